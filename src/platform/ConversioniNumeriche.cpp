@@ -1,0 +1,114 @@
+#include "platform/ConversioniNumeriche.h"
+
+#include <QString>
+
+#include <cmath>
+#include <limits>
+
+namespace ConversioniNumeriche {
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+} // namespace
+
+double numeroIniziale(QStringView testo) {
+    QString compatto;
+    for (const QChar c : testo) {
+        if (!isBlank(c))
+            compatto.append(c);
+    }
+    qsizetype i = 0;
+    const qsizetype n = compatto.size();
+    QString numero;
+    if (i < n && (compatto[i] == u'+' || compatto[i] == u'-'))
+        numero.append(compatto[i++]);
+    bool cifre = false;
+    while (i < n && compatto[i].isDigit()) {
+        numero.append(compatto[i++]);
+        cifre = true;
+    }
+    if (i < n && compatto[i] == u'.') {
+        numero.append(compatto[i++]);
+        while (i < n && compatto[i].isDigit()) {
+            numero.append(compatto[i++]);
+            cifre = true;
+        }
+    }
+    if (!cifre)
+        return 0.0;
+    if (i < n && (compatto[i] == u'e' || compatto[i] == u'E' || compatto[i] == u'd' ||
+                  compatto[i] == u'D')) {
+        qsizetype j = i + 1;
+        QString esponente = QStringLiteral("e");
+        if (j < n && (compatto[j] == u'+' || compatto[j] == u'-'))
+            esponente.append(compatto[j++]);
+        bool cifreEsponente = false;
+        while (j < n && compatto[j].isDigit()) {
+            esponente.append(compatto[j++]);
+            cifreEsponente = true;
+        }
+        if (cifreEsponente)
+            numero.append(esponente);
+    }
+    bool ok = false;
+    const double valore = numero.toDouble(&ok);
+    return ok ? valore : 0.0;
+}
+
+std::optional<double> numeroItaliano(QStringView testo) {
+    const QString pulito = testo.trimmed().toString();
+    if (pulito.isEmpty())
+        return std::nullopt;
+    QString numero;
+    bool cifre = false;
+    bool virgola = false;
+    for (qsizetype i = 0; i < pulito.size(); ++i) {
+        const QChar c = pulito[i];
+        if (c.isDigit()) {
+            numero.append(c);
+            cifre = true;
+        } else if ((c == u'-' || c == u'+') && i == 0) {
+            numero.append(c);
+        } else if (c == u'.' && !virgola) {
+            continue; // thousands mark
+        } else if (c == u',' && !virgola) {
+            numero.append(u'.');
+            virgola = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifre)
+        return std::nullopt;
+    bool ok = false;
+    const double valore = numero.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return valore;
+}
+
+double arrotondaPari(double valore) {
+    return std::nearbyint(valore); // default rounding mode: to nearest, ties to even
+}
+
+std::optional<qint16> intero16(double valore) {
+    const double arrotondato = arrotondaPari(valore);
+    if (!std::isfinite(arrotondato) || arrotondato < std::numeric_limits<qint16>::min() ||
+        arrotondato > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(arrotondato);
+}
+
+std::optional<qint32> intero32(double valore) {
+    const double arrotondato = arrotondaPari(valore);
+    if (!std::isfinite(arrotondato) || arrotondato < std::numeric_limits<qint32>::min() ||
+        arrotondato > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(arrotondato);
+}
+
+} // namespace ConversioniNumeriche

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+
+// The number rules of the old platform that the suite's texts and files rely on.
+namespace ConversioniNumeriche {
+
+// Error number of an integer overflow, as the suite's messages show it.
+inline constexpr int kErroreOverflow = 6;
+
+// The number at the start of a text, "." as decimal mark, blanks skipped anywhere;
+// 0 when the text does not begin with a number ("12,56" gives 12, "12.5kg" gives 12.5).
+double numeroIniziale(QStringView testo);
+
+// A text read with the Italian regional settings: "," decimal mark, "." thousands marks
+// skipped, blanks around allowed. nullopt for an empty or non-numeric text.
+std::optional<double> numeroItaliano(QStringView testo);
+
+// Rounds to the nearest integer, halves to the even one (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
+double arrotondaPari(double valore);
+
+// Rounding to even into a signed 16-bit integer; nullopt on overflow (error 6).
+std::optional<qint16> intero16(double valore);
+// Same, into a signed 32-bit integer.
+std::optional<qint32> intero32(double valore);
+
+} // namespace ConversioniNumeriche

@@ -1,0 +1,51 @@
+#include "platform/Cp1252.h"
+
+#include <array>
+
+namespace {
+
+// 0x80..0x9F; 0 marks the five undefined bytes, read back as the C1 control of the same value.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x0000, 0x017D, 0x0000, 0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178};
+
+char16_t toUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        const char16_t mapped = kHigh[byte - 0x80];
+        return mapped != 0 ? mapped : char16_t(byte);
+    }
+    return char16_t(byte);
+}
+
+char toByte(char16_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return char(unit);
+    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] == unit || (kHigh[i] == 0 && unit == char16_t(0x80 + i)))
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+namespace Cp1252 {
+
+QString decode(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes)
+        text.append(QChar(toUnicode(static_cast<unsigned char>(c))));
+    return text;
+}
+
+QByteArray encode(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text)
+        bytes.append(toByte(c.unicode()));
+    return bytes;
+}
+
+} // namespace Cp1252

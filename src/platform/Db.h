@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/DbError.h"
+#include "platform/SqlDialect.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+// Where and how a connection goes: the server name picks the engine. "sqlite:<folder>" is the
+// embedded engine (database X is the file <folder>/X.sqlite); any other name is a SQL Server
+// reached through ODBC.
+struct SpecificaConnessione {
+    QString nomeServer;
+    QString nomeDatabase;
+    bool sicurezzaIntegrata = true; // false: SQL Server login with utente and password
+    QString utente;
+    QString password;
+    QString driverOdbc = QStringLiteral("FreeTDS");
+    int timeoutSecondi = 25;
+};
+
+template <typename T> struct Risultato {
+    T valore{};
+    DbError errore;
+    bool ok() const { return errore.ok(); }
+};
+
+// Positional ("?") parameters. A null QVariant binds SQL NULL; a QString, even a null one,
+// binds text, so that "" never turns into NULL by accident.
+using Parametri = QVariantList;
+// Named (":nome") parameters.
+using ParametriNominati = QVariantMap;
+
+// One connection to one database. Values always travel as bound parameters.
+class Db {
+public:
+    Db();
+    ~Db();
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+    Db(Db&& other) noexcept;
+    Db& operator=(Db&& other) noexcept;
+
+    static bool motoreIncorporato(const QString& nomeServer);
+    // The file of a database of the embedded engine.
+    static QString fileIncorporato(const QString& nomeServer, const QString& nomeDatabase);
+
+    DbError apri(const SpecificaConnessione& specifica);
+    void chiudi();
+    bool aperta() const;
+    const QString& nomeDatabase() const { return nomeDatabase_; }
+    const QString& fileDatabase() const { return file_; }
+    SqlDialect::Motore motore() const { return dialetto_.motore(); }
+    const SqlDialect& dialetto() const { return dialetto_; }
+
+    // Statements that change rows; the result is the number of rows affected.
+    Risultato<int> esegui(const QString& sql, const Parametri& parametri = {});
+    Risultato<int> esegui(const QString& sql, const ParametriNominati& parametri);
+
+    // The first column of the first row; nullopt when no row.
+    Risultato<std::optional<QVariant>> scalare(const QString& sql, const Parametri& parametri = {});
+    Risultato<std::optional<QSqlRecord>> primaRiga(const QString& sql,
+                                                   const Parametri& parametri = {});
+    Risultato<QList<QSqlRecord>> righe(const QString& sql, const Parametri& parametri = {});
+    // Calls perRiga for each row until it returns false.
+    DbError scorri(const QString& sql, const Parametri& parametri,
+                   const std::function<bool(const QSqlRecord&)>& perRiga);
+
+    // Makes the common-archives database readable from this connection under the names that
+    // SqlDialect::tabellaComune gives (embedded engine: attaches its file).
+    DbError collegaArchivioComune(const Db& comune);
+
+    // Transactions: see Transazione.
+    DbError inizia();
+    DbError conferma();
+    void annulla();
+    bool inTransazione() const { return profondita_ > 0; }
+
+    static QString testo(const QVariant& valore); // Null reads as ""
+    static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
+
+private:
+    Risultato<QSqlQuery> prepara(const QString& sql);
+    QVariant perMotore(const QVariant& valore) const;
+
+    QString nomeConnessione_;
+    QString nomeDatabase_;
+    QString file_;
+    SqlDialect dialetto_;
+    int profondita_ = 0;
+    bool soloAnnullamento_ = false; // an inner transaction failed: roll back at the end
+};
+
+// One posting: everything written between the start and commit() is kept whole or not at
+// all. On the embedded engine it takes the write lock at once (BEGIN IMMEDIATE), so a number
+// read inside it (MAX + 1) stays ours until commit; on SQL Server the readers of a number add
+// SqlDialect::bloccoNumerazione() to the table they read. A Transazione inside another joins
+// it. Not committed when it goes out of scope: rolled back.
+class Transazione {
+public:
+    explicit Transazione(Db& db);
+    ~Transazione();
+    Transazione(const Transazione&) = delete;
+    Transazione& operator=(const Transazione&) = delete;
+
+    const DbError& errore() const { return errore_; }
+    bool ok() const { return errore_.ok(); }
+    DbError conferma();
+
+private:
+    Db& db_;
+    DbError errore_;
+    bool chiusa_ = false;
+};

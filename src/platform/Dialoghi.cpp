@@ -1,0 +1,44 @@
+#include "platform/Dialoghi.h"
+
+#include <QMessageBox>
+
+const QString Dialoghi::kTitoloPredefinito = QStringLiteral("Q_Lutem");
+
+QString testoErroreSub(const QString& sub, const QString& numero, const QString& descrizione) {
+    return QStringLiteral("Si è verificato il seguente errore nella Sub ") + sub +
+           QStringLiteral(" :") + kACapo + numero + u'-' + descrizione;
+}
+
+void Dialoghi::erroreSub(const QString& sub, const DbError& errore) {
+    critico(testoErroreSub(sub, errore.numero, errore.descrizione));
+}
+
+namespace {
+
+QMessageBox::Icon iconaQt(Dialoghi::Icona icona) {
+    switch (icona) {
+    case Dialoghi::Icona::Informazione:
+        return QMessageBox::Information;
+    case Dialoghi::Icona::Avviso:
+        return QMessageBox::Warning;
+    case Dialoghi::Icona::Critico:
+        return QMessageBox::Critical;
+    case Dialoghi::Icona::Domanda:
+        return QMessageBox::Question;
+    case Dialoghi::Icona::Nessuna:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void MessageBoxDialoghi::messaggio(const QString& testo, const QString& titolo, Icona icona) {
+    QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
+    QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Yes | QMessageBox::No, parent_);
+    return box.exec() == QMessageBox::Yes;
+}

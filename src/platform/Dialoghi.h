@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/DbError.h"
+
+#include <QString>
+
+class QWidget;
+
+// Every message box and question of the suite goes through this interface: the program uses
+// MessageBoxDialoghi, tests a ScriptedDialoghi.
+class Dialoghi {
+public:
+    enum class Icona { Nessuna, Informazione, Avviso, Critico, Domanda };
+
+    static const QString kTitoloPredefinito;
+
+    virtual ~Dialoghi() = default;
+
+    virtual void messaggio(const QString& testo, const QString& titolo, Icona icona) = 0;
+    // true for Yes.
+    virtual bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) = 0;
+
+    void informazione(const QString& testo, const QString& titolo = kTitoloPredefinito) {
+        messaggio(testo, titolo, Icona::Informazione);
+    }
+    void avviso(const QString& testo, const QString& titolo = kTitoloPredefinito) {
+        messaggio(testo, titolo, Icona::Avviso);
+    }
+    void critico(const QString& testo, const QString& titolo = kTitoloPredefinito) {
+        messaggio(testo, titolo, Icona::Critico);
+    }
+    bool domanda(const QString& testo, const QString& titolo = kTitoloPredefinito) {
+        return domandaSiNo(testo, titolo, Icona::Domanda);
+    }
+
+    // "Si è verificato il seguente errore nella Sub <sub> :" + line break + number-description
+    void erroreSub(const QString& sub, const DbError& errore);
+};
+
+// The suite's line break inside multi-line messages: line feed, then carriage return.
+inline const QString kACapo = QStringLiteral("\n\r");
+
+QString testoErroreSub(const QString& sub, const QString& numero, const QString& descrizione);
+
+class MessageBoxDialoghi final : public Dialoghi {
+public:
+    explicit MessageBoxDialoghi(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
+    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The only place that knows which engine is underneath. Every other file writes its SQL in
+// the subset both engines accept and asks here for the rest.
+class SqlDialect {
+public:
+    enum class Motore { Incorporato, SqlServer };
+
+    explicit SqlDialect(Motore motore = Motore::Incorporato) : motore_(motore) {}
+    Motore motore() const { return motore_; }
+    bool incorporato() const { return motore_ == Motore::Incorporato; }
+
+    // "SELECT <first n rows of> corpo", corpo being what follows SELECT.
+    QString primeRighe(int n, const QString& corpo) const;
+    QString concatena(const QStringList& espressioni) const;
+    // 1-based start, as SUBSTRING.
+    QString sottostringa(const QString& espressione, int inizio, int lunghezza) const;
+    QString senzaSpazi(const QString& espressione) const; // blanks removed on both sides
+    QString lunghezza(const QString& espressione) const;
+    // A date column as the 8-digit text year-month-day the registers compare and sort on.
+    QString dataAnnoMeseGiorno(const QString& colonna) const;
+
+    // The table with the hint that keeps the rows read until the transaction ends; used by
+    // the readers of a number to hand out (MAX + 1).
+    QString bloccoNumerazione(const QString& tabella) const;
+
+    // A common-archives table named inside a query on the company connection.
+    QString tabellaComune(const QString& nomeDbAzienda, const QString& nomeDbComune,
+                          const QString& tabella) const;
+
+    // DDL
+    QString creaTabellaSeManca(const QString& tabella, const QStringList& colonne) const;
+    QString aggiungiChiavePrimaria(const QString& tabella, const QStringList& colonne) const;
+    QString aggiungiColonna(const QString& tabella, const QString& definizione) const;
+    // A text column of at most `larghezza` characters; the embedded engine checks the width
+    // as SQL Server does.
+    QString colonnaTesto(const QString& nome, int larghezza, bool nulla = true) const;
+
+    // Catalogue queries, one bound parameter each (table, then column).
+    QString queryTabellaEsiste() const;
+    QString queryColonnaEsiste() const;
+    QString queryChiavePrimariaEsiste() const;
+
+    static QString identificatore(const QString& nome); // quoted as a name
+
+private:
+    Motore motore_;
+};

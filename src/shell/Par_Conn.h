@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+struct StatoSuite;
+
+// "Richiesta Parametri di Connessione": server, kind of login and SQL Server user. OK proves
+// them on qSYS; closing saves them, or ends the program when they are incomplete.
+class Par_Conn : public QDialog {
+    Q_OBJECT
+public:
+    explicit Par_Conn(StatoSuite& stato, QWidget* parent = nullptr);
+
+    // After the window closed: the parameters were left incomplete, the program must end.
+    bool terminaProgramma() const { return terminaProgramma_; }
+
+    void done(int risultato) override;
+
+private:
+    void carica();
+    void sceltaAccesso();
+    void conferma();
+    bool incompleti() const;
+    void salva();
+
+    StatoSuite& stato_;
+    QLineEdit* txtServerName_;
+    QRadioButton* optSSAuth_;
+    QRadioButton* optWinNTAuth_;
+    QLabel* lblUserName_;
+    QLabel* lblPassword_;
+    QLineEdit* txtUserName_;
+    QLineEdit* txtPassword_;
+    QLabel* pannello_;
+    bool terminaProgramma_ = false;
+};

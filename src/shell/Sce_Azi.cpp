@@ -1,0 +1,170 @@
+#include "shell/Sce_Azi.h"
+
+#include "platform/Dialoghi.h"
+#include "platform/PasswordVault.h"
+#include "shell/StatoSuite.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Sce_Azi::Sce_Azi(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+    setObjectName(QStringLiteral("Sce_Azi"));
+    setWindowTitle(QStringLiteral("Scelta Azienda"));
+
+    auto* cornice = new QGroupBox;
+    cornice->setObjectName(QStringLiteral("Connessione"));
+    azienda_ = new QComboBox;
+    azienda_->setObjectName(QStringLiteral("Azienda_Sel"));
+    auto* campi = new QFormLayout(cornice);
+    campi->addRow(QStringLiteral("Azienda"), azienda_);
+    const char* etichette[] = {"Rag.Soc.", "Indirizzo", "Città Pr."};
+    for (int i = 0; i < 3; ++i) {
+        ragioneSociale_[i] = new QLabel;
+        ragioneSociale_[i]->setObjectName(QStringLiteral("R_S(%1)").arg(i));
+        campi->addRow(QString::fromUtf8(etichette[i]), ragioneSociale_[i]);
+    }
+    auto* cmdOK = new QPushButton(QStringLiteral("&Ok"));
+    cmdOK->setObjectName(QStringLiteral("CmdOK"));
+    cmdOK->setToolTip(QStringLiteral("Conferma la azienda scelta"));
+    auto* cmdClose = new QPushButton(QStringLiteral("&Chiudi Programma"));
+    cmdClose->setObjectName(QStringLiteral("Cmd_Close"));
+    cmdClose->setToolTip(QStringLiteral("Consente di abbandonare l'esecuzione del programma"));
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(cmdOK);
+    pulsanti->addStretch();
+    pulsanti->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(cornice);
+    layout->addLayout(pulsanti);
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &Sce_Azi::chiudiProgramma);
+    connect(azienda_, &QComboBox::activated, this, &Sce_Azi::sceltaRiga);
+
+    const auto chiave = [this](const char* nome) {
+        return Leggi_Chiave_Ini(QString::fromLatin1(nome), QString(), kSezioneAmbiente,
+                                stato_.fileImpostazioni);
+    };
+    ParametriGenerali& p = stato_.parametri;
+    p.Azienda_Sel = chiave("Azienda_Sel");
+    p.Nome_Server = chiave("Nome_Server");
+    p.Tipo_Connessione = chiaveNumerica(chiave("Tipo_Connessione")).value_or(0);
+    p.Nome_Utente = chiave("Nome_Utente");
+    p.PassWord = stato_.cassaforte.reveal(chiave("PassWord"));
+    stato_.connessioni.chiudiTerza();
+    stato_.connessioni.Apri_Data_Base_qXXX(p, QStringLiteral("qSYS"), stato_.dialoghi);
+    Leggi_Lista_TS_AZIENDE();
+    if (!p.Azienda_Sel.isEmpty())
+        Leggi_TS_AZIENDE_INFO(p.Azienda_Sel);
+    caricata_ = true;
+}
+
+Sce_Azi::~Sce_Azi() {
+    stato_.connessioni.chiudiTerza();
+}
+
+void Sce_Azi::Leggi_Lista_TS_AZIENDE() {
+    const auto righe = stato_.connessioni.terza().righe(
+        QStringLiteral("SELECT cod_azienda, des_azienda FROM TS_AZIENDE ORDER BY cod_azienda"));
+    if (!righe.ok()) {
+        if (righe.errore.tipo != DbError::Tipo::NonRaggiungibile)
+            stato_.dialoghi.erroreSub(QStringLiteral("Leggi_Lista_TS_AZIENDE"), righe.errore);
+        return;
+    }
+    int corrente = 0;
+    for (const QSqlRecord& riga : righe.valore) {
+        const QString codice = Db::testo(riga.value(0));
+        if (codice == stato_.parametri.Azienda_Sel)
+            corrente = azienda_->count();
+        azienda_->addItem(codice + QStringLiteral(" - ") + Db::testo(riga.value(1)));
+    }
+    if (azienda_->count() > 0)
+        azienda_->setCurrentIndex(corrente);
+}
+
+void Sce_Azi::Leggi_TS_AZIENDE_INFO(const QString& codice) {
+    for (QLabel* etichetta : ragioneSociale_)
+        etichetta->clear();
+    const auto riga = stato_.connessioni.terza().primaRiga(
+        QStringLiteral("SELECT des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, "
+                       "sig_prov_res FROM TS_AZIENDE_INFO WHERE cod_anagra = ?"),
+        {codice});
+    if (!riga.ok()) {
+        stato_.dialoghi.erroreSub(QStringLiteral("Leggi_TS_AZIENDE_INFO"), riga.errore);
+        return;
+    }
+    if (!riga.valore)
+        return;
+    const QSqlRecord& r = *riga.valore;
+    const auto parte = [&r](int i) {
+        return r.value(i).isNull() ? QString() : r.value(i).toString().trimmed();
+    };
+    ragioneSociale_[0]->setText(parte(0));
+    ragioneSociale_[1]->setText(parte(1));
+    QString citta = parte(2);
+    if (!r.value(3).isNull())
+        citta += u' ' + parte(3);
+    if (!r.value(4).isNull())
+        citta += QStringLiteral(" (") + parte(4) + u')';
+    ragioneSociale_[2]->setText(citta);
+}
+
+void Sce_Azi::Leggi_TS_AZIENDE(const QString& codice) {
+    const auto riga = stato_.connessioni.terza().primaRiga(
+        QStringLiteral("SELECT des_database, des_database_com, des_azienda FROM TS_AZIENDE "
+                       "WHERE cod_azienda = ?"),
+        {codice});
+    if (!riga.ok()) {
+        stato_.dialoghi.erroreSub(QStringLiteral("Leggi_TS_AZIENDE"), riga.errore);
+        return;
+    }
+    if (!riga.valore)
+        return;
+    const QSqlRecord& r = *riga.valore;
+    if (!r.value(0).isNull())
+        stato_.parametri.Nome_Db_Azienda = r.value(0).toString().trimmed();
+    if (!r.value(1).isNull())
+        stato_.parametri.Nome_Db_Comune = r.value(1).toString().trimmed();
+    if (!r.value(2).isNull())
+        stato_.Testo_Azienda = r.value(2).toString().trimmed();
+}
+
+void Sce_Azi::sceltaRiga(int indice) {
+    if (!caricata_ || indice < 0)
+        return;
+    stato_.parametri.Azienda_Sel = azienda_->itemText(indice).section(u' ', 0, 0);
+    Leggi_TS_AZIENDE_INFO(stato_.parametri.Azienda_Sel);
+}
+
+void Sce_Azi::chiudiProgramma() {
+    for (const char* chiave : {"Azienda_Sel", "Nome_Db_Azienda", "Nome_Db_Comune"})
+        Scrive_Chiave_Ini(kSezioneAmbiente, QString::fromLatin1(chiave), QString(),
+                          stato_.fileImpostazioni);
+    terminaProgramma_ = true;
+    QDialog::done(QDialog::Rejected);
+}
+
+void Sce_Azi::impostaAzienda() {
+    ParametriGenerali& p = stato_.parametri;
+    if (p.Azienda_Sel.isEmpty() && azienda_->count() > 0)
+        p.Azienda_Sel = azienda_->currentText().section(u' ', 0, 0);
+    Leggi_TS_AZIENDE(p.Azienda_Sel);
+    Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Azienda_Sel"), p.Azienda_Sel,
+                      stato_.fileImpostazioni);
+    Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Nome_Db_Azienda"), p.Nome_Db_Azienda,
+                      stato_.fileImpostazioni);
+    Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Nome_Db_Comune"), p.Nome_Db_Comune,
+                      stato_.fileImpostazioni);
+    stato_.connessioni.chiudiTerza();
+}
+
+void Sce_Azi::done(int risultato) {
+    if (!terminaProgramma_)
+        impostaAzienda();
+    QDialog::done(risultato);
+}

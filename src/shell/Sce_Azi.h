@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+struct StatoSuite;
+
+// "Scelta Azienda": the company to work on, among the companies of the system database.
+// Closing confirms the choice (the company set-up); "&Chiudi Programma" ends the program.
+class Sce_Azi : public QDialog {
+    Q_OBJECT
+public:
+    explicit Sce_Azi(StatoSuite& stato, QWidget* parent = nullptr);
+    ~Sce_Azi() override;
+
+    bool terminaProgramma() const { return terminaProgramma_; }
+    void done(int risultato) override;
+
+private:
+    void Leggi_Lista_TS_AZIENDE();
+    void Leggi_TS_AZIENDE_INFO(const QString& codice);
+    void Leggi_TS_AZIENDE(const QString& codice);
+    void sceltaRiga(int indice);
+    void chiudiProgramma();
+    void impostaAzienda();
+
+    StatoSuite& stato_;
+    QComboBox* azienda_;
+    QLabel* ragioneSociale_[3];
+    bool caricata_ = false;
+    bool terminaProgramma_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/Connessioni.h"
+#include "shell/ParametriGenerali.h"
+
+#include <QString>
+
+class Dialoghi;
+class PasswordVault;
+
+// The state the whole suite shares, in one place: settings, connections, the values the
+// menu sets before it shows a window, and the texts of the title and status panel.
+struct StatoSuite {
+    StatoSuite(Dialoghi& dialoghi, const PasswordVault& cassaforte, QString fileImpostazioni)
+        : dialoghi(dialoghi), cassaforte(cassaforte),
+          fileImpostazioni(std::move(fileImpostazioni)) {}
+
+    Dialoghi& dialoghi;
+    const PasswordVault& cassaforte;
+    const QString fileImpostazioni;
+
+    ParametriGenerali parametri;
+    Connessioni connessioni;
+
+    QString Tipo_Lavoro;
+    qint16 Variante_Menu = 0;
+
+    QString testoVersione;
+    QString testoDataRilascio;
+    QString Testo_Azienda; // status-panel text: company name, server and database
+};

@@ -1,0 +1,51 @@
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+using namespace ConversioniNumeriche;
+
+TEST(ConversioniNumeriche, NumeroIniziale) {
+    const struct {
+        const char* testo;
+        double atteso;
+    } casi[] = {
+        {"", 0},          {"abc", 0},       {" 1", 1},      {"1.5", 1.5}, {"12,56", 12},
+        {"12.5kg", 12.5}, {"-3.25", -3.25}, {"1 2 3", 123}, {".5", 0.5},  {"1e2", 100},
+        {"2D1", 20},      {"7e", 7},        {"+4", 4},      {"-", 0},     {"70000", 70000},
+    };
+    for (const auto& c : casi)
+        EXPECT_DOUBLE_EQ(numeroIniziale(QString::fromLatin1(c.testo)), c.atteso) << c.testo;
+}
+
+TEST(ConversioniNumeriche, NumeroItaliano) {
+    EXPECT_DOUBLE_EQ(*numeroItaliano(u"1.234,56"), 1234.56);
+    EXPECT_DOUBLE_EQ(*numeroItaliano(u" 12,5 "), 12.5);
+    EXPECT_DOUBLE_EQ(*numeroItaliano(u"-3"), -3);
+    EXPECT_DOUBLE_EQ(*numeroItaliano(u"0,916"), 0.916);
+    EXPECT_FALSE(numeroItaliano(u""));
+    EXPECT_FALSE(numeroItaliano(u"   "));
+    EXPECT_FALSE(numeroItaliano(u"abc"));
+    EXPECT_FALSE(numeroItaliano(u"1,2,3"));
+    EXPECT_FALSE(numeroItaliano(u"12kg"));
+}
+
+TEST(ConversioniNumeriche, Intero16RoundsHalfToEvenAndReportsOverflow) {
+    const struct {
+        double valore;
+        std::optional<qint16> atteso;
+    } casi[] = {
+        {0.5, 0},  {1.5, 2},       {2.5, 2},         {-0.5, 0},     {-1.5, -2},     {0.49, 0},
+        {0.51, 1}, {32767, 32767}, {-32768, -32768}, {32767.5, {}}, {-32768.6, {}}, {70000, {}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(intero16(c.valore), c.atteso) << c.valore;
+}
+
+TEST(Cp1252, MapsTheWindowsRangeBothWays) {
+    const QString testo = QString::fromUtf8("€ ‘’ “” – É à");
+    const QByteArray bytes = Cp1252::encode(testo);
+    EXPECT_EQ(bytes, QByteArray("\x80 \x91\x92 \x93\x94 \x96 \xC9 \xE0"));
+    EXPECT_EQ(Cp1252::decode(bytes), testo);
+    EXPECT_EQ(Cp1252::encode(QString::fromUtf8("日")), QByteArray("?"));
+}

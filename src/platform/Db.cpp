@@ -109,8 +109,7 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
         // Checks that the file really is a database before anyone relies on it.
         QSqlQuery prova(db);
         if (!prova.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-            DbError errore = DbError::da(prova.lastError());
-            errore.tipo = DbError::Tipo::NonRaggiungibile;
+            const DbError errore = DbError::da(prova.lastError());
             chiudi();
             return errore;
         }

@@ -3,20 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite
-          libqt6sql6-odbc unixodbc-dev tdsodbc libxlsxwriter-dev libsodium-dev libgtest-dev
-          libbenchmark-dev ccache sqlite3 unzip clang-format)
-
-missing=()
-for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+./scripts/dipendenze.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc)

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, installs the suite in a folder of this user, creates the
+# demo databases and settings there when missing, and opens the suite on them.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/dipendenze.sh
+
+BUILD_DIR=${BUILD_DIR:-build}
+PROGRAM_DIR=${QLUTEM_PROGRAM_DIR:-$HOME/.local/share/QLutem}
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target Q_Lutem
+cmake --install "$BUILD_DIR" --prefix "$PROGRAM_DIR" >/dev/null
+
+DATA_DIR="$PROGRAM_DIR/dati"
+mkdir -p "$DATA_DIR" "$PROGRAM_DIR/temp"
+create_db() { # name section
+    local db="$DATA_DIR/$1.sqlite"
+    [ -f "$db" ] && return
+    local section="-- @database $2"
+    {
+        awk -v s="$section" '/^-- @database /{on=($0==s); next} on' "$PROGRAM_DIR/demo/host_schema.sql"
+        awk -v s="$section" '/^-- @database /{on=($0==s); next} on' "$PROGRAM_DIR/demo/demo_data.sql"
+    } | sqlite3 -bail "$db"
+    echo "Creato il database dimostrativo $db"
+}
+create_db qSYS sistema
+create_db QCOMUNE comune
+create_db QAZI001 azienda
+
+INI="$PROGRAM_DIR/Q_Lutem.ini"
+if [ ! -f "$INI" ]; then
+    printf '[AMBIENTE]\r\nNome_Server=sqlite:%s\r\nTipo_Connessione=0\r\nAzienda_Sel=001\r\nNome_Db_Azienda=QAZI001\r\nNome_Db_Comune=QCOMUNE\r\nFormato_Data=0\r\nPATH_FILE_TEMP=%s/\r\n' \
+        "$DATA_DIR" "$PROGRAM_DIR/temp" > "$INI"
+    echo "Create le impostazioni $INI"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Nessuno schermo grafico (DISPLAY): impostare DISPLAY o QT_QPA_PLATFORM." >&2
+    exit 1
+fi
+exec "$PROGRAM_DIR/Q_Lutem" "$@"

@@ -1,0 +1,156 @@
+#include "suitedb/RecordParametri.h"
+
+#include "suitedb/TestiSuite.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+struct TabellaParametri {
+    const char* nome;
+    int primoElemento; // element of campo_01
+    const char* routineLettura;
+    const char* routineScrittura;
+};
+
+const TabellaParametri kRegLutem{"XX_PAR_REGLUTEM", 0, "Leggi_XX_PAR_REGLUTEM",
+                                 "Scrive_su_XX_PAR_REGLUTEM"};
+const TabellaParametri kExport{"XX_PAR_EXPORT", 1, "Leggi_XX_PAR_EXPORT",
+                               "Scrive_su_XX_PAR_EXPORT"};
+
+QString campo(int n) {
+    return QStringLiteral("campo_%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QString elencoCampi() {
+    QStringList campi;
+    for (int n = 1; n <= 15; ++n)
+        campi << campo(n);
+    return campi.join(QStringLiteral(", "));
+}
+
+// Copies the non-Null values of the record into the array from `primo` on.
+void copiaValori(const QSqlRecord& riga, const QStringList& colonne, VettoreParametri& vettore,
+                 int primo) {
+    for (int i = 0; i < colonne.size(); ++i) {
+        const QVariant v = riga.value(colonne[i]);
+        if (!v.isNull())
+            vettore[primo + i] = TestiSuite::senzaSpaziFinali(v.toString());
+    }
+}
+
+QStringList colonneCampi() {
+    QStringList c;
+    for (int n = 1; n <= 15; ++n)
+        c << campo(n);
+    return c;
+}
+
+qint16 leggiParametri(ContestoSuite& contesto, const TabellaParametri& tabella,
+                      const QString& codRec, VettoreParametri& vettore, bool tabellaMancanteA2) {
+    const QString routine = QString::fromLatin1(tabella.routineLettura);
+    const auto r =
+        contesto.azienda.primaRiga(QStringLiteral("SELECT cod_rec, %1 FROM %2 WHERE cod_rec = ?")
+                                       .arg(elencoCampi(), QString::fromLatin1(tabella.nome)),
+                                   {codRec});
+    if (!r.ok()) {
+        if (tabellaMancanteA2 && r.errore.tipo == DbError::Tipo::TabellaMancante)
+            return 2;
+        return TestiSuite::riporta(contesto, routine, r.errore);
+    }
+    if (!r.valore)
+        return Esito::kNonTrovato;
+    copiaValori(*r.valore, colonneCampi(), vettore, tabella.primoElemento);
+    return Esito::kTrovato;
+}
+
+bool scriviParametri(ContestoSuite& contesto, const TabellaParametri& tabella, qint16 modo,
+                     const QString& codRec, const VettoreParametri& vettore) {
+    const QString routine = QString::fromLatin1(tabella.routineScrittura);
+    const QString nome = QString::fromLatin1(tabella.nome);
+    Parametri valori;
+    for (int n = 1; n <= 15; ++n)
+        valori << QVariant(vettore[tabella.primoElemento + n - 1]);
+
+    Risultato<int> r;
+    if (modo == 0) {
+        valori.prepend(codRec);
+        r = contesto.azienda.esegui(
+            QStringLiteral("INSERT INTO %1 (cod_rec, %2) VALUES "
+                           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(nome, elencoCampi()),
+            valori);
+    } else {
+        QStringList assegnazioni;
+        for (int n = 1; n <= 15; ++n)
+            assegnazioni << campo(n) + QStringLiteral(" = ?");
+        valori.append(codRec);
+        r = contesto.azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
+                                        .arg(nome, assegnazioni.join(QStringLiteral(", "))),
+                                    valori);
+        if (r.ok() && r.valore == 0)
+            r.errore = TestiSuite::nessunRecord(nome, codRec);
+    }
+    if (!r.ok()) {
+        TestiSuite::riporta(contesto, routine, r.errore);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString densitaDaRecordOlio(const VettoreParametri& vettore) {
+    const QString densita = vettore[3].mid(10, 5).trimmed();
+    return densita.isEmpty() ? kDensitaOlioPredefinita : densita;
+}
+
+qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
+                             VettoreParametri& vettore, QString& densitaOlio) {
+    const qint16 esito = leggiParametri(contesto, kRegLutem, codRec, vettore, false);
+    if (codRec == kRecordOlio) {
+        if (esito == Esito::kTrovato)
+            densitaOlio = densitaDaRecordOlio(vettore);
+        else if (esito == Esito::kNonTrovato)
+            densitaOlio = kDensitaOlioPredefinita;
+    }
+    return esito;
+}
+
+qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
+                           VettoreParametri& vettore) {
+    return leggiParametri(contesto, kExport, codRec, vettore, true);
+}
+
+qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
+                           VettoreParametri& vettore) {
+    const auto r = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT tip_sta, des_sta, riga_campi, len_campi, riga_fil "
+                       "FROM XX_PAR_STAMPE WHERE tip_sta = ? AND des_sta = ?"),
+        {tipSta, desSta});
+    if (!r.ok())
+        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_PAR_STAMPE"), r.errore);
+    if (!r.valore)
+        return Esito::kNonTrovato;
+    copiaValori(*r.valore,
+                {QStringLiteral("des_sta"), QStringLiteral("riga_campi"),
+                 QStringLiteral("len_campi"), QStringLiteral("riga_fil")},
+                vettore, 0);
+    return Esito::kTrovato;
+}
+
+bool Scrive_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QString& codRec,
+                               const VettoreParametri& vettore) {
+    return scriviParametri(contesto, kRegLutem, modo, codRec, vettore);
+}
+
+bool Scrive_su_XX_PAR_EXPORT(ContestoSuite& contesto, qint16 modo, const QString& codRec,
+                             const VettoreParametri& vettore) {
+    return scriviParametri(contesto, kExport, modo, codRec, vettore);
+}
+
+bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& codRec) {
+    VettoreParametri vuoto{};
+    const TabellaParametri tabella{"XX_PAR_REGLUTEM", 0, "", "Crea_Rec_Vuoto_Su_XX_Par_RegLutem"};
+    return scriviParametri(contesto, tabella, 0, codRec, vuoto);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "suitedb/ContestoSuite.h"
+
+#include <QString>
+
+#include <array>
+
+// The shared array through which parameter records travel between the tables and the
+// windows: campo_NN of XX_PAR_REGLUTEM is element NN-1 (0 to 14), campo_NN of XX_PAR_EXPORT
+// element NN (1 to 15); a print layout of XX_PAR_STAMPE fills elements 0 to 3.
+using VettoreParametri = std::array<QString, 16>;
+
+inline const QString kDensitaOlioPredefinita = QStringLiteral("0,916");
+inline const QString kRecordOlio = QStringLiteral("009");
+
+// What the suite keeps for its whole run: the last record read and the oil density.
+struct ParametriCondivisi {
+    VettoreParametri Vettore_Parametri{};
+    QString Densita_Olio = kDensitaOlioPredefinita;
+
+    void svuota() { Vettore_Parametri.fill(QString()); }
+};
+
+// Density of oil in the values of record "009": characters 11 to 15 of campo_04 (after the
+// date of the saved vessel balances), "0,916" when they hold nothing.
+QString densitaDaRecordOlio(const VettoreParametri& vettore);
+
+// Readers: Esito 0 found, 1 no such record (the array untouched), kErroreDb on a database
+// error (reported). A Null column leaves its element alone; a value loses its trailing blanks
+// only, so packed fields keep their positions. Reading record "009" also sets densitaOlio:
+// from the record when found, else the default.
+qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
+                             VettoreParametri& vettore, QString& densitaOlio);
+// Also 2, silently, when XX_PAR_EXPORT does not exist (the caller creates it and reads again).
+qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
+                           VettoreParametri& vettore);
+// A print layout: elements 0 des_sta, 1 riga_campi, 2 len_campi, 3 riga_fil.
+qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
+                           VettoreParametri& vettore);
+
+// Writers: mode 0 inserts a record with the code, any other mode updates the record of the
+// code. Values are stored as they stand (an empty element as an empty text, never Null).
+// false after a failure, reported: an existing code in insert mode, a missing one in update
+// mode, a value longer than its column.
+bool Scrive_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QString& codRec,
+                               const VettoreParametri& vettore);
+bool Scrive_su_XX_PAR_EXPORT(ContestoSuite& contesto, qint16 modo, const QString& codRec,
+                             const VettoreParametri& vettore);
+bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& codRec);

@@ -1,0 +1,217 @@
+#include "suitedb/RecordProgressivi.h"
+
+#include "platform/ConversioniNumeriche.h"
+#include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+const QString kScriveRegLutem = QStringLiteral("Scrive_su_XX_PRO_REGLUTEM");
+const QString kScriveAccise = QStringLiteral("Scrive_su_XX_PRO_ACCISE");
+
+DbError valoreNonValido(const QString& cosa, const QString& testo) {
+    return DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                       QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
+}
+
+std::optional<double> numero(const QVariant& valore) {
+    if (valore.isNull())
+        return 0.0;
+    if (valore.metaType().id() == QMetaType::QString)
+        return ConversioniNumeriche::numeroItaliano(valore.toString());
+    bool ok = false;
+    const double n = valore.toDouble(&ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
+}
+
+// Runs the update and, when it touched no row, the insert.
+bool aggiornaOInserisci(ContestoSuite& contesto, const QString& routine, bool aggiorna,
+                        const QString& update, const Parametri& valoriUpdate, const QString& insert,
+                        const Parametri& valoriInsert, bool* inserito = nullptr) {
+    if (aggiorna) {
+        const auto r = contesto.azienda.esegui(update, valoriUpdate);
+        if (!r.ok()) {
+            TestiSuite::riporta(contesto, routine, r.errore);
+            return false;
+        }
+        if (r.valore > 0)
+            return true;
+    }
+    const auto r = contesto.azienda.esegui(insert, valoriInsert);
+    if (!r.ok()) {
+        TestiSuite::riporta(contesto, routine, r.errore);
+        return false;
+    }
+    if (inserito)
+        *inserito = true;
+    return true;
+}
+
+// Runs the selection; when its table is missing, creates it and runs it again.
+// The reader's Esito on failure, or the row (nullopt when none).
+struct Selezione {
+    qint16 esito = Esito::kTrovato;
+    std::optional<QSqlRecord> riga;
+};
+
+Selezione seleziona(ContestoSuite& contesto, const QString& routine, const QString& sql,
+                    const Parametri& chiave, qint16 (*creatore)(ContestoSuite&)) {
+    auto r = contesto.azienda.primaRiga(sql, chiave);
+    if (!r.ok() && r.errore.tipo == DbError::Tipo::TabellaMancante) {
+        if (creatore(contesto) != 0)
+            return {2, std::nullopt};
+        r = contesto.azienda.primaRiga(sql, chiave);
+    }
+    if (!r.ok())
+        return {TestiSuite::riporta(contesto, routine, r.errore), std::nullopt};
+    return {r.valore ? Esito::kTrovato : Esito::kNonTrovato, r.valore};
+}
+
+// Row, page and date of a progress row into the outputs.
+qint16 leggiRigaPaginaData(ContestoSuite& contesto, const QString& routine, const QSqlRecord& riga,
+                           qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st) {
+    qint16 esito = Esito::kTrovato;
+    const QVariant vRiga = riga.value(QStringLiteral("prg_riga"));
+    if (vRiga.isNull()) {
+        esito = Esito::kNonTrovato;
+    } else {
+        const auto n = ConversioniNumeriche::intero32(vRiga.toDouble());
+        if (!n)
+            return TestiSuite::riporta(
+                contesto, routine, valoreNonValido(QStringLiteral("prg_riga"), vRiga.toString()));
+        prg_riga = *n;
+    }
+    const QVariant vPag = riga.value(QStringLiteral("prg_pag"));
+    if (!vPag.isNull()) {
+        const auto n = ConversioniNumeriche::intero16(vPag.toDouble());
+        if (!n)
+            return TestiSuite::riporta(contesto, routine,
+                                       valoreNonValido(QStringLiteral("prg_pag"), vPag.toString()));
+        prg_pag = *n;
+    }
+    dat_ult_st = TestiSuite::testoData(riga.value(QStringLiteral("dat_ult_st")));
+    return esito;
+}
+
+} // namespace
+
+std::optional<QVariant> dataProgressivo(const QString& testo) {
+    if (testo.isEmpty() || testo == QLatin1String("Null") || testo == QLatin1String("  /  /    "))
+        return QVariant();
+    const QString t = testo.trimmed();
+    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
+        if (d.isValid())
+            return QVariant(d);
+    }
+    return std::nullopt;
+}
+
+bool Scrive_su_XX_PRO_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QString& cod_registro,
+                               const QString& cod_dep, qint16 num_esercizio, qint32 prg_riga,
+                               qint16 prg_pag, const QString& dat_ult_st) {
+    const auto data = dataProgressivo(dat_ult_st);
+    if (!data) {
+        TestiSuite::riporta(contesto, kScriveRegLutem,
+                            valoreNonValido(QStringLiteral("Data"), dat_ult_st));
+        return false;
+    }
+    return aggiornaOInserisci(
+        contesto, kScriveRegLutem, modo != 0,
+        QStringLiteral("UPDATE XX_PRO_REGLUTEM SET prg_riga = ?, prg_pag = ?, dat_ult_st = ? "
+                       "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
+        {prg_riga, prg_pag, *data, cod_registro, cod_dep, num_esercizio},
+        QStringLiteral("INSERT INTO XX_PRO_REGLUTEM (cod_registro, cod_dep, num_esercizio, "
+                       "prg_riga, prg_pag, dat_ult_st) VALUES (?, ?, ?, ?, ?, ?)"),
+        {cod_registro, cod_dep, num_esercizio, prg_riga, prg_pag, *data});
+}
+
+bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QString& cod_registro,
+                             const QString& cod_dep, const QVariant& val_cau_iniz, qint32 prg_riga,
+                             qint16 prg_pag, const QString& dat_ult_st,
+                             const QVariant& val_cau_ult_stampa) {
+    const auto data = dataProgressivo(dat_ult_st);
+    if (!data) {
+        TestiSuite::riporta(contesto, kScriveAccise,
+                            valoreNonValido(QStringLiteral("Data"), dat_ult_st));
+        return false;
+    }
+    const auto iniziale = numero(val_cau_iniz);
+    const auto ultima = numero(val_cau_ult_stampa);
+    if (!iniziale || !ultima) {
+        TestiSuite::riporta(
+            contesto, kScriveAccise,
+            valoreNonValido(QStringLiteral("Valore"),
+                            (!iniziale ? val_cau_iniz : val_cau_ult_stampa).toString()));
+        return false;
+    }
+    bool inserito = false;
+    const bool ok = aggiornaOInserisci(
+        contesto, kScriveAccise, modo != 0,
+        QStringLiteral("UPDATE XX_PRO_ACCISE SET val_cau_iniz = ?, prg_riga = ?, prg_pag = ?, "
+                       "dat_ult_st = ?, val_cau_ult_stampa = ? "
+                       "WHERE cod_registro = ? AND cod_dep = ?"),
+        {*iniziale, prg_riga, prg_pag, *data, *ultima, cod_registro, cod_dep},
+        QStringLiteral("INSERT INTO XX_PRO_ACCISE (cod_registro, cod_dep, val_cau_iniz, "
+                       "prg_riga, prg_pag, dat_ult_st, val_cau_ult_stampa) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {cod_registro, cod_dep, *iniziale, prg_riga, prg_pag, *data, *ultima}, &inserito);
+    if (ok && inserito)
+        modo = 0;
+    return ok;
+}
+
+qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
+                             const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
+                             qint16& prg_pag, QString& dat_ult_st) {
+    const QString routine = QStringLiteral("Leggi_XX_PRO_REGLUTEM");
+    const Selezione s =
+        seleziona(contesto, routine,
+                  QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st FROM XX_PRO_REGLUTEM "
+                                 "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
+                  {cod_registro, cod_dep, num_esercizio}, Crea_Tabelle_Q_Lutem);
+    if (!s.riga)
+        return s.esito;
+    return leggiRigaPaginaData(contesto, routine, *s.riga, prg_riga, prg_pag, dat_ult_st);
+}
+
+qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
+                           const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
+                           QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa) {
+    const QString routine = QStringLiteral("Leggi_XX_PRO_ACCISE");
+    const Selezione s = seleziona(
+        contesto, routine,
+        QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st, val_cau_iniz, val_cau_ult_stampa "
+                       "FROM XX_PRO_ACCISE WHERE cod_registro = ? AND cod_dep = ?"),
+        {cod_registro, cod_dep}, Crea_Tabelle_Accise);
+    if (!s.riga)
+        return s.esito;
+    const qint16 esito =
+        leggiRigaPaginaData(contesto, routine, *s.riga, prg_riga, prg_pag, dat_ult_st);
+    if (esito == Esito::kErroreDb)
+        return esito;
+    val_cau_iniz = s.riga->value(QStringLiteral("val_cau_iniz")).toDouble();
+    val_cau_ult_stampa = s.riga->value(QStringLiteral("val_cau_ult_stampa")).toDouble();
+    return esito;
+}
+
+qint16 Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
+                                           const QString& cod_dep, qint16& num_esercizio) {
+    QString sql =
+        QStringLiteral("SELECT MAX(num_esercizio) FROM XX_PRO_REGLUTEM WHERE cod_registro = ?");
+    Parametri parametri{cod_registro};
+    if (!cod_dep.isEmpty()) {
+        sql += QStringLiteral(" AND cod_dep = ?");
+        parametri << cod_dep;
+    }
+    const auto r = contesto.azienda.scalare(sql, parametri);
+    if (!r.ok())
+        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_Ult_Esercizio_XX_PRO_REGLUTEM"),
+                                   r.errore);
+    if (!r.valore || r.valore->isNull())
+        return Esito::kNonTrovato;
+    num_esercizio = static_cast<qint16>(r.valore->toInt());
+    return Esito::kTrovato;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "suitedb/ContestoSuite.h"
+
+#include <QString>
+#include <QVariant>
+
+// Where the last final print of a legal register ended: XX_PRO_REGLUTEM (register, depot,
+// year) and the excise register's XX_PRO_ACCISE (register, depot).
+
+// A date text as the writers store it: "", "Null" and the empty mask "  /  /    " are Null;
+// "dd/mm/yyyy" and "yyyy-mm-dd" name a date. nullopt for any other text.
+std::optional<QVariant> dataProgressivo(const QString& testo);
+
+// Writers: mode 0 inserts the key, any other mode updates it and inserts it when it has no
+// row. false after a failure, reported (an insert of an existing key, a date or value that
+// is not one).
+bool Scrive_su_XX_PRO_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QString& cod_registro,
+                               const QString& cod_dep, qint16 num_esercizio, qint32 prg_riga,
+                               qint16 prg_pag, const QString& dat_ult_st);
+// The guarantee values are numbers or texts holding one ("1.234,50"). An update that
+// became an insert sets modo to 0.
+bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QString& cod_registro,
+                             const QString& cod_dep, const QVariant& val_cau_iniz, qint32 prg_riga,
+                             qint16 prg_pag, const QString& dat_ult_st,
+                             const QVariant& val_cau_ult_stampa);
+
+// Readers: Esito 0 found, 1 no row (the outputs keep what they held, and a Null prg_riga
+// gives 1 too), 2 the table was missing and its creation failed, kErroreDb on a database
+// error (reported). A missing table is created (Crea_Tabelle_Q_Lutem, Crea_Tabelle_Accise)
+// and read again. The date comes back "dd/mm/yyyy", "" when none.
+qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
+                             const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
+                             qint16& prg_pag, QString& dat_ult_st);
+qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
+                           const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
+                           QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa);
+
+// The greatest year of a register, of one depot or of all ("" as depot). Esito 1 and the
+// year unchanged when it has no row. Creates no table.
+qint16 Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
+                                           const QString& cod_dep, qint16& num_esercizio);

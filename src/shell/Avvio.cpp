@@ -58,12 +58,26 @@ Avvio::Esito Avvio::cambiaAzienda() {
     stato_.connessioni.chiudiAziendali();
     if (!finestre_.mostraSceAzi(stato_) || !leggiImpostazioni())
         return Esito::Termina;
+    riapriConnessioni();
+    return passiAzienda() ? Esito::Pronto : Esito::Termina;
+}
+
+Avvio::Esito Avvio::parametriConnessione() {
+    stato_.connessioni.chiudiAziendali();
+    if (!finestre_.mostraParConn(stato_))
+        return Esito::Termina;
+    riapriConnessioni();
+    return Esito::Pronto;
+}
+
+// Opens the company connections again while the opener meets unexpected errors (result 1),
+// at most kTentativiRiapertura times; each failure has been reported by the opener.
+void Avvio::riapriConnessioni() {
     for (int tentativo = 0; tentativo < kTentativiRiapertura; ++tentativo) {
         if (stato_.connessioni.Apri_Data_Base_Q(stato_.parametri, stato_.dialoghi) !=
             Connessioni::kErrore)
             break;
     }
-    return passiAzienda() ? Esito::Pronto : Esito::Termina;
 }
 
 bool Avvio::passiAzienda() {

@@ -31,12 +31,15 @@ public:
     Esito esegui();
     // Company change: connections closed, company choice, settings, connections, steps 7-12.
     Esito cambiaAzienda();
+    // Connection parameters from the menu: connections closed, Par_Conn, connections reopened.
+    Esito parametriConnessione();
     // Closes the company connections (the main window's unloading).
     void chiudi();
 
 private:
     bool leggiImpostazioni();
     bool passiAzienda(); // steps 7 to 10
+    void riapriConnessioni();
 
     StatoSuite& stato_;
     FinestreAvvio& finestre_;

@@ -1,17 +1,27 @@
 #include "shell/Q_QxMenu.h"
 
 #include "platform/Dialoghi.h"
+#include "shell/Manuali.h"
 #include "shell/StatoSuite.h"
 #include "shell/TitoloPannello.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 
 #include <utility>
+
+namespace {
+
+const QString kNonDisponibile =
+    QStringLiteral("Funzione non ancora disponibile in questa versione");
+
+} // namespace
 
 Q_QxMenu::Q_QxMenu(StatoSuite& stato, FinestreAvvio& finestre, Avvio::ControlliAzienda controlli,
                    QWidget* parent)
@@ -25,17 +35,91 @@ Q_QxMenu::Q_QxMenu(StatoSuite& stato, FinestreAvvio& finestre, Avvio::ControlliA
     statusBar()->addWidget(pannello_, 1);
     statusBar()->setSizeGripEnabled(false);
     creaMenu();
+    aggiornaVoci();
     resize(800, 120);
     setFixedSize(size());
 }
 
 void Q_QxMenu::creaMenu() {
-    QAction* sceAzi = menuBar()->addAction(QStringLiteral("&Scelta Azienda"));
-    sceAzi->setObjectName(QStringLiteral("M_Sce_Azi"));
-    connect(sceAzi, &QAction::triggered, this, &Q_QxMenu::Scelta_Azienda);
-    QAction* esci = menuBar()->addAction(QStringLiteral("&Uscita"));
-    esci->setObjectName(QStringLiteral("Uscita"));
-    connect(esci, &QAction::triggered, this, &Q_QxMenu::uscita);
+    using namespace MenuPrincipale;
+    for (const ElementoBarra& elemento : barra()) {
+        const QString nome = QString::fromUtf8(elemento.nome);
+        if (!elemento.didascalia) {
+            if (const Voce* comando = voce(nome))
+                menuBar()->addAction(creaVoce(*comando));
+            continue;
+        }
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(elemento.didascalia));
+        menu->setObjectName(nome);
+        menu->menuAction()->setObjectName(nome);
+        menu->setToolTipsVisible(true);
+        connect(menu, &QMenu::aboutToShow, this, &Q_QxMenu::aggiornaVoci);
+        for (const Voce& v : voci()) {
+            if (QString::fromUtf8(v.menu) == nome)
+                menu->addAction(creaVoce(v));
+        }
+    }
+}
+
+QAction* Q_QxMenu::creaVoce(const MenuPrincipale::Voce& voce) {
+    auto* azione = new QAction(voce.testo(), this);
+    azione->setObjectName(QString::fromUtf8(voce.nome));
+    azione->setEnabled(voce.abilitata);
+    if (!voce.separatore())
+        connect(azione, &QAction::triggered, this, [this, &voce] { esegui(voce); });
+    return azione;
+}
+
+void Q_QxMenu::aggiornaVoci() {
+    using MenuPrincipale::Azione;
+    for (const MenuPrincipale::Voce& voce : MenuPrincipale::voci()) {
+        bool disponibile = true;
+        if (voce.azione == Azione::Finestra)
+            disponibile = finestre_.registrata(QString::fromUtf8(voce.destinazione));
+        else if (voce.azione == Azione::IntestaCampiLiberi)
+            disponibile = static_cast<bool>(stato_.servizi.Intesta_Campi_Liberi);
+        else
+            continue;
+        if (auto* azione = findChild<QAction*>(QString::fromUtf8(voce.nome))) {
+            azione->setEnabled(disponibile);
+            azione->setToolTip(disponibile ? QString() : kNonDisponibile);
+        }
+    }
+}
+
+void Q_QxMenu::registraFinestra(const QString& nome, RegistroFinestre::Fabbrica fabbrica) {
+    finestre_.registra(nome, std::move(fabbrica));
+    aggiornaVoci();
+}
+
+void Q_QxMenu::esegui(const MenuPrincipale::Voce& voce) {
+    using MenuPrincipale::Azione;
+    MenuPrincipale::applicaValori(voce, stato_);
+    switch (voce.azione) {
+    case Azione::Nessuna:
+        break;
+    case Azione::Finestra:
+        finestre_.mostra(QString::fromUtf8(voce.destinazione), stato_);
+        break;
+    case Azione::Manuale:
+        Leggi_Manuale(stato_, QString::fromUtf8(voce.destinazione));
+        break;
+    case Azione::SceltaAzienda:
+        Scelta_Azienda();
+        break;
+    case Azione::ParametriConnessione:
+        parametriConnessione();
+        break;
+    case Azione::IntestaCampiLiberi:
+        intestaCampiLiberi();
+        break;
+    case Azione::InfoSu:
+        stato_.dialoghi.informazione(Prepara_Testo_InfoSu(stato_), windowTitle());
+        break;
+    case Azione::Uscita:
+        uscita();
+        break;
+    }
 }
 
 Avvio::Esito Q_QxMenu::avvia() {
@@ -46,6 +130,7 @@ Avvio::Esito Q_QxMenu::avvia() {
     const Avvio::Esito esito = avvio_.esegui();
     if (esito == Avvio::Esito::Pronto)
         mostraTitoloPannello();
+    aggiornaVoci();
     return esito;
 }
 
@@ -61,6 +146,21 @@ void Q_QxMenu::Scelta_Azienda() {
         return;
     }
     mostraTitoloPannello();
+}
+
+void Q_QxMenu::parametriConnessione() {
+    if (avvio_.parametriConnessione() == Avvio::Esito::Termina) {
+        avvio_.chiudi();
+        emit programmaTerminato();
+    }
+}
+
+void Q_QxMenu::intestaCampiLiberi() {
+    if (!stato_.servizi.Intesta_Campi_Liberi)
+        return;
+    const int intestati = stato_.servizi.Intesta_Campi_Liberi(stato_);
+    stato_.dialoghi.avviso(
+        QStringLiteral("Sono stati intestati n.<%1> campi liberi").arg(intestati));
 }
 
 void Q_QxMenu::uscita() {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "shell/Avvio.h"
+#include "shell/MenuPrincipale.h"
+#include "shell/RegistroFinestre.h"
 
 #include <QMainWindow>
 
+class QAction;
 class QLabel;
 struct StatoSuite;
 
@@ -19,6 +22,12 @@ public:
     Avvio::Esito avvia();
     void Scelta_Azienda();
 
+    // A function window the menu can show; its items are enabled from now on.
+    void registraFinestra(const QString& nome, RegistroFinestre::Fabbrica fabbrica);
+    RegistroFinestre& finestre() { return finestre_; }
+    // Enables the items whose window or routine the suite has, disables the others.
+    void aggiornaVoci();
+
 signals:
     // The program must end at once (a window of the start-up's road asked for it).
     void programmaTerminato();
@@ -28,10 +37,15 @@ protected:
 
 private:
     void creaMenu();
+    QAction* creaVoce(const MenuPrincipale::Voce& voce);
+    void esegui(const MenuPrincipale::Voce& voce);
     void mostraTitoloPannello();
+    void parametriConnessione();
+    void intestaCampiLiberi();
     void uscita();
 
     StatoSuite& stato_;
     Avvio avvio_;
+    RegistroFinestre finestre_;
     QLabel* pannello_;
 };

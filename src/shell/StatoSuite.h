@@ -2,6 +2,7 @@
 
 #include "shell/Connessioni.h"
 #include "shell/ParametriGenerali.h"
+#include "shell/ServiziShell.h"
 
 #include <QString>
 
@@ -24,6 +25,10 @@ struct StatoSuite {
 
     QString Tipo_Lavoro;
     qint16 Variante_Menu = 0;
+    QString Filtro_Lista;            // the lookup list request
+    QString Chiave_Documento_Stampa; // document preset for the document prints
+
+    ServiziShell servizi;
 
     QString testoVersione;
     QString testoDataRilascio;

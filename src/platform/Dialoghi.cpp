@@ -1,5 +1,6 @@
 #include "platform/Dialoghi.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 const QString Dialoghi::kTitoloPredefinito = QStringLiteral("Q_Lutem");
@@ -41,4 +42,18 @@ void MessageBoxDialoghi::messaggio(const QString& testo, const QString& titolo, 
 bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Yes | QMessageBox::No, parent_);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString MessageBoxDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
+                                      const QString& estensione) {
+    QFileDialog dialogo(parent_);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    if (!cartella.isEmpty())
+        dialogo.setDirectory(cartella);
+    dialogo.setDefaultSuffix(estensione);
+    dialogo.selectFile(nomeFile);
+    if (dialogo.exec() != QDialog::Accepted)
+        return QString();
+    return dialogo.selectedFiles().value(0);
 }

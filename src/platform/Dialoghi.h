@@ -19,6 +19,10 @@ public:
     virtual void messaggio(const QString& testo, const QString& titolo, Icona icona) = 0;
     // true for Yes.
     virtual bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) = 0;
+    // Save-file question: starts in cartella with nomeFile proposed; estensione is added to a
+    // name typed without one. The chosen full path, or an empty text when cancelled.
+    virtual QString salvaFile(const QString& cartella, const QString& nomeFile,
+                              const QString& estensione) = 0;
 
     void informazione(const QString& testo, const QString& titolo = kTitoloPredefinito) {
         messaggio(testo, titolo, Icona::Informazione);
@@ -49,6 +53,8 @@ public:
 
     void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
     bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
+    QString salvaFile(const QString& cartella, const QString& nomeFile,
+                      const QString& estensione) override;
 
 private:
     QWidget* parent_;

@@ -13,6 +13,16 @@ bool ScriptedDialoghi::domandaSiNo(const QString& testo, const QString& titolo, 
     return risposte_.dequeue();
 }
 
+QString ScriptedDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
+                                    const QString& estensione) {
+    richiesteFile_.append({cartella, nomeFile, estensione});
+    if (file_.isEmpty()) {
+        ++nonPreviste_;
+        return QString();
+    }
+    return file_.dequeue();
+}
+
 QStringList ScriptedDialoghi::testi() const {
     QStringList result;
     for (const Voce& voce : voci_)

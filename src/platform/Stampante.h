@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One printer of the installed printers' list.
+struct InfoStampante {
+    QString DeviceName;
+    QString DriverName;
+    QString Port;
+
+    bool operator==(const InfoStampante&) const = default;
+};
+
+// The printer key: DeviceName, DriverName and Port joined by ",". It names the printer in the
+// settings file; every caller builds it here.
+QString chiaveStampante(const InfoStampante& stampante);
+// The printer caption: DeviceName + " su " + Port.
+QString didascaliaStampante(const InfoStampante& stampante);
+
+struct FontStampa {
+    QString nome;
+    double punti = 0;
+    bool grassetto = false;
+    bool corsivo = false;
+    bool sottolineato = false;
+
+    bool operator==(const FontStampa&) const = default;
+};
+
+// A printing failure with the system's number (0 when the system gives none) and description.
+struct ErroreStampa {
+    int numero = 0;
+    QString descrizione;
+};
+
+// The printer object the suite prints on: the installed printers, the current one with its
+// fonts, and a page on which text is placed at positions in inches from the top left corner
+// of the printable area. Text printed stays on its line (the position moves across only).
+class Stampante {
+public:
+    static constexpr int kVerticale = 1;
+    static constexpr int kOrizzontale = 2;
+
+    virtual ~Stampante() = default;
+
+    virtual QList<InfoStampante> stampanti() const = 0;
+    // Position of the current printer in stampanti(), -1 when there is none.
+    virtual int indiceCorrente() const = 0;
+    // Makes the printer at that position current; false when there is no such printer.
+    virtual bool impostaCorrente(int indice) = 0;
+    // Font families of the current printer.
+    virtual QStringList fonts() const = 0;
+
+    virtual void impostaFont(const FontStampa& font) = 0;
+    virtual FontStampa font() const = 0;
+    // kVerticale or kOrizzontale; during a document it applies from the next page.
+    virtual void impostaOrientamento(int orientamento) = 0;
+    virtual int orientamento() const = 0;
+
+    virtual double posizioneX() const = 0;
+    virtual double posizioneY() const = 0;
+    virtual void impostaPosizione(double x, double y) = 0;
+
+    // Prints at the current position; the document starts with the first text.
+    virtual std::optional<ErroreStampa> stampa(const QString& testo) = 0;
+    // Ends the page; the position goes back to the top left corner.
+    virtual std::optional<ErroreStampa> nuovaPagina() = 0;
+    // Ends the document and sends it; nothing happens when nothing was printed.
+    virtual std::optional<ErroreStampa> fineDocumento() = 0;
+
+    std::optional<InfoStampante> corrente() const;
+};

@@ -1,0 +1,184 @@
+#include "platform/StampanteQt.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+InfoStampante info(const QPrinterInfo& stampante) {
+    return {stampante.printerName(), stampante.makeAndModel(), stampante.location()};
+}
+
+QPageLayout::Orientation orientamentoQt(int orientamento) {
+    return orientamento == Stampante::kOrizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+} // namespace
+
+StampanteQt::StampanteQt(std::function<QString()> cartellaPdf,
+                         std::function<void(const QString&)> pdfPronto, Elenco elenco)
+    : cartellaPdf_(std::move(cartellaPdf)), pdfPronto_(std::move(pdfPronto)), elenco_(elenco) {
+    const QList<InfoStampante> tutte = stampanti();
+    const QString predefinita = elenco_ == Elenco::Installate
+                                    ? chiaveStampante(info(QPrinterInfo::defaultPrinter()))
+                                    : QString();
+    corrente_ = chiaveStampante(tutte.first());
+    for (const InfoStampante& s : tutte) {
+        if (chiaveStampante(s) == predefinita)
+            corrente_ = predefinita;
+    }
+}
+
+StampanteQt::~StampanteQt() {
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+InfoStampante StampanteQt::stampantePdf() {
+    return {QStringLiteral("PDF"), QStringLiteral("Qt PDF"), QStringLiteral("FILE:")};
+}
+
+QList<InfoStampante> StampanteQt::stampanti() const {
+    QList<InfoStampante> result;
+    if (elenco_ == Elenco::Installate) {
+        for (const QPrinterInfo& s : QPrinterInfo::availablePrinters())
+            result.append(info(s));
+    }
+    if (result.isEmpty())
+        result.append(stampantePdf());
+    return result;
+}
+
+int StampanteQt::indiceCorrente() const {
+    const QList<InfoStampante> tutte = stampanti();
+    for (int i = 0; i < tutte.size(); ++i) {
+        if (chiaveStampante(tutte[i]) == corrente_)
+            return i;
+    }
+    return -1;
+}
+
+bool StampanteQt::impostaCorrente(int indice) {
+    const QList<InfoStampante> tutte = stampanti();
+    if (indice < 0 || indice >= tutte.size())
+        return false;
+    const QString chiave = chiaveStampante(tutte[indice]);
+    if (chiave != corrente_ && !painter_) {
+        corrente_ = chiave;
+        printer_.reset();
+    }
+    return chiave == corrente_;
+}
+
+bool StampanteQt::pdf() const {
+    return corrente_ == chiaveStampante(stampantePdf());
+}
+
+QStringList StampanteQt::fonts() const {
+    return QFontDatabase::families();
+}
+
+void StampanteQt::impostaFont(const FontStampa& font) {
+    font_ = font;
+    applicaFont();
+}
+
+void StampanteQt::applicaFont() {
+    if (!painter_)
+        return;
+    QFont font(font_.nome);
+    font.setPointSizeF(font_.punti > 0 ? font_.punti : 10);
+    font.setBold(font_.grassetto);
+    font.setItalic(font_.corsivo);
+    font.setUnderline(font_.sottolineato);
+    painter_->setFont(font);
+}
+
+void StampanteQt::impostaOrientamento(int orientamento) {
+    orientamento_ = orientamento;
+    if (printer_)
+        printer_->setPageOrientation(orientamentoQt(orientamento));
+}
+
+void StampanteQt::impostaPosizione(double x, double y) {
+    x_ = x;
+    y_ = y;
+}
+
+std::optional<ErroreStampa> StampanteQt::avviaDocumento() {
+    if (painter_)
+        return std::nullopt;
+    if (!printer_) {
+        if (pdf()) {
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        } else {
+            const QPrinterInfo info = QPrinterInfo::printerInfo(corrente_.section(u',', 0, 0));
+            printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        }
+    }
+    printer_->setDocName(QStringLiteral("Q_Lutem"));
+    printer_->setPageOrientation(orientamentoQt(orientamento_));
+    if (pdf()) {
+        const QString cartella = cartellaPdf_ ? cartellaPdf_() : QString();
+        QTemporaryFile file(QDir(cartella).filePath(QStringLiteral("stampa-XXXXXX.pdf")));
+        file.setAutoRemove(false);
+        if (cartella.isEmpty() || !file.open())
+            return ErroreStampa{0,
+                                QStringLiteral("Impossibile creare il file PDF nella cartella ") +
+                                    QDir::toNativeSeparators(cartella)};
+        pdfInCorso_ = file.fileName();
+        file.close();
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfInCorso_);
+    }
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(printer_.get()))
+        return ErroreStampa{0, QStringLiteral("La stampante ") + corrente_.section(u',', 0, 0) +
+                                   QStringLiteral(" non accetta il documento")};
+    painter_ = std::move(painter);
+    applicaFont();
+    return std::nullopt;
+}
+
+std::optional<ErroreStampa> StampanteQt::stampa(const QString& testo) {
+    if (auto errore = avviaDocumento())
+        return errore;
+    const double dpi = printer_->resolution();
+    const QFontMetricsF metrica(painter_->font(), printer_.get());
+    painter_->drawText(QPointF(x_ * dpi, y_ * dpi + metrica.ascent()), testo);
+    x_ += metrica.horizontalAdvance(testo) / dpi;
+    return std::nullopt;
+}
+
+std::optional<ErroreStampa> StampanteQt::nuovaPagina() {
+    if (auto errore = avviaDocumento())
+        return errore;
+    if (!printer_->newPage())
+        return ErroreStampa{0, QStringLiteral("Impossibile iniziare una nuova pagina")};
+    x_ = 0;
+    y_ = 0;
+    return std::nullopt;
+}
+
+std::optional<ErroreStampa> StampanteQt::fineDocumento() {
+    x_ = 0;
+    y_ = 0;
+    if (!painter_)
+        return std::nullopt;
+    const bool concluso = painter_->end();
+    painter_.reset();
+    if (pdf()) {
+        ultimoPdf_ = pdfInCorso_;
+        pdfInCorso_.clear();
+    }
+    if (!concluso)
+        return ErroreStampa{0, QStringLiteral("Il documento non è stato inviato alla stampante")};
+    if (pdf() && pdfPronto_)
+        pdfPronto_(ultimoPdf_);
+    return std::nullopt;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Stampante.h"
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// The platform printer over QPrinter and QPainter. When no printer is installed the list holds
+// one PDF printer, which writes each document to a new PDF file in the folder it is given.
+class StampanteQt final : public Stampante {
+public:
+    enum class Elenco { Installate, SoloPdf };
+
+    // cartellaPdf gives the folder of the PDF files when they are written; pdfPronto, when
+    // set, gets the file of every PDF document ended.
+    explicit StampanteQt(std::function<QString()> cartellaPdf,
+                         std::function<void(const QString&)> pdfPronto = {},
+                         Elenco elenco = Elenco::Installate);
+    ~StampanteQt() override;
+
+    static InfoStampante stampantePdf();
+    // The PDF file of the last document ended on the PDF printer.
+    const QString& ultimoPdf() const { return ultimoPdf_; }
+
+    QList<InfoStampante> stampanti() const override;
+    int indiceCorrente() const override;
+    bool impostaCorrente(int indice) override;
+    QStringList fonts() const override;
+    void impostaFont(const FontStampa& font) override;
+    FontStampa font() const override { return font_; }
+    void impostaOrientamento(int orientamento) override;
+    int orientamento() const override { return orientamento_; }
+    double posizioneX() const override { return x_; }
+    double posizioneY() const override { return y_; }
+    void impostaPosizione(double x, double y) override;
+    std::optional<ErroreStampa> stampa(const QString& testo) override;
+    std::optional<ErroreStampa> nuovaPagina() override;
+    std::optional<ErroreStampa> fineDocumento() override;
+
+private:
+    bool pdf() const;
+    std::optional<ErroreStampa> avviaDocumento();
+    void applicaFont();
+
+    std::function<QString()> cartellaPdf_;
+    std::function<void(const QString&)> pdfPronto_;
+    Elenco elenco_;
+    QString corrente_; // key of the current printer
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    FontStampa font_;
+    int orientamento_ = kVerticale;
+    double x_ = 0;
+    double y_ = 0;
+    QString pdfInCorso_;
+    QString ultimoPdf_;
+};

@@ -1,0 +1,113 @@
+#include "platform/CartellaLavoro.h"
+#include "platform/Cp1252.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString parteDellaCartella(const QString& file, const QString& parte) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, parte});
+    unzip.waitForFinished();
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+QString decodificaXml(QString testo) {
+    testo.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    testo.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    testo.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    testo.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return testo;
+}
+
+// Cells of column A by row number, as the sheet and its shared strings hold them.
+QMap<int, QString> colonnaA(const QString& file) {
+    QStringList stringhe;
+    static const QRegularExpression si(QStringLiteral("<si><t[^>]*>(.*?)</t></si>"));
+    for (auto m = si.globalMatch(parteDellaCartella(file, "xl/sharedStrings.xml")); m.hasNext();)
+        stringhe << decodificaXml(m.next().captured(1));
+    QMap<int, QString> celle;
+    static const QRegularExpression cella(
+        QStringLiteral("<c r=\"A(\\d+)\"[^>]*t=\"s\"[^>]*><v>(\\d+)</v></c>"));
+    for (auto m = cella.globalMatch(parteDellaCartella(file, "xl/worksheets/sheet1.xml"));
+         m.hasNext();) {
+        const auto trovata = m.next();
+        celle[trovata.captured(1).toInt()] = stringhe.value(trovata.captured(2).toInt());
+    }
+    return celle;
+}
+
+void scriviTesto(const QString& file, const QByteArray& contenuto) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenuto);
+}
+
+} // namespace
+
+TEST(CartellaLavoro, EveryLineIsATextCellOfColumnA) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("registro.xlsx");
+    const QStringList righe = {
+        "REGISTRO DI CANTINA     Pag. 1", "=SUM(A1:A3)", "+39 0471", "-12,50", "@riferimento",
+        "  Vino rosso  <DOC> & \"IGT\""};
+    CartellaLavoro lavoro(file);
+    for (const QString& riga : righe)
+        ASSERT_FALSE(lavoro.aggiungiRiga(riga));
+    ASSERT_FALSE(lavoro.salva());
+
+    const QMap<int, QString> celle = colonnaA(file);
+    ASSERT_EQ(celle.size(), righe.size());
+    for (int i = 0; i < righe.size(); ++i)
+        EXPECT_EQ(celle.value(i + 1), righe[i]) << i;
+    const QString foglio = parteDellaCartella(file, "xl/worksheets/sheet1.xml");
+    EXPECT_FALSE(foglio.contains("<f>"));
+    EXPECT_TRUE(parteDellaCartella(file, "xl/workbook.xml").contains("name=\"registro\""));
+}
+
+TEST(CartellaLavoro, UnsavedWorkbookLeavesNoFile) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("non_salvata.xlsx");
+    {
+        CartellaLavoro lavoro(file);
+        ASSERT_FALSE(lavoro.aggiungiRiga("riga"));
+    }
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(CartellaLavoro, TextFileBecomesOneRowALineWithEmptyLinesKept) {
+    QTemporaryDir cartella;
+    const QString testo = cartella.filePath("stampa.txt");
+    const QString file = cartella.filePath("stampa.xlsx");
+    scriviTesto(testo, Cp1252::encode(QStringLiteral("Prezzo 10 €\r\n\r\nQualità è\r\n")));
+    ASSERT_FALSE(testoInCartellaLavoro(testo, file));
+    const QMap<int, QString> celle = colonnaA(file);
+    ASSERT_EQ(celle.size(), 2);
+    EXPECT_EQ(celle.value(1), QStringLiteral("Prezzo 10 €"));
+    EXPECT_EQ(celle.value(3), QStringLiteral("Qualità è"));
+}
+
+TEST(CartellaLavoro, LongLineIsCutToTheCellLimit) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("lunga.xlsx");
+    CartellaLavoro lavoro(file);
+    ASSERT_FALSE(lavoro.aggiungiRiga(QString(CartellaLavoro::kMaxCaratteriCella + 10, u'x')));
+    ASSERT_FALSE(lavoro.salva());
+    EXPECT_EQ(colonnaA(file).value(1).size(), CartellaLavoro::kMaxCaratteriCella);
+}
+
+TEST(CartellaLavoro, FailuresAreReported) {
+    QTemporaryDir cartella;
+    EXPECT_TRUE(testoInCartellaLavoro(cartella.filePath("manca.txt"), cartella.filePath("x.xlsx")));
+    CartellaLavoro lavoro(cartella.filePath("manca/x.xlsx"));
+    ASSERT_FALSE(lavoro.aggiungiRiga("riga"));
+    const auto errore = lavoro.salva();
+    ASSERT_TRUE(errore);
+    EXPECT_FALSE(errore->descrizione.isEmpty());
+    EXPECT_FALSE(QFile::exists(cartella.filePath("manca/x.xlsx")));
+}

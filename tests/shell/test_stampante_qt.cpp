@@ -1,0 +1,72 @@
+#include "platform/StampanteQt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int pagineDelPdf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page[^s]"));
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(pagina));
+}
+
+} // namespace
+
+TEST(StampanteQt, WithoutPrintersTheListHoldsThePdfPrinter) {
+    QTemporaryDir cartella;
+    StampanteQt stampante([&] { return cartella.path(); }, {}, StampanteQt::Elenco::SoloPdf);
+    ASSERT_EQ(stampante.stampanti().size(), 1);
+    EXPECT_EQ(chiaveStampante(stampante.stampanti()[0]), "PDF,Qt PDF,FILE:");
+    EXPECT_EQ(didascaliaStampante(stampante.stampanti()[0]), "PDF su FILE:");
+    EXPECT_EQ(stampante.indiceCorrente(), 0);
+    EXPECT_FALSE(stampante.impostaCorrente(1));
+    EXPECT_FALSE(stampante.fonts().isEmpty());
+}
+
+TEST(StampanteQt, PagesGoToANewPdfInTheFolderAtTheDocumentEnd) {
+    QTemporaryDir cartella;
+    QStringList pronti;
+    StampanteQt stampante([&] { return cartella.path(); },
+                          [&](const QString& file) { pronti << file; },
+                          StampanteQt::Elenco::SoloPdf);
+    stampante.impostaFont({"Courier New", 7, true});
+    for (int riga = 1; riga <= 3; ++riga) {
+        stampante.impostaPosizione(0, riga / 6.0);
+        ASSERT_FALSE(stampante.stampa(QStringLiteral("riga %1").arg(riga)));
+    }
+    EXPECT_GT(stampante.posizioneX(), 0.0);
+    ASSERT_FALSE(stampante.nuovaPagina());
+    EXPECT_EQ(stampante.posizioneY(), 0.0);
+    stampante.impostaPosizione(0, 1 / 6.0);
+    ASSERT_FALSE(stampante.stampa("seconda pagina"));
+    EXPECT_TRUE(pronti.isEmpty());
+    ASSERT_FALSE(stampante.fineDocumento());
+
+    ASSERT_EQ(pronti.size(), 1);
+    EXPECT_EQ(pronti[0], stampante.ultimoPdf());
+    EXPECT_EQ(QFileInfo(pronti[0]).absolutePath(), QDir(cartella.path()).absolutePath());
+    EXPECT_EQ(pagineDelPdf(pronti[0]), 2);
+
+    // A second document gets a file of its own; an empty one gives none.
+    ASSERT_FALSE(stampante.fineDocumento());
+    ASSERT_FALSE(stampante.stampa("altro"));
+    ASSERT_FALSE(stampante.fineDocumento());
+    ASSERT_EQ(pronti.size(), 2);
+    EXPECT_NE(pronti[1], pronti[0]);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST(StampanteQt, MissingPdfFolderIsAnError) {
+    StampanteQt stampante([] { return QString(); }, {}, StampanteQt::Elenco::SoloPdf);
+    const auto errore = stampante.stampa("riga");
+    ASSERT_TRUE(errore);
+    EXPECT_FALSE(errore->descrizione.isEmpty());
+}

@@ -1,0 +1,137 @@
+#include "suitedb/CategorieVino.h"
+
+#include "suitedb/TestiSuite.h"
+
+namespace {
+
+const char* const kColonne[26] = {
+    nullptr,      "Annata",     "Cat_Vin_02", "Pra_Eno_03", "Zon_Vin_04", "Classif_05", "Colore_06",
+    "Men_Tra_07", "Dop_Igp_08", "Varieta_09", "Proven_10",  "Zuccher_11", "Cod_Vigna",  nullptr,
+    "Obb_Der_14", "Flg_Bio_15", "Att_Cer_16", "Bacchus_17", "Sot_Zon_18", "Altre_Var",  "Tb_Liber1",
+    "Perc_Igp",   "Massa_Vo",   "Alco_Tot",   "Alco_Pot",   "Alco_Eff"};
+
+const QString kSelezioneCategoria =
+    QStringLiteral("SELECT * FROM XX_TAB_CATVINO WHERE Cod_Cat = ?");
+
+// The value of a column that may be missing from the row; nullopt when missing.
+std::optional<QVariant> colonnaSePresente(const QSqlRecord& riga, const QString& nome) {
+    const int i = riga.indexOf(nome);
+    if (i < 0)
+        return std::nullopt;
+    return riga.value(i);
+}
+
+// The description fields of a category row: each missing or Null column leaves its output.
+void leggiDescrizioni(const QSqlRecord& riga, QString& desCat, QString& obsCat,
+                      QString& flDefault) {
+    if (const auto v = colonnaSePresente(riga, QStringLiteral("Des_Cat")); v && !v->isNull())
+        desCat = v->toString().trimmed();
+    if (const auto v = colonnaSePresente(riga, QStringLiteral("Fl_Default")); v && !v->isNull())
+        flDefault = v->toString();
+    if (const auto v = colonnaSePresente(riga, QStringLiteral("Obs_Cat")); v && !v->isNull())
+        obsCat = TestiSuite::testoData(*v).trimmed();
+}
+
+} // namespace
+
+QString colonnaAttributo(int indice) {
+    if (indice < 1 || indice > 25 || !kColonne[indice])
+        return {};
+    return QString::fromLatin1(kColonne[indice]);
+}
+
+bool Sposta_Campi_Su_Vettore(ContestoSuite& contesto, const QSqlRecord& riga,
+                             VettoreCategoria& vettore) {
+    for (int n = 1; n <= 25; ++n) {
+        const QString colonna = colonnaAttributo(n);
+        if (colonna.isEmpty())
+            continue;
+        const auto v = colonnaSePresente(riga, colonna);
+        if (!v) {
+            TestiSuite::riporta(contesto, QStringLiteral("Sposta_Campi_Su_Vettore"),
+                                DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("0"),
+                                            QStringLiteral("Colonna mancante: ") + colonna));
+            return false;
+        }
+        if (!v->isNull())
+            vettore[n] = v->toString();
+    }
+    return true;
+}
+
+qint16 Leggi_XX_CAT_VINO(ContestoSuite& contesto, const QString& codArt, qint16 selettore,
+                         QString& valore) {
+    const QString routine = QStringLiteral("Leggi_XX_CAT_VINO");
+    valore.clear();
+    const auto articolo = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT des_campo_libero3 FROM MG_ARTBASE WHERE cod_art = ?"), {codArt});
+    if (!articolo.ok())
+        return TestiSuite::riporta(contesto, routine, articolo.errore);
+    if (!articolo.valore)
+        return Esito::kNonTrovato;
+    const QVariant codCat = articolo.valore->value(0);
+    if (codCat.isNull())
+        return Esito::kTrovato;
+
+    const auto categoria = contesto.azienda.primaRiga(kSelezioneCategoria, {codCat.toString()});
+    if (!categoria.ok())
+        return TestiSuite::riporta(contesto, routine, categoria.errore);
+    if (!categoria.valore)
+        return Esito::kNonTrovato;
+    const QString colonna = colonnaAttributo(selettore);
+    if (colonna.isEmpty())
+        return Esito::kTrovato;
+    const auto v = colonnaSePresente(*categoria.valore, colonna);
+    if (!v)
+        return TestiSuite::riporta(contesto, routine,
+                                   DbError::di(DbError::Tipo::ColonnaMancante, QStringLiteral("0"),
+                                               QStringLiteral("Colonna mancante: ") + colonna));
+    if (!v->isNull())
+        valore = v->toString();
+    return Esito::kTrovato;
+}
+
+qint16 Leggi_XX_TAB_MIPAAF(ContestoSuite& contesto, const QString& codTab, const QString& codice,
+                           QString& desTab1, QString& desTab2, QString& segnoOpz) {
+    desTab1.clear();
+    desTab2.clear();
+    segnoOpz.clear();
+    const auto r = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT Des_Tab1, Des_Tab2, Segno_Opz FROM XX_TAB_MIPAAF "
+                       "WHERE Cod_Tab = ? AND Codice = ?"),
+        {codTab, codice});
+    if (!r.ok())
+        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_TAB_MIPAAF"), r.errore);
+    if (!r.valore)
+        return Esito::kNonTrovato;
+    desTab1 = r.valore->value(0).toString();
+    segnoOpz = r.valore->value(2).toString();
+    desTab2 = r.valore->value(1).toString().trimmed();
+    return Esito::kTrovato;
+}
+
+qint16 Leggi_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat, QString& desCat,
+                            QString& obsCat, QString& flDefault, VettoreCategoria* vettore) {
+    const auto r = contesto.azienda.primaRiga(kSelezioneCategoria, {codCat});
+    if (!r.ok())
+        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_TAB_CATVINO"), r.errore);
+    if (!r.valore)
+        return Esito::kNonTrovato;
+    leggiDescrizioni(*r.valore, desCat, obsCat, flDefault);
+    if (vettore && !Sposta_Campi_Su_Vettore(contesto, *r.valore, *vettore))
+        return Esito::kErroreDb;
+    return Esito::kTrovato;
+}
+
+qint16 Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat, QString& desCat,
+                                QString& obsCat, QString& flDefault) {
+    const auto r = contesto.azienda.primaRiga(kSelezioneCategoria, {codCat});
+    if (!r.ok())
+        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_TAB_CATVINO_DES"), r.errore);
+    if (!r.valore) {
+        desCat.clear();
+        return Esito::kNonTrovato;
+    }
+    leggiDescrizioni(*r.valore, desCat, obsCat, flDefault);
+    return Esito::kTrovato;
+}

@@ -20,11 +20,11 @@ INSERT INTO CA_NAZIONI (cod_naz, des_naz, ind_area_naz, sig_iso, cod_pae_uic) VA
 INSERT INTO CA_NAZIONI (cod_naz, des_naz, ind_area_naz, sig_iso, cod_pae_uic) VALUES ('FR', 'FRANCIA', '1', 'FR', '029');
 INSERT INTO CA_NAZIONI (cod_naz, des_naz, ind_area_naz, sig_iso, cod_pae_uic) VALUES ('CH', 'SVIZZERA', '2', 'CH', '071');
 -- Localities: ISTAT code = province part (1-3) + municipality part (4-6)
-INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004078', 'CUNEO', '004078', 1, '004078', 'CN', '12100');
-INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004003', 'ALBA', '004003', 0, '004078', 'CN', '12051');
-INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004029', 'BRA', '004029', 0, '004078', 'CN', '12042');
-INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('001272', 'TORINO', '001272', 1, '001272', 'TO', '10121');
-INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('008031', 'IMPERIA', '008031', 1, '008031', 'IM', '18100');
+INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004078', 'CUNEO', '078004', 1, '004078', 'CN', '12100');
+INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004003', 'ALBA', '003', 0, '004078', 'CN', '12051');
+INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004029', 'BRA', '029', 0, '004078', 'CN', '12042');
+INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('001272', 'TORINO', '272001', 1, '001272', 'TO', '10121');
+INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('008031', 'IMPERIA', '031008', 1, '008031', 'IM', '18100');
 -- Accounting years of company 001, activity 01
 INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES ('001', 2025, '01', '2025-01-01', '2025-12-31', 'C', 'C');
 INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES ('001', 2026, '01', '2026-01-01', '2026-12-31', 'A', 'A');

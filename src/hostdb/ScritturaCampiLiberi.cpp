@@ -1,0 +1,42 @@
+#include "hostdb/ScritturaCampiLiberi.h"
+
+#include "hostdb/ValoriHost.h"
+#include "shell/StatoSuite.h"
+
+namespace {
+
+const QString kRoutine = QStringLiteral("Scrivi_TS_CAMPILIBERI");
+
+} // namespace
+
+QString databaseDidascalia(const QString& desDatabase, const QString& nomeDbAzienda,
+                           const QString& nomeDbComune) {
+    return nomeDbComune == nomeDbAzienda ? nomeDbAzienda : desDatabase;
+}
+
+qint16 scriviDidascalia(Db& sistema, Dialoghi& dialoghi, const QString& nomeDbAzienda,
+                        const QString& nomeDbComune, const DidascaliaCampo& didascalia) {
+    const auto scritto = sistema.esegui(
+        QStringLiteral("INSERT INTO TS_CAMPILIBERI (cod_tabella, cod_campo, des_database, "
+                       "des_label, des_help) VALUES (?, ?, ?, ?, ?)"),
+        {didascalia.codTabella, didascalia.codCampo,
+         databaseDidascalia(didascalia.desDatabase, nomeDbAzienda, nomeDbComune),
+         didascalia.desLabel, didascalia.desHelp});
+    if (!scritto.ok())
+        return ValoriHost::riporta(dialoghi, kRoutine, scritto.errore);
+    return Esito::kTrovato;
+}
+
+qint16 Scrivi_TS_CAMPILIBERI(StatoSuite& stato, const DidascaliaCampo& didascalia) {
+    const int aperta = stato.connessioni.Apri_Data_Base_qXXX(
+        stato.parametri, QStringLiteral("qSYS"), stato.dialoghi);
+    if (aperta != Connessioni::kAperta) {
+        stato.connessioni.chiudiTerza();
+        return Esito::kErroreDb; // the opener has shown why
+    }
+    const qint16 esito =
+        scriviDidascalia(stato.connessioni.terza(), stato.dialoghi, stato.parametri.Nome_Db_Azienda,
+                         stato.parametri.Nome_Db_Comune, didascalia);
+    stato.connessioni.chiudiTerza();
+    return esito;
+}

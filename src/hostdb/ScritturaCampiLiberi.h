@@ -1,0 +1,31 @@
+#pragma once
+
+#include "hostdb/Esito.h"
+#include "platform/Db.h"
+
+#include <QString>
+
+class Dialoghi;
+struct StatoSuite;
+
+// The caption and help text of one free field of a host table (TS_CAMPILIBERI of qSYS).
+struct DidascaliaCampo {
+    QString codTabella;
+    QString codCampo;
+    QString desDatabase; // "AZI_" or "COM_" + the company code
+    QString desLabel;
+    QString desHelp;
+};
+
+// The database text under which a caption is kept: the company database's name when the
+// company and the common archives are one database, else the text given.
+QString databaseDidascalia(const QString& desDatabase, const QString& nomeDbAzienda,
+                           const QString& nomeDbComune);
+
+// Adds the caption row on an open connection to the system database. Esito 0 written;
+// kErroreDb after the reported error (a row already there among them).
+qint16 scriviDidascalia(Db& sistema, Dialoghi& dialoghi, const QString& nomeDbAzienda,
+                        const QString& nomeDbComune, const DidascaliaCampo& didascalia);
+
+// Scrivi_TS_CAMPILIBERI: opens the third connection on qSYS, adds the row, closes it.
+qint16 Scrivi_TS_CAMPILIBERI(StatoSuite& stato, const DidascaliaCampo& didascalia);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Connessioni.h"
+#include "shell/Dispositivo.h"
 #include "shell/ParametriGenerali.h"
 #include "shell/ServiziShell.h"
 
@@ -29,6 +30,9 @@ struct StatoSuite {
     QString Chiave_Documento_Stampa; // document preset for the document prints
 
     ServiziShell servizi;
+
+    // Printer settings and output device of the run; printing windows take it by reference.
+    StatoStampa stampa{dialoghi, fileImpostazioni};
 
     QString testoVersione;
     QString testoDataRilascio;

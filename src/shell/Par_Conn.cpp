@@ -2,6 +2,8 @@
 
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
+#include "shell/CampoEvidenziato.h"
+#include "shell/FiltriTasti.h"
 #include "shell/StatoSuite.h"
 
 #include <QFormLayout>
@@ -58,6 +60,15 @@ Par_Conn::Par_Conn(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_
     layout->addWidget(cornice);
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
     layout->addWidget(pannello_);
+
+    CampoEvidenziato::installa(
+        txtServerName_,
+        {.pannello = pannello_, .aiuto = QStringLiteral("Digitare il nome del Server/Istanza")});
+    for (QLineEdit* campo : {txtServerName_, txtUserName_, txtPassword_}) {
+        if (campo != txtServerName_)
+            CampoEvidenziato::installa(campo);
+        FiltroTasti::installa(campo, TipoCampo::Testo);
+    }
 
     connect(optSSAuth_, &QRadioButton::toggled, this, &Par_Conn::sceltaAccesso);
     connect(cmdOK, &QPushButton::clicked, this, &Par_Conn::conferma);

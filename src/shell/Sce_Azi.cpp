@@ -2,6 +2,8 @@
 
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
+#include "shell/CollegamentoMenuHost.h"
+#include "shell/ImpostazioneAzienda.h"
 #include "shell/StatoSuite.h"
 
 #include <QComboBox>
@@ -34,8 +36,14 @@ Sce_Azi::Sce_Azi(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(s
     auto* cmdClose = new QPushButton(QStringLiteral("&Chiudi Programma"));
     cmdClose->setObjectName(QStringLiteral("Cmd_Close"));
     cmdClose->setToolTip(QStringLiteral("Consente di abbandonare l'esecuzione del programma"));
+    auto* cmdCreaMenu = new QPushButton(QStringLiteral("&Crea Colleg.to con q/"));
+    cmdCreaMenu->setObjectName(QStringLiteral("Cmd_Crea_Menu"));
+    cmdCreaMenu->setToolTip(
+        QStringLiteral("Consente di creare sul menu di q/ il collegamento con il programma"));
+    cmdCreaMenu->setVisible(false);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(cmdOK);
+    pulsanti->addWidget(cmdCreaMenu);
     pulsanti->addStretch();
     pulsanti->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
@@ -44,6 +52,7 @@ Sce_Azi::Sce_Azi(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(s
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdClose, &QPushButton::clicked, this, &Sce_Azi::chiudiProgramma);
+    connect(cmdCreaMenu, &QPushButton::clicked, this, &Sce_Azi::creaCollegamentoMenu);
     connect(azienda_, &QComboBox::activated, this, &Sce_Azi::sceltaRiga);
 
     const auto chiave = [this](const char* nome) {
@@ -62,6 +71,7 @@ Sce_Azi::Sce_Azi(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(s
     if (!p.Azienda_Sel.isEmpty())
         Leggi_TS_AZIENDE_INFO(p.Azienda_Sel);
     caricata_ = true;
+    cmdCreaMenu->setVisible(!p.Nome_Db_Azienda.isEmpty());
 }
 
 Sce_Azi::~Sce_Azi() {
@@ -114,26 +124,6 @@ void Sce_Azi::Leggi_TS_AZIENDE_INFO(const QString& codice) {
     ragioneSociale_[2]->setText(citta);
 }
 
-void Sce_Azi::Leggi_TS_AZIENDE(const QString& codice) {
-    const auto riga = stato_.connessioni.terza().primaRiga(
-        QStringLiteral("SELECT des_database, des_database_com, des_azienda FROM TS_AZIENDE "
-                       "WHERE cod_azienda = ?"),
-        {codice});
-    if (!riga.ok()) {
-        stato_.dialoghi.erroreSub(QStringLiteral("Leggi_TS_AZIENDE"), riga.errore);
-        return;
-    }
-    if (!riga.valore)
-        return;
-    const QSqlRecord& r = *riga.valore;
-    if (!r.value(0).isNull())
-        stato_.parametri.Nome_Db_Azienda = r.value(0).toString().trimmed();
-    if (!r.value(1).isNull())
-        stato_.parametri.Nome_Db_Comune = r.value(1).toString().trimmed();
-    if (!r.value(2).isNull())
-        stato_.Testo_Azienda = r.value(2).toString().trimmed();
-}
-
 void Sce_Azi::sceltaRiga(int indice) {
     if (!caricata_ || indice < 0)
         return;
@@ -149,22 +139,34 @@ void Sce_Azi::chiudiProgramma() {
     QDialog::done(QDialog::Rejected);
 }
 
-void Sce_Azi::impostaAzienda() {
+// No company in the settings and no line clicked: the current line's code.
+void Sce_Azi::codiceDallaLista() {
     ParametriGenerali& p = stato_.parametri;
     if (p.Azienda_Sel.isEmpty() && azienda_->count() > 0)
         p.Azienda_Sel = azienda_->currentText().section(u' ', 0, 0);
-    Leggi_TS_AZIENDE(p.Azienda_Sel);
-    Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Azienda_Sel"), p.Azienda_Sel,
-                      stato_.fileImpostazioni);
-    Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Nome_Db_Azienda"), p.Nome_Db_Azienda,
-                      stato_.fileImpostazioni);
-    Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Nome_Db_Comune"), p.Nome_Db_Comune,
-                      stato_.fileImpostazioni);
-    stato_.connessioni.chiudiTerza();
+}
+
+void Sce_Azi::creaCollegamentoMenu() {
+    codiceDallaLista();
+    Leggi_TS_AZIENDE(stato_, stato_.parametri.Azienda_Sel);
+    const QString percorso = CollegamentoMenuHost::percorsoProgramma(stato_);
+    if (!stato_.dialoghi.domandaSiNo(
+            QStringLiteral("Confermi la creazione del collegamento della procedura con il menu "
+                           "di <q/> ?") +
+                kACapo + QStringLiteral("Programma: <") + percorso + u'>',
+            QStringLiteral("Creazione Collegamento con il Menu di <q/>"), Dialoghi::Icona::Domanda))
+        return;
+    if (Crea_Link_Menu_Q(stato_) == 0)
+        stato_.dialoghi.informazione(
+            QStringLiteral("E' stato creato il collegamento al menu di <q/>. Ricercare sul Menu "
+                           "di <q/> la voce <Mirvoda>."),
+            windowTitle());
 }
 
 void Sce_Azi::done(int risultato) {
-    if (!terminaProgramma_)
-        impostaAzienda();
+    if (!terminaProgramma_) {
+        codiceDallaLista();
+        CmdOk_Su_Sce_Azi(stato_, windowTitle());
+    }
     QDialog::done(risultato);
 }

@@ -20,10 +20,10 @@ public:
 private:
     void Leggi_Lista_TS_AZIENDE();
     void Leggi_TS_AZIENDE_INFO(const QString& codice);
-    void Leggi_TS_AZIENDE(const QString& codice);
     void sceltaRiga(int indice);
     void chiudiProgramma();
-    void impostaAzienda();
+    void codiceDallaLista();
+    void creaCollegamentoMenu();
 
     StatoSuite& stato_;
     QComboBox* azienda_;

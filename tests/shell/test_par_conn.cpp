@@ -3,8 +3,10 @@
 #include "shell/Par_Conn.h"
 #include "shell/Sce_Azi.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,4 +139,48 @@ TEST(Sce_Azi, CloseProgramForgetsTheCompany) {
     EXPECT_EQ(a.leggi("Azienda_Sel"), "");
     EXPECT_EQ(a.leggi("Nome_Db_Azienda"), "");
     EXPECT_EQ(a.leggi("Nome_Db_Comune"), "");
+}
+
+TEST(Par_Conn, SqlLoginWithEmptyPasswordEndsTheProgramAfterASuccessfulTest) {
+    AmbienteShell a;
+    a.database.crea("qSYS", {"sistema"});
+    Par_Conn w(a.stato);
+    w.show();
+    campo<QLineEdit>(w, "txtServerName")->setText(a.database.server());
+    campo<QLineEdit>(w, "txtUserName")->setText("qlutem");
+    campo<QPushButton>(w, "CmdOK")->click();
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.terminaProgramma());
+    EXPECT_FALSE(QFile::exists(a.stato.fileImpostazioni));
+}
+
+TEST(Par_Conn, CloseBoxWithCompleteFieldsSavesThemUntested) {
+    AmbienteShell a; // no qSYS: nothing is tested on closing
+    Par_Conn w(a.stato);
+    w.show();
+    campo<QLineEdit>(w, "txtServerName")->setText(" SRV01 ");
+    campo<QLineEdit>(w, "txtUserName")->setText("qlutem");
+    campo<QLineEdit>(w, "txtPassword")->setText("pw");
+    w.close();
+    EXPECT_FALSE(w.terminaProgramma());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_EQ(a.leggi("Nome_Server"), "SRV01"); // the settings file drops the outer blanks
+    EXPECT_EQ(a.leggi("Tipo_Connessione"), "1");
+    EXPECT_EQ(a.cassaforte.reveal(a.leggi("PassWord")), "pw");
+}
+
+TEST(Par_Conn, ServerFieldShowsItsHelpWhileItHasTheFocus) {
+    AmbienteShell a;
+    Par_Conn w(a.stato);
+    auto* server = campo<QLineEdit>(w, "txtServerName");
+    auto* pannello = campo<QLabel>(w, "pannello");
+    QFocusEvent entra(QEvent::FocusIn);
+    QApplication::sendEvent(server, &entra);
+    EXPECT_EQ(pannello->text(), "Digitare il nome del Server/Istanza");
+    EXPECT_EQ(server->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QFocusEvent esce(QEvent::FocusOut);
+    QApplication::sendEvent(server, &esce);
+    EXPECT_EQ(pannello->text(), "");
+    EXPECT_EQ(server->palette().color(QPalette::Base), QColor(Qt::white));
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+struct StatoSuite;
+
+// The suite's folder and program entry in the host's menu tables of qSYS.
+namespace CollegamentoMenuHost {
+
+inline const QString kFileProgramma = QStringLiteral("Q_Lutem.exe");
+inline const QString kPercorsoPredefinito = QStringLiteral("..\\..\\Q_Lutem\\Q_Lutem.exe");
+
+// A path the host's menu may start on every workstation: it ends with the program's file name
+// and holds no quotes, arguments or shell characters.
+bool percorsoAccettabile(const QString& percorso);
+
+// Path_Programma of the settings when it is acceptable, else the default path.
+QString percorsoProgramma(const StatoSuite& stato);
+
+} // namespace CollegamentoMenuHost
+
+// Removes any earlier link and writes it again, on the third connection (open on qSYS).
+// 0 when every statement from the program path on ran, 1 otherwise (each failure reported).
+int Crea_Link_Menu_Q(StatoSuite& stato);

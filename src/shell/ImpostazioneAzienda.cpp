@@ -1,0 +1,173 @@
+#include "shell/ImpostazioneAzienda.h"
+
+#include "platform/Dialoghi.h"
+#include "platform/ProgramFolder.h"
+#include "shell/StatoSuite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+const QString kTipoMarcatore = QStringLiteral("T0B");
+const QString kCausaleMarcatore = QStringLiteral("SCL");
+const QString kScriptTipi = QStringLiteral("Lis_DoOl.sql");
+const QString kScriptCausali = QStringLiteral("Lis_TpCM.sql");
+
+// Steps of the loaders that the error message names.
+constexpr int kPassoLettura = 50;
+constexpr int kPassoEsecuzione = 60;
+
+void erroreScript(Dialoghi& dialoghi, const QString& numero, const QString& descrizione,
+                  int passo) {
+    dialoghi.critico(QStringLiteral("Si è verificato l'errore ") + numero + u'-' + descrizione +
+                     kACapo + QStringLiteral("nella esecuzione del comando alla riga") +
+                     QString::number(passo));
+}
+
+// Reads the script line by line and hands each trimmed line that is not skipped to perRiga.
+// false when the file is missing or unreadable (already reported).
+bool scorriScript(Dialoghi& dialoghi, const QString& fileScript, const QString& saltaInizio,
+                  const std::function<void(const QString&)>& perRiga) {
+    QFile file(fileScript);
+    if (!file.exists()) {
+        dialoghi.critico(QStringLiteral("Non è stato trovato lo script per la creazione dei tipi "
+                                        "documento di <Q_Lutem> (") +
+                         QDir::toNativeSeparators(fileScript) +
+                         QStringLiteral("); pertanto questi non verranno creati nella tabella "
+                                        "MG_TIPODOC"));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        erroreScript(dialoghi, QString::number(static_cast<int>(file.error())), file.errorString(),
+                     kPassoLettura);
+        return false;
+    }
+    QTextStream testo(&file);
+    QString riga;
+    while (testo.readLineInto(&riga)) {
+        const QString istruzione = riga.trimmed();
+        if (istruzione.isEmpty() || saltaInizio.contains(istruzione.front()))
+            continue;
+        perRiga(istruzione);
+    }
+    return true;
+}
+
+} // namespace
+
+QString codiceTipoDocumentoScript(const QString& riga) {
+    const qsizetype values = riga.indexOf(QStringLiteral("VALUES"));
+    if (values < 0)
+        return {};
+    const qsizetype apertura = riga.indexOf(u'\'', values);
+    if (apertura < 0)
+        return {};
+    const qsizetype chiusura = riga.indexOf(u'\'', apertura + 1);
+    if (chiusura < 0)
+        return {};
+    return riga.mid(apertura + 1, chiusura - apertura - 1).trimmed();
+}
+
+void Leggi_TS_AZIENDE(StatoSuite& stato, const QString& codiceAzienda) {
+    const auto riga = stato.connessioni.terza().primaRiga(
+        QStringLiteral("SELECT des_database, des_database_com, des_azienda FROM TS_AZIENDE "
+                       "WHERE cod_azienda = ?"),
+        {codiceAzienda});
+    if (!riga.ok()) {
+        stato.dialoghi.erroreSub(QStringLiteral("Leggi_TS_AZIENDE"), riga.errore);
+        return;
+    }
+    if (!riga.valore)
+        return;
+    const QSqlRecord& r = *riga.valore;
+    if (!r.value(0).isNull())
+        stato.parametri.Nome_Db_Azienda = r.value(0).toString().trimmed();
+    if (!r.value(1).isNull())
+        stato.parametri.Nome_Db_Comune = r.value(1).toString().trimmed();
+    if (!r.value(2).isNull())
+        stato.Testo_Azienda = r.value(2).toString().trimmed();
+}
+
+int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
+    int creati = 0;
+    scorriScript(stato.dialoghi, fileScript, QStringLiteral("*"), [&](const QString& istruzione) {
+        const QString codice = codiceTipoDocumentoScript(istruzione);
+        if (codice.isEmpty()) {
+            erroreScript(stato.dialoghi, QStringLiteral("5"),
+                         QStringLiteral("Chiamata di routine o argomento non validi"),
+                         kPassoLettura);
+            return;
+        }
+        if (!stato.servizi.esisteTipoDocumento ||
+            stato.servizi.esisteTipoDocumento(stato, codice) != 1)
+            return; // present, or not checked (the reader reported its error)
+        const auto esito = stato.connessioni.azienda().esegui(istruzione);
+        if (!esito.ok()) {
+            erroreScript(stato.dialoghi, esito.errore.numero, esito.errore.descrizione,
+                         kPassoEsecuzione);
+            return;
+        }
+        ++creati;
+    });
+    return creati;
+}
+
+void Inserisci_Righe_Su_AZ_COM(StatoSuite& stato, const QString& fileScript) {
+    scorriScript(stato.dialoghi, fileScript, QStringLiteral("*-"), [&](const QString& istruzione) {
+        const auto esito = stato.connessioni.comune().esegui(istruzione);
+        if (!esito.ok() && esito.errore.tipo != DbError::Tipo::VincoloViolato)
+            erroreScript(stato.dialoghi, esito.errore.numero, esito.errore.descrizione,
+                         kPassoEsecuzione);
+    });
+}
+
+void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
+    ParametriGenerali& p = stato.parametri;
+    Leggi_TS_AZIENDE(stato, p.Azienda_Sel);
+
+    // Whatever a failed opening left open is closed first.
+    stato.connessioni.chiudiAziendali();
+    const bool aperte =
+        stato.connessioni.Apri_Data_Base_Q(p, stato.dialoghi) == Connessioni::kAperta;
+    if (aperte) {
+        const ServiziShell& servizi = stato.servizi;
+        int creati = 0;
+        if (servizi.esisteTipoDocumento &&
+            servizi.esisteTipoDocumento(stato, kTipoMarcatore) == 1 &&
+            stato.dialoghi.domandaSiNo(
+                QStringLiteral("Attenzione !!!!") + kACapo +
+                    QStringLiteral("Non Esistono alcuni Tipi di Documento Consigliati per la "
+                                   "gestione delle operazioni di Magazzino") +
+                    kACapo + QStringLiteral("per per il modulo <Registri Olio>.") + kACapo +
+                    QStringLiteral(
+                        "Vuoi Creare i Tipi documenti di <q/lutem> nella tabella <MG_TIPODOC> ?"),
+                QStringLiteral("Creazione Tipi Documento"), Dialoghi::Icona::Nessuna)) {
+            if (servizi.esisteCausaleMagazzino &&
+                servizi.esisteCausaleMagazzino(stato, kCausaleMarcatore) == 1)
+                Inserisci_Righe_Su_AZ_COM(stato, ProgramFolder::file(kScriptCausali));
+            creati = Crea_Causali_Su_MG_TIPODOC(stato, ProgramFolder::file(kScriptTipi));
+        }
+        if (creati > 0)
+            stato.dialoghi.informazione(
+                QStringLiteral("Sono stati Creati n.") + QString::number(creati) +
+                    QStringLiteral(" nuovi Tipi di Documenti per gestire le operazioni di "
+                                   "Magazzino."),
+                titolo);
+        if (servizi.Crea_Tabelle_Q_Lutem)
+            servizi.Crea_Tabelle_Q_Lutem(stato);
+    }
+
+    for (const auto& [chiave, valore] :
+         {std::pair{QStringLiteral("Azienda_Sel"), p.Azienda_Sel},
+          std::pair{QStringLiteral("Nome_Db_Azienda"), p.Nome_Db_Azienda},
+          std::pair{QStringLiteral("Nome_Db_Comune"), p.Nome_Db_Comune}})
+        Scrive_Chiave_Ini(kSezioneAmbiente, chiave, valore, stato.fileImpostazioni);
+
+    stato.connessioni.chiudiTerza();
+    stato.connessioni.chiudiAziendali();
+}

@@ -1,0 +1,159 @@
+#include "AmbienteShell.h"
+
+#include "shell/CollegamentoMenuHost.h"
+#include "shell/Sce_Azi.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Collegamento {
+    AmbienteShell a;
+    Db sistema;
+
+    Collegamento() {
+        a.database.crea("qSYS", {"sistema"});
+        sistema = a.database.apri("qSYS");
+        a.stato.parametri.Nome_Server = a.database.server();
+        a.stato.connessioni.Apri_Data_Base_qXXX(a.stato.parametri, "qSYS", a.dialoghi);
+    }
+
+    QStringList righe(const char* sql) {
+        QStringList risultato;
+        const auto r = sistema.righe(QString::fromLatin1(sql));
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+        for (const QSqlRecord& riga : r.valore) {
+            QStringList valori;
+            for (int c = 0; c < riga.count(); ++c)
+                valori << (riga.value(c).isNull() ? QStringLiteral("NULL")
+                                                  : riga.value(c).toString());
+            risultato << valori.join(u'|');
+        }
+        return risultato;
+    }
+    QStringList tutto() {
+        return righe("SELECT * FROM TS_MENU_TES") + righe("SELECT * FROM TS_MENU_TAB") +
+               righe("SELECT * FROM TS_VOCE ORDER BY cod_voce") +
+               righe("SELECT * FROM TS_MENU_RIG ORDER BY cod_voce") +
+               righe("SELECT * FROM TS_UTEAZI ORDER BY prg_menu_tab_def");
+    }
+};
+
+} // namespace
+
+TEST(CollegamentoMenuHost, FirstRunWritesTheLinkAndASecondLeavesTheSameRows) {
+    Collegamento c;
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    EXPECT_TRUE(c.a.dialoghi.voci().isEmpty());
+    EXPECT_EQ(c.righe("SELECT * FROM TS_MENU_TES"),
+              QStringList({"9000001|NULL|Mirvoda|NULL|1|0|NULL"}));
+    EXPECT_EQ(c.righe("SELECT * FROM TS_MENU_TAB"),
+              QStringList({"9000001|NULL|NULL|Mirvoda|NULL|9000001|NULL|0"}));
+    EXPECT_EQ(c.righe("SELECT * FROM TS_VOCE ORDER BY cod_voce"),
+              QStringList({"X_MIRVODA01|GENERALE|Programmi Mirvoda|NULL|1|NULL|e|NULL|0|0|NULL",
+                           "X_MIRVODA02|GENERALE|Suite Procedure per q/|..\\..\\Q_Lutem\\Q_Lutem."
+                           "exe|1|NULL|e|NULL|0|0|NULL"}));
+    EXPECT_EQ(c.righe("SELECT * FROM TS_MENU_RIG ORDER BY cod_voce"),
+              QStringList({"9000001|X_MIRVODA01|1|1|1|NULL|1|Programmi Mirvoda|radice.ico|radice."
+                           "ico|NULL|0|0",
+                           "9000001|X_MIRVODA02|1|1|2|X_MIRVODA01|1|Suite Procedure per "
+                           "q/|cartellachiusa.ico|cartellaaperta.ico|NULL|0|0"}));
+    EXPECT_EQ(c.a.leggi("Path_Programma"), "..\\..\\Q_Lutem\\Q_Lutem.exe");
+
+    const QStringList dopoLaPrima = c.tutto();
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    EXPECT_EQ(c.tutto(), dopoLaPrima);
+}
+
+TEST(CollegamentoMenuHost, StoredPathEndingWithTheProgramStaysAsItIs) {
+    Collegamento c;
+    c.a.scrivi("Path_Programma", "\\\\server\\programmi\\q_LUTEM.Exe");
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    EXPECT_EQ(c.a.leggi("Path_Programma"), "\\\\server\\programmi\\q_LUTEM.Exe");
+    EXPECT_EQ(c.righe("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = 'X_MIRVODA02'"),
+              QStringList({"\\\\server\\programmi\\q_LUTEM.Exe"}));
+}
+
+TEST(CollegamentoMenuHost, OnlyAPlainPathToTheProgramIsAccepted) {
+    const std::pair<const char*, bool> casi[] = {
+        {"..\\..\\Q_Lutem\\Q_Lutem.exe", true},
+        {"C:\\Program Files\\Q_Lutem\\Q_LUTEM.EXE", true},
+        {"Q_Lutem.exe", true},
+        {"", false},
+        {"C:\\Windows\\notepad.exe", false},
+        {"C:\\x\\AltroQ_Lutem.exe", false},
+        {"cmd /c del x & Q_Lutem.exe", false},
+        {"\"C:\\q\\Q_Lutem.exe\"", false},
+        {"C:\\q\\Q_Lutem.exe /x", false},
+        {"C:\\q|Q_Lutem.exe", false},
+    };
+    for (const auto& [percorso, accettato] : casi)
+        EXPECT_EQ(CollegamentoMenuHost::percorsoAccettabile(QString::fromLatin1(percorso)),
+                  accettato)
+            << percorso;
+}
+
+TEST(CollegamentoMenuHost, OtherOrUnsafePathIsReplacedByTheDefault) {
+    Collegamento c;
+    c.a.scrivi("Path_Programma", "C:\\q\\Q_Lutem.exe & format c:");
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    EXPECT_EQ(c.a.leggi("Path_Programma"), "..\\..\\Q_Lutem\\Q_Lutem.exe");
+    EXPECT_EQ(c.righe("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = 'X_MIRVODA02'"),
+              QStringList({"..\\..\\Q_Lutem\\Q_Lutem.exe"}));
+}
+
+TEST(CollegamentoMenuHost, UsersOfTheSuiteTabFallBackToTabOne) {
+    Collegamento c;
+    c.sistema.esegui("INSERT INTO TS_UTEAZI (prg_menu_tab_def) VALUES (9000001)");
+    c.sistema.esegui("INSERT INTO TS_UTEAZI (prg_menu_tab_def) VALUES (7)");
+    ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+    EXPECT_EQ(c.righe("SELECT prg_menu_tab_def FROM TS_UTEAZI ORDER BY prg_menu_tab_def"),
+              QStringList({"1", "7"}));
+}
+
+TEST(CollegamentoMenuHost, FailedInsertIsReportedWithItsStep) {
+    Collegamento c;
+    c.sistema.esegui("DROP TABLE TS_MENU_TAB");
+    EXPECT_EQ(Crea_Link_Menu_Q(c.a.stato), 1);
+    QStringList passi;
+    for (const auto& voce : c.a.dialoghi.voci())
+        passi << voce.testo.section(QStringLiteral("alla riga"), 1);
+    EXPECT_EQ(passi, QStringList({"15", "50"})); // the removal failure does not count
+}
+
+TEST(CollegamentoMenuHost, ButtonAsksWithThePathAndNoChangesNothing) {
+    AmbienteShell a;
+    a.database.creaAziendaDemo();
+    a.impostazioniComplete();
+    a.stato.parametri.Nome_Db_Azienda = "QAZI001"; // a company already in use
+    Sce_Azi w(a.stato);
+    auto* bottone = w.findChild<QPushButton*>("Cmd_Crea_Menu");
+    ASSERT_NE(bottone, nullptr);
+    EXPECT_FALSE(bottone->isHidden());
+    a.dialoghi.rispondi(false);
+    bottone->click();
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Creazione Collegamento con il Menu di <q/>");
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
+        "Confermi la creazione del collegamento della procedura con il menu di <q/> ?"));
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("..\\..\\Q_Lutem\\Q_Lutem.exe"));
+    Db sistema = a.database.apri("qSYS");
+    EXPECT_EQ(sistema.scalare("SELECT COUNT(*) FROM TS_VOCE").valore->toInt(), 0);
+
+    a.dialoghi.rispondi(true);
+    bottone->click();
+    ASSERT_EQ(a.dialoghi.voci().size(), 3);
+    EXPECT_EQ(a.dialoghi.voci()[2].testo, "E' stato creato il collegamento al menu di <q/>. "
+                                          "Ricercare sul Menu di <q/> la voce <Mirvoda>.");
+    EXPECT_EQ(sistema.scalare("SELECT COUNT(*) FROM TS_VOCE").valore->toInt(), 2);
+}
+
+TEST(CollegamentoMenuHost, ButtonHiddenAtTheFirstStart) {
+    AmbienteShell a;
+    a.database.creaAziendaDemo();
+    a.impostazioniComplete();
+    Sce_Azi w(a.stato);
+    EXPECT_TRUE(w.findChild<QPushButton*>("Cmd_Crea_Menu")->isHidden());
+}

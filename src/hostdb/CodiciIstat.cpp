@@ -1,0 +1,463 @@
+#include "hostdb/CodiciIstat.h"
+
+#include "hostdb/RiportoEsecuzione.h"
+#include "hostdb/ValoriHost.h"
+#include "platform/Cp1252.h"
+#include "platform/ProgramFolder.h"
+#include "shell/ParametriGenerali.h"
+#include "shell/StatoSuite.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSqlRecord>
+#include <QUrl>
+
+using namespace ValoriHost;
+
+namespace {
+
+// Stages of the runs, as their error reports number them.
+constexpr int kFaseLog = 20;
+constexpr int kFaseLettura = 50;
+constexpr int kFaseRecord = 60;
+constexpr int kFaseFine = 80;
+
+const QString kTagComune = QStringLiteral("istatc");
+
+QString inColonna(const QString& testo, qsizetype larghezza) {
+    return testo.left(larghezza).leftJustified(larghezza, u' ');
+}
+
+QString conSpazio(int numero) {
+    return u' ' + QString::number(numero);
+}
+
+DbError erroreFile(const QFile& file) {
+    return DbError::di(DbError::Tipo::Altro, QString::number(static_cast<int>(file.error())),
+                       file.errorString());
+}
+
+DbError erroreFormato(const QString& descrizione) {
+    return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione);
+}
+
+// The log of a run: deleted and created anew; lines in Windows-1252 ended by CR LF. When it
+// cannot be created the failure is reported once and its lines are dropped.
+class LogEsecuzione {
+public:
+    LogEsecuzione(const AmbienteCodici& ambiente, const QString& nome, Dialoghi& dialoghi)
+        : percorso_(QDir(ambiente.cartellaLog).filePath(nome)) {
+        QFile::remove(percorso_);
+        QDir().mkpath(ambiente.cartellaLog);
+        file_.setFileName(percorso_);
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            erroreEsecuzione(dialoghi, erroreFile(file_), kFaseLog, ambiente.titolo);
+    }
+
+    void scrivi(const QString& riga) {
+        if (file_.isOpen())
+            file_.write(Cp1252::encode(riga) + "\r\n");
+    }
+    void chiudi() { file_.close(); }
+    QString percorso() const { return QDir::toNativeSeparators(percorso_); }
+    const QString& file() const { return percorso_; }
+
+private:
+    QString percorso_;
+    QFile file_;
+};
+
+// The lines of a file of the program folder; nullopt when it cannot be read.
+std::optional<QStringList> leggiFile(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return righeTesto(file.readAll());
+}
+
+void apriLog(const AmbienteCodici& ambiente, const LogEsecuzione& log) {
+    if (ambiente.apriLog)
+        ambiente.apriLog(log.file());
+}
+
+struct LocalitaTrovata {
+    QString codice;
+    QString provincia;
+    QString codicePostale;
+};
+
+// The localities whose column equals the key; kErroreDb already reported.
+std::optional<QList<QSqlRecord>> localita(const ContestoHost& contesto, const QString& colonna,
+                                          const QString& chiave, const QString& routine) {
+    const auto righe = contesto.archiviComuni().righe(
+        QStringLiteral("SELECT cod_localita, sig_istat_loc, sig_prov, Cod_Cap FROM "
+                       "CA_LOCALITA WHERE ") +
+            colonna + QStringLiteral(" = ? ORDER BY cod_localita"),
+        {chiave});
+    if (!righe.ok()) {
+        riporta(contesto.dialoghi, routine, righe.errore);
+        return std::nullopt;
+    }
+    return righe.valore;
+}
+
+struct Conteggi {
+    int localita = 0;
+    int anagrafiche = 0;
+};
+
+void aggiornaLocalita(const ContestoHost& contesto, const AmbienteCodici& ambiente,
+                      const QStringList& righe, LogEsecuzione& log, Conteggi& conteggi) {
+    for (const QString& riga : righe) {
+        QString nonValido;
+        for (const RecordComune& r : recordComuni(riga, &nonValido)) {
+            const qint16 capoluogo = numeroIniziale(r.codicePostale.right(3)) == 100.0 ? 1 : 0;
+            qint16 esito = Aggiorna_CA_LOCALITA(contesto, kPerNome, r.nome.toUpper(), r.provincia,
+                                                r.comune, capoluogo);
+            if (esito == kLocalitaNonTrovata)
+                esito = Aggiorna_CA_LOCALITA(contesto, kPerCodicePostale, r.codicePostale,
+                                             r.provincia, r.comune, capoluogo);
+            const QString comune = QStringLiteral("Il Comune di <") + inColonna(r.nome, 30) +
+                                   QStringLiteral("> Con codice Comune <") + r.comune +
+                                   QStringLiteral("> e cod. Provincia <") + r.provincia;
+            if (esito == kLocalitaAggiornata)
+                ++conteggi.localita;
+            else if (esito == kLocalitaNonTrovata)
+                log.scrivi(comune + QStringLiteral("> Non è presente su q/"));
+            else if (esito == kLocalitaAmbigua)
+                log.scrivi(comune +
+                           QStringLiteral("> corrisponde a più Località su q/: non aggiornato"));
+        }
+        if (!nonValido.isEmpty())
+            erroreEsecuzione(
+                contesto.dialoghi,
+                erroreFormato(QStringLiteral("Record dei comuni non valido (") + nonValido + u')'),
+                kFaseRecord, ambiente.titolo);
+    }
+}
+
+bool anagraficaIncompleta(const QSqlRecord& r) {
+    const QVariant nazione = r.value(QStringLiteral("Cod_naz"));
+    if (nullo(nazione))
+        return false;
+    const QString codiceNazione = taglia(nazione.toString()).toUpper();
+    if (codiceNazione != QStringLiteral("000") && codiceNazione != QStringLiteral("IT"))
+        return false;
+    const QVariant provincia = r.value(QStringLiteral("sig_prov_res"));
+    const bool incompleta = nullo(provincia) || taglia(provincia.toString()).isEmpty() ||
+                            nullo(r.value(QStringLiteral("cod_localita_res"))) ||
+                            nullo(r.value(QStringLiteral("cod_cap_res")));
+    if (!incompleta)
+        return false;
+    const QVariant nome = r.value(QStringLiteral("des_localita_res"));
+    return !nullo(nome) && Verifica_Car_Accentati(nome.toString()) == 0;
+}
+
+void aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& ambiente,
+                         LogEsecuzione& log, Conteggi& conteggi) {
+    const QString routine = QStringLiteral("Aggiorna_Codici_Istat");
+    Db& db = contesto.archiviComuni();
+    const auto anagrafiche =
+        db.righe(QStringLiteral("SELECT cod_anagra, Cod_naz, des_localita_res, cod_localita_res, "
+                                "cod_cap_res, sig_prov_res FROM CA_ANAGRAFICHE ORDER BY "
+                                "cod_anagra"));
+    if (!anagrafiche.ok()) {
+        erroreEsecuzione(contesto.dialoghi, anagrafiche.errore, kFaseFine, ambiente.titolo);
+        return;
+    }
+    for (const QSqlRecord& r : anagrafiche.valore) {
+        if (!anagraficaIncompleta(r))
+            continue;
+        const QString codice = testo(r.value(QStringLiteral("cod_anagra")));
+        const QString nome = testo(r.value(QStringLiteral("des_localita_res")));
+        const auto trovate = localita(contesto, QStringLiteral("des_localita"),
+                                      taglia(nome).toUpper(), QStringLiteral("Leggi_CA_LOCALITA"));
+        if (!trovate)
+            continue;
+        const QString anagrafica = QStringLiteral("L'anagrafica del Cli/For <") + codice;
+        if (trovate->isEmpty()) {
+            log.scrivi(anagrafica +
+                       QStringLiteral("> ha una Località non conosciuta dal Sistema (") + nome +
+                       QStringLiteral("). Controllare."));
+            continue;
+        }
+        if (trovate->size() > 1) {
+            log.scrivi(anagrafica +
+                       QStringLiteral("> ha una Località presente più volte nel Sistema (") + nome +
+                       QStringLiteral("): non aggiornata. Controllare."));
+            continue;
+        }
+        const QSqlRecord& loc = trovate->first();
+        const QString codiceLocalita = testo(loc.value(QStringLiteral("cod_localita")));
+        const QString cap = taglia(testo(loc.value(QStringLiteral("Cod_Cap"))));
+        const QString provincia = taglia(testo(loc.value(QStringLiteral("sig_prov"))));
+        QString sql = QStringLiteral("UPDATE CA_ANAGRAFICHE SET cod_localita_res = ?, "
+                                     "cod_localita_fis = ?");
+        Parametri valori{codiceLocalita, codiceLocalita};
+        if (!cap.isEmpty()) {
+            sql += QStringLiteral(", cod_cap_res = ?, cod_cap_fis = ?");
+            valori << cap << cap;
+        }
+        if (!provincia.isEmpty()) {
+            sql += QStringLiteral(", sig_prov_res = ?, sig_prov_fis = ?");
+            valori << provincia << provincia;
+        }
+        sql += QStringLiteral(" WHERE cod_anagra = ?");
+        valori << codice;
+        const auto scritto = db.esegui(sql, valori);
+        if (!scritto.ok()) {
+            riporta(contesto.dialoghi, routine, scritto.errore);
+            continue;
+        }
+        ++conteggi.anagrafiche;
+    }
+}
+
+// The hourglass pointer while a run works.
+class Clessidra {
+public:
+    Clessidra() : attiva_(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (attiva_)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Clessidra() {
+        if (attiva_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    Clessidra(const Clessidra&) = delete;
+    Clessidra& operator=(const Clessidra&) = delete;
+
+private:
+    bool attiva_;
+};
+
+} // namespace
+
+qint16 Verifica_Car_Accentati(const QString& testo) {
+    static const QString kSegni = QStringLiteral("'èéìòàù");
+    for (const QChar c : testo) {
+        if (kSegni.contains(c))
+            return 1;
+    }
+    return 0;
+}
+
+qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca, const QString& chiave,
+                            const QString& codiceProvincia, const QString& codiceComune,
+                            qint16 capoluogo) {
+    const QString routine = QStringLiteral("Aggiorna_CA_LOCALITA");
+    const auto trovate = localita(contesto,
+                                  modoRicerca == kPerNome ? QStringLiteral("des_localita")
+                                                          : QStringLiteral("Cod_Cap"),
+                                  chiave, routine);
+    if (!trovate)
+        return Esito::kErroreDb;
+    if (trovate->isEmpty())
+        return kLocalitaNonTrovata;
+    if (trovate->size() > 1)
+        return kLocalitaAmbigua;
+    const QSqlRecord& loc = trovate->first();
+    const QString codice = testo(loc.value(QStringLiteral("cod_localita")));
+    const QVariant istat = loc.value(QStringLiteral("sig_istat_loc"));
+    Risultato<int> scritto;
+    if (nullo(istat)) {
+        if (capoluogo == 1)
+            scritto = contesto.archiviComuni().esegui(
+                QStringLiteral("UPDATE CA_LOCALITA SET sig_istat_loc = ?, flg_provincia = 1, "
+                               "flg_agg_release = 0 WHERE cod_localita = ?"),
+                {codiceComune + codiceProvincia, codice});
+        else
+            scritto = contesto.archiviComuni().esegui(
+                QStringLiteral("UPDATE CA_LOCALITA SET sig_istat_loc = ?, flg_agg_release = 0 "
+                               "WHERE cod_localita = ?"),
+                {codiceComune, codice});
+    } else if (capoluogo == 1 && istat.toString().size() < 6) {
+        scritto = contesto.archiviComuni().esegui(
+            QStringLiteral("UPDATE CA_LOCALITA SET sig_istat_loc = ? WHERE cod_localita = ?"),
+            {codiceComune + codiceProvincia, codice});
+    } else {
+        return kLocalitaGiaCodificata;
+    }
+    if (!scritto.ok())
+        return riporta(contesto.dialoghi, routine, scritto.errore);
+    return kLocalitaAggiornata;
+}
+
+qint16 Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
+                           const QString& codice) {
+    const auto scritto = contesto.archiviComuni().esegui(
+        QStringLiteral("UPDATE CA_NAZIONI SET cod_pae_uic = ? WHERE des_naz = ?"), {codice, nome});
+    if (!scritto.ok())
+        return riporta(contesto.dialoghi, QStringLiteral("Aggiorna_CA_NAZIONI"), scritto.errore);
+    return scritto.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato;
+}
+
+QStringList righeTesto(const QByteArray& contenuto) {
+    const QString testoFile = Cp1252::decode(contenuto);
+    QStringList righe;
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i < testoFile.size(); ++i) {
+        if (testoFile[i] != u'\r')
+            continue;
+        righe << taglia(testoFile.mid(inizio, i - inizio));
+        if (i + 1 < testoFile.size() && testoFile[i + 1] == u'\n')
+            ++i;
+        inizio = i + 1;
+    }
+    if (inizio < testoFile.size())
+        righe << taglia(testoFile.mid(inizio));
+    return righe;
+}
+
+QList<RecordComune> recordComuni(const QString& riga, QString* nonValido) {
+    QList<RecordComune> record;
+    QString resto = riga;
+    while (resto.startsWith(kTagComune)) {
+        const qsizetype fine = resto.indexOf(u'\n');
+        const QString testoRecord = fine < 0 ? resto : resto.left(fine);
+        const QString corpo = testoRecord.mid(11);
+        if (fine < 0 || testoRecord.size() < 12 || corpo.count(u'|') < 3) {
+            if (nonValido)
+                *nonValido = testoRecord;
+            break;
+        }
+        record << RecordComune{testoRecord.mid(7, 3), corpo.section(u'|', 0, 0),
+                               corpo.section(u'|', 2, 2), corpo.section(u'|', 3)};
+        resto = resto.mid(fine + 1);
+    }
+    return record;
+}
+
+qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+    const ContestoHost& contesto, const AmbienteCodici& ambiente) {
+    if (!contesto.dialoghi.domandaSiNo(
+            QStringLiteral("Aggiornamento <Codici ISTAT> sulla tabella <Località> di q/ ") +
+                kACapo + QStringLiteral("e <Codici località> su tabella <Anagrafiche Comuni>") +
+                kACapo +
+                QStringLiteral("L'aggiornamento può durare diversi minuti. Confermi "
+                               "l'operazione ?"),
+            QStringLiteral("Aggiornamento Codici ISTAT sulla tabella <Località> di q/ e Codici "
+                           "località su tabella <Anagrafiche comuni>"),
+            Dialoghi::Icona::Nessuna))
+        return 1;
+
+    const Clessidra clessidra;
+    qint16 esito = 0;
+    Conteggi conteggi;
+    LogEsecuzione log(ambiente, kLogComuni, contesto.dialoghi);
+    const auto righe = leggiFile(QDir(ambiente.cartellaProgramma).filePath(kFileComuni));
+    if (!righe) {
+        contesto.dialoghi.critico(
+            QStringLiteral("Il file dei comuni non è presente.Impossibile Proseguire"),
+            ambiente.titolo);
+        esito = 1;
+    } else {
+        aggiornaLocalita(contesto, ambiente, *righe, log, conteggi);
+        aggiornaAnagrafiche(contesto, ambiente, log, conteggi);
+    }
+    log.chiudi();
+
+    const QString fileLog = QStringLiteral("Controllare il file di log <") + log.percorso();
+    if (conteggi.localita > 0 || conteggi.anagrafiche > 0)
+        contesto.dialoghi.messaggio(
+            QStringLiteral("Sono state aggiornate n. ") + conSpazio(conteggi.localita) +
+                QStringLiteral(" Località e n. ") + conSpazio(conteggi.anagrafiche) +
+                QStringLiteral(" Anagrafiche ") + kACapo + fileLog +
+                QStringLiteral("> dei comuni e delle anagrafiche non aggiornati"),
+            ambiente.titolo, Dialoghi::Icona::Nessuna);
+    else
+        contesto.dialoghi.messaggio(
+            QStringLiteral("Non ci Sono località e Anagrafiche da aggiornare.") + kACapo + fileLog +
+                QStringLiteral("> dei comuni Non aggiornati perchè non presenti su q/"),
+            ambiente.titolo, Dialoghi::Icona::Nessuna);
+    apriLog(ambiente, log);
+    return esito;
+}
+
+qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
+    if (!contesto.dialoghi.domandaSiNo(
+            QStringLiteral("Confermi l'operazione ?"),
+            QStringLiteral("Aggiornamento del <Codice Paese> sulla tabella <Nazioni> di q/"),
+            Dialoghi::Icona::Nessuna))
+        return 1;
+
+    const Clessidra clessidra;
+    qint16 esito = 0;
+    int aggiornate = 0;
+    LogEsecuzione log(ambiente, kLogStati, contesto.dialoghi);
+    const auto righe = leggiFile(QDir(ambiente.cartellaProgramma).filePath(kFileStati));
+    if (!righe) {
+        contesto.dialoghi.critico(
+            QStringLiteral("Il file degli Stati non è presente. Impossibile Proseguire"),
+            ambiente.titolo);
+        esito = 1;
+    } else {
+        for (const QString& riga : *righe) {
+            if (riga.isEmpty() || riga.startsWith(u'*') || riga.startsWith(u'-'))
+                continue;
+            const qsizetype tab = riga.indexOf(u'\t');
+            if (tab < 0) {
+                erroreEsecuzione(
+                    contesto.dialoghi,
+                    erroreFormato(QStringLiteral("Riga degli Stati non valida (") + riga + u')'),
+                    kFaseLettura, ambiente.titolo);
+                continue;
+            }
+            const QString codice = taglia(riga.left(tab));
+            const QString nome = taglia(riga.mid(tab + 1));
+            const QString nomeMaiuscolo = nome.toUpper();
+            if (nomeMaiuscolo == QStringLiteral("ITALIA") || Verifica_Car_Accentati(nome) == 1)
+                continue;
+            const qint16 r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, codice);
+            if (r == Esito::kTrovato)
+                ++aggiornate;
+            else if (r == Esito::kNonTrovato)
+                log.scrivi(QStringLiteral("La Nazione <") + codice + u'-' +
+                           inColonna(nomeMaiuscolo, 30) + QStringLiteral("> non è presente su q/"));
+        }
+    }
+    log.chiudi();
+
+    const QString fileLog = QStringLiteral("Controllare il file di log <") + log.percorso();
+    if (aggiornate == 0)
+        contesto.dialoghi.messaggio(QStringLiteral("Non ci Sono Nazioni da aggiornare.") + kACapo +
+                                        fileLog + QStringLiteral("> delle Nazioni non aggiornate"),
+                                    ambiente.titolo, Dialoghi::Icona::Nessuna);
+    else
+        contesto.dialoghi.messaggio(QStringLiteral("Sono state aggiornate n. ") +
+                                        conSpazio(aggiornate) + QStringLiteral(" Nazioni.") +
+                                        kACapo + fileLog +
+                                        QStringLiteral("> delle nazioni non trovate"),
+                                    ambiente.titolo, Dialoghi::Icona::Nessuna);
+    apriLog(ambiente, log);
+    return esito;
+}
+
+AmbienteCodici ambienteCodici(StatoSuite& stato) {
+    AmbienteCodici ambiente;
+    ambiente.cartellaProgramma = ProgramFolder::path();
+    ambiente.cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
+                                            kSezioneAmbiente, stato.fileImpostazioni)
+                               .trimmed();
+    if (ambiente.cartellaLog.isEmpty())
+        ambiente.cartellaLog = QDir::tempPath();
+    ambiente.apriLog = [&stato](const QString& file) {
+        const QUrl url = QUrl::fromLocalFile(file);
+        if (stato.servizi.apriDocumento)
+            stato.servizi.apriDocumento(url);
+        else
+            QDesktopServices::openUrl(url);
+    };
+    return ambiente;
+}
+
+qint16 Aggiorna_Codici_Istat(StatoSuite& stato) {
+    return Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+        contestoHost(stato), ambienteCodici(stato));
+}
+
+qint16 Aggiorna_Codici_Stati(StatoSuite& stato) {
+    return CMD_Stati(contestoHost(stato), ambienteCodici(stato));
+}

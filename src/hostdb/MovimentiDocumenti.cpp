@@ -1,0 +1,232 @@
+#include "hostdb/MovimentiDocumenti.h"
+
+#include "hostdb/Articoli.h"
+#include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
+
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace {
+
+using ValoriHost::nullo;
+using ValoriHost::taglia;
+
+const QString kCalcolaQta = QStringLiteral("Calcola_QTA");
+
+// A multiplier as the unit reader gives it ("0,75" or "0.75"); nullopt when not a number.
+std::optional<double> moltiplicatore(const QString& testo) {
+    QString t = testo.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
+}
+
+Lettura<double> nonConvertibile(const ContestoHost& contesto, const QString& descrizione) {
+    return ValoriHost::erroreLettura<double>(
+        contesto.dialoghi, kCalcolaQta,
+        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
+}
+
+} // namespace
+
+Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
+                            const QString& densitaOlio) {
+    qint16 principale = 0;
+    QString mlt;
+    QString mltDiv;
+    const qint16 esitoUm =
+        Leggi_MG_ARTBASEUM(contesto, riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
+    if (esitoUm == Esito::kErroreDb)
+        return {Esito::kErroreDb, 0};
+    if (esitoUm != Esito::kTrovato)
+        return nonConvertibile(contesto,
+                               QStringLiteral("Unità di misura %1 non trovata per l'articolo %2")
+                                   .arg(riga.Cod_Um_Doc, riga.Cod_Art));
+    const auto moltiplica = moltiplicatore(mlt);
+    const auto dividi = moltiplicatore(mltDiv);
+    if (!moltiplica || !dividi || *moltiplica == 0)
+        return nonConvertibile(contesto,
+                               QStringLiteral("Fattori di conversione non validi per l'articolo %1 "
+                                              "unità %2: \"%3\" / \"%4\"")
+                                   .arg(riga.Cod_Art, riga.Cod_Um_Doc, mlt, mltDiv));
+    double quantita = riga.Qta_Merce * *dividi / *moltiplica;
+
+    if (settore == 1) {
+        const QString um = riga.Cod_Um_Doc.toUpper();
+        if ((um == QLatin1String("LT") && principale == 1) ||
+            (um == QLatin1String("KG") && principale == 0)) {
+            const auto densita = ConversioniNumeriche::numeroItaliano(densitaOlio);
+            if (!densita)
+                return nonConvertibile(contesto, QStringLiteral("Densità dell'olio non valida: "
+                                                                "\"%1\"")
+                                                     .arg(densitaOlio));
+            quantita = ValoriHost::arrotondaDueDecimali(quantita * *densita);
+        }
+    }
+
+    const Lettura<QVariant> formato = Leggi_MG_ArtBase(contesto, riga.Cod_Art, 2);
+    if (formato.errore())
+        return {Esito::kErroreDb, 0};
+    const QString testoFormato = ValoriHost::testo(formato.valore);
+    if (!testoFormato.isEmpty())
+        quantita *= ValoriHost::numeroIniziale(testoFormato);
+    return {Esito::kTrovato, quantita};
+}
+
+Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& prg_movimento,
+                                  qint16 selettore) {
+    bool numerico = false;
+    const qlonglong prg = prg_movimento.trimmed().toLongLong(&numerico);
+    if (!numerico)
+        return {Esito::kNonTrovato, QStringLiteral("")};
+    const auto r = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg});
+    if (!r.ok())
+        return ValoriHost::erroreLettura<QString>(
+            contesto.dialoghi, QStringLiteral("Leggi_MG_MOVMAGT"), r.errore, QStringLiteral(""));
+    if (!r.valore)
+        return {Esito::kNonTrovato, QStringLiteral("")};
+    const QSqlRecord& testa = *r.valore;
+    auto colonna = [&testa](const char* nome) {
+        return testa.value(QString::fromLatin1(nome));
+    };
+    auto tagliata = [&colonna](const char* nome) {
+        return taglia(ValoriHost::testo(colonna(nome)));
+    };
+    // Characters of des_campo_libero1, 1-based, trimmed.
+    auto libero1 = [&colonna](qsizetype da, qsizetype quanti) {
+        return taglia(
+            ValoriHost::parte(ValoriHost::testo(colonna("des_campo_libero1")), da, quanti));
+    };
+    auto numeroESerie = [&tagliata]() {
+        QString testo = tagliata("Des_Num_Doc");
+        const QString serie = tagliata("sig_serie_doc");
+        if (!serie.isEmpty())
+            testo += u'/' + serie;
+        return testo;
+    };
+
+    QString valore;
+    switch (selettore) {
+    case 1:
+        valore = tagliata("Des_Num_Doc");
+        break;
+    case 2:
+        valore = tagliata("sig_serie_doc");
+        break;
+    case 3:
+        valore = numeroESerie();
+        break;
+    case 4:
+        valore = tagliata("ind_clifor_c");
+        break;
+    case 5:
+        valore = tagliata("cod_clifor_c");
+        break;
+    case 6:
+        valore = tagliata("cod_tipodoc");
+        break;
+    case 7:
+        valore = ValoriHost::testoData(colonna("Dat_Doc"));
+        break;
+    case 8:
+        valore = tagliata("cod_anagra_div");
+        break;
+    case 9: {
+        valore = numeroESerie();
+        const QString data = ValoriHost::testoData(colonna("Dat_Doc"));
+        if (!data.isEmpty())
+            valore += QStringLiteral(" del ") + data;
+        valore += QStringLiteral(" Tipo Doc ") + ValoriHost::testo(colonna("cod_tipodoc"));
+        break;
+    }
+    case 10:
+    case 22:
+        valore = tagliata("des_campo_libero1");
+        break;
+    case 11:
+        valore = tagliata("ora_movimento");
+        break;
+    case 12:
+        valore = libero1(1, 21);
+        break;
+    case 13:
+        valore = libero1(22, 22);
+        break;
+    case 14:
+        valore = libero1(44, 2);
+        break;
+    case 15:
+        valore = libero1(46, 10);
+        break;
+    case 16:
+        if (!nullo(colonna("des_campo_libero1"))) {
+            valore = libero1(64, 1);
+            if (valore.isEmpty())
+                valore = QStringLiteral("1");
+        }
+        break;
+    case 17:
+        valore = libero1(56, 8);
+        break;
+    case 20:
+        valore = tagliata("des_campo_libero2");
+        break;
+    case 21:
+        valore = tagliata("des_campo_libero3");
+        break;
+    default:
+        break;
+    }
+    return {Esito::kTrovato, valore};
+}
+
+Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 selettore,
+                                    qint32 prg_movimento) {
+    struct Colonna {
+        const char* nome;
+        bool provaNull;
+    };
+    static const Colonna kColonne[] = {
+        {nullptr, false},
+        {nullptr, false},
+        {"cod_vettore_1", true},
+        {"dat_iniz_trasp", true},
+        {"des_ora_iniz_trasp", true},
+        {"cdn_appalto", true},
+        {"des_cau_trasp_lib", true},
+        {"num_tot_colli", true},
+        {"des_asp_beni_lib", true},
+        {"qta_peso_lordo_kg", false},
+        {"qta_peso_netto_kg", false},
+        {"cod_caurit", true},
+        {"val_ritenuta", false},
+        {"val_bollo_ese", false},
+        {"Cod_agenzia_azi", true},
+        {"Cod_Iva", true},
+        {"Cod_Pag", true},
+        {"val_tot_iva", false},
+        {"des_annotazioni", true},
+    };
+    const auto r = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT * FROM VN_DOCUMENTO WHERE prg_movimento = ?"), {prg_movimento});
+    if (!r.ok())
+        return ValoriHost::erroreLettura<QString>(
+            contesto.dialoghi, QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore, QStringLiteral(""));
+    if (!r.valore)
+        return {Esito::kNonTrovato, QStringLiteral("")};
+    if (selettore == 1)
+        return {Esito::kTrovato, QStringLiteral("")};
+    if (selettore < 2 || selettore > 18)
+        return {Esito::kNonTrovato, QStringLiteral("")};
+
+    const Colonna& c = kColonne[selettore];
+    const QVariant v = r.valore->value(QString::fromLatin1(c.nome));
+    if (nullo(v))
+        return {c.provaNull ? Esito::kNonTrovato : Esito::kTrovato, QStringLiteral("")};
+    const QString testo = selettore == 3 ? ValoriHost::testoData(v) : ValoriHost::testo(v);
+    return {Esito::kTrovato, testo};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+
+#include <QString>
+
+// The columns of a stock-movement row (MG_MOVMAGR) that the quantity conversion reads.
+struct RigaMovimento {
+    QString Cod_Art;
+    QString Cod_Um_Doc;
+    double Qta_Merce = 0;
+};
+
+// The quantity of a movement row that registers and vessel totals count: Qta_Merce in the
+// article's principal unit (× mlt_unimis_div ÷ mlt_unimis), in kilograms for oil when the
+// sector is 1 and the document unit is "LT" as principal unit or "KG" as another one
+// (× densitaOlio, two decimals), then × the article's format (litres per bottle). A row
+// that cannot be converted (no unit row, an unusable multiplier or density) is a failure,
+// reported: esito kErroreDb, never a quantity.
+Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
+                            const QString& densitaOlio);
+
+// One field, or a composed text, of the movement head MG_MOVMAGT by selector. The value is
+// "" when the head does not exist (esito 1), the column is Null or the selector names
+// nothing; kErroreDb on a database error (reported).
+Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& prg_movimento,
+                                  qint16 selettore);
+
+// One field of the sales-document footer VN_DOCUMENTO of a movement, by selector (2 to 18),
+// as stored. Esito 0 with the value; 1 with "" when the movement has no footer, when a column
+// with the Null test is Null or for another selector. Selector 1 tells whether the footer
+// exists (0) or not (1).
+Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 selettore,
+                                    qint32 prg_movimento);

@@ -1,6 +1,7 @@
 #include "shell/CollegamentoMenuHost.h"
 
 #include "platform/Dialoghi.h"
+#include "shell/ConnessioneSistema.h"
 #include "shell/StatoSuite.h"
 
 #include <QRegularExpression>
@@ -39,6 +40,9 @@ QString percorsoProgramma(const StatoSuite& stato) {
 
 int Crea_Link_Menu_Q(StatoSuite& stato) {
     using namespace CollegamentoMenuHost;
+    const ConnessioneSistema sistema(stato);
+    if (!sistema.aperta())
+        return 1;
     Db& db = stato.connessioni.terza();
     int esito = 0;
     const auto passo = [&](int numero, const QString& sql, const Parametri& parametri) {
@@ -108,4 +112,33 @@ int Crea_Link_Menu_Q(StatoSuite& stato) {
            QStringLiteral("cartellachiusa.ico"), QStringLiteral("cartellaaperta.ico"),
            QStringLiteral("0"), QStringLiteral("0"), kMenu, kVoceProgramma});
     return esito;
+}
+
+int Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
+                            QString& percorso) {
+    const QString sub = QStringLiteral("Leggi_Scrivi_su_TS_VOCE");
+    const ConnessioneSistema sistema(stato);
+    if (!sistema.aperta())
+        return kErroreVoce;
+    Db& db = stato.connessioni.terza();
+    if (modo == 0) {
+        const auto letto = db.primaRiga(
+            QStringLiteral("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = ?"), {codiceVoce});
+        if (!letto.ok()) {
+            stato.dialoghi.erroreSub(sub, letto.errore);
+            return kErroreVoce;
+        }
+        if (!letto.valore)
+            return 1;
+        percorso = Db::testo(letto.valore->value(0));
+        return 0;
+    }
+    const auto scritto =
+        db.esegui(QStringLiteral("UPDATE TS_VOCE SET cod_esterno = ? WHERE cod_voce = ?"),
+                  {percorso, codiceVoce});
+    if (!scritto.ok()) {
+        stato.dialoghi.erroreSub(sub, scritto.errore);
+        return kErroreVoce;
+    }
+    return scritto.valore == 0 ? 1 : 0;
 }

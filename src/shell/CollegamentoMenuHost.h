@@ -19,6 +19,13 @@ QString percorsoProgramma(const StatoSuite& stato);
 
 } // namespace CollegamentoMenuHost
 
+// Reads (modo 0) or writes (any other modo) the program path of a host menu entry in TS_VOCE
+// of qSYS. 1 when the entry does not exist, kErroreVoce on a database error (reported), else
+// 0. A Null path reads as "".
+inline constexpr int kErroreVoce = -99;
+int Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
+                            QString& percorso);
+
 // Removes any earlier link and writes it again, on the third connection (open on qSYS).
 // 0 when every statement from the program path on ran, 1 otherwise (each failure reported).
 int Crea_Link_Menu_Q(StatoSuite& stato);

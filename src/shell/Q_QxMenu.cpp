@@ -2,6 +2,7 @@
 
 #include "platform/Dialoghi.h"
 #include "shell/Manuali.h"
+#include "shell/Path_Est.h"
 #include "shell/StatoSuite.h"
 #include "shell/TitoloPannello.h"
 
@@ -35,6 +36,7 @@ Q_QxMenu::Q_QxMenu(StatoSuite& stato, FinestreAvvio& finestre, Avvio::ControlliA
     statusBar()->addWidget(pannello_, 1);
     statusBar()->setSizeGripEnabled(false);
     creaMenu();
+    finestre_.registra(QStringLiteral("Path_Est"), [](StatoSuite& s) { return new Path_Est(s); });
     aggiornaVoci();
     resize(800, 120);
     setFixedSize(size());

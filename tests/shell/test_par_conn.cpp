@@ -184,3 +184,40 @@ TEST(Par_Conn, ServerFieldShowsItsHelpWhileItHasTheFocus) {
     EXPECT_EQ(pannello->text(), "");
     EXPECT_EQ(server->palette().color(QPalette::Base), QColor(Qt::white));
 }
+
+TEST(Sce_Azi, WithoutAStoredCompanyConfirmingTakesTheCurrentLine) {
+    AmbienteShell a;
+    a.database.creaAziendaDemo();
+    a.impostazioniComplete("", "");
+    a.scrivi("Azienda_Sel", "");
+    Sce_Azi w(a.stato);
+    auto* lista = campo<QComboBox>(w, "Azienda_Sel");
+    ASSERT_GE(lista->count(), 1);
+    EXPECT_EQ(lista->currentIndex(), 0);
+    EXPECT_EQ(campo<QLabel>(w, "R_S(0)")->text(), ""); // nothing shown until a click
+    EXPECT_EQ(a.stato.parametri.Azienda_Sel, "");
+    w.accept();
+    EXPECT_EQ(a.leggi("Azienda_Sel"), lista->itemText(0).section(u' ', 0, 0));
+    EXPECT_EQ(a.leggi("Nome_Db_Azienda"), "QAZI001");
+}
+
+TEST(Sce_Azi, CompanyWithoutDetailsOrCommonNameKeepsWhatItHas) {
+    AmbienteShell a;
+    a.database.creaAziendaDemo();
+    a.impostazioniComplete();
+    {
+        Db sistema = a.database.apri("qSYS");
+        sistema.esegui("INSERT INTO TS_AZIENDE (cod_azienda, des_azienda, des_database) "
+                       "VALUES ('002', 'Seconda', 'QAZI001')");
+    }
+    a.scrivi("Azienda_Sel", "002");
+    a.stato.parametri.Nome_Db_Comune = "QCOMUNE";
+    Sce_Azi w(a.stato);
+    for (const char* etichetta : {"R_S(0)", "R_S(1)", "R_S(2)"})
+        EXPECT_EQ(campo<QLabel>(w, etichetta)->text(), "") << etichetta;
+    w.accept();
+    EXPECT_EQ(a.leggi("Azienda_Sel"), "002");
+    EXPECT_EQ(a.leggi("Nome_Db_Comune"), "QCOMUNE");
+    EXPECT_EQ(a.stato.Testo_Azienda, "Seconda");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}

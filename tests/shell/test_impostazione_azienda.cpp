@@ -1,6 +1,7 @@
 #include "AmbienteShell.h"
 
 #include "shell/ImpostazioneAzienda.h"
+#include "shell/Sce_Azi.h"
 
 #include <QDir>
 #include <QFile>
@@ -252,4 +253,19 @@ TEST(ImpostazioneAzienda, TypeCodeIsTheFirstQuotedValueAfterValues) {
     for (const auto& [riga, codice] : casi)
         EXPECT_EQ(codiceTipoDocumentoScript(QString::fromLatin1(riga)), QString::fromLatin1(codice))
             << riga;
+}
+
+TEST(ImpostazioneAzienda, CloseBoxOfTheCompanyWindowRunsTheSetUp) {
+    Impostazione i;
+    i.a.impostazioniComplete();
+    const int tipiPrima = i.tipi();
+    Sce_Azi w(i.a.stato);
+    w.show();
+    i.a.dialoghi.rispondi(true);
+    w.close();
+    EXPECT_FALSE(w.terminaProgramma());
+    ASSERT_EQ(i.a.dialoghi.voci().size(), 2);
+    EXPECT_EQ(i.a.dialoghi.voci()[0].testo, kDomanda);
+    EXPECT_GT(i.tipi(), tipiPrima);
+    EXPECT_EQ(i.tabelleCreate, 1);
 }

@@ -12,6 +12,9 @@ struct ContestoSuite {
     Dialoghi& dialoghi;
 };
 
+#if __has_include("hostdb/Esito.h")
+#include "hostdb/Esito.h"
+#else
 // Results of the readers. kErroreDb is a real database error, already shown to the user:
 // callers treat it as failure, never as "found" or "not found".
 namespace Esito {
@@ -19,3 +22,4 @@ inline constexpr qint16 kTrovato = 0;
 inline constexpr qint16 kNonTrovato = 1;
 inline constexpr qint16 kErroreDb = -99;
 } // namespace Esito
+#endif

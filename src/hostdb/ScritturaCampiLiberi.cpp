@@ -1,5 +1,6 @@
 #include "hostdb/ScritturaCampiLiberi.h"
 
+#include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
 #include "shell/StatoSuite.h"
 

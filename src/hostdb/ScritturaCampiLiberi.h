@@ -1,6 +1,5 @@
 #pragma once
 
-#include "hostdb/Esito.h"
 #include "platform/Db.h"
 
 #include <QString>
@@ -22,8 +21,8 @@ struct DidascaliaCampo {
 QString databaseDidascalia(const QString& desDatabase, const QString& nomeDbAzienda,
                            const QString& nomeDbComune);
 
-// Adds the caption row on an open connection to the system database. Esito 0 written;
-// kErroreDb after the reported error (a row already there among them).
+// Adds the caption row on an open connection to the system database. 0 written;
+// Esito::kErroreDb after the reported error (a row already there among them).
 qint16 scriviDidascalia(Db& sistema, Dialoghi& dialoghi, const QString& nomeDbAzienda,
                         const QString& nomeDbComune, const DidascaliaCampo& didascalia);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class Dialoghi;
+
+// The wine-module upgrade steps and the markers that tell which of them a company still
+// needs. The suite-tables library gives the real ones; tests give their own.
+class PassiModuloVino {
+public:
+    virtual ~PassiModuloVino() = default;
+
+    // 0 the document type exists, 1 it does not, any other value a reported database error.
+    virtual int esisteTipoDocumento(const QString& codice) = 0;
+    // Des_Tab2 of code "AUCO" of MIPAAF table "001"; "" when the row is missing.
+    virtual QString mascheraAuco() = 0;
+
+    // 0 only when both wine tables have just been created.
+    virtual qint16 Crea_Tabelle_Vino() = 0;
+    virtual void Conversione_CatVino_a_Rel3() = 0;
+    virtual void Intesta_Campi_Liberi() = 0;
+    virtual void Popola_Tab_MIPAAF(const QString& nomeScript) = 0;
+    virtual void Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) = 0;
+    virtual void Sposta_Gradi_Vino_Su_Categorie() = 0;
+};
+
+inline const QString kScriptMipaaf = QStringLiteral("T_MIPAAF.sql");
+inline const QString kScriptMipaaf2 = QStringLiteral("T_MIPAAF2.sql");
+inline const QString kTitoloConversioneRel3 =
+    QStringLiteral("Conversione Tabelle q/Lutem alla Rel. 3.0");
+
+// Runs the steps the selected company still needs. false: the user refused the conversion
+// and the program must end.
+bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVino& passi);

@@ -1,0 +1,416 @@
+#include "suitedb/AggiornamentoVino.h"
+
+#include "hostdb/RiportoEsecuzione.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Cp1252.h"
+#include "shell/AttivaModuli.h"
+#include "suitedb/LettureHostVino.h"
+#include "suitedb/ListeFisse.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSqlRecord>
+
+namespace {
+
+// Stages of the script run, as its error reports number them.
+constexpr int kFaseScript = 50;
+constexpr int kFaseRicodifica = 80;
+
+const QString kDataVuota = QStringLiteral("  /  /    ");
+
+// The lines of a script: Windows-1252, ended by CR or CR LF, blanks at both ends removed.
+QStringList righeScript(const QByteArray& contenuto) {
+    const QString testo = Cp1252::decode(contenuto);
+    QStringList righe;
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i <= testo.size(); ++i) {
+        if (i < testo.size() && testo[i] != u'\r')
+            continue;
+        if (i == testo.size() && inizio >= testo.size())
+            break;
+        QString riga = testo.mid(inizio, i - inizio);
+        while (riga.startsWith(u' '))
+            riga.remove(0, 1);
+        while (riga.endsWith(u' '))
+            riga.chop(1);
+        righe << riga;
+        if (i + 1 < testo.size() && testo[i + 1] == u'\n')
+            ++i;
+        inizio = i + 1;
+    }
+    return righe;
+}
+
+bool giaPresente(const DbError& errore) {
+    return errore.tipo == DbError::Tipo::VincoloViolato ||
+           errore.tipo == DbError::Tipo::OggettoEsistente;
+}
+
+void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript& esito) {
+    Db& db = contesto.host.azienda;
+    const auto tipi = db.righe(QStringLiteral(
+        "SELECT cod_tipodoc, Cod_Caumag, des_campo_libero2 FROM MG_TIPODOC ORDER BY cod_tipodoc"));
+    if (!tipi.ok()) {
+        erroreEsecuzione(contesto.host.dialoghi, tipi.errore, kFaseRicodifica, contesto.titolo);
+        esito.esito = 1;
+        return;
+    }
+    for (const QSqlRecord& tipo : tipi.valore) {
+        const QVariant causale = tipo.value(1);
+        if (causale.isNull() || !tipo.value(2).isNull())
+            continue;
+        const auto segno = segnoCausaleMagazzino(contesto.host, causale.toString());
+        if (!segno) {
+            esito.esito = 1;
+            continue;
+        }
+        if (segno->isEmpty())
+            continue;
+        const QString codTipoDoc = tipo.value(0).toString();
+        const auto scritto = db.esegui(QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero2 = ? "
+                                                      "WHERE cod_tipodoc = ? AND "
+                                                      "des_campo_libero2 IS NULL"),
+                                       {codiceOperazionePerTipo(codTipoDoc, *segno), codTipoDoc});
+        if (!scritto.ok()) {
+            erroreEsecuzione(contesto.host.dialoghi, scritto.errore, kFaseRicodifica,
+                             contesto.titolo);
+            esito.esito = 1;
+        }
+    }
+}
+
+void messaggioFine(const ContestoAggiornamento& contesto, const QString& testo) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+    contesto.host.dialoghi.messaggio(testo, contesto.titolo, Dialoghi::Icona::Informazione);
+}
+
+QString conSpazio(int numero) {
+    return u' ' + QString::number(numero);
+}
+
+bool gradoAssente(const QVariant& alcoTot) {
+    if (alcoTot.isNull())
+        return true;
+    const QString testo = alcoTot.toString().trimmed();
+    return testo.isEmpty() || testo == QStringLiteral("0,00");
+}
+
+} // namespace
+
+QString codiceOperazionePerTipo(const QString& codTipoDoc, const QString& segnoCausale) {
+    if (segnoCausale == QStringLiteral("+")) {
+        static const QList<std::pair<QString, QString>> kCarico = {
+            {"IMB", "IMBO"}, {"CON", "ETIC"}, {"CAP", "CERT"}, {"CMI", "TAGL"},
+            {"CRI", "DERI"}, {"001", "GIIN"}, {"CTR", "TRSO"}};
+        for (const auto& [tipo, codice] : kCarico) {
+            if (codTipoDoc == tipo)
+                return codice;
+        }
+        return QStringLiteral("CASD");
+    }
+    if (codTipoDoc == QStringLiteral("PIN") || codTipoDoc == QStringLiteral("PCO"))
+        return QStringLiteral("PERD");
+    static const QStringList kAltroLato = {"SIM", "SCO", "SAP", "SMI", "SDE", "STR"};
+    if (kAltroLato.contains(codTipoDoc))
+        return QStringLiteral("ZZZZ");
+    return QStringLiteral("USSD");
+}
+
+EsitoScript Popola_Tab_MIPAAF(const ContestoAggiornamento& contesto, const QString& nomeScript) {
+    EsitoScript esito;
+    const QString percorso = QDir(contesto.cartellaProgramma).filePath(nomeScript);
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        contesto.host.dialoghi.critico(
+            QStringLiteral("Non è stato trovato lo script per la creazione dei tipi documento di "
+                           "<Q_Lutem> (") +
+                QDir::toNativeSeparators(percorso) +
+                QStringLiteral("); pertanto questi non verranno creati nella tabella MG_TIPODOC"),
+            contesto.titolo);
+        esito.esito = 1;
+    } else {
+        const QStringList righe = righeScript(file.readAll());
+        file.close();
+        for (qsizetype n = 0; n < righe.size(); ++n) {
+            const QString& istruzione = righe[n];
+            if (istruzione.isEmpty() || istruzione.startsWith(u'*') || istruzione.startsWith(u'-'))
+                continue;
+            const auto eseguita = contesto.host.azienda.esegui(istruzione);
+            if (eseguita.ok()) {
+                ++esito.conteggio;
+            } else if (!giaPresente(eseguita.errore)) {
+                erroreEsecuzione(contesto.host.dialoghi, eseguita.errore, static_cast<int>(n + 1),
+                                 contesto.titolo);
+                esito.esito = 1;
+            }
+        }
+    }
+    ricodificaTipiDocumento(contesto, esito);
+    return esito;
+}
+
+QString annataDaDescrizione(const QString& descrizione) {
+    const QString testo = descrizione.trimmed();
+    const qsizetype inizio = testo.indexOf(QStringLiteral("20"));
+    return inizio < 0 ? QStringLiteral("") : testo.mid(inizio, 4);
+}
+
+VettoreCategoria attributiCategoriaConvertita() {
+    VettoreCategoria attributi;
+    attributi[2] = QStringLiteral("21");
+    attributi[3] = QStringLiteral("00");
+    attributi[4] = QStringLiteral("C2");
+    attributi[6] = QStringLiteral("2");
+    attributi[10] = QStringLiteral("01");
+    attributi[14] = QStringLiteral("0");
+    attributi[20] = QStringLiteral("380");
+    attributi[21] = QStringLiteral("100");
+    return attributi;
+}
+
+bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QString& codCat,
+                              const QString& desCat, const QString& obsCat,
+                              const QString& flDefault, const VettoreCategoria& attributi) {
+    const QString routine = QStringLiteral("Scrive_su_XX_TAB_CATVINO");
+    if (modo != 0) {
+        TestiSuite::riporta(contesto, routine,
+                            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                                        QStringLiteral("Modo di scrittura non gestito")));
+        return false;
+    }
+    QVariant obsolescenza;
+    if (obsCat != kDataVuota) {
+        const QDate data = QDate::fromString(obsCat, QStringLiteral("dd/MM/yyyy"));
+        if (!data.isValid()) {
+            TestiSuite::riporta(contesto, routine,
+                                DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                                            QStringLiteral("Data non valida: ") + obsCat));
+            return false;
+        }
+        obsolescenza = data;
+    }
+    QStringList colonne{"Cod_Cat", "Des_Cat", "Obs_Cat", "Fl_Default"};
+    Parametri valori{codCat, desCat, obsolescenza, flDefault};
+    for (int n = 1; n <= 25; ++n) {
+        const QString colonna = colonnaAttributo(n);
+        if (colonna.isEmpty())
+            continue;
+        colonne << colonna;
+        valori << (attributi[n].isEmpty() ? QVariant() : QVariant(attributi[n]));
+    }
+    const auto scritto = contesto.azienda.esegui(
+        QStringLiteral("INSERT INTO XX_TAB_CATVINO (") + colonne.join(QStringLiteral(", ")) +
+            QStringLiteral(") VALUES (") +
+            QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')',
+        valori);
+    if (!scritto.ok()) {
+        TestiSuite::riporta(contesto, routine, scritto.errore);
+        return false;
+    }
+    return true;
+}
+
+EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contesto) {
+    const QString routine = QStringLiteral("Conversione_CatVino_a_Rel3");
+    EsitoConversione esito;
+    esito.record = Popola_Tab_MIPAAF(contesto, kScriptMipaaf).conteggio;
+    VettoreCategoria attributi = attributiCategoriaConvertita();
+    ContestoSuite suite = contesto.suite();
+    const auto categorie = contesto.host.azienda.righe(
+        QStringLiteral("SELECT cod_categ_produz, des_categ_produz, dat_obsoleto FROM "
+                       "MG_CATEG_PRODUZ ORDER BY cod_categ_produz"));
+    if (!categorie.ok()) {
+        TestiSuite::riporta(suite, routine, categorie.errore);
+    } else {
+        for (const QSqlRecord& categoria : categorie.valore) {
+            const QVariant codice = categoria.value(0);
+            const QVariant descrizione = categoria.value(1);
+            if (codice.isNull() || descrizione.isNull()) {
+                TestiSuite::riporta(suite, routine,
+                                    DbError::di(DbError::Tipo::Altro, QStringLiteral("94"),
+                                                QStringLiteral("Categoria di produzione senza "
+                                                               "codice o descrizione: ") +
+                                                    codice.toString()));
+                continue;
+            }
+            const QDate obsoleta = Db::data(categoria.value(2));
+            attributi[1] = annataDaDescrizione(descrizione.toString());
+            if (Scrive_su_XX_TAB_CATVINO(
+                    suite, 0, codice.toString(), descrizione.toString().trimmed(),
+                    obsoleta.isValid() ? obsoleta.toString(QStringLiteral("dd/MM/yyyy"))
+                                       : kDataVuota,
+                    QStringLiteral("0"), attributi))
+                ++esito.categorie;
+        }
+    }
+    messaggioFine(contesto, QStringLiteral("Sono state convertite n.<") +
+                                conSpazio(esito.categorie) + QStringLiteral("> Categorie di Vino") +
+                                kACapo + QStringLiteral("Sono stati caricati n.<") +
+                                conSpazio(esito.record) +
+                                QStringLiteral("> Record nelle tabelle MIPAAF"));
+    return esito;
+}
+
+void Aggiorna_Campi_Obbligatori_su_Causali(ContestoSuite& contesto, const QString& codTab) {
+    const QString routine = QStringLiteral("Aggiorna_Campi_Obbligatori_su_Causali");
+    ListaMaschereMipaaf maschere;
+    Lista_Campi_Obbligatori_Cau_Mipaaf(maschere);
+    const auto codici = contesto.azienda.righe(
+        QStringLiteral("SELECT Codice FROM XX_TAB_MIPAAF WHERE Cod_Tab = ? ORDER BY Codice"),
+        {codTab});
+    if (!codici.ok()) {
+        TestiSuite::riporta(contesto, routine, codici.errore);
+        return;
+    }
+    for (const QSqlRecord& riga : codici.valore) {
+        const QString codice = riga.value(0).toString();
+        if (codice == QStringLiteral("YYYY") || codice == QStringLiteral("ZZZZ"))
+            continue;
+        for (int n = 1; n <= 14; ++n) {
+            if (maschere[n].left(4) != codice)
+                continue;
+            const QString maschera = (maschere[n].mid(4) + QString(40, u'0')).left(80);
+            const auto scritto = contesto.azienda.esegui(
+                QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab2 = ? WHERE Cod_Tab = ? AND "
+                               "Codice = ?"),
+                {maschera, codTab, codice});
+            if (!scritto.ok())
+                TestiSuite::riporta(contesto, routine, scritto.errore);
+            break;
+        }
+    }
+}
+
+std::optional<QString> gradoAlcolico(const QString& testo) {
+    QString numero = testo.trimmed();
+    const qsizetype virgola = numero.indexOf(u',');
+    if (virgola >= 0)
+        numero[virgola] = u'.';
+    qsizetype i = 0;
+    while (i < numero.size() && (numero[i] == u'+' || numero[i] == u' '))
+        ++i;
+    if (i == numero.size() ||
+        !(numero[i].isDigit() ||
+          (numero[i] == u'.' && i + 1 < numero.size() && numero[i + 1].isDigit())))
+        return std::nullopt;
+    const double valore = ConversioniNumeriche::numeroIniziale(numero);
+    return QString::number(valore, 'f', 2).replace(u'.', u',');
+}
+
+EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto) {
+    const QString routine = QStringLiteral("Sposta_Gradi_Vino_Su_Categorie");
+    EsitoGradi esito;
+    ContestoSuite suite = contesto.suite();
+    VettoreParametri registro;
+    QString densita;
+    const qint16 letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordGradiSpostati, registro, densita);
+    if (letto != Esito::kNonTrovato)
+        return esito; // done before, or the record cannot be read (reported)
+
+    Db& db = suite.azienda;
+    const auto articoli = db.righe(QStringLiteral(
+        "SELECT Cod_Art, des_campo_libero3, des_campo_libero6 FROM MG_ARTBASE ORDER BY Cod_Art"));
+    if (!articoli.ok()) {
+        TestiSuite::riporta(suite, routine, articoli.errore);
+        return esito;
+    }
+    for (const QSqlRecord& articolo : articoli.valore) {
+        const QVariant grado = articolo.value(2);
+        if (grado.isNull())
+            continue;
+        const QString categoria = articolo.value(1).toString().trimmed();
+        if (!categoria.isEmpty()) {
+            const auto alcoTot = db.primaRiga(
+                QStringLiteral("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"),
+                {categoria});
+            if (!alcoTot.ok()) {
+                TestiSuite::riporta(suite, routine, alcoTot.errore);
+                continue;
+            }
+            if (!alcoTot.valore) {
+                ++esito.saltati;
+                continue;
+            }
+            const auto nuovo = gradoAlcolico(grado.toString());
+            if (nuovo && gradoAssente(alcoTot.valore->value(0))) {
+                const auto scritto = db.esegui(
+                    QStringLiteral("UPDATE XX_TAB_CATVINO SET Alco_Tot = ? WHERE Cod_Cat = ?"),
+                    {*nuovo, categoria});
+                if (!scritto.ok()) {
+                    TestiSuite::riporta(suite, routine, scritto.errore);
+                    continue;
+                }
+            }
+        }
+        const auto svuotato = db.esegui(
+            QStringLiteral("UPDATE MG_ARTBASE SET des_campo_libero6 = NULL WHERE Cod_Art = ?"),
+            {articolo.value(0)});
+        if (!svuotato.ok())
+            TestiSuite::riporta(suite, routine, svuotato.errore);
+    }
+    registro.fill(QString());
+    registro[0] = routine;
+    registro[1] = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    registro[2] = QString::number(esito.saltati);
+    Scrive_su_XX_PAR_REGLUTEM(suite, 0, kRecordGradiSpostati, registro);
+    esito.eseguito = true;
+    if (esito.saltati > 0)
+        contesto.host.dialoghi.messaggio(
+            QStringLiteral("Gradazione alcolica non spostata su n.<") + conSpazio(esito.saltati) +
+                QStringLiteral("> Articoli: la loro Categoria Vino non esiste.") + kACapo +
+                QStringLiteral("Il loro campo libero 6 non è stato modificato."),
+            contesto.titolo, Dialoghi::Icona::Avviso);
+    return esito;
+}
+
+QList<DidascaliaCampo> didascalieSuite(const QString& aziendaSel) {
+    const QString azi = QStringLiteral("AZI_") + aziendaSel;
+    const QString com = QStringLiteral("COM_") + aziendaSel;
+    return {
+        {"MG_TIPODOC", "des_campo_libero2", azi, "Codice Opz. MIPAAF",
+         "GIIN,CASD,USSD,IMBO,TAGL,CERT,AUCO,PERD,SFEC,ETIC,SUPE,DERI"},
+        {"CA_ANAGRAFICHE", "val_campo_libero9", com, "Flag Inviato a MIPAAF", "1=Inviato 0=No"},
+        {"MG_MOVMAGR", "des_campo_libero1", azi, "Nota su Opz. MIPAAF", "Massimo 80 Caratteri"},
+        {"MG_MOVMAGR", "des_campo_libero3", azi, "Serie e N.ro Contrass.",
+         "Serie + N.ro Iniz.+ N.ro Fin. (10 + 10 + 10)"},
+        {"MG_MOVMAGR", "des_campo_libero4", azi, "Vaso Vinario", "Codice del Contenitore del Vino"},
+        {"MG_MOVMAGR", "des_campo_libero5", azi, "N.ro Lotto", "Numero lotto su Riga Articolo"},
+        {"MG_MOVMAGR", "des_campo_libero6", azi, "Flags Stampa",
+         "Flags stato riga 0=No Stampato 1=Si Stampato"},
+        {"MG_ARTBASE", "des_campo_libero3", azi, "Categoria Vino",
+         "Categoria Vino di apparteneza dell'articolo"},
+        {"MG_ARTBASE", "des_campo_libero4", azi, "Formato",
+         "Litri di Vino per bottiglia =1 se Vino Sfuso"},
+        {"MG_ARTBASE", "des_campo_libero5", azi, "Lotto su Articolo",
+         "N.ro Lotto unico su Articolo"},
+        {"MG_ARTBASE", "des_campo_libero6", azi, "Partita e gg. Inv.",
+         "Partita Vino e giorni Invecchiamento"},
+        {"MG_ARTBASE", "des_campo_libero20", azi, "N.ro Cerificato",
+         "N.ro certificato di approvazione"},
+        {"MG_ARTBASE", "des_campo_libero21", azi, "Prat.Enologica + % Annata",
+         "Cod. 07 o 08 x pratica enologica e % Annata"},
+        {"MG_ARTBASE", "dat_campo_libero12", azi, "Data Cerificato",
+         "Data del certificato di approvazione"},
+        {"MG_ARTBASE", "ind_campo_libero15", azi, "Atto/Certificato", "Stato del vino (da 0 a 4)"},
+    };
+}
+
+int Intesta_Campi_Liberi(const ContestoAggiornamento& contesto, DidascalieCampi& didascalie) {
+    int scritte = 0;
+    for (const DidascaliaCampo& campo : didascalieSuite(contesto.host.aziendaSel)) {
+        const auto attuale = didascalie.leggi(campo);
+        if (!attuale)
+            break; // the system database cannot be read: reported once
+        if (!attuale->isEmpty())
+            continue;
+        didascalie.scrivi(campo);
+        ++scritte;
+    }
+    return scritte;
+}

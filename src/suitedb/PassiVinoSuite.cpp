@@ -1,0 +1,99 @@
+#include "suitedb/PassiVinoSuite.h"
+
+#include "hostdb/RiportoEsecuzione.h"
+#include "platform/ProgramFolder.h"
+#include "shell/StatoSuite.h"
+#include "shell/TitoloPannello.h"
+#include "suitedb/LettureHostVino.h"
+#include "suitedb/SchemaSuite.h"
+
+DidascalieSistema::DidascalieSistema(StatoSuite& stato) : stato_(stato) {
+    aperta_ = stato_.connessioni.Apri_Data_Base_qXXX(stato_.parametri, QStringLiteral("qSYS"),
+                                                     stato_.dialoghi) == Connessioni::kAperta;
+}
+
+DidascalieSistema::~DidascalieSistema() {
+    stato_.connessioni.chiudiTerza();
+}
+
+std::optional<QString> DidascalieSistema::leggi(const DidascaliaCampo& campo) {
+    if (!aperta_)
+        return std::nullopt;
+    const auto riga = stato_.connessioni.terza().primaRiga(
+        QStringLiteral("SELECT des_label FROM TS_CAMPILIBERI WHERE cod_tabella = ? AND "
+                       "cod_campo = ? AND des_database = ?"),
+        {campo.codTabella, campo.codCampo,
+         databaseDidascalia(campo.desDatabase, stato_.parametri.Nome_Db_Azienda,
+                            stato_.parametri.Nome_Db_Comune)});
+    if (!riga.ok()) {
+        erroreEsecuzione(stato_.dialoghi, riga.errore, 0);
+        return std::nullopt;
+    }
+    if (!riga.valore)
+        return QStringLiteral("");
+    return Db::testo(riga.valore->value(0));
+}
+
+void DidascalieSistema::scrivi(const DidascaliaCampo& campo) {
+    if (aperta_)
+        scriviDidascalia(stato_.connessioni.terza(), stato_.dialoghi,
+                         stato_.parametri.Nome_Db_Azienda, stato_.parametri.Nome_Db_Comune, campo);
+}
+
+PassiVinoSuite::PassiVinoSuite(StatoSuite& stato)
+    : stato_(stato),
+      host_(contestoHost(stato)), contesto_{host_, ProgramFolder::path(), titoloPrincipale(stato)} {
+}
+
+int PassiVinoSuite::esisteTipoDocumento(const QString& codice) {
+    return esisteTipoDocumentoHost(host_, codice);
+}
+
+QString PassiVinoSuite::mascheraAuco() {
+    ContestoSuite suite = contesto_.suite();
+    QString desTab1;
+    QString desTab2;
+    QString segno;
+    Leggi_XX_TAB_MIPAAF(suite, QStringLiteral("001"), QStringLiteral("AUCO"), desTab1, desTab2,
+                        segno);
+    return desTab2;
+}
+
+qint16 PassiVinoSuite::Crea_Tabelle_Vino() {
+    ContestoSuite suite = contesto_.suite();
+    return ::Crea_Tabelle_Vino(suite);
+}
+
+void PassiVinoSuite::Conversione_CatVino_a_Rel3() {
+    ::Conversione_CatVino_a_Rel3(contesto_);
+}
+
+void PassiVinoSuite::Intesta_Campi_Liberi() {
+    DidascalieSistema didascalie(stato_);
+    ::Intesta_Campi_Liberi(contesto_, didascalie);
+}
+
+void PassiVinoSuite::Popola_Tab_MIPAAF(const QString& nomeScript) {
+    ::Popola_Tab_MIPAAF(contesto_, nomeScript);
+}
+
+void PassiVinoSuite::Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) {
+    ContestoSuite suite = contesto_.suite();
+    ::Aggiorna_Campi_Obbligatori_su_Causali(suite, codTab);
+}
+
+void PassiVinoSuite::Sposta_Gradi_Vino_Su_Categorie() {
+    ::Sposta_Gradi_Vino_Su_Categorie(contesto_);
+}
+
+int intestaCampiLiberi(StatoSuite& stato) {
+    const ContestoHost host = contestoHost(stato);
+    const ContestoAggiornamento contesto{host, ProgramFolder::path(), titoloPrincipale(stato)};
+    DidascalieSistema didascalie(stato);
+    return Intesta_Campi_Liberi(contesto, didascalie);
+}
+
+bool controlliModuloVino(StatoSuite& stato) {
+    PassiVinoSuite passi(stato);
+    return Attiva_Moduli(stato.parametri.Azienda_Sel, stato.dialoghi, passi);
+}

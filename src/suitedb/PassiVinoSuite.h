@@ -1,0 +1,49 @@
+#pragma once
+
+#include "hostdb/ContestoHost.h"
+#include "shell/AttivaModuli.h"
+#include "suitedb/AggiornamentoVino.h"
+
+struct StatoSuite;
+
+// The captions of the free fields in the host's system database qSYS, on the third
+// connection, opened once for the whole step and closed at the end.
+class DidascalieSistema final : public DidascalieCampi {
+public:
+    explicit DidascalieSistema(StatoSuite& stato);
+    ~DidascalieSistema() override;
+    DidascalieSistema(const DidascalieSistema&) = delete;
+    DidascalieSistema& operator=(const DidascalieSistema&) = delete;
+
+    std::optional<QString> leggi(const DidascaliaCampo& campo) override;
+    void scrivi(const DidascaliaCampo& campo) override;
+
+private:
+    StatoSuite& stato_;
+    bool aperta_ = false;
+};
+
+// The wine-module upgrade steps on the selected company.
+class PassiVinoSuite final : public PassiModuloVino {
+public:
+    explicit PassiVinoSuite(StatoSuite& stato);
+
+    int esisteTipoDocumento(const QString& codice) override;
+    QString mascheraAuco() override;
+    qint16 Crea_Tabelle_Vino() override;
+    void Conversione_CatVino_a_Rel3() override;
+    void Intesta_Campi_Liberi() override;
+    void Popola_Tab_MIPAAF(const QString& nomeScript) override;
+    void Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) override;
+    void Sposta_Gradi_Vino_Su_Categorie() override;
+
+private:
+    StatoSuite& stato_;
+    ContestoHost host_;
+    ContestoAggiornamento contesto_;
+};
+
+// Intesta_Campi_Liberi of the menu item: the number of captions written.
+int intestaCampiLiberi(StatoSuite& stato);
+// The start-up check of the company: false when the program must end.
+bool controlliModuloVino(StatoSuite& stato);

@@ -2,11 +2,73 @@
 
 #include "suitedb/SchemaSuite.h"
 
-void AmbienteTools::creaTabelleSuite() {
-    ContestoSuite contesto{azienda, dialoghi};
-    for (const TabellaSuite& tabella : schemaSuite())
-        ASSERT_NE(creaTabellaSuite(contesto, tabella, QStringLiteral("prova")), 1)
-            << tabella.nome.toStdString();
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+const QString kComune = QStringLiteral("QCOMUNE");
+
+// The host's tables and the suite's, built once for each layout of the common archives.
+// Creates a database of the folder with the schema sections and, in the company one, the
+// suite's tables: all in one transaction, which keeps it quick.
+void creaModello(const DatabaseDiProva& cartella, const QString& nome, const QStringList& sezioni,
+                 bool tabelleSuite) {
+    QFile vuoto(cartella.cartella() + "/" + nome + ".sqlite"); // an empty file is a database
+    EXPECT_TRUE(vuoto.open(QIODevice::WriteOnly));
+    vuoto.close();
+    Db db = cartella.apri(nome);
+    Transazione transazione(db);
+    for (const QString& sql :
+         DatabaseDiProva::istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql"), sezioni)) {
+        const auto r = db.esegui(sql);
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+    }
+    if (tabelleSuite) {
+        ScriptedDialoghi dialoghi;
+        ContestoSuite contesto{db, dialoghi};
+        for (const TabellaSuite& tabella : schemaSuite())
+            EXPECT_NE(creaTabellaSuite(contesto, tabella, QStringLiteral("prova")), 1)
+                << tabella.nome.toStdString();
+    }
+    EXPECT_TRUE(transazione.conferma().ok());
+}
+
+// The host's tables and the suite's, built once for each layout of the common archives.
+const DatabaseDiProva& modello(bool comuneSeparato) {
+    static std::unique_ptr<DatabaseDiProva> modelli[2];
+    std::unique_ptr<DatabaseDiProva>& m = modelli[comuneSeparato ? 1 : 0];
+    if (!m) {
+        m = std::make_unique<DatabaseDiProva>();
+        if (comuneSeparato) {
+            creaModello(*m, AmbienteTools::kAzienda, {QStringLiteral("azienda")}, true);
+            creaModello(*m, kComune, {QStringLiteral("comune")}, false);
+        } else {
+            creaModello(*m, AmbienteTools::kAzienda,
+                        {QStringLiteral("comune"), QStringLiteral("azienda")}, true);
+        }
+    }
+    return *m;
+}
+
+} // namespace
+
+AmbienteTools::AmbienteTools(bool comuneSeparato)
+    : nomeComune(comuneSeparato ? kComune : kAzienda) {
+    const DatabaseDiProva& origine = modello(comuneSeparato);
+    QStringList nomi{kAzienda};
+    if (comuneSeparato)
+        nomi << kComune;
+    for (const QString& nome : nomi)
+        EXPECT_TRUE(QFile::copy(origine.cartella() + "/" + nome + ".sqlite",
+                                database.cartella() + "/" + nome + ".sqlite"));
+    azienda = database.apri(kAzienda);
+    if (comuneSeparato) {
+        comune = database.apri(kComune);
+        const DbError errore = azienda.collegaArchivioComune(comune);
+        EXPECT_TRUE(errore.ok()) << errore.descrizione.toStdString();
+    }
 }
 
 void AmbienteTools::riempi() {

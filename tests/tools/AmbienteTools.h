@@ -20,22 +20,8 @@ struct AmbienteTools {
     QString nomeComune;
     ListeFisse liste;
 
-    explicit AmbienteTools(bool comuneSeparato = false)
-        : nomeComune(comuneSeparato ? QStringLiteral("QCOMUNE") : kAzienda) {
-        if (comuneSeparato) {
-            database.crea(kAzienda, {QStringLiteral("azienda")});
-            database.crea(nomeComune, {QStringLiteral("comune")});
-            comune = database.apri(nomeComune);
-        } else {
-            database.crea(kAzienda, {QStringLiteral("comune"), QStringLiteral("azienda")});
-        }
-        azienda = database.apri(kAzienda);
-        if (comuneSeparato) {
-            const DbError errore = azienda.collegaArchivioComune(comune);
-            EXPECT_TRUE(errore.ok()) << errore.descrizione.toStdString();
-        }
-        creaTabelleSuite();
-    }
+    // The files are copies of a model built once per run.
+    explicit AmbienteTools(bool comuneSeparato = false);
 
     Db& archivi() { return nomeComune == kAzienda ? azienda : comune; }
 
@@ -64,7 +50,6 @@ struct AmbienteTools {
         esegui(azienda, sql, parametri);
     }
 
-    void creaTabelleSuite();
     // A small company with a few rows for every kind.
     void riempi();
 };

@@ -10,6 +10,6 @@
 // the fixed lists and the decimal separator of the plain text of numbers.
 struct AmbienteLista {
     ContestoHost host;
-    ListeFisse liste;
+    ListeFisse liste = listeFisseSuite();
     QChar separatoreDecimale = QLocale().decimalPoint().at(0);
 };

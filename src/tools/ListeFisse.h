@@ -15,3 +15,6 @@ struct ListeFisse {
     // An entry of one of the distributor's lists (29 to 32) by number or code: its line.
     std::function<bool(qint16 lista, const QString& voce, QString& riga)> tabelleDistributore;
 };
+
+// The suite's own fixed lists.
+ListeFisse listeFisseSuite();

@@ -16,7 +16,7 @@ struct StatoSuite;
 using ApriLista = std::function<QString(const RichiestaLista&, QWidget* parent)>;
 
 // List_Rec on the suite's connections of the moment it opens.
-ApriLista apriListaDaStato(StatoSuite& stato, ListeFisse liste = {});
+ApriLista apriListaDaStato(StatoSuite& stato, ListeFisse liste = listeFisseSuite());
 
 // F6 on a code field (and a click on its label) opens the lookup list of one kind; a chosen
 // line comes back through lineaScelta, and the caller cuts its code out of it.

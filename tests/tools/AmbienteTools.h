@@ -18,7 +18,7 @@ struct AmbienteTools {
     Db comune;
     ScriptedDialoghi dialoghi;
     QString nomeComune;
-    ListeFisse liste;
+    ListeFisse liste = listeFisseSuite();
 
     // The files are copies of a model built once per run.
     explicit AmbienteTools(bool comuneSeparato = false);

@@ -422,4 +422,37 @@ TEST(TipiListaFisse, ITipiDa29A32ElencanoLeVociDelleListeDelDistributore) {
     }
 }
 
+TEST(TipiListaFisse, ConLeListeDellaSuiteIlTipo27ElencaI127CodiciDi114Caratteri) {
+    AmbienteTools ambiente;
+    const QStringList righe = ambiente.righe(27);
+    ASSERT_EQ(righe.size(), 127);
+    for (const QString& riga : righe) {
+        EXPECT_EQ(riga.size(), 114) << riga.toStdString();
+        EXPECT_EQ(riga.at(50), u'|');
+    }
+    EXPECT_TRUE(righe.first().startsWith("AP "));
+    const QStringList senzaAP = ambiente.righe(27, "AP ");
+    EXPECT_EQ(senzaAP.size(), 126);
+    EXPECT_FALSE(senzaAP.contains(righe.first()));
+
+    RichiestaLista ammessi;
+    ammessi.Tipo_Lista = 27;
+    ammessi.Cod_Op_Olio_Ammessi = "A1 AP ";
+    const QStringList due = ambiente.righe(ammessi);
+    ASSERT_EQ(due.size(), 2);
+    EXPECT_TRUE(due.at(0).startsWith("A1 "));
+    EXPECT_TRUE(due.at(1).startsWith("AP "));
+}
+
+TEST(TipiListaFisse, ConLeListeDellaSuiteITipiDa29A32HannoSempreLeLoroVoci) {
+    AmbienteTools ambiente;
+    const QList<std::pair<qint16, int>> quante{{29, 5}, {30, 30}, {31, 17}, {32, 17}};
+    for (const auto& [tipo, n] : quante) {
+        const QStringList righe = ambiente.righe(tipo);
+        ASSERT_EQ(righe.size(), n) << tipo;
+        for (const QString& riga : righe)
+            EXPECT_EQ(riga.at(2), u' ') << riga.toStdString();
+    }
+}
+
 } // namespace

@@ -214,3 +214,21 @@ TEST_F(AcciseTest, TabellaMancante) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Origini, TabellaMancanteEUnErroreSegnalato) {
+    AmbienteSuite a;
+    QString valore = "x";
+    EXPECT_EQ(Leggi_XX_TAB_ORIGINE(a.contesto, "BIO", 1, valore), Esito::kErroreDb);
+    EXPECT_EQ(valore, "");
+    RecordRecipiente r;
+    r.Des_Rec = "resta";
+    EXPECT_EQ(Leggi_Leggi_XX_TAB_RECIPIENTI(a.contesto, "V1", r), Esito::kErroreDb);
+    EXPECT_EQ(r.Des_Rec, "resta");
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_TAB_ORIGINE"));
+    EXPECT_TRUE(a.dialoghi.voci()[1].testo.contains("Leggi_Leggi_XX_TAB_RECIPIENTI"));
+}
+
+} // namespace

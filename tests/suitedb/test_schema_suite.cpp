@@ -154,3 +154,16 @@ TEST(SchemaSuite, LeColonneNotNullRifiutanoNull) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SchemaSuite, OrigineOlioDiUnaTabellaRecipientiNuovaHaTrentaCaratteri) {
+    AmbienteSuite a;
+    ASSERT_EQ(Crea_Tabelle_Olio(a.contesto), 0);
+    const QString insert = "INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, "
+                           "Con_Rec, Ori_Olio_Rec) VALUES (?, 'v', 1, 'A', '00', ?)";
+    EXPECT_TRUE(a.db.esegui(insert, {"V1", QString(30, 'o')}).ok());
+    EXPECT_FALSE(a.db.esegui(insert, {"V2", QString(31, 'o')}).ok());
+}
+
+} // namespace

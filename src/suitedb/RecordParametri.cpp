@@ -22,11 +22,15 @@ QString campo(int n) {
     return QStringLiteral("campo_%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QString elencoCampi() {
-    QStringList campi;
+QStringList colonneCampi() {
+    QStringList c;
     for (int n = 1; n <= 15; ++n)
-        campi << campo(n);
-    return campi.join(QStringLiteral(", "));
+        c << campo(n);
+    return c;
+}
+
+QString elencoCampi() {
+    return colonneCampi().join(QStringLiteral(", "));
 }
 
 // Copies the non-Null values of the record into the array from `primo` on.
@@ -37,13 +41,6 @@ void copiaValori(const QSqlRecord& riga, const QStringList& colonne, VettorePara
         if (!v.isNull())
             vettore[primo + i] = TestiSuite::senzaSpaziFinali(v.toString());
     }
-}
-
-QStringList colonneCampi() {
-    QStringList c;
-    for (int n = 1; n <= 15; ++n)
-        c << campo(n);
-    return c;
 }
 
 qint16 leggiParametri(ContestoSuite& contesto, const TabellaParametri& tabella,

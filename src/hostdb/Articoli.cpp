@@ -1,0 +1,293 @@
+#include "hostdb/Articoli.h"
+
+#include "hostdb/ValoriHost.h"
+
+using namespace ValoriHost;
+
+namespace {
+
+const QString kLeggiArticolo = QStringLiteral("Leggi_MG_ArtBase");
+
+// A text of three characters: the code right-aligned, or its last three characters.
+QString cellaIva(const QVariant& codice) {
+    const QString testoCodice = taglia(testo(codice));
+    if (testoCodice.size() >= 3)
+        return testoCodice.right(3);
+    return testoCodice.rightJustified(3, u' ');
+}
+
+struct Attributo {
+    qint16 esito = Esito::kTrovato;
+    QVariant valore = QStringLiteral("");
+};
+
+Attributo nonTrovato(QVariant valore = QStringLiteral("")) {
+    return {Esito::kNonTrovato, std::move(valore)};
+}
+
+// Trimmed text; Esito 1 when Null (and, with vuotoMancante, when blank).
+Attributo tagliato(const QVariant& colonna, bool vuotoMancante) {
+    if (nullo(colonna))
+        return nonTrovato();
+    const QString valore = taglia(testo(colonna));
+    if (vuotoMancante && valore.isEmpty())
+        return nonTrovato();
+    return {Esito::kTrovato, valore};
+}
+
+// As stored; Esito 1 when Null.
+Attributo memorizzato(const QVariant& colonna) {
+    if (nullo(colonna))
+        return nonTrovato();
+    return {Esito::kTrovato, colonna};
+}
+
+Attributo formato(const QVariant& colonna) {
+    if (nullo(colonna))
+        return nonTrovato(1);
+    const QString valore = taglia(testo(colonna));
+    if (numeroIniziale(valore) == 0.0)
+        return nonTrovato(1);
+    return {Esito::kTrovato, valore};
+}
+
+Attributo parteTagliata(const QVariant& colonna, qsizetype posizione, qsizetype lunghezza) {
+    if (nullo(colonna))
+        return nonTrovato();
+    const QString valore = taglia(parte(testo(colonna), posizione, lunghezza));
+    if (valore.isEmpty())
+        return nonTrovato();
+    return {Esito::kTrovato, valore};
+}
+
+Attributo annoRaccolta(const QVariant& colonna) {
+    if (nullo(colonna))
+        return nonTrovato();
+    const QString anno = parte(testo(colonna), 1, 4);
+    if (numeroIniziale(anno) == 0.0)
+        return nonTrovato();
+    return {Esito::kTrovato, anno};
+}
+
+Attributo certificato(const QVariant& colonna, const QString& tipoLavoro) {
+    if (nullo(colonna))
+        return nonTrovato();
+    const QString campo = testo(colonna);
+    if (tipoLavoro == kTipoLavoroOlio)
+        return {Esito::kTrovato, taglia(parte(campo, 5, 10))};
+    return {Esito::kTrovato, taglia(campo)};
+}
+
+Attributo numeroPartita(const QVariant& colonna) {
+    if (nullo(colonna))
+        return nonTrovato();
+    const QString valore = taglia(parte(testo(colonna), 1, 10));
+    if (valore.contains(u',') || valore.contains(u'.') || valore.contains(u'%'))
+        return nonTrovato(0);
+    if (numeroIniziale(valore) == 0.0)
+        return nonTrovato(valore);
+    return {Esito::kTrovato, valore};
+}
+
+Attributo giorniAffinamento(const QVariant& colonna) {
+    if (nullo(colonna))
+        return nonTrovato();
+    const QString valore = taglia(parte(testo(colonna), 11));
+    if (numeroIniziale(valore) == 0.0)
+        return nonTrovato();
+    return {Esito::kTrovato, valore};
+}
+
+} // namespace
+
+Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const ContestoHost& contesto,
+                                                    const QString& codiceArticolo) {
+    return contesto.azienda.primaRiga(
+        QStringLiteral("SELECT Cod_Art, Des_Articolo, des_articolo_ex, cod_um, cod_grumerc, "
+                       "cod_sgrumerc, cod_nomen_comb, cod_gruppostat, flg_gest_lotti, "
+                       "val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, "
+                       "Cod_Fornitore, qta_pes_lordo_kg, qta_pes_netto_kg, flg_trasf, "
+                       "dim_volume_colli, des_campo_libero2, des_campo_libero3, "
+                       "des_campo_libero4, des_campo_libero5, des_campo_libero6, "
+                       "des_campo_libero19, des_campo_libero20, des_campo_libero21, "
+                       "dat_campo_libero12, ind_campo_libero14, ind_campo_libero15 "
+                       "FROM MG_ARTBASE WHERE cod_art = ?"),
+        {codiceArticolo});
+}
+
+Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
+                                   const std::optional<QSqlRecord>& riga, qint16 selettore) {
+    if (!riga)
+        return {Esito::kNonTrovato, QStringLiteral("")};
+    const auto colonna = [&riga](const char* nome) {
+        return riga->value(QLatin1String(nome));
+    };
+    Attributo a;
+    switch (selettore) {
+    case 0:
+        a.valore = taglia(testo(colonna("Des_Articolo")));
+        break;
+    case 1:
+        a = tagliato(colonna("des_campo_libero3"), true);
+        break;
+    case 2:
+        a = formato(colonna("des_campo_libero4"));
+        break;
+    case 3:
+        a = tagliato(colonna("des_campo_libero5"), true);
+        break;
+    case 4:
+        a = tagliato(colonna("flg_gest_lotti"), false);
+        break;
+    case 5:
+        a = nonTrovato();
+        break;
+    case 6: {
+        const QVariant categoria = colonna("des_campo_libero3");
+        if (nullo(categoria)) {
+            a = nonTrovato();
+            break;
+        }
+        const auto grado = contesto.azienda.scalare(
+            QStringLiteral("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"),
+            {taglia(testo(categoria))});
+        if (!grado.ok())
+            return ValoriHost::erroreLettura<QVariant>(contesto.dialoghi, kLeggiArticolo,
+                                                       grado.errore, QStringLiteral(""));
+        if (!grado.valore || nullo(*grado.valore))
+            a = nonTrovato();
+        else
+            a.valore = testo(*grado.valore);
+        break;
+    }
+    case 7:
+        a = tagliato(colonna("cod_grumerc"), false);
+        break;
+    case 8:
+        a = tagliato(colonna("cod_nomen_comb"), false);
+        break;
+    case 9:
+        a = parteTagliata(colonna("des_campo_libero19"), 1, 15);
+        break;
+    case 10:
+        a = parteTagliata(colonna("des_campo_libero19"), 16, 15);
+        break;
+    case 11:
+        a = tagliato(colonna("cod_sgrumerc"), false);
+        break;
+    case 12:
+        a = tagliato(colonna("cod_um"), false);
+        break;
+    case 13:
+        a = tagliato(colonna("val_costo_std"), false);
+        break;
+    case 14:
+        a.valore = cellaIva(colonna("cod_iva_ven")) + cellaIva(colonna("cod_iva_acq"));
+        break;
+    case 15:
+        a = memorizzato(colonna("cod_cpart_ric"));
+        break;
+    case 16:
+        a = memorizzato(colonna("cod_gruppostat"));
+        break;
+    case 17:
+        a.valore = comeMemorizzato(colonna("qta_pes_lordo_kg"));
+        break;
+    case 18:
+        a.valore = comeMemorizzato(colonna("qta_pes_netto_kg"));
+        break;
+    case 19:
+        a.valore = comeMemorizzato(colonna("flg_trasf"));
+        break;
+    case 20:
+        a.valore = comeMemorizzato(colonna("dim_volume_colli"));
+        break;
+    case 21:
+        a = memorizzato(colonna("Cod_Fornitore"));
+        break;
+    case 22:
+        a = tagliato(colonna("des_campo_libero2"), true);
+        break;
+    case 23:
+        a.valore = taglia(testo(colonna("des_articolo_ex")));
+        break;
+    case 24:
+        a = memorizzato(colonna("cod_cpart_cos"));
+        break;
+    case 25:
+        a = memorizzato(colonna("ind_campo_libero14"));
+        break;
+    case 26:
+        a = annoRaccolta(colonna("des_campo_libero20"));
+        break;
+    case 27:
+        a = certificato(colonna("des_campo_libero20"), contesto.tipoLavoro);
+        break;
+    case 28: {
+        const QVariant data = colonna("dat_campo_libero12");
+        if (nullo(data))
+            a = nonTrovato();
+        else
+            a.valore = Db::data(data);
+        break;
+    }
+    case 29:
+        a = memorizzato(colonna("ind_campo_libero15"));
+        break;
+    case 30:
+        a = numeroPartita(colonna("des_campo_libero6"));
+        break;
+    case 31:
+        a = giorniAffinamento(colonna("des_campo_libero6"));
+        break;
+    case 32:
+        a = parteTagliata(colonna("des_campo_libero21"), 1, 7);
+        break;
+    default:
+        break;
+    }
+    return {a.esito, a.valore};
+}
+
+Lettura<QVariant> Leggi_MG_ArtBase(const ContestoHost& contesto, const QString& codiceArticolo,
+                                   qint16 selettore) {
+    const auto riga = rigaMG_ARTBASE(contesto, codiceArticolo);
+    if (!riga.ok())
+        return ValoriHost::erroreLettura<QVariant>(contesto.dialoghi, kLeggiArticolo, riga.errore,
+                                                   QStringLiteral(""));
+    return valoreMG_ArtBase(contesto, riga.valore, selettore);
+}
+
+Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASEUM(const ContestoHost& contesto,
+                                                      const QString& codiceArticolo,
+                                                      const QString& codiceUm) {
+    return contesto.azienda.primaRiga(
+        QStringLiteral("SELECT cod_art, Flg_Principale, mlt_unimis, mlt_unimis_div "
+                       "FROM MG_ARTBASEUM WHERE cod_art = ? AND cod_um = ?"),
+        {codiceArticolo, codiceUm});
+}
+
+qint16 valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga, qint16& principale,
+                          QString& moltiplicatore, QString& divisore) {
+    moltiplicatore = QStringLiteral("");
+    divisore = QStringLiteral("");
+    if (!riga)
+        return Esito::kNonTrovato;
+    moltiplicatore = taglia(testo(riga->value(QStringLiteral("mlt_unimis"))));
+    divisore = taglia(testo(riga->value(QStringLiteral("mlt_unimis_div"))));
+    principale = static_cast<qint16>(riga->value(QStringLiteral("Flg_Principale")).toInt());
+    return Esito::kTrovato;
+}
+
+qint16 Leggi_MG_ARTBASEUM(const ContestoHost& contesto, const QString& codiceArticolo,
+                          const QString& codiceUm, qint16& principale, QString& moltiplicatore,
+                          QString& divisore) {
+    const auto riga = rigaMG_ARTBASEUM(contesto, codiceArticolo, codiceUm);
+    if (!riga.ok()) {
+        moltiplicatore = QStringLiteral("");
+        divisore = QStringLiteral("");
+        return ValoriHost::riporta(contesto.dialoghi, QStringLiteral("Leggi_MG_ARTBASEUM"),
+                                   riga.errore);
+    }
+    return valoreMG_ARTBASEUM(riga.valore, principale, moltiplicatore, divisore);
+}

@@ -1,0 +1,68 @@
+#include "hostdb/ClientiFornitori.h"
+
+#include "hostdb/ValoriHost.h"
+
+#include <iterator>
+
+using namespace ValoriHost;
+
+namespace {
+
+const char* const kColonne[] = {
+    "cod_listino",       "cod_zona",          "cod_szona",       "cod_banca1",
+    "cod_agenzia1",      "sig_ccbanc1",       "Cod_agenzia_azi", "flg_gest_ultprezzi",
+    "flg_riep_bolle",    "Cod_Pag",           "cod_esterno",     "cod_titolo",
+    "des_campo_libero1", "des_campo_libero2", "cod_gruclifor",   "dat_obsoleto",
+    "flg_scad_sosp",     "ind_bloccato",      "Cod_Iva",         "flg_addebito_spese",
+    "cod_ipa",           "ind_gest_splitp",   "ind_tipo_diciva", "cod_idest"};
+constexpr qint16 kSelettori = static_cast<qint16>(std::size(kColonne));
+constexpr qint16 kObsoleto = 16;
+
+QString elencoColonne() {
+    QStringList nomi{QStringLiteral("cod_clifor")};
+    for (const char* nome : kColonne)
+        nomi.append(QLatin1String(nome));
+    return nomi.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+Lettura<QString> Leggi_CO_CLIFOR(const ContestoHost& contesto, const QString& codice,
+                                 qint16 selettore, const QString& tipo) {
+    static const QString sql = QStringLiteral("SELECT ") + elencoColonne() +
+                               QStringLiteral(" FROM CO_CLIFOR WHERE cod_clifor = ? "
+                                              "AND ind_clifor = ?");
+    const auto riga = contesto.azienda.primaRiga(sql, {codice, tipo});
+    if (!riga.ok())
+        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CO_CLIFOR"),
+                                      riga.errore, QStringLiteral(""));
+    Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
+    if (!riga.valore) {
+        r.esito = Esito::kNonTrovato;
+        return r;
+    }
+    if (selettore < 1 || selettore > kSelettori)
+        return r;
+    const QVariant colonna = riga.valore->value(QLatin1String(kColonne[selettore - 1]));
+    if (selettore == kObsoleto) {
+        if (!nullo(colonna))
+            r.esito = Esito::kNonTrovato;
+        return r;
+    }
+    r.valore = taglia(testo(colonna));
+    return r;
+}
+
+Lettura<QString> Leggi_CO_CLIFOR_PIACONT(const ContestoHost& contesto, const QString& codice,
+                                         const QString& tipo) {
+    const auto riga =
+        contesto.azienda.primaRiga(QStringLiteral("SELECT cod_piacont FROM CO_CLIFOR_PIACONT "
+                                                  "WHERE cod_clifor = ? AND ind_clifor = ?"),
+                                   {codice, tipo});
+    if (!riga.ok())
+        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CO_CLIFOR_PIACONT"),
+                                      riga.errore, QStringLiteral(""));
+    if (!riga.valore)
+        return {Esito::kNonTrovato, QStringLiteral("")};
+    return {Esito::kTrovato, testo(riga.valore->value(0))};
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+
+#include <QString>
+
+// Kinds of party.
+inline const QString kCliente = QStringLiteral("C");
+inline const QString kFornitore = QStringLiteral("F");
+
+// One field of a customer or supplier (CO_CLIFOR), trimmed, by selector 1 to 24: 1 price list,
+// 2 zone, 3 subzone, 4 bank, 5 branch, 6 account number, 7 own branch, 8 last-prices flag,
+// 9 DDT-summary flag, 10 payment terms, 11 external code, 12 title, 13 and 14 free fields,
+// 15 group, 16 obsolete (Esito 1 when dat_obsoleto is filled, value ""), 17 suspended due
+// dates, 18 blocked, 19 VAT code, 20 expense charging, 21 IPA code, 22 split payment,
+// 23 VAT-declaration type, 24 recipient identifier. Any other selector is an existence test.
+Lettura<QString> Leggi_CO_CLIFOR(const ContestoHost& contesto, const QString& codice,
+                                 qint16 selettore, const QString& tipo);
+
+// The ledger account of a party (CO_CLIFOR_PIACONT), as stored; Esito 1: no account row.
+Lettura<QString> Leggi_CO_CLIFOR_PIACONT(const ContestoHost& contesto, const QString& codice,
+                                         const QString& tipo);

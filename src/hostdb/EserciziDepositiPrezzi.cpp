@@ -1,0 +1,142 @@
+#include "hostdb/EserciziDepositiPrezzi.h"
+
+#include "hostdb/ValoriHost.h"
+
+using namespace ValoriHost;
+
+namespace {
+
+bool uguale(const QVariant& valore, int numero) {
+    if (nullo(valore))
+        return false;
+    bool ok = false;
+    const double n = valore.toString().trimmed().toDouble(&ok);
+    return ok && n == numero;
+}
+
+} // namespace
+
+Lettura<QString> Leggi_CA_ATTIVITA_CONT(const ContestoHost& contesto, qint16 selettore,
+                                        const QString& codiceAttivita, qint16 anno,
+                                        QString& dataInizio, QString& dataFine) {
+    const auto riga = contesto.archiviComuni().primaRiga(
+        QStringLiteral("SELECT Cod_Azienda, dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, "
+                       "ind_stato_eserc_mg FROM CA_ATTIVITA_CONT WHERE cod_azienda = ? "
+                       "AND num_esercizio = ? AND cod_attivita_cont = ?"),
+        {contesto.aziendaSel, anno, codiceAttivita});
+    if (!riga.ok())
+        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CA_ATTIVITA_CONT"),
+                                      riga.errore, QStringLiteral(""));
+    Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
+    if (!riga.valore) {
+        r.esito = Esito::kNonTrovato;
+        return r;
+    }
+    dataInizio = testoData(riga.valore->value(QStringLiteral("dat_inizio_eser")));
+    dataFine = testoData(riga.valore->value(QStringLiteral("dat_fine_eser")));
+    QString colonna;
+    if (selettore == 1)
+        colonna = QStringLiteral("ind_stato_eserc_cg");
+    else if (selettore == 2)
+        colonna = QStringLiteral("ind_stato_eserc_mg");
+    else
+        return r;
+    const QVariant stato = riga.valore->value(colonna);
+    if (nullo(stato))
+        r.esito = Esito::kNonTrovato;
+    else
+        r.valore = taglia(testo(stato));
+    return r;
+}
+
+qint16 Leggi_Ult_ANNO_ATT(const ContestoHost& contesto, const QString& codiceAttivita,
+                          qint16& anno) {
+    const auto massimo = contesto.archiviComuni().scalare(
+        QStringLiteral("SELECT MAX(num_esercizio) FROM CA_ATTIVITA_CONT "
+                       "WHERE cod_azienda = ? AND cod_attivita_cont = ?"),
+        {contesto.aziendaSel, codiceAttivita});
+    if (!massimo.ok())
+        return riporta(contesto.dialoghi, QStringLiteral("Leggi_Ult_ANNO_ATT"), massimo.errore);
+    if (!massimo.valore || nullo(*massimo.valore))
+        return Esito::kNonTrovato;
+    anno = static_cast<qint16>(massimo.valore->toInt());
+    return Esito::kTrovato;
+}
+
+bool depositoAmmesso(const QSqlRecord& riga) {
+    const QVariant tipo = riga.value(QStringLiteral("ind_tipodep"));
+    return uguale(tipo, 0) ||
+           (uguale(tipo, 1) && uguale(riga.value(QStringLiteral("flg_prop_merce")), 0));
+}
+
+Risultato<std::optional<QSqlRecord>> rigaMG_DEPOSITI(const ContestoHost& contesto,
+                                                     const QString& codiceDeposito) {
+    return contesto.azienda.primaRiga(
+        QStringLiteral("SELECT Cod_Dep, ind_tipodep, flg_prop_merce, Des_Dep, sig_serie_doc, "
+                       "des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti, sig_fax "
+                       "FROM MG_DEPOSITI WHERE cod_dep = ?"),
+        {codiceDeposito});
+}
+
+qint16 valoreMG_DEPOSITI(const std::optional<QSqlRecord>& riga, qint16 selettore, QString& valore) {
+    if (!riga || !depositoAmmesso(*riga))
+        return Esito::kNonTrovato;
+    static const char* const colonne[] = {"Des_Dep", "sig_serie_doc", "des_indir",
+                                          "Cod_Cap", "des_loc",       "sig_prov",
+                                          "Cod_naz", "flg_gest_lotti"};
+    if (selettore >= 1 && selettore <= 8) {
+        const QVariant colonna = riga->value(QLatin1String(colonne[selettore - 1]));
+        if (!nullo(colonna))
+            valore = taglia(testo(colonna));
+    } else if (selettore == 9) {
+        valore = testo(riga->value(QStringLiteral("ind_tipodep"))) +
+                 testo(riga->value(QStringLiteral("flg_prop_merce"))) +
+                 testo(riga->value(QStringLiteral("sig_fax")));
+    }
+    return Esito::kTrovato;
+}
+
+qint16 Leggi_MG_DEPOSITI(const ContestoHost& contesto, qint16 selettore,
+                         const QString& codiceDeposito, QString& valore) {
+    const auto riga = rigaMG_DEPOSITI(contesto, codiceDeposito);
+    if (!riga.ok())
+        return riporta(contesto.dialoghi, QStringLiteral("Leggi_MG_DEPOSITI"), riga.errore);
+    return valoreMG_DEPOSITI(riga.valore, selettore, valore);
+}
+
+Lettura<QString> Leggi_PZ_PREZZIBASE(const ContestoHost& contesto, const QString& codiceArticolo,
+                                     const QString& codiceListino, const QString& codiceDeposito,
+                                     qint16 selettore) {
+    Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
+    if (selettore < 0 || selettore > 3)
+        return r;
+    const auto riga = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT Prz_Listino, prc_sconto1, prc_sconto2, cod_listino "
+                       "FROM PZ_PREZZIBASE WHERE cod_dep = ? AND cod_art = ? AND cod_listino = ? "
+                       "AND prg_listino = 1"),
+        {codiceDeposito, codiceArticolo, codiceListino});
+    if (!riga.ok())
+        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_PZ_PREZZIBASE"),
+                                      riga.errore, QStringLiteral(""));
+    if (!riga.valore)
+        return {Esito::kNonTrovato, QStringLiteral("0")};
+    switch (selettore) {
+    case 0:
+        r.valore = testo(riga.valore->value(QStringLiteral("Prz_Listino")));
+        if (r.valore.isEmpty())
+            r.valore = QStringLiteral("0");
+        break;
+    case 1:
+        r.valore = testo(riga.valore->value(QStringLiteral("prc_sconto1")));
+        break;
+    case 2:
+        r.valore = testo(riga.valore->value(QStringLiteral("prc_sconto2")));
+        break;
+    case 3:
+        r.valore = testo(riga.valore->value(QStringLiteral("cod_listino")));
+        break;
+    default:
+        break;
+    }
+    return r;
+}

@@ -1,0 +1,90 @@
+#include "hostdb/Lotti.h"
+
+#include "hostdb/ValoriHost.h"
+
+using namespace ValoriHost;
+
+namespace {
+
+const QString kScriveLotti = QStringLiteral("Scrive_su_MG_LOTTI");
+
+} // namespace
+
+qint16 Leggi_MG_LOTTI_RIG(const ContestoHost& contesto, const QString& codiceArticolo,
+                          qint32 numeroMovimento, qint16 numeroRiga, QString& codiceLotto,
+                          QVariant& valoreUnitario) {
+    codiceLotto = QStringLiteral("");
+    const auto riga = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT Cod_Lotto, qta_lotto, val_lotto FROM MG_LOTTI_RIG "
+                       "WHERE cod_art = ? AND prg_movimento = ? AND prg_movimento_riga = ?"),
+        {codiceArticolo, numeroMovimento, numeroRiga});
+    if (!riga.ok())
+        return riporta(contesto.dialoghi, QStringLiteral("Leggi_MG_LOTTI_RIG"), riga.errore);
+    if (!riga.valore)
+        return Esito::kNonTrovato;
+    codiceLotto = testo(riga.valore->value(QStringLiteral("Cod_Lotto")));
+    const QVariant quantita = riga.valore->value(QStringLiteral("qta_lotto"));
+    const QVariant valore = riga.valore->value(QStringLiteral("val_lotto"));
+    if (nullo(quantita) || nullo(valore) || quantita.toDouble() == 0.0)
+        valoreUnitario = QVariant();
+    else
+        valoreUnitario = arrotondaDueDecimali(valore.toDouble() / quantita.toDouble());
+    return Esito::kTrovato;
+}
+
+Lettura<QString> Leggi_MG_LOTTI(const ContestoHost& contesto, const QString& codiceArticolo,
+                                const QString& codiceLotto) {
+    const auto riga =
+        contesto.azienda.primaRiga(QStringLiteral("SELECT Cod_Lotto, Des_Lotto FROM MG_LOTTI "
+                                                  "WHERE cod_art = ? AND cod_lotto = ?"),
+                                   {codiceArticolo, codiceLotto});
+    if (!riga.ok())
+        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_MG_LOTTI"),
+                                      riga.errore, QStringLiteral(""));
+    if (!riga.valore)
+        return {Esito::kNonTrovato, QStringLiteral("")};
+    return {Esito::kTrovato, testo(riga.valore->value(QStringLiteral("Des_Lotto")))};
+}
+
+qint16 Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QString& codiceLotto,
+                          const QString& descrizione, const QString& codiceArticolo) {
+    Db& db = contesto.azienda;
+    if (modo == 0) {
+        const auto scritto = db.esegui(QStringLiteral("INSERT INTO MG_LOTTI (Cod_Lotto, "
+                                                      "Des_Lotto, Cod_Art, prg_art) "
+                                                      "VALUES (?, ?, ?, 1)"),
+                                       {codiceLotto, descrizione, codiceArticolo});
+        if (!scritto.ok())
+            return riporta(contesto.dialoghi, kScriveLotti, scritto.errore);
+        return Esito::kTrovato;
+    }
+
+    Transazione transazione(db);
+    if (!transazione.ok())
+        return riporta(contesto.dialoghi, kScriveLotti, transazione.errore());
+    const auto primo = db.primaRiga(
+        QStringLiteral("SELECT Cod_Art FROM MG_LOTTI WHERE cod_lotto = ?"), {codiceLotto});
+    if (!primo.ok())
+        return riporta(contesto.dialoghi, kScriveLotti, primo.errore);
+    if (!primo.valore)
+        return riporta(contesto.dialoghi, kScriveLotti,
+                       DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
+                                   QStringLiteral("Il lotto ") + codiceLotto +
+                                       QStringLiteral(" non esiste.")));
+    const QVariant articoloAttuale = primo.valore->value(0);
+    const QString condizioneArticolo =
+        nullo(articoloAttuale) ? QStringLiteral("cod_art IS NULL") : QStringLiteral("cod_art = ?");
+    Parametri parametri{descrizione, codiceArticolo, codiceLotto};
+    if (!nullo(articoloAttuale))
+        parametri.append(articoloAttuale);
+    const auto scritto = db.esegui(QStringLiteral("UPDATE MG_LOTTI SET Des_Lotto = ?, "
+                                                  "Cod_Art = ?, prg_art = 1 "
+                                                  "WHERE cod_lotto = ? AND ") +
+                                       condizioneArticolo,
+                                   parametri);
+    if (!scritto.ok())
+        return riporta(contesto.dialoghi, kScriveLotti, scritto.errore);
+    if (const DbError errore = transazione.conferma())
+        return riporta(contesto.dialoghi, kScriveLotti, errore);
+    return Esito::kTrovato;
+}

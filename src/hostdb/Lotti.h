@@ -1,0 +1,25 @@
+#pragma once
+
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+
+#include <QString>
+#include <QVariant>
+
+// The lot of a movement row (MG_LOTTI_RIG). codiceLotto is reset to "". valoreUnitario is
+// in/out: on a found row it becomes val_lotto / qta_lotto rounded to two decimals (a double),
+// or a Null QVariant when that value is not available (quantity 0 or Null, value Null); with
+// no row (Esito 1) or an error it keeps the caller's content.
+qint16 Leggi_MG_LOTTI_RIG(const ContestoHost& contesto, const QString& codiceArticolo,
+                          qint32 numeroMovimento, qint16 numeroRiga, QString& codiceLotto,
+                          QVariant& valoreUnitario);
+
+// The description of a lot of an article (MG_LOTTI), "" when Null; Esito 1: no such lot.
+Lettura<QString> Leggi_MG_LOTTI(const ContestoHost& contesto, const QString& codiceArticolo,
+                                const QString& codiceLotto);
+
+// Writes a lot: modo 0 inserts it (prg_art 1; the caller checks first that it is missing),
+// any other modo updates the first row with that lot code. Esito 0 written; kErroreDb after
+// a reported error, a missing row in update mode included.
+qint16 Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QString& codiceLotto,
+                          const QString& descrizione, const QString& codiceArticolo);

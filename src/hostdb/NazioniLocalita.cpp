@@ -1,0 +1,107 @@
+#include "hostdb/NazioniLocalita.h"
+
+#include "hostdb/ValoriHost.h"
+
+using namespace ValoriHost;
+
+namespace {
+
+const QString kSqlNazione =
+    QStringLiteral("SELECT cod_naz, ind_area_naz, des_naz, sig_iso, cod_pae_uic "
+                   "FROM CA_NAZIONI WHERE cod_naz = ?");
+
+bool assegnaSeNonNullo(const QVariant& colonna, QString& uscita) {
+    if (nullo(colonna))
+        return false;
+    uscita = taglia(testo(colonna));
+    return true;
+}
+
+} // namespace
+
+Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QString& codice,
+                                        qint16 selettore) {
+    const auto riga = contesto.archiviComuni().primaRiga(kSqlNazione, {codice});
+    if (!riga.ok())
+        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"),
+                                      riga.errore, QStringLiteral(""));
+    Lettura<QString> r{Esito::kNonTrovato, QStringLiteral("")};
+    if (!riga.valore)
+        return r;
+    QString colonna;
+    switch (selettore) {
+    case 1:
+        colonna = QStringLiteral("ind_area_naz");
+        break;
+    case 2:
+        colonna = QStringLiteral("des_naz");
+        break;
+    case 3:
+        colonna = QStringLiteral("sig_iso");
+        break;
+    default:
+        return r;
+    }
+    if (assegnaSeNonNullo(riga.valore->value(colonna), r.valore))
+        r.esito = Esito::kTrovato;
+    return r;
+}
+
+qint16 Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice, QString& iso,
+                        QString& area, QString& uic, QString& nome) {
+    const auto riga = contesto.archiviComuni().primaRiga(kSqlNazione, {codice});
+    if (!riga.ok())
+        return riporta(contesto.dialoghi, QStringLiteral("Leggi_CA_NAZIONI"), riga.errore);
+    if (!riga.valore)
+        return Esito::kNonTrovato;
+    qint16 esito = Esito::kTrovato;
+    if (!assegnaSeNonNullo(riga.valore->value(QStringLiteral("ind_area_naz")), area))
+        esito = Esito::kNonTrovato;
+    if (!assegnaSeNonNullo(riga.valore->value(QStringLiteral("sig_iso")), iso))
+        esito = Esito::kNonTrovato;
+    assegnaSeNonNullo(riga.valore->value(QStringLiteral("cod_pae_uic")), uic);
+    assegnaSeNonNullo(riga.valore->value(QStringLiteral("des_naz")), nome);
+    return esito;
+}
+
+Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QString& chiave) {
+    Localita r{Esito::kTrovato, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+               QStringLiteral("")};
+    const bool perNome = modo == 2;
+    const auto riga = contesto.archiviComuni().primaRiga(
+        QStringLiteral("SELECT cod_localita, sig_istat_loc, flg_provincia, cod_localita_prov, "
+                       "sig_prov, Cod_Cap FROM CA_LOCALITA WHERE ") +
+            (perNome ? QStringLiteral("des_localita = ?") : QStringLiteral("cod_localita = ?")),
+        {perNome ? chiave.toUpper() : chiave});
+    if (!riga.ok()) {
+        r.esito = riporta(contesto.dialoghi, QStringLiteral("Leggi_CA_LOCALITA"), riga.errore);
+        return r;
+    }
+    if (!riga.valore) {
+        r.esito = Esito::kNonTrovato;
+        return r;
+    }
+    const QSqlRecord& localita = *riga.valore;
+    if (perNome) {
+        r.uscita1 = testo(localita.value(QStringLiteral("cod_localita")));
+        assegnaSeNonNullo(localita.value(QStringLiteral("sig_prov")), r.uscita3);
+        assegnaSeNonNullo(localita.value(QStringLiteral("Cod_Cap")), r.uscita4);
+        return r;
+    }
+    const QVariant istat = localita.value(QStringLiteral("sig_istat_loc"));
+    if (nullo(istat)) {
+        r.esito = Esito::kNonTrovato;
+        return r;
+    }
+    if (modo == 0) {
+        r.uscita1 = taglia(parte(testo(istat), 1, 3));
+        const QVariant capoluogo = localita.value(QStringLiteral("flg_provincia"));
+        if (!nullo(capoluogo) && capoluogo.toString().trimmed().toDouble() == 1.0)
+            r.uscita2 = chiave;
+        else
+            assegnaSeNonNullo(localita.value(QStringLiteral("cod_localita_prov")), r.uscita2);
+    } else if (modo == 1) {
+        r.uscita1 = taglia(parte(testo(istat), 4, 3));
+    }
+    return r;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+
+#include <QString>
+
+// One field of a country (CA_NAZIONI), trimmed: 1 area indicator, 2 name, 3 ISO code.
+// Esito 1 when the country is missing, the field is Null or the selector is another.
+Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QString& codice,
+                                        qint16 selettore);
+
+// Four fields of a country at once, trimmed. The outs are in/out: each keeps the caller's
+// content when its column is Null or the country is missing. Esito 1 also when the area
+// indicator or the ISO code is Null (the other outs are filled all the same).
+qint16 Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice, QString& iso,
+                        QString& area, QString& uic, QString& nome);
+
+// What Leggi_CA_LOCALITA gives, by mode. sig_istat_loc holds the municipality's code
+// (characters 1-3) followed, on a province's chief town only, by the province's code
+// (characters 4-6).
+//   mode 0, key cod_localita: uscita1 municipality code; uscita2 the chief town of the
+//           province (the key itself on a chief town, else cod_localita_prov)
+//   mode 1, key cod_localita: uscita1 characters 4-6, the province code on a chief town
+//   mode 2, key des_localita (looked up in capitals): uscita1 cod_localita, uscita3 sig_prov,
+//           uscita4 Cod_Cap
+// Other modes only test that the locality has an ISTAT code. Modes other than 2 give Esito 1
+// when sig_istat_loc is Null.
+struct Localita {
+    qint16 esito = Esito::kTrovato;
+    QString uscita1;
+    QString uscita2;
+    QString uscita3;
+    QString uscita4;
+};
+Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QString& chiave);

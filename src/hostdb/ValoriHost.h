@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hostdb/Esito.h"
+#include "platform/Db.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class Dialoghi;
+
+// The text forms in which the readers hand out the host's column values, and the few steps
+// that every reader shares.
+namespace ValoriHost {
+
+bool nullo(const QVariant& valore);
+// The value as stored, a Null column as an invalid QVariant.
+QVariant comeMemorizzato(const QVariant& valore);
+// Blanks (spaces) removed at both ends.
+QString taglia(const QString& testo);
+// Characters from the 1-based posizione, at most lunghezza of them; past the end gives "".
+QString parte(const QString& testo, qsizetype posizione, qsizetype lunghezza = -1);
+// A number as plain decimal text with a decimal comma and no thousands marks ("12,5").
+QString testoNumero(double numero);
+// Text form of any column: numbers as above, dates "dd/mm/yyyy", text as stored, Null "".
+QString testo(const QVariant& valore);
+// A date column as "dd/mm/yyyy"; "" for Null.
+QString testoData(const QVariant& valore);
+// The number at the start of a text ("." decimal mark, blanks skipped), 0 when none.
+double numeroIniziale(const QString& testo);
+// At most two decimals, a half rounded away from zero.
+double arrotondaDueDecimali(double valore);
+
+// Shows the error report of the routine and gives the error result.
+qint16 riporta(Dialoghi& dialoghi, const QString& routine, const DbError& errore);
+
+template <typename T>
+Lettura<T> erroreLettura(Dialoghi& dialoghi, const QString& routine, const DbError& errore,
+                         T valore = T{}) {
+    return Lettura<T>{riporta(dialoghi, routine, errore), std::move(valore)};
+}
+
+} // namespace ValoriHost

@@ -1,0 +1,57 @@
+#include "hostdb/ValoriHost.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ValoriHost, TextFormsOfColumnValues) {
+    const struct {
+        QVariant valore;
+        const char* testo;
+    } casi[] = {
+        {12.5, "12,5"},
+        {10.0, "10"},
+        {0.1 + 0.2, "0,3"},
+        {-1234567.25, "-1234567,25"},
+        {qlonglong(42), "42"},
+        {QStringLiteral(" as stored "), " as stored "},
+        {QDate(2024, 3, 9), "09/03/2024"},
+        {QDateTime(QDate(2024, 3, 9), QTime(0, 0)), "09/03/2024"},
+        {QDateTime(QDate(2024, 3, 9), QTime(8, 5, 1)), "09/03/2024 08:05:01"},
+        {QVariant(), ""},
+        {QVariant(QMetaType::fromType<double>()), ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ValoriHost::testo(c.valore), QString::fromUtf8(c.testo)) << c.testo;
+}
+
+TEST(ValoriHost, DatesStoredAsTextOrAsDates) {
+    EXPECT_EQ(ValoriHost::testoData(QStringLiteral("2023-12-31")), "31/12/2023");
+    EXPECT_EQ(ValoriHost::testoData(QStringLiteral("2023-12-31 10:00:00")), "31/12/2023");
+    EXPECT_EQ(ValoriHost::testoData(QDate(2023, 1, 2)), "02/01/2023");
+    EXPECT_EQ(ValoriHost::testoData(QVariant()), "");
+}
+
+TEST(ValoriHost, TwoDecimalRoundingHalfAwayFromZero) {
+    const struct {
+        double valore;
+        double atteso;
+    } casi[] = {
+        {10.0 / 3.0, 3.33}, {2.346, 2.35}, {-2.346, -2.35}, {0.125, 0.13}, {1.005, 1.01},
+        {0.004, 0.0},       {12.0, 12.0},  {-0.005, -0.01}, {2.5, 2.5},
+    };
+    for (const auto& c : casi)
+        EXPECT_DOUBLE_EQ(ValoriHost::arrotondaDueDecimali(c.valore), c.atteso) << c.valore;
+}
+
+TEST(ValoriHost, BlanksAndParts) {
+    EXPECT_EQ(ValoriHost::taglia(QStringLiteral("  a b \t ")), "a b \t");
+    EXPECT_EQ(ValoriHost::parte(QStringLiteral("abcdef"), 4, 10), "def");
+    EXPECT_EQ(ValoriHost::parte(QStringLiteral("abc"), 4, 3), "");
+    EXPECT_EQ(ValoriHost::parte(QStringLiteral("abcdef"), 2), "bcdef");
+}
+
+} // namespace

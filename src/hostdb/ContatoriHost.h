@@ -1,0 +1,96 @@
+#pragma once
+
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QString>
+
+#include <optional>
+
+// Rows of CO_PROGNUM that the suite reads and writes.
+inline const QString kContatoreMovimenti = QStringLiteral("MG_MOVMAGT");
+inline const QString kContatoreRigheLotto = QStringLiteral("MG_LOTTI_RIG");
+inline const QString kContatoreProgressiviDoc = QStringLiteral("CO_PROGRESSIVI_DOC");
+inline const QString kContatoreProgressiviReg = QStringLiteral("CO_PROGRESSIVI_REG");
+
+// A document series of CO_PROGRESSIVI_DOC. An empty serie selects the row without series
+// when there is one (rows in ascending order of sig_serie_doc, Null first).
+struct SerieDocumento {
+    QString gruppo; // cod_gruppo_tipodoc
+    QString anno;   // num_anno, four digits
+    QString attivita = QStringLiteral("01");
+    QString deposito;
+    QString serie;
+};
+
+// A VAT register of CO_PROGRESSIVI_REG. An empty serie does not compare the series.
+struct RegistroIva {
+    qint16 numero = 1; // num_reg_iva
+    QString tipo;      // Cod_Reg_Iva: "V" sales, "C" the "SCV" documents
+    QString anno;
+    QString serie;
+};
+
+// The greatest movement number of MG_MOVMAGT; numero is in/out and keeps the caller's value
+// when the table is empty (Esito 1).
+qint16 Leggi_Ult_MG_MOVMAGT(const ContestoHost& contesto, qint32& numero);
+// prg_numero of the counter row of a table; Esito 1 and 0 when there is no row.
+Lettura<qint32> Leggi_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella);
+// Sets prg_numero of the counter row of a table; Esito 1 when there is none (none is created).
+qint16 Agg_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella, qint32 numero);
+
+// num_ult_doc and dat_ult_doc ("dd/mm/yyyy", "" when Null) of a series; both are in/out and
+// keep the caller's content when the series row is missing (Esito 1).
+qint16 Legge_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
+                                qint32& ultimoNumero, QString& ultimaData);
+// Sets num_ult_doc and dat_ult_doc of a series row; Esito 1 when it is missing.
+qint16 Agg_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
+                              const QDate& data, qint32 numero);
+// The greatest prg_prog_doc; chiave is in/out and kept when the table is empty (Esito 1).
+qint16 Leggi_Ult_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32& chiave);
+// Inserts a series row (sig_serie_doc Null for an empty series). Esito 0 or kErroreDb.
+qint16 Scrive_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave,
+                                 const SerieDocumento& serie, const QDate& data, qint32 numero);
+
+// num_ult_doc of a register; in/out, kept when the register row is missing (Esito 1).
+qint16 leggi_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
+                                qint32& ultimoNumero);
+// Sets num_ult_doc and dat_ult_doc (Null for an invalid date) of a register row; Esito 1 when
+// it is missing.
+qint16 Agg_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
+                              const QDate& data, qint32 numero);
+// The greatest prg_prog_reg; chiave is in/out and kept when the table is empty (Esito 1).
+qint16 Leggi_Ult_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32& chiave);
+// Inserts a register row: an empty series and an invalid date are written as Null.
+qint16 Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave,
+                                 const RegistroIva& registro, const QDate& data, qint32 numero);
+
+// cod_piacont of a kind of posting (CO_DEFPIAC), as stored ("" when Null); conto is in/out
+// and keeps the caller's content when the kind is missing (Esito 1).
+qint16 Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo, QString& conto);
+
+// The steps of the routines above without the error report, for the numbering operations.
+// The reads of a number to hand out take the numbering lock of the dialect.
+namespace PassiContatori {
+
+Risultato<std::optional<qint32>> massimo(Db& db, const QString& tabella, const QString& colonna);
+// prg_numero of a counter row, locked until the transaction ends; nullopt when missing.
+Risultato<std::optional<qint32>> contatore(Db& db, const QString& tabella);
+Risultato<int> aggiornaContatore(Db& db, const QString& tabella, qint32 numero);
+DbError inserisciContatore(Db& db, const QString& tabella, qint32 numero);
+
+// prg_prog_doc, num_ult_doc and dat_ult_doc of the selected series row.
+Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie);
+Risultato<int> aggiornaSerie(Db& db, qint32 chiave, const QDate& data, qint32 numero);
+DbError inserisciSerie(Db& db, qint32 chiave, const SerieDocumento& serie, const QDate& data,
+                       qint32 numero);
+
+// prg_prog_reg and num_ult_doc of the selected register row.
+Risultato<std::optional<QSqlRecord>> rigaRegistro(Db& db, const RegistroIva& registro);
+Risultato<int> aggiornaRegistro(Db& db, qint32 chiave, const QDate& data, qint32 numero);
+DbError inserisciRegistro(Db& db, qint32 chiave, const RegistroIva& registro, const QDate& data,
+                          qint32 numero);
+
+} // namespace PassiContatori

@@ -1,0 +1,302 @@
+#include "hostdb/Numerazione.h"
+
+#include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
+
+#include <algorithm>
+
+using namespace ValoriHost;
+
+namespace {
+
+// Numbers tried after a duplicate key before the operation gives up.
+constexpr int kTentativi = 50;
+
+const QString kLeggiProgNum = QStringLiteral("Leggi_CO_PROGNUM");
+const QString kAggProgNum = QStringLiteral("Agg_CO_PROGNUM");
+
+// True when the key is already used: the failed insert was a duplicate, not another fault.
+bool chiaveUsata(Db& db, const QString& tabella, const QString& colonna, qint32 chiave) {
+    const auto contati = db.scalare(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabella, colonna), {chiave});
+    return contati.ok() && contati.valore && contati.valore->toInt() > 0;
+}
+
+// Writes the row of a new key, from primo on: a key that another program has taken meanwhile
+// makes it try the next one. The error of the last attempt otherwise.
+Risultato<qint32> scriviConChiaveLibera(Db& db, const QString& tabella, const QString& colonna,
+                                        qint32 primo, const ScritturaNumerata& scrivi) {
+    qint32 chiave = primo;
+    for (int tentativo = 1;; ++tentativo) {
+        const DbError errore = scrivi(chiave);
+        if (errore.ok())
+            return {chiave, {}};
+        if (tentativo >= kTentativi || errore.tipo != DbError::Tipo::VincoloViolato ||
+            !chiaveUsata(db, tabella, colonna, chiave))
+            return {chiave, errore};
+        const auto massimo = PassiContatori::massimo(db, tabella, colonna);
+        if (!massimo.ok())
+            return {chiave, massimo.errore};
+        chiave = std::max(chiave + 1, massimo.valore.value_or(0) + 1);
+    }
+}
+
+// Sets a counter of CO_PROGNUM; a missing counter row is inserted when crea.
+qint16 impostaContatore(const ContestoHost& contesto, const QString& tabella, qint32 numero,
+                        bool crea) {
+    Db& db = contesto.azienda;
+    const auto aggiornato = PassiContatori::aggiornaContatore(db, tabella, numero);
+    if (!aggiornato.ok())
+        return riporta(contesto.dialoghi, kAggProgNum, aggiornato.errore);
+    if (aggiornato.valore > 0)
+        return Esito::kTrovato;
+    if (!crea)
+        return Esito::kNonTrovato;
+    if (const DbError errore = PassiContatori::inserisciContatore(db, tabella, numero))
+        return riporta(contesto.dialoghi, kAggProgNum, errore);
+    return Esito::kTrovato;
+}
+
+// A series or register row of the counters.
+struct Progressivi {
+    QString tabella;
+    QString colonnaChiave;
+    QString contatore;    // its row of CO_PROGNUM
+    bool creaContatore;   // insert that counter row when missing
+    QString routineLegge; // names of the error reports
+    QString routineScrive;
+    QString routineUltimo;
+    std::function<Risultato<std::optional<QSqlRecord>>()> seleziona;
+    ScritturaNumerata inserisci; // the new row under a key
+};
+
+struct RigaProgressivi {
+    bool nuova = false;
+    qint32 chiave = 0;
+    qint32 ultimoNumero = 0;
+};
+
+// The selected row; when missing and crea, a new row under the key after the greatest (read
+// under the numbering lock, so that the row cannot appear twice), and the counter of the table
+// set to that key. Esito 1 when missing and not created.
+Lettura<RigaProgressivi> trovaOCrea(const ContestoHost& contesto, const Progressivi& p, bool crea) {
+    Db& db = contesto.azienda;
+    std::optional<qint32> massimo;
+    if (crea) {
+        const auto letto = PassiContatori::massimo(db, p.tabella, p.colonnaChiave);
+        if (!letto.ok())
+            return erroreLettura<RigaProgressivi>(contesto.dialoghi, p.routineUltimo, letto.errore);
+        massimo = letto.valore;
+    }
+    const auto riga = p.seleziona();
+    if (!riga.ok())
+        return erroreLettura<RigaProgressivi>(contesto.dialoghi, p.routineLegge, riga.errore);
+    if (riga.valore) {
+        const QVariant ultimo = riga.valore->value(QStringLiteral("num_ult_doc"));
+        return {Esito::kTrovato,
+                {false, riga.valore->value(0).toInt(), nullo(ultimo) ? 0 : ultimo.toInt()}};
+    }
+    if (!crea)
+        return {Esito::kNonTrovato, {}};
+    const auto scritta =
+        scriviConChiaveLibera(db, p.tabella, p.colonnaChiave, massimo.value_or(0) + 1, p.inserisci);
+    if (!scritta.ok())
+        return erroreLettura<RigaProgressivi>(contesto.dialoghi, p.routineScrive, scritta.errore);
+    const qint16 contatore =
+        impostaContatore(contesto, p.contatore, scritta.valore, p.creaContatore);
+    if (contatore == Esito::kErroreDb)
+        return {Esito::kErroreDb, {}};
+    return {Esito::kTrovato, {true, scritta.valore, 0}};
+}
+
+Progressivi progressiviSerie(const ContestoHost& contesto, const SerieDocumento& serie,
+                             const QDate& data, qint32 numero) {
+    Db& db = contesto.azienda;
+    return {QStringLiteral("CO_PROGRESSIVI_DOC"),
+            QStringLiteral("prg_prog_doc"),
+            kContatoreProgressiviDoc,
+            false,
+            QStringLiteral("Legge_CO_PROGRESSIVI_DOC"),
+            QStringLiteral("Scrive_CO_PROGRESSIVI_DOC"),
+            QStringLiteral("Leggi_Ult_CO_PROGRESSIVI_DOC"),
+            [&db, serie] { return PassiContatori::rigaSerie(db, serie); },
+            [&db, serie, data, numero](qint32 chiave) {
+                return PassiContatori::inserisciSerie(db, chiave, serie, data, numero);
+            }};
+}
+
+Progressivi progressiviRegistro(const ContestoHost& contesto, const RegistroIva& registro,
+                                const QDate& data, qint32 numero) {
+    Db& db = contesto.azienda;
+    return {QStringLiteral("CO_PROGRESSIVI_REG"),
+            QStringLiteral("prg_prog_reg"),
+            kContatoreProgressiviReg,
+            true,
+            QStringLiteral("leggi_CO_PROGRESSIVI_REG"),
+            QStringLiteral("Scrive_CO_PROGRESSIVI_REG"),
+            QStringLiteral("Leggi_Ult_CO_PROGRESSIVI_REG"),
+            [&db, registro] { return PassiContatori::rigaRegistro(db, registro); },
+            [&db, registro, data, numero](qint32 chiave) {
+                return PassiContatori::inserisciRegistro(db, chiave, registro, data, numero);
+            }};
+}
+
+QString annoDi(const QDate& data) {
+    return data.toString(QStringLiteral("yyyy"));
+}
+
+// Proposal from a series or register row: its last number + 1, 1 for a new or missing row.
+Lettura<qint32> proposta(const ContestoHost& contesto, const Progressivi& p, bool crea) {
+    // Only a proposal that may create a row takes the write lock.
+    std::optional<Transazione> transazione;
+    if (crea) {
+        transazione.emplace(contesto.azienda);
+        if (!transazione->ok())
+            return erroreLettura<qint32>(contesto.dialoghi, p.routineScrive, transazione->errore());
+    }
+    const auto riga = trovaOCrea(contesto, p, crea);
+    if (riga.errore())
+        return {Esito::kErroreDb, 0};
+    if (transazione) {
+        if (const DbError errore = transazione->conferma())
+            return erroreLettura<qint32>(contesto.dialoghi, p.routineScrive, errore);
+    }
+    if (riga.esito == Esito::kNonTrovato || riga.valore.nuova)
+        return {Esito::kTrovato, 1};
+    return {Esito::kTrovato, riga.valore.ultimoNumero + 1};
+}
+
+} // namespace
+
+bool numeratoSuRegistroIva(const QString& gruppo) {
+    return gruppo == QStringLiteral("FAV") || gruppo == QStringLiteral("SCV");
+}
+
+QString tipoRegistroIva(const QString& gruppo) {
+    if (gruppo == QStringLiteral("FAV"))
+        return QStringLiteral("V");
+    if (gruppo == QStringLiteral("SCV"))
+        return QStringLiteral("C");
+    return QStringLiteral("");
+}
+
+Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMovimento& richiesta) {
+    Db& db = contesto.azienda;
+    Transazione transazione(db);
+    if (!transazione.ok())
+        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, transazione.errore());
+    const auto ultimo =
+        PassiContatori::massimo(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"));
+    if (!ultimo.ok())
+        return erroreLettura<qint32>(contesto.dialoghi, QStringLiteral("Leggi_Ult_MG_MOVMAGT"),
+                                     ultimo.errore);
+    // The host's own programs number from this row: it stays locked with the greatest number.
+    const auto contatore = PassiContatori::contatore(db, kContatoreMovimenti);
+    if (!contatore.ok())
+        return erroreLettura<qint32>(contesto.dialoghi, kLeggiProgNum, contatore.errore);
+
+    const auto scritta =
+        scriviConChiaveLibera(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"),
+                              ultimo.valore.value_or(0) + 1, richiesta.scriviTestata);
+    if (!scritta.ok())
+        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, scritta.errore);
+    if (impostaContatore(contesto, kContatoreMovimenti, scritta.valore,
+                         richiesta.creaContatoreMancante) == Esito::kErroreDb)
+        return {Esito::kErroreDb, 0};
+    if (const DbError errore = transazione.conferma())
+        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, errore);
+    return {Esito::kTrovato, scritta.valore};
+}
+
+Lettura<qint32> numeraRigaLotto(const ContestoHost& contesto, const RichiestaRigaLotto& richiesta) {
+    Db& db = contesto.azienda;
+    Transazione transazione(db);
+    if (!transazione.ok())
+        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, transazione.errore());
+    const auto contatore = PassiContatori::contatore(db, kContatoreRigheLotto);
+    if (!contatore.ok())
+        return erroreLettura<qint32>(contesto.dialoghi, kLeggiProgNum, contatore.errore);
+    if (!contatore.valore) {
+        if (const DbError errore = PassiContatori::inserisciContatore(db, kContatoreRigheLotto, 0))
+            return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, errore);
+    }
+    const qint32 numero = contatore.valore.value_or(0) + 1;
+    if (const DbError errore = richiesta.scriviRiga(numero))
+        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, errore);
+    if (impostaContatore(contesto, kContatoreRigheLotto, numero, false) == Esito::kErroreDb)
+        return {Esito::kErroreDb, 0};
+    if (const DbError errore = transazione.conferma())
+        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, errore);
+    return {Esito::kTrovato, numero};
+}
+
+Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
+                                       const RichiestaProposta& richiesta) {
+    const auto gruppo = Leggi_MG_TIPODOC(contesto, 6, richiesta.tipoDocumento);
+    if (!gruppo.trovato())
+        return {gruppo.esito, 0};
+    const QString anno = annoDi(richiesta.dataDocumento);
+    if (richiesta.registroIvaPerFavScv && numeratoSuRegistroIva(gruppo.valore)) {
+        const RegistroIva registro{1, tipoRegistroIva(gruppo.valore), anno, richiesta.serie};
+        return proposta(contesto,
+                        progressiviRegistro(contesto, registro, richiesta.dataDocumento, 0), true);
+    }
+    const SerieDocumento serie{gruppo.valore, anno, QStringLiteral("01"), richiesta.deposito,
+                               richiesta.serie};
+    return proposta(contesto, progressiviSerie(contesto, serie, richiesta.dataDocumento, 0),
+                    richiesta.creaSerieMancante);
+}
+
+qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
+                                  const DocumentoRegistrato& documento,
+                                  const AggiornamentoContatori& aggiornamento) {
+    Db& db = contesto.azienda;
+    Transazione transazione(db);
+    if (!transazione.ok())
+        return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"),
+                       transazione.errore());
+    const QString anno = annoDi(documento.data);
+    qint16 esito = Esito::kTrovato;
+
+    if (aggiornamento.serie) {
+        const SerieDocumento serie{documento.gruppo, anno, documento.attivita, documento.deposito,
+                                   documento.serie};
+        const auto riga = trovaOCrea(
+            contesto, progressiviSerie(contesto, serie, documento.data, documento.numero),
+            aggiornamento.creaSerieMancante);
+        if (riga.errore())
+            return Esito::kErroreDb;
+        if (riga.esito == Esito::kNonTrovato) {
+            esito = Esito::kNonTrovato;
+        } else if (!riga.valore.nuova) {
+            const auto scritto = PassiContatori::aggiornaSerie(db, riga.valore.chiave,
+                                                               documento.data, documento.numero);
+            if (!scritto.ok())
+                return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"),
+                               scritto.errore);
+        }
+    }
+
+    if (aggiornamento.registroIva) {
+        const RegistroIva registro{aggiornamento.numeroRegistro, aggiornamento.tipoRegistro, anno,
+                                   documento.serie};
+        const auto riga = trovaOCrea(
+            contesto, progressiviRegistro(contesto, registro, documento.data, documento.numero),
+            aggiornamento.creaRegistroMancante);
+        if (riga.errore())
+            return Esito::kErroreDb;
+        if (riga.esito == Esito::kNonTrovato) {
+            esito = Esito::kNonTrovato;
+        } else if (!riga.valore.nuova) {
+            const auto scritto = PassiContatori::aggiornaRegistro(db, riga.valore.chiave,
+                                                                  documento.data, documento.numero);
+            if (!scritto.ok())
+                return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGRESSIVI_REG"),
+                               scritto.errore);
+        }
+    }
+
+    if (const DbError errore = transazione.conferma())
+        return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), errore);
+    return esito;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "hostdb/ContatoriHost.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+// Writes the row that carries a number. A duplicate key (DbError::Tipo::VincoloViolato) means
+// that another program took the number: the operation tries again with the next one. Any
+// other error is shown under the routine name of the request.
+using ScritturaNumerata = std::function<DbError(qint32 numero)>;
+
+// Groups numbered on the VAT register in the milling and interest windows, and its kind.
+bool numeratoSuRegistroIva(const QString& gruppo);
+QString tipoRegistroIva(const QString& gruppo); // "V" for "FAV", "C" for "SCV"
+
+// Every operation below runs in one transaction on the company connection: the caller's
+// posting when one is open (it joins it, and the numbering lock is held until the posting
+// ends), else a transaction of its own. Errors are shown before the operation returns
+// Esito::kErroreDb; a failed operation inside a posting makes the posting roll back.
+
+// A new stock movement: the number after the greatest of MG_MOVMAGT (1 in an empty table),
+// given to scriviTestata; then the counter "MG_MOVMAGT" of CO_PROGNUM is set to it. A missing
+// counter row is inserted only with creaContatoreMancante.
+struct RichiestaMovimento {
+    QString routine; // the name in the error report of the caller's writes
+    ScritturaNumerata scriviTestata;
+    bool creaContatoreMancante = false;
+};
+Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMovimento& richiesta);
+
+// A new lot row: the counter "MG_LOTTI_RIG" plus 1 (a missing counter row is inserted with 0),
+// given to scriviRiga; the counter takes the number once the row is written.
+struct RichiestaRigaLotto {
+    QString routine;
+    ScritturaNumerata scriviRiga;
+};
+Lettura<qint32> numeraRigaLotto(const ContestoHost& contesto, const RichiestaRigaLotto& richiesta);
+
+// The proposal of the next document number for a document type, date and series. It reserves
+// nothing. Esito 1 when the document type does not exist.
+struct RichiestaProposta {
+    QString tipoDocumento;
+    QDate dataDocumento;
+    QString serie;
+    QString deposito;
+    // Milling and interest windows: "FAV" and "SCV" are numbered on VAT register 1, whose row
+    // is created when missing (last number 0).
+    bool registroIvaPerFavScv = false;
+    // Interest window: a missing series row is created at once with last number 0.
+    bool creaSerieMancante = false;
+};
+Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
+                                       const RichiestaProposta& richiesta);
+
+// After a numbered document has been posted its counters take its number, whether higher or
+// lower than theirs.
+struct DocumentoRegistrato {
+    QString gruppo;
+    QDate data;
+    QString deposito;
+    QString serie;
+    qint32 numero = 0;
+    QString attivita = QStringLiteral("01");
+};
+struct AggiornamentoContatori {
+    bool serie = true;             // update the document series
+    bool creaSerieMancante = true; // false: the interest documents and the DDT-return import
+    bool registroIva = false;      // update a VAT register too
+    qint16 numeroRegistro = 1;
+    QString tipoRegistro;              // "V" or "C"
+    bool creaRegistroMancante = false; // the invoice import
+};
+qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
+                                  const DocumentoRegistrato& documento,
+                                  const AggiornamentoContatori& aggiornamento);

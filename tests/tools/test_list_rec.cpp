@@ -1,5 +1,7 @@
 #include "AmbienteTools.h"
 
+#include "platform/PasswordVault.h"
+#include "shell/StatoSuite.h"
 #include "tools/LineaLista.h"
 #include "tools/List_Rec.h"
 #include "tools/TastoF6.h"
@@ -198,6 +200,39 @@ TEST(TastoF6, F6ApreLaListaDelTipoConLaRichiestaCompletataDalChiamante) {
     QTest::mouseClick(etichetta, Qt::LeftButton);
     EXPECT_EQ(richieste.size(), 2);
     EXPECT_EQ(scelte.size(), 1);
+}
+
+TEST(TastoF6, SulleConnessioniDellaSuiteApreListRecEPassaLaRigaScelta) {
+    AmbienteTools ambiente(true);
+    ambiente.riempi();
+    QTemporaryDir cartella;
+    const PasswordVault cassaforte(cartella.filePath("password.key"));
+    ScriptedDialoghi dialoghi;
+    StatoSuite stato(dialoghi, cassaforte, cartella.filePath("Q_Lutem.ini"));
+    stato.parametri.Nome_Server = ambiente.database.server();
+    stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
+    stato.parametri.Nome_Db_Comune = ambiente.nomeComune;
+    ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, dialoghi), 0);
+
+    QWidget finestra;
+    auto* campo = new QLineEdit(&finestra);
+    auto* f6 = TastoF6::installa(campo, -4, apriListaDaStato(stato),
+                                 [campo](RichiestaLista& r) { r.Filtro_Lista = campo->text(); });
+    QObject::connect(f6, &TastoF6::lineaScelta, campo,
+                     [campo](const QString& linea) { campo->setText(codiceDaLinea(linea)); });
+    finestra.show();
+    campo->setText("Firenze");
+    QTimer::singleShot(0, [] {
+        auto* f = qobject_cast<List_Rec*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        auto* l = f->findChild<QListWidget*>("lista");
+        ASSERT_EQ(l->count(), 1);
+        l->item(0)->setSelected(true);
+        QTest::mouseClick(f->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    });
+    QTest::keyClick(campo, Qt::Key_F6);
+    EXPECT_EQ(campo->text(), "000002");
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join("\n").toStdString();
 }
 
 } // namespace

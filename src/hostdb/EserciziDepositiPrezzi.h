@@ -10,7 +10,8 @@
 
 // One accounting year of the selected company (CA_ATTIVITA_CONT): returns the state by selector
 // (1 ind_stato_eserc_cg, 2 ind_stato_eserc_mg; Esito 1 when Null) and fills the start and end
-// dates "dd/mm/yyyy" when the year exists; on a miss they keep the caller's content.
+// dates "dd/mm/yyyy" ("" when Null) when the year exists; on a miss they keep the caller's
+// content.
 Lettura<QString> Leggi_CA_ATTIVITA_CONT(const ContestoHost& contesto, qint16 selettore,
                                         const QString& codiceAttivita, qint16 anno,
                                         QString& dataInizio, QString& dataFine);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,6 +163,46 @@ TEST_F(FinestraListRec, AprireDueVolteRicominciaDaCapo) {
         QTest::keyClick(f, Qt::Key_Escape);
     });
     EXPECT_EQ(apriListRec(r, contesto), "");
+}
+
+TEST_F(FinestraListRec, PerOgniTipoInvioEDoppioClicRestituisconoLaRigaEdEscNiente) {
+    const QMap<qint16, QString> filtri{{3, "VIN"},    {5, "0012024"}, {21, "ROSSO1"},
+                                       {28, "EXTRA"}, {35, "001"},    {99, QString(50, u'x')}};
+    for (const TipoLista& tipo : tipiLista()) {
+        if (tipo.tipo == 8 || tipo.tipo == 17) // their own fixtures
+            continue;
+        RichiestaLista r;
+        r.Tipo_Lista = tipo.tipo;
+        r.Filtro_Lista = filtri.value(tipo.tipo);
+        r.Tipo_Lavoro = "01";
+        const QStringList attese = ambiente.righe(r);
+        ASSERT_FALSE(attese.isEmpty()) << tipo.tipo;
+        const QString ultima = attese.last();
+
+        List_Rec conInvio(r, contesto);
+        conInvio.show();
+        ASSERT_EQ(righe(conInvio), attese) << tipo.tipo;
+        seleziona(conInvio, static_cast<int>(attese.size() - 1));
+        lista(conInvio)->setFocus();
+        QTest::keyClick(lista(conInvio), Qt::Key_Enter);
+        EXPECT_EQ(conInvio.Filtro_Lista(), ultima) << tipo.tipo;
+
+        List_Rec conDoppioClic(r, contesto);
+        conDoppioClic.show();
+        const int prima = 0;
+        seleziona(conDoppioClic, prima);
+        QTest::mouseDClick(
+            lista(conDoppioClic)->viewport(), Qt::LeftButton, {},
+            lista(conDoppioClic)->visualItemRect(lista(conDoppioClic)->item(prima)).center());
+        EXPECT_EQ(conDoppioClic.Filtro_Lista(), attese.first()) << tipo.tipo;
+
+        List_Rec conEsc(r, contesto);
+        conEsc.show();
+        seleziona(conEsc, prima);
+        QTest::keyClick(&conEsc, Qt::Key_Escape);
+        EXPECT_FALSE(conEsc.isVisible());
+        EXPECT_EQ(conEsc.Filtro_Lista(), "") << tipo.tipo;
+    }
 }
 
 TEST(TastoF6, F6ApreLaListaDelTipoConLaRichiestaCompletataDalChiamante) {

@@ -66,12 +66,60 @@ bool scorri(AmbienteLista& a, const Interrogazione& q,
     return true;
 }
 
+// The position in the row of each column piece (-1 for the others).
+QList<int> posizioni(const Tracciato& tracciato, const QSqlRecord& riga) {
+    QList<int> indici;
+    indici.reserve(tracciato.size());
+    for (const Pezzo& p : tracciato)
+        indici.append(
+            p.modo == Modo::Letterale || p.modo == Modo::Calcolato ? -1 : riga.indexOf(p.testo));
+    return indici;
+}
+
+QString rigaDaPosizioni(const Tracciato& tracciato, const QList<int>& indici,
+                        const QSqlRecord& riga, QChar separatoreDecimale) {
+    QString linea;
+    linea.reserve(80);
+    for (qsizetype i = 0; i < tracciato.size(); ++i) {
+        const Pezzo& p = tracciato.at(i);
+        if (p.modo == Modo::Letterale) {
+            linea += p.testo;
+            continue;
+        }
+        if (p.modo == Modo::Calcolato) {
+            linea += p.calcola(riga);
+            continue;
+        }
+        const QVariant v = riga.value(indici.at(i));
+        const QString valore = p.valore == Valore::Numero ? numero(v, separatoreDecimale)
+                               : p.valore == Valore::Data ? data(v)
+                                                          : testo(v);
+        switch (p.modo) {
+        case Modo::Fisso:
+            linea += fisso(valore, p.larghezza);
+            break;
+        case Modo::AlPiu:
+            linea += valore.left(p.larghezza);
+            break;
+        case Modo::Destra:
+            linea += destra(valore, p.larghezza);
+            break;
+        default:
+            linea += valore;
+        }
+    }
+    return linea;
+}
+
 QStringList righeDa(AmbienteLista& a, const Interrogazione& q, const Tracciato& tracciato,
                     const ProvaRiga& prova = {}) {
     QStringList righe;
+    QList<int> indici;
     scorri(a, q, [&](const QSqlRecord& r) {
+        if (indici.isEmpty())
+            indici = posizioni(tracciato, r);
         if (!prova || prova(r))
-            righe.append(rigaDa(tracciato, r, a.separatoreDecimale));
+            righe.append(rigaDaPosizioni(tracciato, indici, r, a.separatoreDecimale));
     });
     return righe;
 }
@@ -744,35 +792,7 @@ QStringList caricaLista(const RichiestaLista& richiesta, AmbienteLista& ambiente
 }
 
 QString rigaDa(const Tracciato& tracciato, const QSqlRecord& riga, QChar separatoreDecimale) {
-    QString linea;
-    for (const Pezzo& p : tracciato) {
-        if (p.modo == Modo::Letterale) {
-            linea += p.testo;
-            continue;
-        }
-        if (p.modo == Modo::Calcolato) {
-            linea += p.calcola(riga);
-            continue;
-        }
-        const QVariant v = riga.value(p.testo);
-        const QString valore = p.valore == Valore::Numero ? numero(v, separatoreDecimale)
-                               : p.valore == Valore::Data ? data(v)
-                                                          : testo(v);
-        switch (p.modo) {
-        case Modo::Fisso:
-            linea += fisso(valore, p.larghezza);
-            break;
-        case Modo::AlPiu:
-            linea += valore.left(p.larghezza);
-            break;
-        case Modo::Destra:
-            linea += destra(valore, p.larghezza);
-            break;
-        default:
-            linea += valore;
-        }
-    }
-    return linea;
+    return rigaDaPosizioni(tracciato, posizioni(tracciato, riga), riga, separatoreDecimale);
 }
 
 QString testoAnagrafica(const QVariant& ragioneSociale, const QVariant& indirizzo,

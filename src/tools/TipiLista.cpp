@@ -604,9 +604,7 @@ QList<TipoLista> costruisciTipi() {
                              (!riga.isNull(1) && riga.value(1).toString().contains(filtro));
                   };
               },
-              {col("cod_anagra"), lit(" | "), calcolato([](const QSqlRecord& riga) {
-                   return testoAnagrafica(riga.value(1), riga.value(2), riga.value(3));
-               })}});
+              {calcolato(Prepara_Riga_Anagrafica)}});
     t.append({12, QStringLiteral("nazioni"), nazioni, {}, tracciatoNazioni});
     t.append({13, QStringLiteral("nazioni CEE"), nazioni, {}, tracciatoNazioni});
     t.append({14,
@@ -805,4 +803,11 @@ QString testoAnagrafica(const QVariant& ragioneSociale, const QVariant& indirizz
     if (!localita.isNull())
         t += senzaBlanchi(localita.toString());
     return t;
+}
+
+QString Prepara_Riga_Anagrafica(const QSqlRecord& riga) {
+    return testo(riga.value(QStringLiteral("cod_anagra"))) + QStringLiteral(" | ") +
+           testoAnagrafica(riga.value(QStringLiteral("des_ragsoc")),
+                           riga.value(QStringLiteral("des_indir_res")),
+                           riga.value(QStringLiteral("des_localita_res")));
 }

@@ -72,3 +72,6 @@ QString rigaDa(const Tracciato& tracciato, const QSqlRecord& riga, QChar separat
 // when its column is not Null.
 QString testoAnagrafica(const QVariant& ragioneSociale, const QVariant& indirizzo,
                         const QVariant& localita);
+
+// The party line of a row of CA_ANAGRAFICHE: cod_anagra, " | " and the party text.
+QString Prepara_Riga_Anagrafica(const QSqlRecord& riga);

@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -40,8 +41,13 @@ Stampante& StatoStampa::stampante() {
                 const QString cartella =
                     Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(), kSezioneAmbiente,
                                      fileImpostazioni);
-                return !cartella.isEmpty() && QDir(cartella).exists() ? cartella
-                                                                      : cartellaTemporanea();
+                if (!cartella.isEmpty() && QDir(cartella).exists())
+                    return cartella;
+                // The PDF outlives the run: never the run's own temporary folder.
+                const QString documenti =
+                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                return !documenti.isEmpty() && QDir(documenti).exists() ? documenti
+                                                                        : QDir::homePath();
             },
             [](const QString& pdf) { QDesktopServices::openUrl(QUrl::fromLocalFile(pdf)); });
     }

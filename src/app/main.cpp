@@ -4,6 +4,7 @@
 #include "shell/ParametriGenerali.h"
 #include "shell/Q_QxMenu.h"
 #include "shell/StatoSuite.h"
+#include "suitedb/PassiVinoSuite.h"
 
 #include <QApplication>
 
@@ -14,8 +15,9 @@ int main(int argc, char* argv[]) {
     MessageBoxDialoghi dialoghi;
     const PasswordVault cassaforte;
     StatoSuite stato(dialoghi, cassaforte, fileImpostazioni());
+    stato.servizi.Intesta_Campi_Liberi = intestaCampiLiberi;
     FinestreAvvioModali finestre;
-    Q_QxMenu menu(stato, finestre);
+    Q_QxMenu menu(stato, finestre, controlliModuloVino);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QApplication>
@@ -307,6 +308,9 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
     const QString routine = QStringLiteral("Sposta_Gradi_Vino_Su_Categorie");
     EsitoGradi esito;
     ContestoSuite suite = contesto.suite();
+    // The record lives in the base tables; a company set up before them gets them now.
+    if (Crea_Tabelle_Q_Lutem(suite) != 0)
+        return esito;
     VettoreParametri registro;
     QString densita;
     const qint16 letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordGradiSpostati, registro, densita);

@@ -226,3 +226,37 @@ TEST_F(CodiciIstat, CountryUpdate) {
 }
 
 } // namespace
+
+#include "hostdb/ScritturaCampiLiberi.h"
+#include "shell/AmbienteShell.h"
+
+namespace {
+
+TEST(AmbienteCodiciSuite, LogsGoToTheTemporaryFolderOfTheSettings) {
+    AmbienteShell a;
+    a.scrivi("PATH_FILE_TEMP", a.cartella.filePath("tmp") + "/");
+    EXPECT_EQ(QDir(ambienteCodici(a.stato).cartellaLog), QDir(a.cartella.filePath("tmp")));
+    a.scrivi("PATH_FILE_TEMP", "");
+    EXPECT_EQ(QDir(ambienteCodici(a.stato).cartellaLog), QDir(QDir::tempPath()));
+}
+
+TEST(ScriviCampiLiberiSistema, OpensAndClosesTheSystemDatabase) {
+    AmbienteShell a;
+    a.database.creaAziendaDemo();
+    a.impostazioniComplete();
+    a.stato.parametri.Nome_Server = a.database.server();
+    a.stato.parametri.Nome_Db_Azienda = "QAZI001";
+    a.stato.parametri.Nome_Db_Comune = "QCOMUNE";
+    const DidascaliaCampo d{"MG_TIPODOC", "des_campo_libero2", "AZI_001", "Codice Opz. MIPAAF",
+                            "GIIN"};
+    EXPECT_EQ(Scrivi_TS_CAMPILIBERI(a.stato, d), 0);
+    EXPECT_FALSE(a.stato.connessioni.terza().aperta());
+    Db sistema = a.database.apri("qSYS");
+    EXPECT_EQ(AmbienteAnagrafiche::valore(sistema, "SELECT des_label FROM TS_CAMPILIBERI WHERE "
+                                                   "des_database = 'AZI_001' AND cod_tabella = "
+                                                   "'MG_TIPODOC'")
+                  .toString(),
+              "Codice Opz. MIPAAF");
+}
+
+} // namespace

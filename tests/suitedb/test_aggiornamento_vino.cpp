@@ -347,6 +347,8 @@ TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
                            "('AZI_001', 'COM_001')")
                   .toInt(),
               15);
+    // The menu item finds every caption there.
+    EXPECT_EQ(intestaCampiLiberi(a.stato), 0);
     qunsetenv("QLUTEM_HOME");
 }
 

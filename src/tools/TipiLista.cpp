@@ -306,13 +306,14 @@ QStringList caricaAnagrafichePerCodice(const RichiestaLista& r, AmbienteLista& a
                    {col("cod_anagra"), lit(" | "), col("des_ragsoc"), lit(" | "), col("cod_piva")});
 }
 
-// Kind 15: the vessels of the work mode; the oil origin only where the column exists.
+// Kind 15: the vessels of the work mode (the request's, else the caller window's); the oil
+// origin only where the column exists.
 QStringList caricaRecipienti(const RichiestaLista& r, AmbienteLista& a) {
     QStringList righe;
     scorri(a,
            {sql("SELECT * FROM XX_TAB_RECIPIENTI WHERE Con_Rec = ? AND Cod_Rec IS NOT NULL "
                 "ORDER BY Cod_Rec"),
-            {r.Tipo_Lavoro}},
+            {r.Tipo_Lavoro.isEmpty() ? a.host.tipoLavoro : r.Tipo_Lavoro}},
            [&](const QSqlRecord& riga) {
                QString linea =
                    fisso(testo(riga.value(QStringLiteral("Cod_Rec"))), 15) + u'|' +

@@ -321,6 +321,22 @@ TEST(TipiListaRecipienti, SenzaLaColonnaDellOrigineLeRigheSonoCorteESenzaMessagg
     EXPECT_TRUE(ambiente.dialoghi.voci().isEmpty());
 }
 
+TEST(TipiListaRecipienti, SenzaModoNellaRichiestaValeQuelloDellaFinestraChiamante) {
+    AmbienteTools ambiente;
+    ambiente.riempi();
+    AmbienteLista a = ambiente.ambiente();
+    const QString vino = "00";
+    ContestoHost host{a.host.azienda, a.host.comune, a.host.nomeDbAzienda, a.host.nomeDbComune,
+                      QString(),      vino,          a.host.dialoghi};
+    AmbienteLista conModo{host, a.liste, u','};
+    RichiestaLista r;
+    r.Tipo_Lista = 15;
+    EXPECT_EQ(caricaLista(r, conModo),
+              QStringList{pad("V1", 15) + "|" + pad("Vasca", 30) + "|" + pad("50", 6) + "|"});
+    r.Tipo_Lavoro = "01";
+    EXPECT_EQ(caricaLista(r, conModo).size(), 2);
+}
+
 TEST(TipiListaProduzione, IlTipo17ElencaGliSlotDelleOperazioniNellOrdineDegliSlot) {
     AmbienteTools ambiente;
     ambiente.riempi();

@@ -1,3 +1,5 @@
+#include "hostdb/ContestoHost.h"
+#include "hostdb/TipiDocumento.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
 #include "shell/FinestreAvvioModali.h"
@@ -5,6 +7,7 @@
 #include "shell/Q_QxMenu.h"
 #include "shell/StatoSuite.h"
 #include "suitedb/PassiVinoSuite.h"
+#include "suitedb/SchemaSuite.h"
 
 #include <QApplication>
 
@@ -16,6 +19,17 @@ int main(int argc, char* argv[]) {
     const PasswordVault cassaforte;
     StatoSuite stato(dialoghi, cassaforte, fileImpostazioni());
     stato.servizi.Intesta_Campi_Liberi = intestaCampiLiberi;
+    // The company set-up's checks and base tables.
+    stato.servizi.esisteTipoDocumento = [](StatoSuite& s, const QString& codice) -> int {
+        return Leggi_MG_TIPODOC(contestoHost(s), 1, codice).esito;
+    };
+    stato.servizi.esisteCausaleMagazzino = [](StatoSuite& s, const QString& codice) -> int {
+        return Leggi_CA_CAUMAG(contestoHost(s), codice, 2).esito;
+    };
+    stato.servizi.Crea_Tabelle_Q_Lutem = [](StatoSuite& s) -> int {
+        ContestoSuite contesto{s.connessioni.azienda(), s.dialoghi};
+        return Crea_Tabelle_Q_Lutem(contesto);
+    };
     FinestreAvvioModali finestre;
     Q_QxMenu menu(stato, finestre, controlliModuloVino);
     dialoghi.setParent(&menu);

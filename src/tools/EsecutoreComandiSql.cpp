@@ -1,0 +1,242 @@
+#include "tools/EsecutoreComandiSql.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Dialoghi.h"
+#include "shell/StatoSuite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kSub = QStringLiteral("Tasto_Esecuzione_Comando");
+
+// Leading and trailing blanks only: a tab is part of the command.
+QString senzaSpazi(const QString& testo) {
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && testo.at(inizio) == u' ')
+        ++inizio;
+    while (fine > inizio && testo.at(fine - 1) == u' ')
+        --fine;
+    return testo.mid(inizio, fine - inizio);
+}
+
+const QStringList kCodici = {QStringLiteral("AZI"), QStringLiteral("COM"), QStringLiteral("SYS"),
+                             QStringLiteral("SES"), QStringLiteral("CON"), QStringLiteral("STO")};
+
+// " 12": a number with the blank of its sign.
+QString conSegno(qint64 n) {
+    return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n);
+}
+
+} // namespace
+
+RigaComandi classificaRigaComandi(const QString& riga) {
+    RigaComandi r;
+    r.testo = senzaSpazi(riga);
+    const QString& t = r.testo;
+    if (t.isEmpty())
+        return r;
+    if (t.front() == u'*' || t.front() == u'-') {
+        const QString parola = t.mid(1).toUpper();
+        if (parola.startsWith(QStringLiteral("RIMUOVI"))) {
+            r.tipo = RigaComandi::Tipo::Rimuovi;
+        } else if (parola.startsWith(QStringLiteral("DATABASE="))) {
+            r.tipo = RigaComandi::Tipo::Database;
+            const QString codice = senzaSpazi(t.mid(10, 3)).toUpper();
+            r.codice = kCodici.contains(codice) ? codice : QStringLiteral("AZI");
+        } else {
+            r.tipo = RigaComandi::Tipo::Commento;
+        }
+        return r;
+    }
+    if (t.left(4).toUpper() == QStringLiteral("COPY")) {
+        r.tipo = RigaComandi::Tipo::Copia;
+        const QString resto = senzaSpazi(t.mid(4));
+        const qsizetype blank = resto.indexOf(u' ');
+        r.sorgente = blank < 0 ? resto : resto.left(blank);
+        r.destinazione = blank < 0 ? QString() : senzaSpazi(resto.mid(blank + 1));
+        return r;
+    }
+    r.tipo = RigaComandi::Tipo::Istruzione;
+    return r;
+}
+
+QString databaseDelCodice(const QString& codice, const QString& aziendaSel) {
+    if (codice == QStringLiteral("SYS"))
+        return QStringLiteral("qSYS");
+    if (codice == QStringLiteral("SES"))
+        return QStringLiteral("qSESSIONI");
+    if (codice == QStringLiteral("CON"))
+        return QStringLiteral("qCONNESSIONI");
+    if (codice == QStringLiteral("STO"))
+        return QStringLiteral("AZI_") + aziendaSel + QStringLiteral("_STO");
+    return {};
+}
+
+EsecutoreComandiSql::EsecutoreComandiSql(StatoSuite& stato, QString titolo)
+    : stato_(stato), titolo_(std::move(titolo)) {}
+
+void EsecutoreComandiSql::erroreRiga(const QString& numero, const QString& descrizione,
+                                     qint64 numeroRiga, const QString& riga) {
+    stato_.dialoghi.critico(QStringLiteral("Si è verificato l'errore ") + numero + u'-' +
+                            descrizione + kACapo +
+                            QStringLiteral("nella esecuzione del seguente comando della riga") +
+                            conSegno(numeroRiga) + QStringLiteral(": ") + riga);
+}
+
+void EsecutoreComandiSql::erroreBreve(const QString& numero, const QString& descrizione) {
+    stato_.dialoghi.critico(QStringLiteral("Si è verificato l'errore ") + numero + u'-' +
+                            descrizione);
+}
+
+EsecutoreComandiSql::EsitoRiga
+EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga, Esito& esito) {
+    const QString nomeDb = databaseDelCodice(codice_, stato_.parametri.Azienda_Sel);
+    if (nomeDb.isEmpty()) {
+        Db& db = codice_ == QStringLiteral("COM") ? stato_.connessioni.comune()
+                                                  : stato_.connessioni.azienda();
+        const auto r = db.esegui(riga.testo);
+        if (r.errore.tipo == DbError::Tipo::VincoloViolato)
+            ++esito.giaPresenti;
+        else if (!r.ok())
+            erroreRiga(r.errore.numero, r.errore.descrizione, numeroRiga, riga.testo);
+        return EsitoRiga::Avanti;
+    }
+    // A named database: its own connection, opened for this statement alone. A failed
+    // opening has shown its message; the statement then fails on the closed connection.
+    stato_.connessioni.Apri_Data_Base_qXXX(stato_.parametri, nomeDb, stato_.dialoghi);
+    Db& terza = stato_.connessioni.terza();
+    if (!terza.aperta()) {
+        stato_.dialoghi.erroreSub(
+            kSub, DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("3704"),
+                              QStringLiteral("Operazione non consentita se l'oggetto è chiuso.")));
+        return EsitoRiga::Avanti;
+    }
+    const auto r = terza.esegui(riga.testo);
+    if (r.errore.tipo == DbError::Tipo::VincoloViolato)
+        ++esito.giaPresenti;
+    else if (!r.ok())
+        stato_.dialoghi.erroreSub(kSub, r.errore);
+    stato_.connessioni.chiudiTerza();
+    return EsitoRiga::Avanti;
+}
+
+EsecutoreComandiSql::EsitoRiga EsecutoreComandiSql::eseguiCopia(const RigaComandi& riga,
+                                                                qint64 numeroRiga) {
+    if (riga.sorgente.isEmpty() || riga.destinazione.isEmpty()) {
+        erroreBreve(QStringLiteral("0"),
+                    QStringLiteral("Il comando COPY richiede il file di origine e quello di "
+                                   "destinazione"));
+        return EsitoRiga::Interrompi;
+    }
+    QFile sorgente(riga.sorgente);
+    // The copy replaces an existing destination, as a file copy of the system does.
+    QFile destinazione(riga.destinazione);
+    if (sorgente.exists() && QFileInfo(riga.destinazione).isFile() && !destinazione.remove()) {
+        erroreRiga(QString::number(destinazione.error()), destinazione.errorString(), numeroRiga,
+                   riga.testo);
+        return EsitoRiga::Avanti;
+    }
+    if (!sorgente.copy(riga.destinazione))
+        erroreRiga(QString::number(sorgente.error()), sorgente.errorString(), numeroRiga,
+                   riga.testo);
+    return EsitoRiga::Avanti;
+}
+
+EsecutoreComandiSql::Esito EsecutoreComandiSql::esegui(const QString& cartella,
+                                                       const QString& nomeFile,
+                                                       const Pannello& pannello) {
+    Esito esito;
+    const QString percorso = cartella + nomeFile;
+    if (nomeFile.isEmpty() || !QFileInfo(percorso).isFile()) {
+        stato_.dialoghi.messaggio(QStringLiteral("Il file di comandi richiamato nel percorso ") +
+                                      percorso +
+                                      QStringLiteral(" non esiste. Impossibile proseguire"),
+                                  titolo_, Dialoghi::Icona::Informazione);
+        return esito;
+    }
+    if (!stato_.dialoghi.domandaSiNo(
+            QStringLiteral("Prima di proseguire si raccomanda di fare le copie del Data Base.") +
+                kACapo + QStringLiteral("Confermi l'Operazione ?") + kACapo,
+            QStringLiteral("Attenzione!"), Dialoghi::Icona::Nessuna)) {
+        esito.fine = Esito::Fine::Annullata;
+        return esito;
+    }
+
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        erroreBreve(QString::number(file.error()), file.errorString());
+        esito.fine = Esito::Fine::Interrotta;
+        return esito;
+    }
+    const QByteArray contenuto = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        erroreBreve(QString::number(file.error()), file.errorString());
+        esito.fine = Esito::Fine::Interrotta;
+        return esito;
+    }
+    file.close();
+
+    const auto mostra = [&](const QString& testo) {
+        if (pannello)
+            pannello(testo);
+    };
+    // Lines end with CR LF, LF or CR alone.
+    QString testo = Cp1252::decode(contenuto);
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    testo.replace(u'\r', u'\n');
+    QStringList righe = testo.split(u'\n');
+    if (!righe.isEmpty() && righe.back().isEmpty())
+        righe.removeLast(); // the end of the last line is no line of its own
+
+    for (const QString& grezza : std::as_const(righe)) {
+        ++esito.righe;
+        const RigaComandi riga = classificaRigaComandi(grezza);
+        switch (riga.tipo) {
+        case RigaComandi::Tipo::Vuota:
+        case RigaComandi::Tipo::Commento:
+            continue;
+        case RigaComandi::Tipo::Rimuovi:
+            esito.rimuovi = true;
+            continue;
+        case RigaComandi::Tipo::Database:
+            codice_ = riga.codice;
+            continue;
+        case RigaComandi::Tipo::Copia:
+        case RigaComandi::Tipo::Istruzione:
+            break;
+        }
+        ++esito.eseguite;
+        mostra(QStringLiteral("Esecuzione comando riga") + conSegno(esito.righe) + riga.testo);
+        const EsitoRiga fine = riga.tipo == RigaComandi::Tipo::Copia
+                                   ? eseguiCopia(riga, esito.righe)
+                                   : eseguiIstruzione(riga, esito.righe, esito);
+        if (fine == EsitoRiga::Interrompi) {
+            mostra(QString());
+            esito.fine = Esito::Fine::Interrotta;
+            return esito;
+        }
+    }
+    mostra(QString());
+
+    QString chiusura = QStringLiteral("L'esecuzione del comando è terminato.");
+    if (esito.rimuovi)
+        chiusura += kACapo + QStringLiteral(" Il file comandi <") + nomeFile +
+                    QStringLiteral("> verrà eliminato dalla lista.");
+    chiusura += kACapo + QStringLiteral(" Totale righe comando eseguite <") +
+                conSegno(esito.eseguite) + QStringLiteral(">.");
+    if (esito.giaPresenti > 0)
+        chiusura += kACapo + QStringLiteral("di cui N. <") + conSegno(esito.giaPresenti) +
+                    QStringLiteral("> già presenti.");
+    stato_.dialoghi.messaggio(chiusura, titolo_, Dialoghi::Icona::Informazione);
+
+    if (esito.rimuovi && !file.remove())
+        stato_.dialoghi.erroreSub(
+            kSub,
+            DbError::di(DbError::Tipo::Altro, QString::number(file.error()), file.errorString()));
+    esito.fine = Esito::Fine::Terminata;
+    return esito;
+}

@@ -1,0 +1,240 @@
+#include "AmbienteComandi.h"
+
+#include "tools/EsecutoreComandiSql.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Esecuzione Comandi SQL su Data Base di q/");
+
+using Tipo = RigaComandi::Tipo;
+
+struct CasoRiga {
+    const char* riga;
+    Tipo tipo;
+    const char* codice;
+};
+
+class ClassificaRiga : public testing::TestWithParam<CasoRiga> {};
+
+TEST_P(ClassificaRiga, TipoECodice) {
+    const CasoRiga& caso = GetParam();
+    const RigaComandi r = classificaRigaComandi(QString::fromUtf8(caso.riga));
+    EXPECT_EQ(r.tipo, caso.tipo) << caso.riga;
+    EXPECT_EQ(r.codice, QString::fromUtf8(caso.codice)) << caso.riga;
+}
+
+INSTANTIATE_TEST_SUITE_P(Righe, ClassificaRiga,
+                         testing::Values(CasoRiga{"   ", Tipo::Vuota, ""},
+                                         CasoRiga{"*RIMUOVI", Tipo::Rimuovi, ""},
+                                         CasoRiga{"  -rimuovi il file", Tipo::Rimuovi, ""},
+                                         CasoRiga{"* RIMUOVI", Tipo::Commento, ""},
+                                         CasoRiga{"RIMUOVI", Tipo::Istruzione, ""},
+                                         CasoRiga{"*database=sys", Tipo::Database, "SYS"},
+                                         CasoRiga{"-DATABASE=COMUNE", Tipo::Database, "COM"},
+                                         CasoRiga{"*DATABASE=XYZ", Tipo::Database, "AZI"},
+                                         CasoRiga{"*DATABASE= COM", Tipo::Database, "AZI"},
+                                         CasoRiga{"*DATABASE=FIS", Tipo::Database, "AZI"},
+                                         CasoRiga{"*DATABASE=STO", Tipo::Database, "STO"},
+                                         CasoRiga{"-- nota", Tipo::Commento, ""},
+                                         CasoRiga{"copy a.txt b c.txt", Tipo::Copia, ""},
+                                         CasoRiga{"  UPDATE t SET x = 1  ", Tipo::Istruzione, ""}));
+
+TEST(ClassificaRigaCopia, SorgenteFinoAlPrimoBlank) {
+    const RigaComandi r = classificaRigaComandi(QStringLiteral(" Copy   /a/b.txt  /c/d e.txt "));
+    EXPECT_EQ(r.sorgente, QStringLiteral("/a/b.txt"));
+    EXPECT_EQ(r.destinazione, QStringLiteral("/c/d e.txt"));
+    EXPECT_TRUE(classificaRigaComandi(QStringLiteral("COPY /a/b.txt")).destinazione.isEmpty());
+}
+
+TEST(DatabaseDelCodice, NomiDegliArchivi) {
+    EXPECT_EQ(databaseDelCodice(QStringLiteral("SYS"), "001"), QStringLiteral("qSYS"));
+    EXPECT_EQ(databaseDelCodice(QStringLiteral("SES"), "001"), QStringLiteral("qSESSIONI"));
+    EXPECT_EQ(databaseDelCodice(QStringLiteral("CON"), "001"), QStringLiteral("qCONNESSIONI"));
+    EXPECT_EQ(databaseDelCodice(QStringLiteral("STO"), "007"), QStringLiteral("AZI_007_STO"));
+    EXPECT_TRUE(databaseDelCodice(QStringLiteral("AZI"), "001").isEmpty());
+    EXPECT_TRUE(databaseDelCodice(QStringLiteral("COM"), "001").isEmpty());
+}
+
+class Esecutore : public testing::Test {
+protected:
+    AmbienteComandi a;
+    EsecutoreComandiSql esecutore{a.stato, kTitolo};
+
+    EsecutoreComandiSql::Esito esegui(const QString& nome) {
+        a.dialoghi.rispondi(true);
+        return esecutore.esegui(a.cartella(), nome);
+    }
+};
+
+TEST_F(Esecutore, DirettiveCommentiERimozione) {
+    const QString nome = a.copiaFixture(QStringLiteral("directive.sql"));
+    QStringList pannello;
+    a.dialoghi.rispondi(true);
+    const auto esito =
+        esecutore.esegui(a.cartella(), nome, [&](const QString& t) { pannello << t; });
+
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+    EXPECT_EQ(esito.righe, 7);
+    EXPECT_EQ(esito.eseguite, 2);
+    EXPECT_EQ(a.testi("QAZI001"), QStringList{"azienda"});
+    EXPECT_EQ(a.testi("QCOMUNE"), QStringList{"comune"});
+    EXPECT_FALSE(QFileInfo::exists(a.cartella() + nome));
+    EXPECT_EQ(esecutore.codiceDatabase(), QStringLiteral("COM"));
+    EXPECT_TRUE(pannello.contains(
+        QStringLiteral("Esecuzione comando riga 4INSERT INTO Prova (codice, testo) VALUES (1, "
+                       "'azienda')")));
+
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    const auto& domanda = a.dialoghi.voci().at(0);
+    EXPECT_TRUE(domanda.domanda);
+    EXPECT_EQ(domanda.titolo, QStringLiteral("Attenzione!"));
+    EXPECT_EQ(domanda.icona, Dialoghi::Icona::Nessuna);
+    const auto& chiusura = a.dialoghi.voci().at(1);
+    EXPECT_EQ(chiusura.testo, QStringLiteral("L'esecuzione del comando è terminato.\n\r Il file "
+                                             "comandi <directive.sql> verrà eliminato dalla "
+                                             "lista.\n\r Totale righe comando eseguite < 2>."));
+    EXPECT_EQ(chiusura.titolo, kTitolo);
+    EXPECT_EQ(chiusura.icona, Dialoghi::Icona::Informazione);
+}
+
+TEST_F(Esecutore, ChiaviDoppieContateComeGiaPresenti) {
+    const auto esito = esegui(a.copiaFixture(QStringLiteral("doppi.sql")));
+    EXPECT_EQ(esito.eseguite, 3);
+    EXPECT_EQ(esito.giaPresenti, 2);
+    EXPECT_EQ(a.testi("QAZI001"), QStringList{"primo"});
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    EXPECT_TRUE(a.dialoghi.voci().at(1).testo.endsWith(QStringLiteral(
+        "\n\r Totale righe comando eseguite < 3>.\n\rdi cui N. < 2> già presenti.")));
+    EXPECT_TRUE(QFileInfo::exists(a.cartella() + "doppi.sql"));
+}
+
+TEST_F(Esecutore, IstruzioneErrataMostraLaRigaEProsegue) {
+    const auto esito = esegui(a.copiaFixture(QStringLiteral("errore.sql")));
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+    EXPECT_EQ(esito.eseguite, 3);
+    EXPECT_EQ(esito.giaPresenti, 0);
+    EXPECT_EQ(a.testi("QAZI001"), (QStringList{"prima", "dopo"}));
+    ASSERT_EQ(a.dialoghi.voci().size(), 3);
+    const auto& errore = a.dialoghi.voci().at(1);
+    EXPECT_EQ(errore.icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(errore.testo.startsWith(QStringLiteral("Si è verificato l'errore ")))
+        << errore.testo.toStdString();
+    EXPECT_TRUE(errore.testo.endsWith(
+        QStringLiteral("\n\rnella esecuzione del seguente comando della riga 2: INSERT INTO "
+                       "TabellaCheNonCe (codice) VALUES (1)")))
+        << errore.testo.toStdString();
+    EXPECT_FALSE(a.dialoghi.voci().at(2).testo.contains(QStringLiteral("già presenti")));
+}
+
+TEST_F(Esecutore, IlDatabaseSceltoValeAncheNellaCorsaSeguente) {
+    const QString senza = a.copiaFixture(QStringLiteral("senza_direttiva.sql"));
+    esegui(a.copiaFixture(QStringLiteral("directive.sql")));
+    esegui(senza);
+    EXPECT_EQ(a.testi("QCOMUNE"), (QStringList{"comune", "senza direttiva"}));
+    EXPECT_EQ(a.testi("QAZI001"), QStringList{"azienda"});
+
+    // A new runner starts on the company database.
+    EsecutoreComandiSql nuovo(a.stato, kTitolo);
+    a.dialoghi.rispondi(true);
+    a.scrivi(QStringLiteral("altro.sql"),
+             {QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (31, 'nuovo')")});
+    nuovo.esegui(a.cartella(), QStringLiteral("altro.sql"));
+    EXPECT_EQ(a.testi("QAZI001"), (QStringList{"azienda", "nuovo"}));
+}
+
+TEST_F(Esecutore, DatabaseConNomeSuConnessioneProprietaChiusaDopo) {
+    const QString nome =
+        a.scrivi(QStringLiteral("sys.sql"),
+                 {QStringLiteral("*database=sys"),
+                  QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'sistema')"),
+                  QStringLiteral("-DATABASE=STO"),
+                  QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'storico')"),
+                  QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'doppio')"),
+                  QStringLiteral("INSERT INTO Manca (codice) VALUES (1)")});
+    const auto esito = esegui(nome);
+    EXPECT_EQ(esito.eseguite, 4);
+    EXPECT_EQ(esito.giaPresenti, 1);
+    EXPECT_EQ(a.testi("qSYS"), QStringList{"sistema"});
+    EXPECT_EQ(a.testi("AZI_001_STO"), QStringList{"storico"});
+    EXPECT_FALSE(a.stato.connessioni.terza().aperta());
+    ASSERT_EQ(a.dialoghi.voci().size(), 3);
+    EXPECT_TRUE(a.dialoghi.voci().at(1).testo.startsWith(
+        QStringLiteral("Si è verificato il seguente errore nella Sub Tasto_Esecuzione_Comando :")));
+}
+
+TEST_F(Esecutore, CopiaInMinuscoloContaComeEseguita) {
+    const QString sorgente = a.cartella() + QStringLiteral("origine.txt");
+    QFile f(sorgente);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("contenuto");
+    f.close();
+    const QString destinazione = a.cartella() + QStringLiteral("copia di origine.txt");
+    const auto esito = esegui(a.scrivi(QStringLiteral("copia.sql"),
+                                       {QStringLiteral("copy ") + sorgente + u' ' + destinazione}));
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+    EXPECT_EQ(esito.eseguite, 1);
+    QFile copia(destinazione);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), QByteArray("contenuto"));
+    EXPECT_EQ(a.dialoghi.voci().size(), 2);
+}
+
+TEST_F(Esecutore, CopiaSenzaDestinazioneFinisceLaCorsa) {
+    const QString nome =
+        a.scrivi(QStringLiteral("copia.sql"),
+                 {QStringLiteral("COPY ") + a.cartella() + QStringLiteral("origine.txt"),
+                  QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'mai')"),
+                  QStringLiteral("*RIMUOVI")});
+    const auto esito = esegui(nome);
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Interrotta);
+    EXPECT_TRUE(a.testi("QAZI001").isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(a.cartella() + nome));
+    ASSERT_EQ(a.dialoghi.voci().size(), 2); // the question and the short error, no closing
+    const auto& errore = a.dialoghi.voci().at(1);
+    EXPECT_EQ(errore.icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(errore.testo.startsWith(QStringLiteral("Si è verificato l'errore ")));
+    EXPECT_FALSE(errore.testo.contains(QStringLiteral("della riga")));
+}
+
+TEST_F(Esecutore, SoloCommentiNessunaRigaGiaPresente) {
+    const auto esito =
+        esegui(a.scrivi(QStringLiteral("note.sql"),
+                        {QStringLiteral("* nota"), QString(), QStringLiteral("-DATABASE=SYS")}));
+    EXPECT_EQ(esito.eseguite, 0);
+    EXPECT_EQ(a.dialoghi.voci().at(1).testo,
+              QStringLiteral("L'esecuzione del comando è terminato.\n\r Totale righe comando "
+                             "eseguite < 0>."));
+}
+
+TEST_F(Esecutore, FileOltreLe32767RigheContatoriInteri) {
+    QStringList righe(32770, QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'x')"));
+    const auto esito = esegui(a.scrivi(QStringLiteral("lungo.sql"), righe));
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+    EXPECT_EQ(esito.righe, 32770);
+    EXPECT_EQ(esito.eseguite, 32770);
+    EXPECT_EQ(esito.giaPresenti, 32769);
+    EXPECT_TRUE(a.dialoghi.voci().back().testo.contains(QStringLiteral("di cui N. < 32769>")));
+}
+
+TEST_F(Esecutore, FileMancanteORispostaNoNonEseguonoNulla) {
+    const auto mancante = esecutore.esegui(a.cartella(), QStringLiteral("nessuno.sql"));
+    EXPECT_EQ(mancante.fine, EsecutoreComandiSql::Esito::Fine::FileMancante);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci().at(0).testo,
+              QStringLiteral("Il file di comandi richiamato nel percorso ") + a.cartella() +
+                  QStringLiteral("nessuno.sql non esiste. Impossibile proseguire"));
+    EXPECT_FALSE(a.dialoghi.voci().at(0).domanda);
+
+    a.dialoghi.svuota();
+    const QString nome = a.copiaFixture(QStringLiteral("directive.sql"));
+    a.dialoghi.rispondi(false);
+    const auto annullata = esecutore.esegui(a.cartella(), nome);
+    EXPECT_EQ(annullata.fine, EsecutoreComandiSql::Esito::Fine::Annullata);
+    EXPECT_TRUE(a.testi("QAZI001").isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(a.cartella() + nome));
+    EXPECT_EQ(a.dialoghi.voci().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "AmbienteComandi.h"
+
+#include "platform/IniFile.h"
+#include "tools/Q_CMDSQL.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Avvio {
+    QString programma;
+    QStringList argomenti;
+};
+
+class FinestraComandi : public testing::Test {
+protected:
+    AmbienteComandi a;
+    IniFile ini{a.stato.fileImpostazioni};
+    QList<Avvio> avvii;
+    int erroreAvvio = 0;
+    std::unique_ptr<Q_CMDSQL> finestra;
+
+    void apri() {
+        finestra =
+            std::make_unique<Q_CMDSQL>(a.stato, [this](const QString& p, const QStringList& arg) {
+                avvii.append({p, arg});
+                return erroreAvvio;
+            });
+        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    void impostaCartella() {
+        ini.write(QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"), a.cartella());
+        ini.write(QStringLiteral("AMBIENTE"), QStringLiteral("Est_File_Sql"),
+                  QStringLiteral(".SQL"));
+        ini.write(QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Testi"),
+                  QStringLiteral("/usr/bin/editor"));
+    }
+    template <typename T> T* c(const char* nome) {
+        T* w = finestra->findChild<T*>(QString::fromUtf8(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+};
+
+TEST_F(FinestraComandi, CaricaCartellaElencaFileESceglieIlNome) {
+    impostaCartella();
+    a.copiaFixture(QStringLiteral("doppi.sql"));
+    a.scrivi(QStringLiteral("ALTRO.SQL"), {QStringLiteral("SELECT 1")});
+    a.scrivi(QStringLiteral("nota.txt"), {QStringLiteral("SELECT 1")});
+    apri();
+    EXPECT_FALSE(c<QGroupBox>("Frame6")->isEnabled());
+    EXPECT_FALSE(c<QCheckBox>("Mod_Par")->isChecked());
+    auto* lista = c<QComboBox>("Lista_Cmd");
+    QStringList voci;
+    for (int i = 0; i < lista->count(); ++i)
+        voci << lista->itemText(i);
+    EXPECT_EQ(voci.size(), 3);
+    EXPECT_EQ(voci.at(0), QString());
+    EXPECT_TRUE(voci.contains("doppi.sql") && voci.contains("ALTRO.SQL"));
+    EXPECT_EQ(finestra->percorsoEditor(), QStringLiteral("/usr/bin/editor"));
+
+    lista->setCurrentIndex(voci.indexOf("doppi.sql"));
+    emit lista->textActivated(QStringLiteral("doppi.sql"));
+    EXPECT_EQ(c<QLineEdit>("Nome_Testo")->text(), QStringLiteral("doppi.sql"));
+}
+
+TEST_F(FinestraComandi, SenzaCartellaApreIParametriEScriveAllUscita) {
+    const QTemporaryDir programma;
+    qputenv("QLUTEM_HOME", programma.path().toUtf8());
+    apri();
+    qunsetenv("QLUTEM_HOME");
+    EXPECT_TRUE(c<QCheckBox>("Mod_Par")->isChecked());
+    EXPECT_TRUE(c<QGroupBox>("Frame6")->isEnabled());
+    EXPECT_TRUE(QDir(programma.path() + "/SQL").exists());
+    EXPECT_EQ(c<QLineEdit>("Est_File")->text(), QStringLiteral(".SQL"));
+    EXPECT_EQ(finestra->percorsoEditor(), QStringLiteral("C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE"));
+    EXPECT_TRUE(ini.read("AMBIENTE", "Path_C_Sql", QString()).isEmpty());
+    QTest::mouseClick(c<QPushButton>("CmdExit"), Qt::LeftButton);
+    EXPECT_EQ(ini.read("AMBIENTE", "Path_C_Sql", QString()), c<QLineEdit>("Path_File")->text());
+    EXPECT_EQ(ini.read("AMBIENTE", "Est_File_Sql", QString()), QStringLiteral(".SQL"));
+}
+
+TEST_F(FinestraComandi, OkEsegueIlFileEMantieneIlDatabase) {
+    impostaCartella();
+    a.copiaFixture(QStringLiteral("directive.sql"));
+    a.copiaFixture(QStringLiteral("senza_direttiva.sql"));
+    apri();
+    auto* nome = c<QLineEdit>("Nome_Testo");
+    nome->setText(QStringLiteral("directive.sql"));
+    a.dialoghi.rispondi(true);
+    QTest::mouseClick(c<QPushButton>("Cmd_Ok"), Qt::LeftButton);
+    nome->setText(QStringLiteral("senza_direttiva.sql"));
+    a.dialoghi.rispondi(true);
+    QTest::mouseClick(c<QPushButton>("Cmd_Ok"), Qt::LeftButton);
+    EXPECT_EQ(a.testi("QCOMUNE"), (QStringList{"comune", "senza direttiva"}));
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    // The list is not read again by a run.
+    EXPECT_GE(c<QComboBox>("Lista_Cmd")->findText(QStringLiteral("directive.sql")), 0);
+}
+
+TEST_F(FinestraComandi, EditorAvviatoConListaDiArgomenti) {
+    impostaCartella();
+    apri();
+    auto* nome = c<QLineEdit>("Nome_Testo");
+    QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton); // disabled: nothing
+    EXPECT_TRUE(avvii.isEmpty());
+    nome->setText(QStringLiteral("nuovo file; rm -rf.sql"));
+    c<QPushButton>("Cmd_Edit")->setEnabled(true);
+    QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
+    ASSERT_EQ(avvii.size(), 1);
+    EXPECT_EQ(avvii.at(0).programma, QStringLiteral("/usr/bin/editor"));
+    EXPECT_EQ(avvii.at(0).argomenti, QStringList{a.cartella() + "nuovo file; rm -rf.sql"});
+
+    erroreAvvio = 2;
+    QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
+    EXPECT_EQ(a.dialoghi.testi().back(), QStringLiteral("Si è verificato l'errore 2 in Cmd_Edit"));
+    EXPECT_TRUE(c<QCheckBox>("Mod_Par")->isChecked());
+    EXPECT_TRUE(c<QGroupBox>("Frame6")->isEnabled());
+}
+
+TEST_F(FinestraComandi, NomeCortoEdEstensioneSenzaPuntoRifiutati) {
+    impostaCartella();
+    apri();
+    finestra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    auto* nome = c<QLineEdit>("Nome_Testo");
+    nome->setFocus();
+    nome->setText(QStringLiteral(" a.sq "));
+    c<QPushButton>("Cmd_Ok")->setFocus();
+    EXPECT_EQ(a.dialoghi.testi().back(),
+              QStringLiteral("Il nome del file deve essere almeno di 5 caratteri"));
+    EXPECT_EQ(nome->text(), QStringLiteral("a.sq"));
+    EXPECT_TRUE(nome->hasFocus());
+    EXPECT_FALSE(c<QPushButton>("Cmd_Edit")->isEnabled());
+
+    nome->setText(QStringLiteral("a.sql"));
+    c<QCheckBox>("Mod_Par")->setFocus();
+    EXPECT_TRUE(c<QPushButton>("Cmd_Edit")->isEnabled());
+
+    QTest::mouseClick(c<QCheckBox>("Mod_Par"), Qt::LeftButton);
+    auto* est = c<QLineEdit>("Est_File");
+    est->setFocus();
+    est->setText(QStringLiteral("sql"));
+    c<QPushButton>("Cmd_Salva")->setFocus();
+    EXPECT_EQ(est->text(), QStringLiteral("SQL"));
+    EXPECT_EQ(a.dialoghi.testi().back(),
+              QStringLiteral("Il primo carattere della estensione deve essere il Punto (.)"));
+    EXPECT_TRUE(est->hasFocus());
+}
+
+} // namespace

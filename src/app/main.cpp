@@ -8,6 +8,7 @@
 #include "shell/StatoSuite.h"
 #include "suitedb/PassiVinoSuite.h"
 #include "suitedb/SchemaSuite.h"
+#include "tools/FinestreStrumenti.h"
 
 #include <QApplication>
 
@@ -32,6 +33,9 @@ int main(int argc, char* argv[]) {
     };
     FinestreAvvioModali finestre;
     Q_QxMenu menu(stato, finestre, controlliModuloVino);
+    registraFinestreStrumenti([&menu](const QString& nome, RegistroFinestre::Fabbrica fabbrica) {
+        menu.registraFinestra(nome, std::move(fabbrica));
+    });
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

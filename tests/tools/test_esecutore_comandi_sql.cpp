@@ -16,6 +16,10 @@ struct CasoRiga {
     const char* codice;
 };
 
+void PrintTo(const CasoRiga& caso, std::ostream* os) {
+    *os << '"' << caso.riga << '"';
+}
+
 class ClassificaRiga : public testing::TestWithParam<CasoRiga> {};
 
 TEST_P(ClassificaRiga, TipoECodice) {

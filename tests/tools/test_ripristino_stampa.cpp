@@ -177,6 +177,10 @@ struct CasoRifiuto {
     RipristinoStampa::Campo fuoco;
 };
 
+void PrintTo(const CasoRifiuto& caso, std::ostream* os) {
+    *os << caso.messaggio;
+}
+
 class RifiutoRipristino : public Ripristino, public testing::WithParamInterface<CasoRifiuto> {};
 
 TEST_P(RifiutoRipristino, PrimaDiOgniDomanda) {

@@ -107,9 +107,11 @@ EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga
     }
     // A named database: its own connection, opened for this statement alone. A failed
     // opening has shown its message; the statement then fails on the closed connection.
-    stato_.connessioni.Apri_Data_Base_qXXX(stato_.parametri, nomeDb, stato_.dialoghi);
+    const int apertura =
+        stato_.connessioni.Apri_Data_Base_qXXX(stato_.parametri, nomeDb, stato_.dialoghi);
     Db& terza = stato_.connessioni.terza();
-    if (!terza.aperta()) {
+    // Not ours when it failed: a connection left open by someone else stays as it is.
+    if (apertura != Connessioni::kAperta || !terza.aperta()) {
         stato_.dialoghi.erroreSub(
             kSub, DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("3704"),
                               QStringLiteral("Operazione non consentita se l'oggetto è chiuso.")));

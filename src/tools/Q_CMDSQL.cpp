@@ -179,7 +179,6 @@ void Q_CMDSQL::carica() {
     coloreCampo(pathFile_, false);
     coloreCampo(estFile_, false);
     cmdSalva_->setEnabled(false);
-    cmdEdit_->setEnabled(false);
 
     pathFile_->setText(chiave(stato_, "Path_C_Sql"));
     editor_ = chiave(stato_, "Editor_Testi");

@@ -242,3 +242,33 @@ TEST_F(Esecutore, FileMancanteORispostaNoNonEseguonoNulla) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Esecutore, DatabaseConNomeIrraggiungibileSegnalatoELaCorsaProsegue) {
+    const auto esito = esegui(
+        a.scrivi(QStringLiteral("ses.sql"),
+                 {QStringLiteral("-DATABASE=SES"),
+                  QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'sessioni')"),
+                  QStringLiteral("*DATABASE=AZI"),
+                  QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (2, 'azienda')")}));
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+    EXPECT_EQ(esito.eseguite, 2);
+    EXPECT_EQ(a.testi("QAZI001"), QStringList{"azienda"});
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 4); // question, opening failure, statement failure, closing
+    EXPECT_TRUE(testi.at(2).startsWith(
+        "Si è verificato il seguente errore nella Sub Tasto_Esecuzione_Comando"));
+}
+
+TEST_F(Esecutore, TerzaConnessioneGiaApertaNonUsataNeChiusa) {
+    ASSERT_EQ(a.stato.connessioni.Apri_Data_Base_qXXX(a.stato.parametri, "QCOMUNE", a.dialoghi), 0);
+    esegui(a.scrivi(QStringLiteral("sys.sql"),
+                    {QStringLiteral("*DATABASE=SYS"),
+                     QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'sistema')")}));
+    EXPECT_TRUE(a.stato.connessioni.terza().aperta());
+    EXPECT_TRUE(a.testi("QCOMUNE").isEmpty());
+    EXPECT_TRUE(a.testi("qSYS").isEmpty());
+}
+
+} // namespace

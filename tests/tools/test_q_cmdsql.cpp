@@ -107,10 +107,11 @@ TEST_F(FinestraComandi, EditorAvviatoConListaDiArgomenti) {
     impostaCartella();
     apri();
     auto* nome = c<QLineEdit>("Nome_Testo");
-    QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton); // disabled: nothing
+    QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
     EXPECT_TRUE(avvii.isEmpty());
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Occorre indicare il nome del file da modificare/creare"});
     nome->setText(QStringLiteral("nuovo file; rm -rf.sql"));
-    c<QPushButton>("Cmd_Edit")->setEnabled(true);
     QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
     ASSERT_EQ(avvii.size(), 1);
     EXPECT_EQ(avvii.at(0).programma, QStringLiteral("/usr/bin/editor"));

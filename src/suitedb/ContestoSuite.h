@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 
@@ -12,14 +14,7 @@ struct ContestoSuite {
     Dialoghi& dialoghi;
 };
 
-#if __has_include("hostdb/Esito.h")
-#include "hostdb/Esito.h"
-#else
-// Results of the readers. kErroreDb is a real database error, already shown to the user:
-// callers treat it as failure, never as "found" or "not found".
-namespace Esito {
-inline constexpr qint16 kTrovato = 0;
-inline constexpr qint16 kNonTrovato = 1;
-inline constexpr qint16 kErroreDb = -99;
-} // namespace Esito
-#endif
+// The same context taken from the one of the host readers.
+inline ContestoSuite contestoSuite(const ContestoHost& host) {
+    return {host.azienda, host.dialoghi};
+}

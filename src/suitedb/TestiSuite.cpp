@@ -1,6 +1,6 @@
 #include "suitedb/TestiSuite.h"
 
-#include <QDateTime>
+#include "hostdb/ValoriHost.h"
 
 namespace TestiSuite {
 
@@ -12,33 +12,11 @@ QString senzaSpaziFinali(const QString& testo) {
 }
 
 QString testoData(const QVariant& valore) {
-    if (valore.isNull())
-        return {};
-    const QDate d = Db::data(valore);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valore.toString();
+    return ValoriHost::testoData(valore);
 }
 
 QString testo(const QVariant& valore) {
-    if (valore.isNull())
-        return {};
-    switch (valore.metaType().id()) {
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return testoData(valore);
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        QString t = QString::number(valore.toDouble(), 'f', 6);
-        if (t.contains(u'.')) {
-            while (t.endsWith(u'0'))
-                t.chop(1);
-            if (t.endsWith(u'.'))
-                t.chop(1);
-        }
-        return t.replace(u'.', u',');
-    }
-    default:
-        return valore.toString();
-    }
+    return ValoriHost::testo(valore);
 }
 
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore) {

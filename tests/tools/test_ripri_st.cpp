@@ -230,6 +230,14 @@ TEST_F(FinestraRipristino, TotaliCategoriaDaListaCorrettiEConfermati) {
     const auto valore = a.azienda.scalare(QStringLiteral("SELECT qta_carichi FROM XX_PRO_CATVINO"));
     EXPECT_DOUBLE_EQ(valore.valore.value_or(QVariant()).toDouble(), 99.5);
 
+    // F6 opens the same list; a cancelled list leaves the key as it is.
+    rispostaLista.clear();
+    campo("TxKey(0)")->setText(QStringLiteral("DOC"));
+    QTest::keyClick(campo("TxKey(0)"), Qt::Key_F6);
+    EXPECT_EQ(richieste.size(), 2);
+    EXPECT_EQ(campo("TxKey(0)")->text(), QStringLiteral("DOC"));
+    campo("TxKey(0)")->clear();
+
     // A key without totals.
     scrivi("TxKey(0)", "IGT", "Tx_Pro(0)");
     EXPECT_EQ(a.dialoghi.testi().back(),

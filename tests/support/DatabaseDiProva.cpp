@@ -54,10 +54,15 @@ void DatabaseDiProva::crea(const QString& nome, const QStringList& sezioni, bool
         if (datiDemo)
             tutte += istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/demo_data.sql"), sezioni);
         QSqlQuery q(db);
+        // One transaction for the whole script: a fixture is built in milliseconds.
+        q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        q.exec(QStringLiteral("BEGIN"));
         for (const QString& sql : tutte) {
             if (!q.exec(sql))
                 throw std::runtime_error((q.lastError().text() + " in: " + sql).toStdString());
         }
+        if (!q.exec(QStringLiteral("COMMIT")))
+            throw std::runtime_error(q.lastError().text().toStdString());
         db.close();
     }
     QSqlDatabase::removeDatabase(connessione);

@@ -1,3 +1,4 @@
+#include "platform/SqlDialect.h"
 #include "suitedb/SchemaSuite.h"
 
 #include "AmbienteSuite.h"
@@ -164,6 +165,28 @@ TEST(SchemaSuite, OrigineOlioDiUnaTabellaRecipientiNuovaHaTrentaCaratteri) {
                            "Con_Rec, Ori_Olio_Rec) VALUES (?, 'v', 1, 'A', '00', ?)";
     EXPECT_TRUE(a.db.esegui(insert, {"V1", QString(30, 'o')}).ok());
     EXPECT_FALSE(a.db.esegui(insert, {"V2", QString(31, 'o')}).ok());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SchemaSuite, DichiarazioniSuSqlServer) {
+    const SqlDialect server(SqlDialect::Motore::SqlServer);
+    const auto def = [&server](const char* tabella, const char* colonna) {
+        return definizioneColonna(server, *tabellaSuite(tabella)->colonna(colonna));
+    };
+    EXPECT_EQ(def("XX_PRO_CATOLIO", "qta_sfridi_olive"), "qta_sfridi_olive decimal(13,5)");
+    EXPECT_EQ(def("XX_PRO_CATOLIO", "qta_carichi_olive"),
+              "qta_carichi_olive decimal(13,5) NOT NULL");
+    EXPECT_EQ(def("XX_TAB_ORIGINE", "Cod_Ori"), "Cod_Ori varchar(15) NOT NULL");
+    EXPECT_EQ(def("XX_TAB_ORIGINE", "Sp_Ori"), "Sp_Ori varchar(10) NULL");
+    EXPECT_EQ(def("XX_PRO_REGLUTEM", "prg_riga"), "prg_riga numeric NOT NULL");
+    EXPECT_EQ(def("XX_PRO_REGLUTEM", "dat_ult_st"), "dat_ult_st datetime NULL");
+    EXPECT_EQ(def("XX_PRO_REG1", "ult_numero"), "ult_numero int");
+    EXPECT_EQ(tabellaSuite("XX_PRO_REG2")->nomeChiave(), "XPKXX_PRO_REG2");
+    EXPECT_EQ(tabellaSuite("XX_TAB_IMPORT")->chiave,
+              QStringList({"Tipo_Imp_Q", "Tipo_Tab", "Cod_Tab_Q"}));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ const QString kScriveRegLutem = QStringLiteral("Scrive_su_XX_PRO_REGLUTEM");
 const QString kScriveAccise = QStringLiteral("Scrive_su_XX_PRO_ACCISE");
 
 DbError valoreNonValido(const QString& cosa, const QString& testo) {
-    return DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+    return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
                        QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "shell/Formattazione.h"
 
 #include <QDateTime>
 
-#include <cmath>
 
 namespace ValoriHost {
 
@@ -18,19 +18,12 @@ QVariant comeMemorizzato(const QVariant& valore) {
 }
 
 QString taglia(const QString& testo) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo[inizio] == u' ')
-        ++inizio;
-    while (fine > inizio && testo[fine - 1] == u' ')
-        --fine;
-    return testo.mid(inizio, fine - inizio);
+    return senzaBlanchi(testo);
 }
 
 QString parte(const QString& testo, qsizetype posizione, qsizetype lunghezza) {
-    if (posizione < 1 || posizione > testo.size())
-        return QStringLiteral("");
-    return testo.mid(posizione - 1, lunghezza);
+    const QString risultato = ::parte(testo, posizione, lunghezza < 0 ? testo.size() : lunghezza);
+    return risultato.isNull() ? QStringLiteral("") : risultato;
 }
 
 QString testoNumero(double numero) {
@@ -69,22 +62,7 @@ double numeroIniziale(const QString& testo) {
 }
 
 double arrotondaDueDecimali(double valore) {
-    if (!std::isfinite(valore))
-        return 0.0;
-    // Rounded on the value written at 15 significant digits, so that 1.005 gives 1.01.
-    const QString scritto = QString::number(std::abs(valore), 'g', 15);
-    if (scritto.contains(u'e'))
-        return std::abs(valore) < 1.0 ? 0.0 : valore;
-    const qsizetype punto = scritto.indexOf(u'.');
-    if (punto < 0 || scritto.size() - punto - 1 <= 2)
-        return valore;
-    const QString decimali = scritto.mid(punto + 1);
-    qint64 centesimi = scritto.left(punto).toLongLong() * 100 + decimali.left(2).toLongLong();
-    if (decimali[2] >= u'5')
-        ++centesimi;
-    if (centesimi == 0)
-        return 0.0;
-    return std::copysign(static_cast<double>(centesimi) / 100.0, valore);
+    return Arrotonda_Due_Decimali(valore);
 }
 
 qint16 riporta(Dialoghi& dialoghi, const QString& routine, const DbError& errore) {

@@ -1,5 +1,6 @@
 #include "platform/Dialoghi.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -41,6 +42,8 @@ void MessageBoxDialoghi::messaggio(const QString& testo, const QString& titolo, 
 
 bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -133,6 +133,25 @@ qint16 leggiMassimo(const ContestoHost& contesto, const QString& routine, const 
     return Esito::kTrovato;
 }
 
+// One row read into the caller's outputs: Esito 1 on no row, a database error reported.
+template <typename Riempi>
+qint16 leggiRiga(const ContestoHost& contesto, const QString& routine,
+                 const Risultato<std::optional<QSqlRecord>>& riga, Riempi riempi) {
+    if (!riga.ok())
+        return riporta(contesto.dialoghi, routine, riga.errore);
+    if (!riga.valore)
+        return Esito::kNonTrovato;
+    riempi(*riga.valore);
+    return Esito::kTrovato;
+}
+
+// A write with no row count: Esito 0, or the error reported.
+qint16 esitoScrittura(const ContestoHost& contesto, const QString& routine, const DbError& errore) {
+    if (errore)
+        return riporta(contesto.dialoghi, routine, errore);
+    return Esito::kTrovato;
+}
+
 // Select-then-update of one series or register row, in one transaction.
 template <typename Seleziona, typename Aggiorna>
 qint16 aggiornaRiga(const ContestoHost& contesto, const QString& routine, Seleziona seleziona,
@@ -180,14 +199,12 @@ qint16 Agg_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella, qint
 
 qint16 Legge_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
                                 qint32& ultimoNumero, QString& ultimaData) {
-    const auto riga = PassiContatori::rigaSerie(contesto.azienda, serie);
-    if (!riga.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Legge_CO_PROGRESSIVI_DOC"), riga.errore);
-    if (!riga.valore)
-        return Esito::kNonTrovato;
-    ultimoNumero = intero(riga.valore->value(QStringLiteral("num_ult_doc")));
-    ultimaData = testoData(riga.valore->value(QStringLiteral("dat_ult_doc")));
-    return Esito::kTrovato;
+    return leggiRiga(contesto, QStringLiteral("Legge_CO_PROGRESSIVI_DOC"),
+                     PassiContatori::rigaSerie(contesto.azienda, serie),
+                     [&](const QSqlRecord& riga) {
+                         ultimoNumero = intero(riga.value(QStringLiteral("num_ult_doc")));
+                         ultimaData = testoData(riga.value(QStringLiteral("dat_ult_doc")));
+                     });
 }
 
 qint16 Agg_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, const SerieDocumento& serie,
@@ -208,21 +225,18 @@ qint16 Leggi_Ult_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32& chiave
 
 qint16 Scrive_CO_PROGRESSIVI_DOC(const ContestoHost& contesto, qint32 chiave,
                                  const SerieDocumento& serie, const QDate& data, qint32 numero) {
-    if (const DbError errore =
-            PassiContatori::inserisciSerie(contesto.azienda, chiave, serie, data, numero))
-        return riporta(contesto.dialoghi, QStringLiteral("Scrive_CO_PROGRESSIVI_DOC"), errore);
-    return Esito::kTrovato;
+    return esitoScrittura(
+        contesto, QStringLiteral("Scrive_CO_PROGRESSIVI_DOC"),
+        PassiContatori::inserisciSerie(contesto.azienda, chiave, serie, data, numero));
 }
 
 qint16 leggi_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
                                 qint32& ultimoNumero) {
-    const auto riga = PassiContatori::rigaRegistro(contesto.azienda, registro);
-    if (!riga.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("leggi_CO_PROGRESSIVI_REG"), riga.errore);
-    if (!riga.valore)
-        return Esito::kNonTrovato;
-    ultimoNumero = intero(riga.valore->value(QStringLiteral("num_ult_doc")));
-    return Esito::kTrovato;
+    return leggiRiga(contesto, QStringLiteral("leggi_CO_PROGRESSIVI_REG"),
+                     PassiContatori::rigaRegistro(contesto.azienda, registro),
+                     [&](const QSqlRecord& riga) {
+                         ultimoNumero = intero(riga.value(QStringLiteral("num_ult_doc")));
+                     });
 }
 
 qint16 Agg_CO_PROGRESSIVI_REG(const ContestoHost& contesto, const RegistroIva& registro,
@@ -243,19 +257,16 @@ qint16 Leggi_Ult_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32& chiave
 
 qint16 Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave,
                                  const RegistroIva& registro, const QDate& data, qint32 numero) {
-    if (const DbError errore =
-            PassiContatori::inserisciRegistro(contesto.azienda, chiave, registro, data, numero))
-        return riporta(contesto.dialoghi, QStringLiteral("Scrive_CO_PROGRESSIVI_REG"), errore);
-    return Esito::kTrovato;
+    return esitoScrittura(
+        contesto, QStringLiteral("Scrive_CO_PROGRESSIVI_REG"),
+        PassiContatori::inserisciRegistro(contesto.azienda, chiave, registro, data, numero));
 }
 
 qint16 Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo, QString& conto) {
-    const auto riga = contesto.azienda.primaRiga(
-        QStringLiteral("SELECT cod_piacont FROM CO_DEFPIAC WHERE cod_defpiac_tipo = ?"), {tipo});
-    if (!riga.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Legge_CO_DEFPIAC"), riga.errore);
-    if (!riga.valore)
-        return Esito::kNonTrovato;
-    conto = testo(riga.valore->value(0));
-    return Esito::kTrovato;
+    return leggiRiga(
+        contesto, QStringLiteral("Legge_CO_DEFPIAC"),
+        contesto.azienda.primaRiga(
+            QStringLiteral("SELECT cod_piacont FROM CO_DEFPIAC WHERE cod_defpiac_tipo = ?"),
+            {tipo}),
+        [&](const QSqlRecord& riga) { conto = testo(riga.value(0)); });
 }

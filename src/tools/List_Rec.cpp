@@ -1,9 +1,9 @@
 #include "tools/List_Rec.h"
 
+#include "tools/CursoreAttesa.h"
 #include "tools/TipiLista.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -12,15 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The hourglass while the list loads.
-class CursoreAttesa {
-public:
-    CursoreAttesa() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QGuiApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
 
 QFont fontLista() {
     QFont font(QStringLiteral("Courier New"));

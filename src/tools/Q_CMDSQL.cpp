@@ -7,6 +7,7 @@
 #include "shell/Manuali.h"
 #include "shell/ParametriGenerali.h"
 #include "shell/StatoSuite.h"
+#include "tools/CursoreAttesa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,13 +44,6 @@ void coloreCampo(QLineEdit* campo, bool attivo) {
     campo->setStyleSheet(attivo ? QStringLiteral("background-color: white;")
                                 : QStringLiteral("background-color: palette(button);"));
 }
-
-struct CursoreAttesa {
-    CursoreAttesa() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QGuiApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "shell/Manuali.h"
 #include "shell/StatoSuite.h"
 #include "suitedb/RecordProgressivi.h"
+#include "tools/CursoreAttesa.h"
 #include "tools/RipristinoStampa.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,13 +57,6 @@ QString aaaammgg(const CampoData* campo) {
         return {};
     return RovesciaData(testo);
 }
-
-struct CursoreAttesa {
-    CursoreAttesa() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QGuiApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
 
 } // namespace
 

@@ -69,11 +69,15 @@ private:
     QFile file_;
 };
 
-// The lines of a file of the program folder; nullopt when it cannot be read.
-std::optional<QStringList> leggiFile(const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+// The lines of a file of the program folder; nullopt, with the message said, when it cannot
+// be read.
+std::optional<QStringList> leggiFile(Dialoghi& dialoghi, const AmbienteCodici& ambiente,
+                                     const QString& nome, const QString& seIlleggibile) {
+    QFile file(QDir(ambiente.cartellaProgramma).filePath(nome));
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialoghi.critico(seIlleggibile, ambiente.titolo);
         return std::nullopt;
+    }
     return righeTesto(file.readAll());
 }
 
@@ -347,11 +351,10 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
     qint16 esito = 0;
     Conteggi conteggi;
     LogEsecuzione log(ambiente, kLogComuni, contesto.dialoghi);
-    const auto righe = leggiFile(QDir(ambiente.cartellaProgramma).filePath(kFileComuni));
+    const auto righe =
+        leggiFile(contesto.dialoghi, ambiente, kFileComuni,
+                  QStringLiteral("Il file dei comuni non è presente.Impossibile Proseguire"));
     if (!righe) {
-        contesto.dialoghi.critico(
-            QStringLiteral("Il file dei comuni non è presente.Impossibile Proseguire"),
-            ambiente.titolo);
         esito = 1;
     } else {
         aggiornaLocalita(contesto, ambiente, *righe, log, conteggi);
@@ -387,11 +390,10 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
     qint16 esito = 0;
     int aggiornate = 0;
     LogEsecuzione log(ambiente, kLogStati, contesto.dialoghi);
-    const auto righe = leggiFile(QDir(ambiente.cartellaProgramma).filePath(kFileStati));
+    const auto righe =
+        leggiFile(contesto.dialoghi, ambiente, kFileStati,
+                  QStringLiteral("Il file degli Stati non è presente. Impossibile Proseguire"));
     if (!righe) {
-        contesto.dialoghi.critico(
-            QStringLiteral("Il file degli Stati non è presente. Impossibile Proseguire"),
-            ambiente.titolo);
         esito = 1;
     } else {
         for (const QString& riga : *righe) {

@@ -2,54 +2,45 @@
 // workstation would. Arguments: server, company database, count, tag.
 #include "hostdb/Numerazione.h"
 #include "platform/ScriptedDialoghi.h"
-
-#include <QCoreApplication>
-
-#include <cstdio>
+#include "support/SecondaPostazione.h"
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 5)
-        return 2;
-    SpecificaConnessione s;
-    s.nomeServer = args[1];
-    s.nomeDatabase = args[2];
-    Db db;
-    if (const DbError e = db.apri(s)) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.descrizione));
-        return 1;
-    }
-    ScriptedDialoghi dialoghi;
-    const ContestoHost contesto{
-        db, db, args[2], args[2], QStringLiteral("001"), QStringLiteral("00"), dialoghi};
-    const int volte = args[3].toInt();
-    for (int i = 0; i < volte; ++i) {
-        Transazione registrazione(db);
-        RichiestaMovimento richiesta;
-        richiesta.routine = QStringLiteral("worker");
-        richiesta.creaContatoreMancante = true;
-        richiesta.scriviTestata = [&](qint32 numero) {
-            return db
-                .esegui(QStringLiteral("INSERT INTO MG_MOVMAGT (prg_movimento, des_note) "
-                                       "VALUES (?, ?)"),
-                        {numero, args[4]})
-                .errore;
-        };
-        const auto numero = numeraMovimento(contesto, richiesta);
-        DbError errore = registrazione.errore();
-        if (numero.trovato() && errore.ok())
-            errore = db.esegui(QStringLiteral("INSERT INTO MG_MOVMAGR (prg_movimento, "
-                                              "prg_movimento_riga, Cod_Art) VALUES (?, 1, ?)"),
-                               {numero.valore, args[4]})
-                         .errore;
-        if (errore.ok() && numero.trovato())
-            errore = registrazione.conferma();
-        if (!numero.trovato() || errore) {
-            std::fprintf(stderr, "%d: %s %s\n", i, qPrintable(errore.descrizione),
-                         qPrintable(dialoghi.testi().join(QStringLiteral(" / "))));
-            return 1;
+    return eseguiSecondaPostazione(argc, argv, [](Db& db, const ArgomentiPostazione& argomenti) {
+        ScriptedDialoghi dialoghi;
+        const ContestoHost contesto{db,
+                                    db,
+                                    argomenti.database,
+                                    argomenti.database,
+                                    QStringLiteral("001"),
+                                    QStringLiteral("00"),
+                                    dialoghi};
+        for (int i = 0; i < argomenti.volte; ++i) {
+            Transazione registrazione(db);
+            RichiestaMovimento richiesta;
+            richiesta.routine = QStringLiteral("worker");
+            richiesta.creaContatoreMancante = true;
+            richiesta.scriviTestata = [&](qint32 numero) {
+                return db
+                    .esegui(QStringLiteral("INSERT INTO MG_MOVMAGT (prg_movimento, des_note) "
+                                           "VALUES (?, ?)"),
+                            {numero, argomenti.etichetta})
+                    .errore;
+            };
+            const auto numero = numeraMovimento(contesto, richiesta);
+            DbError errore = registrazione.errore();
+            if (numero.trovato() && errore.ok())
+                errore = db.esegui(QStringLiteral("INSERT INTO MG_MOVMAGR (prg_movimento, "
+                                                  "prg_movimento_riga, Cod_Art) VALUES (?, 1, ?)"),
+                                   {numero.valore, argomenti.etichetta})
+                             .errore;
+            if (errore.ok() && numero.trovato())
+                errore = registrazione.conferma();
+            if (!numero.trovato() || errore) {
+                std::fprintf(stderr, "%d: %s %s\n", i, qPrintable(errore.descrizione),
+                             qPrintable(dialoghi.testi().join(QStringLiteral(" / "))));
+                return 1;
+            }
         }
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+// The frame of a worker process that acts as a second workstation on a shared database.
+// Arguments: server, database, count, tag.
+#include "platform/Db.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+struct ArgomentiPostazione {
+    QString database;
+    int volte = 0;
+    QString etichetta;
+};
+
+// Exit codes: 2 for wrong arguments, 1 when the database does not open (error on stderr),
+// otherwise what the work returns.
+template <typename Lavoro> int eseguiSecondaPostazione(int argc, char* argv[], Lavoro lavoro) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5)
+        return 2;
+    SpecificaConnessione s;
+    s.nomeServer = args[1];
+    s.nomeDatabase = args[2];
+    Db db;
+    if (const DbError e = db.apri(s)) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.descrizione));
+        return 1;
+    }
+    return lavoro(db, ArgomentiPostazione{args[2], args[3].toInt(), args[4]});
+}

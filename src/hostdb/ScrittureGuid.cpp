@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <cmath>
 #include <optional>
 
 using namespace ValoriHost;
@@ -55,7 +56,7 @@ std::optional<QVariant> dataOra(const QString& testo) {
 std::optional<double> numeroPunto(const QString& testo) {
     bool ok = false;
     const double valore = testo.trimmed().toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(valore))
         return std::nullopt;
     return valore;
 }

@@ -36,7 +36,8 @@ Db::~Db() {
 Db::Db(Db&& other) noexcept
     : nomeConnessione_(std::exchange(other.nomeConnessione_, {})),
       nomeDatabase_(std::move(other.nomeDatabase_)), file_(std::move(other.file_)),
-      dialetto_(other.dialetto_), profondita_(std::exchange(other.profondita_, 0)) {}
+      dialetto_(other.dialetto_), profondita_(std::exchange(other.profondita_, 0)),
+      soloAnnullamento_(std::exchange(other.soloAnnullamento_, false)) {}
 
 Db& Db::operator=(Db&& other) noexcept {
     if (this != &other) {
@@ -46,8 +47,13 @@ Db& Db::operator=(Db&& other) noexcept {
         file_ = std::move(other.file_);
         dialetto_ = other.dialetto_;
         profondita_ = std::exchange(other.profondita_, 0);
+        soloAnnullamento_ = std::exchange(other.soloAnnullamento_, false);
     }
     return *this;
+}
+
+DbError Db::erroreDi(const QSqlError& errore) const {
+    return DbError::da(errore, !dialetto_.incorporato());
 }
 
 bool Db::motoreIncorporato(const QString& nomeServer) {
@@ -98,7 +104,7 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
 
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     if (!db.open()) {
-        DbError errore = DbError::da(db.lastError());
+        DbError errore = erroreDi(db.lastError());
         if (errore.ok())
             errore = DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("0"),
                                  QStringLiteral("connessione non riuscita"));
@@ -109,7 +115,7 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
         // Checks that the file really is a database before anyone relies on it.
         QSqlQuery prova(db);
         if (!prova.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-            const DbError errore = DbError::da(prova.lastError());
+            const DbError errore = erroreDi(prova.lastError());
             chiudi();
             return errore;
         }
@@ -156,7 +162,7 @@ Risultato<QSqlQuery> Db::prepara(const QString& sql) {
     }
     r.valore.setForwardOnly(true);
     if (!r.valore.prepare(sql))
-        r.errore = DbError::da(r.valore.lastError());
+        r.errore = erroreDi(r.valore.lastError());
     return r;
 }
 
@@ -167,7 +173,7 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     if (!q.valore.exec())
-        return {0, DbError::da(q.valore.lastError())};
+        return {0, erroreDi(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
 }
 
@@ -180,7 +186,7 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
         q.valore.bindValue(nome, perMotore(it.value()));
     }
     if (!q.valore.exec())
-        return {0, DbError::da(q.valore.lastError())};
+        return {0, erroreDi(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
 }
 
@@ -192,12 +198,12 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     if (!q.valore.exec())
-        return DbError::da(q.valore.lastError());
+        return erroreDi(q.valore.lastError());
     while (q.valore.next()) {
         if (!perRiga(q.valore.record()))
             break;
     }
-    return DbError::da(q.valore.lastError());
+    return erroreDi(q.valore.lastError());
 }
 
 Risultato<QList<QSqlRecord>> Db::righe(const QString& sql, const Parametri& parametri) {
@@ -248,9 +254,9 @@ DbError Db::inizia() {
     if (dialetto_.incorporato()) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return DbError::da(q.lastError());
+            return erroreDi(q.lastError());
     } else if (!db.transaction()) {
-        return DbError::da(db.lastError());
+        return erroreDi(db.lastError());
     }
     profondita_ = 1;
     soloAnnullamento_ = false;
@@ -259,7 +265,8 @@ DbError Db::inizia() {
 
 DbError Db::conferma() {
     if (profondita_ == 0)
-        return {};
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Nessuna transazione aperta da confermare."));
     if (--profondita_ > 0)
         return {};
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
@@ -272,14 +279,14 @@ DbError Db::conferma() {
     if (dialetto_.incorporato()) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("COMMIT"))) {
-            const DbError errore = DbError::da(q.lastError());
+            const DbError errore = erroreDi(q.lastError());
             q.exec(QStringLiteral("ROLLBACK"));
             return errore;
         }
         return {};
     }
     if (!db.commit()) {
-        const DbError errore = DbError::da(db.lastError());
+        const DbError errore = erroreDi(db.lastError());
         db.rollback();
         return errore;
     }

@@ -87,6 +87,7 @@ public:
 private:
     Risultato<QSqlQuery> prepara(const QString& sql);
     QVariant perMotore(const QVariant& valore) const;
+    DbError erroreDi(const QSqlError& errore) const;
 
     QString nomeConnessione_;
     QString nomeDatabase_;

@@ -22,9 +22,9 @@ int firstNumber(const QString& text) {
     return match.hasMatch() ? match.captured().toInt() : 0;
 }
 
-DbError::Tipo classify(const QSqlError& error) {
+DbError::Tipo classify(const QSqlError& error, bool sqlServer) {
     const QString text = error.databaseText() + u' ' + error.driverText();
-    const int code = firstNumber(error.nativeErrorCode());
+    const int code = sqlServer ? firstNumber(error.nativeErrorCode()) : 0;
 
     // SQL Server native numbers (through ODBC).
     switch (code) {
@@ -41,8 +41,9 @@ DbError::Tipo classify(const QSqlError& error) {
     case 2601:
     case 547:
     case 515:
-    case 8152:
         return DbError::Tipo::VincoloViolato;
+    case 8152: // a value longer than its column: not a duplicate, a real failure
+        return DbError::Tipo::Altro;
     case 4060:
     case 18456:
     case 17:
@@ -58,6 +59,8 @@ DbError::Tipo classify(const QSqlError& error) {
         return DbError::Tipo::ColonnaMancante;
     if (contains(text, {"already exists", "duplicate column name"}))
         return DbError::Tipo::OggettoEsistente;
+    if (contains(text, {"CHECK constraint failed: length"}))
+        return DbError::Tipo::Altro; // too long for its column: a real failure
     if (contains(text,
                  {"constraint failed", "UNIQUE constraint", "must be unique", "duplicate key"}))
         return DbError::Tipo::VincoloViolato;
@@ -69,7 +72,7 @@ DbError::Tipo classify(const QSqlError& error) {
 
 } // namespace
 
-DbError DbError::da(const QSqlError& error) {
+DbError DbError::da(const QSqlError& error, bool sqlServer) {
     if (error.type() == QSqlError::NoError)
         return {};
     QString description = error.databaseText();
@@ -78,7 +81,7 @@ DbError DbError::da(const QSqlError& error) {
     QString number = error.nativeErrorCode();
     if (number.isEmpty())
         number = QString::number(static_cast<int>(error.type()));
-    return di(classify(error), number, description);
+    return di(classify(error, sqlServer), number, description);
 }
 
 DbError DbError::di(Tipo tipo, QString numero, QString descrizione) {

@@ -26,6 +26,7 @@ struct DbError {
     explicit operator bool() const { return !ok(); }
 
     static DbError nessuno() { return {}; }
-    static DbError da(const QSqlError& error);
+    // sqlServer: the error comes from SQL Server through ODBC (its native numbers apply).
+    static DbError da(const QSqlError& error, bool sqlServer = false);
     static DbError di(Tipo tipo, QString numero, QString descrizione);
 };

@@ -44,7 +44,9 @@ QString SqlDialect::tabellaComune(const QString& nomeDbAzienda, const QString& n
         return tabella;
     if (incorporato())
         return identificatore(nomeDbComune) + u'.' + tabella;
-    return QStringLiteral("[%1].dbo.%2").arg(nomeDbComune, tabella);
+    QString nome = nomeDbComune;
+    nome.replace(u']', QStringLiteral("]]"));
+    return QStringLiteral("[%1].dbo.%2").arg(nome, tabella);
 }
 
 QString SqlDialect::creaTabellaSeManca(const QString& tabella, const QStringList& colonne) const {

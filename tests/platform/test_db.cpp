@@ -147,6 +147,15 @@ TEST_F(DbTest, FailedInnerTransactionRollsBackTheWholePosting) {
     EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 0);
 }
 
+TEST_F(DbTest, TransactionOutlivingItsConnectionDoesNotReportSuccess) {
+    Transazione t(db);
+    db.esegui("INSERT INTO T (k) VALUES ('A')");
+    db.chiudi();
+    ASSERT_TRUE(db.apri(specifica("PROVA")).ok());
+    EXPECT_FALSE(t.conferma().ok());
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 0);
+}
+
 TEST_F(DbTest, ScanStopsWhenAsked) {
     for (const char* k : {"A", "B", "C"})
         db.esegui("INSERT INTO T (k) VALUES (?)", {k});
@@ -187,8 +196,9 @@ TEST_F(DbTest, DialectStatementsRunOnTheEmbeddedEngine) {
     EXPECT_TRUE(db.esegui("INSERT INTO XX_P (cod) VALUES ('abc')").ok());
     EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('ABC')").errore.tipo,
               DbError::Tipo::VincoloViolato);
+    // Too long for its column: a failure, never mistaken for "already present".
     EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('abcd')").errore.tipo,
-              DbError::Tipo::VincoloViolato);
+              DbError::Tipo::Altro);
     ASSERT_TRUE(db.esegui(d.aggiungiColonna("XX_P", d.colonnaTesto("des", 10))).ok());
     EXPECT_EQ(db.scalare(d.queryTabellaEsiste(), {"xx_p"}).valore->toInt(), 1);
     EXPECT_EQ(db.scalare(d.queryColonnaEsiste(), {"XX_P", "DES"}).valore->toInt(), 1);
@@ -207,6 +217,8 @@ TEST_F(DbTest, CommonArchivesAreReadableFromTheCompanyConnection) {
     EXPECT_EQ(db.dialetto().tabellaComune("PROVA", "PROVA", "CA_UM"), "CA_UM");
     EXPECT_EQ(SqlDialect(SqlDialect::Motore::SqlServer).tabellaComune("A", "B", "CA_UM"),
               "[B].dbo.CA_UM");
+    EXPECT_EQ(SqlDialect(SqlDialect::Motore::SqlServer).tabellaComune("A", "B]; DROP", "CA_UM"),
+              "[B]]; DROP].dbo.CA_UM");
 }
 
 TEST_F(DbTest, TwoProcessesUnderTheNumberingLockNeverTakeTheSameNumber) {

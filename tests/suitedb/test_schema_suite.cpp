@@ -132,7 +132,7 @@ TEST(SchemaSuite, LeLarghezzeDelleColonneValgonoAncheSulMotoreIncorporato) {
                     .ok());
     const auto troppoLungo = a.db.esegui(
         "INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01) VALUES (?, ?)", {"002", QString(31, 'x')});
-    EXPECT_EQ(troppoLungo.errore.tipo, DbError::Tipo::VincoloViolato);
+    EXPECT_EQ(troppoLungo.errore.tipo, DbError::Tipo::Altro);
     EXPECT_FALSE(a.db.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec) VALUES (?)", {"0010"}).ok());
     EXPECT_TRUE(a.db.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_15) VALUES (?, ?)",
                             {"001", QString(256, 'y')})

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QSqlRecord>
 
+#include <cmath>
+
 const TabellaTotali* tabellaTotali(int opzione) {
     static const std::array<TabellaTotali, 3> tabelle{{
         {1,
@@ -89,7 +91,7 @@ qint16 leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const 
 
 bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const QString& chiave,
                   const QString& deposito, int esercizio, const ValoriTotali& valori) {
-    bool ok = true;
+    // Every value is checked before any is written: one that is not a number writes nothing.
     QStringList assegnazioni;
     Parametri parametri;
     for (size_t i = 0; i < tabella.colonne.size(); ++i) {
@@ -100,18 +102,17 @@ bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const Q
         const double valore =
             testo.isEmpty() ? 0.0
                             : QString(testo).remove(u'+').replace(u',', u'.').toDouble(&numero);
-        if (!numero) {
+        if (!numero || !std::isfinite(valore)) {
             contesto.dialoghi.erroreSub(tabella.scrittore,
                                         DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
                                                     kDescrizioneTipoNonCorrispondente));
-            ok = false;
-            continue;
+            return false;
         }
         assegnazioni << tabella.colonne[i] + QStringLiteral(" = ?");
         parametri << valore;
     }
     if (assegnazioni.isEmpty())
-        return ok;
+        return true;
     parametri << chiave << deposito << esercizio;
     const auto scritta = contesto.azienda.esegui(
         QStringLiteral("UPDATE ") + tabella.tabella + QStringLiteral(" SET ") +
@@ -121,7 +122,7 @@ bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const Q
         contesto.dialoghi.erroreSub(tabella.scrittore, scritta.errore);
         return false;
     }
-    return ok && scritta.valore > 0;
+    return scritta.valore > 0;
 }
 
 ChiaveTotali cercaChiaveTotali(ContestoSuite& contesto, int opzione, const QString& chiave,

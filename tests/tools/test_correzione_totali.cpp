@@ -81,18 +81,32 @@ TEST_F(Totali, OrigineOlioMancanteNonSiCorregge) {
     EXPECT_EQ(chiave.descrizione, QStringLiteral("Italia"));
     EXPECT_EQ(valori, (ValoriTotali{"1", "2", "5", "3", "4", "6", "7", "8", "0"}));
 
-    // The Null olive waste becomes 0; a box that holds no number is reported, the rest written.
-    valori[0] = QStringLiteral("abc");
-    valori[1] = QStringLiteral("+9,5");
-    EXPECT_FALSE(scriviTotali(contesto, *tabellaTotali(8), "ITA", "001", 2024, valori));
+    // A box that holds no number (or no finite one) is reported and nothing is written.
+    for (const char* nonNumero : {"abc", "nan", "inf", "-Inf"}) {
+        a.dialoghi.svuota();
+        valori[0] = QString::fromUtf8(nonNumero);
+        valori[1] = QStringLiteral("+9,5");
+        EXPECT_FALSE(scriviTotali(contesto, *tabellaTotali(8), "ITA", "001", 2024, valori))
+            << nonNumero;
+        const QSqlRecord r = riga("SELECT qta_carichi_sfuso, qta_scarichi_sfuso, qta_sfridi_olive "
+                                  "FROM XX_PRO_CATOLIO");
+        EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 1.0) << nonNumero;
+        EXPECT_DOUBLE_EQ(r.value(1).toDouble(), 2.0) << nonNumero;
+        EXPECT_TRUE(r.value(2).isNull()) << nonNumero;
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << nonNumero;
+        EXPECT_TRUE(
+            a.dialoghi.voci().at(0).testo.contains(QStringLiteral("Scrive_su_XX_PRO_CATOLIO")));
+    }
+
+    // All numbers: all written, the Null olive waste as 0.
+    valori[0] = QStringLiteral("12");
+    EXPECT_TRUE(scriviTotali(contesto, *tabellaTotali(8), "ITA", "001", 2024, valori));
     const QSqlRecord r = riga("SELECT qta_carichi_sfuso, qta_scarichi_sfuso, qta_sfridi_olive "
                               "FROM XX_PRO_CATOLIO");
-    EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 12.0);
     EXPECT_DOUBLE_EQ(r.value(1).toDouble(), 9.5);
     EXPECT_FALSE(r.value(2).isNull());
     EXPECT_DOUBLE_EQ(r.value(2).toDouble(), 0.0);
-    ASSERT_EQ(a.dialoghi.voci().size(), 1);
-    EXPECT_TRUE(a.dialoghi.voci().at(0).testo.contains(QStringLiteral("Scrive_su_XX_PRO_CATOLIO")));
 }
 
 TEST_F(Totali, FormatiSenzaDescrizioneESenzaRigaPerAltroDeposito) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -134,17 +135,33 @@ EsecutoreComandiSql::EsitoRiga EsecutoreComandiSql::eseguiCopia(const RigaComand
                                    "destinazione"));
         return EsitoRiga::Interrompi;
     }
-    QFile sorgente(riga.sorgente);
-    // The copy replaces an existing destination, as a file copy of the system does.
-    QFile destinazione(riga.destinazione);
-    if (sorgente.exists() && QFileInfo(riga.destinazione).isFile() && !destinazione.remove()) {
-        erroreRiga(QString::number(destinazione.error()), destinazione.errorString(), numeroRiga,
-                   riga.testo);
-        return EsitoRiga::Avanti;
+    const QString origine = QFileInfo(riga.sorgente).canonicalFilePath();
+    if (!origine.isEmpty() && origine == QFileInfo(riga.destinazione).canonicalFilePath()) {
+        erroreBreve(QStringLiteral("0"),
+                    QStringLiteral("Il file di origine e quello di destinazione coincidono"));
+        return EsitoRiga::Interrompi;
     }
-    if (!sorgente.copy(riga.destinazione))
-        erroreRiga(QString::number(sorgente.error()), sorgente.errorString(), numeroRiga,
-                   riga.testo);
+    // Written beside the destination and renamed over it at the end: a copy that fails
+    // leaves an existing destination as it was.
+    QFile sorgente(riga.sorgente);
+    QSaveFile destinazione(riga.destinazione);
+    const auto errore = [&](const QFileDevice& file) {
+        erroreRiga(QString::number(file.error()), file.errorString(), numeroRiga, riga.testo);
+        return EsitoRiga::Avanti;
+    };
+    if (!sorgente.open(QIODevice::ReadOnly))
+        return errore(sorgente);
+    if (!destinazione.open(QIODevice::WriteOnly))
+        return errore(destinazione);
+    while (!sorgente.atEnd()) {
+        const QByteArray blocco = sorgente.read(1 << 20);
+        if (sorgente.error() != QFileDevice::NoError)
+            return errore(sorgente);
+        if (destinazione.write(blocco) != blocco.size())
+            return errore(destinazione);
+    }
+    if (!destinazione.commit())
+        return errore(destinazione);
     return EsitoRiga::Avanti;
 }
 

@@ -2,6 +2,8 @@
 
 #include "tools/EsecutoreComandiSql.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -183,6 +185,48 @@ TEST_F(Esecutore, CopiaInMinuscoloContaComeEseguita) {
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
     EXPECT_EQ(copia.readAll(), QByteArray("contenuto"));
     EXPECT_EQ(a.dialoghi.voci().size(), 2);
+}
+
+TEST_F(Esecutore, CopiaSuSeStessaRifiutataEFileIntatto) {
+    const QString sorgente = a.cartella() + QStringLiteral("origine.txt");
+    QFile f(sorgente);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("contenuto");
+    f.close();
+    // The same file named through another path.
+    const auto esito = esegui(a.scrivi(
+        QStringLiteral("copia.sql"),
+        {QStringLiteral("COPY ") + sorgente + u' ' + a.cartella() + QStringLiteral("./origine.txt"),
+         QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'mai')")}));
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Interrotta);
+    EXPECT_TRUE(a.testi("QAZI001").isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("contenuto"));
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    EXPECT_EQ(a.dialoghi.voci().at(1).icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(
+        a.dialoghi.voci().at(1).testo.startsWith(QStringLiteral("Si è verificato l'errore ")));
+    EXPECT_FALSE(a.dialoghi.voci().at(1).testo.contains(QStringLiteral("della riga")));
+}
+
+TEST_F(Esecutore, CopiaFallitaLasciaLaDestinazione) {
+    const QString cartellaSorgente = a.cartella() + QStringLiteral("illeggibile");
+    ASSERT_TRUE(QDir().mkpath(cartellaSorgente)); // a folder: exists but cannot be read as a file
+    const QString destinazione = a.cartella() + QStringLiteral("destinazione.txt");
+    QFile d(destinazione);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("vecchio");
+    d.close();
+    const auto esito =
+        esegui(a.scrivi(QStringLiteral("copia.sql"),
+                        {QStringLiteral("COPY ") + cartellaSorgente + u' ' + destinazione}));
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.readAll(), QByteArray("vecchio"));
+    EXPECT_EQ(QDir(a.cartella()).entryList(QDir::Files),
+              (QStringList{"copia.sql", "destinazione.txt"})); // no temporary left behind
+    ASSERT_EQ(a.dialoghi.voci().size(), 3);
+    EXPECT_TRUE(a.dialoghi.voci().at(1).testo.contains(QStringLiteral("della riga")));
 }
 
 TEST_F(Esecutore, CopiaSenzaDestinazioneFinisceLaCorsa) {

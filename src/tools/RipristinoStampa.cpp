@@ -108,6 +108,11 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
         // Choice 3 too needs a period; only a restore must stay within one year.
         if (r.inizio.isEmpty() || r.fine.isEmpty())
             return rifiuta("Il Periodo da Ripristinare e' obbligatorio", Campo::DataIniziale);
+        // A typed day that does not exist (31/02) would bind as no date and select every row.
+        if (!dataDaAaaaMmGg(r.inizio).isValid())
+            return rifiuta("Il Periodo da Ripristinare e' obbligatorio", Campo::DataIniziale);
+        if (!dataDaAaaaMmGg(r.fine).isValid())
+            return rifiuta("Il Periodo da Ripristinare e' obbligatorio", Campo::DataFinale);
         if (r.inizio > r.fine)
             return rifiuta("La Data Finale deve essere maggiore della data Iniziale",
                            Campo::DataFinale);

@@ -213,7 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "La Data Finale deve essere maggiore della data Iniziale", C::DataFinale},
         CasoRifiuto{"001", "2024", "20231215", "20240115",
                     "Non è consentito il ripristino di un periodo a cavallo di due esercizi",
-                    C::DataIniziale}));
+                    C::DataIniziale},
+        CasoRifiuto{"001", "2024", "20240231", "20240331",
+                    "Il Periodo da Ripristinare e' obbligatorio", C::DataIniziale},
+        CasoRifiuto{"001", "2024", "20240301", "20240431",
+                    "Il Periodo da Ripristinare e' obbligatorio", C::DataFinale}));
 
 TEST_F(Ripristino, RispostaNoNonCambiaNulla) {
     movimento(1, "001", "2024-03-05", "100000000000000");

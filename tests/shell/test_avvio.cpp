@@ -16,6 +16,20 @@ QString testoConnessioneNonTrovata(const QString& db, const QString& server) {
 
 } // namespace
 
+// The demo company with complete settings, and scripted start-up windows.
+class AvvioAziendaDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+    }
+
+    AmbienteShell a;
+    FinestreScriptate finestre;
+};
+
+using MenuAziendaDemo = AvvioAziendaDemo;
+
 TEST(Avvio, NoSettingsLeadsThroughConnectionAndCompanyWindows) {
     AmbienteShell a;
     a.database.creaAziendaDemo();
@@ -48,23 +62,15 @@ TEST(Avvio, NoSettingsLeadsThroughConnectionAndCompanyWindows) {
     EXPECT_EQ(Prepara_Testo_InfoSu(a.stato), "[q/lutem]   Versione: 02.18.06 del 20/02/2019\r\n");
 }
 
-TEST(Avvio, WindowsLoginWithEmptyUserDoesNotAskForConnection) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
-    FinestreScriptate finestre;
+TEST_F(AvvioAziendaDemo, WindowsLoginWithEmptyUserDoesNotAskForConnection) {
     Avvio avvio(a.stato, finestre);
     EXPECT_EQ(avvio.esegui(), Avvio::Esito::Pronto);
     EXPECT_TRUE(finestre.chiamate.isEmpty());
 }
 
-TEST(Avvio, SqlLoginWithoutPasswordAsksForConnection) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
+TEST_F(AvvioAziendaDemo, SqlLoginWithoutPasswordAsksForConnection) {
     a.scrivi("Tipo_Connessione", "2");
     a.scrivi("Nome_Utente", "qlutem");
-    FinestreScriptate finestre;
     finestre.parConn = [](StatoSuite& s) {
         s.parametri.PassWord = "x";
         return true;
@@ -74,11 +80,8 @@ TEST(Avvio, SqlLoginWithoutPasswordAsksForConnection) {
     EXPECT_EQ(finestre.chiamate, QStringList({"Par_Conn"}));
 }
 
-TEST(Avvio, MissingCompanyDatabaseReportsAndAsksForTheCompanyAgain) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete("QAZI999");
-    FinestreScriptate finestre;
+TEST_F(AvvioAziendaDemo, MissingCompanyDatabaseReportsAndAsksForTheCompanyAgain) {
+    a.scrivi("Nome_Db_Azienda", "QAZI999");
     int volte = 0;
     finestre.sceAzi = [&](StatoSuite&) {
         if (++volte == 2)
@@ -95,11 +98,8 @@ TEST(Avvio, MissingCompanyDatabaseReportsAndAsksForTheCompanyAgain) {
     EXPECT_TRUE(a.stato.connessioni.azienda().aperta());
 }
 
-TEST(Avvio, CompanyChoiceCanEndTheProgram) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete("QAZI999");
-    FinestreScriptate finestre;
+TEST_F(AvvioAziendaDemo, CompanyChoiceCanEndTheProgram) {
+    a.scrivi("Nome_Db_Azienda", "QAZI999");
     finestre.sceAzi = [](StatoSuite&) {
         return false;
     };
@@ -166,13 +166,9 @@ TEST(Avvio, SystemDatabaseMissingAsksForConnectionAgain) {
                                              "Controllare il nome del Server Impostato")}));
 }
 
-TEST(Avvio, UnknownCompanyKeepsTheOldPanelText) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
+TEST_F(AvvioAziendaDemo, UnknownCompanyKeepsTheOldPanelText) {
     a.scrivi("Azienda_Sel", "XYZ");
     a.stato.Testo_Azienda = "Vecchia";
-    FinestreScriptate finestre;
     Avvio avvio(a.stato, finestre);
     ASSERT_EQ(avvio.esegui(), Avvio::Esito::Pronto);
     EXPECT_EQ(a.dialoghi.testi(),
@@ -180,11 +176,7 @@ TEST(Avvio, UnknownCompanyKeepsTheOldPanelText) {
     EXPECT_EQ(testoPannelloPrincipale(a.stato), "Azienda:XYZ - Vecchia");
 }
 
-TEST(Avvio, CompanyChangeRetriesAtMostThreeTimesOnUnexpectedErrors) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
-    FinestreScriptate finestre;
+TEST_F(AvvioAziendaDemo, CompanyChangeRetriesAtMostThreeTimesOnUnexpectedErrors) {
     Avvio avvio(a.stato, finestre);
     ASSERT_EQ(avvio.esegui(), Avvio::Esito::Pronto);
 
@@ -193,7 +185,7 @@ TEST(Avvio, CompanyChangeRetriesAtMostThreeTimesOnUnexpectedErrors) {
     ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
     rotto.write(QByteArray(4096, 'x'));
     rotto.close();
-    finestre.sceAzi = [&a](StatoSuite&) {
+    finestre.sceAzi = [this](StatoSuite&) {
         a.scrivi("Nome_Db_Azienda", "ROTTO");
         return true;
     };
@@ -207,11 +199,7 @@ TEST(Avvio, CompanyChangeRetriesAtMostThreeTimesOnUnexpectedErrors) {
             << voce.testo.toStdString();
 }
 
-TEST(Q_QxMenu, ExitAnsweredNoLeavesTheWindowOpen) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
-    FinestreScriptate finestre;
+TEST_F(MenuAziendaDemo, ExitAnsweredNoLeavesTheWindowOpen) {
     Q_QxMenu menu(a.stato, finestre);
     ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
     menu.show();
@@ -239,11 +227,7 @@ TEST(Q_QxMenu, ExitAnsweredNoLeavesTheWindowOpen) {
     EXPECT_FALSE(a.stato.connessioni.comune().aperta());
 }
 
-TEST(Q_QxMenu, CompanyChangeEndedFromTheChoiceEndsTheProgram) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
-    FinestreScriptate finestre;
+TEST_F(MenuAziendaDemo, CompanyChangeEndedFromTheChoiceEndsTheProgram) {
     Q_QxMenu menu(a.stato, finestre);
     ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
     bool terminato = false;

@@ -138,12 +138,27 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
 
     esito.eseguito = true;
     if (scansioneMovimenti) {
+        // One posting: the first database error is reported and everything is rolled back.
+        Transazione transazione(host_.azienda);
+        if (!transazione.ok()) {
+            host_.dialoghi.erroreSub(kSub, transazione.errore());
+            return esito;
+        }
+        errore_ = false;
         articoli_.clear();
         if (r.sceltaLavoro == 3 || registro->opzione == 9)
             codiciOlio_ = codiciProdottiOlio(host_);
-        esito.trattati = scansione(r, *registro);
-        if (azzera)
+        const qint32 trattati = scansione(r, *registro);
+        if (!errore_ && azzera)
             azzeraEsercizio(r, *registro, *esercizio);
+        if (errore_)
+            return esito;
+        const DbError confermata = transazione.conferma();
+        if (!confermata.ok()) {
+            host_.dialoghi.erroreSub(kSub, confermata);
+            return esito;
+        }
+        esito.trattati = trattati;
         host_.dialoghi.messaggio(
             esito.trattati < 1
                 ? QStringLiteral("Non ci sono movimenti che soddisfano le selezioni programmate")
@@ -162,6 +177,8 @@ QString RipristinoStampa::valoreArticolo(const QString& codiceArticolo, qint16 s
     if (trovato != articoli_.constEnd())
         return *trovato;
     const Lettura<QVariant> lettura = Leggi_MG_ArtBase(host_, codiceArticolo, selettore);
+    if (lettura.errore())
+        errore_ = true; // reported by the reader
     const QString valore = lettura.trovato() ? lettura.valore.toString() : QString();
     articoli_.insert(chiave, valore);
     return valore;
@@ -178,10 +195,13 @@ qint32 RipristinoStampa::scansione(const RichiestaRipristino& r,
         {inizio, dopoFine});
     if (!righe.ok()) {
         host_.dialoghi.erroreSub(kSub, righe.errore);
+        errore_ = true;
         return 0;
     }
     qint32 trattati = 0;
     for (const QSqlRecord& riga : righe.valore) {
+        if (errore_)
+            break;
         // The depot is compared exactly, as typed.
         if (Db::testo(riga.value(QStringLiteral("cod_dep_mov"))) != r.deposito)
             continue;
@@ -207,9 +227,10 @@ qint32 RipristinoStampa::scansione(const RichiestaRipristino& r,
         parametri << riga.value(QStringLiteral("prg_movimento"))
                   << riga.value(QStringLiteral("prg_movimento_riga")) << prima.toString();
         const auto scritta = host_.azienda.esegui(sql, parametri);
-        if (!scritta.ok())
+        if (!scritta.ok()) {
             host_.dialoghi.erroreSub(kSub, scritta.errore);
-        else if (scritta.valore > 0)
+            errore_ = true;
+        } else if (scritta.valore > 0)
             ++trattati;
     }
     return trattati;
@@ -246,13 +267,16 @@ bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
     const qint32 movimento = riga.value(QStringLiteral("prg_movimento")).toInt();
     const auto numeroRiga =
         static_cast<qint16>(riga.value(QStringLiteral("prg_movimento_riga")).toInt());
-    if (Leggi_MG_LOTTI_RIG(host_, articolo, movimento, numeroRiga, lotto, valore) !=
-        ::Esito::kTrovato)
+    const qint16 letto = Leggi_MG_LOTTI_RIG(host_, articolo, movimento, numeroRiga, lotto, valore);
+    if (letto == ::Esito::kErroreDb)
+        errore_ = true; // reported by the reader
+    if (letto != ::Esito::kTrovato)
         return false;
     const auto recipiente = host_.azienda.scalare(
         QStringLiteral("SELECT Cod_Rec FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {lotto});
     if (!recipiente.ok()) {
         host_.dialoghi.erroreSub(QStringLiteral("Leggi_XX_RECIPIENTE"), recipiente.errore);
+        errore_ = true;
         return false;
     }
     if (!recipiente.valore)
@@ -263,6 +287,7 @@ bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
         {lotto, movimento, numeroRiga});
     if (!scritta.ok()) {
         host_.dialoghi.erroreSub(QStringLiteral("Filtra_Movimenti"), scritta.errore);
+        errore_ = true;
         return false;
     }
     return scritta.valore > 0;
@@ -273,24 +298,35 @@ void RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
     ContestoSuite contesto = contestoSuite(host_);
     if (registro.accise()) {
         qint16 modo = 1;
-        Scrive_su_XX_PRO_ACCISE(contesto, modo, registro.codice, r.deposito, 0, 0, 0,
-                                QStringLiteral("Null"), 0);
+        // The writers report their own failures.
+        if (!Scrive_su_XX_PRO_ACCISE(contesto, modo, registro.codice, r.deposito, 0, 0, 0,
+                                     QStringLiteral("Null"), 0)) {
+            errore_ = true;
+            return;
+        }
         const auto cancellate = host_.azienda.esegui(
             QStringLiteral("DELETE FROM XX_PRO_ACCISE WHERE cod_dep = ?"), {r.deposito});
-        if (!cancellate.ok())
+        if (!cancellate.ok()) {
             host_.dialoghi.erroreSub(kSub, cancellate.errore);
+            errore_ = true;
+        }
         return;
     }
-    Scrive_su_XX_PRO_REGLUTEM(contesto, 1, registro.codice, r.deposito, esercizio, 0, 0,
-                              QStringLiteral("Null"));
+    if (!Scrive_su_XX_PRO_REGLUTEM(contesto, 1, registro.codice, r.deposito, esercizio, 0, 0,
+                                   QStringLiteral("Null"))) {
+        errore_ = true;
+        return;
+    }
     if (registro.tabellaTotali.isEmpty())
         return;
     const auto cancellate =
         host_.azienda.esegui(QStringLiteral("DELETE FROM ") + registro.tabellaTotali +
                                  QStringLiteral(" WHERE cod_dep = ? AND num_esercizio = ?"),
                              {r.deposito, esercizio});
-    if (!cancellate.ok())
+    if (!cancellate.ok()) {
         host_.dialoghi.erroreSub(kSub, cancellate.errore);
+        errore_ = true;
+    }
 }
 
 void RipristinoStampa::scriviProgressivi(const RichiestaRipristino& r,

@@ -81,4 +81,5 @@ private:
     QString titolo_;
     std::array<QString, 5> codiciOlio_;
     QHash<QPair<QString, qint16>, QString> articoli_; // values of one run, by article and selector
+    bool errore_ = false; // a database error met in this run, already reported
 };

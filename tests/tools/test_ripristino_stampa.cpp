@@ -219,6 +219,40 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"001", "2024", "20240301", "20240431",
                     "Il Periodo da Ripristinare e' obbligatorio", C::DataFinale}));
 
+// A database error anywhere in a restore is reported and leaves every table as it was.
+class ErroreRipristino : public Ripristino, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ErroreRipristino, AnnullaTuttoSenzaMessaggioDiSuccesso) {
+    movimento(1, "001", "2024-03-01", "100000000000000");
+    movimento(2, "001", "2024-03-02", "100000000000000");
+    progressivoRegistro("RCOM", "001", 2024, 40, 3);
+    a.esegui(QStringLiteral("INSERT INTO XX_PRO_CATVINO (cod_cat, cod_dep, num_esercizio, "
+                            "qta_carichi, qta_scarichi) VALUES ('DOC', '001', 2024, 1, 1)"));
+    a.esegui(QString::fromUtf8(GetParam()));
+    RichiestaRipristino r = periodo(1, "20240101", "20241231");
+    r.azzeramentoTotale = true;
+
+    EXPECT_EQ(esegui(r, 2).trattati, 0);
+    EXPECT_EQ(flag(1), QStringLiteral("100000000000000"));
+    EXPECT_EQ(flag(2), QStringLiteral("100000000000000"));
+    EXPECT_EQ(progressivo("RCOM", "001", 2024).value(0).toInt(), 40);
+    const auto totali = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_PRO_CATVINO"));
+    EXPECT_EQ(totali.valore.value_or(QVariant()).toInt(), 1);
+    ASSERT_EQ(a.dialoghi.voci().size(), 3); // the two questions and one error report
+    EXPECT_EQ(a.dialoghi.voci().at(2).icona, Dialoghi::Icona::Critico);
+    EXPECT_FALSE(a.dialoghi.voci().at(2).testo.contains(QStringLiteral("successo")));
+    EXPECT_FALSE(a.azienda.inTransazione());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ErroreRipristino,
+    testing::Values("CREATE TRIGGER rifiuta BEFORE UPDATE ON MG_MOVMAGR WHEN NEW.prg_movimento = 2 "
+                    "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END",
+                    "CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_PRO_REGLUTEM "
+                    "BEGIN SELECT RAISE(ABORT, 'progressivo rifiutato'); END",
+                    "CREATE TRIGGER rifiuta BEFORE DELETE ON XX_PRO_CATVINO "
+                    "BEGIN SELECT RAISE(ABORT, 'totali rifiutati'); END"));
+
 TEST_F(Ripristino, RispostaNoNonCambiaNulla) {
     movimento(1, "001", "2024-03-05", "100000000000000");
     progressivoRegistro("RCOM", "001", 2024, 40, 3);

@@ -112,34 +112,61 @@ struct Conteggi {
     int anagrafiche = 0;
 };
 
-void aggiornaLocalita(const ContestoHost& contesto, const AmbienteCodici& ambiente,
-                      const QStringList& righe, LogEsecuzione& log, Conteggi& conteggi) {
-    for (const QString& riga : righe) {
-        QString nonValido;
-        for (const RecordComune& r : recordComuni(riga, &nonValido)) {
-            const qint16 capoluogo = numeroIniziale(r.codicePostale.right(3)) == 100.0 ? 1 : 0;
-            qint16 esito = Aggiorna_CA_LOCALITA(contesto, kPerNome, r.nome.toUpper(), r.provincia,
-                                                r.comune, capoluogo);
-            if (esito == kLocalitaNonTrovata)
-                esito = Aggiorna_CA_LOCALITA(contesto, kPerCodicePostale, r.codicePostale,
-                                             r.provincia, r.comune, capoluogo);
-            const QString comune = QStringLiteral("Il Comune di <") + inColonna(r.nome, 30) +
-                                   QStringLiteral("> Con codice Comune <") + r.comune +
-                                   QStringLiteral("> e cod. Provincia <") + r.provincia;
-            if (esito == kLocalitaAggiornata)
-                ++conteggi.localita;
-            else if (esito == kLocalitaNonTrovata)
-                log.scrivi(comune + QStringLiteral("> Non è presente su q/"));
-            else if (esito == kLocalitaAmbigua)
-                log.scrivi(comune +
-                           QStringLiteral("> corrisponde a più Località su q/: non aggiornato"));
-        }
-        if (!nonValido.isEmpty())
-            erroreEsecuzione(
-                contesto.dialoghi,
-                erroreFormato(QStringLiteral("Record dei comuni non valido (") + nonValido + u')'),
-                kFaseRecord, ambiente.titolo);
+// false at the first database error (already reported).
+bool aggiornaLocalita(const ContestoHost& contesto, const QList<RecordComune>& record,
+                      LogEsecuzione& log, Conteggi& conteggi) {
+    for (const RecordComune& r : record) {
+        const qint16 capoluogo = numeroIniziale(r.codicePostale.right(3)) == 100.0 ? 1 : 0;
+        qint16 esito = Aggiorna_CA_LOCALITA(contesto, kPerNome, r.nome.toUpper(), r.provincia,
+                                            r.comune, capoluogo);
+        if (esito == kLocalitaNonTrovata)
+            esito = Aggiorna_CA_LOCALITA(contesto, kPerCodicePostale, r.codicePostale, r.provincia,
+                                         r.comune, capoluogo);
+        if (esito == Esito::kErroreDb)
+            return false;
+        const QString comune = QStringLiteral("Il Comune di <") + inColonna(r.nome, 30) +
+                               QStringLiteral("> Con codice Comune <") + r.comune +
+                               QStringLiteral("> e cod. Provincia <") + r.provincia;
+        if (esito == kLocalitaAggiornata)
+            ++conteggi.localita;
+        else if (esito == kLocalitaNonTrovata)
+            log.scrivi(comune + QStringLiteral("> Non è presente su q/"));
+        else if (esito == kLocalitaAmbigua)
+            log.scrivi(comune +
+                       QStringLiteral("> corrisponde a più Località su q/: non aggiornato"));
     }
+    return true;
+}
+
+bool soloCifre(const QString& testo, qsizetype quante) {
+    if (testo.size() != quante)
+        return false;
+    for (const QChar c : testo) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// Every municipality record of the file, or nullopt with the first bad record in nonValido:
+// a bad file writes nothing.
+std::optional<QList<RecordComune>> recordDelFile(const QStringList& righe, QString& nonValido) {
+    QList<RecordComune> tutti;
+    for (const QString& riga : righe) {
+        const QList<RecordComune> record = recordComuni(riga, &nonValido);
+        if (!nonValido.isEmpty())
+            return std::nullopt;
+        for (const RecordComune& r : record) {
+            if (!soloCifre(r.provincia, 3) || !soloCifre(r.comune, 3) || taglia(r.nome).isEmpty() ||
+                !soloCifre(taglia(r.codicePostale), 5)) {
+                nonValido = QStringLiteral("istatc") + r.provincia + u'|' + r.comune + u'|' +
+                            r.nome + u'|' + r.codicePostale;
+                return std::nullopt;
+            }
+        }
+        tutti += record;
+    }
+    return tutti;
 }
 
 bool anagraficaIncompleta(const QSqlRecord& r) {
@@ -159,7 +186,7 @@ bool anagraficaIncompleta(const QSqlRecord& r) {
     return !nullo(nome) && Verifica_Car_Accentati(nome.toString()) == 0;
 }
 
-void aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& ambiente,
+bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& ambiente,
                          LogEsecuzione& log, Conteggi& conteggi) {
     const QString routine = QStringLiteral("Aggiorna_Codici_Istat");
     Db& db = contesto.archiviComuni();
@@ -169,7 +196,7 @@ void aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
                                 "cod_anagra"));
     if (!anagrafiche.ok()) {
         erroreEsecuzione(contesto.dialoghi, anagrafiche.errore, kFaseFine, ambiente.titolo);
-        return;
+        return false;
     }
     for (const QSqlRecord& r : anagrafiche.valore) {
         if (!anagraficaIncompleta(r))
@@ -179,7 +206,7 @@ void aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
         const auto trovate = localita(contesto, QStringLiteral("des_localita"),
                                       taglia(nome).toUpper(), QStringLiteral("Leggi_CA_LOCALITA"));
         if (!trovate)
-            continue;
+            return false;
         const QString anagrafica = QStringLiteral("L'anagrafica del Cli/For <") + codice;
         if (trovate->isEmpty()) {
             log.scrivi(anagrafica +
@@ -213,10 +240,11 @@ void aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
         const auto scritto = db.esegui(sql, valori);
         if (!scritto.ok()) {
             riporta(contesto.dialoghi, routine, scritto.errore);
-            continue;
+            return false;
         }
         ++conteggi.anagrafiche;
     }
+    return true;
 }
 
 // The hourglass pointer while a run works.
@@ -354,13 +382,38 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
     const auto righe =
         leggiFile(contesto.dialoghi, ambiente, kFileComuni,
                   QStringLiteral("Il file dei comuni non è presente.Impossibile Proseguire"));
+    QString nonValido;
+    const auto record = righe ? recordDelFile(*righe, nonValido) : std::nullopt;
+    bool fallito = false; // a bad file or a database error: nothing written, no summary
     if (!righe) {
         esito = 1;
+    } else if (!record) {
+        erroreEsecuzione(
+            contesto.dialoghi,
+            erroreFormato(QStringLiteral("Record dei comuni non valido (") + nonValido + u')'),
+            kFaseRecord, ambiente.titolo);
+        esito = 1;
+        fallito = true;
     } else {
-        aggiornaLocalita(contesto, ambiente, *righe, log, conteggi);
-        aggiornaAnagrafiche(contesto, ambiente, log, conteggi);
+        // All the updates of the run are kept together or not at all.
+        Transazione transazione(contesto.archiviComuni());
+        const bool scritto = transazione.ok() &&
+                             aggiornaLocalita(contesto, *record, log, conteggi) &&
+                             aggiornaAnagrafiche(contesto, ambiente, log, conteggi);
+        DbError errore = transazione.errore();
+        if (scritto)
+            errore = transazione.conferma();
+        if (!scritto || !errore.ok()) {
+            if (!errore.ok())
+                erroreEsecuzione(contesto.dialoghi, errore, kFaseFine, ambiente.titolo);
+            conteggi = {};
+            esito = 1;
+            fallito = true;
+        }
     }
     log.chiudi();
+    if (fallito)
+        return esito;
 
     const QString fileLog = QStringLiteral("Controllare il file di log <") + log.percorso();
     if (conteggi.localita > 0 || conteggi.anagrafiche > 0)

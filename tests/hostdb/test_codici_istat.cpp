@@ -175,6 +175,32 @@ TEST_F(CodiciIstat, LocalityUpdateCodesLocalitiesAndParties) {
         QString::fromUtf8("Non ci Sono località e Anagrafiche da aggiornare.")));
 }
 
+TEST_F(CodiciIstat, BadRecordAnywhereInTheFileWritesNothing) {
+    QFile buono(kCartellaFile + "/tabwmipaaf.txt");
+    ASSERT_TRUE(buono.open(QIODevice::ReadOnly));
+    const QByteArray contenuto = buono.readAll();
+    const QByteArray cattivi[] = {"istatc 0A1 272|x|TORINO|10100\n\r",
+                                  "istatc 001 272|x||10100\n\r", "istatc 001 272|x|TORINO|101\n\r"};
+    for (const QByteArray& cattivo : cattivi) {
+        QFile f(temp.filePath("tabwmipaaf.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenuto + cattivo);
+        f.close();
+        ambiente.cartellaProgramma = temp.path();
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(true);
+        EXPECT_EQ(Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+                      a.contesto(), ambiente),
+                  1)
+            << cattivo.constData();
+        EXPECT_TRUE(localita("L1").value("sig_istat_loc").isNull()); // valid records not written
+        EXPECT_TRUE(anagrafica("P1").value("cod_localita_res").isNull());
+        ASSERT_EQ(a.dialoghi.voci().size(), 2); // the question, then one error and no summary
+        EXPECT_EQ(a.dialoghi.voci()[1].icona, Dialoghi::Icona::Critico);
+        EXPECT_TRUE(a.dialoghi.voci()[1].testo.contains("Record dei comuni non valido"));
+    }
+}
+
 TEST_F(CodiciIstat, DeclinedRunTouchesNothing) {
     a.dialoghi.rispondi(false);
     EXPECT_EQ(Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(a.contesto(),

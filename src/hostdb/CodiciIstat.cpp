@@ -446,34 +446,69 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
     const auto righe =
         leggiFile(contesto.dialoghi, ambiente, kFileStati,
                   QStringLiteral("Il file degli Stati non è presente. Impossibile Proseguire"));
-    if (!righe) {
-        esito = 1;
-    } else {
+    // The whole file is checked first: a bad line writes nothing.
+    struct Stato {
+        QString codice;
+        QString nome;
+    };
+    QList<Stato> stati;
+    QString nonValida;
+    if (righe) {
         for (const QString& riga : *righe) {
             if (riga.isEmpty() || riga.startsWith(u'*') || riga.startsWith(u'-'))
                 continue;
             const qsizetype tab = riga.indexOf(u'\t');
-            if (tab < 0) {
-                erroreEsecuzione(
-                    contesto.dialoghi,
-                    erroreFormato(QStringLiteral("Riga degli Stati non valida (") + riga + u')'),
-                    kFaseLettura, ambiente.titolo);
-                continue;
+            const Stato stato{tab < 0 ? QString() : taglia(riga.left(tab)),
+                              tab < 0 ? QString() : taglia(riga.mid(tab + 1))};
+            if (stato.codice.isEmpty() || stato.nome.isEmpty()) {
+                nonValida = riga;
+                break;
             }
-            const QString codice = taglia(riga.left(tab));
-            const QString nome = taglia(riga.mid(tab + 1));
-            const QString nomeMaiuscolo = nome.toUpper();
-            if (nomeMaiuscolo == QStringLiteral("ITALIA") || Verifica_Car_Accentati(nome) == 1)
+            stati << stato;
+        }
+    }
+    bool fallito = false;
+    if (!righe) {
+        esito = 1;
+    } else if (!nonValida.isEmpty()) {
+        erroreEsecuzione(
+            contesto.dialoghi,
+            erroreFormato(QStringLiteral("Riga degli Stati non valida (") + nonValida + u')'),
+            kFaseLettura, ambiente.titolo);
+        esito = 1;
+        fallito = true;
+    } else {
+        Transazione transazione(contesto.archiviComuni());
+        bool scritto = transazione.ok();
+        for (const Stato& stato : stati) {
+            if (!scritto)
+                break;
+            const QString nomeMaiuscolo = stato.nome.toUpper();
+            if (nomeMaiuscolo == QStringLiteral("ITALIA") ||
+                Verifica_Car_Accentati(stato.nome) == 1)
                 continue;
-            const qint16 r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, codice);
+            const qint16 r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
             if (r == Esito::kTrovato)
                 ++aggiornate;
             else if (r == Esito::kNonTrovato)
-                log.scrivi(QStringLiteral("La Nazione <") + codice + u'-' +
+                log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
                            inColonna(nomeMaiuscolo, 30) + QStringLiteral("> non è presente su q/"));
+            else
+                scritto = false;
+        }
+        DbError errore = transazione.errore();
+        if (scritto)
+            errore = transazione.conferma();
+        if (!scritto || !errore.ok()) {
+            if (!errore.ok())
+                erroreEsecuzione(contesto.dialoghi, errore, kFaseFine, ambiente.titolo);
+            esito = 1;
+            fallito = true;
         }
     }
     log.chiudi();
+    if (fallito)
+        return esito;
 
     const QString fileLog = QStringLiteral("Controllare il file di log <") + log.percorso();
     if (aggiornate == 0)

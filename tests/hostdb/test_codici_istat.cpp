@@ -241,14 +241,32 @@ TEST_F(CodiciIstat, CountryUpdate) {
     EXPECT_EQ(righeLog("stati.Log"),
               QStringList({QString::fromUtf8(
                   "La Nazione <XX-ATLANTIDE                     > non è presente su q/")}));
-    // question, the line without TAB, the summary
-    ASSERT_EQ(a.dialoghi.voci().size(), 3);
-    EXPECT_EQ(a.dialoghi.voci()[1].icona, Dialoghi::Icona::Critico);
-    EXPECT_TRUE(a.dialoghi.voci()[1].testo.endsWith("nella esecuzione del comando alla riga 50"));
+    ASSERT_EQ(a.dialoghi.voci().size(), 2); // the question, the summary
     const QString log = QDir::toNativeSeparators(QDir(ambiente.cartellaLog).filePath("stati.Log"));
-    EXPECT_EQ(a.dialoghi.voci()[2].testo,
+    EXPECT_EQ(a.dialoghi.voci()[1].testo,
               "Sono state aggiornate n.  1 Nazioni.\n\rControllare il file di log <" + log +
                   "> delle nazioni non trovate");
+}
+
+TEST_F(CodiciIstat, CountriesFileWithABadLineWritesNothing) {
+    QFile buono(kCartellaFile + "/Stati.txt");
+    ASSERT_TRUE(buono.open(QIODevice::ReadOnly));
+    for (const QByteArray& cattiva : {QByteArray("NOTAB\r\n"), QByteArray("\tFRANCIA\r\n")}) {
+        QFile f(temp.filePath("Stati.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(buono.readAll() + cattiva);
+        buono.seek(0);
+        f.close();
+        ambiente.cartellaProgramma = temp.path();
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(true);
+        EXPECT_EQ(CMD_Stati(a.contesto(), ambiente), 1);
+        EXPECT_TRUE(
+            riga("SELECT cod_pae_uic FROM CA_NAZIONI WHERE cod_naz = ?", "001").value(0).isNull());
+        ASSERT_EQ(a.dialoghi.voci().size(), 2); // the question, then one error and no summary
+        EXPECT_TRUE(
+            a.dialoghi.voci()[1].testo.endsWith("nella esecuzione del comando alla riga 50"));
+    }
 }
 
 } // namespace

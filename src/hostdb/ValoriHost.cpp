@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 
-
 namespace ValoriHost {
 
 bool nullo(const QVariant& valore) {

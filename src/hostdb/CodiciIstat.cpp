@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <functional>
+
 using namespace ValoriHost;
 
 namespace {
@@ -362,6 +364,22 @@ QList<RecordComune> recordComuni(const QString& riga, QString* nonValido) {
     return record;
 }
 
+namespace {
+
+// Runs the updates of a run in one transaction on the common archives: all kept, or none.
+// false when they failed (already reported) or the transaction could not start or commit.
+bool inUnaTransazione(const ContestoHost& contesto, const AmbienteCodici& ambiente,
+                      const std::function<bool()>& aggiornamenti) {
+    Transazione transazione(contesto.archiviComuni());
+    const bool scritto = transazione.ok() && aggiornamenti();
+    const DbError errore = scritto ? transazione.conferma() : transazione.errore();
+    if (!errore.ok())
+        erroreEsecuzione(contesto.dialoghi, errore, kFaseFine, ambiente.titolo);
+    return scritto && errore.ok();
+}
+
+} // namespace
+
 qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
     const ContestoHost& contesto, const AmbienteCodici& ambiente) {
     if (!contesto.dialoghi.domandaSiNo(
@@ -395,17 +413,11 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
         esito = 1;
         fallito = true;
     } else {
-        // All the updates of the run are kept together or not at all.
-        Transazione transazione(contesto.archiviComuni());
-        const bool scritto = transazione.ok() &&
-                             aggiornaLocalita(contesto, *record, log, conteggi) &&
-                             aggiornaAnagrafiche(contesto, ambiente, log, conteggi);
-        DbError errore = transazione.errore();
-        if (scritto)
-            errore = transazione.conferma();
-        if (!scritto || !errore.ok()) {
-            if (!errore.ok())
-                erroreEsecuzione(contesto.dialoghi, errore, kFaseFine, ambiente.titolo);
+        const bool scritto = inUnaTransazione(contesto, ambiente, [&] {
+            return aggiornaLocalita(contesto, *record, log, conteggi) &&
+                   aggiornaAnagrafiche(contesto, ambiente, log, conteggi);
+        });
+        if (!scritto) {
             conteggi = {};
             esito = 1;
             fallito = true;
@@ -478,30 +490,25 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
         esito = 1;
         fallito = true;
     } else {
-        Transazione transazione(contesto.archiviComuni());
-        bool scritto = transazione.ok();
-        for (const Stato& stato : stati) {
-            if (!scritto)
-                break;
-            const QString nomeMaiuscolo = stato.nome.toUpper();
-            if (nomeMaiuscolo == QStringLiteral("ITALIA") ||
-                Verifica_Car_Accentati(stato.nome) == 1)
-                continue;
-            const qint16 r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
-            if (r == Esito::kTrovato)
-                ++aggiornate;
-            else if (r == Esito::kNonTrovato)
-                log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
-                           inColonna(nomeMaiuscolo, 30) + QStringLiteral("> non è presente su q/"));
-            else
-                scritto = false;
-        }
-        DbError errore = transazione.errore();
-        if (scritto)
-            errore = transazione.conferma();
-        if (!scritto || !errore.ok()) {
-            if (!errore.ok())
-                erroreEsecuzione(contesto.dialoghi, errore, kFaseFine, ambiente.titolo);
+        const bool scritto = inUnaTransazione(contesto, ambiente, [&] {
+            for (const Stato& stato : stati) {
+                const QString nomeMaiuscolo = stato.nome.toUpper();
+                if (nomeMaiuscolo == QStringLiteral("ITALIA") ||
+                    Verifica_Car_Accentati(stato.nome) == 1)
+                    continue;
+                const qint16 r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
+                if (r == Esito::kTrovato)
+                    ++aggiornate;
+                else if (r == Esito::kNonTrovato)
+                    log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
+                               inColonna(nomeMaiuscolo, 30) +
+                               QStringLiteral("> non è presente su q/"));
+                else
+                    return false;
+            }
+            return true;
+        });
+        if (!scritto) {
             esito = 1;
             fallito = true;
         }

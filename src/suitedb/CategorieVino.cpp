@@ -1,5 +1,6 @@
 #include "suitedb/CategorieVino.h"
 
+#include "hostdb/ValoriHost.h"
 #include "suitedb/TestiSuite.h"
 
 namespace {
@@ -29,7 +30,7 @@ void leggiDescrizioni(const QSqlRecord& riga, QString& desCat, QString& obsCat,
     if (const auto v = colonnaSePresente(riga, QStringLiteral("Fl_Default")); v && !v->isNull())
         flDefault = v->toString();
     if (const auto v = colonnaSePresente(riga, QStringLiteral("Obs_Cat")); v && !v->isNull())
-        obsCat = TestiSuite::testoData(*v).trimmed();
+        obsCat = ValoriHost::testoData(*v).trimmed();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "suitedb/RecipientiOriginiTerminali.h"
 
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/TestiSuite.h"
 
@@ -13,14 +14,14 @@ const QString kOriOlio = QStringLiteral("Ori_Olio_Rec");
 void seNonNullo(const QSqlRecord& riga, const char* colonna, QString& uscita) {
     const QVariant v = riga.value(QString::fromLatin1(colonna));
     if (!v.isNull())
-        uscita = TestiSuite::testo(v).trimmed();
+        uscita = ValoriHost::testo(v).trimmed();
 }
 
 // A non-Null date column as "dd/mm/yyyy" into the output.
 void dataSeNonNulla(const QSqlRecord& riga, const char* colonna, QString& uscita) {
     const QVariant v = riga.value(QString::fromLatin1(colonna));
     if (!v.isNull())
-        uscita = TestiSuite::testoData(v);
+        uscita = ValoriHost::testoData(v);
 }
 
 // The row of a key, all columns. nullopt with the esito set when there is none.

@@ -1,5 +1,6 @@
 #include "suitedb/RecordProgressivi.h"
 
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -91,7 +92,7 @@ qint16 leggiRigaPaginaData(ContestoSuite& contesto, const QString& routine, cons
                                        valoreNonValido(QStringLiteral("prg_pag"), vPag.toString()));
         prg_pag = *n;
     }
-    dat_ult_st = TestiSuite::testoData(riga.value(QStringLiteral("dat_ult_st")));
+    dat_ult_st = ValoriHost::testoData(riga.value(QStringLiteral("dat_ult_st")));
     return esito;
 }
 

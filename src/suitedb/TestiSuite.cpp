@@ -11,17 +11,8 @@ QString senzaSpaziFinali(const QString& testo) {
     return testo.left(fine);
 }
 
-QString testoData(const QVariant& valore) {
-    return ValoriHost::testoData(valore);
-}
-
-QString testo(const QVariant& valore) {
-    return ValoriHost::testo(valore);
-}
-
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore) {
-    contesto.dialoghi.erroreSub(routine, errore);
-    return Esito::kErroreDb;
+    return ValoriHost::riporta(contesto.dialoghi, routine, errore);
 }
 
 DbError nessunRecord(const QString& tabella, const QString& chiave) {

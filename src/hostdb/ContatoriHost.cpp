@@ -11,10 +11,6 @@ QVariant dataOppureNull(const QDate& data) {
     return data.isValid() ? QVariant(data) : QVariant();
 }
 
-QVariant serieOppureNull(const QString& serie) {
-    return serie.isEmpty() ? QVariant() : QVariant(serie);
-}
-
 qint32 intero(const QVariant& valore) {
     return nullo(valore) ? 0 : valore.toInt();
 }
@@ -84,7 +80,7 @@ DbError inserisciSerie(Db& db, qint32 chiave, const SerieDocumento& serie, const
                                "num_anno, Cod_Attivita, Cod_Dep, sig_serie_doc, num_ult_doc, "
                                "dat_ult_doc) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                 {chiave, serie.gruppo, serie.anno, serie.attivita, serie.deposito,
-                 serieOppureNull(serie.serie), numero, dataOppureNull(data)})
+                 nulloSeVuoto(serie.serie), numero, dataOppureNull(data)})
         .errore;
 }
 
@@ -113,7 +109,7 @@ DbError inserisciRegistro(Db& db, qint32 chiave, const RegistroIva& registro, co
                                "Cod_Reg_Iva, num_anno, sig_serie_doc, num_ult_doc, dat_ult_doc) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {chiave, registro.numero, registro.tipo, registro.anno,
-                 serieOppureNull(registro.serie), numero, dataOppureNull(data)})
+                 nulloSeVuoto(registro.serie), numero, dataOppureNull(data)})
         .errore;
 }
 

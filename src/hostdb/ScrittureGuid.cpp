@@ -61,10 +61,6 @@ std::optional<double> numeroPunto(const QString& testo) {
     return valore;
 }
 
-QVariant nulloSeVuoto(const QString& testo) {
-    return testo.isEmpty() ? QVariant() : QVariant(testo);
-}
-
 } // namespace
 
 cCreateGUID& generatoreGuid() {

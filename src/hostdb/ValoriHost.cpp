@@ -16,6 +16,10 @@ QVariant comeMemorizzato(const QVariant& valore) {
     return nullo(valore) ? QVariant() : valore;
 }
 
+QVariant nulloSeVuoto(const QString& testo) {
+    return testo.isEmpty() ? QVariant() : QVariant(testo);
+}
+
 QString taglia(const QString& testo) {
     return senzaBlanchi(testo);
 }

@@ -18,6 +18,8 @@ namespace ValoriHost {
 bool nullo(const QVariant& valore);
 // The value as stored, a Null column as an invalid QVariant.
 QVariant comeMemorizzato(const QVariant& valore);
+// The text as a value to write: "" goes as Null.
+QVariant nulloSeVuoto(const QString& testo);
 // Blanks (spaces) removed at both ends.
 QString taglia(const QString& testo);
 // Characters from the 1-based posizione, at most lunghezza of them; past the end gives "".

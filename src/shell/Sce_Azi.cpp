@@ -112,7 +112,7 @@ void Sce_Azi::Leggi_TS_AZIENDE_INFO(const QString& codice) {
         return;
     const QSqlRecord& r = *riga.valore;
     const auto parte = [&r](int i) {
-        return r.value(i).isNull() ? QString() : r.value(i).toString().trimmed();
+        return Db::testo(r.value(i)).trimmed();
     };
     ragioneSociale_[0]->setText(parte(0));
     ragioneSociale_[1]->setText(parte(1));

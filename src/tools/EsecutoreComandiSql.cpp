@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "shell/Formattazione.h"
 #include "shell/StatoSuite.h"
 
 #include <QFile>
@@ -12,17 +13,6 @@
 namespace {
 
 const QString kSub = QStringLiteral("Tasto_Esecuzione_Comando");
-
-// Leading and trailing blanks only: a tab is part of the command.
-QString senzaSpazi(const QString& testo) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo.at(inizio) == u' ')
-        ++inizio;
-    while (fine > inizio && testo.at(fine - 1) == u' ')
-        --fine;
-    return testo.mid(inizio, fine - inizio);
-}
 
 const QStringList kCodici = {QStringLiteral("AZI"), QStringLiteral("COM"), QStringLiteral("SYS"),
                              QStringLiteral("SES"), QStringLiteral("CON"), QStringLiteral("STO")};
@@ -36,7 +26,7 @@ QString conSegno(qint64 n) {
 
 RigaComandi classificaRigaComandi(const QString& riga) {
     RigaComandi r;
-    r.testo = senzaSpazi(riga);
+    r.testo = senzaBlanchi(riga);
     const QString& t = r.testo;
     if (t.isEmpty())
         return r;
@@ -46,7 +36,7 @@ RigaComandi classificaRigaComandi(const QString& riga) {
             r.tipo = RigaComandi::Tipo::Rimuovi;
         } else if (parola.startsWith(QStringLiteral("DATABASE="))) {
             r.tipo = RigaComandi::Tipo::Database;
-            const QString codice = senzaSpazi(t.mid(10, 3)).toUpper();
+            const QString codice = senzaBlanchi(t.mid(10, 3)).toUpper();
             r.codice = kCodici.contains(codice) ? codice : QStringLiteral("AZI");
         } else {
             r.tipo = RigaComandi::Tipo::Commento;
@@ -55,10 +45,10 @@ RigaComandi classificaRigaComandi(const QString& riga) {
     }
     if (t.left(4).toUpper() == QStringLiteral("COPY")) {
         r.tipo = RigaComandi::Tipo::Copia;
-        const QString resto = senzaSpazi(t.mid(4));
+        const QString resto = senzaBlanchi(t.mid(4));
         const qsizetype blank = resto.indexOf(u' ');
         r.sorgente = blank < 0 ? resto : resto.left(blank);
-        r.destinazione = blank < 0 ? QString() : senzaSpazi(resto.mid(blank + 1));
+        r.destinazione = blank < 0 ? QString() : senzaBlanchi(resto.mid(blank + 1));
         return r;
     }
     r.tipo = RigaComandi::Tipo::Istruzione;

@@ -790,10 +790,6 @@ QStringList caricaLista(const RichiestaLista& richiesta, AmbienteLista& ambiente
                    tipo->prova ? tipo->prova(richiesta) : ProvaRiga{});
 }
 
-QString rigaDa(const Tracciato& tracciato, const QSqlRecord& riga, QChar separatoreDecimale) {
-    return rigaDaPosizioni(tracciato, posizioni(tracciato, riga), riga, separatoreDecimale);
-}
-
 QString testoAnagrafica(const QVariant& ragioneSociale, const QVariant& indirizzo,
                         const QVariant& localita) {
     QString t;

@@ -65,9 +65,6 @@ const TipoLista* tipoLista(qint16 tipo);
 // once (naming kRoutineLista) and the lines built so far are kept.
 QStringList caricaLista(const RichiestaLista& richiesta, AmbienteLista& ambiente);
 
-// The line of a row through a layout.
-QString rigaDa(const Tracciato& tracciato, const QSqlRecord& riga, QChar separatoreDecimale);
-
 // The party text: name in 30 and "|", address in 25 and "|", locality trimmed, each only
 // when its column is not Null.
 QString testoAnagrafica(const QVariant& ragioneSociale, const QVariant& indirizzo,

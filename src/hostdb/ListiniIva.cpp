@@ -1,5 +1,7 @@
 #include "hostdb/ListiniIva.h"
 
+#include "shell/Formattazione.h"
+
 #include "hostdb/ValoriHost.h"
 
 #include <optional>
@@ -7,13 +9,6 @@
 using namespace ValoriHost;
 
 namespace {
-
-QString senzaSpaziFinali(const QString& testo) {
-    qsizetype fine = testo.size();
-    while (fine > 0 && testo[fine - 1] == u' ')
-        --fine;
-    return testo.left(fine);
-}
 
 std::optional<double> aliquota(const QString& chiave) {
     QString numero = taglia(chiave);
@@ -75,7 +70,7 @@ Lettura<QVariant> Leggi_ARTBASE_X_ORIGINE(const ContestoHost& contesto, qint16 m
                                           const QString& origine, const QString& codGrumerc,
                                           const QString& codSgrumerc) {
     Lettura<QVariant> r{Esito::kNonTrovato, QStringLiteral("")};
-    const QString cercata = modo == 0 ? senzaSpaziFinali(origine) : origine;
+    const QString cercata = modo == 0 ? senzaBlanchiFinali(origine) : origine;
     const DbError errore = contesto.azienda.scorri(
         QStringLiteral("SELECT Cod_Art, des_campo_libero19 FROM MG_ARTBASE "
                        "WHERE cod_grumerc = ? AND cod_sgrumerc = ? ORDER BY Cod_Art"),
@@ -86,7 +81,7 @@ Lettura<QVariant> Leggi_ARTBASE_X_ORIGINE(const ContestoHost& contesto, qint16 m
             const QString origineArticolo = campo.toString().left(15);
             const bool uguale =
                 modo == 0
-                    ? senzaSpaziFinali(origineArticolo).compare(cercata, Qt::CaseInsensitive) == 0
+                    ? senzaBlanchiFinali(origineArticolo).compare(cercata, Qt::CaseInsensitive) == 0
                     : taglia(origineArticolo) == cercata;
             if (!uguale)
                 return true;

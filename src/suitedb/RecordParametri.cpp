@@ -1,5 +1,7 @@
 #include "suitedb/RecordParametri.h"
 
+#include "shell/Formattazione.h"
+
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -39,7 +41,7 @@ void copiaValori(const QSqlRecord& riga, const QStringList& colonne, VettorePara
     for (int i = 0; i < colonne.size(); ++i) {
         const QVariant v = riga.value(colonne[i]);
         if (!v.isNull())
-            vettore[primo + i] = TestiSuite::senzaSpaziFinali(v.toString());
+            vettore[primo + i] = senzaBlanchiFinali(v.toString());
     }
 }
 

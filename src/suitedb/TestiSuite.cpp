@@ -4,13 +4,6 @@
 
 namespace TestiSuite {
 
-QString senzaSpaziFinali(const QString& testo) {
-    qsizetype fine = testo.size();
-    while (fine > 0 && testo.at(fine - 1) == u' ')
-        --fine;
-    return testo.left(fine);
-}
-
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore) {
     return ValoriHost::riporta(contesto.dialoghi, routine, errore);
 }

@@ -7,9 +7,6 @@
 // Small steps that the readers and writers of the suite tables share.
 namespace TestiSuite {
 
-// Trailing blanks removed, leading ones kept.
-QString senzaSpaziFinali(const QString& testo);
-
 // Shows the error report of the routine; gives Esito::kErroreDb.
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore);
 // The failure of an update that found no row to change.

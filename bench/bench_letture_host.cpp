@@ -4,7 +4,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/TipiDocumento.h"
-#include "platform/ScriptedDialoghi.h"
+#include "support/ScriptedDialoghi.h"
 #include "support/DatabaseDiProva.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 // tenth of a second a user would notice.
 
 #include "platform/Db.h"
-#include "platform/ScriptedDialoghi.h"
-#include "tools/List_Rec.h"
-#include "tools/TipiLista.h"
+#include "support/ScriptedDialoghi.h"
+#include "lookup/List_Rec.h"
+#include "lookup/TipiLista.h"
 
 #include <QApplication>
 #include <QFile>
@@ -64,7 +64,6 @@ public:
     AmbienteLista ambiente() {
         return {ContestoHost{db_, db_, QStringLiteral("QAZIBENCH"), QStringLiteral("QAZIBENCH"),
                              QString(), QString(), dialoghi_},
-                {},
                 u','};
     }
 

@@ -1,13 +1,13 @@
-#include "hostdb/ContestoHost.h"
-#include "hostdb/TipiDocumento.h"
+#include "core/FinestreCore.h"
+#include "core/ParametriCondivisi.h"
+#include "core/ParametriGenerali.h"
+#include "core/StatoSuite.h"
+#include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
 #include "shell/FinestreAvvioModali.h"
-#include "shell/ParametriGenerali.h"
 #include "shell/Q_QxMenu.h"
-#include "shell/StatoSuite.h"
 #include "suitedb/PassiVinoSuite.h"
-#include "suitedb/SchemaSuite.h"
 #include "tools/FinestreStrumenti.h"
 
 #include <QApplication>
@@ -16,26 +16,19 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Q_Lutem"));
 
+    // The run's shared state: dialogs, desktop, settings and connections, and the parameter
+    // array the windows pass records through.
     MessageBoxDialoghi dialoghi;
+    DesktopQt desktop;
     const PasswordVault cassaforte;
-    StatoSuite stato(dialoghi, cassaforte, fileImpostazioni());
-    stato.servizi.Intesta_Campi_Liberi = intestaCampiLiberi;
-    // The company set-up's checks and base tables.
-    stato.servizi.esisteTipoDocumento = [](StatoSuite& s, const QString& codice) -> int {
-        return Leggi_MG_TIPODOC(contestoHost(s), 1, codice).esito;
-    };
-    stato.servizi.esisteCausaleMagazzino = [](StatoSuite& s, const QString& codice) -> int {
-        return Leggi_CA_CAUMAG(contestoHost(s), codice, 2).esito;
-    };
-    stato.servizi.Crea_Tabelle_Q_Lutem = [](StatoSuite& s) -> int {
-        ContestoSuite contesto{s.connessioni.azienda(), s.dialoghi};
-        return Crea_Tabelle_Q_Lutem(contesto);
-    };
+    StatoSuite stato(dialoghi, desktop, cassaforte, fileImpostazioni());
+    ParametriCondivisi parametri;
+
     FinestreAvvioModali finestre;
-    Q_QxMenu menu(stato, finestre, controlliModuloVino);
-    registraFinestreStrumenti([&menu](const QString& nome, RegistroFinestre::Fabbrica fabbrica) {
-        menu.registraFinestra(nome, std::move(fabbrica));
-    });
+    Q_QxMenu menu(stato, parametri, finestre, controlliModuloVino);
+    const RegistraFinestra registra = menu.registrazione();
+    registraFinestreCore(registra);
+    registraFinestreStrumenti(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -3,11 +3,12 @@
 #include "hostdb/RiportoEsecuzione.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
+#include "platform/Desktop.h"
 #include "platform/ProgramFolder.h"
-#include "shell/ParametriGenerali.h"
-#include "shell/StatoSuite.h"
+#include "core/ParametriGenerali.h"
+#include "core/StatoSuite.h"
 
-#include <QDesktopServices>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -541,11 +542,7 @@ AmbienteCodici ambienteCodici(StatoSuite& stato) {
     if (ambiente.cartellaLog.isEmpty())
         ambiente.cartellaLog = QDir::tempPath();
     ambiente.apriLog = [&stato](const QString& file) {
-        const QUrl url = QUrl::fromLocalFile(file);
-        if (stato.servizi.apriDocumento)
-            stato.servizi.apriDocumento(url);
-        else
-            QDesktopServices::openUrl(url);
+        stato.desktop.apri(QUrl::fromLocalFile(file));
     };
     return ambiente;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class ContestoFinestra;
 class Dialoghi;
 struct StatoSuite;
 
@@ -22,4 +23,7 @@ struct ContestoHost {
     Db& archiviComuni() const { return nomeDbAzienda == nomeDbComune ? azienda : comune; }
 };
 
-ContestoHost contestoHost(StatoSuite& stato);
+// On the suite's connections of the moment, in the work mode of the calling window ("" for
+// the routines that no window opened, such as the start-up).
+ContestoHost contestoHost(StatoSuite& stato, const QString& tipoLavoro = QString());
+ContestoHost contestoHost(const ContestoFinestra& finestra);

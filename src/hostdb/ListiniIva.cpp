@@ -1,6 +1,6 @@
 #include "hostdb/ListiniIva.h"
 
-#include "shell/Formattazione.h"
+#include "core/Formattazione.h"
 
 #include "hostdb/ValoriHost.h"
 

@@ -2,7 +2,7 @@
 
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
-#include "shell/StatoSuite.h"
+#include "core/StatoSuite.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
-#include "shell/CreaGuid.h"
+#include "core/CreaGuid.h"
 
 #include <QString>
 

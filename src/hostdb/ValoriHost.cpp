@@ -2,7 +2,7 @@
 
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
-#include "shell/Formattazione.h"
+#include "core/Formattazione.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,10 @@
 
 #include "platform/Dialoghi.h"
 #include "platform/ProgramFolder.h"
-#include "shell/StatoSuite.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/TipiDocumento.h"
+#include "suitedb/SchemaSuite.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,8 +106,7 @@ int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
                          kPassoLettura);
             return;
         }
-        if (!stato.servizi.esisteTipoDocumento ||
-            stato.servizi.esisteTipoDocumento(stato, codice) != 1)
+        if (Leggi_MG_TIPODOC(contestoHost(stato), 1, codice).esito != 1)
             return; // present, or not checked (the reader reported its error)
         const auto esito = stato.connessioni.azienda().esegui(istruzione);
         if (!esito.ok()) {
@@ -135,10 +137,9 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
     const bool aperte =
         stato.connessioni.Apri_Data_Base_Q(p, stato.dialoghi) == Connessioni::kAperta;
     if (aperte) {
-        const ServiziShell& servizi = stato.servizi;
+        const ContestoHost host = contestoHost(stato);
         int creati = 0;
-        if (servizi.esisteTipoDocumento &&
-            servizi.esisteTipoDocumento(stato, kTipoMarcatore) == 1 &&
+        if (Leggi_MG_TIPODOC(host, 1, kTipoMarcatore).esito == 1 &&
             stato.dialoghi.domandaSiNo(
                 QStringLiteral("Attenzione !!!!") + kACapo +
                     QStringLiteral("Non Esistono alcuni Tipi di Documento Consigliati per la "
@@ -147,8 +148,7 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
                     QStringLiteral(
                         "Vuoi Creare i Tipi documenti di <q/lutem> nella tabella <MG_TIPODOC> ?"),
                 QStringLiteral("Creazione Tipi Documento"), Dialoghi::Icona::Nessuna)) {
-            if (servizi.esisteCausaleMagazzino &&
-                servizi.esisteCausaleMagazzino(stato, kCausaleMarcatore) == 1)
+            if (Leggi_CA_CAUMAG(host, kCausaleMarcatore, 2).esito == 1)
                 Inserisci_Righe_Su_AZ_COM(stato, ProgramFolder::file(kScriptCausali));
             creati = Crea_Causali_Su_MG_TIPODOC(stato, ProgramFolder::file(kScriptTipi));
         }
@@ -158,8 +158,8 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
                     QStringLiteral(" nuovi Tipi di Documenti per gestire le operazioni di "
                                    "Magazzino."),
                 titolo);
-        if (servizi.Crea_Tabelle_Q_Lutem)
-            servizi.Crea_Tabelle_Q_Lutem(stato);
+        ContestoSuite suite{stato.connessioni.azienda(), stato.dialoghi};
+        Crea_Tabelle_Q_Lutem(suite);
     }
 
     for (const auto& [chiave, valore] :

@@ -1,6 +1,6 @@
 #include "shell/MenuPrincipale.h"
 
-#include "shell/StatoSuite.h"
+#include "core/Apertura.h"
 
 #include <array>
 
@@ -168,15 +168,15 @@ const Voce* voce(const QString& nome) {
     return nullptr;
 }
 
-void applicaValori(const Voce& voce, StatoSuite& stato) {
+void applicaValori(const Voce& voce, Apertura& ultimi) {
     if (voce.azzeraFiltroLista)
-        stato.Filtro_Lista.clear();
+        ultimi.Filtro_Lista.clear();
     if (voce.azzeraChiaveDocumento)
-        stato.Chiave_Documento_Stampa.clear();
+        ultimi.Chiave_Documento_Stampa.clear();
     if (voce.tipoLavoro)
-        stato.Tipo_Lavoro = QString::fromUtf8(voce.tipoLavoro);
+        ultimi.Tipo_Lavoro = QString::fromUtf8(voce.tipoLavoro);
     if (voce.variante >= 0)
-        stato.Variante_Menu = static_cast<qint16>(voce.variante);
+        ultimi.Variante_Menu = static_cast<qint16>(voce.variante);
 }
 
 } // namespace MenuPrincipale

@@ -5,7 +5,7 @@
 
 #include <span>
 
-struct StatoSuite;
+struct Apertura;
 
 // The menu bar of the main window as data: every item with its caption, the values it sets
 // and what it opens.
@@ -49,7 +49,8 @@ std::span<const ElementoBarra> barra();
 std::span<const Voce> voci();
 const Voce* voce(const QString& nome);
 
-// Sets the values of the item's row (work mode, variant, list filter, document key).
-void applicaValori(const Voce& voce, StatoSuite& stato);
+// Sets the values of the item's row (work mode, variant, list filter, document key) in the
+// menu's last values; an item that names no value leaves it as it was.
+void applicaValori(const Voce& voce, Apertura& ultimi);
 
 } // namespace MenuPrincipale

@@ -2,9 +2,9 @@
 
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
-#include "shell/CampoEvidenziato.h"
-#include "shell/FiltriTasti.h"
-#include "shell/StatoSuite.h"
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "shell/Path_Est.h"
 
-#include "shell/CampoEvidenziato.h"
+#include "core/CampoEvidenziato.h"
 #include "shell/CollegamentoMenuHost.h"
-#include "shell/FiltriTasti.h"
-#include "shell/StatoSuite.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,10 +1,12 @@
 #include "shell/Q_QxMenu.h"
 
 #include "platform/Dialoghi.h"
-#include "shell/Manuali.h"
+#include "core/ContestoFinestra.h"
+#include "core/Manuali.h"
+#include "suitedb/PassiVinoSuite.h"
 #include "shell/Path_Est.h"
-#include "shell/StatoSuite.h"
-#include "shell/TitoloPannello.h"
+#include "core/StatoSuite.h"
+#include "core/TitoloPannello.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,9 +26,10 @@ const QString kNonDisponibile =
 
 } // namespace
 
-Q_QxMenu::Q_QxMenu(StatoSuite& stato, FinestreAvvio& finestre, Avvio::ControlliAzienda controlli,
-                   QWidget* parent)
-    : QMainWindow(parent), stato_(stato), avvio_(stato, finestre, std::move(controlli)) {
+Q_QxMenu::Q_QxMenu(StatoSuite& stato, ParametriCondivisi& parametri, FinestreAvvio& finestre,
+                   Avvio::ControlliAzienda controlli, QWidget* parent)
+    : QMainWindow(parent), stato_(stato), avvio_(stato, finestre, std::move(controlli)),
+      finestre_(stato, parametri) {
     setObjectName(QStringLiteral("Q_QxMenu"));
     setWindowTitle(QStringLiteral("Suite di  programmi per il mondo di q/ "));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -36,7 +39,9 @@ Q_QxMenu::Q_QxMenu(StatoSuite& stato, FinestreAvvio& finestre, Avvio::ControlliA
     statusBar()->addWidget(pannello_, 1);
     statusBar()->setSizeGripEnabled(false);
     creaMenu();
-    finestre_.registra(QStringLiteral("Path_Est"), [](StatoSuite& s) { return new Path_Est(s); });
+    finestre_.registra(QStringLiteral("Path_Est"), [](const ContestoFinestra& contesto) {
+        return new Path_Est(contesto.stato());
+    });
     aggiornaVoci();
     resize(800, 120);
     setFixedSize(size());
@@ -79,8 +84,6 @@ void Q_QxMenu::aggiornaVoci() {
         bool disponibile = true;
         if (voce.azione == Azione::Finestra)
             disponibile = finestre_.registrata(QString::fromUtf8(voce.destinazione));
-        else if (voce.azione == Azione::IntestaCampiLiberi)
-            disponibile = static_cast<bool>(stato_.servizi.Intesta_Campi_Liberi);
         else
             continue;
         if (auto* azione = findChild<QAction*>(QString::fromUtf8(voce.nome))) {
@@ -90,19 +93,19 @@ void Q_QxMenu::aggiornaVoci() {
     }
 }
 
-void Q_QxMenu::registraFinestra(const QString& nome, RegistroFinestre::Fabbrica fabbrica) {
+void Q_QxMenu::registraFinestra(const QString& nome, FabbricaFinestra fabbrica) {
     finestre_.registra(nome, std::move(fabbrica));
     aggiornaVoci();
 }
 
 void Q_QxMenu::esegui(const MenuPrincipale::Voce& voce) {
     using MenuPrincipale::Azione;
-    MenuPrincipale::applicaValori(voce, stato_);
+    MenuPrincipale::applicaValori(voce, finestre_.ultimiValori());
     switch (voce.azione) {
     case Azione::Nessuna:
         break;
     case Azione::Finestra:
-        finestre_.mostra(QString::fromUtf8(voce.destinazione), stato_);
+        finestre_.apri(QString::fromUtf8(voce.destinazione));
         break;
     case Azione::Manuale:
         Leggi_Manuale(stato_, QString::fromUtf8(voce.destinazione));
@@ -159,9 +162,7 @@ void Q_QxMenu::parametriConnessione() {
 }
 
 void Q_QxMenu::intestaCampiLiberi() {
-    if (!stato_.servizi.Intesta_Campi_Liberi)
-        return;
-    const int intestati = stato_.servizi.Intesta_Campi_Liberi(stato_);
+    const int intestati = ::intestaCampiLiberi(stato_);
     stato_.dialoghi.avviso(
         QStringLiteral("Sono stati intestati n.<%1> campi liberi").arg(intestati));
 }
@@ -180,4 +181,10 @@ void Q_QxMenu::closeEvent(QCloseEvent* evento) {
     }
     avvio_.chiudi();
     evento->accept();
+}
+
+RegistraFinestra Q_QxMenu::registrazione() {
+    return [this](const QString& nome, FabbricaFinestra fabbrica) {
+        registraFinestra(nome, std::move(fabbrica));
+    };
 }

@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+struct ParametriCondivisi;
 struct StatoSuite;
 
 // The main window: its loading is the start-up, its menus open the function windows, its
@@ -15,15 +16,17 @@ struct StatoSuite;
 class Q_QxMenu : public QMainWindow {
     Q_OBJECT
 public:
-    Q_QxMenu(StatoSuite& stato, FinestreAvvio& finestre, Avvio::ControlliAzienda controlli = {},
-             QWidget* parent = nullptr);
+    Q_QxMenu(StatoSuite& stato, ParametriCondivisi& parametri, FinestreAvvio& finestre,
+             Avvio::ControlliAzienda controlli = {}, QWidget* parent = nullptr);
 
     // Start-up steps 1 to 12; Termina when the program must end before the window shows.
     Avvio::Esito avvia();
     void Scelta_Azienda();
 
     // A function window the menu can show; its items are enabled from now on.
-    void registraFinestra(const QString& nome, RegistroFinestre::Fabbrica fabbrica);
+    void registraFinestra(const QString& nome, FabbricaFinestra fabbrica);
+    // What each area's registraFinestre... takes: registers and enables the items.
+    RegistraFinestra registrazione();
     RegistroFinestre& finestre() { return finestre_; }
     // Enables the items whose window or routine the suite has, disables the others.
     void aggiornaVoci();

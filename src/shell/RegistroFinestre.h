@@ -1,35 +1,49 @@
 #pragma once
 
+#include "core/Apertura.h"
+#include "core/ApriFinestre.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
+struct ParametriCondivisi;
 struct StatoSuite;
 
-// The function windows the menu can show, by name. Each exists once: showing an open one
-// brings it to the front without loading it again. A window is made by its factory when it
-// is not open, shown modeless with no owner, and destroyed when the user closes it.
-class RegistroFinestre {
+// The windows of the suite by name, and the menu's last opening values. A window opened the
+// menu's way exists once: opening an open one brings it to the front without loading it
+// again; it is shown modeless with no owner and destroyed when the user closes it. A modal
+// opening always builds its own instance.
+class RegistroFinestre final : public ApriFinestre {
 public:
-    using Fabbrica = std::function<QWidget*(StatoSuite&)>;
-
-    RegistroFinestre() = default;
+    RegistroFinestre(StatoSuite& stato, ParametriCondivisi& parametri);
     RegistroFinestre(const RegistroFinestre&) = delete;
     RegistroFinestre& operator=(const RegistroFinestre&) = delete;
-    ~RegistroFinestre();
+    ~RegistroFinestre() override;
 
-    void registra(const QString& nome, Fabbrica fabbrica);
-    bool registrata(const QString& nome) const { return fabbriche_.contains(nome); }
+    void registra(const QString& nome, FabbricaFinestra fabbrica);
+    // The registration function every area's registraFinestre... takes.
+    RegistraFinestra registrazione();
 
-    // The window shown, or nullptr when none is registered under the name.
-    QWidget* mostra(const QString& nome, StatoSuite& stato);
-    // The open window of that name, or nullptr.
+    bool registrata(const QString& nome) const override;
+    QWidget* apri(const QString& nome) override;
+    std::optional<QVariant> apriModale(const QString& nome, const Apertura& apertura,
+                                       QWidget* padre = nullptr) override;
+    void ricordaTipoLavoro(const QString& tipoLavoro) override;
+    void ricordaVariante(qint16 variante) override;
+
+    // The open window of that name (opened the menu's way), or nullptr.
     QWidget* aperta(const QString& nome) const;
 
+    // The values the next window opened the menu's way gets; the menu sets them.
+    const Apertura& ultimiValori() const { return ultimi_; }
+    Apertura& ultimiValori() { return ultimi_; }
+
 private:
-    QHash<QString, Fabbrica> fabbriche_;
+    StatoSuite& stato_;
+    ParametriCondivisi& parametri_;
+    Apertura ultimi_;
+    QHash<QString, FabbricaFinestra> fabbriche_;
     QHash<QString, QPointer<QWidget>> aperte_;
 };

@@ -4,7 +4,7 @@
 #include "platform/PasswordVault.h"
 #include "shell/CollegamentoMenuHost.h"
 #include "shell/ImpostazioneAzienda.h"
-#include "shell/StatoSuite.h"
+#include "core/StatoSuite.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
-#include "shell/AttivaModuli.h"
+#include "suitedb/AttivaModuli.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordParametri.h"

@@ -2,8 +2,8 @@
 
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ProgramFolder.h"
-#include "shell/StatoSuite.h"
-#include "shell/TitoloPannello.h"
+#include "core/StatoSuite.h"
+#include "core/TitoloPannello.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/SchemaSuite.h"
 

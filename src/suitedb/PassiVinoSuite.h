@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
-#include "shell/AttivaModuli.h"
+#include "suitedb/AttivaModuli.h"
 #include "suitedb/AggiornamentoVino.h"
 
 struct StatoSuite;

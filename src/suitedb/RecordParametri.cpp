@@ -1,6 +1,6 @@
 #include "suitedb/RecordParametri.h"
 
-#include "shell/Formattazione.h"
+#include "core/Formattazione.h"
 
 #include "suitedb/TestiSuite.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
-#include "shell/Formattazione.h"
-#include "shell/StatoSuite.h"
+#include "core/Formattazione.h"
+#include "core/StatoSuite.h"
 
 #include <QFile>
 #include <QFileInfo>

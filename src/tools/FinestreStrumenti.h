@@ -1,9 +1,6 @@
 #pragma once
 
-#include "shell/RegistroFinestre.h"
-
-#include <functional>
+#include "core/ApriFinestre.h"
 
 // The maintenance windows of the "Utilità" menu, under the names its items open.
-using RegistraFinestra = std::function<void(const QString& nome, RegistroFinestre::Fabbrica)>;
 void registraFinestreStrumenti(const RegistraFinestra& registra);

@@ -2,12 +2,12 @@
 
 #include "platform/Dialoghi.h"
 #include "platform/ProgramFolder.h"
-#include "shell/CampoEvidenziato.h"
-#include "shell/FiltriTasti.h"
-#include "shell/Manuali.h"
-#include "shell/ParametriGenerali.h"
-#include "shell/StatoSuite.h"
-#include "tools/CursoreAttesa.h"
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/ParametriGenerali.h"
+#include "core/StatoSuite.h"
+#include "core/CursoreAttesa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,8 +56,9 @@ int Q_CMDSQL::avviaStaccato(const QString& programma, const QStringList& argomen
     return QProcess::startDetached(programma, argomenti) ? 0 : ECHILD;
 }
 
-Q_CMDSQL::Q_CMDSQL(StatoSuite& stato, AvviaEditor avvia, QWidget* parent)
-    : QWidget(parent), stato_(stato), avvia_(std::move(avvia)), esecutore_(stato, kTitolo) {
+Q_CMDSQL::Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()), avvia_(std::move(avvia)),
+      esecutore_(stato_, kTitolo) {
     setObjectName(QStringLiteral("Q_CMDSQL"));
     setWindowTitle(kTitolo);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ContestoFinestra.h"
 #include "tools/EsecutoreComandiSql.h"
 
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
     using AvviaEditor = std::function<int(const QString& programma, const QStringList& argomenti)>;
     static int avviaStaccato(const QString& programma, const QStringList& argomenti);
 
-    explicit Q_CMDSQL(StatoSuite& stato, AvviaEditor avvia = avviaStaccato,
+    explicit Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia = avviaStaccato,
                       QWidget* parent = nullptr);
 
     const EsecutoreComandiSql& esecutore() const { return esecutore_; }
@@ -45,6 +46,7 @@ private:
     bool lasciaEstensione();
     void lasciaPercorso();
 
+    ContestoFinestra contesto_;
     StatoSuite& stato_;
     AvviaEditor avvia_;
     EsecutoreComandiSql esecutore_;

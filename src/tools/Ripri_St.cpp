@@ -1,14 +1,14 @@
 #include "tools/Ripri_St.h"
 
 #include "platform/Dialoghi.h"
-#include "shell/CampoEvidenziato.h"
-#include "shell/FiltriTasti.h"
-#include "shell/Formattazione.h"
-#include "shell/Manuali.h"
-#include "shell/StatoSuite.h"
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/Formattazione.h"
+#include "core/Manuali.h"
+#include "core/StatoSuite.h"
 #include "suitedb/RecordProgressivi.h"
-#include "tools/CursoreAttesa.h"
-#include "tools/RipristinoStampa.h"
+#include "core/CursoreAttesa.h"
+#include "registers/RipristinoStampa.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -60,9 +60,9 @@ QString aaaammgg(const CampoData* campo) {
 
 } // namespace
 
-Ripri_St::Ripri_St(StatoSuite& stato, ApriLista apriLista, QWidget* parent)
-    : QWidget(parent), stato_(stato),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDaStato(stato)) {
+Ripri_St::Ripri_St(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
     setObjectName(QStringLiteral("Ripri_St"));
     setWindowTitle(kTitolo);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -494,7 +494,7 @@ void Ripri_St::eseguiOk() {
     r.cauzioneAttuale = pro_[3]->text();
 
     QApplication::beep();
-    RipristinoStampa ripristino(contestoHost(stato_), kTitolo);
+    RipristinoStampa ripristino(contestoHost(contesto_), kTitolo);
     RipristinoStampa::Esito esito;
     {
         const CursoreAttesa attesa;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "tools/CorrezioneTotali.h"
-#include "tools/TastoF6.h"
+#include "core/ContestoFinestra.h"
+#include "registers/CorrezioneTotali.h"
+#include "lookup/TastoF6.h"
 
 #include <QWidget>
 
@@ -22,7 +23,8 @@ struct StatoSuite;
 class Ripri_St final : public QWidget {
     Q_OBJECT
 public:
-    explicit Ripri_St(StatoSuite& stato, ApriLista apriLista = {}, QWidget* parent = nullptr);
+    explicit Ripri_St(const ContestoFinestra& contesto, ApriLista apriLista = {},
+                      QWidget* parent = nullptr);
 
     int sceltaLavoro() const { return sceltaLavoro_; }
     int opzione() const { return opzione_; }
@@ -50,6 +52,7 @@ private:
     void totaliAZero();
     ContestoSuite contesto();
 
+    ContestoFinestra contesto_;
     StatoSuite& stato_;
     ApriLista apriLista_;
     int sceltaLavoro_ = 0;

@@ -1,7 +1,7 @@
 // Posts movements (a head and one row) through the numbering operation, as a second
 // workstation would. Arguments: server, company database, count, tag.
 #include "hostdb/Numerazione.h"
-#include "platform/ScriptedDialoghi.h"
+#include "support/ScriptedDialoghi.h"
 #include "support/SecondaPostazione.h"
 
 int main(int argc, char* argv[]) {

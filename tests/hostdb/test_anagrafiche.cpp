@@ -1,4 +1,4 @@
-#include "AmbienteAnagrafiche.h"
+#include "support/AmbienteAnagrafiche.h"
 
 #include "hostdb/Anagrafiche.h"
 

@@ -1,4 +1,4 @@
-#include "AmbienteAnagrafiche.h"
+#include "support/AmbienteAnagrafiche.h"
 
 #include "hostdb/CodiciIstat.h"
 #include "platform/Cp1252.h"
@@ -272,7 +272,7 @@ TEST_F(CodiciIstat, CountriesFileWithABadLineWritesNothing) {
 } // namespace
 
 #include "hostdb/ScritturaCampiLiberi.h"
-#include "shell/AmbienteShell.h"
+#include "support/AmbienteShell.h"
 
 namespace {
 

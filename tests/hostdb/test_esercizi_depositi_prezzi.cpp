@@ -1,4 +1,4 @@
-#include "AmbienteHost.h"
+#include "support/AmbienteHost.h"
 
 #include "hostdb/EserciziDepositiPrezzi.h"
 

@@ -1,5 +1,5 @@
 #include "hostdb/MovimentiDocumenti.h"
-#include "platform/ScriptedDialoghi.h"
+#include "support/ScriptedDialoghi.h"
 #include "support/DatabaseDiProva.h"
 
 #include <gtest/gtest.h>

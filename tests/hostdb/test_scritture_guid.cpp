@@ -1,4 +1,4 @@
-#include "AmbienteAnagrafiche.h"
+#include "support/AmbienteAnagrafiche.h"
 
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "hostdb/ScrittureGuid.h"

@@ -1,7 +1,9 @@
-#include "AmbienteShell.h"
+#include "support/AmbienteShell.h"
+#include "FinestreScriptate.h"
 
+#include "core/ParametriCondivisi.h"
 #include "shell/Q_QxMenu.h"
-#include "shell/TitoloPannello.h"
+#include "core/TitoloPannello.h"
 
 #include <QAction>
 #include <QLabel>
@@ -200,7 +202,8 @@ TEST_F(AvvioAziendaDemo, CompanyChangeRetriesAtMostThreeTimesOnUnexpectedErrors)
 }
 
 TEST_F(MenuAziendaDemo, ExitAnsweredNoLeavesTheWindowOpen) {
-    Q_QxMenu menu(a.stato, finestre);
+    ParametriCondivisi parametri;
+    Q_QxMenu menu(a.stato, parametri, finestre);
     ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
     menu.show();
     EXPECT_EQ(menu.windowTitle(),
@@ -228,7 +231,8 @@ TEST_F(MenuAziendaDemo, ExitAnsweredNoLeavesTheWindowOpen) {
 }
 
 TEST_F(MenuAziendaDemo, CompanyChangeEndedFromTheChoiceEndsTheProgram) {
-    Q_QxMenu menu(a.stato, finestre);
+    ParametriCondivisi parametri;
+    Q_QxMenu menu(a.stato, parametri, finestre);
     ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
     bool terminato = false;
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, [&] { terminato = true; });

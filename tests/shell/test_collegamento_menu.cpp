@@ -1,4 +1,4 @@
-#include "AmbienteShell.h"
+#include "support/AmbienteShell.h"
 
 #include "shell/CollegamentoMenuHost.h"
 #include "shell/Sce_Azi.h"

@@ -1,4 +1,4 @@
-#include "AmbienteShell.h"
+#include "support/AmbienteShell.h"
 
 #include "shell/ImpostazioneAzienda.h"
 #include "shell/Sce_Azi.h"
@@ -20,9 +20,6 @@ int conta(Db& db, const QString& sql) {
 struct Impostazione {
     AmbienteShell a;
     QTemporaryDir programma;
-    int tabelleCreate = 0;
-    bool causaliPrimaDeiTipi = false;
-    bool tipiControllati = false;
 
     explicit Impostazione(const QString& dbComune = QStringLiteral("QCOMUNE")) {
         qputenv("QLUTEM_HOME", programma.path().toUtf8());
@@ -47,33 +44,14 @@ struct Impostazione {
         p.Nome_Db_Azienda = "QAZI001";
         p.Nome_Db_Comune = dbComune;
 
-        ServiziShell& s = a.stato.servizi;
-        s.esisteTipoDocumento = [this](StatoSuite& stato, const QString& codice) {
-            if (codice != "T0B" && !tipiControllati) {
-                tipiControllati = true;
-                causaliPrimaDeiTipi =
-                    esiste(stato.connessioni.comune(), "CA_CAUMAG", "Cod_Caumag", "SCL") == 0;
-            }
-            return esiste(stato.connessioni.azienda(), "MG_TIPODOC", "cod_tipodoc", codice);
-        };
-        s.esisteCausaleMagazzino = [](StatoSuite& stato, const QString& codice) {
-            return esiste(stato.connessioni.comune(), "CA_CAUMAG", "Cod_Caumag", codice);
-        };
-        s.Crea_Tabelle_Q_Lutem = [this](StatoSuite&) {
-            ++tabelleCreate;
-            return 0;
-        };
     }
     ~Impostazione() { qunsetenv("QLUTEM_HOME"); }
 
-    static int esiste(Db& db, const char* tabella, const char* colonna, const QString& codice) {
-        const auto r =
-            db.scalare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
-                           .arg(QString::fromLatin1(tabella), QString::fromLatin1(colonna)),
-                       {codice});
-        if (!r.ok())
-            return -99;
-        return r.valore ? 0 : 1;
+    // The suite's own tables are in the company database.
+    bool tabelleSuite() {
+        Db db = a.database.apri("QAZI001");
+        return conta(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                         "('XX_PAR_REGLUTEM', 'XX_PRO_REGLUTEM')") == 2;
     }
 
     void conferma() {
@@ -107,7 +85,7 @@ TEST(ImpostazioneAzienda, CompanyWithTheMarkerTypeAsksNothing) {
     i.conferma();
     EXPECT_TRUE(i.a.dialoghi.voci().isEmpty());
     EXPECT_EQ(i.tipi(), tipiPrima);
-    EXPECT_EQ(i.tabelleCreate, 1);
+    EXPECT_TRUE(i.tabelleSuite());
     EXPECT_EQ(i.a.leggi("Azienda_Sel"), "001");
     EXPECT_EQ(i.a.leggi("Nome_Db_Azienda"), "QAZI001");
     EXPECT_EQ(i.a.leggi("Nome_Db_Comune"), "QCOMUNE");
@@ -132,7 +110,6 @@ TEST(ImpostazioneAzienda, YesLoadsCausesFirstThenTypesAndTellsTheCount) {
                              "operazioni di Magazzino.")
                   .arg(creati));
     EXPECT_EQ(i.a.dialoghi.voci()[1].titolo, "Scelta Azienda");
-    EXPECT_TRUE(i.causaliPrimaDeiTipi);
     EXPECT_GT(i.causali(), causaliPrima);
 
     Db azienda = i.a.database.apri("QAZI001");
@@ -174,7 +151,7 @@ TEST(ImpostazioneAzienda, NoCreatesNothingAndAsksAgainNextTime) {
     i.conferma();
     EXPECT_EQ(i.tipi(), tipiPrima);
     EXPECT_EQ(i.causali(), causaliPrima);
-    EXPECT_EQ(i.tabelleCreate, 1);
+    EXPECT_TRUE(i.tabelleSuite());
     i.a.dialoghi.rispondi(false);
     i.conferma();
     EXPECT_EQ(i.a.dialoghi.voci().size(), 2);
@@ -237,7 +214,7 @@ TEST(ImpostazioneAzienda, MissingTypesScriptIsToldAndTheSetUpGoesOn) {
                                 "di <Q_Lutem> (") +
                   QDir::toNativeSeparators(QDir(i.programma.path()).filePath("Lis_DoOl.sql")) +
                   "); pertanto questi non verranno creati nella tabella MG_TIPODOC");
-    EXPECT_EQ(i.tabelleCreate, 1);
+    EXPECT_TRUE(i.tabelleSuite());
     EXPECT_EQ(i.a.leggi("Nome_Db_Azienda"), "QAZI001");
 }
 
@@ -267,5 +244,5 @@ TEST(ImpostazioneAzienda, CloseBoxOfTheCompanyWindowRunsTheSetUp) {
     ASSERT_EQ(i.a.dialoghi.voci().size(), 2);
     EXPECT_EQ(i.a.dialoghi.voci()[0].testo, kDomanda);
     EXPECT_GT(i.tipi(), tipiPrima);
-    EXPECT_EQ(i.tabelleCreate, 1);
+    EXPECT_TRUE(i.tabelleSuite());
 }

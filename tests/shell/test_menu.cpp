@@ -1,7 +1,10 @@
-#include "AmbienteShell.h"
+#include "support/AmbienteShell.h"
+#include "FinestreScriptate.h"
 
 #include "platform/ProgramFolder.h"
 #include "shell/MenuPrincipale.h"
+#include "core/ContestoFinestra.h"
+#include "core/ParametriCondivisi.h"
 #include "shell/Q_QxMenu.h"
 
 #include <QAction>
@@ -145,10 +148,10 @@ const VoceAttesa kVociAttese[] = {
 struct FinestraFinta {
     int caricamenti = 0;
     qint16 varianteAlCaricamento = -1;
-    RegistroFinestre::Fabbrica fabbrica(const QString& nome) {
-        return [this, nome](StatoSuite& stato) {
+    FabbricaFinestra fabbrica(const QString& nome) {
+        return [this, nome](const ContestoFinestra& contesto) {
             ++caricamenti;
-            varianteAlCaricamento = stato.Variante_Menu;
+            varianteAlCaricamento = contesto.variante();
             auto* w = new QWidget;
             w->setObjectName(nome);
             return w;
@@ -159,8 +162,10 @@ struct FinestraFinta {
 struct Menu {
     AmbienteShell a;
     FinestreScriptate finestre;
-    Q_QxMenu menu{a.stato, finestre};
+    ParametriCondivisi parametri;
+    Q_QxMenu menu{a.stato, parametri, finestre};
 
+    Apertura& ultimi() { return menu.finestre().ultimiValori(); }
     QAction* voce(const char* nome) {
         auto* azione = menu.findChild<QAction*>(QString::fromUtf8(nome));
         EXPECT_NE(azione, nullptr) << nome;
@@ -206,11 +211,11 @@ TEST(MenuPrincipale, SeparatorsKeepTheirEnabledState) {
     EXPECT_FALSE(m.voce("M_Line3")->isEnabled());
     EXPECT_TRUE(m.voce("M_Line2")->isEnabled());
     EXPECT_FALSE(m.voce("Rg_Sep_01")->isEnabled());
-    m.a.stato.Variante_Menu = 3;
-    m.a.stato.Tipo_Lavoro = "02";
+    m.ultimi().Variante_Menu = 3;
+    m.ultimi().Tipo_Lavoro = "02";
     m.voce("N_Line6")->trigger();
-    EXPECT_EQ(m.a.stato.Variante_Menu, 3);
-    EXPECT_EQ(m.a.stato.Tipo_Lavoro, "02");
+    EXPECT_EQ(m.ultimi().Variante_Menu, 3);
+    EXPECT_EQ(m.ultimi().Tipo_Lavoro, "02");
     EXPECT_TRUE(m.a.dialoghi.voci().isEmpty());
 }
 
@@ -235,17 +240,17 @@ TEST(MenuPrincipale, ItemsSetTheValuesOfTheirRow) {
     Menu m;
     for (const char* nome : {"Q_G_PROD", "FrmRegcom", "FrmRegMoli", "FrmZqQXSTAR", "FrmZqQXSTDO",
                              "Par_Sta2", "Q_ImpFFe", "Tb_Ex_Fe", "Exp_Fadi", "FrmCINT"})
-        m.menu.registraFinestra(QString::fromUtf8(nome), [](StatoSuite&) { return new QWidget; });
+        m.menu.registraFinestra(QString::fromUtf8(nome), [](const ContestoFinestra&) { return new QWidget; });
     for (const Caso& c : casi) {
-        m.a.stato.Tipo_Lavoro = "XX";
-        m.a.stato.Variante_Menu = 9;
-        m.a.stato.Filtro_Lista = "filtro";
-        m.a.stato.Chiave_Documento_Stampa = "chiave";
+        m.ultimi().Tipo_Lavoro = "XX";
+        m.ultimi().Variante_Menu = 9;
+        m.ultimi().Filtro_Lista = "filtro";
+        m.ultimi().Chiave_Documento_Stampa = "chiave";
         m.voce(c.voce)->trigger();
-        EXPECT_EQ(m.a.stato.Tipo_Lavoro, c.lavoroAtteso) << c.voce;
-        EXPECT_EQ(m.a.stato.Variante_Menu, c.varianteAttesa) << c.voce;
-        EXPECT_EQ(m.a.stato.Filtro_Lista.isEmpty(), c.filtroVuoto) << c.voce;
-        EXPECT_EQ(m.a.stato.Chiave_Documento_Stampa.isEmpty(), c.chiaveVuota) << c.voce;
+        EXPECT_EQ(m.ultimi().Tipo_Lavoro, c.lavoroAtteso) << c.voce;
+        EXPECT_EQ(m.ultimi().Variante_Menu, c.varianteAttesa) << c.voce;
+        EXPECT_EQ(m.ultimi().Filtro_Lista.isEmpty(), c.filtroVuoto) << c.voce;
+        EXPECT_EQ(m.ultimi().Chiave_Documento_Stampa.isEmpty(), c.chiaveVuota) << c.voce;
     }
 }
 
@@ -255,9 +260,9 @@ TEST(MenuPrincipale, CellarRegisterAfterIntrastatStillSetsVariantZero) {
     m.menu.registraFinestra("FrmRegcom", registro.fabbrica("FrmRegcom"));
     m.voce("M_Reg_Intr")->trigger();
     EXPECT_EQ(registro.varianteAlCaricamento, 1);
-    EXPECT_EQ(m.a.stato.Variante_Menu, 1);
+    EXPECT_EQ(m.ultimi().Variante_Menu, 1);
     m.voce("M_Reg_Com")->trigger();
-    EXPECT_EQ(m.a.stato.Variante_Menu, 0);
+    EXPECT_EQ(m.ultimi().Variante_Menu, 0);
 }
 
 TEST(MenuPrincipale, OpenWindowIsRaisedNotLoadedAgain) {
@@ -271,7 +276,7 @@ TEST(MenuPrincipale, OpenWindowIsRaisedNotLoadedAgain) {
     m.voce("M_Reg_Intr")->trigger();
     EXPECT_EQ(registro.caricamenti, 1);
     EXPECT_EQ(m.menu.finestre().aperta("FrmRegcom"), prima);
-    EXPECT_EQ(m.a.stato.Variante_Menu, 1); // the values are set all the same
+    EXPECT_EQ(m.ultimi().Variante_Menu, 1); // the values are set all the same
 
     prima->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -287,16 +292,16 @@ TEST(MenuPrincipale, ItemWithoutItsWindowIsDisabledUntilTheWindowIsRegistered) {
     EXPECT_FALSE(azione->isEnabled());
     EXPECT_FALSE(azione->toolTip().isEmpty());
     azione->trigger();
-    EXPECT_EQ(m.a.stato.Variante_Menu, 0);
+    EXPECT_EQ(m.ultimi().Variante_Menu, 0);
 
-    m.a.stato.Variante_Menu = 4;
+    m.ultimi().Variante_Menu = 4;
     azione->trigger(); // disabled: nothing happens
-    EXPECT_EQ(m.a.stato.Variante_Menu, 4);
+    EXPECT_EQ(m.ultimi().Variante_Menu, 4);
 
-    m.menu.registraFinestra("TbAccise", [](StatoSuite&) { return new QWidget; });
+    m.menu.registraFinestra("TbAccise", [](const ContestoFinestra&) { return new QWidget; });
     EXPECT_TRUE(azione->isEnabled());
     azione->trigger();
-    EXPECT_EQ(m.a.stato.Variante_Menu, 0);
+    EXPECT_EQ(m.ultimi().Variante_Menu, 0);
     EXPECT_NE(m.menu.finestre().aperta("TbAccise"), nullptr);
 }
 
@@ -304,11 +309,7 @@ TEST(MenuPrincipale, MissingManualIsToldWithItsNameAndFolder) {
     QTemporaryDir programma;
     qputenv("QLUTEM_HOME", programma.path().toUtf8());
     Menu m;
-    QList<QUrl> aperti;
-    m.a.stato.servizi.apriDocumento = [&](const QUrl& url) {
-        aperti << url;
-        return true;
-    };
+    const QList<QUrl>& aperti = m.a.desktop.aperti;
     m.voce("M_Avv_ROli")->trigger();
     EXPECT_TRUE(aperti.isEmpty());
     ASSERT_EQ(m.a.dialoghi.voci().size(), 1);
@@ -333,7 +334,8 @@ TEST(MenuPrincipale, AboutBoxShowsTheVersionUnderTheTitle) {
     a.database.creaAziendaDemo();
     a.impostazioniComplete();
     FinestreScriptate finestre;
-    Q_QxMenu menu(a.stato, finestre);
+    ParametriCondivisi parametri;
+    Q_QxMenu menu(a.stato, parametri, finestre);
     ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
     menu.findChild<QAction*>("M_InfoSu")->trigger();
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
@@ -343,17 +345,25 @@ TEST(MenuPrincipale, AboutBoxShowsTheVersionUnderTheTitle) {
 }
 
 TEST(MenuPrincipale, FreeFieldCaptionsShowTheCount) {
-    Menu m;
-    EXPECT_FALSE(m.voce("INT_CAMPI")->isEnabled());
-    m.a.stato.servizi.Intesta_Campi_Liberi = [](StatoSuite&) {
-        return 0;
-    };
-    m.menu.aggiornaVoci();
-    ASSERT_TRUE(m.voce("INT_CAMPI")->isEnabled());
-    m.voce("INT_CAMPI")->trigger();
-    ASSERT_EQ(m.a.dialoghi.voci().size(), 1);
-    EXPECT_EQ(m.a.dialoghi.voci()[0].testo, "Sono stati intestati n.<0> campi liberi");
-    EXPECT_EQ(m.a.dialoghi.voci()[0].icona, Dialoghi::Icona::Avviso);
+    AmbienteShell a;
+    a.database.creaAziendaDemo();
+    a.impostazioniComplete();
+    FinestreScriptate finestre;
+    ParametriCondivisi parametri;
+    Q_QxMenu menu(a.stato, parametri, finestre);
+    ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
+    QAction* voce = menu.findChild<QAction*>("INT_CAMPI");
+    ASSERT_TRUE(voce->isEnabled());
+    a.dialoghi.svuota();
+    voce->trigger();
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith("Sono stati intestati n.<"));
+    EXPECT_NE(a.dialoghi.voci()[0].testo, "Sono stati intestati n.<0> campi liberi");
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Avviso);
+    // Every caption is there now.
+    voce->trigger();
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    EXPECT_EQ(a.dialoghi.voci()[1].testo, "Sono stati intestati n.<0> campi liberi");
 }
 
 TEST(MenuPrincipale, ConnectionParametersCloseAndReopenTheConnections) {

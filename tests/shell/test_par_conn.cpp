@@ -1,4 +1,4 @@
-#include "AmbienteShell.h"
+#include "support/AmbienteShell.h"
 
 #include "shell/Par_Conn.h"
 #include "shell/Sce_Azi.h"
@@ -219,5 +219,7 @@ TEST(Sce_Azi, CompanyWithoutDetailsOrCommonNameKeepsWhatItHas) {
     EXPECT_EQ(a.leggi("Azienda_Sel"), "002");
     EXPECT_EQ(a.leggi("Nome_Db_Comune"), "QCOMUNE");
     EXPECT_EQ(a.stato.Testo_Azienda, "Seconda");
-    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    // Only the set-up's question on the suite's document types, which the demo lacks.
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Creazione Tipi Documento");
 }

@@ -1,6 +1,8 @@
-#include "AmbienteShell.h"
+#include "support/AmbienteShell.h"
+#include "FinestreScriptate.h"
 
 #include "shell/Path_Est.h"
+#include "core/ParametriCondivisi.h"
 #include "shell/Q_QxMenu.h"
 
 #include <QAction>
@@ -93,12 +95,13 @@ TEST(Path_Est, HostMenuEntryIsShownReadOnlyOrDisabledWhenMissing) {
 TEST(Path_Est, MenuItemShowsTheWindowWithAnEmptyWorkMode) {
     Percorsi p;
     FinestreScriptate finestre;
-    Q_QxMenu menu(p.a.stato, finestre);
-    p.a.stato.Tipo_Lavoro = "01";
+    ParametriCondivisi parametri;
+    Q_QxMenu menu(p.a.stato, parametri, finestre);
+    menu.finestre().ultimiValori().Tipo_Lavoro = "01";
     auto* voce = menu.findChild<QAction*>("M_Path_Es");
     ASSERT_TRUE(voce->isEnabled());
     voce->trigger();
-    EXPECT_EQ(p.a.stato.Tipo_Lavoro, "");
+    EXPECT_EQ(menu.finestre().ultimiValori().Tipo_Lavoro, "");
     QWidget* finestra = menu.finestre().aperta("Path_Est");
     ASSERT_NE(finestra, nullptr);
     EXPECT_TRUE(finestra->isVisible());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScriptedDialoghi.h"
+#include "support/ScriptedDialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "support/DatabaseDiProva.h"
 

@@ -1,4 +1,4 @@
-#include "hostdb/AmbienteAnagrafiche.h"
+#include "support/AmbienteAnagrafiche.h"
 
 #include "suitedb/AggiornamentoVino.h"
 #include "suitedb/RecordParametri.h"
@@ -272,84 +272,6 @@ TEST_F(AggiornamentoVino, CaptionsAreWrittenWhereMissingOnly) {
               "Flag Inviato a MIPAAF");
     EXPECT_EQ(didascalie.righe.value("MG_ARTBASE|des_campo_libero6|AZI_001"), "Partita e gg. Inv.");
     EXPECT_EQ(Intesta_Campi_Liberi(contesto, didascalie), 0);
-}
-
-} // namespace
-
-#include "shell/AmbienteShell.h"
-#include "suitedb/PassiVinoSuite.h"
-
-namespace {
-
-TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
-    qputenv("QLUTEM_HOME", QByteArray(LUTEM_RESOURCES_DIR));
-    {
-        Db azienda = a.database.apri("QAZI001");
-        AmbienteAnagrafiche::esegui(
-            azienda, "INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES "
-                     "('RS15', 'Rosso 2015')");
-        AmbienteAnagrafiche::esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero3 = 'RS15', "
-                                             "des_campo_libero6 = '12,5'");
-    }
-    FinestreScriptate finestre;
-    // A start-up that cannot open the company must not ask the company window for ever.
-    finestre.sceAzi = [](StatoSuite&) {
-        return false;
-    };
-    Avvio avvio(a.stato, finestre, controlliModuloVino);
-    const auto avvia = [&avvio] {
-        const auto esito = avvio.esegui();
-        avvio.chiudi();
-        return esito;
-    };
-
-    a.dialoghi.rispondi(true);
-    EXPECT_EQ(avvia(), Avvio::Esito::Pronto);
-    ASSERT_GE(a.dialoghi.voci().size(), 2);
-    EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Conversione Tabelle q/Lutem alla Rel. 3.0");
-    EXPECT_TRUE(a.dialoghi.voci()[1].testo.startsWith("Sono state convertite n.<"));
-    const int primaVolta = static_cast<int>(a.dialoghi.voci().size());
-
-    EXPECT_EQ(avvia(), Avvio::Esito::Pronto);
-    const int secondaVolta = static_cast<int>(a.dialoghi.voci().size());
-    EXPECT_EQ(avvia(), Avvio::Esito::Pronto);
-    EXPECT_EQ(a.dialoghi.voci().size(), secondaVolta);
-    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
-    for (int i = 1; i < secondaVolta; ++i)
-        EXPECT_NE(a.dialoghi.voci()[i].icona, Dialoghi::Icona::Critico)
-            << a.dialoghi.voci()[i].testo.toStdString();
-    EXPECT_GE(secondaVolta, primaVolta);
-
-    Db azienda = a.database.apri("QAZI001");
-    for (const char* tipo : {"GIIN", "CSVI", "APRT"})
-        EXPECT_EQ(AmbienteAnagrafiche::valore(
-                      azienda, "SELECT COUNT(*) FROM MG_TIPODOC WHERE cod_tipodoc = ?", {tipo})
-                      .toInt(),
-                  1);
-    EXPECT_EQ(AmbienteAnagrafiche::valore(
-                  azienda, "SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'AUCO'")
-                  .toString(),
-              "001" + QString(77, '0'));
-    EXPECT_EQ(AmbienteAnagrafiche::valore(
-                  azienda, "SELECT COUNT(*) FROM MG_ARTBASE WHERE des_campo_libero6 IS NOT NULL")
-                  .toInt(),
-              0);
-    EXPECT_EQ(AmbienteAnagrafiche::valore(
-                  azienda, "SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = 'RS15'")
-                  .toString(),
-              "12,50");
-    Db sistema = a.database.apri("qSYS");
-    EXPECT_EQ(AmbienteAnagrafiche::valore(
-                  sistema, "SELECT COUNT(*) FROM TS_CAMPILIBERI WHERE des_database IN "
-                           "('AZI_001', 'COM_001')")
-                  .toInt(),
-              15);
-    // The menu item finds every caption there.
-    EXPECT_EQ(intestaCampiLiberi(a.stato), 0);
-    qunsetenv("QLUTEM_HOME");
 }
 
 } // namespace

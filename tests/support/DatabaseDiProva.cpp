@@ -1,6 +1,10 @@
 #include "support/DatabaseDiProva.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,17 +46,28 @@ QStringList DatabaseDiProva::istruzioni(const QString& file, const QStringList& 
     return result;
 }
 
-void DatabaseDiProva::crea(const QString& nome, const QStringList& sezioni, bool datiDemo) {
-    const QString file = dir_.filePath(nome + QStringLiteral(".sqlite"));
-    const QString connessione = QStringLiteral("crea-") + nome;
+namespace {
+
+QByteArray contenuto(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("cannot read " + file).toStdString());
+    return f.readAll();
+}
+
+// Builds the database file from the schema sections (and the demo rows).
+void costruisci(const QString& file, const QStringList& sezioni, bool datiDemo) {
+    const QString connessione = QStringLiteral("crea-") + file;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connessione);
         db.setDatabaseName(file);
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
-        QStringList tutte = istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql"), sezioni);
+        QStringList tutte = DatabaseDiProva::istruzioni(
+            QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql"), sezioni);
         if (datiDemo)
-            tutte += istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/demo_data.sql"), sezioni);
+            tutte += DatabaseDiProva::istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/demo_data.sql"),
+                                                 sezioni);
         QSqlQuery q(db);
         // One transaction for the whole script: a fixture is built in milliseconds.
         q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -66,6 +81,46 @@ void DatabaseDiProva::crea(const QString& nome, const QStringList& sezioni, bool
         db.close();
     }
     QSqlDatabase::removeDatabase(connessione);
+}
+
+// The model of a set of sections, built once for the test run (the build folder keeps it
+// while the schema and demo files stay the same) and copied for each test.
+QString modello(const QStringList& sezioni, bool datiDemo) {
+    QCryptographicHash impronta(QCryptographicHash::Sha1);
+    impronta.addData(sezioni.join(u',').toUtf8());
+    impronta.addData(datiDemo ? "demo" : "vuoto");
+    impronta.addData(contenuto(QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql")));
+    if (datiDemo)
+        impronta.addData(contenuto(QStringLiteral(LUTEM_DEMO_DIR "/demo_data.sql")));
+    const QDir cartella(QStringLiteral(LUTEM_MODELLI_DIR));
+    if (!cartella.mkpath(QStringLiteral(".")))
+        throw std::runtime_error("cannot create the models folder");
+    const QString file =
+        cartella.filePath(QString::fromLatin1(impronta.result().toHex()) + ".sqlite");
+    if (QFileInfo::exists(file))
+        return file;
+    // Built aside and renamed into place: a parallel test never sees half a model.
+    const QString provvisorio = file + QStringLiteral(".") +
+                                QString::number(QCoreApplication::applicationPid()) +
+                                QStringLiteral(".tmp");
+    QFile::remove(provvisorio);
+    costruisci(provvisorio, sezioni, datiDemo);
+    if (!QFile::rename(provvisorio, file)) {
+        QFile::remove(provvisorio); // another test made it first
+        if (!QFileInfo::exists(file))
+            throw std::runtime_error("cannot store the model database");
+    }
+    return file;
+}
+
+} // namespace
+
+void DatabaseDiProva::crea(const QString& nome, const QStringList& sezioni, bool datiDemo) {
+    const QString file = dir_.filePath(nome + QStringLiteral(".sqlite"));
+    QFile::remove(file);
+    if (!QFile::copy(modello(sezioni, datiDemo), file))
+        throw std::runtime_error(("cannot copy the model to " + file).toStdString());
+    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void DatabaseDiProva::creaAziendaDemo(const QString& dbAzienda, const QString& dbComune) {

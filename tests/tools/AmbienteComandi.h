@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/PasswordVault.h"
-#include "platform/ScriptedDialoghi.h"
-#include "shell/StatoSuite.h"
+#include "support/ScriptedDialoghi.h"
+#include "core/ContestoFinestra.h"
+#include "core/ParametriCondivisi.h"
+#include "core/StatoSuite.h"
+#include "support/ApriFinestreDiProva.h"
+#include "support/DesktopRegistrato.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +21,10 @@ struct AmbienteComandi {
     QTemporaryDir cartellaComandi;
     PasswordVault cassaforte{cartellaDb.filePath(QStringLiteral("password.key"))};
     ScriptedDialoghi dialoghi;
-    StatoSuite stato{dialoghi, cassaforte, cartellaDb.filePath(QStringLiteral("Q_Lutem.ini"))};
+    DesktopRegistrato desktop;
+    ApriFinestreDiProva finestre;
+    ParametriCondivisi parametri;
+    StatoSuite stato{dialoghi, desktop, cassaforte, cartellaDb.filePath(QStringLiteral("Q_Lutem.ini"))};
 
     AmbienteComandi() {
         for (const QString nome : {"QAZI001", "QCOMUNE", "qSYS", "AZI_001_STO"}) {
@@ -55,6 +62,14 @@ struct AmbienteComandi {
         for (const QSqlRecord& riga : r.valore)
             t << riga.value(0).toString();
         return t;
+    }
+
+    // The context of a window opened by the menu with the given work mode.
+    ContestoFinestra contesto(const QString& tipoLavoro = QString()) {
+        Apertura apertura;
+        apertura.Tipo_Lavoro = tipoLavoro;
+        return ContestoFinestra(stato, finestre, parametri, apertura,
+                                ContestoFinestra::Origine::Menu);
     }
 
     // The folder of the command files, with its separator.

@@ -2,26 +2,31 @@
 
 #include "tools/FinestreStrumenti.h"
 
+#include <QHash>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
 TEST(FinestreStrumenti, ComandiSqlERipristinoRegistratiConIlLoroNome) {
-    RegistroFinestre registro;
-    registraFinestreStrumenti([&](const QString& nome, RegistroFinestre::Fabbrica fabbrica) {
-        registro.registra(nome, std::move(fabbrica));
+    QHash<QString, FabbricaFinestra> registrate;
+    registraFinestreStrumenti([&](const QString& nome, FabbricaFinestra fabbrica) {
+        registrate.insert(nome, std::move(fabbrica));
     });
-    EXPECT_TRUE(registro.registrata(QStringLiteral("Q_CMDSQL")));
-    EXPECT_TRUE(registro.registrata(QStringLiteral("Ripri_St")));
+    EXPECT_EQ(registrate.size(), 2);
+    ASSERT_TRUE(registrate.contains(QStringLiteral("Q_CMDSQL")));
+    ASSERT_TRUE(registrate.contains(QStringLiteral("Ripri_St")));
 
     AmbienteComandi a;
     const QTemporaryDir programma;
     qputenv("QLUTEM_HOME", programma.path().toUtf8());
-    QWidget* comandi = registro.mostra(QStringLiteral("Q_CMDSQL"), a.stato);
+    for (const QString nome : {QStringLiteral("Q_CMDSQL"), QStringLiteral("Ripri_St")}) {
+        std::unique_ptr<QWidget> finestra(registrate.value(nome)(a.contesto()));
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_EQ(finestra->objectName(), nome);
+    }
     qunsetenv("QLUTEM_HOME");
-    ASSERT_NE(comandi, nullptr);
-    EXPECT_EQ(comandi->objectName(), QStringLiteral("Q_CMDSQL"));
-    EXPECT_EQ(registro.mostra(QStringLiteral("Q_CMDSQL"), a.stato), comandi);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
 
     void apri() {
         finestra =
-            std::make_unique<Q_CMDSQL>(a.stato, [this](const QString& p, const QStringList& arg) {
+            std::make_unique<Q_CMDSQL>(a.contesto(), [this](const QString& p, const QStringList& arg) {
                 avvii.append({p, arg});
                 return erroreAvvio;
             });

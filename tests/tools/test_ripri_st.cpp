@@ -1,8 +1,12 @@
-#include "AmbienteTools.h"
+#include "support/AmbienteTools.h"
 
 #include "platform/PasswordVault.h"
-#include "shell/FiltriTasti.h"
-#include "shell/StatoSuite.h"
+#include "core/FiltriTasti.h"
+#include "core/ContestoFinestra.h"
+#include "core/ParametriCondivisi.h"
+#include "core/StatoSuite.h"
+#include "support/ApriFinestreDiProva.h"
+#include "support/DesktopRegistrato.h"
 #include "tools/Ripri_St.h"
 
 #include <QCheckBox>
@@ -22,7 +26,11 @@ protected:
     AmbienteTools a;
     QTemporaryDir cartella;
     PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    StatoSuite stato{a.dialoghi, cassaforte, cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
+    DesktopRegistrato desktop;
+    ApriFinestreDiProva finestre;
+    ParametriCondivisi parametri;
+    StatoSuite stato{a.dialoghi, desktop, cassaforte,
+                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     QList<RichiestaLista> richieste;
     QString rispostaLista;
     std::unique_ptr<Ripri_St> finestra;
@@ -35,7 +43,9 @@ protected:
         ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
     }
     void apri() {
-        finestra = std::make_unique<Ripri_St>(stato, [this](const RichiestaLista& r, QWidget*) {
+        const ContestoFinestra contesto(stato, finestre, parametri, Apertura{},
+                                        ContestoFinestra::Origine::Menu);
+        finestra = std::make_unique<Ripri_St>(contesto, [this](const RichiestaLista& r, QWidget*) {
             richieste << r;
             return rispostaLista;
         });

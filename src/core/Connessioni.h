@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Db.h"
+#include "core/ParametriGenerali.h"
+
+class Dialoghi;
+
+// The three connections of the suite: company, common archives (only when its database
+// differs from the company's) and a third one on a named host database such as qSYS.
+// Opener results: 0 open; 1 unexpected error, reported; 2 server or database not reachable,
+// reported.
+class Connessioni {
+public:
+    static constexpr int kAperta = 0;
+    static constexpr int kErrore = 1;
+    static constexpr int kNonTrovato = 2;
+
+    int Apri_Data_Base_Q(const ParametriGenerali& parametri, Dialoghi& dialoghi);
+    int Apri_Data_Base_qXXX(const ParametriGenerali& parametri, const QString& nomeDatabase,
+                            Dialoghi& dialoghi);
+
+    // Closes the company connection and, when separate, the common-archives one.
+    void chiudiAziendali();
+    void chiudiTerza() { terza_.chiudi(); }
+
+    Db& azienda() { return azienda_; }
+    // The connection of the CA_ tables: the company one when the two databases are the same.
+    Db& comune() { return separato_ ? comune_ : azienda_; }
+    Db& terza() { return terza_; }
+    bool comuneSeparato() const { return separato_; }
+
+    static SpecificaConnessione specifica(const ParametriGenerali& parametri,
+                                          const QString& nomeDatabase);
+
+private:
+    Db azienda_;
+    Db comune_;
+    Db terza_;
+    bool separato_ = false;
+};

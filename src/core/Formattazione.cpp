@@ -1,0 +1,294 @@
+#include "core/Formattazione.h"
+
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Dialoghi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using ConversioniNumeriche::numeroIniziale;
+using ConversioniNumeriche::numeroItaliano;
+
+QString parte(const QString& testo, qsizetype posizione, qsizetype lunghezza) {
+    if (posizione < 1 || lunghezza <= 0 || posizione > testo.size())
+        return QString();
+    return testo.mid(posizione - 1, lunghezza);
+}
+
+QString senzaBlanchi(const QString& testo) {
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && testo[inizio] == u' ')
+        ++inizio;
+    while (fine > inizio && testo[fine - 1] == u' ')
+        --fine;
+    return testo.mid(inizio, fine - inizio);
+}
+
+QString senzaBlanchiFinali(const QString& testo) {
+    qsizetype fine = testo.size();
+    while (fine > 0 && testo[fine - 1] == u' ')
+        --fine;
+    return testo.left(fine);
+}
+
+namespace {
+
+// Whole number as plain digits, "-" when negative, never "-0".
+QString scriviIntero(double intero) {
+    return QString::number(intero + 0.0, 'f', 0);
+}
+
+QString allineaDestra(const QString& testo, qsizetype larghezza, QChar riempimento = u' ') {
+    const qsizetype n = qMax<qsizetype>(larghezza, 0);
+    return (QString(n, riempimento) + testo).right(n);
+}
+
+QString allineaSinistra(const QString& testo, qsizetype larghezza) {
+    const qsizetype n = qMax<qsizetype>(larghezza, 0);
+    return (testo + QString(n, u' ')).left(n);
+}
+
+// A rounded number split into its parts, written with "," and optional thousands marks.
+struct NumeroScritto {
+    bool negativo = false;
+    QString intera;
+    QString decimali;
+
+    static NumeroScritto di(double numero, int decimali) {
+        const QString cifre = cifreArrotondate(numero, decimali);
+        const qsizetype punto = cifre.indexOf(u'.');
+        NumeroScritto n;
+        n.intera = punto < 0 ? cifre : cifre.left(punto);
+        n.decimali = punto < 0 ? QString() : cifre.mid(punto + 1);
+        const bool zero =
+            std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c == u'0' || c == u'.'; });
+        n.negativo = numero < 0 && !zero;
+        return n;
+    }
+
+    QString testo(bool migliaia) const {
+        QString intero = intera;
+        if (migliaia) {
+            for (qsizetype i = intero.size() - 3; i > 0; i -= 3)
+                intero.insert(i, u'.');
+        }
+        QString t = negativo ? QStringLiteral("-") + intero : intero;
+        if (!decimali.isEmpty())
+            t += u',' + decimali;
+        return t;
+    }
+};
+
+// Kind 2: the number in exactly larghezza characters.
+QString colonnaNumerica(double numero, int decimali, qsizetype larghezza) {
+    const NumeroScritto scritto = NumeroScritto::di(numero, decimali);
+    if (scritto.intera.size() > 3) {
+        const QString raggruppato = scritto.testo(true);
+        if (raggruppato.size() <= larghezza)
+            return allineaDestra(raggruppato, larghezza);
+    }
+    for (int d = decimali; d >= 0; --d) {
+        const QString semplice = NumeroScritto::di(numero, d).testo(false);
+        if (semplice.size() <= larghezza)
+            return allineaDestra(semplice, larghezza);
+    }
+    return QString(qMax<qsizetype>(larghezza, 0), u'*');
+}
+
+// The fractional part of numero, rid of the digits a double cannot hold at 15 significant
+// digits (1000000,499 has the fraction 0,499, not 0,49900000006).
+double parteFrazionaria(double numero, double intero) {
+    const double modulo = std::abs(intero);
+    const int cifreIntere = modulo < 1 ? 1 : static_cast<int>(std::floor(std::log10(modulo))) + 1;
+    const double scala = std::pow(10.0, qMax(0, 15 - cifreIntere));
+    return std::round((numero - intero) * scala) / scala;
+}
+
+void segnalaValoreNonNumerico(Dialoghi& dialoghi, const QString& valore) {
+    dialoghi.critico(
+        QStringLiteral("Si è verificato un errore nella Sub FormattaStringa Sul valore<") + valore +
+        u'>' + kACapo + QString::number(kErroreTipoNonCorrispondente) + QStringLiteral(" - ") +
+        kDescrizioneTipoNonCorrispondente);
+}
+
+} // namespace
+
+QString cifreArrotondate(double valore, int decimali) {
+    decimali = qMax(decimali, 0);
+    // 15 significant digits: "d.dddddddddddddde+XX"
+    const QString scientifica = QString::number(std::abs(valore), 'e', 14);
+    const qsizetype e = scientifica.indexOf(u'e');
+    const QString mantissa = scientifica.left(e).remove(u'.');
+    const int esponente = scientifica.mid(e + 1).toInt();
+
+    QString cifre;
+    qsizetype punto; // digits before the decimal point in cifre
+    if (esponente < 0) {
+        cifre = QString(-esponente, u'0') + mantissa;
+        punto = 1;
+    } else {
+        cifre = mantissa;
+        punto = esponente + 1;
+        if (cifre.size() < punto)
+            cifre += QString(punto - cifre.size(), u'0');
+    }
+    const qsizetype richieste = punto + decimali + 1;
+    if (cifre.size() < richieste)
+        cifre += QString(richieste - cifre.size(), u'0');
+
+    const bool perEccesso = cifre[punto + decimali] >= u'5';
+    cifre.truncate(punto + decimali);
+    if (perEccesso) {
+        qsizetype i = cifre.size() - 1;
+        while (i >= 0 && cifre[i] == u'9')
+            cifre[i--] = u'0';
+        if (i >= 0) {
+            cifre[i] = QChar(cifre[i].unicode() + 1);
+        } else {
+            cifre.prepend(u'1');
+            ++punto;
+        }
+    }
+    qsizetype zeri = 0;
+    while (zeri < punto - 1 && cifre[zeri] == u'0')
+        ++zeri;
+    QString intera = cifre.mid(zeri, punto - zeri);
+    if (decimali == 0)
+        return intera;
+    return intera + u'.' + cifre.mid(punto);
+}
+
+double Arrotonda_Due_Decimali(double valore) {
+    if (valore == 0 || !std::isfinite(valore))
+        return 0;
+    const double arrotondato = cifreArrotondate(valore, 2).toDouble();
+    if (arrotondato == 0)
+        return 0;
+    return valore < 0 ? -arrotondato : arrotondato;
+}
+
+QString Converte_Virgola_in_Punto(QString& testo) {
+    qsizetype i = testo.indexOf(u',');
+    if (i < 0)
+        i = testo.indexOf(u':');
+    if (i >= 0)
+        testo[i] = u'.';
+    return testo;
+}
+
+QString Formatta_Data_SQL(const QString& data, qint16 Formato_Data) {
+    if (Formato_Data == 1)
+        return parte(data, 1, 2) + u'-' + parte(data, 4, 2) + u'-' + parte(data, 7, 4);
+    return parte(data, 7, 4) + u'-' + parte(data, 4, 2) + u'-' + parte(data, 1, 2);
+}
+
+QString RovesciaData(QString& data) {
+    data = senzaBlanchi(data);
+    if (data.size() == 8)
+        data = data.left(6) + QStringLiteral("20") + data.mid(6);
+    return parte(data, 7, 4) + parte(data, 4, 2) + parte(data, 1, 2);
+}
+
+QString Formatta_Data_da_AAAAMMGG(const QString& data, qint16 lunghezzaAnno,
+                                  const QString& separatore) {
+    const QString anno = lunghezzaAnno == 2 ? parte(data, 3, 2) : parte(data, 1, lunghezzaAnno);
+    return parte(data, 7, 2) + separatore + parte(data, 5, 2) + separatore + anno;
+}
+
+void Accoda_Campo_Riga(qint16 larghezza, QString& campo, QString& riga) {
+    if (larghezza <= 0)
+        throw std::invalid_argument("Accoda_Campo_Riga: width must be positive");
+    const qsizetype multipli = (campo.size() + larghezza - 1) / larghezza;
+    campo = campo.leftJustified(multipli * larghezza, u' ');
+    riga += campo;
+}
+
+void Formatta_Ora(qint16 modo, QString& ora, const QTime& adesso) {
+    if (modo == 0) {
+        const QString t = senzaBlanchi(ora);
+        const QString sorgente = t.isEmpty() || t == QStringLiteral("0000")
+                                     ? adesso.toString(QStringLiteral("hh:mm:ss"))
+                                     : ora;
+        ora = parte(sorgente, 1, 2) + parte(sorgente, 4, 2);
+        return;
+    }
+    if (modo != 1)
+        return;
+
+    QString t = senzaBlanchi(ora);
+    const qsizetype virgola = t.indexOf(u',');
+    if (virgola >= 0) {
+        t = (QStringLiteral("00") + t.left(virgola)).right(2) +
+            (t.mid(virgola + 1) + QStringLiteral("00")).left(2);
+    } else if (t.isEmpty()) {
+        t = QStringLiteral("0000");
+    } else if (t.size() == 1) {
+        t = u'0' + t + QStringLiteral("00");
+    } else if (t.size() == 3) {
+        t = u'0' + t;
+    } else {
+        t = (t + QStringLiteral("00")).left(4);
+    }
+    if (numeroIniziale(t.left(4)) > 2400)
+        t = QStringLiteral("0100");
+    else if (numeroIniziale(parte(t, 3, 2)) > 59)
+        t = t.left(2) + QStringLiteral("59");
+    ora = t.left(2) + u':' + t.right(2);
+}
+
+QString FormattaStringa(QString& valore, qint16& tipo, qint16 larghezza, qint16 decimali,
+                        Dialoghi& dialoghi) {
+    if (tipo == 2 && decimali <= 0) {
+        tipo = 1;
+        valore = scriviIntero(std::floor(numeroIniziale(valore)));
+    }
+    valore = tipo == 0 ? senzaBlanchiFinali(valore) : senzaBlanchi(valore);
+
+    switch (tipo) {
+    case 0:
+        valore = allineaSinistra(valore, larghezza);
+        break;
+    case 1:
+        valore = allineaDestra(valore, larghezza);
+        break;
+    case 2: {
+        if (valore.isEmpty())
+            valore = QStringLiteral("0");
+        const qsizetype punto = valore.indexOf(u'.');
+        if (punto >= 0)
+            valore[punto] = u',';
+        const std::optional<double> numero = numeroItaliano(valore);
+        if (!numero) {
+            segnalaValoreNonNumerico(dialoghi, valore);
+            break;
+        }
+        valore = colonnaNumerica(*numero, decimali, larghezza);
+        break;
+    }
+    case 3:
+        valore = parte(valore, 7, 2) + u'/' + parte(valore, 5, 2) + u'/' +
+                 (larghezza < 7 ? parte(valore, 3, 2) : parte(valore, 1, 4));
+        break;
+    case 4:
+        valore = parte(valore, 1, 2) + u'/' + parte(valore, 3, 2) + u'/' +
+                 (larghezza == 8 ? parte(valore, 5, 4) : parte(valore, 7, 2));
+        break;
+    case 5: {
+        const std::optional<double> numero = numeroItaliano(valore);
+        if (!numero) {
+            segnalaValoreNonNumerico(dialoghi, valore);
+            break;
+        }
+        double intero = std::floor(*numero);
+        if (parteFrazionaria(*numero, intero) > 0.499)
+            intero += 1;
+        valore = allineaDestra(scriviIntero(intero), larghezza, u'0');
+        break;
+    }
+    default:
+        break;
+    }
+    return valore;
+}

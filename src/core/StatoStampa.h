@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/ParametriStampante.h"
+#include "platform/Stampante.h"
+
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ApriFinestre;
+class Desktop;
+class Dialoghi;
+class QTemporaryDir;
+
+inline const QString kFinestraFrmlstamp = QStringLiteral("Frmlstamp");
+
+// Values of Dispositivo_Stampa.
+namespace Dispositivo {
+inline constexpr qint16 Nessuno = 0;
+inline constexpr qint16 Stampa = 1; // the printer
+inline constexpr qint16 Video = 2;
+inline constexpr qint16 File = 3;
+inline constexpr qint16 Excel = 4;
+} // namespace Dispositivo
+
+// The output device: which one the printing window chose and the file it writes.
+struct StatoDispositivo {
+    qint16 Dispositivo_Stampa = Dispositivo::Nessuno;
+    QString Nome_File_Stampa;   // name proposed by the save dialog of devices 3 and 4
+    QString Percorso_File_Temp; // [AMBIENTE] PATH_FILE_TEMP, read when the viewer opens
+    // The open file of devices 2 to 4: the viewer file, the text file, or the text that becomes
+    // the workbook. A window that closes the device by itself uses this path.
+    QString Path_File_Dispositivo;
+    QString Ultima_Riga_Stampata;
+    QString File_Cartella_Lavoro; // device 4: the workbook made at closing
+    QString File_Scelto;          // device 4: the name chosen in the save dialog
+
+    std::unique_ptr<QFile> file;
+    std::optional<QString> tipoCarattereDaRipristinare; // after a normal-font print
+};
+
+// The printing state of the suite: printer settings, output device, the printer object and the
+// windows the printing procedures show. One per run, held by StatoSuite; printing windows
+// receive it by reference.
+struct StatoStampa {
+    StatoStampa(Dialoghi& dialoghi, Desktop& desktop, QString fileImpostazioni);
+    ~StatoStampa();
+    StatoStampa(const StatoStampa&) = delete;
+    StatoStampa& operator=(const StatoStampa&) = delete;
+
+    Dialoghi& dialoghi;
+    const QString fileImpostazioni;
+
+    ParametriStampante parametri;
+    StatoDispositivo dispositivo;
+
+    Desktop& desktop;
+    // Opens the printer settings window (Frmlstamp) when the printing procedures need it;
+    // the main window sets it when it starts.
+    ApriFinestre* finestre = nullptr;
+    // Shows the viewer on a file; FrmVideo when empty (tests replace it).
+    std::function<void(const QString& fileVideo)> mostraVideo;
+
+    // The platform printer (Qt's unless replaced).
+    Stampante& stampante();
+    void usaStampante(std::unique_ptr<Stampante> stampante);
+
+    // A folder of this user with a unique name, for the run's temporary files (removed at the
+    // end of the run); "" when it cannot be made.
+    QString cartellaTemporanea();
+
+private:
+    std::unique_ptr<Stampante> stampante_;
+    std::unique_ptr<QTemporaryDir> cartellaTemporanea_;
+};
+
+// Shows the printer settings window modally through the window opener.
+void mostraFrmlstamp(StatoStampa& stato);
+
+// The stored printer key; didascalia gets "<name> su <port>". Asks for a printer through the
+// printer settings window while none is stored and installed; sets the printer up once a run.
+QString Scelta_Stampante(StatoStampa& stato, QString& didascalia);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Db.h"
+#include "lookup/RichiestaLista.h"
+
+class Dialoghi;
+
+// The parameter record codRec read over vettore (which it keeps when the record is missing).
+VettoreParametri vettoreDelRecord(Db& azienda, Dialoghi& dialoghi, const QString& codRec,
+                                  VettoreParametri vettore);

@@ -1,0 +1,56 @@
+#include "lookup/TastoF6.h"
+
+#include "core/ContestoFinestra.h"
+#include "hostdb/ContestoHost.h"
+#include "lookup/List_Rec.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+ApriLista apriListaDellaFinestra(const ContestoFinestra& contesto) {
+    return [&contesto](const RichiestaLista& richiesta, QWidget* parent) {
+        AmbienteLista ambiente{contestoHost(contesto)};
+        return apriListRec(richiesta, ambiente, parent);
+    };
+}
+
+TastoF6::TastoF6(QWidget* campo, qint16 tipoLista, ApriLista apri, Completa completa)
+    : QObject(campo), campo_(campo), tipoLista_(tipoLista), apri_(std::move(apri)),
+      completa_(std::move(completa)) {
+    campo_->installEventFilter(this);
+}
+
+TastoF6* TastoF6::installa(QWidget* campo, qint16 tipoLista, ApriLista apri, Completa completa) {
+    return new TastoF6(campo, tipoLista, std::move(apri), std::move(completa));
+}
+
+void TastoF6::collegaEtichetta(QLabel* etichetta) {
+    etichetta->installEventFilter(this);
+}
+
+QString TastoF6::apri() {
+    RichiestaLista richiesta;
+    richiesta.Tipo_Lista = tipoLista_;
+    if (completa_)
+        completa_(richiesta);
+    const QString linea = apri_ ? apri_(richiesta, campo_->window()) : QString();
+    if (!linea.isEmpty())
+        emit lineaScelta(linea);
+    return linea;
+}
+
+bool TastoF6::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == campo_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F6) {
+        apri();
+        return true;
+    }
+    if (oggetto != campo_ && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        apri();
+        return true;
+    }
+    return QObject::eventFilter(oggetto, evento);
+}

@@ -1,0 +1,1 @@
+// Precompiled headers of the suite are built with this file.

@@ -1,0 +1,147 @@
+#include "registers/CorrezioneTotali.h"
+
+#include "core/Formattazione.h"
+#include "suitedb/CategorieVino.h"
+#include "suitedb/RecipientiOriginiTerminali.h"
+
+#include <QLocale>
+#include <QSqlRecord>
+
+#include <cmath>
+
+const TabellaTotali* tabellaTotali(int opzione) {
+    static const std::array<TabellaTotali, 3> tabelle{{
+        {1,
+         QStringLiteral("XX_PRO_CATVINO"),
+         QStringLiteral("cod_cat"),
+         {QStringLiteral("qta_carichi"), QStringLiteral("qta_scarichi")},
+         QStringLiteral("Leggi_XX_PRO_CATVINO"),
+         QStringLiteral("Scrive_su_XX_PRO_CATVINO")},
+        {2,
+         QStringLiteral("XX_PRO_FORMATI"),
+         QStringLiteral("cod_for"),
+         {QStringLiteral("qta_carichi"), QStringLiteral("qta_scarichi"),
+          QStringLiteral("qta_sfridi")},
+         QStringLiteral("Leggi_XX_PRO_FORMATI"),
+         QStringLiteral("Scrive_su_XX_PRO_FORMATI")},
+        {8,
+         QStringLiteral("XX_PRO_CATOLIO"),
+         QStringLiteral("cod_cat"),
+         {QStringLiteral("qta_carichi_sfuso"), QStringLiteral("qta_scarichi_sfuso"),
+          QStringLiteral("qta_sfridi_sfuso"), QStringLiteral("qta_carichi_confe"),
+          QStringLiteral("qta_scarichi_confe"), QStringLiteral("qta_sfridi_confe"),
+          QStringLiteral("qta_carichi_olive"), QStringLiteral("qta_scarichi_olive"),
+          QStringLiteral("qta_sfridi_olive")},
+         QStringLiteral("Leggi_XX_PRO_CATOLIO"),
+         QStringLiteral("Scrive_su_XX_PRO_CATOLIO")},
+    }};
+    for (const TabellaTotali& t : tabelle)
+        if (t.opzione == opzione)
+            return &t;
+    return nullptr;
+}
+
+QString testoTotale(const QVariant& valore) {
+    if (valore.isNull())
+        return QStringLiteral("0");
+    bool ok = false;
+    const double numero = valore.toDouble(&ok);
+    if (!ok)
+        return valore.toString().trimmed();
+    QString testo = QLocale::c().toString(numero, 'f', 5);
+    while (testo.contains(u'.') && (testo.endsWith(u'0') || testo.endsWith(u'.')))
+        testo.chop(1);
+    if (testo == QStringLiteral("-0"))
+        testo = QStringLiteral("0");
+    return testo.replace(u'.', u',');
+}
+
+namespace {
+
+QStringList colonneUsate(const TabellaTotali& tabella) {
+    QStringList colonne;
+    for (const QString& c : tabella.colonne)
+        if (!c.isEmpty())
+            colonne << c;
+    return colonne;
+}
+
+const QString kCondizione = QStringLiteral(" WHERE %1 = ? AND cod_dep = ? AND num_esercizio = ?");
+
+} // namespace
+
+qint16 leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const QString& chiave,
+                   const QString& deposito, qint16 esercizio, ValoriTotali& valori) {
+    const QStringList colonne = colonneUsate(tabella);
+    const auto riga = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+            tabella.tabella + kCondizione.arg(tabella.colonnaChiave),
+        {chiave, deposito, esercizio});
+    if (!riga.ok()) {
+        contesto.dialoghi.erroreSub(tabella.lettore, riga.errore);
+        return 1;
+    }
+    if (!riga.valore)
+        return 1;
+    for (size_t i = 0; i < tabella.colonne.size(); ++i)
+        if (!tabella.colonne[i].isEmpty())
+            valori[i] = testoTotale(riga.valore->value(tabella.colonne[i]));
+    return 0;
+}
+
+bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const QString& chiave,
+                  const QString& deposito, int esercizio, const ValoriTotali& valori) {
+    // Every value is checked before any is written: one that is not a number writes nothing.
+    QStringList assegnazioni;
+    Parametri parametri;
+    for (size_t i = 0; i < tabella.colonne.size(); ++i) {
+        if (tabella.colonne[i].isEmpty())
+            continue;
+        const QString testo = valori[i].trimmed();
+        bool numero = true;
+        const double valore =
+            testo.isEmpty() ? 0.0
+                            : QString(testo).remove(u'+').replace(u',', u'.').toDouble(&numero);
+        if (!numero || !std::isfinite(valore)) {
+            contesto.dialoghi.erroreSub(tabella.scrittore,
+                                        DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                                                    kDescrizioneTipoNonCorrispondente));
+            return false;
+        }
+        assegnazioni << tabella.colonne[i] + QStringLiteral(" = ?");
+        parametri << valore;
+    }
+    if (assegnazioni.isEmpty())
+        return true;
+    parametri << chiave << deposito << esercizio;
+    const auto scritta = contesto.azienda.esegui(
+        QStringLiteral("UPDATE ") + tabella.tabella + QStringLiteral(" SET ") +
+            assegnazioni.join(QStringLiteral(", ")) + kCondizione.arg(tabella.colonnaChiave),
+        parametri);
+    if (!scritta.ok()) {
+        contesto.dialoghi.erroreSub(tabella.scrittore, scritta.errore);
+        return false;
+    }
+    return scritta.valore > 0;
+}
+
+ChiaveTotali cercaChiaveTotali(ContestoSuite& contesto, int opzione, const QString& chiave,
+                               const QString& deposito, qint16 esercizio, ValoriTotali& valori) {
+    ChiaveTotali esito;
+    const TabellaTotali* tabella = tabellaTotali(opzione);
+    if (!tabella)
+        return esito;
+    if (opzione == 1) {
+        QString obsoleta, predefinita;
+        Leggi_XX_TAB_CATVINO_DES(contesto, chiave, esito.descrizione, obsoleta, predefinita);
+    } else if (opzione == 8) {
+        if (Leggi_XX_TAB_ORIGINE(contesto, chiave, 1, esito.descrizione) != Esito::kTrovato) {
+            esito.descrizione.clear();
+            return esito;
+        }
+    }
+    esito.letta = leggiTotali(contesto, *tabella, chiave, deposito, esercizio, valori) == 0;
+    if (!esito.letta)
+        esito.descrizione.clear();
+    return esito;
+}

@@ -1,0 +1,353 @@
+#include "registers/RipristinoStampa.h"
+
+#include "hostdb/Articoli.h"
+#include "hostdb/Lotti.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/RecordProgressivi.h"
+#include "registers/StatoStampatoRegistri.h"
+
+#include <QDate>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kSub = QStringLiteral("CmdOk_Su_Form");
+const QString kACapoCrLf = QStringLiteral("\r\n");
+
+// A number typed in a field ("12", "1,5", "+3"), rounded into [minimo, massimo]; 0 when none.
+qint64 interoDaTesto(const QString& testo, qint64 minimo, qint64 massimo) {
+    bool ok = false;
+    const double valore = QString(testo).replace(u',', u'.').trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(valore))
+        return 0;
+    return std::clamp(static_cast<qint64>(std::llround(valore)), minimo, massimo);
+}
+
+QDate dataDaAaaaMmGg(const QString& testo) {
+    return QDate::fromString(testo, QStringLiteral("yyyyMMdd"));
+}
+
+} // namespace
+
+const std::array<RegistroRipristino, kRegistriRipristino>& registriRipristino() {
+    static const std::array<RegistroRipristino, kRegistriRipristino> registri{{
+        {1, "Registro delle Operazioni di Cantina", true, "RCOM", "XX_PRO_CATVINO", 34},
+        {2, "Registro di Imbottigliamento", true, "RIMB", "XX_PRO_FORMATI", 5},
+        {3, "Libero ", false, "RETF", "", 0},
+        {4, "Libero ", false, "REG1", "", 0},
+        {5, "Libero ", false, "REG2", "", 0},
+        {6, "Registro di Carico/Scarico Accise Vini", true, "ALCOAV", "XX_PRO_ACCISE", 0},
+        {7, "Ra", false, "", "", 0},
+        {8, "Registro di Carico/Scarico Olio", true, "RCSO", "XX_PRO_CATOLIO", 14},
+        {9, "Registro delle Attività di Molitura", true, "RMOL", "", 0},
+        {10, "Registro delle Temperature di Lavorazione", true, "RTEM", "", 0},
+        {11, "Registro di Carico/Scarico della Sansa", true, "RSAN", "", 0},
+        {12, "Registro di Carico/Scarico Acque di Vegetazione", true, "RACQ", "", 0},
+        {13, "Registro di Lavorazione Olio IGP", true, "RIGP", "", 0},
+    }};
+    return registri;
+}
+
+const RegistroRipristino* registroRipristino(int opzione) {
+    if (opzione < 1 || opzione > kRegistriRipristino)
+        return nullptr;
+    return &registriRipristino()[static_cast<size_t>(opzione - 1)];
+}
+
+std::optional<qint16> esercizioDaTesto(const QString& testo) {
+    bool ok = false;
+    const double valore = QString(testo).replace(u',', u'.').trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(valore))
+        return std::nullopt;
+    const double arrotondato = std::nearbyint(valore);
+    if (arrotondato < std::numeric_limits<qint16>::min() ||
+        arrotondato > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(arrotondato);
+}
+
+std::array<QString, 5> codiciProdottiOlio(ContestoHost& host) {
+    ContestoSuite contesto = contestoSuite(host);
+    VettoreParametri vettore{};
+    QString densita;
+    qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densita);
+    if (esito == ::Esito::kNonTrovato && Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, kRecordOlio))
+        esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densita);
+    std::array<QString, 5> codici;
+    if (esito != ::Esito::kTrovato)
+        return codici;
+    for (int k = 0; k < 5; ++k)
+        codici[static_cast<size_t>(k)] = vettore[2].mid(3 * k, 3).trimmed();
+    return codici;
+}
+
+RipristinoStampa::RipristinoStampa(ContestoHost host, QString titolo)
+    : host_(std::move(host)), titolo_(std::move(titolo)) {}
+
+RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
+    Esito esito;
+    const RegistroRipristino* registro = registroRipristino(r.opzione);
+    if (!registro || registro->codice.isEmpty())
+        return esito;
+    const auto rifiuta = [&](const char* testo, Campo campo) {
+        host_.dialoghi.messaggio(QString::fromUtf8(testo), titolo_, Dialoghi::Icona::Informazione);
+        esito.fuoco = campo;
+        return esito;
+    };
+    if (r.deposito.isEmpty())
+        return rifiuta("Occorre scegliere il deposito da trattare", Campo::Deposito);
+    const std::optional<qint16> esercizio = esercizioDaTesto(r.esercizio);
+    if (!esercizio)
+        return rifiuta("Occorre scegliere l'esercizio da trattare", Campo::Esercizio);
+    const bool scansioneMovimenti = r.sceltaLavoro == 0 || r.sceltaLavoro == 3;
+    if (scansioneMovimenti) {
+        // Choice 3 too needs a period; only a restore must stay within one year.
+        if (r.inizio.isEmpty() || r.fine.isEmpty())
+            return rifiuta("Il Periodo da Ripristinare e' obbligatorio", Campo::DataIniziale);
+        // A typed day that does not exist (31/02) would bind as no date and select every row.
+        if (!dataDaAaaaMmGg(r.inizio).isValid())
+            return rifiuta("Il Periodo da Ripristinare e' obbligatorio", Campo::DataIniziale);
+        if (!dataDaAaaaMmGg(r.fine).isValid())
+            return rifiuta("Il Periodo da Ripristinare e' obbligatorio", Campo::DataFinale);
+        if (r.inizio > r.fine)
+            return rifiuta("La Data Finale deve essere maggiore della data Iniziale",
+                           Campo::DataFinale);
+        if (r.sceltaLavoro == 0 && r.inizio.left(4) != r.fine.left(4))
+            return rifiuta("Non è consentito il ripristino di un periodo a cavallo di due esercizi",
+                           Campo::DataIniziale);
+    }
+    const bool azzera = r.azzeramentoTotale && r.sceltaLavoro == 0;
+    if (azzera &&
+        !host_.dialoghi.domandaSiNo(
+            QStringLiteral("Con la scelta <Azzera Intero Esercizio> la procedura elimina i "
+                           "progressivi dell' intero anno selezionato.") +
+                kACapoCrLf + QStringLiteral("Vuoi Continuare ?"),
+            QStringLiteral("Azzeramento Progressivi Registro"), Dialoghi::Icona::Nessuna))
+        return esito;
+    if (scansioneMovimenti &&
+        !host_.dialoghi.domandaSiNo(
+            QStringLiteral("Prima di utilizzare il presente programma si consiglia di eseguire "
+                           "la copia del DB di q/.") +
+                kACapoCrLf + QStringLiteral("Vuoi Continuare ?"),
+            QStringLiteral("Ripristino Stampa Movimenti su Registri"), Dialoghi::Icona::Nessuna))
+        return esito;
+
+    esito.eseguito = true;
+    if (scansioneMovimenti) {
+        // One posting: the first database error is reported and everything is rolled back.
+        Transazione transazione(host_.azienda);
+        if (!transazione.ok()) {
+            host_.dialoghi.erroreSub(kSub, transazione.errore());
+            return esito;
+        }
+        errore_ = false;
+        articoli_.clear();
+        if (r.sceltaLavoro == 3 || registro->opzione == 9)
+            codiciOlio_ = codiciProdottiOlio(host_);
+        const qint32 trattati = scansione(r, *registro);
+        if (!errore_ && azzera)
+            azzeraEsercizio(r, *registro, *esercizio);
+        if (errore_)
+            return esito;
+        const DbError confermata = transazione.conferma();
+        if (!confermata.ok()) {
+            host_.dialoghi.erroreSub(kSub, confermata);
+            return esito;
+        }
+        esito.trattati = trattati;
+        host_.dialoghi.messaggio(
+            esito.trattati < 1
+                ? QStringLiteral("Non ci sono movimenti che soddisfano le selezioni programmate")
+                : QStringLiteral("Elaborazione terminata con successo. Sono Stati Trattati n.  ") +
+                      QString::number(esito.trattati) + QStringLiteral(" Movimenti di magazzino"),
+            titolo_, Dialoghi::Icona::Informazione);
+    } else if (r.sceltaLavoro == 2) {
+        scriviProgressivi(r, *registro, *esercizio);
+    }
+    return esito;
+}
+
+QString RipristinoStampa::valoreArticolo(const QString& codiceArticolo, qint16 selettore) {
+    const auto chiave = qMakePair(codiceArticolo, selettore);
+    const auto trovato = articoli_.constFind(chiave);
+    if (trovato != articoli_.constEnd())
+        return *trovato;
+    const Lettura<QVariant> lettura = Leggi_MG_ArtBase(host_, codiceArticolo, selettore);
+    if (lettura.errore())
+        errore_ = true; // reported by the reader
+    const QString valore = lettura.trovato() ? lettura.valore.toString() : QString();
+    articoli_.insert(chiave, valore);
+    return valore;
+}
+
+qint32 RipristinoStampa::scansione(const RichiestaRipristino& r,
+                                   const RegistroRipristino& registro) {
+    const QDate inizio = dataDaAaaaMmGg(r.inizio);
+    const QDate dopoFine = dataDaAaaaMmGg(r.fine).addDays(1);
+    const auto righe = host_.azienda.righe(
+        QStringLiteral("SELECT prg_movimento, prg_movimento_riga, cod_dep_mov, des_campo_libero6, "
+                       "ind_tiporiga, Cod_Art, des_campo_libero4 FROM MG_MOVMAGR "
+                       "WHERE dat_movimento >= ? AND dat_movimento < ? ORDER BY dat_movimento"),
+        {inizio, dopoFine});
+    if (!righe.ok()) {
+        host_.dialoghi.erroreSub(kSub, righe.errore);
+        errore_ = true;
+        return 0;
+    }
+    qint32 trattati = 0;
+    for (const QSqlRecord& riga : righe.valore) {
+        if (errore_)
+            break;
+        // The depot is compared exactly, as typed.
+        if (Db::testo(riga.value(QStringLiteral("cod_dep_mov"))) != r.deposito)
+            continue;
+        if (r.sceltaLavoro == 3) {
+            if (contenitoreDaLotto(riga))
+                ++trattati;
+            continue;
+        }
+        if (!daRipristinare(registro, riga))
+            continue;
+        const QVariant prima = riga.value(QStringLiteral("des_campo_libero6"));
+        StatoStampatoRegistri stato = StatoStampatoRegistri::daCampo(prima);
+        stato.azzera(registro.opzione);
+        QString sql = QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ?");
+        Parametri parametri{stato.testo()};
+        if (registro.accise()) {
+            sql += QStringLiteral(", des_campo_libero3 = ?");
+            parametri << QStringLiteral("");
+        }
+        // Optimistic check: a row changed meanwhile by someone else is left alone.
+        sql += QStringLiteral(" WHERE prg_movimento = ? AND prg_movimento_riga = ? "
+                              "AND des_campo_libero6 = ?");
+        parametri << riga.value(QStringLiteral("prg_movimento"))
+                  << riga.value(QStringLiteral("prg_movimento_riga")) << prima.toString();
+        const auto scritta = host_.azienda.esegui(sql, parametri);
+        if (!scritta.ok()) {
+            host_.dialoghi.erroreSub(kSub, scritta.errore);
+            errore_ = true;
+        } else if (scritta.valore > 0)
+            ++trattati;
+    }
+    return trattati;
+}
+
+bool RipristinoStampa::daRipristinare(const RegistroRipristino& registro, const QSqlRecord& riga) {
+    const QVariant flag = riga.value(QStringLiteral("des_campo_libero6"));
+    if (flag.isNull())
+        return false;
+    if (!StatoStampatoRegistri::daCampo(flag).impostata(registro.opzione))
+        return false;
+    // Position 9 of wine rows holds their ageing state: the milling register clears it on
+    // rows of oil articles only.
+    if (registro.opzione == 9) {
+        const QString gruppo = valoreArticolo(Db::testo(riga.value(QStringLiteral("Cod_Art"))), 7);
+        return !codiciOlio_[0].isEmpty() && gruppo == codiciOlio_[0];
+    }
+    return true;
+}
+
+bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
+    if (Db::testo(riga.value(QStringLiteral("ind_tiporiga"))) != QStringLiteral("A"))
+        return false;
+    const QString articolo = Db::testo(riga.value(QStringLiteral("Cod_Art")));
+    if (valoreArticolo(articolo, 7) != codiciOlio_[0] ||
+        valoreArticolo(articolo, 11) != codiciOlio_[1])
+        return false;
+    if (!Db::testo(riga.value(QStringLiteral("des_campo_libero4"))).trimmed().isEmpty())
+        return false;
+    if (valoreArticolo(articolo, 4) != QStringLiteral("1"))
+        return false;
+    QString lotto;
+    QVariant valore;
+    const qint32 movimento = riga.value(QStringLiteral("prg_movimento")).toInt();
+    const auto numeroRiga =
+        static_cast<qint16>(riga.value(QStringLiteral("prg_movimento_riga")).toInt());
+    const qint16 letto = Leggi_MG_LOTTI_RIG(host_, articolo, movimento, numeroRiga, lotto, valore);
+    if (letto == ::Esito::kErroreDb)
+        errore_ = true; // reported by the reader
+    if (letto != ::Esito::kTrovato)
+        return false;
+    const auto recipiente = host_.azienda.scalare(
+        QStringLiteral("SELECT Cod_Rec FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {lotto});
+    if (!recipiente.ok()) {
+        host_.dialoghi.erroreSub(QStringLiteral("Leggi_XX_RECIPIENTE"), recipiente.errore);
+        errore_ = true;
+        return false;
+    }
+    if (!recipiente.valore)
+        return false;
+    const auto scritta = host_.azienda.esegui(
+        QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero4 = ? WHERE prg_movimento = ? AND "
+                       "prg_movimento_riga = ?"),
+        {lotto, movimento, numeroRiga});
+    if (!scritta.ok()) {
+        host_.dialoghi.erroreSub(QStringLiteral("Filtra_Movimenti"), scritta.errore);
+        errore_ = true;
+        return false;
+    }
+    return scritta.valore > 0;
+}
+
+void RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
+                                       const RegistroRipristino& registro, qint16 esercizio) {
+    ContestoSuite contesto = contestoSuite(host_);
+    if (registro.accise()) {
+        qint16 modo = 1;
+        // The writers report their own failures.
+        if (!Scrive_su_XX_PRO_ACCISE(contesto, modo, registro.codice, r.deposito, 0, 0, 0,
+                                     QStringLiteral("Null"), 0)) {
+            errore_ = true;
+            return;
+        }
+        const auto cancellate = host_.azienda.esegui(
+            QStringLiteral("DELETE FROM XX_PRO_ACCISE WHERE cod_dep = ?"), {r.deposito});
+        if (!cancellate.ok()) {
+            host_.dialoghi.erroreSub(kSub, cancellate.errore);
+            errore_ = true;
+        }
+        return;
+    }
+    if (!Scrive_su_XX_PRO_REGLUTEM(contesto, 1, registro.codice, r.deposito, esercizio, 0, 0,
+                                   QStringLiteral("Null"))) {
+        errore_ = true;
+        return;
+    }
+    if (registro.tabellaTotali.isEmpty())
+        return;
+    const auto cancellate =
+        host_.azienda.esegui(QStringLiteral("DELETE FROM ") + registro.tabellaTotali +
+                                 QStringLiteral(" WHERE cod_dep = ? AND num_esercizio = ?"),
+                             {r.deposito, esercizio});
+    if (!cancellate.ok()) {
+        host_.dialoghi.erroreSub(kSub, cancellate.errore);
+        errore_ = true;
+    }
+}
+
+void RipristinoStampa::scriviProgressivi(const RichiestaRipristino& r,
+                                         const RegistroRipristino& registro, qint16 esercizio) {
+    ContestoSuite contesto = contestoSuite(host_);
+    const auto riga = static_cast<qint32>(interoDaTesto(r.riga, std::numeric_limits<qint32>::min(),
+                                                        std::numeric_limits<qint32>::max()));
+    const auto pagina = static_cast<qint16>(interoDaTesto(
+        r.pagina, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+    bool scritto = false;
+    if (registro.accise()) {
+        qint16 modo = 1;
+        scritto =
+            Scrive_su_XX_PRO_ACCISE(contesto, modo, registro.codice, r.deposito, r.cauzioneIniziale,
+                                    riga, pagina, r.dataUltimaStampa, r.cauzioneAttuale);
+    } else {
+        // The writer inserts the row when the register has none for the depot and year.
+        scritto = Scrive_su_XX_PRO_REGLUTEM(contesto, 1, registro.codice, r.deposito, esercizio,
+                                            riga, pagina, r.dataUltimaStampa);
+    }
+    if (scritto)
+        host_.dialoghi.messaggio(QStringLiteral("Progressivi del registro aggiornati"), titolo_,
+                                 Dialoghi::Icona::Informazione);
+}

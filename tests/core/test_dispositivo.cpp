@@ -1,0 +1,332 @@
+#include "test_stampante_ambiente.h"
+
+#include "platform/Cp1252.h"
+#include "core/DispositivoVideo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contenuto(const QString& file) {
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void scrivi(const QString& file, const QByteArray& dati) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+}
+
+// Every line of the sheet's shared strings, in order of first use.
+QString stringheCartella(const QString& file) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, "xl/sharedStrings.xml"});
+    unzip.waitForFinished();
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+void caricaStampante(AmbienteStampa& a, const char* orientamento) {
+    const QString chiave = AmbienteStampa::chiaveLaser();
+    a.scriviStampante(chiave, "lunghezza", "64");
+    a.scriviStampante(chiave, "lunghezza_O", "46");
+    a.scriviStampante(chiave, "FontNormal", "Courier New");
+    a.scriviStampante(chiave, "FontCompres", "Arial");
+    a.scriviStampante(chiave, "Orientamento", orientamento);
+    Leggi_Parametri_Stampante(a.stato.parametri, chiave, a.stato.fileImpostazioni);
+    DefinisceFontPrinter(a.stato.parametri, *a.stampante);
+}
+
+qint16 apri(AmbienteStampa& a, qint16 dispositivo, qint16 larghezza = 132) {
+    a.stato.dispositivo.Dispositivo_Stampa = dispositivo;
+    return Init_Dispositivo(a.stato, larghezza);
+}
+
+void stampa(AmbienteStampa& a, const QStringList& righe) {
+    for (const QString& riga : righe)
+        ASSERT_FALSE(Scrive_Riga_Dispositivo(a.stato, riga));
+}
+
+} // namespace
+
+TEST(Init_Dispositivo, LinesWiderThan132TurnPortraitIntoLandscapeForTheRun) {
+    const struct {
+        qint16 larghezza;
+        int orientamento;
+        qint16 righe;
+    } casi[] = {{132, Stampante::kVerticale, 64}, {133, Stampante::kOrizzontale, 46}};
+    for (const auto& caso : casi) {
+        AmbienteStampa a;
+        caricaStampante(a, "ORIZZONTALE");
+        ASSERT_EQ(apri(a, Dispositivo::Stampa, caso.larghezza), 0);
+        EXPECT_EQ(a.stampante->orientamento(), caso.orientamento) << caso.larghezza;
+        EXPECT_EQ(a.stato.parametri.Righe_Pagina, caso.righe);
+        stampa(a, {"riga"});
+        chiudi_dispositivo(a.stato);
+        EXPECT_EQ(a.stampante->righe().last().orientamento, caso.orientamento);
+
+        // The next print of the run keeps the orientation it left.
+        ASSERT_EQ(apri(a, Dispositivo::Stampa, 80), 0);
+        EXPECT_EQ(a.stampante->orientamento(), caso.orientamento);
+        EXPECT_EQ(a.stato.parametri.Righe_Pagina, caso.righe);
+    }
+}
+
+TEST(Init_Dispositivo, LandscapeSettingUsesLandscapeLines) {
+    AmbienteStampa a;
+    caricaStampante(a, "VERTICALE");
+    ASSERT_EQ(apri(a, Dispositivo::Stampa, 80), 0);
+    EXPECT_EQ(a.stampante->orientamento(), Stampante::kOrizzontale);
+    EXPECT_EQ(a.stato.parametri.Righe_Pagina, 46);
+}
+
+TEST(Init_Dispositivo, PrinterWithoutSettingsPrintsPortrait) {
+    AmbienteStampa a;
+    ASSERT_EQ(apri(a, Dispositivo::Stampa, 80), 0);
+    EXPECT_EQ(a.stato.parametri.Orientamento_Stampa, "1");
+    EXPECT_EQ(a.stato.parametri.Righe_Pagina, 66);
+    EXPECT_EQ(a.stampante->orientamento(), Stampante::kVerticale);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST(Scrive_Riga_Dispositivo, PrinterLinesAreASixthOfAnInchApart) {
+    AmbienteStampa a;
+    caricaStampante(a, "ORIZZONTALE");
+    ASSERT_EQ(apri(a, Dispositivo::Stampa), 0);
+    stampa(a, {"uno", "due", "tre"});
+    ASSERT_FALSE(a.stampante->nuovaPagina());
+    stampa(a, {"quattro"});
+    chiudi_dispositivo(a.stato);
+
+    EXPECT_EQ(a.stampante->documentiConclusi(), 1);
+    const auto pagine = a.stampante->pagine(1);
+    ASSERT_EQ(pagine.size(), 2);
+    ASSERT_EQ(pagine[0].size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pagine[0][i].x, 0.0);
+        EXPECT_NEAR(pagine[0][i].y, (i + 1) / 6.0, 1e-6) << i;
+        EXPECT_EQ(pagine[0][i].font, (FontStampa{"Arial", 7}));
+    }
+    ASSERT_EQ(pagine[1].size(), 1);
+    EXPECT_EQ(pagine[1][0].testo, "quattro");
+    EXPECT_NEAR(pagine[1][0].y, 1 / 6.0, 1e-6);
+    EXPECT_EQ(a.stato.dispositivo.Ultima_Riga_Stampata, "quattro");
+
+    // The next document starts again at the top of its first page.
+    ASSERT_EQ(apri(a, Dispositivo::Stampa), 0);
+    stampa(a, {"nuovo"});
+    EXPECT_NEAR(a.stampante->righe().last().y, 1 / 6.0, 1e-6);
+}
+
+TEST(Scrive_Riga_Dispositivo, NormalFontRequestLastsOnePrint) {
+    AmbienteStampa a;
+    caricaStampante(a, "ORIZZONTALE");
+    a.stato.parametri.Richiesta_Font_Normale = "n";
+    ASSERT_EQ(apri(a, Dispositivo::Stampa), 0);
+    EXPECT_EQ(a.stato.parametri.Richiesta_Font_Normale, "");
+    stampa(a, {"tabella"});
+    chiudi_dispositivo(a.stato);
+    EXPECT_EQ(a.stampante->righe().last().font, (FontStampa{"Courier New", 12}));
+    EXPECT_EQ(a.stato.parametri.Tipo_Carattere, "c");
+    EXPECT_EQ(a.stampante->font(), (FontStampa{"Arial", 7}));
+}
+
+TEST(Scrive_Riga_Dispositivo, PrinterFailureReachesTheCaller) {
+    AmbienteStampa a;
+    ASSERT_EQ(apri(a, Dispositivo::Stampa), 0);
+    a.stampante->fallisciStampa({5, "carta esaurita"});
+    const auto errore = Scrive_Riga_Dispositivo(a.stato, "riga");
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->descrizione, "carta esaurita");
+}
+
+TEST(Dispositivo_Video, RecordsOf132BlanksFilledInWindows1252) {
+    AmbienteStampa a;
+    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
+    ASSERT_EQ(apri(a, Dispositivo::Video), 0);
+    const QString file = a.stato.dispositivo.Path_File_Dispositivo;
+    EXPECT_EQ(QFileInfo(file).absolutePath(),
+              QFileInfo(a.stato.cartellaTemporanea()).absoluteFilePath());
+    stampa(a, {QString(200, u'x') + "coda", "", "Qualità €"});
+    chiudi_dispositivo(a.stato);
+
+    EXPECT_EQ(a.frmlstampMostrata, 0);
+    ASSERT_EQ(a.videoMostrati, QStringList{file});
+    const QByteArray dati = contenuto(file);
+    ASSERT_EQ(dati.size(), 3 * FileVideo::kLunghezzaRecord);
+    EXPECT_EQ(dati.left(132), QByteArray(132, 'x'));
+    EXPECT_EQ(dati.mid(132, 132), QByteArray(132, ' '));
+    EXPECT_EQ(dati.mid(264, 132), Cp1252::encode("Qualità €") + QByteArray(123, ' '));
+    EXPECT_EQ(dati.at(264 + 6), '\xE0');
+}
+
+TEST(Dispositivo_Video, EveryPrintHasAFreshFileAndAnEmptyOneShowsNothing) {
+    AmbienteStampa a;
+    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
+    ASSERT_EQ(apri(a, Dispositivo::Video), 0);
+    stampa(a, QStringList(67, "riga lunga"));
+    chiudi_dispositivo(a.stato);
+    ASSERT_EQ(apri(a, Dispositivo::Video), 0);
+    stampa(a, {"breve"});
+    chiudi_dispositivo(a.stato);
+    ASSERT_EQ(a.videoMostrati.size(), 2);
+    EXPECT_NE(a.videoMostrati[0], a.videoMostrati[1]);
+    EXPECT_EQ(contenuto(a.videoMostrati[1]).size(), FileVideo::kLunghezzaRecord);
+
+    ASSERT_EQ(apri(a, Dispositivo::Video), 0);
+    const QString vuoto = a.stato.dispositivo.Path_File_Dispositivo;
+    chiudi_dispositivo(a.stato);
+    EXPECT_EQ(a.videoMostrati.size(), 2);
+    EXPECT_FALSE(QFile::exists(vuoto));
+}
+
+TEST(Dispositivo_Video, EmptyTemporaryFolderSettingShowsThePrinterWindow) {
+    AmbienteStampa a;
+    ASSERT_EQ(apri(a, Dispositivo::Video), 0);
+    EXPECT_EQ(a.frmlstampMostrata, 1);
+    EXPECT_EQ(a.stato.dispositivo.Percorso_File_Temp, "");
+    chiudi_dispositivo(a.stato);
+}
+
+TEST(Dispositivo_File, CancelledDialogOpensNothing) {
+    AmbienteStampa a;
+    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path());
+    a.stato.dispositivo.Nome_File_Stampa = "registro.txt";
+    a.dialoghi.annullaFile();
+    EXPECT_EQ(apri(a, Dispositivo::File), -1);
+    ASSERT_EQ(a.dialoghi.richiesteFile().size(), 1);
+    EXPECT_EQ(a.dialoghi.richiesteFile()[0].cartella, a.cartella.path());
+    EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, "registro.txt");
+    EXPECT_EQ(a.dialoghi.richiesteFile()[0].estensione, "txt");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_TRUE(Scrive_Riga_Dispositivo(a.stato, "riga"));
+}
+
+TEST(Dispositivo_File, LinesEndWithCrLfInWindows1252) {
+    AmbienteStampa a;
+    a.stato.dispositivo.Nome_File_Stampa = "registro.txt";
+    const QString scelto = a.percorso("registro.txt");
+    scrivi(scelto, "contenuto vecchio e più lungo di quello nuovo");
+    a.dialoghi.scegliFile(scelto);
+    ASSERT_EQ(apri(a, Dispositivo::File), 0);
+    stampa(a, {"Qualità", "", "=====", "fine"});
+    chiudi_dispositivo(a.stato);
+    EXPECT_EQ(contenuto(scelto), Cp1252::encode("Qualità\r\n\r\n=====\r\nfine\r\n"));
+    EXPECT_EQ(a.stato.dispositivo.Ultima_Riga_Stampata, "fine");
+}
+
+TEST(Dispositivo_File, WorkbookNameGivesATextFileAndLeavesTheChosenFile) {
+    for (const char* nome : {"report.XLS", "report.xlsx"}) {
+        AmbienteStampa a;
+        a.stato.dispositivo.Nome_File_Stampa = "report.txt";
+        const QString scelto = a.percorso(nome);
+        scrivi(scelto, "cartella esistente");
+        a.dialoghi.scegliFile(scelto);
+        ASSERT_EQ(apri(a, Dispositivo::File), 0);
+        stampa(a, {"riga"});
+        chiudi_dispositivo(a.stato);
+        EXPECT_EQ(a.stato.dispositivo.Path_File_Dispositivo, a.percorso("report.txt")) << nome;
+        EXPECT_EQ(contenuto(a.percorso("report.txt")), "riga\r\n");
+        EXPECT_EQ(contenuto(scelto), "cartella esistente");
+    }
+}
+
+TEST(Dispositivo_Excel, RuleLinesNeverReachTheWorkbook) {
+    AmbienteStampa a;
+    a.stato.dispositivo.Nome_File_Stampa = "report.xlsx";
+    a.dialoghi.scegliFile(a.percorso("report.xlsx"));
+    ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
+    EXPECT_EQ(a.dialoghi.richiesteFile()[0].estensione, "xlsx");
+    stampa(a, {"Intestazione", "=========="});
+    EXPECT_EQ(a.stato.dispositivo.Ultima_Riga_Stampata, "Intestazione");
+    stampa(a, {"---------", " -12 blank prima", "+39 telefono", "@nota"});
+    chiudi_dispositivo(a.stato);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+
+    const QString stringhe = stringheCartella(a.percorso("report.xlsx"));
+    for (const char* attesa : {"Intestazione", " -12 blank prima", "+39 telefono", "@nota"})
+        EXPECT_TRUE(stringhe.contains(QString::fromUtf8(attesa))) << attesa;
+    EXPECT_FALSE(stringhe.contains("==="));
+    EXPECT_FALSE(stringhe.contains("---"));
+}
+
+TEST(Dispositivo_Excel, OldWorkbookNameLeavesOnlyTheNewWorkbook) {
+    AmbienteStampa a;
+    a.stato.dispositivo.Nome_File_Stampa = "report.xlsx";
+    scrivi(a.percorso("report.xls"), "vecchia cartella");
+    scrivi(a.percorso("report.xlsx"), "altra vecchia cartella");
+    a.dialoghi.scegliFile(a.percorso("report.xls"));
+    ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
+    const QString testo = a.stato.dispositivo.Path_File_Dispositivo;
+    stampa(a, {"prima riga", "seconda riga"});
+    chiudi_dispositivo(a.stato);
+
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_FALSE(QFile::exists(testo));
+    QStringList files = QDir(a.cartella.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll("Q_Lutem.ini");
+    EXPECT_EQ(files, QStringList{"report.xlsx"});
+    const QString stringhe = stringheCartella(a.percorso("report.xlsx"));
+    EXPECT_TRUE(stringhe.contains("prima riga"));
+    EXPECT_TRUE(stringhe.contains("seconda riga"));
+}
+
+TEST(Dispositivo_Excel, FailedWorkbookKeepsTheTextAndTheOlderWorkbook) {
+    AmbienteStampa a;
+    a.stato.dispositivo.Nome_File_Stampa = "report.xlsx";
+    scrivi(a.percorso("report.xls"), "vecchia cartella");
+    QDir(a.cartella.path()).mkdir("report.xlsx"); // the workbook cannot take this name
+    a.dialoghi.scegliFile(a.percorso("report.xls"));
+    ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
+    const QString testo = a.stato.dispositivo.Path_File_Dispositivo;
+    stampa(a, {"riga salvata"});
+    chiudi_dispositivo(a.stato);
+
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    const auto& voce = a.dialoghi.voci()[0];
+    EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(voce.testo.startsWith(
+        "Si è verificato il seguente errore nella Sub chiudi_dispositivo :\n\r"));
+    EXPECT_TRUE(voce.testo.contains(QDir::toNativeSeparators(testo)));
+    EXPECT_EQ(contenuto(testo), "riga salvata\r\n");
+    EXPECT_EQ(contenuto(a.percorso("report.xls")), "vecchia cartella");
+    QStringList files = QDir(a.cartella.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll("Q_Lutem.ini");
+    EXPECT_EQ(files, QStringList{"report.xls"});
+}
+
+TEST(Dispositivo_Nessuno, WritesNothingButKeepsTheLastLine) {
+    AmbienteStampa a;
+    EXPECT_EQ(apri(a, Dispositivo::Nessuno), 0);
+    stampa(a, {"riga"});
+    chiudi_dispositivo(a.stato);
+    EXPECT_EQ(a.stato.dispositivo.Ultima_Riga_Stampata, "riga");
+    EXPECT_TRUE(a.stampante->righe().isEmpty());
+    EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
+}
+
+TEST(Dispositivo_Video, ViewerFileThatCannotBeMadeIsReported) {
+    // A folder where nobody, not even root, can make a folder.
+    if (!QFileInfo(QStringLiteral("/proc/self")).isDir())
+        GTEST_SKIP() << "no /proc";
+    AmbienteStampa a;
+    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc/self");
+    const qint16 esito = apri(a, Dispositivo::Video);
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    EXPECT_EQ(esito, -1);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith("Si è verificato l'errore"));
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.endsWith(" in Init_Dispositivo"));
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Nessuna);
+}

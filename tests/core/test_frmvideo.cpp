@@ -1,0 +1,184 @@
+#include "test_stampante_ambiente.h"
+
+#include "core/FrmVideo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T> T* campo(QWidget& w, const char* nome) {
+    T* c = w.findChild<T*>(nome);
+    EXPECT_NE(c, nullptr) << nome;
+    return c;
+}
+
+QString fileVideo(const QTemporaryDir& cartella, const QString& nome, int records,
+                  const QByteArray& coda = {}) {
+    const QString percorso = cartella.filePath(nome);
+    QFile f(percorso);
+    f.open(QIODevice::WriteOnly);
+    for (int i = 1; i <= records; ++i)
+        f.write(FileVideo::record(QStringLiteral("riga %1").arg(i)));
+    f.write(coda);
+    return percorso;
+}
+
+QStringList righeMostrate(FrmVideo& w) {
+    return campo<QPlainTextEdit>(w, "videotext")->toPlainText().split(u'\n');
+}
+
+bool attivo(FrmVideo& w, const char* pulsante) {
+    return campo<QPushButton>(w, pulsante)->isEnabled();
+}
+
+void clic(FrmVideo& w, const char* pulsante) {
+    campo<QPushButton>(w, pulsante)->click();
+}
+
+// Closes the viewer a test left open; declared after the folder and dialogs it uses.
+struct ChiudiVideo {
+    ~ChiudiVideo() {
+        if (FrmVideo* w = FrmVideo::aperto()) {
+            w->close();
+            delete w;
+        }
+    }
+};
+
+} // namespace
+
+TEST(FrmVideo, PagesOf66RecordsWithTheirButtons) {
+    const struct {
+        int records;
+        qint64 pagine;
+        bool successiva;
+    } casi[] = {{66, 1, false}, {67, 2, true}, {130, 2, true}};
+    for (const auto& caso : casi) {
+        QTemporaryDir cartella;
+        ScriptedDialoghi dialoghi;
+        ChiudiVideo chiudi;
+        FrmVideo& w = *FrmVideo::mostra(fileVideo(cartella, "v.txt", caso.records), dialoghi);
+        EXPECT_EQ(w.windowTitle(), "Visualizza file su Video");
+        EXPECT_EQ(w.np(), caso.pagine) << caso.records;
+        EXPECT_EQ(w.Pag(), 1);
+        EXPECT_FALSE(attivo(w, "pprec"));
+        EXPECT_EQ(attivo(w, "psucc"), caso.successiva);
+        const QStringList righe = righeMostrate(w);
+        ASSERT_EQ(righe.size(), 66);
+        EXPECT_EQ(righe[0], QString("riga 1").leftJustified(132));
+        EXPECT_EQ(righe[65].trimmed(), "riga 66");
+    }
+}
+
+TEST(FrmVideo, PagingForwardAndBack) {
+    QTemporaryDir cartella;
+    ScriptedDialoghi dialoghi;
+    ChiudiVideo chiudi;
+    FrmVideo& w = *FrmVideo::mostra(fileVideo(cartella, "v.txt", 67), dialoghi);
+    clic(w, "psucc");
+    EXPECT_EQ(w.Pag(), 2);
+    EXPECT_EQ(righeMostrate(w), QStringList{QString("riga 67").leftJustified(132)});
+    EXPECT_FALSE(attivo(w, "psucc"));
+    EXPECT_TRUE(attivo(w, "pprec"));
+    clic(w, "pprec");
+    EXPECT_EQ(w.Pag(), 1);
+    EXPECT_FALSE(attivo(w, "pprec"));
+    EXPECT_TRUE(attivo(w, "psucc"));
+    EXPECT_EQ(righeMostrate(w).size(), 66);
+}
+
+TEST(FrmVideo, PartialLastRecordIsLeftOut) {
+    QTemporaryDir cartella;
+    ScriptedDialoghi dialoghi;
+    ChiudiVideo chiudi;
+    FrmVideo& w = *FrmVideo::mostra(fileVideo(cartella, "v.txt", 66, "mezzo record"), dialoghi);
+    EXPECT_EQ(w.np(), 1);
+    EXPECT_FALSE(attivo(w, "psucc"));
+    EXPECT_EQ(righeMostrate(w).size(), 66);
+}
+
+TEST(FrmVideo, ClosingDeletesTheFile) {
+    QTemporaryDir cartella;
+    ScriptedDialoghi dialoghi;
+    const QString file = fileVideo(cartella, "v.txt", 3);
+    FrmVideo::mostra(file, dialoghi);
+    ASSERT_NE(FrmVideo::aperto(), nullptr);
+    clic(*FrmVideo::aperto(), "chiudi");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FrmVideo::aperto(), nullptr);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST(FrmVideo, FileAlreadyGoneIsReportedOnce) {
+    QTemporaryDir cartella;
+    ScriptedDialoghi dialoghi;
+    const QString file = fileVideo(cartella, "v.txt", 3);
+    FrmVideo::mostra(file, dialoghi);
+    QFile::remove(file);
+    FrmVideo::aperto()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_TRUE(dialoghi.voci()[0].testo.startsWith(
+        "Si è verificato il seguente errore nella Sub Unload su FRMVideo :\n\r"));
+    EXPECT_EQ(dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+}
+
+TEST(FrmVideo, ANewPrintReplacesWhatTheOpenViewerShows) {
+    QTemporaryDir cartella;
+    ScriptedDialoghi dialoghi;
+    ChiudiVideo chiudi;
+    const QString primo = fileVideo(cartella, "primo.txt", 100);
+    const QString secondo = fileVideo(cartella, "secondo.txt", 2);
+    FrmVideo* w = FrmVideo::mostra(primo, dialoghi);
+    clic(*w, "psucc");
+    EXPECT_EQ(FrmVideo::mostra(secondo, dialoghi), w);
+    EXPECT_EQ(w->file(), secondo);
+    EXPECT_EQ(w->Pag(), 1);
+    EXPECT_EQ(w->np(), 1);
+    EXPECT_EQ(righeMostrate(*w).size(), 2);
+    EXPECT_FALSE(QFile::exists(primo));
+    EXPECT_TRUE(QFile::exists(secondo));
+}
+
+TEST(FrmVideo, OpensMaximizedAndKeepsAMinimumWidth) {
+    QTemporaryDir cartella;
+    ScriptedDialoghi dialoghi;
+    ChiudiVideo chiudi;
+    FrmVideo* w = FrmVideo::mostra(fileVideo(cartella, "v.txt", 1), dialoghi);
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_GT(w->minimumWidth(), 0);
+}
+
+TEST(FrmVideo, ViewerDeviceShowsTheViewerOnItsFile) {
+    AmbienteStampa a;
+    ChiudiVideo chiudi;
+    a.stato.mostraVideo = nullptr; // the real viewer
+    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
+    a.stato.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    ASSERT_EQ(Init_Dispositivo(a.stato, 132), 0);
+    for (int i = 1; i <= 67; ++i)
+        ASSERT_FALSE(Scrive_Riga_Dispositivo(a.stato, QStringLiteral("riga %1").arg(i)));
+    chiudi_dispositivo(a.stato);
+    FrmVideo* w = FrmVideo::aperto();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->file(), a.stato.dispositivo.Path_File_Dispositivo);
+    EXPECT_EQ(w->np(), 2);
+}
+
+TEST(FrmVideo, PrintWithoutLinesShowsNoViewer) {
+    AmbienteStampa a;
+    ChiudiVideo chiudi;
+    a.stato.mostraVideo = nullptr; // the real viewer
+    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
+    a.stato.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    ASSERT_EQ(Init_Dispositivo(a.stato, 132), 0);
+    chiudi_dispositivo(a.stato);
+    EXPECT_EQ(FrmVideo::aperto(), nullptr);
+}

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/dipendenze.sh
+./scripts/strati.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc)

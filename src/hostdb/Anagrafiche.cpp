@@ -83,7 +83,7 @@ QString colonnaTagliataFacoltativa(qint16 selettore) {
 }
 
 QString inColonna(const QVariant& valore, qsizetype larghezza) {
-    return testo(valore).left(larghezza).leftJustified(larghezza, u' ');
+    return testoItaliano(valore).left(larghezza).leftJustified(larghezza, u' ');
 }
 
 Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
@@ -93,7 +93,7 @@ Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
         if (nullo(valore))
             r.esito = Esito::kNonTrovato;
         else
-            r.valore = taglia(testo(valore));
+            r.valore = taglia(testoItaliano(valore));
         return r;
     }
     if (const QString colonna = colonnaComeMemorizzata(selettore); !colonna.isEmpty()) {
@@ -103,7 +103,7 @@ Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
         return r;
     }
     if (const QString colonna = colonnaTagliataFacoltativa(selettore); !colonna.isEmpty()) {
-        r.valore = taglia(testo(riga.value(colonna)));
+        r.valore = taglia(testoItaliano(riga.value(colonna)));
         return r;
     }
     switch (selettore) {
@@ -114,15 +114,15 @@ Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
         return r;
     case 11: {
         const QVariant soggetto = riga.value(QStringLiteral("sig_tel2_fis"));
-        QString valore = nullo(soggetto) ? QString(9, u' ') : taglia(testo(soggetto));
+        QString valore = nullo(soggetto) ? QString(9, u' ') : taglia(testoItaliano(soggetto));
         const QVariant localita = riga.value(QStringLiteral("des_localita_fis"));
         if (nullo(localita)) {
             r.esito = Esito::kNonTrovato;
         } else {
-            valore += u' ' + taglia(testo(localita));
+            valore += u' ' + taglia(testoItaliano(localita));
             const QVariant provincia = riga.value(QStringLiteral("sig_prov_fis"));
             if (!nullo(provincia))
-                valore += u' ' + taglia(testo(provincia));
+                valore += u' ' + taglia(testoItaliano(provincia));
         }
         r.valore = valore;
         return r;
@@ -181,7 +181,7 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
     if (selettore >= 1 && selettore <= 7)
-        r.valore = testo(riga.valore->value(selettore - 1));
+        r.valore = testoItaliano(riga.valore->value(selettore - 1));
     return r;
 }
 
@@ -196,7 +196,7 @@ Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& c
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
     if (selettore == 1)
-        r.valore = taglia(testo(riga.valore->value(0)));
+        r.valore = taglia(testoItaliano(riga.valore->value(0)));
     return r;
 }
 

@@ -10,7 +10,7 @@ const QString kLeggiArticolo = QStringLiteral("Leggi_MG_ArtBase");
 
 // A text of three characters: the code right-aligned, or its last three characters.
 QString cellaIva(const QVariant& codice) {
-    const QString testoCodice = taglia(testo(codice));
+    const QString testoCodice = taglia(testoItaliano(codice));
     if (testoCodice.size() >= 3)
         return testoCodice.right(3);
     return testoCodice.rightJustified(3, u' ');
@@ -29,7 +29,7 @@ Attributo nonTrovato(QVariant valore = QStringLiteral("")) {
 Attributo tagliato(const QVariant& colonna, bool vuotoMancante) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString valore = taglia(testo(colonna));
+    const QString valore = taglia(testoItaliano(colonna));
     if (vuotoMancante && valore.isEmpty())
         return nonTrovato();
     return {Esito::kTrovato, valore};
@@ -45,7 +45,7 @@ Attributo memorizzato(const QVariant& colonna) {
 Attributo formato(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato(1);
-    const QString valore = taglia(testo(colonna));
+    const QString valore = taglia(testoItaliano(colonna));
     if (numeroIniziale(valore) == 0.0)
         return nonTrovato(1);
     return {Esito::kTrovato, valore};
@@ -54,7 +54,7 @@ Attributo formato(const QVariant& colonna) {
 Attributo parteTagliata(const QVariant& colonna, qsizetype posizione, qsizetype lunghezza) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString valore = taglia(parte(testo(colonna), posizione, lunghezza));
+    const QString valore = taglia(parte(testoItaliano(colonna), posizione, lunghezza));
     if (valore.isEmpty())
         return nonTrovato();
     return {Esito::kTrovato, valore};
@@ -63,7 +63,7 @@ Attributo parteTagliata(const QVariant& colonna, qsizetype posizione, qsizetype 
 Attributo annoRaccolta(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString anno = parte(testo(colonna), 1, 4);
+    const QString anno = parte(testoItaliano(colonna), 1, 4);
     if (numeroIniziale(anno) == 0.0)
         return nonTrovato();
     return {Esito::kTrovato, anno};
@@ -72,7 +72,7 @@ Attributo annoRaccolta(const QVariant& colonna) {
 Attributo certificato(const QVariant& colonna, const QString& tipoLavoro) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString campo = testo(colonna);
+    const QString campo = testoItaliano(colonna);
     if (tipoLavoro == kTipoLavoroOlio)
         return {Esito::kTrovato, taglia(parte(campo, 5, 10))};
     return {Esito::kTrovato, taglia(campo)};
@@ -81,7 +81,7 @@ Attributo certificato(const QVariant& colonna, const QString& tipoLavoro) {
 Attributo numeroPartita(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString valore = taglia(parte(testo(colonna), 1, 10));
+    const QString valore = taglia(parte(testoItaliano(colonna), 1, 10));
     if (valore.contains(u',') || valore.contains(u'.') || valore.contains(u'%'))
         return nonTrovato(0);
     if (numeroIniziale(valore) == 0.0)
@@ -92,7 +92,7 @@ Attributo numeroPartita(const QVariant& colonna) {
 Attributo giorniAffinamento(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString valore = taglia(parte(testo(colonna), 11));
+    const QString valore = taglia(parte(testoItaliano(colonna), 11));
     if (numeroIniziale(valore) == 0.0)
         return nonTrovato();
     return {Esito::kTrovato, valore};
@@ -125,7 +125,7 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
     Attributo a;
     switch (selettore) {
     case 0:
-        a.valore = taglia(testo(colonna("Des_Articolo")));
+        a.valore = taglia(testoItaliano(colonna("Des_Articolo")));
         break;
     case 1:
         a = tagliato(colonna("des_campo_libero3"), true);
@@ -150,14 +150,14 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
         }
         const auto grado = contesto.azienda.scalare(
             QStringLiteral("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"),
-            {taglia(testo(categoria))});
+            {taglia(testoItaliano(categoria))});
         if (!grado.ok())
             return ValoriHost::erroreLettura<QVariant>(contesto.dialoghi, kLeggiArticolo,
                                                        grado.errore, QStringLiteral(""));
         if (!grado.valore || nullo(*grado.valore))
             a = nonTrovato();
         else
-            a.valore = testo(*grado.valore);
+            a.valore = testoItaliano(*grado.valore);
         break;
     }
     case 7:
@@ -209,7 +209,7 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
         a = tagliato(colonna("des_campo_libero2"), true);
         break;
     case 23:
-        a.valore = taglia(testo(colonna("des_articolo_ex")));
+        a.valore = taglia(testoItaliano(colonna("des_articolo_ex")));
         break;
     case 24:
         a = memorizzato(colonna("cod_cpart_cos"));
@@ -273,8 +273,8 @@ qint16 valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga, qint16& princip
     divisore = QStringLiteral("");
     if (!riga)
         return Esito::kNonTrovato;
-    moltiplicatore = taglia(testo(riga->value(QStringLiteral("mlt_unimis"))));
-    divisore = taglia(testo(riga->value(QStringLiteral("mlt_unimis_div"))));
+    moltiplicatore = taglia(testoItaliano(riga->value(QStringLiteral("mlt_unimis"))));
+    divisore = taglia(testoItaliano(riga->value(QStringLiteral("mlt_unimis_div"))));
     principale = static_cast<qint16>(riga->value(QStringLiteral("Flg_Principale")).toInt());
     return Esito::kTrovato;
 }

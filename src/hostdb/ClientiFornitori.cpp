@@ -49,7 +49,7 @@ Lettura<QString> Leggi_CO_CLIFOR(const ContestoHost& contesto, const QString& co
             r.esito = Esito::kNonTrovato;
         return r;
     }
-    r.valore = taglia(testo(colonna));
+    r.valore = taglia(testoItaliano(colonna));
     return r;
 }
 
@@ -64,5 +64,5 @@ Lettura<QString> Leggi_CO_CLIFOR_PIACONT(const ContestoHost& contesto, const QSt
                                       riga.errore, QStringLiteral(""));
     if (!riga.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
-    return {Esito::kTrovato, testo(riga.valore->value(0))};
+    return {Esito::kTrovato, testoItaliano(riga.valore->value(0))};
 }

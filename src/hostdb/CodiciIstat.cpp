@@ -204,8 +204,8 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
     for (const QSqlRecord& r : anagrafiche.valore) {
         if (!anagraficaIncompleta(r))
             continue;
-        const QString codice = testo(r.value(QStringLiteral("cod_anagra")));
-        const QString nome = testo(r.value(QStringLiteral("des_localita_res")));
+        const QString codice = testoItaliano(r.value(QStringLiteral("cod_anagra")));
+        const QString nome = testoItaliano(r.value(QStringLiteral("des_localita_res")));
         const auto trovate = localita(contesto, QStringLiteral("des_localita"),
                                       taglia(nome).toUpper(), QStringLiteral("Leggi_CA_LOCALITA"));
         if (!trovate)
@@ -224,9 +224,9 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
             continue;
         }
         const QSqlRecord& loc = trovate->first();
-        const QString codiceLocalita = testo(loc.value(QStringLiteral("cod_localita")));
-        const QString cap = taglia(testo(loc.value(QStringLiteral("Cod_Cap"))));
-        const QString provincia = taglia(testo(loc.value(QStringLiteral("sig_prov"))));
+        const QString codiceLocalita = testoItaliano(loc.value(QStringLiteral("cod_localita")));
+        const QString cap = taglia(testoItaliano(loc.value(QStringLiteral("Cod_Cap"))));
+        const QString provincia = taglia(testoItaliano(loc.value(QStringLiteral("sig_prov"))));
         QString sql = QStringLiteral("UPDATE CA_ANAGRAFICHE SET cod_localita_res = ?, "
                                      "cod_localita_fis = ?");
         Parametri valori{codiceLocalita, codiceLocalita};
@@ -294,7 +294,7 @@ qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca, co
     if (trovate->size() > 1)
         return kLocalitaAmbigua;
     const QSqlRecord& loc = trovate->first();
-    const QString codice = testo(loc.value(QStringLiteral("cod_localita")));
+    const QString codice = testoItaliano(loc.value(QStringLiteral("cod_localita")));
     const QVariant istat = loc.value(QStringLiteral("sig_istat_loc"));
     Risultato<int> scritto;
     if (nullo(istat)) {

@@ -264,5 +264,5 @@ qint16 Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo, QStri
         contesto.azienda.primaRiga(
             QStringLiteral("SELECT cod_piacont FROM CO_DEFPIAC WHERE cod_defpiac_tipo = ?"),
             {tipo}),
-        [&](const QSqlRecord& riga) { conto = testo(riga.value(0)); });
+        [&](const QSqlRecord& riga) { conto = testoItaliano(riga.value(0)); });
 }

@@ -45,7 +45,7 @@ Lettura<QString> Leggi_CA_ATTIVITA_CONT(const ContestoHost& contesto, qint16 sel
     if (nullo(stato))
         r.esito = Esito::kNonTrovato;
     else
-        r.valore = taglia(testo(stato));
+        r.valore = taglia(testoItaliano(stato));
     return r;
 }
 
@@ -87,11 +87,11 @@ qint16 valoreMG_DEPOSITI(const std::optional<QSqlRecord>& riga, qint16 selettore
     if (selettore >= 1 && selettore <= 8) {
         const QVariant colonna = riga->value(QLatin1String(colonne[selettore - 1]));
         if (!nullo(colonna))
-            valore = taglia(testo(colonna));
+            valore = taglia(testoItaliano(colonna));
     } else if (selettore == 9) {
-        valore = testo(riga->value(QStringLiteral("ind_tipodep"))) +
-                 testo(riga->value(QStringLiteral("flg_prop_merce"))) +
-                 testo(riga->value(QStringLiteral("sig_fax")));
+        valore = testoItaliano(riga->value(QStringLiteral("ind_tipodep"))) +
+                 testoItaliano(riga->value(QStringLiteral("flg_prop_merce"))) +
+                 testoItaliano(riga->value(QStringLiteral("sig_fax")));
     }
     return Esito::kTrovato;
 }
@@ -122,18 +122,18 @@ Lettura<QString> Leggi_PZ_PREZZIBASE(const ContestoHost& contesto, const QString
         return {Esito::kNonTrovato, QStringLiteral("0")};
     switch (selettore) {
     case 0:
-        r.valore = testo(riga.valore->value(QStringLiteral("Prz_Listino")));
+        r.valore = testoItaliano(riga.valore->value(QStringLiteral("Prz_Listino")));
         if (r.valore.isEmpty())
             r.valore = QStringLiteral("0");
         break;
     case 1:
-        r.valore = testo(riga.valore->value(QStringLiteral("prc_sconto1")));
+        r.valore = testoItaliano(riga.valore->value(QStringLiteral("prc_sconto1")));
         break;
     case 2:
-        r.valore = testo(riga.valore->value(QStringLiteral("prc_sconto2")));
+        r.valore = testoItaliano(riga.valore->value(QStringLiteral("prc_sconto2")));
         break;
     case 3:
-        r.valore = testo(riga.valore->value(QStringLiteral("cod_listino")));
+        r.valore = testoItaliano(riga.valore->value(QStringLiteral("cod_listino")));
         break;
     default:
         break;

@@ -35,7 +35,7 @@ Lettura<QString> Leggi_ID_PZ_LISTINI(const ContestoHost& contesto, const QString
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
     if (selettore == 1 || selettore == 2)
-        r.valore = testo(riga.valore->value(selettore - 1));
+        r.valore = testoItaliano(riga.valore->value(selettore - 1));
     return r;
 }
 
@@ -62,7 +62,7 @@ Lettura<QString> Leggi_CA_IVA(const ContestoHost& contesto, qint16 modo, const Q
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
     if (selettore >= 0 && selettore <= 3)
-        r.valore = testo(riga.valore->value(selettore));
+        r.valore = testoItaliano(riga.valore->value(selettore));
     return r;
 }
 

@@ -22,7 +22,7 @@ qint16 Leggi_MG_LOTTI_RIG(const ContestoHost& contesto, const QString& codiceArt
         return riporta(contesto.dialoghi, QStringLiteral("Leggi_MG_LOTTI_RIG"), riga.errore);
     if (!riga.valore)
         return Esito::kNonTrovato;
-    codiceLotto = testo(riga.valore->value(QStringLiteral("Cod_Lotto")));
+    codiceLotto = testoItaliano(riga.valore->value(QStringLiteral("Cod_Lotto")));
     const QVariant quantita = riga.valore->value(QStringLiteral("qta_lotto"));
     const QVariant valore = riga.valore->value(QStringLiteral("val_lotto"));
     if (nullo(quantita) || nullo(valore) || quantita.toDouble() == 0.0)
@@ -43,7 +43,7 @@ Lettura<QString> Leggi_MG_LOTTI(const ContestoHost& contesto, const QString& cod
                                       riga.errore, QStringLiteral(""));
     if (!riga.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
-    return {Esito::kTrovato, testo(riga.valore->value(QStringLiteral("Des_Lotto")))};
+    return {Esito::kTrovato, testoItaliano(riga.valore->value(QStringLiteral("Des_Lotto")))};
 }
 
 qint16 Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QString& codiceLotto,

@@ -70,7 +70,7 @@ Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const 
     const Lettura<QVariant> formato = Leggi_MG_ArtBase(contesto, riga.Cod_Art, 2);
     if (formato.errore())
         return {Esito::kErroreDb, 0};
-    const QString testoFormato = ValoriHost::testo(formato.valore);
+    const QString testoFormato = ValoriHost::testoItaliano(formato.valore);
     if (!testoFormato.isEmpty())
         quantita *= ValoriHost::numeroIniziale(testoFormato);
     return {Esito::kTrovato, quantita};
@@ -94,12 +94,12 @@ Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& p
         return testa.value(QString::fromLatin1(nome));
     };
     auto tagliata = [&colonna](const char* nome) {
-        return taglia(ValoriHost::testo(colonna(nome)));
+        return taglia(ValoriHost::testoItaliano(colonna(nome)));
     };
     // Characters of des_campo_libero1, 1-based, trimmed.
     auto libero1 = [&colonna](qsizetype da, qsizetype quanti) {
         return taglia(
-            ValoriHost::parte(ValoriHost::testo(colonna("des_campo_libero1")), da, quanti));
+            ValoriHost::parte(ValoriHost::testoItaliano(colonna("des_campo_libero1")), da, quanti));
     };
     auto numeroESerie = [&tagliata]() {
         QString testo = tagliata("Des_Num_Doc");
@@ -140,7 +140,7 @@ Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& p
         const QString data = ValoriHost::testoData(colonna("Dat_Doc"));
         if (!data.isEmpty())
             valore += QStringLiteral(" del ") + data;
-        valore += QStringLiteral(" Tipo Doc ") + ValoriHost::testo(colonna("cod_tipodoc"));
+        valore += QStringLiteral(" Tipo Doc ") + ValoriHost::testoItaliano(colonna("cod_tipodoc"));
         break;
     }
     case 10:
@@ -227,6 +227,6 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 seletto
     const QVariant v = r.valore->value(QString::fromLatin1(c.nome));
     if (nullo(v))
         return {c.provaNull ? Esito::kNonTrovato : Esito::kTrovato, QStringLiteral("")};
-    const QString testo = selettore == 3 ? ValoriHost::testoData(v) : ValoriHost::testo(v);
+    const QString testo = selettore == 3 ? ValoriHost::testoData(v) : ValoriHost::testoItaliano(v);
     return {Esito::kTrovato, testo};
 }

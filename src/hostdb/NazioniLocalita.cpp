@@ -13,7 +13,7 @@ const QString kSqlNazione =
 bool assegnaSeNonNullo(const QVariant& colonna, QString& uscita) {
     if (nullo(colonna))
         return false;
-    uscita = taglia(testo(colonna));
+    uscita = taglia(testoItaliano(colonna));
     return true;
 }
 
@@ -83,7 +83,7 @@ Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QStr
     }
     const QSqlRecord& localita = *riga.valore;
     if (perNome) {
-        r.uscita1 = testo(localita.value(QStringLiteral("cod_localita")));
+        r.uscita1 = testoItaliano(localita.value(QStringLiteral("cod_localita")));
         assegnaSeNonNullo(localita.value(QStringLiteral("sig_prov")), r.uscita3);
         assegnaSeNonNullo(localita.value(QStringLiteral("Cod_Cap")), r.uscita4);
         return r;
@@ -94,14 +94,14 @@ Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QStr
         return r;
     }
     if (modo == 0) {
-        r.uscita1 = taglia(parte(testo(istat), 1, 3));
+        r.uscita1 = taglia(parte(testoItaliano(istat), 1, 3));
         const QVariant capoluogo = localita.value(QStringLiteral("flg_provincia"));
         if (!nullo(capoluogo) && capoluogo.toString().trimmed().toDouble() == 1.0)
             r.uscita2 = chiave;
         else
             assegnaSeNonNullo(localita.value(QStringLiteral("cod_localita_prov")), r.uscita2);
     } else if (modo == 1) {
-        r.uscita1 = taglia(parte(testo(istat), 4, 3));
+        r.uscita1 = taglia(parte(testoItaliano(istat), 4, 3));
     }
     return r;
 }

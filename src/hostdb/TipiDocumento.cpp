@@ -99,7 +99,7 @@ Lettura<QString> valoreMG_TIPODOC(const std::optional<QSqlRecord>& riga, qint16 
     }
     const QString colonna = colonnaTipoDoc(selettore);
     if (!colonna.isEmpty()) {
-        const QString valore = testo(riga->value(colonna));
+        const QString valore = testoItaliano(riga->value(colonna));
         r.valore = tipoDocTagliato(selettore) ? taglia(valore) : valore;
         return r;
     }
@@ -112,10 +112,10 @@ Lettura<QString> valoreMG_TIPODOC(const std::optional<QSqlRecord>& riga, qint16 
         }
         break;
     case 5:
-        r.valore = allineaSinistra(testo(riga->value(QStringLiteral("cod_tipodoc"))), 10) +
+        r.valore = allineaSinistra(testoItaliano(riga->value(QStringLiteral("cod_tipodoc"))), 10) +
                    QStringLiteral("| ") +
-                   allineaSinistra(testo(riga->value(QStringLiteral("Des_tipodoc"))), 30) + u'|' +
-                   testo(campo2).left(4);
+                   allineaSinistra(testoItaliano(riga->value(QStringLiteral("Des_tipodoc"))), 30) + u'|' +
+                   testoItaliano(campo2).left(4);
         break;
     case 20:
         if (!nullo(campo2))
@@ -156,17 +156,17 @@ Lettura<QVariant> valoreCA_CAUMAG(const std::optional<QSqlRecord>& riga, qint16 
         if (nullo(qta))
             r.esito = Esito::kNonTrovato;
         else
-            r.valore = taglia(testo(qta));
+            r.valore = taglia(testoItaliano(qta));
         break;
     }
     case 2:
-        r.valore = taglia(testo(riga->value(QStringLiteral("des_caumag"))));
+        r.valore = taglia(testoItaliano(riga->value(QStringLiteral("des_caumag"))));
         break;
     case 3:
-        r.valore = taglia(testo(riga->value(QStringLiteral("ind_controparte"))));
+        r.valore = taglia(testoItaliano(riga->value(QStringLiteral("ind_controparte"))));
         break;
     case 4:
-        r.valore = taglia(testo(riga->value(QStringLiteral("ind_funz_caumag"))));
+        r.valore = taglia(testoItaliano(riga->value(QStringLiteral("ind_funz_caumag"))));
         break;
     case 5:
         r.valore = comeMemorizzato(riga->value(QStringLiteral("ind_tipo_caum")));

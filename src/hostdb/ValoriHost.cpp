@@ -35,7 +35,7 @@ QString testoNumero(double numero) {
     return s;
 }
 
-QString testo(const QVariant& valore) {
+QString testoItaliano(const QVariant& valore) {
     if (nullo(valore))
         return QStringLiteral("");
     switch (valore.metaType().id()) {

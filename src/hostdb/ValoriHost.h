@@ -27,7 +27,7 @@ QString parte(const QString& testo, qsizetype posizione, qsizetype lunghezza = -
 // A number as plain decimal text with a decimal comma and no thousands marks ("12,5").
 QString testoNumero(double numero);
 // Text form of any column: numbers as above, dates "dd/mm/yyyy", text as stored, Null "".
-QString testo(const QVariant& valore);
+QString testoItaliano(const QVariant& valore);
 // A date column as "dd/mm/yyyy"; "" for Null.
 QString testoData(const QVariant& valore);
 // The number at the start of a text ("." decimal mark, blanks skipped), 0 when none.

@@ -15,10 +15,6 @@ QString destra(const QString& valore, int larghezza) {
     return (QString(larghezza, u' ') + valore).right(larghezza);
 }
 
-QString testo(const QVariant& valore) {
-    return Db::testo(valore);
-}
-
 QString numero(const QVariant& valore, QChar separatoreDecimale) {
     if (valore.isNull())
         return {};

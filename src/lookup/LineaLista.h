@@ -14,8 +14,6 @@ QString fisso(const QString& valore, int larghezza);
 // Blanks followed by the value, cut from the right to larghezza characters.
 QString destra(const QString& valore, int larghezza);
 
-// A column as text: Null gives "".
-QString testo(const QVariant& valore);
 // A number in plain text: digits, no thousands separator, the given decimal separator only
 // when there is a fraction. Null gives "".
 QString numero(const QVariant& valore, QChar separatoreDecimale);

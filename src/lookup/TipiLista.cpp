@@ -40,7 +40,7 @@ Pezzo calcolato(std::function<QString(const QSqlRecord&)> calcola) {
 // The last two characters of a blank and the value: " A", "AB"; Null gives " ".
 Pezzo dueFinali(const QString& colonna) {
     return calcolato(
-        [colonna](const QSqlRecord& r) { return (u' ' + testo(r.value(colonna))).right(2); });
+        [colonna](const QSqlRecord& r) { return (u' ' + Db::testo(r.value(colonna))).right(2); });
 }
 
 QString sql(const char* testo) {
@@ -94,7 +94,7 @@ QString rigaDaPosizioni(const Tracciato& tracciato, const QList<int>& indici,
         const QVariant v = riga.value(indici.at(i));
         const QString valore = p.valore == Valore::Numero ? numero(v, separatoreDecimale)
                                : p.valore == Valore::Data ? data(v)
-                                                          : testo(v);
+                                                          : Db::testo(v);
         switch (p.modo) {
         case Modo::Fisso:
             linea += fisso(valore, p.larghezza);
@@ -156,7 +156,7 @@ QStringList caricaClientiFornitori(const RichiestaLista& r, AmbienteLista& a) {
     bool trovataEsatta = false;
     scorri(a, q, [&](const QSqlRecord& riga) {
         const QString testoParte = testoAnagrafica(riga.value(1), riga.value(2), riga.value(3));
-        const QString linea = testo(riga.value(0)) + QStringLiteral(" | ") + testoParte;
+        const QString linea = Db::testo(riga.value(0)) + QStringLiteral(" | ") + testoParte;
         if (!ricerca.isEmpty() && !trovataEsatta && riga.value(4).toInt() == 1) {
             trovataEsatta = true;
             esatta = linea;
@@ -180,7 +180,7 @@ QStringList caricaFormati(const RichiestaLista& r, AmbienteLista& a) {
     const bool ok = scorri(a, q, [&](const QSqlRecord& riga) {
         righeLette = true;
         if (!riga.isNull(0))
-            righe.append(testo(riga.value(0)) + daLitri + testo(riga.value(0)));
+            righe.append(Db::testo(riga.value(0)) + daLitri + Db::testo(riga.value(0)));
     });
     if (ok && !righeLette) {
         const QList<std::pair<const char*, const char*>> standard{{"000,33000", "0,33"},
@@ -262,20 +262,20 @@ QStringList caricaDocumenti(const RichiestaLista& r, AmbienteLista& a) {
             return;
         const QVariant codiceCliente = riga.value(4);
         if (qualsiasiTipo && !codiceCliente.isNull() &&
-            senzaBlanchi(testo(riga.value(9))).isEmpty())
+            senzaBlanchi(Db::testo(riga.value(9))).isEmpty())
             return;
-        QString linea = fisso(testo(riga.value(0)), 9) + QStringLiteral(" | ") +
-                        fisso(testo(riga.value(1)), 3) + QStringLiteral("|del ") +
+        QString linea = fisso(Db::testo(riga.value(0)), 9) + QStringLiteral(" | ") +
+                        fisso(Db::testo(riga.value(1)), 3) + QStringLiteral("|del ") +
                         data(riga.value(2)) + u'|' + numero(riga.value(3), a.separatoreDecimale);
         if (codiceCliente.isNull()) {
             linea += u'|' + QString(6, u' ') + u'|' + QString(40, u' ');
         } else {
-            linea += u'|' + testo(codiceCliente);
+            linea += u'|' + Db::testo(codiceCliente);
             if (riga.isNull(6))
-                linea += u'|' + fisso(senzaBlanchi(testo(riga.value(8))), 40);
+                linea += u'|' + fisso(senzaBlanchi(Db::testo(riga.value(8))), 40);
             else
                 linea +=
-                    u'|' + fisso(testo(riga.value(6)), 28) + u'|' + fisso(testo(riga.value(7)), 12);
+                    u'|' + fisso(Db::testo(riga.value(6)), 28) + u'|' + fisso(Db::testo(riga.value(7)), 12);
         }
         righe.append(linea);
     });
@@ -317,13 +317,13 @@ QStringList caricaRecipienti(const RichiestaLista& r, AmbienteLista& a) {
             {r.Tipo_Lavoro.isEmpty() ? a.host.tipoLavoro : r.Tipo_Lavoro}},
            [&](const QSqlRecord& riga) {
                QString linea =
-                   fisso(testo(riga.value(QStringLiteral("Cod_Rec"))), 15) + u'|' +
-                   fisso(testo(riga.value(QStringLiteral("Des_Rec"))), 30) + u'|' +
+                   fisso(Db::testo(riga.value(QStringLiteral("Cod_Rec"))), 15) + u'|' +
+                   fisso(Db::testo(riga.value(QStringLiteral("Des_Rec"))), 30) + u'|' +
                    fisso(numero(riga.value(QStringLiteral("Qta_Rec")), a.separatoreDecimale), 6) +
                    u'|';
                const int origine = riga.indexOf(QStringLiteral("Ori_Olio_rec"));
                if (origine >= 0 && !riga.isNull(origine))
-                   linea += fisso(testo(riga.value(origine)), 15) + u'|';
+                   linea += fisso(Db::testo(riga.value(origine)), 15) + u'|';
                righe.append(linea);
            });
     return righe;
@@ -399,10 +399,10 @@ ProvaRiga provaArticoli(const RichiestaLista& r) {
             if (ra.asterisco && !ra.escluso.isEmpty() && gruppo == ra.escluso)
                 return false;
             if (ra.chiocciola && !ra.gruppo.isEmpty() && !ra.sottogruppi.isEmpty() &&
-                !ra.sottogruppi.contains(testo(riga.value(3))))
+                !ra.sottogruppi.contains(Db::testo(riga.value(3))))
                 return false;
         }
-        return ra.prefisso.isEmpty() || testo(riga.value(0)).startsWith(ra.prefisso);
+        return ra.prefisso.isEmpty() || Db::testo(riga.value(0)).startsWith(ra.prefisso);
     };
 }
 
@@ -428,8 +428,8 @@ QStringList caricaAgenti(const RichiestaLista& r, AmbienteLista& a) {
     QString esatta;
     bool trovataEsatta = false;
     scorri(a, q, [&](const QSqlRecord& riga) {
-        const QString nome = senzaBlanchi(testo(riga.value(1)));
-        const QString linea = testo(riga.value(0)) + QStringLiteral(" | ") + nome;
+        const QString nome = senzaBlanchi(Db::testo(riga.value(1)));
+        const QString linea = Db::testo(riga.value(0)) + QStringLiteral(" | ") + nome;
         if (!ricerca.isEmpty() && !trovataEsatta && riga.value(2).toInt() == 1) {
             trovataEsatta = true;
             esatta = linea;
@@ -539,7 +539,7 @@ QList<TipoLista> costruisciTipi() {
               },
               [](const RichiestaLista& r) -> ProvaRiga {
                   return [filtro = r.Filtro_Lista](const QSqlRecord& riga) {
-                      return testo(riga.value(0)).startsWith(filtro);
+                      return Db::testo(riga.value(0)).startsWith(filtro);
                   };
               },
               {fis("cod_tipodoc", 10), lit("| "), fis("Des_tipodoc", 30), lit("|"),
@@ -653,13 +653,13 @@ QList<TipoLista> costruisciTipi() {
               },
               [](const RichiestaLista&) -> ProvaRiga {
                   return [](const QSqlRecord& riga) {
-                      return valoreIniziale(parte(testo(riga.value(4)), 9, 1)) != 0;
+                      return valoreIniziale(parte(Db::testo(riga.value(4)), 9, 1)) != 0;
                   };
               },
               {dx("qta_campo_libero16", 10, Valore::Numero), lit(" |"),
                col("dat_movimento", Valore::Data), lit("|"), col("cod_art"), lit("|"),
                alPiu("Des_articolo_riga", 35), lit("|"), calcolato([](const QSqlRecord& riga) {
-                   return statoInvecchiamento(testo(riga.value(4)));
+                   return statoInvecchiamento(Db::testo(riga.value(4)));
                })}});
     t.append({22,
               QStringLiteral("listini"),
@@ -690,7 +690,7 @@ QList<TipoLista> costruisciTipi() {
                   for (const QString& s : slot(r.Filtro_Lista.mid(1), 5))
                       codici.insert(senzaBlanchi(s));
                   return [codici](const QSqlRecord& riga) {
-                      return codici.contains(testo(riga.value(0)));
+                      return codici.contains(Db::testo(riga.value(0)));
                   };
               },
               {col("cod_tipodoc"), lit(" | "), col("Des_tipodoc")}});
@@ -800,7 +800,7 @@ QString testoAnagrafica(const QVariant& ragioneSociale, const QVariant& indirizz
 }
 
 QString Prepara_Riga_Anagrafica(const QSqlRecord& riga) {
-    return testo(riga.value(QStringLiteral("cod_anagra"))) + QStringLiteral(" | ") +
+    return Db::testo(riga.value(QStringLiteral("cod_anagra"))) + QStringLiteral(" | ") +
            testoAnagrafica(riga.value(QStringLiteral("des_ragsoc")),
                            riga.value(QStringLiteral("des_indir_res")),
                            riga.value(QStringLiteral("des_localita_res")));

@@ -14,7 +14,7 @@ const QString kOriOlio = QStringLiteral("Ori_Olio_Rec");
 void seNonNullo(const QSqlRecord& riga, const char* colonna, QString& uscita) {
     const QVariant v = riga.value(QString::fromLatin1(colonna));
     if (!v.isNull())
-        uscita = ValoriHost::testo(v).trimmed();
+        uscita = ValoriHost::testoItaliano(v).trimmed();
 }
 
 // A non-Null date column as "dd/mm/yyyy" into the output.

@@ -25,7 +25,7 @@ TEST(ValoriHost, TextFormsOfColumnValues) {
         {QVariant(QMetaType::fromType<double>()), ""},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(ValoriHost::testo(c.valore), QString::fromUtf8(c.testo)) << c.testo;
+        EXPECT_EQ(ValoriHost::testoItaliano(c.valore), QString::fromUtf8(c.testo)) << c.testo;
 }
 
 TEST(ValoriHost, DatesStoredAsTextOrAsDates) {

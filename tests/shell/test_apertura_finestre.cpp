@@ -1,0 +1,166 @@
+#include "support/AmbienteShell.h"
+#include "FinestreScriptate.h"
+
+#include "core/ApriFinestre.h"
+#include "core/ContestoFinestra.h"
+#include "core/FinestreCore.h"
+#include "core/ParametriCondivisi.h"
+#include "core/StatoStampa.h"
+#include "hostdb/ContestoHost.h"
+#include "shell/Q_QxMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A function window that keeps its context, as every window of the suite does.
+class FinestraDiProva : public QWidget {
+public:
+    explicit FinestraDiProva(const ContestoFinestra& contesto) : contesto(contesto) {}
+    ContestoFinestra contesto;
+    // The work mode its readers see.
+    QString modoDelleLetture() { return contestoHost(contesto).tipoLavoro; }
+};
+
+// A modal window that answers its opener with the request it was given.
+class DialogoConRisposta : public QDialog, public FinestraConRisposta {
+public:
+    explicit DialogoConRisposta(const ContestoFinestra& contesto) : contesto(contesto) {
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+    QVariant risposta() const override {
+        return contesto.apertura().richiesta.toString() + " da " + contesto.tipoLavoro();
+    }
+    ContestoFinestra contesto;
+};
+
+struct Menu {
+    AmbienteShell a;
+    FinestreScriptate finestre;
+    ParametriCondivisi parametri;
+    Q_QxMenu menu{a.stato, parametri, finestre};
+    int costruite = 0;
+
+    Menu() {
+        for (const char* nome : {"FrmRegcom", "Q_G_PROD", "Q_VIS_CAN"}) {
+            menu.registraFinestra(QString::fromUtf8(nome), [this](const ContestoFinestra& c) {
+                ++costruite;
+                return new FinestraDiProva(c);
+            });
+        }
+        menu.registraFinestra("Prova", [this](const ContestoFinestra& c) {
+            ++costruite;
+            return new DialogoConRisposta(c);
+        });
+    }
+    void clic(const char* voce) { menu.findChild<QAction*>(QString::fromUtf8(voce))->trigger(); }
+    FinestraDiProva* aperta(const char* nome) {
+        return dynamic_cast<FinestraDiProva*>(menu.finestre().aperta(QString::fromUtf8(nome)));
+    }
+};
+
+} // namespace
+
+TEST(AperturaFinestre, WindowOpenedWithAVariantKeepsItWhateverIsClickedAfter) {
+    Menu m;
+    m.clic("M_Reg_Intr"); // "Registro &Operazioni Intrastat": variant 1
+    FinestraDiProva* registro = m.aperta("FrmRegcom");
+    ASSERT_NE(registro, nullptr);
+    EXPECT_EQ(registro->contesto.variante(), 1);
+    for (const char* voce : {"M_Reg_Com", "M_Reg_AM5", "M_G_Pro1", "M_Reg_Intr"})
+        m.clic(voce);
+    EXPECT_EQ(m.aperta("FrmRegcom"), registro);
+    EXPECT_EQ(registro->contesto.variante(), 1);
+    EXPECT_EQ(m.costruite, 2); // the register once, the cellar window once
+}
+
+TEST(AperturaFinestre, WindowKeepsReadingInItsWorkModeAfterAnotherOpensInAnother) {
+    Menu m;
+    m.clic("M_G_Pro1"); // "01"
+    FinestraDiProva* olio = m.aperta("Q_G_PROD");
+    ASSERT_NE(olio, nullptr);
+    m.clic("M_Vis_Bott"); // another window, "00"
+    FinestraDiProva* vino = m.aperta("Q_VIS_CAN");
+    ASSERT_NE(vino, nullptr);
+    EXPECT_EQ(olio->modoDelleLetture(), "01");
+    EXPECT_EQ(vino->modoDelleLetture(), "00");
+    EXPECT_EQ(m.menu.finestre().ultimiValori().Tipo_Lavoro, "00");
+}
+
+TEST(AperturaFinestre, WorkModeSetByAWindowIsTheMenusLastOnlyWhenTheMenuOpenedIt) {
+    Menu m;
+    m.clic("M_G_Pro1");
+    m.aperta("Q_G_PROD")->contesto.impostaTipoLavoro("02");
+    EXPECT_EQ(m.aperta("Q_G_PROD")->modoDelleLetture(), "02");
+    EXPECT_EQ(m.menu.finestre().ultimiValori().Tipo_Lavoro, "02");
+
+    ContestoFinestra modale(m.a.stato, m.menu.finestre(), m.parametri, Apertura{},
+                            ContestoFinestra::Origine::Modale);
+    modale.impostaTipoLavoro("05");
+    modale.impostaVariante(7);
+    EXPECT_EQ(modale.tipoLavoro(), "05");
+    EXPECT_EQ(m.menu.finestre().ultimiValori().Tipo_Lavoro, "02");
+    EXPECT_EQ(m.menu.finestre().ultimiValori().Variante_Menu, 0);
+}
+
+TEST(AperturaFinestre, ModalOpeningByNameReturnsTheWindowsReply) {
+    Menu m;
+    m.clic("M_G_Pro1");
+    Apertura apertura;
+    apertura.Tipo_Lavoro = "00";
+    apertura.richiesta = QStringLiteral("richiesta");
+    ApriFinestre& finestre = m.menu.finestre();
+    const std::optional<QVariant> risposta = finestre.apriModale("Prova", apertura);
+    ASSERT_TRUE(risposta.has_value());
+    EXPECT_EQ(risposta->toString(), "richiesta da 00");
+    EXPECT_EQ(m.menu.finestre().ultimiValori().Tipo_Lavoro, "01"); // the menu's are left alone
+    EXPECT_EQ(m.menu.finestre().aperta("Prova"), nullptr);
+
+    EXPECT_FALSE(finestre.apriModale("Sconosciuta", apertura).has_value());
+    EXPECT_FALSE(finestre.registrata("Sconosciuta"));
+    EXPECT_TRUE(finestre.registrata("Prova"));
+}
+
+TEST(AperturaFinestre, ModalOpeningBuildsItsOwnInstanceBesideTheMenusOne) {
+    Menu m;
+    m.clic("M_G_Pro1");
+    FinestraDiProva* delMenu = m.aperta("Q_G_PROD");
+    ASSERT_NE(delMenu, nullptr);
+    QWidget* vistaModale = nullptr;
+    m.menu.registraFinestra("Q_G_PROD", [&](const ContestoFinestra& c) {
+        auto* w = new FinestraDiProva(c);
+        vistaModale = w;
+        QTimer::singleShot(0, w, &QWidget::close);
+        return w;
+    });
+    Apertura apertura;
+    apertura.Tipo_Lavoro = "00";
+    const auto risposta = m.menu.finestre().apriModale("Q_G_PROD", apertura);
+    ASSERT_TRUE(risposta.has_value());
+    EXPECT_FALSE(risposta->isValid()); // a window without a reply
+    EXPECT_NE(vistaModale, nullptr);
+    EXPECT_NE(vistaModale, delMenu);
+    EXPECT_EQ(m.aperta("Q_G_PROD"), delMenu);
+    EXPECT_EQ(delMenu->modoDelleLetture(), "01");
+}
+
+TEST(AperturaFinestre, PrintingProceduresOpenThePrinterSettingsThroughTheMenusOpener) {
+    Menu m;
+    registraFinestreCore(m.menu.registrazione());
+    EXPECT_TRUE(m.menu.finestre().registrata(kFinestraFrmlstamp));
+    ASSERT_EQ(m.a.stato.stampa.finestre, &m.menu.finestre());
+    QString mostrata;
+    QTimer::singleShot(0, [&mostrata] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            mostrata = modale->objectName();
+            modale->close();
+        }
+    });
+    mostraFrmlstamp(m.a.stato.stampa);
+    EXPECT_EQ(mostrata, "Frmlstamp");
+}

@@ -4,8 +4,8 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/TipiDocumento.h"
-#include "support/ScriptedDialoghi.h"
 #include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 // loading 10,000 articles (kind 19) or parties (kinds -4 and 11) must stay well under the
 // tenth of a second a user would notice.
 
-#include "platform/Db.h"
-#include "support/ScriptedDialoghi.h"
 #include "lookup/List_Rec.h"
 #include "lookup/TipiLista.h"
+#include "platform/Db.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Db.h"
 #include "core/ParametriGenerali.h"
+#include "platform/Db.h"
 
 class Dialoghi;
 

@@ -1,11 +1,11 @@
 #include "core/Dispositivo.h"
 
-#include "platform/CartellaLavoro.h"
-#include "platform/Cp1252.h"
-#include "platform/Dialoghi.h"
 #include "core/DispositivoVideo.h"
 #include "core/FrmVideo.h"
 #include "core/ParametriGenerali.h"
+#include "platform/CartellaLavoro.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialoghi.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "core/Frmlstamp.h"
 
-#include "platform/ConversioniNumeriche.h"
-#include "platform/Dialoghi.h"
-#include "core/StatoStampa.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
+#include "core/StatoStampa.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Dialoghi.h"
 
 #include <QCheckBox>
 #include <QComboBox>

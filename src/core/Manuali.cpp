@@ -1,9 +1,9 @@
 #include "core/Manuali.h"
 
+#include "core/StatoSuite.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
 #include "platform/ProgramFolder.h"
-#include "core/StatoSuite.h"
 
 #include <QDir>
 #include <QFileInfo>

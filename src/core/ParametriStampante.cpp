@@ -1,7 +1,7 @@
 #include "core/ParametriStampante.h"
 
-#include "platform/IniFile.h"
 #include "core/ParametriGenerali.h"
+#include "platform/IniFile.h"
 
 qint16 numeroParametro(const QString& testo) {
     return chiaveNumerica(testo).value_or(0);

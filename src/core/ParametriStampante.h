@@ -7,7 +7,6 @@
 
 #include <optional>
 
-
 inline const QString kSezioneStampante = QStringLiteral("STAMPANTE");
 
 // The printer state of the run: the chosen printer and its settings from Q_Lutem.ini.

@@ -88,4 +88,3 @@ QString Scelta_Stampante(StatoStampa& stato, QString& didascalia) {
     }
     return chiave;
 }
-

@@ -1,7 +1,7 @@
 #include "core/TitoloPannello.h"
 
-#include "platform/Dialoghi.h"
 #include "core/StatoSuite.h"
+#include "platform/Dialoghi.h"
 
 void Imposta_Versione(StatoSuite& stato) {
     stato.testoVersione = QStringLiteral("02.18.06 - q/lutem 03.03.07");

@@ -1,12 +1,12 @@
 #include "hostdb/CodiciIstat.h"
 
+#include "core/ParametriGenerali.h"
+#include "core/StatoSuite.h"
 #include "hostdb/RiportoEsecuzione.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
 #include "platform/Desktop.h"
 #include "platform/ProgramFolder.h"
-#include "core/ParametriGenerali.h"
-#include "core/StatoSuite.h"
 
 #include <QCursor>
 #include <QDir>

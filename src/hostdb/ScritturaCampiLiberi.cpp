@@ -1,8 +1,8 @@
 #include "hostdb/ScritturaCampiLiberi.h"
 
+#include "core/StatoSuite.h"
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
-#include "core/StatoSuite.h"
 
 namespace {
 

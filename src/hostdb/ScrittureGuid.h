@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/CreaGuid.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
-#include "core/CreaGuid.h"
 
 #include <QString>
 

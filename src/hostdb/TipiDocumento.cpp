@@ -114,8 +114,8 @@ Lettura<QString> valoreMG_TIPODOC(const std::optional<QSqlRecord>& riga, qint16 
     case 5:
         r.valore = allineaSinistra(testoItaliano(riga->value(QStringLiteral("cod_tipodoc"))), 10) +
                    QStringLiteral("| ") +
-                   allineaSinistra(testoItaliano(riga->value(QStringLiteral("Des_tipodoc"))), 30) + u'|' +
-                   testoItaliano(campo2).left(4);
+                   allineaSinistra(testoItaliano(riga->value(QStringLiteral("Des_tipodoc"))), 30) +
+                   u'|' + testoItaliano(campo2).left(4);
         break;
     case 20:
         if (!nullo(campo2))

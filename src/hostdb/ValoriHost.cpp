@@ -1,8 +1,8 @@
 #include "hostdb/ValoriHost.h"
 
+#include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
-#include "core/Formattazione.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Db.h"
 #include "lookup/RichiestaLista.h"
+#include "platform/Db.h"
 
 class Dialoghi;
 

@@ -1,7 +1,7 @@
 #include "lookup/LineaLista.h"
 
-#include "platform/Db.h"
 #include "core/Formattazione.h"
+#include "platform/Db.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 #include "lookup/TipiLista.h"
 
-#include "hostdb/TipiDocumento.h"
-#include "platform/Dialoghi.h"
 #include "core/Formattazione.h"
+#include "hostdb/TipiDocumento.h"
 #include "lookup/LetturaParametri.h"
-#include "suitedb/ListeFisse.h"
 #include "lookup/LineaLista.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/ListeFisse.h"
 
 #include <QSet>
 
@@ -274,8 +274,8 @@ QStringList caricaDocumenti(const RichiestaLista& r, AmbienteLista& a) {
             if (riga.isNull(6))
                 linea += u'|' + fisso(senzaBlanchi(Db::testo(riga.value(8))), 40);
             else
-                linea +=
-                    u'|' + fisso(Db::testo(riga.value(6)), 28) + u'|' + fisso(Db::testo(riga.value(7)), 12);
+                linea += u'|' + fisso(Db::testo(riga.value(6)), 28) + u'|' +
+                         fisso(Db::testo(riga.value(7)), 12);
         }
         righe.append(linea);
     });

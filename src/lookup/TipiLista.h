@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Db.h"
 #include "lookup/AmbienteLista.h"
 #include "lookup/RichiestaLista.h"
+#include "platform/Db.h"
 
 #include <QList>
 #include <QSqlRecord>

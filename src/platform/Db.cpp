@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -37,7 +38,8 @@ Db::Db(Db&& other) noexcept
     : nomeConnessione_(std::exchange(other.nomeConnessione_, {})),
       nomeDatabase_(std::move(other.nomeDatabase_)), file_(std::move(other.file_)),
       dialetto_(other.dialetto_), profondita_(std::exchange(other.profondita_, 0)),
-      soloAnnullamento_(std::exchange(other.soloAnnullamento_, false)) {}
+      soloAnnullamento_(std::exchange(other.soloAnnullamento_, false)),
+      idTransazione_(std::exchange(other.idTransazione_, 0)) {}
 
 Db& Db::operator=(Db&& other) noexcept {
     if (this != &other) {
@@ -48,6 +50,7 @@ Db& Db::operator=(Db&& other) noexcept {
         dialetto_ = other.dialetto_;
         profondita_ = std::exchange(other.profondita_, 0);
         soloAnnullamento_ = std::exchange(other.soloAnnullamento_, false);
+        idTransazione_ = std::exchange(other.idTransazione_, 0);
     }
     return *this;
 }
@@ -134,6 +137,7 @@ void Db::chiudi() {
     QSqlDatabase::removeDatabase(nomeConnessione_);
     nomeConnessione_.clear();
     profondita_ = 0;
+    idTransazione_ = 0;
 }
 
 bool Db::aperta() const {
@@ -260,6 +264,8 @@ DbError Db::inizia() {
     }
     profondita_ = 1;
     soloAnnullamento_ = false;
+    static std::atomic<quint64> ultimaTransazione{0};
+    idTransazione_ = ++ultimaTransazione;
     return {};
 }
 
@@ -269,6 +275,7 @@ DbError Db::conferma() {
                            QStringLiteral("Nessuna transazione aperta da confermare."));
     if (--profondita_ > 0)
         return {};
+    idTransazione_ = 0;
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     if (soloAnnullamento_) {
         ++profondita_;
@@ -302,6 +309,7 @@ void Db::annulla() {
         return;
     }
     soloAnnullamento_ = false;
+    idTransazione_ = 0;
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     if (dialetto_.incorporato()) {
         QSqlQuery q(db);

@@ -80,6 +80,9 @@ public:
     DbError conferma();
     void annulla();
     bool inTransazione() const { return profondita_ > 0; }
+    // The open outermost transaction, unique in the run; 0 outside a transaction. What was
+    // read inside one is known only while the same one is open (it may still roll back).
+    quint64 transazioneCorrente() const { return idTransazione_; }
 
     static QString testo(const QVariant& valore); // Null reads as ""
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
@@ -95,6 +98,7 @@ private:
     SqlDialect dialetto_;
     int profondita_ = 0;
     bool soloAnnullamento_ = false; // an inner transaction failed: roll back at the end
+    quint64 idTransazione_ = 0;
 };
 
 // One posting: everything written between the start and commit() is kept whole or not at

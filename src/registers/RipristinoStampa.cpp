@@ -3,9 +3,9 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/Lotti.h"
 #include "platform/Dialoghi.h"
+#include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/RecordProgressivi.h"
-#include "registers/StatoStampatoRegistri.h"
 
 #include <QDate>
 #include <QSqlRecord>

@@ -1,8 +1,8 @@
 #include "shell/Avvio.h"
 
-#include "platform/Dialoghi.h"
 #include "core/StatoSuite.h"
 #include "core/TitoloPannello.h"
+#include "platform/Dialoghi.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "shell/CollegamentoMenuHost.h"
 
-#include "platform/Dialoghi.h"
 #include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
+#include "platform/Dialoghi.h"
 
 #include <QRegularExpression>
 

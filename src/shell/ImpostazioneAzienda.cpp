@@ -1,10 +1,10 @@
 #include "shell/ImpostazioneAzienda.h"
 
-#include "platform/Dialoghi.h"
-#include "platform/ProgramFolder.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipiDocumento.h"
+#include "platform/Dialoghi.h"
+#include "platform/ProgramFolder.h"
 #include "suitedb/SchemaSuite.h"
 
 #include <QDir>

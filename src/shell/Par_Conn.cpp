@@ -1,10 +1,10 @@
 #include "shell/Par_Conn.h"
 
-#include "platform/Dialoghi.h"
-#include "platform/PasswordVault.h"
 #include "core/CampoEvidenziato.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
+#include "platform/Dialoghi.h"
+#include "platform/PasswordVault.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "shell/Path_Est.h"
 
 #include "core/CampoEvidenziato.h"
-#include "shell/CollegamentoMenuHost.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
+#include "shell/CollegamentoMenuHost.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #include "shell/Q_QxMenu.h"
 
-#include "platform/Dialoghi.h"
 #include "core/ContestoFinestra.h"
 #include "core/Manuali.h"
-#include "suitedb/PassiVinoSuite.h"
-#include "shell/Path_Est.h"
 #include "core/StatoSuite.h"
 #include "core/TitoloPannello.h"
+#include "platform/Dialoghi.h"
+#include "shell/Path_Est.h"
+#include "suitedb/PassiVinoSuite.h"
 
 #include <QAction>
 #include <QApplication>

@@ -46,8 +46,8 @@ QWidget* RegistroFinestre::apri(const QString& nome) {
     if (!finestra) {
         if (!registrata(nome))
             return nullptr;
-        finestra = fabbriche_.value(nome)(ContestoFinestra(stato_, *this, parametri_, ultimi_,
-                                                           ContestoFinestra::Origine::Menu));
+        finestra = fabbriche_.value(nome)(
+            ContestoFinestra(stato_, *this, parametri_, ultimi_, ContestoFinestra::Origine::Menu));
         if (!finestra)
             return nullptr;
         finestra->setAttribute(Qt::WA_DeleteOnClose);
@@ -62,12 +62,12 @@ QWidget* RegistroFinestre::apri(const QString& nome) {
     return finestra;
 }
 
-std::optional<QVariant> RegistroFinestre::apriModale(const QString& nome,
-                                                     const Apertura& apertura, QWidget* padre) {
+std::optional<QVariant> RegistroFinestre::apriModale(const QString& nome, const Apertura& apertura,
+                                                     QWidget* padre) {
     if (!registrata(nome))
         return std::nullopt;
-    std::unique_ptr<QWidget> finestra(fabbriche_.value(nome)(ContestoFinestra(
-        stato_, *this, parametri_, apertura, ContestoFinestra::Origine::Modale)));
+    std::unique_ptr<QWidget> finestra(fabbriche_.value(nome)(
+        ContestoFinestra(stato_, *this, parametri_, apertura, ContestoFinestra::Origine::Modale)));
     if (!finestra)
         return std::nullopt;
     finestra->setAttribute(Qt::WA_DeleteOnClose, false);

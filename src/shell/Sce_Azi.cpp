@@ -1,10 +1,10 @@
 #include "shell/Sce_Azi.h"
 
+#include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
 #include "shell/CollegamentoMenuHost.h"
 #include "shell/ImpostazioneAzienda.h"
-#include "core/StatoSuite.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "suitedb/PassiVinoSuite.h"
 
-#include "hostdb/RiportoEsecuzione.h"
-#include "platform/ProgramFolder.h"
 #include "core/StatoSuite.h"
 #include "core/TitoloPannello.h"
+#include "hostdb/RiportoEsecuzione.h"
+#include "platform/ProgramFolder.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/SchemaSuite.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
-#include "suitedb/AttivaModuli.h"
 #include "suitedb/AggiornamentoVino.h"
+#include "suitedb/AttivaModuli.h"
 
 struct StatoSuite;
 

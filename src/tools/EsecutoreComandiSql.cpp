@@ -1,9 +1,9 @@
 #include "tools/EsecutoreComandiSql.h"
 
-#include "platform/Cp1252.h"
-#include "platform/Dialoghi.h"
 #include "core/Formattazione.h"
 #include "core/StatoSuite.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialoghi.h"
 
 #include <QFile>
 #include <QFileInfo>

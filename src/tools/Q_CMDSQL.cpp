@@ -1,13 +1,13 @@
 #include "tools/Q_CMDSQL.h"
 
-#include "platform/Dialoghi.h"
-#include "platform/ProgramFolder.h"
 #include "core/CampoEvidenziato.h"
+#include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
-#include "core/CursoreAttesa.h"
+#include "platform/Dialoghi.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>

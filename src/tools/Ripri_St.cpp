@@ -1,14 +1,14 @@
 #include "tools/Ripri_St.h"
 
-#include "platform/Dialoghi.h"
 #include "core/CampoEvidenziato.h"
+#include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
-#include "suitedb/RecordProgressivi.h"
-#include "core/CursoreAttesa.h"
+#include "platform/Dialoghi.h"
 #include "registers/RipristinoStampa.h"
+#include "suitedb/RecordProgressivi.h"
 
 #include <QApplication>
 #include <QButtonGroup>

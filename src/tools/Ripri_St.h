@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ContestoFinestra.h"
-#include "registers/CorrezioneTotali.h"
 #include "lookup/TastoF6.h"
+#include "registers/CorrezioneTotali.h"
 
 #include <QWidget>
 

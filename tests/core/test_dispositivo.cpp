@@ -1,7 +1,7 @@
 #include "test_stampante_ambiente.h"
 
-#include "platform/Cp1252.h"
 #include "core/DispositivoVideo.h"
+#include "platform/Cp1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "platform/Cp1252.h"
 #include "core/FiltriTasti.h"
+#include "platform/Cp1252.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
-#include "support/ScriptedDialoghi.h"
 #include "core/FormattaCampo.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/IniFile.h"
-#include "support/ScriptedDialoghi.h"
-#include "platform/StampanteRegistrata.h"
 #include "core/Dispositivo.h"
+#include "platform/IniFile.h"
+#include "platform/StampanteRegistrata.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <QTemporaryDir>
 
@@ -39,7 +39,9 @@ struct AmbienteStampa {
                 sceltaNellaFinestra(stato);
             return QVariant();
         });
-        stato.mostraVideo = [this](const QString& file) { videoMostrati << file; };
+        stato.mostraVideo = [this](const QString& file) {
+            videoMostrati << file;
+        };
     }
 
     static QString chiaveLaser() { return QStringLiteral("Laser Ufficio,HP LaserJet,LPT1:"); }

@@ -1,6 +1,6 @@
 #include "hostdb/MovimentiDocumenti.h"
-#include "support/ScriptedDialoghi.h"
 #include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <gtest/gtest.h>
 

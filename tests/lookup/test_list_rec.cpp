@@ -1,14 +1,14 @@
 #include "support/AmbienteTools.h"
 
-#include "platform/PasswordVault.h"
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
-#include "support/ApriFinestreDiProva.h"
-#include "support/DesktopRegistrato.h"
 #include "lookup/LineaLista.h"
 #include "lookup/List_Rec.h"
 #include "lookup/TastoF6.h"
+#include "platform/PasswordVault.h"
+#include "support/ApriFinestreDiProva.h"
+#include "support/DesktopRegistrato.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "support/AmbienteTools.h"
 #include "suitedb/ListeFisse.h"
+#include "support/AmbienteTools.h"
 
 #include <QSet>
 
@@ -375,7 +375,8 @@ TEST(TipiListaProduzione, IlTipo17ElencaGliSlotDelleOperazioniNellOrdineDegliSlo
 // The line of an operation code of the suite's fixed list, as kind 27 shows it.
 QString lineaCodiceOlio(const QString& codice) {
     QString descrizione, maschera;
-    EXPECT_EQ(Leggi_Lista_Lista_Cod_Operazioni(codice, descrizione, maschera), 0) << codice.toStdString();
+    EXPECT_EQ(Leggi_Lista_Lista_Cod_Operazioni(codice, descrizione, maschera), 0)
+        << codice.toStdString();
     return descrizione + "|" + maschera;
 }
 
@@ -384,8 +385,8 @@ TEST(TipiListaFisse, IlTipo27ElencaICodiciOperazioneMenoQuelliDelFiltro) {
     RichiestaLista r;
     r.Tipo_Lista = 27;
     r.Cod_Op_Olio_Ammessi = "A10AP A1 ";
-    EXPECT_EQ(ambiente.righe(r), (QStringList{lineaCodiceOlio("A10"), lineaCodiceOlio("AP"),
-                                              lineaCodiceOlio("A1")}));
+    EXPECT_EQ(ambiente.righe(r),
+              (QStringList{lineaCodiceOlio("A10"), lineaCodiceOlio("AP"), lineaCodiceOlio("A1")}));
 
     r.Filtro_Lista = "A1 XY ";
     EXPECT_EQ(ambiente.righe(r), (QStringList{lineaCodiceOlio("A10"), lineaCodiceOlio("AP")}));

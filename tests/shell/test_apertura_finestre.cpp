@@ -1,5 +1,5 @@
-#include "support/AmbienteShell.h"
 #include "FinestreScriptate.h"
+#include "support/AmbienteShell.h"
 
 #include "core/ApriFinestre.h"
 #include "core/ContestoFinestra.h"

@@ -1,9 +1,9 @@
-#include "support/AmbienteShell.h"
 #include "FinestreScriptate.h"
+#include "support/AmbienteShell.h"
 
 #include "core/ParametriCondivisi.h"
-#include "shell/Q_QxMenu.h"
 #include "core/TitoloPannello.h"
+#include "shell/Q_QxMenu.h"
 
 #include <QAction>
 #include <QLabel>

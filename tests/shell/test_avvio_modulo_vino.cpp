@@ -1,8 +1,8 @@
-#include "support/AmbienteAnagrafiche.h"
-#include "shell/Avvio.h"
-#include "support/AmbienteShell.h"
 #include "FinestreScriptate.h"
+#include "shell/Avvio.h"
 #include "suitedb/PassiVinoSuite.h"
+#include "support/AmbienteAnagrafiche.h"
+#include "support/AmbienteShell.h"
 
 #include <gtest/gtest.h>
 

@@ -43,7 +43,6 @@ struct Impostazione {
         p.Azienda_Sel = "001";
         p.Nome_Db_Azienda = "QAZI001";
         p.Nome_Db_Comune = dbComune;
-
     }
     ~Impostazione() { qunsetenv("QLUTEM_HOME"); }
 

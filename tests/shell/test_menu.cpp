@@ -1,10 +1,10 @@
-#include "support/AmbienteShell.h"
 #include "FinestreScriptate.h"
+#include "support/AmbienteShell.h"
 
-#include "platform/ProgramFolder.h"
-#include "shell/MenuPrincipale.h"
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
+#include "platform/ProgramFolder.h"
+#include "shell/MenuPrincipale.h"
 #include "shell/Q_QxMenu.h"
 
 #include <QAction>
@@ -240,7 +240,8 @@ TEST(MenuPrincipale, ItemsSetTheValuesOfTheirRow) {
     Menu m;
     for (const char* nome : {"Q_G_PROD", "FrmRegcom", "FrmRegMoli", "FrmZqQXSTAR", "FrmZqQXSTDO",
                              "Par_Sta2", "Q_ImpFFe", "Tb_Ex_Fe", "Exp_Fadi", "FrmCINT"})
-        m.menu.registraFinestra(QString::fromUtf8(nome), [](const ContestoFinestra&) { return new QWidget; });
+        m.menu.registraFinestra(QString::fromUtf8(nome),
+                                [](const ContestoFinestra&) { return new QWidget; });
     for (const Caso& c : casi) {
         m.ultimi().Tipo_Lavoro = "XX";
         m.ultimi().Variante_Menu = 9;

@@ -1,8 +1,8 @@
-#include "support/AmbienteShell.h"
 #include "FinestreScriptate.h"
+#include "support/AmbienteShell.h"
 
-#include "shell/Path_Est.h"
 #include "core/ParametriCondivisi.h"
+#include "shell/Path_Est.h"
 #include "shell/Q_QxMenu.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/ScriptedDialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <QSqlRecord>
 

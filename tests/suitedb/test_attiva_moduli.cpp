@@ -1,5 +1,5 @@
-#include "support/ScriptedDialoghi.h"
 #include "suitedb/AttivaModuli.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <QSet>
 

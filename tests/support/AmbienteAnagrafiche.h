@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
-#include "support/ScriptedDialoghi.h"
 #include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "hostdb/ContestoHost.h"
 #include "platform/Db.h"
-#include "support/ScriptedDialoghi.h"
 #include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/StatoSuite.h"
 #include "platform/IniFile.h"
 #include "platform/PasswordVault.h"
-#include "support/ScriptedDialoghi.h"
-#include "core/StatoSuite.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <QTemporaryDir>
-
 
 // A settings file, a password key, scripted dialogs and the demo databases in temp folders.
 struct AmbienteShell {
@@ -17,7 +16,8 @@ struct AmbienteShell {
     PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
     ScriptedDialoghi dialoghi;
     DesktopRegistrato desktop;
-    StatoSuite stato{dialoghi, desktop, cassaforte, cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
+    StatoSuite stato{dialoghi, desktop, cassaforte,
+                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     IniFile ini{stato.fileImpostazioni};
 
     void scrivi(const QString& chiave, const QString& valore) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/ScriptedDialoghi.h"
-#include "support/DatabaseDiProva.h"
 #include "lookup/AmbienteLista.h"
 #include "lookup/RichiestaLista.h"
 #include "lookup/TipiLista.h"
+#include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <gtest/gtest.h>
 

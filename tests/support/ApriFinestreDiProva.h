@@ -15,9 +15,9 @@ public:
     using Modale = std::function<QVariant(const Apertura&)>;
 
     QHash<QString, Modale> modali;
-    QStringList aperte;         // names, in the order they were asked for
-    QList<Apertura> aperture;   // the opening records of the modal openings
-    Apertura ultimi;            // the last values windows remembered
+    QStringList aperte;       // names, in the order they were asked for
+    QList<Apertura> aperture; // the opening records of the modal openings
+    Apertura ultimi;          // the last values windows remembered
 
     bool registrata(const QString& nome) const override { return modali.contains(nome); }
     QWidget* apri(const QString& nome) override {

@@ -63,8 +63,8 @@ void costruisci(const QString& file, const QStringList& sezioni, bool datiDemo) 
         db.setDatabaseName(file);
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
-        QStringList tutte = DatabaseDiProva::istruzioni(
-            QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql"), sezioni);
+        QStringList tutte =
+            DatabaseDiProva::istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql"), sezioni);
         if (datiDemo)
             tutte += DatabaseDiProva::istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/demo_data.sql"),
                                                  sezioni);

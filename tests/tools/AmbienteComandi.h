@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/PasswordVault.h"
-#include "support/ScriptedDialoghi.h"
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
+#include "platform/PasswordVault.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/ScriptedDialoghi.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,8 @@ struct AmbienteComandi {
     DesktopRegistrato desktop;
     ApriFinestreDiProva finestre;
     ParametriCondivisi parametri;
-    StatoSuite stato{dialoghi, desktop, cassaforte, cartellaDb.filePath(QStringLiteral("Q_Lutem.ini"))};
+    StatoSuite stato{dialoghi, desktop, cassaforte,
+                     cartellaDb.filePath(QStringLiteral("Q_Lutem.ini"))};
 
     AmbienteComandi() {
         for (const QString nome : {"QAZI001", "QCOMUNE", "qSYS", "AZI_001_STO"}) {

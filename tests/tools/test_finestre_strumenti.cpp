@@ -21,7 +21,7 @@ TEST(FinestreStrumenti, ComandiSqlERipristinoRegistratiConIlLoroNome) {
     AmbienteComandi a;
     const QTemporaryDir programma;
     qputenv("QLUTEM_HOME", programma.path().toUtf8());
-    for (const QString nome : {QStringLiteral("Q_CMDSQL"), QStringLiteral("Ripri_St")}) {
+    for (const QString& nome : {QStringLiteral("Q_CMDSQL"), QStringLiteral("Ripri_St")}) {
         std::unique_ptr<QWidget> finestra(registrate.value(nome)(a.contesto()));
         ASSERT_NE(finestra, nullptr);
         EXPECT_EQ(finestra->objectName(), nome);

@@ -26,11 +26,11 @@ protected:
     std::unique_ptr<Q_CMDSQL> finestra;
 
     void apri() {
-        finestra =
-            std::make_unique<Q_CMDSQL>(a.contesto(), [this](const QString& p, const QStringList& arg) {
-                avvii.append({p, arg});
-                return erroreAvvio;
-            });
+        finestra = std::make_unique<Q_CMDSQL>(a.contesto(),
+                                              [this](const QString& p, const QStringList& arg) {
+                                                  avvii.append({p, arg});
+                                                  return erroreAvvio;
+                                              });
         finestra->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void impostaCartella() {

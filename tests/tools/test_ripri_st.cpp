@@ -1,10 +1,10 @@
 #include "support/AmbienteTools.h"
 
-#include "platform/PasswordVault.h"
-#include "core/FiltriTasti.h"
 #include "core/ContestoFinestra.h"
+#include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
+#include "platform/PasswordVault.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "tools/Ripri_St.h"

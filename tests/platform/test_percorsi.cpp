@@ -1,0 +1,33 @@
+#include "platform/Percorsi.h"
+
+#include <gtest/gtest.h>
+
+TEST(Percorsi, OneSeparatorWhateverTheFolderEndsWith) {
+    const struct {
+        const char* cartella;
+        const char* nome;
+        const char* atteso;
+    } casi[] = {
+        {"/tmp/dati", "reg.txt", "/tmp/dati/reg.txt"},
+        {"/tmp/dati/", "reg.txt", "/tmp/dati/reg.txt"},
+        {"/tmp/dati\\", "reg.txt", "/tmp/dati/reg.txt"},
+        {"/tmp\\dati\\\\", "reg.txt", "/tmp/dati/reg.txt"},
+        {"  /tmp/dati  ", "reg.txt", "/tmp/dati/reg.txt"},
+        {"/tmp/dati", "/reg.txt", "/tmp/dati/reg.txt"},
+        {"/", "reg.txt", "/reg.txt"},
+        {"\\", "reg.txt", "/reg.txt"},
+        {"", "reg.txt", "reg.txt"},
+        {"dati", "sotto\\reg.txt", "dati/sotto\\reg.txt"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(unisciPercorso(QString::fromUtf8(c.cartella), QString::fromUtf8(c.nome)),
+                  QString::fromUtf8(c.atteso))
+            << c.cartella << " + " << c.nome;
+}
+
+TEST(Percorsi, FolderInThisSystemsFormWithoutTheFinalSeparator) {
+    EXPECT_EQ(cartellaNormalizzata("C:\\Programmi\\Lutem\\"), "C:/Programmi/Lutem");
+    EXPECT_EQ(cartellaNormalizzata("/srv/lutem//"), "/srv/lutem");
+    EXPECT_EQ(cartellaNormalizzata("/"), "/");
+    EXPECT_EQ(cartellaNormalizzata(""), "");
+}

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 

@@ -16,6 +16,11 @@ namespace {
 
 const QString kSub = QStringLiteral("CmdOk_Su_Form");
 const QString kACapoCrLf = QStringLiteral("\r\n");
+// Record "009" missing, or without the goods group (or bulk subgroup) of the oil articles.
+const QString kParametriOlioMancanti =
+    QStringLiteral("Non sono stati impostati i <Parametri di Identificazione degli Articoli> nei "
+                   "Parametri del Registro Carico e Scarico delle Olive e degli Oli. Impossibile "
+                   "proseguire");
 
 // A number typed in a field ("12", "1,5", "+3"), rounded into [minimo, massimo]; 0 when none.
 qint64 interoDaTesto(const QString& testo, qint64 minimo, qint64 massimo) {

@@ -49,12 +49,6 @@ struct RichiestaRipristino {
     QString cauzioneAttuale;
 };
 
-// Said when the oil articles cannot be told: record "009" or its goods group is missing.
-inline const QString kParametriOlioMancanti =
-    QStringLiteral("Non sono stati impostati i <Parametri di Identificazione degli Articoli> nei "
-                   "Parametri del Registro Carico e Scarico delle Olive e degli Oli. Impossibile "
-                   "proseguire");
-
 // The action of "&Ok" of Ripri_St: checks, questions, the scan of the movement rows, the
 // whole-year reset and the progress write, with their messages.
 class RipristinoStampa {
@@ -71,6 +65,8 @@ public:
     Esito esegui(const RichiestaRipristino& richiesta);
 
 private:
+    // The oil articles' goods group (and bulk subgroup) of record "009"; false, said or
+    // reported, when they cannot be told.
     bool caricaParametriOlio(bool servonoSfusi);
     qint32 scansione(const RichiestaRipristino& r, const RegistroRipristino& registro);
     bool daRipristinare(const RegistroRipristino& registro, const QSqlRecord& riga);

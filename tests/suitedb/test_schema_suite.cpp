@@ -24,8 +24,8 @@ const QList<Creatore>& creatori() {
     return c;
 }
 
-// The suite tables as SQL Server declares them, written out from the table definitions of the
-// suite's documentation: each column "name type", then NULL, NOT NULL or nothing (the server's
+// The suite tables as SQL Server declares them, written out here by hand, apart from the
+// schema of the code: each column "name type", then NULL, NOT NULL or nothing (the server's
 // default nullability).
 struct TabellaAttesa {
     QString nome;

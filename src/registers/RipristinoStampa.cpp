@@ -4,7 +4,6 @@
 #include "hostdb/Lotti.h"
 #include "platform/Dialoghi.h"
 #include "registers/StatoStampatoRegistri.h"
-#include "suitedb/RecordParametri.h"
 #include "suitedb/RecordProgressivi.h"
 
 #include <QDate>
@@ -17,6 +16,11 @@ namespace {
 
 const QString kSub = QStringLiteral("CmdOk_Su_Form");
 const QString kACapoCrLf = QStringLiteral("\r\n");
+// Record "009" missing, or without the goods group (or bulk subgroup) of the oil articles.
+const QString kParametriOlioMancanti =
+    QStringLiteral("Non sono stati impostati i <Parametri di Identificazione degli Articoli> nei "
+                   "Parametri del Registro Carico e Scarico delle Olive e degli Oli. Impossibile "
+                   "proseguire");
 
 // A number typed in a field ("12", "1,5", "+3"), rounded into [minimo, massimo]; 0 when none.
 qint64 interoDaTesto(const QString& testo, qint64 minimo, qint64 massimo) {
@@ -70,21 +74,6 @@ std::optional<qint16> esercizioDaTesto(const QString& testo) {
     return static_cast<qint16>(arrotondato);
 }
 
-std::array<QString, 5> codiciProdottiOlio(ContestoHost& host) {
-    ContestoSuite contesto = contestoSuite(host);
-    VettoreParametri vettore{};
-    QString densita;
-    qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densita);
-    if (esito == ::Esito::kNonTrovato && Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, kRecordOlio))
-        esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densita);
-    std::array<QString, 5> codici;
-    if (esito != ::Esito::kTrovato)
-        return codici;
-    for (int k = 0; k < 5; ++k)
-        codici[static_cast<size_t>(k)] = vettore[2].mid(3 * k, 3).trimmed();
-    return codici;
-}
-
 RipristinoStampa::RipristinoStampa(ContestoHost host, QString titolo)
     : host_(std::move(host)), titolo_(std::move(titolo)) {}
 
@@ -120,6 +109,11 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
             return rifiuta("Non è consentito il ripristino di un periodo a cavallo di due esercizi",
                            Campo::DataIniziale);
     }
+    // The milling register and the lot codes work on the oil articles only.
+    if (r.sceltaLavoro == 3 || (r.sceltaLavoro == 0 && registro->opzione == 9)) {
+        if (!caricaParametriOlio(r.sceltaLavoro == 3))
+            return esito;
+    }
     const bool azzera = r.azzeramentoTotale && r.sceltaLavoro == 0;
     if (azzera &&
         !host_.dialoghi.domandaSiNo(
@@ -146,8 +140,6 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
         }
         errore_ = false;
         articoli_.clear();
-        if (r.sceltaLavoro == 3 || registro->opzione == 9)
-            codiciOlio_ = codiciProdottiOlio(host_);
         const qint32 trattati = scansione(r, *registro);
         if (!errore_ && azzera)
             azzeraEsercizio(r, *registro, *esercizio);
@@ -169,6 +161,19 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
         scriviProgressivi(r, *registro, *esercizio);
     }
     return esito;
+}
+
+bool RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {
+    ContestoSuite contesto = contestoSuite(host_);
+    const LetturaParametriOlio lettura = leggiParametriOlio(contesto);
+    if (lettura.esito == ::Esito::kErroreDb)
+        return false; // reported by the reader
+    olio_ = lettura.parametri;
+    if (lettura.esito == ::Esito::kTrovato && !olio_.gruppoOlio.isEmpty() &&
+        (!servonoSfusi || !olio_.sottogruppoSfusi.isEmpty()))
+        return true;
+    host_.dialoghi.messaggio(kParametriOlioMancanti, titolo_, Dialoghi::Icona::Informazione);
+    return false;
 }
 
 QString RipristinoStampa::valoreArticolo(const QString& codiceArticolo, qint16 selettore) {
@@ -246,7 +251,7 @@ bool RipristinoStampa::daRipristinare(const RegistroRipristino& registro, const 
     // rows of oil articles only.
     if (registro.opzione == 9) {
         const QString gruppo = valoreArticolo(Db::testo(riga.value(QStringLiteral("Cod_Art"))), 7);
-        return !codiciOlio_[0].isEmpty() && gruppo == codiciOlio_[0];
+        return gruppo == olio_.gruppoOlio;
     }
     return true;
 }
@@ -255,8 +260,8 @@ bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
     if (Db::testo(riga.value(QStringLiteral("ind_tiporiga"))) != QStringLiteral("A"))
         return false;
     const QString articolo = Db::testo(riga.value(QStringLiteral("Cod_Art")));
-    if (valoreArticolo(articolo, 7) != codiciOlio_[0] ||
-        valoreArticolo(articolo, 11) != codiciOlio_[1])
+    if (valoreArticolo(articolo, 7) != olio_.gruppoOlio ||
+        valoreArticolo(articolo, 11) != olio_.sottogruppoSfusi)
         return false;
     if (!Db::testo(riga.value(QStringLiteral("des_campo_libero4"))).trimmed().isEmpty())
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
+#include "suitedb/ParametriOlio.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -48,10 +49,6 @@ struct RichiestaRipristino {
     QString cauzioneAttuale;
 };
 
-// The oil product codes 1 to 5 of parameter record "009" (campo_03 in slots of three),
-// the record created empty when missing.
-std::array<QString, 5> codiciProdottiOlio(ContestoHost& host);
-
 // The action of "&Ok" of Ripri_St: checks, questions, the scan of the movement rows, the
 // whole-year reset and the progress write, with their messages.
 class RipristinoStampa {
@@ -68,6 +65,9 @@ public:
     Esito esegui(const RichiestaRipristino& richiesta);
 
 private:
+    // The oil articles' goods group (and bulk subgroup) of record "009"; false, said or
+    // reported, when they cannot be told.
+    bool caricaParametriOlio(bool servonoSfusi);
     qint32 scansione(const RichiestaRipristino& r, const RegistroRipristino& registro);
     bool daRipristinare(const RegistroRipristino& registro, const QSqlRecord& riga);
     bool contenitoreDaLotto(const QSqlRecord& riga);
@@ -79,7 +79,7 @@ private:
 
     ContestoHost host_;
     QString titolo_;
-    std::array<QString, 5> codiciOlio_;
+    ParametriOlio olio_; // the oil articles' goods group and bulk subgroup
     QHash<QPair<QString, qint16>, QString> articoli_; // values of one run, by article and selector
     bool errore_ = false; // a database error met in this run, already reported
 };

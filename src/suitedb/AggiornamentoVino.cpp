@@ -52,6 +52,36 @@ bool giaPresente(const DbError& errore) {
            errore.tipo == DbError::Tipo::OggettoEsistente;
 }
 
+struct RifiutoScript {
+    DbError errore;
+    int riga = 0; // the script's line, or the stage of the script run
+};
+
+// Runs the statements of a script as one whole: the marker types a script creates exist only
+// when all of it is in. A statement refused because its row or object is already there is
+// passed over and not counted; any other failure rolls everything back and is returned (it is
+// reported once the transaction is over).
+std::optional<RifiutoScript> eseguiScript(Db& db, const QStringList& righe, int& conteggio) {
+    conteggio = 0;
+    Transazione transazione(db);
+    if (!transazione.ok())
+        return RifiutoScript{transazione.errore(), kFaseScript};
+    for (qsizetype n = 0; n < righe.size(); ++n) {
+        const QString& istruzione = righe[n];
+        if (istruzione.isEmpty() || istruzione.startsWith(u'*') || istruzione.startsWith(u'-'))
+            continue;
+        const auto eseguita = db.esegui(istruzione);
+        if (eseguita.ok())
+            ++conteggio;
+        else if (!giaPresente(eseguita.errore))
+            return RifiutoScript{eseguita.errore, static_cast<int>(n + 1)};
+    }
+    const DbError confermata = transazione.conferma();
+    if (!confermata.ok())
+        return RifiutoScript{confermata, kFaseScript};
+    return std::nullopt;
+}
+
 void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript& esito) {
     Db& db = contesto.host.azienda;
     const auto tipi = db.righe(QStringLiteral(
@@ -138,18 +168,13 @@ EsitoScript Popola_Tab_MIPAAF(const ContestoAggiornamento& contesto, const QStri
     } else {
         const QStringList righe = righeScript(file.readAll());
         file.close();
-        for (qsizetype n = 0; n < righe.size(); ++n) {
-            const QString& istruzione = righe[n];
-            if (istruzione.isEmpty() || istruzione.startsWith(u'*') || istruzione.startsWith(u'-'))
-                continue;
-            const auto eseguita = contesto.host.azienda.esegui(istruzione);
-            if (eseguita.ok()) {
-                ++esito.conteggio;
-            } else if (!giaPresente(eseguita.errore)) {
-                erroreEsecuzione(contesto.host.dialoghi, eseguita.errore, static_cast<int>(n + 1),
-                                 contesto.titolo);
-                esito.esito = 1;
-            }
+        const std::optional<RifiutoScript> rifiuto =
+            eseguiScript(contesto.host.azienda, righe, esito.conteggio);
+        if (rifiuto) {
+            erroreEsecuzione(contesto.host.dialoghi, rifiuto->errore, rifiuto->riga,
+                             contesto.titolo);
+            esito.esito = 1;
+            esito.conteggio = 0;
         }
     }
     ricodificaTipiDocumento(contesto, esito);
@@ -220,14 +245,16 @@ bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QStrin
 EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contesto) {
     const QString routine = QStringLiteral("Conversione_CatVino_a_Rel3");
     EsitoConversione esito;
-    esito.record = Popola_Tab_MIPAAF(contesto, kScriptMipaaf).conteggio;
     VettoreCategoria attributi = attributiCategoriaConvertita();
     ContestoSuite suite = contesto.suite();
-    const auto categorie = contesto.host.azienda.righe(
-        QStringLiteral("SELECT cod_categ_produz, des_categ_produz, dat_obsoleto FROM "
-                       "MG_CATEG_PRODUZ ORDER BY cod_categ_produz"));
+    Db& db = contesto.host.azienda;
+    bool fallita = false;
+    const auto categorie =
+        db.righe(QStringLiteral("SELECT cod_categ_produz, des_categ_produz, dat_obsoleto FROM "
+                                "MG_CATEG_PRODUZ ORDER BY cod_categ_produz"));
     if (!categorie.ok()) {
         TestiSuite::riporta(suite, routine, categorie.errore);
+        fallita = true;
     } else {
         for (const QSqlRecord& categoria : categorie.valore) {
             const QVariant codice = categoria.value(0);
@@ -240,6 +267,16 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
                                                     codice.toString()));
                 continue;
             }
+            // A category converted by an earlier run that did not end stays as it is.
+            const auto esistente = db.scalare(
+                QStringLiteral("SELECT COUNT(*) FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codice});
+            if (!esistente.ok()) {
+                TestiSuite::riporta(suite, routine, esistente.errore);
+                fallita = true;
+                continue;
+            }
+            if (esistente.valore && esistente.valore->toInt() > 0)
+                continue;
             const QDate obsoleta = Db::data(categoria.value(2));
             attributi[1] = annataDaDescrizione(descrizione.toString());
             if (Scrive_su_XX_TAB_CATVINO(
@@ -248,8 +285,14 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
                                        : kDataVuota,
                     QStringLiteral("0"), attributi))
                 ++esito.categorie;
+            else
+                fallita = true;
         }
     }
+    // The script leaves type "GIIN", which tells that the conversion is done: it runs only
+    // once every category is in, so that a failure is taken up again at the next start-up.
+    if (!fallita)
+        esito.record = Popola_Tab_MIPAAF(contesto, kScriptMipaaf).conteggio;
     messaggioFine(contesto, QStringLiteral("Sono state convertite n.<") +
                                 conSpazio(esito.categorie) + QStringLiteral("> Categorie di Vino") +
                                 kACapo + QStringLiteral("Sono stati caricati n.<") +
@@ -269,23 +312,32 @@ void Aggiorna_Campi_Obbligatori_su_Causali(ContestoSuite& contesto, const QStrin
         TestiSuite::riporta(contesto, routine, codici.errore);
         return;
     }
-    for (const QSqlRecord& riga : codici.valore) {
-        const QString codice = riga.value(0).toString();
-        if (codice == QStringLiteral("YYYY") || codice == QStringLiteral("ZZZZ"))
-            continue;
-        for (int n = 1; n <= 14; ++n) {
-            if (maschere[n].left(4) != codice)
+    // All the masks or none: the mask of "AUCO" tells the start-up that the step is done.
+    DbError errore;
+    {
+        Transazione transazione(contesto.azienda);
+        errore = transazione.errore();
+        for (qsizetype i = 0; errore.ok() && i < codici.valore.size(); ++i) {
+            const QString codice = codici.valore[i].value(0).toString();
+            if (codice == QStringLiteral("YYYY") || codice == QStringLiteral("ZZZZ"))
                 continue;
-            const QString maschera = (maschere[n].mid(4) + QString(40, u'0')).left(80);
-            const auto scritto = contesto.azienda.esegui(
-                QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab2 = ? WHERE Cod_Tab = ? AND "
-                               "Codice = ?"),
-                {maschera, codTab, codice});
-            if (!scritto.ok())
-                TestiSuite::riporta(contesto, routine, scritto.errore);
-            break;
+            for (int n = 1; n <= 14; ++n) {
+                if (maschere[n].left(4) != codice)
+                    continue;
+                const QString maschera = (maschere[n].mid(4) + QString(40, u'0')).left(80);
+                errore = contesto.azienda
+                             .esegui(QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab2 = ? WHERE "
+                                                    "Cod_Tab = ? AND Codice = ?"),
+                                     {maschera, codTab, codice})
+                             .errore;
+                break;
+            }
         }
+        if (errore.ok())
+            errore = transazione.conferma();
     }
+    if (!errore.ok())
+        TestiSuite::riporta(contesto, routine, errore);
 }
 
 std::optional<QString> gradoAlcolico(const QString& testo) {
@@ -304,6 +356,19 @@ std::optional<QString> gradoAlcolico(const QString& testo) {
     return QString::number(valore, 'f', 2).replace(u'.', u',');
 }
 
+int esisteRecordGradi(ContestoSuite& contesto) {
+    const auto tabella = contesto.azienda.scalare(contesto.azienda.dialetto().queryTabellaEsiste(),
+                                                  {QStringLiteral("XX_PAR_REGLUTEM")});
+    if (!tabella.ok())
+        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_PAR_REGLUTEM"),
+                                   tabella.errore);
+    if (!tabella.valore || tabella.valore->toInt() == 0)
+        return Esito::kNonTrovato;
+    VettoreParametri registro{};
+    QString densita;
+    return Leggi_XX_PAR_REGLUTEM(contesto, kRecordGradiSpostati, registro, densita);
+}
+
 EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto) {
     const QString routine = QStringLiteral("Sposta_Gradi_Vino_Su_Categorie");
     EsitoGradi esito;
@@ -311,10 +376,7 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
     // The record lives in the base tables; a company set up before them gets them now.
     if (Crea_Tabelle_Q_Lutem(suite) != 0)
         return esito;
-    VettoreParametri registro;
-    QString densita;
-    const qint16 letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordGradiSpostati, registro, densita);
-    if (letto != Esito::kNonTrovato)
+    if (esisteRecordGradi(suite) != Esito::kNonTrovato)
         return esito; // done before, or the record cannot be read (reported)
 
     Db& db = suite.azienda;
@@ -324,6 +386,13 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
         TestiSuite::riporta(suite, routine, articoli.errore);
         return esito;
     }
+    // A failure leaves the record unwritten: the next start-up moves what is left (an article
+    // whose degree has been moved has an empty field and is passed over).
+    bool fallito = false;
+    const auto segnala = [&](const DbError& errore) {
+        TestiSuite::riporta(suite, routine, errore);
+        fallito = true;
+    };
     for (const QSqlRecord& articolo : articoli.valore) {
         const QVariant grado = articolo.value(2);
         if (grado.isNull())
@@ -334,7 +403,7 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
                 QStringLiteral("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"),
                 {categoria});
             if (!alcoTot.ok()) {
-                TestiSuite::riporta(suite, routine, alcoTot.errore);
+                segnala(alcoTot.errore);
                 continue;
             }
             if (!alcoTot.valore) {
@@ -347,7 +416,7 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
                     QStringLiteral("UPDATE XX_TAB_CATVINO SET Alco_Tot = ? WHERE Cod_Cat = ?"),
                     {*nuovo, categoria});
                 if (!scritto.ok()) {
-                    TestiSuite::riporta(suite, routine, scritto.errore);
+                    segnala(scritto.errore);
                     continue;
                 }
             }
@@ -356,13 +425,16 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
             QStringLiteral("UPDATE MG_ARTBASE SET des_campo_libero6 = NULL WHERE Cod_Art = ?"),
             {articolo.value(0)});
         if (!svuotato.ok())
-            TestiSuite::riporta(suite, routine, svuotato.errore);
+            segnala(svuotato.errore);
     }
-    registro.fill(QString());
+    if (fallito)
+        return esito;
+    VettoreParametri registro{};
     registro[0] = routine;
     registro[1] = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     registro[2] = QString::number(esito.saltati);
-    Scrive_su_XX_PAR_REGLUTEM(suite, 0, kRecordGradiSpostati, registro);
+    if (!Scrive_su_XX_PAR_REGLUTEM(suite, 0, kRecordGradiSpostati, registro))
+        return esito; // reported by the writer
     esito.eseguito = true;
     if (esito.saltati > 0)
         contesto.host.dialoghi.messaggio(

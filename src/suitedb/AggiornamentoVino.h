@@ -30,8 +30,9 @@ struct EsitoScript {
 
 // Runs the script of the program folder, one statement a line ("*", "-" and empty lines are
 // comments), then gives the document types with a stock cause and no operation code theirs.
-// A statement refused because its row or object is already there is passed over silently and
-// not counted; any other failure is reported with its line, and the run goes on.
+// The script goes in whole or not at all: a statement refused because its row or object is
+// already there is passed over silently and not counted; any other failure undoes the script
+// and is reported with its line once undone (count 0).
 EsitoScript Popola_Tab_MIPAAF(const ContestoAggiornamento& contesto, const QString& nomeScript);
 
 // The operation code a document type gets from its own code and the sign of its cause.
@@ -49,8 +50,9 @@ struct EsitoConversione {
     int record = 0;    // script statements run
 };
 
-// Loads T_MIPAAF.sql and turns each production category into a wine category; ends with its
-// summary.
+// Turns each production category not yet in XX_TAB_CATVINO into a wine category, then, when
+// none failed, loads T_MIPAAF.sql (which leaves type "GIIN": the conversion is done); ends with
+// its summary.
 EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contesto);
 
 // Inserts a wine category (mode 0, the only one here): an empty attribute is written Null, an
@@ -59,7 +61,7 @@ bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QStrin
                               const QString& desCat, const QString& obsCat,
                               const QString& flDefault, const VettoreCategoria& attributi);
 
-// Writes the default masks into the operation codes of one MIPAAF table.
+// Writes the default masks into the operation codes of one MIPAAF table, all or none.
 void Aggiorna_Campi_Obbligatori_su_Causali(ContestoSuite& contesto, const QString& codTab);
 
 // An alcohol degree as Alco_Tot keeps it: two decimals after a comma ("12,5" and "12.5" give
@@ -71,9 +73,13 @@ struct EsitoGradi {
     int saltati = 0;       // articles left as they were: their category does not exist
 };
 
+// 0 record "V3G" exists (the degrees have been moved), 1 it does not (nor its table), any
+// other value a reported database error.
+int esisteRecordGradi(ContestoSuite& contesto);
+
 // Moves each article's alcohol degree (des_campo_libero6) to Alco_Tot of its wine category
 // when that is empty, and empties the field. Runs once per company: record "V3G" of the
-// parameter records says it has run.
+// parameter records, written only when every write succeeded, says it has run.
 EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto);
 
 // The captions of the host's free fields, read and written by the caller's means.

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kTrovato = 0;
 constexpr int kMancante = 1;
+constexpr qint16 kCreazioneFallita = 1;
 
 QString testoConversione() {
     return QStringLiteral("Attenzione !!!!") + kACapo +
@@ -22,29 +23,37 @@ QString testoConversione() {
 bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVino& passi) {
     if (aziendaSel.isEmpty())
         return true;
-    const int giin = passi.esisteTipoDocumento(QStringLiteral("GIIN"));
+    bool didascalie = false;
+    int giin = passi.esisteTipoDocumento(QStringLiteral("GIIN"));
     if (giin == kMancante) {
         if (!dialoghi.domandaSiNo(testoConversione(), kTitoloConversioneRel3,
                                   Dialoghi::Icona::Nessuna))
             return false;
-        if (passi.Crea_Tabelle_Vino() == 0) {
-            passi.Conversione_CatVino_a_Rel3();
-            passi.Intesta_Campi_Liberi();
+        // Tables already there (2) are those of a conversion that did not end: it goes on.
+        if (passi.Crea_Tabelle_Vino() == kCreazioneFallita)
+            return true;
+        passi.Conversione_CatVino_a_Rel3();
+        didascalie = true;
+        giin = passi.esisteTipoDocumento(QStringLiteral("GIIN"));
+    }
+    // Without "GIIN" (a failed lookup, reported, or a conversion that did not end) the level
+    // is unknown: nothing more runs now.
+    if (giin == kTrovato) {
+        if (passi.esisteTipoDocumento(QStringLiteral("CSVI")) == kMancante)
+            passi.Popola_Tab_MIPAAF(kScriptMipaaf);
+        const QString maschera = passi.mascheraAuco();
+        if (maschera.isEmpty() || maschera == QString(80, u'0'))
+            passi.Aggiorna_Campi_Obbligatori_su_Causali(QStringLiteral("001"));
+        if (passi.esisteTipoDocumento(QStringLiteral("APRT")) == kMancante) {
+            passi.Popola_Tab_MIPAAF(kScriptMipaaf2);
+            didascalie = true;
         }
-        return true;
+        if (passi.esisteRecordGradi() == kMancante) {
+            passi.Sposta_Gradi_Vino_Su_Categorie();
+            didascalie = true;
+        }
     }
-    if (giin != kTrovato)
-        return true; // the lookup failed and has been reported: no step on an unknown level
-
-    if (passi.esisteTipoDocumento(QStringLiteral("CSVI")) == kMancante)
-        passi.Popola_Tab_MIPAAF(kScriptMipaaf);
-    const QString maschera = passi.mascheraAuco();
-    if (maschera.isEmpty() || maschera == QString(80, u'0'))
-        passi.Aggiorna_Campi_Obbligatori_su_Causali(QStringLiteral("001"));
-    if (passi.esisteTipoDocumento(QStringLiteral("APRT")) == kMancante) {
-        passi.Popola_Tab_MIPAAF(kScriptMipaaf2);
-        passi.Sposta_Gradi_Vino_Su_Categorie();
+    if (didascalie)
         passi.Intesta_Campi_Liberi();
-    }
     return true;
 }

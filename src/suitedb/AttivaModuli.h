@@ -5,7 +5,8 @@
 class Dialoghi;
 
 // The wine-module upgrade steps and the markers that tell which of them a company still
-// needs. The suite-tables library gives the real ones; tests give their own.
+// needs: each step is guarded by what it leaves, so that a start-up after a failed or broken
+// one finishes the work. The suite-tables library gives the real ones; tests give their own.
 class PassiModuloVino {
 public:
     virtual ~PassiModuloVino() = default;
@@ -14,9 +15,13 @@ public:
     virtual int esisteTipoDocumento(const QString& codice) = 0;
     // Des_Tab2 of code "AUCO" of MIPAAF table "001"; "" when the row is missing.
     virtual QString mascheraAuco() = 0;
+    // 0 the alcohol degrees have been moved (parameter record "V3G"), 1 not yet, any other
+    // value a reported database error.
+    virtual int esisteRecordGradi() = 0;
 
-    // 0 only when both wine tables have just been created.
+    // 0 both wine tables have just been created, 2 some were there, 1 a reported failure.
     virtual qint16 Crea_Tabelle_Vino() = 0;
+    // Converts the categories not yet converted, then loads T_MIPAAF.sql (type "GIIN").
     virtual void Conversione_CatVino_a_Rel3() = 0;
     virtual void Intesta_Campi_Liberi() = 0;
     virtual void Popola_Tab_MIPAAF(const QString& nomeScript) = 0;
@@ -29,6 +34,7 @@ inline const QString kScriptMipaaf2 = QStringLiteral("T_MIPAAF2.sql");
 inline const QString kTitoloConversioneRel3 =
     QStringLiteral("Conversione Tabelle q/Lutem alla Rel. 3.0");
 
-// Runs the steps the selected company still needs. false: the user refused the conversion
-// and the program must end.
+// Runs the steps the selected company still needs. While type "GIIN" is missing the user is
+// asked; once the conversion has left it, the later steps follow in the same run. false: the
+// user refused the conversion and the program must end.
 bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVino& passi);

@@ -59,6 +59,11 @@ QString PassiVinoSuite::mascheraAuco() {
     return desTab2;
 }
 
+int PassiVinoSuite::esisteRecordGradi() {
+    ContestoSuite suite = contesto_.suite();
+    return ::esisteRecordGradi(suite);
+}
+
 qint16 PassiVinoSuite::Crea_Tabelle_Vino() {
     ContestoSuite suite = contesto_.suite();
     return ::Crea_Tabelle_Vino(suite);

@@ -30,6 +30,7 @@ public:
 
     int esisteTipoDocumento(const QString& codice) override;
     QString mascheraAuco() override;
+    int esisteRecordGradi() override;
     qint16 Crea_Tabelle_Vino() override;
     void Conversione_CatVino_a_Rel3() override;
     void Intesta_Campi_Liberi() override;

@@ -1,7 +1,7 @@
 #include "suitedb/RecordParametri.h"
 
 #include "core/Formattazione.h"
-
+#include "suitedb/ParametriOlio.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -99,17 +99,12 @@ bool scriviParametri(ContestoSuite& contesto, const TabellaParametri& tabella, q
 
 } // namespace
 
-QString densitaDaRecordOlio(const VettoreParametri& vettore) {
-    const QString densita = vettore[3].mid(10, 5).trimmed();
-    return densita.isEmpty() ? kDensitaOlioPredefinita : densita;
-}
-
 qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
                              VettoreParametri& vettore, QString& densitaOlio) {
     const qint16 esito = leggiParametri(contesto, kRegLutem, codRec, vettore, false);
     if (codRec == kRecordOlio) {
         if (esito == Esito::kTrovato)
-            densitaOlio = densitaDaRecordOlio(vettore);
+            densitaOlio = ParametriOlio::decodifica(vettore).densita;
         else if (esito == Esito::kNonTrovato)
             densitaOlio = kDensitaOlioPredefinita;
     }

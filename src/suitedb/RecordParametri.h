@@ -7,16 +7,13 @@
 
 #include <array>
 
+// The oil parameters; its fields are read and written through ParametriOlio.
 inline const QString kRecordOlio = QStringLiteral("009");
-
-// Density of oil in the values of record "009": characters 11 to 15 of campo_04 (after the
-// date of the saved vessel balances), "0,916" when they hold nothing.
-QString densitaDaRecordOlio(const VettoreParametri& vettore);
 
 // Readers: Esito 0 found, 1 no such record (the array untouched), kErroreDb on a database
 // error (reported). A Null column leaves its element alone; a value loses its trailing blanks
 // only, so packed fields keep their positions. Reading record "009" also sets densitaOlio:
-// from the record when found, else the default.
+// the density of the record when found, else the default.
 qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
                              VettoreParametri& vettore, QString& densitaOlio);
 // Also 2, silently, when XX_PAR_EXPORT does not exist (the caller creates it and reads again).

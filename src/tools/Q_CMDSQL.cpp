@@ -6,6 +6,7 @@
 #include "core/Manuali.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
+#include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
 #include "platform/ProgramFolder.h"
 
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -29,7 +32,8 @@
 namespace {
 
 const QString kTitolo = QStringLiteral("Esecuzione Comandi SQL su Data Base di q/");
-const QString kEditorPredefinito = QStringLiteral("C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE");
+// A program that could not be started gives no number of its own.
+constexpr int kAvvioNonRiuscito = ECHILD;
 
 QString chiave(const StatoSuite& stato, const char* nome) {
     return Leggi_Chiave_Ini(QString::fromUtf8(nome), QString(), kSezioneAmbiente,
@@ -53,7 +57,7 @@ int Q_CMDSQL::avviaStaccato(const QString& programma, const QStringList& argomen
         return ENOENT;
     if (!info.isExecutable())
         return EACCES;
-    return QProcess::startDetached(programma, argomenti) ? 0 : ECHILD;
+    return QProcess::startDetached(programma, argomenti) ? 0 : kAvvioNonRiuscito;
 }
 
 Q_CMDSQL::Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia, QWidget* parent)
@@ -183,8 +187,6 @@ void Q_CMDSQL::carica() {
         Personalizza();
         QDir().mkpath(pathFile_->text());
     }
-    if (editor_.isEmpty())
-        editor_ = kEditorPredefinito;
     if (estFile_->text().isEmpty())
         estFile_->setText(QStringLiteral(".SQL"));
     Leggi_Lista_Cmd();
@@ -251,7 +253,8 @@ void Q_CMDSQL::variaTesto() {
         nomeTesto_->setFocus();
         return;
     }
-    const int errore = avvia_(editor_, {pathFile_->text() + nomeTesto_->text()});
+    const QString percorso = pathFile_->text() + nomeTesto_->text();
+    const int errore = editor_.isEmpty() ? apriConDesktop(percorso) : avvia_(editor_, {percorso});
     if (errore != 0) {
         stato_.dialoghi.messaggio(
             QStringLiteral("Si è verificato l'errore %1 in Cmd_Edit").arg(errore),
@@ -259,6 +262,20 @@ void Q_CMDSQL::variaTesto() {
         modPar_->setChecked(true);
         Personalizza();
     }
+}
+
+// The desktop opens only a file that exists: a new one is made empty first. 0 when opened,
+// else the system's error number.
+int Q_CMDSQL::apriConDesktop(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.exists()) {
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return errno != 0 ? errno : EIO;
+        file.close();
+    }
+    const QUrl indirizzo = QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
+    return stato_.desktop.apri(indirizzo) ? 0 : kAvvioNonRiuscito;
 }
 
 bool Q_CMDSQL::lasciaNomeTesto() {

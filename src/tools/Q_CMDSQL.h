@@ -16,7 +16,8 @@ class QPushButton;
 struct StatoSuite;
 
 // "Esecuzione Comandi SQL su Data Base di q/": runs a command file of its folder, lists the
-// files, starts the text editor on one and keeps folder and extension in the settings.
+// files, opens one in the text editor (the configured one, else the desktop's program for
+// text files) and keeps folder and extension in the settings.
 class Q_CMDSQL final : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
                       QWidget* parent = nullptr);
 
     const EsecutoreComandiSql& esecutore() const { return esecutore_; }
+    // "" when the desktop's program for text files is used.
     const QString& percorsoEditor() const { return editor_; }
 
 protected:
@@ -42,6 +44,7 @@ private:
     void Tasto_Fine();
     void Tasto_Esecuzione_Comando();
     void variaTesto();
+    int apriConDesktop(const QString& percorso);
     bool lasciaNomeTesto();
     bool lasciaEstensione();
     void lasciaPercorso();

@@ -168,6 +168,72 @@ TEST_F(Ripristino, MolituraSoloSuRigheDiArticoliOlio) {
     EXPECT_EQ(progressivo("RCOM", "001", 2024).value(0).toInt(), 9);
 }
 
+// Without the oil goods group (and, for the lot codes, the bulk subgroup) no row can be told an
+// oil row: nothing is asked, restored or created.
+struct CasoOlioMancante {
+    const char* nome;
+    const char* campo03; // nullptr: no record "009"
+    int sceltaLavoro;
+    int opzione;
+};
+
+void PrintTo(const CasoOlioMancante& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class OlioMancante : public Ripristino, public testing::WithParamInterface<CasoOlioMancante> {};
+
+TEST_P(OlioMancante, NessunaDomandaNessunaScrittura) {
+    const CasoOlioMancante& caso = GetParam();
+    if (caso.campo03)
+        a.esegui(
+            QStringLiteral("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_03) VALUES ('009', ?)"),
+            {QString::fromLatin1(caso.campo03)});
+    a.esegui(QStringLiteral("INSERT INTO MG_ARTBASE (Cod_Art, flg_gest_lotti) VALUES ('SENZA', "
+                            "'1')")); // no group, no subgroup
+    a.esegui(QStringLiteral("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, "
+                            "Con_Rec) VALUES ('L24', 'Silos', 0, 'SI', 'AC')"));
+    movimento(1, "001", "2024-03-05", "000000001000000", "SENZA");
+    a.esegui(
+        QStringLiteral("INSERT INTO MG_LOTTI_RIG (guid_lotto, Cod_Art, Prg_Movimento, "
+                       "Prg_movimento_Riga, Cod_Lotto) VALUES ('{G1}', 'SENZA', 1, 1, 'L24')"));
+    progressivoRegistro("RMOL", "001", 2024, 40, 3);
+    const int record = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_PAR_REGLUTEM"))
+                           .valore.value_or(QVariant())
+                           .toInt();
+    RichiestaRipristino r = periodo(caso.opzione, "20240101", "20241231");
+    r.sceltaLavoro = caso.sceltaLavoro;
+    r.azzeramentoTotale = caso.sceltaLavoro == 0;
+
+    const auto esito = ripristino.esegui(r);
+    EXPECT_FALSE(esito.eseguito);
+    EXPECT_EQ(esito.trattati, 0);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_FALSE(a.dialoghi.voci().at(0).domanda);
+    EXPECT_EQ(a.dialoghi.voci().at(0).titolo, kTitolo);
+    EXPECT_EQ(a.dialoghi.voci().at(0).testo,
+              QStringLiteral("Non sono stati impostati i <Parametri di Identificazione degli "
+                             "Articoli> nei Parametri del Registro Carico e Scarico delle Olive e "
+                             "degli Oli. Impossibile proseguire"));
+    EXPECT_EQ(flag(1), QStringLiteral("000000001000000"));
+    EXPECT_EQ(progressivo("RMOL", "001", 2024).value(0).toInt(), 40);
+    const auto contenitore = a.azienda.scalare(
+        QStringLiteral("SELECT des_campo_libero4 FROM MG_MOVMAGR WHERE prg_movimento = 1"));
+    EXPECT_TRUE(contenitore.valore.value_or(QVariant()).isNull());
+    EXPECT_EQ(a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_PAR_REGLUTEM"))
+                  .valore.value_or(QVariant())
+                  .toInt(),
+              record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, OlioMancante,
+    testing::Values(CasoOlioMancante{"molitura senza record", nullptr, 0, 9},
+                    CasoOlioMancante{"molitura senza gruppo", "   SFUCONOLISAN", 0, 9},
+                    CasoOlioMancante{"lotti senza record", nullptr, 3, 8},
+                    CasoOlioMancante{"lotti senza gruppo", "   SFU", 3, 8},
+                    CasoOlioMancante{"lotti senza sottogruppo sfusi", "OLI   CON", 3, 8}));
+
 struct CasoRifiuto {
     const char* deposito;
     const char* esercizio;

@@ -4,6 +4,9 @@
 #include "support/AmbienteAnagrafiche.h"
 #include "support/AmbienteShell.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +80,81 @@ TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
     // The menu item finds every caption there.
     EXPECT_EQ(intestaCampiLiberi(a.stato), 0);
     qunsetenv("QLUTEM_HOME");
+}
+
+// A first start-up whose program folder lacks T_MIPAAF.sql converts what it can; the next one,
+// with the script, asks once, completes the upgrade, and the question does not come back.
+TEST(AttivaModuliAvvio, UpgradeLeftByAStartWithoutTheScriptEndsAtTheNext) {
+    AmbienteShell a;
+    a.database.creaAziendaDemo();
+    a.impostazioniComplete();
+    {
+        Db azienda = a.database.apri("QAZI001");
+        AmbienteAnagrafiche::esegui(
+            azienda, "INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES "
+                     "('RS15', 'Rosso 2015')");
+        AmbienteAnagrafiche::esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero3 = 'RS15', "
+                                             "des_campo_libero6 = '12,5'");
+    }
+    const QTemporaryDir senzaScript;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUTEM_RESOURCES_DIR "/T_MIPAAF2.sql"),
+                            senzaScript.filePath("T_MIPAAF2.sql")));
+    FinestreScriptate finestre;
+    finestre.sceAzi = [](StatoSuite&) {
+        return false;
+    };
+    Avvio avvio(a.stato, finestre, controlliModuloVino);
+    // The messages of one start-up from the given program folder.
+    const auto avvia = [&](const QByteArray& cartella) {
+        qputenv("QLUTEM_HOME", cartella);
+        const auto prima = a.dialoghi.voci().size();
+        EXPECT_EQ(avvio.esegui(), Avvio::Esito::Pronto);
+        avvio.chiudi();
+        qunsetenv("QLUTEM_HOME");
+        return a.dialoghi.voci().mid(prima);
+    };
+    const auto domande = [](const QList<ScriptedDialoghi::Voce>& voci) {
+        return std::count_if(voci.cbegin(), voci.cend(),
+                             [](const ScriptedDialoghi::Voce& v) { return v.domanda; });
+    };
+    Db azienda = a.database.apri("QAZI001");
+    const auto tipo = [&azienda](const char* codice) {
+        return AmbienteAnagrafiche::valore(
+                   azienda, "SELECT COUNT(*) FROM MG_TIPODOC WHERE cod_tipodoc = ?", {codice})
+            .toInt();
+    };
+
+    a.dialoghi.rispondi(true);
+    const auto primo = avvia(senzaScript.path().toUtf8());
+    EXPECT_EQ(domande(primo), 1);
+    EXPECT_EQ(tipo("GIIN"), 0);
+    EXPECT_EQ(AmbienteAnagrafiche::valore(
+                  azienda, "SELECT COUNT(*) FROM XX_TAB_CATVINO WHERE Cod_Cat = 'RS15'")
+                  .toInt(),
+              1);
+
+    a.dialoghi.rispondi(true);
+    const auto secondo = avvia(QByteArray(LUTEM_RESOURCES_DIR));
+    EXPECT_EQ(domande(secondo), 1);
+    for (const auto& voce : secondo)
+        EXPECT_NE(voce.icona, Dialoghi::Icona::Critico) << voce.testo.toStdString();
+    for (const char* marcatore : {"GIIN", "CSVI", "APRT"})
+        EXPECT_EQ(tipo(marcatore), 1) << marcatore;
+    EXPECT_EQ(AmbienteAnagrafiche::valore(
+                  azienda, "SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'AUCO'")
+                  .toString(),
+              "001" + QString(77, '0'));
+    EXPECT_EQ(AmbienteAnagrafiche::valore(
+                  azienda, "SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = 'RS15'")
+                  .toString(),
+              "12,50");
+    EXPECT_EQ(AmbienteAnagrafiche::valore(
+                  azienda, "SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = 'V3G'")
+                  .toInt(),
+              1);
+
+    EXPECT_TRUE(avvia(QByteArray(LUTEM_RESOURCES_DIR)).isEmpty());
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
 }
 
 } // namespace

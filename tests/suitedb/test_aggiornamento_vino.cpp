@@ -93,17 +93,46 @@ TEST_F(AggiornamentoVino, ScriptCountsOnlyStatementsRunAndRecodesDocumentTypes) 
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
-TEST_F(AggiornamentoVino, OtherFailuresAreReportedWithTheirLineAndTheRunGoesOn) {
-    scriviScript("T_PROVA.sql", "-- uno\r\nINSERT INTO NON_ESISTE VALUES (1)\r\n"
-                                "INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1) VALUES "
-                                "('002', '21', 'Vino')\r\n");
-    const auto esito = Popola_Tab_MIPAAF(contesto, "T_PROVA.sql");
-    EXPECT_EQ(esito.conteggio, 1);
+// Dialogs that note, for each message, whether the company connection was in a transaction.
+struct DialoghiTransazione final : Dialoghi {
+    Db& db;
+    QStringList testi;
+    QList<bool> inTransazione;
+
+    explicit DialoghiTransazione(Db& connessione) : db(connessione) {}
+    void messaggio(const QString& testo, const QString&, Icona) override {
+        testi << testo;
+        inTransazione << db.inTransazione();
+    }
+    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override {
+        messaggio(testo, titolo, icona);
+        return false;
+    }
+    QString salvaFile(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// The marker type of a script exists only when all of the script is in: any failure other
+// than a row already there undoes the script, and is reported once it is undone.
+TEST_F(AggiornamentoVino, AnyOtherFailureUndoesTheWholeScript) {
+    scriviScript("T_PROVA.sql",
+                 "-- uno\r\nINSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('GIIN', "
+                 "'Giacenza')\r\nINSERT INTO NON_ESISTE VALUES (1)\r\n"
+                 "INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1) VALUES "
+                 "('002', '21', 'Vino')\r\n");
+    DialoghiTransazione dialoghi(a.azienda);
+    const ContestoHost conDialoghi{a.azienda, a.comune,  a.nomeDbAzienda, a.nomeDbComune,
+                                   "001",     QString(), dialoghi};
+    const ContestoAggiornamento contestoScript{conDialoghi, programma.path(), "Titolo"};
+
+    const auto esito = Popola_Tab_MIPAAF(contestoScript, "T_PROVA.sql");
+    EXPECT_EQ(esito.conteggio, 0);
     EXPECT_EQ(esito.esito, 1);
-    ASSERT_EQ(a.dialoghi.voci().size(), 1);
-    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith("Si è verificato l'errore "));
-    EXPECT_TRUE(a.dialoghi.voci()[0].testo.endsWith("nella esecuzione del comando alla riga 2"));
-    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    ASSERT_EQ(dialoghi.testi.size(), 1);
+    EXPECT_TRUE(dialoghi.testi[0].startsWith("Si è verificato l'errore "));
+    EXPECT_TRUE(dialoghi.testi[0].endsWith("nella esecuzione del comando alla riga 3"));
+    EXPECT_EQ(dialoghi.inTransazione, QList<bool>{false});
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_TIPODOC WHERE cod_tipodoc = 'GIIN'").toInt(), 0);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_TAB_MIPAAF").toInt(), 0);
 }
 
 TEST_F(AggiornamentoVino, MissingScriptNamesItsFullPathAndStillRecodes) {
@@ -250,6 +279,93 @@ TEST_F(AggiornamentoVino, DegreesMoveOnceAndArticlesOfMissingCategoriesAreSkippe
     VettoreParametri registro;
     QString densita;
     EXPECT_EQ(Leggi_XX_PAR_REGLUTEM(suite, kRecordGradiSpostati, registro, densita), 0);
+}
+
+// A conversion that did not end is taken up again: the categories already converted stay as
+// they are, and the script (type "GIIN") runs only once every category is in.
+TEST_F(AggiornamentoVino, ConversionTakenUpAgainAfterAFailure) {
+    contesto.cartellaProgramma = LUTEM_RESOURCES_DIR;
+    azienda("INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES "
+            "('C1', 'Rosso 2015'), ('C2', 'Bianco 2016')");
+    azienda("INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat, Alco_Tot) VALUES ('C1', 'Rosso', "
+            "'12,00')");
+    azienda("CREATE TRIGGER rifiuta BEFORE INSERT ON XX_TAB_CATVINO WHEN NEW.Cod_Cat = 'C2' "
+            "BEGIN SELECT RAISE(ABORT, 'categoria rifiutata'); END");
+    const auto giin = [&] {
+        return valore("SELECT COUNT(*) FROM MG_TIPODOC WHERE cod_tipodoc = 'GIIN'").toInt();
+    };
+
+    auto esito = Conversione_CatVino_a_Rel3(contesto);
+    EXPECT_EQ(esito.categorie, 0);
+    EXPECT_EQ(esito.record, 0);
+    EXPECT_EQ(giin(), 0);
+    ASSERT_EQ(a.dialoghi.voci().size(), 2); // the writer's report, then the summary
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_TAB_CATVINO"));
+
+    azienda("DROP TRIGGER rifiuta");
+    a.dialoghi.svuota();
+    esito = Conversione_CatVino_a_Rel3(contesto);
+    EXPECT_EQ(esito.categorie, 1);
+    EXPECT_GT(esito.record, 40);
+    EXPECT_EQ(giin(), 1);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith("Sono state convertite n.< 1>"));
+    EXPECT_EQ(valore("SELECT Des_Cat FROM XX_TAB_CATVINO WHERE Cod_Cat = 'C1'").toString(),
+              "Rosso");
+    EXPECT_EQ(valore("SELECT Annata FROM XX_TAB_CATVINO WHERE Cod_Cat = 'C2'").toString(), "2016");
+}
+
+// The masks go in all together: the mask of AUCO, which tells that the step is done, is never
+// left written beside masks that failed.
+TEST_F(AggiornamentoVino, MasksAllOrNone) {
+    azienda("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, Des_Tab2) VALUES "
+            "('001', 'AUCO', 'a', NULL), ('001', 'CERT', 'c', NULL)");
+    azienda("CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_TAB_MIPAAF WHEN NEW.Codice = 'CERT' "
+            "BEGIN SELECT RAISE(ABORT, 'maschera rifiutata'); END");
+    DialoghiTransazione dialoghi(a.azienda);
+    ContestoSuite suite{a.azienda, dialoghi};
+    Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");
+    EXPECT_TRUE(valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'AUCO'").isNull());
+    ASSERT_EQ(dialoghi.testi.size(), 1);
+    EXPECT_TRUE(dialoghi.testi[0].contains("Aggiorna_Campi_Obbligatori_su_Causali"));
+    EXPECT_EQ(dialoghi.inTransazione, QList<bool>{false});
+
+    azienda("DROP TRIGGER rifiuta");
+    Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");
+    EXPECT_EQ(valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'AUCO'").toString(),
+              "001" + QString(77, '0'));
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_TAB_MIPAAF WHERE Des_Tab2 IS NULL").toInt(), 0);
+}
+
+// A failed write leaves record "V3G" unwritten: the next run moves what is left.
+TEST_F(AggiornamentoVino, DegreesRecordedOnlyWhenEveryWriteSucceeded) {
+    azienda("INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) VALUES ('C1', 'a'), ('C2', 'b')");
+    azienda("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero3, des_campo_libero6) VALUES "
+            "('A1', 'C1', '12,5'), ('A2', 'C2', '13')");
+    azienda("CREATE TRIGGER rifiuta BEFORE UPDATE ON MG_ARTBASE WHEN OLD.Cod_Art = 'A2' "
+            "BEGIN SELECT RAISE(ABORT, 'articolo rifiutato'); END");
+    ContestoSuite suite = contesto.suite();
+    EXPECT_FALSE(Sposta_Gradi_Vino_Su_Categorie(contesto).eseguito);
+    EXPECT_EQ(esisteRecordGradi(suite), Esito::kNonTrovato);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Sposta_Gradi_Vino_Su_Categorie"));
+
+    azienda("DROP TRIGGER rifiuta");
+    EXPECT_TRUE(Sposta_Gradi_Vino_Su_Categorie(contesto).eseguito);
+    EXPECT_EQ(esisteRecordGradi(suite), Esito::kTrovato);
+    EXPECT_EQ(valore("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = 'C1'").toString(),
+              "12,50");
+    EXPECT_EQ(valore("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = 'C2'").toString(),
+              "13,00");
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_ARTBASE WHERE des_campo_libero6 IS NOT NULL").toInt(),
+              0);
+}
+
+TEST(EsisteRecordGradi, WithoutTheParameterTableTheDegreesAreNotMoved) {
+    AmbienteAnagrafiche a;
+    ContestoSuite suite{a.azienda, a.dialoghi};
+    EXPECT_EQ(esisteRecordGradi(suite), Esito::kNonTrovato);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
 // Captions kept in memory.

@@ -8,39 +8,59 @@
 namespace {
 
 // Markers and steps of a company kept in memory: each step records its call and leaves the
-// markers its real counterpart leaves.
+// markers its real counterpart leaves; a script missing from the program folder leaves none.
 struct PassiFinti final : PassiModuloVino {
     QSet<QString> tipi;
     QString maschera;
-    qint16 creazione = 0;
+    bool gradi = false;
+    bool tabelleVino = false;
+    bool creazioneFallita = false;
+    QSet<QString> script{kScriptMipaaf, kScriptMipaaf2};
     QStringList chiamate;
 
     int esisteTipoDocumento(const QString& codice) override {
         return tipi.contains(codice) ? 0 : 1;
     }
     QString mascheraAuco() override { return maschera; }
+    int esisteRecordGradi() override { return gradi ? 0 : 1; }
     qint16 Crea_Tabelle_Vino() override {
         chiamate << "Crea_Tabelle_Vino";
-        return creazione;
+        if (creazioneFallita)
+            return 1;
+        const qint16 esito = tabelleVino ? 2 : 0;
+        tabelleVino = true;
+        return esito;
     }
     void Conversione_CatVino_a_Rel3() override {
         chiamate << "Conversione_CatVino_a_Rel3";
-        tipi << "GIIN"
-             << "CSVI";
+        carica(kScriptMipaaf);
     }
     void Intesta_Campi_Liberi() override { chiamate << "Intesta_Campi_Liberi"; }
-    void Popola_Tab_MIPAAF(const QString& script) override {
-        chiamate << "Popola_Tab_MIPAAF " + script;
-        for (const QString& tipo :
-             script == kScriptMipaaf ? QStringList{"GIIN", "CSVI"} : QStringList{"APRT"})
-            tipi.insert(tipo);
+    void Popola_Tab_MIPAAF(const QString& nome) override {
+        chiamate << "Popola_Tab_MIPAAF " + nome;
+        carica(nome);
     }
     void Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) override {
         chiamate << "Aggiorna_Campi_Obbligatori_su_Causali " + codTab;
         maschera = "001" + QString(77, '0');
     }
-    void Sposta_Gradi_Vino_Su_Categorie() override { chiamate << "Sposta_Gradi_Vino_Su_Categorie"; }
+    void Sposta_Gradi_Vino_Su_Categorie() override {
+        chiamate << "Sposta_Gradi_Vino_Su_Categorie";
+        gradi = true;
+    }
+
+    void carica(const QString& nome) {
+        if (!script.contains(nome))
+            return;
+        for (const QString& tipo :
+             nome == kScriptMipaaf ? QStringList{"GIIN", "CSVI"} : QStringList{"APRT"})
+            tipi.insert(tipo);
+    }
 };
+
+const QStringList kDopoLaConversione{"Aggiorna_Campi_Obbligatori_su_Causali 001",
+                                     "Popola_Tab_MIPAAF T_MIPAAF2.sql",
+                                     "Sposta_Gradi_Vino_Su_Categorie", "Intesta_Campi_Liberi"};
 
 TEST(AttivaModuli, NoCompanyNoStepNoQuestion) {
     ScriptedDialoghi dialoghi;
@@ -67,42 +87,96 @@ TEST(AttivaModuli, RefusedConversionEndsTheProgram) {
               "Base di q/. Prosegui ?.\n\r");
 }
 
-TEST(AttivaModuli, ConversionOnlyWhenTheWineTablesWereJustCreated) {
-    for (const qint16 creazione : {qint16(0), qint16(2), qint16(1)}) {
+// Wine tables already there are those of a conversion that did not end: it goes on. A failed
+// creation (reported) stops the run.
+TEST(AttivaModuli, ConversionWhenTheWineTablesAreThere) {
+    for (const bool gia : {false, true}) {
         ScriptedDialoghi dialoghi;
         dialoghi.rispondi(true);
         PassiFinti passi;
-        passi.creazione = creazione;
+        passi.tabelleVino = gia;
         EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
-        const QStringList attese =
-            creazione == 0 ? QStringList{"Crea_Tabelle_Vino", "Conversione_CatVino_a_Rel3",
-                                         "Intesta_Campi_Liberi"}
-                           : QStringList{"Crea_Tabelle_Vino"};
-        EXPECT_EQ(passi.chiamate, attese) << creazione;
+        EXPECT_EQ(passi.chiamate, QStringList({"Crea_Tabelle_Vino", "Conversione_CatVino_a_Rel3"}) +
+                                      kDopoLaConversione)
+            << gia;
     }
+    ScriptedDialoghi dialoghi;
+    dialoghi.rispondi(true);
+    PassiFinti passi;
+    passi.creazioneFallita = true;
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_EQ(passi.chiamate, QStringList{"Crea_Tabelle_Vino"});
 }
 
 TEST(AttivaModuli, EveryStepOnceThenNothingAtTheFollowingStartUps) {
     ScriptedDialoghi dialoghi;
     dialoghi.rispondi(true);
     PassiFinti passi;
-    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi)); // conversion
-    passi.chiamate.clear();
-    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi)); // the rest of the upgrade
-    EXPECT_EQ(
-        passi.chiamate,
-        QStringList({"Aggiorna_Campi_Obbligatori_su_Causali 001", "Popola_Tab_MIPAAF T_MIPAAF2.sql",
-                     "Sposta_Gradi_Vino_Su_Categorie", "Intesta_Campi_Liberi"}));
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_EQ(passi.chiamate, QStringList({"Crea_Tabelle_Vino", "Conversione_CatVino_a_Rel3"}) +
+                                  kDopoLaConversione);
     passi.chiamate.clear();
     EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
     EXPECT_TRUE(passi.chiamate.isEmpty());
     EXPECT_EQ(dialoghi.voci().size(), 1); // the one question of the first start-up
 }
 
+// A first start-up without T_MIPAAF.sql converts what it can but leaves no "GIIN": the next
+// start-up asks once more and finishes the upgrade, and then nothing is asked again.
+TEST(AttivaModuli, ScriptMissingAtTheFirstStartUpFinishedAtTheNext) {
+    ScriptedDialoghi dialoghi;
+    PassiFinti passi;
+    passi.script.clear();
+    dialoghi.rispondi(true);
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_EQ(passi.chiamate, QStringList({"Crea_Tabelle_Vino", "Conversione_CatVino_a_Rel3",
+                                           "Intesta_Campi_Liberi"}));
+
+    passi.script = {kScriptMipaaf, kScriptMipaaf2};
+    passi.chiamate.clear();
+    dialoghi.rispondi(true);
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_EQ(passi.chiamate, QStringList({"Crea_Tabelle_Vino", "Conversione_CatVino_a_Rel3"}) +
+                                  kDopoLaConversione);
+    EXPECT_EQ(passi.tipi, (QSet<QString>{"GIIN", "CSVI", "APRT"}));
+
+    passi.chiamate.clear();
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_TRUE(passi.chiamate.isEmpty());
+    ASSERT_EQ(dialoghi.voci().size(), 2);
+    EXPECT_EQ(dialoghi.nonPreviste(), 0);
+}
+
+// Each later step is guarded by what it leaves: a second script that left its type behind
+// does not keep the degree move from running, and a missing second script does not make it
+// run twice.
+TEST(AttivaModuli, DegreeMoveGuardedByItsRecord) {
+    ScriptedDialoghi dialoghi;
+    PassiFinti passi;
+    passi.tipi = {"GIIN", "CSVI", "APRT"};
+    passi.maschera = "1" + QString(79, '0');
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_EQ(passi.chiamate,
+              QStringList({"Sposta_Gradi_Vino_Su_Categorie", "Intesta_Campi_Liberi"}));
+
+    PassiFinti senzaScript;
+    senzaScript.tipi = {"GIIN", "CSVI"};
+    senzaScript.maschera = passi.maschera;
+    senzaScript.script.remove(kScriptMipaaf2);
+    for (int avvio = 0; avvio < 2; ++avvio)
+        EXPECT_TRUE(Attiva_Moduli("001", dialoghi, senzaScript));
+    EXPECT_EQ(senzaScript.chiamate,
+              QStringList({"Popola_Tab_MIPAAF T_MIPAAF2.sql", "Sposta_Gradi_Vino_Su_Categorie",
+                           "Intesta_Campi_Liberi", "Popola_Tab_MIPAAF T_MIPAAF2.sql",
+                           "Intesta_Campi_Liberi"}));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST(AttivaModuli, MissingScriptMarkerAndZeroMask) {
     ScriptedDialoghi dialoghi;
     PassiFinti passi;
     passi.tipi = {"GIIN", "APRT"};
+    passi.gradi = true;
     passi.maschera = QString(80, '0');
     EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
     EXPECT_EQ(passi.chiamate, QStringList({"Popola_Tab_MIPAAF T_MIPAAF.sql",

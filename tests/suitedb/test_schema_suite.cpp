@@ -24,12 +24,186 @@ const QList<Creatore>& creatori() {
     return c;
 }
 
-QStringList colonneDi(Db& db, const QString& tabella) {
-    QStringList nomi;
-    const auto r = db.righe(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabella});
+// The suite tables as SQL Server declares them, written out here by hand, apart from the
+// schema of the code: each column "name type", then NULL, NOT NULL or nothing (the server's
+// default nullability).
+struct TabellaAttesa {
+    QString nome;
+    QStringList colonne;
+    QStringList chiave;
+};
+
+struct GruppoAtteso {
+    const char* routine; // "" for the tables no creator makes
+    QList<TabellaAttesa> tabelle;
+};
+
+QStringList campiParametri(int larghezza) {
+    QStringList c{"cod_rec varchar(3) NOT NULL"};
+    for (int n = 1; n <= 15; ++n)
+        c << QStringLiteral("campo_%1 varchar(%2) NULL").arg(n, 2, 10, QChar('0')).arg(larghezza);
+    return c;
+}
+
+QStringList nulle(const QStringList& nomi, const QString& tipo) {
+    QStringList c;
+    for (const QString& nome : nomi)
+        c << nome + ' ' + tipo + " NULL";
+    return c;
+}
+
+TabellaAttesa registroArticoli(const char* nome) {
+    return {nome,
+            {"cod_for varchar(15) NOT NULL", "cod_tipo varchar(15) NOT NULL",
+             "cod_dep varchar(3) NOT NULL", "num_esercizio int NOT NULL",
+             "cod_art varchar(15) NOT NULL", "ult_serie varchar(3)", "ult_numero int",
+             "qta_carichi decimal(13,5) NOT NULL", "qta_scarichi decimal(13,5) NOT NULL",
+             "qta_sfridi decimal(13,5) NOT NULL"},
+            {"cod_for", "cod_tipo", "cod_dep", "num_esercizio"}};
+}
+
+const QList<GruppoAtteso>& schemaAtteso() {
+    static const QList<GruppoAtteso> g{
+        {"Crea_Tabelle_Q_Lutem",
+         {{"XX_PRO_CATVINO",
+           {"cod_cat varchar(15) NOT NULL", "cod_dep varchar(3) NOT NULL",
+            "num_esercizio int NOT NULL", "qta_carichi decimal(13,5) NOT NULL",
+            "qta_scarichi decimal(13,5) NOT NULL"},
+           {"cod_cat", "cod_dep", "num_esercizio"}},
+          {"XX_PRO_REGLUTEM",
+           {"cod_registro varchar(4) NOT NULL", "cod_dep varchar(3) NOT NULL",
+            "num_esercizio int NOT NULL", "prg_riga numeric NOT NULL", "prg_pag numeric NOT NULL",
+            "dat_ult_st datetime NULL"},
+           {"cod_registro", "cod_dep", "num_esercizio"}},
+          {"XX_PRO_FORMATI",
+           {"cod_for varchar(15) NOT NULL", "cod_dep varchar(3) NOT NULL",
+            "num_esercizio int NOT NULL", "qta_carichi decimal(13,5) NOT NULL",
+            "qta_scarichi decimal(13,5) NOT NULL", "qta_sfridi decimal(13,5) NOT NULL"},
+           {"cod_for", "cod_dep", "num_esercizio"}},
+          {"XX_PAR_REGLUTEM", campiParametri(256), {"cod_rec"}},
+          {"XX_PAR_STAMPE",
+           {"tip_sta varchar(1) NOT NULL", "des_sta varchar(60) NOT NULL",
+            "riga_campi varchar(60) NOT NULL", "len_campi varchar(60) NOT NULL",
+            "riga_fil varchar(60) NULL"},
+           {"tip_sta", "des_sta"}}}},
+        {"Crea_Tabelle_Olio",
+         {{"XX_TAB_ORIGINE",
+           {"Cod_Ori varchar(15) NOT NULL", "Tp_Ori varchar(2) NOT NULL",
+            "Ex_Ori varchar(2) NOT NULL", "Sp_Ori varchar(10) NULL", "Des_Ori varchar(50) NOT NULL",
+            "Lib_Ori varchar(120) NULL", "Obs_Ori datetime NULL", "Tp_Lav varchar(1) NULL",
+            "Fl_Bio varchar(1) NULL"},
+           {"Cod_Ori"}},
+          {"XX_TAB_RECIPIENTI",
+           {"Cod_Rec varchar(15) NOT NULL", "Des_Rec varchar(50) NOT NULL",
+            "Ubi_Rec varchar(120) NULL", "Qta_Rec decimal(19,6) NOT NULL",
+            "Tip_Rec varchar(2) NOT NULL", "Con_Rec varchar(2) NOT NULL", "For_Rec varchar(6) NULL",
+            "Dat_Rec datetime NULL", "NDoc_Rec varchar(50) NULL", "Nota_Rec varchar(120) NULL",
+            "Id_Cantina varchar(10) NULL", "Obs_Rec datetime NULL", "Clib1_Rec varchar(30) NULL",
+            "Clib2_Rec decimal(19,6) NULL", "Ori_Olio_Rec varchar(30) NULL"},
+           {"Cod_Rec"}},
+          {"XX_PRO_CATOLIO",
+           {"cod_cat varchar(15) NOT NULL", "cod_dep varchar(3) NOT NULL",
+            "num_esercizio int NOT NULL", "qta_carichi_sfuso decimal(13,5) NOT NULL",
+            "qta_scarichi_sfuso decimal(13,5) NOT NULL", "qta_carichi_confe decimal(13,5) NOT NULL",
+            "qta_scarichi_confe decimal(13,5) NOT NULL", "qta_sfridi_sfuso decimal(13,5) NOT NULL",
+            "qta_sfridi_confe decimal(13,5) NOT NULL", "qta_carichi_olive decimal(13,5) NOT NULL",
+            "qta_scarichi_olive decimal(13,5) NOT NULL", "qta_sfridi_olive decimal(13,5)"},
+           {"cod_cat", "cod_dep", "num_esercizio"}},
+          {"XX_TAB_ORIGINES",
+           {"Cod_OriS varchar(3) NOT NULL", "Des_OriS varchar(60) NOT NULL", "Fl1 varchar(1) NULL",
+            "Fl2 varchar(1) NULL", "Fl3 varchar(1) NULL"},
+           {"Cod_OriS"}}}},
+        {"Crea_Tabelle_Vino",
+         {{"XX_TAB_CATVINO",
+           QStringList{"Cod_Cat varchar(15) NOT NULL", "Des_Cat varchar(60) NOT NULL",
+                       "Annata varchar(4) NULL", "Obs_Cat datetime NULL"} +
+               nulle({"Cat_Vin_02", "Pra_Eno_03", "Zon_Vin_04", "Classif_05", "Colore_06",
+                      "Men_Tra_07", "Dop_Igp_08", "Varieta_09", "Proven_10",  "Zuccher_11",
+                      "Cod_Vigna",  "Obb_Der_14", "Flg_Bio_15", "Att_Cer_16", "Bacchus_17",
+                      "Sot_Zon_18", "Altre_Var",  "Tb_Liber1",  "Perc_Igp",   "Massa_Vo",
+                      "Alco_Tot",   "Alco_Pot",   "Alco_Eff"},
+                     "varchar(10)") +
+               QStringList{"Nota_Rec varchar(256) NULL", "Fl_Default varchar(1) NULL"} +
+               nulle({"Fl1", "Fl2", "Fl3"}, "varchar(1)"),
+           {"Cod_Cat"}},
+          {"XX_TAB_MIPAAF",
+           {"Cod_Tab varchar(3) NOT NULL", "Codice varchar(10) NOT NULL",
+            "Des_Tab1 varchar(256) NOT NULL", "Des_Tab2 varchar(256) NULL",
+            "Des_Tab3 varchar(256) NULL", "Segno_Opz varchar(5) NULL", "Fl1 varchar(1) NULL",
+            "Fl2 varchar(1) NULL"},
+           {"Cod_Tab", "Codice"}}}},
+        {"Crea_Tabelle_VEXO",
+         {{"XX_TAB_TERMINALI",
+           QStringList{"cod_ter varchar(3) NOT NULL", "cod_dep_ter varchar(3) NOT NULL",
+                       "targa_ter varchar(20) NOT NULL", "cod_ven_ter varchar(10) NOT NULL",
+                       "nome_ven_ter varchar(50) NOT NULL"} +
+               nulle({"om_im_20", "om_im_10", "om_im_04", "om_to_20", "om_to_10", "om_to_04"},
+                     "varchar(3)") +
+               QStringList{
+                   "alfa_1 varchar(3) NULL", "nddt_1 varchar(10) NULL", "dt_1 datetime NULL",
+                   "alfa_2 varchar(3) NULL", "nddt_2 varchar(10) NULL", "dt_2 datetime NULL",
+                   "alfa_3 varchar(3) NULL", "nddt_3 varchar(10) NULL", "dt_3 datetime NULL",
+                   "new_cli_ter varchar(10) NULL", "matricola_ter varchar(20) NULL",
+                   "nota_ter varchar(100) NULL", "obs_ter datetime NULL"},
+           {"cod_ter"}}}},
+        {"Crea_Tabelle_Import_Export",
+         {{"XX_TAB_EXPORT",
+           {"Tipo_Tab varchar(1) NOT NULL", "Cod_Tab_Q varchar(10) NOT NULL",
+            "cod_Tab_D varchar(10) NOT NULL", "Des_Tab_Q varchar(60) NOT NULL"},
+           {"Tipo_Tab", "Cod_Tab_Q"}},
+          {"XX_TAB_IMPORT",
+           {"Tipo_Imp_Q varchar(2) NOT NULL", "Tipo_Tab varchar(1) NOT NULL",
+            "Cod_Tab_Q varchar(10) NOT NULL", "Cod_Tab_D varchar(10) NOT NULL",
+            "Des_Tab_Q varchar(60) NOT NULL"},
+           {"Tipo_Imp_Q", "Tipo_Tab", "Cod_Tab_Q"}},
+          {"XX_PAR_EXPORT", campiParametri(30), {"cod_rec"}}}},
+        {"Crea_Tabelle_Accise",
+         {{"XX_TAB_ACCISE_2",
+           {"Cod_Naz varchar(3) NOT NULL", "Tp_Vino varchar(2) NOT NULL",
+            "dat_dec datetime NOT NULL", "Des_Naz varchar(30) NOT NULL",
+            "Val_Accisa decimal(13,5) NOT NULL", "Val_Iva decimal(13,5) NOT NULL",
+            "Note_Acc varchar(120) NULL"},
+           {"Cod_Naz", "Tp_Vino", "dat_dec"}},
+          {"XX_PRO_ACCISE",
+           QStringList{"cod_registro varchar(6) NOT NULL", "cod_dep varchar(3) NOT NULL",
+                       "val_cau_iniz decimal(19,6) NOT NULL", "prg_riga numeric NOT NULL",
+                       "prg_pag numeric NOT NULL", "dat_ult_st datetime NULL",
+                       "val_cau_ult_stampa decimal(19,6) NOT NULL"} +
+               nulle({"val_cau_1", "val_cau_2", "val_cau_3"}, "decimal(19,6)"),
+           {"cod_registro", "cod_dep"}}}},
+        {"",
+         {registroArticoli("XX_PRO_FASCETTE"), registroArticoli("XX_PRO_REG1"),
+          registroArticoli("XX_PRO_REG2")}},
+    };
+    return g;
+}
+
+// What the embedded engine keeps of a declaration: name, type (its case aside) and NOT NULL.
+QString comeIncorporato(const QString& dichiarazione) {
+    return dichiarazione.section(' ', 0, 1) +
+           (dichiarazione.endsWith(" NOT NULL") ? QStringLiteral(" NOT NULL") : QString());
+}
+
+QStringList colonneCreate(Db& db, const QString& tabella) {
+    QStringList colonne;
+    const auto r = db.righe(
+        QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?) ORDER BY cid"),
+        {tabella});
+    EXPECT_TRUE(r.ok());
     for (const QSqlRecord& riga : r.valore)
-        nomi << riga.value(0).toString();
-    return nomi;
+        colonne << riga.value(0).toString() + ' ' + riga.value(1).toString().toLower() +
+                       (riga.value(2).toInt() == 1 ? QStringLiteral(" NOT NULL") : QString());
+    return colonne;
+}
+
+QStringList chiaveCreata(Db& db, const QString& tabella) {
+    QStringList colonne;
+    const auto r = db.righe(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
+                            {QStringLiteral("XPK") + tabella});
+    EXPECT_TRUE(r.ok());
+    for (const QSqlRecord& riga : r.valore)
+        colonne << riga.value(0).toString();
+    return colonne;
 }
 
 TEST(SchemaSuite, UnaChiamataCreaOgniTabellaConLaSuaChiaveEColonneInOrdine) {
@@ -38,21 +212,53 @@ TEST(SchemaSuite, UnaChiamataCreaOgniTabellaConLaSuaChiaveEColonneInOrdine) {
         EXPECT_EQ(c.crea(a.contesto), 0) << c.nome;
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 
-    int tabelle = 0;
-    for (const Creatore& c : creatori()) {
-        for (const QString& nome : tabelleDi(QString::fromLatin1(c.nome))) {
-            ++tabelle;
-            EXPECT_TRUE(a.tabellaEsiste(nome)) << nome.toStdString();
-            EXPECT_TRUE(a.chiaveEsiste(nome)) << nome.toStdString();
-            QStringList attese;
-            for (const ColonnaSuite& colonna : tabellaSuite(nome)->colonne)
-                attese << colonna.nome;
-            EXPECT_EQ(colonneDi(a.db, nome), attese) << nome.toStdString();
+    QStringList attese;
+    for (const GruppoAtteso& gruppo : schemaAtteso()) {
+        if (QString(gruppo.routine).isEmpty())
+            continue;
+        QStringList nomi;
+        for (const TabellaAttesa& tabella : gruppo.tabelle) {
+            nomi << tabella.nome;
+            QStringList colonne;
+            for (const QString& dichiarazione : tabella.colonne)
+                colonne << comeIncorporato(dichiarazione);
+            EXPECT_EQ(colonneCreate(a.db, tabella.nome).join('\n').toStdString(),
+                      colonne.join('\n').toStdString());
+            EXPECT_EQ(chiaveCreata(a.db, tabella.nome).join(", ").toStdString(),
+                      tabella.chiave.join(", ").toStdString())
+                << tabella.nome.toStdString();
+        }
+        EXPECT_EQ(tabelleDi(gruppo.routine).join(", ").toStdString(),
+                  nomi.join(", ").toStdString());
+        attese << nomi;
+    }
+    // Nothing else: the tables no creator makes are not made.
+    const auto create = a.db.righe(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'XX!_%' ESCAPE '!'"));
+    ASSERT_TRUE(create.ok());
+    QStringList nomiCreati;
+    for (const QSqlRecord& riga : create.valore)
+        nomiCreati << riga.value(0).toString();
+    nomiCreati.sort();
+    attese.sort();
+    EXPECT_EQ(nomiCreati.join(", ").toStdString(), attese.join(", ").toStdString());
+}
+
+TEST(SchemaSuite, OgniColonnaDichiarataComeSuSqlServer) {
+    const SqlDialect server(SqlDialect::Motore::SqlServer);
+    for (const GruppoAtteso& gruppo : schemaAtteso()) {
+        for (const TabellaAttesa& attesa : gruppo.tabelle) {
+            const TabellaSuite* tabella = tabellaSuite(attesa.nome);
+            ASSERT_NE(tabella, nullptr) << attesa.nome.toStdString();
+            QStringList dichiarate;
+            for (const ColonnaSuite& colonna : tabella->colonne)
+                dichiarate << definizioneColonna(server, colonna);
+            EXPECT_EQ(dichiarate.join('\n').toStdString(), attesa.colonne.join('\n').toStdString());
+            EXPECT_EQ(tabella->chiave.join(", ").toStdString(),
+                      attesa.chiave.join(", ").toStdString())
+                << attesa.nome.toStdString();
         }
     }
-    EXPECT_EQ(tabelle, 17);
-    EXPECT_EQ(colonneDi(a.db, "XX_PAR_REGLUTEM").size(), 16);
-    EXPECT_EQ(colonneDi(a.db, "XX_TAB_CATVINO").size(), 32);
 }
 
 TEST(SchemaSuite, UnaSecondaChiamataNonCambiaNullaESoloVinoDa2) {

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
+
+#include <cerrno>
 
 namespace {
 
@@ -78,7 +81,7 @@ TEST_F(FinestraComandi, SenzaCartellaApreIParametriEScriveAllUscita) {
     EXPECT_TRUE(c<QGroupBox>("Frame6")->isEnabled());
     EXPECT_TRUE(QDir(programma.path() + "/SQL").exists());
     EXPECT_EQ(c<QLineEdit>("Est_File")->text(), QStringLiteral(".SQL"));
-    EXPECT_EQ(finestra->percorsoEditor(), QStringLiteral("C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE"));
+    EXPECT_TRUE(finestra->percorsoEditor().isEmpty()); // the desktop's program for text files
     EXPECT_TRUE(ini.read("AMBIENTE", "Path_C_Sql", QString()).isEmpty());
     QTest::mouseClick(c<QPushButton>("CmdExit"), Qt::LeftButton);
     EXPECT_EQ(ini.read("AMBIENTE", "Path_C_Sql", QString()), c<QLineEdit>("Path_File")->text());
@@ -122,6 +125,50 @@ TEST_F(FinestraComandi, EditorAvviatoConListaDiArgomenti) {
     EXPECT_EQ(a.dialoghi.testi().back(), QStringLiteral("Si è verificato l'errore 2 in Cmd_Edit"));
     EXPECT_TRUE(c<QCheckBox>("Mod_Par")->isChecked());
     EXPECT_TRUE(c<QGroupBox>("Frame6")->isEnabled());
+}
+
+// With no editor configured, the file is opened by the desktop's program for text files; a
+// new name is first made an empty file, an existing one is left as it is.
+TEST_F(FinestraComandi, SenzaEditorIlFileSiApreDalDesktop) {
+    ini.write(QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"), a.cartella());
+    a.scrivi(QStringLiteral("esistente.sql"), {QStringLiteral("SELECT 1")});
+    apri();
+    auto* nome = c<QLineEdit>("Nome_Testo");
+    for (const QString file : {"nuovo file.sql", "esistente.sql"}) {
+        nome->setText(file);
+        QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(avvii.isEmpty());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    ASSERT_EQ(a.desktop.aperti.size(), 2);
+    EXPECT_EQ(a.desktop.aperti.at(0), QUrl::fromLocalFile(a.cartella() + "nuovo file.sql"));
+    EXPECT_EQ(a.desktop.aperti.at(1), QUrl::fromLocalFile(a.cartella() + "esistente.sql"));
+    QFile nuovo(a.cartella() + "nuovo file.sql");
+    ASSERT_TRUE(nuovo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nuovo.size(), 0);
+    QFile esistente(a.cartella() + "esistente.sql");
+    ASSERT_TRUE(esistente.open(QIODevice::ReadOnly));
+    EXPECT_EQ(esistente.readAll(), QByteArray("SELECT 1\r\n"));
+
+    // No program for the file: the error of Cmd_Edit, and the parameters open.
+    a.desktop.riesce = false;
+    QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.testi().back().startsWith(QStringLiteral("Si è verificato l'errore ")));
+    EXPECT_TRUE(a.dialoghi.testi().back().endsWith(QStringLiteral(" in Cmd_Edit")));
+    EXPECT_TRUE(c<QCheckBox>("Mod_Par")->isChecked());
+}
+
+// A folder that does not exist: the file cannot be made, and the desktop is not asked.
+TEST_F(FinestraComandi, SenzaEditorECartellaInesistenteErroreDelSistema) {
+    ini.write(QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"),
+              a.cartella() + QStringLiteral("manca/"));
+    apri();
+    c<QLineEdit>("Nome_Testo")->setText(QStringLiteral("nuovo.sql"));
+    QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
+    EXPECT_TRUE(a.desktop.aperti.isEmpty());
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{QStringLiteral("Si è verificato l'errore %1 in Cmd_Edit").arg(ENOENT)});
 }
 
 TEST_F(FinestraComandi, NomeCortoEdEstensioneSenzaPuntoRifiutati) {

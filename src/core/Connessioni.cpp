@@ -57,24 +57,30 @@ int Connessioni::Apri_Data_Base_Q(const ParametriGenerali& parametri, Dialoghi& 
     if (!separato_)
         return kAperta;
 
+    // From here on a failure closes the company connection opened above: left open, it
+    // would make every later attempt fail as "already open".
+    const auto fallito = [this](int esito) {
+        azienda_.chiudi();
+        separato_ = false;
+        return esito;
+    };
     if (comune_.aperta()) {
         dialoghi.critico(erroreRiga(20, sub, giaAperta()));
-        return kErrore;
+        return fallito(kErrore);
     }
     if (const DbError errore = comune_.apri(specifica(parametri, parametri.Nome_Db_Comune))) {
         if (errore.tipo == DbError::Tipo::NonRaggiungibile) {
             dialoghi.critico(
                 databaseNonTrovato(parametri.Nome_Db_Comune, parametri.Nome_Server, errore));
-            azienda_.chiudi();
-            separato_ = false;
-            return kNonTrovato;
+            return fallito(kNonTrovato);
         }
         dialoghi.critico(erroreRiga(200, sub, errore));
-        return kErrore;
+        return fallito(kErrore);
     }
     if (const DbError errore = azienda_.collegaArchivioComune(comune_)) {
+        comune_.chiudi();
         dialoghi.critico(erroreRiga(200, sub, errore));
-        return kErrore;
+        return fallito(kErrore);
     }
     return kAperta;
 }
@@ -95,6 +101,7 @@ int Connessioni::Apri_Data_Base_qXXX(const ParametriGenerali& parametri,
         dialoghi.critico(erroreRiga(100, sub, errore));
         return kErrore;
     }
+    ++aperturaTerza_;
     return kAperta;
 }
 

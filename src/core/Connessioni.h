@@ -15,26 +15,32 @@ public:
     static constexpr int kErrore = 1;
     static constexpr int kNonTrovato = 2;
 
+    // Opens the company connection and, when the databases differ, the common-archives one.
+    // A failure leaves open nothing that this call opened.
     int Apri_Data_Base_Q(const ParametriGenerali& parametri, Dialoghi& dialoghi);
-    int Apri_Data_Base_qXXX(const ParametriGenerali& parametri, const QString& nomeDatabase,
-                            Dialoghi& dialoghi);
 
     // Closes the company connection and, when separate, the common-archives one.
     void chiudiAziendali();
-    void chiudiTerza() { terza_.chiudi(); }
 
     Db& azienda() { return azienda_; }
     // The connection of the CA_ tables: the company one when the two databases are the same.
     Db& comune() { return separato_ ? comune_ : azienda_; }
-    Db& terza() { return terza_; }
     bool comuneSeparato() const { return separato_; }
+    // The third connection is used through ConnessioneSistema only.
+    bool terzaAperta() const { return terza_.aperta(); }
 
     static SpecificaConnessione specifica(const ParametriGenerali& parametri,
                                           const QString& nomeDatabase);
 
 private:
+    friend class ConnessioneSistema;
+    int Apri_Data_Base_qXXX(const ParametriGenerali& parametri, const QString& nomeDatabase,
+                            Dialoghi& dialoghi);
+    void chiudiTerza() { terza_.chiudi(); }
+
     Db azienda_;
     Db comune_;
     Db terza_;
+    quint64 aperturaTerza_ = 0; // counts the openings of the third connection
     bool separato_ = false;
 };

@@ -28,7 +28,7 @@ DidascalieCampiLiberi::Lettura Leggi_TS_CAMPILIBERI(StatoSuite& stato, const QSt
     const ConnessioneSistema sistema(stato);
     if (!sistema.aperta())
         return {kErrore, {}};
-    const auto riga = stato.connessioni.terza().primaRiga(
+    const auto riga = sistema.db().primaRiga(
         QStringLiteral("SELECT des_label, des_help FROM TS_CAMPILIBERI "
                        "WHERE cod_tabella = ? AND cod_campo = ? AND des_database = ?"),
         {tabella, campo, DidascalieCampiLiberi::chiaveDatabase(stato, chiaveDatabase)});

@@ -1,5 +1,6 @@
 #include "core/TitoloPannello.h"
 
+#include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
 
@@ -10,7 +11,8 @@ void Imposta_Versione(StatoSuite& stato) {
 
 void Leggi_TS_AZIENDE_ProCom(StatoSuite& stato, const QString& codiceAzienda) {
     const QString sub = QStringLiteral("Leggi_TS_AZIENDE_ProCom");
-    Db& db = stato.connessioni.terza();
+    const ConnessioneSistema sistema(stato);
+    Db& db = sistema.db();
     const QString nonEsiste = QStringLiteral("La Azienda <") + codiceAzienda +
                               QStringLiteral("> indicata nei parametri non esite");
 

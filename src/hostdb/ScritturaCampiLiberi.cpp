@@ -1,5 +1,6 @@
 #include "hostdb/ScritturaCampiLiberi.h"
 
+#include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
@@ -29,15 +30,9 @@ qint16 scriviDidascalia(Db& sistema, Dialoghi& dialoghi, const QString& nomeDbAz
 }
 
 qint16 Scrivi_TS_CAMPILIBERI(StatoSuite& stato, const DidascaliaCampo& didascalia) {
-    const int aperta = stato.connessioni.Apri_Data_Base_qXXX(
-        stato.parametri, QStringLiteral("qSYS"), stato.dialoghi);
-    if (aperta != Connessioni::kAperta) {
-        stato.connessioni.chiudiTerza();
+    const ConnessioneSistema sistema(stato);
+    if (!sistema.aperta())
         return Esito::kErroreDb; // the opener has shown why
-    }
-    const qint16 esito =
-        scriviDidascalia(stato.connessioni.terza(), stato.dialoghi, stato.parametri.Nome_Db_Azienda,
-                         stato.parametri.Nome_Db_Comune, didascalia);
-    stato.connessioni.chiudiTerza();
-    return esito;
+    return scriviDidascalia(sistema.db(), stato.dialoghi, stato.parametri.Nome_Db_Azienda,
+                            stato.parametri.Nome_Db_Comune, didascalia);
 }

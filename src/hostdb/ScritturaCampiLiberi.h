@@ -26,5 +26,6 @@ QString databaseDidascalia(const QString& desDatabase, const QString& nomeDbAzie
 qint16 scriviDidascalia(Db& sistema, Dialoghi& dialoghi, const QString& nomeDbAzienda,
                         const QString& nomeDbComune, const DidascaliaCampo& didascalia);
 
-// Scrivi_TS_CAMPILIBERI: opens the third connection on qSYS, adds the row, closes it.
+// Scrivi_TS_CAMPILIBERI: adds the row on the third connection on qSYS (an open one is used and
+// left open; else it is opened and closed here).
 qint16 Scrivi_TS_CAMPILIBERI(StatoSuite& stato, const DidascaliaCampo& didascalia);

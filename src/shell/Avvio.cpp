@@ -1,5 +1,6 @@
 #include "shell/Avvio.h"
 
+#include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
 #include "core/TitoloPannello.h"
 #include "platform/Dialoghi.h"
@@ -7,8 +8,6 @@
 #include <utility>
 
 namespace {
-
-const QString kDatabaseSistema = QStringLiteral("qSYS");
 
 bool mancanoCredenziali(const ParametriGenerali& p) {
     return p.Nome_Server.isEmpty() ||
@@ -82,13 +81,16 @@ void Avvio::riapriConnessioni() {
 
 bool Avvio::passiAzienda() {
     Imposta_Versione(stato_);
-    while (stato_.connessioni.Apri_Data_Base_qXXX(stato_.parametri, kDatabaseSistema,
-                                                  stato_.dialoghi) != Connessioni::kAperta) {
+    for (;;) {
+        const ConnessioneSistema sistema(stato_, ConnessioneSistema::kDatabaseSistema,
+                                         ConnessioneSistema::Uso::Propria);
+        if (sistema.aperta()) {
+            Leggi_TS_AZIENDE_ProCom(stato_, stato_.parametri.Azienda_Sel);
+            break;
+        }
         if (!finestre_.mostraParConn(stato_))
             return false;
     }
-    Leggi_TS_AZIENDE_ProCom(stato_, stato_.parametri.Azienda_Sel);
-    stato_.connessioni.chiudiTerza();
     if (controlli_ && stato_.connessioni.azienda().aperta() && !controlli_(stato_))
         return false;
     return true;
@@ -96,5 +98,4 @@ bool Avvio::passiAzienda() {
 
 void Avvio::chiudi() {
     stato_.connessioni.chiudiAziendali();
-    stato_.connessioni.chiudiTerza();
 }

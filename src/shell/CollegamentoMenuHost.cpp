@@ -38,64 +38,23 @@ QString percorsoProgramma(const StatoSuite& stato) {
 
 } // namespace CollegamentoMenuHost
 
-int Crea_Link_Menu_Q(StatoSuite& stato) {
+namespace {
+
+struct PassoMenu {
+    int numero; // the step that the error report names
+    QString sql;
+    Parametri parametri;
+};
+
+QList<PassoMenu> passiMenu(const QString& percorso) {
     using namespace CollegamentoMenuHost;
-    const ConnessioneSistema sistema(stato);
-    if (!sistema.aperta())
-        return 1;
-    Db& db = stato.connessioni.terza();
-    int esito = 0;
-    const auto passo = [&](int numero, const QString& sql, const Parametri& parametri) {
-        const auto risultato = db.esegui(sql, parametri);
-        if (risultato.ok())
-            return;
-        stato.dialoghi.critico(QStringLiteral("Si è verificato l'errore ") +
-                               risultato.errore.numero + u'-' + risultato.errore.descrizione +
-                               kACapo + QStringLiteral("nella esecuzione del comando alla riga") +
-                               QString::number(numero));
-        esito = 1;
-    };
-
-    passo(5, QStringLiteral("UPDATE TS_UTEAZI SET prg_menu_tab_def = 1 WHERE prg_menu_tab_def = ?"),
-          {kMenu});
-    passo(10, QStringLiteral("DELETE FROM TS_MENU_RIG WHERE cdn_menu = ?"), {kMenu});
-    passo(15, QStringLiteral("DELETE FROM TS_MENU_TAB WHERE prg_menu_tab = ?"), {kMenu});
-    passo(20, QStringLiteral("DELETE FROM TS_MENU_TES WHERE cdn_menu = ?"), {kMenu});
-    passo(25, QStringLiteral("DELETE FROM TS_VOCE WHERE cod_voce = ?"), {kVoceCartella});
-    passo(30, QStringLiteral("DELETE FROM TS_VOCE WHERE cod_voce = ?"), {kVoceProgramma});
-    esito = 0;
-
-    const QString percorso = percorsoProgramma(stato);
-    if (percorso != Leggi_Chiave_Ini(QStringLiteral("Path_Programma"), QString(), kSezioneAmbiente,
-                                     stato.fileImpostazioni))
-        Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("Path_Programma"), percorso,
-                          stato.fileImpostazioni);
-
     const QVariant nullo;
-    passo(45,
-          QStringLiteral("INSERT INTO TS_MENU_TES (cdn_menu, cod_utente_cre, des_menu, "
-                         "cod_azienda_cre, flg_pubblico, flg_standard, prg_net) "
-                         "SELECT ?, NULL, ?, NULL, ?, ?, NULL WHERE NOT EXISTS "
-                         "(SELECT 1 FROM TS_MENU_TES WHERE cdn_menu = ?)"),
-          {kMenu, QStringLiteral("Mirvoda"), QStringLiteral("1"), QStringLiteral("0"), kMenu});
-    passo(50,
-          QStringLiteral("INSERT INTO TS_MENU_TAB (prg_menu_tab, cod_profilo, cod_utente, cod_tab, "
-                         "cod_azienda, cdn_menu, prg_net, flg_standard) "
-                         "SELECT ?, NULL, NULL, ?, NULL, ?, NULL, ? WHERE NOT EXISTS "
-                         "(SELECT 1 FROM TS_MENU_TAB WHERE prg_menu_tab = ?)"),
-          {kMenu, QStringLiteral("Mirvoda"), kMenu, QStringLiteral("0"), kMenu});
     const QString voce =
         QStringLiteral("INSERT INTO TS_VOCE (cod_voce, cod_modulo, des_voce, cod_esterno, "
                        "flg_standard, num_livello, ind_tipo, des_moduli_abil, flg_esterno, "
                        "flg_nascondi, des_moduli_abil_exe) "
                        "SELECT ?, ?, ?, ?, ?, NULL, ?, NULL, ?, ?, NULL WHERE NOT EXISTS "
                        "(SELECT 1 FROM TS_VOCE WHERE cod_voce = ?)");
-    passo(55, voce,
-          {kVoceCartella, QStringLiteral("GENERALE"), kDesCartella, nullo, QStringLiteral("1"),
-           QStringLiteral("e"), QStringLiteral("0"), QStringLiteral("0"), kVoceCartella});
-    passo(60, voce,
-          {kVoceProgramma, QStringLiteral("GENERALE"), kDesProgramma, percorso, QStringLiteral("1"),
-           QStringLiteral("e"), QStringLiteral("0"), QStringLiteral("0"), kVoceProgramma});
     const QString riga =
         QStringLiteral("INSERT INTO TS_MENU_RIG (cdn_menu, cod_voce, prg_voce, prg_voce_padre, "
                        "prg_livello, cod_voce_padre, prg_sort, des_voce, cod_icona, "
@@ -103,15 +62,89 @@ int Crea_Link_Menu_Q(StatoSuite& stato) {
                        "SELECT ?, ?, 1, 1, ?, ?, 1, ?, ?, ?, NULL, ?, ? WHERE NOT EXISTS "
                        "(SELECT 1 FROM TS_MENU_RIG WHERE cdn_menu = ? AND cod_voce = ? AND "
                        "prg_voce = 1)");
-    passo(65, riga,
-          {kMenu, kVoceCartella, 1, nullo, kDesCartella, QStringLiteral("radice.ico"),
-           QStringLiteral("radice.ico"), QStringLiteral("0"), QStringLiteral("0"), kMenu,
-           kVoceCartella});
-    passo(70, riga,
-          {kMenu, kVoceProgramma, 2, kVoceCartella, kDesProgramma,
-           QStringLiteral("cartellachiusa.ico"), QStringLiteral("cartellaaperta.ico"),
-           QStringLiteral("0"), QStringLiteral("0"), kMenu, kVoceProgramma});
-    return esito;
+    return {
+        {5,
+         QStringLiteral("UPDATE TS_UTEAZI SET prg_menu_tab_def = 1 WHERE prg_menu_tab_def = ?"),
+         {kMenu}},
+        {10, QStringLiteral("DELETE FROM TS_MENU_RIG WHERE cdn_menu = ?"), {kMenu}},
+        {15, QStringLiteral("DELETE FROM TS_MENU_TAB WHERE prg_menu_tab = ?"), {kMenu}},
+        {20, QStringLiteral("DELETE FROM TS_MENU_TES WHERE cdn_menu = ?"), {kMenu}},
+        {25, QStringLiteral("DELETE FROM TS_VOCE WHERE cod_voce = ?"), {kVoceCartella}},
+        {30, QStringLiteral("DELETE FROM TS_VOCE WHERE cod_voce = ?"), {kVoceProgramma}},
+        {45,
+         QStringLiteral("INSERT INTO TS_MENU_TES (cdn_menu, cod_utente_cre, des_menu, "
+                        "cod_azienda_cre, flg_pubblico, flg_standard, prg_net) "
+                        "SELECT ?, NULL, ?, NULL, ?, ?, NULL WHERE NOT EXISTS "
+                        "(SELECT 1 FROM TS_MENU_TES WHERE cdn_menu = ?)"),
+         {kMenu, QStringLiteral("Mirvoda"), QStringLiteral("1"), QStringLiteral("0"), kMenu}},
+        {50,
+         QStringLiteral("INSERT INTO TS_MENU_TAB (prg_menu_tab, cod_profilo, cod_utente, "
+                        "cod_tab, cod_azienda, cdn_menu, prg_net, flg_standard) "
+                        "SELECT ?, NULL, NULL, ?, NULL, ?, NULL, ? WHERE NOT EXISTS "
+                        "(SELECT 1 FROM TS_MENU_TAB WHERE prg_menu_tab = ?)"),
+         {kMenu, QStringLiteral("Mirvoda"), kMenu, QStringLiteral("0"), kMenu}},
+        {55,
+         voce,
+         {kVoceCartella, QStringLiteral("GENERALE"), kDesCartella, nullo, QStringLiteral("1"),
+          QStringLiteral("e"), QStringLiteral("0"), QStringLiteral("0"), kVoceCartella}},
+        {60,
+         voce,
+         {kVoceProgramma, QStringLiteral("GENERALE"), kDesProgramma, percorso, QStringLiteral("1"),
+          QStringLiteral("e"), QStringLiteral("0"), QStringLiteral("0"), kVoceProgramma}},
+        {65,
+         riga,
+         {kMenu, kVoceCartella, 1, nullo, kDesCartella, QStringLiteral("radice.ico"),
+          QStringLiteral("radice.ico"), QStringLiteral("0"), QStringLiteral("0"), kMenu,
+          kVoceCartella}},
+        {70,
+         riga,
+         {kMenu, kVoceProgramma, 2, kVoceCartella, kDesProgramma,
+          QStringLiteral("cartellachiusa.ico"), QStringLiteral("cartellaaperta.ico"),
+          QStringLiteral("0"), QStringLiteral("0"), kMenu, kVoceProgramma}},
+    };
+}
+
+} // namespace
+
+int Crea_Link_Menu_Q(StatoSuite& stato) {
+    using namespace CollegamentoMenuHost;
+    const ConnessioneSistema sistema(stato);
+    if (!sistema.aperta())
+        return 1;
+
+    const QString percorso = percorsoProgramma(stato);
+    if (percorso !=
+        Leggi_Chiave_Ini(kChiavePercorso, QString(), kSezioneAmbiente, stato.fileImpostazioni))
+        Scrive_Chiave_Ini(kSezioneAmbiente, kChiavePercorso, percorso, stato.fileImpostazioni);
+
+    // The host's menu is shared by all its users: the old link goes only if the new one is
+    // written whole. The failure is reported once the transaction has been rolled back.
+    Db& db = sistema.db();
+    DbError errore;
+    int passoFallito = 0;
+    {
+        Transazione transazione(db);
+        errore = transazione.errore();
+        for (const PassoMenu& passo : passiMenu(percorso)) {
+            if (errore)
+                break;
+            errore = db.esegui(passo.sql, passo.parametri).errore;
+            if (errore)
+                passoFallito = passo.numero;
+        }
+        if (!errore)
+            errore = transazione.conferma();
+    }
+    if (!errore)
+        return 0;
+    if (passoFallito == 0)
+        stato.dialoghi.erroreSub(QStringLiteral("Crea_Link_Menu_Q"), errore);
+    else
+        stato.dialoghi.critico(QStringLiteral("Si è verificato l'errore ") + errore.numero + u'-' +
+                               errore.descrizione + kACapo +
+                               QStringLiteral("nella esecuzione del comando alla riga") +
+                               QString::number(passoFallito));
+    return 1;
 }
 
 int Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
@@ -120,7 +153,7 @@ int Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVo
     const ConnessioneSistema sistema(stato);
     if (!sistema.aperta())
         return kErroreVoce;
-    Db& db = stato.connessioni.terza();
+    Db& db = sistema.db();
     if (modo == 0) {
         const auto letto = db.primaRiga(
             QStringLiteral("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = ?"), {codiceVoce});

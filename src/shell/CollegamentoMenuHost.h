@@ -26,6 +26,7 @@ inline constexpr int kErroreVoce = -99;
 int Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
                             QString& percorso);
 
-// Removes any earlier link and writes it again, on the third connection (open on qSYS).
-// 0 when every statement from the program path on ran, 1 otherwise (each failure reported).
+// Removes any earlier link and writes it again, on the third connection on qSYS, in one
+// transaction: 0 when written whole; 1 when a statement failed, leaving the host's menu as it
+// was and reporting the failure after the rollback.
 int Crea_Link_Menu_Q(StatoSuite& stato);

@@ -1,5 +1,6 @@
 #include "shell/ImpostazioneAzienda.h"
 
+#include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipiDocumento.h"
@@ -21,21 +22,25 @@ const QString kCausaleMarcatore = QStringLiteral("SCL");
 const QString kScriptTipi = QStringLiteral("Lis_DoOl.sql");
 const QString kScriptCausali = QStringLiteral("Lis_TpCM.sql");
 
-// Steps of the loaders that the error message names.
+// The step of the loaders that an unreadable script file is reported with.
 constexpr int kPassoLettura = 50;
-constexpr int kPassoEsecuzione = 60;
 
+// dove follows "alla riga": the step, or the line of the script and what it holds.
 void erroreScript(Dialoghi& dialoghi, const QString& numero, const QString& descrizione,
-                  int passo) {
+                  const QString& dove) {
     dialoghi.critico(QStringLiteral("Si è verificato l'errore ") + numero + u'-' + descrizione +
-                     kACapo + QStringLiteral("nella esecuzione del comando alla riga") +
-                     QString::number(passo));
+                     kACapo + QStringLiteral("nella esecuzione del comando alla riga") + dove);
 }
 
-// Reads the script line by line and hands each trimmed line that is not skipped to perRiga.
-// false when the file is missing or unreadable (already reported).
+// " 12 dello script Lis_DoOl.sql": the line of the file, counted from 1 with the skipped ones.
+QString rigaScript(const QString& fileScript, qint64 numeroRiga) {
+    return QStringLiteral(" %1 dello script ").arg(numeroRiga) + QFileInfo(fileScript).fileName();
+}
+
+// Reads the script line by line and hands each trimmed line that is not skipped, with its line
+// number, to perRiga. false when the file is missing or unreadable (already reported).
 bool scorriScript(Dialoghi& dialoghi, const QString& fileScript, const QString& saltaInizio,
-                  const std::function<void(const QString&)>& perRiga) {
+                  const std::function<void(const QString&, qint64)>& perRiga) {
     QFile file(fileScript);
     if (!file.exists()) {
         dialoghi.critico(QStringLiteral("Non è stato trovato lo script per la creazione dei tipi "
@@ -47,16 +52,18 @@ bool scorriScript(Dialoghi& dialoghi, const QString& fileScript, const QString& 
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         erroreScript(dialoghi, QString::number(static_cast<int>(file.error())), file.errorString(),
-                     kPassoLettura);
+                     QString::number(kPassoLettura));
         return false;
     }
     QTextStream testo(&file);
     QString riga;
+    qint64 numeroRiga = 0;
     while (testo.readLineInto(&riga)) {
+        ++numeroRiga;
         const QString istruzione = riga.trimmed();
         if (istruzione.isEmpty() || saltaInizio.contains(istruzione.front()))
             continue;
-        perRiga(istruzione);
+        perRiga(istruzione, numeroRiga);
     }
     return true;
 }
@@ -77,7 +84,8 @@ QString codiceTipoDocumentoScript(const QString& riga) {
 }
 
 void Leggi_TS_AZIENDE(StatoSuite& stato, const QString& codiceAzienda) {
-    const auto riga = stato.connessioni.terza().primaRiga(
+    const ConnessioneSistema sistema(stato);
+    const auto riga = sistema.db().primaRiga(
         QStringLiteral("SELECT des_database, des_database_com, des_azienda FROM TS_AZIENDE "
                        "WHERE cod_azienda = ?"),
         {codiceAzienda});
@@ -98,12 +106,12 @@ void Leggi_TS_AZIENDE(StatoSuite& stato, const QString& codiceAzienda) {
 
 int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
     int creati = 0;
-    scorriScript(stato.dialoghi, fileScript, QStringLiteral("*"), [&](const QString& istruzione) {
+    const auto perRiga = [&](const QString& istruzione, qint64 numeroRiga) {
         const QString codice = codiceTipoDocumentoScript(istruzione);
         if (codice.isEmpty()) {
             erroreScript(stato.dialoghi, QStringLiteral("5"),
                          QStringLiteral("Chiamata di routine o argomento non validi"),
-                         kPassoLettura);
+                         rigaScript(fileScript, numeroRiga));
             return;
         }
         if (Leggi_MG_TIPODOC(contestoHost(stato), 1, codice).esito != 1)
@@ -111,21 +119,24 @@ int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
         const auto esito = stato.connessioni.azienda().esegui(istruzione);
         if (!esito.ok()) {
             erroreScript(stato.dialoghi, esito.errore.numero, esito.errore.descrizione,
-                         kPassoEsecuzione);
+                         rigaScript(fileScript, numeroRiga) + QStringLiteral(" (tipo documento ") +
+                             codice + u')');
             return;
         }
         ++creati;
-    });
+    };
+    scorriScript(stato.dialoghi, fileScript, QStringLiteral("*"), perRiga);
     return creati;
 }
 
 void Inserisci_Righe_Su_AZ_COM(StatoSuite& stato, const QString& fileScript) {
-    scorriScript(stato.dialoghi, fileScript, QStringLiteral("*-"), [&](const QString& istruzione) {
+    const auto perRiga = [&](const QString& istruzione, qint64 numeroRiga) {
         const auto esito = stato.connessioni.comune().esegui(istruzione);
         if (!esito.ok() && esito.errore.tipo != DbError::Tipo::VincoloViolato)
             erroreScript(stato.dialoghi, esito.errore.numero, esito.errore.descrizione,
-                         kPassoEsecuzione);
-    });
+                         rigaScript(fileScript, numeroRiga));
+    };
+    scorriScript(stato.dialoghi, fileScript, QStringLiteral("*-"), perRiga);
 }
 
 void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
@@ -168,6 +179,6 @@ void CmdOk_Su_Sce_Azi(StatoSuite& stato, const QString& titolo) {
           std::pair{QStringLiteral("Nome_Db_Comune"), p.Nome_Db_Comune}})
         Scrive_Chiave_Ini(kSezioneAmbiente, chiave, valore, stato.fileImpostazioni);
 
-    stato.connessioni.chiudiTerza();
+    // The system database belongs to the company window, which closes it.
     stato.connessioni.chiudiAziendali();
 }

@@ -8,8 +8,9 @@ struct StatoSuite;
 // company table, the suite's document types and warehouse causes on request, the suite's base
 // tables, the choice recorded in the settings, the connections closed.
 
-// Reads the company's row of TS_AZIENDE (third connection, open on qSYS) into the database
-// names and the status-panel text; a Null column or a missing row leaves them as they are.
+// Reads the company's row of TS_AZIENDE (third connection on qSYS, the company window's when it
+// is open) into the database names and the status-panel text; a Null column or a missing row
+// leaves them as they are.
 void Leggi_TS_AZIENDE(StatoSuite& stato, const QString& codiceAzienda);
 
 // Loads the document types script into MG_TIPODOC: only the types that are missing.

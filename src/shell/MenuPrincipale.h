@@ -25,8 +25,8 @@ enum class Azione {
 struct Voce {
     const char* menu = "";       // objectName of the menu holding the item; "" on the bar
     const char* nome = "";       // objectName of the item
-    const char* didascalia = ""; // UTF-8 caption; separators give their hyphens instead
-    int trattini = 0;            // separator: the caption is this many hyphens
+    const char* didascalia = ""; // UTF-8 caption; none for a separator
+    bool separatore = false;     // a line between items, with no text and no action
     bool abilitata = true;
     bool azzeraFiltroLista = false;
     bool azzeraChiaveDocumento = false;
@@ -36,7 +36,6 @@ struct Voce {
     const char* destinazione = ""; // window name or manual file
 
     QString testo() const;
-    bool separatore() const { return trattini > 0; }
 };
 
 // An element of the bar, left to right: a menu, or a command (an item with menu "").

@@ -1,6 +1,7 @@
 #include "shell/Par_Conn.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ConnessioneSistema.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
@@ -8,6 +9,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,10 +88,9 @@ void Par_Conn::carica() {
     else
         optSSAuth_->setChecked(true);
     sceltaAccesso();
-    if (optSSAuth_->isChecked()) {
-        txtUserName_->setText(chiave("Nome_Utente"));
-        txtPassword_->setText(stato_.cassaforte.reveal(chiave("PassWord")));
-    }
+    // Filled after the choice of login, whichever it is.
+    txtUserName_->setText(chiave("Nome_Utente"));
+    txtPassword_->setText(stato_.cassaforte.reveal(chiave("PassWord")));
 }
 
 void Par_Conn::sceltaAccesso() {
@@ -125,14 +126,16 @@ void Par_Conn::conferma() {
     p.PassWord = txtPassword_->text();
     p.Tipo_Connessione = optSSAuth_->isChecked() ? 1 : 0;
     pannello_->setText(QStringLiteral("Connessione in corso. Attendere Prego"));
-    stato_.connessioni.chiudiTerza();
-    if (stato_.connessioni.Apri_Data_Base_qXXX(p, QStringLiteral("qSYS"), stato_.dialoghi) !=
-        Connessioni::kAperta) {
-        txtServerName_->setFocus();
-        pannello_->clear();
-        return;
+    pannello_->repaint(); // the test below blocks the event loop
+    {
+        const ConnessioneSistema prova(stato_, ConnessioneSistema::kDatabaseSistema,
+                                       ConnessioneSistema::Uso::Propria);
+        if (!prova.aperta()) {
+            txtServerName_->setFocus();
+            pannello_->clear();
+            return;
+        }
     }
-    stato_.connessioni.chiudiTerza();
     accept();
 }
 
@@ -154,6 +157,14 @@ void Par_Conn::salva() {
     Scrive_Chiave_Ini(kSezioneAmbiente, QStringLiteral("PassWord"),
                       sqlServer ? stato_.cassaforte.protect(txtPassword_->text()) : QString(),
                       file);
+}
+
+void Par_Conn::keyPressEvent(QKeyEvent* evento) {
+    if (evento->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void Par_Conn::done(int risultato) {

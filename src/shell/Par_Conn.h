@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -18,6 +19,10 @@ public:
     bool terminaProgramma() const { return terminaProgramma_; }
 
     void done(int risultato) override;
+
+protected:
+    // Esc does nothing: the window ends by OK or its close box only.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void carica();

@@ -3,6 +3,8 @@
 #include "core/CampoEvidenziato.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
+#include "platform/Percorsi.h"
+#include "platform/ProgramFolder.h"
 #include "shell/CollegamentoMenuHost.h"
 
 #include <QFormLayout>
@@ -13,13 +15,11 @@
 #include <QVBoxLayout>
 
 const std::array<Path_Est::Percorso, 5> Path_Est::kPercorsi = {{
-    {"Path_Acrobat",
-     "Editor per Files PDF:", "C:\\Programmi\\Adobe\\reader 9.0\\reader\\Acrord32.exe"},
-    {"Editor_Rtf",
-     "Editor per Files RTF:", "C:\\PROGRAMMI\\MICROSOFT OFFICE\\OFFICE12\\WINWORD.EXE"},
-    {"Editor_Testi", "Editor per Files di Testo:", "C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE"},
-    {"Path_File_Img", "Path dei Files Immagine:", "C:\\Programmi\\q_lutem\\img\\"},
-    {"Path_File_Rtf", "Path dei Files Generati:", "C:\\TEMP\\"},
+    {"Path_Acrobat", "Editor per Files PDF:"},
+    {"Editor_Rtf", "Editor per Files RTF:"},
+    {"Editor_Testi", "Editor per Files di Testo:"},
+    {"Path_File_Img", "Path dei Files Immagine:"},
+    {"Path_File_Rtf", "Path dei Files Generati:"},
 }};
 
 namespace {
@@ -27,6 +27,14 @@ namespace {
 constexpr int kPrimaCartella = 3; // fields 3 and 4 are folders
 
 } // namespace
+
+QString Path_Est::predefinito(int campo) {
+    if (campo == kPrimaCartella)
+        return unisciPercorso(ProgramFolder::path(), QStringLiteral("img"));
+    if (campo == kPrimaCartella + 1)
+        return unisciPercorso(ProgramFolder::path(), QStringLiteral("documenti"));
+    return {};
+}
 
 Path_Est::Path_Est(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
     setObjectName(QStringLiteral("Path_Est"));
@@ -77,7 +85,7 @@ void Path_Est::carica() {
         QString valore = Leggi_Chiave_Ini(QString::fromLatin1(kPercorsi[i].chiave), QString(),
                                           kSezioneAmbiente, stato_.fileImpostazioni);
         if (valore.isEmpty())
-            valore = QString::fromUtf8(kPercorsi[i].predefinito);
+            valore = predefinito(static_cast<int>(i));
         campi_[i]->setText(valore);
     }
     QString percorso;
@@ -90,8 +98,9 @@ void Path_Est::carica() {
 void Path_Est::conferma() {
     for (std::size_t i = 0; i < kPercorsi.size(); ++i) {
         QLineEdit* campo = campi_[i];
-        if (i >= kPrimaCartella && !campo->text().endsWith(u'\\'))
-            campo->setText(campo->text() + u'\\');
+        // A folder in this system's form; whoever uses it joins it with unisciPercorso.
+        if (i >= kPrimaCartella)
+            campo->setText(cartellaNormalizzata(campo->text()));
         Scrive_Chiave_Ini(kSezioneAmbiente, QString::fromLatin1(kPercorsi[i].chiave), campo->text(),
                           stato_.fileImpostazioni);
     }

@@ -13,13 +13,16 @@ struct StatoSuite;
 class Path_Est : public QDialog {
     Q_OBJECT
 public:
-    // Fields 0 to 4: settings key and the default put in an empty field.
+    // Fields 0 to 4: settings key and label.
     struct Percorso {
         const char* chiave;
         const char* etichetta;
-        const char* predefinito;
     };
     static const std::array<Percorso, 5> kPercorsi;
+
+    // What an empty field proposes: no program (the desktop's default one for the file's type)
+    // for fields 0 to 2, folders of the program folder for 3 and 4.
+    static QString predefinito(int campo);
 
     explicit Path_Est(StatoSuite& stato, QWidget* parent = nullptr);
 

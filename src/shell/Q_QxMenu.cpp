@@ -72,8 +72,8 @@ QAction* Q_QxMenu::creaVoce(const MenuPrincipale::Voce& voce) {
     auto* azione = new QAction(voce.testo(), this);
     azione->setObjectName(QString::fromUtf8(voce.nome));
     azione->setEnabled(voce.abilitata);
-    azione->setSeparator(voce.separatore()); // drawn as a line, caption kept
-    if (!voce.separatore())
+    azione->setSeparator(voce.separatore);
+    if (!voce.separatore)
         connect(azione, &QAction::triggered, this, [this, &voce] { esegui(voce); });
     return azione;
 }

@@ -1,5 +1,6 @@
 #include "shell/Sce_Azi.h"
 
+#include "core/ConnessioneSistema.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,8 +67,9 @@ Sce_Azi::Sce_Azi(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(s
     p.Tipo_Connessione = chiaveNumerica(chiave("Tipo_Connessione")).value_or(0);
     p.Nome_Utente = chiave("Nome_Utente");
     p.PassWord = stato_.cassaforte.reveal(chiave("PassWord"));
-    stato_.connessioni.chiudiTerza();
-    stato_.connessioni.Apri_Data_Base_qXXX(p, QStringLiteral("qSYS"), stato_.dialoghi);
+    // A failed opening has been reported; the readings below then report their own failure.
+    sistema_ = std::make_unique<ConnessioneSistema>(stato_, ConnessioneSistema::kDatabaseSistema,
+                                                    ConnessioneSistema::Uso::Propria);
     Leggi_Lista_TS_AZIENDE();
     if (!p.Azienda_Sel.isEmpty())
         Leggi_TS_AZIENDE_INFO(p.Azienda_Sel);
@@ -74,16 +77,13 @@ Sce_Azi::Sce_Azi(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(s
     cmdCreaMenu->setVisible(!p.Nome_Db_Azienda.isEmpty());
 }
 
-Sce_Azi::~Sce_Azi() {
-    stato_.connessioni.chiudiTerza();
-}
+Sce_Azi::~Sce_Azi() = default;
 
 void Sce_Azi::Leggi_Lista_TS_AZIENDE() {
-    const auto righe = stato_.connessioni.terza().righe(
+    const auto righe = sistema_->db().righe(
         QStringLiteral("SELECT cod_azienda, des_azienda FROM TS_AZIENDE ORDER BY cod_azienda"));
     if (!righe.ok()) {
-        if (righe.errore.tipo != DbError::Tipo::NonRaggiungibile)
-            stato_.dialoghi.erroreSub(QStringLiteral("Leggi_Lista_TS_AZIENDE"), righe.errore);
+        stato_.dialoghi.erroreSub(QStringLiteral("Leggi_Lista_TS_AZIENDE"), righe.errore);
         return;
     }
     int corrente = 0;
@@ -100,7 +100,7 @@ void Sce_Azi::Leggi_Lista_TS_AZIENDE() {
 void Sce_Azi::Leggi_TS_AZIENDE_INFO(const QString& codice) {
     for (QLabel* etichetta : ragioneSociale_)
         etichetta->clear();
-    const auto riga = stato_.connessioni.terza().primaRiga(
+    const auto riga = sistema_->db().primaRiga(
         QStringLiteral("SELECT des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, "
                        "sig_prov_res FROM TS_AZIENDE_INFO WHERE cod_anagra = ?"),
         {codice});
@@ -168,5 +168,14 @@ void Sce_Azi::done(int risultato) {
         codiceDallaLista();
         CmdOk_Su_Sce_Azi(stato_, windowTitle());
     }
+    sistema_.reset();
     QDialog::done(risultato);
+}
+
+void Sce_Azi::keyPressEvent(QKeyEvent* evento) {
+    if (evento->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }

@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class ConnessioneSistema;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 struct StatoSuite;
 
@@ -17,6 +21,10 @@ public:
     bool terminaProgramma() const { return terminaProgramma_; }
     void done(int risultato) override;
 
+protected:
+    // Esc does nothing: the window ends by its buttons or its close box only.
+    void keyPressEvent(QKeyEvent* evento) override;
+
 private:
     void Leggi_Lista_TS_AZIENDE();
     void Leggi_TS_AZIENDE_INFO(const QString& codice);
@@ -26,6 +34,7 @@ private:
     void creaCollegamentoMenu();
 
     StatoSuite& stato_;
+    std::unique_ptr<ConnessioneSistema> sistema_; // qSYS, from the loading to the closing
     QComboBox* azienda_;
     QLabel* ragioneSociale_[3];
     bool caricata_ = false;

@@ -7,19 +7,12 @@
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/SchemaSuite.h"
 
-DidascalieSistema::DidascalieSistema(StatoSuite& stato) : stato_(stato) {
-    aperta_ = stato_.connessioni.Apri_Data_Base_qXXX(stato_.parametri, QStringLiteral("qSYS"),
-                                                     stato_.dialoghi) == Connessioni::kAperta;
-}
-
-DidascalieSistema::~DidascalieSistema() {
-    stato_.connessioni.chiudiTerza();
-}
+DidascalieSistema::DidascalieSistema(StatoSuite& stato) : stato_(stato), sistema_(stato) {}
 
 std::optional<QString> DidascalieSistema::leggi(const DidascaliaCampo& campo) {
-    if (!aperta_)
+    if (!sistema_.aperta())
         return std::nullopt;
-    const auto riga = stato_.connessioni.terza().primaRiga(
+    const auto riga = sistema_.db().primaRiga(
         QStringLiteral("SELECT des_label FROM TS_CAMPILIBERI WHERE cod_tabella = ? AND "
                        "cod_campo = ? AND des_database = ?"),
         {campo.codTabella, campo.codCampo,
@@ -35,9 +28,9 @@ std::optional<QString> DidascalieSistema::leggi(const DidascaliaCampo& campo) {
 }
 
 void DidascalieSistema::scrivi(const DidascaliaCampo& campo) {
-    if (aperta_)
-        scriviDidascalia(stato_.connessioni.terza(), stato_.dialoghi,
-                         stato_.parametri.Nome_Db_Azienda, stato_.parametri.Nome_Db_Comune, campo);
+    if (sistema_.aperta())
+        scriviDidascalia(sistema_.db(), stato_.dialoghi, stato_.parametri.Nome_Db_Azienda,
+                         stato_.parametri.Nome_Db_Comune, campo);
 }
 
 PassiVinoSuite::PassiVinoSuite(StatoSuite& stato)

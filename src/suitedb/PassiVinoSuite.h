@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ConnessioneSistema.h"
 #include "hostdb/ContestoHost.h"
 #include "suitedb/AggiornamentoVino.h"
 #include "suitedb/AttivaModuli.h"
@@ -11,7 +12,6 @@ struct StatoSuite;
 class DidascalieSistema final : public DidascalieCampi {
 public:
     explicit DidascalieSistema(StatoSuite& stato);
-    ~DidascalieSistema() override;
     DidascalieSistema(const DidascalieSistema&) = delete;
     DidascalieSistema& operator=(const DidascalieSistema&) = delete;
 
@@ -20,7 +20,7 @@ public:
 
 private:
     StatoSuite& stato_;
-    bool aperta_ = false;
+    ConnessioneSistema sistema_;
 };
 
 // The wine-module upgrade steps on the selected company.

@@ -1,5 +1,6 @@
 #include "tools/EsecutoreComandiSql.h"
 
+#include "core/ConnessioneSistema.h"
 #include "core/Formattazione.h"
 #include "core/StatoSuite.h"
 #include "platform/Cp1252.h"
@@ -98,22 +99,20 @@ EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga
     }
     // A named database: its own connection, opened for this statement alone. A failed
     // opening has shown its message; the statement then fails on the closed connection.
-    const int apertura =
-        stato_.connessioni.Apri_Data_Base_qXXX(stato_.parametri, nomeDb, stato_.dialoghi);
-    Db& terza = stato_.connessioni.terza();
+    ConnessioneSistema terza(stato_, nomeDb, ConnessioneSistema::Uso::Propria);
     // Not ours when it failed: a connection left open by someone else stays as it is.
-    if (apertura != Connessioni::kAperta || !terza.aperta()) {
+    if (!terza.aperta()) {
         stato_.dialoghi.erroreSub(
             kSub, DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("3704"),
                               QStringLiteral("Operazione non consentita se l'oggetto è chiuso.")));
         return EsitoRiga::Avanti;
     }
-    const auto r = terza.esegui(riga.testo);
+    const auto r = terza.db().esegui(riga.testo);
+    terza.chiudi();
     if (r.errore.tipo == DbError::Tipo::VincoloViolato)
         ++esito.giaPresenti;
     else if (!r.ok())
         stato_.dialoghi.erroreSub(kSub, r.errore);
-    stato_.connessioni.chiudiTerza();
     return EsitoRiga::Avanti;
 }
 

@@ -1,5 +1,6 @@
 #include "support/AmbienteShell.h"
 
+#include "core/ConnessioneSistema.h"
 #include "core/DidascalieCampiLiberi.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(Leggi_TS_CAMPILIBERI, CaptionAndHelpByTableFieldAndKey) {
         EXPECT_EQ(letta.testo, QString::fromUtf8(c.testo)) << c.campo << " " << c.tipo;
     }
     EXPECT_TRUE(d.a.dialoghi.voci().isEmpty());
-    EXPECT_FALSE(d.a.stato.connessioni.terza().aperta());
+    EXPECT_FALSE(d.a.stato.connessioni.terzaAperta());
 }
 
 TEST(Leggi_TS_CAMPILIBERI, OneDatabaseLooksCommonTablesUpUnderTheCompanyDatabase) {
@@ -87,15 +88,15 @@ TEST(Leggi_TS_CAMPILIBERI, DatabaseErrorIsReportedAndIsNotAMissingCaption) {
     ASSERT_EQ(d.a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(d.a.dialoghi.voci()[0].testo.startsWith(
         QString::fromUtf8("Si è verificato il seguente errore nella Sub Leggi_TS_CAMPILIBERI :")));
-    EXPECT_FALSE(d.a.stato.connessioni.terza().aperta());
+    EXPECT_FALSE(d.a.stato.connessioni.terzaAperta());
 }
 
 TEST(Leggi_TS_CAMPILIBERI, AnOpenSystemConnectionIsUsedAndLeftOpen) {
     Didascalie d;
-    d.a.stato.connessioni.Apri_Data_Base_qXXX(d.a.stato.parametri, "qSYS", d.a.dialoghi);
+    const ConnessioneSistema finestra(d.a.stato);
     const auto letta = Leggi_TS_CAMPILIBERI(d.a.stato, "MG_MOVMAGR", kDidascalia,
                                             "des_campo_libero1", chiaveAzienda(d.a.stato));
     EXPECT_EQ(letta.testo, "Lotto Cantina");
     EXPECT_TRUE(d.a.dialoghi.voci().isEmpty());
-    EXPECT_TRUE(d.a.stato.connessioni.terza().aperta());
+    EXPECT_TRUE(d.a.stato.connessioni.terzaAperta());
 }

@@ -54,7 +54,7 @@ TEST(Avvio, NoSettingsLeadsThroughConnectionAndCompanyWindows) {
     EXPECT_EQ(finestre.chiamate, QStringList({"Par_Conn", "Sce_Azi"}));
     EXPECT_TRUE(a.stato.connessioni.azienda().aperta());
     EXPECT_TRUE(a.stato.connessioni.comuneSeparato());
-    EXPECT_FALSE(a.stato.connessioni.terza().aperta());
+    EXPECT_FALSE(a.stato.connessioni.terzaAperta());
     EXPECT_EQ(a.dialoghi.voci().size(), 0);
     EXPECT_EQ(titoloPrincipale(a.stato),
               "Suite di programmi per il mondo di q/ Versione 02.18.06 - q/lutem 03.03.07 del "

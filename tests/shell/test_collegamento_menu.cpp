@@ -1,9 +1,12 @@
 #include "support/AmbienteShell.h"
 
+#include "core/ConnessioneSistema.h"
 #include "shell/CollegamentoMenuHost.h"
 #include "shell/Sce_Azi.h"
 
 #include <QPushButton>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +15,13 @@ namespace {
 struct Collegamento {
     AmbienteShell a;
     Db sistema;
+    std::optional<ConnessioneSistema> finestra; // the company window's, open while it is shown
 
     Collegamento() {
         a.database.crea("qSYS", {"sistema"});
         sistema = a.database.apri("qSYS");
         a.stato.parametri.Nome_Server = a.database.server();
-        a.stato.connessioni.Apri_Data_Base_qXXX(a.stato.parametri, "qSYS", a.dialoghi);
+        finestra.emplace(a.stato);
     }
 
     QStringList righe(const char* sql) {
@@ -113,14 +117,85 @@ TEST(CollegamentoMenuHost, UsersOfTheSuiteTabFallBackToTabOne) {
               QStringList({"1", "7"}));
 }
 
-TEST(CollegamentoMenuHost, FailedInsertIsReportedWithItsStep) {
+TEST(CollegamentoMenuHost, FailedStatementIsReportedWithItsStepAndEndsTheRun) {
     Collegamento c;
     c.sistema.esegui("DROP TABLE TS_MENU_TAB");
     EXPECT_EQ(Crea_Link_Menu_Q(c.a.stato), 1);
     QStringList passi;
     for (const auto& voce : c.a.dialoghi.voci())
         passi << voce.testo.section(QStringLiteral("alla riga"), 1);
-    EXPECT_EQ(passi, QStringList({"15", "50"})); // the removal failure does not count
+    EXPECT_EQ(passi, QStringList({"15"}));
+    EXPECT_EQ(c.righe("SELECT cod_voce FROM TS_VOCE"), QStringList());
+}
+
+// Dialoghi that note, at each message, whether the third connection is inside a transaction.
+class DialoghiOsservati final : public Dialoghi {
+public:
+    explicit DialoghiOsservati(ScriptedDialoghi& registro) : registro_(registro) {}
+    StatoSuite* stato = nullptr;
+    QList<bool> inTransazione;
+
+    void messaggio(const QString& testo, const QString& titolo, Icona icona) override {
+        const ConnessioneSistema sistema(*stato);
+        inTransazione << sistema.db().inTransazione();
+        registro_.messaggio(testo, titolo, icona);
+    }
+    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override {
+        return registro_.domandaSiNo(testo, titolo, icona);
+    }
+    QString salvaFile(const QString& cartella, const QString& nome, const QString& est) override {
+        return registro_.salvaFile(cartella, nome, est);
+    }
+
+private:
+    ScriptedDialoghi& registro_;
+};
+
+// The host's menu is shared: a run that fails anywhere leaves the link written before it, and
+// tells why only once everything has been rolled back.
+TEST(CollegamentoMenuHost, FailedRunLeavesTheEarlierLinkWhole) {
+    struct Caso {
+        const char* guasto;
+        const char* passo;
+    };
+    const Caso casi[] = {
+        {"CREATE TRIGGER guasto BEFORE UPDATE ON TS_UTEAZI BEGIN SELECT RAISE(ABORT, 'no'); END",
+         "5"},
+        {"CREATE TRIGGER guasto BEFORE DELETE ON TS_MENU_TAB BEGIN SELECT RAISE(ABORT, 'no'); "
+         "END",
+         "15"},
+        {"CREATE TRIGGER guasto BEFORE DELETE ON TS_VOCE BEGIN SELECT RAISE(ABORT, 'no'); END",
+         "25"},
+        {"CREATE TRIGGER guasto BEFORE INSERT ON TS_MENU_RIG BEGIN SELECT RAISE(ABORT, 'no'); "
+         "END",
+         "65"},
+    };
+    for (const Caso& caso : casi) {
+        Collegamento c;
+        c.sistema.esegui("INSERT INTO TS_UTEAZI (prg_menu_tab_def) VALUES (9000001)");
+        c.a.scrivi("Path_Programma", "\\\\srv\\q\\Q_Lutem.exe");
+        ASSERT_EQ(Crea_Link_Menu_Q(c.a.stato), 0);
+        c.sistema.esegui("UPDATE TS_UTEAZI SET prg_menu_tab_def = 9000001");
+        c.sistema.esegui("UPDATE TS_VOCE SET cod_esterno = 'vecchio' WHERE cod_voce = "
+                         "'X_MIRVODA02'");
+        const QStringList prima = c.tutto();
+        ASSERT_TRUE(c.sistema.esegui(QString::fromLatin1(caso.guasto)).ok()) << caso.passo;
+
+        DialoghiOsservati osservati(c.a.dialoghi);
+        StatoSuite stato{osservati, c.a.desktop, c.a.cassaforte, c.a.stato.fileImpostazioni};
+        osservati.stato = &stato;
+        stato.parametri = c.a.stato.parametri;
+        EXPECT_EQ(Crea_Link_Menu_Q(stato), 1) << caso.passo;
+        EXPECT_EQ(c.tutto(), prima) << caso.passo;
+        ASSERT_EQ(c.a.dialoghi.voci().size(), 1) << caso.passo;
+        EXPECT_EQ(c.a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+        EXPECT_TRUE(c.a.dialoghi.voci()[0].testo.startsWith(
+            QString::fromUtf8("Si è verificato l'errore ")));
+        EXPECT_TRUE(c.a.dialoghi.voci()[0].testo.endsWith(
+            QStringLiteral("\n\rnella esecuzione del comando alla riga") + caso.passo))
+            << c.a.dialoghi.voci()[0].testo.toStdString();
+        EXPECT_EQ(osservati.inTransazione, QList<bool>{false}) << caso.passo;
+    }
 }
 
 TEST(CollegamentoMenuHost, ButtonAsksWithThePathAndNoChangesNothing) {
@@ -160,7 +235,7 @@ TEST(CollegamentoMenuHost, ButtonHiddenAtTheFirstStart) {
 
 TEST(CollegamentoMenuHost, EntryPathIsReadAndWrittenByItsCode) {
     Collegamento c;
-    c.a.stato.connessioni.chiudiTerza(); // the routine opens and closes it itself
+    c.finestra.reset(); // the routine opens and closes it itself
     QString percorso = "invariato";
     EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso), 1);
     EXPECT_EQ(percorso, "invariato");
@@ -175,5 +250,5 @@ TEST(CollegamentoMenuHost, EntryPathIsReadAndWrittenByItsCode) {
     EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", letto), 0);
     EXPECT_EQ(letto, percorso);
     EXPECT_TRUE(c.a.dialoghi.voci().isEmpty());
-    EXPECT_FALSE(c.a.stato.connessioni.terza().aperta());
+    EXPECT_FALSE(c.a.stato.connessioni.terzaAperta());
 }

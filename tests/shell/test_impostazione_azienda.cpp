@@ -1,5 +1,6 @@
 #include "support/AmbienteShell.h"
 
+#include "core/ConnessioneSistema.h"
 #include "shell/ImpostazioneAzienda.h"
 #include "shell/Sce_Azi.h"
 
@@ -53,8 +54,9 @@ struct Impostazione {
                          "('XX_PAR_REGLUTEM', 'XX_PRO_REGLUTEM')") == 2;
     }
 
+    // As the company window does, with the system database open while it is shown.
     void conferma() {
-        a.stato.connessioni.Apri_Data_Base_qXXX(a.stato.parametri, "qSYS", a.dialoghi);
+        const ConnessioneSistema finestra(a.stato);
         CmdOk_Su_Sce_Azi(a.stato, "Scelta Azienda");
     }
     int tipi() {
@@ -89,7 +91,7 @@ TEST(ImpostazioneAzienda, CompanyWithTheMarkerTypeAsksNothing) {
     EXPECT_EQ(i.a.leggi("Nome_Db_Azienda"), "QAZI001");
     EXPECT_EQ(i.a.leggi("Nome_Db_Comune"), "QCOMUNE");
     EXPECT_FALSE(i.a.stato.connessioni.azienda().aperta());
-    EXPECT_FALSE(i.a.stato.connessioni.terza().aperta());
+    EXPECT_FALSE(i.a.stato.connessioni.terzaAperta());
 }
 
 TEST(ImpostazioneAzienda, YesLoadsCausesFirstThenTypesAndTellsTheCount) {
@@ -182,7 +184,9 @@ TEST(ImpostazioneAzienda, OneDatabaseTakesTheCausesInTheCompanyDatabase) {
     EXPECT_EQ(i.a.leggi("Nome_Db_Comune"), "QAZI001");
 }
 
-TEST(ImpostazioneAzienda, RefusedTypeIsReportedAndNotCounted) {
+// A line that cannot be loaded is reported with its line in the script and, when the line
+// names one, the document type.
+TEST(ImpostazioneAzienda, RefusedTypeIsReportedWithItsLineAndNotCounted) {
     Impostazione i;
     QFile script(QDir(i.programma.path()).filePath("Lis_DoOl.sql"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -190,16 +194,27 @@ TEST(ImpostazioneAzienda, RefusedTypeIsReportedAndNotCounted) {
                  "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('CAR', 'esiste')\r\n"
                  "INSERT INTO MG_TIPODOC (cod_tipodoc, colonna_mancante) VALUES ('X1', 'x')\r\n"
                  "\r\n"
-                 "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES (' X2 ', 'nuovo')\r\n");
+                 "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES (' X2 ', 'nuovo')\r\n"
+                 "INSERT INTO MG_TIPODOC (cod_tipodoc) SELECT 'X3'\r\n");
     script.close();
     i.a.stato.connessioni.Apri_Data_Base_Q(i.a.stato.parametri, i.a.dialoghi);
     EXPECT_EQ(Crea_Causali_Su_MG_TIPODOC(i.a.stato, script.fileName()), 1);
-    ASSERT_EQ(i.a.dialoghi.voci().size(), 1);
-    EXPECT_TRUE(
-        i.a.dialoghi.voci()[0].testo.startsWith(QString::fromUtf8("Si è verificato l'errore ")));
-    EXPECT_TRUE(
-        i.a.dialoghi.voci()[0].testo.endsWith("\n\rnella esecuzione del comando alla riga60"));
-    EXPECT_EQ(i.a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    const std::pair<const char*, const char*> attesi[] = {
+        {"Si è verificato l'errore ",
+         "\n\rnella esecuzione del comando alla riga 3 dello script Lis_DoOl.sql (tipo documento "
+         "X1)"},
+        {"Si è verificato l'errore 5-",
+         "\n\rnella esecuzione del comando alla riga 6 dello script Lis_DoOl.sql"},
+    };
+    ASSERT_EQ(i.a.dialoghi.voci().size(), 2);
+    for (int n = 0; n < 2; ++n) {
+        const auto& voce = i.a.dialoghi.voci()[n];
+        EXPECT_TRUE(voce.testo.startsWith(QString::fromUtf8(attesi[n].first)))
+            << voce.testo.toStdString();
+        EXPECT_TRUE(voce.testo.endsWith(QString::fromUtf8(attesi[n].second)))
+            << voce.testo.toStdString();
+        EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
+    }
 }
 
 TEST(ImpostazioneAzienda, MissingTypesScriptIsToldAndTheSetUpGoesOn) {

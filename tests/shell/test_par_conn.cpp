@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,25 @@ QByteArray contenuto(const QString& file) {
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
+
+// The texts a label showed on the screen, in order.
+class TestiDipinti : public QObject {
+public:
+    explicit TestiDipinti(QLabel* etichetta) : etichetta_(etichetta) {
+        etichetta_->installEventFilter(this);
+    }
+    QStringList testi;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == etichetta_ && evento->type() == QEvent::Paint)
+            testi << etichetta_->text();
+        return false;
+    }
+
+private:
+    QLabel* etichetta_;
+};
 
 } // namespace
 
@@ -55,7 +75,7 @@ TEST(Par_Conn, WindowsLoginEmptiesUserAndSavesTypeZero) {
     EXPECT_EQ(a.leggi("Nome_Server"), a.database.server());
     EXPECT_EQ(a.stato.parametri.Tipo_Connessione, 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    EXPECT_FALSE(a.stato.connessioni.terza().aperta());
+    EXPECT_FALSE(a.stato.connessioni.terzaAperta());
 }
 
 TEST(Par_Conn, BlankServerIsRefused) {
@@ -222,4 +242,90 @@ TEST(Sce_Azi, CompanyWithoutDetailsOrCommonNameKeepsWhatItHas) {
     // Only the set-up's question on the suite's document types, which the demo lacks.
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Creazione Tipi Documento");
+}
+
+TEST(Par_Conn, WindowsLoginAtLoadShowsTheStoredUserDisabled) {
+    AmbienteShell a;
+    a.scrivi("Nome_Server", "SRV01");
+    a.scrivi("Tipo_Connessione", "0");
+    a.scrivi("Nome_Utente", "sa");
+    a.scrivi("PassWord", a.cassaforte.protect("Segreta99"));
+    Par_Conn w(a.stato);
+    EXPECT_TRUE(campo<QRadioButton>(w, "optWinNTAuth")->isChecked());
+    for (const char* nome : {"txtUserName", "txtPassword", "lblUserName", "lblPassword"})
+        EXPECT_FALSE(campo<QWidget>(w, nome)->isEnabled()) << nome;
+    EXPECT_EQ(campo<QLineEdit>(w, "txtUserName")->text(), "sa");
+    EXPECT_EQ(campo<QLineEdit>(w, "txtPassword")->text(), "Segreta99");
+
+    // The stored user comes back with SQL Server login; Windows login still saves none.
+    campo<QRadioButton>(w, "optSSAuth")->setChecked(true);
+    EXPECT_TRUE(campo<QLineEdit>(w, "txtUserName")->isEnabled());
+    EXPECT_EQ(campo<QLineEdit>(w, "txtUserName")->text(), "sa");
+    campo<QRadioButton>(w, "optWinNTAuth")->setChecked(true);
+    w.show();
+    w.close();
+    EXPECT_FALSE(w.terminaProgramma());
+    EXPECT_EQ(a.leggi("Tipo_Connessione"), "0");
+    EXPECT_EQ(a.leggi("Nome_Utente"), "");
+    EXPECT_EQ(a.leggi("PassWord"), "");
+}
+
+TEST(Par_Conn, WaitTextIsOnTheScreenBeforeTheConnectionTest) {
+    AmbienteShell a; // no qSYS: the test fails and the window stays open
+    Par_Conn w(a.stato);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    TestiDipinti dipinti(campo<QLabel>(w, "pannello"));
+    campo<QLineEdit>(w, "txtServerName")->setText(a.database.server());
+    campo<QRadioButton>(w, "optWinNTAuth")->setChecked(true);
+    campo<QPushButton>(w, "CmdOK")->click();
+    ASSERT_EQ(a.dialoghi.voci().size(), 1); // the opener's message
+    EXPECT_TRUE(dipinti.testi.contains("Connessione in corso. Attendere Prego"));
+    EXPECT_EQ(campo<QLabel>(w, "pannello")->text(), "");
+}
+
+// Esc is no button of these windows: it neither confirms nor ends anything.
+TEST(Par_Conn, EscapeInAnIncompleteWindowDoesNothing) {
+    AmbienteShell a;
+    Par_Conn w(a.stato);
+    w.show();
+    campo<QLineEdit>(w, "txtServerName")->setText("SRV");
+    QTest::keyClick(campo<QLineEdit>(w, "txtServerName"), Qt::Key_Escape);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.terminaProgramma());
+    EXPECT_FALSE(QFile::exists(a.stato.fileImpostazioni));
+}
+
+TEST(Sce_Azi, EscapeNeitherConfirmsNorRunsTheSetUp) {
+    AmbienteShell a;
+    a.database.creaAziendaDemo();
+    a.impostazioniComplete("", "");
+    Sce_Azi w(a.stato);
+    w.show();
+    QTest::keyClick(campo<QComboBox>(w, "Azienda_Sel"), Qt::Key_Escape);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the set-up would ask about the document types
+    EXPECT_EQ(a.leggi("Nome_Db_Azienda"), "");
+    EXPECT_TRUE(a.stato.connessioni.terzaAperta());
+    a.dialoghi.rispondi(false);
+    w.close();
+    EXPECT_FALSE(a.stato.connessioni.terzaAperta());
+}
+
+TEST(Sce_Azi, SystemDatabaseNotOpenedIsReportedByTheListReading) {
+    AmbienteShell a; // no qSYS in the folder
+    a.impostazioniComplete("", "");
+    a.scrivi("Azienda_Sel", "");
+    Sce_Azi w(a.stato);
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2);
+    EXPECT_EQ(testi[0], QString::fromUtf8("La connessione con il Data Base non è avvenuta. "
+                                          "Controllare il nome del Server Impostato"));
+    EXPECT_TRUE(testi[1].startsWith(
+        QString::fromUtf8("Si è verificato il seguente errore nella Sub Leggi_Lista_TS_AZIENDE :")))
+        << testi[1].toStdString();
+    EXPECT_EQ(a.dialoghi.voci()[1].icona, Dialoghi::Icona::Critico);
+    EXPECT_EQ(campo<QComboBox>(w, "Azienda_Sel")->count(), 0);
 }

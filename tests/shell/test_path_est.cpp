@@ -2,10 +2,12 @@
 #include "support/AmbienteShell.h"
 
 #include "core/ParametriCondivisi.h"
+#include "platform/ProgramFolder.h"
 #include "shell/Path_Est.h"
 #include "shell/Q_QxMenu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,33 +24,47 @@ QLineEdit* campo(QWidget& w, int indice) {
 
 struct Percorsi {
     AmbienteShell a;
+    QTemporaryDir programma;
     Percorsi() {
+        qputenv("QLUTEM_HOME", programma.path().toUtf8());
         a.database.crea("qSYS", {"sistema"});
         a.stato.parametri.Nome_Server = a.database.server();
     }
+    ~Percorsi() { qunsetenv("QLUTEM_HOME"); }
 };
 
 } // namespace
 
+// No outside program is proposed (the desktop opens each file with its default one); the two
+// folders are folders of the program folder.
 TEST(Path_Est, EmptySettingsShowTheDefaultsAndOkWritesThemAll) {
     Percorsi p;
+    const QDir programma(p.programma.path());
+    const QString attesi[] = {"", "", "", programma.filePath("img"),
+                              programma.filePath("documenti")};
     Path_Est w(p.a.stato);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(campo(w, i)->text(), QString::fromUtf8(Path_Est::kPercorsi[i].predefinito));
+        EXPECT_EQ(campo(w, i)->text(), attesi[i]) << i;
     w.findChild<QPushButton*>("CmdOK")->click();
-    EXPECT_EQ(p.a.leggi("Path_Acrobat"), "C:\\Programmi\\Adobe\\reader 9.0\\reader\\Acrord32.exe");
-    EXPECT_EQ(p.a.leggi("Editor_Rtf"), "C:\\PROGRAMMI\\MICROSOFT OFFICE\\OFFICE12\\WINWORD.EXE");
-    EXPECT_EQ(p.a.leggi("Editor_Testi"), "C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE");
-    EXPECT_EQ(p.a.leggi("Path_File_Img"), "C:\\Programmi\\q_lutem\\img\\");
-    EXPECT_EQ(p.a.leggi("Path_File_Rtf"), "C:\\TEMP\\");
+    EXPECT_EQ(p.a.leggi("Path_Acrobat"), "");
+    EXPECT_EQ(p.a.leggi("Editor_Rtf"), "");
+    EXPECT_EQ(p.a.leggi("Editor_Testi"), "");
+    EXPECT_EQ(p.a.leggi("Path_File_Img"), programma.filePath("img"));
+    EXPECT_EQ(p.a.leggi("Path_File_Rtf"), programma.filePath("documenti"));
     EXPECT_TRUE(p.a.dialoghi.voci().isEmpty());
 }
 
-TEST(Path_Est, FoldersAreSavedWithOneFinalBackslash) {
+// A folder typed with either separator is saved in this system's form, without a final
+// separator: the file names are joined to it with one.
+TEST(Path_Est, FoldersAreSavedInThisSystemsForm) {
     const std::pair<const char*, const char*> casi[] = {
-        {"D:\\immagini", "D:\\immagini\\"},
-        {"D:\\immagini\\", "D:\\immagini\\"},
-        {"", "\\"},
+        {"/srv/q/immagini", "/srv/q/immagini"},
+        {"/srv/q/immagini/", "/srv/q/immagini"},
+        {"D:\\immagini", "D:/immagini"},
+        {"D:\\immagini\\", "D:/immagini"},
+        {"\\srv\\q\\img\\", "/srv/q/img"},
+        {"/", "/"},
+        {"", ""},
     };
     for (const auto& [scritto, salvato] : casi) {
         Percorsi p;
@@ -89,7 +105,7 @@ TEST(Path_Est, HostMenuEntryIsShownReadOnlyOrDisabledWhenMissing) {
     EXPECT_TRUE(campo(w, 6)->isEnabled());
     EXPECT_TRUE(campo(w, 6)->isReadOnly());
     EXPECT_EQ(campo(w, 6)->text(), "\\\\srv\\q\\Q_Lutem.exe");
-    EXPECT_FALSE(p.a.stato.connessioni.terza().aperta());
+    EXPECT_FALSE(p.a.stato.connessioni.terzaAperta());
 }
 
 TEST(Path_Est, MenuItemShowsTheWindowWithAnEmptyWorkMode) {

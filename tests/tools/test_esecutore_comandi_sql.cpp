@@ -1,5 +1,6 @@
 #include "AmbienteComandi.h"
 
+#include "core/ConnessioneSistema.h"
 #include "tools/EsecutoreComandiSql.h"
 
 #include <QDir>
@@ -164,7 +165,7 @@ TEST_F(Esecutore, DatabaseConNomeSuConnessioneProprietaChiusaDopo) {
     EXPECT_EQ(esito.giaPresenti, 1);
     EXPECT_EQ(a.testi("qSYS"), QStringList{"sistema"});
     EXPECT_EQ(a.testi("AZI_001_STO"), QStringList{"storico"});
-    EXPECT_FALSE(a.stato.connessioni.terza().aperta());
+    EXPECT_FALSE(a.stato.connessioni.terzaAperta());
     ASSERT_EQ(a.dialoghi.voci().size(), 3);
     EXPECT_TRUE(a.dialoghi.voci().at(1).testo.startsWith(
         QStringLiteral("Si è verificato il seguente errore nella Sub Tasto_Esecuzione_Comando :")));
@@ -306,11 +307,12 @@ TEST_F(Esecutore, DatabaseConNomeIrraggiungibileSegnalatoELaCorsaProsegue) {
 }
 
 TEST_F(Esecutore, TerzaConnessioneGiaApertaNonUsataNeChiusa) {
-    ASSERT_EQ(a.stato.connessioni.Apri_Data_Base_qXXX(a.stato.parametri, "QCOMUNE", a.dialoghi), 0);
+    const ConnessioneSistema altra(a.stato, "QCOMUNE");
+    ASSERT_TRUE(altra.aperta());
     esegui(a.scrivi(QStringLiteral("sys.sql"),
                     {QStringLiteral("*DATABASE=SYS"),
                      QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'sistema')")}));
-    EXPECT_TRUE(a.stato.connessioni.terza().aperta());
+    EXPECT_TRUE(a.stato.connessioni.terzaAperta());
     EXPECT_TRUE(a.testi("QCOMUNE").isEmpty());
     EXPECT_TRUE(a.testi("qSYS").isEmpty());
 }

@@ -182,10 +182,9 @@ bool creaCartellaLavoro(StatoStampa& stato) {
     };
     // The new workbook takes the place of an older one only once it exists.
     const QFileInfo destinazione(d.File_Cartella_Lavoro);
-    const QString modello =
-        unisciPercorso(destinazione.absolutePath(), QStringLiteral(".") +
-                                                        destinazione.completeBaseName() +
-                                                        QStringLiteral("-XXXXXX.xlsx"));
+    const QString modello = unisciPercorso(destinazione.absolutePath(),
+                                           QStringLiteral(".") + destinazione.completeBaseName() +
+                                               QStringLiteral("-XXXXXX.xlsx"));
     QTemporaryFile provvisorio(modello);
     if (!provvisorio.open())
         return conservaTesto(ErroreFile::daFile(provvisorio, modello));
@@ -260,7 +259,8 @@ std::optional<ErroreStampa> scriviRiga(StatoStampa& stato, const QString& riga) 
 
 std::optional<ErroreStampa> Scrive_Riga_Dispositivo(StatoStampa& stato, const QString& riga) {
     StatoDispositivo& d = stato.dispositivo;
-    if (d.Dispositivo_Stampa == Dispositivo::Excel && (riga.startsWith(u'=') || riga.startsWith(u'-')))
+    if (d.Dispositivo_Stampa == Dispositivo::Excel &&
+        (riga.startsWith(u'=') || riga.startsWith(u'-')))
         return std::nullopt; // rule lines stay out of the workbook
     if (auto errore = scriviRiga(stato, riga)) {
         d.righePerse = true;

@@ -65,8 +65,7 @@ Dialoghi::Risposta MessageBoxDialoghi::domandaSiNoAnnulla(const QString& testo,
     }
 }
 
-bool MessageBoxDialoghi::riprovaAnnulla(const QString& testo, const QString& titolo,
-                                        Icona icona) {
+bool MessageBoxDialoghi::riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) {
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Retry | QMessageBox::Cancel,
                     parent_);
     box.button(QMessageBox::Retry)->setText(QStringLiteral("&Riprova"));

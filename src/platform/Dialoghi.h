@@ -59,8 +59,7 @@ public:
 
     void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
     bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
-    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo,
-                                Icona icona) override;
+    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     QString salvaFile(const QString& cartella, const QString& nomeFile,
                       const QString& estensione) override;

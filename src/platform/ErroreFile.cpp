@@ -51,8 +51,8 @@ ErroreFile ErroreFile::daTesto(const QString& testoQt, const QString& percorso) 
 ErroreFile ErroreFile::daFile(const QFileDevice& file, const QString& percorso) {
     const int numero = errno;
     return seDelSistema(numero, file.errorString(), percorso)
-        .value_or(ErroreFile{Tipo::Altro, static_cast<int>(file.error()), file.errorString(),
-                             percorso});
+        .value_or(
+            ErroreFile{Tipo::Altro, static_cast<int>(file.error()), file.errorString(), percorso});
 }
 
 QString ErroreFile::riporto() const {

@@ -12,12 +12,12 @@
 FileLog::FileLog(const QString& cartella, const QString& nome)
     : percorso_(unisciPercorso(cartella, nome)) {
     const QByteArray nativo = QFile::encodeName(percorso_);
-    struct stat info{};
+    struct stat info {};
     // Only a plain file is removed; a failure shows in the creation below.
     if (::lstat(nativo.constData(), &info) == 0 && S_ISREG(info.st_mode))
         ::unlink(nativo.constData());
-    const int fd = ::open(nativo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0666);
+    const int fd =
+        ::open(nativo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         erroreCreazione_ = ErroreFile::daNumero(errno, percorso_);
         return;

@@ -30,6 +30,8 @@ public:
     void impostaAltezzaTesto(double altezza) { altezzaTesto_ = altezza; }
     // The next stampa() fails with this error.
     void fallisciStampa(ErroreStampa errore) { errore_ = std::move(errore); }
+    // The next fineDocumento() fails with this error; the document is dropped.
+    void fallisciFineDocumento(ErroreStampa errore) { erroreFine_ = std::move(errore); }
 
     const QList<Riga>& righe() const { return righe_; }
     // Lines of one document, by page: pagine(1)[0] is the first page of the first document.
@@ -69,6 +71,7 @@ private:
     double y_ = 0;
     QList<Riga> righe_;
     std::optional<ErroreStampa> errore_;
+    std::optional<ErroreStampa> erroreFine_;
     bool aperto_ = false;
     int documento_ = 0;
     int pagina_ = 0;

@@ -39,8 +39,8 @@ bool ScriptedDialoghi::domandaSiNo(const QString& testo, const QString& titolo, 
     return prossima({Scelta::Si, Scelta::No}) == Scelta::Si;
 }
 
-Dialoghi::Risposta ScriptedDialoghi::domandaSiNoAnnulla(const QString& testo,
-                                                        const QString& titolo, Icona icona) {
+Dialoghi::Risposta ScriptedDialoghi::domandaSiNoAnnulla(const QString& testo, const QString& titolo,
+                                                        Icona icona) {
     voci_.append({testo, titolo, icona, true, Pulsanti::SiNoAnnulla});
     switch (prossima({Scelta::Si, Scelta::No, Scelta::Annulla}).value_or(Scelta::Annulla)) {
     case Scelta::Si:

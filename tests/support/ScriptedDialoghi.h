@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 
+#include <initializer_list>
 #include <optional>
 
 // Dialoghi for tests: records every message and question, answers questions from one queue in
@@ -42,8 +43,7 @@ public:
 
     void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
     bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
-    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo,
-                                Icona icona) override;
+    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     // With no answer queued the question is cancelled and counted in nonPreviste().
     QString salvaFile(const QString& cartella, const QString& nomeFile,

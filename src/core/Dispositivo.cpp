@@ -6,21 +6,30 @@
 #include "platform/CartellaLavoro.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+#include "platform/Percorsi.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QUrl>
 
 #include <cerrno>
 #include <filesystem>
+#include <variant>
 
 namespace {
 
-void messaggioInit(Dialoghi& dialoghi, int numero) {
-    dialoghi.messaggio(QStringLiteral("Si è verificato l'errore") + QString::number(numero) +
-                           QStringLiteral(" in Init_Dispositivo"),
-                       Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
+// A printer line that would end lower than this below the printable area starts a new page.
+constexpr double kTolleranzaPagina = 1e-4;
+
+void messaggioInit(Dialoghi& dialoghi, const ErroreFile& errore) {
+    const QString testo =
+        errore.tipo == ErroreFile::Tipo::PercorsoMancante
+            ? QStringLiteral("Il percorso per i file temporanei non esiste. Verificare su "
+                             "Parametri di stampa tramite il tasto <Imposta>")
+            : QStringLiteral("Si è verificato l'errore") + QString::number(errore.numero) +
+                  QStringLiteral(" in Init_Dispositivo");
+    dialoghi.messaggio(testo, Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
 }
 
 void erroreChiusura(Dialoghi& dialoghi, int numero, const QString& descrizione) {
@@ -28,14 +37,16 @@ void erroreChiusura(Dialoghi& dialoghi, int numero, const QString& descrizione) 
         testoErroreSub(QStringLiteral("chiudi_dispositivo"), QString::number(numero), descrizione));
 }
 
-// A new empty file of this user, kept after the object is gone.
-std::unique_ptr<QFile> fileTemporaneo(const QString& cartella, const QString& modello) {
-    if (cartella.isEmpty())
-        return nullptr;
-    auto file = std::make_unique<QTemporaryFile>(QDir(cartella).filePath(modello));
+void erroreChiusura(Dialoghi& dialoghi, const ErroreFile& errore) {
+    erroreChiusura(dialoghi, errore.numero, errore.riporto());
+}
+
+// A new empty file of this user named after the pattern, kept after the object is gone.
+std::variant<std::unique_ptr<QFile>, ErroreFile> fileNuovo(const QString& modello) {
+    auto file = std::make_unique<QTemporaryFile>(modello);
     file->setAutoRemove(false);
     if (!file->open())
-        return nullptr;
+        return ErroreFile::daFile(*file, modello);
     return file;
 }
 
@@ -46,10 +57,8 @@ bool finisceCon(const QString& nome, const char* estensione) {
 void apriStampante(StatoStampa& stato, qint16 larghezzaRiga) {
     ParametriStampante& p = stato.parametri;
     Stampante& stampante = stato.stampante();
-    if (p.Richiesta_Font_Normale == u"n") {
-        stato.dispositivo.tipoCarattereDaRipristinare = p.Tipo_Carattere;
-        DefinisceFontPrinter(p, stampante); // takes the request
-    } else if (!p.Richiesta_Font_Normale.isEmpty()) {
+    // The request sets the kind the window pages by; the printer keeps its font.
+    if (!p.Richiesta_Font_Normale.isEmpty()) {
         p.Tipo_Carattere = p.Richiesta_Font_Normale;
         p.Richiesta_Font_Normale.clear();
     }
@@ -73,11 +82,17 @@ qint16 apriVideo(StatoStampa& stato) {
                                             kSezioneAmbiente, stato.fileImpostazioni);
     if (d.Percorso_File_Temp.isEmpty())
         mostraFrmlstamp(stato);
-    d.file = fileTemporaneo(stato.cartellaTemporanea(), QStringLiteral("videotmp-XXXXXX.txt"));
-    if (!d.file) {
-        messaggioInit(stato.dialoghi, errno);
+    const QString cartella = stato.cartellaTemporanea();
+    if (cartella.isEmpty()) {
+        messaggioInit(stato.dialoghi, stato.erroreCartellaTemporanea().value_or(ErroreFile{}));
         return -1;
     }
+    auto creato = fileNuovo(unisciPercorso(cartella, QStringLiteral("videotmp-XXXXXX.txt")));
+    if (const auto* errore = std::get_if<ErroreFile>(&creato)) {
+        messaggioInit(stato.dialoghi, *errore);
+        return -1;
+    }
+    d.file = std::move(std::get<std::unique_ptr<QFile>>(creato));
     d.Path_File_Dispositivo = d.file->fileName();
     return 0;
 }
@@ -100,11 +115,15 @@ qint16 apriFile(StatoStampa& stato) {
     if (scelto.isEmpty())
         return -1;
     if (d.Dispositivo_Stampa == Dispositivo::Excel) {
+        // The lines wait beside the workbook, where they stay if it cannot be made.
+        const QFileInfo info(scelto);
         d.File_Scelto = scelto;
         d.File_Cartella_Lavoro = senzaEstensione(scelto) + QStringLiteral(".xlsx");
-        d.file = fileTemporaneo(stato.cartellaTemporanea(), QStringLiteral("excel-XXXXXX.txt"));
-        if (!d.file)
+        auto creato = fileNuovo(unisciPercorso(
+            info.absolutePath(), info.completeBaseName() + QStringLiteral("-XXXXXX.txt")));
+        if (std::holds_alternative<ErroreFile>(creato))
             return -1;
+        d.file = std::move(std::get<std::unique_ptr<QFile>>(creato));
         d.Path_File_Dispositivo = d.file->fileName();
         return 0;
     }
@@ -124,56 +143,66 @@ std::optional<ErroreStampa> scriviFile(StatoDispositivo& d, const QByteArray& da
     if (!d.file || !d.file->isOpen())
         return ErroreStampa{EBADF,
                             QStringLiteral("Il file del dispositivo di stampa non è aperto")};
-    if (d.file->write(dati) != dati.size())
-        return ErroreStampa{errno, d.file->errorString()};
+    if (d.file->write(dati) != dati.size()) {
+        const ErroreFile errore = ErroreFile::daFile(*d.file, d.Path_File_Dispositivo);
+        return ErroreStampa{errore.numero, errore.riporto()};
+    }
     return std::nullopt;
 }
 
-// Closes the device's file; false with the error shown when it could not be written whole.
+// Writes what is left and closes the device's file; false, with the error shown, when it
+// could not be written whole.
 bool chiudiFile(StatoStampa& stato) {
     StatoDispositivo& d = stato.dispositivo;
     if (!d.file)
         return false;
-    const bool scritto = d.file->flush();
-    if (!scritto)
-        erroreChiusura(stato.dialoghi, errno, d.file->errorString());
+    std::optional<ErroreFile> errore;
+    if (!d.file->flush())
+        errore = ErroreFile::daFile(*d.file, d.Path_File_Dispositivo);
+    d.file->unsetError();
     d.file->close();
+    if (!errore && d.file->error() != QFileDevice::NoError)
+        errore = ErroreFile::daFile(*d.file, d.Path_File_Dispositivo);
     d.file.reset();
-    return scritto;
+    if (errore)
+        erroreChiusura(stato.dialoghi, *errore);
+    return !errore;
 }
 
-void creaCartellaLavoro(StatoStampa& stato) {
+// Turns the text into the workbook of the chosen name; on failure the text stays where it is,
+// beside the chosen name, and the report names it.
+bool creaCartellaLavoro(StatoStampa& stato) {
     StatoDispositivo& d = stato.dispositivo;
     const QString testo = d.Path_File_Dispositivo;
-    const auto conservaTesto = [&](int numero, const QString& descrizione) {
-        erroreChiusura(stato.dialoghi, numero,
-                       descrizione + QStringLiteral(". Le righe stampate sono nel file ") +
+    const auto conservaTesto = [&](const ErroreFile& errore) {
+        erroreChiusura(stato.dialoghi, errore.numero,
+                       errore.riporto() + QStringLiteral(". Le righe stampate sono nel file ") +
                            QDir::toNativeSeparators(testo));
+        return false;
     };
     // The new workbook takes the place of an older one only once it exists.
     const QFileInfo destinazione(d.File_Cartella_Lavoro);
-    QTemporaryFile provvisorio(destinazione.dir().filePath(
-        QStringLiteral(".") + destinazione.completeBaseName() + QStringLiteral("-XXXXXX.xlsx")));
-    if (!provvisorio.open()) {
-        conservaTesto(errno, provvisorio.errorString());
-        return;
-    }
+    const QString modello = unisciPercorso(destinazione.absolutePath(),
+                                           QStringLiteral(".") + destinazione.completeBaseName() +
+                                               QStringLiteral("-XXXXXX.xlsx"));
+    QTemporaryFile provvisorio(modello);
+    if (!provvisorio.open())
+        return conservaTesto(ErroreFile::daFile(provvisorio, modello));
     provvisorio.close();
-    if (const auto errore = testoInCartellaLavoro(testo, provvisorio.fileName())) {
-        conservaTesto(errore->numero, errore->descrizione);
-        return;
-    }
+    if (const auto errore = testoInCartellaLavoro(testo, provvisorio.fileName()))
+        return conservaTesto(*errore);
     std::error_code codice;
     std::filesystem::rename(QFile::encodeName(provvisorio.fileName()).toStdString(),
                             QFile::encodeName(d.File_Cartella_Lavoro).toStdString(), codice);
-    if (codice) {
-        conservaTesto(codice.value(), QString::fromStdString(codice.message()));
-        return;
-    }
+    if (codice)
+        return conservaTesto(ErroreFile::daNumero(codice.value(), d.File_Cartella_Lavoro));
     provvisorio.setAutoRemove(false);
     if (d.File_Scelto != d.File_Cartella_Lavoro && finisceCon(d.File_Scelto, "xls"))
         QFile::remove(d.File_Scelto);
-    QFile::remove(testo);
+    QFile testoFile(testo);
+    if (!testoFile.remove())
+        erroreChiusura(stato.dialoghi, ErroreFile::daFile(testoFile, testo));
+    return true;
 }
 
 } // namespace
@@ -181,7 +210,7 @@ void creaCartellaLavoro(StatoStampa& stato) {
 qint16 Init_Dispositivo(StatoStampa& stato, qint16 larghezzaRiga) {
     StatoDispositivo& d = stato.dispositivo;
     d.file.reset();
-    d.tipoCarattereDaRipristinare.reset();
+    d.righePerse = false;
     switch (d.Dispositivo_Stampa) {
     case Dispositivo::Stampa:
         apriStampante(stato, larghezzaRiga);
@@ -196,52 +225,65 @@ qint16 Init_Dispositivo(StatoStampa& stato, qint16 larghezzaRiga) {
     }
 }
 
-std::optional<ErroreStampa> Scrive_Riga_Dispositivo(StatoStampa& stato, const QString& riga) {
+namespace {
+
+std::optional<ErroreStampa> stampaRiga(Stampante& stampante, const QString& riga) {
+    float giu = static_cast<float>(stampante.posizioneY()) + 1.0f / 6.0f;
+    // A line below the printable area would be lost: it opens the next page.
+    if (stampante.posizioneY() > 0 &&
+        giu + stampante.altezzaTesto() > stampante.altezzaPagina() + kTolleranzaPagina) {
+        if (auto errore = stampante.nuovaPagina())
+            return errore;
+        giu = static_cast<float>(stampante.posizioneY()) + 1.0f / 6.0f;
+    }
+    stampante.impostaPosizione(0, giu);
+    return stampante.stampa(riga);
+}
+
+std::optional<ErroreStampa> scriviRiga(StatoStampa& stato, const QString& riga) {
     StatoDispositivo& d = stato.dispositivo;
     switch (d.Dispositivo_Stampa) {
-    case Dispositivo::Stampa: {
-        Stampante& stampante = stato.stampante();
-        const float giu = static_cast<float>(stampante.posizioneY()) + 1.0f / 6.0f;
-        stampante.impostaPosizione(0, giu);
-        if (auto errore = stampante.stampa(riga))
-            return errore;
-        break;
-    }
+    case Dispositivo::Stampa:
+        return stampaRiga(stato.stampante(), riga);
     case Dispositivo::Video:
-        if (auto errore = scriviFile(d, FileVideo::record(riga)))
-            return errore;
-        break;
+        return scriviFile(d, FileVideo::record(riga));
     case Dispositivo::Excel:
-        if (riga.startsWith(u'=') || riga.startsWith(u'-'))
-            return std::nullopt; // rule lines stay out of the workbook
-        [[fallthrough]];
     case Dispositivo::File:
-        if (auto errore = scriviFile(d, Cp1252::encode(riga) + "\r\n"))
-            return errore;
-        break;
+        return scriviFile(d, Cp1252::encode(riga) + "\r\n");
     default:
-        break;
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<ErroreStampa> Scrive_Riga_Dispositivo(StatoStampa& stato, const QString& riga) {
+    StatoDispositivo& d = stato.dispositivo;
+    if (d.Dispositivo_Stampa == Dispositivo::Excel &&
+        (riga.startsWith(u'=') || riga.startsWith(u'-')))
+        return std::nullopt; // rule lines stay out of the workbook
+    if (auto errore = scriviRiga(stato, riga)) {
+        d.righePerse = true;
+        return errore;
     }
     d.Ultima_Riga_Stampata = riga;
     return std::nullopt;
 }
 
-void chiudi_dispositivo(StatoStampa& stato) {
+bool chiudi_dispositivo(StatoStampa& stato) {
     StatoDispositivo& d = stato.dispositivo;
+    bool completato = false;
     switch (d.Dispositivo_Stampa) {
-    case Dispositivo::Stampa: {
+    case Dispositivo::Stampa:
         if (const auto errore = stato.stampante().fineDocumento())
             erroreChiusura(stato.dialoghi, errore->numero, errore->descrizione);
-        if (d.tipoCarattereDaRipristinare) {
-            stato.parametri.Tipo_Carattere = *d.tipoCarattereDaRipristinare;
-            d.tipoCarattereDaRipristinare.reset();
-            DefinisceFontPrinter(stato.parametri, stato.stampante());
-        }
+        else
+            completato = true;
         break;
-    }
-    case Dispositivo::Video: {
+    case Dispositivo::Video:
         if (!chiudiFile(stato))
             break;
+        completato = true;
         if (QFileInfo(d.Path_File_Dispositivo).size() > 0) {
             if (stato.mostraVideo)
                 stato.mostraVideo(d.Path_File_Dispositivo);
@@ -251,15 +293,14 @@ void chiudi_dispositivo(StatoStampa& stato) {
             QFile::remove(d.Path_File_Dispositivo);
         }
         break;
-    }
     case Dispositivo::File:
-        chiudiFile(stato);
+        completato = chiudiFile(stato);
         break;
     case Dispositivo::Excel:
-        if (chiudiFile(stato))
-            creaCartellaLavoro(stato);
+        completato = chiudiFile(stato) && creaCartellaLavoro(stato);
         break;
     default:
         break;
     }
+    return completato && !d.righePerse;
 }

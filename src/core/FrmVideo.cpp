@@ -1,6 +1,7 @@
 #include "core/FrmVideo.h"
 
 #include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -9,8 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cerrno>
 
 namespace {
 
@@ -127,9 +126,11 @@ void FrmVideo::scarica() {
     lettore_->chiudi();
     lettore_.reset();
     QFile file(file_);
-    if (!file.remove())
+    if (!file.remove()) {
+        const ErroreFile errore = ErroreFile::daFile(file, file_);
         dialoghi_->critico(testoErroreSub(QStringLiteral("Unload su FRMVideo"),
-                                          QString::number(errno), file.errorString()));
+                                          QString::number(errore.numero), errore.riporto()));
+    }
 }
 
 void FrmVideo::closeEvent(QCloseEvent* evento) {

@@ -4,6 +4,7 @@
 #include "core/ParametriGenerali.h"
 #include "platform/Desktop.h"
 #include "platform/IniFile.h"
+#include "platform/Percorsi.h"
 #include "platform/StampanteQt.h"
 
 #include <QDir>
@@ -43,8 +44,11 @@ void StatoStampa::usaStampante(std::unique_ptr<Stampante> stampante) {
 
 QString StatoStampa::cartellaTemporanea() {
     if (!cartellaTemporanea_) {
-        cartellaTemporanea_ =
-            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qlutem-XXXXXX"));
+        const QString modello = unisciPercorso(QDir::tempPath(), QStringLiteral("qlutem-XXXXXX"));
+        cartellaTemporanea_ = std::make_unique<QTemporaryDir>(modello);
+        if (!cartellaTemporanea_->isValid())
+            erroreCartellaTemporanea_ =
+                ErroreFile::daTesto(cartellaTemporanea_->errorString(), modello);
     }
     return cartellaTemporanea_->isValid() ? cartellaTemporanea_->path() : QString();
 }

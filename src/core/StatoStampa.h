@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ParametriStampante.h"
+#include "platform/ErroreFile.h"
 #include "platform/Stampante.h"
 
 #include <QFile>
@@ -40,7 +41,7 @@ struct StatoDispositivo {
     QString File_Scelto;          // device 4: the name chosen in the save dialog
 
     std::unique_ptr<QFile> file;
-    std::optional<QString> tipoCarattereDaRipristinare; // after a normal-font print
+    bool righePerse = false; // a line of this output could not be written
 };
 
 // The printing state of the suite: printer settings, output device, the printer object and the
@@ -70,12 +71,16 @@ struct StatoStampa {
     void usaStampante(std::unique_ptr<Stampante> stampante);
 
     // A folder of this user with a unique name, for the run's temporary files (removed at the
-    // end of the run); "" when it cannot be made.
+    // end of the run); "" when it cannot be made, with the reason in erroreCartellaTemporanea().
     QString cartellaTemporanea();
+    const std::optional<ErroreFile>& erroreCartellaTemporanea() const {
+        return erroreCartellaTemporanea_;
+    }
 
 private:
     std::unique_ptr<Stampante> stampante_;
     std::unique_ptr<QTemporaryDir> cartellaTemporanea_;
+    std::optional<ErroreFile> erroreCartellaTemporanea_;
 };
 
 // Shows the printer settings window modally through the window opener.

@@ -6,6 +6,8 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
 #include "platform/Desktop.h"
+#include "platform/ErroreFile.h"
+#include "platform/FileLog.h"
 #include "platform/ProgramFolder.h"
 
 #include <QCursor>
@@ -37,39 +39,44 @@ QString conSpazio(int numero) {
     return u' ' + QString::number(numero);
 }
 
-DbError erroreFile(const QFile& file) {
-    return DbError::di(DbError::Tipo::Altro, QString::number(static_cast<int>(file.error())),
-                       file.errorString());
+DbError erroreFile(const ErroreFile& errore) {
+    return DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto());
 }
 
 DbError erroreFormato(const QString& descrizione) {
     return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione);
 }
 
-// The log of a run: deleted and created anew; lines in Windows-1252 ended by CR LF. When it
-// cannot be created the failure is reported once and its lines are dropped.
+// The log of a run, created anew (never through a link left in a shared folder). When it
+// cannot be created the failure is reported once and its lines are dropped; a line or the
+// closing that fails is reported when the log is closed.
 class LogEsecuzione {
 public:
     LogEsecuzione(const AmbienteCodici& ambiente, const QString& nome, Dialoghi& dialoghi)
-        : percorso_(QDir(ambiente.cartellaLog).filePath(nome)) {
-        QFile::remove(percorso_);
-        QDir().mkpath(ambiente.cartellaLog);
-        file_.setFileName(percorso_);
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            erroreEsecuzione(dialoghi, erroreFile(file_), kFaseLog, ambiente.titolo);
+        : log_(cartellaCreata(ambiente.cartellaLog), nome), dialoghi_(dialoghi),
+          titolo_(ambiente.titolo) {
+        if (const auto& errore = log_.erroreCreazione())
+            erroreEsecuzione(dialoghi_, erroreFile(*errore), kFaseLog, titolo_);
     }
 
-    void scrivi(const QString& riga) {
-        if (file_.isOpen())
-            file_.write(Cp1252::encode(riga) + "\r\n");
+    void scrivi(const QString& riga) { log_.scrivi(riga); }
+    void chiudi() {
+        if (const auto errore = log_.chiudi())
+            erroreEsecuzione(dialoghi_, erroreFile(*errore), kFaseFine, titolo_);
     }
-    void chiudi() { file_.close(); }
-    QString percorso() const { return QDir::toNativeSeparators(percorso_); }
-    const QString& file() const { return percorso_; }
+    QString percorso() const { return QDir::toNativeSeparators(log_.percorso()); }
+    const QString& file() const { return log_.percorso(); }
 
 private:
-    QString percorso_;
-    QFile file_;
+    // A folder that cannot be made shows in the log's creation.
+    static const QString& cartellaCreata(const QString& cartella) {
+        QDir().mkpath(cartella);
+        return cartella;
+    }
+
+    FileLog log_;
+    Dialoghi& dialoghi_;
+    QString titolo_;
 };
 
 // The lines of a file of the program folder; nullopt, with the message said, when it cannot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ErroreFile.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,18 +9,17 @@
 struct lxw_workbook;
 struct lxw_worksheet;
 
-struct ErroreCartella {
-    int numero = 0; // libxlsxwriter's error number, or the system's for the text file
-    QString descrizione;
-};
-
-// A workbook of one sheet written through libxlsxwriter: each line added goes, as text, into
-// column A of the next row, so a line that begins with "=", "+", "-" or "@" is never a
-// formula. The file is written by salva(); a workbook not saved leaves no file.
+// A workbook of one sheet written through libxlsxwriter: each line added fills the next row,
+// split at its TAB characters into the cells of columns A, B, C ... as a spreadsheet's text
+// import splits it. Every cell is text, so one that begins with "=", "+", "-" or "@" is never
+// a formula. The file is written by salva(); a workbook not saved leaves no file. Failures
+// are file errors: the system's when the file cannot be written, else libxlsxwriter's own
+// number and text (class "other").
 class CartellaLavoro {
 public:
     static constexpr int kMaxCaratteriCella = 32767;
     static constexpr int kMaxRighe = 1048576;
+    static constexpr int kMaxColonne = 16384;
 
     // The sheet takes the file's base name when it is a valid sheet name.
     explicit CartellaLavoro(const QString& percorso);
@@ -26,19 +27,19 @@ public:
     CartellaLavoro(const CartellaLavoro&) = delete;
     CartellaLavoro& operator=(const CartellaLavoro&) = delete;
 
-    // Longer lines are cut to kMaxCaratteriCella characters; an empty line leaves its cell
-    // empty.
-    std::optional<ErroreCartella> aggiungiRiga(const QString& riga);
-    std::optional<ErroreCartella> salva();
+    // Longer cells are cut to kMaxCaratteriCella characters; an empty one stays empty.
+    std::optional<ErroreFile> aggiungiRiga(const QString& riga);
+    std::optional<ErroreFile> salva();
 
     int righe() const { return righe_; }
 
 private:
+    QString percorso_;
     lxw_workbook* cartella_ = nullptr;
     lxw_worksheet* foglio_ = nullptr;
     int righe_ = 0;
 };
 
 // Turns a text file (Windows-1252, lines ended by CR LF) into a workbook, one line a row.
-std::optional<ErroreCartella> testoInCartellaLavoro(const QString& fileTesto,
-                                                    const QString& fileCartella);
+std::optional<ErroreFile> testoInCartellaLavoro(const QString& fileTesto,
+                                                const QString& fileCartella);

@@ -47,6 +47,33 @@ bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo
     return box.exec() == QMessageBox::Yes;
 }
 
+Dialoghi::Risposta MessageBoxDialoghi::domandaSiNoAnnulla(const QString& testo,
+                                                          const QString& titolo, Icona icona) {
+    QMessageBox box(iconaQt(icona), titolo, testo,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Risposta::Si;
+    case QMessageBox::No:
+        return Risposta::No;
+    default:
+        return Risposta::Annulla;
+    }
+}
+
+bool MessageBoxDialoghi::riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) {
+    QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Retry | QMessageBox::Cancel,
+                    parent_);
+    box.button(QMessageBox::Retry)->setText(QStringLiteral("&Riprova"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Retry;
+}
+
 QString MessageBoxDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
                                       const QString& estensione) {
     QFileDialog dialogo(parent_);

@@ -11,6 +11,7 @@ class QWidget;
 class Dialoghi {
 public:
     enum class Icona { Nessuna, Informazione, Avviso, Critico, Domanda };
+    enum class Risposta { Si, No, Annulla };
 
     static const QString kTitoloPredefinito;
 
@@ -19,6 +20,11 @@ public:
     virtual void messaggio(const QString& testo, const QString& titolo, Icona icona) = 0;
     // true for Yes.
     virtual bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) = 0;
+    // Yes, No and Cancel; Esc and the close box answer Cancel.
+    virtual Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo,
+                                        Icona icona) = 0;
+    // Retry and Cancel: true for Retry; Esc and the close box answer Cancel.
+    virtual bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) = 0;
     // Save-file question: starts in cartella with nomeFile proposed; estensione is added to a
     // name typed without one. The chosen full path, or an empty text when cancelled.
     virtual QString salvaFile(const QString& cartella, const QString& nomeFile,
@@ -53,6 +59,8 @@ public:
 
     void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
     bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
+    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
+    bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     QString salvaFile(const QString& cartella, const QString& nomeFile,
                       const QString& estensione) override;
 

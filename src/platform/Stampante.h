@@ -61,6 +61,11 @@ public:
     virtual void impostaOrientamento(int orientamento) = 0;
     virtual int orientamento() const = 0;
 
+    // Height in inches of the printable area of the page in the orientation set.
+    virtual double altezzaPagina() const = 0;
+    // Height in inches of a line of text in the current font.
+    virtual double altezzaTesto() const = 0;
+
     virtual double posizioneX() const = 0;
     virtual double posizioneY() const = 0;
     virtual void impostaPosizione(double x, double y) = 0;

@@ -88,15 +88,40 @@ void StampanteQt::impostaFont(const FontStampa& font) {
     applicaFont();
 }
 
-void StampanteQt::applicaFont() {
-    if (!painter_)
-        return;
+QFont StampanteQt::fontQt() const {
     QFont font(font_.nome);
     font.setPointSizeF(font_.punti > 0 ? font_.punti : 10);
     font.setBold(font_.grassetto);
     font.setItalic(font_.corsivo);
     font.setUnderline(font_.sottolineato);
-    painter_->setFont(font);
+    return font;
+}
+
+void StampanteQt::applicaFont() {
+    if (painter_)
+        painter_->setFont(fontQt());
+}
+
+QPrinter& StampanteQt::printer() const {
+    if (!printer_) {
+        if (pdf()) {
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        } else {
+            const QPrinterInfo info = QPrinterInfo::printerInfo(corrente_.section(u',', 0, 0));
+            printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        }
+        printer_->setPageOrientation(orientamentoQt(orientamento_));
+    }
+    return *printer_;
+}
+
+double StampanteQt::altezzaPagina() const {
+    return printer().pageRect(QPrinter::Inch).height();
+}
+
+double StampanteQt::altezzaTesto() const {
+    QPrinter& stampante = printer();
+    return QFontMetricsF(fontQt(), &stampante).height() / stampante.resolution();
 }
 
 void StampanteQt::impostaOrientamento(int orientamento) {
@@ -113,14 +138,7 @@ void StampanteQt::impostaPosizione(double x, double y) {
 std::optional<ErroreStampa> StampanteQt::avviaDocumento() {
     if (painter_)
         return std::nullopt;
-    if (!printer_) {
-        if (pdf()) {
-            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        } else {
-            const QPrinterInfo info = QPrinterInfo::printerInfo(corrente_.section(u',', 0, 0));
-            printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        }
-    }
+    printer();
     printer_->setDocName(QStringLiteral("Q_Lutem"));
     printer_->setPageOrientation(orientamentoQt(orientamento_));
     if (pdf()) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QFont;
 class QPainter;
 class QPrinter;
 
@@ -33,6 +34,8 @@ public:
     FontStampa font() const override { return font_; }
     void impostaOrientamento(int orientamento) override;
     int orientamento() const override { return orientamento_; }
+    double altezzaPagina() const override;
+    double altezzaTesto() const override;
     double posizioneX() const override { return x_; }
     double posizioneY() const override { return y_; }
     void impostaPosizione(double x, double y) override;
@@ -42,14 +45,17 @@ public:
 
 private:
     bool pdf() const;
+    // The QPrinter of the current printer, made on first use.
+    QPrinter& printer() const;
     std::optional<ErroreStampa> avviaDocumento();
+    QFont fontQt() const;
     void applicaFont();
 
     std::function<QString()> cartellaPdf_;
     std::function<void(const QString&)> pdfPronto_;
     Elenco elenco_;
     QString corrente_; // key of the current printer
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     FontStampa font_;
     int orientamento_ = kVerticale;

@@ -53,12 +53,17 @@ std::optional<ErroreStampa> StampanteRegistrata::nuovaPagina() {
 }
 
 std::optional<ErroreStampa> StampanteRegistrata::fineDocumento() {
-    if (aperto_) {
-        aperto_ = false;
-        ++documentiConclusi_;
-    }
     x_ = 0;
     y_ = 0;
+    const bool aperto = aperto_;
+    aperto_ = false;
+    if (erroreFine_) {
+        std::optional<ErroreStampa> errore;
+        errore.swap(erroreFine_);
+        return errore;
+    }
+    if (aperto)
+        ++documentiConclusi_;
     return std::nullopt;
 }
 

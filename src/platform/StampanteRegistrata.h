@@ -21,8 +21,17 @@ public:
     // The installed printers and the fonts each one offers (the same list for all).
     void impostaStampanti(QList<InfoStampante> elenco, int corrente);
     void impostaFonts(QStringList elenco) { fonts_ = std::move(elenco); }
+    // The printable area in portrait, in inches (landscape turns it); A4 when not set.
+    void impostaPagina(double larghezza, double altezza) {
+        larghezza_ = larghezza;
+        altezza_ = altezza;
+    }
+    // The height of a line of text, in inches, whatever the font; a sixth when not set.
+    void impostaAltezzaTesto(double altezza) { altezzaTesto_ = altezza; }
     // The next stampa() fails with this error.
     void fallisciStampa(ErroreStampa errore) { errore_ = std::move(errore); }
+    // The next fineDocumento() fails with this error; the document is dropped.
+    void fallisciFineDocumento(ErroreStampa errore) { erroreFine_ = std::move(errore); }
 
     const QList<Riga>& righe() const { return righe_; }
     // Lines of one document, by page: pagine(1)[0] is the first page of the first document.
@@ -38,6 +47,10 @@ public:
     FontStampa font() const override { return font_; }
     void impostaOrientamento(int orientamento) override { orientamento_ = orientamento; }
     int orientamento() const override { return orientamento_; }
+    double altezzaPagina() const override {
+        return orientamento_ == kOrizzontale ? larghezza_ : altezza_;
+    }
+    double altezzaTesto() const override { return altezzaTesto_; }
     double posizioneX() const override { return x_; }
     double posizioneY() const override { return y_; }
     void impostaPosizione(double x, double y) override;
@@ -51,10 +64,14 @@ private:
     QStringList fonts_;
     FontStampa font_;
     int orientamento_ = kVerticale;
+    double larghezza_ = 210 / 25.4;
+    double altezza_ = 297 / 25.4;
+    double altezzaTesto_ = 1.0 / 6.0;
     double x_ = 0;
     double y_ = 0;
     QList<Riga> righe_;
     std::optional<ErroreStampa> errore_;
+    std::optional<ErroreStampa> erroreFine_;
     bool aperto_ = false;
     int documento_ = 0;
     int pagina_ = 0;

@@ -2,13 +2,18 @@
 
 #include "core/DispositivoVideo.h"
 #include "platform/Cp1252.h"
+#include "platform/StampanteQt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -24,12 +29,24 @@ void scrivi(const QString& file, const QByteArray& dati) {
     f.write(dati);
 }
 
-// Every line of the sheet's shared strings, in order of first use.
-QString stringheCartella(const QString& file) {
+QString parteCartella(const QString& file, const QString& parte) {
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, "xl/sharedStrings.xml"});
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, parte});
     unzip.waitForFinished();
     return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+// Every line of the sheet's shared strings, in order of first use.
+QString stringheCartella(const QString& file) {
+    return parteCartella(file, QStringLiteral("xl/sharedStrings.xml"));
+}
+
+int pagineDelPdf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page[^s]"));
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(pagina));
 }
 
 void caricaStampante(AmbienteStampa& a, const char* orientamento) {
@@ -124,17 +141,91 @@ TEST(Scrive_Riga_Dispositivo, PrinterLinesAreASixthOfAnInchApart) {
     EXPECT_NEAR(a.stampante->righe().last().y, 1 / 6.0, 1e-6);
 }
 
-TEST(Scrive_Riga_Dispositivo, NormalFontRequestLastsOnePrint) {
+TEST(Init_Dispositivo, NormalFontRequestSetsTheKindAndLeavesThePrinterFont) {
     AmbienteStampa a;
-    caricaStampante(a, "ORIZZONTALE");
+    caricaStampante(a, "ORIZZONTALE"); // the compressed kind: Arial at 7 points
     a.stato.parametri.Richiesta_Font_Normale = "n";
     ASSERT_EQ(apri(a, Dispositivo::Stampa), 0);
     EXPECT_EQ(a.stato.parametri.Richiesta_Font_Normale, "");
+    EXPECT_EQ(a.stato.parametri.Tipo_Carattere, "n");
     stampa(a, {"tabella"});
-    chiudi_dispositivo(a.stato);
-    EXPECT_EQ(a.stampante->righe().last().font, (FontStampa{"Courier New", 12}));
-    EXPECT_EQ(a.stato.parametri.Tipo_Carattere, "c");
+    EXPECT_TRUE(chiudi_dispositivo(a.stato));
+    EXPECT_EQ(a.stampante->righe().last().font, (FontStampa{"Arial", 7}));
     EXPECT_EQ(a.stampante->font(), (FontStampa{"Arial", 7}));
+    // The kind stays normal until the printer settings are loaded again.
+    EXPECT_EQ(a.stato.parametri.Tipo_Carattere, "n");
+    ASSERT_EQ(apri(a, Dispositivo::Stampa), 0);
+    EXPECT_EQ(a.stato.parametri.Tipo_Carattere, "n");
+}
+
+TEST(Scrive_Riga_Dispositivo, ALineBelowThePrintableAreaStartsANewPage) {
+    // Lines a sixth of an inch apart, the first a sixth below the top of its page: a line
+    // fits while its foot, k/6 + its height, stays within the printable height.
+    const struct {
+        const char* caso;
+        qint16 larghezzaRiga;
+        double larghezza, altezza, altezzaTesto;
+        QList<int> righePerPagina;
+    } casi[] = {
+        {"portrait, 2.05 in high, lines 1/6 high", 80, 8.27, 2.05, 1 / 6.0, {11, 11, 3}},
+        {"landscape, 2.05 in high", 133, 2.05, 8.27, 1 / 6.0, {11, 11, 3}},
+        {"taller text, 0.25 in", 80, 8.27, 2.05, 0.25, {10, 10, 5}},
+    };
+    for (const auto& caso : casi) {
+        AmbienteStampa a;
+        a.stampante->impostaPagina(caso.larghezza, caso.altezza);
+        a.stampante->impostaAltezzaTesto(caso.altezzaTesto);
+        ASSERT_EQ(apri(a, Dispositivo::Stampa, caso.larghezzaRiga), 0);
+        QStringList righe;
+        for (int i = 1; i <= 25; ++i)
+            righe << QStringLiteral("riga %1").arg(i);
+        stampa(a, righe);
+        EXPECT_TRUE(chiudi_dispositivo(a.stato));
+
+        const auto pagine = a.stampante->pagine(1);
+        QList<int> conteggi;
+        for (const auto& pagina : pagine)
+            conteggi << static_cast<int>(pagina.size());
+        EXPECT_EQ(conteggi, caso.righePerPagina) << caso.caso;
+        int numero = 0;
+        for (const auto& pagina : pagine) {
+            for (int i = 0; i < pagina.size(); ++i) {
+                EXPECT_EQ(pagina[i].testo, QStringLiteral("riga %1").arg(++numero));
+                EXPECT_NEAR(pagina[i].y, (i + 1) / 6.0, 1e-5) << caso.caso;
+            }
+        }
+        EXPECT_EQ(numero, 25);
+    }
+}
+
+TEST(Scrive_Riga_Dispositivo, PagesOfTheWindowStayTheirsWhereTheyFit) {
+    AmbienteStampa a; // an A4 sheet, 11.69 in high
+    ASSERT_EQ(apri(a, Dispositivo::Stampa), 0);
+    for (int pagina = 0; pagina < 2; ++pagina) {
+        stampa(a, QStringList(66, QStringLiteral("riga")));
+        ASSERT_FALSE(a.stampante->nuovaPagina());
+    }
+    EXPECT_TRUE(chiudi_dispositivo(a.stato));
+    const auto pagine = a.stampante->pagine(1);
+    ASSERT_EQ(pagine.size(), 2);
+    EXPECT_EQ(pagine[0].size(), 66);
+    EXPECT_EQ(pagine[1].size(), 66);
+}
+
+TEST(Scrive_Riga_Dispositivo, ThePdfPrinterKeepsEveryLineOnAPage) {
+    QTemporaryDir pdf;
+    AmbienteStampa a;
+    auto stampante = std::make_unique<StampanteQt>([&] { return pdf.path(); }, nullptr,
+                                                   StampanteQt::Elenco::SoloPdf);
+    StampanteQt* qt = stampante.get();
+    qt->impostaFont({"Courier New", 12});
+    a.stato.usaStampante(std::move(stampante));
+    ASSERT_EQ(apri(a, Dispositivo::Stampa), 0);
+    // 200 lines a sixth of an inch apart take 33 inches: three pages at least of A4 or Letter.
+    for (int i = 1; i <= 200; ++i)
+        ASSERT_FALSE(Scrive_Riga_Dispositivo(a.stato, QStringLiteral("riga %1").arg(i)));
+    EXPECT_TRUE(chiudi_dispositivo(a.stato));
+    EXPECT_GE(pagineDelPdf(qt->ultimoPdf()), 3);
 }
 
 TEST(Scrive_Riga_Dispositivo, PrinterFailureReachesTheCaller) {
@@ -216,7 +307,7 @@ TEST(Dispositivo_File, LinesEndWithCrLfInWindows1252) {
     a.dialoghi.scegliFile(scelto);
     ASSERT_EQ(apri(a, Dispositivo::File), 0);
     stampa(a, {"Qualità", "", "=====", "fine"});
-    chiudi_dispositivo(a.stato);
+    EXPECT_TRUE(chiudi_dispositivo(a.stato));
     EXPECT_EQ(contenuto(scelto), Cp1252::encode("Qualità\r\n\r\n=====\r\nfine\r\n"));
     EXPECT_EQ(a.stato.dispositivo.Ultima_Riga_Stampata, "fine");
 }
@@ -246,7 +337,7 @@ TEST(Dispositivo_Excel, RuleLinesNeverReachTheWorkbook) {
     stampa(a, {"Intestazione", "=========="});
     EXPECT_EQ(a.stato.dispositivo.Ultima_Riga_Stampata, "Intestazione");
     stampa(a, {"---------", " -12 blank prima", "+39 telefono", "@nota"});
-    chiudi_dispositivo(a.stato);
+    EXPECT_TRUE(chiudi_dispositivo(a.stato));
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 
     const QString stringhe = stringheCartella(a.percorso("report.xlsx"));
@@ -265,7 +356,7 @@ TEST(Dispositivo_Excel, OldWorkbookNameLeavesOnlyTheNewWorkbook) {
     ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
     const QString testo = a.stato.dispositivo.Path_File_Dispositivo;
     stampa(a, {"prima riga", "seconda riga"});
-    chiudi_dispositivo(a.stato);
+    EXPECT_TRUE(chiudi_dispositivo(a.stato));
 
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     EXPECT_FALSE(QFile::exists(testo));
@@ -277,28 +368,129 @@ TEST(Dispositivo_Excel, OldWorkbookNameLeavesOnlyTheNewWorkbook) {
     EXPECT_TRUE(stringhe.contains("seconda riga"));
 }
 
-TEST(Dispositivo_Excel, FailedWorkbookKeepsTheTextAndTheOlderWorkbook) {
-    AmbienteStampa a;
-    a.stato.dispositivo.Nome_File_Stampa = "report.xlsx";
-    scrivi(a.percorso("report.xls"), "vecchia cartella");
-    QDir(a.cartella.path()).mkdir("report.xlsx"); // the workbook cannot take this name
-    a.dialoghi.scegliFile(a.percorso("report.xls"));
-    ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
-    const QString testo = a.stato.dispositivo.Path_File_Dispositivo;
-    stampa(a, {"riga salvata"});
-    chiudi_dispositivo(a.stato);
+TEST(Dispositivo_Excel, FailedWorkbookKeepsTheTextBesideTheChosenNameAfterTheRun) {
+    QTemporaryDir scelta;
+    auto a = std::make_unique<AmbienteStampa>();
+    a->stato.dispositivo.Nome_File_Stampa = "report.xlsx";
+    scrivi(scelta.filePath("report.xls"), "vecchia cartella");
+    QDir(scelta.path()).mkdir("report.xlsx"); // the workbook cannot take this name
+    a->dialoghi.scegliFile(scelta.filePath("report.xls"));
+    ASSERT_EQ(apri(*a, Dispositivo::Excel), 0);
+    const QString cartellaCorsa = a->stato.cartellaTemporanea();
+    ASSERT_FALSE(cartellaCorsa.isEmpty());
+    stampa(*a, {"riga salvata"});
+    EXPECT_FALSE(chiudi_dispositivo(a->stato));
 
-    ASSERT_EQ(a.dialoghi.voci().size(), 1);
-    const auto& voce = a.dialoghi.voci()[0];
+    const QStringList conservati =
+        QDir(scelta.path()).entryList({"report-*.txt"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(conservati.size(), 1);
+    const QString testo = scelta.filePath(conservati[0]);
+    ASSERT_EQ(a->dialoghi.voci().size(), 1);
+    const auto& voce = a->dialoghi.voci()[0];
     EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
     EXPECT_TRUE(voce.testo.startsWith(
         "Si è verificato il seguente errore nella Sub chiudi_dispositivo :\n\r"));
-    EXPECT_TRUE(voce.testo.contains(QDir::toNativeSeparators(testo)));
+    EXPECT_TRUE(
+        voce.testo.endsWith(". Le righe stampate sono nel file " + QDir::toNativeSeparators(testo)))
+        << voce.testo.toStdString();
+
+    a.reset(); // the run ends: its temporary folder goes
+    EXPECT_FALSE(QFileInfo::exists(cartellaCorsa));
     EXPECT_EQ(contenuto(testo), "riga salvata\r\n");
-    EXPECT_EQ(contenuto(a.percorso("report.xls")), "vecchia cartella");
-    QStringList files = QDir(a.cartella.path()).entryList(QDir::Files | QDir::Hidden);
-    files.removeAll("Q_Lutem.ini");
-    EXPECT_EQ(files, QStringList{"report.xls"});
+    EXPECT_EQ(contenuto(scelta.filePath("report.xls")), "vecchia cartella");
+    QStringList files = QDir(scelta.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(files, QStringList({conservati[0], "report.xls"}));
+}
+
+TEST(Dispositivo_Excel, TabsSeparateTheCellsOfALine) {
+    AmbienteStampa a;
+    a.stato.dispositivo.Nome_File_Stampa = "listino.xlsx";
+    a.dialoghi.scegliFile(a.percorso("listino.xlsx"));
+    ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
+    stampa(a, {"Codice\tDescrizione\tPrezzo", "BAR01\tBarbera\t7,50"});
+    EXPECT_TRUE(chiudi_dispositivo(a.stato));
+    const QString foglio = parteCartella(a.percorso("listino.xlsx"), "xl/worksheets/sheet1.xml");
+    for (const char* cella : {"A1", "B1", "C1", "A2", "B2", "C2"})
+        EXPECT_TRUE(foglio.contains(QStringLiteral("r=\"%1\"").arg(cella))) << cella;
+    EXPECT_FALSE(stringheCartella(a.percorso("listino.xlsx")).contains(u'\t'));
+}
+
+TEST(chiudi_dispositivo, TellsWhetherTheOutputCompleted) {
+    const bool conDevFull = QFile::exists("/dev/full");
+    const struct {
+        const char* caso;
+        qint16 dispositivo;
+        std::function<void(AmbienteStampa&)> prima; // before the device opens
+        std::function<void(AmbienteStampa&)> dopo;  // once it is open
+        bool completato;
+        int rapporti; // critical reports shown at the closing
+    } casi[] = {
+        {"printer", Dispositivo::Stampa, {}, {}, true, 0},
+        {"printer, a line lost",
+         Dispositivo::Stampa,
+         {},
+         [](AmbienteStampa& a) {
+             a.stampante->fallisciStampa({5, "carta esaurita"});
+         },
+         false,
+         0},
+        {"printer, document refused",
+         Dispositivo::Stampa,
+         {},
+         [](AmbienteStampa& a) {
+             a.stampante->fallisciFineDocumento({7, "coda ferma"});
+         },
+         false,
+         1},
+        {"viewer", Dispositivo::Video, {}, {}, true, 0},
+        {"text file",
+         Dispositivo::File,
+         [](AmbienteStampa& a) { a.dialoghi.scegliFile(a.percorso("registro.txt")); },
+         {},
+         true,
+         0},
+        {"workbook",
+         Dispositivo::Excel,
+         [](AmbienteStampa& a) { a.dialoghi.scegliFile(a.percorso("registro.xlsx")); },
+         {},
+         true,
+         0},
+        {"workbook that cannot be made",
+         Dispositivo::Excel,
+         [](AmbienteStampa& a) {
+             QDir(a.cartella.path()).mkdir("registro.xlsx");
+             a.dialoghi.scegliFile(a.percorso("registro.xlsx"));
+         },
+         {},
+         false,
+         1},
+        {"no device", Dispositivo::Nessuno, {}, {}, false, 0},
+    };
+    for (const auto& caso : casi) {
+        AmbienteStampa a;
+        a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path());
+        a.stato.dispositivo.Nome_File_Stampa = "registro.txt";
+        if (caso.prima)
+            caso.prima(a);
+        ASSERT_EQ(apri(a, caso.dispositivo), 0) << caso.caso;
+        if (caso.dopo)
+            caso.dopo(a);
+        Scrive_Riga_Dispositivo(a.stato, "riga"); // a failure is the window's to show
+        EXPECT_EQ(chiudi_dispositivo(a.stato), caso.completato) << caso.caso;
+        EXPECT_EQ(a.dialoghi.voci().size(), caso.rapporti) << caso.caso;
+    }
+    if (!conDevFull)
+        GTEST_SKIP() << "no /dev/full for the full disk";
+    AmbienteStampa a;
+    a.stato.dispositivo.Nome_File_Stampa = "registro.txt";
+    a.dialoghi.scegliFile("/dev/full");
+    ASSERT_EQ(apri(a, Dispositivo::File), 0);
+    stampa(a, {"riga"});
+    EXPECT_FALSE(chiudi_dispositivo(a.stato));
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci()[0].testo,
+              testoErroreSub("chiudi_dispositivo", QString::number(ENOSPC),
+                             QString::fromLocal8Bit(std::strerror(ENOSPC)) + " </dev/full>"));
 }
 
 TEST(Dispositivo_Nessuno, WritesNothingButKeepsTheLastLine) {
@@ -326,7 +518,8 @@ TEST(Dispositivo_Video, ViewerFileThatCannotBeMadeIsReported) {
         qputenv("TMPDIR", tmpdir);
     EXPECT_EQ(esito, -1);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
-    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith("Si è verificato l'errore"));
-    EXPECT_TRUE(a.dialoghi.voci()[0].testo.endsWith(" in Init_Dispositivo"));
+    // The system's number: /proc/self has no such entry and takes none.
+    EXPECT_EQ(a.dialoghi.voci()[0].testo,
+              "Si è verificato l'errore" + QString::number(ENOENT) + " in Init_Dispositivo");
     EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Nessuna);
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
@@ -246,6 +247,53 @@ TEST_F(CodiciIstat, CountryUpdate) {
     EXPECT_EQ(a.dialoghi.voci()[1].testo,
               "Sono state aggiornate n.  1 Nazioni.\n\rControllare il file di log <" + log +
                   "> delle nazioni non trovate");
+}
+
+TEST_F(CodiciIstat, ALinkPlantedAsTheLogIsRefusedAndReported) {
+    QTemporaryDir altrove;
+    const QString vittima = altrove.filePath("dati.txt");
+    {
+        QFile f(vittima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dati di un altro");
+    }
+    ASSERT_TRUE(QDir().mkpath(ambiente.cartellaLog));
+    const struct {
+        QString log;
+        std::function<qint16()> corsa;
+    } casi[] = {
+        {"Comuni.Log",
+         [&] {
+             return Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+                 a.contesto(), ambiente);
+         }},
+        {"stati.Log",
+         [&] {
+             return CMD_Stati(a.contesto(), ambiente);
+         }},
+    };
+    for (const auto& caso : casi) {
+        const QString nome = QDir(ambiente.cartellaLog).filePath(caso.log);
+        ASSERT_TRUE(QFile::link(vittima, nome));
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(true);
+        EXPECT_EQ(caso.corsa(), 0) << caso.log.toStdString();
+
+        // The question, the report of the log, then the run goes on to its summary.
+        ASSERT_EQ(a.dialoghi.voci().size(), 3) << caso.log.toStdString();
+        const auto& riporto = a.dialoghi.voci()[1];
+        EXPECT_EQ(riporto.icona, Dialoghi::Icona::Critico);
+        EXPECT_TRUE(riporto.testo.startsWith(QString::fromUtf8("Si è verificato l'errore ") +
+                                             QString::number(EEXIST) + "-"))
+            << riporto.testo.toStdString();
+        EXPECT_TRUE(riporto.testo.contains(QDir::toNativeSeparators(nome)));
+        EXPECT_TRUE(riporto.testo.endsWith("nella esecuzione del comando alla riga 20"));
+        EXPECT_TRUE(a.dialoghi.voci()[2].testo.startsWith("Sono state aggiornate n. "));
+        EXPECT_TRUE(QFileInfo(nome).isSymLink());
+    }
+    QFile f(vittima);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "dati di un altro");
 }
 
 TEST_F(CodiciIstat, CountriesFileWithABadLineWritesNothing) {

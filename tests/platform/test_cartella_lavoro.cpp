@@ -42,6 +42,23 @@ QMap<int, QString> colonnaA(const QString& file) {
     return celle;
 }
 
+// Every text cell by its reference ("A1", "B1" ...).
+QMap<QString, QString> celle(const QString& file) {
+    QStringList stringhe;
+    static const QRegularExpression si(QStringLiteral("<si><t[^>]*>(.*?)</t></si>"));
+    for (auto m = si.globalMatch(parteDellaCartella(file, "xl/sharedStrings.xml")); m.hasNext();)
+        stringhe << decodificaXml(m.next().captured(1));
+    QMap<QString, QString> result;
+    static const QRegularExpression cella(
+        QStringLiteral("<c r=\"([A-Z]+\\d+)\"[^>]*t=\"s\"[^>]*><v>(\\d+)</v></c>"));
+    for (auto m = cella.globalMatch(parteDellaCartella(file, "xl/worksheets/sheet1.xml"));
+         m.hasNext();) {
+        const auto trovata = m.next();
+        result[trovata.captured(1)] = stringhe.value(trovata.captured(2).toInt());
+    }
+    return result;
+}
+
 void scriviTesto(const QString& file, const QByteArray& contenuto) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -101,13 +118,35 @@ TEST(CartellaLavoro, LongLineIsCutToTheCellLimit) {
     EXPECT_EQ(colonnaA(file).value(1).size(), CartellaLavoro::kMaxCaratteriCella);
 }
 
+TEST(CartellaLavoro, TabsSplitALineIntoCellsAsATextImportDoes) {
+    QTemporaryDir cartella;
+    const QString testo = cartella.filePath("listino.txt");
+    const QString file = cartella.filePath("listino.xlsx");
+    scriviTesto(testo, Cp1252::encode(QStringLiteral("Codice\tDescrizione\tPrezzo\r\n"
+                                                     "BAR01\tBarbera d'Asti\t7,50\r\n"
+                                                     "NEB02\t\t=12\t\r\n"
+                                                     "\tsolo seconda\r\n")));
+    ASSERT_FALSE(testoInCartellaLavoro(testo, file));
+    const QMap<QString, QString> attese = {
+        {"A1", "Codice"},         {"B1", "Descrizione"}, {"C1", "Prezzo"}, {"A2", "BAR01"},
+        {"B2", "Barbera d'Asti"}, {"C2", "7,50"},        {"A3", "NEB02"},  {"C3", "=12"},
+        {"B4", "solo seconda"}};
+    EXPECT_EQ(celle(file), attese);
+    EXPECT_FALSE(parteDellaCartella(file, "xl/worksheets/sheet1.xml").contains("<f>"));
+}
+
 TEST(CartellaLavoro, FailuresAreReported) {
     QTemporaryDir cartella;
-    EXPECT_TRUE(testoInCartellaLavoro(cartella.filePath("manca.txt"), cartella.filePath("x.xlsx")));
+    const auto mancaTesto =
+        testoInCartellaLavoro(cartella.filePath("manca.txt"), cartella.filePath("x.xlsx"));
+    ASSERT_TRUE(mancaTesto);
+    EXPECT_EQ(mancaTesto->tipo, ErroreFile::Tipo::NonTrovato);
+    EXPECT_EQ(mancaTesto->percorso, cartella.filePath("manca.txt"));
     CartellaLavoro lavoro(cartella.filePath("manca/x.xlsx"));
     ASSERT_FALSE(lavoro.aggiungiRiga("riga"));
     const auto errore = lavoro.salva();
     ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->tipo, ErroreFile::Tipo::PercorsoMancante);
     EXPECT_FALSE(errore->descrizione.isEmpty());
     EXPECT_FALSE(QFile::exists(cartella.filePath("manca/x.xlsx")));
 }

@@ -70,3 +70,27 @@ TEST(StampanteQt, MissingPdfFolderIsAnError) {
     ASSERT_TRUE(errore);
     EXPECT_FALSE(errore->descrizione.isEmpty());
 }
+
+TEST(StampanteQt, PrintableHeightFollowsOrientationAndLineHeightTheFont) {
+    QTemporaryDir cartella;
+    StampanteQt stampante([&] { return cartella.path(); }, {}, StampanteQt::Elenco::SoloPdf);
+    stampante.impostaOrientamento(Stampante::kVerticale);
+    const double verticale = stampante.altezzaPagina();
+    stampante.impostaOrientamento(Stampante::kOrizzontale);
+    const double orizzontale = stampante.altezzaPagina();
+    // A4 or Letter, less the margins: 11.69 or 11 inches high, 8.27 or 8.5 wide.
+    EXPECT_GT(verticale, 9.0);
+    EXPECT_LE(verticale, 11.7);
+    EXPECT_GT(orizzontale, 6.5);
+    EXPECT_LE(orizzontale, 8.5);
+
+    // A line of text is at least as high as its point size (72 points an inch).
+    stampante.impostaFont({"Courier New", 7});
+    const double piccolo = stampante.altezzaTesto();
+    stampante.impostaFont({"Courier New", 12});
+    const double grande = stampante.altezzaTesto();
+    EXPECT_GE(piccolo, 7 / 72.0 * 0.95);
+    EXPECT_GE(grande, 12 / 72.0 * 0.95);
+    EXPECT_LT(grande, 12 / 72.0 * 1.6);
+    EXPECT_GT(grande, piccolo);
+}

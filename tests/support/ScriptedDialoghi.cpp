@@ -1,16 +1,60 @@
 #include "support/ScriptedDialoghi.h"
 
+#include <algorithm>
+
+void ScriptedDialoghi::rispondi(Risposta risposta) {
+    switch (risposta) {
+    case Risposta::Si:
+        risposte_.enqueue(Scelta::Si);
+        break;
+    case Risposta::No:
+        risposte_.enqueue(Scelta::No);
+        break;
+    case Risposta::Annulla:
+        risposte_.enqueue(Scelta::Annulla);
+        break;
+    }
+}
+
+std::optional<ScriptedDialoghi::Scelta>
+ScriptedDialoghi::prossima(std::initializer_list<Scelta> ammesse) {
+    if (risposte_.isEmpty()) {
+        ++nonPreviste_;
+        return std::nullopt;
+    }
+    const Scelta scelta = risposte_.dequeue();
+    if (std::find(ammesse.begin(), ammesse.end(), scelta) == ammesse.end()) {
+        ++nonPreviste_;
+        return std::nullopt;
+    }
+    return scelta;
+}
+
 void ScriptedDialoghi::messaggio(const QString& testo, const QString& titolo, Icona icona) {
-    voci_.append({testo, titolo, icona, false});
+    voci_.append({testo, titolo, icona, false, Pulsanti::Ok});
 }
 
 bool ScriptedDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
-    voci_.append({testo, titolo, icona, true});
-    if (risposte_.isEmpty()) {
-        ++nonPreviste_;
-        return false;
+    voci_.append({testo, titolo, icona, true, Pulsanti::SiNo});
+    return prossima({Scelta::Si, Scelta::No}) == Scelta::Si;
+}
+
+Dialoghi::Risposta ScriptedDialoghi::domandaSiNoAnnulla(const QString& testo, const QString& titolo,
+                                                        Icona icona) {
+    voci_.append({testo, titolo, icona, true, Pulsanti::SiNoAnnulla});
+    switch (prossima({Scelta::Si, Scelta::No, Scelta::Annulla}).value_or(Scelta::Annulla)) {
+    case Scelta::Si:
+        return Risposta::Si;
+    case Scelta::No:
+        return Risposta::No;
+    default:
+        return Risposta::Annulla;
     }
-    return risposte_.dequeue();
+}
+
+bool ScriptedDialoghi::riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) {
+    voci_.append({testo, titolo, icona, true, Pulsanti::RiprovaAnnulla});
+    return prossima({Scelta::Riprova, Scelta::Annulla}) == Scelta::Riprova;
 }
 
 QString ScriptedDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,

@@ -5,15 +5,22 @@
 #include <QList>
 #include <QQueue>
 
-// Dialoghi for tests: records every message and question, answers questions from a queue.
-// A question with no answer queued is answered No and counted in nonPreviste().
+#include <initializer_list>
+#include <optional>
+
+// Dialoghi for tests: records every message and question, answers questions from one queue in
+// the order they are asked. A question with no answer queued, or with an answer its buttons do
+// not have, is counted in nonPreviste() and answered No (Yes/No) or Cancel (the others).
 class ScriptedDialoghi final : public Dialoghi {
 public:
+    enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla };
+
     struct Voce {
         QString testo;
         QString titolo;
         Icona icona;
         bool domanda;
+        Pulsanti pulsanti;
     };
 
     struct RichiestaFile {
@@ -22,13 +29,22 @@ public:
         QString estensione;
     };
 
-    void rispondi(bool si) { risposte_.enqueue(si); }
+    // Yes or No.
+    void rispondi(bool si) { risposte_.enqueue(si ? Scelta::Si : Scelta::No); }
+    // Yes, No or Cancel (Cancel also answers a Retry/Cancel box).
+    void rispondi(Risposta risposta);
+    // Retry, or Cancel, in a Retry/Cancel box.
+    void rispondiRiprova(bool riprova) {
+        risposte_.enqueue(riprova ? Scelta::Riprova : Scelta::Annulla);
+    }
     // Answers of the save-file questions, in order; annullaFile() queues a cancel.
     void scegliFile(const QString& percorso) { file_.enqueue(percorso); }
     void annullaFile() { file_.enqueue(QString()); }
 
     void messaggio(const QString& testo, const QString& titolo, Icona icona) override;
     bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
+    Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
+    bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     // With no answer queued the question is cancelled and counted in nonPreviste().
     QString salvaFile(const QString& cartella, const QString& nomeFile,
                       const QString& estensione) override;
@@ -41,8 +57,13 @@ public:
     void svuota() { voci_.clear(); }
 
 private:
+    enum class Scelta { Si, No, Annulla, Riprova };
+
+    // The next answer when it is one of the box's; else nullopt, counted as unexpected.
+    std::optional<Scelta> prossima(std::initializer_list<Scelta> ammesse);
+
     QList<Voce> voci_;
-    QQueue<bool> risposte_;
+    QQueue<Scelta> risposte_;
     QList<RichiestaFile> richiesteFile_;
     QQueue<QString> file_;
     int nonPreviste_ = 0;

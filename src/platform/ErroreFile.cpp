@@ -1,0 +1,62 @@
+#include "platform/ErroreFile.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <optional>
+
+namespace {
+
+ErroreFile::Tipo tipoDi(int numero, const QString& percorso) {
+    switch (numero) {
+    case ENOENT:
+        return QFileInfo(percorso).absoluteDir().exists() ? ErroreFile::Tipo::NonTrovato
+                                                          : ErroreFile::Tipo::PercorsoMancante;
+    case ENOTDIR:
+        return ErroreFile::Tipo::PercorsoMancante;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ErroreFile::Tipo::ProtettoScrittura;
+    case ENOSPC:
+    case EDQUOT:
+        return ErroreFile::Tipo::DiscoPieno;
+    default:
+        return ErroreFile::Tipo::Altro;
+    }
+}
+
+// errno belongs to the failure when Qt's text is the system's text for it.
+std::optional<ErroreFile> seDelSistema(int numero, const QString& testoQt,
+                                       const QString& percorso) {
+    if (numero != 0 && qt_error_string(numero) == testoQt)
+        return ErroreFile::daNumero(numero, percorso);
+    return std::nullopt;
+}
+
+} // namespace
+
+ErroreFile ErroreFile::daNumero(int numero, const QString& percorso) {
+    return {tipoDi(numero, percorso), numero, qt_error_string(numero), percorso};
+}
+
+ErroreFile ErroreFile::daTesto(const QString& testoQt, const QString& percorso) {
+    const int numero = errno;
+    return seDelSistema(numero, testoQt, percorso)
+        .value_or(ErroreFile{Tipo::Altro, 0, testoQt, percorso});
+}
+
+ErroreFile ErroreFile::daFile(const QFileDevice& file, const QString& percorso) {
+    const int numero = errno;
+    return seDelSistema(numero, file.errorString(), percorso)
+        .value_or(
+            ErroreFile{Tipo::Altro, static_cast<int>(file.error()), file.errorString(), percorso});
+}
+
+QString ErroreFile::riporto() const {
+    if (percorso.isEmpty())
+        return descrizione;
+    return descrizione + QStringLiteral(" <") + QDir::toNativeSeparators(percorso) + u'>';
+}

@@ -122,7 +122,7 @@ int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
 void Inserisci_Righe_Su_AZ_COM(StatoSuite& stato, const QString& fileScript) {
     scorriScript(stato.dialoghi, fileScript, QStringLiteral("*-"), [&](const QString& istruzione) {
         const auto esito = stato.connessioni.comune().esegui(istruzione);
-        if (!esito.ok() && esito.errore.tipo != DbError::Tipo::VincoloViolato)
+        if (!esito.ok() && !esito.errore.integrita())
             erroreScript(stato.dialoghi, esito.errore.numero, esito.errore.descrizione,
                          kPassoEsecuzione);
     });

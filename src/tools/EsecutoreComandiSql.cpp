@@ -90,7 +90,7 @@ EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga
         Db& db = codice_ == QStringLiteral("COM") ? stato_.connessioni.comune()
                                                   : stato_.connessioni.azienda();
         const auto r = db.esegui(riga.testo);
-        if (r.errore.tipo == DbError::Tipo::VincoloViolato)
+        if (r.errore.integrita())
             ++esito.giaPresenti;
         else if (!r.ok())
             erroreRiga(r.errore.numero, r.errore.descrizione, numeroRiga, riga.testo);
@@ -109,7 +109,7 @@ EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga
         return EsitoRiga::Avanti;
     }
     const auto r = terza.esegui(riga.testo);
-    if (r.errore.tipo == DbError::Tipo::VincoloViolato)
+    if (r.errore.integrita())
         ++esito.giaPresenti;
     else if (!r.ok())
         stato_.dialoghi.erroreSub(kSub, r.errore);

@@ -89,7 +89,7 @@ TEST_F(DbTest, ErrorsAreClassified) {
     } casi[] = {
         {"SELECT * FROM NESSUNA", Tipo::TabellaMancante},
         {"SELECT nessuna FROM T", Tipo::ColonnaMancante},
-        {"INSERT INTO T (k) VALUES ('a')", Tipo::VincoloViolato},
+        {"INSERT INTO T (k) VALUES ('a')", Tipo::ChiaveDuplicata},
         {"CREATE TABLE T (x int)", Tipo::OggettoEsistente},
         {"SELEKT 1", Tipo::Altro},
     };
@@ -195,7 +195,7 @@ TEST_F(DbTest, DialectStatementsRunOnTheEmbeddedEngine) {
     EXPECT_GT(db.scalare(d.queryChiavePrimariaEsiste(), {"XX_P"}).valore->toInt(), 0);
     EXPECT_TRUE(db.esegui("INSERT INTO XX_P (cod) VALUES ('abc')").ok());
     EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('ABC')").errore.tipo,
-              DbError::Tipo::VincoloViolato);
+              DbError::Tipo::ChiaveDuplicata);
     // Too long for its column: a failure, never mistaken for "already present".
     EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('abcd')").errore.tipo,
               DbError::Tipo::Altro);

@@ -2,10 +2,14 @@
 
 void ScriptedDialoghi::messaggio(const QString& testo, const QString& titolo, Icona icona) {
     voci_.append({testo, titolo, icona, false});
+    if (allaVoce_)
+        allaVoce_();
 }
 
 bool ScriptedDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
     voci_.append({testo, titolo, icona, true});
+    if (allaVoce_)
+        allaVoce_();
     if (risposte_.isEmpty()) {
         ++nonPreviste_;
         return false;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Dialoghi for tests: records every message and question, answers questions from a queue.
 // A question with no answer queued is answered No and counted in nonPreviste().
 class ScriptedDialoghi final : public Dialoghi {
@@ -23,6 +25,8 @@ public:
     };
 
     void rispondi(bool si) { risposte_.enqueue(si); }
+    // Runs at every message and question, while it would be on screen.
+    void allaVoce(std::function<void()> azione) { allaVoce_ = std::move(azione); }
     // Answers of the save-file questions, in order; annullaFile() queues a cancel.
     void scegliFile(const QString& percorso) { file_.enqueue(percorso); }
     void annullaFile() { file_.enqueue(QString()); }
@@ -46,4 +50,5 @@ private:
     QList<RichiestaFile> richiesteFile_;
     QQueue<QString> file_;
     int nonPreviste_ = 0;
+    std::function<void()> allaVoce_;
 };

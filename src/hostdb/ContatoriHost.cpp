@@ -15,24 +15,7 @@ qint32 intero(const QVariant& valore) {
     return nullo(valore) ? 0 : valore.toInt();
 }
 
-// Inside a transaction, the counter's own lock until it ends; outside, nothing to hold.
-DbError bloccaContatore(Db& db, const QString& nome) {
-    return db.inTransazione() ? db.bloccaRisorsa(nome) : DbError{};
-}
-
-} // namespace
-
-namespace PassiContatori {
-
-Risultato<std::optional<qint32>> massimo(Db& db, const QString& tabella, const QString& colonna) {
-    const auto letto = db.scalare(QStringLiteral("SELECT MAX(%1) FROM %2")
-                                      .arg(colonna, db.dialetto().bloccoNumerazione(tabella)));
-    Risultato<std::optional<qint32>> r{std::nullopt, letto.errore};
-    if (letto.ok() && letto.valore && !nullo(*letto.valore))
-        r.valore = letto.valore->toInt();
-    return r;
-}
-
+// The names of the counters' locks.
 QString bloccoProgNum(const QString& tabella) {
     return QStringLiteral("CO_PROGNUM:") + tabella;
 }
@@ -52,6 +35,24 @@ QString bloccoRegistro(const RegistroIva& registro) {
 
 QString bloccoProgNumComune(const QString& tabella) {
     return QStringLiteral("CA_PROGNUM:") + tabella;
+}
+
+// Inside a transaction, the counter's own lock until it ends; outside, nothing to hold.
+DbError bloccaContatore(Db& db, const QString& nome) {
+    return db.inTransazione() ? db.bloccaRisorsa(nome) : DbError{};
+}
+
+} // namespace
+
+namespace PassiContatori {
+
+Risultato<std::optional<qint32>> massimo(Db& db, const QString& tabella, const QString& colonna) {
+    const auto letto = db.scalare(QStringLiteral("SELECT MAX(%1) FROM %2")
+                                      .arg(colonna, db.dialetto().bloccoNumerazione(tabella)));
+    Risultato<std::optional<qint32>> r{std::nullopt, letto.errore};
+    if (letto.ok() && letto.valore && !nullo(*letto.valore))
+        r.valore = letto.valore->toInt();
+    return r;
 }
 
 Risultato<std::optional<qint32>> contatore(Db& db, const QString& tabella) {

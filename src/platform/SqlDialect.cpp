@@ -52,8 +52,8 @@ QString SqlDialect::bloccoRisorsa(const QString& nomeDatabase, int attesaMs) con
                           "@Resource = ?, @LockMode = 'Exclusive', @LockOwner = 'Transaction', "
                           "@LockTimeout = %2; SET NOCOUNT OFF; SELECT @esito")
         .arg(nomeDatabase.isEmpty() ? QString()
-                                    : nomeSqlServer(nomeDatabase) + QStringLiteral(".sys."))
-        .arg(attesaMs);
+                                    : nomeSqlServer(nomeDatabase) + QStringLiteral(".sys."),
+             QString::number(attesaMs));
 }
 
 QStringList SqlDialect::apertura(int attesaMs) const {

@@ -149,14 +149,12 @@ Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QStri
     else if (selettore == kPerPartitaIva)
         chiave = QStringLiteral("cod_piva");
     // A VAT number or tax code shared by several parties gives the first party code.
-    const auto riga = contesto.archiviComuni().primaRiga(QStringLiteral("SELECT * FROM "
-                                                                        "CA_ANAGRAFICHE WHERE ") +
-                                                             chiave +
-                                                             QStringLiteral(" = ? ORDER BY "
-                                                                            "cod_anagra"),
-                                                         {codice});
+    const auto riga = contesto.archiviComuni().primaRiga(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY cod_anagra")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")), chiave),
+        {codice});
     if (!riga.ok())
-        return erroreLettura<QVariant>(contesto.dialoghi, kLeggiAnagrafiche, riga.errore,
+        return erroreLettura<QVariant>(contesto, kLeggiAnagrafiche, riga.errore,
                                        QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QVariant>{Esito::kNonTrovato, QStringLiteral("")};
@@ -171,12 +169,13 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
                                const QString& cdnSede) {
     const auto riga = contesto.archiviComuni().primaRiga(
         QStringLiteral("SELECT des_sede, des_indir, Cod_Cap, des_localita, sig_prov, sig_tel, "
-                       "sig_tel1 FROM CA_SEDI WHERE cod_anagra_sede = ? AND ind_sede = ? "
-                       "AND cdn_sede = ?"),
+                       "sig_tel1 FROM %1 WHERE cod_anagra_sede = ? AND ind_sede = ? "
+                       "AND cdn_sede = ?")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_SEDI"))),
         {codAnagraSede, indSede, cdnSede});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CA_SEDI"),
-                                      riga.errore, QStringLiteral(""));
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_SEDI"), riga.errore,
+                                      QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
@@ -190,8 +189,8 @@ Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& c
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT sig_targa FROM CO_VETTORI WHERE cod_vettore = ?"), {codVettore});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CO_VETTORI"),
-                                      riga.errore, QStringLiteral(""));
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_VETTORI"), riga.errore,
+                                      QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
@@ -204,23 +203,26 @@ qint16 Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo, const 
                                const QString& valore) {
     const QString routine = QStringLiteral("Aggiorna_CA_ANAGRAFICHE");
     Db& db = contesto.archiviComuni();
+    const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
     const auto esiste = db.scalare(
-        QStringLiteral("SELECT COUNT(*) FROM CA_ANAGRAFICHE WHERE cod_anagra = ?"), {codAnagra});
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cod_anagra = ?").arg(tabella), {codAnagra});
     if (!esiste.ok())
-        return riporta(contesto.dialoghi, routine, esiste.errore);
+        return riporta(contesto, routine, esiste.errore);
     if (!esiste.valore || esiste.valore->toInt() == 0)
         return Esito::kNonTrovato;
 
     Risultato<int> scritto;
     if (tipo == kAggiornaSorgente)
-        scritto = db.esegui(QStringLiteral("UPDATE CA_ANAGRAFICHE SET cod_sorgente = ? "
-                                           "WHERE cod_anagra = ? AND cod_sorgente IS NULL"),
+        scritto = db.esegui(QStringLiteral("UPDATE %1 SET cod_sorgente = ? "
+                                           "WHERE cod_anagra = ? AND cod_sorgente IS NULL")
+                                .arg(tabella),
                             {valore, codAnagra});
     else if (tipo == kAggiornaFlagInviato)
-        scritto = db.esegui(QStringLiteral("UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = ? "
-                                           "WHERE cod_anagra = ?"),
+        scritto = db.esegui(QStringLiteral("UPDATE %1 SET val_campo_libero9 = ? "
+                                           "WHERE cod_anagra = ?")
+                                .arg(tabella),
                             {numeroIniziale(valore), codAnagra});
     if (!scritto.ok())
-        return riporta(contesto.dialoghi, routine, scritto.errore);
+        return riporta(contesto, routine, scritto.errore);
     return Esito::kTrovato;
 }

@@ -152,8 +152,8 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
             QStringLiteral("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"),
             {taglia(testoItaliano(categoria))});
         if (!grado.ok())
-            return ValoriHost::erroreLettura<QVariant>(contesto.dialoghi, kLeggiArticolo,
-                                                       grado.errore, QStringLiteral(""));
+            return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo, grado.errore,
+                                                       QStringLiteral(""));
         if (!grado.valore || nullo(*grado.valore))
             a = nonTrovato();
         else
@@ -253,7 +253,7 @@ Lettura<QVariant> Leggi_MG_ArtBase(const ContestoHost& contesto, const QString& 
                                    qint16 selettore) {
     const auto riga = rigaMG_ARTBASE(contesto, codiceArticolo);
     if (!riga.ok())
-        return ValoriHost::erroreLettura<QVariant>(contesto.dialoghi, kLeggiArticolo, riga.errore,
+        return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo, riga.errore,
                                                    QStringLiteral(""));
     return valoreMG_ArtBase(contesto, riga.valore, selettore);
 }
@@ -286,8 +286,7 @@ qint16 Leggi_MG_ARTBASEUM(const ContestoHost& contesto, const QString& codiceArt
     if (!riga.ok()) {
         moltiplicatore = QStringLiteral("");
         divisore = QStringLiteral("");
-        return ValoriHost::riporta(contesto.dialoghi, QStringLiteral("Leggi_MG_ARTBASEUM"),
-                                   riga.errore);
+        return ValoriHost::riporta(contesto, QStringLiteral("Leggi_MG_ARTBASEUM"), riga.errore);
     }
     return valoreMG_ARTBASEUM(riga.valore, principale, moltiplicatore, divisore);
 }

@@ -52,8 +52,8 @@ Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString&
     const auto r =
         riga(TipiDoc, codiceTipoDoc, [&] { return rigaMG_TIPODOC(contesto_, codiceTipoDoc); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(
-            contesto_.dialoghi, QStringLiteral("Leggi_MG_TIPODOC"), r.errore, QStringLiteral(""));
+        return ValoriHost::erroreLettura<QString>(contesto_, QStringLiteral("Leggi_MG_TIPODOC"),
+                                                  r.errore, QStringLiteral(""));
     return valoreMG_TIPODOC(r.valore, selettore);
 }
 
@@ -61,8 +61,8 @@ Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qi
     const auto r =
         riga(Causali, codiceCausale, [&] { return rigaCA_CAUMAG(contesto_, codiceCausale); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QVariant>(
-            contesto_.dialoghi, QStringLiteral("Leggi_CA_CAUMAG"), r.errore, QStringLiteral(""));
+        return ValoriHost::erroreLettura<QVariant>(contesto_, QStringLiteral("Leggi_CA_CAUMAG"),
+                                                   r.errore, QStringLiteral(""));
     return valoreCA_CAUMAG(r.valore, selettore);
 }
 
@@ -70,8 +70,8 @@ Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, 
     const auto r =
         riga(Articoli, codiceArticolo, [&] { return rigaMG_ARTBASE(contesto_, codiceArticolo); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QVariant>(
-            contesto_.dialoghi, QStringLiteral("Leggi_MG_ArtBase"), r.errore, QStringLiteral(""));
+        return ValoriHost::erroreLettura<QVariant>(contesto_, QStringLiteral("Leggi_MG_ArtBase"),
+                                                   r.errore, QStringLiteral(""));
     return valoreMG_ArtBase(contesto_, r.valore, selettore);
 }
 
@@ -83,8 +83,7 @@ qint16 CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QSt
     if (!r.ok()) {
         moltiplicatore = QStringLiteral("");
         divisore = QStringLiteral("");
-        return ValoriHost::riporta(contesto_.dialoghi, QStringLiteral("Leggi_MG_ARTBASEUM"),
-                                   r.errore);
+        return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_MG_ARTBASEUM"), r.errore);
     }
     return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
 }
@@ -94,7 +93,6 @@ qint16 CacheLetture::Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDe
     const auto r =
         riga(Depositi, codiceDeposito, [&] { return rigaMG_DEPOSITI(contesto_, codiceDeposito); });
     if (!r.ok())
-        return ValoriHost::riporta(contesto_.dialoghi, QStringLiteral("Leggi_MG_DEPOSITI"),
-                                   r.errore);
+        return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_MG_DEPOSITI"), r.errore);
     return valoreMG_DEPOSITI(r.valore, selettore, valore);
 }

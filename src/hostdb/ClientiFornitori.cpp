@@ -34,8 +34,8 @@ Lettura<QString> Leggi_CO_CLIFOR(const ContestoHost& contesto, const QString& co
                                               "AND ind_clifor = ?");
     const auto riga = contesto.azienda.primaRiga(sql, {codice, tipo});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CO_CLIFOR"),
-                                      riga.errore, QStringLiteral(""));
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_CLIFOR"), riga.errore,
+                                      QStringLiteral(""));
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
     if (!riga.valore) {
         r.esito = Esito::kNonTrovato;
@@ -60,7 +60,7 @@ Lettura<QString> Leggi_CO_CLIFOR_PIACONT(const ContestoHost& contesto, const QSt
                                                   "WHERE cod_clifor = ? AND ind_clifor = ?"),
                                    {codice, tipo});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CO_CLIFOR_PIACONT"),
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_CLIFOR_PIACONT"),
                                       riga.errore, QStringLiteral(""));
     if (!riga.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};

@@ -106,12 +106,12 @@ struct LocalitaTrovata {
 std::optional<QList<QSqlRecord>> localita(const ContestoHost& contesto, const QString& colonna,
                                           const QString& chiave, const QString& routine) {
     const auto righe = contesto.archiviComuni().righe(
-        QStringLiteral("SELECT cod_localita, sig_istat_loc, sig_prov, Cod_Cap FROM "
-                       "CA_LOCALITA WHERE ") +
+        QStringLiteral("SELECT cod_localita, sig_istat_loc, sig_prov, Cod_Cap FROM %1 WHERE ")
+                .arg(contesto.tabellaComune(QStringLiteral("CA_LOCALITA"))) +
             colonna + QStringLiteral(" = ? ORDER BY cod_localita"),
         {chiave});
     if (!righe.ok()) {
-        riporta(contesto.dialoghi, routine, righe.errore);
+        riporta(contesto, routine, righe.errore);
         return std::nullopt;
     }
     return righe.valore;
@@ -202,10 +202,10 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
     Db& db = contesto.archiviComuni();
     const auto anagrafiche =
         db.righe(QStringLiteral("SELECT cod_anagra, Cod_naz, des_localita_res, cod_localita_res, "
-                                "cod_cap_res, sig_prov_res FROM CA_ANAGRAFICHE ORDER BY "
-                                "cod_anagra"));
+                                "cod_cap_res, sig_prov_res FROM %1 ORDER BY cod_anagra")
+                     .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))));
     if (!anagrafiche.ok()) {
-        erroreEsecuzione(contesto.dialoghi, anagrafiche.errore, kFaseFine, ambiente.titolo);
+        erroreEsecuzione(contesto, anagrafiche.errore, kFaseFine, ambiente.titolo);
         return false;
     }
     for (const QSqlRecord& r : anagrafiche.valore) {
@@ -234,8 +234,8 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
         const QString codiceLocalita = testoItaliano(loc.value(QStringLiteral("cod_localita")));
         const QString cap = taglia(testoItaliano(loc.value(QStringLiteral("Cod_Cap"))));
         const QString provincia = taglia(testoItaliano(loc.value(QStringLiteral("sig_prov"))));
-        QString sql = QStringLiteral("UPDATE CA_ANAGRAFICHE SET cod_localita_res = ?, "
-                                     "cod_localita_fis = ?");
+        QString sql = QStringLiteral("UPDATE %1 SET cod_localita_res = ?, cod_localita_fis = ?")
+                          .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")));
         Parametri valori{codiceLocalita, codiceLocalita};
         if (!cap.isEmpty()) {
             sql += QStringLiteral(", cod_cap_res = ?, cod_cap_fis = ?");
@@ -249,7 +249,7 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
         valori << codice;
         const auto scritto = db.esegui(sql, valori);
         if (!scritto.ok()) {
-            riporta(contesto.dialoghi, routine, scritto.errore);
+            riporta(contesto, routine, scritto.errore);
             return false;
         }
         ++conteggi.anagrafiche;
@@ -303,36 +303,42 @@ qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca, co
     const QSqlRecord& loc = trovate->first();
     const QString codice = testoItaliano(loc.value(QStringLiteral("cod_localita")));
     const QVariant istat = loc.value(QStringLiteral("sig_istat_loc"));
+    const QString tabellaLocalita = contesto.tabellaComune(QStringLiteral("CA_LOCALITA"));
     Risultato<int> scritto;
     if (nullo(istat)) {
         if (capoluogo == 1)
             scritto = contesto.archiviComuni().esegui(
-                QStringLiteral("UPDATE CA_LOCALITA SET sig_istat_loc = ?, flg_provincia = 1, "
-                               "flg_agg_release = 0 WHERE cod_localita = ?"),
+                QStringLiteral("UPDATE %1 SET sig_istat_loc = ?, flg_provincia = 1, "
+                               "flg_agg_release = 0 WHERE cod_localita = ?")
+                    .arg(tabellaLocalita),
                 {codiceComune + codiceProvincia, codice});
         else
             scritto = contesto.archiviComuni().esegui(
-                QStringLiteral("UPDATE CA_LOCALITA SET sig_istat_loc = ?, flg_agg_release = 0 "
-                               "WHERE cod_localita = ?"),
+                QStringLiteral("UPDATE %1 SET sig_istat_loc = ?, flg_agg_release = 0 "
+                               "WHERE cod_localita = ?")
+                    .arg(tabellaLocalita),
                 {codiceComune, codice});
     } else if (capoluogo == 1 && istat.toString().size() < 6) {
         scritto = contesto.archiviComuni().esegui(
-            QStringLiteral("UPDATE CA_LOCALITA SET sig_istat_loc = ? WHERE cod_localita = ?"),
+            QStringLiteral("UPDATE %1 SET sig_istat_loc = ? WHERE cod_localita = ?")
+                .arg(tabellaLocalita),
             {codiceComune + codiceProvincia, codice});
     } else {
         return kLocalitaGiaCodificata;
     }
     if (!scritto.ok())
-        return riporta(contesto.dialoghi, routine, scritto.errore);
+        return riporta(contesto, routine, scritto.errore);
     return kLocalitaAggiornata;
 }
 
 qint16 Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
                            const QString& codice) {
     const auto scritto = contesto.archiviComuni().esegui(
-        QStringLiteral("UPDATE CA_NAZIONI SET cod_pae_uic = ? WHERE des_naz = ?"), {codice, nome});
+        QStringLiteral("UPDATE %1 SET cod_pae_uic = ? WHERE des_naz = ?")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_NAZIONI"))),
+        {codice, nome});
     if (!scritto.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Aggiorna_CA_NAZIONI"), scritto.errore);
+        return riporta(contesto, QStringLiteral("Aggiorna_CA_NAZIONI"), scritto.errore);
     return scritto.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato;
 }
 
@@ -382,7 +388,7 @@ bool inUnaTransazione(const ContestoHost& contesto, const AmbienteCodici& ambien
     const bool scritto = transazione.ok() && aggiornamenti();
     const DbError errore = scritto ? transazione.conferma() : transazione.errore();
     if (!errore.ok())
-        erroreEsecuzione(contesto.dialoghi, errore, kFaseFine, ambiente.titolo);
+        erroreEsecuzione(contesto, errore, kFaseFine, ambiente.titolo);
     return scritto && errore.ok();
 }
 

@@ -15,6 +15,33 @@ qint32 intero(const QVariant& valore) {
     return nullo(valore) ? 0 : valore.toInt();
 }
 
+// The names of the counters' locks.
+QString bloccoProgNum(const QString& tabella) {
+    return QStringLiteral("CO_PROGNUM:") + tabella;
+}
+
+QString bloccoSerie(const SerieDocumento& serie) {
+    return QStringLiteral("CO_PROGRESSIVI_DOC:") +
+           QStringList{serie.gruppo, serie.anno, serie.attivita, serie.deposito, serie.serie}.join(
+               u'|');
+}
+
+QString bloccoRegistro(const RegistroIva& registro) {
+    return QStringLiteral("CO_PROGRESSIVI_REG:") + QStringList{QString::number(registro.numero),
+                                                               registro.tipo, registro.anno,
+                                                               registro.serie}
+                                                       .join(u'|');
+}
+
+QString bloccoProgNumComune(const QString& tabella) {
+    return QStringLiteral("CA_PROGNUM:") + tabella;
+}
+
+// Inside a transaction, the counter's own lock until it ends; outside, nothing to hold.
+DbError bloccaContatore(Db& db, const QString& nome) {
+    return db.inTransazione() ? db.bloccaRisorsa(nome) : DbError{};
+}
+
 } // namespace
 
 namespace PassiContatori {
@@ -29,10 +56,11 @@ Risultato<std::optional<qint32>> massimo(Db& db, const QString& tabella, const Q
 }
 
 Risultato<std::optional<qint32>> contatore(Db& db, const QString& tabella) {
-    const auto riga =
-        db.primaRiga(QStringLiteral("SELECT prg_numero FROM %1 WHERE cod_tabella = ?")
-                         .arg(db.dialetto().bloccoNumerazione(QStringLiteral("CO_PROGNUM"))),
-                     {tabella});
+    if (const DbError errore = bloccaContatore(db, bloccoProgNum(tabella)))
+        return {std::nullopt, errore};
+    const auto riga = db.primaRiga(QStringLiteral("SELECT prg_numero FROM %1 WHERE cod_tabella = ?")
+                                       .arg(db.dialetto().bloccoRiga(QStringLiteral("CO_PROGNUM"))),
+                                   {tabella});
     Risultato<std::optional<qint32>> r{std::nullopt, riga.errore};
     if (riga.ok() && riga.valore)
         r.valore = intero(riga.valore->value(0));
@@ -40,11 +68,15 @@ Risultato<std::optional<qint32>> contatore(Db& db, const QString& tabella) {
 }
 
 Risultato<int> aggiornaContatore(Db& db, const QString& tabella, qint32 numero) {
+    if (const DbError errore = bloccaContatore(db, bloccoProgNum(tabella)))
+        return {0, errore};
     return db.esegui(QStringLiteral("UPDATE CO_PROGNUM SET prg_numero = ? WHERE cod_tabella = ?"),
                      {numero, tabella});
 }
 
 DbError inserisciContatore(Db& db, const QString& tabella, qint32 numero) {
+    if (const DbError errore = bloccaContatore(db, bloccoProgNum(tabella)))
+        return errore;
     return db
         .esegui(QStringLiteral("INSERT INTO CO_PROGNUM (cod_tabella, prg_numero, prg_net) "
                                "VALUES (?, ?, NULL)"),
@@ -52,11 +84,42 @@ DbError inserisciContatore(Db& db, const QString& tabella, qint32 numero) {
         .errore;
 }
 
+Risultato<std::optional<qint32>> contatoreComune(const ContestoHost& contesto,
+                                                 const QString& tabella) {
+    Db& db = contesto.archiviComuni();
+    if (db.inTransazione()) {
+        if (const DbError errore = contesto.bloccaRisorsaComune(bloccoProgNumComune(tabella)))
+            return {std::nullopt, errore};
+    }
+    const auto riga = db.primaRiga(
+        QStringLiteral("SELECT prg_numero FROM %1 WHERE cod_tabella = ?")
+            .arg(db.dialetto().bloccoRiga(contesto.tabellaComune(QStringLiteral("CA_PROGNUM")))),
+        {tabella});
+    Risultato<std::optional<qint32>> r{std::nullopt, riga.errore};
+    if (riga.ok() && riga.valore)
+        r.valore = intero(riga.valore->value(0));
+    return r;
+}
+
+Risultato<int> aggiornaContatoreComune(const ContestoHost& contesto, const QString& tabella,
+                                       qint32 numero) {
+    Db& db = contesto.archiviComuni();
+    if (db.inTransazione()) {
+        if (const DbError errore = contesto.bloccaRisorsaComune(bloccoProgNumComune(tabella)))
+            return {0, errore};
+    }
+    return db.esegui(QStringLiteral("UPDATE %1 SET prg_numero = ? WHERE cod_tabella = ?")
+                         .arg(contesto.tabellaComune(QStringLiteral("CA_PROGNUM"))),
+                     {numero, tabella});
+}
+
 Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie) {
+    if (const DbError errore = bloccaContatore(db, bloccoSerie(serie)))
+        return {std::nullopt, errore};
     QString corpo = QStringLiteral("prg_prog_doc, num_ult_doc, dat_ult_doc FROM %1 "
                                    "WHERE cod_gruppo_tipodoc = ? AND num_anno = ? "
                                    "AND Cod_Attivita = ? AND Cod_Dep = ?")
-                        .arg(db.dialetto().bloccoNumerazione(QStringLiteral("CO_PROGRESSIVI_DOC")));
+                        .arg(db.dialetto().bloccoRiga(QStringLiteral("CO_PROGRESSIVI_DOC")));
     Parametri parametri{serie.gruppo, serie.anno, serie.attivita, serie.deposito};
     if (serie.serie.isEmpty()) {
         corpo += QStringLiteral(" ORDER BY sig_serie_doc");
@@ -85,9 +148,11 @@ DbError inserisciSerie(Db& db, qint32 chiave, const SerieDocumento& serie, const
 }
 
 Risultato<std::optional<QSqlRecord>> rigaRegistro(Db& db, const RegistroIva& registro) {
+    if (const DbError errore = bloccaContatore(db, bloccoRegistro(registro)))
+        return {std::nullopt, errore};
     QString corpo = QStringLiteral("prg_prog_reg, num_ult_doc FROM %1 WHERE num_reg_iva = ? "
                                    "AND Cod_Reg_Iva = ? AND num_anno = ?")
-                        .arg(db.dialetto().bloccoNumerazione(QStringLiteral("CO_PROGRESSIVI_REG")));
+                        .arg(db.dialetto().bloccoRiga(QStringLiteral("CO_PROGRESSIVI_REG")));
     Parametri parametri{registro.numero, registro.tipo, registro.anno};
     if (!registro.serie.isEmpty()) {
         corpo += QStringLiteral(" AND sig_serie_doc = ?");
@@ -122,7 +187,7 @@ qint16 leggiMassimo(const ContestoHost& contesto, const QString& routine, const 
                     const QString& colonna, qint32& numero) {
     const auto letto = PassiContatori::massimo(contesto.azienda, tabella, colonna);
     if (!letto.ok())
-        return riporta(contesto.dialoghi, routine, letto.errore);
+        return riporta(contesto, routine, letto.errore);
     if (!letto.valore)
         return Esito::kNonTrovato;
     numero = *letto.valore;
@@ -134,7 +199,7 @@ template <typename Riempi>
 qint16 leggiRiga(const ContestoHost& contesto, const QString& routine,
                  const Risultato<std::optional<QSqlRecord>>& riga, Riempi riempi) {
     if (!riga.ok())
-        return riporta(contesto.dialoghi, routine, riga.errore);
+        return riporta(contesto, routine, riga.errore);
     if (!riga.valore)
         return Esito::kNonTrovato;
     riempi(*riga.valore);
@@ -144,7 +209,7 @@ qint16 leggiRiga(const ContestoHost& contesto, const QString& routine,
 // A write with no row count: Esito 0, or the error reported.
 qint16 esitoScrittura(const ContestoHost& contesto, const QString& routine, const DbError& errore) {
     if (errore)
-        return riporta(contesto.dialoghi, routine, errore);
+        return riporta(contesto, routine, errore);
     return Esito::kTrovato;
 }
 
@@ -154,17 +219,17 @@ qint16 aggiornaRiga(const ContestoHost& contesto, const QString& routine, Selezi
                     Aggiorna aggiorna) {
     Transazione transazione(contesto.azienda);
     if (!transazione.ok())
-        return riporta(contesto.dialoghi, routine, transazione.errore());
+        return riporta(contesto, routine, transazione.errore());
     const auto riga = seleziona();
     if (!riga.ok())
-        return riporta(contesto.dialoghi, routine, riga.errore);
+        return riporta(contesto, routine, riga.errore);
     if (!riga.valore)
         return Esito::kNonTrovato;
     const auto scritto = aggiorna(intero(riga.valore->value(0)));
     if (!scritto.ok())
-        return riporta(contesto.dialoghi, routine, scritto.errore);
+        return riporta(contesto, routine, scritto.errore);
     if (const DbError errore = transazione.conferma())
-        return riporta(contesto.dialoghi, routine, errore);
+        return riporta(contesto, routine, errore);
     return Esito::kTrovato;
 }
 
@@ -176,20 +241,18 @@ qint16 Leggi_Ult_MG_MOVMAGT(const ContestoHost& contesto, qint32& numero) {
 }
 
 Lettura<qint32> Leggi_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella) {
-    const auto letto = contesto.azienda.primaRiga(
-        QStringLiteral("SELECT prg_numero FROM CO_PROGNUM WHERE cod_tabella = ?"), {tabella});
+    const auto letto = PassiContatori::contatore(contesto.azienda, tabella);
     if (!letto.ok())
-        return erroreLettura<qint32>(contesto.dialoghi, QStringLiteral("Leggi_CO_PROGNUM"),
-                                     letto.errore, 0);
+        return erroreLettura<qint32>(contesto, QStringLiteral("Leggi_CO_PROGNUM"), letto.errore, 0);
     if (!letto.valore)
         return {Esito::kNonTrovato, 0};
-    return {Esito::kTrovato, intero(letto.valore->value(0))};
+    return {Esito::kTrovato, *letto.valore};
 }
 
 qint16 Agg_CO_PROGNUM(const ContestoHost& contesto, const QString& tabella, qint32 numero) {
     const auto scritto = PassiContatori::aggiornaContatore(contesto.azienda, tabella, numero);
     if (!scritto.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGNUM"), scritto.errore);
+        return riporta(contesto, QStringLiteral("Agg_CO_PROGNUM"), scritto.errore);
     return scritto.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato;
 }
 

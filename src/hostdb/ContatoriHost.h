@@ -72,14 +72,25 @@ qint16 Scrive_CO_PROGRESSIVI_REG(const ContestoHost& contesto, qint32 chiave,
 qint16 Legge_CO_DEFPIAC(const ContestoHost& contesto, const QString& tipo, QString& conto);
 
 // The steps of the routines above without the error report, for the numbering operations.
-// The reads of a number to hand out take the numbering lock of the dialect.
+// The reads of a number to hand out (MAX + 1) take the numbering lock of the dialect. Inside
+// a transaction every counter (a CO_PROGNUM or CA_PROGNUM row, a series, a register) is read
+// and written under its own lock, Db::bloccaRisorsa with the counter's name, and its row is
+// read under the row lock (SqlDialect::bloccoRiga): both held until the transaction ends.
 namespace PassiContatori {
 
 Risultato<std::optional<qint32>> massimo(Db& db, const QString& tabella, const QString& colonna);
-// prg_numero of a counter row, locked until the transaction ends; nullopt when missing.
+// prg_numero of a counter row; nullopt when missing.
 Risultato<std::optional<qint32>> contatore(Db& db, const QString& tabella);
 Risultato<int> aggiornaContatore(Db& db, const QString& tabella, qint32 numero);
 DbError inserisciContatore(Db& db, const QString& tabella, qint32 numero);
+
+// The same for a counter of the common archives' CA_PROGNUM (the party codes:
+// "CA_ANAGRAFICHE"), on their connection (ContestoHost::archiviComuni); its lock lives in
+// their database.
+Risultato<std::optional<qint32>> contatoreComune(const ContestoHost& contesto,
+                                                 const QString& tabella);
+Risultato<int> aggiornaContatoreComune(const ContestoHost& contesto, const QString& tabella,
+                                       qint32 numero);
 
 // prg_prog_doc, num_ult_doc and dat_ult_doc of the selected series row.
 Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie);

@@ -19,8 +19,22 @@ struct ContestoHost {
     QString tipoLavoro; // Tipo_Lavoro, the work mode of the calling window
     Dialoghi& dialoghi;
 
-    // CA_ tables: on the company connection when the two database names are exactly equal.
-    Db& archiviComuni() const { return nomeDbAzienda == nomeDbComune ? azienda : comune; }
+    // CA_ tables: on the company connection when the two database names are exactly equal,
+    // and while the company connection is inside a transaction (a posting reads and writes
+    // them as part of it: its own rows seen, all rolled back with it, no wait on its own
+    // locks); on the common-archives connection otherwise.
+    Db& archiviComuni() const;
+    // A CA_ table as a statement on archiviComuni() names it.
+    QString tabellaComune(const QString& tabella) const;
+    // bloccaRisorsa() for a resource of the common archives, in their own database.
+    DbError bloccaRisorsaComune(const QString& nome) const;
+    // The connection whose transaction an error report waits for: the company one, or the
+    // common archives' when only they are inside one.
+    Db& connessioneDelleSegnalazioni() const;
+
+private:
+    // The common archives are another database, reached from the company connection.
+    bool comuneDallAzienda() const;
 };
 
 // On the suite's connections of the moment, in the work mode of the calling window ("" for

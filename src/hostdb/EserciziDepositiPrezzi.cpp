@@ -21,11 +21,12 @@ Lettura<QString> Leggi_CA_ATTIVITA_CONT(const ContestoHost& contesto, qint16 sel
                                         QString& dataInizio, QString& dataFine) {
     const auto riga = contesto.archiviComuni().primaRiga(
         QStringLiteral("SELECT Cod_Azienda, dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, "
-                       "ind_stato_eserc_mg FROM CA_ATTIVITA_CONT WHERE cod_azienda = ? "
-                       "AND num_esercizio = ? AND cod_attivita_cont = ?"),
+                       "ind_stato_eserc_mg FROM %1 WHERE cod_azienda = ? "
+                       "AND num_esercizio = ? AND cod_attivita_cont = ?")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_ATTIVITA_CONT"))),
         {contesto.aziendaSel, anno, codiceAttivita});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CA_ATTIVITA_CONT"),
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_ATTIVITA_CONT"),
                                       riga.errore, QStringLiteral(""));
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
     if (!riga.valore) {
@@ -52,11 +53,12 @@ Lettura<QString> Leggi_CA_ATTIVITA_CONT(const ContestoHost& contesto, qint16 sel
 qint16 Leggi_Ult_ANNO_ATT(const ContestoHost& contesto, const QString& codiceAttivita,
                           qint16& anno) {
     const auto massimo = contesto.archiviComuni().scalare(
-        QStringLiteral("SELECT MAX(num_esercizio) FROM CA_ATTIVITA_CONT "
-                       "WHERE cod_azienda = ? AND cod_attivita_cont = ?"),
+        QStringLiteral("SELECT MAX(num_esercizio) FROM %1 "
+                       "WHERE cod_azienda = ? AND cod_attivita_cont = ?")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_ATTIVITA_CONT"))),
         {contesto.aziendaSel, codiceAttivita});
     if (!massimo.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Leggi_Ult_ANNO_ATT"), massimo.errore);
+        return riporta(contesto, QStringLiteral("Leggi_Ult_ANNO_ATT"), massimo.errore);
     if (!massimo.valore || nullo(*massimo.valore))
         return Esito::kNonTrovato;
     anno = static_cast<qint16>(massimo.valore->toInt());
@@ -100,7 +102,7 @@ qint16 Leggi_MG_DEPOSITI(const ContestoHost& contesto, qint16 selettore,
                          const QString& codiceDeposito, QString& valore) {
     const auto riga = rigaMG_DEPOSITI(contesto, codiceDeposito);
     if (!riga.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Leggi_MG_DEPOSITI"), riga.errore);
+        return riporta(contesto, QStringLiteral("Leggi_MG_DEPOSITI"), riga.errore);
     return valoreMG_DEPOSITI(riga.valore, selettore, valore);
 }
 
@@ -116,8 +118,8 @@ Lettura<QString> Leggi_PZ_PREZZIBASE(const ContestoHost& contesto, const QString
                        "AND prg_listino = 1"),
         {codiceDeposito, codiceArticolo, codiceListino});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_PZ_PREZZIBASE"),
-                                      riga.errore, QStringLiteral(""));
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_PZ_PREZZIBASE"), riga.errore,
+                                      QStringLiteral(""));
     if (!riga.valore)
         return {Esito::kNonTrovato, QStringLiteral("0")};
     switch (selettore) {

@@ -3,7 +3,8 @@
 #include <QtGlobal>
 
 // Results of the readers of the host and suite tables. kErroreDb is a real database error,
-// already shown to the user: callers treat it as failure, never as "found" or "not found".
+// already reported (inside a transaction the report is shown once it has rolled back):
+// callers treat it as failure, never as "found" or "not found".
 namespace Esito {
 inline constexpr qint16 kTrovato = 0;
 inline constexpr qint16 kNonTrovato = 1;

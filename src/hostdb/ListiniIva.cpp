@@ -29,8 +29,8 @@ Lettura<QString> Leggi_ID_PZ_LISTINI(const ContestoHost& contesto, const QString
                        "WHERE cod_listino = ?"),
         {codListino});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_ID_PZ_LISTINI"),
-                                      riga.errore, QStringLiteral(""));
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_ID_PZ_LISTINI"), riga.errore,
+                                      QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
@@ -42,7 +42,8 @@ Lettura<QString> Leggi_ID_PZ_LISTINI(const ContestoHost& contesto, const QString
 Lettura<QString> Leggi_CA_IVA(const ContestoHost& contesto, qint16 modo, const QString& chiave,
                               qint16 selettore) {
     const QString colonne = QStringLiteral("SELECT Prc_Iva, Cod_Iva, ind_tipo_iva, des_iva "
-                                           "FROM CA_IVA WHERE ");
+                                           "FROM %1 WHERE ")
+                                .arg(contesto.tabellaComune(QStringLiteral("CA_IVA")));
     Risultato<std::optional<QSqlRecord>> riga;
     if (modo == 0) {
         riga =
@@ -56,8 +57,8 @@ Lettura<QString> Leggi_CA_IVA(const ContestoHost& contesto, qint16 modo, const Q
             {*rate});
     }
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CA_IVA"),
-                                      riga.errore, QStringLiteral(""));
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_IVA"), riga.errore,
+                                      QStringLiteral(""));
     if (!riga.valore)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
@@ -89,7 +90,7 @@ Lettura<QVariant> Leggi_ARTBASE_X_ORIGINE(const ContestoHost& contesto, qint16 m
             return false;
         });
     if (errore)
-        return erroreLettura<QVariant>(contesto.dialoghi, QStringLiteral("Leggi_ARTBASE_X_ORIGINE"),
-                                       errore, QStringLiteral(""));
+        return erroreLettura<QVariant>(contesto, QStringLiteral("Leggi_ARTBASE_X_ORIGINE"), errore,
+                                       QStringLiteral(""));
     return r;
 }

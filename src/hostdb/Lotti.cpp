@@ -19,7 +19,7 @@ qint16 Leggi_MG_LOTTI_RIG(const ContestoHost& contesto, const QString& codiceArt
                        "WHERE cod_art = ? AND prg_movimento = ? AND prg_movimento_riga = ?"),
         {codiceArticolo, numeroMovimento, numeroRiga});
     if (!riga.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Leggi_MG_LOTTI_RIG"), riga.errore);
+        return riporta(contesto, QStringLiteral("Leggi_MG_LOTTI_RIG"), riga.errore);
     if (!riga.valore)
         return Esito::kNonTrovato;
     codiceLotto = testoItaliano(riga.valore->value(QStringLiteral("Cod_Lotto")));
@@ -39,8 +39,8 @@ Lettura<QString> Leggi_MG_LOTTI(const ContestoHost& contesto, const QString& cod
                                                   "WHERE cod_art = ? AND cod_lotto = ?"),
                                    {codiceArticolo, codiceLotto});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_MG_LOTTI"),
-                                      riga.errore, QStringLiteral(""));
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_MG_LOTTI"), riga.errore,
+                                      QStringLiteral(""));
     if (!riga.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
     return {Esito::kTrovato, testoItaliano(riga.valore->value(QStringLiteral("Des_Lotto")))};
@@ -55,19 +55,19 @@ qint16 Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QStri
                                                       "VALUES (?, ?, ?, 1)"),
                                        {codiceLotto, descrizione, codiceArticolo});
         if (!scritto.ok())
-            return riporta(contesto.dialoghi, kScriveLotti, scritto.errore);
+            return riporta(contesto, kScriveLotti, scritto.errore);
         return Esito::kTrovato;
     }
 
     Transazione transazione(db);
     if (!transazione.ok())
-        return riporta(contesto.dialoghi, kScriveLotti, transazione.errore());
+        return riporta(contesto, kScriveLotti, transazione.errore());
     const auto primo = db.primaRiga(
         QStringLiteral("SELECT Cod_Art FROM MG_LOTTI WHERE cod_lotto = ?"), {codiceLotto});
     if (!primo.ok())
-        return riporta(contesto.dialoghi, kScriveLotti, primo.errore);
+        return riporta(contesto, kScriveLotti, primo.errore);
     if (!primo.valore)
-        return riporta(contesto.dialoghi, kScriveLotti,
+        return riporta(contesto, kScriveLotti,
                        DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
                                    QStringLiteral("Il lotto ") + codiceLotto +
                                        QStringLiteral(" non esiste.")));
@@ -83,8 +83,8 @@ qint16 Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QStri
                                        condizioneArticolo,
                                    parametri);
     if (!scritto.ok())
-        return riporta(contesto.dialoghi, kScriveLotti, scritto.errore);
+        return riporta(contesto, kScriveLotti, scritto.errore);
     if (const DbError errore = transazione.conferma())
-        return riporta(contesto.dialoghi, kScriveLotti, errore);
+        return riporta(contesto, kScriveLotti, errore);
     return Esito::kTrovato;
 }

@@ -26,8 +26,7 @@ std::optional<double> moltiplicatore(const QString& testo) {
 
 Lettura<double> nonConvertibile(const ContestoHost& contesto, const QString& descrizione) {
     return ValoriHost::erroreLettura<double>(
-        contesto.dialoghi, kCalcolaQta,
-        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
+        contesto, kCalcolaQta, DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
 }
 
 } // namespace
@@ -85,8 +84,8 @@ Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& p
     const auto r = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg});
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(
-            contesto.dialoghi, QStringLiteral("Leggi_MG_MOVMAGT"), r.errore, QStringLiteral(""));
+        return ValoriHost::erroreLettura<QString>(contesto, QStringLiteral("Leggi_MG_MOVMAGT"),
+                                                  r.errore, QStringLiteral(""));
     if (!r.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
     const QSqlRecord& testa = *r.valore;
@@ -214,8 +213,8 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 seletto
     const auto r = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM VN_DOCUMENTO WHERE prg_movimento = ?"), {prg_movimento});
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(
-            contesto.dialoghi, QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore, QStringLiteral(""));
+        return ValoriHost::erroreLettura<QString>(contesto, QStringLiteral("Leggi_VN_DOCUMENTO"),
+                                                  r.errore, QStringLiteral(""));
     if (!r.valore)
         return {Esito::kNonTrovato, QStringLiteral("")};
     if (selettore == 1)

@@ -6,9 +6,11 @@ using namespace ValoriHost;
 
 namespace {
 
-const QString kSqlNazione =
-    QStringLiteral("SELECT cod_naz, ind_area_naz, des_naz, sig_iso, cod_pae_uic "
-                   "FROM CA_NAZIONI WHERE cod_naz = ?");
+QString sqlNazione(const ContestoHost& contesto) {
+    return QStringLiteral("SELECT cod_naz, ind_area_naz, des_naz, sig_iso, cod_pae_uic "
+                          "FROM %1 WHERE cod_naz = ?")
+        .arg(contesto.tabellaComune(QStringLiteral("CA_NAZIONI")));
+}
 
 bool assegnaSeNonNullo(const QVariant& colonna, QString& uscita) {
     if (nullo(colonna))
@@ -21,9 +23,9 @@ bool assegnaSeNonNullo(const QVariant& colonna, QString& uscita) {
 
 Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QString& codice,
                                         qint16 selettore) {
-    const auto riga = contesto.archiviComuni().primaRiga(kSqlNazione, {codice});
+    const auto riga = contesto.archiviComuni().primaRiga(sqlNazione(contesto), {codice});
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"),
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"),
                                       riga.errore, QStringLiteral(""));
     Lettura<QString> r{Esito::kNonTrovato, QStringLiteral("")};
     if (!riga.valore)
@@ -49,9 +51,9 @@ Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QStr
 
 qint16 Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice, QString& iso,
                         QString& area, QString& uic, QString& nome) {
-    const auto riga = contesto.archiviComuni().primaRiga(kSqlNazione, {codice});
+    const auto riga = contesto.archiviComuni().primaRiga(sqlNazione(contesto), {codice});
     if (!riga.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Leggi_CA_NAZIONI"), riga.errore);
+        return riporta(contesto, QStringLiteral("Leggi_CA_NAZIONI"), riga.errore);
     if (!riga.valore)
         return Esito::kNonTrovato;
     qint16 esito = Esito::kTrovato;
@@ -70,11 +72,12 @@ Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QStr
     const bool perNome = modo == 2;
     const auto riga = contesto.archiviComuni().primaRiga(
         QStringLiteral("SELECT cod_localita, sig_istat_loc, flg_provincia, cod_localita_prov, "
-                       "sig_prov, Cod_Cap FROM CA_LOCALITA WHERE ") +
+                       "sig_prov, Cod_Cap FROM %1 WHERE ")
+                .arg(contesto.tabellaComune(QStringLiteral("CA_LOCALITA"))) +
             (perNome ? QStringLiteral("des_localita = ?") : QStringLiteral("cod_localita = ?")),
         {perNome ? chiave.toUpper() : chiave});
     if (!riga.ok()) {
-        r.esito = riporta(contesto.dialoghi, QStringLiteral("Leggi_CA_LOCALITA"), riga.errore);
+        r.esito = riporta(contesto, QStringLiteral("Leggi_CA_LOCALITA"), riga.errore);
         return r;
     }
     if (!riga.valore) {

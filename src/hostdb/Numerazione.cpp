@@ -31,7 +31,7 @@ Risultato<qint32> scriviConChiaveLibera(Db& db, const QString& tabella, const QS
         const DbError errore = scrivi(chiave);
         if (errore.ok())
             return {chiave, {}};
-        if (tentativo >= kTentativi || errore.tipo != DbError::Tipo::VincoloViolato ||
+        if (tentativo >= kTentativi || errore.tipo != DbError::Tipo::ChiaveDuplicata ||
             !chiaveUsata(db, tabella, colonna, chiave))
             return {chiave, errore};
         const auto massimo = PassiContatori::massimo(db, tabella, colonna);
@@ -47,13 +47,13 @@ qint16 impostaContatore(const ContestoHost& contesto, const QString& tabella, qi
     Db& db = contesto.azienda;
     const auto aggiornato = PassiContatori::aggiornaContatore(db, tabella, numero);
     if (!aggiornato.ok())
-        return riporta(contesto.dialoghi, kAggProgNum, aggiornato.errore);
+        return riporta(contesto, kAggProgNum, aggiornato.errore);
     if (aggiornato.valore > 0)
         return Esito::kTrovato;
     if (!crea)
         return Esito::kNonTrovato;
     if (const DbError errore = PassiContatori::inserisciContatore(db, tabella, numero))
-        return riporta(contesto.dialoghi, kAggProgNum, errore);
+        return riporta(contesto, kAggProgNum, errore);
     return Esito::kTrovato;
 }
 
@@ -85,12 +85,12 @@ Lettura<RigaProgressivi> trovaOCrea(const ContestoHost& contesto, const Progress
     if (crea) {
         const auto letto = PassiContatori::massimo(db, p.tabella, p.colonnaChiave);
         if (!letto.ok())
-            return erroreLettura<RigaProgressivi>(contesto.dialoghi, p.routineUltimo, letto.errore);
+            return erroreLettura<RigaProgressivi>(contesto, p.routineUltimo, letto.errore);
         massimo = letto.valore;
     }
     const auto riga = p.seleziona();
     if (!riga.ok())
-        return erroreLettura<RigaProgressivi>(contesto.dialoghi, p.routineLegge, riga.errore);
+        return erroreLettura<RigaProgressivi>(contesto, p.routineLegge, riga.errore);
     if (riga.valore) {
         const QVariant ultimo = riga.valore->value(QStringLiteral("num_ult_doc"));
         return {Esito::kTrovato,
@@ -101,7 +101,7 @@ Lettura<RigaProgressivi> trovaOCrea(const ContestoHost& contesto, const Progress
     const auto scritta =
         scriviConChiaveLibera(db, p.tabella, p.colonnaChiave, massimo.value_or(0) + 1, p.inserisci);
     if (!scritta.ok())
-        return erroreLettura<RigaProgressivi>(contesto.dialoghi, p.routineScrive, scritta.errore);
+        return erroreLettura<RigaProgressivi>(contesto, p.routineScrive, scritta.errore);
     const qint16 contatore =
         impostaContatore(contesto, p.contatore, scritta.valore, p.creaContatore);
     if (contatore == Esito::kErroreDb)
@@ -152,14 +152,14 @@ Lettura<qint32> proposta(const ContestoHost& contesto, const Progressivi& p, boo
     if (crea) {
         transazione.emplace(contesto.azienda);
         if (!transazione->ok())
-            return erroreLettura<qint32>(contesto.dialoghi, p.routineScrive, transazione->errore());
+            return erroreLettura<qint32>(contesto, p.routineScrive, transazione->errore());
     }
     const auto riga = trovaOCrea(contesto, p, crea);
     if (riga.errore())
         return {Esito::kErroreDb, 0};
     if (transazione) {
         if (const DbError errore = transazione->conferma())
-            return erroreLettura<qint32>(contesto.dialoghi, p.routineScrive, errore);
+            return erroreLettura<qint32>(contesto, p.routineScrive, errore);
     }
     if (riga.esito == Esito::kNonTrovato || riga.valore.nuova)
         return {Esito::kTrovato, 1};
@@ -184,27 +184,27 @@ Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMov
     Db& db = contesto.azienda;
     Transazione transazione(db);
     if (!transazione.ok())
-        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, transazione.errore());
+        return erroreLettura<qint32>(contesto, richiesta.routine, transazione.errore());
     const auto ultimo =
         PassiContatori::massimo(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"));
     if (!ultimo.ok())
-        return erroreLettura<qint32>(contesto.dialoghi, QStringLiteral("Leggi_Ult_MG_MOVMAGT"),
+        return erroreLettura<qint32>(contesto, QStringLiteral("Leggi_Ult_MG_MOVMAGT"),
                                      ultimo.errore);
     // The host's own programs number from this row: it stays locked with the greatest number.
     const auto contatore = PassiContatori::contatore(db, kContatoreMovimenti);
     if (!contatore.ok())
-        return erroreLettura<qint32>(contesto.dialoghi, kLeggiProgNum, contatore.errore);
+        return erroreLettura<qint32>(contesto, kLeggiProgNum, contatore.errore);
 
     const auto scritta =
         scriviConChiaveLibera(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"),
                               ultimo.valore.value_or(0) + 1, richiesta.scriviTestata);
     if (!scritta.ok())
-        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, scritta.errore);
+        return erroreLettura<qint32>(contesto, richiesta.routine, scritta.errore);
     if (impostaContatore(contesto, kContatoreMovimenti, scritta.valore,
                          richiesta.creaContatoreMancante) == Esito::kErroreDb)
         return {Esito::kErroreDb, 0};
     if (const DbError errore = transazione.conferma())
-        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, errore);
+        return erroreLettura<qint32>(contesto, richiesta.routine, errore);
     return {Esito::kTrovato, scritta.valore};
 }
 
@@ -212,21 +212,21 @@ Lettura<qint32> numeraRigaLotto(const ContestoHost& contesto, const RichiestaRig
     Db& db = contesto.azienda;
     Transazione transazione(db);
     if (!transazione.ok())
-        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, transazione.errore());
+        return erroreLettura<qint32>(contesto, richiesta.routine, transazione.errore());
     const auto contatore = PassiContatori::contatore(db, kContatoreRigheLotto);
     if (!contatore.ok())
-        return erroreLettura<qint32>(contesto.dialoghi, kLeggiProgNum, contatore.errore);
+        return erroreLettura<qint32>(contesto, kLeggiProgNum, contatore.errore);
     if (!contatore.valore) {
         if (const DbError errore = PassiContatori::inserisciContatore(db, kContatoreRigheLotto, 0))
-            return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, errore);
+            return erroreLettura<qint32>(contesto, richiesta.routine, errore);
     }
     const qint32 numero = contatore.valore.value_or(0) + 1;
     if (const DbError errore = richiesta.scriviRiga(numero))
-        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, errore);
+        return erroreLettura<qint32>(contesto, richiesta.routine, errore);
     if (impostaContatore(contesto, kContatoreRigheLotto, numero, false) == Esito::kErroreDb)
         return {Esito::kErroreDb, 0};
     if (const DbError errore = transazione.conferma())
-        return erroreLettura<qint32>(contesto.dialoghi, richiesta.routine, errore);
+        return erroreLettura<qint32>(contesto, richiesta.routine, errore);
     return {Esito::kTrovato, numero};
 }
 
@@ -253,8 +253,7 @@ qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
     Db& db = contesto.azienda;
     Transazione transazione(db);
     if (!transazione.ok())
-        return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"),
-                       transazione.errore());
+        return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), transazione.errore());
     const QString anno = annoDi(documento.data);
     qint16 esito = Esito::kTrovato;
 
@@ -272,8 +271,7 @@ qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
             const auto scritto = PassiContatori::aggiornaSerie(db, riga.valore.chiave,
                                                                documento.data, documento.numero);
             if (!scritto.ok())
-                return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"),
-                               scritto.errore);
+                return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), scritto.errore);
         }
     }
 
@@ -291,12 +289,11 @@ qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
             const auto scritto = PassiContatori::aggiornaRegistro(db, riga.valore.chiave,
                                                                   documento.data, documento.numero);
             if (!scritto.ok())
-                return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGRESSIVI_REG"),
-                               scritto.errore);
+                return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_REG"), scritto.errore);
         }
     }
 
     if (const DbError errore = transazione.conferma())
-        return riporta(contesto.dialoghi, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), errore);
+        return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), errore);
     return esito;
 }

@@ -9,9 +9,9 @@
 
 #include <functional>
 
-// Writes the row that carries a number. A duplicate key (DbError::Tipo::VincoloViolato) means
+// Writes the row that carries a number. A duplicate key (DbError::Tipo::ChiaveDuplicata) means
 // that another program took the number: the operation tries again with the next one. Any
-// other error is shown under the routine name of the request.
+// other error is reported under the routine name of the request.
 using ScritturaNumerata = std::function<DbError(qint32 numero)>;
 
 // Groups numbered on the VAT register in the milling and interest windows, and its kind.
@@ -20,8 +20,9 @@ QString tipoRegistroIva(const QString& gruppo); // "V" for "FAV", "C" for "SCV"
 
 // Every operation below runs in one transaction on the company connection: the caller's
 // posting when one is open (it joins it, and the numbering lock is held until the posting
-// ends), else a transaction of its own. Errors are shown before the operation returns
-// Esito::kErroreDb; a failed operation inside a posting makes the posting roll back.
+// ends), else a transaction of its own. It returns Esito::kErroreDb after an error, whose
+// report is shown once the transaction has rolled back; a failed operation inside a posting
+// makes the posting roll back.
 
 // A new stock movement: the number after the greatest of MG_MOVMAGT (1 in an empty table),
 // given to scriviTestata; then the counter "MG_MOVMAGT" of CO_PROGNUM is set to it. A missing

@@ -1,5 +1,7 @@
 #include "hostdb/RiportoEsecuzione.h"
 
+#include "hostdb/ContestoHost.h"
+
 QString testoErroreEsecuzione(const QString& numero, const QString& descrizione, int riga) {
     return QStringLiteral("Si è verificato l'errore ") + numero + u'-' + descrizione + kACapo +
            QStringLiteral("nella esecuzione del comando alla riga ") + QString::number(riga);
@@ -8,4 +10,11 @@ QString testoErroreEsecuzione(const QString& numero, const QString& descrizione,
 void erroreEsecuzione(Dialoghi& dialoghi, const DbError& errore, int riga, const QString& titolo) {
     dialoghi.messaggio(testoErroreEsecuzione(errore.numero, errore.descrizione, riga), titolo,
                        Dialoghi::Icona::Critico);
+}
+
+void erroreEsecuzione(const ContestoHost& contesto, const DbError& errore, int riga,
+                      const QString& titolo) {
+    Dialoghi& dialoghi = contesto.dialoghi;
+    contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
+        [&dialoghi, errore, riga, titolo] { erroreEsecuzione(dialoghi, errore, riga, titolo); });
 }

@@ -5,9 +5,15 @@
 
 #include <QString>
 
+struct ContestoHost;
+
 // The report of the runs that number their stages: "Si è verificato l'errore " + number + "-"
 // + description + line break + "nella esecuzione del comando alla riga " + stage.
 QString testoErroreEsecuzione(const QString& numero, const QString& descrizione, int riga);
 
 void erroreEsecuzione(Dialoghi& dialoghi, const DbError& errore, int riga,
+                      const QString& titolo = Dialoghi::kTitoloPredefinito);
+// The same for a database error of a run on the host tables: inside a transaction it is
+// shown after the rollback (see ValoriHost::riporta).
+void erroreEsecuzione(const ContestoHost& contesto, const DbError& errore, int riga,
                       const QString& titolo = Dialoghi::kTitoloPredefinito);

@@ -25,7 +25,7 @@ qint16 scriviDidascalia(Db& sistema, Dialoghi& dialoghi, const QString& nomeDbAz
          databaseDidascalia(didascalia.desDatabase, nomeDbAzienda, nomeDbComune),
          didascalia.desLabel, didascalia.desHelp});
     if (!scritto.ok())
-        return ValoriHost::riporta(dialoghi, kRoutine, scritto.errore);
+        return ValoriHost::riporta(sistema, dialoghi, kRoutine, scritto.errore);
     return Esito::kTrovato;
 }
 

@@ -73,23 +73,23 @@ qint16 INSERT_MG_LOTTI_RIG(const ContestoHost& contesto, const RigaLottoMoviment
     const QString routine = QStringLiteral("INSERT_MG_LOTTI_RIG");
     const auto dataDoc = dataGma(riga.dataDocumento);
     if (!dataDoc)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        valoreNonValido(QStringLiteral("dat_doc"), riga.dataDocumento));
     const auto dataMov = dataGma(riga.dataMovimento);
     if (!dataMov)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        valoreNonValido(QStringLiteral("dat_movimento"), riga.dataMovimento));
     const auto quantita = numeroPunto(riga.quantita);
     if (!quantita)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        valoreNonValido(QStringLiteral("qta_lotto"), riga.quantita));
     const auto valore = numeroPunto(riga.valore);
     if (!valore)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        valoreNonValido(QStringLiteral("val_lotto"), riga.valore));
     const auto chiave = guid.CreateGUID(false);
     if (!chiave)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
                                    QStringLiteral("Impossibile creare il GUID della riga")));
     const bool controparte = !riga.tipoControparte.isEmpty();
@@ -119,7 +119,7 @@ qint16 INSERT_MG_LOTTI_RIG(const ContestoHost& contesto, const RigaLottoMoviment
          nulloSeVuoto(riga.serieDocumento), nulloSeVuoto(riga.numeroDocumento),
          QVariant(riga.descrizioneLotto.isNull() ? QStringLiteral("") : riga.descrizioneLotto)});
     if (!scritto.ok())
-        return riporta(contesto.dialoghi, routine, scritto.errore);
+        return riporta(contesto, routine, scritto.errore);
     return Esito::kTrovato;
 }
 
@@ -135,23 +135,23 @@ qint16 INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& ev
     }
     const auto quantita = numeroPunto(testoQuantita);
     if (!quantita)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        valoreNonValido(QStringLiteral("qta_evasione"), evasione.quantita));
     const auto data = dataSql(evasione.dataEvasione);
     if (!data)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        valoreNonValido(QStringLiteral("dat_evasione"), evasione.dataEvasione));
     const auto creazione = dataOra(evasione.dataCreazione);
     if (!creazione)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        valoreNonValido(QStringLiteral("dat_utente_cre"), evasione.dataCreazione));
     const auto modifica = dataOra(evasione.dataModifica);
     if (!modifica)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        valoreNonValido(QStringLiteral("dat_utente_mod"), evasione.dataModifica));
     const auto chiave = guid.CreateGUID(false);
     if (!chiave)
-        return riporta(contesto.dialoghi, routine,
+        return riporta(contesto, routine,
                        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
                                    QStringLiteral("Impossibile creare il GUID della riga")));
 
@@ -171,6 +171,6 @@ qint16 INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& ev
          evasione.prgMovimentoRiga, *quantita, *data, nulloSeVuoto(evasione.riferimento),
          evasione.utenteCreazione, *creazione, evasione.utenteModifica, *modifica});
     if (!scritto.ok())
-        return riporta(contesto.dialoghi, routine, scritto.errore);
+        return riporta(contesto, routine, scritto.errore);
     return Esito::kTrovato;
 }

@@ -131,8 +131,7 @@ Lettura<QString> Leggi_MG_TIPODOC(const ContestoHost& contesto, qint16 selettore
                                   const QString& codiceTipoDoc) {
     const auto riga = rigaMG_TIPODOC(contesto, codiceTipoDoc);
     if (!riga.ok())
-        return erroreLettura<QString>(contesto.dialoghi, kLeggiTipoDoc, riga.errore,
-                                      QStringLiteral(""));
+        return erroreLettura<QString>(contesto, kLeggiTipoDoc, riga.errore, QStringLiteral(""));
     return valoreMG_TIPODOC(riga.valore, selettore);
 }
 
@@ -140,7 +139,8 @@ Risultato<std::optional<QSqlRecord>> rigaCA_CAUMAG(const ContestoHost& contesto,
                                                    const QString& codiceCausale) {
     return contesto.archiviComuni().primaRiga(
         QStringLiteral("SELECT Cod_Caumag, ind_qta_esistenza, des_caumag, ind_controparte, "
-                       "ind_funz_caumag, ind_tipo_caum FROM CA_CAUMAG WHERE Cod_Caumag = ?"),
+                       "ind_funz_caumag, ind_tipo_caum FROM %1 WHERE Cod_Caumag = ?")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_CAUMAG"))),
         {codiceCausale});
 }
 
@@ -181,7 +181,6 @@ Lettura<QVariant> Leggi_CA_CAUMAG(const ContestoHost& contesto, const QString& c
                                   qint16 selettore) {
     const auto riga = rigaCA_CAUMAG(contesto, codiceCausale);
     if (!riga.ok())
-        return erroreLettura<QVariant>(contesto.dialoghi, kLeggiCausale, riga.errore,
-                                       QStringLiteral(""));
+        return erroreLettura<QVariant>(contesto, kLeggiCausale, riga.errore, QStringLiteral(""));
     return valoreCA_CAUMAG(riga.valore, selettore);
 }

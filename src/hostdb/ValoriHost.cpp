@@ -1,6 +1,7 @@
 #include "hostdb/ValoriHost.h"
 
 #include "core/Formattazione.h"
+#include "hostdb/ContestoHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 
@@ -68,9 +69,14 @@ double arrotondaDueDecimali(double valore) {
     return Arrotonda_Due_Decimali(valore);
 }
 
-qint16 riporta(Dialoghi& dialoghi, const QString& routine, const DbError& errore) {
-    dialoghi.erroreSub(routine, errore);
+qint16 riporta(Db& db, Dialoghi& dialoghi, const QString& routine, const DbError& errore) {
+    db.segnalaFuoriTransazione(
+        [&dialoghi, routine, errore] { dialoghi.erroreSub(routine, errore); });
     return Esito::kErroreDb;
+}
+
+qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbError& errore) {
+    return riporta(contesto.connessioneDelleSegnalazioni(), contesto.dialoghi, routine, errore);
 }
 
 } // namespace ValoriHost

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Dialoghi;
+struct ContestoHost;
 
 // The text forms in which the readers hand out the host's column values, and the few steps
 // that every reader shares.
@@ -35,13 +36,19 @@ double numeroIniziale(const QString& testo);
 // At most two decimals, a half rounded away from zero.
 double arrotondaDueDecimali(double valore);
 
-// Shows the error report of the routine and gives the error result.
-qint16 riporta(Dialoghi& dialoghi, const QString& routine, const DbError& errore);
+// The error report of the routine; gives the error result. Outside a transaction it is shown
+// at once; inside one of the connection it is shown after the rollback, and the transaction
+// can no longer commit (Db::segnalaFuoriTransazione): no message waits on the user while the
+// posting holds its locks.
+qint16 riporta(Db& db, Dialoghi& dialoghi, const QString& routine, const DbError& errore);
+// The same for a reader or writer of the host tables: the transaction is the company
+// connection's, or the common archives' when only they have one.
+qint16 riporta(const ContestoHost& contesto, const QString& routine, const DbError& errore);
 
 template <typename T>
-Lettura<T> erroreLettura(Dialoghi& dialoghi, const QString& routine, const DbError& errore,
-                         T valore = T{}) {
-    return Lettura<T>{riporta(dialoghi, routine, errore), std::move(valore)};
+Lettura<T> erroreLettura(const ContestoHost& contesto, const QString& routine,
+                         const DbError& errore, T valore = T{}) {
+    return Lettura<T>{riporta(contesto, routine, errore), std::move(valore)};
 }
 
 } // namespace ValoriHost

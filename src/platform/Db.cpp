@@ -39,7 +39,10 @@ Db::Db(Db&& other) noexcept
       nomeDatabase_(std::move(other.nomeDatabase_)), file_(std::move(other.file_)),
       dialetto_(other.dialetto_), profondita_(std::exchange(other.profondita_, 0)),
       soloAnnullamento_(std::exchange(other.soloAnnullamento_, false)),
-      idTransazione_(std::exchange(other.idTransazione_, 0)) {}
+      persa_(std::exchange(other.persa_, {})),
+      idTransazione_(std::exchange(other.idTransazione_, 0)),
+      attesaBlocchiMs_(other.attesaBlocchiMs_),
+      segnalazioni_(std::exchange(other.segnalazioni_, {})) {}
 
 Db& Db::operator=(Db&& other) noexcept {
     if (this != &other) {
@@ -50,13 +53,31 @@ Db& Db::operator=(Db&& other) noexcept {
         dialetto_ = other.dialetto_;
         profondita_ = std::exchange(other.profondita_, 0);
         soloAnnullamento_ = std::exchange(other.soloAnnullamento_, false);
+        persa_ = std::exchange(other.persa_, {});
         idTransazione_ = std::exchange(other.idTransazione_, 0);
+        attesaBlocchiMs_ = other.attesaBlocchiMs_;
+        segnalazioni_ = std::exchange(other.segnalazioni_, {});
     }
     return *this;
 }
 
 DbError Db::erroreDi(const QSqlError& errore) const {
     return DbError::da(errore, !dialetto_.incorporato());
+}
+
+DbError Db::erroreIstruzione(const QSqlError& errore) {
+    const DbError e = erroreDi(errore);
+    if (e.tipo == DbError::Tipo::TransazionePersa)
+        transazionePersa(e);
+    return e;
+}
+
+void Db::transazionePersa(const DbError& errore) {
+    if (profondita_ == 0)
+        return;
+    soloAnnullamento_ = true;
+    if (persa_.ok())
+        persa_ = errore;
 }
 
 bool Db::motoreIncorporato(const QString& nomeServer) {
@@ -68,6 +89,18 @@ QString Db::fileIncorporato(const QString& nomeServer, const QString& nomeDataba
     return QDir(cartella).absoluteFilePath(nomeDatabase + QStringLiteral(".sqlite"));
 }
 
+QString Db::stringaOdbc(const SpecificaConnessione& specifica) {
+    QString conn = QStringLiteral("DRIVER=%1;SERVER=%2;DATABASE=%3;")
+                       .arg(valoreOdbc(specifica.driverOdbc), valoreOdbc(specifica.nomeServer),
+                            valoreOdbc(specifica.nomeDatabase));
+    if (specifica.sicurezzaIntegrata)
+        conn += QStringLiteral("Trusted_Connection=yes;");
+    else
+        conn += QStringLiteral("UID=%1;PWD=%2;")
+                    .arg(valoreOdbc(specifica.utente), valoreOdbc(specifica.password));
+    return conn + QStringLiteral("MARS_Connection=Yes;");
+}
+
 DbError Db::apri(const SpecificaConnessione& specifica) {
     if (aperta())
         return DbError::di(DbError::Tipo::Altro, QStringLiteral("3705"),
@@ -75,6 +108,7 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
     chiudi();
     nomeConnessione_ = nuovoNomeConnessione();
     nomeDatabase_ = specifica.nomeDatabase;
+    attesaBlocchiMs_ = specifica.attesaBlocchiSecondi * 1000;
 
     if (motoreIncorporato(specifica.nomeServer)) {
         dialetto_ = SqlDialect(SqlDialect::Motore::Incorporato);
@@ -87,20 +121,12 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
         }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConnessione_);
         db.setDatabaseName(QStringLiteral("file:") + file_ + QStringLiteral("?mode=rw"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(60000));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     } else {
         dialetto_ = SqlDialect(SqlDialect::Motore::SqlServer);
         file_.clear();
-        QString conn = QStringLiteral("DRIVER=%1;SERVER=%2;DATABASE=%3;")
-                           .arg(valoreOdbc(specifica.driverOdbc), valoreOdbc(specifica.nomeServer),
-                                valoreOdbc(specifica.nomeDatabase));
-        if (specifica.sicurezzaIntegrata)
-            conn += QStringLiteral("Trusted_Connection=yes;");
-        else
-            conn += QStringLiteral("UID=%1;PWD=%2;")
-                        .arg(valoreOdbc(specifica.utente), valoreOdbc(specifica.password));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nomeConnessione_);
-        db.setDatabaseName(conn);
+        db.setDatabaseName(stringaOdbc(specifica));
         db.setConnectOptions(
             QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(specifica.timeoutSecondi));
     }
@@ -114,11 +140,14 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
         chiudi();
         return errore;
     }
-    if (dialetto_.incorporato()) {
-        // Checks that the file really is a database before anyone relies on it.
-        QSqlQuery prova(db);
-        if (!prova.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-            const DbError errore = erroreDi(prova.lastError());
+    QStringList prime = dialetto_.apertura(attesaBlocchiMs_);
+    // Checks that the file really is a database before anyone relies on it.
+    if (dialetto_.incorporato())
+        prime.prepend(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    for (const QString& sql : prime) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            const DbError errore = erroreDi(q.lastError());
             chiudi();
             return errore;
         }
@@ -130,6 +159,7 @@ void Db::chiudi() {
     if (nomeConnessione_.isEmpty())
         return;
     {
+        // Closing drops an open transaction: it rolls back.
         QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
         if (db.isOpen())
             db.close();
@@ -137,7 +167,10 @@ void Db::chiudi() {
     QSqlDatabase::removeDatabase(nomeConnessione_);
     nomeConnessione_.clear();
     profondita_ = 0;
+    soloAnnullamento_ = false;
+    persa_ = {};
     idTransazione_ = 0;
+    eseguiSegnalazioni();
 }
 
 bool Db::aperta() const {
@@ -164,9 +197,13 @@ Risultato<QSqlQuery> Db::prepara(const QString& sql) {
                                QStringLiteral("La connessione al database è chiusa."));
         return r;
     }
+    if (!persa_.ok()) {
+        r.errore = persa_;
+        return r;
+    }
     r.valore.setForwardOnly(true);
     if (!r.valore.prepare(sql))
-        r.errore = erroreDi(r.valore.lastError());
+        r.errore = erroreIstruzione(r.valore.lastError());
     return r;
 }
 
@@ -177,7 +214,7 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     if (!q.valore.exec())
-        return {0, erroreDi(q.valore.lastError())};
+        return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
 }
 
@@ -190,7 +227,7 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
         q.valore.bindValue(nome, perMotore(it.value()));
     }
     if (!q.valore.exec())
-        return {0, erroreDi(q.valore.lastError())};
+        return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
 }
 
@@ -202,12 +239,12 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     if (!q.valore.exec())
-        return erroreDi(q.valore.lastError());
+        return erroreIstruzione(q.valore.lastError());
     while (q.valore.next()) {
         if (!perRiga(q.valore.record()))
             break;
     }
-    return erroreDi(q.valore.lastError());
+    return erroreIstruzione(q.valore.lastError());
 }
 
 Risultato<QList<QSqlRecord>> Db::righe(const QString& sql, const Parametri& parametri) {
@@ -264,6 +301,7 @@ DbError Db::inizia() {
     }
     profondita_ = 1;
     soloAnnullamento_ = false;
+    persa_ = {};
     static std::atomic<quint64> ultimaTransazione{0};
     idTransazione_ = ++ultimaTransazione;
     return {};
@@ -273,31 +311,35 @@ DbError Db::conferma() {
     if (profondita_ == 0)
         return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
                            QStringLiteral("Nessuna transazione aperta da confermare."));
-    if (--profondita_ > 0)
+    if (profondita_ > 1) {
+        --profondita_;
         return {};
-    idTransazione_ = 0;
-    QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
-    if (soloAnnullamento_) {
-        ++profondita_;
-        annulla();
-        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                           QStringLiteral("La transazione è stata annullata."));
     }
+    if (soloAnnullamento_) {
+        const DbError persa = persa_;
+        annulla();
+        return persa.ok() ? DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                                        QStringLiteral("La transazione è stata annullata."))
+                          : persa;
+    }
+    QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
+    DbError errore;
     if (dialetto_.incorporato()) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("COMMIT"))) {
-            const DbError errore = erroreDi(q.lastError());
+            errore = erroreDi(q.lastError());
             q.exec(QStringLiteral("ROLLBACK"));
-            return errore;
         }
-        return {};
-    }
-    if (!db.commit()) {
-        const DbError errore = erroreDi(db.lastError());
+    } else if (!db.commit()) {
+        errore = erroreDi(db.lastError());
         db.rollback();
-        return errore;
     }
-    return {};
+    profondita_ = 0;
+    soloAnnullamento_ = false;
+    persa_ = {};
+    idTransazione_ = 0;
+    eseguiSegnalazioni();
+    return errore;
 }
 
 void Db::annulla() {
@@ -309,6 +351,7 @@ void Db::annulla() {
         return;
     }
     soloAnnullamento_ = false;
+    persa_ = {};
     idTransazione_ = 0;
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     if (dialetto_.incorporato()) {
@@ -317,6 +360,54 @@ void Db::annulla() {
     } else {
         db.rollback();
     }
+    eseguiSegnalazioni();
+}
+
+void Db::annullaTutto() {
+    if (profondita_ == 0)
+        return;
+    profondita_ = 1;
+    annulla();
+}
+
+DbError Db::bloccaRisorsa(const QString& nome, const QString& nomeDatabase) {
+    if (profondita_ == 0)
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Il blocco di ") + nome +
+                               QStringLiteral(" richiede una transazione aperta."));
+    const QString sql = dialetto_.bloccoRisorsa(nomeDatabase, attesaBlocchiMs_);
+    if (sql.isEmpty())
+        return {};
+    const auto esito = scalare(sql, {nome});
+    if (!esito.ok())
+        return esito.errore;
+    const int codice = esito.valore ? esito.valore->toInt() : -999;
+    if (codice >= 0)
+        return {};
+    // -1 not granted in time, -2 cancelled, -3 deadlock victim, -999 a wrong call.
+    const DbError errore = DbError::di(
+        codice == -999 ? DbError::Tipo::Altro : DbError::Tipo::TransazionePersa,
+        QString::number(codice),
+        QStringLiteral("Il blocco di ") + nome + QStringLiteral(" non è stato ottenuto."));
+    if (errore.tipo == DbError::Tipo::TransazionePersa)
+        transazionePersa(errore);
+    return errore;
+}
+
+void Db::segnalaFuoriTransazione(std::function<void()> segnalazione) {
+    if (profondita_ == 0) {
+        segnalazione();
+        return;
+    }
+    soloAnnullamento_ = true;
+    segnalazioni_.push_back(std::move(segnalazione));
+}
+
+void Db::eseguiSegnalazioni() {
+    // Taken first: a report may start another transaction on this connection.
+    const auto segnalazioni = std::exchange(segnalazioni_, {});
+    for (const auto& segnalazione : segnalazioni)
+        segnalazione();
 }
 
 QString Db::testo(const QVariant& valore) {
@@ -336,10 +427,18 @@ QDate Db::data(const QVariant& valore) {
 
 Transazione::Transazione(Db& db) : db_(db), errore_(db.inizia()) {
     chiusa_ = !errore_.ok();
+    if (!chiusa_) {
+        id_ = db_.transazioneCorrente();
+        livello_ = db_.profondita();
+    }
 }
 
 Transazione::~Transazione() {
-    if (!chiusa_)
+    if (chiusa_ || db_.transazioneCorrente() != id_)
+        return; // already ended, or ended with the one it belonged to
+    if (db_.profondita() > livello_)
+        db_.annullaTutto(); // one inside it outlived it
+    else if (db_.profondita() == livello_)
         db_.annulla();
 }
 
@@ -349,6 +448,19 @@ DbError Transazione::conferma() {
                                           QStringLiteral("Transazione già chiusa."))
                             : errore_;
     chiusa_ = true;
+    if (db_.transazioneCorrente() != id_ || db_.profondita() < livello_) {
+        errore_ = DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                              QStringLiteral("La transazione è già terminata."));
+        return errore_;
+    }
+    if (db_.profondita() > livello_) {
+        // Committing now would keep half of the inner one's work: nothing is kept.
+        db_.annullaTutto();
+        errore_ = DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                              QStringLiteral("Conferma con una transazione interna ancora aperta: "
+                                             "la transazione è stata annullata."));
+        return errore_;
+    }
     errore_ = db_.conferma();
     return errore_;
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Where and how a connection goes: the server name picks the engine. "sqlite:<folder>" is the
 // embedded engine (database X is the file <folder>/X.sqlite); any other name is a SQL Server
@@ -22,6 +23,8 @@ struct SpecificaConnessione {
     QString password;
     QString driverOdbc = QStringLiteral("FreeTDS");
     int timeoutSecondi = 25;
+    // A statement that waits longer for a lock fails, and its transaction is lost.
+    int attesaBlocchiSecondi = 60;
 };
 
 template <typename T> struct Risultato {
@@ -49,6 +52,9 @@ public:
     static bool motoreIncorporato(const QString& nomeServer);
     // The file of a database of the embedded engine.
     static QString fileIncorporato(const QString& nomeServer, const QString& nomeDatabase);
+    // The ODBC connection string of a SQL Server. It asks for multiple active result sets,
+    // since scorri() runs statements on the connection while its own query is still open.
+    static QString stringaOdbc(const SpecificaConnessione& specifica);
 
     DbError apri(const SpecificaConnessione& specifica);
     void chiudi();
@@ -79,10 +85,27 @@ public:
     DbError inizia();
     DbError conferma();
     void annulla();
+    // Rolls back the open transaction whatever its depth.
+    void annullaTutto();
     bool inTransazione() const { return profondita_ > 0; }
+    int profondita() const { return profondita_; }
     // The open outermost transaction, unique in the run; 0 outside a transaction. What was
     // read inside one is known only while the same one is open (it may still roll back).
     quint64 transazioneCorrente() const { return idTransazione_; }
+
+    // The exclusive lock of a named resource (a counter, a progress record) until the open
+    // transaction ends, for a caller that reads a row and stores it again before then: a
+    // second workstation asking for the same name waits. SQL Server: an application lock in
+    // nomeDatabase ("" for this connection's own), besides the row lock of the read
+    // (SqlDialect::bloccoRiga); embedded engine: nothing to take, the transaction already
+    // holds the write lock. An error outside a transaction; a lock not granted in time loses
+    // the transaction.
+    DbError bloccaRisorsa(const QString& nome, const QString& nomeDatabase = QString());
+
+    // The report of an error: outside a transaction it runs at once. Inside one it waits
+    // until the transaction has rolled back, so that no message waits on the user while
+    // locks are held; the transaction is then marked to roll back (a commit fails).
+    void segnalaFuoriTransazione(std::function<void()> segnalazione);
 
     static QString testo(const QVariant& valore); // Null reads as ""
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
@@ -91,6 +114,10 @@ private:
     Risultato<QSqlQuery> prepara(const QString& sql);
     QVariant perMotore(const QVariant& valore) const;
     DbError erroreDi(const QSqlError& errore) const;
+    // The error of a statement; a lost transaction marks the open one to roll back.
+    DbError erroreIstruzione(const QSqlError& errore);
+    void transazionePersa(const DbError& errore);
+    void eseguiSegnalazioni();
 
     QString nomeConnessione_;
     QString nomeDatabase_;
@@ -98,14 +125,19 @@ private:
     SqlDialect dialetto_;
     int profondita_ = 0;
     bool soloAnnullamento_ = false; // an inner transaction failed: roll back at the end
+    DbError persa_; // the server gave up the open transaction: no statement runs until its end
     quint64 idTransazione_ = 0;
+    int attesaBlocchiMs_ = 60000;
+    std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
 };
 
 // One posting: everything written between the start and commit() is kept whole or not at
 // all. On the embedded engine it takes the write lock at once (BEGIN IMMEDIATE), so a number
 // read inside it (MAX + 1) stays ours until commit; on SQL Server the readers of a number add
-// SqlDialect::bloccoNumerazione() to the table they read. A Transazione inside another joins
-// it. Not committed when it goes out of scope: rolled back.
+// SqlDialect::bloccoNumerazione() to the table they read, and the readers of a counter take
+// Db::bloccaRisorsa() first. A Transazione inside another joins it; it remembers its depth,
+// and committing it while one inside it is still open is an error that rolls everything back.
+// Not committed when it goes out of scope: rolled back.
 class Transazione {
 public:
     explicit Transazione(Db& db);
@@ -120,5 +152,7 @@ public:
 private:
     Db& db_;
     DbError errore_;
+    quint64 id_ = 0;  // the outermost transaction it belongs to
+    int livello_ = 0; // its depth in it
     bool chiusa_ = false;
 };

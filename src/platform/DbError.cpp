@@ -8,6 +8,8 @@
 
 namespace {
 
+using Tipo = DbError::Tipo;
+
 bool contains(const QString& text, std::initializer_list<const char*> needles) {
     for (const char* needle : needles) {
         if (text.contains(QLatin1String(needle), Qt::CaseInsensitive))
@@ -16,58 +18,144 @@ bool contains(const QString& text, std::initializer_list<const char*> needles) {
     return false;
 }
 
-int firstNumber(const QString& text) {
+// Every number of a native error code: one, or one per diagnostic record ("2627;3621").
+QList<int> numbers(const QString& text) {
     static const QRegularExpression number(QStringLiteral("-?\\d+"));
-    const auto match = number.match(text);
-    return match.hasMatch() ? match.captured().toInt() : 0;
+    QList<int> found;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        found.append(it.next().captured().toInt());
+    return found;
 }
 
-DbError::Tipo classify(const QSqlError& error, bool sqlServer) {
-    const QString text = error.databaseText() + u' ' + error.driverText();
-    const int code = sqlServer ? firstNumber(error.nativeErrorCode()) : 0;
-
-    // SQL Server native numbers (through ODBC).
+Tipo sqlServerNumber(int code) {
     switch (code) {
     case 208:
-        return DbError::Tipo::TabellaMancante;
+        return Tipo::TabellaMancante;
     case 207:
-        return DbError::Tipo::ColonnaMancante;
+        return Tipo::ColonnaMancante;
     case 2714:
     case 1913:
     case 1779:
     case 2705:
-        return DbError::Tipo::OggettoEsistente;
+        return Tipo::OggettoEsistente;
     case 2627:
     case 2601:
-    case 547:
+        return Tipo::ChiaveDuplicata;
     case 515:
-        return DbError::Tipo::VincoloViolato;
+        return Tipo::ValoreNonAmmesso;
+    case 1205: // deadlock victim
+    case 1222: // lock request timed out
+    case 3930: // the transaction can no longer write
+    case 3998: // uncommittable transaction at the end of the batch
+        return Tipo::TransazionePersa;
     case 8152: // a value longer than its column: not a duplicate, a real failure
-        return DbError::Tipo::Altro;
+        return Tipo::Altro;
     case 4060:
     case 18456:
     case 17:
     case 53:
-        return DbError::Tipo::NonRaggiungibile;
+        return Tipo::NonRaggiungibile;
     default:
-        break;
+        return Tipo::Nessuno; // not known by number
     }
-    // SQLite messages.
-    if (contains(text, {"no such table", "Invalid object name"}))
-        return DbError::Tipo::TabellaMancante;
-    if (contains(text, {"no such column", "has no column named", "Invalid column name"}))
-        return DbError::Tipo::ColonnaMancante;
-    if (contains(text, {"already exists", "duplicate column name"}))
-        return DbError::Tipo::OggettoEsistente;
-    if (contains(text, {"CHECK constraint failed: length"}))
-        return DbError::Tipo::Altro; // too long for its column: a real failure
+}
+
+// 547 is both the foreign key and the CHECK refusal: its text tells which.
+Tipo sqlServer547(const QString& text) {
+    return contains(text, {"CHECK constraint"}) ? Tipo::ValoreNonAmmesso : Tipo::RiferimentoViolato;
+}
+
+// The driver may hand only the last record's number (3621, "The statement has been
+// terminated."): the server's own texts then name the kind.
+Tipo sqlServerText(const QString& text) {
     if (contains(text,
-                 {"constraint failed", "UNIQUE constraint", "must be unique", "duplicate key"}))
-        return DbError::Tipo::VincoloViolato;
+                 {"deadlocked on", "Lock request time out period exceeded",
+                  "Uncommittable transaction", "The current transaction cannot be committed"}))
+        return Tipo::TransazionePersa;
+    if (contains(text, {"Violation of PRIMARY KEY constraint", "Violation of UNIQUE KEY constraint",
+                        "Cannot insert duplicate key"}))
+        return Tipo::ChiaveDuplicata;
+    if (contains(text, {"conflicted with the FOREIGN KEY", "conflicted with the REFERENCE"}))
+        return Tipo::RiferimentoViolato;
+    if (contains(text, {"conflicted with the CHECK constraint", "Cannot insert the value NULL"}))
+        return Tipo::ValoreNonAmmesso;
+    return Tipo::Nessuno;
+}
+
+Tipo sqlServer(const QSqlError& error, const QString& text) {
+    const QList<int> codes = numbers(error.nativeErrorCode());
+    // A lost transaction outweighs whatever else the batch reported.
+    for (int code : codes) {
+        if (sqlServerNumber(code) == Tipo::TransazionePersa)
+            return Tipo::TransazionePersa;
+    }
+    for (int code : codes) {
+        if (code == 547)
+            return sqlServer547(text);
+        if (const Tipo tipo = sqlServerNumber(code); tipo != Tipo::Nessuno)
+            return tipo;
+    }
+    return sqlServerText(text);
+}
+
+// SQLite extended result codes.
+Tipo sqliteCode(int code) {
+    switch (code) {
+    case 1555: // SQLITE_CONSTRAINT_PRIMARYKEY
+    case 2067: // SQLITE_CONSTRAINT_UNIQUE
+    case 2579: // SQLITE_CONSTRAINT_ROWID
+        return Tipo::ChiaveDuplicata;
+    case 787: // SQLITE_CONSTRAINT_FOREIGNKEY
+        return Tipo::RiferimentoViolato;
+    case 1299: // SQLITE_CONSTRAINT_NOTNULL
+    case 275:  // SQLITE_CONSTRAINT_CHECK
+    case 3091: // SQLITE_CONSTRAINT_DATATYPE
+        return Tipo::ValoreNonAmmesso;
+    case 5:   // SQLITE_BUSY: the lock was not granted within the busy timeout
+    case 261: // SQLITE_BUSY_RECOVERY
+    case 517: // SQLITE_BUSY_SNAPSHOT
+        return Tipo::TransazionePersa;
+    default:
+        return Tipo::Nessuno;
+    }
+}
+
+Tipo sqliteText(const QString& text) {
+    if (contains(text, {"UNIQUE constraint", "PRIMARY KEY constraint", "must be unique"}))
+        return Tipo::ChiaveDuplicata;
+    if (contains(text, {"FOREIGN KEY constraint"}))
+        return Tipo::RiferimentoViolato;
+    if (contains(text, {"NOT NULL constraint", "CHECK constraint"}))
+        return Tipo::ValoreNonAmmesso;
+    if (contains(text, {"database is locked"}))
+        return Tipo::TransazionePersa;
+    return Tipo::Nessuno;
+}
+
+Tipo classify(const QSqlError& error, bool isSqlServer) {
+    const QString text = error.databaseText() + u' ' + error.driverText();
+    // The embedded engine checks the width of a text column with a CHECK: too long for its
+    // column is a real failure, as SQL Server's 8152, never a refused value of the class.
+    if (contains(text, {"CHECK constraint failed: length"}))
+        return Tipo::Altro;
+    const Tipo perNumero =
+        isSqlServer ? sqlServer(error, text) : sqliteCode(error.nativeErrorCode().toInt());
+    if (perNumero != Tipo::Nessuno)
+        return perNumero;
+    if (!isSqlServer) {
+        if (const Tipo perTesto = sqliteText(text); perTesto != Tipo::Nessuno)
+            return perTesto;
+    }
+    if (contains(text, {"no such table", "Invalid object name"}))
+        return Tipo::TabellaMancante;
+    if (contains(text, {"no such column", "has no column named", "Invalid column name"}))
+        return Tipo::ColonnaMancante;
+    if (contains(text, {"already exists", "duplicate column name"}))
+        return Tipo::OggettoEsistente;
     if (error.type() == QSqlError::ConnectionError ||
         contains(text, {"unable to open database", "08001", "Login timeout", "not open"}))
-        return DbError::Tipo::NonRaggiungibile;
-    return DbError::Tipo::Altro;
+        return Tipo::NonRaggiungibile;
+    return Tipo::Altro;
 }
 
 } // namespace

@@ -38,15 +38,44 @@ QString SqlDialect::bloccoNumerazione(const QString& tabella) const {
     return tabella + QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
 }
 
+QString SqlDialect::bloccoRiga(const QString& tabella) const {
+    if (incorporato())
+        return tabella;
+    return tabella + QStringLiteral(" WITH (UPDLOCK, ROWLOCK)");
+}
+
+QString SqlDialect::bloccoRisorsa(const QString& nomeDatabase, int attesaMs) const {
+    if (incorporato())
+        return {};
+    // Counts off so that the result of the procedure is the first thing the batch returns.
+    return QStringLiteral("SET NOCOUNT ON; DECLARE @esito int; EXEC @esito = %1sp_getapplock "
+                          "@Resource = ?, @LockMode = 'Exclusive', @LockOwner = 'Transaction', "
+                          "@LockTimeout = %2; SET NOCOUNT OFF; SELECT @esito")
+        .arg(nomeDatabase.isEmpty() ? QString()
+                                    : nomeSqlServer(nomeDatabase) + QStringLiteral(".sys."),
+             QString::number(attesaMs));
+}
+
+QStringList SqlDialect::apertura(int attesaMs) const {
+    if (incorporato())
+        return {QStringLiteral("PRAGMA busy_timeout = %1").arg(attesaMs),
+                QStringLiteral("PRAGMA foreign_keys = ON")};
+    return {QStringLiteral("SET LOCK_TIMEOUT %1").arg(attesaMs)};
+}
+
 QString SqlDialect::tabellaComune(const QString& nomeDbAzienda, const QString& nomeDbComune,
                                   const QString& tabella) const {
     if (nomeDbComune == nomeDbAzienda)
         return tabella;
     if (incorporato())
         return identificatore(nomeDbComune) + u'.' + tabella;
-    QString nome = nomeDbComune;
-    nome.replace(u']', QStringLiteral("]]"));
-    return QStringLiteral("[%1].dbo.%2").arg(nome, tabella);
+    return nomeSqlServer(nomeDbComune) + QStringLiteral(".dbo.") + tabella;
+}
+
+QString SqlDialect::nomeSqlServer(const QString& nome) {
+    QString quoted = nome;
+    quoted.replace(u']', QStringLiteral("]]"));
+    return u'[' + quoted + u']';
 }
 
 QString SqlDialect::creaTabellaSeManca(const QString& tabella, const QStringList& colonne) const {

@@ -26,6 +26,18 @@ public:
     // The table with the hint that keeps the rows read until the transaction ends; used by
     // the readers of a number to hand out (MAX + 1).
     QString bloccoNumerazione(const QString& tabella) const;
+    // The table with the hint that locks, until the transaction ends, the rows read for a
+    // later update (the row lock the host's programs honour), and only those rows.
+    QString bloccoRiga(const QString& tabella) const;
+    // The statement that takes the exclusive lock of a named resource (the one bound
+    // parameter) until the transaction ends, waiting at most attesaMs; it gives one value,
+    // the server's result (0 or 1 granted, below 0 refused). nomeDatabase: where the lock
+    // lives, "" for the connection's own database. Empty on the embedded engine, whose
+    // transactions hold the write lock of the database from their start.
+    QString bloccoRisorsa(const QString& nomeDatabase, int attesaMs) const;
+    // What a new connection runs first: how long a statement waits for a lock before it
+    // fails, and the checks of declared foreign keys on the embedded engine.
+    QStringList apertura(int attesaMs) const;
 
     // A common-archives table named inside a query on the company connection.
     QString tabellaComune(const QString& nomeDbAzienda, const QString& nomeDbComune,
@@ -47,5 +59,7 @@ public:
     static QString identificatore(const QString& nome); // quoted as a name
 
 private:
+    static QString nomeSqlServer(const QString& nome); // [nome], "]" doubled
+
     Motore motore_;
 };

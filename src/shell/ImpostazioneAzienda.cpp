@@ -132,7 +132,7 @@ int Crea_Causali_Su_MG_TIPODOC(StatoSuite& stato, const QString& fileScript) {
 void Inserisci_Righe_Su_AZ_COM(StatoSuite& stato, const QString& fileScript) {
     const auto perRiga = [&](const QString& istruzione, qint64 numeroRiga) {
         const auto esito = stato.connessioni.comune().esegui(istruzione);
-        if (!esito.ok() && esito.errore.tipo != DbError::Tipo::VincoloViolato)
+        if (!esito.ok() && !esito.errore.integrita())
             erroreScript(stato.dialoghi, esito.errore.numero, esito.errore.descrizione,
                          rigaScript(fileScript, numeroRiga));
     };

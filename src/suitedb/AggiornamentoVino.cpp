@@ -48,8 +48,7 @@ QStringList righeScript(const QByteArray& contenuto) {
 }
 
 bool giaPresente(const DbError& errore) {
-    return errore.tipo == DbError::Tipo::VincoloViolato ||
-           errore.tipo == DbError::Tipo::OggettoEsistente;
+    return errore.integrita() || errore.tipo == DbError::Tipo::OggettoEsistente;
 }
 
 struct RifiutoScript {

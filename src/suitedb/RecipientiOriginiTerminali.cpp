@@ -166,7 +166,9 @@ qint16 Leggi_ID_XX_TAB_ACCISE(ContestoSuite& contesto, const QString& codNaz, co
         {codNaz, tpVino, riferimento});
     if (!r.ok()) {
         if (r.errore.tipo == DbError::Tipo::TabellaMancante) {
-            contesto.dialoghi.critico(kMessaggioTabellaAcciseMancante);
+            Dialoghi& dialoghi = contesto.dialoghi;
+            contesto.azienda.segnalaFuoriTransazione(
+                [&dialoghi] { dialoghi.critico(kMessaggioTabellaAcciseMancante); });
             return 2;
         }
         return TestiSuite::riporta(contesto, QStringLiteral("Leggi_ID_XX_TAB_ACCISE"), r.errore);

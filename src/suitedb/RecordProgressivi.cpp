@@ -57,6 +57,23 @@ struct Selezione {
     std::optional<QSqlRecord> riga;
 };
 
+// How a reader reads its record.
+enum class ModoLettura { Semplice, PerAggiornare };
+
+// The record's lock, taken first by a read for update (inside the caller's transaction).
+DbError blocca(ContestoSuite& contesto, ModoLettura lettura, const QString& tabella,
+               const QStringList& chiave) {
+    if (lettura == ModoLettura::Semplice)
+        return {};
+    return contesto.azienda.bloccaRisorsa(tabella + u':' + chiave.join(u'|'));
+}
+
+// The table as the reader names it: with the row lock in a read for update.
+QString tabellaLetta(ContestoSuite& contesto, ModoLettura lettura, const QString& tabella) {
+    return lettura == ModoLettura::Semplice ? tabella
+                                            : contesto.azienda.dialetto().bloccoRiga(tabella);
+}
+
 Selezione seleziona(ContestoSuite& contesto, const QString& routine, const QString& sql,
                     const Parametri& chiave, qint16 (*creatore)(ContestoSuite&)) {
     auto r = contesto.azienda.primaRiga(sql, chiave);
@@ -164,28 +181,39 @@ bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QStrin
     return ok;
 }
 
-qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
-                             const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
-                             qint16& prg_pag, QString& dat_ult_st) {
+namespace {
+
+qint16 leggiRegLutem(ContestoSuite& contesto, ModoLettura lettura, const QString& cod_registro,
+                     const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
+                     qint16& prg_pag, QString& dat_ult_st) {
     const QString routine = QStringLiteral("Leggi_XX_PRO_REGLUTEM");
+    const QString tabella = QStringLiteral("XX_PRO_REGLUTEM");
+    if (const DbError errore = blocca(contesto, lettura, tabella,
+                                      {cod_registro, cod_dep, QString::number(num_esercizio)}))
+        return TestiSuite::riporta(contesto, routine, errore);
     const Selezione s =
         seleziona(contesto, routine,
-                  QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st FROM XX_PRO_REGLUTEM "
-                                 "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
+                  QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st FROM %1 "
+                                 "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?")
+                      .arg(tabellaLetta(contesto, lettura, tabella)),
                   {cod_registro, cod_dep, num_esercizio}, Crea_Tabelle_Q_Lutem);
     if (!s.riga)
         return s.esito;
     return leggiRigaPaginaData(contesto, routine, *s.riga, prg_riga, prg_pag, dat_ult_st);
 }
 
-qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
-                           const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
-                           QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa) {
+qint16 leggiAccise(ContestoSuite& contesto, ModoLettura lettura, const QString& cod_registro,
+                   const QString& cod_dep, qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st,
+                   double& val_cau_iniz, double& val_cau_ult_stampa) {
     const QString routine = QStringLiteral("Leggi_XX_PRO_ACCISE");
+    const QString tabella = QStringLiteral("XX_PRO_ACCISE");
+    if (const DbError errore = blocca(contesto, lettura, tabella, {cod_registro, cod_dep}))
+        return TestiSuite::riporta(contesto, routine, errore);
     const Selezione s = seleziona(
         contesto, routine,
         QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st, val_cau_iniz, val_cau_ult_stampa "
-                       "FROM XX_PRO_ACCISE WHERE cod_registro = ? AND cod_dep = ?"),
+                       "FROM %1 WHERE cod_registro = ? AND cod_dep = ?")
+            .arg(tabellaLetta(contesto, lettura, tabella)),
         {cod_registro, cod_dep}, Crea_Tabelle_Accise);
     if (!s.riga)
         return s.esito;
@@ -196,6 +224,37 @@ qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
     val_cau_iniz = s.riga->value(QStringLiteral("val_cau_iniz")).toDouble();
     val_cau_ult_stampa = s.riga->value(QStringLiteral("val_cau_ult_stampa")).toDouble();
     return esito;
+}
+
+} // namespace
+
+qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
+                             const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
+                             qint16& prg_pag, QString& dat_ult_st) {
+    return leggiRegLutem(contesto, ModoLettura::Semplice, cod_registro, cod_dep, num_esercizio,
+                         prg_riga, prg_pag, dat_ult_st);
+}
+
+qint16 Leggi_XX_PRO_REGLUTEM_PerAggiornare(ContestoSuite& contesto, const QString& cod_registro,
+                                           const QString& cod_dep, qint16 num_esercizio,
+                                           qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st) {
+    return leggiRegLutem(contesto, ModoLettura::PerAggiornare, cod_registro, cod_dep, num_esercizio,
+                         prg_riga, prg_pag, dat_ult_st);
+}
+
+qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
+                           const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
+                           QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa) {
+    return leggiAccise(contesto, ModoLettura::Semplice, cod_registro, cod_dep, prg_riga, prg_pag,
+                       dat_ult_st, val_cau_iniz, val_cau_ult_stampa);
+}
+
+qint16 Leggi_XX_PRO_ACCISE_PerAggiornare(ContestoSuite& contesto, const QString& cod_registro,
+                                         const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
+                                         QString& dat_ult_st, double& val_cau_iniz,
+                                         double& val_cau_ult_stampa) {
+    return leggiAccise(contesto, ModoLettura::PerAggiornare, cod_registro, cod_dep, prg_riga,
+                       prg_pag, dat_ult_st, val_cau_iniz, val_cau_ult_stampa);
 }
 
 qint16 Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,

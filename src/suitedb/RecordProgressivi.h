@@ -27,14 +27,29 @@ bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QStrin
 
 // Readers: Esito 0 found, 1 no row (the outputs keep what they held, and a Null prg_riga
 // gives 1 too), 2 the table was missing and its creation failed, kErroreDb on a database
-// error (reported). A missing table is created (Crea_Tabelle_Q_Lutem, Crea_Tabelle_Accise)
-// and read again. The date comes back "dd/mm/yyyy", "" when none.
+// error (reported, after the rollback inside a transaction). A missing table is created
+// (Crea_Tabelle_Q_Lutem, Crea_Tabelle_Accise) and read again. The date comes back "dd/mm/yyyy", ""
+// when none.
 qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
                              const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
                              qint16& prg_pag, QString& dat_ult_st);
 qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
                            const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
                            QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa);
+
+// The same readers for a caller that stores the record again before its transaction ends
+// (a final print, the progress window): inside the caller's Transazione they take the
+// record's lock (Db::bloccaRisorsa, "XX_PRO_REGLUTEM:" or "XX_PRO_ACCISE:" and the key) and
+// read its row under the row lock, both held until the transaction ends, so that another
+// workstation's store cannot fall between the read and the store. Outside a transaction they
+// fail: kErroreDb, reported.
+qint16 Leggi_XX_PRO_REGLUTEM_PerAggiornare(ContestoSuite& contesto, const QString& cod_registro,
+                                           const QString& cod_dep, qint16 num_esercizio,
+                                           qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st);
+qint16 Leggi_XX_PRO_ACCISE_PerAggiornare(ContestoSuite& contesto, const QString& cod_registro,
+                                         const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
+                                         QString& dat_ult_st, double& val_cau_iniz,
+                                         double& val_cau_ult_stampa);
 
 // The greatest year of a register, of one depot or of all ("" as depot). Esito 1 and the
 // year unchanged when it has no row. Creates no table.

@@ -1,6 +1,7 @@
 #include "suitedb/SchemaSuite.h"
 
 #include "platform/SqlDialect.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ std::optional<bool> esiste(ContestoSuite& contesto, const QString& sql, const QS
                            const QString& routine) {
     const auto r = contesto.azienda.scalare(sql, {tabella});
     if (!r.ok()) {
-        contesto.dialoghi.erroreSub(routine, r.errore);
+        TestiSuite::riporta(contesto, routine, r.errore);
         return std::nullopt;
     }
     return r.valore && r.valore->toInt() > 0;
@@ -227,7 +228,7 @@ std::optional<bool> esiste(ContestoSuite& contesto, const QString& sql, const QS
 Passo esegui(ContestoSuite& contesto, const QString& sql, const QString& routine) {
     const auto r = contesto.azienda.esegui(sql);
     if (!r.ok()) {
-        contesto.dialoghi.erroreSub(routine, r.errore);
+        TestiSuite::riporta(contesto, routine, r.errore);
         return Passo::Errore;
     }
     return Passo::Fatto;

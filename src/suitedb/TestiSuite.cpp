@@ -5,7 +5,7 @@
 namespace TestiSuite {
 
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore) {
-    return ValoriHost::riporta(contesto.dialoghi, routine, errore);
+    return ValoriHost::riporta(contesto.azienda, contesto.dialoghi, routine, errore);
 }
 
 DbError nessunRecord(const QString& tabella, const QString& chiave) {

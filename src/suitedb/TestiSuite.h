@@ -7,7 +7,8 @@
 // Small steps that the readers and writers of the suite tables share.
 namespace TestiSuite {
 
-// Shows the error report of the routine; gives Esito::kErroreDb.
+// The error report of the routine, shown after the rollback inside a transaction
+// (ValoriHost::riporta); gives Esito::kErroreDb.
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore);
 // The failure of an update that found no row to change.
 DbError nessunRecord(const QString& tabella, const QString& chiave);

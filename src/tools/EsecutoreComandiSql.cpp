@@ -91,7 +91,7 @@ EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga
         Db& db = codice_ == QStringLiteral("COM") ? stato_.connessioni.comune()
                                                   : stato_.connessioni.azienda();
         const auto r = db.esegui(riga.testo);
-        if (r.errore.tipo == DbError::Tipo::VincoloViolato)
+        if (r.errore.integrita())
             ++esito.giaPresenti;
         else if (!r.ok())
             erroreRiga(r.errore.numero, r.errore.descrizione, numeroRiga, riga.testo);
@@ -109,7 +109,7 @@ EsecutoreComandiSql::eseguiIstruzione(const RigaComandi& riga, qint64 numeroRiga
     }
     const auto r = terza.db().esegui(riga.testo);
     terza.chiudi();
-    if (r.errore.tipo == DbError::Tipo::VincoloViolato)
+    if (r.errore.integrita())
         ++esito.giaPresenti;
     else if (!r.ok())
         stato_.dialoghi.erroreSub(kSub, r.errore);

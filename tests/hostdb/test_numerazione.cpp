@@ -282,3 +282,54 @@ TEST_F(Numerazione, TwoWorkstationsPostingAtTheSameTime) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Numerazione, ReaderErrorOfAPostingIsShownAfterTheRollbackWhileAnotherPosts) {
+    // The reader of the posting fails on a table the database has lost.
+    esegui(azienda, "DROP TABLE CO_DEFPIAC");
+    const QString worker = QCoreApplication::applicationDirPath() + "/numerazione_movimenti_worker";
+    bool inTransazione = true;
+    qint64 movimentiNostri = -1;
+    int esitoSeconda = -1;
+    dialoghi.allaVoce([&] {
+        inTransazione = azienda.inTransazione();
+        movimentiNostri =
+            conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_note = 'nostro'");
+        // While the report is on screen another workstation posts a movement.
+        QProcess seconda;
+        seconda.start(worker, {server(), "QAZI001", "1", "B"});
+        if (seconda.waitForFinished(20000))
+            esitoSeconda = seconda.exitCode();
+        else
+            seconda.kill();
+    });
+    {
+        Transazione registrazione(azienda);
+        ASSERT_TRUE(registrazione.ok());
+        ASSERT_EQ(numeraMovimento(contesto(), movimento()).valore, 1);
+        QString conto;
+        EXPECT_EQ(Legge_CO_DEFPIAC(contesto(), "1C30", conto), Esito::kErroreDb);
+        EXPECT_TRUE(dialoghi.voci().isEmpty());
+        // The posting stops here: it is rolled back.
+    }
+    EXPECT_TRUE(unErroreDi("Legge_CO_DEFPIAC"));
+    EXPECT_FALSE(inTransazione);
+    EXPECT_EQ(movimentiNostri, 0);
+    EXPECT_EQ(esitoSeconda, 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 1);
+    EXPECT_EQ(conta(azienda, "SELECT prg_movimento FROM MG_MOVMAGT WHERE des_note = 'B'"), 1);
+}
+
+TEST_F(Numerazione, PostingThatGoesOnAfterAReportedErrorCannotCommit) {
+    esegui(azienda, "DROP TABLE CO_DEFPIAC");
+    Transazione registrazione(azienda);
+    ASSERT_EQ(numeraMovimento(contesto(), movimento()).valore, 1);
+    QString conto;
+    Legge_CO_DEFPIAC(contesto(), "1C30", conto);
+    EXPECT_FALSE(registrazione.conferma().ok());
+    EXPECT_TRUE(unErroreDi("Legge_CO_DEFPIAC"));
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
+}
+
+} // namespace

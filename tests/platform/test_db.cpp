@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -89,7 +92,7 @@ TEST_F(DbTest, ErrorsAreClassified) {
     } casi[] = {
         {"SELECT * FROM NESSUNA", Tipo::TabellaMancante},
         {"SELECT nessuna FROM T", Tipo::ColonnaMancante},
-        {"INSERT INTO T (k) VALUES ('a')", Tipo::VincoloViolato},
+        {"INSERT INTO T (k) VALUES ('a')", Tipo::ChiaveDuplicata},
         {"CREATE TABLE T (x int)", Tipo::OggettoEsistente},
         {"SELEKT 1", Tipo::Altro},
     };
@@ -195,7 +198,7 @@ TEST_F(DbTest, DialectStatementsRunOnTheEmbeddedEngine) {
     EXPECT_GT(db.scalare(d.queryChiavePrimariaEsiste(), {"XX_P"}).valore->toInt(), 0);
     EXPECT_TRUE(db.esegui("INSERT INTO XX_P (cod) VALUES ('abc')").ok());
     EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('ABC')").errore.tipo,
-              DbError::Tipo::VincoloViolato);
+              DbError::Tipo::ChiaveDuplicata);
     // Too long for its column: a failure, never mistaken for "already present".
     EXPECT_EQ(db.esegui("INSERT INTO XX_P (cod) VALUES ('abcd')").errore.tipo,
               DbError::Tipo::Altro);
@@ -238,4 +241,171 @@ TEST_F(DbTest, TwoProcessesUnderTheNumberingLockNeverTakeTheSameNumber) {
     EXPECT_EQ(db.scalare("SELECT COUNT(DISTINCT n) FROM NUMERI").valore->toInt(), 1000);
     EXPECT_EQ(db.scalare("SELECT MAX(n) FROM NUMERI").valore->toInt(), 1000);
     EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM NUMERI WHERE chi = 'A'").valore->toInt(), 500);
+}
+
+TEST_F(DbTest, IntegrityRefusalsAreThreeKindsOfOneClass) {
+    using Tipo = DbError::Tipo;
+    ASSERT_TRUE(db.esegui("CREATE TABLE PADRE (id int PRIMARY KEY)").ok());
+    ASSERT_TRUE(db.esegui("CREATE TABLE FIGLIO (id int PRIMARY KEY, padre int NOT NULL "
+                          "REFERENCES PADRE (id), qta int CHECK (qta >= 0))")
+                    .ok());
+    ASSERT_TRUE(db.esegui("INSERT INTO PADRE (id) VALUES (1)").ok());
+    ASSERT_TRUE(db.esegui("INSERT INTO FIGLIO (id, padre, qta) VALUES (1, 1, 0)").ok());
+    ASSERT_TRUE(
+        db.esegui(db.dialetto().creaTabellaSeManca("LARGO", {db.dialetto().colonnaTesto("cod", 3)}))
+            .ok());
+    const struct {
+        const char* sql;
+        Tipo tipo;
+        bool integrita;
+    } casi[] = {
+        {"INSERT INTO PADRE (id) VALUES (1)", Tipo::ChiaveDuplicata, true},
+        {"INSERT INTO FIGLIO (id, padre) VALUES (2, 9)", Tipo::RiferimentoViolato, true},
+        // A delete refused because another row refers to the row.
+        {"DELETE FROM PADRE WHERE id = 1", Tipo::RiferimentoViolato, true},
+        {"INSERT INTO FIGLIO (id, padre) VALUES (3, NULL)", Tipo::ValoreNonAmmesso, true},
+        {"INSERT INTO FIGLIO (id, padre, qta) VALUES (4, 1, -1)", Tipo::ValoreNonAmmesso, true},
+        // Too long for its column: a real failure, not a refused value of the class.
+        {"INSERT INTO LARGO (cod) VALUES ('abcd')", Tipo::Altro, false},
+        {"SELEKT 1", Tipo::Altro, false},
+    };
+    for (const auto& c : casi) {
+        const DbError e = db.esegui(c.sql).errore;
+        EXPECT_EQ(e.tipo, c.tipo) << c.sql << " -> " << e.descrizione.toStdString();
+        EXPECT_EQ(e.integrita(), c.integrita) << c.sql;
+    }
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM PADRE").valore->toInt(), 1);
+}
+
+TEST(DbErrorSqlServer, NativeNumbersAndTextsGiveTheKind) {
+    using Tipo = DbError::Tipo;
+    const struct {
+        const char* numero;
+        const char* testo;
+        Tipo tipo;
+    } casi[] = {
+        {"2627",
+         "Violation of PRIMARY KEY constraint 'PK_T'. Cannot insert duplicate key in "
+         "object 'dbo.T'.",
+         Tipo::ChiaveDuplicata},
+        {"2601;3621",
+         "Cannot insert duplicate key row in object 'dbo.T' with unique index 'IX'. "
+         "The statement has been terminated.",
+         Tipo::ChiaveDuplicata},
+        // Only the last record's number: the server's text tells the kind.
+        {"3621", "Violation of UNIQUE KEY constraint 'UQ'. The statement has been terminated.",
+         Tipo::ChiaveDuplicata},
+        {"547", "The INSERT statement conflicted with the FOREIGN KEY constraint \"FK_A\".",
+         Tipo::RiferimentoViolato},
+        {"547;3621",
+         "The DELETE statement conflicted with the REFERENCE constraint \"FK_A\". "
+         "The statement has been terminated.",
+         Tipo::RiferimentoViolato},
+        {"547", "The UPDATE statement conflicted with the CHECK constraint \"CK_Q\".",
+         Tipo::ValoreNonAmmesso},
+        {"515",
+         "Cannot insert the value NULL into column 'k', table 'T'; column does not allow "
+         "nulls. INSERT fails.",
+         Tipo::ValoreNonAmmesso},
+        {"1205",
+         "Transaction (Process ID 52) was deadlocked on lock resources with another "
+         "process and has been chosen as the deadlock victim. Rerun the transaction.",
+         Tipo::TransazionePersa},
+        {"1222", "Lock request time out period exceeded.", Tipo::TransazionePersa},
+        {"3998",
+         "Uncommittable transaction is detected at the end of the batch. The "
+         "transaction is rolled back.",
+         Tipo::TransazionePersa},
+        {"2627;1205",
+         "Violation of PRIMARY KEY constraint 'PK_T'. Transaction (Process ID 52) "
+         "was deadlocked",
+         Tipo::TransazionePersa},
+        {"8152", "String or binary data would be truncated.", Tipo::Altro},
+        {"208", "Invalid object name 'XX_A'.", Tipo::TabellaMancante},
+    };
+    for (const auto& c : casi) {
+        const DbError e = DbError::da(QSqlError("QODBC: Unable to execute statement", c.testo,
+                                                QSqlError::StatementError, c.numero),
+                                      true);
+        EXPECT_EQ(e.tipo, c.tipo) << c.numero << " " << c.testo;
+    }
+}
+
+TEST_F(DbTest, CommittingWithAnInnerTransactionOpenKeepsNothing) {
+    std::optional<Transazione> interna;
+    {
+        Transazione esterna(db);
+        ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+        interna.emplace(db);
+        ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('B')").ok());
+        EXPECT_FALSE(esterna.conferma().ok());
+        EXPECT_FALSE(db.inTransazione());
+    }
+    EXPECT_FALSE(interna->conferma().ok());
+    interna.reset();
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 0);
+    // The connection is free for the next posting.
+    Transazione dopo(db);
+    ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('C')").ok());
+    EXPECT_TRUE(dopo.conferma().ok());
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 1);
+}
+
+TEST_F(DbTest, ReportInsideATransactionWaitsForTheRollback) {
+    QStringList visti;
+    const auto segnala = [&] {
+        visti << QString("%1 in transazione, %2 righe")
+                     .arg(db.inTransazione())
+                     .arg(db.scalare("SELECT COUNT(*) FROM T").valore->toInt());
+    };
+    db.segnalaFuoriTransazione(segnala);
+    EXPECT_EQ(visti, QStringList{"0 in transazione, 0 righe"});
+    visti.clear();
+    {
+        Transazione t(db);
+        ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+        {
+            Transazione interna(db);
+            db.segnalaFuoriTransazione(segnala);
+            EXPECT_TRUE(interna.conferma().ok());
+        }
+        EXPECT_TRUE(visti.isEmpty());
+        // A posting that met a reported error cannot be committed.
+        EXPECT_FALSE(t.conferma().ok());
+    }
+    EXPECT_EQ(visti, QStringList{"0 in transazione, 0 righe"});
+}
+
+TEST_F(DbTest, LockNotGrantedInTimeLosesTheTransaction) {
+    SpecificaConnessione senzaAttesa = specifica("PROVA");
+    senzaAttesa.attesaBlocchiSecondi = 0;
+    Db altra;
+    ASSERT_TRUE(altra.apri(senzaAttesa).ok());
+    ASSERT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok());
+    {
+        // Another workstation's posting holds the write lock.
+        Transazione registrazione(db);
+        Transazione t(altra);
+        EXPECT_EQ(t.errore().tipo, DbError::Tipo::TransazionePersa);
+        EXPECT_FALSE(altra.inTransazione());
+    }
+    // A reader still inside its scan keeps the commit waiting.
+    Transazione t(altra);
+    ASSERT_TRUE(t.ok());
+    ASSERT_TRUE(altra.esegui("INSERT INTO T (k) VALUES ('B')").ok());
+    DbError confermata;
+    EXPECT_TRUE(db.scorri("SELECT k FROM T", {}, [&](const QSqlRecord&) {
+                      confermata = t.conferma();
+                      return false;
+                  }).ok());
+    EXPECT_EQ(confermata.tipo, DbError::Tipo::TransazionePersa);
+    EXPECT_FALSE(altra.inTransazione());
+    EXPECT_EQ(db.scalare("SELECT COUNT(*) FROM T").valore->toInt(), 1);
+}
+
+TEST_F(DbTest, ResourceLockBelongsToATransaction) {
+    EXPECT_FALSE(db.bloccaRisorsa("CO_PROGNUM:MG_MOVMAGT").ok());
+    Transazione t(db);
+    EXPECT_TRUE(db.bloccaRisorsa("CO_PROGNUM:MG_MOVMAGT").ok());
+    EXPECT_TRUE(t.conferma().ok());
 }

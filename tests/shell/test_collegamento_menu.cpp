@@ -128,28 +128,6 @@ TEST(CollegamentoMenuHost, FailedStatementIsReportedWithItsStepAndEndsTheRun) {
     EXPECT_EQ(c.righe("SELECT cod_voce FROM TS_VOCE"), QStringList());
 }
 
-// Dialoghi that note, at each message, whether the third connection is inside a transaction.
-class DialoghiOsservati final : public Dialoghi {
-public:
-    explicit DialoghiOsservati(ScriptedDialoghi& registro) : registro_(registro) {}
-    StatoSuite* stato = nullptr;
-    QList<bool> inTransazione;
-
-    void messaggio(const QString& testo, const QString& titolo, Icona icona) override {
-        const ConnessioneSistema sistema(*stato);
-        inTransazione << sistema.db().inTransazione();
-        registro_.messaggio(testo, titolo, icona);
-    }
-    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override {
-        return registro_.domandaSiNo(testo, titolo, icona);
-    }
-    QString salvaFile(const QString& cartella, const QString& nome, const QString& est) override {
-        return registro_.salvaFile(cartella, nome, est);
-    }
-
-private:
-    ScriptedDialoghi& registro_;
-};
 
 // The host's menu is shared: a run that fails anywhere leaves the link written before it, and
 // tells why only once everything has been rolled back.
@@ -181,11 +159,13 @@ TEST(CollegamentoMenuHost, FailedRunLeavesTheEarlierLinkWhole) {
         const QStringList prima = c.tutto();
         ASSERT_TRUE(c.sistema.esegui(QString::fromLatin1(caso.guasto)).ok()) << caso.passo;
 
-        DialoghiOsservati osservati(c.a.dialoghi);
-        StatoSuite stato{osservati, c.a.desktop, c.a.cassaforte, c.a.stato.fileImpostazioni};
-        osservati.stato = &stato;
-        stato.parametri = c.a.stato.parametri;
-        EXPECT_EQ(Crea_Link_Menu_Q(stato), 1) << caso.passo;
+        // Each message notes whether the third connection is inside a transaction.
+        QList<bool> inTransazione;
+        c.a.dialoghi.allaVoce([&] {
+            const ConnessioneSistema sistema(c.a.stato);
+            inTransazione << sistema.db().inTransazione();
+        });
+        EXPECT_EQ(Crea_Link_Menu_Q(c.a.stato), 1) << caso.passo;
         EXPECT_EQ(c.tutto(), prima) << caso.passo;
         ASSERT_EQ(c.a.dialoghi.voci().size(), 1) << caso.passo;
         EXPECT_EQ(c.a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
@@ -194,7 +174,7 @@ TEST(CollegamentoMenuHost, FailedRunLeavesTheEarlierLinkWhole) {
         EXPECT_TRUE(c.a.dialoghi.voci()[0].testo.endsWith(
             QStringLiteral("\n\rnella esecuzione del comando alla riga") + caso.passo))
             << c.a.dialoghi.voci()[0].testo.toStdString();
-        EXPECT_EQ(osservati.inTransazione, QList<bool>{false}) << caso.passo;
+        EXPECT_EQ(inTransazione, QList<bool>{false}) << caso.passo;
     }
 }
 

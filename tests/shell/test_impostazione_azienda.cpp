@@ -175,6 +175,39 @@ TEST(ImpostazioneAzienda, CausesScriptTwiceLeavesTheTable) {
     EXPECT_TRUE(i.a.dialoghi.voci().isEmpty());
 }
 
+TEST(ImpostazioneAzienda, CausesScriptSkipsEveryIntegrityRefusalSilently) {
+    Impostazione i;
+    {
+        Db comune = i.a.database.apri("QCOMUNE");
+        ASSERT_TRUE(comune
+                        .esegui("CREATE TABLE PROVA_RIF (cod int PRIMARY KEY, causale "
+                                "varchar(10) NOT NULL REFERENCES CA_CAUMAG (Cod_Caumag))")
+                        .ok());
+    }
+    QFile script(QDir(i.programma.path()).filePath("Lis_TpCM.sql"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("* causali di prova\r\n"
+                 "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag) VALUES ('ZZ1', 'prima')\r\n"
+                 "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag) VALUES ('ZZ1', 'doppia')\r\n"
+                 "INSERT INTO PROVA_RIF (cod, causale) VALUES (1, 'NESSUNA')\r\n"
+                 "INSERT INTO PROVA_RIF (cod, causale) VALUES (2, NULL)\r\n"
+                 "INSERT INTO CA_CAUMAG (Cod_Caumag, colonna_mancante) VALUES ('ZZ2', 'x')\r\n"
+                 "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag) VALUES ('ZZ3', 'ultima')\r\n");
+    script.close();
+    i.a.stato.connessioni.Apri_Data_Base_Q(i.a.stato.parametri, i.a.dialoghi);
+    Inserisci_Righe_Su_AZ_COM(i.a.stato, script.fileName());
+    // The duplicate, the foreign key and the NOT NULL refusals pass in silence; the missing
+    // column is a real failure.
+    ASSERT_EQ(i.a.dialoghi.voci().size(), 1) << i.a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(i.a.dialoghi.voci()[0].testo.contains("colonna_mancante"));
+    Db comune = i.a.database.apri("QCOMUNE");
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_CAUMAG WHERE Cod_Caumag IN ('ZZ1', 'ZZ3')"),
+              2);
+    EXPECT_EQ(conta(comune, "SELECT des_caumag = 'prima' FROM CA_CAUMAG WHERE Cod_Caumag = 'ZZ1'"),
+              1);
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM PROVA_RIF"), 0);
+}
+
 TEST(ImpostazioneAzienda, OneDatabaseTakesTheCausesInTheCompanyDatabase) {
     Impostazione i("QAZI001");
     const int causaliPrima = i.causali("QAZI001");

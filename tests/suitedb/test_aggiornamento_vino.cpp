@@ -93,23 +93,6 @@ TEST_F(AggiornamentoVino, ScriptCountsOnlyStatementsRunAndRecodesDocumentTypes) 
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
-// Dialogs that note, for each message, whether the company connection was in a transaction.
-struct DialoghiTransazione final : Dialoghi {
-    Db& db;
-    QStringList testi;
-    QList<bool> inTransazione;
-
-    explicit DialoghiTransazione(Db& connessione) : db(connessione) {}
-    void messaggio(const QString& testo, const QString&, Icona) override {
-        testi << testo;
-        inTransazione << db.inTransazione();
-    }
-    bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override {
-        messaggio(testo, titolo, icona);
-        return false;
-    }
-    QString salvaFile(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // The marker type of a script exists only when all of the script is in: any failure other
 // than a row already there undoes the script, and is reported once it is undone.
@@ -119,7 +102,10 @@ TEST_F(AggiornamentoVino, AnyOtherFailureUndoesTheWholeScript) {
                  "'Giacenza')\r\nINSERT INTO NON_ESISTE VALUES (1)\r\n"
                  "INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1) VALUES "
                  "('002', '21', 'Vino')\r\n");
-    DialoghiTransazione dialoghi(a.azienda);
+    // Each message notes whether the company connection was in a transaction.
+    ScriptedDialoghi dialoghi;
+    QList<bool> inTransazione;
+    dialoghi.allaVoce([&] { inTransazione << a.azienda.inTransazione(); });
     const ContestoHost conDialoghi{a.azienda, a.comune,  a.nomeDbAzienda, a.nomeDbComune,
                                    "001",     QString(), dialoghi};
     const ContestoAggiornamento contestoScript{conDialoghi, programma.path(), "Titolo"};
@@ -127,10 +113,10 @@ TEST_F(AggiornamentoVino, AnyOtherFailureUndoesTheWholeScript) {
     const auto esito = Popola_Tab_MIPAAF(contestoScript, "T_PROVA.sql");
     EXPECT_EQ(esito.conteggio, 0);
     EXPECT_EQ(esito.esito, 1);
-    ASSERT_EQ(dialoghi.testi.size(), 1);
-    EXPECT_TRUE(dialoghi.testi[0].startsWith("Si è verificato l'errore "));
-    EXPECT_TRUE(dialoghi.testi[0].endsWith("nella esecuzione del comando alla riga 3"));
-    EXPECT_EQ(dialoghi.inTransazione, QList<bool>{false});
+    ASSERT_EQ(dialoghi.testi().size(), 1);
+    EXPECT_TRUE(dialoghi.testi()[0].startsWith("Si è verificato l'errore "));
+    EXPECT_TRUE(dialoghi.testi()[0].endsWith("nella esecuzione del comando alla riga 3"));
+    EXPECT_EQ(inTransazione, QList<bool>{false});
     EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_TIPODOC WHERE cod_tipodoc = 'GIIN'").toInt(), 0);
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_TAB_MIPAAF").toInt(), 0);
 }
@@ -322,13 +308,16 @@ TEST_F(AggiornamentoVino, MasksAllOrNone) {
             "('001', 'AUCO', 'a', NULL), ('001', 'CERT', 'c', NULL)");
     azienda("CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_TAB_MIPAAF WHEN NEW.Codice = 'CERT' "
             "BEGIN SELECT RAISE(ABORT, 'maschera rifiutata'); END");
-    DialoghiTransazione dialoghi(a.azienda);
+    // Each message notes whether the company connection was in a transaction.
+    ScriptedDialoghi dialoghi;
+    QList<bool> inTransazione;
+    dialoghi.allaVoce([&] { inTransazione << a.azienda.inTransazione(); });
     ContestoSuite suite{a.azienda, dialoghi};
     Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");
     EXPECT_TRUE(valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'AUCO'").isNull());
-    ASSERT_EQ(dialoghi.testi.size(), 1);
-    EXPECT_TRUE(dialoghi.testi[0].contains("Aggiorna_Campi_Obbligatori_su_Causali"));
-    EXPECT_EQ(dialoghi.inTransazione, QList<bool>{false});
+    ASSERT_EQ(dialoghi.testi().size(), 1);
+    EXPECT_TRUE(dialoghi.testi()[0].contains("Aggiorna_Campi_Obbligatori_su_Causali"));
+    EXPECT_EQ(inTransazione, QList<bool>{false});
 
     azienda("DROP TRIGGER rifiuta");
     Aggiorna_Campi_Obbligatori_su_Causali(suite, "001");

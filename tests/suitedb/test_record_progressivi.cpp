@@ -154,6 +154,72 @@ TEST(ProgressiviSenzaTabelle, LaPrimaLetturaCreaLeTabelleDiBase) {
     EXPECT_EQ(riga, 4);
 }
 
+TEST_F(ProgressiviTest, LetturaPerAggiornareVuoleLaTransazioneDelChiamante) {
+    EXPECT_EQ(
+        Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto, "RCOM", "001", 2010, riga, pagina, data),
+        Esito::kErroreDb);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_PRO_REGLUTEM"));
+    EXPECT_EQ(riga, -5);
+    a.dialoghi.svuota();
+    double v1 = 0;
+    double v2 = 0;
+    EXPECT_EQ(
+        Leggi_XX_PRO_ACCISE_PerAggiornare(a.contesto, "ALCOAV", "000", riga, pagina, data, v1, v2),
+        Esito::kErroreDb);
+    EXPECT_EQ(a.dialoghi.voci().size(), 1);
+}
+
+TEST_F(ProgressiviTest, LetturaPerAggiornareVedeCioCheLaStampaHaScritto) {
+    {
+        // A final print: read, print, store again, all in one transaction.
+        Transazione stampa(a.db);
+        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto, "RCOM", "001", 2010, riga, pagina,
+                                                      data),
+                  Esito::kNonTrovato);
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", "001", 2010, 40, 2, "31/01/2010"));
+        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto, "RCOM", "001", 2010, riga, pagina,
+                                                      data),
+                  Esito::kTrovato);
+        EXPECT_EQ(riga, 40);
+        qint16 modo = 1;
+        ASSERT_TRUE(Scrive_su_XX_PRO_ACCISE(a.contesto, modo, "ALCOAV", "000", 1000.5, 9, 3,
+                                            "2010-01-31", 800));
+        double v1 = 0;
+        double v2 = 0;
+        EXPECT_EQ(Leggi_XX_PRO_ACCISE_PerAggiornare(a.contesto, "ALCOAV", "000", riga, pagina, data,
+                                                    v1, v2),
+                  Esito::kTrovato);
+        EXPECT_EQ(v1, 1000.5);
+        EXPECT_EQ(v2, 800);
+        ASSERT_TRUE(stampa.conferma().ok());
+    }
+    EXPECT_EQ(a.conta("XX_PRO_REGLUTEM"), 1);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST_F(ProgressiviTest, ErroreDentroLaStampaSiVedeDopoLAnnullamento) {
+    // A page beyond 16 bits cannot be read.
+    a.esegui("INSERT INTO XX_PRO_REGLUTEM (cod_registro, cod_dep, num_esercizio, prg_riga, "
+             "prg_pag) VALUES ('RCOM', '001', 2010, 1, 99999)");
+    bool inTransazione = true;
+    a.dialoghi.allaVoce([&] { inTransazione = a.db.inTransazione(); });
+    {
+        Transazione stampa(a.db);
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RMOL", "001", 2010, 1, 1, "31/01/2010"));
+        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto, "RCOM", "001", 2010, riga, pagina,
+                                                      data),
+                  Esito::kErroreDb);
+        EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    }
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_PRO_REGLUTEM"));
+    EXPECT_FALSE(inTransazione);
+    EXPECT_EQ(a.conta("XX_PRO_REGLUTEM"), 1);
+}
+
 TEST(ProgressiviSenzaTabelle, CreazioneFallitaDa2) {
     AmbienteSuite a;
     a.esegui("CREATE TABLE XX_PRO_FORMATI (cod_for varchar(15))");

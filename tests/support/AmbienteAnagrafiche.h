@@ -24,6 +24,8 @@ struct AmbienteAnagrafiche {
         azienda = database.apri(QStringLiteral("QAZI001"));
         comune = database.apri(QStringLiteral("QCOMUNE"));
         sistema = database.apri(QStringLiteral("qSYS"));
+        // As the connection opener does: a posting reaches the common archives from here.
+        EXPECT_TRUE(azienda.collegaArchivioComune(comune).ok());
     }
 
     ContestoHost contesto() {

@@ -27,6 +27,8 @@ protected:
         copia(QStringLiteral("QCOMUNE"));
         azienda = apri(QStringLiteral("QAZI001"));
         comune = apri(QStringLiteral("QCOMUNE"));
+        // As the connection opener does: a posting reaches the common archives from here.
+        ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
     }
 
     // The empty databases are built from the schema once and copied for each test.

@@ -30,18 +30,24 @@ ScriptedDialoghi::prossima(std::initializer_list<Scelta> ammesse) {
     return scelta;
 }
 
+void ScriptedDialoghi::registra(Voce voce) {
+    voci_.append(std::move(voce));
+    if (allaVoce_)
+        allaVoce_();
+}
+
 void ScriptedDialoghi::messaggio(const QString& testo, const QString& titolo, Icona icona) {
-    voci_.append({testo, titolo, icona, false, Pulsanti::Ok});
+    registra({testo, titolo, icona, false, Pulsanti::Ok});
 }
 
 bool ScriptedDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
-    voci_.append({testo, titolo, icona, true, Pulsanti::SiNo});
+    registra({testo, titolo, icona, true, Pulsanti::SiNo});
     return prossima({Scelta::Si, Scelta::No}) == Scelta::Si;
 }
 
 Dialoghi::Risposta ScriptedDialoghi::domandaSiNoAnnulla(const QString& testo, const QString& titolo,
                                                         Icona icona) {
-    voci_.append({testo, titolo, icona, true, Pulsanti::SiNoAnnulla});
+    registra({testo, titolo, icona, true, Pulsanti::SiNoAnnulla});
     switch (prossima({Scelta::Si, Scelta::No, Scelta::Annulla}).value_or(Scelta::Annulla)) {
     case Scelta::Si:
         return Risposta::Si;
@@ -53,7 +59,7 @@ Dialoghi::Risposta ScriptedDialoghi::domandaSiNoAnnulla(const QString& testo, co
 }
 
 bool ScriptedDialoghi::riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) {
-    voci_.append({testo, titolo, icona, true, Pulsanti::RiprovaAnnulla});
+    registra({testo, titolo, icona, true, Pulsanti::RiprovaAnnulla});
     return prossima({Scelta::Riprova, Scelta::Annulla}) == Scelta::Riprova;
 }
 

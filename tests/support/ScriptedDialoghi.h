@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -37,6 +38,8 @@ public:
     void rispondiRiprova(bool riprova) {
         risposte_.enqueue(riprova ? Scelta::Riprova : Scelta::Annulla);
     }
+    // Runs at every message and question, while it would be on screen.
+    void allaVoce(std::function<void()> azione) { allaVoce_ = std::move(azione); }
     // Answers of the save-file questions, in order; annullaFile() queues a cancel.
     void scegliFile(const QString& percorso) { file_.enqueue(percorso); }
     void annullaFile() { file_.enqueue(QString()); }
@@ -59,6 +62,7 @@ public:
 private:
     enum class Scelta { Si, No, Annulla, Riprova };
 
+    void registra(Voce voce);
     // The next answer when it is one of the box's; else nullopt, counted as unexpected.
     std::optional<Scelta> prossima(std::initializer_list<Scelta> ammesse);
 
@@ -67,4 +71,5 @@ private:
     QList<RichiestaFile> richiesteFile_;
     QQueue<QString> file_;
     int nonPreviste_ = 0;
+    std::function<void()> allaVoce_;
 };

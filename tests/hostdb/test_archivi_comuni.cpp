@@ -1,0 +1,89 @@
+#include "support/AmbienteAnagrafiche.h"
+
+#include "hostdb/Anagrafiche.h"
+#include "hostdb/ContatoriHost.h"
+#include "hostdb/NazioniLocalita.h"
+
+namespace {
+
+// The common archives in their own database, attached to the company connection as the
+// connection opener leaves them.
+struct ArchiviComuni : ::testing::Test {
+    AmbienteAnagrafiche a;
+
+    void SetUp() override {
+        AmbienteAnagrafiche::esegui(a.comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) "
+                                              "VALUES ('000001', 'Cantina Rossi')");
+        AmbienteAnagrafiche::esegui(
+            a.comune,
+            "INSERT INTO CA_PROGNUM (cod_tabella, prg_numero) VALUES ('CA_ANAGRAFICHE', 1)");
+    }
+
+    QVariant sorgenteSullaComune() {
+        return AmbienteAnagrafiche::valore(
+            a.comune, "SELECT cod_sorgente FROM CA_ANAGRAFICHE WHERE cod_anagra = '000001'");
+    }
+};
+
+TEST_F(ArchiviComuni, PostingSeesItsOwnRowsAndTakesThemBackWithItsRollback) {
+    const ContestoHost c = a.contesto();
+    {
+        Transazione registrazione(a.azienda);
+        ASSERT_TRUE(registrazione.ok());
+        // A party written inside the posting, as the imports create them.
+        const auto nuova = c.archiviComuni().esegui(
+            QStringLiteral("INSERT INTO %1 (cod_anagra, des_ragsoc, Cod_naz) VALUES (?, ?, ?)")
+                .arg(c.tabellaComune("CA_ANAGRAFICHE")),
+            {"000002", "Frantoio Verdi", "IT"});
+        ASSERT_TRUE(nuova.ok()) << nuova.errore.descrizione.toStdString();
+        EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(c, kAggiornaSorgente, "000001", "IMP"), 0);
+
+        const auto ragione = Leggi_CA_ANAGRAFICHE(c, "000002", 1);
+        EXPECT_EQ(ragione.esito, 0);
+        EXPECT_EQ(ragione.valore.toString(), "Frantoio Verdi");
+        EXPECT_EQ(Leggi_CA_ANAGRAFICHE(c, "000001", 12).valore.toString(), "IMP");
+        // Nothing of it is seen from outside before the end of the posting.
+        EXPECT_TRUE(sorgenteSullaComune().isNull());
+    } // not confirmed
+    EXPECT_EQ(Leggi_CA_ANAGRAFICHE(c, "000002", 1).esito, 1);
+    EXPECT_EQ(Leggi_CA_ANAGRAFICHE(c, "000001", 12).esito, 1);
+    EXPECT_TRUE(sorgenteSullaComune().isNull());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
+TEST_F(ArchiviComuni, ConfirmedPostingKeepsItsCommonRows) {
+    const ContestoHost c = a.contesto();
+    {
+        Transazione registrazione(a.azienda);
+        EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(c, kAggiornaSorgente, "000001", "IMP"), 0);
+        ASSERT_TRUE(registrazione.conferma().ok());
+    }
+    EXPECT_EQ(sorgenteSullaComune().toString(), "IMP");
+}
+
+TEST_F(ArchiviComuni, OutsideAPostingTheCommonConnectionIsUsed) {
+    const ContestoHost c = a.contesto();
+    EXPECT_EQ(&c.archiviComuni(), &a.comune);
+    EXPECT_EQ(c.tabellaComune("CA_NAZIONI"), "CA_NAZIONI");
+    Transazione registrazione(a.azienda);
+    EXPECT_EQ(&c.archiviComuni(), &a.azienda);
+    EXPECT_EQ(c.tabellaComune("CA_NAZIONI"), "\"QCOMUNE\".CA_NAZIONI");
+}
+
+TEST_F(ArchiviComuni, PartyCodeCounterIsReadAndRaisedInsideThePosting) {
+    const ContestoHost c = a.contesto();
+    {
+        Transazione registrazione(a.azienda);
+        const auto letto = PassiContatori::contatoreComune(c, "CA_ANAGRAFICHE");
+        ASSERT_TRUE(letto.ok()) << letto.errore.descrizione.toStdString();
+        EXPECT_EQ(letto.valore, 1);
+        const auto scritto = PassiContatori::aggiornaContatoreComune(c, "CA_ANAGRAFICHE", 7);
+        ASSERT_TRUE(scritto.ok());
+        EXPECT_EQ(scritto.valore, 1);
+        EXPECT_EQ(PassiContatori::contatoreComune(c, "CA_ANAGRAFICHE").valore, 7);
+        EXPECT_FALSE(PassiContatori::contatoreComune(c, "MANCANTE").valore.has_value());
+    }
+    EXPECT_EQ(PassiContatori::contatoreComune(c, "CA_ANAGRAFICHE").valore, 1);
+}
+
+} // namespace

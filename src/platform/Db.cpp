@@ -39,7 +39,8 @@ Db::Db(Db&& other) noexcept
       nomeDatabase_(std::move(other.nomeDatabase_)), file_(std::move(other.file_)),
       dialetto_(other.dialetto_), profondita_(std::exchange(other.profondita_, 0)),
       soloAnnullamento_(std::exchange(other.soloAnnullamento_, false)),
-      idTransazione_(std::exchange(other.idTransazione_, 0)) {}
+      idTransazione_(std::exchange(other.idTransazione_, 0)),
+      istruzioni_(std::exchange(other.istruzioni_, 0)) {}
 
 Db& Db::operator=(Db&& other) noexcept {
     if (this != &other) {
@@ -51,6 +52,7 @@ Db& Db::operator=(Db&& other) noexcept {
         profondita_ = std::exchange(other.profondita_, 0);
         soloAnnullamento_ = std::exchange(other.soloAnnullamento_, false);
         idTransazione_ = std::exchange(other.idTransazione_, 0);
+        istruzioni_ = std::exchange(other.istruzioni_, 0);
     }
     return *this;
 }
@@ -176,6 +178,7 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
         return {0, q.errore};
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
+    ++istruzioni_;
     if (!q.valore.exec())
         return {0, erroreDi(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
@@ -189,6 +192,7 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
         const QString nome = it.key().startsWith(u':') ? it.key() : u':' + it.key();
         q.valore.bindValue(nome, perMotore(it.value()));
     }
+    ++istruzioni_;
     if (!q.valore.exec())
         return {0, erroreDi(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
@@ -201,6 +205,7 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
         return q.errore;
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
+    ++istruzioni_;
     if (!q.valore.exec())
         return erroreDi(q.valore.lastError());
     while (q.valore.next()) {

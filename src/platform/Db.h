@@ -84,6 +84,10 @@ public:
     // read inside one is known only while the same one is open (it may still roll back).
     quint64 transazioneCorrente() const { return idTransazione_; }
 
+    // Statements run on this connection (esegui, scorri and the reads built on them), for the
+    // tests and benchmarks that count the queries of a routine.
+    quint64 istruzioniEseguite() const { return istruzioni_; }
+
     static QString testo(const QVariant& valore); // Null reads as ""
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
 
@@ -99,6 +103,7 @@ private:
     int profondita_ = 0;
     bool soloAnnullamento_ = false; // an inner transaction failed: roll back at the end
     quint64 idTransazione_ = 0;
+    quint64 istruzioni_ = 0;
 };
 
 // One posting: everything written between the start and commit() is kept whole or not at

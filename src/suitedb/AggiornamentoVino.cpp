@@ -1,5 +1,6 @@
 #include "suitedb/AggiornamentoVino.h"
 
+#include "hostdb/CacheLetture.h"
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -81,7 +82,9 @@ void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript&
             erroreEsecuzione(contesto.host.dialoghi, scritto.errore, kFaseRicodifica,
                              contesto.titolo);
             esito.esito = 1;
+            continue;
         }
+        CacheLetture::tabellaScritta(QStringLiteral("MG_TIPODOC"));
     }
 }
 
@@ -214,6 +217,7 @@ bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QStrin
         TestiSuite::riporta(contesto, routine, scritto.errore);
         return false;
     }
+    CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
     return true;
 }
 
@@ -350,6 +354,7 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
                     TestiSuite::riporta(suite, routine, scritto.errore);
                     continue;
                 }
+                CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
             }
         }
         const auto svuotato = db.esegui(
@@ -357,6 +362,8 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
             {articolo.value(0)});
         if (!svuotato.ok())
             TestiSuite::riporta(suite, routine, svuotato.errore);
+        else
+            CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     }
     registro.fill(QString());
     registro[0] = routine;

@@ -1,8 +1,10 @@
 // 100,000 calls of the host readers on the embedded engine, with and without the per-run
-// cache: one reader alone, and the mix that a register reads for each movement row.
+// cache: one reader alone, the mix that a register reads for each movement row, and the
+// quantity conversion of 100,000 movement rows.
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/TipiDocumento.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
@@ -36,11 +38,16 @@ struct Ambiente {
         esegui(azienda, "INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, flg_prop_merce, Des_Dep) "
                         "VALUES ('001', 0, 0, 'Cantina')");
         Transazione t(azienda);
-        for (int i = 0; i < kArticoli; ++i)
+        for (int i = 0; i < kArticoli; ++i) {
             esegui(azienda,
                    "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, des_campo_libero4, cod_um) "
-                   "VALUES (?, ?, '0.75', 'BT')",
+                   "VALUES (?, ?, '0,75', 'BT')",
                    {articolo(i), QStringLiteral("Vino %1").arg(i)});
+            esegui(azienda,
+                   "INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+                   "mlt_unimis_div) VALUES (?, 'BT', 1, 1, 1), (?, 'CT', 0, 1, 6)",
+                   {articolo(i), articolo(i)});
+        }
         t.conferma();
     }
 
@@ -118,10 +125,43 @@ void RegistroConCache(benchmark::State& state) {
     }
 }
 
+// The rows of a register: articles in turn, one row in three in cases.
+RigaMovimento rigaMovimento(int i) {
+    return {Ambiente::articolo(i % kArticoli),
+            i % 3 == 0 ? QStringLiteral("CT") : QStringLiteral("BT"), 12, i + 1, 1};
+}
+
+void QuantitaSenzaCache(benchmark::State& state) {
+    const ContestoHost c = ambiente().contesto();
+    const QString densita = QStringLiteral("0,916");
+    for (auto _ : state) {
+        double litri = 0;
+        for (int i = 0; i < kChiamate; ++i)
+            litri += Calcola_QTA(c, 0, rigaMovimento(i), densita).valore;
+        benchmark::DoNotOptimize(litri);
+    }
+}
+
+void QuantitaConCache(benchmark::State& state) {
+    const QString densita = QStringLiteral("0,916");
+    Db& azienda = ambiente().azienda;
+    for (auto _ : state) {
+        const quint64 prima = azienda.istruzioniEseguite();
+        CacheLetture cache(ambiente().contesto());
+        double litri = 0;
+        for (int i = 0; i < kChiamate; ++i)
+            litri += Calcola_QTA(cache, 0, rigaMovimento(i), densita).valore;
+        benchmark::DoNotOptimize(litri);
+        state.counters["query"] = static_cast<double>(azienda.istruzioniEseguite() - prima);
+    }
+}
+
 BENCHMARK(ArticoloSenzaCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ArticoloConCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RegistroSenzaCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RegistroConCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QuantitaSenzaCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QuantitaConCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "hostdb/Anagrafiche.h"
 
+#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 
 using namespace ValoriHost;
@@ -141,27 +142,36 @@ Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
 
 } // namespace
 
-Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
-                                       qint16 selettore) {
+Risultato<std::optional<QSqlRecord>> rigaCA_ANAGRAFICHE(const ContestoHost& contesto,
+                                                        const QString& codice, qint16 selettore) {
     QString chiave = QStringLiteral("cod_anagra");
     if (selettore == kPerCodiceFiscale)
         chiave = QStringLiteral("cod_cfisc");
     else if (selettore == kPerPartitaIva)
         chiave = QStringLiteral("cod_piva");
     // A VAT number or tax code shared by several parties gives the first party code.
-    const auto riga = contesto.archiviComuni().primaRiga(
+    return contesto.archiviComuni().primaRiga(
         QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY cod_anagra")
             .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")), chiave),
         {codice});
-    if (!riga.ok())
-        return erroreLettura<QVariant>(contesto, kLeggiAnagrafiche, riga.errore,
-                                       QStringLiteral(""));
-    if (!riga.valore)
+}
+
+Lettura<QVariant> valoreCA_ANAGRAFICHE(const std::optional<QSqlRecord>& riga, qint16 selettore) {
+    if (!riga)
         return Lettura<QVariant>{Esito::kNonTrovato, QStringLiteral("")};
     if (selettore == kPerCodiceFiscale || selettore == kPerPartitaIva)
         return Lettura<QVariant>{Esito::kTrovato,
-                                 comeMemorizzato(riga.valore->value(QStringLiteral("cod_anagra")))};
-    return valoreAnagrafica(*riga.valore, selettore);
+                                 comeMemorizzato(riga->value(QStringLiteral("cod_anagra")))};
+    return valoreAnagrafica(*riga, selettore);
+}
+
+Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
+                                       qint16 selettore) {
+    const auto riga = rigaCA_ANAGRAFICHE(contesto, codice, selettore);
+    if (!riga.ok())
+        return erroreLettura<QVariant>(contesto, kLeggiAnagrafiche, riga.errore,
+                                       QStringLiteral(""));
+    return valoreCA_ANAGRAFICHE(riga.valore, selettore);
 }
 
 Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
@@ -184,19 +194,29 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
     return r;
 }
 
-Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& codVettore,
-                                  qint16 selettore) {
-    const auto riga = contesto.azienda.primaRiga(
-        QStringLiteral("SELECT sig_targa FROM CO_VETTORI WHERE cod_vettore = ?"), {codVettore});
-    if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_VETTORI"), riga.errore,
-                                      QStringLiteral(""));
-    if (!riga.valore)
+Risultato<std::optional<QSqlRecord>> rigaCO_VETTORI(const ContestoHost& contesto,
+                                                    const QString& codVettore) {
+    return contesto.azienda.primaRiga(
+        QStringLiteral("SELECT cod_vettore, sig_targa FROM CO_VETTORI WHERE cod_vettore = ?"),
+        {codVettore});
+}
+
+Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 selettore) {
+    if (!riga)
         return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
     Lettura<QString> r{Esito::kTrovato, QStringLiteral("")};
     if (selettore == 1)
-        r.valore = taglia(testoItaliano(riga.valore->value(0)));
+        r.valore = taglia(testoItaliano(riga->value(QStringLiteral("sig_targa"))));
     return r;
+}
+
+Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& codVettore,
+                                  qint16 selettore) {
+    const auto riga = rigaCO_VETTORI(contesto, codVettore);
+    if (!riga.ok())
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_VETTORI"),
+                                      riga.errore, QStringLiteral(""));
+    return valoreCO_VETTORI(riga.valore, selettore);
 }
 
 qint16 Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo, const QString& codAnagra,
@@ -224,5 +244,6 @@ qint16 Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo, const 
                             {numeroIniziale(valore), codAnagra});
     if (!scritto.ok())
         return riporta(contesto, routine, scritto.errore);
+    CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
     return Esito::kTrovato;
 }

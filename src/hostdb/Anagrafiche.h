@@ -3,8 +3,11 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 // Selectors of Leggi_CA_ANAGRAFICHE that find the party by another key than cod_anagra.
 inline constexpr qint16 kPerCodiceFiscale = 98;
@@ -27,6 +30,13 @@ inline constexpr qint16 kPerPartitaIva = 99;
 Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
                                        qint16 selettore);
 
+// The row and the decoding of Leggi_CA_ANAGRAFICHE, apart, for the per-run cache and for the
+// readers with selectors of their own. The row is found by the key of the selector (98, 99 or
+// cod_anagra); all its columns.
+Risultato<std::optional<QSqlRecord>> rigaCA_ANAGRAFICHE(const ContestoHost& contesto,
+                                                        const QString& codice, qint16 selettore);
+Lettura<QVariant> valoreCA_ANAGRAFICHE(const std::optional<QSqlRecord>& riga, qint16 selettore);
+
 // One field of a site of a party (CA_SEDI), as text, not trimmed: 1 des_sede, 2 des_indir,
 // 3 Cod_Cap, 4 des_localita, 5 sig_prov, 6 sig_tel, 7 sig_tel1; a Null column and any other
 // selector give "". Esito 1: no such site.
@@ -38,6 +48,10 @@ Lettura<QString> Leggi_CA_SEDI(const ContestoHost& contesto, qint16 selettore,
 // selector. Esito 1: no such carrier.
 Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& codVettore,
                                   qint16 selettore);
+// Its row (cod_vettore, sig_targa) and decoding, apart.
+Risultato<std::optional<QSqlRecord>> rigaCO_VETTORI(const ContestoHost& contesto,
+                                                    const QString& codVettore);
+Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 selettore);
 
 // Kinds of Aggiorna_CA_ANAGRAFICHE.
 inline constexpr qint16 kAggiornaSorgente = 0;    // cod_sorgente, only while it is Null

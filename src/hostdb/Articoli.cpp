@@ -46,9 +46,19 @@ Attributo formato(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato(1);
     const QString valore = taglia(testoItaliano(colonna));
-    if (numeroIniziale(valore) == 0.0)
+    const std::optional<double> litri = numeroFormato(valore);
+    if (!litri || *litri == 0.0)
         return nonTrovato(1);
     return {Esito::kTrovato, valore};
+}
+
+Attributo gradoCategoria(const std::optional<QSqlRecord>& categoria) {
+    if (!categoria)
+        return nonTrovato();
+    const QVariant grado = categoria->value(QStringLiteral("Alco_Tot"));
+    if (nullo(grado))
+        return nonTrovato();
+    return {Esito::kTrovato, testoItaliano(grado)};
 }
 
 Attributo parteTagliata(const QVariant& colonna, qsizetype posizione, qsizetype lunghezza) {
@@ -100,6 +110,32 @@ Attributo giorniAffinamento(const QVariant& colonna) {
 
 } // namespace
 
+std::optional<double> numeroFormato(QStringView formato) {
+    const QStringView testo = formato.trimmed();
+    qsizetype i = 0;
+    if (i < testo.size() && (testo[i] == u'+' || testo[i] == u'-'))
+        ++i;
+    qsizetype cifre = 0;
+    bool decimali = false;
+    for (; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c >= u'0' && c <= u'9') {
+            ++cifre;
+        } else if ((c == u',' || c == u'.') && !decimali) {
+            decimali = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cifre == 0)
+        return std::nullopt;
+    QString numero = testo.toString();
+    numero.replace(u',', u'.');
+    bool ok = false;
+    const double litri = numero.toDouble(&ok);
+    return ok ? std::optional<double>(litri) : std::nullopt;
+}
+
 Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const ContestoHost& contesto,
                                                     const QString& codiceArticolo) {
     return contesto.azienda.primaRiga(
@@ -115,8 +151,24 @@ Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const ContestoHost& contesto
         {codiceArticolo});
 }
 
+std::optional<QString> categoriaMG_ARTBASE(const std::optional<QSqlRecord>& riga) {
+    if (!riga)
+        return std::nullopt;
+    const QVariant categoria = riga->value(QStringLiteral("des_campo_libero3"));
+    if (nullo(categoria))
+        return std::nullopt;
+    return taglia(testoItaliano(categoria));
+}
+
+Risultato<std::optional<QSqlRecord>> rigaXX_TAB_CATVINO(const ContestoHost& contesto,
+                                                        const QString& codiceCategoria) {
+    return contesto.azienda.primaRiga(
+        QStringLiteral("SELECT * FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codiceCategoria});
+}
+
 Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
-                                   const std::optional<QSqlRecord>& riga, qint16 selettore) {
+                                   const std::optional<QSqlRecord>& riga, qint16 selettore,
+                                   const std::optional<QSqlRecord>& categoria) {
     if (!riga)
         return {Esito::kNonTrovato, QStringLiteral("")};
     const auto colonna = [&riga](const char* nome) {
@@ -142,24 +194,9 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
     case 5:
         a = nonTrovato();
         break;
-    case 6: {
-        const QVariant categoria = colonna("des_campo_libero3");
-        if (nullo(categoria)) {
-            a = nonTrovato();
-            break;
-        }
-        const auto grado = contesto.azienda.scalare(
-            QStringLiteral("SELECT Alco_Tot FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"),
-            {taglia(testoItaliano(categoria))});
-        if (!grado.ok())
-            return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo, grado.errore,
-                                                       QStringLiteral(""));
-        if (!grado.valore || nullo(*grado.valore))
-            a = nonTrovato();
-        else
-            a.valore = testoItaliano(*grado.valore);
+    case 6:
+        a = categoriaMG_ARTBASE(riga) ? gradoCategoria(categoria) : nonTrovato();
         break;
-    }
     case 7:
         a = tagliato(colonna("cod_grumerc"), false);
         break;
@@ -255,16 +292,33 @@ Lettura<QVariant> Leggi_MG_ArtBase(const ContestoHost& contesto, const QString& 
     if (!riga.ok())
         return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo, riga.errore,
                                                    QStringLiteral(""));
-    return valoreMG_ArtBase(contesto, riga.valore, selettore);
+    std::optional<QSqlRecord> categoria;
+    const auto codice = selettore == 6 ? categoriaMG_ARTBASE(riga.valore) : std::nullopt;
+    if (codice) {
+        auto letta = rigaXX_TAB_CATVINO(contesto, *codice);
+        if (!letta.ok())
+            return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo,
+                                                       letta.errore, QStringLiteral(""));
+        categoria = std::move(letta.valore);
+    }
+    return valoreMG_ArtBase(contesto, riga.valore, selettore, categoria);
 }
 
 Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASEUM(const ContestoHost& contesto,
                                                       const QString& codiceArticolo,
                                                       const QString& codiceUm) {
     return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT cod_art, Flg_Principale, mlt_unimis, mlt_unimis_div "
+        QStringLiteral("SELECT cod_art, cod_um, Flg_Principale, mlt_unimis, mlt_unimis_div "
                        "FROM MG_ARTBASEUM WHERE cod_art = ? AND cod_um = ?"),
         {codiceArticolo, codiceUm});
+}
+
+Risultato<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto,
+                                               const QString& codiceArticolo) {
+    return contesto.azienda.righe(
+        QStringLiteral("SELECT cod_art, cod_um, Flg_Principale, mlt_unimis, mlt_unimis_div "
+                       "FROM MG_ARTBASEUM WHERE cod_art = ?"),
+        {codiceArticolo});
 }
 
 qint16 valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga, qint16& principale,

@@ -5,6 +5,7 @@
 
 #include <QSqlRecord>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <optional>
@@ -27,12 +28,30 @@ qint16 Leggi_MG_ARTBASEUM(const ContestoHost& contesto, const QString& codiceArt
                           const QString& codiceUm, qint16& principale, QString& moltiplicatore,
                           QString& divisore);
 
+// The litres of one bottle in a format text (des_campo_libero4): a decimal number with a
+// comma, or a point, as decimal mark and no thousands marks, blanks around allowed ("0,75",
+// "1.5", "1"). nullopt for an empty text or one that is not such a number. Every reader of a
+// format reads it through this function.
+std::optional<double> numeroFormato(QStringView formato);
+
 // The rows and the decoding of the two readers, apart, for the per-run cache. Selector 6
-// reads the wine category table, so the decoding takes the context too.
+// decodes the article's wine category row (XX_TAB_CATVINO), read by the caller with the code
+// that categoriaMG_ARTBASE gives; the other selectors ignore it. Selector 27 follows
+// contesto.tipoLavoro.
 Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const ContestoHost& contesto,
                                                     const QString& codiceArticolo);
+// The trimmed wine category code of an article row; nullopt when the article or its category
+// is missing.
+std::optional<QString> categoriaMG_ARTBASE(const std::optional<QSqlRecord>& riga);
+// All columns of a wine category.
+Risultato<std::optional<QSqlRecord>> rigaXX_TAB_CATVINO(const ContestoHost& contesto,
+                                                        const QString& codiceCategoria);
 Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
-                                   const std::optional<QSqlRecord>& riga, qint16 selettore);
+                                   const std::optional<QSqlRecord>& riga, qint16 selettore,
+                                   const std::optional<QSqlRecord>& categoria = std::nullopt);
+// All unit rows of an article, for a cache that reads them at once.
+Risultato<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto,
+                                               const QString& codiceArticolo);
 Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASEUM(const ContestoHost& contesto,
                                                       const QString& codiceArticolo,
                                                       const QString& codiceUm);

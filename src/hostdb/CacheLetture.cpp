@@ -1,7 +1,10 @@
 #include "hostdb/CacheLetture.h"
 
+#include "hostdb/Anagrafiche.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/NazioniLocalita.h"
+#include "hostdb/Nomenclature.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 
@@ -9,14 +12,28 @@
 
 namespace {
 
-// Bumped by every write of a cached table; a cache that sees a new version empties the table.
-std::array<std::atomic<quint64>, 5> versioni{};
+const QString kNomiTabelle[] = {
+    QStringLiteral("MG_TIPODOC"),  QStringLiteral("CA_CAUMAG"),
+    QStringLiteral("MG_ARTBASE"),  QStringLiteral("MG_ARTBASEUM"),
+    QStringLiteral("MG_DEPOSITI"), QStringLiteral("CA_ANAGRAFICHE"),
+    QStringLiteral("CA_NAZIONI"),  QStringLiteral("CA_NOMEN_COMB"),
+    QStringLiteral("CO_VETTORI"),  QStringLiteral("XX_TAB_CATVINO"),
+};
 
-const QString kNomiTabelle[] = {QStringLiteral("MG_TIPODOC"), QStringLiteral("CA_CAUMAG"),
-                                QStringLiteral("MG_ARTBASE"), QStringLiteral("MG_ARTBASEUM"),
-                                QStringLiteral("MG_DEPOSITI")};
+// Bumped by every write of a cached table; a cache that sees a new version empties the table.
+std::array<std::atomic<quint64>, std::size(kNomiTabelle)> versioni{};
+
+// Keys made of several codes.
+QString chiave(const QString& primo, const QString& secondo) {
+    return primo + QChar(0x1f) + secondo;
+}
 
 } // namespace
+
+void CacheLetture::Righe::svuota() {
+    perChiave.clear();
+    gruppiLetti.clear();
+}
 
 void CacheLetture::tabellaScritta(const QString& tabella) {
     for (std::size_t i = 0; i < std::size(kNomiTabelle); ++i) {
@@ -26,26 +43,101 @@ void CacheLetture::tabellaScritta(const QString& tabella) {
 }
 
 void CacheLetture::svuota() {
-    for (Righe& r : righe_)
-        r.perChiave.clear();
+    for (Righe& r : confermate_)
+        r.svuota();
+    for (Righe& r : transazione_)
+        r.svuota();
+}
+
+CacheLetture::Righe& CacheLetture::aggiorna(Tabella tabella) {
+    static_assert(std::size(kNomiTabelle) == kTabelle);
+    const quint64 versione = versioni[tabella].load(std::memory_order_relaxed);
+    if (versioni_[tabella] != versione) {
+        confermate_[tabella].svuota();
+        transazione_[tabella].svuota();
+        versioni_[tabella] = versione;
+    }
+    const Transazioni attuale{contesto_.azienda.transazioneCorrente(),
+                              contesto_.comune.transazioneCorrente()};
+    if (attuale != inTransazione_) {
+        for (Righe& r : transazione_)
+            r.svuota();
+        inTransazione_ = attuale;
+    }
+    return attuale.aperta() ? transazione_[tabella] : confermate_[tabella];
+}
+
+const QSqlRecord* CacheLetture::trovata(Tabella tabella, const QString& chiave) const {
+    for (const Righe* righe : {&transazione_[tabella], &confermate_[tabella]}) {
+        const auto r = righe->perChiave.constFind(chiave);
+        if (r != righe->perChiave.cend())
+            return &*r;
+    }
+    return nullptr;
 }
 
 template <typename Leggi>
 Risultato<std::optional<QSqlRecord>> CacheLetture::riga(Tabella tabella, const QString& chiave,
                                                         Leggi leggi) {
-    Righe& righe = righe_[tabella];
-    const quint64 versione = versioni[tabella].load(std::memory_order_relaxed);
-    if (righe.versione != versione) {
-        righe.perChiave.clear();
-        righe.versione = versione;
-    }
-    const auto trovata = righe.perChiave.constFind(chiave);
-    if (trovata != righe.perChiave.cend())
-        return {*trovata, {}};
+    Righe& righe = aggiorna(tabella);
+    if (const QSqlRecord* r = trovata(tabella, chiave))
+        return {*r, {}};
     auto letta = leggi();
     if (letta.ok() && letta.valore)
         righe.perChiave.insert(chiave, *letta.valore);
     return letta;
+}
+
+Risultato<std::optional<QSqlRecord>> CacheLetture::rigaMG_ARTBASE(const QString& codiceArticolo) {
+    return riga(Articoli, codiceArticolo,
+                [&] { return ::rigaMG_ARTBASE(contesto_, codiceArticolo); });
+}
+
+Risultato<std::optional<QSqlRecord>> CacheLetture::rigaMG_ARTBASEUM(const QString& codiceArticolo,
+                                                                    const QString& codiceUm) {
+    Righe& righe = aggiorna(UnitaArticoli);
+    const QString k = chiave(codiceArticolo, codiceUm);
+    if (const QSqlRecord* r = trovata(UnitaArticoli, k))
+        return {*r, {}};
+    const bool gruppoLetto = righe.gruppiLetti.contains(codiceArticolo) ||
+                             confermate_[UnitaArticoli].gruppiLetti.contains(codiceArticolo);
+    if (gruppoLetto) {
+        // Missing when the article's units were read: it may have been added since.
+        auto letta = ::rigaMG_ARTBASEUM(contesto_, codiceArticolo, codiceUm);
+        if (letta.ok() && letta.valore)
+            righe.perChiave.insert(k, *letta.valore);
+        return letta;
+    }
+    const auto tutte = righeMG_ARTBASEUM(contesto_, codiceArticolo);
+    if (!tutte.ok())
+        return {std::nullopt, tutte.errore};
+    righe.gruppiLetti.insert(codiceArticolo);
+    for (const QSqlRecord& unita : tutte.valore)
+        righe.perChiave.insert(
+            chiave(codiceArticolo, Db::testo(unita.value(QStringLiteral("cod_um")))), unita);
+    if (const QSqlRecord* r = trovata(UnitaArticoli, k))
+        return {*r, {}};
+    // Units compare as the database compares them (letter case aside): ask it.
+    auto letta = ::rigaMG_ARTBASEUM(contesto_, codiceArticolo, codiceUm);
+    if (letta.ok() && letta.valore)
+        righe.perChiave.insert(k, *letta.valore);
+    return letta;
+}
+
+Risultato<std::optional<QSqlRecord>> CacheLetture::rigaCA_ANAGRAFICHE(const QString& codAnagra) {
+    // Selector 0 finds the party by cod_anagra.
+    return riga(Anagrafiche, chiave(QStringLiteral("0"), codAnagra),
+                [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codAnagra, 0); });
+}
+
+Risultato<std::optional<QSqlRecord>> CacheLetture::rigaCA_NOMEN_COMB(const QString& codice) {
+    return riga(Nomenclature, codice, [&] { return ::rigaCA_NOMEN_COMB(contesto_, codice); });
+}
+
+Risultato<std::optional<QSqlRecord>>
+CacheLetture::rigaXX_TAB_CATVINO(const QString& codiceCategoria) {
+    return riga(CategorieVino, codiceCategoria,
+                [&] { return ::rigaXX_TAB_CATVINO(contesto_, codiceCategoria); });
 }
 
 Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString& codiceTipoDoc) {
@@ -67,19 +159,27 @@ Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qi
 }
 
 Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, qint16 selettore) {
-    const auto r =
-        riga(Articoli, codiceArticolo, [&] { return rigaMG_ARTBASE(contesto_, codiceArticolo); });
+    const QString routine = QStringLiteral("Leggi_MG_ArtBase");
+    const auto r = rigaMG_ARTBASE(codiceArticolo);
     if (!r.ok())
-        return ValoriHost::erroreLettura<QVariant>(contesto_, QStringLiteral("Leggi_MG_ArtBase"),
-                                                   r.errore, QStringLiteral(""));
-    return valoreMG_ArtBase(contesto_, r.valore, selettore);
+        return ValoriHost::erroreLettura<QVariant>(contesto_, routine, r.errore,
+                                                   QStringLiteral(""));
+    std::optional<QSqlRecord> categoria;
+    const auto codice = selettore == 6 ? categoriaMG_ARTBASE(r.valore) : std::nullopt;
+    if (codice) {
+        auto letta = rigaXX_TAB_CATVINO(*codice);
+        if (!letta.ok())
+            return ValoriHost::erroreLettura<QVariant>(contesto_, routine, letta.errore,
+                                                       QStringLiteral(""));
+        categoria = std::move(letta.valore);
+    }
+    return valoreMG_ArtBase(contesto_, r.valore, selettore, categoria);
 }
 
 qint16 CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QString& codiceUm,
                                         qint16& principale, QString& moltiplicatore,
                                         QString& divisore) {
-    const auto r = riga(UnitaArticoli, codiceArticolo + QChar(0x1f) + codiceUm,
-                        [&] { return rigaMG_ARTBASEUM(contesto_, codiceArticolo, codiceUm); });
+    const auto r = rigaMG_ARTBASEUM(codiceArticolo, codiceUm);
     if (!r.ok()) {
         moltiplicatore = QStringLiteral("");
         divisore = QStringLiteral("");
@@ -95,4 +195,43 @@ qint16 CacheLetture::Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDe
     if (!r.ok())
         return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_MG_DEPOSITI"), r.errore);
     return valoreMG_DEPOSITI(r.valore, selettore, valore);
+}
+
+Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 selettore) {
+    // The key column follows the selector (98 tax code, 99 VAT number, else cod_anagra).
+    const qint16 tipoChiave =
+        selettore == kPerCodiceFiscale || selettore == kPerPartitaIva ? selettore : 0;
+    const auto r = riga(Anagrafiche, chiave(QString::number(tipoChiave), codice),
+                        [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codice, tipoChiave); });
+    if (!r.ok())
+        return ValoriHost::erroreLettura<QVariant>(contesto_,
+                                                   QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore,
+                                                   QStringLiteral(""));
+    return valoreCA_ANAGRAFICHE(r.valore, selettore);
+}
+
+Lettura<QString> CacheLetture::Leggi_CA_NAZIONI_CAMPO(const QString& codice, qint16 selettore) {
+    const auto r = riga(Nazioni, codice, [&] { return rigaCA_NAZIONI(contesto_, codice); });
+    if (!r.ok())
+        return ValoriHost::erroreLettura<QString>(contesto_,
+                                                  QStringLiteral("Leggi_CA_NAZIONI_CAMPO"),
+                                                  r.errore, QStringLiteral(""));
+    return valoreCA_NAZIONI_CAMPO(r.valore, selettore);
+}
+
+qint16 CacheLetture::Leggi_CA_NAZIONI(const QString& codice, QString& iso, QString& area,
+                                      QString& uic, QString& nome) {
+    const auto r = riga(Nazioni, codice, [&] { return rigaCA_NAZIONI(contesto_, codice); });
+    if (!r.ok())
+        return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_NAZIONI"),
+                                   r.errore);
+    return valoriCA_NAZIONI(r.valore, iso, area, uic, nome);
+}
+
+Lettura<QString> CacheLetture::Leggi_CO_VETTORI(const QString& codVettore, qint16 selettore) {
+    const auto r =
+        riga(Vettori, codVettore, [&] { return ::rigaCO_VETTORI(contesto_, codVettore); });
+    if (!r.ok())
+        return ValoriHost::erroreLettura<QString>(contesto_, QStringLiteral("Leggi_CO_VETTORI"), r.errore, QStringLiteral(""));
+    return valoreCO_VETTORI(r.valore, selettore);
 }

@@ -4,6 +4,7 @@
 #include "hostdb/Esito.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -14,8 +15,12 @@
 // A cache for one run (a register, an import, a posting) of the master rows that the run
 // reads again and again. Each reader gives the same values as the reader of the same name;
 // only found rows are kept, so a row that the run creates is found at once. The writers of a
-// cached table call tabellaScritta, which empties that table in every cache. Not shared
-// between threads.
+// cached table call tabellaScritta, which empties that table in every cache.
+//
+// A row read while a transaction is open on the context's connections may hold what that
+// transaction wrote: it is kept apart and used only while the same transaction is open, and
+// dropped as soon as another one (or none) is current, whether it was committed or not. Rows
+// read outside any transaction serve inside one too. Not shared between threads.
 class CacheLetture {
 public:
     explicit CacheLetture(ContestoHost contesto) : contesto_(std::move(contesto)) {}
@@ -26,27 +31,72 @@ public:
     qint16 Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QString& codiceUm,
                               qint16& principale, QString& moltiplicatore, QString& divisore);
     qint16 Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDeposito, QString& valore);
+    Lettura<QVariant> Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 selettore);
+    Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const QString& codice, qint16 selettore);
+    qint16 Leggi_CA_NAZIONI(const QString& codice, QString& iso, QString& area, QString& uic,
+                            QString& nome);
+    Lettura<QString> Leggi_CO_VETTORI(const QString& codVettore, qint16 selettore);
+
+    // The cached rows, for the readers with selectors of their own: nullopt when the row is
+    // missing; a failed read gives its error, not reported.
+    Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const QString& codiceArticolo);
+    // On the first unit asked of an article, all the article's unit rows are read at once.
+    Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASEUM(const QString& codiceArticolo,
+                                                          const QString& codiceUm);
+    Risultato<std::optional<QSqlRecord>> rigaCA_ANAGRAFICHE(const QString& codAnagra);
+    Risultato<std::optional<QSqlRecord>> rigaCA_NOMEN_COMB(const QString& codice);
+    Risultato<std::optional<QSqlRecord>> rigaXX_TAB_CATVINO(const QString& codiceCategoria);
 
     const ContestoHost& contesto() const { return contesto_; }
     void svuota();
 
-    // To be called by every writer of MG_TIPODOC, CA_CAUMAG, MG_ARTBASE, MG_ARTBASEUM or
-    // MG_DEPOSITI once its change is written; other tables are ignored.
+    // To be called by every writer of MG_TIPODOC, CA_CAUMAG, MG_ARTBASE, MG_ARTBASEUM,
+    // MG_DEPOSITI, CA_ANAGRAFICHE, CA_NAZIONI, CA_NOMEN_COMB, CO_VETTORI or XX_TAB_CATVINO once
+    // its change is written (inside its transaction too); other tables are ignored.
     static void tabellaScritta(const QString& tabella);
 
 private:
-    enum Tabella { TipiDoc, Causali, Articoli, UnitaArticoli, Depositi, kTabelle };
+    enum Tabella {
+        TipiDoc,
+        Causali,
+        Articoli,
+        UnitaArticoli,
+        Depositi,
+        Anagrafiche,
+        Nazioni,
+        Nomenclature,
+        Vettori,
+        CategorieVino,
+        kTabelle
+    };
+
+    struct Righe {
+        QHash<QString, QSqlRecord> perChiave;
+        QSet<QString> gruppiLetti; // articles whose unit rows were all read at once
+        void svuota();
+    };
+
+    // The open transactions of the two connections of the context; both 0 outside.
+    struct Transazioni {
+        quint64 azienda = 0;
+        quint64 comune = 0;
+        bool operator==(const Transazioni&) const = default;
+        bool aperta() const { return azienda != 0 || comune != 0; }
+    };
+
+    // Brings the table up to the writes and the transaction of the moment; the store where
+    // what is read now goes.
+    Righe& aggiorna(Tabella tabella);
+    const QSqlRecord* trovata(Tabella tabella, const QString& chiave) const;
 
     // The row of a key: from the cache, else from the database (kept when found). nullopt
     // with an error when the read failed (not yet reported).
     template <typename Leggi>
     Risultato<std::optional<QSqlRecord>> riga(Tabella tabella, const QString& chiave, Leggi leggi);
 
-    struct Righe {
-        quint64 versione = 0;
-        QHash<QString, QSqlRecord> perChiave;
-    };
-
     ContestoHost contesto_;
-    std::array<Righe, kTabelle> righe_;
+    std::array<quint64, kTabelle> versioni_{};
+    std::array<Righe, kTabelle> confermate_;  // read outside any transaction
+    std::array<Righe, kTabelle> transazione_; // read inside inTransazione_
+    Transazioni inTransazione_;
 };

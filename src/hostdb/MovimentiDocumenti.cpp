@@ -1,6 +1,7 @@
 #include "hostdb/MovimentiDocumenti.h"
 
 #include "hostdb/Articoli.h"
+#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 
@@ -24,33 +25,45 @@ std::optional<double> moltiplicatore(const QString& testo) {
     return ok ? std::optional<double>(n) : std::nullopt;
 }
 
-Lettura<double> nonConvertibile(const ContestoHost& contesto, const QString& descrizione) {
-    return ValoriHost::erroreLettura<double>(
-        contesto, kCalcolaQta, DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
+// "Movimento 12 riga 3, articolo X, unità BT: " before what went wrong.
+QString rigaNonConvertibile(const RigaMovimento& riga, const QString& motivo) {
+    QString testo;
+    if (riga.prg_movimento != 0) {
+        testo = QStringLiteral("Movimento %1").arg(riga.prg_movimento);
+        if (riga.prg_movimento_riga != 0)
+            testo += QStringLiteral(" riga %1").arg(riga.prg_movimento_riga);
+        testo += QStringLiteral(", ");
+    }
+    return testo +
+           QStringLiteral("articolo %1, unità %2: %3").arg(riga.Cod_Art, riga.Cod_Um_Doc, motivo);
 }
 
-} // namespace
+Lettura<double> nonConvertibile(const ContestoHost& contesto, const RigaMovimento& riga,
+                                const QString& motivo) {
+    return ValoriHost::erroreLettura<double>(contesto, kCalcolaQta,
+        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), rigaNonConvertibile(riga, motivo)));
+}
 
-Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
-                            const QString& densitaOlio) {
+// The steps of Calcola_QTA on the unit reader and format reader given (with or without cache).
+template <typename LeggiUnita, typename LeggiFormato>
+Lettura<double> calcola(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
+                        const QString& densitaOlio, LeggiUnita leggiUnita,
+                        LeggiFormato leggiFormato) {
     qint16 principale = 0;
     QString mlt;
     QString mltDiv;
-    const qint16 esitoUm =
-        Leggi_MG_ARTBASEUM(contesto, riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
+    const qint16 esitoUm = leggiUnita(principale, mlt, mltDiv);
     if (esitoUm == Esito::kErroreDb)
         return {Esito::kErroreDb, 0};
     if (esitoUm != Esito::kTrovato)
-        return nonConvertibile(contesto,
-                               QStringLiteral("Unità di misura %1 non trovata per l'articolo %2")
-                                   .arg(riga.Cod_Um_Doc, riga.Cod_Art));
+        return nonConvertibile(contesto, riga,
+                               QStringLiteral("l'articolo non ha questa unità di misura"));
     const auto moltiplica = moltiplicatore(mlt);
     const auto dividi = moltiplicatore(mltDiv);
     if (!moltiplica || !dividi || *moltiplica == 0)
-        return nonConvertibile(contesto,
-                               QStringLiteral("Fattori di conversione non validi per l'articolo %1 "
-                                              "unità %2: \"%3\" / \"%4\"")
-                                   .arg(riga.Cod_Art, riga.Cod_Um_Doc, mlt, mltDiv));
+        return nonConvertibile(
+            contesto, riga,
+            QStringLiteral("fattori di conversione non validi \"%1\" / \"%2\"").arg(mlt, mltDiv));
     double quantita = riga.Qta_Merce * *dividi / *moltiplica;
 
     if (settore == 1) {
@@ -59,20 +72,44 @@ Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const 
             (um == QLatin1String("KG") && principale == 0)) {
             const auto densita = ConversioniNumeriche::numeroItaliano(densitaOlio);
             if (!densita)
-                return nonConvertibile(contesto, QStringLiteral("Densità dell'olio non valida: "
-                                                                "\"%1\"")
-                                                     .arg(densitaOlio));
+                return nonConvertibile(
+                    contesto, riga,
+                    QStringLiteral("densità dell'olio non valida \"%1\"").arg(densitaOlio));
             quantita = ValoriHost::arrotondaDueDecimali(quantita * *densita);
         }
     }
 
-    const Lettura<QVariant> formato = Leggi_MG_ArtBase(contesto, riga.Cod_Art, 2);
+    const Lettura<QVariant> formato = leggiFormato();
     if (formato.errore())
         return {Esito::kErroreDb, 0};
+    // "" only for a missing article; the reader gives 1 for an article without a format.
     const QString testoFormato = ValoriHost::testoItaliano(formato.valore);
     if (!testoFormato.isEmpty())
-        quantita *= ValoriHost::numeroIniziale(testoFormato);
+        quantita *= numeroFormato(testoFormato).value_or(1.0);
     return {Esito::kTrovato, quantita};
+}
+
+} // namespace
+
+Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
+                            const QString& densitaOlio) {
+    return calcola(
+        contesto, settore, riga, densitaOlio,
+        [&](qint16& principale, QString& mlt, QString& mltDiv) {
+            return Leggi_MG_ARTBASEUM(contesto, riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt,
+                                      mltDiv);
+        },
+        [&] { return Leggi_MG_ArtBase(contesto, riga.Cod_Art, 2); });
+}
+
+Lettura<double> Calcola_QTA(CacheLetture& cache, qint16 settore, const RigaMovimento& riga,
+                            const QString& densitaOlio) {
+    return calcola(
+        cache.contesto(), settore, riga, densitaOlio,
+        [&](qint16& principale, QString& mlt, QString& mltDiv) {
+            return cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
+        },
+        [&] { return cache.Leggi_MG_ArtBase(riga.Cod_Art, 2); });
 }
 
 Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& prg_movimento,

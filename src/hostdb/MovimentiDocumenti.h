@@ -5,20 +5,30 @@
 
 #include <QString>
 
-// The columns of a stock-movement row (MG_MOVMAGR) that the quantity conversion reads.
+class CacheLetture;
+
+// The columns of a stock-movement row (MG_MOVMAGR) that the quantity conversion reads, and
+// the row's movement and line for the report of a row that cannot be converted (0: a row
+// not yet written).
 struct RigaMovimento {
     QString Cod_Art;
     QString Cod_Um_Doc;
     double Qta_Merce = 0;
+    qint32 prg_movimento = 0;
+    qint32 prg_movimento_riga = 0;
 };
 
 // The quantity of a movement row that registers and vessel totals count: Qta_Merce in the
 // article's principal unit (× mlt_unimis_div ÷ mlt_unimis), in kilograms for oil when the
 // sector is 1 and the document unit is "LT" as principal unit or "KG" as another one
-// (× densitaOlio, two decimals), then × the article's format (litres per bottle). A row
-// that cannot be converted (no unit row, an unusable multiplier or density) is a failure,
-// reported: esito kErroreDb, never a quantity.
+// (× densitaOlio, two decimals), then × the article's format (litres per bottle, see
+// numeroFormato). A row that cannot be converted (no unit row, an unusable multiplier or
+// density) is a failure, reported with its movement, article and unit: esito kErroreDb,
+// never a quantity.
 Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
+                            const QString& densitaOlio);
+// The same through the cache's rows: no query for an article, unit and format already read.
+Lettura<double> Calcola_QTA(CacheLetture& cache, qint16 settore, const RigaMovimento& riga,
                             const QString& densitaOlio);
 
 // One field, or a composed text, of the movement head MG_MOVMAGT by selector. The value is

@@ -21,14 +21,14 @@ bool assegnaSeNonNullo(const QVariant& colonna, QString& uscita) {
 
 } // namespace
 
-Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QString& codice,
-                                        qint16 selettore) {
-    const auto riga = contesto.archiviComuni().primaRiga(sqlNazione(contesto), {codice});
-    if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"),
-                                      riga.errore, QStringLiteral(""));
+Risultato<std::optional<QSqlRecord>> rigaCA_NAZIONI(const ContestoHost& contesto,
+                                                    const QString& codice) {
+    return contesto.archiviComuni().primaRiga(sqlNazione(contesto), {codice});
+}
+
+Lettura<QString> valoreCA_NAZIONI_CAMPO(const std::optional<QSqlRecord>& riga, qint16 selettore) {
     Lettura<QString> r{Esito::kNonTrovato, QStringLiteral("")};
-    if (!riga.valore)
+    if (!riga)
         return r;
     QString colonna;
     switch (selettore) {
@@ -44,26 +44,40 @@ Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QStr
     default:
         return r;
     }
-    if (assegnaSeNonNullo(riga.valore->value(colonna), r.valore))
+    if (assegnaSeNonNullo(riga->value(colonna), r.valore))
         r.esito = Esito::kTrovato;
     return r;
 }
 
-qint16 Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice, QString& iso,
-                        QString& area, QString& uic, QString& nome) {
-    const auto riga = contesto.archiviComuni().primaRiga(sqlNazione(contesto), {codice});
+Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QString& codice,
+                                        qint16 selettore) {
+    const auto riga = rigaCA_NAZIONI(contesto, codice);
     if (!riga.ok())
-        return riporta(contesto, QStringLiteral("Leggi_CA_NAZIONI"), riga.errore);
-    if (!riga.valore)
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"),
+                                      riga.errore, QStringLiteral(""));
+    return valoreCA_NAZIONI_CAMPO(riga.valore, selettore);
+}
+
+qint16 valoriCA_NAZIONI(const std::optional<QSqlRecord>& riga, QString& iso, QString& area,
+                        QString& uic, QString& nome) {
+    if (!riga)
         return Esito::kNonTrovato;
     qint16 esito = Esito::kTrovato;
-    if (!assegnaSeNonNullo(riga.valore->value(QStringLiteral("ind_area_naz")), area))
+    if (!assegnaSeNonNullo(riga->value(QStringLiteral("ind_area_naz")), area))
         esito = Esito::kNonTrovato;
-    if (!assegnaSeNonNullo(riga.valore->value(QStringLiteral("sig_iso")), iso))
+    if (!assegnaSeNonNullo(riga->value(QStringLiteral("sig_iso")), iso))
         esito = Esito::kNonTrovato;
-    assegnaSeNonNullo(riga.valore->value(QStringLiteral("cod_pae_uic")), uic);
-    assegnaSeNonNullo(riga.valore->value(QStringLiteral("des_naz")), nome);
+    assegnaSeNonNullo(riga->value(QStringLiteral("cod_pae_uic")), uic);
+    assegnaSeNonNullo(riga->value(QStringLiteral("des_naz")), nome);
     return esito;
+}
+
+qint16 Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice, QString& iso,
+                        QString& area, QString& uic, QString& nome) {
+    const auto riga = rigaCA_NAZIONI(contesto, codice);
+    if (!riga.ok())
+        return riporta(contesto, QStringLiteral("Leggi_CA_NAZIONI"), riga.errore);
+    return valoriCA_NAZIONI(riga.valore, iso, area, uic, nome);
 }
 
 Localita Leggi_CA_LOCALITA(const ContestoHost& contesto, qint16 modo, const QString& chiave) {

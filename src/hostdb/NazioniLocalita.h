@@ -3,7 +3,10 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 
+#include <QSqlRecord>
 #include <QString>
+
+#include <optional>
 
 // One field of a country (CA_NAZIONI), trimmed: 1 area indicator, 2 name, 3 ISO code.
 // Esito 1 when the country is missing, the field is Null or the selector is another.
@@ -15,6 +18,14 @@ Lettura<QString> Leggi_CA_NAZIONI_CAMPO(const ContestoHost& contesto, const QStr
 // indicator or the ISO code is Null (the other outs are filled all the same).
 qint16 Leggi_CA_NAZIONI(const ContestoHost& contesto, const QString& codice, QString& iso,
                         QString& area, QString& uic, QString& nome);
+
+// The row of a country and the decoding of the two readers above, apart, for the per-run
+// cache.
+Risultato<std::optional<QSqlRecord>> rigaCA_NAZIONI(const ContestoHost& contesto,
+                                                    const QString& codice);
+Lettura<QString> valoreCA_NAZIONI_CAMPO(const std::optional<QSqlRecord>& riga, qint16 selettore);
+qint16 valoriCA_NAZIONI(const std::optional<QSqlRecord>& riga, QString& iso, QString& area,
+                        QString& uic, QString& nome);
 
 // What Leggi_CA_LOCALITA gives, by mode. sig_istat_loc holds the municipality's code
 // (characters 1-3) followed, on a province's chief town only, by the province's code

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace ValoriHost {
 
 bool nullo(const QVariant& valore) {
@@ -31,9 +33,26 @@ QString parte(const QString& testo, qsizetype posizione, qsizetype lunghezza) {
 }
 
 QString testoNumero(double numero) {
-    QString s = QString::number(numero, 'g', 15);
-    s.replace(u'.', u',');
-    return s;
+    if (!std::isfinite(numero))
+        return QString::number(numero);
+    if (numero == 0)
+        return QStringLiteral("0");
+    // Fifteen significant digits "d.dddddddddddddde±x", then the digits placed by the exponent.
+    const QString scientifico = QString::number(std::abs(numero), 'e', 14);
+    const qsizetype e = scientifico.indexOf(u'e');
+    QString cifre = scientifico.left(e);
+    cifre.remove(u'.');
+    while (cifre.size() > 1 && cifre.endsWith(u'0'))
+        cifre.chop(1);
+    const qsizetype intere = scientifico.mid(e + 1).toInt() + 1;
+    QString testo;
+    if (intere <= 0)
+        testo = QStringLiteral("0,") + QString(-intere, u'0') + cifre;
+    else if (intere >= cifre.size())
+        testo = cifre + QString(intere - cifre.size(), u'0');
+    else
+        testo = cifre.left(intere) + u',' + cifre.mid(intere);
+    return numero < 0 ? u'-' + testo : testo;
 }
 
 QString testoItaliano(const QVariant& valore) {

@@ -25,7 +25,8 @@ QVariant nulloSeVuoto(const QString& testo);
 QString taglia(const QString& testo);
 // Characters from the 1-based posizione, at most lunghezza of them; past the end gives "".
 QString parte(const QString& testo, qsizetype posizione, qsizetype lunghezza = -1);
-// A number as plain decimal text with a decimal comma and no thousands marks ("12,5").
+// A number as plain decimal text with a decimal comma and no thousands marks ("12,5"): up to
+// fifteen significant digits, never an exponent ("0,00005", "1000000000000000").
 QString testoNumero(double numero);
 // Text form of any column: numbers as above, dates "dd/mm/yyyy", text as stored, Null "".
 QString testoItaliano(const QVariant& valore);

@@ -42,7 +42,8 @@ Db::Db(Db&& other) noexcept
       persa_(std::exchange(other.persa_, {})),
       idTransazione_(std::exchange(other.idTransazione_, 0)),
       attesaBlocchiMs_(other.attesaBlocchiMs_),
-      segnalazioni_(std::exchange(other.segnalazioni_, {})) {}
+      segnalazioni_(std::exchange(other.segnalazioni_, {})),
+      istruzioni_(std::exchange(other.istruzioni_, 0)) {}
 
 Db& Db::operator=(Db&& other) noexcept {
     if (this != &other) {
@@ -57,6 +58,7 @@ Db& Db::operator=(Db&& other) noexcept {
         idTransazione_ = std::exchange(other.idTransazione_, 0);
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
+        istruzioni_ = std::exchange(other.istruzioni_, 0);
     }
     return *this;
 }
@@ -213,6 +215,7 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
         return {0, q.errore};
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
+    ++istruzioni_;
     if (!q.valore.exec())
         return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
@@ -226,6 +229,7 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
         const QString nome = it.key().startsWith(u':') ? it.key() : u':' + it.key();
         q.valore.bindValue(nome, perMotore(it.value()));
     }
+    ++istruzioni_;
     if (!q.valore.exec())
         return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
@@ -238,6 +242,7 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
         return q.errore;
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
+    ++istruzioni_;
     if (!q.valore.exec())
         return erroreIstruzione(q.valore.lastError());
     while (q.valore.next()) {

@@ -106,6 +106,9 @@ public:
     // until the transaction has rolled back, so that no message waits on the user while
     // locks are held; the transaction is then marked to roll back (a commit fails).
     void segnalaFuoriTransazione(std::function<void()> segnalazione);
+    // Statements run on this connection (esegui, scorri and the reads built on them), for the
+    // tests and benchmarks that count the queries of a routine.
+    quint64 istruzioniEseguite() const { return istruzioni_; }
 
     static QString testo(const QVariant& valore); // Null reads as ""
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
@@ -129,6 +132,7 @@ private:
     quint64 idTransazione_ = 0;
     int attesaBlocchiMs_ = 60000;
     std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
+    quint64 istruzioni_ = 0;
 };
 
 // One posting: everything written between the start and commit() is kept whole or not at

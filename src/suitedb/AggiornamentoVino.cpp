@@ -1,5 +1,6 @@
 #include "suitedb/AggiornamentoVino.h"
 
+#include "hostdb/CacheLetture.h"
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -110,7 +111,9 @@ void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript&
             erroreEsecuzione(contesto.host.dialoghi, scritto.errore, kFaseRicodifica,
                              contesto.titolo);
             esito.esito = 1;
+            continue;
         }
+        CacheLetture::tabellaScritta(QStringLiteral("MG_TIPODOC"));
     }
 }
 
@@ -238,6 +241,7 @@ bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QStrin
         TestiSuite::riporta(contesto, routine, scritto.errore);
         return false;
     }
+    CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
     return true;
 }
 
@@ -418,6 +422,7 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
                     segnala(scritto.errore);
                     continue;
                 }
+                CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
             }
         }
         const auto svuotato = db.esegui(
@@ -425,6 +430,8 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
             {articolo.value(0)});
         if (!svuotato.ok())
             segnala(svuotato.errore);
+        else
+            CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     }
     if (fallito)
         return esito;

@@ -138,16 +138,36 @@ TEST_F(Articoli, FormatOfTheBottle) {
         QVariant valore;
     } casi[] = {
         {" 0.75 ", Esito::kTrovato, "0.75"}, {"1", Esito::kTrovato, "1"},
-        {"1,5", Esito::kTrovato, "1,5"},     {"0", Esito::kNonTrovato, 1},
-        {"0,00", Esito::kNonTrovato, 1},     {"0,75", Esito::kNonTrovato, 1},
+        {"1,5", Esito::kTrovato, "1,5"},     {" 0,75 ", Esito::kTrovato, "0,75"},
+        {"0,33", Esito::kTrovato, "0,33"},   {"0", Esito::kNonTrovato, 1},
+        {"0,00", Esito::kNonTrovato, 1},     {"0.0", Esito::kNonTrovato, 1},
         {"   ", Esito::kNonTrovato, 1},      {"litri", Esito::kNonTrovato, 1},
-        {QVariant(), Esito::kNonTrovato, 1},
+        {"1.000,5", Esito::kNonTrovato, 1},  {QVariant(), Esito::kNonTrovato, 1},
     };
     int n = 0;
     for (const auto& c : casi) {
         const QString codice = QStringLiteral("F%1").arg(n++);
         articolo(codice, "des_campo_libero4", c.formato);
         EXPECT_EQ(valore(codice, 2, c.esito), c.valore) << c.formato.toString().toStdString();
+    }
+}
+
+TEST(FormatoArticolo, ItalianDecimalWithCommaOrPoint) {
+    const struct {
+        const char* testo;
+        std::optional<double> litri;
+    } casi[] = {
+        {"0,75", 0.75},  {"0.75", 0.75}, {" 1,5 ", 1.5}, {"1", 1.0},
+        {",5", 0.5},     {"3,", 3.0},    {"1.000", 1.0}, {"-0,5", -0.5},
+        {"1.234,5", {}}, {"1,2,3", {}},  {"1 000", {}},  {"0,75 l", {}},
+        {"", {}},        {"  ", {}},     {",", {}},      {"abc", {}},
+    };
+    for (const auto& c : casi) {
+        const auto letto = numeroFormato(QString::fromLatin1(c.testo));
+        ASSERT_EQ(letto.has_value(), c.litri.has_value()) << c.testo;
+        if (letto) {
+            EXPECT_DOUBLE_EQ(*letto, *c.litri) << c.testo;
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #include "support/AmbienteHost.h"
 
+#include "hostdb/Anagrafiche.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/NazioniLocalita.h"
 #include "hostdb/TipiDocumento.h"
 
 namespace {
@@ -27,6 +29,20 @@ protected:
                         "mlt_unimis_div) VALUES ('VINO', 'BT', 0, 1, 0.75)");
         esegui(azienda, "INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, flg_prop_merce, Des_Dep) "
                         "VALUES ('001', 0, 0, 'Cantina'), ('002', 2, 0, 'Conto terzi')");
+        esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, "
+                       "Cod_naz, cod_piva, cod_cfisc, cod_cap_res, des_localita_res, "
+                       "sig_prov_res, des_localita_fis, flg_piva_ver, val_campo_libero9) VALUES "
+                       "('000101', ' Enoteca ', 'Via Roma 1', 'IT', '01234567890', "
+                       "'RSSMRA80A01H501U', '12051', 'ALBA', 'CN', 'ALBA', '1', 1), "
+                       "('000102', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL)");
+        esegui(comune, "INSERT INTO CA_NAZIONI (cod_naz, ind_area_naz, des_naz, sig_iso, "
+                       "cod_pae_uic) VALUES ('IT', '0', ' ITALIA ', 'IT', '086'), "
+                       "('XX', NULL, 'SENZA', NULL, NULL)");
+        esegui(comune, "INSERT INTO CA_NOMEN_COMB (cod_nomen_comb, des_nomen_comb, "
+                       "des_unimis_supp) VALUES ('22042138', 'Vini', 'W2001234')");
+        esegui(azienda,
+               "INSERT INTO CO_VETTORI (cod_vettore, sig_targa) VALUES ('V1', ' AB123CD ')");
     }
 };
 
@@ -66,6 +82,42 @@ TEST_F(Cache, GivesTheSameValuesAsTheReaders) {
                     EXPECT_EQ(letta, attesa) << codice << s;
                 }
             }
+            for (const char* codice :
+                 {"000101", "000102", "NONE", "01234567890", "RSSMRA80A01H501U"}) {
+                for (qint16 s = -1; s <= 30; ++s) {
+                    const auto attesa = Leggi_CA_ANAGRAFICHE(contesto(tipoLavoro), codice, s);
+                    const auto letta = cache.Leggi_CA_ANAGRAFICHE(codice, s);
+                    EXPECT_EQ(letta.esito, attesa.esito) << codice << s;
+                    EXPECT_EQ(letta.valore, attesa.valore) << codice << s;
+                }
+                for (qint16 s : {kPerCodiceFiscale, kPerPartitaIva}) {
+                    const auto attesa = Leggi_CA_ANAGRAFICHE(contesto(tipoLavoro), codice, s);
+                    const auto letta = cache.Leggi_CA_ANAGRAFICHE(codice, s);
+                    EXPECT_EQ(letta.esito, attesa.esito) << codice << s;
+                    EXPECT_EQ(letta.valore, attesa.valore) << codice << s;
+                }
+            }
+            for (const char* codice : {"IT", "XX", "NONE"}) {
+                for (qint16 s = 0; s <= 4; ++s) {
+                    const auto attesa = Leggi_CA_NAZIONI_CAMPO(contesto(tipoLavoro), codice, s);
+                    const auto letta = cache.Leggi_CA_NAZIONI_CAMPO(codice, s);
+                    EXPECT_EQ(letta.esito, attesa.esito) << codice << s;
+                    EXPECT_EQ(letta.valore, attesa.valore) << codice << s;
+                }
+                QStringList attese(4, "prima"), lette(4, "prima");
+                EXPECT_EQ(cache.Leggi_CA_NAZIONI(codice, lette[0], lette[1], lette[2], lette[3]),
+                          Leggi_CA_NAZIONI(contesto(tipoLavoro), codice, attese[0], attese[1],
+                                           attese[2], attese[3]));
+                EXPECT_EQ(lette, attese) << codice;
+            }
+            for (const char* codice : {"V1", "NONE"}) {
+                for (qint16 s = 0; s <= 2; ++s) {
+                    const auto attesa = Leggi_CO_VETTORI(contesto(tipoLavoro), codice, s);
+                    const auto letta = cache.Leggi_CO_VETTORI(codice, s);
+                    EXPECT_EQ(letta.esito, attesa.esito) << codice << s;
+                    EXPECT_EQ(letta.valore, attesa.valore) << codice << s;
+                }
+            }
             for (const char* um : {"BT", "KG"}) {
                 qint16 p1 = 5, p2 = 5;
                 QString m1, d1, m2, d2;
@@ -94,6 +146,98 @@ TEST_F(Cache, FoundRowsAreKeptUntilAWriterOfTheTableSaysSo) {
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").valore, "Trasporto");
     cache.svuota();
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").valore, "Fattura");
+}
+
+TEST_F(Cache, TheWineCategoryRowIsKeptUntilAWriterOfTheTableSaysSo) {
+    CacheLetture cache(contesto());
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 6).valore, "13");
+    esegui(azienda, "UPDATE XX_TAB_CATVINO SET Alco_Tot = '14,5'");
+    const quint64 prima = azienda.istruzioniEseguite();
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 6).valore, "13");
+    EXPECT_EQ(azienda.istruzioniEseguite(), prima);
+    CacheLetture::tabellaScritta("xx_tab_catvino");
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 6).valore, "14,5");
+    const auto categoria = cache.rigaXX_TAB_CATVINO("CAT1");
+    ASSERT_TRUE(categoria.ok() && categoria.valore);
+    EXPECT_EQ(categoria.valore->value("Alco_Tot").toString(), "14,5");
+}
+
+TEST_F(Cache, RowsForTheReadersWithSelectorsOfTheirOwn) {
+    CacheLetture cache(contesto());
+    const auto nomenclatura = cache.rigaCA_NOMEN_COMB("22042138");
+    ASSERT_TRUE(nomenclatura.ok() && nomenclatura.valore);
+    EXPECT_EQ(nomenclatura.valore->value("des_unimis_supp").toString(), "W2001234");
+    const auto mancante = cache.rigaCA_NOMEN_COMB("NONE");
+    EXPECT_TRUE(mancante.ok());
+    EXPECT_FALSE(mancante.valore);
+    const auto parte = cache.rigaCA_ANAGRAFICHE("000101");
+    ASSERT_TRUE(parte.ok() && parte.valore);
+    EXPECT_EQ(valoreCA_ANAGRAFICHE(parte.valore, 1).valore, "Enoteca");
+
+    esegui(comune, "UPDATE CA_NOMEN_COMB SET des_unimis_supp = 'W300'");
+    esegui(comune, "UPDATE CA_ANAGRAFICHE SET des_ragsoc = 'Altro'");
+    EXPECT_EQ(cache.rigaCA_NOMEN_COMB("22042138").valore->value("des_unimis_supp"), "W2001234");
+    CacheLetture::tabellaScritta("CA_NOMEN_COMB");
+    CacheLetture::tabellaScritta("CA_ANAGRAFICHE");
+    EXPECT_EQ(cache.rigaCA_NOMEN_COMB("22042138").valore->value("des_unimis_supp"), "W300");
+    EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000101", 1).valore, "Altro");
+
+    CacheLetture chiusa(contestoChiuso());
+    EXPECT_FALSE(chiusa.rigaCA_NOMEN_COMB("22042138").ok());
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // a row read reports nothing itself
+}
+
+TEST_F(Cache, APartyCreatedInsideAPostingThatRollsBackIsGone) {
+    // Common archives in the company database, then in a database of their own.
+    copia("QAZICOM");
+    Db unico = apri("QAZICOM");
+    const ContestoHost uno{unico, unico, "QAZICOM", "QAZICOM", "001", "00", dialoghi};
+    const ContestoHost due = contesto();
+    for (const ContestoHost& c : {uno, due}) {
+        Db& archivi = c.archiviComuni();
+        CacheLetture cache(c);
+        EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000900", 1).esito, Esito::kNonTrovato);
+        {
+            Transazione t(archivi);
+            ASSERT_TRUE(t.ok());
+            ASSERT_TRUE(archivi
+                            .esegui("INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, "
+                                    "cod_piva) VALUES ('000900', 'Nuovo cliente', '99999999999')")
+                            .ok());
+            CacheLetture::tabellaScritta("CA_ANAGRAFICHE");
+            EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000900", 1).valore, "Nuovo cliente");
+            EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("99999999999", kPerPartitaIva).valore, "000900");
+            EXPECT_TRUE(cache.rigaCA_ANAGRAFICHE("000900").valore);
+        } // not committed: rolled back
+        EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000900", 1).esito, Esito::kNonTrovato);
+        EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("99999999999", kPerPartitaIva).esito,
+                  Esito::kNonTrovato);
+        EXPECT_FALSE(cache.rigaCA_ANAGRAFICHE("000900").valore);
+        EXPECT_EQ(Leggi_CA_ANAGRAFICHE(c, "000900", 1).esito, Esito::kNonTrovato);
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(Cache, RowsReadInsideATransactionServeOnlyThatTransaction) {
+    CacheLetture cache(contesto());
+    QString descrizione;
+    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", descrizione), Esito::kTrovato);
+    {
+        Transazione t(azienda);
+        // Read before the transaction: no query.
+        const quint64 prima = azienda.istruzioniEseguite();
+        EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", descrizione), Esito::kTrovato);
+        EXPECT_EQ(azienda.istruzioniEseguite(), prima);
+        // Read inside: kept while the transaction is open.
+        EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
+        const quint64 letto = azienda.istruzioniEseguite();
+        EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
+        EXPECT_EQ(azienda.istruzioniEseguite(), letto);
+        ASSERT_TRUE(t.conferma().ok());
+    }
+    // Dropped once the transaction is over, even committed: read again.
+    esegui(azienda, "UPDATE MG_ARTBASE SET Des_Articolo = 'Bianco'");
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Bianco");
 }
 
 TEST_F(Cache, NotFoundIsNeverKept) {

@@ -1,6 +1,9 @@
+#include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -13,13 +16,15 @@ protected:
     void SetUp() override {
         database.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
         db = database.apri(QStringLiteral("QAZI001"));
-        esegui("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero4) VALUES ('VINO75', '0.75'), "
-               "('SFUSO', NULL), ('OLIO', '1')");
+        esegui("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero4) VALUES ('VINO75', '0,75'), "
+               "('MAGNUM', '1,5'), ('SFUSO', NULL), ('OLIO', '1'), ('OLIO75', '0,75'), "
+               "('PUNTO', '0.75')");
         esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
                "mlt_unimis_div) VALUES ('VINO75', 'BT', 1, 1, 1), ('VINO75', 'CT', 0, 1, 6), "
+               "('MAGNUM', 'BT', 1, 1, 1), ('PUNTO', 'BT', 1, 1, 1), "
                "('SFUSO', 'LT', 1, 1, 1), ('OLIO', 'LT', 1, 1, 1), ('OLIO', 'KG', 0, 1, 2), "
                "('OLIO', 'QL', 0, 0, 100), ('OLIO', 'XX', 0, NULL, 1), "
-               "('NONCE', 'LT', 1, 1, 1)");
+               "('OLIO75', 'LT', 1, 1, 1), ('NONCE', 'LT', 1, 1, 1)");
     }
     void esegui(const QString& sql) {
         const auto r = db.esegui(sql);
@@ -36,29 +41,36 @@ protected:
     ScriptedDialoghi dialoghi;
 };
 
+struct CasoQuantita {
+    const char* articolo;
+    const char* um;
+    double qta;
+    qint16 settore;
+    const char* densita;
+    double attesa;
+};
+
+const CasoQuantita kCasiQuantita[] = {
+    {"VINO75", "BT", 12, 0, "0,916", 9},     // 12 bottles of 0,75
+    {"VINO75", "CT", 6, 0, "0,916", 27},     // 6 cases of 6 bottles of 0,75
+    {"VINO75", "CT", 2, 0, "0,916", 9},      // 2 cases of 6 bottles
+    {"MAGNUM", "BT", 8, 0, "0,916", 12},     // 8 bottles of 1,5
+    {"PUNTO", "BT", 4, 0, "0,916", 3},       // a point is a decimal mark too
+    {"OLIO75", "LT", 2, 1, "0,916", 1.3725}, // 2 × 0,916 = 1,83, then × 0,75
+    {"SFUSO", "LT", 37.5, 0, "0,916", 37.5}, // Null format reads as 1
+    {"OLIO", "LT", 100, 1, "0,916", 91.6},
+    {"OLIO", "LT", 100, 0, "0,916", 100},
+    {"OLIO", "lt", 100, 1, "0,916", 91.6},
+    {"OLIO", "KG", 10, 1, "0,916", 18.32}, // to the principal unit, then the density
+    {"OLIO", "KG", 10, 0, "0,916", 20},
+    {"OLIO", "LT", 33.333, 1, "0,916", 30.53},
+    {"OLIO", "LT", 100, 0, "", 100}, // no density needed
+    {"OLIO", "LT", 100, 2, "0,916", 100},
+    {"NONCE", "LT", 4, 1, "0,92", 3.68}, // no article: no format
+};
+
 TEST_F(MovimentiDocumentiTest, CalcolaQtaNelleUnitaDeiRegistri) {
-    const struct {
-        const char* articolo;
-        const char* um;
-        double qta;
-        qint16 settore;
-        const char* densita;
-        double attesa;
-    } casi[] = {
-        {"VINO75", "BT", 12, 0, "0,916", 9},     // 12 bottles of 0,75
-        {"VINO75", "CT", 2, 0, "0,916", 9},      // 2 cases of 6 bottles
-        {"SFUSO", "LT", 37.5, 0, "0,916", 37.5}, // Null format reads as 1
-        {"OLIO", "LT", 100, 1, "0,916", 91.6},
-        {"OLIO", "LT", 100, 0, "0,916", 100},
-        {"OLIO", "lt", 100, 1, "0,916", 91.6},
-        {"OLIO", "KG", 10, 1, "0,916", 18.32}, // to the principal unit, then the density
-        {"OLIO", "KG", 10, 0, "0,916", 20},
-        {"OLIO", "LT", 33.333, 1, "0,916", 30.53},
-        {"OLIO", "LT", 100, 0, "", 100}, // no density needed
-        {"OLIO", "LT", 100, 2, "0,916", 100},
-        {"NONCE", "LT", 4, 1, "0,92", 3.68}, // no article: no format
-    };
-    for (const auto& c : casi) {
+    for (const auto& c : kCasiQuantita) {
         const auto r =
             Calcola_QTA(contesto(), c.settore, {c.articolo, c.um, c.qta}, QString(c.densita));
         EXPECT_EQ(r.esito, Esito::kTrovato) << c.articolo << " " << c.um;
@@ -67,7 +79,31 @@ TEST_F(MovimentiDocumentiTest, CalcolaQtaNelleUnitaDeiRegistri) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
-TEST_F(MovimentiDocumentiTest, CalcolaQtaRigaNonConvertibileEUnFallimento) {
+TEST_F(MovimentiDocumentiTest, CalcolaQtaConLaCacheNessunaQueryDopoLaPrimaRigaDellArticolo) {
+    CacheLetture cache(contesto());
+    QSet<QString> articoliLetti;
+    for (int giro = 0; giro < 2; ++giro) {
+        for (const auto& c : kCasiQuantita) {
+            const quint64 prima = db.istruzioniEseguite();
+            const auto r =
+                Calcola_QTA(cache, c.settore, {c.articolo, c.um, c.qta}, QString(c.densita));
+            const quint64 istruzioni = db.istruzioniEseguite() - prima;
+            EXPECT_EQ(r.esito, Esito::kTrovato) << c.articolo << " " << c.um;
+            EXPECT_NEAR(r.valore, c.attesa, 1e-9) << c.articolo << " " << c.um;
+            // A unit typed in other letters ("lt") and a missing article are asked again.
+            const bool riletto = QString(c.um) == "lt" || QString(c.articolo) == "NONCE";
+            if (!articoliLetti.contains(c.articolo)) {
+                EXPECT_GT(istruzioni, 0u) << c.articolo << " " << c.um;
+            } else if (!riletto) {
+                EXPECT_EQ(istruzioni, 0u) << c.articolo << " " << c.um << " giro " << giro;
+            }
+            articoliLetti.insert(c.articolo);
+        }
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(MovimentiDocumentiTest, CalcolaQtaRigaNonConvertibileNominaMovimentoArticoloEUnita) {
     const struct {
         const char* articolo;
         const char* um;
@@ -80,13 +116,24 @@ TEST_F(MovimentiDocumentiTest, CalcolaQtaRigaNonConvertibileEUnFallimento) {
         {"OLIO", "LT", 1, ""},        // no density
         {"OLIO", "LT", 1, "abc"},
     };
-    for (const auto& c : casi) {
-        dialoghi.svuota();
-        const auto r = Calcola_QTA(contesto(), c.settore, {c.articolo, c.um, 50}, c.densita);
-        EXPECT_TRUE(r.errore()) << c.articolo << " " << c.um;
-        ASSERT_EQ(dialoghi.voci().size(), 1);
-        EXPECT_TRUE(dialoghi.voci()[0].testo.startsWith(
-            "Si è verificato il seguente errore nella Sub Calcola_QTA :"));
+    CacheLetture cache(contesto());
+    for (bool conCache : {false, true}) {
+        for (const auto& c : casi) {
+            dialoghi.svuota();
+            const RigaMovimento riga{c.articolo, c.um, 50, 1234, 7};
+            const auto r = conCache ? Calcola_QTA(cache, c.settore, riga, c.densita)
+                                    : Calcola_QTA(contesto(), c.settore, riga, c.densita);
+            EXPECT_TRUE(r.errore()) << c.articolo << " " << c.um;
+            ASSERT_EQ(dialoghi.voci().size(), 1);
+            const QString testo = dialoghi.voci()[0].testo;
+            EXPECT_TRUE(
+                testo.startsWith("Si è verificato il seguente errore nella Sub Calcola_QTA :"));
+            EXPECT_TRUE(testo.contains("Movimento 1234 riga 7")) << testo.toStdString();
+            EXPECT_TRUE(testo.contains(QStringLiteral("articolo %1").arg(c.articolo)))
+                << testo.toStdString();
+            EXPECT_TRUE(testo.contains(QStringLiteral("unità %1").arg(c.um)))
+                << testo.toStdString();
+        }
     }
 }
 

@@ -28,6 +28,30 @@ TEST(ValoriHost, TextFormsOfColumnValues) {
         EXPECT_EQ(ValoriHost::testoItaliano(c.valore), QString::fromUtf8(c.testo)) << c.testo;
 }
 
+TEST(ValoriHost, NumbersAreAlwaysPlainDigits) {
+    const struct {
+        double valore;
+        const char* testo;
+    } casi[] = {
+        {5e-05, "0,00005"},
+        {-5e-05, "-0,00005"},
+        {0.0001, "0,0001"},
+        {0.000012345, "0,000012345"},
+        {1.5e-10, "0,00000000015"},
+        {1e15, "1000000000000000"},
+        {-2.5e16, "-25000000000000000"},
+        {1.23456789012345678e17, "123456789012346000"},
+        {999999999999999.0, "999999999999999"},
+        {123456.789, "123456,789"},
+        {0.125, "0,125"},
+        {1.0 / 3.0, "0,333333333333333"},
+        {-0.0, "0"},
+        {0.0, "0"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ValoriHost::testoNumero(c.valore), QString::fromLatin1(c.testo)) << c.testo;
+}
+
 TEST(ValoriHost, DatesStoredAsTextOrAsDates) {
     EXPECT_EQ(ValoriHost::testoData(QStringLiteral("2023-12-31")), "31/12/2023");
     EXPECT_EQ(ValoriHost::testoData(QStringLiteral("2023-12-31 10:00:00")), "31/12/2023");

@@ -214,8 +214,8 @@ Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& c
                                   qint16 selettore) {
     const auto riga = rigaCO_VETTORI(contesto, codVettore);
     if (!riga.ok())
-        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_VETTORI"),
-                                      riga.errore, QStringLiteral(""));
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_CO_VETTORI"), riga.errore,
+                                      QStringLiteral(""));
     return valoreCO_VETTORI(riga.valore, selettore);
 }
 

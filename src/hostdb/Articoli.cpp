@@ -1,5 +1,7 @@
 #include "hostdb/Articoli.h"
 
+#include "platform/ConversioniNumeriche.h"
+
 #include "hostdb/ValoriHost.h"
 
 using namespace ValoriHost;
@@ -46,7 +48,7 @@ Attributo formato(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato(1);
     const QString valore = taglia(testoItaliano(colonna));
-    const std::optional<double> litri = numeroFormato(valore);
+    const std::optional<double> litri = ConversioniNumeriche::numeroDecimale(valore);
     if (!litri || *litri == 0.0)
         return nonTrovato(1);
     return {Esito::kTrovato, valore};
@@ -109,32 +111,6 @@ Attributo giorniAffinamento(const QVariant& colonna) {
 }
 
 } // namespace
-
-std::optional<double> numeroFormato(QStringView formato) {
-    const QStringView testo = formato.trimmed();
-    qsizetype i = 0;
-    if (i < testo.size() && (testo[i] == u'+' || testo[i] == u'-'))
-        ++i;
-    qsizetype cifre = 0;
-    bool decimali = false;
-    for (; i < testo.size(); ++i) {
-        const QChar c = testo[i];
-        if (c >= u'0' && c <= u'9') {
-            ++cifre;
-        } else if ((c == u',' || c == u'.') && !decimali) {
-            decimali = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (cifre == 0)
-        return std::nullopt;
-    QString numero = testo.toString();
-    numero.replace(u',', u'.');
-    bool ok = false;
-    const double litri = numero.toDouble(&ok);
-    return ok ? std::optional<double>(litri) : std::nullopt;
-}
 
 Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const ContestoHost& contesto,
                                                     const QString& codiceArticolo) {
@@ -297,8 +273,8 @@ Lettura<QVariant> Leggi_MG_ArtBase(const ContestoHost& contesto, const QString& 
     if (codice) {
         auto letta = rigaXX_TAB_CATVINO(contesto, *codice);
         if (!letta.ok())
-            return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo,
-                                                       letta.errore, QStringLiteral(""));
+            return ValoriHost::erroreLettura<QVariant>(contesto, kLeggiArticolo, letta.errore,
+                                                       QStringLiteral(""));
         categoria = std::move(letta.valore);
     }
     return valoreMG_ArtBase(contesto, riga.valore, selettore, categoria);

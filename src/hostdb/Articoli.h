@@ -28,12 +28,6 @@ qint16 Leggi_MG_ARTBASEUM(const ContestoHost& contesto, const QString& codiceArt
                           const QString& codiceUm, qint16& principale, QString& moltiplicatore,
                           QString& divisore);
 
-// The litres of one bottle in a format text (des_campo_libero4): a decimal number with a
-// comma, or a point, as decimal mark and no thousands marks, blanks around allowed ("0,75",
-// "1.5", "1"). nullopt for an empty text or one that is not such a number. Every reader of a
-// format reads it through this function.
-std::optional<double> numeroFormato(QStringView formato);
-
 // The rows and the decoding of the two readers, apart, for the per-run cache. Selector 6
 // decodes the article's wine category row (XX_TAB_CATVINO), read by the caller with the code
 // that categoriaMG_ARTBASE gives; the other selectors ignore it. Selector 27 follows

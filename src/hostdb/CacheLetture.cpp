@@ -204,18 +204,16 @@ Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint
     const auto r = riga(Anagrafiche, chiave(QString::number(tipoChiave), codice),
                         [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codice, tipoChiave); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QVariant>(contesto_,
-                                                   QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore,
-                                                   QStringLiteral(""));
+        return ValoriHost::erroreLettura<QVariant>(
+            contesto_, QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore, QStringLiteral(""));
     return valoreCA_ANAGRAFICHE(r.valore, selettore);
 }
 
 Lettura<QString> CacheLetture::Leggi_CA_NAZIONI_CAMPO(const QString& codice, qint16 selettore) {
     const auto r = riga(Nazioni, codice, [&] { return rigaCA_NAZIONI(contesto_, codice); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(contesto_,
-                                                  QStringLiteral("Leggi_CA_NAZIONI_CAMPO"),
-                                                  r.errore, QStringLiteral(""));
+        return ValoriHost::erroreLettura<QString>(
+            contesto_, QStringLiteral("Leggi_CA_NAZIONI_CAMPO"), r.errore, QStringLiteral(""));
     return valoreCA_NAZIONI_CAMPO(r.valore, selettore);
 }
 
@@ -223,8 +221,7 @@ qint16 CacheLetture::Leggi_CA_NAZIONI(const QString& codice, QString& iso, QStri
                                       QString& uic, QString& nome) {
     const auto r = riga(Nazioni, codice, [&] { return rigaCA_NAZIONI(contesto_, codice); });
     if (!r.ok())
-        return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_NAZIONI"),
-                                   r.errore);
+        return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_NAZIONI"), r.errore);
     return valoriCA_NAZIONI(r.valore, iso, area, uic, nome);
 }
 
@@ -232,6 +229,7 @@ Lettura<QString> CacheLetture::Leggi_CO_VETTORI(const QString& codVettore, qint1
     const auto r =
         riga(Vettori, codVettore, [&] { return ::rigaCO_VETTORI(contesto_, codVettore); });
     if (!r.ok())
-        return ValoriHost::erroreLettura<QString>(contesto_, QStringLiteral("Leggi_CO_VETTORI"), r.errore, QStringLiteral(""));
+        return ValoriHost::erroreLettura<QString>(contesto_, QStringLiteral("Leggi_CO_VETTORI"),
+                                                  r.errore, QStringLiteral(""));
     return valoreCO_VETTORI(r.valore, selettore);
 }

@@ -40,7 +40,8 @@ QString rigaNonConvertibile(const RigaMovimento& riga, const QString& motivo) {
 
 Lettura<double> nonConvertibile(const ContestoHost& contesto, const RigaMovimento& riga,
                                 const QString& motivo) {
-    return ValoriHost::erroreLettura<double>(contesto, kCalcolaQta,
+    return ValoriHost::erroreLettura<double>(
+        contesto, kCalcolaQta,
         DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), rigaNonConvertibile(riga, motivo)));
 }
 
@@ -70,7 +71,7 @@ Lettura<double> calcola(const ContestoHost& contesto, qint16 settore, const Riga
         const QString um = riga.Cod_Um_Doc.toUpper();
         if ((um == QLatin1String("LT") && principale == 1) ||
             (um == QLatin1String("KG") && principale == 0)) {
-            const auto densita = ConversioniNumeriche::numeroItaliano(densitaOlio);
+            const auto densita = ConversioniNumeriche::numeroDecimale(densitaOlio);
             if (!densita)
                 return nonConvertibile(
                     contesto, riga,
@@ -85,7 +86,7 @@ Lettura<double> calcola(const ContestoHost& contesto, qint16 settore, const Riga
     // "" only for a missing article; the reader gives 1 for an article without a format.
     const QString testoFormato = ValoriHost::testoItaliano(formato.valore);
     if (!testoFormato.isEmpty())
-        quantita *= numeroFormato(testoFormato).value_or(1.0);
+        quantita *= ConversioniNumeriche::numeroDecimale(testoFormato).value_or(1.0);
     return {Esito::kTrovato, quantita};
 }
 

@@ -22,9 +22,9 @@ struct RigaMovimento {
 // article's principal unit (× mlt_unimis_div ÷ mlt_unimis), in kilograms for oil when the
 // sector is 1 and the document unit is "LT" as principal unit or "KG" as another one
 // (× densitaOlio, two decimals), then × the article's format (litres per bottle, see
-// numeroFormato). A row that cannot be converted (no unit row, an unusable multiplier or
-// density) is a failure, reported with its movement, article and unit: esito kErroreDb,
-// never a quantity.
+// ConversioniNumeriche::numeroDecimale). A row that cannot be converted (no unit row, an unusable
+// multiplier or density) is a failure, reported with its movement, article and unit: esito
+// kErroreDb, never a quantity.
 Lettura<double> Calcola_QTA(const ContestoHost& contesto, qint16 settore, const RigaMovimento& riga,
                             const QString& densitaOlio);
 // The same through the cache's rows: no query for an article, unit and format already read.

@@ -111,4 +111,30 @@ std::optional<qint32> intero32(double valore) {
     return static_cast<qint32>(arrotondato);
 }
 
+std::optional<double> numeroDecimale(QStringView testo) {
+    testo = testo.trimmed();
+    qsizetype i = 0;
+    if (i < testo.size() && (testo[i] == u'+' || testo[i] == u'-'))
+        ++i;
+    qsizetype cifre = 0;
+    bool decimali = false;
+    for (; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c >= u'0' && c <= u'9') {
+            ++cifre;
+        } else if ((c == u',' || c == u'.') && !decimali) {
+            decimali = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cifre == 0)
+        return std::nullopt;
+    QString numero = testo.toString();
+    numero.replace(u',', u'.');
+    bool ok = false;
+    const double valore = numero.toDouble(&ok);
+    return ok ? std::optional<double>(valore) : std::nullopt;
+}
+
 } // namespace ConversioniNumeriche

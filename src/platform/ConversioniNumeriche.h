@@ -18,6 +18,10 @@ double numeroIniziale(QStringView testo);
 // A text read with the Italian regional settings: "," decimal mark, "." thousands marks
 // skipped, blanks around allowed. nullopt for an empty or non-numeric text.
 std::optional<double> numeroItaliano(QStringView testo);
+// A decimal number stored as text, such as an article's format ("0,75", "1.5", "1") or the
+// oil density: a comma or a point as decimal mark, no thousands marks, blanks around allowed.
+// nullopt for an empty text or one that is not such a number.
+std::optional<double> numeroDecimale(QStringView testo);
 
 // Rounds to the nearest integer, halves to the even one (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
 double arrotondaPari(double valore);

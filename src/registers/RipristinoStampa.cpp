@@ -135,7 +135,7 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
         // One posting: the first database error is reported and everything is rolled back.
         Transazione transazione(host_.azienda);
         if (!transazione.ok()) {
-            host_.dialoghi.erroreSub(kSub, transazione.errore());
+            segnalaErrore(kSub, transazione.errore());
             return esito;
         }
         errore_ = false;
@@ -147,7 +147,7 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
             return esito;
         const DbError confermata = transazione.conferma();
         if (!confermata.ok()) {
-            host_.dialoghi.erroreSub(kSub, confermata);
+            segnalaErrore(kSub, confermata);
             return esito;
         }
         esito.trattati = trattati;
@@ -161,6 +161,12 @@ RipristinoStampa::Esito RipristinoStampa::esegui(const RichiestaRipristino& r) {
         scriviProgressivi(r, *registro, *esercizio);
     }
     return esito;
+}
+
+void RipristinoStampa::segnalaErrore(const QString& routine, const DbError& errore) {
+    // Inside the restore's transaction the report waits for the rollback.
+    host_.azienda.segnalaFuoriTransazione(
+        [&dialoghi = host_.dialoghi, routine, errore] { dialoghi.erroreSub(routine, errore); });
 }
 
 bool RipristinoStampa::caricaParametriOlio(bool servonoSfusi) {
@@ -199,7 +205,7 @@ qint32 RipristinoStampa::scansione(const RichiestaRipristino& r,
                        "WHERE dat_movimento >= ? AND dat_movimento < ? ORDER BY dat_movimento"),
         {inizio, dopoFine});
     if (!righe.ok()) {
-        host_.dialoghi.erroreSub(kSub, righe.errore);
+        segnalaErrore(kSub, righe.errore);
         errore_ = true;
         return 0;
     }
@@ -233,7 +239,7 @@ qint32 RipristinoStampa::scansione(const RichiestaRipristino& r,
                   << riga.value(QStringLiteral("prg_movimento_riga")) << prima.toString();
         const auto scritta = host_.azienda.esegui(sql, parametri);
         if (!scritta.ok()) {
-            host_.dialoghi.erroreSub(kSub, scritta.errore);
+            segnalaErrore(kSub, scritta.errore);
             errore_ = true;
         } else if (scritta.valore > 0)
             ++trattati;
@@ -280,7 +286,7 @@ bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
     const auto recipiente = host_.azienda.scalare(
         QStringLiteral("SELECT Cod_Rec FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {lotto});
     if (!recipiente.ok()) {
-        host_.dialoghi.erroreSub(QStringLiteral("Leggi_XX_RECIPIENTE"), recipiente.errore);
+        segnalaErrore(QStringLiteral("Leggi_XX_RECIPIENTE"), recipiente.errore);
         errore_ = true;
         return false;
     }
@@ -291,7 +297,7 @@ bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
                        "prg_movimento_riga = ?"),
         {lotto, movimento, numeroRiga});
     if (!scritta.ok()) {
-        host_.dialoghi.erroreSub(QStringLiteral("Filtra_Movimenti"), scritta.errore);
+        segnalaErrore(QStringLiteral("Filtra_Movimenti"), scritta.errore);
         errore_ = true;
         return false;
     }
@@ -312,7 +318,7 @@ void RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
         const auto cancellate = host_.azienda.esegui(
             QStringLiteral("DELETE FROM XX_PRO_ACCISE WHERE cod_dep = ?"), {r.deposito});
         if (!cancellate.ok()) {
-            host_.dialoghi.erroreSub(kSub, cancellate.errore);
+            segnalaErrore(kSub, cancellate.errore);
             errore_ = true;
         }
         return;
@@ -329,7 +335,7 @@ void RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
                                  QStringLiteral(" WHERE cod_dep = ? AND num_esercizio = ?"),
                              {r.deposito, esercizio});
     if (!cancellate.ok()) {
-        host_.dialoghi.erroreSub(kSub, cancellate.errore);
+        segnalaErrore(kSub, cancellate.errore);
         errore_ = true;
     }
 }

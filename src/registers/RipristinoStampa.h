@@ -67,6 +67,8 @@ public:
 private:
     // The oil articles' goods group (and bulk subgroup) of record "009"; false, said or
     // reported, when they cannot be told.
+    // A database error, reported after the rollback when a transaction is open.
+    void segnalaErrore(const QString& routine, const DbError& errore);
     bool caricaParametriOlio(bool servonoSfusi);
     qint32 scansione(const RichiestaRipristino& r, const RegistroRipristino& registro);
     bool daRipristinare(const RegistroRipristino& registro, const QSqlRecord& riga);

@@ -1,3 +1,4 @@
+#include "platform/ConversioniNumeriche.h"
 #include "support/AmbienteHost.h"
 
 #include "hostdb/Articoli.h"
@@ -163,7 +164,7 @@ TEST(FormatoArticolo, ItalianDecimalWithCommaOrPoint) {
         {"", {}},        {"  ", {}},     {",", {}},      {"abc", {}},
     };
     for (const auto& c : casi) {
-        const auto letto = numeroFormato(QString::fromLatin1(c.testo));
+        const auto letto = ConversioniNumeriche::numeroDecimale(QString::fromLatin1(c.testo));
         ASSERT_EQ(letto.has_value(), c.litri.has_value()) << c.testo;
         if (letto) {
             EXPECT_DOUBLE_EQ(*letto, *c.litri) << c.testo;

@@ -59,6 +59,7 @@ const CasoQuantita kCasiQuantita[] = {
     {"OLIO75", "LT", 2, 1, "0,916", 1.3725}, // 2 × 0,916 = 1,83, then × 0,75
     {"SFUSO", "LT", 37.5, 0, "0,916", 37.5}, // Null format reads as 1
     {"OLIO", "LT", 100, 1, "0,916", 91.6},
+    {"OLIO", "LT", 100, 1, "0.916", 91.6}, // a density typed with a point, not 916
     {"OLIO", "LT", 100, 0, "0,916", 100},
     {"OLIO", "lt", 100, 1, "0,916", 91.6},
     {"OLIO", "KG", 10, 1, "0,916", 18.32}, // to the principal unit, then the density

@@ -297,8 +297,11 @@ TEST_P(ErroreRipristino, AnnullaTuttoSenzaMessaggioDiSuccesso) {
     a.esegui(QString::fromUtf8(GetParam()));
     RichiestaRipristino r = periodo(1, "20240101", "20241231");
     r.azzeramentoTotale = true;
+    QList<bool> inTransazione; // at each message: was the restore's transaction open?
+    a.dialoghi.allaVoce([&] { inTransazione << a.azienda.inTransazione(); });
 
     EXPECT_EQ(esegui(r, 2).trattati, 0);
+    EXPECT_EQ(inTransazione, (QList<bool>{false, false, false}));
     EXPECT_EQ(flag(1), QStringLiteral("100000000000000"));
     EXPECT_EQ(flag(2), QStringLiteral("100000000000000"));
     EXPECT_EQ(progressivo("RCOM", "001", 2024).value(0).toInt(), 40);

@@ -35,10 +35,9 @@ class SchemaError(Exception):
     pass
 
 
-def read_columns(path):
-    """Returns {db: {table: [(column, type, width, pk)]}} in file order."""
-    tables = {db: OrderedDict() for db, _ in SECTIONS}
-    seen = set()
+def read_tsv(path, expected_header):
+    """Yields (line number, fields) of the data lines of a tab-separated file whose first
+    line is expected_header; blank lines and lines starting with # are skipped."""
     header = None
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -48,26 +47,35 @@ def read_columns(path):
             fields = line.split("\t")
             if header is None:
                 header = fields
-                if header != ["table", "column", "type", "width", "pk", "db"]:
+                if header != expected_header:
                     raise SchemaError(f"{path}:{number}: unexpected header {header}")
                 continue
-            if len(fields) != 6:
-                raise SchemaError(f"{path}:{number}: expected 6 fields, got {len(fields)}")
-            table, column, type_, width, pk, db = fields
-            where = f"{path}:{number}: {table}.{column}"
-            if db not in tables:
-                raise SchemaError(f"{where}: unknown database {db!r}")
-            if not table.startswith(TABLE_PREFIX[db]):
-                raise SchemaError(f"{where}: table does not belong to database {db}")
-            if type_ not in TYPES:
-                raise SchemaError(f"{where}: unknown type {type_!r}")
-            if pk not in ("", "Y", "I"):
-                raise SchemaError(f"{where}: pk must be Y, I or empty")
-            key = (table.upper(), column.lower())
-            if key in seen:
-                raise SchemaError(f"{where}: column listed twice")
-            seen.add(key)
-            tables[db].setdefault(table, []).append((column, type_, width, pk))
+            if len(fields) != len(expected_header):
+                raise SchemaError(
+                    f"{path}:{number}: expected {len(expected_header)} fields, got {len(fields)}")
+            yield number, fields
+
+
+def read_columns(path):
+    """Returns {db: {table: [(column, type, width, pk)]}} in file order."""
+    tables = {db: OrderedDict() for db, _ in SECTIONS}
+    seen = set()
+    for number, fields in read_tsv(path, ["table", "column", "type", "width", "pk", "db"]):
+        table, column, type_, width, pk, db = fields
+        where = f"{path}:{number}: {table}.{column}"
+        if db not in tables:
+            raise SchemaError(f"{where}: unknown database {db!r}")
+        if not table.startswith(TABLE_PREFIX[db]):
+            raise SchemaError(f"{where}: table does not belong to database {db}")
+        if type_ not in TYPES:
+            raise SchemaError(f"{where}: unknown type {type_!r}")
+        if pk not in ("", "Y", "I"):
+            raise SchemaError(f"{where}: pk must be Y, I or empty")
+        key = (table.upper(), column.lower())
+        if key in seen:
+            raise SchemaError(f"{where}: column listed twice")
+        seen.add(key)
+        tables[db].setdefault(table, []).append((column, type_, width, pk))
     return tables
 
 
@@ -79,37 +87,24 @@ def read_indexes(path, tables):
         for table, columns in db_tables.items():
             columns_of[table.upper()] = (table, {c.lower(): c for c, _, _, _ in columns})
     names = set()
-    header = None
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if header is None:
-                header = fields
-                if header != ["table", "index", "columns"]:
-                    raise SchemaError(f"{path}:{number}: unexpected header {header}")
-                continue
-            if len(fields) != 3:
-                raise SchemaError(f"{path}:{number}: expected 3 fields, got {len(fields)}")
-            table, name, listed = fields
-            where = f"{path}:{number}: {name}"
-            if table.upper() not in columns_of:
-                raise SchemaError(f"{where}: unknown table {table!r}")
-            table, known = columns_of[table.upper()]
-            if name.upper() in names or name.upper() == f"IX_{table}".upper():
-                raise SchemaError(f"{where}: index name used twice")
-            names.add(name.upper())
-            columns = [c.strip() for c in listed.split(",")]
-            if not all(columns):
-                raise SchemaError(f"{where}: empty column name")
-            for column in columns:
-                if column.lower() not in known:
-                    raise SchemaError(f"{where}: {table} has no column {column!r}")
-            if len({c.lower() for c in columns}) != len(columns):
-                raise SchemaError(f"{where}: column listed twice")
-            indexes.setdefault(table, []).append((name, [known[c.lower()] for c in columns]))
+    for number, fields in read_tsv(path, ["table", "index", "columns"]):
+        table, name, listed = fields
+        where = f"{path}:{number}: {name}"
+        if table.upper() not in columns_of:
+            raise SchemaError(f"{where}: unknown table {table!r}")
+        table, known = columns_of[table.upper()]
+        if name.upper() in names or name.upper() == f"IX_{table}".upper():
+            raise SchemaError(f"{where}: index name used twice")
+        names.add(name.upper())
+        columns = [c.strip() for c in listed.split(",")]
+        if not all(columns):
+            raise SchemaError(f"{where}: empty column name")
+        for column in columns:
+            if column.lower() not in known:
+                raise SchemaError(f"{where}: {table} has no column {column!r}")
+        if len({c.lower() for c in columns}) != len(columns):
+            raise SchemaError(f"{where}: column listed twice")
+        indexes.setdefault(table, []).append((name, [known[c.lower()] for c in columns]))
     return indexes
 
 

@@ -11,11 +11,11 @@
 
 namespace {
 
-TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
-    AmbienteShell a;
+// The demo company as an older release left it: a production category and wine degrees on
+// the articles, no wine module yet.
+void aziendaDaAggiornare(AmbienteShell& a) {
     a.database.creaAziendaDemo();
     a.impostazioniComplete();
-    qputenv("QLUTEM_HOME", QByteArray(LUTEM_RESOURCES_DIR));
     {
         Db azienda = a.database.apri("QAZI001");
         AmbienteAnagrafiche::esegui(
@@ -24,6 +24,12 @@ TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
         AmbienteAnagrafiche::esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero3 = 'RS15', "
                                              "des_campo_libero6 = '12,5'");
     }
+}
+
+TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
+    AmbienteShell a;
+    aziendaDaAggiornare(a);
+    qputenv("QLUTEM_HOME", QByteArray(LUTEM_RESOURCES_DIR));
     FinestreScriptate finestre;
     // A start-up that cannot open the company must not ask the company window for ever.
     finestre.sceAzi = [](StatoSuite&) {
@@ -86,16 +92,7 @@ TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
 // with the script, asks once, completes the upgrade, and the question does not come back.
 TEST(AttivaModuliAvvio, UpgradeLeftByAStartWithoutTheScriptEndsAtTheNext) {
     AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
-    {
-        Db azienda = a.database.apri("QAZI001");
-        AmbienteAnagrafiche::esegui(
-            azienda, "INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES "
-                     "('RS15', 'Rosso 2015')");
-        AmbienteAnagrafiche::esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero3 = 'RS15', "
-                                             "des_campo_libero6 = '12,5'");
-    }
+    aziendaDaAggiornare(a);
     const QTemporaryDir senzaScript;
     ASSERT_TRUE(QFile::copy(QStringLiteral(LUTEM_RESOURCES_DIR "/T_MIPAAF2.sql"),
                             senzaScript.filePath("T_MIPAAF2.sql")));

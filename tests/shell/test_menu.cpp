@@ -173,6 +173,19 @@ struct Menu {
     }
 };
 
+// The main window on the demo company, ready to start.
+struct MenuSullaDemo {
+    AmbienteShell a;
+    FinestreScriptate finestre;
+    ParametriCondivisi parametri;
+    Q_QxMenu menu{a.stato, parametri, finestre};
+
+    MenuSullaDemo() {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+    }
+};
+
 } // namespace
 
 TEST(MenuPrincipale, BarHoldsTheMenusAndCommandsInOrder) {
@@ -332,12 +345,9 @@ TEST(MenuPrincipale, MissingManualIsToldWithItsNameAndFolder) {
 }
 
 TEST(MenuPrincipale, AboutBoxShowsTheVersionUnderTheTitle) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
-    FinestreScriptate finestre;
-    ParametriCondivisi parametri;
-    Q_QxMenu menu(a.stato, parametri, finestre);
+    MenuSullaDemo m;
+    AmbienteShell& a = m.a;
+    Q_QxMenu& menu = m.menu;
     ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
     menu.findChild<QAction*>("M_InfoSu")->trigger();
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
@@ -347,12 +357,9 @@ TEST(MenuPrincipale, AboutBoxShowsTheVersionUnderTheTitle) {
 }
 
 TEST(MenuPrincipale, FreeFieldCaptionsShowTheCount) {
-    AmbienteShell a;
-    a.database.creaAziendaDemo();
-    a.impostazioniComplete();
-    FinestreScriptate finestre;
-    ParametriCondivisi parametri;
-    Q_QxMenu menu(a.stato, parametri, finestre);
+    MenuSullaDemo m;
+    AmbienteShell& a = m.a;
+    Q_QxMenu& menu = m.menu;
     ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
     QAction* voce = menu.findChild<QAction*>("INT_CAMPI");
     ASSERT_TRUE(voce->isEnabled());

@@ -128,7 +128,6 @@ TEST(CollegamentoMenuHost, FailedStatementIsReportedWithItsStepAndEndsTheRun) {
     EXPECT_EQ(c.righe("SELECT cod_voce FROM TS_VOCE"), QStringList());
 }
 
-
 // The host's menu is shared: a run that fails anywhere leaves the link written before it, and
 // tells why only once everything has been rolled back.
 TEST(CollegamentoMenuHost, FailedRunLeavesTheEarlierLinkWhole) {

@@ -93,7 +93,6 @@ TEST_F(AggiornamentoVino, ScriptCountsOnlyStatementsRunAndRecodesDocumentTypes) 
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
-
 // The marker type of a script exists only when all of the script is in: any failure other
 // than a row already there undoes the script, and is reported once it is undone.
 TEST_F(AggiornamentoVino, AnyOtherFailureUndoesTheWholeScript) {

@@ -40,10 +40,6 @@ QString conSpazio(int numero) {
     return u' ' + QString::number(numero);
 }
 
-DbError erroreFile(const ErroreFile& errore) {
-    return DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto());
-}
-
 DbError erroreFormato(const QString& descrizione) {
     return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione);
 }
@@ -57,13 +53,13 @@ public:
         : log_(cartellaCreata(ambiente.cartellaLog), nome), dialoghi_(dialoghi),
           titolo_(ambiente.titolo) {
         if (const auto& errore = log_.erroreCreazione())
-            erroreEsecuzione(dialoghi_, erroreFile(*errore), kFaseLog, titolo_);
+            erroreEsecuzione(dialoghi_, *errore, kFaseLog, titolo_);
     }
 
     void scrivi(const QString& riga) { log_.scrivi(riga); }
     void chiudi() {
         if (const auto errore = log_.chiudi())
-            erroreEsecuzione(dialoghi_, erroreFile(*errore), kFaseFine, titolo_);
+            erroreEsecuzione(dialoghi_, *errore, kFaseFine, titolo_);
     }
     QString percorso() const { return QDir::toNativeSeparators(log_.percorso()); }
     const QString& file() const { return log_.percorso(); }
@@ -81,15 +77,26 @@ private:
 };
 
 // The lines of a file of the program folder; nullopt, with the message said, when it cannot
-// be read.
+// be read: seMancante when the file is not there, else the system's error.
 std::optional<QStringList> leggiFile(Dialoghi& dialoghi, const AmbienteCodici& ambiente,
-                                     const QString& nome, const QString& seIlleggibile) {
-    QFile file(QDir(ambiente.cartellaProgramma).filePath(nome));
+                                     const QString& nome, const QString& seMancante) {
+    const QString percorso = QDir(ambiente.cartellaProgramma).filePath(nome);
+    QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
-        dialoghi.critico(seIlleggibile, ambiente.titolo);
+        const ErroreFile errore = ErroreFile::daFile(file, percorso);
+        if (errore.tipo == ErroreFile::Tipo::NonTrovato)
+            dialoghi.critico(seMancante, ambiente.titolo);
+        else
+            erroreEsecuzione(dialoghi, errore, kFaseLettura, ambiente.titolo);
         return std::nullopt;
     }
-    return righeTesto(file.readAll());
+    const QByteArray contenuto = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        erroreEsecuzione(dialoghi, ErroreFile::daFile(file, percorso), kFaseLettura,
+                         ambiente.titolo);
+        return std::nullopt;
+    }
+    return righeTesto(contenuto);
 }
 
 void apriLog(const AmbienteCodici& ambiente, const LogEsecuzione& log) {

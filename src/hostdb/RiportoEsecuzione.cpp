@@ -12,6 +12,13 @@ void erroreEsecuzione(Dialoghi& dialoghi, const DbError& errore, int riga, const
                        Dialoghi::Icona::Critico);
 }
 
+void erroreEsecuzione(Dialoghi& dialoghi, const ErroreFile& errore, int riga,
+                      const QString& titolo) {
+    dialoghi.messaggio(
+        testoErroreEsecuzione(QString::number(errore.numero), errore.riporto(), riga), titolo,
+        Dialoghi::Icona::Critico);
+}
+
 void erroreEsecuzione(const ContestoHost& contesto, const DbError& errore, int riga,
                       const QString& titolo) {
     Dialoghi& dialoghi = contesto.dialoghi;

@@ -2,6 +2,7 @@
 
 #include "platform/DbError.h"
 #include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
 
 #include <QString>
 
@@ -12,6 +13,9 @@ struct ContestoHost;
 QString testoErroreEsecuzione(const QString& numero, const QString& descrizione, int riga);
 
 void erroreEsecuzione(Dialoghi& dialoghi, const DbError& errore, int riga,
+                      const QString& titolo = Dialoghi::kTitoloPredefinito);
+// The same for a file that could not be read or written: the system's number and text.
+void erroreEsecuzione(Dialoghi& dialoghi, const ErroreFile& errore, int riga,
                       const QString& titolo = Dialoghi::kTitoloPredefinito);
 // The same for a database error of a run on the host tables: inside a transaction it is
 // shown after the rollback (see ValoriHost::riporta).

@@ -50,9 +50,12 @@ ErroreFile ErroreFile::daTesto(const QString& testoQt, const QString& percorso) 
 
 ErroreFile ErroreFile::daFile(const QFileDevice& file, const QString& percorso) {
     const int numero = errno;
-    return seDelSistema(numero, file.errorString(), percorso)
-        .value_or(
-            ErroreFile{Tipo::Altro, static_cast<int>(file.error()), file.errorString(), percorso});
+    if (auto delSistema = seDelSistema(numero, file.errorString(), percorso))
+        return *delSistema;
+    // Qt refuses to open a folder itself, without asking the system.
+    if (!file.isOpen() && QFileInfo(percorso).isDir())
+        return daNumero(EISDIR, percorso);
+    return {Tipo::Altro, static_cast<int>(file.error()), file.errorString(), percorso};
 }
 
 QString ErroreFile::riporto() const {

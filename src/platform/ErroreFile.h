@@ -27,7 +27,8 @@ struct ErroreFile {
     // anything else can change errno. When errno is not the one Qt met (Qt's text is not the
     // system's text for it), number 0 and Qt's text, class "other".
     static ErroreFile daTesto(const QString& testoQt, const QString& percorso);
-    // As daTesto, for an operation of a QFile; without a system number, Qt's own error number.
+    // As daTesto, for an operation of a QFile; a folder that Qt refused to open is EISDIR.
+    // Without a system number, Qt's own error number.
     static ErroreFile daFile(const QFileDevice& file, const QString& percorso);
 
     // The text of the error reports: the system's text followed by the file, "<...>".

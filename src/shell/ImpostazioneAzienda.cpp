@@ -5,6 +5,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipiDocumento.h"
 #include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
 #include "platform/ProgramFolder.h"
 #include "suitedb/SchemaSuite.h"
 
@@ -50,11 +51,14 @@ bool scorriScript(Dialoghi& dialoghi, const QString& fileScript, const QString& 
                                         "MG_TIPODOC"));
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        erroreScript(dialoghi, QString::number(static_cast<int>(file.error())), file.errorString(),
+    const auto erroreLettura = [&] {
+        const ErroreFile errore = ErroreFile::daFile(file, fileScript);
+        erroreScript(dialoghi, QString::number(errore.numero), errore.riporto(),
                      QString::number(kPassoLettura));
         return false;
-    }
+    };
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return erroreLettura();
     QTextStream testo(&file);
     QString riga;
     qint64 numeroRiga = 0;
@@ -65,6 +69,8 @@ bool scorriScript(Dialoghi& dialoghi, const QString& fileScript, const QString& 
             continue;
         perRiga(istruzione, numeroRiga);
     }
+    if (file.error() != QFileDevice::NoError)
+        return erroreLettura();
     return true;
 }
 

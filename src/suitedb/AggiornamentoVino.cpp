@@ -4,6 +4,7 @@
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
+#include "platform/ErroreFile.h"
 #include "suitedb/AttivaModuli.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/ListeFisse.h"
@@ -46,6 +47,33 @@ QStringList righeScript(const QByteArray& contenuto) {
         inizio = i + 1;
     }
     return righe;
+}
+
+// The lines of the script; nullopt, with the message said, when it cannot be read.
+std::optional<QStringList> leggiScript(const ContestoAggiornamento& contesto,
+                                       const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const ErroreFile errore = ErroreFile::daFile(file, percorso);
+        if (errore.tipo == ErroreFile::Tipo::NonTrovato)
+            contesto.host.dialoghi.critico(
+                QStringLiteral("Non è stato trovato lo script per la creazione dei tipi documento "
+                               "di <Q_Lutem> (") +
+                    QDir::toNativeSeparators(percorso) +
+                    QStringLiteral(
+                        "); pertanto questi non verranno creati nella tabella MG_TIPODOC"),
+                contesto.titolo);
+        else
+            erroreEsecuzione(contesto.host.dialoghi, errore, kFaseScript, contesto.titolo);
+        return std::nullopt;
+    }
+    const QByteArray contenuto = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        erroreEsecuzione(contesto.host.dialoghi, ErroreFile::daFile(file, percorso), kFaseScript,
+                         contesto.titolo);
+        return std::nullopt;
+    }
+    return righeScript(contenuto);
 }
 
 bool giaPresente(const DbError& errore) {
@@ -158,26 +186,17 @@ QString codiceOperazionePerTipo(const QString& codTipoDoc, const QString& segnoC
 EsitoScript Popola_Tab_MIPAAF(const ContestoAggiornamento& contesto, const QString& nomeScript) {
     EsitoScript esito;
     const QString percorso = QDir(contesto.cartellaProgramma).filePath(nomeScript);
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        contesto.host.dialoghi.critico(
-            QStringLiteral("Non è stato trovato lo script per la creazione dei tipi documento di "
-                           "<Q_Lutem> (") +
-                QDir::toNativeSeparators(percorso) +
-                QStringLiteral("); pertanto questi non verranno creati nella tabella MG_TIPODOC"),
-            contesto.titolo);
-        esito.esito = 1;
-    } else {
-        const QStringList righe = righeScript(file.readAll());
-        file.close();
+    if (const std::optional<QStringList> righe = leggiScript(contesto, percorso)) {
         const std::optional<RifiutoScript> rifiuto =
-            eseguiScript(contesto.host.azienda, righe, esito.conteggio);
+            eseguiScript(contesto.host.azienda, *righe, esito.conteggio);
         if (rifiuto) {
             erroreEsecuzione(contesto.host.dialoghi, rifiuto->errore, rifiuto->riga,
                              contesto.titolo);
             esito.esito = 1;
             esito.conteggio = 0;
         }
+    } else {
+        esito.esito = 1;
     }
     ricodificaTipiDocumento(contesto, esito);
     return esito;

@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -134,23 +135,24 @@ EsecutoreComandiSql::EsitoRiga EsecutoreComandiSql::eseguiCopia(const RigaComand
     // leaves an existing destination as it was.
     QFile sorgente(riga.sorgente);
     QSaveFile destinazione(riga.destinazione);
-    const auto errore = [&](const QFileDevice& file) {
-        erroreRiga(QString::number(file.error()), file.errorString(), numeroRiga, riga.testo);
+    const auto errore = [&](const QFileDevice& file, const QString& percorso) {
+        const ErroreFile e = ErroreFile::daFile(file, percorso);
+        erroreRiga(QString::number(e.numero), e.riporto(), numeroRiga, riga.testo);
         return EsitoRiga::Avanti;
     };
     if (!sorgente.open(QIODevice::ReadOnly))
-        return errore(sorgente);
+        return errore(sorgente, riga.sorgente);
     if (!destinazione.open(QIODevice::WriteOnly))
-        return errore(destinazione);
+        return errore(destinazione, riga.destinazione);
     while (!sorgente.atEnd()) {
         const QByteArray blocco = sorgente.read(1 << 20);
         if (sorgente.error() != QFileDevice::NoError)
-            return errore(sorgente);
+            return errore(sorgente, riga.sorgente);
         if (destinazione.write(blocco) != blocco.size())
-            return errore(destinazione);
+            return errore(destinazione, riga.destinazione);
     }
     if (!destinazione.commit())
-        return errore(destinazione);
+        return errore(destinazione, riga.destinazione);
     return EsitoRiga::Avanti;
 }
 
@@ -175,17 +177,17 @@ EsecutoreComandiSql::Esito EsecutoreComandiSql::esegui(const QString& cartella,
     }
 
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        erroreBreve(QString::number(file.error()), file.errorString());
+    const auto erroreLettura = [&] {
+        const ErroreFile errore = ErroreFile::daFile(file, percorso);
+        erroreBreve(QString::number(errore.numero), errore.riporto());
         esito.fine = Esito::Fine::Interrotta;
         return esito;
-    }
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return erroreLettura();
     const QByteArray contenuto = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        erroreBreve(QString::number(file.error()), file.errorString());
-        esito.fine = Esito::Fine::Interrotta;
-        return esito;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return erroreLettura();
     file.close();
 
     const auto mostra = [&](const QString& testo) {
@@ -241,10 +243,12 @@ EsecutoreComandiSql::Esito EsecutoreComandiSql::esegui(const QString& cartella,
                     QStringLiteral("> già presenti.");
     stato_.dialoghi.messaggio(chiusura, titolo_, Dialoghi::Icona::Informazione);
 
-    if (esito.rimuovi && !file.remove())
+    if (esito.rimuovi && !file.remove()) {
+        const ErroreFile errore = ErroreFile::daFile(file, percorso);
         stato_.dialoghi.erroreSub(
             kSub,
-            DbError::di(DbError::Tipo::Altro, QString::number(file.error()), file.errorString()));
+            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+    }
     esito.fine = Esito::Fine::Terminata;
     return esito;
 }

@@ -8,6 +8,7 @@
 #include "core/StatoSuite.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
@@ -269,9 +270,8 @@ void Q_CMDSQL::variaTesto() {
 int Q_CMDSQL::apriConDesktop(const QString& percorso) {
     QFile file(percorso);
     if (!file.exists()) {
-        errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return errno != 0 ? errno : EIO;
+            return ErroreFile::daFile(file, percorso).numero;
         file.close();
     }
     const QUrl indirizzo = QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());

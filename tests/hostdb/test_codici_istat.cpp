@@ -1,4 +1,5 @@
 #include "support/AmbienteAnagrafiche.h"
+#include "support/FileIlleggibile.h"
 
 #include "hostdb/CodiciIstat.h"
 #include "platform/Cp1252.h"
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace {
 
@@ -227,6 +230,53 @@ TEST_F(CodiciIstat, MissingFileEndsAsAnEmptyRun) {
     EXPECT_TRUE(a.dialoghi.voci()[2].testo.startsWith("Non ci Sono"));
     EXPECT_EQ(logAperti.size(), 1);
     EXPECT_TRUE(anagrafica("P1").value("cod_localita_res").isNull());
+}
+
+// A file that is there but cannot be read is no missing file: the system's error, then the run
+// ends as an empty one.
+TEST_F(CodiciIstat, UnreadableFileGivesTheSystemsError) {
+    const QString programma = temp.filePath("programma");
+    ASSERT_TRUE(QDir().mkpath(programma + "/tabwmipaaf.txt"));
+    ASSERT_TRUE(collegaFileIlleggibile(programma + "/Stati.txt"));
+    const QString senzaCartella = temp.filePath("manca");
+    const struct {
+        const char* caso;
+        QString cartella;
+        QString file;
+        int numero;
+        std::function<qint16()> corsa;
+        QString fine;
+    } casi[] = {
+        {"a folder in place of the file", programma, "tabwmipaaf.txt", EISDIR,
+         [&] {
+             return Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+                 a.contesto(), ambiente);
+         },
+         "Non ci Sono località"},
+        {"the program folder missing", senzaCartella, "tabwmipaaf.txt", ENOENT,
+         [&] {
+             return Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
+                 a.contesto(), ambiente);
+         },
+         "Non ci Sono località"},
+        {"a file whose reading fails", programma, "Stati.txt", EIO,
+         [&] { return CMD_Stati(a.contesto(), ambiente); }, "Non ci Sono Nazioni"},
+    };
+    for (const auto& caso : casi) {
+        ambiente.cartellaProgramma = caso.cartella;
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(true);
+        EXPECT_EQ(caso.corsa(), 1) << caso.caso;
+        ASSERT_EQ(a.dialoghi.voci().size(), 3) << caso.caso;
+        const auto& riporto = a.dialoghi.voci()[1];
+        EXPECT_EQ(riporto.testo, QString::fromUtf8("Si è verificato l'errore ") +
+                                     erroreDiSistema(caso.numero, caso.cartella + "/" + caso.file) +
+                                     "\n\rnella esecuzione del comando alla riga 50")
+            << caso.caso;
+        EXPECT_EQ(riporto.icona, Dialoghi::Icona::Critico);
+        EXPECT_TRUE(a.dialoghi.voci()[2].testo.startsWith(caso.fine)) << caso.caso;
+    }
+    EXPECT_TRUE(localita("L1").value("sig_istat_loc").isNull());
 }
 
 TEST_F(CodiciIstat, CountryUpdate) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,22 @@ TEST(ErroreFile, FailedQFileCallsGiveTheSystemsNumberAndText) {
         EXPECT_EQ(errore.descrizione, testoDiSistema(caso.numero)) << caso.caso;
         EXPECT_EQ(errore.riporto(), testoDiSistema(caso.numero) + " <" +
                                         QDir::toNativeSeparators(caso.percorso) + ">");
+    }
+}
+
+// Qt refuses a folder before the system is asked; the system's own refusal is EISDIR.
+TEST(ErroreFile, AFolderOpenedAsAFileIsEISDIR) {
+    QTemporaryDir cartella;
+    QFile lettura(cartella.path());
+    ASSERT_FALSE(lettura.open(QIODevice::ReadOnly));
+    const ErroreFile daLettura = ErroreFile::daFile(lettura, cartella.path());
+    QSaveFile scrittura(cartella.path());
+    ASSERT_FALSE(scrittura.open(QIODevice::WriteOnly));
+    const ErroreFile daScrittura = ErroreFile::daFile(scrittura, cartella.path());
+    for (const ErroreFile& errore : {daLettura, daScrittura}) {
+        EXPECT_EQ(errore.numero, EISDIR);
+        EXPECT_EQ(errore.descrizione, testoDiSistema(EISDIR));
+        EXPECT_EQ(errore.tipo, Tipo::Altro);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/AmbienteShell.h"
+#include "support/FileIlleggibile.h"
 
 #include "core/ConnessioneSistema.h"
 #include "shell/ImpostazioneAzienda.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -263,6 +266,25 @@ TEST(ImpostazioneAzienda, MissingTypesScriptIsToldAndTheSetUpGoesOn) {
                   "); pertanto questi non verranno creati nella tabella MG_TIPODOC");
     EXPECT_TRUE(i.tabelleSuite());
     EXPECT_EQ(i.a.leggi("Nome_Db_Azienda"), "QAZI001");
+}
+
+// A script that exists but cannot be read: the general script message with the system's error.
+TEST(ImpostazioneAzienda, UnreadableScriptGivesTheSystemsError) {
+    Impostazione i;
+    const QString comeCartella = i.programma.filePath("come_cartella.sql");
+    ASSERT_TRUE(QDir().mkpath(comeCartella));
+    const QString illeggibile = i.programma.filePath("illeggibile.sql");
+    ASSERT_TRUE(collegaFileIlleggibile(illeggibile));
+    const std::pair<QString, int> casi[] = {{comeCartella, EISDIR}, {illeggibile, EIO}};
+    for (const auto& [script, numero] : casi) {
+        i.a.dialoghi.svuota();
+        EXPECT_EQ(Crea_Causali_Su_MG_TIPODOC(i.a.stato, script), 0);
+        ASSERT_EQ(i.a.dialoghi.voci().size(), 1) << script.toStdString();
+        EXPECT_EQ(i.a.dialoghi.voci()[0].testo, QString::fromUtf8("Si è verificato l'errore ") +
+                                                    erroreDiSistema(numero, script) +
+                                                    "\n\rnella esecuzione del comando alla riga50");
+        EXPECT_EQ(i.a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    }
 }
 
 TEST(ImpostazioneAzienda, TypeCodeIsTheFirstQuotedValueAfterValues) {

@@ -1,4 +1,5 @@
 #include "support/AmbienteAnagrafiche.h"
+#include "support/FileIlleggibile.h"
 
 #include "suitedb/AggiornamentoVino.h"
 #include "suitedb/RecordParametri.h"
@@ -8,6 +9,8 @@
 #include <QMap>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace {
 
@@ -134,6 +137,33 @@ TEST_F(AggiornamentoVino, MissingScriptNamesItsFullPathAndStillRecodes) {
                   QDir::toNativeSeparators(programma.filePath("T_MIPAAF.sql")) +
                   "); pertanto questi non verranno creati nella tabella MG_TIPODOC");
     EXPECT_EQ(operazione("IMB").toString(), "IMBO");
+}
+
+TEST_F(AggiornamentoVino, UnreadableScriptGivesTheSystemsErrorAndStillRecodes) {
+    AmbienteAnagrafiche::esegui(a.comune,
+                                "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza) VALUES "
+                                "('CAR', '+')");
+    ASSERT_TRUE(QDir().mkpath(programma.filePath("T_MIPAAF.sql")));
+    ASSERT_TRUE(collegaFileIlleggibile(programma.filePath("T_MIPAAF2.sql")));
+    const struct {
+        const char* script;
+        int numero;
+    } casi[] = {{"T_MIPAAF.sql", EISDIR}, {"T_MIPAAF2.sql", EIO}};
+    azienda("INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag) VALUES ('IMB', 'CAR')");
+    for (const auto& caso : casi) {
+        azienda("UPDATE MG_TIPODOC SET des_campo_libero2 = NULL WHERE cod_tipodoc = 'IMB'");
+        a.dialoghi.svuota();
+        const auto esito = Popola_Tab_MIPAAF(contesto, caso.script);
+        EXPECT_EQ(esito.esito, 1) << caso.script;
+        EXPECT_EQ(esito.conteggio, 0) << caso.script;
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << caso.script;
+        EXPECT_EQ(a.dialoghi.voci()[0].testo,
+                  "Si è verificato l'errore " +
+                      erroreDiSistema(caso.numero, programma.filePath(caso.script)) +
+                      "\n\rnella esecuzione del comando alla riga 50");
+        EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+        EXPECT_EQ(operazione("IMB").toString(), "IMBO") << caso.script;
+    }
 }
 
 TEST_F(AggiornamentoVino, DeliveredScriptsRunWholeOnTheEmbeddedEngine) {

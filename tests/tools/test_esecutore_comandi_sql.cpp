@@ -1,4 +1,5 @@
 #include "AmbienteComandi.h"
+#include "support/FileIlleggibile.h"
 
 #include "core/ConnessioneSistema.h"
 #include "tools/EsecutoreComandiSql.h"
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -228,6 +231,85 @@ TEST_F(Esecutore, CopiaFallitaLasciaLaDestinazione) {
               (QStringList{"copia.sql", "destinazione.txt"})); // no temporary left behind
     ASSERT_EQ(a.dialoghi.voci().size(), 3);
     EXPECT_TRUE(a.dialoghi.voci().at(1).testo.contains(QStringLiteral("della riga")));
+}
+
+TEST_F(Esecutore, CopiaFallitaRiportaLErroreDelSistema) {
+    const QString origine = a.cartella() + QStringLiteral("origine.txt");
+    QFile f(origine);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("contenuto");
+    f.close();
+    const QString cartella = a.cartella() + QStringLiteral("cartella");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString mancante = a.cartella() + QStringLiteral("manca/copia.txt");
+    const struct {
+        QString sorgente;
+        QString destinazione;
+        QString fallito;
+        int numero;
+    } casi[] = {
+        {cartella, a.cartella() + QStringLiteral("copia.txt"), cartella, EISDIR},
+        {mancante, a.cartella() + QStringLiteral("copia.txt"), mancante, ENOENT},
+        {origine, cartella, cartella, EISDIR},
+        {origine, mancante, mancante, ENOENT},
+    };
+    for (const auto& caso : casi) {
+        const QString riga = QStringLiteral("COPY ") + caso.sorgente + u' ' + caso.destinazione;
+        a.dialoghi.svuota();
+        const auto esito = esegui(a.scrivi(QStringLiteral("copia.sql"), {riga}));
+        EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+        ASSERT_EQ(a.dialoghi.voci().size(), 3) << riga.toStdString();
+        EXPECT_EQ(a.dialoghi.voci().at(1).testo,
+                  QStringLiteral("Si è verificato l'errore ") +
+                      erroreDiSistema(caso.numero, caso.fallito) +
+                      QStringLiteral("\n\rnella esecuzione del seguente comando della riga 1: ") +
+                      riga);
+    }
+}
+
+TEST_F(Esecutore, FileDiComandiIlleggibileFinisceLaCorsa) {
+    const QString sostituito =
+        a.scrivi(QStringLiteral("sostituito.sql"),
+                 {QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'mai')")});
+    const QString illeggibile = QStringLiteral("illeggibile.sql");
+    ASSERT_TRUE(collegaFileIlleggibile(a.cartella() + illeggibile));
+    // While the question is on screen the file gives way to a folder of its name.
+    a.dialoghi.allaVoce([&] {
+        const QString percorso = a.cartella() + sostituito;
+        if (QFileInfo(percorso).isFile()) {
+            ASSERT_TRUE(QFile::remove(percorso) && QDir().mkpath(percorso));
+        }
+    });
+    const std::pair<QString, int> casi[] = {{sostituito, EISDIR}, {illeggibile, EIO}};
+    for (const auto& [nome, numero] : casi) {
+        a.dialoghi.svuota();
+        const auto esito = esegui(nome);
+        EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Interrotta);
+        ASSERT_EQ(a.dialoghi.voci().size(), 2) << nome.toStdString();
+        EXPECT_EQ(a.dialoghi.voci().at(1).testo, QStringLiteral("Si è verificato l'errore ") +
+                                                     erroreDiSistema(numero, a.cartella() + nome));
+        EXPECT_EQ(a.dialoghi.voci().at(1).icona, Dialoghi::Icona::Critico);
+    }
+    EXPECT_TRUE(a.testi("QAZI001").isEmpty());
+}
+
+TEST_F(Esecutore, RimozioneFallitaRiportaLErroreDelSistema) {
+    const QString nome = a.scrivi(QStringLiteral("rimuovi.sql"), {QStringLiteral("*RIMUOVI")});
+    const QString percorso = a.cartella() + nome;
+    // While the closing message is on screen the file gives way to a folder of its name.
+    a.dialoghi.allaVoce([&] {
+        if (!a.dialoghi.voci().isEmpty() && !a.dialoghi.voci().back().domanda &&
+            QFileInfo(percorso).isFile()) {
+            ASSERT_TRUE(QFile::remove(percorso) && QDir().mkpath(percorso));
+        }
+    });
+    const auto esito = esegui(nome);
+    EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+    ASSERT_EQ(a.dialoghi.voci().size(), 3);
+    EXPECT_EQ(a.dialoghi.voci().at(2).testo,
+              QStringLiteral("Si è verificato il seguente errore nella Sub "
+                             "Tasto_Esecuzione_Comando :\n\r") +
+                  erroreDiSistema(EISDIR, percorso));
 }
 
 TEST_F(Esecutore, CopiaSenzaDestinazioneFinisceLaCorsa) {

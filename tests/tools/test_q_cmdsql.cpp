@@ -159,16 +159,24 @@ TEST_F(FinestraComandi, SenzaEditorIlFileSiApreDalDesktop) {
     EXPECT_TRUE(c<QCheckBox>("Mod_Par")->isChecked());
 }
 
-// A folder that does not exist: the file cannot be made, and the desktop is not asked.
+// A folder that does not exist, or a file in place of the folder: the file cannot be made, and
+// the desktop is not asked.
 TEST_F(FinestraComandi, SenzaEditorECartellaInesistenteErroreDelSistema) {
-    ini.write(QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"),
-              a.cartella() + QStringLiteral("manca/"));
-    apri();
-    c<QLineEdit>("Nome_Testo")->setText(QStringLiteral("nuovo.sql"));
-    QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
-    EXPECT_TRUE(a.desktop.aperti.isEmpty());
-    EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{QStringLiteral("Si è verificato l'errore %1 in Cmd_Edit").arg(ENOENT)});
+    a.scrivi(QStringLiteral("file.txt"), {QStringLiteral("testo")});
+    const std::pair<QString, int> casi[] = {{QStringLiteral("manca/"), ENOENT},
+                                            {QStringLiteral("file.txt/"), ENOTDIR}};
+    for (const auto& [cartella, numero] : casi) {
+        ini.write(QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"),
+                  a.cartella() + cartella);
+        apri();
+        a.dialoghi.svuota();
+        c<QLineEdit>("Nome_Testo")->setText(QStringLiteral("nuovo.sql"));
+        QTest::mouseClick(c<QPushButton>("Cmd_Edit"), Qt::LeftButton);
+        EXPECT_TRUE(a.desktop.aperti.isEmpty());
+        EXPECT_EQ(
+            a.dialoghi.testi(),
+            QStringList{QStringLiteral("Si è verificato l'errore %1 in Cmd_Edit").arg(numero)});
+    }
 }
 
 TEST_F(FinestraComandi, NomeCortoEdEstensioneSenzaPuntoRifiutati) {

@@ -1,0 +1,5 @@
+#include "hostdocs/FinestreDocumentiHost.h"
+
+void registraFinestreDocumentiHost(const RegistraFinestra& registra) {
+    (void)registra;
+}

@@ -1,5 +1,7 @@
 #include "core/FiltriTasti.h"
 
+#include "core/Formattazione.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -117,6 +119,47 @@ void Elimina_Car_Speciali(QString& testo) {
             break;
         }
     }
+}
+
+QString Elimina_Car_Speciali_Tz(QString& testo) {
+    QString maiuscolo = senzaBlanchi(testo);
+    // Letter by letter, so that a letter never turns into two ("ß" stays).
+    for (QChar& c : maiuscolo)
+        c = c.toUpper();
+    testo = maiuscolo;
+    QString pulito = maiuscolo;
+    for (QChar& c : pulito) {
+        switch (c.unicode()) {
+        case u'\'':
+        case u'`':
+        case u'\u2018':
+        case u'\u2019':
+        case u'\u00B4':
+        case u'"':
+        case u'>':
+        case u'<':
+        case u'\u00B0':
+        case u'^':
+            c = u' ';
+            break;
+        case u'\u00C0':
+            c = u'A';
+            break;
+        case u'\u00D2':
+            c = u'O';
+            break;
+        case u'\u00D9':
+            c = u'U';
+            break;
+        case u'\u00C8':
+        case u'\u00C9':
+            c = u'E';
+            break;
+        default:
+            break;
+        }
+    }
+    return pulito;
 }
 
 FiltroTasti::FiltroTasti(qint16 tipoCampo, QObject* parent)

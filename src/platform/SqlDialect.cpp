@@ -63,6 +63,13 @@ QStringList SqlDialect::apertura(int attesaMs) const {
     return {QStringLiteral("SET LOCK_TIMEOUT %1").arg(attesaMs)};
 }
 
+QString SqlDialect::inserimentoIdentita(const QString& tabella, bool acceso) const {
+    if (incorporato())
+        return {};
+    return QStringLiteral("SET IDENTITY_INSERT %1 %2")
+        .arg(tabella, acceso ? QStringLiteral("ON") : QStringLiteral("OFF"));
+}
+
 QString SqlDialect::tabellaComune(const QString& nomeDbAzienda, const QString& nomeDbComune,
                                   const QString& tabella) const {
     if (nomeDbComune == nomeDbAzienda)

@@ -39,6 +39,10 @@ public:
     // fails, and the checks of declared foreign keys on the embedded engine.
     QStringList apertura(int attesaMs) const;
 
+    // The statement that lets (acceso) or stops an insert giving the identity column of the
+    // table its value; empty on the embedded engine, which has no such switch.
+    QString inserimentoIdentita(const QString& tabella, bool acceso) const;
+
     // A common-archives table named inside a query on the company connection.
     QString tabellaComune(const QString& nomeDbAzienda, const QString& nomeDbComune,
                           const QString& tabella) const;

@@ -61,7 +61,8 @@ RigaHost& RigaHost::imposta(const QString& colonna, const QVariant& valore) {
     return *this;
 }
 
-Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella) const {
+Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella,
+                                   const QString& tabellaIdentita) const {
     if (!estranee_.isEmpty())
         return {0, valoreNonAmmesso(estranee_.first(), QStringLiteral("non è del profilo"))};
     QStringList nomi;
@@ -82,8 +83,11 @@ Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella) const {
         segnaposti.append(QStringLiteral("?"));
         parametri.append(*tipizzato);
     }
-    return db.esegui(
+    const QString inserimento =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(tabella, nomi.join(QStringLiteral(", ")), segnaposti.join(QStringLiteral(", "))),
-        parametri);
+            .arg(tabella, nomi.join(QStringLiteral(", ")), segnaposti.join(QStringLiteral(", ")));
+    return db.esegui(tabellaIdentita.isEmpty()
+                         ? inserimento
+                         : db.dialetto().inserimentoIdentita(tabellaIdentita, inserimento),
+                     parametri);
 }

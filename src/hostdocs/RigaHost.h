@@ -37,8 +37,10 @@ public:
 
     // One INSERT naming every column of the list, each value bound in its column's type. A
     // value that its type cannot take, or a profile column left without value, is an error
-    // and nothing is run.
-    Risultato<int> inserisci(Db& db, const QString& tabella) const;
+    // and nothing is run. With tabellaIdentita, under the identity insert of that table
+    // (SqlDialect::inserimentoIdentita).
+    Risultato<int> inserisci(Db& db, const QString& tabella,
+                             const QString& tabellaIdentita = QString()) const;
 
 private:
     const QList<Colonna>& colonne_;

@@ -243,18 +243,6 @@ void impostaComuni(RigaHost& riga, const Anagrafica& a) {
         .imposta(QStringLiteral("dat_utente_mod"), a.data);
 }
 
-// The identity insert of the party table on or off; a refusal is reported and the writer
-// goes on.
-void identita(const ContestoHost& contesto, const QString& tabella, bool acceso) {
-    Db& db = contesto.archiviComuni();
-    const QString sql = db.dialetto().inserimentoIdentita(tabella, acceso);
-    if (sql.isEmpty())
-        return;
-    const auto eseguito = db.esegui(sql);
-    if (!eseguito.ok())
-        riportaScrittura(contesto, FormaRiporto::Import, kRoutine, eseguito.errore);
-}
-
 qint16 scrivi(const ContestoHost& contesto, const Anagrafica& a) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
@@ -266,25 +254,22 @@ qint16 scrivi(const ContestoHost& contesto, const Anagrafica& a) {
         .imposta(QStringLiteral("des_email1"), a.email)
         .imposta(QStringLiteral("dat_ult_modif"), a.data)
         .imposta(QStringLiteral("prg_myq"), a.numero);
-    identita(contesto, tabella, true);
-    const auto scritta = anagrafica.inserisci(db, tabella);
-    if (!scritta.ok())
+    // Both rows under the identity insert of the party table.
+    const auto scritta = anagrafica.inserisci(db, tabella, tabella);
+    if (!scritta.ok()) {
         riportaScrittura(contesto, FormaRiporto::Import, kRoutine, scritta.errore);
-    identita(contesto, tabella, false);
-    if (!scritta.ok())
         return 1;
+    }
     CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
 
     RigaHost storico(colonneCA_ANAGRAFICHE_STO());
     impostaComuni(storico, a);
     storico.imposta(QStringLiteral("dat_iniz_validita"), a.data)
         .imposta(QStringLiteral("cod_naz_nasc"), a.nazione);
-    identita(contesto, tabella, true);
-    const auto storia =
-        storico.inserisci(db, contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE_STO")));
+    const auto storia = storico.inserisci(
+        db, contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE_STO")), tabella);
     if (!storia.ok())
         riportaScrittura(contesto, FormaRiporto::Import, kRoutine, storia.errore);
-    identita(contesto, tabella, false);
     return 0;
 }
 

@@ -63,11 +63,11 @@ QStringList SqlDialect::apertura(int attesaMs) const {
     return {QStringLiteral("SET LOCK_TIMEOUT %1").arg(attesaMs)};
 }
 
-QString SqlDialect::inserimentoIdentita(const QString& tabella, bool acceso) const {
+QString SqlDialect::inserimentoIdentita(const QString& tabella, const QString& inserimento) const {
     if (incorporato())
-        return {};
-    return QStringLiteral("SET IDENTITY_INSERT %1 %2")
-        .arg(tabella, acceso ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        return inserimento;
+    return QStringLiteral("SET IDENTITY_INSERT %1 ON; %2; SET IDENTITY_INSERT %1 OFF")
+        .arg(tabella, inserimento);
 }
 
 QString SqlDialect::tabellaComune(const QString& nomeDbAzienda, const QString& nomeDbComune,

@@ -66,7 +66,10 @@ QStringList SqlDialect::apertura(int attesaMs) const {
 QString SqlDialect::inserimentoIdentita(const QString& tabella, const QString& inserimento) const {
     if (incorporato())
         return inserimento;
-    return QStringLiteral("SET IDENTITY_INSERT %1 ON; %2; SET IDENTITY_INSERT %1 OFF")
+    // Switched off again whatever the insert does: a failed insert re-raises its error after.
+    return QStringLiteral("SET IDENTITY_INSERT %1 ON; BEGIN TRY %2; END TRY BEGIN CATCH "
+                          "SET IDENTITY_INSERT %1 OFF; THROW; END CATCH; "
+                          "SET IDENTITY_INSERT %1 OFF")
         .arg(tabella, inserimento);
 }
 

@@ -55,8 +55,9 @@ const Testo kTesti[] = {
                                       "INSERT INTO [QCOM].dbo.CA_ANAGRAFICHE (a) VALUES (?)");
      },
      "INSERT INTO [QCOM].dbo.CA_ANAGRAFICHE (a) VALUES (?)",
-     "SET IDENTITY_INSERT [QCOM].dbo.CA_ANAGRAFICHE ON; "
-     "INSERT INTO [QCOM].dbo.CA_ANAGRAFICHE (a) VALUES (?); "
+     "SET IDENTITY_INSERT [QCOM].dbo.CA_ANAGRAFICHE ON; BEGIN TRY "
+     "INSERT INTO [QCOM].dbo.CA_ANAGRAFICHE (a) VALUES (?); END TRY BEGIN CATCH "
+     "SET IDENTITY_INSERT [QCOM].dbo.CA_ANAGRAFICHE OFF; THROW; END CATCH; "
      "SET IDENTITY_INSERT [QCOM].dbo.CA_ANAGRAFICHE OFF"},
     {"common table", [](const SqlDialect& d) { return d.tabellaComune("QAZI", "QCOM", "CA_UM"); },
      "\"QCOM\".CA_UM", "[QCOM].dbo.CA_UM"},

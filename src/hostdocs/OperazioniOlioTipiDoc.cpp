@@ -5,6 +5,7 @@
 #include "suitedb/ListeFisse.h"
 #include "suitedb/ParametriMolitura.h"
 #include "suitedb/ParametriOlio.h"
+#include "suitedb/SchemaSuite.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ QString TipiDocScarico::elenco() const {
 
 TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto) {
     TipiDocScarico t;
+    t.tipi[0] = kPrimoScaricoPredefinito;
+    // The records live in the base tables; a company set up before them gets them now.
+    if (Crea_Tabelle_Q_Lutem(contesto) == 1)
+        return t;
+    t.tipi[0].clear();
     const LetturaParametriOlio olio = leggiParametriOlio(contesto);
     if (olio.esito == Esito::kTrovato) {
         t.tipi[0] = olio.parametri.tipiScaricoDistinta[0];

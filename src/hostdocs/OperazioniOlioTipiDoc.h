@@ -41,7 +41,8 @@ struct TipiDocScarico {
 };
 
 // From the fifth and sixth document type of record "009" ("061" for an empty first one) and
-// the document type of record "013"; a missing record gives empty types.
+// the document type of record "013"; a missing record gives empty types. The parameter table
+// is created when missing.
 TipiDocScarico Tipi_Doc_Scarico(ContestoSuite& contesto);
 
 QString messaggioCollegatoNonAmmesso(const TipiDocScarico& tipi);

@@ -130,7 +130,12 @@ TEST_F(OperazioniOlioTipiDoc, UnloadingTypesComeFromRecordsNineAndThirteen) {
     azienda("UPDATE XX_PAR_REGLUTEM SET campo_01 = ? WHERE cod_rec = '009'",
             {QString(15, u' ') + "SCB"});
     EXPECT_EQ(Tipi_Doc_Scarico(suite).tipi, (std::array<QString, 3>{"061", "SCB", "SCM"}));
-    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+
+    // A company set up before the parameter table gets it.
+    azienda("DROP TABLE XX_PAR_REGLUTEM");
+    EXPECT_EQ(Tipi_Doc_Scarico(suite).tipi, (std::array<QString, 3>{"061", "", ""}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_PAR_REGLUTEM"), 0);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
 }
 
 TEST_F(OperazioniOlioTipiDoc,

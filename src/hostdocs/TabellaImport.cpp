@@ -10,7 +10,7 @@ const QString kColonne =
                    "Des_Tab_Q) VALUES ");
 const QString kValori = QStringLiteral("(?, ?, ?, ?, ?)");
 // Rows of one insert: five parameters each, well within what both engines bind.
-constexpr qsizetype kRighePerIstruzione = 100;
+constexpr qsizetype kRighePerIstruzione = 25;
 
 void aggiungiValori(Parametri& parametri, const RigaTabImport& riga) {
     parametri << riga.tipoImp << riga.tipo << TabImport::chiave(riga.codQ)

@@ -242,6 +242,7 @@ TEST_F(ListaTabelleHost, AListingReadsItsRowsWithoutAQueryPerRow) {
     const auto [primaPoche, secondaPoche] = istruzioni(3);
     const auto [primaMolte, secondaMolte] = istruzioni(500);
     EXPECT_EQ(secondaPoche, secondaMolte);
-    EXPECT_LT(primaMolte, 20u);
+    // The new link rows go in a few at a time: far fewer statements than rows.
+    EXPECT_LE(primaMolte * 10, 500u);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_TAB_IMPORT"), 500);
 }

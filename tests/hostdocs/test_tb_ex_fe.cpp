@@ -477,3 +477,18 @@ TEST_F(FinestraOperazioniOlio, StoredCodeNoLongerInTheListIsTold) {
     EXPECT_EQ(campo("Cod_Su_Des_0")->text(), "");
     EXPECT_TRUE(campo("Cod_Su_Des_0")->hasFocus());
 }
+
+TEST_F(FinestraOperazioniOlio, FailedSaveChangesNeitherTheTypeNorTheLine) {
+    apri("01");
+    scegliRiga(lineaDi("A16"));
+    const QString prima = campoTipoDoc("A16");
+    const QString linea = finestra->modello().linea(lineaDi("A16"));
+    scrivi("Cod_Su_Des_0", "");
+    azienda("DROP TABLE XX_TAB_IMPORT");
+    clic("Cmd_Salva");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
+        "Si è verificato il seguente errore nella Sub Scrive_su_XX_TAB_IMPORT :"));
+    EXPECT_EQ(campoTipoDoc("A16"), prima);
+    EXPECT_EQ(finestra->modello().linea(lineaDi("A16")), linea);
+}

@@ -42,8 +42,9 @@ protected:
         azione->trigger();
         QWidget* finestra = menu->finestre().aperta(QStringLiteral("Tb_Ex_Fe"));
         EXPECT_NE(finestra, nullptr);
-        if (finestra)
+        if (finestra) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
+        }
         return finestra;
     }
     template <typename T> static T* c(QWidget* finestra, const char* nome) {

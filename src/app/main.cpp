@@ -2,6 +2,7 @@
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
+#include "hostdocs/FinestreDocumentiHost.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     Q_QxMenu menu(stato, parametri, finestre, controlliModuloVino);
     const RegistraFinestra registra = menu.registrazione();
     registraFinestreCore(registra);
+    registraFinestreDocumentiHost(registra);
     registraFinestreStrumenti(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,

@@ -1,5 +1,7 @@
 #include "core/FiltriTasti.h"
 
+#include "core/Formattazione.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -83,16 +85,23 @@ void Controlla_Tasto_Data(char16_t& KeyAscii, QString& testo, const QDate& oggi)
     KeyAscii = 0;
 }
 
-void Elimina_Car_Speciali(QString& testo) {
+namespace {
+
+// The characters the host's texts cannot hold become blanks, the accented capitals their
+// plain letter. With interrogativi, "?" and "ÿ" become blanks too.
+void sostituisciCaratteriSpeciali(QString& testo, bool interrogativi) {
     for (QChar& c : testo) {
         switch (c.unicode()) {
+        case u'?':
+        case u'\u00FF':
+            if (interrogativi)
+                c = u' ';
+            break;
         case u'\'':
         case u'`':
         case u'\u2018':
         case u'\u2019':
         case u'\u00B4':
-        case u'?':
-        case u'\u00FF':
         case u'"':
         case u'>':
         case u'<':
@@ -117,6 +126,23 @@ void Elimina_Car_Speciali(QString& testo) {
             break;
         }
     }
+}
+
+} // namespace
+
+void Elimina_Car_Speciali(QString& testo) {
+    sostituisciCaratteriSpeciali(testo, true);
+}
+
+QString Elimina_Car_Speciali_Tz(QString& testo) {
+    QString maiuscolo = senzaBlanchi(testo);
+    // Letter by letter, so that a letter never turns into two ("ß" stays).
+    for (QChar& c : maiuscolo)
+        c = c.toUpper();
+    testo = maiuscolo;
+    QString pulito = maiuscolo;
+    sostituisciCaratteriSpeciali(pulito, false);
+    return pulito;
 }
 
 FiltroTasti::FiltroTasti(qint16 tipoCampo, QObject* parent)

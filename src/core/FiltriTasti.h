@@ -34,6 +34,11 @@ void Controlla_Tasto_Data(char16_t& KeyAscii, QString& testo,
 // lose their accent.
 void Elimina_Car_Speciali(QString& testo);
 
+// The cleaner of the texts of the outside archives: testo becomes its upper-case form with
+// the blanks at both ends removed; the result is that form with apostrophes, quotes, accents,
+// "<", ">", "°" and "^" as blanks and À È É Ò Ù without their accent (not trimmed again).
+QString Elimina_Car_Speciali_Tz(QString& testo);
+
 // Event filter that applies Controlla_Tasto to what is typed into an input field.
 // Characters are dropped or replaced; Enter never reaches the field but still reaches its
 // window (default button); navigation, editing keys and shortcuts pass untouched.

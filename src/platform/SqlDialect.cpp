@@ -63,6 +63,16 @@ QStringList SqlDialect::apertura(int attesaMs) const {
     return {QStringLiteral("SET LOCK_TIMEOUT %1").arg(attesaMs)};
 }
 
+QString SqlDialect::inserimentoIdentita(const QString& tabella, const QString& inserimento) const {
+    if (incorporato())
+        return inserimento;
+    // Switched off again whatever the insert does: a failed insert re-raises its error after.
+    return QStringLiteral("SET IDENTITY_INSERT %1 ON; BEGIN TRY %2; END TRY BEGIN CATCH "
+                          "SET IDENTITY_INSERT %1 OFF; THROW; END CATCH; "
+                          "SET IDENTITY_INSERT %1 OFF")
+        .arg(tabella, inserimento);
+}
+
 QString SqlDialect::tabellaComune(const QString& nomeDbAzienda, const QString& nomeDbComune,
                                   const QString& tabella) const {
     if (nomeDbComune == nomeDbAzienda)

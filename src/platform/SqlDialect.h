@@ -39,6 +39,12 @@ public:
     // fails, and the checks of declared foreign keys on the embedded engine.
     QStringList apertura(int attesaMs) const;
 
+    // An insert that gives the identity column of the table its value: on SQL Server one
+    // batch that switches the table's identity insert on, runs it and switches it off again,
+    // also when the insert fails (a switch run alone in a prepared statement would end with
+    // it); the insert unchanged on the embedded engine, which has no such switch.
+    QString inserimentoIdentita(const QString& tabella, const QString& inserimento) const;
+
     // A common-archives table named inside a query on the company connection.
     QString tabellaComune(const QString& nomeDbAzienda, const QString& nomeDbComune,
                           const QString& tabella) const;

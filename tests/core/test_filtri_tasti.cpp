@@ -125,6 +125,32 @@ TEST(Elimina_Car_Speciali, ReplacesInPlaceKeepingTheLength) {
     EXPECT_EQ(virgolette, QStringLiteral(" A BE"));
 }
 
+TEST(Elimina_Car_Speciali_Tz, UpperCasesTrimsThenReplaces) {
+    const struct {
+        const char* testo;
+        const char* forma; // what the text itself becomes
+        const char* pulito;
+    } casi[] = {
+        {"l'oste", "L'OSTE", "L OSTE"},
+        {"  città  ", "CITTÀ", "CITTA"},
+        {"'vino'", "'VINO'", " VINO "}, // the blanks made at the ends stay
+        {"più", "PIÙ", "PIU"},
+        {"così", "COSÌ", "COSÌ"},
+        {"perché È", "PERCHÉ È", "PERCHE E"},
+        {"a`b´c\"d>e<f°g^h?ÿ", "A`B´C\"D>E<F°G^H?Ÿ", "A B C D E F G H?Ÿ"},
+        {"straße", "STRAßE", "STRAßE"},
+        {"", "", ""},
+    };
+    for (const auto& c : casi) {
+        QString testo = QString::fromUtf8(c.testo);
+        EXPECT_EQ(Elimina_Car_Speciali_Tz(testo), QString::fromUtf8(c.pulito)) << c.testo;
+        EXPECT_EQ(testo, QString::fromUtf8(c.forma)) << c.testo;
+    }
+    QString virgolette = Cp1252::decode(QByteArray("\x91"
+                                                   "a\x92"));
+    EXPECT_EQ(Elimina_Car_Speciali_Tz(virgolette), QStringLiteral(" A "));
+}
+
 namespace {
 
 QString digita(qint16 tipo, const QString& tasti) {

@@ -49,6 +49,16 @@ const Testo kTesti[] = {
      "SET NOCOUNT OFF; SELECT @esito"},
     {"opening", [](const SqlDialect& d) { return d.apertura(60000).join(" / "); },
      "PRAGMA busy_timeout = 60000 / PRAGMA foreign_keys = ON", "SET LOCK_TIMEOUT 60000"},
+    {"identity insert",
+     [](const SqlDialect& d) {
+         return d.inserimentoIdentita("[QCOM].dbo.CA_ANAGRAFICHE",
+                                      "INSERT INTO [QCOM].dbo.CA_ANAGRAFICHE (a) VALUES (?)");
+     },
+     "INSERT INTO [QCOM].dbo.CA_ANAGRAFICHE (a) VALUES (?)",
+     "SET IDENTITY_INSERT [QCOM].dbo.CA_ANAGRAFICHE ON; BEGIN TRY "
+     "INSERT INTO [QCOM].dbo.CA_ANAGRAFICHE (a) VALUES (?); END TRY BEGIN CATCH "
+     "SET IDENTITY_INSERT [QCOM].dbo.CA_ANAGRAFICHE OFF; THROW; END CATCH; "
+     "SET IDENTITY_INSERT [QCOM].dbo.CA_ANAGRAFICHE OFF"},
     {"common table", [](const SqlDialect& d) { return d.tabellaComune("QAZI", "QCOM", "CA_UM"); },
      "\"QCOM\".CA_UM", "[QCOM].dbo.CA_UM"},
     {"common table, one database",

@@ -1,0 +1,148 @@
+#include "hostdb/LettureImport.h"
+
+#include "hostdb/ContatoriHost.h"
+#include "hostdb/ValoriHost.h"
+
+#include <cmath>
+
+using namespace ValoriHost;
+
+namespace LettureImport {
+
+namespace {
+
+// Whether a query of one key finds a row.
+qint16 esiste(const ContestoHost& contesto, Db& db, const QString& routine, const QString& sql,
+              const Parametri& chiave) {
+    const auto riga = db.primaRiga(sql, chiave);
+    if (!riga.ok())
+        return riporta(contesto, routine, riga.errore);
+    return riga.valore ? Esito::kTrovato : Esito::kNonTrovato;
+}
+
+DbError contatoreMancante(const QString& tabella) {
+    return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
+                       QStringLiteral("Il contatore <") + tabella +
+                           QStringLiteral("> non esiste in CA_PROGNUM"));
+}
+
+// The digits after the first character as a whole number, as the archive writes them.
+QString numeroDopoIlPrimo(const QString& codice) {
+    return QString::number(static_cast<qint64>(std::trunc(numeroIniziale(codice.mid(1)))));
+}
+
+} // namespace
+
+qint16 Leggi_CA_UM(const ContestoHost& contesto, const QString& codiceUm) {
+    return esiste(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_UM"),
+                  QStringLiteral("SELECT cod_um FROM %1 WHERE cod_um = ?")
+                      .arg(contesto.tabellaComune(QStringLiteral("CA_UM"))),
+                  {codiceUm});
+}
+
+qint16 Leggi_MG_ARTBASE(const ContestoHost& contesto, const QString& codiceArticolo,
+                        QString& descrizione, QString& codiceUm, QString& ivaVendita,
+                        QString& contoRicavo) {
+    const auto riga = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT Des_Articolo, cod_um, cod_iva_ven, cod_cpart_ric FROM MG_ARTBASE "
+                       "WHERE cod_art = ?"),
+        {codiceArticolo});
+    if (!riga.ok())
+        return riporta(contesto, QStringLiteral("Leggi_MG_ARTBASE"), riga.errore);
+    if (!riga.valore)
+        return Esito::kNonTrovato;
+    QString* valori[] = {&descrizione, &codiceUm, &ivaVendita, &contoRicavo};
+    for (int i = 0; i < 4; ++i) {
+        if (!nullo(riga.valore->value(i)))
+            *valori[i] = riga.valore->value(i).toString();
+    }
+    return Esito::kTrovato;
+}
+
+qint16 Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice, qint16 selettore,
+                            QString& valore) {
+    const auto riga = contesto.archiviComuni().primaRiga(
+        QStringLiteral("SELECT Cod_Anagra, Cod_Valuta, cod_lingua FROM %1 WHERE cod_anagra = ?")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))),
+        {codice});
+    if (!riga.ok())
+        return riporta(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
+    if (!riga.valore)
+        return Esito::kNonTrovato;
+    valore = QStringLiteral("");
+    if ((selettore == 1 || selettore == 2) && !nullo(riga.valore->value(selettore)))
+        valore = riga.valore->value(selettore).toString();
+    if (valore.isEmpty())
+        valore = QStringLiteral("000");
+    return Esito::kTrovato;
+}
+
+qint16 Agg_CA_PROGNUM(const ContestoHost& contesto, qint16 modo, const QString& tabella,
+                      qint32& numero) {
+    const QString routine = QStringLiteral("Agg_CA_PROGNUM");
+    if (modo == 0) {
+        const auto letto = PassiContatori::contatoreComune(contesto, tabella);
+        if (!letto.ok())
+            return riporta(contesto, routine, letto.errore);
+        if (!letto.valore)
+            return riporta(contesto, routine, contatoreMancante(tabella));
+        numero = *letto.valore;
+        return Esito::kTrovato;
+    }
+    const auto scritto = PassiContatori::aggiornaContatoreComune(contesto, tabella, numero);
+    if (!scritto.ok())
+        return riporta(contesto, routine, scritto.errore);
+    if (scritto.valore == 0)
+        return riporta(contesto, routine, contatoreMancante(tabella));
+    return Esito::kTrovato;
+}
+
+Lettura<QString> Leggi_MG_TIPOOMAG(const ContestoHost& contesto, const QString& tipoOmaggio) {
+    const auto riga = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT cod_tipoomag, Cod_Iva FROM MG_TIPOOMAG WHERE cod_tipoomag = ?"),
+        {tipoOmaggio});
+    if (!riga.ok())
+        return erroreLettura<QString>(contesto, QStringLiteral("Leggi_MG_TIPOOMAG"), riga.errore,
+                                      QStringLiteral(""));
+    if (!riga.valore)
+        return Lettura<QString>{Esito::kNonTrovato, QStringLiteral("")};
+    const QVariant iva = riga.valore->value(1);
+    return Lettura<QString>{Esito::kTrovato,
+                            nullo(iva) ? Db::testo(riga.valore->value(0)) : iva.toString()};
+}
+
+qint16 Controllo_C_IVA(const ContestoHost& contesto, const QString& codiceEsterno,
+                       QString& codiceIva, QString& tipoOmaggio) {
+    if (codiceEsterno == QStringLiteral("900")) {
+        tipoOmaggio = QStringLiteral("SM");
+        const auto omaggio = Leggi_MG_TIPOOMAG(contesto, tipoOmaggio);
+        codiceIva = omaggio.valore;
+        return omaggio.errore() ? Esito::kErroreDb : Esito::kTrovato;
+    }
+    if (codiceEsterno.startsWith(u'9')) {
+        tipoOmaggio = QStringLiteral("OI");
+        codiceIva = numeroDopoIlPrimo(codiceEsterno);
+    } else if (codiceEsterno.startsWith(u'8')) {
+        tipoOmaggio = QStringLiteral("OM");
+        codiceIva = numeroDopoIlPrimo(codiceEsterno);
+    } else {
+        codiceIva = codiceEsterno;
+    }
+    return Esito::kTrovato;
+}
+
+qint16 Leggi_MG_ARTICOLI(const ContestoHost& contesto, const QString& codiceArticolo) {
+    return esiste(contesto, contesto.azienda, QStringLiteral("Leggi_MG_ARTICOLI"),
+                  QStringLiteral("SELECT Cod_Art FROM MG_ARTICOLI WHERE cod_art = ?"),
+                  {codiceArticolo});
+}
+
+qint16 Leggi_ID_CA_PIACON(const ContestoHost& contesto, const QString& conto) {
+    return esiste(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_PIACON"),
+                  QStringLiteral("SELECT cod_piacont FROM %1 "
+                                 "WHERE cod_piacont_mod = ? AND cod_piacont = ?")
+                      .arg(contesto.tabellaComune(QStringLiteral("CA_PIACONT"))),
+                  {QStringLiteral("STD"), conto});
+}
+
+} // namespace LettureImport

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+
+#include <QString>
+
+// The lookups of the import windows and of their writers. Some share a name with a host
+// reader of other selectors and results: they are other operations, hence the namespace.
+// Each gives Esito::kErroreDb after a database error, which it has reported naming itself.
+namespace LettureImport {
+
+// Whether the unit is in CA_UM: Esito 0 or 1.
+qint16 Leggi_CA_UM(const ContestoHost& contesto, const QString& codiceUm);
+
+// The article of MG_ARTBASE: each of the four values takes its column (Des_Articolo, cod_um,
+// cod_iva_ven, cod_cpart_ric) only when that is not Null, and keeps the caller's text
+// otherwise; Esito 1, nothing changed, when the article is missing.
+qint16 Leggi_MG_ARTBASE(const ContestoHost& contesto, const QString& codiceArticolo,
+                        QString& descrizione, QString& codiceUm, QString& ivaVendita,
+                        QString& contoRicavo);
+
+// A field of a party (CA_ANAGRAFICHE): selector 1 Cod_Valuta, 2 cod_lingua; "000" when the
+// column is Null or empty. Esito 1, valore untouched, when the party is missing.
+qint16 Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice, qint16 selettore,
+                            QString& valore);
+
+// The counter of a table in CA_PROGNUM: mode 0 reads prg_numero into numero, any other mode
+// writes numero into it. Inside a transaction under the counter's lock, held until it ends. A
+// missing counter row is an error: numero untouched, nothing written.
+qint16 Agg_CA_PROGNUM(const ContestoHost& contesto, qint16 modo, const QString& tabella,
+                      qint32& numero);
+
+// The VAT code of a gift type (MG_TIPOOMAG): its Cod_Iva, or its own code when that is Null.
+// Esito 1 and "" when there is no such gift type.
+Lettura<QString> Leggi_MG_TIPOOMAG(const ContestoHost& contesto, const QString& tipoOmaggio);
+
+// The host VAT code and gift type of an archive VAT code of three digits: "900" the gift type
+// "SM" and its VAT code ("" when the host lacks "SM"); "9nn" gift type "OI" and the number
+// nn; "8nn" "OM" and nn; any other code stays the VAT code, tipoOmaggio keeping the caller's
+// text. Esito 0, or kErroreDb when the gift type could not be read.
+qint16 Controllo_C_IVA(const ContestoHost& contesto, const QString& codiceEsterno,
+                       QString& codiceIva, QString& tipoOmaggio);
+
+// Whether the article has a variant row in MG_ARTICOLI (a base row alone does not count).
+qint16 Leggi_MG_ARTICOLI(const ContestoHost& contesto, const QString& codiceArticolo);
+
+// Whether the account is in the standard chart ("STD") of CA_PIACONT.
+qint16 Leggi_ID_CA_PIACON(const ContestoHost& contesto, const QString& conto);
+
+} // namespace LettureImport

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "hostdb/ContestoHost.h"
+
+// The host codes of one charge group of the consortium import's parameters.
+struct GruppoAddebito {
+    QString tipoDocumento; // MG_TIPODOC, looked up without the blanks around it
+    QString conto;         // CA_PIACONT, standard chart
+    QString codiceIva;     // CA_IVA
+    QString listino;       // PZ_LISTINI
+};
+
+// "" when every code of the seal-charge group, then of the fee-charge group, exists; else the
+// sentence naming the first code missing, the later ones not looked at. A code that could not
+// be read (the lookup reported the error) counts as missing.
+QString Controlla_Parametri(const ContestoHost& contesto, const GruppoAddebito& contrassegni,
+                            const GruppoAddebito& quote);

@@ -1,0 +1,57 @@
+#include "hostdocs/ScritturaCA_UM.h"
+
+#include "hostdocs/RigaHost.h"
+
+namespace {
+
+const QList<Colonna>& colonneCA_UM() {
+    static const QList<Colonna> colonne{
+        dalProfilo(QStringLiteral("cod_um"), TipoColonna::Testo),
+        dalProfilo(QStringLiteral("des_um"), TipoColonna::Testo),
+        fissa(QStringLiteral("flg_default"), TipoColonna::Testo, QStringLiteral("0")),
+        fissa(QStringLiteral("dat_obsoleto"), TipoColonna::Data),
+        fissa(QStringLiteral("flg_agg_release"), TipoColonna::Testo, QStringLiteral("0")),
+        fissa(QStringLiteral("ind_tipo_um"), TipoColonna::Testo, QStringLiteral("01")),
+        fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
+        fissa(QStringLiteral("cod_utente_cre"), TipoColonna::Testo),
+        fissa(QStringLiteral("dat_utente_cre"), TipoColonna::Data),
+        fissa(QStringLiteral("cod_utente_mod"), TipoColonna::Testo),
+        fissa(QStringLiteral("dat_utente_mod"), TipoColonna::Data),
+    };
+    return colonne;
+}
+
+// The error report of the refused row, "" when it was written.
+QString inserisci(const ContestoHost& contesto, const QString& Un_M) {
+    const auto scritto =
+        RigaHost(colonneCA_UM())
+            .imposta(QStringLiteral("cod_um"), Un_M)
+            .imposta(QStringLiteral("des_um"), Un_M)
+            .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_UM")));
+    if (scritto.ok())
+        return QStringLiteral("");
+    return riportaScrittura(contesto, FormaRiporto::Import, QStringLiteral("INSERT_CA_UM"),
+                            scritto.errore);
+}
+
+} // namespace
+
+namespace ImportArchivio {
+
+EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
+    EsitoScrittura esito;
+    esito.Msg = inserisci(contesto, Un_M);
+    if (!esito.Msg.isEmpty())
+        esito.Salta = 1;
+    return esito;
+}
+
+} // namespace ImportArchivio
+
+namespace ImportFatture {
+
+QString INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
+    return inserisci(contesto, Un_M);
+}
+
+} // namespace ImportFatture

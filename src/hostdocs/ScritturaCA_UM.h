@@ -1,0 +1,16 @@
+#pragma once
+
+#include "hostdocs/EsitoScrittura.h"
+
+// A unit of measure in CA_UM (its code also as description), on the common archives; inside
+// the caller's posting when one is open.
+
+namespace ImportArchivio {
+// Salta 1 and Msg the error report when the row is refused.
+EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M);
+} // namespace ImportArchivio
+
+namespace ImportFatture {
+// "" when the unit was written, else the error report.
+QString INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M);
+} // namespace ImportFatture

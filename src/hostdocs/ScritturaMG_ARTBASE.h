@@ -1,0 +1,35 @@
+#pragma once
+
+#include "hostdocs/DatiImport.h"
+#include "hostdocs/EsitoScrittura.h"
+
+// The base row of a new article in MG_ARTBASE, with the unit it needs; on the company
+// connection, inside the caller's posting when one is open.
+
+namespace ImportArchivio {
+// A missing unit is created first; when it cannot be, Msg becomes "Non è stato possibile
+// caricare in CA_UM l'unità di misura <" + Un_M + ">" and nothing more is written. The VAT
+// code is the row's, translated from the archive's three-digit codes: none for 0 (or an
+// empty translation), else looked up and created when missing (a refused creation leaves its
+// report in Msg, and the article is written all the same). Msg is not emptied on entry: the
+// unit and VAT writers called empty it. Gives Salta: 1 when the article was not written.
+qint16 INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Cod_A, QString& Msg,
+                         const QString& Un_M, const RigaArticoloArchivio& riga);
+} // namespace ImportArchivio
+
+namespace ImportFatture {
+// Everything from the invoice line: a missing unit is created first; when it cannot be, the
+// unit writer's message followed by ". Non è stato possibile caricare in CA_UM l'unità di
+// misura <" + unit + ">". The VAT code is written as the line has it, also when empty, and
+// neither looked up nor created here. Gives Msg: "" when the article was written.
+QString INSERT_MG_ARTBASE(const ContestoHost& contesto, const RigaArticoloFattura& riga);
+} // namespace ImportFatture
+
+namespace ImportConsorzio {
+// A missing unit is not created: Salta 1 and the unit message, nothing written. A VAT code
+// the host lacks is created first (a refused creation leaves its report in Msg, and the
+// article is written all the same).
+EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& C_Iva,
+                                 const QString& Cod_A, const QString& Un_M, const QString& Des_Art,
+                                 const QString& Con_Pa);
+} // namespace ImportConsorzio

@@ -1,0 +1,66 @@
+#include "hostdocs/ScritturaMG_ARTBASEUM.h"
+
+#include "hostdb/CacheLetture.h"
+#include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/RigaHost.h"
+
+namespace {
+
+const QList<Colonna>& colonneMG_ARTBASEUM() {
+    static const QList<Colonna> colonne{
+        dalProfilo(QStringLiteral("cod_art"), TipoColonna::Testo),
+        dalProfilo(QStringLiteral("cod_um"), TipoColonna::Testo),
+        fissa(QStringLiteral("mlt_unimis"), TipoColonna::Decimale, 1),
+        fissa(QStringLiteral("mlt_unimis_div"), TipoColonna::Decimale, 1),
+        fissa(QStringLiteral("flg_principale"), TipoColonna::Intero, QStringLiteral("0")),
+        fissa(QStringLiteral("flg_produzione"), TipoColonna::Testo, QStringLiteral("0")),
+        fissa(QStringLiteral("cod_utente_cre"), TipoColonna::Testo),
+        fissa(QStringLiteral("dat_utente_cre"), TipoColonna::Data),
+        fissa(QStringLiteral("cod_utente_mod"), TipoColonna::Testo),
+        fissa(QStringLiteral("dat_utente_mod"), TipoColonna::Data),
+        fissa(QStringLiteral("dat_obsoleto"), TipoColonna::Data),
+        fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
+    };
+    return colonne;
+}
+
+qint16 inserisci(const ContestoHost& contesto, FormaRiporto forma, const QString& articolo,
+                 const QString& um) {
+    const auto scritto = RigaHost(colonneMG_ARTBASEUM())
+                             .imposta(QStringLiteral("cod_art"), articolo)
+                             .imposta(QStringLiteral("cod_um"), um)
+                             .inserisci(contesto.azienda, QStringLiteral("MG_ARTBASEUM"));
+    if (!scritto.ok()) {
+        riportaScrittura(contesto, forma, QStringLiteral("INSERT_MG_ARTBASEUM"), scritto.errore);
+        return 1;
+    }
+    CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASEUM"));
+    return 0;
+}
+
+} // namespace
+
+namespace ImportArchivio {
+
+qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A, const QString& Um) {
+    return inserisci(contesto, FormaRiporto::Import, Cod_A, Um);
+}
+
+} // namespace ImportArchivio
+
+namespace ImportFatture {
+
+qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cd_Art,
+                           const QString& Cd_Um) {
+    return inserisci(contesto, FormaRiporto::Import, Cd_Art, Cd_Um);
+}
+
+} // namespace ImportFatture
+
+namespace ImportConsorzio {
+
+qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A, const QString& Um) {
+    return inserisci(contesto, FormaRiporto::Sistema, Cod_A, Um);
+}
+
+} // namespace ImportConsorzio

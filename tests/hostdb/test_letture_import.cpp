@@ -1,0 +1,166 @@
+#include "support/AmbienteHost.h"
+
+#include "hostdb/LettureImport.h"
+
+using namespace LettureImport;
+
+namespace {
+
+struct LettureDegliImport : AmbienteHost {};
+
+TEST_F(LettureDegliImport, UnitIsFoundInBothLayouts) {
+    esegui(comune, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('KG', 'KG')");
+    EXPECT_EQ(Leggi_CA_UM(contesto(), "KG"), 0);
+    EXPECT_EQ(Leggi_CA_UM(contesto(), "LT"), 1);
+    {
+        Transazione registrazione(azienda); // read through the company connection
+        EXPECT_EQ(Leggi_CA_UM(contesto(), "KG"), 0);
+        EXPECT_EQ(Leggi_CA_UM(contesto(), "LT"), 1);
+    }
+    copia("QAZICOM");
+    Db unico = apri("QAZICOM");
+    esegui(unico, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('NR', 'NR')");
+    const ContestoHost uno{unico, unico, "QAZICOM", "QAZICOM", "001", "00", dialoghi};
+    EXPECT_EQ(Leggi_CA_UM(uno, "NR"), 0);
+    EXPECT_EQ(Leggi_CA_UM(uno, "KG"), 1);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(LettureDegliImport, ArchiveVatCodesAreTranslated) {
+    esegui(azienda, "INSERT INTO MG_TIPOOMAG (cod_tipoomag, Cod_Iva) VALUES ('SM', '22')");
+    const struct {
+        const char* esterno;
+        const char* iva;
+        const char* omaggio;
+    } casi[] = {
+        {"900", "22", "SM"}, {"922", "22", "OI"}, {"904", "4", "OI"},
+        {"845", "45", "OM"}, {"800", "0", "OM"},  {"104", "104", "??"}, // gift type kept as it came
+    };
+    for (const auto& c : casi) {
+        QString iva = "x";
+        QString omaggio = "??";
+        EXPECT_EQ(Controllo_C_IVA(contesto(), c.esterno, iva, omaggio), 0) << c.esterno;
+        EXPECT_EQ(iva, c.iva) << c.esterno;
+        EXPECT_EQ(omaggio, c.omaggio) << c.esterno;
+    }
+
+    esegui(azienda, "UPDATE MG_TIPOOMAG SET Cod_Iva = NULL");
+    QString iva;
+    QString omaggio;
+    Controllo_C_IVA(contesto(), "900", iva, omaggio);
+    EXPECT_EQ(iva, "SM");
+    esegui(azienda, "DELETE FROM MG_TIPOOMAG");
+    Controllo_C_IVA(contesto(), "900", iva, omaggio);
+    EXPECT_EQ(iva, "");
+    EXPECT_EQ(omaggio, "SM");
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(LettureDegliImport, GiftTypeGivesItsVatCodeOrItsOwnCode) {
+    esegui(azienda, "INSERT INTO MG_TIPOOMAG (cod_tipoomag, Cod_Iva) VALUES ('SM', '20'), "
+                    "('OI', NULL)");
+    const auto sm = Leggi_MG_TIPOOMAG(contesto(), "SM");
+    EXPECT_EQ(sm.esito, 0);
+    EXPECT_EQ(sm.valore, "20");
+    const auto oi = Leggi_MG_TIPOOMAG(contesto(), "OI");
+    EXPECT_EQ(oi.esito, 0);
+    EXPECT_EQ(oi.valore, "OI");
+    const auto manca = Leggi_MG_TIPOOMAG(contesto(), "OM");
+    EXPECT_EQ(manca.esito, 1);
+    EXPECT_EQ(manca.valore, "");
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(LettureDegliImport, PartyCurrencyAndLanguageDefaultTo000) {
+    esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, Cod_Valuta, cod_lingua) VALUES "
+                   "('000001', NULL, 'ITA'), ('000002', '', NULL), ('000003', 'EUR', 'ENG')");
+    const struct {
+        const char* codice;
+        qint16 selettore;
+        qint16 esito;
+        const char* valore;
+    } casi[] = {
+        {"000001", 1, 0, "000"}, {"000001", 2, 0, "ITA"}, {"000002", 1, 0, "000"},
+        {"000002", 2, 0, "000"}, {"000003", 1, 0, "EUR"}, {"000009", 1, 1, "prima"},
+    };
+    for (const auto& c : casi) {
+        QString valore = "prima";
+        EXPECT_EQ(Leggi_CA_ANAGRAFICHE(contesto(), c.codice, c.selettore, valore), c.esito)
+            << c.codice;
+        EXPECT_EQ(valore, c.valore) << c.codice << " " << c.selettore;
+    }
+}
+
+TEST_F(LettureDegliImport, ArticleValuesReplaceOnlyWhereNotNull) {
+    esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_iva_ven, "
+                    "cod_cpart_ric) VALUES ('A''1', 'Olio', 'LT', NULL, '0401001')");
+    QString descrizione = "d";
+    QString um = "u";
+    QString iva = "22";
+    QString conto = "c";
+    EXPECT_EQ(Leggi_MG_ARTBASE(contesto(), "A'1", descrizione, um, iva, conto), 0);
+    EXPECT_EQ(descrizione, "Olio");
+    EXPECT_EQ(um, "LT");
+    EXPECT_EQ(iva, "22");
+    EXPECT_EQ(conto, "0401001");
+    EXPECT_EQ(Leggi_MG_ARTBASE(contesto(), "B", descrizione, um, iva, conto), 1);
+    EXPECT_EQ(descrizione, "Olio");
+}
+
+TEST_F(LettureDegliImport, AnArticleWithoutVariantRowIsMissing) {
+    esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art) VALUES ('BASE'), ('L''OLIO')");
+    esegui(azienda, "INSERT INTO MG_ARTICOLI (Cod_Art, prg_art) VALUES ('L''OLIO', 2)");
+    EXPECT_EQ(Leggi_MG_ARTICOLI(contesto(), "BASE"), 1);
+    EXPECT_EQ(Leggi_MG_ARTICOLI(contesto(), "L'OLIO"), 0);
+}
+
+TEST_F(LettureDegliImport, AccountCountsOnlyInTheStandardChart) {
+    esegui(comune, "INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont) VALUES "
+                   "('STD', '0401001'), ('ALT', '0401002')");
+    EXPECT_EQ(Leggi_ID_CA_PIACON(contesto(), "0401001"), 0);
+    EXPECT_EQ(Leggi_ID_CA_PIACON(contesto(), "0401002"), 1);
+}
+
+TEST_F(LettureDegliImport, PartyCounterIsReadAndWritten) {
+    esegui(comune,
+           "INSERT INTO CA_PROGNUM (cod_tabella, prg_numero) VALUES ('CA_ANAGRAFICHE', 120)");
+    qint32 numero = 0;
+    EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 0, "CA_ANAGRAFICHE", numero), 0);
+    EXPECT_EQ(numero, 120);
+    {
+        Transazione registrazione(azienda);
+        numero = 150;
+        EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 1, "CA_ANAGRAFICHE", numero), 0);
+        numero = 0;
+        EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 0, "CA_ANAGRAFICHE", numero), 0);
+        EXPECT_EQ(numero, 150);
+        ASSERT_TRUE(registrazione.conferma().ok());
+    }
+    EXPECT_EQ(conta(comune, "SELECT prg_numero FROM CA_PROGNUM"), 150);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+
+    numero = 7;
+    EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 0, "MANCANTE", numero), Esito::kErroreDb);
+    EXPECT_EQ(numero, 7);
+    EXPECT_TRUE(unErroreDi("Agg_CA_PROGNUM"));
+    dialoghi.svuota();
+    EXPECT_EQ(Agg_CA_PROGNUM(contesto(), 1, "MANCANTE", numero), Esito::kErroreDb);
+    EXPECT_TRUE(unErroreDi("Agg_CA_PROGNUM"));
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_PROGNUM"), 1);
+}
+
+TEST_F(LettureDegliImport, DatabaseErrorsAreReportedNamingTheLookup) {
+    const ContestoHost chiuso = contestoChiuso();
+    EXPECT_EQ(Leggi_CA_UM(chiuso, "KG"), Esito::kErroreDb);
+    EXPECT_TRUE(unErroreDi("Leggi_CA_UM"));
+    dialoghi.svuota();
+    EXPECT_EQ(Leggi_ID_CA_PIACON(chiuso, "1"), Esito::kErroreDb);
+    EXPECT_TRUE(unErroreDi("Leggi_CA_PIACON"));
+    dialoghi.svuota();
+    QString iva;
+    QString omaggio;
+    EXPECT_EQ(Controllo_C_IVA(chiuso, "900", iva, omaggio), Esito::kErroreDb);
+    EXPECT_TRUE(unErroreDi("Leggi_MG_TIPOOMAG"));
+}
+
+} // namespace

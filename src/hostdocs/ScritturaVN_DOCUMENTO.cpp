@@ -1,0 +1,276 @@
+#include "hostdocs/ScritturaVN_DOCUMENTO.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/LettureImport.h"
+#include "hostdb/TipiDocumento.h"
+#include "hostdocs/RigaHost.h"
+
+namespace {
+
+const QString kRoutine = QStringLiteral("INSERT_VN_DOCUMENTO");
+
+// Columns of the short form: the first ones of the full list.
+constexpr qsizetype kColonneFormaRidotta = 106;
+
+Colonna testo(const char* nome, const char* valore = nullptr) {
+    return fissa(QString::fromLatin1(nome), TipoColonna::Testo,
+                 valore ? QVariant(QString::fromUtf8(valore)) : QVariant());
+}
+Colonna zero(const char* nome) {
+    return fissa(QString::fromLatin1(nome), TipoColonna::Decimale, 0);
+}
+Colonna intero(const char* nome, const QVariant& valore = QVariant()) {
+    return fissa(QString::fromLatin1(nome), TipoColonna::Intero, valore);
+}
+Colonna data(const char* nome) {
+    return fissa(QString::fromLatin1(nome), TipoColonna::Data);
+}
+Colonna profilo(const char* nome, TipoColonna tipo) {
+    return dalProfilo(QString::fromLatin1(nome), tipo);
+}
+
+const QList<Colonna>& colonneVN_DOCUMENTO() {
+    static const QList<Colonna> colonne{
+        profilo("prg_movimento", TipoColonna::Intero),
+        profilo("cod_caucon", TipoColonna::Testo),
+        profilo("cod_iva", TipoColonna::Testo),
+        profilo("cod_lingua", TipoColonna::Testo),
+        profilo("dat_comp_iva", TipoColonna::Data),
+        profilo("cod_pag", TipoColonna::Testo),
+        profilo("dat_diversa_pag", TipoColonna::Data),
+        profilo("cod_banca", TipoColonna::Testo),
+        profilo("cod_agenzia", TipoColonna::Testo),
+        profilo("sig_ccbanc", TipoColonna::Testo),
+        testo("ind_cal_provv", "3"),
+        profilo("cod_agenzia_azi", TipoColonna::Testo),
+        testo("cod_anagra_ced"),
+        testo("cod_catprovvi"),
+        profilo("val_lordo_merce", TipoColonna::Decimale),
+        profilo("val_netto_merce", TipoColonna::Decimale),
+        zero("val_spese_inc"),
+        zero("val_spese_tra"),
+        zero("val_spese_acc"),
+        zero("val_bollo_art15"),
+        zero("val_bollo_ese"),
+        zero("val_reso"),
+        zero("val_contrassegno"),
+        zero("val_omaggio_imp"),
+        zero("val_omaggio_iva"),
+        zero("val_acconto"),
+        profilo("val_tot_imp", TipoColonna::Decimale),
+        profilo("val_tot_iva", TipoColonna::Decimale),
+        profilo("val_tot_doc", TipoColonna::Decimale),
+        zero("val_imp_provv"),
+        zero("val_provv"),
+        zero("val_provv_ca"),
+        profilo("val_tot_dapag", TipoColonna::Decimale),
+        zero("val_spese_doc"),
+        zero("val_spese_doc_st"),
+        zero("val_spese_acc_st"),
+        zero("val_spese_tra_st"),
+        zero("val_spese_inc_st"),
+        zero("val_abbuono"),
+        testo("des_riferimento"),
+        testo("des_annotazioni"),
+        zero("qta_peso_lordo_kg"),
+        profilo("qta_peso_netto_kg", TipoColonna::Decimale),
+        profilo("qta_totale", TipoColonna::Decimale),
+        profilo("num_tot_colli", TipoColonna::Intero),
+        testo("ind_elaborato_pn", "0"),
+        data("dat_iniz_trasp"),
+        testo("des_ora_iniz_trasp", "00:00"),
+        testo("ind_elaborato_acc", "0"),
+        profilo("cod_anagra_amm", TipoColonna::Testo),
+        testo("ind_sede_amm", "A"),
+        intero("cdn_sede_amm"),
+        testo("cod_mezzo_trasp"),
+        testo("cod_asp_beni"),
+        profilo("des_asp_beni_lib", TipoColonna::Testo),
+        testo("cod_cau_trasp", "1"),
+        testo("des_cau_trasp_lib", "C/vendita"),
+        testo("cod_vettore_1"),
+        testo("des_vettore1_lib"),
+        testo("cod_vettore_2"),
+        testo("des_vettore2_lib"),
+        testo("cod_porto"),
+        testo("des_porto_lib"),
+        testo("flg_stampato", "0"),
+        testo("ind_elaborato_prov", "0"),
+        profilo("flg_riep_bolle", TipoColonna::Intero),
+        testo("flg_bolli", "0"),
+        testo("flg_acconto_dacont", "0"),
+        testo("flg_spese_inc", "1"),
+        testo("flg_scorporo", "0"),
+        testo("flg_trasf", "0"),
+        testo("des_campo_lib1_pi"),
+        testo("des_campo_lib2_pi"),
+        testo("des_campo_lib3_pi"),
+        testo("des_campo_lib4_pi"),
+        testo("des_campo_lib5_pi"),
+        testo("des_campo_lib6_pi"),
+        zero("val_campo_lib7_pi"),
+        zero("val_campo_lib8_pi"),
+        zero("val_campo_lib9_pi"),
+        zero("val_campo_lib10_pi"),
+        zero("val_campo_lib11_pi"),
+        data("dat_campo_lib12_pi"),
+        data("dat_campo_lib13_pi"),
+        intero("prg_documento"),
+        testo("flg_modifica_tot", "0"),
+        intero("prg_elab_diff"),
+        intero("prg_elab_cont"),
+        intero("prg_elab_prov"),
+        profilo("val_tot_doc_azi", TipoColonna::Decimale),
+        testo("ind_modo_trasp"),
+        zero("val_sp_intra"),
+        zero("val_sp_intra_adog"),
+        intero("prg_distinta_rsm"),
+        testo("cod_spedizione"),
+        intero("num_priorita_evas"),
+        testo("flg_in_elenco_rsm", "0"),
+        intero("prg_rescassa"),
+        testo("cod_fidelity"),
+        testo("num_punti", "0"),
+        intero("prg_prinota"),
+        testo("flg_export_pam", "0"),
+        testo("cod_caurit"),
+        zero("val_imp_ritenuta"),
+        zero("val_ritenuta"),
+        testo("flg_imp_ritenuta", "0"),
+        // The short form ends here.
+        data("dat_rif_notevar"),
+        intero("flg_scheda_trasp", 0),
+        testo("cod_anagra_comm"),
+        testo("cod_anagra_car"),
+        testo("des_dichiarazioni"),
+        intero("flg_tipologie_man", 0),
+        testo("des_istruzioni"),
+        testo("des_luogo_comp"),
+        testo("cod_anagra_comp"),
+        testo("ind_trattam_rit", "O"),
+        testo("ind_util_cnp", "N"),
+        testo("cod_cnp"),
+        zero("prc_part_util1"),
+        zero("val_tot_imp_cnp"),
+        zero("val_cnp_inps"),
+        testo("cod_cnp2"),
+        zero("prc_part_util2"),
+        zero("val_tot_imp_cnp2"),
+        zero("val_cnp_inps2"),
+        testo("des_tipologie"),
+        zero("val_impon_agv"),
+        data("dat_comp_iva_agv"),
+        zero("val_anticipi"),
+        zero("val_anticipi_nf"),
+        zero("val_anticipi_st"),
+        profilo("val_netto_merce_st", TipoColonna::Decimale),
+        zero("val_netto_evaso"),
+        intero("flg_spinc_man", 0),
+        intero("ind_trattam_3000", 1),
+    };
+    return colonne;
+}
+
+const QList<Colonna>& colonneFormaRidotta() {
+    static const QList<Colonna> colonne = colonneVN_DOCUMENTO().first(kColonneFormaRidotta);
+    return colonne;
+}
+
+QVariant nulloSeVuoto(const QString& valore) {
+    return valore.isEmpty() ? QVariant() : QVariant(valore);
+}
+
+// The number a text begins with (0 when it begins with no digit).
+qint32 numeroIniziale(const QString& testo) {
+    qsizetype cifre = 0;
+    while (cifre < testo.size() && testo.at(cifre).isDigit())
+        ++cifre;
+    return cifre == 0 ? 0 : testo.first(cifre).toInt();
+}
+
+QString delCliente(const ContestoHost& contesto, const QString& cliente, qint16 selettore) {
+    return Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente).valore;
+}
+
+// The customer's values that both forms write.
+void impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga) {
+    riga.imposta(QStringLiteral("cod_banca"), nulloSeVuoto(delCliente(contesto, cliente, 4)))
+        .imposta(QStringLiteral("cod_agenzia"), nulloSeVuoto(delCliente(contesto, cliente, 5)))
+        .imposta(QStringLiteral("sig_ccbanc"), nulloSeVuoto(delCliente(contesto, cliente, 6)))
+        .imposta(QStringLiteral("cod_agenzia_azi"), nulloSeVuoto(delCliente(contesto, cliente, 7)))
+        .imposta(QStringLiteral("flg_riep_bolle"),
+                 numeroIniziale(delCliente(contesto, cliente, 9)));
+}
+
+void impostaImporti(RigaHost& riga, Importo imponibile, Importo totale) {
+    const Importo iva = totale - imponibile;
+    riga.imposta(QStringLiteral("val_lordo_merce"), imponibile.valore())
+        .imposta(QStringLiteral("val_netto_merce"), imponibile.valore())
+        .imposta(QStringLiteral("val_tot_imp"), imponibile.valore())
+        .imposta(QStringLiteral("val_tot_iva"), iva.valore())
+        .imposta(QStringLiteral("val_tot_doc"), totale.valore())
+        .imposta(QStringLiteral("val_tot_dapag"), totale.valore())
+        .imposta(QStringLiteral("val_tot_doc_azi"), totale.valore());
+}
+
+RigaHost rigaCompleta(const ContestoHost& contesto, const Dati_Documento_Vendita& dati) {
+    RigaHost riga(colonneVN_DOCUMENTO());
+    QString pagamento = dati.Cod_Pagamento;
+    if (pagamento.isEmpty())
+        pagamento = delCliente(contesto, dati.Cod_Cliente, 10);
+    const QString causale =
+        senzaBlanchi(Leggi_MG_TIPODOC(contesto, 14, dati.Cod_Tipo_Documento).valore);
+    riga.imposta(QStringLiteral("cod_pag"), pagamento);
+    impostaCliente(contesto, dati.Cod_Cliente, riga);
+    riga.imposta(QStringLiteral("cod_caucon"), nulloSeVuoto(causale))
+        .imposta(QStringLiteral("dat_comp_iva"),
+                 causale.isEmpty() ? QVariant() : QVariant(dati.Dat_Documento))
+        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(dati.Cod_Iva_Documento))
+        .imposta(QStringLiteral("cod_lingua"), QStringLiteral("000"))
+        .imposta(QStringLiteral("dat_diversa_pag"), QVariant())
+        .imposta(QStringLiteral("qta_peso_netto_kg"), dati.Kg_Netti)
+        .imposta(QStringLiteral("qta_totale"), dati.Quantita_Totale)
+        .imposta(QStringLiteral("num_tot_colli"),
+                 dati.Numero_Colli ? QVariant(*dati.Numero_Colli) : QVariant())
+        .imposta(QStringLiteral("des_asp_beni_lib"),
+                 dati.Aspetto_Beni ? QVariant(*dati.Aspetto_Beni) : QVariant())
+        .imposta(QStringLiteral("val_netto_merce_st"), dati.Imponibile_Documento.valore());
+    impostaImporti(riga, dati.Imponibile_Documento, dati.Totale_Documento);
+    return riga;
+}
+
+RigaHost rigaRidotta(const ContestoHost& contesto, const Dati_Documento_Vendita& dati) {
+    RigaHost riga(colonneFormaRidotta());
+    QString lingua;
+    LettureImport::Leggi_CA_ANAGRAFICHE(contesto, dati.Cod_Cliente, 2, lingua);
+    riga.imposta(QStringLiteral("cod_lingua"), lingua);
+    impostaCliente(contesto, dati.Cod_Cliente, riga);
+    riga.imposta(QStringLiteral("cod_pag"), delCliente(contesto, dati.Cod_Cliente, 10))
+        .imposta(QStringLiteral("cod_caucon"), QVariant())
+        .imposta(QStringLiteral("dat_comp_iva"), QVariant())
+        .imposta(QStringLiteral("cod_iva"), QVariant())
+        .imposta(QStringLiteral("dat_diversa_pag"), dati.Dat_Documento)
+        .imposta(QStringLiteral("qta_peso_netto_kg"), 0)
+        .imposta(QStringLiteral("qta_totale"), 0)
+        .imposta(QStringLiteral("num_tot_colli"), QVariant())
+        .imposta(QStringLiteral("des_asp_beni_lib"), QVariant());
+    impostaImporti(riga, Importo(), Importo());
+    return riga;
+}
+
+} // namespace
+
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
+                                   const Dati_Documento_Vendita& dati) {
+    RigaHost riga = dati.Forma_Ridotta ? rigaRidotta(contesto, dati) : rigaCompleta(contesto, dati);
+    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Mov_Doc)
+        .imposta(QStringLiteral("cod_anagra_amm"), dati.Cod_Cliente);
+    EsitoScrittura esito;
+    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("VN_DOCUMENTO"));
+    if (!scritto.ok()) {
+        esito.Salta = 1;
+        esito.Msg = riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+    }
+    return esito;
+}

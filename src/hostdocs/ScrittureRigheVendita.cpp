@@ -1,0 +1,171 @@
+#include "hostdocs/ScrittureRigheVendita.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/ContatoriHost.h"
+#include "hostdocs/RigaHost.h"
+
+namespace {
+
+Colonna profilo(const char* nome, TipoColonna tipo) {
+    return dalProfilo(QString::fromLatin1(nome), tipo);
+}
+Colonna testo(const char* nome, const char* valore = nullptr) {
+    return fissa(QString::fromLatin1(nome), TipoColonna::Testo,
+                 valore ? QVariant(QString::fromLatin1(valore)) : QVariant());
+}
+Colonna zero(const char* nome) {
+    return fissa(QString::fromLatin1(nome), TipoColonna::Decimale, 0);
+}
+
+const QList<Colonna>& colonneCONTR() {
+    static const QList<Colonna> colonne{
+        profilo("prg_movimento", TipoColonna::Intero),
+        profilo("prg_riga_contr", TipoColonna::Intero),
+        profilo("cod_cpartita", TipoColonna::Testo),
+        testo("cod_tipoomag"),
+        profilo("cod_iva", TipoColonna::Testo),
+        testo("cod_natura_iva"),
+        profilo("val_cpartita", TipoColonna::Decimale),
+        fissa(QStringLiteral("dat_inizio_rari"), TipoColonna::Data),
+        fissa(QStringLiteral("dat_fine_rari"), TipoColonna::Data),
+        testo("ind_ratris"),
+    };
+    return colonne;
+}
+
+const QList<Colonna>& colonneIVA() {
+    static const QList<Colonna> colonne{
+        profilo("prg_movimento", TipoColonna::Intero),
+        profilo("prg_riga_iva", TipoColonna::Intero),
+        testo("cod_tipoomag"),
+        profilo("cod_iva", TipoColonna::Testo),
+        profilo("val_netto_merce", TipoColonna::Decimale),
+        zero("val_spese_acc"),
+        zero("val_spese_inc"),
+        zero("val_spese_tra"),
+        zero("val_spese_doc"),
+        zero("val_spese"),
+        zero("val_bollo_ese"),
+        zero("val_bollo_art15"),
+        profilo("val_tot_imp", TipoColonna::Decimale),
+        zero("val_tot_imp_spese"),
+        profilo("val_tot_iva", TipoColonna::Decimale),
+        zero("val_esente_da_st"),
+        fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
+        profilo("val_tot_imp_azi", TipoColonna::Decimale),
+    };
+    return colonne;
+}
+
+const QList<Colonna>& colonneSCAD() {
+    static const QList<Colonna> colonne{
+        profilo("prg_movimento", TipoColonna::Intero),
+        profilo("prg_riga_scad", TipoColonna::Intero),
+        profilo("dat_scadenza", TipoColonna::Data),
+        testo("ind_tipo_scad", "0"),
+        profilo("cod_tipo_pag", TipoColonna::Testo),
+        profilo("val_scadenza", TipoColonna::Decimale),
+        zero("val_bolli"),
+        profilo("val_scadenza_doc", TipoColonna::Decimale),
+        zero("val_bolli_doc"),
+        testo("flg_sospesa", "0"),
+        testo("des_scadenza"),
+        fissa(QStringLiteral("prg_documento_pag"), TipoColonna::Intero),
+        fissa(QStringLiteral("prg_prinota_pag"), TipoColonna::Intero),
+        fissa(QStringLiteral("flg_provvigioni"), TipoColonna::Intero, 1),
+        profilo("val_scadenzal", TipoColonna::Decimale),
+        profilo("val_scadenza_docl", TipoColonna::Decimale),
+    };
+    return colonne;
+}
+
+QVariant nulloSeVuoto(const QString& valore) {
+    return valore.isEmpty() ? QVariant() : QVariant(valore);
+}
+
+EsitoScrittura scrivi(const ContestoHost& contesto, const RigaHost& riga, const QString& tabella) {
+    EsitoScrittura esito;
+    const auto scritto = riga.inserisci(contesto.azienda, tabella);
+    if (!scritto.ok()) {
+        esito.Salta = 1;
+        esito.Msg = riportaScrittura(contesto, FormaRiporto::Sistema,
+                                     QStringLiteral("INSERT_") + tabella, scritto.errore);
+    }
+    return esito;
+}
+
+QString contoRicavo(const ContestoHost& contesto, const QString& articolo) {
+    if (!articolo.isEmpty()) {
+        const auto conto = Leggi_MG_ArtBase(contesto, articolo, 15);
+        return conto.trovato() ? senzaBlanchi(conto.valore.toString()) : QString();
+    }
+    QString conto = QStringLiteral("");
+    Legge_CO_DEFPIAC(contesto, QStringLiteral("1C30"), conto);
+    return conto;
+}
+
+} // namespace
+
+EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint16 riga,
+                                         const QString& articolo, const QString& codiceIva,
+                                         Importo importo, qint32 movimento) {
+    RigaHost contropartita(colonneCONTR());
+    contropartita.imposta(QStringLiteral("prg_movimento"), movimento)
+        .imposta(QStringLiteral("prg_riga_contr"), riga)
+        .imposta(QStringLiteral("cod_cpartita"), contoRicavo(contesto, articolo))
+        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(codiceIva))
+        .imposta(QStringLiteral("val_cpartita"), importo.valore());
+    return scrivi(contesto, contropartita, QStringLiteral("VN_DOCUMENTO_CONTR"));
+}
+
+EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint16 riga,
+                                       const QString& codiceIva, Importo imponibile,
+                                       Importo imposta, qint32 movimento) {
+    RigaHost iva(colonneIVA());
+    iva.imposta(QStringLiteral("prg_movimento"), movimento)
+        .imposta(QStringLiteral("prg_riga_iva"), riga)
+        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(codiceIva))
+        .imposta(QStringLiteral("val_netto_merce"), imponibile.valore())
+        .imposta(QStringLiteral("val_tot_imp"), imponibile.valore())
+        .imposta(QStringLiteral("val_tot_iva"), imposta.valore())
+        .imposta(QStringLiteral("val_tot_imp_azi"), imponibile.valore());
+    return scrivi(contesto, iva, QStringLiteral("VN_DOCUMENTO_IVA"));
+}
+
+EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint16 riga,
+                                        const QDate& scadenza, const QString& tipoPagamento,
+                                        Importo importo, qint32 movimento) {
+    RigaHost rata(colonneSCAD());
+    rata.imposta(QStringLiteral("prg_movimento"), movimento)
+        .imposta(QStringLiteral("prg_riga_scad"), riga)
+        .imposta(QStringLiteral("dat_scadenza"), scadenza)
+        .imposta(QStringLiteral("cod_tipo_pag"), tipoPagamento)
+        .imposta(QStringLiteral("val_scadenza"), importo.valore())
+        .imposta(QStringLiteral("val_scadenza_doc"), importo.valore())
+        .imposta(QStringLiteral("val_scadenzal"), importo.valore())
+        .imposta(QStringLiteral("val_scadenza_docl"), importo.valore());
+    return scrivi(contesto, rata, QStringLiteral("VN_DOCUMENTO_SCAD"));
+}
+
+EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
+                                              const Dati_Documento_Vendita& dati,
+                                              const QString& articolo) {
+    QString codiceIva = dati.Cod_Iva_Documento;
+    if (codiceIva.isEmpty())
+        codiceIva =
+            senzaBlanchi(Leggi_MG_ArtBase(contesto, articolo, 14).valore.toString().left(3));
+    const qint32 movimento = dati.Prg_Mov_Doc;
+    const Importo imposta = dati.Totale_Documento - dati.Imponibile_Documento;
+    EsitoScrittura esito = INSERT_VN_DOCUMENTO_CONTR(contesto, 1, articolo, codiceIva,
+                                                     dati.Imponibile_Documento, movimento);
+    if (esito.Salta == 0)
+        esito = INSERT_VN_DOCUMENTO_CONTR(contesto, 2, QString(), QString(), imposta, movimento);
+    if (esito.Salta == 0)
+        esito = INSERT_VN_DOCUMENTO_IVA(contesto, 1, codiceIva, dati.Imponibile_Documento, imposta,
+                                        movimento);
+    if (esito.Salta == 0)
+        esito = INSERT_VN_DOCUMENTO_SCAD(contesto, 1, dati.Dat_Documento, QStringLiteral("RD"),
+                                         dati.Totale_Documento, movimento);
+    return esito;
+}

@@ -1,0 +1,63 @@
+#include "hostdocs/TotaleDocumento.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/ListiniIva.h"
+
+#include <cmath>
+
+namespace {
+
+EsitoTotaleDocumento fallito(const QString& errore) {
+    return EsitoTotaleDocumento{std::nullopt, errore};
+}
+
+std::optional<double> numero(QString testo) {
+    bool ok = false;
+    const double valore = Converte_Virgola_in_Punto(testo).trimmed().toDouble(&ok);
+    return ok && std::isfinite(valore) ? std::optional<double>(valore) : std::nullopt;
+}
+
+} // namespace
+
+EsitoTotaleDocumento Calcola_Totale_Documento(const ContestoHost& contesto,
+                                              const QString& interesseTotale,
+                                              const QString& cliente, const QString& articolo) {
+    const auto interesse = numero(interesseTotale);
+    if (!interesse)
+        return fallito(kDescrizioneTipoNonCorrispondente);
+    if (*interesse == 0)
+        return EsitoTotaleDocumento{TotaleDocumento{}, QString()};
+
+    const auto ivaCliente = Leggi_CO_CLIFOR(contesto, cliente, 19, kCliente);
+    if (ivaCliente.errore())
+        return fallito(QString());
+    QString codiceIva = ivaCliente.valore;
+    if (codiceIva.isEmpty()) {
+        const auto ivaArticolo = Leggi_MG_ArtBase(contesto, articolo, 14);
+        if (ivaArticolo.errore())
+            return fallito(QString());
+        codiceIva = senzaBlanchi(ivaArticolo.valore.toString().left(3));
+    }
+    const auto percentuale = Leggi_CA_IVA(contesto, 0, codiceIva, 0);
+    if (percentuale.errore())
+        return fallito(QString());
+    if (!percentuale.trovato())
+        return fallito(QStringLiteral("Il codice IVA <") + codiceIva +
+                       QStringLiteral("> non è nella tabella IVA"));
+    const auto aliquota = numero(percentuale.valore);
+    if (!aliquota)
+        return fallito(QStringLiteral("Aliquota non valida per il codice IVA <") + codiceIva +
+                       u'>');
+
+    TotaleDocumento totale;
+    totale.Aliquota_Iva = *aliquota;
+    totale.Imponibile_Documento = Importo::arrotondato(*interesse);
+    totale.Totale_Documento = totale.Imponibile_Documento;
+    if (*aliquota != 0) {
+        const double imponibile = totale.Imponibile_Documento.valore();
+        totale.Totale_Documento = Importo::arrotondato(imponibile + *aliquota * imponibile / 100);
+    }
+    return EsitoTotaleDocumento{totale, QString()};
+}

@@ -49,7 +49,7 @@ const QList<Colonna>& colonneVN_DOCUMENTO() {
         profilo("val_lordo_merce", TipoColonna::Decimale),
         profilo("val_netto_merce", TipoColonna::Decimale),
         zero("val_spese_inc"),
-        zero("val_spese_tra"),
+        profilo("val_spese_tra", TipoColonna::Decimale),
         zero("val_spese_acc"),
         zero("val_bollo_art15"),
         zero("val_bollo_ese"),
@@ -193,12 +193,16 @@ QString delCliente(const ContestoHost& contesto, const QString& cliente, qint16 
     return Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente).valore;
 }
 
-// The customer's values that both forms write.
-void impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga) {
+// The customer's values that every form writes; an empty own branch takes the default one.
+void impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga,
+                    const QString& agenziaPredefinita = QString()) {
+    QString agenzia = delCliente(contesto, cliente, 7);
+    if (agenzia.isEmpty())
+        agenzia = agenziaPredefinita;
     riga.imposta(QStringLiteral("cod_banca"), nulloSeVuoto(delCliente(contesto, cliente, 4)))
         .imposta(QStringLiteral("cod_agenzia"), nulloSeVuoto(delCliente(contesto, cliente, 5)))
         .imposta(QStringLiteral("sig_ccbanc"), nulloSeVuoto(delCliente(contesto, cliente, 6)))
-        .imposta(QStringLiteral("cod_agenzia_azi"), nulloSeVuoto(delCliente(contesto, cliente, 7)))
+        .imposta(QStringLiteral("cod_agenzia_azi"), nulloSeVuoto(agenzia))
         .imposta(QStringLiteral("flg_riep_bolle"),
                  numeroIniziale(delCliente(contesto, cliente, 9)));
 }
@@ -235,22 +239,34 @@ RigaHost rigaCompleta(const ContestoHost& contesto, const Dati_Documento_Vendita
                  dati.Numero_Colli ? QVariant(*dati.Numero_Colli) : QVariant())
         .imposta(QStringLiteral("des_asp_beni_lib"),
                  dati.Aspetto_Beni ? QVariant(*dati.Aspetto_Beni) : QVariant())
+        .imposta(QStringLiteral("val_spese_tra"), 0)
         .imposta(QStringLiteral("val_netto_merce_st"), dati.Imponibile_Documento.valore());
     impostaImporti(riga, dati.Imponibile_Documento, dati.Totale_Documento);
     return riga;
 }
 
-RigaHost rigaRidotta(const ContestoHost& contesto, const Dati_Documento_Vendita& dati) {
+// What the short forms of the consortium and of the archive import do not share.
+struct ValoriFormaRidotta {
+    QString pagamento;
+    Importo speseTrasporto;
+    QString agenziaPredefinita;
+};
+
+RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
+                     const QDate& data, const ValoriFormaRidotta& valori) {
     RigaHost riga(colonneFormaRidotta());
     QString lingua;
-    LettureImport::Leggi_CA_ANAGRAFICHE(contesto, dati.Cod_Cliente, 2, lingua);
-    riga.imposta(QStringLiteral("cod_lingua"), lingua);
-    impostaCliente(contesto, dati.Cod_Cliente, riga);
-    riga.imposta(QStringLiteral("cod_pag"), delCliente(contesto, dati.Cod_Cliente, 10))
-        .imposta(QStringLiteral("cod_caucon"), QVariant())
+    LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 2, lingua);
+    riga.imposta(QStringLiteral("prg_movimento"), movimento)
+        .imposta(QStringLiteral("cod_anagra_amm"), cliente)
+        .imposta(QStringLiteral("cod_lingua"), lingua)
+        .imposta(QStringLiteral("cod_pag"), valori.pagamento);
+    impostaCliente(contesto, cliente, riga, valori.agenziaPredefinita);
+    riga.imposta(QStringLiteral("cod_caucon"), QVariant())
         .imposta(QStringLiteral("dat_comp_iva"), QVariant())
         .imposta(QStringLiteral("cod_iva"), QVariant())
-        .imposta(QStringLiteral("dat_diversa_pag"), dati.Dat_Documento)
+        .imposta(QStringLiteral("dat_diversa_pag"), data)
+        .imposta(QStringLiteral("val_spese_tra"), valori.speseTrasporto.valore())
         .imposta(QStringLiteral("qta_peso_netto_kg"), 0)
         .imposta(QStringLiteral("qta_totale"), 0)
         .imposta(QStringLiteral("num_tot_colli"), QVariant())
@@ -259,18 +275,70 @@ RigaHost rigaRidotta(const ContestoHost& contesto, const Dati_Documento_Vendita&
     return riga;
 }
 
-} // namespace
-
-EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
-                                   const Dati_Documento_Vendita& dati) {
-    RigaHost riga = dati.Forma_Ridotta ? rigaRidotta(contesto, dati) : rigaCompleta(contesto, dati);
-    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Mov_Doc)
-        .imposta(QStringLiteral("cod_anagra_amm"), dati.Cod_Cliente);
+EsitoScrittura inserisci(const ContestoHost& contesto, const RigaHost& riga, FormaRiporto forma) {
     EsitoScrittura esito;
     const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("VN_DOCUMENTO"));
     if (!scritto.ok()) {
         esito.Salta = 1;
-        esito.Msg = riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        esito.Msg = riportaScrittura(contesto, forma, kRoutine, scritto.errore);
     }
     return esito;
 }
+
+// A box of the milling window as a number: empty reads 0.
+std::optional<double> numeroDellaFinestra(QString testo) {
+    if (testo.trimmed().isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double valore = Converte_Virgola_in_Punto(testo).trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(valore) : std::nullopt;
+}
+
+} // namespace
+
+bool impostaMolitura(Dati_Documento_Vendita& dati, const ValoriMolitura& valori) {
+    const auto ottenuto = numeroDellaFinestra(valori.olioOttenuto);
+    const auto trattenuto = numeroDellaFinestra(valori.olioTrattenuto);
+    const auto olive = numeroDellaFinestra(valori.oliveKg);
+    const auto colli = numeroDellaFinestra(valori.numeroColli);
+    if (!ottenuto || !trattenuto || !olive || !colli)
+        return false;
+    const auto numeroColli = static_cast<qint32>(*colli);
+    // Kept to the column's six decimals, so the difference leaves no binary remainder.
+    dati.Kg_Netti = numeroColli != 0 ? cifreArrotondate(*ottenuto - *trattenuto, 6).toDouble() *
+                                           (*ottenuto < *trattenuto ? -1 : 1)
+                                     : 0;
+    dati.Quantita_Totale = valori.adMolitura ? *olive : 0;
+    dati.Numero_Colli = numeroColli != 0 ? std::optional<qint32>(numeroColli) : std::nullopt;
+    dati.Aspetto_Beni =
+        valori.aspettoBeni.isEmpty() ? std::nullopt : std::optional<QString>(valori.aspettoBeni);
+    return true;
+}
+
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
+                                   const Dati_Documento_Vendita& dati) {
+    if (dati.Forma_Ridotta)
+        return inserisci(contesto,
+                         rigaRidotta(contesto, dati.Prg_Mov_Doc, dati.Cod_Cliente,
+                                     dati.Dat_Documento,
+                                     ValoriFormaRidotta{delCliente(contesto, dati.Cod_Cliente, 10),
+                                                        Importo(), QString()}),
+                         FormaRiporto::Sistema);
+    RigaHost riga = rigaCompleta(contesto, dati);
+    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Mov_Doc)
+        .imposta(QStringLiteral("cod_anagra_amm"), dati.Cod_Cliente);
+    return inserisci(contesto, riga, FormaRiporto::Sistema);
+}
+
+namespace ImportArchivio {
+
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede) {
+    return inserisci(
+        contesto,
+        rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data,
+                    ValoriFormaRidotta{QString::number(piede.pagamento), piede.speseTrasporto,
+                                       senzaBlanchi(piede.agenziaPredefinita)}),
+        FormaRiporto::Import);
+}
+
+} // namespace ImportArchivio

@@ -25,9 +25,43 @@ struct Dati_Documento_Vendita {
     bool Forma_Ridotta = false; // the consortium's delivery note: 106 columns, no amounts
 };
 
+// What the milling window gives a generated document's row, numbers in the user's decimal
+// form; an empty box reads 0.
+struct ValoriMolitura {
+    QString olioOttenuto;   // kg
+    QString olioTrattenuto; // kg the mill takes into its own stock
+    QString oliveKg;        // the olives of the selected load
+    bool adMolitura = false;
+    QString numeroColli;
+    QString aspettoBeni;
+};
+
+// Kg_Netti (the oil returned, only with packages), Quantita_Totale (the olives, only when the
+// milling is charged), Numero_Colli (none for 0) and Aspetto_Beni (none when empty). False,
+// nothing changed, when a box does not read as a number.
+bool impostaMolitura(Dati_Documento_Vendita& dati, const ValoriMolitura& valori);
+
 // Writes the document's VN_DOCUMENTO row on the company connection, inside the caller's
 // posting; the full form for the interest and milling documents, the short form when
 // Forma_Ridotta is on. A failed statement gives Salta 1 and the error report named
 // "INSERT_VN_DOCUMENTO" in Msg (shown after the rollback inside a transaction).
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati);
+
+namespace ImportArchivio {
+
+// The footer of an archive DDT: the short form with no totals.
+struct PiedeDdtArchivio {
+    qint32 movimento = 0;
+    QString cliente;
+    QDate data;
+    quint8 pagamento = 0; // the payment character's code, the host payment code
+    Importo speseTrasporto;
+    QString agenziaPredefinita; // the default financial account, for a customer without one
+};
+
+// A failed insert gives Salta 1 and the report "Errore nella Sub INSERT_VN_DOCUMENTO :..." in
+// Msg: the DDT then fails whole.
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede);
+
+} // namespace ImportArchivio

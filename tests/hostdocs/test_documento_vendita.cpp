@@ -287,6 +287,84 @@ TEST_F(DocumentoVendita, CodiceIvaAssenteNonDaTotale) {
     EXPECT_TRUE(esito.errore.contains("99")) << esito.errore.toStdString();
 }
 
+TEST_F(DocumentoVendita, PiedeDellArchivio) {
+    esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_lingua) VALUES ('C00001', 'TED')");
+    ImportArchivio::PiedeDdtArchivio piede;
+    piede.movimento = 7;
+    piede.cliente = "C00001";
+    piede.data = QDate(2024, 3, 5);
+    piede.pagamento = 5;
+    piede.speseTrasporto = Importo::daCentesimi(1250);
+    piede.agenziaPredefinita = " AZDEF ";
+    ASSERT_EQ(ImportArchivio::INSERT_VN_DOCUMENTO(contesto(), piede).Salta, 0);
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_pag").toString(), "5");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_lingua").toString(), "TED");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "dat_diversa_pag").toString(), "2024-03-05");
+    EXPECT_EQ(testo("VN_DOCUMENTO", "val_spese_tra"), "12.5");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_agenzia_azi").toString(), "AZ1"); // the customer's
+    for (const char* c : {"val_tot_doc", "val_tot_imp", "val_netto_merce", "qta_totale"})
+        EXPECT_EQ(colonna("VN_DOCUMENTO", c).toDouble(), 0.0) << c;
+    for (const char* c : {"cod_caucon", "cod_iva", "ind_trattam_rit", "val_netto_merce_st"})
+        EXPECT_TRUE(colonna("VN_DOCUMENTO", c).isNull()) << c;
+}
+
+TEST_F(DocumentoVendita, PiedeDellArchivioClienteSenzaRiga) {
+    ImportArchivio::PiedeDdtArchivio piede;
+    piede.movimento = 8;
+    piede.cliente = "C00009";
+    piede.data = QDate(2024, 3, 5);
+    piede.agenziaPredefinita = " AZDEF ";
+    ASSERT_EQ(ImportArchivio::INSERT_VN_DOCUMENTO(contesto(), piede).Salta, 0);
+    for (const char* c : {"cod_banca", "cod_agenzia", "sig_ccbanc"})
+        EXPECT_TRUE(colonna("VN_DOCUMENTO", c).isNull()) << c;
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_agenzia_azi").toString(), "AZDEF");
+    EXPECT_EQ(testo("VN_DOCUMENTO", "flg_riep_bolle"), "0");
+}
+
+TEST_F(DocumentoVendita, PiedeDellArchivioCheFallisceFallisceIlDdt) {
+    ImportArchivio::PiedeDdtArchivio piede;
+    piede.movimento = 9;
+    piede.cliente = "C00001";
+    piede.data = QDate(2024, 3, 5);
+    ASSERT_EQ(ImportArchivio::INSERT_VN_DOCUMENTO(contesto(), piede).Salta, 0);
+    const EsitoScrittura esito = ImportArchivio::INSERT_VN_DOCUMENTO(contesto(), piede);
+    EXPECT_EQ(esito.Salta, 1);
+    EXPECT_TRUE(esito.Msg.startsWith("Errore nella Sub INSERT_VN_DOCUMENTO :"))
+        << esito.Msg.toStdString();
+    EXPECT_FALSE(esito.Msg.contains('\n'));
+}
+
+TEST(ValoriMolitura, RigaDelDocumentoDiMolitura) {
+    struct Caso {
+        const char* ottenuto;
+        const char* trattenuto;
+        bool adMolitura;
+        const char* colli;
+        double kgNetti;
+        double quantita;
+        std::optional<qint32> numeroColli;
+    };
+    const Caso casi[] = {
+        {"120,3", "20,1", true, "4", 100.2, 850, 4},
+        {"120,3", "20,1", true, "0", 0, 850, std::nullopt}, // no packages: no oil returned
+        {"120,3", "", false, "2", 120.3, 0, 2},             // milling not charged
+    };
+    for (const Caso& caso : casi) {
+        Dati_Documento_Vendita dati;
+        ASSERT_TRUE(impostaMolitura(dati, ValoriMolitura{caso.ottenuto, caso.trattenuto, "850",
+                                                         caso.adMolitura, caso.colli, QString()}));
+        EXPECT_EQ(dati.Kg_Netti, caso.kgNetti) << caso.colli;
+        EXPECT_EQ(dati.Quantita_Totale, caso.quantita);
+        EXPECT_EQ(dati.Numero_Colli, caso.numeroColli);
+        EXPECT_FALSE(dati.Aspetto_Beni.has_value());
+    }
+    Dati_Documento_Vendita dati;
+    EXPECT_FALSE(impostaMolitura(dati, ValoriMolitura{"abc", "", "", false, "", "Fusti"}));
+    EXPECT_EQ(dati.Quantita_Totale, 1.0); // unchanged
+    ASSERT_TRUE(impostaMolitura(dati, ValoriMolitura{"1", "", "", false, "", "Fusti d'olio"}));
+    EXPECT_EQ(dati.Aspetto_Beni, QStringLiteral("Fusti d'olio"));
+}
+
 TEST(Importo, DaTestoNellaFormaDellUtente) {
     EXPECT_EQ(Importo::daTesto("1220,50")->centesimi(), 122050);
     EXPECT_EQ(Importo::daTesto("1000.41")->centesimi(), 100041);

@@ -23,7 +23,7 @@ const QList<Colonna>& colonneCONTR() {
         profilo("prg_movimento", TipoColonna::Intero),
         profilo("prg_riga_contr", TipoColonna::Intero),
         profilo("cod_cpartita", TipoColonna::Testo),
-        testo("cod_tipoomag"),
+        profilo("cod_tipoomag", TipoColonna::Testo),
         profilo("cod_iva", TipoColonna::Testo),
         testo("cod_natura_iva"),
         profilo("val_cpartita", TipoColonna::Decimale),
@@ -38,18 +38,18 @@ const QList<Colonna>& colonneIVA() {
     static const QList<Colonna> colonne{
         profilo("prg_movimento", TipoColonna::Intero),
         profilo("prg_riga_iva", TipoColonna::Intero),
-        testo("cod_tipoomag"),
+        profilo("cod_tipoomag", TipoColonna::Testo),
         profilo("cod_iva", TipoColonna::Testo),
         profilo("val_netto_merce", TipoColonna::Decimale),
-        zero("val_spese_acc"),
-        zero("val_spese_inc"),
-        zero("val_spese_tra"),
+        profilo("val_spese_acc", TipoColonna::Decimale),
+        profilo("val_spese_inc", TipoColonna::Decimale),
+        profilo("val_spese_tra", TipoColonna::Decimale),
         zero("val_spese_doc"),
-        zero("val_spese"),
+        profilo("val_spese", TipoColonna::Decimale),
         zero("val_bollo_ese"),
         zero("val_bollo_art15"),
         profilo("val_tot_imp", TipoColonna::Decimale),
-        zero("val_tot_imp_spese"),
+        profilo("val_tot_imp_spese", TipoColonna::Decimale),
         profilo("val_tot_iva", TipoColonna::Decimale),
         zero("val_esente_da_st"),
         fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
@@ -63,7 +63,7 @@ const QList<Colonna>& colonneSCAD() {
         profilo("prg_movimento", TipoColonna::Intero),
         profilo("prg_riga_scad", TipoColonna::Intero),
         profilo("dat_scadenza", TipoColonna::Data),
-        testo("ind_tipo_scad", "0"),
+        profilo("ind_tipo_scad", TipoColonna::Testo),
         profilo("cod_tipo_pag", TipoColonna::Testo),
         profilo("val_scadenza", TipoColonna::Decimale),
         zero("val_bolli"),
@@ -84,13 +84,14 @@ QVariant nulloSeVuoto(const QString& valore) {
     return valore.isEmpty() ? QVariant() : QVariant(valore);
 }
 
-EsitoScrittura scrivi(const ContestoHost& contesto, const RigaHost& riga, const QString& tabella) {
+EsitoScrittura scrivi(const ContestoHost& contesto, const RigaHost& riga, const QString& tabella,
+                      FormaRiporto forma = FormaRiporto::Sistema) {
     EsitoScrittura esito;
     const auto scritto = riga.inserisci(contesto.azienda, tabella);
     if (!scritto.ok()) {
         esito.Salta = 1;
-        esito.Msg = riportaScrittura(contesto, FormaRiporto::Sistema,
-                                     QStringLiteral("INSERT_") + tabella, scritto.errore);
+        esito.Msg =
+            riportaScrittura(contesto, forma, QStringLiteral("INSERT_") + tabella, scritto.errore);
     }
     return esito;
 }
@@ -114,6 +115,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint16 ri
     contropartita.imposta(QStringLiteral("prg_movimento"), movimento)
         .imposta(QStringLiteral("prg_riga_contr"), riga)
         .imposta(QStringLiteral("cod_cpartita"), contoRicavo(contesto, articolo))
+        .imposta(QStringLiteral("cod_tipoomag"), QVariant())
         .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(codiceIva))
         .imposta(QStringLiteral("val_cpartita"), importo.valore());
     return scrivi(contesto, contropartita, QStringLiteral("VN_DOCUMENTO_CONTR"));
@@ -126,7 +128,13 @@ EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint16 riga
     iva.imposta(QStringLiteral("prg_movimento"), movimento)
         .imposta(QStringLiteral("prg_riga_iva"), riga)
         .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(codiceIva))
+        .imposta(QStringLiteral("cod_tipoomag"), QVariant())
         .imposta(QStringLiteral("val_netto_merce"), imponibile.valore())
+        .imposta(QStringLiteral("val_spese_acc"), 0)
+        .imposta(QStringLiteral("val_spese_inc"), 0)
+        .imposta(QStringLiteral("val_spese_tra"), 0)
+        .imposta(QStringLiteral("val_spese"), 0)
+        .imposta(QStringLiteral("val_tot_imp_spese"), 0)
         .imposta(QStringLiteral("val_tot_imp"), imponibile.valore())
         .imposta(QStringLiteral("val_tot_iva"), imposta.valore())
         .imposta(QStringLiteral("val_tot_imp_azi"), imponibile.valore());
@@ -140,6 +148,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint16 rig
     rata.imposta(QStringLiteral("prg_movimento"), movimento)
         .imposta(QStringLiteral("prg_riga_scad"), riga)
         .imposta(QStringLiteral("dat_scadenza"), scadenza)
+        .imposta(QStringLiteral("ind_tipo_scad"), QStringLiteral("0"))
         .imposta(QStringLiteral("cod_tipo_pag"), tipoPagamento)
         .imposta(QStringLiteral("val_scadenza"), importo.valore())
         .imposta(QStringLiteral("val_scadenza_doc"), importo.valore())
@@ -169,3 +178,64 @@ EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
                                          dati.Totale_Documento, movimento);
     return esito;
 }
+
+namespace ImportFatture {
+
+namespace {
+
+// An amount of the file: the first "," (else ":") becomes the decimal point; a text that is
+// no number fails the insert.
+QString numero(QString testo) {
+    return Converte_Virgola_in_Punto(testo);
+}
+
+} // namespace
+
+EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint32 movimento,
+                                         qint16 riga, const Contropartita_Fattura& contropartita) {
+    RigaHost r(colonneCONTR());
+    r.imposta(QStringLiteral("prg_movimento"), movimento)
+        .imposta(QStringLiteral("prg_riga_contr"), riga)
+        .imposta(QStringLiteral("cod_cpartita"), QString(contropartita.conto))
+        .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(contropartita.tipoOmaggio))
+        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(contropartita.codiceIva))
+        .imposta(QStringLiteral("val_cpartita"), numero(contropartita.importo));
+    return scrivi(contesto, r, QStringLiteral("VN_DOCUMENTO_CONTR"), FormaRiporto::Import);
+}
+
+EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint32 movimento, qint16 riga,
+                                       const Riga_Iva_Fattura& iva) {
+    RigaHost r(colonneIVA());
+    r.imposta(QStringLiteral("prg_movimento"), movimento)
+        .imposta(QStringLiteral("prg_riga_iva"), riga)
+        .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(iva.tipoOmaggio))
+        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(iva.codiceIva))
+        .imposta(QStringLiteral("val_netto_merce"), numero(iva.imponibile))
+        .imposta(QStringLiteral("val_spese_acc"), numero(iva.speseAccessorie))
+        .imposta(QStringLiteral("val_spese_inc"), numero(iva.speseIncasso))
+        .imposta(QStringLiteral("val_spese_tra"), numero(iva.speseTrasporto))
+        .imposta(QStringLiteral("val_spese"), numero(iva.totaleSpese))
+        .imposta(QStringLiteral("val_tot_imp"), numero(iva.imponibileConSpese))
+        .imposta(QStringLiteral("val_tot_imp_spese"), numero(iva.totaleSpese))
+        .imposta(QStringLiteral("val_tot_iva"), numero(iva.iva))
+        .imposta(QStringLiteral("val_tot_imp_azi"), numero(iva.imponibileConSpese));
+    return scrivi(contesto, r, QStringLiteral("VN_DOCUMENTO_IVA"), FormaRiporto::Import);
+}
+
+EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint32 movimento, qint16 riga,
+                                        const Riga_Scadenza_Fattura& scadenza) {
+    const QString importo = numero(scadenza.importo);
+    RigaHost r(colonneSCAD());
+    r.imposta(QStringLiteral("prg_movimento"), movimento)
+        .imposta(QStringLiteral("prg_riga_scad"), riga)
+        .imposta(QStringLiteral("dat_scadenza"), scadenza.data)
+        .imposta(QStringLiteral("ind_tipo_scad"), scadenza.tipoScadenza)
+        .imposta(QStringLiteral("cod_tipo_pag"), scadenza.tipoPagamento)
+        .imposta(QStringLiteral("val_scadenza"), importo)
+        .imposta(QStringLiteral("val_scadenza_doc"), importo)
+        .imposta(QStringLiteral("val_scadenzal"), importo)
+        .imposta(QStringLiteral("val_scadenza_docl"), importo);
+    return scrivi(contesto, r, QStringLiteral("VN_DOCUMENTO_SCAD"), FormaRiporto::Import);
+}
+
+} // namespace ImportFatture

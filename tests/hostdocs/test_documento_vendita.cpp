@@ -334,6 +334,70 @@ TEST_F(DocumentoVendita, PiedeDellArchivioCheFallisceFallisceIlDdt) {
     EXPECT_FALSE(esito.Msg.contains('\n'));
 }
 
+TEST_F(DocumentoVendita, RigaIvaDellaFattura) {
+    ImportFatture::Riga_Iva_Fattura iva;
+    iva.codiceIva = "22";
+    iva.imponibile = "100";
+    iva.speseAccessorie = "0";
+    iva.speseIncasso = "0";
+    iva.speseTrasporto = "0";
+    iva.iva = "22";
+    iva.totaleSpese = "0";
+    iva.imponibileConSpese = "100";
+    ASSERT_EQ(ImportFatture::INSERT_VN_DOCUMENTO_IVA(contesto(), 5, 1, iva).Salta, 0);
+    for (const char* c : {"val_netto_merce", "val_tot_imp", "val_tot_imp_azi"})
+        EXPECT_EQ(colonna("VN_DOCUMENTO_IVA", c).toDouble(), 100.0) << c;
+    EXPECT_EQ(colonna("VN_DOCUMENTO_IVA", "val_tot_iva").toDouble(), 22.0);
+    for (const char* c : {"val_spese", "val_tot_imp_spese"}) {
+        EXPECT_FALSE(colonna("VN_DOCUMENTO_IVA", c).isNull()) << c;
+        EXPECT_EQ(colonna("VN_DOCUMENTO_IVA", c).toDouble(), 0.0) << c;
+    }
+    EXPECT_TRUE(colonna("VN_DOCUMENTO_IVA", "cod_tipoomag").isNull());
+}
+
+TEST_F(DocumentoVendita, RigaIvaDellaFatturaConSpese) {
+    ImportFatture::Riga_Iva_Fattura iva{"OM", "4", "50,10", "1.5", "2", "3", "2.00", "6.5", "56.6"};
+    ASSERT_EQ(ImportFatture::INSERT_VN_DOCUMENTO_IVA(contesto(), 5, 2, iva).Salta, 0);
+    EXPECT_EQ(testo("VN_DOCUMENTO_IVA", "val_netto_merce"), "50.1");
+    EXPECT_EQ(testo("VN_DOCUMENTO_IVA", "val_spese_acc"), "1.5");
+    EXPECT_EQ(colonna("VN_DOCUMENTO_IVA", "val_spese_inc").toDouble(), 2.0);
+    EXPECT_EQ(colonna("VN_DOCUMENTO_IVA", "val_spese_tra").toDouble(), 3.0);
+    EXPECT_EQ(testo("VN_DOCUMENTO_IVA", "val_spese"), "6.5");
+    EXPECT_EQ(testo("VN_DOCUMENTO_IVA", "val_tot_imp_spese"), "6.5");
+    EXPECT_EQ(testo("VN_DOCUMENTO_IVA", "val_tot_imp"), "56.6");
+    EXPECT_EQ(colonna("VN_DOCUMENTO_IVA", "cod_tipoomag").toString(), "OM");
+}
+
+TEST_F(DocumentoVendita, RigheDiRicavoEScadenzaDellaFattura) {
+    ASSERT_EQ(ImportFatture::INSERT_VN_DOCUMENTO_CONTR(
+                  contesto(), 5, 1, ImportFatture::Contropartita_Fattura{"", "", "", "171"})
+                  .Salta,
+              0);
+    const QVariant conto = colonna("VN_DOCUMENTO_CONTR", "cod_cpartita");
+    EXPECT_FALSE(conto.isNull());
+    EXPECT_EQ(conto.toString(), "");
+    EXPECT_TRUE(colonna("VN_DOCUMENTO_CONTR", "cod_iva").isNull());
+    EXPECT_EQ(colonna("VN_DOCUMENTO_CONTR", "val_cpartita").toDouble(), 171.0);
+
+    ImportFatture::Riga_Scadenza_Fattura scadenza{QDate(2024, 4, 30), "RB", "1", "61,25"};
+    ASSERT_EQ(ImportFatture::INSERT_VN_DOCUMENTO_SCAD(contesto(), 5, 1, scadenza).Salta, 0);
+    EXPECT_EQ(colonna("VN_DOCUMENTO_SCAD", "dat_scadenza").toString(), "2024-04-30");
+    EXPECT_EQ(colonna("VN_DOCUMENTO_SCAD", "ind_tipo_scad").toString(), "1");
+    for (const char* c : {"val_scadenza", "val_scadenza_doc", "val_scadenzal", "val_scadenza_docl"})
+        EXPECT_EQ(testo("VN_DOCUMENTO_SCAD", c), "61.25") << c;
+}
+
+TEST_F(DocumentoVendita, ScadenzaDellaFatturaCheFallisce) {
+    ImportFatture::Riga_Scadenza_Fattura scadenza{QDate(2024, 4, 30), "RB", "1", "61,25"};
+    ASSERT_EQ(ImportFatture::INSERT_VN_DOCUMENTO_SCAD(contesto(), 5, 1, scadenza).Salta, 0);
+    const EsitoScrittura esito =
+        ImportFatture::INSERT_VN_DOCUMENTO_SCAD(contesto(), 5, 1, scadenza);
+    EXPECT_EQ(esito.Salta, 1);
+    EXPECT_TRUE(esito.Msg.startsWith("Errore nella Sub INSERT_VN_DOCUMENTO_SCAD :"))
+        << esito.Msg.toStdString();
+    EXPECT_EQ(dialoghi.voci().size(), 1);
+}
+
 TEST(ValoriMolitura, RigaDelDocumentoDiMolitura) {
     struct Caso {
         const char* ottenuto;

@@ -48,29 +48,29 @@ const QList<Colonna>& colonneVN_DOCUMENTO() {
         testo("cod_catprovvi"),
         profilo("val_lordo_merce", TipoColonna::Decimale),
         profilo("val_netto_merce", TipoColonna::Decimale),
-        zero("val_spese_inc"),
+        profilo("val_spese_inc", TipoColonna::Decimale),
         profilo("val_spese_tra", TipoColonna::Decimale),
-        zero("val_spese_acc"),
+        profilo("val_spese_acc", TipoColonna::Decimale),
         zero("val_bollo_art15"),
         zero("val_bollo_ese"),
-        zero("val_reso"),
-        zero("val_contrassegno"),
-        zero("val_omaggio_imp"),
-        zero("val_omaggio_iva"),
-        zero("val_acconto"),
+        profilo("val_reso", TipoColonna::Decimale),
+        profilo("val_contrassegno", TipoColonna::Decimale),
+        profilo("val_omaggio_imp", TipoColonna::Decimale),
+        profilo("val_omaggio_iva", TipoColonna::Decimale),
+        profilo("val_acconto", TipoColonna::Decimale),
         profilo("val_tot_imp", TipoColonna::Decimale),
         profilo("val_tot_iva", TipoColonna::Decimale),
         profilo("val_tot_doc", TipoColonna::Decimale),
-        zero("val_imp_provv"),
-        zero("val_provv"),
+        profilo("val_imp_provv", TipoColonna::Decimale),
+        profilo("val_provv", TipoColonna::Decimale),
         zero("val_provv_ca"),
         profilo("val_tot_dapag", TipoColonna::Decimale),
         zero("val_spese_doc"),
         zero("val_spese_doc_st"),
-        zero("val_spese_acc_st"),
-        zero("val_spese_tra_st"),
-        zero("val_spese_inc_st"),
-        zero("val_abbuono"),
+        profilo("val_spese_acc_st", TipoColonna::Decimale),
+        profilo("val_spese_tra_st", TipoColonna::Decimale),
+        profilo("val_spese_inc_st", TipoColonna::Decimale),
+        profilo("val_abbuono", TipoColonna::Decimale),
         testo("des_riferimento"),
         testo("des_annotazioni"),
         zero("qta_peso_lordo_kg"),
@@ -177,6 +177,25 @@ const QList<Colonna>& colonneFormaRidotta() {
     return colonne;
 }
 
+// The amounts of the head that only the invoice import writes; 0 in the other forms.
+const QStringList& importiDellaTestata() {
+    static const QStringList nomi{
+        QStringLiteral("val_spese_inc"),    QStringLiteral("val_spese_acc"),
+        QStringLiteral("val_reso"),         QStringLiteral("val_contrassegno"),
+        QStringLiteral("val_omaggio_imp"),  QStringLiteral("val_omaggio_iva"),
+        QStringLiteral("val_acconto"),      QStringLiteral("val_imp_provv"),
+        QStringLiteral("val_provv"),        QStringLiteral("val_spese_inc_st"),
+        QStringLiteral("val_spese_tra_st"), QStringLiteral("val_spese_acc_st"),
+        QStringLiteral("val_abbuono"),
+    };
+    return nomi;
+}
+
+void azzeraImportiDellaTestata(RigaHost& riga) {
+    for (const QString& nome : importiDellaTestata())
+        riga.imposta(nome, 0);
+}
+
 QVariant nulloSeVuoto(const QString& valore) {
     return valore.isEmpty() ? QVariant() : QVariant(valore);
 }
@@ -209,6 +228,7 @@ void impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHo
 
 void impostaImporti(RigaHost& riga, Importo imponibile, Importo totale) {
     const Importo iva = totale - imponibile;
+    azzeraImportiDellaTestata(riga);
     riga.imposta(QStringLiteral("val_lordo_merce"), imponibile.valore())
         .imposta(QStringLiteral("val_netto_merce"), imponibile.valore())
         .imposta(QStringLiteral("val_tot_imp"), imponibile.valore())
@@ -342,3 +362,62 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtA
 }
 
 } // namespace ImportArchivio
+
+namespace ImportFatture {
+
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede) {
+    const QString tipo = piede.tipoCliFor;
+    const QString conto = Leggi_CO_CLIFOR(contesto, piede.cliente, 6, tipo).valore;
+    const qint32 riepilogo =
+        piede.promo != 0 ? 0
+                         : numeroIniziale(Leggi_CO_CLIFOR(contesto, piede.cliente, 9, tipo).valore);
+    if (piede.banca.isEmpty()) {
+        piede.banca = Leggi_CO_CLIFOR(contesto, piede.cliente, 4, tipo).valore;
+        piede.agenzia = Leggi_CO_CLIFOR(contesto, piede.cliente, 5, tipo).valore;
+    }
+    const auto numero = [](QString testo) {
+        return Converte_Virgola_in_Punto(testo);
+    };
+    RigaHost riga(colonneFormaRidotta());
+    riga.imposta(QStringLiteral("prg_movimento"), piede.movimento)
+        .imposta(QStringLiteral("cod_caucon"), nulloSeVuoto(piede.causale))
+        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(piede.codiceIva))
+        .imposta(QStringLiteral("cod_lingua"), QString(piede.lingua))
+        .imposta(QStringLiteral("dat_comp_iva"), piede.data)
+        .imposta(QStringLiteral("cod_pag"), QString(piede.pagamento))
+        .imposta(QStringLiteral("dat_diversa_pag"), QVariant())
+        .imposta(QStringLiteral("cod_banca"), nulloSeVuoto(piede.banca))
+        .imposta(QStringLiteral("cod_agenzia"), nulloSeVuoto(piede.agenzia))
+        .imposta(QStringLiteral("sig_ccbanc"), nulloSeVuoto(conto))
+        .imposta(QStringLiteral("cod_agenzia_azi"), nulloSeVuoto(piede.bancaAzienda))
+        .imposta(QStringLiteral("val_lordo_merce"), numero(piede.lordoMerce))
+        .imposta(QStringLiteral("val_netto_merce"), numero(piede.nettoMerce))
+        .imposta(QStringLiteral("val_spese_inc"), numero(piede.speseIncasso))
+        .imposta(QStringLiteral("val_spese_inc_st"), numero(piede.speseIncasso))
+        .imposta(QStringLiteral("val_spese_tra"), numero(piede.speseTrasporto))
+        .imposta(QStringLiteral("val_spese_tra_st"), numero(piede.speseTrasporto))
+        .imposta(QStringLiteral("val_spese_acc"), numero(piede.speseAccessorie))
+        .imposta(QStringLiteral("val_spese_acc_st"), numero(piede.speseAccessorie))
+        .imposta(QStringLiteral("val_reso"), numero(piede.resi))
+        .imposta(QStringLiteral("val_contrassegno"), numero(piede.contrassegno))
+        .imposta(QStringLiteral("val_omaggio_imp"), numero(piede.omaggioImponibile))
+        .imposta(QStringLiteral("val_omaggio_iva"), numero(piede.omaggioIva))
+        .imposta(QStringLiteral("val_acconto"), numero(piede.acconto))
+        .imposta(QStringLiteral("val_tot_imp"), numero(piede.totaleImponibile))
+        .imposta(QStringLiteral("val_tot_iva"), numero(piede.totaleIva))
+        .imposta(QStringLiteral("val_tot_doc"), numero(piede.totaleDocumento))
+        .imposta(QStringLiteral("val_tot_doc_azi"), numero(piede.totaleDocumento))
+        .imposta(QStringLiteral("val_imp_provv"), numero(piede.imponibileProvvigioni))
+        .imposta(QStringLiteral("val_provv"), numero(piede.provvigioni))
+        .imposta(QStringLiteral("val_tot_dapag"), numero(piede.totaleDaPagare))
+        .imposta(QStringLiteral("val_abbuono"), numero(piede.abbuono))
+        .imposta(QStringLiteral("qta_peso_netto_kg"), 0)
+        .imposta(QStringLiteral("qta_totale"), 0)
+        .imposta(QStringLiteral("num_tot_colli"), QVariant())
+        .imposta(QStringLiteral("cod_anagra_amm"), piede.cliente)
+        .imposta(QStringLiteral("des_asp_beni_lib"), QVariant())
+        .imposta(QStringLiteral("flg_riep_bolle"), riepilogo);
+    return inserisci(contesto, riga, FormaRiporto::Import);
+}
+
+} // namespace ImportFatture

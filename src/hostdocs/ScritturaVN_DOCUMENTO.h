@@ -65,3 +65,45 @@ struct PiedeDdtArchivio {
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede);
 
 } // namespace ImportArchivio
+
+namespace ImportFatture {
+
+// The footer of an imported invoice: the short form with the head's codes and amounts
+// (texts of the file, "." or a first "," as decimal mark).
+struct PiedeFattura {
+    qint32 movimento = 0;
+    QString cliente;    // the party
+    QString tipoCliFor; // Ind_CF
+    QString causale;    // the accounting cause
+    qint16 promo = 0;   // the invoice-kind flag: not 0, no DDT summary
+    QDate data;
+    QString codiceIva;
+    QString lingua;
+    QString pagamento;
+    QString banca; // empty: the party's bank and agency are written, and kept here
+    QString agenzia;
+    QString bancaAzienda;
+    QString lordoMerce;
+    QString nettoMerce;
+    QString speseIncasso;
+    QString speseTrasporto;
+    QString speseAccessorie;
+    QString resi;
+    QString contrassegno;
+    QString omaggioImponibile;
+    QString omaggioIva;
+    QString acconto;
+    QString totaleImponibile;
+    QString totaleIva;
+    QString totaleDocumento;
+    QString imponibileProvvigioni;
+    QString provvigioni;
+    QString totaleDaPagare;
+    QString abbuono;
+};
+
+// A failed insert (an amount that is no number included) gives Salta 1 and the report
+// "Errore nella Sub INSERT_VN_DOCUMENTO :..." in Msg: the document then fails whole.
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede);
+
+} // namespace ImportFatture

@@ -398,6 +398,83 @@ TEST_F(DocumentoVendita, ScadenzaDellaFatturaCheFallisce) {
     EXPECT_EQ(dialoghi.voci().size(), 1);
 }
 
+class PiedeFatturaImportata : public DocumentoVendita {
+protected:
+    ImportFatture::PiedeFattura piede() const {
+        ImportFatture::PiedeFattura p;
+        p.movimento = 12;
+        p.cliente = "C00001";
+        p.tipoCliFor = "C";
+        p.causale = "FV1";
+        p.data = QDate(2024, 3, 5);
+        p.codiceIva = "22";
+        for (QString* importo :
+             {&p.lordoMerce, &p.nettoMerce, &p.speseIncasso, &p.speseTrasporto, &p.speseAccessorie,
+              &p.resi, &p.contrassegno, &p.omaggioImponibile, &p.omaggioIva, &p.acconto,
+              &p.totaleImponibile, &p.totaleIva, &p.totaleDocumento, &p.imponibileProvvigioni,
+              &p.provvigioni, &p.totaleDaPagare, &p.abbuono})
+            *importo = "0";
+        return p;
+    }
+};
+
+TEST_F(PiedeFatturaImportata, ImportiECodiciDellaTestata) {
+    ImportFatture::PiedeFattura p = piede();
+    p.lordoMerce = "200";
+    p.nettoMerce = "171";
+    p.speseTrasporto = "12,5";
+    p.totaleImponibile = "183.5";
+    p.totaleIva = "40.37";
+    p.totaleDocumento = "223.87";
+    p.totaleDaPagare = "223.87";
+    p.pagamento = "RB60";
+    p.lingua = "ING";
+    p.bancaAzienda = "BPM";
+    ASSERT_EQ(ImportFatture::INSERT_VN_DOCUMENTO(contesto(), p).Salta, 0);
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "val_lordo_merce").toDouble(), 200.0);
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "val_netto_merce").toDouble(), 171.0);
+    EXPECT_EQ(testo("VN_DOCUMENTO", "val_spese_tra"), "12.5");
+    EXPECT_EQ(testo("VN_DOCUMENTO", "val_spese_tra_st"), "12.5");
+    EXPECT_EQ(testo("VN_DOCUMENTO", "val_tot_iva"), "40.37");
+    EXPECT_EQ(testo("VN_DOCUMENTO", "val_tot_doc_azi"), "223.87");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_caucon").toString(), "FV1");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "dat_comp_iva").toString(), "2024-03-05");
+    EXPECT_TRUE(colonna("VN_DOCUMENTO", "dat_diversa_pag").isNull());
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_pag").toString(), "RB60");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_lingua").toString(), "ING");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_agenzia_azi").toString(), "BPM");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "sig_ccbanc").toString(), "CC99");
+    // No bank on the head: the party's, kept for the rest of the document.
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_banca").toString(), "03069");
+    EXPECT_EQ(p.banca, "03069");
+    EXPECT_EQ(p.agenzia, "01234");
+    EXPECT_EQ(testo("VN_DOCUMENTO", "flg_riep_bolle"), "1");
+    EXPECT_TRUE(colonna("VN_DOCUMENTO", "ind_trattam_rit").isNull()); // 106 columns
+}
+
+TEST_F(PiedeFatturaImportata, LinguaEPagamentoVuotiFatturaPromozionale) {
+    ImportFatture::PiedeFattura p = piede();
+    p.promo = 1;
+    p.banca = "05034";
+    ASSERT_EQ(ImportFatture::INSERT_VN_DOCUMENTO(contesto(), p).Salta, 0);
+    for (const char* c : {"cod_lingua", "cod_pag"}) {
+        EXPECT_FALSE(colonna("VN_DOCUMENTO", c).isNull()) << c;
+        EXPECT_EQ(colonna("VN_DOCUMENTO", c).toString(), "") << c;
+    }
+    EXPECT_EQ(testo("VN_DOCUMENTO", "flg_riep_bolle"), "0");
+    EXPECT_EQ(colonna("VN_DOCUMENTO", "cod_banca").toString(), "05034");
+    EXPECT_TRUE(colonna("VN_DOCUMENTO", "cod_agenzia").isNull());
+}
+
+TEST_F(PiedeFatturaImportata, ImportoNonNumericoFallisceIlPiede) {
+    ImportFatture::PiedeFattura p = piede();
+    p.totaleDocumento = "12x";
+    const EsitoScrittura esito = ImportFatture::INSERT_VN_DOCUMENTO(contesto(), p);
+    EXPECT_EQ(esito.Salta, 1);
+    EXPECT_TRUE(esito.Msg.startsWith("Errore nella Sub INSERT_VN_DOCUMENTO :"));
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM VN_DOCUMENTO"), 0);
+}
+
 TEST(ValoriMolitura, RigaDelDocumentoDiMolitura) {
     struct Caso {
         const char* ottenuto;

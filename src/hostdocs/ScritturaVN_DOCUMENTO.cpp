@@ -6,6 +6,8 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdocs/RigaHost.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kRoutine = QStringLiteral("INSERT_VN_DOCUMENTO");
@@ -321,7 +323,7 @@ bool impostaMolitura(Dati_Documento_Vendita& dati, const ValoriMolitura& valori)
     const auto trattenuto = numeroDellaFinestra(valori.olioTrattenuto);
     const auto olive = numeroDellaFinestra(valori.oliveKg);
     const auto colli = numeroDellaFinestra(valori.numeroColli);
-    if (!ottenuto || !trattenuto || !olive || !colli)
+    if (!ottenuto || !trattenuto || !olive || !colli || std::abs(*colli) > 1e9)
         return false;
     const auto numeroColli = static_cast<qint32>(*colli);
     // Kept to the column's six decimals, so the difference leaves no binary remainder.

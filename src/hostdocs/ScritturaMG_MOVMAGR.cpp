@@ -3,9 +3,19 @@
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/LettureImport.h"
+#include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RigaHost.h"
+#include "hostdocs/ScritturaCA_IVA.h"
+#include "hostdocs/ScritturaMG_ARTBASE.h"
+#include "hostdocs/ScritturaMG_ARTBASEUM.h"
+#include "hostdocs/ScritturaMG_ARTICOLI.h"
+#include "hostdocs/ScritturaPZ_PREZZIBASE.h"
+
+#include "hostdb/ValoriHost.h"
 
 #include <QDate>
 
@@ -251,3 +261,250 @@ void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
 }
 
 } // namespace InteressiMora
+
+namespace {
+
+const QString kUnitaConsorzio = QStringLiteral("N.");
+
+QString anagraficaNonImportabile(const QString& articolo, const QString& tabella) {
+    return QStringLiteral("La Anagrafica dell'articolo <") + articolo +
+           QStringLiteral("> non è importabile in ") + tabella;
+}
+
+QString prezzoNonImportabile(const QString& articolo) {
+    return QStringLiteral("Il Prezzo dell'articolo <") + articolo +
+           QStringLiteral("> non è importabile in PZ_PREZZIBASE");
+}
+
+// The message of a reader that failed (it has shown its own report).
+QString letturaFallita(const QString& lettura) {
+    return testoRiporto(FormaRiporto::Import, kRoutine, QStringLiteral("0"),
+                        QStringLiteral("lettura non riuscita in ") + lettura);
+}
+
+void aggiungi(QString& msg, const QString& testo) {
+    if (testo.isEmpty())
+        return;
+    msg = msg.isEmpty() ? testo : msg + u' ' + testo;
+}
+
+double prezzoNumero(QString prezzo) {
+    return Converte_Virgola_in_Punto(prezzo).toDouble();
+}
+
+// A new article: its master rows, stopping at the first that is refused. False when the row
+// must not be written.
+bool creaArticolo(const ContestoHost& contesto, Dati_Riga_Consorzio& d, const QString& iva) {
+    const EsitoScrittura base = ImportConsorzio::INSERT_MG_ARTBASE(
+        contesto, iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
+    if (base.Salta != 0) {
+        d.Salta = 1;
+        d.Msg = base.Msg + QStringLiteral("- ") + anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE");
+        return false;
+    }
+    aggiungi(d.Msg, base.Msg);
+    if (ImportConsorzio::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione) != 0) {
+        d.Salta = 1;
+        d.Msg = anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI"));
+        return false;
+    }
+    if (ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio) != 0) {
+        d.Salta = 1;
+        d.Msg = anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM"));
+        return false;
+    }
+    if (ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
+                                              d.Listino) != 0)
+        aggiungi(d.Msg, prezzoNonImportabile(d.Cod_Art));
+    return true;
+}
+
+qint16 unitaArticolo(const ContestoHost& contesto, CacheLetture* cache, const QString& articolo,
+                     const QString& um) {
+    qint16 principale = 0;
+    QString moltiplicatore;
+    QString divisore;
+    return cache ? cache->Leggi_MG_ARTBASEUM(articolo, um, principale, moltiplicatore, divisore)
+                 : Leggi_MG_ARTBASEUM(contesto, articolo, um, principale, moltiplicatore, divisore);
+}
+
+// The article's description, unit, sales VAT code and revenue account replace the row's, each
+// when not Null. False after a read error.
+bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Consorzio& d,
+                    QString& um) {
+    if (!cache)
+        return LettureImport::Leggi_MG_ARTBASE(contesto, d.Cod_Art, d.Descrizione, um, d.Cod_Iva,
+                                               d.Conto) != Esito::kErroreDb;
+    const auto riga = cache->rigaMG_ARTBASE(d.Cod_Art);
+    if (!riga.ok()) {
+        ValoriHost::riporta(contesto, QStringLiteral("Leggi_MG_ARTBASE"), riga.errore);
+        return false;
+    }
+    if (!riga.valore)
+        return true;
+    const auto prendi = [&](const char* colonna, QString& valore) {
+        const QVariant v = riga.valore->value(QString::fromLatin1(colonna));
+        if (!v.isNull())
+            valore = v.toString();
+    };
+    prendi("Des_Articolo", d.Descrizione);
+    prendi("cod_um", um);
+    prendi("cod_iva_ven", d.Cod_Iva);
+    prendi("cod_cpart_ric", d.Conto);
+    return true;
+}
+
+// An article the host knows: its unit row and base price, then its own values. False when the
+// row must not be written.
+bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Consorzio& d,
+                      QString& um) {
+    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, kUnitaConsorzio);
+    if (unita != Esito::kTrovato) {
+        d.Salta = 1;
+        d.Msg =
+            unita == Esito::kErroreDb
+                ? letturaFallita(QStringLiteral("CA_UM"))
+                : QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
+                      kUnitaConsorzio + u'>';
+        return false;
+    }
+    const qint16 rigaUm = unitaArticolo(contesto, cache, d.Cod_Art, kUnitaConsorzio);
+    if (rigaUm == Esito::kErroreDb) {
+        d.Salta = 1;
+        d.Msg = letturaFallita(QStringLiteral("MG_ARTBASEUM"));
+        return false;
+    }
+    if (rigaUm != Esito::kTrovato &&
+        ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio) != 0) {
+        d.Salta = 1;
+        d.Msg = QStringLiteral("La Unità di misura <") + kUnitaConsorzio +
+                QStringLiteral("> dell'articolo <") + d.Cod_Art +
+                QStringLiteral("> non è importabile in MG_ARTBASEUM");
+        return false;
+    }
+    const Lettura<QString> base =
+        Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
+    if (base.errore()) {
+        d.Salta = 1;
+        d.Msg = letturaFallita(QStringLiteral("PZ_PREZZIBASE"));
+        return false;
+    }
+    if (base.trovato()) {
+        d.Prezzo = base.valore.trimmed();
+        if (prezzoNumero(d.Prezzo) == 0)
+            aggiungi(d.Msg, QStringLiteral("Attenzione Il Prezzo dell'articolo <") + d.Cod_Art +
+                                QStringLiteral("> è uguale a 0"));
+    } else if (ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
+                                                     d.Listino) != 0) {
+        d.Salta = 1;
+        d.Msg = prezzoNonImportabile(d.Cod_Art);
+        return false;
+    }
+    if (!valoriArticolo(contesto, cache, d, um)) {
+        d.Salta = 1;
+        d.Msg = letturaFallita(QStringLiteral("MG_ARTBASE"));
+        return false;
+    }
+    return true;
+}
+
+// The row's VAT code in CA_IVA, created when missing. False when it could not be.
+bool codiceIva(const ContestoHost& contesto, Dati_Riga_Consorzio& d) {
+    if (d.Cod_Iva.isEmpty())
+        return true;
+    const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, d.Cod_Iva, 1);
+    if (letto.errore()) {
+        d.Salta = 1;
+        aggiungi(d.Msg, letturaFallita(QStringLiteral("CA_IVA")));
+        return false;
+    }
+    if (letto.trovato())
+        return true;
+    const EsitoScrittura creato =
+        creaCodiceIvaDellaRiga(contesto, FormaRiporto::Sistema, d.Cod_Iva);
+    aggiungi(d.Msg, creato.Msg);
+    d.Salta = creato.Salta;
+    return creato.Salta == 0;
+}
+
+} // namespace
+
+namespace ImportConsorzio {
+
+void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                       const QString& ivaParametri, CacheLetture* cache) {
+    dati.Salta = 0;
+    dati.Msg.clear();
+    const bool rigaArticolo = dati.Cod_Art != QLatin1String("D");
+    QString um;
+    if (rigaArticolo) {
+        um = kUnitaConsorzio;
+        const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
+        if (presente == Esito::kErroreDb) {
+            dati.Salta = 1;
+            dati.Msg = letturaFallita(QStringLiteral("MG_ARTICOLI"));
+            return;
+        }
+        const bool fatto = presente == Esito::kTrovato ? completaArticolo(contesto, cache, dati, um)
+                                                       : creaArticolo(contesto, dati, ivaParametri);
+        if (!fatto || !codiceIva(contesto, dati))
+            return;
+    } else {
+        dati.Cod_Art.clear();
+        dati.Cod_Iva.clear();
+        dati.Conto.clear();
+        dati.Quantita = QStringLiteral("0");
+        dati.Prezzo = QStringLiteral("0");
+    }
+    Converte_Virgola_in_Punto(dati.Prezzo);
+    const double valore = importo(dati.Quantita, dati.Prezzo);
+    const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
+    if (!causaleTipo) {
+        dati.Salta = 1;
+        dati.Msg = letturaFallita(QStringLiteral("MG_TIPODOC"));
+        return;
+    }
+    const auto seArticolo = [rigaArticolo](const QVariant& v) {
+        return rigaArticolo ? v : QVariant();
+    };
+    const auto oNull = [rigaArticolo](const QString& v) {
+        return rigaArticolo && !v.isEmpty() ? QVariant(v) : QVariant();
+    };
+    const QString utente = QStringLiteral("Uxem");
+
+    RigaHost riga(colonneMG_MOVMAGR());
+    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
+        .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
+        .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
+        .imposta(QStringLiteral("prg_art"), seArticolo(1))
+        .imposta(QStringLiteral("num_riga"), dati.Num_Riga)
+        .imposta(QStringLiteral("ind_tiporiga"),
+                 rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"))
+        .imposta(QStringLiteral("cod_dep_mov"), QStringLiteral("000"))
+        .imposta(QStringLiteral("cod_um_doc"), seArticolo(um))
+        .imposta(QStringLiteral("des_articolo_riga"), dati.Descrizione)
+        .imposta(QStringLiteral("qta_merce"), dati.Quantita)
+        .imposta(QStringLiteral("prz_merce"), dati.Prezzo)
+        .imposta(QStringLiteral("val_merce_doc"), valore)
+        .imposta(QStringLiteral("val_merce"), valore)
+        .imposta(QStringLiteral("val_importo_doc"), valore)
+        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
+        .imposta(QStringLiteral("cod_iva"), oNull(dati.Cod_Iva))
+        .imposta(QStringLiteral("cod_cpartita"), oNull(dati.Conto))
+        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
+        .imposta(QStringLiteral("dat_doc"), dati.Data)
+        .imposta(QStringLiteral("dat_movimento"), dati.Data)
+        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
+        .imposta(QStringLiteral("num_esercizio"), dati.Anno)
+        .imposta(QStringLiteral("cod_utente_cre"), utente)
+        .imposta(QStringLiteral("dat_utente_cre"), dati.Data)
+        .imposta(QStringLiteral("cod_utente_mod"), utente)
+        .imposta(QStringLiteral("dat_utente_mod"), dati.Data);
+    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok()) {
+        dati.Salta = 1;
+        dati.Msg = riportaScrittura(contesto, FormaRiporto::Import, kRoutine, scritto.errore);
+    }
+}
+
+} // namespace ImportConsorzio

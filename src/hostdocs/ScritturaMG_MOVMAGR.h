@@ -3,6 +3,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 
+#include <QDate>
 #include <QString>
 
 // The values of one movement row (MG_MOVMAGR). Salta is set by the writer: 0 the row was
@@ -31,3 +32,31 @@ namespace InteressiMora {
 void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
                        CacheLetture* cache = nullptr);
 } // namespace InteressiMora
+
+// The values of a row of a consortium delivery note. Cod_Art "D" is a description row. The
+// writer hands back the values it replaces (description, unit, VAT code, price, account), the
+// skip flag and the message for the run log ("" when all went well).
+struct Dati_Riga_Consorzio {
+    qint16 Salta = 0;
+    QString Msg;
+    QString Cod_Art;
+    QString Descrizione;
+    QString Cod_Iva;
+    QDate Data;
+    qint16 Anno = 0;
+    QString Quantita; // with "." as the import writes it
+    QString Prezzo;
+    QString Conto;
+    QString Cod_Tipodoc;
+    QString Listino;
+    qint32 Prg_Movimento = 0;
+    qint16 Num_Riga = 0;
+};
+
+// A row of a consortium delivery note: a missing article, unit row, base price or VAT code is
+// created first (a new article with the import's VAT code ivaParametri); an existing article
+// is priced with its base price in the list.
+namespace ImportConsorzio {
+void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                       const QString& ivaParametri, CacheLetture* cache = nullptr);
+} // namespace ImportConsorzio

@@ -7,9 +7,11 @@
 #include "hostdb/LettureImport.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdocs/DateImport.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RigaHost.h"
 #include "hostdocs/ScritturaCA_IVA.h"
+#include "hostdocs/ScritturaCA_UM.h"
 #include "hostdocs/ScritturaMG_ARTBASE.h"
 #include "hostdocs/ScritturaMG_ARTBASEUM.h"
 #include "hostdocs/ScritturaMG_ARTICOLI.h"
@@ -53,8 +55,8 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         f("mlt_unimis_div", T::Decimale, 1),
         f("prc_magg1", T::Decimale, 0),
         f("prc_magg2", T::Decimale, 0),
-        f("prc_sconto1", T::Decimale, 0),
-        f("prc_sconto2", T::Decimale, 0),
+        p("prc_sconto1", T::Decimale),
+        p("prc_sconto2", T::Decimale),
         f("prc_sconto3", T::Decimale, 0),
         f("prc_sconto4", T::Decimale, 0),
         p("val_merce_doc", T::Decimale),
@@ -63,10 +65,10 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         p("val_importo_doc", T::Decimale),
         f("prc_provvi", T::Decimale, 0),
         f("prc_provvi_ca", T::Decimale, 0),
-        f("cod_tipoomag", T::Testo),
+        p("cod_tipoomag", T::Testo),
         p("cod_iva", T::Testo),
         p("cod_cpartita", T::Testo),
-        f("num_colli", T::Intero, 0),
+        p("num_colli", T::Intero),
         f("cod_reparto", T::Testo),
         f("flg_statistiche", T::Intero, 0),
         f("flg_st_schede", T::Intero, 0),
@@ -78,8 +80,8 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         f("des_campo_libero1", T::Testo),
         f("des_campo_libero2", T::Testo),
         f("des_campo_libero3", T::Testo),
-        f("des_campo_libero4", T::Testo),
-        f("des_campo_libero5", T::Testo),
+        p("des_campo_libero4", T::Testo),
+        p("des_campo_libero5", T::Testo),
         f("des_campo_libero6", T::Testo),
         f("val_campo_libero7", T::Decimale, 0),
         f("val_campo_libero8", T::Decimale, 0),
@@ -137,6 +139,19 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         f("val_contrib_mag", T::Decimale, 0),
     };
     return colonne;
+}
+
+// The columns that only the archive import fills: their values in the other profiles.
+// A row of the table with the values of the columns that only the archive import fills.
+RigaHost nuovaRiga() {
+    RigaHost riga(colonneMG_MOVMAGR());
+    riga.imposta(QStringLiteral("prc_sconto1"), 0)
+        .imposta(QStringLiteral("prc_sconto2"), 0)
+        .imposta(QStringLiteral("cod_tipoomag"), QVariant())
+        .imposta(QStringLiteral("num_colli"), 0)
+        .imposta(QStringLiteral("des_campo_libero4"), QVariant())
+        .imposta(QStringLiteral("des_campo_libero5"), QVariant());
+    return riga;
 }
 
 // An attribute of the article, through the cache when there is one: "" when missing, nullopt
@@ -224,7 +239,7 @@ void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
         return rigaArticolo ? v : QVariant();
     };
 
-    RigaHost riga(colonneMG_MOVMAGR());
+    RigaHost riga = nuovaRiga();
     riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
         .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
         .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
@@ -472,7 +487,7 @@ void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
     };
     const QString utente = QStringLiteral("Uxem");
 
-    RigaHost riga(colonneMG_MOVMAGR());
+    RigaHost riga = nuovaRiga();
     riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
         .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
         .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
@@ -508,3 +523,169 @@ void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
 }
 
 } // namespace ImportConsorzio
+
+namespace {
+
+// The kind of an archive row from its article code, case counting.
+QString tipoRigaArchivio(const QString& codice) {
+    if (codice == QLatin1String("d"))
+        return QStringLiteral("D");
+    if (codice == QLatin1String("k"))
+        return QStringLiteral("C");
+    if (codice == QLatin1String("f"))
+        return QStringLiteral("F");
+    if (codice == QLatin1String("m"))
+        return QStringLiteral("M");
+    return QStringLiteral("A");
+}
+
+QVariant testoONull(const QString& testo) {
+    return testo.isEmpty() ? QVariant() : QVariant(testo);
+}
+
+// The master rows of an archive article row. False when the row must not be written.
+bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const QString& codice,
+                        const QString& um, const RigaArchivio& riga, EsitoScrittura& esito) {
+    const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
+    if (presente == Esito::kErroreDb) {
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
+        return false;
+    }
+    if (presente != Esito::kTrovato) {
+        if (ImportArchivio::INSERT_MG_ARTBASE(
+                contesto, codice, esito.Msg, um,
+                RigaArticoloArchivio{riga.descrizione, riga.codiceIva}) != 0) {
+            esito.Salta = 1;
+            esito.Msg += QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
+            return false;
+        }
+        if (ImportArchivio::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione) != 0) {
+            esito = {1, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI"))};
+            return false;
+        }
+        if (ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
+            esito = {1, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM"))};
+            return false;
+        }
+        return true;
+    }
+    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, um);
+    if (unita == Esito::kErroreDb) {
+        esito = {1, letturaFallita(QStringLiteral("CA_UM"))};
+        return false;
+    }
+    if (unita != Esito::kTrovato && ImportArchivio::INSERT_CA_UM(contesto, um).Salta != 0) {
+        esito = {1, QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
+                        um + u'>'};
+        return false;
+    }
+    const qint16 rigaUm = unitaArticolo(contesto, cache, codice, um);
+    if (rigaUm == Esito::kErroreDb) {
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTBASEUM"))};
+        return false;
+    }
+    if (rigaUm != Esito::kTrovato &&
+        ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
+        esito = {1, QStringLiteral("La Unità di misura <") + um +
+                        QStringLiteral("> dell'articolo <") + codice +
+                        QStringLiteral("> non è importabile in MG_ARTBASEUM")};
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace ImportArchivio {
+
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
+                                 const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
+                                 CacheLetture* cache) {
+    EsitoScrittura esito;
+    const QString codice = riga.codiceArticolo.mid(2, 13).trimmed();
+    const QString tipo = tipoRigaArchivio(codice);
+    QString testo = riga.descrizione.trimmed();
+    const QString descrizione = Elimina_Car_Speciali_Tz(testo);
+    testo = riga.um.trimmed();
+    QString um = Elimina_Car_Speciali_Tz(testo);
+    if (um.isEmpty() && codice != QLatin1String("k") && codice != QLatin1String("d") &&
+        codice != QLatin1String("f"))
+        um = kUnitaConsorzio;
+    const bool rigaArticolo = tipo == QLatin1String("A");
+    RigaArchivio pulita = riga;
+    pulita.descrizione = descrizione;
+    if (rigaArticolo && !anagraficaArchivio(contesto, cache, codice, um, pulita, esito))
+        return esito;
+
+    const double valore = Arrotonda_Due_Decimali(
+        riga.quantita * riga.prezzo * (1 - riga.sconto1 / 100) * (1 - riga.sconto2 / 100));
+    QString iva = QString::number(riga.codiceIva);
+    QString omaggio;
+    if (iva.size() == 3 && LettureImport::Controllo_C_IVA(contesto, QString::number(riga.codiceIva),
+                                                          iva, omaggio) == Esito::kErroreDb)
+        return {1, letturaFallita(QStringLiteral("MG_TIPOOMAG"))};
+    if (iva == QLatin1String("0"))
+        iva.clear();
+    if (!iva.isEmpty()) {
+        const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
+        if (letto.errore())
+            return {1, letturaFallita(QStringLiteral("CA_IVA"))};
+        if (!letto.trovato()) {
+            const EsitoScrittura creato =
+                creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
+            aggiungi(esito.Msg, creato.Msg);
+            if (creato.Salta != 0) {
+                esito.Salta = 1;
+                return esito;
+            }
+        }
+    }
+    const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);
+    const int indiceConto = classe.isDigit() ? classe.digitValue() : 0;
+    const QString conto = parametri.contiRicavo.at(std::size_t(indiceConto)).trimmed();
+    const auto causaleTipo = causale(contesto, cache, parametri.tipoDoc);
+    if (!causaleTipo)
+        return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
+    const QDate data = dataDdtArchivio(parametri.dataDdt);
+    const QString utente = QStringLiteral("Uxem");
+
+    RigaHost scritta(colonneMG_MOVMAGR());
+    scritta.imposta(QStringLiteral("prg_movimento"), Mov)
+        .imposta(QStringLiteral("prg_movimento_riga"), Rig)
+        .imposta(QStringLiteral("cod_art"), rigaArticolo ? QVariant(codice) : QVariant())
+        .imposta(QStringLiteral("prg_art"), rigaArticolo ? QVariant(1) : QVariant())
+        .imposta(QStringLiteral("num_riga"), Rig)
+        .imposta(QStringLiteral("ind_tiporiga"), tipo)
+        .imposta(QStringLiteral("cod_dep_mov"), parametri.deposito)
+        .imposta(QStringLiteral("cod_um_doc"), testoONull(um))
+        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
+        .imposta(QStringLiteral("qta_merce"), riga.quantita)
+        .imposta(QStringLiteral("prz_merce"), riga.prezzo)
+        .imposta(QStringLiteral("prc_sconto1"), riga.sconto1)
+        .imposta(QStringLiteral("prc_sconto2"), riga.sconto2)
+        .imposta(QStringLiteral("val_merce_doc"), valore)
+        .imposta(QStringLiteral("val_merce"), valore)
+        .imposta(QStringLiteral("val_importo_doc"), valore)
+        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
+        .imposta(QStringLiteral("cod_tipoomag"), testoONull(omaggio))
+        .imposta(QStringLiteral("cod_iva"), testoONull(iva))
+        .imposta(QStringLiteral("cod_cpartita"), testoONull(conto))
+        .imposta(QStringLiteral("num_colli"), riga.colli)
+        .imposta(QStringLiteral("des_campo_libero4"), testoONull(riga.testoB.trimmed()))
+        .imposta(QStringLiteral("des_campo_libero5"), testoONull(riga.testoA.trimmed()))
+        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
+        .imposta(QStringLiteral("dat_doc"), data)
+        .imposta(QStringLiteral("dat_movimento"), data)
+        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
+        .imposta(QStringLiteral("num_esercizio"), data.year())
+        .imposta(QStringLiteral("cod_utente_cre"), utente)
+        .imposta(QStringLiteral("dat_utente_cre"), data)
+        .imposta(QStringLiteral("cod_utente_mod"), utente)
+        .imposta(QStringLiteral("dat_utente_mod"), data);
+    const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok())
+        return {1, riportaScrittura(contesto, FormaRiporto::Import, kRoutine, scritto.errore)};
+    return esito;
+}
+
+} // namespace ImportArchivio

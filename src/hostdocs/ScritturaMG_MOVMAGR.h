@@ -2,9 +2,12 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdocs/EsitoScrittura.h"
 
 #include <QDate>
 #include <QString>
+
+#include <array>
 
 // The values of one movement row (MG_MOVMAGR). Salta is set by the writer: 0 the row was
 // written, 1 it was not (after the error report). Tipo_Riga 1 is an article row; 2 and 3 a
@@ -60,3 +63,35 @@ namespace ImportConsorzio {
 void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
                        const QString& ivaParametri, CacheLetture* cache = nullptr);
 } // namespace ImportConsorzio
+
+// The current row of an archive DDT (MOVBOL) with its companion record (CLIBRB).
+struct RigaArchivio {
+    QString codiceArticolo; // the archive's 15 characters; the code is characters 3-15
+    QString descrizione;
+    QString um;
+    double quantita = 0;
+    double prezzo = 0;
+    double sconto1 = 0; // percentages
+    double sconto2 = 0;
+    qint16 codiceIva = 0;
+    QString classeRicavo; // a digit 0-9
+    double colli = 0;
+    QString testoA;
+    QString testoB;
+};
+
+// What the archive rows take from the import's parameters and the DDT head.
+struct ParametriRigheArchivio {
+    QString tipoDoc;
+    QString deposito;
+    std::array<QString, 10> contiRicavo; // by revenue class 0-9
+    qint32 dataDdt = 0;                  // DDMMYYYY as a number
+};
+
+// A row of an archive DDT: the master data of an article row are created when missing. Salta 1
+// when the row was not written; Msg "" when all went well, else what the run log shows.
+namespace ImportArchivio {
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
+                                 const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
+                                 CacheLetture* cache = nullptr);
+} // namespace ImportArchivio

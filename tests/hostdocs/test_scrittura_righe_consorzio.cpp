@@ -158,6 +158,35 @@ TEST_F(ScritturaRigheConsorzio, ANewArticleIsCreatedBeforeItsRow) {
     EXPECT_DOUBLE_EQ(r->value("val_merce").toDouble(), 18);
 }
 
+TEST_F(ScritturaRigheConsorzio, ADocumentThatRollsBackLeavesNothingAndNothingInTheRunsCache) {
+    esegui(azienda, "DELETE FROM MG_ARTBASEUM");
+    CacheLetture cache(contesto());
+    {
+        Transazione registrazione(azienda);
+        Dati_Riga_Consorzio d = riga();
+        ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20", &cache);
+        ASSERT_EQ(d.Salta, 0) << d.Msg.toStdString();
+        Dati_Riga_Consorzio nuovo = riga("B7");
+        nuovo.Num_Riga = 2;
+        ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), nuovo, "22", &cache);
+        ASSERT_EQ(nuovo.Salta, 0) << nuovo.Msg.toStdString();
+        qint16 principale = 0;
+        QString moltiplicatore;
+        QString divisore;
+        EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "N.", principale, moltiplicatore, divisore),
+                  Esito::kTrovato);
+    } // the rest of the document failed
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASEUM"), 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'B7'"), 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE Cod_Art = 'B7'"), 0);
+    qint16 principale = 0;
+    QString moltiplicatore;
+    QString divisore;
+    EXPECT_EQ(cache.Leggi_MG_ARTBASEUM("A1", "N.", principale, moltiplicatore, divisore),
+              Esito::kNonTrovato);
+}
+
 TEST_F(ScritturaRigheConsorzio, AMissingUnitStopsTheRowOfAnExistingArticle) {
     esegui(comune, "DELETE FROM CA_UM");
     Dati_Riga_Consorzio d = riga();

@@ -148,6 +148,20 @@ TEST_F(ScritturaTestata, APartyWithoutAccountRowGetsAnEmptyAccount) {
     EXPECT_EQ(t.value("cod_piacont_c").toString(), "");
 }
 
+TEST_F(ScritturaTestata, TheDocumentTypeIsReadThroughTheRunsCache) {
+    CacheLetture cache(contesto());
+    Dati_Testata_Movimento prima = interessi();
+    InteressiMora::INSERT_MG_MOVMAGT(contesto(), prima, &cache);
+    ASSERT_EQ(prima.Salta, 0);
+    // Changed behind the cache's back: the run goes on with what it has read.
+    esegui(azienda, "UPDATE MG_TIPODOC SET Cod_Caumag = 'ALT' WHERE cod_tipodoc = 'FI'");
+    Dati_Testata_Movimento seconda = interessi();
+    seconda.Prg_Movimento = 501;
+    InteressiMora::INSERT_MG_MOVMAGT(contesto(), seconda, &cache);
+    ASSERT_EQ(seconda.Salta, 0);
+    EXPECT_EQ(testata(501).value("Cod_Caumag").toString(), "VEN");
+}
+
 TEST_F(ScritturaTestata, AMovementNumberAlreadyPresentFailsAndWritesNothing) {
     Dati_Testata_Movimento d = interessi();
     InteressiMora::INSERT_MG_MOVMAGT(contesto(), d);

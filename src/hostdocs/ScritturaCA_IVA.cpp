@@ -47,12 +47,15 @@ const QList<Colonna>& colonneCA_IVA() {
     return colonne;
 }
 
+Risultato<int> scrivi(const ContestoHost& contesto, const QString& C_Iva) {
+    return RigaHost(colonneCA_IVA())
+        .imposta(QStringLiteral("cod_iva"), C_Iva)
+        .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_IVA")));
+}
+
 EsitoScrittura inserisci(const ContestoHost& contesto, FormaRiporto forma, const QString& C_Iva) {
     EsitoScrittura esito;
-    const auto scritto =
-        RigaHost(colonneCA_IVA())
-            .imposta(QStringLiteral("cod_iva"), C_Iva)
-            .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_IVA")));
+    const auto scritto = scrivi(contesto, C_Iva);
     if (!scritto.ok())
         esito.Msg =
             riportaScrittura(contesto, forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
@@ -84,3 +87,14 @@ EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva)
 }
 
 } // namespace ImportConsorzio
+
+EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
+                                      const QString& C_Iva) {
+    EsitoScrittura esito;
+    const auto scritto = scrivi(contesto, C_Iva);
+    if (scritto.ok() || scritto.errore.tipo == DbError::Tipo::ChiaveDuplicata)
+        return esito;
+    esito.Salta = 1;
+    esito.Msg = riportaScrittura(contesto, forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
+    return esito;
+}

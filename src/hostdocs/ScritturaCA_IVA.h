@@ -17,3 +17,9 @@ EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva)
 namespace ImportConsorzio {
 EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva);
 } // namespace ImportConsorzio
+
+// The same placeholder for a movement row that names the code: a refusal as a duplicate key
+// means another workstation created the code meanwhile, and is no error (nothing shown). Any
+// other refusal gives Salta 1 and the report in Msg.
+EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
+                                      const QString& C_Iva);

@@ -1,0 +1,691 @@
+#include "hostdocs/ScritturaMG_MOVMAGR.h"
+
+#include "core/FiltriTasti.h"
+#include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/LettureImport.h"
+#include "hostdb/ListiniIva.h"
+#include "hostdb/TipiDocumento.h"
+#include "hostdocs/DateImport.h"
+#include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/RigaHost.h"
+#include "hostdocs/ScritturaCA_IVA.h"
+#include "hostdocs/ScritturaCA_UM.h"
+#include "hostdocs/ScritturaMG_ARTBASE.h"
+#include "hostdocs/ScritturaMG_ARTBASEUM.h"
+#include "hostdocs/ScritturaMG_ARTICOLI.h"
+#include "hostdocs/ScritturaPZ_PREZZIBASE.h"
+
+#include "hostdb/ValoriHost.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace {
+
+const QString kRoutine = QStringLiteral("INSERT_MG_MOVMAGR");
+
+Colonna p(const char* nome, TipoColonna tipo) {
+    return dalProfilo(QString::fromLatin1(nome), tipo);
+}
+Colonna f(const char* nome, TipoColonna tipo, const QVariant& valore = QVariant()) {
+    return fissa(QString::fromLatin1(nome), tipo, valore);
+}
+
+// Every column of the row in the order of the insert.
+const QList<Colonna>& colonneMG_MOVMAGR() {
+    using T = TipoColonna;
+    static const QList<Colonna> colonne{
+        p("prg_movimento", T::Intero),
+        p("prg_movimento_riga", T::Intero),
+        p("cod_art", T::Testo),
+        p("prg_art", T::Intero),
+        p("num_riga", T::Intero),
+        p("ind_tiporiga", T::Testo),
+        p("cod_dep_mov", T::Testo),
+        f("ind_clifor_mov", T::Testo),
+        f("cod_clifor_mov", T::Testo),
+        p("cod_um_doc", T::Testo),
+        p("des_articolo_riga", T::Testo),
+        p("qta_merce", T::Decimale),
+        p("prz_merce", T::Decimale),
+        f("mlt_unimis", T::Decimale, 1),
+        f("mlt_unimis_div", T::Decimale, 1),
+        f("prc_magg1", T::Decimale, 0),
+        f("prc_magg2", T::Decimale, 0),
+        p("prc_sconto1", T::Decimale),
+        p("prc_sconto2", T::Decimale),
+        f("prc_sconto3", T::Decimale, 0),
+        f("prc_sconto4", T::Decimale, 0),
+        p("val_merce_doc", T::Decimale),
+        f("val_spese_rip_doc", T::Decimale, 0),
+        p("val_merce", T::Decimale),
+        p("val_importo_doc", T::Decimale),
+        f("prc_provvi", T::Decimale, 0),
+        f("prc_provvi_ca", T::Decimale, 0),
+        p("cod_tipoomag", T::Testo),
+        p("cod_iva", T::Testo),
+        p("cod_cpartita", T::Testo),
+        p("num_colli", T::Intero),
+        f("cod_reparto", T::Testo),
+        f("flg_statistiche", T::Intero, 0),
+        f("flg_st_schede", T::Intero, 0),
+        f("flg_trasf", T::Intero, 0),
+        f("ind_stato_riga", T::Testo, QStringLiteral("I")),
+        f("dat_evas_riga", T::Data),
+        f("sig_commessa", T::Testo),
+        f("prz_prezzo_acq", T::Decimale, 0),
+        f("des_campo_libero1", T::Testo),
+        f("des_campo_libero2", T::Testo),
+        f("des_campo_libero3", T::Testo),
+        p("des_campo_libero4", T::Testo),
+        p("des_campo_libero5", T::Testo),
+        f("des_campo_libero6", T::Testo),
+        f("val_campo_libero7", T::Decimale, 0),
+        f("val_campo_libero8", T::Decimale, 0),
+        f("val_campo_libero9", T::Decimale, 0),
+        f("val_campo_libero10", T::Decimale, 0),
+        f("val_campo_libero11", T::Decimale, 0),
+        f("dat_campo_libero12", T::Data),
+        f("dat_campo_libero13", T::Data),
+        f("qta_campo_libero14", T::Decimale, 0),
+        f("qta_campo_libero15", T::Decimale, 0),
+        f("qta_campo_libero16", T::Decimale, 0),
+        f("qta_campo_libero17", T::Decimale, 0),
+        f("flg_spese_doc", T::Intero, 0),
+        f("flg_prezzo_con_iva", T::Intero, 0),
+        f("val_imp_provv", T::Decimale, 0),
+        p("val_merce_nosp_doc", T::Decimale),
+        f("prg_net", T::Intero),
+        p("cod_caumag", T::Testo),
+        p("dat_doc", T::Data),
+        p("dat_movimento", T::Data),
+        f("cod_stato_doc", T::Testo),
+        f("sig_commessa_ser", T::Testo),
+        f("cod_commessa_num", T::Testo),
+        f("cod_vocecr", T::Testo),
+        f("cod_centrocr", T::Testo),
+        p("cod_attivita_cont", T::Testo),
+        p("num_esercizio", T::Intero),
+        f("prg_promozione", T::Intero, 0),
+        f("cod_agg", T::Testo),
+        f("cod_collezione", T::Testo),
+        f("prg_conf_articolo", T::Intero),
+        f("prg_riga_kit", T::Intero),
+        f("prg_mov_db", T::Intero),
+        f("prg_mov_riga_db", T::Intero),
+        f("prg_ordine_db", T::Intero),
+        f("prg_ordine_riga_db", T::Intero),
+        f("qta_prodotta_imp", T::Decimale, 0),
+        f("ind_tipo_merce", T::Testo),
+        f("ind_diba_mg", T::Intero),
+        f("prg_ordine_diba_db", T::Intero),
+        f("dat_inizio_rari", T::Data),
+        f("dat_fine_rari", T::Data),
+        f("flg_art_ritenute", T::Intero, 0),
+        f("qta_merce_comm", T::Decimale, 0),
+        f("cod_tipo_contrib", T::Testo),
+        f("cod_cat_contrib", T::Testo),
+        f("cod_scat_contrib", T::Testo),
+        f("des_contrib", T::Testo),
+        p("cod_utente_cre", T::Testo),
+        p("dat_utente_cre", T::Data),
+        p("cod_utente_mod", T::Testo),
+        p("dat_utente_mod", T::Data),
+        f("prz_contrib_doc", T::Decimale, 0),
+        f("val_contrib", T::Decimale, 0),
+        f("val_contrib_mag", T::Decimale, 0),
+    };
+    return colonne;
+}
+
+// The columns that only the archive import fills: their values in the other profiles.
+// A row of the table with the values of the columns that only the archive import fills.
+RigaHost nuovaRiga() {
+    RigaHost riga(colonneMG_MOVMAGR());
+    riga.imposta(QStringLiteral("prc_sconto1"), 0)
+        .imposta(QStringLiteral("prc_sconto2"), 0)
+        .imposta(QStringLiteral("cod_tipoomag"), QVariant())
+        .imposta(QStringLiteral("num_colli"), 0)
+        .imposta(QStringLiteral("des_campo_libero4"), QVariant())
+        .imposta(QStringLiteral("des_campo_libero5"), QVariant());
+    return riga;
+}
+
+// An attribute of the article, through the cache when there is one: "" when missing, nullopt
+// after a read error (reported by the reader).
+std::optional<QString> articolo(const ContestoHost& contesto, CacheLetture* cache,
+                                const QString& codice, qint16 selettore) {
+    const Lettura<QVariant> letto = cache ? cache->Leggi_MG_ArtBase(codice, selettore)
+                                          : Leggi_MG_ArtBase(contesto, codice, selettore);
+    if (letto.errore())
+        return std::nullopt;
+    return letto.trovato() ? letto.valore.toString() : QString();
+}
+
+std::optional<QString> causale(const ContestoHost& contesto, CacheLetture* cache,
+                               const QString& tipoDoc) {
+    const Lettura<QString> letto =
+        cache ? cache->Leggi_MG_TIPODOC(2, tipoDoc) : Leggi_MG_TIPODOC(contesto, 2, tipoDoc);
+    if (letto.errore())
+        return std::nullopt;
+    return letto.trovato() ? letto.valore : QString();
+}
+
+// Quantity times price to the cent; 0 when the price is 0.
+double importo(const QString& quantita, const QString& prezzo) {
+    const double unitario = prezzo.toDouble();
+    return unitario == 0 ? 0.0 : Arrotonda_Due_Decimali(quantita.toDouble() * unitario);
+}
+
+// What an article row takes from its article.
+struct DatiArticolo {
+    QString descrizione;
+    QString um;
+    QString iva;
+    QString conto;
+};
+
+std::optional<DatiArticolo> datiArticolo(const ContestoHost& contesto, CacheLetture* cache,
+                                         const QString& codice, const QString& ivaData) {
+    const auto estesa = articolo(contesto, cache, codice, 23);
+    const auto breve = articolo(contesto, cache, codice, 0);
+    const auto um = articolo(contesto, cache, codice, 12);
+    const auto iva = articolo(contesto, cache, codice, 14);
+    const auto conto = articolo(contesto, cache, codice, 15);
+    if (!estesa || !breve || !um || !iva || !conto)
+        return std::nullopt;
+    DatiArticolo dati;
+    dati.descrizione = estesa->isEmpty() ? *breve : *estesa;
+    Elimina_Car_Speciali(dati.descrizione);
+    dati.um = um->trimmed();
+    dati.iva = ivaData.isEmpty() ? iva->left(3).trimmed() : ivaData;
+    dati.conto = conto->trimmed();
+    return dati;
+}
+
+} // namespace
+
+namespace InteressiMora {
+
+void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
+                       CacheLetture* cache) {
+    dati.Salta = 1;
+    const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
+    if (!causaleTipo)
+        return;
+    const bool rigaArticolo = dati.Tipo_Riga == 1;
+    QString prezzo;
+    DatiArticolo valori;
+    if (rigaArticolo) {
+        const auto letti = datiArticolo(contesto, cache, dati.Cod_Art, dati.Cod_Iva);
+        if (!letti)
+            return;
+        valori = *letti;
+        prezzo = dati.Prezzo.isEmpty() ? QStringLiteral("0") : dati.Prezzo;
+    } else {
+        valori.descrizione = dati.Descrizione;
+        dati.Tipo_Riga = 0;
+        dati.Quantita = QStringLiteral("0");
+        prezzo = QStringLiteral("0");
+    }
+    Converte_Virgola_in_Punto(dati.Quantita);
+    Converte_Virgola_in_Punto(prezzo);
+    const double valore = importo(dati.Quantita, prezzo);
+    const QDate data = QDate::fromString(dati.Data_Doc, QStringLiteral("dd/MM/yyyy"));
+    const auto seArticolo = [rigaArticolo](const QVariant& v) {
+        return rigaArticolo ? v : QVariant();
+    };
+
+    RigaHost riga = nuovaRiga();
+    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
+        .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
+        .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
+        .imposta(QStringLiteral("prg_art"), seArticolo(1))
+        .imposta(QStringLiteral("num_riga"), dati.Num_Riga)
+        .imposta(QStringLiteral("ind_tiporiga"),
+                 rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"))
+        .imposta(QStringLiteral("cod_dep_mov"), dati.Deposito)
+        .imposta(QStringLiteral("cod_um_doc"), seArticolo(valori.um))
+        .imposta(QStringLiteral("des_articolo_riga"), valori.descrizione)
+        .imposta(QStringLiteral("qta_merce"), dati.Quantita)
+        .imposta(QStringLiteral("prz_merce"), prezzo)
+        .imposta(QStringLiteral("val_merce_doc"), valore)
+        .imposta(QStringLiteral("val_merce"), valore)
+        .imposta(QStringLiteral("val_importo_doc"), valore)
+        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
+        .imposta(QStringLiteral("cod_iva"), seArticolo(valori.iva))
+        .imposta(QStringLiteral("cod_cpartita"), seArticolo(valori.conto))
+        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
+        .imposta(QStringLiteral("dat_doc"), data)
+        .imposta(QStringLiteral("dat_movimento"), data)
+        .imposta(QStringLiteral("cod_attivita_cont"), dati.Attivita)
+        .imposta(QStringLiteral("num_esercizio"), dati.Data_Doc.right(4))
+        .imposta(QStringLiteral("cod_utente_cre"), QVariant())
+        .imposta(QStringLiteral("dat_utente_cre"), data)
+        .imposta(QStringLiteral("cod_utente_mod"), QVariant())
+        .imposta(QStringLiteral("dat_utente_mod"), data);
+    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok()) {
+        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        return;
+    }
+    dati.Salta = 0;
+}
+
+} // namespace InteressiMora
+
+namespace {
+
+const QString kUnitaConsorzio = QStringLiteral("N.");
+
+QString anagraficaNonImportabile(const QString& articolo, const QString& tabella) {
+    return QStringLiteral("La Anagrafica dell'articolo <") + articolo +
+           QStringLiteral("> non è importabile in ") + tabella;
+}
+
+QString prezzoNonImportabile(const QString& articolo) {
+    return QStringLiteral("Il Prezzo dell'articolo <") + articolo +
+           QStringLiteral("> non è importabile in PZ_PREZZIBASE");
+}
+
+// The message of a reader that failed (it has shown its own report).
+QString letturaFallita(const QString& lettura) {
+    return testoRiporto(FormaRiporto::Import, kRoutine, QStringLiteral("0"),
+                        QStringLiteral("lettura non riuscita in ") + lettura);
+}
+
+void aggiungi(QString& msg, const QString& testo) {
+    if (testo.isEmpty())
+        return;
+    msg = msg.isEmpty() ? testo : msg + u' ' + testo;
+}
+
+double prezzoNumero(QString prezzo) {
+    return Converte_Virgola_in_Punto(prezzo).toDouble();
+}
+
+// A new article: its master rows, stopping at the first that is refused. False when the row
+// must not be written.
+bool creaArticolo(const ContestoHost& contesto, Dati_Riga_Consorzio& d, const QString& iva) {
+    const EsitoScrittura base = ImportConsorzio::INSERT_MG_ARTBASE(
+        contesto, iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
+    if (base.Salta != 0) {
+        d.Salta = 1;
+        d.Msg = base.Msg + QStringLiteral("- ") + anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE");
+        return false;
+    }
+    aggiungi(d.Msg, base.Msg);
+    if (ImportConsorzio::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione) != 0) {
+        d.Salta = 1;
+        d.Msg = anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI"));
+        return false;
+    }
+    if (ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio) != 0) {
+        d.Salta = 1;
+        d.Msg = anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM"));
+        return false;
+    }
+    if (ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
+                                              d.Listino) != 0)
+        aggiungi(d.Msg, prezzoNonImportabile(d.Cod_Art));
+    return true;
+}
+
+qint16 unitaArticolo(const ContestoHost& contesto, CacheLetture* cache, const QString& articolo,
+                     const QString& um) {
+    qint16 principale = 0;
+    QString moltiplicatore;
+    QString divisore;
+    return cache ? cache->Leggi_MG_ARTBASEUM(articolo, um, principale, moltiplicatore, divisore)
+                 : Leggi_MG_ARTBASEUM(contesto, articolo, um, principale, moltiplicatore, divisore);
+}
+
+// The article's description, unit, sales VAT code and revenue account replace the row's, each
+// when not Null. False after a read error.
+bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Consorzio& d,
+                    QString& um) {
+    if (!cache)
+        return LettureImport::Leggi_MG_ARTBASE(contesto, d.Cod_Art, d.Descrizione, um, d.Cod_Iva,
+                                               d.Conto) != Esito::kErroreDb;
+    const auto riga = cache->rigaMG_ARTBASE(d.Cod_Art);
+    if (!riga.ok()) {
+        ValoriHost::riporta(contesto, QStringLiteral("Leggi_MG_ARTBASE"), riga.errore);
+        return false;
+    }
+    if (!riga.valore)
+        return true;
+    const auto prendi = [&](const char* colonna, QString& valore) {
+        const QVariant v = riga.valore->value(QString::fromLatin1(colonna));
+        if (!v.isNull())
+            valore = v.toString();
+    };
+    prendi("Des_Articolo", d.Descrizione);
+    prendi("cod_um", um);
+    prendi("cod_iva_ven", d.Cod_Iva);
+    prendi("cod_cpart_ric", d.Conto);
+    return true;
+}
+
+// An article the host knows: its unit row and base price, then its own values. False when the
+// row must not be written.
+bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Consorzio& d,
+                      QString& um) {
+    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, kUnitaConsorzio);
+    if (unita != Esito::kTrovato) {
+        d.Salta = 1;
+        d.Msg =
+            unita == Esito::kErroreDb
+                ? letturaFallita(QStringLiteral("CA_UM"))
+                : QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
+                      kUnitaConsorzio + u'>';
+        return false;
+    }
+    const qint16 rigaUm = unitaArticolo(contesto, cache, d.Cod_Art, kUnitaConsorzio);
+    if (rigaUm == Esito::kErroreDb) {
+        d.Salta = 1;
+        d.Msg = letturaFallita(QStringLiteral("MG_ARTBASEUM"));
+        return false;
+    }
+    if (rigaUm != Esito::kTrovato &&
+        ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio) != 0) {
+        d.Salta = 1;
+        d.Msg = QStringLiteral("La Unità di misura <") + kUnitaConsorzio +
+                QStringLiteral("> dell'articolo <") + d.Cod_Art +
+                QStringLiteral("> non è importabile in MG_ARTBASEUM");
+        return false;
+    }
+    const Lettura<QString> base =
+        Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
+    if (base.errore()) {
+        d.Salta = 1;
+        d.Msg = letturaFallita(QStringLiteral("PZ_PREZZIBASE"));
+        return false;
+    }
+    if (base.trovato()) {
+        d.Prezzo = base.valore.trimmed();
+        if (prezzoNumero(d.Prezzo) == 0)
+            aggiungi(d.Msg, QStringLiteral("Attenzione Il Prezzo dell'articolo <") + d.Cod_Art +
+                                QStringLiteral("> è uguale a 0"));
+    } else if (ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
+                                                     d.Listino) != 0) {
+        d.Salta = 1;
+        d.Msg = prezzoNonImportabile(d.Cod_Art);
+        return false;
+    }
+    if (!valoriArticolo(contesto, cache, d, um)) {
+        d.Salta = 1;
+        d.Msg = letturaFallita(QStringLiteral("MG_ARTBASE"));
+        return false;
+    }
+    return true;
+}
+
+// The row's VAT code in CA_IVA, created when missing. False when it could not be.
+bool codiceIva(const ContestoHost& contesto, Dati_Riga_Consorzio& d) {
+    if (d.Cod_Iva.isEmpty())
+        return true;
+    const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, d.Cod_Iva, 1);
+    if (letto.errore()) {
+        d.Salta = 1;
+        aggiungi(d.Msg, letturaFallita(QStringLiteral("CA_IVA")));
+        return false;
+    }
+    if (letto.trovato())
+        return true;
+    const EsitoScrittura creato =
+        creaCodiceIvaDellaRiga(contesto, FormaRiporto::Sistema, d.Cod_Iva);
+    aggiungi(d.Msg, creato.Msg);
+    d.Salta = creato.Salta;
+    return creato.Salta == 0;
+}
+
+} // namespace
+
+namespace ImportConsorzio {
+
+void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                       const QString& ivaParametri, CacheLetture* cache) {
+    dati.Salta = 0;
+    dati.Msg.clear();
+    const bool rigaArticolo = dati.Cod_Art != QLatin1String("D");
+    QString um;
+    if (rigaArticolo) {
+        um = kUnitaConsorzio;
+        const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
+        if (presente == Esito::kErroreDb) {
+            dati.Salta = 1;
+            dati.Msg = letturaFallita(QStringLiteral("MG_ARTICOLI"));
+            return;
+        }
+        const bool fatto = presente == Esito::kTrovato ? completaArticolo(contesto, cache, dati, um)
+                                                       : creaArticolo(contesto, dati, ivaParametri);
+        if (!fatto || !codiceIva(contesto, dati))
+            return;
+    } else {
+        dati.Cod_Art.clear();
+        dati.Cod_Iva.clear();
+        dati.Conto.clear();
+        dati.Quantita = QStringLiteral("0");
+        dati.Prezzo = QStringLiteral("0");
+    }
+    Converte_Virgola_in_Punto(dati.Prezzo);
+    const double valore = importo(dati.Quantita, dati.Prezzo);
+    const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
+    if (!causaleTipo) {
+        dati.Salta = 1;
+        dati.Msg = letturaFallita(QStringLiteral("MG_TIPODOC"));
+        return;
+    }
+    const auto seArticolo = [rigaArticolo](const QVariant& v) {
+        return rigaArticolo ? v : QVariant();
+    };
+    const auto oNull = [rigaArticolo](const QString& v) {
+        return rigaArticolo && !v.isEmpty() ? QVariant(v) : QVariant();
+    };
+    const QString utente = QStringLiteral("Uxem");
+
+    RigaHost riga = nuovaRiga();
+    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
+        .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
+        .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
+        .imposta(QStringLiteral("prg_art"), seArticolo(1))
+        .imposta(QStringLiteral("num_riga"), dati.Num_Riga)
+        .imposta(QStringLiteral("ind_tiporiga"),
+                 rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"))
+        .imposta(QStringLiteral("cod_dep_mov"), QStringLiteral("000"))
+        .imposta(QStringLiteral("cod_um_doc"), seArticolo(um))
+        .imposta(QStringLiteral("des_articolo_riga"), dati.Descrizione)
+        .imposta(QStringLiteral("qta_merce"), dati.Quantita)
+        .imposta(QStringLiteral("prz_merce"), dati.Prezzo)
+        .imposta(QStringLiteral("val_merce_doc"), valore)
+        .imposta(QStringLiteral("val_merce"), valore)
+        .imposta(QStringLiteral("val_importo_doc"), valore)
+        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
+        .imposta(QStringLiteral("cod_iva"), oNull(dati.Cod_Iva))
+        .imposta(QStringLiteral("cod_cpartita"), oNull(dati.Conto))
+        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
+        .imposta(QStringLiteral("dat_doc"), dati.Data)
+        .imposta(QStringLiteral("dat_movimento"), dati.Data)
+        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
+        .imposta(QStringLiteral("num_esercizio"), dati.Anno)
+        .imposta(QStringLiteral("cod_utente_cre"), utente)
+        .imposta(QStringLiteral("dat_utente_cre"), dati.Data)
+        .imposta(QStringLiteral("cod_utente_mod"), utente)
+        .imposta(QStringLiteral("dat_utente_mod"), dati.Data);
+    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok()) {
+        dati.Salta = 1;
+        dati.Msg = riportaScrittura(contesto, FormaRiporto::Import, kRoutine, scritto.errore);
+    }
+}
+
+} // namespace ImportConsorzio
+
+namespace {
+
+// The kind of an archive row from its article code, case counting.
+QString tipoRigaArchivio(const QString& codice) {
+    if (codice == QLatin1String("d"))
+        return QStringLiteral("D");
+    if (codice == QLatin1String("k"))
+        return QStringLiteral("C");
+    if (codice == QLatin1String("f"))
+        return QStringLiteral("F");
+    if (codice == QLatin1String("m"))
+        return QStringLiteral("M");
+    return QStringLiteral("A");
+}
+
+QVariant testoONull(const QString& testo) {
+    return testo.isEmpty() ? QVariant() : QVariant(testo);
+}
+
+// The master rows of an archive article row. False when the row must not be written.
+bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const QString& codice,
+                        const QString& um, const RigaArchivio& riga, EsitoScrittura& esito) {
+    const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
+    if (presente == Esito::kErroreDb) {
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
+        return false;
+    }
+    if (presente != Esito::kTrovato) {
+        if (ImportArchivio::INSERT_MG_ARTBASE(
+                contesto, codice, esito.Msg, um,
+                RigaArticoloArchivio{riga.descrizione, riga.codiceIva}) != 0) {
+            esito.Salta = 1;
+            esito.Msg += QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
+            return false;
+        }
+        if (ImportArchivio::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione) != 0) {
+            esito = {1, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI"))};
+            return false;
+        }
+        if (ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
+            esito = {1, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM"))};
+            return false;
+        }
+        return true;
+    }
+    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, um);
+    if (unita == Esito::kErroreDb) {
+        esito = {1, letturaFallita(QStringLiteral("CA_UM"))};
+        return false;
+    }
+    if (unita != Esito::kTrovato && ImportArchivio::INSERT_CA_UM(contesto, um).Salta != 0) {
+        esito = {1, QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
+                        um + u'>'};
+        return false;
+    }
+    const qint16 rigaUm = unitaArticolo(contesto, cache, codice, um);
+    if (rigaUm == Esito::kErroreDb) {
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTBASEUM"))};
+        return false;
+    }
+    if (rigaUm != Esito::kTrovato &&
+        ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
+        esito = {1, QStringLiteral("La Unità di misura <") + um +
+                        QStringLiteral("> dell'articolo <") + codice +
+                        QStringLiteral("> non è importabile in MG_ARTBASEUM")};
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace ImportArchivio {
+
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
+                                 const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
+                                 CacheLetture* cache) {
+    EsitoScrittura esito;
+    const QString codice = riga.codiceArticolo.mid(2, 13).trimmed();
+    const QString tipo = tipoRigaArchivio(codice);
+    QString testo = riga.descrizione.trimmed();
+    const QString descrizione = Elimina_Car_Speciali_Tz(testo);
+    testo = riga.um.trimmed();
+    QString um = Elimina_Car_Speciali_Tz(testo);
+    if (um.isEmpty() && codice != QLatin1String("k") && codice != QLatin1String("d") &&
+        codice != QLatin1String("f"))
+        um = kUnitaConsorzio;
+    const bool rigaArticolo = tipo == QLatin1String("A");
+    RigaArchivio pulita = riga;
+    pulita.descrizione = descrizione;
+    if (rigaArticolo && !anagraficaArchivio(contesto, cache, codice, um, pulita, esito))
+        return esito;
+
+    const double valore = Arrotonda_Due_Decimali(
+        riga.quantita * riga.prezzo * (1 - riga.sconto1 / 100) * (1 - riga.sconto2 / 100));
+    QString iva = QString::number(riga.codiceIva);
+    QString omaggio;
+    if (iva.size() == 3 && LettureImport::Controllo_C_IVA(contesto, QString::number(riga.codiceIva),
+                                                          iva, omaggio) == Esito::kErroreDb)
+        return {1, letturaFallita(QStringLiteral("MG_TIPOOMAG"))};
+    if (iva == QLatin1String("0"))
+        iva.clear();
+    if (!iva.isEmpty()) {
+        const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
+        if (letto.errore())
+            return {1, letturaFallita(QStringLiteral("CA_IVA"))};
+        if (!letto.trovato()) {
+            const EsitoScrittura creato =
+                creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
+            aggiungi(esito.Msg, creato.Msg);
+            if (creato.Salta != 0) {
+                esito.Salta = 1;
+                return esito;
+            }
+        }
+    }
+    const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);
+    const int indiceConto = classe.isDigit() ? classe.digitValue() : 0;
+    const QString conto = parametri.contiRicavo.at(std::size_t(indiceConto)).trimmed();
+    const auto causaleTipo = causale(contesto, cache, parametri.tipoDoc);
+    if (!causaleTipo)
+        return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
+    const QDate data = dataDdtArchivio(parametri.dataDdt);
+    const QString utente = QStringLiteral("Uxem");
+
+    RigaHost scritta(colonneMG_MOVMAGR());
+    scritta.imposta(QStringLiteral("prg_movimento"), Mov)
+        .imposta(QStringLiteral("prg_movimento_riga"), Rig)
+        .imposta(QStringLiteral("cod_art"), rigaArticolo ? QVariant(codice) : QVariant())
+        .imposta(QStringLiteral("prg_art"), rigaArticolo ? QVariant(1) : QVariant())
+        .imposta(QStringLiteral("num_riga"), Rig)
+        .imposta(QStringLiteral("ind_tiporiga"), tipo)
+        .imposta(QStringLiteral("cod_dep_mov"), parametri.deposito)
+        .imposta(QStringLiteral("cod_um_doc"), testoONull(um))
+        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
+        .imposta(QStringLiteral("qta_merce"), riga.quantita)
+        .imposta(QStringLiteral("prz_merce"), riga.prezzo)
+        .imposta(QStringLiteral("prc_sconto1"), riga.sconto1)
+        .imposta(QStringLiteral("prc_sconto2"), riga.sconto2)
+        .imposta(QStringLiteral("val_merce_doc"), valore)
+        .imposta(QStringLiteral("val_merce"), valore)
+        .imposta(QStringLiteral("val_importo_doc"), valore)
+        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
+        .imposta(QStringLiteral("cod_tipoomag"), testoONull(omaggio))
+        .imposta(QStringLiteral("cod_iva"), testoONull(iva))
+        .imposta(QStringLiteral("cod_cpartita"), testoONull(conto))
+        .imposta(QStringLiteral("num_colli"), riga.colli)
+        .imposta(QStringLiteral("des_campo_libero4"), testoONull(riga.testoB.trimmed()))
+        .imposta(QStringLiteral("des_campo_libero5"), testoONull(riga.testoA.trimmed()))
+        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
+        .imposta(QStringLiteral("dat_doc"), data)
+        .imposta(QStringLiteral("dat_movimento"), data)
+        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
+        .imposta(QStringLiteral("num_esercizio"), data.year())
+        .imposta(QStringLiteral("cod_utente_cre"), utente)
+        .imposta(QStringLiteral("dat_utente_cre"), data)
+        .imposta(QStringLiteral("cod_utente_mod"), utente)
+        .imposta(QStringLiteral("dat_utente_mod"), data);
+    const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok())
+        return {1, riportaScrittura(contesto, FormaRiporto::Import, kRoutine, scritto.errore)};
+    return esito;
+}
+
+} // namespace ImportArchivio

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdocs/EsitoScrittura.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+// The values of one movement row (MG_MOVMAGR). Salta is set by the writer: 0 the row was
+// written, 1 it was not (after the error report). Tipo_Riga 1 is an article row; 2 and 3 a
+// description row, for which Tipo_Riga comes back 0 and Quantita "0". Quantita comes back with
+// "." as decimal separator.
+struct Dati_Riga_Movimento {
+    qint16 Salta = 0;
+    qint16 Tipo_Riga = 1;
+    QString Cod_Tipodoc;
+    QString Cod_Art;
+    qint32 Prg_Movimento = 0;
+    qint16 Num_Riga = 0;
+    QString Data_Doc;    // "dd/mm/yyyy"
+    QString Quantita;    // in the user's decimal form
+    QString Descrizione; // the text of a description row
+    QString Attivita;
+    QString Deposito;
+    QString Cod_Iva; // "" takes the article's sales VAT code
+    QString Prezzo;  // in the user's decimal form; "" is 0
+};
+
+// A row of an interest charge: the reference form. An article row takes description, unit,
+// VAT code and revenue account from the article (through the cache when one is given).
+namespace InteressiMora {
+void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
+                       CacheLetture* cache = nullptr);
+} // namespace InteressiMora
+
+// The values of a row of a consortium delivery note. Cod_Art "D" is a description row. The
+// writer hands back the values it replaces (description, unit, VAT code, price, account), the
+// skip flag and the message for the run log ("" when all went well).
+struct Dati_Riga_Consorzio {
+    qint16 Salta = 0;
+    QString Msg;
+    QString Cod_Art;
+    QString Descrizione;
+    QString Cod_Iva;
+    QDate Data;
+    qint16 Anno = 0;
+    QString Quantita; // with "." as the import writes it
+    QString Prezzo;
+    QString Conto;
+    QString Cod_Tipodoc;
+    QString Listino;
+    qint32 Prg_Movimento = 0;
+    qint16 Num_Riga = 0;
+};
+
+// A row of a consortium delivery note: a missing article, unit row, base price or VAT code is
+// created first (a new article with the import's VAT code ivaParametri); an existing article
+// is priced with its base price in the list.
+namespace ImportConsorzio {
+void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                       const QString& ivaParametri, CacheLetture* cache = nullptr);
+} // namespace ImportConsorzio
+
+// The current row of an archive DDT (MOVBOL) with its companion record (CLIBRB).
+struct RigaArchivio {
+    QString codiceArticolo; // the archive's 15 characters; the code is characters 3-15
+    QString descrizione;
+    QString um;
+    double quantita = 0;
+    double prezzo = 0;
+    double sconto1 = 0; // percentages
+    double sconto2 = 0;
+    qint16 codiceIva = 0;
+    QString classeRicavo; // a digit 0-9
+    double colli = 0;
+    QString testoA;
+    QString testoB;
+};
+
+// What the archive rows take from the import's parameters and the DDT head.
+struct ParametriRigheArchivio {
+    QString tipoDoc;
+    QString deposito;
+    std::array<QString, 10> contiRicavo; // by revenue class 0-9
+    qint32 dataDdt = 0;                  // DDMMYYYY as a number
+};
+
+// A row of an archive DDT: the master data of an article row are created when missing. Salta 1
+// when the row was not written; Msg "" when all went well, else what the run log shows.
+namespace ImportArchivio {
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
+                                 const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
+                                 CacheLetture* cache = nullptr);
+} // namespace ImportArchivio

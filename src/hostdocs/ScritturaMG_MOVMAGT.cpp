@@ -1,0 +1,365 @@
+#include "hostdocs/ScritturaMG_MOVMAGT.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/LettureImport.h"
+#include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/RigaHost.h"
+
+namespace {
+
+const QString kRoutine = QStringLiteral("INSERT_MG_MOVMAGT");
+
+Colonna p(const char* nome, TipoColonna tipo) {
+    return dalProfilo(QString::fromLatin1(nome), tipo);
+}
+Colonna f(const char* nome, TipoColonna tipo, const QVariant& valore = QVariant()) {
+    return fissa(QString::fromLatin1(nome), tipo, valore);
+}
+
+// Every column of the head in the order of the insert; the consortium writes the first 90.
+const QList<Colonna>& colonneMG_MOVMAGT() {
+    using T = TipoColonna;
+    const QString zero = QStringLiteral("0");
+    const QString uno = QStringLiteral("1");
+    static const QList<Colonna> colonne{
+        p("prg_movimento", T::Intero),
+        p("cod_attivita_cont", T::Testo),
+        p("num_esercizio", T::Intero),
+        p("num_reg_iva", T::Intero),
+        p("cod_gruppo_tipodoc", T::Testo),
+        p("num_anno", T::Intero),
+        p("cod_reg_iva", T::Testo),
+        p("cod_dep_num", T::Testo),
+        p("sig_serie_doc", T::Testo),
+        p("des_num_doc", T::Testo),
+        f("ind_doc_bis", T::Intero),
+        p("cod_area", T::Testo),
+        p("dat_doc", T::Data),
+        p("dat_movimento", T::Data),
+        p("ora_movimento", T::Testo),
+        p("sig_serie_prot", T::Testo),
+        p("num_protocollo", T::Intero),
+        f("ind_prot_bis", T::Testo),
+        p("ind_clifor_c", T::Testo),
+        p("cod_clifor_c", T::Testo),
+        p("cod_piacont_c", T::Testo),
+        p("ind_testata", T::Testo),
+        p("cod_testo", T::Testo),
+        p("cod_tipodoc", T::Testo),
+        p("cod_caumag", T::Testo),
+        p("cod_dep_mov", T::Testo),
+        f("ind_clifor_mov", T::Testo),
+        f("cod_clifor_mov", T::Testo),
+        f("cod_dep_c", T::Testo),
+        p("cod_valuta", T::Testo),
+        f("cmb_valuta", T::Decimale, 1),
+        f("mlt_base_cambio", T::Decimale, 1),
+        f("cmb_valuta_fisso", T::Decimale, 1),
+        p("dat_valuta", T::Data),
+        f("flg_indir_valuta", T::Testo, uno),
+        f("cmb_vl_vd", T::Decimale, 1),
+        f("mlt_base_vl_vd", T::Decimale, 1),
+        f("cod_agente", T::Testo),
+        f("cmb_vl_vd_fisso", T::Decimale, 1),
+        p("dat_vl_vd", T::Data),
+        f("flg_indir_vl_vd", T::Testo, uno),
+        f("cod_agente_ca", T::Testo),
+        p("cod_szona", T::Testo),
+        p("cod_listino", T::Testo),
+        f("val_spese", T::Decimale, 0),
+        p("prc_sco1", T::Decimale),
+        p("prc_sco2", T::Decimale),
+        f("prc_scopag", T::Decimale, 0),
+        p("cod_utente", T::Testo),
+        f("cod_commesso", T::Testo),
+        f("flg_stornocau", T::Testo, zero),
+        f("flg_saldi_iniz_aut", T::Testo, zero),
+        f("cod_stato_doc", T::Testo),
+        f("des_note", T::Testo),
+        p("cod_zona", T::Testo),
+        p("des_campo_libero1", T::Testo),
+        f("des_campo_libero2", T::Testo),
+        f("des_campo_libero3", T::Testo),
+        f("des_campo_libero4", T::Testo),
+        f("des_campo_libero5", T::Testo),
+        f("des_campo_libero6", T::Testo),
+        f("val_campo_libero7", T::Decimale, 0),
+        f("val_campo_libero8", T::Decimale, 0),
+        f("val_campo_libero9", T::Decimale, 0),
+        f("val_campo_libero10", T::Decimale, 0),
+        f("val_campo_libero11", T::Decimale, 0),
+        f("dat_campo_libero12", T::Data),
+        f("dat_campo_libero13", T::Data),
+        f("prg_movimento_r", T::Intero),
+        p("cod_anagra_div", T::Testo),
+        f("ind_sede_div", T::Testo, QStringLiteral("D")),
+        f("cdn_sede_div", T::Intero),
+        f("des_movimento", T::Testo),
+        f("cod_utente_cre", T::Testo),
+        f("dat_utente_cre", T::Data),
+        f("cod_utente_mod", T::Testo),
+        f("dat_utente_mod", T::Data),
+        f("sig_commessa_ser", T::Testo),
+        f("cod_commessa_num", T::Testo),
+        f("cod_vocecr", T::Testo),
+        f("cod_centrocr", T::Testo),
+        f("cod_flusso_stato", T::Testo),
+        f("cod_punto_vendita", T::Testo),
+        f("cod_cassa", T::Testo),
+        f("cod_collezione", T::Testo),
+        f("guid_document", T::Testo),
+        f("dat_inizio_rari", T::Data),
+        f("dat_fine_rari", T::Data),
+        f("cod_agg_doc", T::Testo),
+        f("ind_agg_prod", T::Intero),
+        f("num_contrib_noapp", T::Intero),
+        p("cod_caucon_fatt", T::Testo),
+        p("val_tot_doc_fatt", T::Decimale),
+        p("val_tot_imp_fatt", T::Decimale),
+        f("ind_stato_evas", T::Testo, QStringLiteral("I")),
+        f("prg_movimento_dest", T::Intero),
+    };
+    return colonne;
+}
+
+const QList<Colonna>& colonneConsorzio() {
+    static const QList<Colonna> colonne = colonneMG_MOVMAGT().mid(0, 90);
+    return colonne;
+}
+
+QVariant oNull(const QString& testo) {
+    return testo.isEmpty() ? QVariant() : QVariant(testo);
+}
+
+bool gruppoIva(const QString& gruppo) {
+    return gruppo == QLatin1String("BLV") || gruppo == QLatin1String("RFV") ||
+           gruppo == QLatin1String("FAV");
+}
+
+// A column of the document type, through the cache when there is one; "" when missing or
+// unreadable (the reader has reported it).
+QString tipoDoc(const ContestoHost& contesto, CacheLetture* cache, qint16 selettore,
+                const QString& codice) {
+    const Lettura<QString> letto = cache ? cache->Leggi_MG_TIPODOC(selettore, codice)
+                                         : Leggi_MG_TIPODOC(contesto, selettore, codice);
+    return letto.trovato() ? letto.valore : QString();
+}
+
+QString contoParte(const ContestoHost& contesto, const QString& parte, const QString& tipo) {
+    const Lettura<QString> letto = Leggi_CO_CLIFOR_PIACONT(contesto, parte, tipo);
+    return letto.trovato() ? letto.valore : QString();
+}
+
+QString campoCliente(const ContestoHost& contesto, const QString& cliente, qint16 selettore) {
+    const Lettura<QString> letto = Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente);
+    return letto.trovato() ? letto.valore : QString();
+}
+
+// The customer's currency as the import reads it: "000" when missing or empty.
+QString valutaCliente(const ContestoHost& contesto, CacheLetture* cache, const QString& cliente) {
+    QString valuta;
+    if (cache) {
+        const auto riga = cache->rigaCA_ANAGRAFICHE(cliente);
+        if (!riga.ok())
+            ValoriHost::riporta(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
+        else if (riga.valore)
+            valuta = riga.valore->value(QStringLiteral("Cod_Valuta")).toString().trimmed();
+    } else {
+        LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 1, valuta);
+    }
+    return valuta.isEmpty() ? QStringLiteral("000") : valuta;
+}
+
+// The number before the first "/" when a party is given, else the whole number.
+QString numeroTagliato(const QString& numero, const QString& parte) {
+    if (parte.isEmpty())
+        return numero;
+    const qsizetype barra = numero.indexOf(u'/');
+    return barra < 0 ? numero : numero.left(barra);
+}
+
+QDate dataDocumento(const QString& data) {
+    return QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+}
+
+qint16 scrivi(const ContestoHost& contesto, const RigaHost& riga) {
+    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT"));
+    if (scritto.ok())
+        return 0;
+    riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+    return 1;
+}
+
+// The values that the reference and the milling head share, the register data included.
+RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          CacheLetture* cache) {
+    dati.Salta = 0;
+    QString codRegIva;
+    QString numRegIva;
+    QString caucon;
+    if (gruppoIva(dati.Gruppo)) {
+        codRegIva = tipoDoc(contesto, cache, 12, dati.Cod_Tipodoc);
+        numRegIva = tipoDoc(contesto, cache, 13, dati.Cod_Tipodoc);
+        caucon = tipoDoc(contesto, cache, 14, dati.Cod_Tipodoc);
+    }
+    const QString causale = tipoDoc(contesto, cache, 2, dati.Cod_Tipodoc);
+    Converte_Virgola_in_Punto(dati.Totale_Doc);
+    Converte_Virgola_in_Punto(dati.Totale_Imp);
+    dati.Num_Doc = numeroTagliato(dati.Num_Doc, dati.Cod_CliFor);
+    const QDate data = dataDocumento(dati.Data_Doc);
+    const QString anno = dati.Data_Doc.right(4);
+    const bool conParte = !dati.Cod_CliFor.isEmpty();
+
+    RigaHost riga(colonneMG_MOVMAGT());
+    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
+        .imposta(QStringLiteral("cod_attivita_cont"), dati.Attivita)
+        .imposta(QStringLiteral("num_esercizio"), anno)
+        .imposta(QStringLiteral("num_reg_iva"), oNull(numRegIva))
+        .imposta(QStringLiteral("cod_gruppo_tipodoc"), dati.Gruppo)
+        .imposta(QStringLiteral("num_anno"), anno)
+        .imposta(QStringLiteral("cod_reg_iva"), oNull(codRegIva))
+        .imposta(QStringLiteral("cod_dep_num"), dati.Deposito)
+        .imposta(QStringLiteral("sig_serie_doc"), oNull(dati.Serie))
+        .imposta(QStringLiteral("des_num_doc"), dati.Num_Doc)
+        .imposta(QStringLiteral("cod_area"), dati.Area)
+        .imposta(QStringLiteral("dat_doc"), data)
+        .imposta(QStringLiteral("dat_movimento"), data)
+        .imposta(QStringLiteral("ora_movimento"), dati.Ora)
+        .imposta(QStringLiteral("sig_serie_prot"), oNull(dati.Serie))
+        .imposta(QStringLiteral("num_protocollo"), dati.Num_Doc)
+        .imposta(QStringLiteral("ind_clifor_c"), conParte ? QVariant(kCliente) : QVariant())
+        .imposta(QStringLiteral("cod_clifor_c"), conParte ? QVariant(dati.Cod_CliFor) : QVariant())
+        .imposta(QStringLiteral("cod_piacont_c"),
+                 conParte ? QVariant(contoParte(contesto, dati.Cod_CliFor, kCliente)) : QVariant())
+        .imposta(QStringLiteral("ind_testata"),
+                 conParte ? QStringLiteral("1") : QStringLiteral("0"))
+        .imposta(QStringLiteral("cod_testo"), QVariant())
+        .imposta(QStringLiteral("cod_tipodoc"), dati.Cod_Tipodoc)
+        .imposta(QStringLiteral("cod_caumag"), causale)
+        .imposta(QStringLiteral("cod_dep_mov"), dati.Deposito)
+        .imposta(QStringLiteral("cod_valuta"), dati.Valuta)
+        .imposta(QStringLiteral("dat_valuta"), data)
+        .imposta(QStringLiteral("dat_vl_vd"), data)
+        .imposta(QStringLiteral("cod_szona"), QVariant())
+        .imposta(QStringLiteral("cod_listino"), QVariant())
+        .imposta(QStringLiteral("prc_sco1"), 0)
+        .imposta(QStringLiteral("prc_sco2"), 0)
+        .imposta(QStringLiteral("cod_utente"), dati.Utente)
+        .imposta(QStringLiteral("cod_zona"), QVariant())
+        .imposta(QStringLiteral("des_campo_libero1"), QVariant())
+        .imposta(QStringLiteral("cod_anagra_div"),
+                 conParte ? QVariant(dati.Cod_CliFor) : QVariant())
+        .imposta(QStringLiteral("cod_caucon_fatt"), oNull(caucon))
+        .imposta(QStringLiteral("val_tot_doc_fatt"), dati.Totale_Doc)
+        .imposta(QStringLiteral("val_tot_imp_fatt"), dati.Totale_Imp);
+    return riga;
+}
+
+} // namespace
+
+namespace InteressiMora {
+
+void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                       CacheLetture* cache) {
+    const RigaHost riga = testataDocumento(contesto, dati, cache);
+    dati.Salta = scrivi(contesto, riga);
+}
+
+} // namespace InteressiMora
+
+namespace Molitura {
+
+void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                       const TestataOrigineMolitura& origine, CacheLetture* cache) {
+    RigaHost riga = testataDocumento(contesto, dati, cache);
+    const bool acquisto = dati.Gruppo == QLatin1String("BLA");
+    const bool protocollato = gruppoIva(dati.Gruppo) || acquisto;
+    const bool conParte = !dati.Cod_CliFor.isEmpty();
+    const QString tipoParte = acquisto ? kFornitore : kCliente;
+    QVariant libero1;
+    if (dati.Cod_Tipodoc == QLatin1String("B3"))
+        libero1 = QStringLiteral("%1").arg(dati.Prg_Movimento + 1, 7, 10, QChar(u'0')).right(7);
+    if (!protocollato) {
+        riga.imposta(QStringLiteral("sig_serie_prot"), QVariant())
+            .imposta(QStringLiteral("num_protocollo"), QVariant());
+    }
+    riga.imposta(QStringLiteral("cod_attivita_cont"), origine.cod_attivita_cont)
+        .imposta(QStringLiteral("cod_dep_num"), origine.cod_dep_num)
+        .imposta(QStringLiteral("cod_area"), origine.Cod_Area)
+        .imposta(QStringLiteral("ind_clifor_c"), conParte ? QVariant(tipoParte) : QVariant())
+        .imposta(QStringLiteral("cod_piacont_c"),
+                 conParte ? QVariant(contoParte(contesto, dati.Cod_CliFor, tipoParte)) : QVariant())
+        .imposta(QStringLiteral("ind_testata"),
+                 protocollato && conParte ? QStringLiteral("1") : QStringLiteral("0"))
+        .imposta(QStringLiteral("cod_testo"), oNull(tipoDoc(contesto, cache, 17, dati.Cod_Tipodoc)))
+        .imposta(QStringLiteral("cod_dep_mov"), origine.cod_dep_mov)
+        .imposta(QStringLiteral("cod_valuta"), origine.Cod_Valuta)
+        .imposta(QStringLiteral("prc_sco1"), origine.prc_sco1)
+        .imposta(QStringLiteral("prc_sco2"), origine.prc_sco2)
+        .imposta(QStringLiteral("cod_utente"), origine.Cod_Utente)
+        .imposta(QStringLiteral("des_campo_libero1"), libero1)
+        .imposta(QStringLiteral("cod_anagra_div"),
+                 conParte ? QVariant(origine.cod_anagra_div) : QVariant());
+    dati.Salta = scrivi(contesto, riga);
+}
+
+} // namespace Molitura
+
+namespace ImportConsorzio {
+
+qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
+                         const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
+                         const QString& Serie, const QString& Cod_Tipodoc, QString& Listino,
+                         qint32 Prg_Movimento, CacheLetture* cache) {
+    const QString conto = contoParte(contesto, Cod_Cliente, kCliente);
+    const QString gruppo = tipoDoc(contesto, cache, 6, Cod_Tipodoc);
+    const QString causale = tipoDoc(contesto, cache, 2, Cod_Tipodoc);
+    const QString valuta = valutaCliente(contesto, cache, Cod_Cliente);
+    if (Listino.isEmpty())
+        Listino = campoCliente(contesto, Cod_Cliente, 1);
+    const QString zona = campoCliente(contesto, Cod_Cliente, 2);
+    const QString sottozona = campoCliente(contesto, Cod_Cliente, 3);
+
+    RigaHost riga(colonneConsorzio());
+    riga.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
+        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
+        .imposta(QStringLiteral("num_esercizio"), Anno)
+        .imposta(QStringLiteral("num_reg_iva"), QVariant())
+        .imposta(QStringLiteral("cod_gruppo_tipodoc"), gruppo)
+        .imposta(QStringLiteral("num_anno"), Anno)
+        .imposta(QStringLiteral("cod_reg_iva"), QVariant())
+        .imposta(QStringLiteral("cod_dep_num"), QStringLiteral("000"))
+        .imposta(QStringLiteral("sig_serie_doc"), oNull(Serie))
+        .imposta(QStringLiteral("des_num_doc"), Num_Ddt)
+        .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
+        .imposta(QStringLiteral("dat_doc"), Data)
+        .imposta(QStringLiteral("dat_movimento"), Data)
+        .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
+        .imposta(QStringLiteral("sig_serie_prot"), oNull(Serie))
+        .imposta(QStringLiteral("num_protocollo"), Num_Ddt)
+        .imposta(QStringLiteral("ind_clifor_c"), kCliente)
+        .imposta(QStringLiteral("cod_clifor_c"), Cod_Cliente)
+        .imposta(QStringLiteral("cod_piacont_c"), conto)
+        .imposta(QStringLiteral("ind_testata"), QStringLiteral("1"))
+        .imposta(QStringLiteral("cod_testo"), QVariant())
+        .imposta(QStringLiteral("cod_tipodoc"), Cod_Tipodoc)
+        .imposta(QStringLiteral("cod_caumag"), causale)
+        .imposta(QStringLiteral("cod_dep_mov"), QStringLiteral("000"))
+        .imposta(QStringLiteral("cod_valuta"), valuta)
+        .imposta(QStringLiteral("dat_valuta"), Data)
+        .imposta(QStringLiteral("dat_vl_vd"), Data)
+        .imposta(QStringLiteral("cod_szona"), oNull(sottozona))
+        .imposta(QStringLiteral("cod_listino"), Listino)
+        .imposta(QStringLiteral("prc_sco1"), 0)
+        .imposta(QStringLiteral("prc_sco2"), 0)
+        .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
+        .imposta(QStringLiteral("cod_zona"), oNull(zona))
+        .imposta(QStringLiteral("des_campo_libero1"), QVariant())
+        .imposta(QStringLiteral("cod_anagra_div"), Cod_Cliente);
+    return scrivi(contesto, riga);
+}
+
+} // namespace ImportConsorzio

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ContestoHost.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// The values of one movement head (MG_MOVMAGT). Salta is set by the writer: 0 the head was
+// written, 1 its insert failed (after the error report). Num_Doc and both totals are handed
+// back: the number cut before its first "/" when a party is given, the totals with "." as
+// decimal separator.
+struct Dati_Testata_Movimento {
+    qint16 Salta = 0;
+    QString Cod_Tipodoc;
+    QString Cod_CliFor; // "" for a document without party
+    qint32 Prg_Movimento = 0;
+    QString Gruppo;   // cod_gruppo_tipodoc of the document type
+    QString Data_Doc; // "dd/mm/yyyy"
+    QString Num_Doc;
+    QString Serie;
+    QString Attivita;
+    QString Deposito;
+    QString Area;
+    QString Valuta;
+    QString Utente;
+    QString Ora;        // "hh:mm"
+    QString Totale_Doc; // in the user's decimal form
+    QString Totale_Imp;
+};
+
+// The columns of the load's head that the milling head takes over, read by the caller.
+struct TestataOrigineMolitura {
+    QString cod_attivita_cont;
+    QString cod_dep_num;
+    QString Cod_Area;
+    QString cod_dep_mov;
+    QString Cod_Valuta;
+    QVariant prc_sco1;
+    QVariant prc_sco2;
+    QString Cod_Utente;
+    QString cod_anagra_div;
+};
+
+// The head of an interest charge: the reference form. The document type's data is read
+// through the cache when one is given.
+namespace InteressiMora {
+void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                       CacheLetture* cache = nullptr);
+} // namespace InteressiMora
+
+// The head of a milling document: activity, depots, area, currency, discounts, user and branch
+// party from the load's head; dati.Ora is the milling time. Groups "BLV", "RFV", "FAV" and
+// "BLA" are protocolled, "BLA" with a supplier; type "B3" keeps the next movement number in
+// des_campo_libero1.
+namespace Molitura {
+void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                       const TestataOrigineMolitura& origine, CacheLetture* cache = nullptr);
+} // namespace Molitura
+
+// The head of a consortium delivery note, the first 90 columns. An empty Listino takes the
+// customer's price list and hands it back. Gives the skip flag.
+namespace ImportConsorzio {
+qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
+                         const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
+                         const QString& Serie, const QString& Cod_Tipodoc, QString& Listino,
+                         qint32 Prg_Movimento, CacheLetture* cache = nullptr);
+} // namespace ImportConsorzio

@@ -94,3 +94,24 @@ namespace ImportFatture {
 qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                          const TestataMovimentoFattura& testata, CacheLetture* cache = nullptr);
 } // namespace ImportFatture
+
+// The head of an archive DDT as its movement head takes it, with two of the import's
+// parameters.
+struct TestataDdtArchivio {
+    QString numero; // the DDT number as text, also the protocol number
+    QString cliente;
+    QDate data;
+    QString serie;
+    QString tipoDoc;        // the import's document type
+    QString deposito;       // the import's depot
+    QString listinoRiserva; // the import's price list for a customer without one
+    double sconto1 = 0;     // percentages
+    double sconto2 = 0;
+};
+
+// The head of an archive DDT, the first 90 columns, with the customer's price list. Gives the
+// skip flag.
+namespace ImportArchivio {
+qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                         const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
+} // namespace ImportArchivio

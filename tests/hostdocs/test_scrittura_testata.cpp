@@ -374,4 +374,62 @@ TEST_F(ScritturaTestata, InvoiceImportHeadOnATakenMovementFailsAndWritesNothing)
     EXPECT_EQ(testata(903).value("Des_Num_Doc").toString(), "7");
 }
 
+TEST_F(ScritturaTestata, ArchiveHeadTakesTheCustomersListAndTheImportsDepot) {
+    esegui(azienda, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, cod_zona, "
+                    "cod_szona) VALUES ('000123', 'C', 'L07', '', 'S2')");
+    esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, Cod_Valuta) VALUES ('000123', NULL)");
+    TestataDdtArchivio a;
+    a.numero = "88";
+    a.cliente = "000123";
+    a.data = QDate(2011, 3, 1);
+    a.serie = "B";
+    a.tipoDoc = " DC ";
+    a.deposito = " D01 ";
+    a.listinoRiserva = "L09";
+    a.sconto1 = 10;
+    a.sconto2 = 2.5;
+    ASSERT_EQ(ImportArchivio::INSERT_MG_MOVMAGT(contesto(), 904, a), 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    const QSqlRecord t = testata(904);
+    EXPECT_EQ(t.value("num_esercizio").toInt(), 2011);
+    EXPECT_TRUE(t.isNull("num_reg_iva"));
+    EXPECT_TRUE(t.isNull("cod_reg_iva"));
+    EXPECT_EQ(t.value("cod_gruppo_tipodoc").toString(), "BLV");
+    EXPECT_EQ(t.value("cod_tipodoc").toString(), "DC");
+    EXPECT_EQ(t.value("cod_caumag").toString(), "SCA");
+    EXPECT_EQ(t.value("cod_dep_num").toString(), "D01");
+    EXPECT_EQ(t.value("cod_dep_mov").toString(), "D01");
+    EXPECT_EQ(t.value("sig_serie_doc").toString(), "B");
+    EXPECT_EQ(t.value("sig_serie_prot").toString(), "B");
+    EXPECT_EQ(t.value("Des_Num_Doc").toString(), "88");
+    EXPECT_EQ(t.value("num_protocollo").toInt(), 88);
+    EXPECT_EQ(t.value("Dat_Doc").toDate(), QDate(2011, 3, 1));
+    EXPECT_EQ(t.value("cod_piacont_c").toString(), "0501001");
+    EXPECT_EQ(t.value("cod_valuta").toString(), "000");
+    EXPECT_EQ(t.value("cod_listino").toString(), "L07");
+    EXPECT_TRUE(t.isNull("cod_zona"));
+    EXPECT_EQ(t.value("cod_szona").toString(), "S2");
+    EXPECT_DOUBLE_EQ(t.value("prc_sco1").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(t.value("prc_sco2").toDouble(), 2.5);
+    EXPECT_EQ(t.value("cod_utente").toString(), "uxem");
+    EXPECT_EQ(t.value("cod_anagra_div").toString(), "000123");
+    // Past the 90 columns the table's defaults stay.
+    EXPECT_TRUE(t.isNull("cod_caucon_fatt"));
+}
+
+TEST_F(ScritturaTestata, ArchiveHeadOfACustomerWithoutListTakesTheImportsList) {
+    TestataDdtArchivio a;
+    a.numero = "89";
+    a.cliente = "000123";
+    a.data = QDate(2011, 3, 1);
+    a.tipoDoc = "DC";
+    a.deposito = "D01";
+    a.listinoRiserva = "L09";
+    ASSERT_EQ(ImportArchivio::INSERT_MG_MOVMAGT(contesto(), 905, a), 0);
+    const QSqlRecord t = testata(905);
+    EXPECT_EQ(t.value("cod_listino").toString(), "L09");
+    EXPECT_TRUE(t.isNull("sig_serie_doc"));
+    EXPECT_TRUE(t.isNull("sig_serie_prot"));
+}
+
 } // namespace

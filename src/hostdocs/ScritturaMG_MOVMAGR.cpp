@@ -829,8 +829,8 @@ QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, 
         }
     }
     if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga))
-        return testoRiporto(FormaRiporto::Import, kRoutine, QStringLiteral("0"),
-                            QStringLiteral("Riepilogo delle contropartite pieno"));
+        return errore(DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                                  QStringLiteral("Riepilogo delle contropartite pieno")));
 
     const QString utente = QStringLiteral("uxem");
     RigaHost scritta = nuovaRiga();

@@ -162,6 +162,7 @@ TEST_F(ScritturaRigheFattura, AFullPairTableRefusesTheRow) {
         ASSERT_TRUE(riepilogo.aggiungi("22", QString("C%1").arg(voce), Importo::daCentesimi(1)));
     const QString msg = scrivi(1, riga());
     EXPECT_TRUE(msg.startsWith("Errore nella Sub INSERT_MG_MOVMAGR :")) << msg.toStdString();
+    EXPECT_EQ(dialoghi.voci().size(), 1);
     EXPECT_FALSE(scritta(1));
 }
 

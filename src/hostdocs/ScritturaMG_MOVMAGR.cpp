@@ -57,8 +57,8 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         f("prc_magg2", T::Decimale, 0),
         p("prc_sconto1", T::Decimale),
         p("prc_sconto2", T::Decimale),
-        f("prc_sconto3", T::Decimale, 0),
-        f("prc_sconto4", T::Decimale, 0),
+        p("prc_sconto3", T::Decimale),
+        p("prc_sconto4", T::Decimale),
         p("val_merce_doc", T::Decimale),
         f("val_spese_rip_doc", T::Decimale, 0),
         p("val_merce", T::Decimale),
@@ -95,8 +95,8 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         f("qta_campo_libero16", T::Decimale, 0),
         f("qta_campo_libero17", T::Decimale, 0),
         f("flg_spese_doc", T::Intero, 0),
-        f("flg_prezzo_con_iva", T::Intero, 0),
-        f("val_imp_provv", T::Decimale, 0),
+        p("flg_prezzo_con_iva", T::Intero),
+        p("val_imp_provv", T::Decimale),
         p("val_merce_nosp_doc", T::Decimale),
         f("prg_net", T::Intero),
         p("cod_caumag", T::Testo),
@@ -109,7 +109,7 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         f("cod_centrocr", T::Testo),
         p("cod_attivita_cont", T::Testo),
         p("num_esercizio", T::Intero),
-        f("prg_promozione", T::Intero, 0),
+        p("prg_promozione", T::Intero),
         f("cod_agg", T::Testo),
         f("cod_collezione", T::Testo),
         f("prg_conf_articolo", T::Intero),
@@ -141,12 +141,16 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
     return colonne;
 }
 
-// The columns that only the archive import fills: their values in the other profiles.
-// A row of the table with the values of the columns that only the archive import fills.
+// A row of the table with the values of the columns that only the imports fill.
 RigaHost nuovaRiga() {
     RigaHost riga(colonneMG_MOVMAGR());
     riga.imposta(QStringLiteral("prc_sconto1"), 0)
         .imposta(QStringLiteral("prc_sconto2"), 0)
+        .imposta(QStringLiteral("prc_sconto3"), 0)
+        .imposta(QStringLiteral("prc_sconto4"), 0)
+        .imposta(QStringLiteral("flg_prezzo_con_iva"), 0)
+        .imposta(QStringLiteral("val_imp_provv"), 0)
+        .imposta(QStringLiteral("prg_promozione"), 0)
         .imposta(QStringLiteral("cod_tipoomag"), QVariant())
         .imposta(QStringLiteral("num_colli"), 0)
         .imposta(QStringLiteral("des_campo_libero4"), QVariant())
@@ -649,7 +653,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     const QDate data = dataDdtArchivio(parametri.dataDdt);
     const QString utente = QStringLiteral("Uxem");
 
-    RigaHost scritta(colonneMG_MOVMAGR());
+    RigaHost scritta = nuovaRiga();
     scritta.imposta(QStringLiteral("prg_movimento"), Mov)
         .imposta(QStringLiteral("prg_movimento_riga"), Rig)
         .imposta(QStringLiteral("cod_art"), rigaArticolo ? QVariant(codice) : QVariant())
@@ -689,3 +693,186 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
 }
 
 } // namespace ImportArchivio
+
+namespace {
+
+// A percentage of the head, 0 when empty; nullopt when it is no number.
+std::optional<double> percentuale(const QString& testo) {
+    if (testo.trimmed().isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double valore = testo.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(valore) : std::nullopt;
+}
+
+// The row amount less the head discounts; the second counts only with the first.
+Importo nettoRiga(Importo importo, double sconto1, double sconto2, double sconto3) {
+    Importo netto = importo;
+    if (sconto1 != 0)
+        netto = Importo::arrotondato(netto.valore() * (1 - sconto1 / 100) * (1 - sconto2 / 100));
+    if (sconto3 != 0)
+        netto = Importo::arrotondato(netto.valore() * (1 - sconto3 / 100));
+    return netto;
+}
+
+// The master rows of an invoice's article line and its revenue account. False when the row
+// must not be written (msg then says why).
+bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const RigaFattura& riga,
+                       QString& conto, QString& msg) {
+    const QString& codice = riga.codiceArticolo;
+    const QString& um = riga.um;
+    const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
+    if (presente == Esito::kErroreDb) {
+        msg = letturaFallita(QStringLiteral("MG_ARTICOLI"));
+        return false;
+    }
+    if (presente != Esito::kTrovato) {
+        const QString base = ImportFatture::INSERT_MG_ARTBASE(
+            contesto,
+            RigaArticoloFattura{codice, riga.tipoRiga, um, riga.descrizione, riga.codiceIva});
+        if (!base.isEmpty()) {
+            msg = base + QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
+            return false;
+        }
+        if (ImportFatture::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione) != 0) {
+            msg = anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI"));
+            return false;
+        }
+        if (ImportFatture::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
+            msg = anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM"));
+            return false;
+        }
+        return true;
+    }
+    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, um);
+    if (unita == Esito::kErroreDb) {
+        msg = letturaFallita(QStringLiteral("CA_UM"));
+        return false;
+    }
+    if (unita != Esito::kTrovato) {
+        const QString creata = ImportFatture::INSERT_CA_UM(contesto, um);
+        if (!creata.isEmpty()) {
+            msg = creata +
+                  QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
+                  um + u'>';
+            return false;
+        }
+    }
+    const qint16 rigaUm = unitaArticolo(contesto, cache, codice, um);
+    if (rigaUm == Esito::kErroreDb) {
+        msg = letturaFallita(QStringLiteral("MG_ARTBASEUM"));
+        return false;
+    }
+    if (rigaUm != Esito::kTrovato &&
+        ImportFatture::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
+        msg = QStringLiteral("La Unità di misura <") + um + QStringLiteral("> dell'articolo <") +
+              codice + QStringLiteral("> non è importabile in MG_ARTBASEUM");
+        return false;
+    }
+    const auto contoArticolo = articolo(contesto, cache, codice, 15);
+    if (!contoArticolo) {
+        msg = letturaFallita(QStringLiteral("MG_ARTBASE"));
+        return false;
+    }
+    if (!contoArticolo->trimmed().isEmpty())
+        conto = contoArticolo->trimmed();
+    return true;
+}
+
+} // namespace
+
+namespace ImportFatture {
+
+QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, qint32 Mov,
+                          qint16 Prg_Riga, qint16 Promo, const RigaFattura& riga,
+                          const ParametriRigheFattura& parametri,
+                          Riepilogo_Contropartite& riepilogo, CacheLetture* cache) {
+    const auto errore = [&](const DbError& e) {
+        return riportaScrittura(contesto, FormaRiporto::Import, kRoutine, e);
+    };
+    const std::optional<Importo> importoRiga = Importo::daTesto(riga.importo);
+    if (!importoRiga)
+        return errore(valoreNonValido(QStringLiteral("importo"), riga.importo));
+    std::array<double, 3> sconti{};
+    for (std::size_t i = 0; i < sconti.size(); ++i) {
+        const auto sconto = percentuale(parametri.scontiTestata.at(i));
+        if (!sconto)
+            return errore(valoreNonValido(QStringLiteral("sconto"), parametri.scontiTestata.at(i)));
+        sconti.at(i) = *sconto;
+    }
+    const Importo netto = nettoRiga(*importoRiga, sconti[0], sconti[1], sconti[2]);
+    const QDate data = dataTestoImport(riga.data);
+    if (!data.isValid())
+        return errore(valoreNonValido(QStringLiteral("data"), riga.data));
+
+    QString msg;
+    QString conto = riga.conto.trimmed();
+    const bool rigaArticolo = riga.tipoRiga == QLatin1String("A");
+    if (rigaArticolo && !anagraficaFattura(contesto, cache, riga, conto, msg))
+        return msg;
+
+    const auto causaleTipo = causale(contesto, cache, Cod_Doc);
+    if (!causaleTipo)
+        return letturaFallita(QStringLiteral("MG_TIPODOC"));
+
+    const QString iva = riga.codiceIva.trimmed();
+    if (!iva.isEmpty()) {
+        const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
+        if (letto.errore())
+            return letturaFallita(QStringLiteral("CA_IVA"));
+        if (!letto.trovato()) {
+            const EsitoScrittura creato =
+                creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
+            aggiungi(msg, creato.Msg);
+            if (creato.Salta != 0)
+                return msg;
+        }
+    }
+    if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga))
+        return errore(DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                                  QStringLiteral("Riepilogo delle contropartite pieno")));
+
+    const QString utente = QStringLiteral("uxem");
+    RigaHost scritta = nuovaRiga();
+    scritta.imposta(QStringLiteral("prg_movimento"), Mov)
+        .imposta(QStringLiteral("prg_movimento_riga"), Prg_Riga)
+        .imposta(QStringLiteral("cod_art"),
+                 rigaArticolo ? QVariant(riga.codiceArticolo) : QVariant())
+        .imposta(QStringLiteral("prg_art"), rigaArticolo ? QVariant(1) : QVariant())
+        .imposta(QStringLiteral("num_riga"), Prg_Riga)
+        .imposta(QStringLiteral("ind_tiporiga"), riga.tipoRiga)
+        .imposta(QStringLiteral("cod_dep_mov"), parametri.deposito)
+        .imposta(QStringLiteral("cod_um_doc"), testoONull(riga.um))
+        .imposta(QStringLiteral("des_articolo_riga"), riga.descrizione)
+        .imposta(QStringLiteral("qta_merce"), riga.quantita)
+        .imposta(QStringLiteral("prz_merce"), riga.prezzo)
+        .imposta(QStringLiteral("prc_sconto1"), riga.sconti[0])
+        .imposta(QStringLiteral("prc_sconto2"), riga.sconti[1])
+        .imposta(QStringLiteral("prc_sconto3"), riga.sconti[2])
+        .imposta(QStringLiteral("prc_sconto4"), riga.sconti[3])
+        .imposta(QStringLiteral("val_merce_doc"), netto.valore())
+        .imposta(QStringLiteral("val_merce"), netto.valore())
+        .imposta(QStringLiteral("val_merce_nosp_doc"), netto.valore())
+        .imposta(QStringLiteral("val_importo_doc"), importoRiga->valore())
+        .imposta(QStringLiteral("val_imp_provv"), importoRiga->valore())
+        .imposta(QStringLiteral("cod_tipoomag"), testoONull(riga.tipoOmaggio))
+        .imposta(QStringLiteral("cod_iva"), testoONull(iva))
+        .imposta(QStringLiteral("cod_cpartita"), testoONull(conto))
+        .imposta(QStringLiteral("flg_prezzo_con_iva"), riga.prezziConIva)
+        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
+        .imposta(QStringLiteral("dat_doc"), data)
+        .imposta(QStringLiteral("dat_movimento"), data)
+        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
+        .imposta(QStringLiteral("num_esercizio"), data.year())
+        .imposta(QStringLiteral("prg_promozione"), Promo)
+        .imposta(QStringLiteral("cod_utente_cre"), utente)
+        .imposta(QStringLiteral("dat_utente_cre"), data)
+        .imposta(QStringLiteral("cod_utente_mod"), utente)
+        .imposta(QStringLiteral("dat_utente_mod"), data);
+    const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok())
+        return errore(scritto.errore);
+    return msg;
+}
+
+} // namespace ImportFatture

@@ -3,6 +3,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/RiepilogoContropartite.h"
 
 #include <QDate>
 #include <QString>
@@ -95,3 +96,37 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
                                  const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
                                  CacheLetture* cache = nullptr);
 } // namespace ImportArchivio
+
+// The current body line of an imported invoice; numbers with a point as decimal mark.
+struct RigaFattura {
+    QString data; // "yyyy-mm-dd" or "dd/mm/yyyy"
+    QString codiceArticolo;
+    QString tipoRiga; // "A" article, "F" footer charge, "M" no article
+    QString um;
+    QString descrizione;
+    QString quantita;
+    QString prezzo;
+    std::array<QString, 4> sconti; // percentages
+    QString importo;               // before the head discounts
+    QString codiceIva;
+    QString conto;
+    QString tipoOmaggio;
+    QString prezziConIva; // "1" or "0"
+};
+
+// What the invoice rows take from the document head and the import's flags.
+struct ParametriRigheFattura {
+    QString deposito;
+    std::array<QString, 3> scontiTestata; // percentages
+    bool riepilogaContropartite = true;   // No_Cp 1
+};
+
+// A row of an imported invoice: the master data of an article row are created when missing;
+// the row's amount goes into the revenue pairs. Promo is -1 for the document types of kind
+// "3", else 0. Gives "" when the row was written, else what failed (no row then).
+namespace ImportFatture {
+QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, qint32 Mov,
+                          qint16 Prg_Riga, qint16 Promo, const RigaFattura& riga,
+                          const ParametriRigheFattura& parametri,
+                          Riepilogo_Contropartite& riepilogo, CacheLetture* cache = nullptr);
+} // namespace ImportFatture

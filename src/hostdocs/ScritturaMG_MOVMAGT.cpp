@@ -130,6 +130,11 @@ const QList<Colonna>& colonneConsorzio() {
     return colonne;
 }
 
+const QList<Colonna>& colonneFatture() {
+    static const QList<Colonna> colonne = colonneMG_MOVMAGT().mid(0, 94);
+    return colonne;
+}
+
 QVariant oNull(const QString& testo) {
     return testo.isEmpty() ? QVariant() : QVariant(testo);
 }
@@ -363,3 +368,132 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
 }
 
 } // namespace ImportConsorzio
+
+namespace {
+
+// A register number as the invoice file gives it: 0 when it is no number.
+qint64 numeroRegistro(const QString& testo) {
+    bool ok = false;
+    const double numero = testo.trimmed().toDouble(&ok);
+    return ok ? static_cast<qint64>(numero) : 0;
+}
+
+QVariant percentualeTestata(const QString& testo) {
+    return testo.trimmed().isEmpty() ? QVariant(0) : QVariant(testo.trimmed());
+}
+
+} // namespace
+
+namespace ImportFatture {
+
+qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                         const TestataMovimentoFattura& testata, CacheLetture* cache) {
+    const QString causale = tipoDoc(contesto, cache, 2, testata.tipoDoc);
+    const QString zona = campoCliente(contesto, testata.cliente, 2);
+    const QString sottozona = campoCliente(contesto, testata.cliente, 3);
+    const bool conCausale = !testata.causaleContabile.isEmpty();
+    const int anno = testata.data.year();
+
+    RigaHost riga(colonneFatture());
+    riga.imposta(QStringLiteral("prg_movimento"), Mov)
+        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
+        .imposta(QStringLiteral("num_esercizio"), anno)
+        .imposta(QStringLiteral("num_reg_iva"), numeroRegistro(testata.registroIva))
+        .imposta(QStringLiteral("cod_gruppo_tipodoc"), testata.gruppo)
+        .imposta(QStringLiteral("num_anno"), anno)
+        .imposta(QStringLiteral("cod_reg_iva"), QStringLiteral("V"))
+        .imposta(QStringLiteral("cod_dep_num"), testata.deposito)
+        .imposta(QStringLiteral("sig_serie_doc"), oNull(testata.serie))
+        .imposta(QStringLiteral("des_num_doc"), testata.numero)
+        .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
+        .imposta(QStringLiteral("dat_doc"), testata.data)
+        .imposta(QStringLiteral("dat_movimento"), testata.data)
+        .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
+        .imposta(QStringLiteral("sig_serie_prot"), QVariant())
+        .imposta(QStringLiteral("num_protocollo"), testata.numero)
+        .imposta(QStringLiteral("ind_clifor_c"), kCliente)
+        .imposta(QStringLiteral("cod_clifor_c"), testata.cliente)
+        .imposta(QStringLiteral("cod_piacont_c"), testata.conto)
+        .imposta(QStringLiteral("ind_testata"), QStringLiteral("1"))
+        .imposta(QStringLiteral("cod_testo"), QVariant())
+        .imposta(QStringLiteral("cod_tipodoc"), testata.tipoDoc)
+        .imposta(QStringLiteral("cod_caumag"), causale)
+        .imposta(QStringLiteral("cod_dep_mov"), testata.deposito)
+        .imposta(QStringLiteral("cod_valuta"), QStringLiteral("000"))
+        .imposta(QStringLiteral("dat_valuta"), testata.data)
+        .imposta(QStringLiteral("dat_vl_vd"), testata.data)
+        .imposta(QStringLiteral("cod_szona"), oNull(sottozona))
+        .imposta(QStringLiteral("cod_listino"), testata.listino)
+        .imposta(QStringLiteral("prc_sco1"), percentualeTestata(testata.sconto1))
+        .imposta(QStringLiteral("prc_sco2"), percentualeTestata(testata.sconto2))
+        .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
+        .imposta(QStringLiteral("cod_zona"), oNull(zona))
+        .imposta(QStringLiteral("des_campo_libero1"), QVariant())
+        .imposta(QStringLiteral("cod_anagra_div"), testata.cliente)
+        .imposta(QStringLiteral("cod_caucon_fatt"), oNull(testata.causaleContabile))
+        .imposta(QStringLiteral("val_tot_doc_fatt"),
+                 conCausale ? QVariant(testata.totaleDocumento) : QVariant(0))
+        .imposta(QStringLiteral("val_tot_imp_fatt"),
+                 conCausale ? QVariant(testata.totaleImponibile) : QVariant(0));
+    return scrivi(contesto, riga);
+}
+
+} // namespace ImportFatture
+
+namespace ImportArchivio {
+
+qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                         const TestataDdtArchivio& testata, CacheLetture* cache) {
+    const QString tipo = testata.tipoDoc.trimmed();
+    const QString deposito = testata.deposito.trimmed();
+    const QString conto = contoParte(contesto, testata.cliente, kCliente);
+    const QString gruppo = tipoDoc(contesto, cache, 6, tipo);
+    const QString causale = tipoDoc(contesto, cache, 2, tipo);
+    const QString valuta = valutaCliente(contesto, cache, testata.cliente);
+    QString listino = campoCliente(contesto, testata.cliente, 1);
+    if (listino.isEmpty())
+        listino = testata.listinoRiserva;
+    const QString zona = campoCliente(contesto, testata.cliente, 2);
+    const QString sottozona = campoCliente(contesto, testata.cliente, 3);
+    const int anno = testata.data.year();
+
+    RigaHost riga(colonneConsorzio());
+    riga.imposta(QStringLiteral("prg_movimento"), Mov)
+        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
+        .imposta(QStringLiteral("num_esercizio"), anno)
+        .imposta(QStringLiteral("num_reg_iva"), QVariant())
+        .imposta(QStringLiteral("cod_gruppo_tipodoc"), gruppo)
+        .imposta(QStringLiteral("num_anno"), anno)
+        .imposta(QStringLiteral("cod_reg_iva"), QVariant())
+        .imposta(QStringLiteral("cod_dep_num"), deposito)
+        .imposta(QStringLiteral("sig_serie_doc"), oNull(testata.serie))
+        .imposta(QStringLiteral("des_num_doc"), testata.numero)
+        .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
+        .imposta(QStringLiteral("dat_doc"), testata.data)
+        .imposta(QStringLiteral("dat_movimento"), testata.data)
+        .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
+        .imposta(QStringLiteral("sig_serie_prot"), oNull(testata.serie))
+        .imposta(QStringLiteral("num_protocollo"), testata.numero)
+        .imposta(QStringLiteral("ind_clifor_c"), kCliente)
+        .imposta(QStringLiteral("cod_clifor_c"), testata.cliente)
+        .imposta(QStringLiteral("cod_piacont_c"), conto)
+        .imposta(QStringLiteral("ind_testata"), QStringLiteral("1"))
+        .imposta(QStringLiteral("cod_testo"), QVariant())
+        .imposta(QStringLiteral("cod_tipodoc"), tipo)
+        .imposta(QStringLiteral("cod_caumag"), causale)
+        .imposta(QStringLiteral("cod_dep_mov"), deposito)
+        .imposta(QStringLiteral("cod_valuta"), valuta)
+        .imposta(QStringLiteral("dat_valuta"), testata.data)
+        .imposta(QStringLiteral("dat_vl_vd"), testata.data)
+        .imposta(QStringLiteral("cod_szona"), oNull(sottozona))
+        .imposta(QStringLiteral("cod_listino"), listino)
+        .imposta(QStringLiteral("prc_sco1"), testata.sconto1)
+        .imposta(QStringLiteral("prc_sco2"), testata.sconto2)
+        .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
+        .imposta(QStringLiteral("cod_zona"), oNull(zona))
+        .imposta(QStringLiteral("des_campo_libero1"), QVariant())
+        .imposta(QStringLiteral("cod_anagra_div"), testata.cliente);
+    return scrivi(contesto, riga);
+}
+
+} // namespace ImportArchivio

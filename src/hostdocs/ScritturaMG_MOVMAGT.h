@@ -67,3 +67,51 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
                          const QString& Serie, const QString& Cod_Tipodoc, QString& Listino,
                          qint32 Prg_Movimento, CacheLetture* cache = nullptr);
 } // namespace ImportConsorzio
+
+// The values of an imported invoice that its movement head carries: a customer document of the
+// sales VAT register. Numbers are texts with a point as decimal mark.
+struct TestataMovimentoFattura {
+    QString cliente;
+    QString conto; // the customer's account
+    QString gruppo;
+    QString tipoDoc;
+    QString registroIva; // a text that is no number counts as 0
+    QString causaleContabile;
+    QDate data;
+    QString numero; // the document number, also the protocol number
+    QString serie;
+    QString deposito;
+    QString listino;
+    QString sconto1;
+    QString sconto2;
+    QString totaleDocumento;
+    QString totaleImponibile;
+};
+
+// The head of an imported invoice, the first 94 columns; the totals only with an accounting
+// cause. Gives the skip flag.
+namespace ImportFatture {
+qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                         const TestataMovimentoFattura& testata, CacheLetture* cache = nullptr);
+} // namespace ImportFatture
+
+// The head of an archive DDT as its movement head takes it, with two of the import's
+// parameters.
+struct TestataDdtArchivio {
+    QString numero; // the DDT number as text, also the protocol number
+    QString cliente;
+    QDate data;
+    QString serie;
+    QString tipoDoc;        // the import's document type
+    QString deposito;       // the import's depot
+    QString listinoRiserva; // the import's price list for a customer without one
+    double sconto1 = 0;     // percentages
+    double sconto2 = 0;
+};
+
+// The head of an archive DDT, the first 90 columns, with the customer's price list. Gives the
+// skip flag.
+namespace ImportArchivio {
+qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                         const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
+} // namespace ImportArchivio

@@ -290,4 +290,146 @@ TEST_F(ScritturaTestata, ConsortiumHeadThroughTheRunsCacheKeepsAGivenListAndTheC
     EXPECT_EQ(t.value("cod_valuta").toString(), "EUR");
 }
 
+TEST_F(ScritturaTestata, InvoiceImportHeadCarriesCauseTotalsAndTheNumberAsProtocol) {
+    esegui(azienda, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_zona, cod_szona) "
+                    "VALUES ('000123', 'C', 'Z1', 'S2')");
+    TestataMovimentoFattura f;
+    f.cliente = "000123";
+    f.conto = "0501001";
+    f.gruppo = "FAV";
+    f.tipoDoc = "FI";
+    f.registroIva = "01";
+    f.causaleContabile = "FV";
+    f.data = QDate(2024, 3, 5);
+    f.numero = "125";
+    f.serie = "";
+    f.deposito = "000";
+    f.listino = "L01";
+    f.sconto1 = "0";
+    f.sconto2 = "";
+    f.totaleDocumento = "1220.50";
+    f.totaleImponibile = "1000.41";
+    ASSERT_EQ(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 901, f), 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    const QSqlRecord t = testata(901);
+    EXPECT_EQ(t.value("num_esercizio").toInt(), 2024);
+    EXPECT_EQ(t.value("num_anno").toInt(), 2024);
+    EXPECT_EQ(t.value("num_reg_iva").toString(), "1");
+    EXPECT_EQ(t.value("cod_reg_iva").toString(), "V");
+    EXPECT_EQ(t.value("cod_gruppo_tipodoc").toString(), "FAV");
+    EXPECT_TRUE(t.isNull("sig_serie_doc"));
+    EXPECT_TRUE(t.isNull("sig_serie_prot"));
+    EXPECT_EQ(t.value("Des_Num_Doc").toString(), "125");
+    EXPECT_EQ(t.value("num_protocollo").toInt(), 125);
+    EXPECT_EQ(t.value("Dat_Doc").toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(t.value("ind_clifor_c").toString(), "C");
+    EXPECT_EQ(t.value("cod_piacont_c").toString(), "0501001");
+    EXPECT_EQ(t.value("cod_caumag").toString(), "VEN");
+    EXPECT_EQ(t.value("cod_valuta").toString(), "000");
+    EXPECT_EQ(t.value("cod_zona").toString(), "Z1");
+    EXPECT_EQ(t.value("cod_szona").toString(), "S2");
+    EXPECT_DOUBLE_EQ(t.value("prc_sco2").toDouble(), 0);
+    EXPECT_EQ(t.value("cod_utente").toString(), "uxem");
+    EXPECT_TRUE(t.isNull("cod_utente_cre"));
+    EXPECT_EQ(t.value("cod_anagra_div").toString(), "000123");
+    EXPECT_EQ(t.value("cod_caucon_fatt").toString(), "FV");
+    EXPECT_DOUBLE_EQ(t.value("val_tot_doc_fatt").toDouble(), 1220.5);
+    EXPECT_DOUBLE_EQ(t.value("val_tot_imp_fatt").toDouble(), 1000.41);
+    // Past the 94 columns the table's defaults stay.
+    EXPECT_TRUE(t.isNull("ind_stato_evas"));
+}
+
+TEST_F(ScritturaTestata, InvoiceImportHeadWithoutCauseHasZeroTotalsAndARegisterThatIsNoNumber) {
+    TestataMovimentoFattura f;
+    f.cliente = "000123";
+    f.tipoDoc = "FI";
+    f.registroIva = "x";
+    f.data = QDate(2024, 3, 5);
+    f.numero = "7";
+    f.serie = "B";
+    f.deposito = "000";
+    f.totaleDocumento = "10";
+    f.totaleImponibile = "8";
+    ASSERT_EQ(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 902, f), 0);
+    const QSqlRecord t = testata(902);
+    EXPECT_EQ(t.value("num_reg_iva").toInt(), 0);
+    EXPECT_EQ(t.value("sig_serie_doc").toString(), "B");
+    EXPECT_TRUE(t.isNull("cod_caucon_fatt"));
+    EXPECT_DOUBLE_EQ(t.value("val_tot_doc_fatt").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(t.value("val_tot_imp_fatt").toDouble(), 0);
+    EXPECT_TRUE(t.isNull("cod_zona"));
+}
+
+TEST_F(ScritturaTestata, InvoiceImportHeadOnATakenMovementFailsAndWritesNothing) {
+    TestataMovimentoFattura f;
+    f.cliente = "000123";
+    f.tipoDoc = "FI";
+    f.data = QDate(2024, 3, 5);
+    f.numero = "7";
+    ASSERT_EQ(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 903, f), 0);
+    f.numero = "8";
+    EXPECT_EQ(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 903, f), 1);
+    EXPECT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(testate(), 1);
+    EXPECT_EQ(testata(903).value("Des_Num_Doc").toString(), "7");
+}
+
+TEST_F(ScritturaTestata, ArchiveHeadTakesTheCustomersListAndTheImportsDepot) {
+    esegui(azienda, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, cod_zona, "
+                    "cod_szona) VALUES ('000123', 'C', 'L07', '', 'S2')");
+    esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, Cod_Valuta) VALUES ('000123', NULL)");
+    TestataDdtArchivio a;
+    a.numero = "88";
+    a.cliente = "000123";
+    a.data = QDate(2011, 3, 1);
+    a.serie = "B";
+    a.tipoDoc = " DC ";
+    a.deposito = " D01 ";
+    a.listinoRiserva = "L09";
+    a.sconto1 = 10;
+    a.sconto2 = 2.5;
+    ASSERT_EQ(ImportArchivio::INSERT_MG_MOVMAGT(contesto(), 904, a), 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    const QSqlRecord t = testata(904);
+    EXPECT_EQ(t.value("num_esercizio").toInt(), 2011);
+    EXPECT_TRUE(t.isNull("num_reg_iva"));
+    EXPECT_TRUE(t.isNull("cod_reg_iva"));
+    EXPECT_EQ(t.value("cod_gruppo_tipodoc").toString(), "BLV");
+    EXPECT_EQ(t.value("cod_tipodoc").toString(), "DC");
+    EXPECT_EQ(t.value("cod_caumag").toString(), "SCA");
+    EXPECT_EQ(t.value("cod_dep_num").toString(), "D01");
+    EXPECT_EQ(t.value("cod_dep_mov").toString(), "D01");
+    EXPECT_EQ(t.value("sig_serie_doc").toString(), "B");
+    EXPECT_EQ(t.value("sig_serie_prot").toString(), "B");
+    EXPECT_EQ(t.value("Des_Num_Doc").toString(), "88");
+    EXPECT_EQ(t.value("num_protocollo").toInt(), 88);
+    EXPECT_EQ(t.value("Dat_Doc").toDate(), QDate(2011, 3, 1));
+    EXPECT_EQ(t.value("cod_piacont_c").toString(), "0501001");
+    EXPECT_EQ(t.value("cod_valuta").toString(), "000");
+    EXPECT_EQ(t.value("cod_listino").toString(), "L07");
+    EXPECT_TRUE(t.isNull("cod_zona"));
+    EXPECT_EQ(t.value("cod_szona").toString(), "S2");
+    EXPECT_DOUBLE_EQ(t.value("prc_sco1").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(t.value("prc_sco2").toDouble(), 2.5);
+    EXPECT_EQ(t.value("cod_utente").toString(), "uxem");
+    EXPECT_EQ(t.value("cod_anagra_div").toString(), "000123");
+    // Past the 90 columns the table's defaults stay.
+    EXPECT_TRUE(t.isNull("cod_caucon_fatt"));
+}
+
+TEST_F(ScritturaTestata, ArchiveHeadOfACustomerWithoutListTakesTheImportsList) {
+    TestataDdtArchivio a;
+    a.numero = "89";
+    a.cliente = "000123";
+    a.data = QDate(2011, 3, 1);
+    a.tipoDoc = "DC";
+    a.deposito = "D01";
+    a.listinoRiserva = "L09";
+    ASSERT_EQ(ImportArchivio::INSERT_MG_MOVMAGT(contesto(), 905, a), 0);
+    const QSqlRecord t = testata(905);
+    EXPECT_EQ(t.value("cod_listino").toString(), "L09");
+    EXPECT_TRUE(t.isNull("sig_serie_doc"));
+    EXPECT_TRUE(t.isNull("sig_serie_prot"));
+}
+
 } // namespace

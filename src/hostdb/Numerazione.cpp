@@ -141,7 +141,9 @@ Progressivi progressiviRegistro(const ContestoHost& contesto, const RegistroIva&
             }};
 }
 
-QString annoDi(const QDate& data) {
+QString annoDi(const QDate& data, const std::optional<int>& annoSerie) {
+    if (annoSerie)
+        return QStringLiteral("%1").arg(*annoSerie, 4, 10, QLatin1Char('0'));
     return data.toString(QStringLiteral("yyyy"));
 }
 
@@ -235,7 +237,7 @@ Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
     const auto gruppo = Leggi_MG_TIPODOC(contesto, 6, richiesta.tipoDocumento);
     if (!gruppo.trovato())
         return {gruppo.esito, 0};
-    const QString anno = annoDi(richiesta.dataDocumento);
+    const QString anno = annoDi(richiesta.dataDocumento, richiesta.annoSerie);
     if (richiesta.registroIvaPerFavScv && numeratoSuRegistroIva(gruppo.valore)) {
         const RegistroIva registro{1, tipoRegistroIva(gruppo.valore), anno, richiesta.serie};
         return proposta(contesto,
@@ -254,7 +256,7 @@ qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
     Transazione transazione(db);
     if (!transazione.ok())
         return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), transazione.errore());
-    const QString anno = annoDi(documento.data);
+    const QString anno = annoDi(documento.data, documento.annoSerie);
     qint16 esito = Esito::kTrovato;
 
     if (aggiornamento.serie) {

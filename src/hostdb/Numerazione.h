@@ -32,6 +32,8 @@ struct RichiestaMovimento {
     QString routine; // the name in the error report of the caller's writes
     ScritturaNumerata scriviTestata;
     bool creaContatoreMancante = false;
+    // scriviTestata reports its own errors: a failed head is not reported again.
+    bool testataRiporta = false;
 };
 Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMovimento& richiesta);
 

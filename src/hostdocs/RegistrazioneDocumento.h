@@ -19,6 +19,7 @@ using ScrittureDocumento = std::function<bool(qint32 movimento, qint32 numeroDoc
 struct RichiestaRegistrazione {
     QString routine; // the name in the error report of the head
     ScritturaTestataDocumento scriviTestata;
+    bool testataRiporta = false;
     ScrittureDocumento scriviRighe;
     // Type, date, series, depot and series year of the document, as for its proposal.
     RichiestaProposta proposta;

@@ -66,6 +66,7 @@ protected:
         r.aggiornamento.serie = false;
         r.aggiornamento.registroIva = true;
         r.aggiornamento.tipoRegistro = "V";
+        r.testataRiporta = true;
         r.scriviTestata = [this](qint32 movimento, qint32 numero) {
             Dati_Testata_Movimento t;
             t.Cod_Tipodoc = "FI";
@@ -155,6 +156,17 @@ TEST_F(RegistrazioneInteressi, FailedDueDateLeavesNothingAndIsReportedAfterTheRo
     EXPECT_EQ(contatoreMovimenti(), 40);
     EXPECT_EQ(ultimoDelRegistro(), 15);
     EXPECT_TRUE(unErroreDi("INSERT_VN_DOCUMENTO_SCAD"));
+}
+
+TEST_F(RegistrazioneInteressi, FailedHeadIsReportedOnceByItsWriter) {
+    esegui(azienda, "CREATE TRIGGER rifiuta_testata BEFORE INSERT ON MG_MOVMAGT "
+                    "WHEN NEW.prg_movimento = 41 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
+    EXPECT_EQ(registraDocumento(contesto(), fattura()).esito, Esito::kErroreDb);
+    EXPECT_EQ(righe("MG_MOVMAGT"), 0);
+    EXPECT_EQ(righe("MG_MOVMAGR"), 0);
+    EXPECT_EQ(contatoreMovimenti(), 40);
+    EXPECT_EQ(ultimoDelRegistro(), 15);
+    EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RegistrazioneDocumento.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <optional>
 
 namespace {
@@ -173,6 +176,33 @@ TEST_F(RegistrazioneDocumento, FailureInsideACallersPostingComesBackToIt) {
     }
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
+}
+
+TEST_F(RegistrazioneDocumento, TwoWorkstationsPostingAtTheSameTime) {
+    esegui(azienda, "UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 0");
+    azienda.chiudi();
+    comune.chiudi();
+    const QString worker =
+        QCoreApplication::applicationDirPath() + "/registrazione_documenti_worker";
+    QProcess a, b;
+    a.start(worker, {server(), "QAZI001", "300", "A"});
+    b.start(worker, {server(), "QAZI001", "300", "B"});
+    ASSERT_TRUE(a.waitForFinished(300000));
+    ASSERT_TRUE(b.waitForFinished(300000));
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+
+    azienda = apri("QAZI001");
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(DISTINCT prg_movimento) FROM MG_MOVMAGT"), 600);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(DISTINCT Des_Num_Doc) FROM MG_MOVMAGT"), 600);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT t JOIN MG_MOVMAGR r "
+                             "ON r.prg_movimento = t.prg_movimento AND r.Cod_Art = t.des_note"),
+              600);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 600);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_note = 'A'"), 300);
+    EXPECT_EQ(contatoreMovimenti(), 600);
+    EXPECT_EQ(conta(azienda, "SELECT MAX(CAST(Des_Num_Doc AS INTEGER)) FROM MG_MOVMAGT"), 600);
+    EXPECT_EQ(ultimoDellaSerie(), 600);
 }
 
 } // namespace

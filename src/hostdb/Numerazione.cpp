@@ -141,7 +141,9 @@ Progressivi progressiviRegistro(const ContestoHost& contesto, const RegistroIva&
             }};
 }
 
-QString annoDi(const QDate& data) {
+QString annoDi(const QDate& data, const std::optional<int>& annoSerie) {
+    if (annoSerie)
+        return QStringLiteral("%1").arg(*annoSerie, 4, 10, QLatin1Char('0'));
     return data.toString(QStringLiteral("yyyy"));
 }
 
@@ -198,6 +200,8 @@ Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMov
     const auto scritta =
         scriviConChiaveLibera(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"),
                               ultimo.valore.value_or(0) + 1, richiesta.scriviTestata);
+    if (!scritta.ok() && richiesta.testataRiporta)
+        return {Esito::kErroreDb, 0};
     if (!scritta.ok())
         return erroreLettura<qint32>(contesto, richiesta.routine, scritta.errore);
     if (impostaContatore(contesto, kContatoreMovimenti, scritta.valore,
@@ -235,7 +239,7 @@ Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
     const auto gruppo = Leggi_MG_TIPODOC(contesto, 6, richiesta.tipoDocumento);
     if (!gruppo.trovato())
         return {gruppo.esito, 0};
-    const QString anno = annoDi(richiesta.dataDocumento);
+    const QString anno = annoDi(richiesta.dataDocumento, richiesta.annoSerie);
     if (richiesta.registroIvaPerFavScv && numeratoSuRegistroIva(gruppo.valore)) {
         const RegistroIva registro{1, tipoRegistroIva(gruppo.valore), anno, richiesta.serie};
         return proposta(contesto,
@@ -254,7 +258,7 @@ qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
     Transazione transazione(db);
     if (!transazione.ok())
         return riporta(contesto, QStringLiteral("Agg_CO_PROGRESSIVI_DOC"), transazione.errore());
-    const QString anno = annoDi(documento.data);
+    const QString anno = annoDi(documento.data, documento.annoSerie);
     qint16 esito = Esito::kTrovato;
 
     if (aggiornamento.serie) {

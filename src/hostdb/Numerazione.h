@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Writes the row that carries a number. A duplicate key (DbError::Tipo::ChiaveDuplicata) means
 // that another program took the number: the operation tries again with the next one. Any
@@ -31,6 +32,8 @@ struct RichiestaMovimento {
     QString routine; // the name in the error report of the caller's writes
     ScritturaNumerata scriviTestata;
     bool creaContatoreMancante = false;
+    // scriviTestata reports its own errors: a failed head is not reported again.
+    bool testataRiporta = false;
 };
 Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMovimento& richiesta);
 
@@ -54,6 +57,8 @@ struct RichiestaProposta {
     bool registroIvaPerFavScv = false;
     // Interest window: a missing series row is created at once with last number 0.
     bool creaSerieMancante = false;
+    // Year of the series and register rows; the document date's year when not given.
+    std::optional<int> annoSerie = std::nullopt;
 };
 Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
                                        const RichiestaProposta& richiesta);
@@ -67,6 +72,8 @@ struct DocumentoRegistrato {
     QString serie;
     qint32 numero = 0;
     QString attivita = QStringLiteral("01");
+    // Year of the series and register rows; the date's year when not given.
+    std::optional<int> annoSerie = std::nullopt;
 };
 struct AggiornamentoContatori {
     bool serie = true;             // update the document series

@@ -206,6 +206,44 @@ TEST_F(Numerazione, MillingAndInterestNumberInvoicesOnTheVatRegister) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
+TEST_F(Numerazione, MillingRunNumbersByItsYearAndTheRegisterPathByTheDate) {
+    tipoDoc("BOL", "BLV");
+    tipoDoc("FAT", "FAV");
+    serie(1, "BLV", "2024", "001", QVariant(), 15);
+    serie(2, "BLV", "2025", "001", QVariant(), 3);
+    esegui(azienda,
+           "INSERT INTO CO_PROGRESSIVI_REG (prg_prog_reg, num_reg_iva, Cod_Reg_Iva, num_anno, "
+           "num_ult_doc) VALUES (5, 1, 'V', '2024', 120), (6, 1, 'V', '2025', 7)");
+    const QDate data(2025, 1, 10);
+
+    RichiestaProposta copia{"BOL", data, "", "001"};
+    copia.annoSerie = 2024;
+    EXPECT_EQ(proponiNumeroDocumento(contesto(), copia).valore, 16);
+    DocumentoRegistrato registrata{"BLV", data, "001", "", 16};
+    registrata.annoSerie = 2024;
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), registrata, {}), Esito::kTrovato);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 1"),
+              16);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 2"),
+              3);
+
+    // The register path keeps the year of the date.
+    RichiestaProposta fattura{"FAT", data, "", "001"};
+    fattura.registroIvaPerFavScv = true;
+    EXPECT_EQ(proponiNumeroDocumento(contesto(), fattura).valore, 8);
+    AggiornamentoContatori registro;
+    registro.serie = false;
+    registro.registroIva = true;
+    registro.tipoRegistro = "V";
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), {"FAV", data, "001", "", 8}, registro),
+              Esito::kTrovato);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_REG WHERE prg_prog_reg = 6"),
+              8);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_REG WHERE prg_prog_reg = 5"),
+              120);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST_F(Numerazione, PostedDocumentSetsItsCounterWhetherHigherOrLower) {
     serie(1, "BLV", "2024", "001", QVariant(), 15);
     DocumentoRegistrato ddt{"BLV", QDate(2024, 6, 3), "001", "", 9};

@@ -1,0 +1,208 @@
+#include "support/AmbienteHost.h"
+
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/RegistrazioneDocumento.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <optional>
+
+namespace {
+
+// A document of type "BOL" (group "BLV"), series "" of depot "001" in 2024, last posted 15.
+class RegistrazioneDocumento : public AmbienteHost {
+protected:
+    void SetUp() override {
+        AmbienteHost::SetUp();
+        esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, cod_gruppo_tipodoc) "
+                        "VALUES ('BOL', 'BLV')");
+        esegui(azienda, "INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, "
+                        "num_anno, Cod_Attivita, Cod_Dep, sig_serie_doc, num_ult_doc) "
+                        "VALUES (1, 'BLV', '2024', '01', '001', NULL, 15)");
+    }
+
+    RichiestaRegistrazione richiesta(const QString& nota = "doc") {
+        const QDate data(2024, 6, 1);
+        RichiestaRegistrazione r;
+        r.routine = "INSERT_MG_MOVMAGT";
+        r.proposta = {"BOL", data, "", "001"};
+        r.documento = {"BLV", data, "001", ""};
+        r.scriviTestata = [this, nota](qint32 movimento, qint32 numero) {
+            return azienda
+                .esegui("INSERT INTO MG_MOVMAGT (prg_movimento, Des_Num_Doc, cod_tipodoc, "
+                        "des_campo_libero1) VALUES (?, ?, 'BOL', ?)",
+                        {movimento, QString::number(numero), nota})
+                .errore;
+        };
+        r.scriviRighe = [this](qint32 movimento, qint32) {
+            for (int riga = 1; riga <= 2; ++riga) {
+                const auto scritta = azienda.esegui(
+                    "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga) VALUES (?, ?)",
+                    {movimento, riga});
+                if (!scritta.ok()) {
+                    ValoriHost::riporta(contesto(), "INSERT_MG_MOVMAGR", scritta.errore);
+                    return false;
+                }
+            }
+            return true;
+        };
+        return r;
+    }
+    int ultimoDellaSerie() {
+        return conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 1");
+    }
+    int contatoreMovimenti() {
+        return conta(azienda, "SELECT COALESCE(MAX(prg_numero), -1) FROM CO_PROGNUM "
+                              "WHERE cod_tabella = 'MG_MOVMAGT'");
+    }
+    // Another workstation posts its document 16 of the series.
+    void altraPostazionePosta16() {
+        esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento, Des_Num_Doc) VALUES (1, '16')");
+        esegui(azienda, "UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 16");
+    }
+};
+
+TEST_F(RegistrazioneDocumento, PostsTheHeadRowsAndCountersWhole) {
+    const auto postato = registraDocumento(contesto(), richiesta());
+    ASSERT_EQ(postato.esito, Esito::kTrovato);
+    EXPECT_EQ(postato.valore.movimento, 1);
+    EXPECT_EQ(postato.valore.numeroDocumento, 16);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento = 1 "
+                             "AND Des_Num_Doc = '16'"),
+              1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR WHERE prg_movimento = 1"), 2);
+    EXPECT_EQ(ultimoDellaSerie(), 16);
+    // The missing movement counter row is inserted.
+    EXPECT_EQ(contatoreMovimenti(), 1);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    EXPECT_FALSE(azienda.inTransazione());
+}
+
+struct CasoNumero {
+    const char* nome;
+    bool presoDaAltri;          // another workstation posted 16 after the window's proposal
+    std::optional<qint32> dato; // the number the caller gives
+    bool proposto;
+    qint32 atteso;
+};
+
+TEST_F(RegistrazioneDocumento, NumberPostedAndHandedBack) {
+    const CasoNumero casi[] = {
+        {"proposed under the lock", false, std::nullopt, false, 16},
+        {"window's proposal still free", false, 16, true, 16},
+        {"window's proposal taken meanwhile", true, 16, true, 17},
+        {"typed over the proposal", true, 30, false, 30},
+        {"fixed by the caller below the counter", true, 12, false, 12},
+    };
+    for (const CasoNumero& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 15");
+        if (caso.presoDaAltri)
+            altraPostazionePosta16();
+        RichiestaRegistrazione r = richiesta("nostro");
+        r.numeroDocumento = caso.dato;
+        r.numeroProposto = caso.proposto;
+        const auto postato = registraDocumento(contesto(), r);
+        ASSERT_EQ(postato.esito, Esito::kTrovato);
+        EXPECT_EQ(postato.valore.numeroDocumento, caso.atteso);
+        EXPECT_EQ(azienda
+                      .scalare("SELECT Des_Num_Doc FROM MG_MOVMAGT "
+                               "WHERE des_campo_libero1 = 'nostro'")
+                      .valore->toString(),
+                  QString::number(caso.atteso));
+        EXPECT_EQ(ultimoDellaSerie(), caso.atteso);
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(RegistrazioneDocumento, NoDocumentCountersMovesOnlyTheMovementCounter) {
+    esegui(azienda, "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 40)");
+    esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento) VALUES (40)");
+    RichiestaRegistrazione r = richiesta();
+    r.numeroDocumento = 7;
+    r.senzaContatoriDocumento = true;
+    const auto postato = registraDocumento(contesto(), r);
+    ASSERT_EQ(postato.esito, Esito::kTrovato);
+    EXPECT_EQ(postato.valore.movimento, 41);
+    EXPECT_EQ(postato.valore.numeroDocumento, 7);
+    EXPECT_EQ(contatoreMovimenti(), 41);
+    EXPECT_EQ(ultimoDellaSerie(), 15);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGNUM"), 1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC"), 1);
+}
+
+TEST_F(RegistrazioneDocumento, TwoDocumentsInACallersPostingThatRollsBackLeaveNothing) {
+    {
+        Transazione chiamante(azienda);
+        ASSERT_TRUE(chiamante.ok());
+        EXPECT_EQ(registraDocumento(contesto(), richiesta()).valore.movimento, 1);
+        EXPECT_EQ(registraDocumento(contesto(), richiesta()).valore.movimento, 2);
+        EXPECT_TRUE(azienda.inTransazione());
+        EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 2);
+        // The caller does not commit.
+    }
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGNUM"), 0);
+    EXPECT_EQ(ultimoDellaSerie(), 15);
+}
+
+TEST_F(RegistrazioneDocumento, FailedRowRollsTheWholeDocumentBackAndReportsAfterwards) {
+    esegui(azienda, "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 0)");
+    esegui(azienda, "CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGR "
+                    "WHEN NEW.prg_movimento_riga = 2 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
+    const auto postato = registraDocumento(contesto(), richiesta());
+    EXPECT_EQ(postato.esito, Esito::kErroreDb);
+    EXPECT_FALSE(azienda.inTransazione());
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);
+    EXPECT_EQ(contatoreMovimenti(), 0);
+    EXPECT_EQ(ultimoDellaSerie(), 15);
+    EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
+}
+
+TEST_F(RegistrazioneDocumento, FailureInsideACallersPostingComesBackToIt) {
+    esegui(azienda, "CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGR "
+                    "BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
+    {
+        Transazione chiamante(azienda);
+        ASSERT_TRUE(chiamante.ok());
+        EXPECT_EQ(registraDocumento(contesto(), richiesta()).esito, Esito::kErroreDb);
+        EXPECT_TRUE(dialoghi.voci().isEmpty());
+        EXPECT_FALSE(chiamante.conferma().ok());
+    }
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
+    EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
+}
+
+TEST_F(RegistrazioneDocumento, TwoWorkstationsPostingAtTheSameTime) {
+    esegui(azienda, "UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 0");
+    azienda.chiudi();
+    comune.chiudi();
+    const QString worker =
+        QCoreApplication::applicationDirPath() + "/registrazione_documenti_worker";
+    QProcess a, b;
+    a.start(worker, {server(), "QAZI001", "300", "A"});
+    b.start(worker, {server(), "QAZI001", "300", "B"});
+    ASSERT_TRUE(a.waitForFinished(300000));
+    ASSERT_TRUE(b.waitForFinished(300000));
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+
+    azienda = apri("QAZI001");
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(DISTINCT prg_movimento) FROM MG_MOVMAGT"), 600);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(DISTINCT Des_Num_Doc) FROM MG_MOVMAGT"), 600);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT t JOIN MG_MOVMAGR r "
+                             "ON r.prg_movimento = t.prg_movimento AND r.Cod_Art = t.des_note"),
+              600);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 600);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_note = 'A'"), 300);
+    EXPECT_EQ(contatoreMovimenti(), 600);
+    EXPECT_EQ(conta(azienda, "SELECT MAX(CAST(Des_Num_Doc AS INTEGER)) FROM MG_MOVMAGT"), 600);
+    EXPECT_EQ(ultimoDellaSerie(), 600);
+}
+
+} // namespace

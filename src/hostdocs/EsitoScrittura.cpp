@@ -1,5 +1,6 @@
 #include "hostdocs/EsitoScrittura.h"
 
+#include "hostdocs/RigaHost.h"
 #include "platform/Dialoghi.h"
 
 QString testoRiporto(FormaRiporto forma, const QString& routine, const QString& numero,
@@ -17,4 +18,18 @@ QString riportaScrittura(const ContestoHost& contesto, FormaRiporto forma, const
     contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
         [&dialoghi, testo] { dialoghi.critico(testo); });
     return testo;
+}
+
+EsitoScrittura scritturaFallita(const ContestoHost& contesto, FormaRiporto forma,
+                                const QString& routine, const DbError& errore) {
+    return {1, riportaScrittura(contesto, forma, routine, errore)};
+}
+
+EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& riga,
+                                  const QString& tabella, FormaRiporto forma,
+                                  const QString& routine) {
+    const auto scritto = riga.inserisci(contesto.azienda, tabella);
+    if (!scritto.ok())
+        return scritturaFallita(contesto, forma, routine, scritto.errore);
+    return {};
 }

@@ -90,11 +90,8 @@ EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva)
 
 EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
                                       const QString& C_Iva) {
-    EsitoScrittura esito;
     const auto scritto = scrivi(contesto, C_Iva);
     if (scritto.ok() || scritto.errore.tipo == DbError::Tipo::ChiaveDuplicata)
-        return esito;
-    esito.Salta = 1;
-    esito.Msg = riportaScrittura(contesto, forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
-    return esito;
+        return {};
+    return scritturaFallita(contesto, forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
 }

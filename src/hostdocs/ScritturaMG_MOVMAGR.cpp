@@ -688,7 +688,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         .imposta(QStringLiteral("dat_utente_mod"), data);
     const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
     if (!scritto.ok())
-        return {1, riportaScrittura(contesto, FormaRiporto::Import, kRoutine, scritto.errore)};
+        return scritturaFallita(contesto, FormaRiporto::Import, kRoutine, scritto.errore);
     return esito;
 }
 

@@ -298,13 +298,7 @@ RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QStri
 }
 
 EsitoScrittura inserisci(const ContestoHost& contesto, const RigaHost& riga, FormaRiporto forma) {
-    EsitoScrittura esito;
-    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("VN_DOCUMENTO"));
-    if (!scritto.ok()) {
-        esito.Salta = 1;
-        esito.Msg = riportaScrittura(contesto, forma, kRoutine, scritto.errore);
-    }
-    return esito;
+    return inserisciInAzienda(contesto, riga, QStringLiteral("VN_DOCUMENTO"), forma, kRoutine);
 }
 
 // A box of the milling window as a number: empty reads 0.

@@ -86,14 +86,7 @@ QVariant nulloSeVuoto(const QString& valore) {
 
 EsitoScrittura scrivi(const ContestoHost& contesto, const RigaHost& riga, const QString& tabella,
                       FormaRiporto forma = FormaRiporto::Sistema) {
-    EsitoScrittura esito;
-    const auto scritto = riga.inserisci(contesto.azienda, tabella);
-    if (!scritto.ok()) {
-        esito.Salta = 1;
-        esito.Msg =
-            riportaScrittura(contesto, forma, QStringLiteral("INSERT_") + tabella, scritto.errore);
-    }
-    return esito;
+    return inserisciInAzienda(contesto, riga, tabella, forma, QStringLiteral("INSERT_") + tabella);
 }
 
 QString contoRicavo(const ContestoHost& contesto, const QString& articolo) {

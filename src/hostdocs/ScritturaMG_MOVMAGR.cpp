@@ -23,6 +23,8 @@
 
 #include <optional>
 
+using ValoriHost::nulloSeVuoto;
+
 namespace {
 
 const QString kRoutine = QStringLiteral("INSERT_MG_MOVMAGR");
@@ -543,10 +545,6 @@ QString tipoRigaArchivio(const QString& codice) {
     return QStringLiteral("A");
 }
 
-QVariant testoONull(const QString& testo) {
-    return testo.isEmpty() ? QVariant() : QVariant(testo);
-}
-
 // The master rows of an archive article row. False when the row must not be written.
 bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const QString& codice,
                         const QString& um, const RigaArchivio& riga, EsitoScrittura& esito) {
@@ -661,7 +659,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         .imposta(QStringLiteral("num_riga"), Rig)
         .imposta(QStringLiteral("ind_tiporiga"), tipo)
         .imposta(QStringLiteral("cod_dep_mov"), parametri.deposito)
-        .imposta(QStringLiteral("cod_um_doc"), testoONull(um))
+        .imposta(QStringLiteral("cod_um_doc"), nulloSeVuoto(um))
         .imposta(QStringLiteral("des_articolo_riga"), descrizione)
         .imposta(QStringLiteral("qta_merce"), riga.quantita)
         .imposta(QStringLiteral("prz_merce"), riga.prezzo)
@@ -671,12 +669,12 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         .imposta(QStringLiteral("val_merce"), valore)
         .imposta(QStringLiteral("val_importo_doc"), valore)
         .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
-        .imposta(QStringLiteral("cod_tipoomag"), testoONull(omaggio))
-        .imposta(QStringLiteral("cod_iva"), testoONull(iva))
-        .imposta(QStringLiteral("cod_cpartita"), testoONull(conto))
+        .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(omaggio))
+        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(iva))
+        .imposta(QStringLiteral("cod_cpartita"), nulloSeVuoto(conto))
         .imposta(QStringLiteral("num_colli"), riga.colli)
-        .imposta(QStringLiteral("des_campo_libero4"), testoONull(riga.testoB.trimmed()))
-        .imposta(QStringLiteral("des_campo_libero5"), testoONull(riga.testoA.trimmed()))
+        .imposta(QStringLiteral("des_campo_libero4"), nulloSeVuoto(riga.testoB.trimmed()))
+        .imposta(QStringLiteral("des_campo_libero5"), nulloSeVuoto(riga.testoA.trimmed()))
         .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
         .imposta(QStringLiteral("dat_doc"), data)
         .imposta(QStringLiteral("dat_movimento"), data)
@@ -842,7 +840,7 @@ QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, 
         .imposta(QStringLiteral("num_riga"), Prg_Riga)
         .imposta(QStringLiteral("ind_tiporiga"), riga.tipoRiga)
         .imposta(QStringLiteral("cod_dep_mov"), parametri.deposito)
-        .imposta(QStringLiteral("cod_um_doc"), testoONull(riga.um))
+        .imposta(QStringLiteral("cod_um_doc"), nulloSeVuoto(riga.um))
         .imposta(QStringLiteral("des_articolo_riga"), riga.descrizione)
         .imposta(QStringLiteral("qta_merce"), riga.quantita)
         .imposta(QStringLiteral("prz_merce"), riga.prezzo)
@@ -855,9 +853,9 @@ QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, 
         .imposta(QStringLiteral("val_merce_nosp_doc"), netto.valore())
         .imposta(QStringLiteral("val_importo_doc"), importoRiga->valore())
         .imposta(QStringLiteral("val_imp_provv"), importoRiga->valore())
-        .imposta(QStringLiteral("cod_tipoomag"), testoONull(riga.tipoOmaggio))
-        .imposta(QStringLiteral("cod_iva"), testoONull(iva))
-        .imposta(QStringLiteral("cod_cpartita"), testoONull(conto))
+        .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(riga.tipoOmaggio))
+        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(iva))
+        .imposta(QStringLiteral("cod_cpartita"), nulloSeVuoto(conto))
         .imposta(QStringLiteral("flg_prezzo_con_iva"), riga.prezziConIva)
         .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
         .imposta(QStringLiteral("dat_doc"), data)

@@ -8,6 +8,8 @@
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RigaHost.h"
 
+using ValoriHost::nulloSeVuoto;
+
 namespace {
 
 const QString kRoutine = QStringLiteral("INSERT_MG_MOVMAGT");
@@ -135,10 +137,6 @@ const QList<Colonna>& colonneFatture() {
     return colonne;
 }
 
-QVariant oNull(const QString& testo) {
-    return testo.isEmpty() ? QVariant() : QVariant(testo);
-}
-
 bool gruppoIva(const QString& gruppo) {
     return gruppo == QLatin1String("BLV") || gruppo == QLatin1String("RFV") ||
            gruppo == QLatin1String("FAV");
@@ -222,18 +220,18 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
     riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
         .imposta(QStringLiteral("cod_attivita_cont"), dati.Attivita)
         .imposta(QStringLiteral("num_esercizio"), anno)
-        .imposta(QStringLiteral("num_reg_iva"), oNull(numRegIva))
+        .imposta(QStringLiteral("num_reg_iva"), nulloSeVuoto(numRegIva))
         .imposta(QStringLiteral("cod_gruppo_tipodoc"), dati.Gruppo)
         .imposta(QStringLiteral("num_anno"), anno)
-        .imposta(QStringLiteral("cod_reg_iva"), oNull(codRegIva))
+        .imposta(QStringLiteral("cod_reg_iva"), nulloSeVuoto(codRegIva))
         .imposta(QStringLiteral("cod_dep_num"), dati.Deposito)
-        .imposta(QStringLiteral("sig_serie_doc"), oNull(dati.Serie))
+        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(dati.Serie))
         .imposta(QStringLiteral("des_num_doc"), dati.Num_Doc)
         .imposta(QStringLiteral("cod_area"), dati.Area)
         .imposta(QStringLiteral("dat_doc"), data)
         .imposta(QStringLiteral("dat_movimento"), data)
         .imposta(QStringLiteral("ora_movimento"), dati.Ora)
-        .imposta(QStringLiteral("sig_serie_prot"), oNull(dati.Serie))
+        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(dati.Serie))
         .imposta(QStringLiteral("num_protocollo"), dati.Num_Doc)
         .imposta(QStringLiteral("ind_clifor_c"), conParte ? QVariant(kCliente) : QVariant())
         .imposta(QStringLiteral("cod_clifor_c"), conParte ? QVariant(dati.Cod_CliFor) : QVariant())
@@ -257,7 +255,7 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
         .imposta(QStringLiteral("des_campo_libero1"), QVariant())
         .imposta(QStringLiteral("cod_anagra_div"),
                  conParte ? QVariant(dati.Cod_CliFor) : QVariant())
-        .imposta(QStringLiteral("cod_caucon_fatt"), oNull(caucon))
+        .imposta(QStringLiteral("cod_caucon_fatt"), nulloSeVuoto(caucon))
         .imposta(QStringLiteral("val_tot_doc_fatt"), dati.Totale_Doc)
         .imposta(QStringLiteral("val_tot_imp_fatt"), dati.Totale_Imp);
     return riga;
@@ -299,7 +297,8 @@ void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dat
                  conParte ? QVariant(contoParte(contesto, dati.Cod_CliFor, tipoParte)) : QVariant())
         .imposta(QStringLiteral("ind_testata"),
                  protocollato && conParte ? QStringLiteral("1") : QStringLiteral("0"))
-        .imposta(QStringLiteral("cod_testo"), oNull(tipoDoc(contesto, cache, 17, dati.Cod_Tipodoc)))
+        .imposta(QStringLiteral("cod_testo"),
+                 nulloSeVuoto(tipoDoc(contesto, cache, 17, dati.Cod_Tipodoc)))
         .imposta(QStringLiteral("cod_dep_mov"), origine.cod_dep_mov)
         .imposta(QStringLiteral("cod_valuta"), origine.Cod_Valuta)
         .imposta(QStringLiteral("prc_sco1"), origine.prc_sco1)
@@ -337,13 +336,13 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
         .imposta(QStringLiteral("num_anno"), Anno)
         .imposta(QStringLiteral("cod_reg_iva"), QVariant())
         .imposta(QStringLiteral("cod_dep_num"), QStringLiteral("000"))
-        .imposta(QStringLiteral("sig_serie_doc"), oNull(Serie))
+        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(Serie))
         .imposta(QStringLiteral("des_num_doc"), Num_Ddt)
         .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
         .imposta(QStringLiteral("dat_doc"), Data)
         .imposta(QStringLiteral("dat_movimento"), Data)
         .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
-        .imposta(QStringLiteral("sig_serie_prot"), oNull(Serie))
+        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(Serie))
         .imposta(QStringLiteral("num_protocollo"), Num_Ddt)
         .imposta(QStringLiteral("ind_clifor_c"), kCliente)
         .imposta(QStringLiteral("cod_clifor_c"), Cod_Cliente)
@@ -356,12 +355,12 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
         .imposta(QStringLiteral("cod_valuta"), valuta)
         .imposta(QStringLiteral("dat_valuta"), Data)
         .imposta(QStringLiteral("dat_vl_vd"), Data)
-        .imposta(QStringLiteral("cod_szona"), oNull(sottozona))
+        .imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), Listino)
         .imposta(QStringLiteral("prc_sco1"), 0)
         .imposta(QStringLiteral("prc_sco2"), 0)
         .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
-        .imposta(QStringLiteral("cod_zona"), oNull(zona))
+        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona))
         .imposta(QStringLiteral("des_campo_libero1"), QVariant())
         .imposta(QStringLiteral("cod_anagra_div"), Cod_Cliente);
     return scrivi(contesto, riga);
@@ -403,7 +402,7 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("num_anno"), anno)
         .imposta(QStringLiteral("cod_reg_iva"), QStringLiteral("V"))
         .imposta(QStringLiteral("cod_dep_num"), testata.deposito)
-        .imposta(QStringLiteral("sig_serie_doc"), oNull(testata.serie))
+        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(testata.serie))
         .imposta(QStringLiteral("des_num_doc"), testata.numero)
         .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
         .imposta(QStringLiteral("dat_doc"), testata.data)
@@ -422,15 +421,15 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("cod_valuta"), QStringLiteral("000"))
         .imposta(QStringLiteral("dat_valuta"), testata.data)
         .imposta(QStringLiteral("dat_vl_vd"), testata.data)
-        .imposta(QStringLiteral("cod_szona"), oNull(sottozona))
+        .imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), testata.listino)
         .imposta(QStringLiteral("prc_sco1"), percentualeTestata(testata.sconto1))
         .imposta(QStringLiteral("prc_sco2"), percentualeTestata(testata.sconto2))
         .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
-        .imposta(QStringLiteral("cod_zona"), oNull(zona))
+        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona))
         .imposta(QStringLiteral("des_campo_libero1"), QVariant())
         .imposta(QStringLiteral("cod_anagra_div"), testata.cliente)
-        .imposta(QStringLiteral("cod_caucon_fatt"), oNull(testata.causaleContabile))
+        .imposta(QStringLiteral("cod_caucon_fatt"), nulloSeVuoto(testata.causaleContabile))
         .imposta(QStringLiteral("val_tot_doc_fatt"),
                  conCausale ? QVariant(testata.totaleDocumento) : QVariant(0))
         .imposta(QStringLiteral("val_tot_imp_fatt"),
@@ -466,13 +465,13 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("num_anno"), anno)
         .imposta(QStringLiteral("cod_reg_iva"), QVariant())
         .imposta(QStringLiteral("cod_dep_num"), deposito)
-        .imposta(QStringLiteral("sig_serie_doc"), oNull(testata.serie))
+        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(testata.serie))
         .imposta(QStringLiteral("des_num_doc"), testata.numero)
         .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
         .imposta(QStringLiteral("dat_doc"), testata.data)
         .imposta(QStringLiteral("dat_movimento"), testata.data)
         .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
-        .imposta(QStringLiteral("sig_serie_prot"), oNull(testata.serie))
+        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(testata.serie))
         .imposta(QStringLiteral("num_protocollo"), testata.numero)
         .imposta(QStringLiteral("ind_clifor_c"), kCliente)
         .imposta(QStringLiteral("cod_clifor_c"), testata.cliente)
@@ -485,12 +484,12 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("cod_valuta"), valuta)
         .imposta(QStringLiteral("dat_valuta"), testata.data)
         .imposta(QStringLiteral("dat_vl_vd"), testata.data)
-        .imposta(QStringLiteral("cod_szona"), oNull(sottozona))
+        .imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), listino)
         .imposta(QStringLiteral("prc_sco1"), testata.sconto1)
         .imposta(QStringLiteral("prc_sco2"), testata.sconto2)
         .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
-        .imposta(QStringLiteral("cod_zona"), oNull(zona))
+        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona))
         .imposta(QStringLiteral("des_campo_libero1"), QVariant())
         .imposta(QStringLiteral("cod_anagra_div"), testata.cliente);
     return scrivi(contesto, riga);

@@ -4,9 +4,12 @@
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/RigaHost.h"
 
 #include <cmath>
+
+using ValoriHost::nulloSeVuoto;
 
 namespace {
 
@@ -196,10 +199,6 @@ const QStringList& importiDellaTestata() {
 void azzeraImportiDellaTestata(RigaHost& riga) {
     for (const QString& nome : importiDellaTestata())
         riga.imposta(nome, 0);
-}
-
-QVariant nulloSeVuoto(const QString& valore) {
-    return valore.isEmpty() ? QVariant() : QVariant(valore);
 }
 
 // The number a text begins with (0 when it begins with no digit).

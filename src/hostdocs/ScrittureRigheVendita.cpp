@@ -3,7 +3,10 @@
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ContatoriHost.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/RigaHost.h"
+
+using ValoriHost::nulloSeVuoto;
 
 namespace {
 
@@ -78,10 +81,6 @@ const QList<Colonna>& colonneSCAD() {
         profilo("val_scadenza_docl", TipoColonna::Decimale),
     };
     return colonne;
-}
-
-QVariant nulloSeVuoto(const QString& valore) {
-    return valore.isEmpty() ? QVariant() : QVariant(valore);
 }
 
 EsitoScrittura scrivi(const ContestoHost& contesto, const RigaHost& riga, const QString& tabella,

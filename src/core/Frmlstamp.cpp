@@ -5,6 +5,7 @@
 #include "core/StatoStampa.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -333,7 +334,7 @@ void Frmlstamp::ok_Click() {
     ParametriStampante& p = stato_.parametri;
     if (Path_File_Tmp_->text().trimmed().isEmpty())
         Path_File_Tmp_->setText(cartellaPredefinita());
-    if (!QDir().mkpath(QDir::fromNativeSeparators(Path_File_Tmp_->text().trimmed())))
+    if (!QDir().mkpath(cartellaNormalizzata(Path_File_Tmp_->text())))
         erroreOk(errno, QStringLiteral("Impossibile creare la cartella ") +
                             Path_File_Tmp_->text().trimmed());
 
@@ -353,8 +354,7 @@ void Frmlstamp::ok_Click() {
     if (!cartella.endsWith(u'/') && !cartella.endsWith(u'\\'))
         cartella += QDir::separator();
     Path_File_Tmp_->setText(cartella);
-    QTemporaryFile prova(
-        QDir(QDir::fromNativeSeparators(cartella)).filePath(QStringLiteral("videotmp-XXXXXX.txt")));
+    QTemporaryFile prova(unisciPercorso(cartella, QStringLiteral("videotmp-XXXXXX.txt")));
     if (!prova.open()) {
         avviso(QStringLiteral("Il percorso indicato per i file temporanei non è corretto o non "
                               "esiste"));

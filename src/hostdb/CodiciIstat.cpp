@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSqlRecord>
 #include <QUrl>
 
@@ -125,6 +126,52 @@ std::optional<QList<QSqlRecord>> localita(const ContestoHost& contesto, const QS
     return righe.valore;
 }
 
+// A name as the archive's NOCASE collation compares it: only A-Z fold.
+QString chiaveNocase(const QString& testo) {
+    QString chiave = testo;
+    for (QChar& c : chiave) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return chiave;
+}
+
+// The localities by name, read once for the scan of the parties, which writes none of them;
+// each name keeps its rows in code order.
+class LocalitaPerNome {
+public:
+    explicit LocalitaPerNome(const ContestoHost& contesto) : contesto_(contesto) {}
+
+    // nullopt after a database error, already reported.
+    std::optional<QList<QSqlRecord>> trova(const QString& nome) {
+        if (!perNome_ && !leggi())
+            return std::nullopt;
+        return perNome_->value(chiaveNocase(nome));
+    }
+
+private:
+    bool leggi() {
+        const auto righe = contesto_.archiviComuni().righe(
+            QStringLiteral("SELECT cod_localita, sig_istat_loc, sig_prov, Cod_Cap, des_localita "
+                           "FROM %1 ORDER BY cod_localita")
+                .arg(contesto_.tabellaComune(QStringLiteral("CA_LOCALITA"))));
+        if (!righe.ok()) {
+            riporta(contesto_, QStringLiteral("Leggi_CA_LOCALITA"), righe.errore);
+            return false;
+        }
+        perNome_.emplace();
+        for (const QSqlRecord& r : righe.valore) {
+            const QVariant nome = r.value(QStringLiteral("des_localita"));
+            if (!nome.isNull())
+                (*perNome_)[chiaveNocase(nome.toString())].append(r);
+        }
+        return true;
+    }
+
+    const ContestoHost& contesto_;
+    std::optional<QHash<QString, QList<QSqlRecord>>> perNome_;
+};
+
 struct Conteggi {
     int localita = 0;
     int anagrafiche = 0;
@@ -216,13 +263,13 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
         erroreEsecuzione(contesto, anagrafiche.errore, kFaseFine, ambiente.titolo);
         return false;
     }
+    LocalitaPerNome localitaPerNome(contesto);
     for (const QSqlRecord& r : anagrafiche.valore) {
         if (!anagraficaIncompleta(r))
             continue;
         const QString codice = testoItaliano(r.value(QStringLiteral("cod_anagra")));
         const QString nome = testoItaliano(r.value(QStringLiteral("des_localita_res")));
-        const auto trovate = localita(contesto, QStringLiteral("des_localita"),
-                                      taglia(nome).toUpper(), QStringLiteral("Leggi_CA_LOCALITA"));
+        const auto trovate = localitaPerNome.trova(taglia(nome).toUpper());
         if (!trovate)
             return false;
         const QString anagrafica = QStringLiteral("L'anagrafica del Cli/For <") + codice;

@@ -272,8 +272,11 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
     Db& db = contesto.host.azienda;
     bool fallita = false;
     const auto categorie =
-        db.righe(QStringLiteral("SELECT cod_categ_produz, des_categ_produz, dat_obsoleto FROM "
-                                "MG_CATEG_PRODUZ ORDER BY cod_categ_produz"));
+        db.righe(QStringLiteral("SELECT c.cod_categ_produz, c.des_categ_produz, c.dat_obsoleto, "
+                                "CASE WHEN EXISTS (SELECT 1 FROM XX_TAB_CATVINO v WHERE "
+                                "v.Cod_Cat = c.cod_categ_produz) THEN 1 ELSE 0 END "
+                                "FROM MG_CATEG_PRODUZ c "
+                                "ORDER BY c.cod_categ_produz"));
     if (!categorie.ok()) {
         TestiSuite::riporta(suite, routine, categorie.errore);
         fallita = true;
@@ -290,14 +293,7 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
                 continue;
             }
             // A category converted by an earlier run that did not end stays as it is.
-            const auto esistente = db.scalare(
-                QStringLiteral("SELECT COUNT(*) FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codice});
-            if (!esistente.ok()) {
-                TestiSuite::riporta(suite, routine, esistente.errore);
-                fallita = true;
-                continue;
-            }
-            if (esistente.valore && esistente.valore->toInt() > 0)
+            if (categoria.value(3).toInt() > 0)
                 continue;
             const QDate obsoleta = Db::data(categoria.value(2));
             attributi[1] = annataDaDescrizione(descrizione.toString());

@@ -1,11 +1,10 @@
 #include "suitedb/AttivaModuli.h"
 
+#include "hostdb/Esito.h"
 #include "platform/Dialoghi.h"
 
 namespace {
 
-constexpr int kTrovato = 0;
-constexpr int kMancante = 1;
 constexpr qint16 kCreazioneFallita = 1;
 
 QString testoConversione() {
@@ -25,7 +24,7 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
         return true;
     bool didascalie = false;
     int giin = passi.esisteTipoDocumento(QStringLiteral("GIIN"));
-    if (giin == kMancante) {
+    if (giin == Esito::kNonTrovato) {
         if (!dialoghi.domandaSiNo(testoConversione(), kTitoloConversioneRel3,
                                   Dialoghi::Icona::Nessuna))
             return false;
@@ -38,17 +37,17 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
     }
     // Without "GIIN" (a failed lookup, reported, or a conversion that did not end) the level
     // is unknown: nothing more runs now.
-    if (giin == kTrovato) {
-        if (passi.esisteTipoDocumento(QStringLiteral("CSVI")) == kMancante)
+    if (giin == Esito::kTrovato) {
+        if (passi.esisteTipoDocumento(QStringLiteral("CSVI")) == Esito::kNonTrovato)
             passi.Popola_Tab_MIPAAF(kScriptMipaaf);
         const QString maschera = passi.mascheraAuco();
         if (maschera.isEmpty() || maschera == QString(80, u'0'))
             passi.Aggiorna_Campi_Obbligatori_su_Causali(QStringLiteral("001"));
-        if (passi.esisteTipoDocumento(QStringLiteral("APRT")) == kMancante) {
+        if (passi.esisteTipoDocumento(QStringLiteral("APRT")) == Esito::kNonTrovato) {
             passi.Popola_Tab_MIPAAF(kScriptMipaaf2);
             didascalie = true;
         }
-        if (passi.esisteRecordGradi() == kMancante) {
+        if (passi.esisteRecordGradi() == Esito::kNonTrovato) {
             passi.Sposta_Gradi_Vino_Su_Categorie();
             didascalie = true;
         }

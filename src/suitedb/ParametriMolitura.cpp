@@ -9,11 +9,5 @@ ParametriMolitura ParametriMolitura::decodifica(const VettoreParametri& vettore)
 }
 
 LetturaParametriMolitura leggiParametriMolitura(ContestoSuite& contesto) {
-    VettoreParametri vettore{};
-    QString densita;
-    LetturaParametriMolitura lettura;
-    lettura.esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordMolitura, vettore, densita);
-    if (lettura.esito == Esito::kTrovato)
-        lettura.parametri = ParametriMolitura::decodifica(vettore);
-    return lettura;
+    return leggiRecordParametri<ParametriMolitura>(contesto, kRecordMolitura);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ParametriCondivisi.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
 
 #include <QString>
 
@@ -17,10 +18,7 @@ struct ParametriMolitura {
     static ParametriMolitura decodifica(const VettoreParametri& vettore);
 };
 
-struct LetturaParametriMolitura {
-    qint16 esito = 0; // Esito of Leggi_XX_PAR_REGLUTEM
-    ParametriMolitura parametri;
-};
+using LetturaParametriMolitura = LetturaRecordParametri<ParametriMolitura>;
 
 // Reads record "013" into an array of its own; a missing record is not created.
 LetturaParametriMolitura leggiParametriMolitura(ContestoSuite& contesto);

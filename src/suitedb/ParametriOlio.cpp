@@ -103,11 +103,5 @@ void ParametriOlio::codifica(VettoreParametri& vettore) const {
 }
 
 LetturaParametriOlio leggiParametriOlio(ContestoSuite& contesto) {
-    VettoreParametri vettore{};
-    QString densita;
-    LetturaParametriOlio lettura;
-    lettura.esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densita);
-    if (lettura.esito == Esito::kTrovato)
-        lettura.parametri = ParametriOlio::decodifica(vettore);
-    return lettura;
+    return leggiRecordParametri<ParametriOlio>(contesto, kRecordOlio);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ParametriCondivisi.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
 
 #include <QDate>
 #include <QString>
@@ -53,10 +54,7 @@ struct ParametriOlio {
     void codifica(VettoreParametri& vettore) const;
 };
 
-struct LetturaParametriOlio {
-    qint16 esito = 0; // Esito of Leggi_XX_PAR_REGLUTEM
-    ParametriOlio parametri;
-};
+using LetturaParametriOlio = LetturaRecordParametri<ParametriOlio>;
 
 // Reads record "009"; a missing record is not created.
 LetturaParametriOlio leggiParametriOlio(ContestoSuite& contesto);

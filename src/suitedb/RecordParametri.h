@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ParametriCondivisi.h"
+#include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
@@ -16,6 +17,26 @@ inline const QString kRecordOlio = QStringLiteral("009");
 // the density of the record when found, else the default.
 qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
                              VettoreParametri& vettore, QString& densitaOlio);
+
+// A parameter record of XX_PAR_REGLUTEM decoded into its named fields.
+template <class Parametri> struct LetturaRecordParametri {
+    qint16 esito = 0; // Esito of Leggi_XX_PAR_REGLUTEM
+    Parametri parametri;
+};
+
+// Reads record codRec into an array of its own; a missing record is not created.
+template <class Parametri>
+LetturaRecordParametri<Parametri> leggiRecordParametri(ContestoSuite& contesto,
+                                                       const QString& codRec) {
+    VettoreParametri vettore{};
+    QString densita;
+    LetturaRecordParametri<Parametri> lettura;
+    lettura.esito = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
+    if (lettura.esito == Esito::kTrovato)
+        lettura.parametri = Parametri::decodifica(vettore);
+    return lettura;
+}
+
 // Also 2, silently, when XX_PAR_EXPORT does not exist (the caller creates it and reads again).
 qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
                            VettoreParametri& vettore);

@@ -46,17 +46,17 @@ void laserMemorizzata(AmbienteStampa& a) {
     const QString chiave = AmbienteStampa::chiaveLaser();
     a.scegli(chiave);
     a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
-    a.scriviStampante(chiave, "lunghezza", "70");
-    a.scriviStampante(chiave, "lunghezza_O", "50");
-    a.scriviStampante(chiave, "Top", "2");
-    a.scriviStampante(chiave, "Bottom", "1");
-    a.scriviStampante(chiave, "FontNormal", "Times New Roman");
-    a.scriviStampante(chiave, "PosNormal", "2");
-    a.scriviStampante(chiave, "FontCompres", "Arial");
-    a.scriviStampante(chiave, "PosCompres", "0");
-    a.scriviStampante(chiave, "Grassetto", "1");
-    a.scriviStampante(chiave, "TipoCarattere", "NORMALE");
-    a.scriviStampante(chiave, "Orientamento", "VERTICALE");
+    a.scriviStampante(chiave, {{"lunghezza", "70"},
+                               {"lunghezza_O", "50"},
+                               {"Top", "2"},
+                               {"Bottom", "1"},
+                               {"FontNormal", "Times New Roman"},
+                               {"PosNormal", "2"},
+                               {"FontCompres", "Arial"},
+                               {"PosCompres", "0"},
+                               {"Grassetto", "1"},
+                               {"TipoCarattere", "NORMALE"},
+                               {"Orientamento", "VERTICALE"}});
 }
 
 } // namespace

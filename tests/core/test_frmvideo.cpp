@@ -50,6 +50,14 @@ struct ChiudiVideo {
     }
 };
 
+// A 132-column print to the real viewer, its file in the temporary folder.
+qint16 apriStampaAVideo(AmbienteStampa& a) {
+    a.stato.mostraVideo = nullptr;
+    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
+    a.stato.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    return Init_Dispositivo(a.stato, 132);
+}
+
 } // namespace
 
 TEST(FrmVideo, PagesOf66RecordsWithTheirButtons) {
@@ -159,10 +167,7 @@ TEST(FrmVideo, OpensMaximizedAndKeepsAMinimumWidth) {
 TEST(FrmVideo, ViewerDeviceShowsTheViewerOnItsFile) {
     AmbienteStampa a;
     ChiudiVideo chiudi;
-    a.stato.mostraVideo = nullptr; // the real viewer
-    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
-    a.stato.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-    ASSERT_EQ(Init_Dispositivo(a.stato, 132), 0);
+    ASSERT_EQ(apriStampaAVideo(a), 0);
     for (int i = 1; i <= 67; ++i)
         ASSERT_FALSE(Scrive_Riga_Dispositivo(a.stato, QStringLiteral("riga %1").arg(i)));
     chiudi_dispositivo(a.stato);
@@ -175,10 +180,7 @@ TEST(FrmVideo, ViewerDeviceShowsTheViewerOnItsFile) {
 TEST(FrmVideo, PrintWithoutLinesShowsNoViewer) {
     AmbienteStampa a;
     ChiudiVideo chiudi;
-    a.stato.mostraVideo = nullptr; // the real viewer
-    a.ini.write("AMBIENTE", "PATH_FILE_TEMP", a.cartella.path() + "/");
-    a.stato.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-    ASSERT_EQ(Init_Dispositivo(a.stato, 132), 0);
+    ASSERT_EQ(apriStampaAVideo(a), 0);
     chiudi_dispositivo(a.stato);
     EXPECT_EQ(FrmVideo::aperto(), nullptr);
 }

@@ -9,6 +9,9 @@
 
 #include <QTemporaryDir>
 
+#include <initializer_list>
+#include <utility>
+
 // A settings file in a temp folder, scripted dialogs, a printer without paper, and the windows
 // of the printing procedures replaced by recorders.
 struct AmbienteStampa {
@@ -49,6 +52,11 @@ struct AmbienteStampa {
 
     void scriviStampante(const QString& chiave, const QString& nome, const QString& valore) {
         ini.write(chiave, nome, valore);
+    }
+    void scriviStampante(const QString& chiave,
+                         std::initializer_list<std::pair<const char*, const char*>> valori) {
+        for (const auto& [nome, valore] : valori)
+            scriviStampante(chiave, QString::fromUtf8(nome), QString::fromUtf8(valore));
     }
     void scegli(const QString& chiave) {
         ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"), chiave);

@@ -81,13 +81,13 @@ TEST(Leggi_Parametri_Stampante, OnlyNormaleGivesTheNormalKind) {
 TEST(Leggi_Parametri_Stampante, ReadsEveryKeyAndReplacesTheState) {
     AmbienteStampa a;
     const QString chiave = AmbienteStampa::chiaveLaser();
-    a.scriviStampante(chiave, "FontNormal", "Courier New");
-    a.scriviStampante(chiave, "PosNormal", "1");
-    a.scriviStampante(chiave, "FontCompres", "Arial");
-    a.scriviStampante(chiave, "PosCompres", "0");
-    a.scriviStampante(chiave, "Grassetto", "1");
-    a.scriviStampante(chiave, "Top", "2");
-    a.scriviStampante(chiave, "Bottom", "3");
+    a.scriviStampante(chiave, {{"FontNormal", "Courier New"},
+                               {"PosNormal", "1"},
+                               {"FontCompres", "Arial"},
+                               {"PosCompres", "0"},
+                               {"Grassetto", "1"},
+                               {"Top", "2"},
+                               {"Bottom", "3"}});
     ParametriStampante p;
     p.Margine_Superiore = 9;
     p.Richiesta_Font_Normale = "n";

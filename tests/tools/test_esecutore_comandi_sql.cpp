@@ -22,6 +22,11 @@ struct CasoRiga {
     const char* codice;
 };
 
+bool scriviFile(const QString& percorso, const QByteArray& contenuto) {
+    QFile f(percorso);
+    return f.open(QIODevice::WriteOnly) && f.write(contenuto) == contenuto.size();
+}
+
 void PrintTo(const CasoRiga& caso, std::ostream* os) {
     *os << '"' << caso.riga << '"';
 }
@@ -176,10 +181,7 @@ TEST_F(Esecutore, DatabaseConNomeSuConnessioneProprietaChiusaDopo) {
 
 TEST_F(Esecutore, CopiaInMinuscoloContaComeEseguita) {
     const QString sorgente = a.cartella() + QStringLiteral("origine.txt");
-    QFile f(sorgente);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("contenuto");
-    f.close();
+    ASSERT_TRUE(scriviFile(sorgente, "contenuto"));
     const QString destinazione = a.cartella() + QStringLiteral("copia di origine.txt");
     const auto esito = esegui(a.scrivi(QStringLiteral("copia.sql"),
                                        {QStringLiteral("copy ") + sorgente + u' ' + destinazione}));
@@ -193,10 +195,7 @@ TEST_F(Esecutore, CopiaInMinuscoloContaComeEseguita) {
 
 TEST_F(Esecutore, CopiaSuSeStessaRifiutataEFileIntatto) {
     const QString sorgente = a.cartella() + QStringLiteral("origine.txt");
-    QFile f(sorgente);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("contenuto");
-    f.close();
+    ASSERT_TRUE(scriviFile(sorgente, "contenuto"));
     // The same file named through another path.
     const auto esito = esegui(a.scrivi(
         QStringLiteral("copia.sql"),
@@ -204,6 +203,7 @@ TEST_F(Esecutore, CopiaSuSeStessaRifiutataEFileIntatto) {
          QStringLiteral("INSERT INTO Prova (codice, testo) VALUES (1, 'mai')")}));
     EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Interrotta);
     EXPECT_TRUE(a.testi("QAZI001").isEmpty());
+    QFile f(sorgente);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("contenuto"));
     ASSERT_EQ(a.dialoghi.voci().size(), 2);
@@ -217,14 +217,12 @@ TEST_F(Esecutore, CopiaFallitaLasciaLaDestinazione) {
     const QString cartellaSorgente = a.cartella() + QStringLiteral("illeggibile");
     ASSERT_TRUE(QDir().mkpath(cartellaSorgente)); // a folder: exists but cannot be read as a file
     const QString destinazione = a.cartella() + QStringLiteral("destinazione.txt");
-    QFile d(destinazione);
-    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-    d.write("vecchio");
-    d.close();
+    ASSERT_TRUE(scriviFile(destinazione, "vecchio"));
     const auto esito =
         esegui(a.scrivi(QStringLiteral("copia.sql"),
                         {QStringLiteral("COPY ") + cartellaSorgente + u' ' + destinazione}));
     EXPECT_EQ(esito.fine, EsecutoreComandiSql::Esito::Fine::Terminata);
+    QFile d(destinazione);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     EXPECT_EQ(d.readAll(), QByteArray("vecchio"));
     EXPECT_EQ(QDir(a.cartella()).entryList(QDir::Files),
@@ -235,10 +233,7 @@ TEST_F(Esecutore, CopiaFallitaLasciaLaDestinazione) {
 
 TEST_F(Esecutore, CopiaFallitaRiportaLErroreDelSistema) {
     const QString origine = a.cartella() + QStringLiteral("origine.txt");
-    QFile f(origine);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("contenuto");
-    f.close();
+    ASSERT_TRUE(scriviFile(origine, "contenuto"));
     const QString cartella = a.cartella() + QStringLiteral("cartella");
     ASSERT_TRUE(QDir().mkpath(cartella));
     const QString mancante = a.cartella() + QStringLiteral("manca/copia.txt");

@@ -1,3 +1,4 @@
+#include "cellar/FinestreCantina.h"
 #include "core/FinestreCore.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     const RegistraFinestra registra = menu.registrazione();
     registraFinestreCore(registra);
     registraFinestreDocumentiHost(registra);
+    registraFinestreCantina(registra);
     registraFinestreStrumenti(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,

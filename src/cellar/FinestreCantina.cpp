@@ -1,7 +1,9 @@
 #include "cellar/FinestreCantina.h"
 
+#include "cellar/Q_G_PROD.h"
 #include "core/ContestoFinestra.h"
 
 void registraFinestreCantina(const RegistraFinestra& registra) {
-    (void)registra;
+    registra(kFinestraQ_G_PROD,
+             [](const ContestoFinestra& contesto) { return new Q_G_PROD(contesto); });
 }

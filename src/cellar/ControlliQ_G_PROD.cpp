@@ -1,0 +1,515 @@
+#include "cellar/ControlliQ_G_PROD.h"
+
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/RegoleUscita.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAltezzaBarra = 120;
+constexpr int kLarghezzaBarra = 120;
+constexpr int kSpessoreBarra = 18;
+const QColor kColorePieno(0, 0, 160);
+
+QString nome(const char* base, int indice) {
+    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
+}
+
+QLabel* etichetta(const QString& nomeOggetto, const QString& testo = QString()) {
+    auto* l = new QLabel(testo);
+    l->setObjectName(nomeOggetto);
+    return l;
+}
+
+// A caption without a name of its own.
+QLabel* didascalia(const char* testo) {
+    return new QLabel(QString::fromUtf8(testo));
+}
+
+QLineEdit* casella(const QString& nomeOggetto, qint16 tipoCampo = TipoCampo::Testo,
+                   const char* suggerimento = nullptr) {
+    auto* c = new QLineEdit;
+    c->setObjectName(nomeOggetto);
+    if (suggerimento)
+        c->setToolTip(QString::fromUtf8(suggerimento));
+    CampoEvidenziato::installa(c);
+    FiltroTasti::installa(c, tipoCampo);
+    return c;
+}
+
+CampoData* data(int indice) {
+    auto* d = new CampoData;
+    d->setObjectName(nome("DT", indice));
+    CampoEvidenziato::installa(d);
+    return d;
+}
+
+QGroupBox* cornice(const QString& nomeOggetto, const char* titolo) {
+    auto* g = new QGroupBox(QString::fromUtf8(titolo));
+    g->setObjectName(nomeOggetto);
+    return g;
+}
+
+QPushButton* pulsante(const char* nomeOggetto, const char* testo, const char* suggerimento) {
+    auto* p = new QPushButton(QString::fromUtf8(testo));
+    p->setObjectName(QString::fromUtf8(nomeOggetto));
+    p->setToolTip(QString::fromUtf8(suggerimento));
+    p->setAutoDefault(false);
+    return p;
+}
+
+QFrame* linea(const char* nomeOggetto) {
+    auto* l = new QFrame;
+    l->setObjectName(QString::fromUtf8(nomeOggetto));
+    l->setFrameShape(QFrame::HLine);
+    return l;
+}
+
+QFrame* parteBarra(const QString& nomeOggetto, QWidget* padre, const QColor& colore) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(nomeOggetto);
+    coloraSfondo(f, colore);
+    return f;
+}
+
+QFont caratterePasso() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
+void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    c.Frm_Car_Var = cornice(QStringLiteral("Frm_Car_Var"), "Scelta Tipo Operazione per Impresa: ");
+    auto* g = new QGridLayout(c.Frm_Car_Var);
+    c.Label1 = etichetta(QStringLiteral("Label1"), QStringLiteral("Tipo Op."));
+    c.Cod_Doc = casella(QStringLiteral("Cod_Doc"), TipoCampo::Testo,
+                        "Codice della Operazione che si intende Eseguire (<F6>=Lista Tipi "
+                        "Documenti Ammessi)");
+    c.Des_Op = etichetta(QStringLiteral("Des_Op"));
+    c.Des_Grp = etichetta(QStringLiteral("Des_Grp"));
+    c.Label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Dep."));
+    c.Cod_Dep = casella(QStringLiteral("Cod_Dep"), TipoCampo::Testo,
+                        "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
+    c.Des_Dep = etichetta(QStringLiteral("Des_Dep"));
+    c.DT[0] = data(0);
+    c.Ora_Reg = casella(QStringLiteral("Ora_Reg"));
+    c.Alf_Doc[0] = casella(nome("Alf_Doc", 0));
+    c.Num_Doc[0] = casella(nome("Num_Doc", 0));
+    c.DT[1] = data(1);
+    c.Lb_CliFor = etichetta(QStringLiteral("Lb_CliFor"), QStringLiteral("Cli/Fornit"));
+    c.Cli_For[0] = casella(nome("Cli_For", 0), TipoCampo::Testo,
+                           "Codice del Cliente/Fornitore qualora richiesto <F6>=Lista "
+                           "Clienti/Fornitori)");
+    c.Des_Cli_For = etichetta(QStringLiteral("Des_Cli_For"));
+    c.Cli_For[1] = casella(nome("Cli_For", 1), TipoCampo::Testo,
+                           "Codice del destinatario se diverso dal Cliente/Fornitorie (<F6>=Lista "
+                           "Clienti/Fornitori)");
+    c.Line1 = linea("Line1");
+    c.Line3 = linea("Line3");
+
+    g->addWidget(c.Label1, 0, 0);
+    g->addWidget(c.Cod_Doc, 0, 1);
+    g->addWidget(c.Des_Op, 0, 2, 1, 3);
+    g->addWidget(c.Des_Grp, 0, 5);
+    g->addWidget(c.Label3, 1, 0);
+    g->addWidget(c.Cod_Dep, 1, 1);
+    g->addWidget(c.Des_Dep, 1, 2, 1, 4);
+    g->addWidget(c.Line1, 2, 0, 1, 6);
+    g->addWidget(didascalia("Data Reg."), 3, 0);
+    g->addWidget(c.DT[0], 3, 1);
+    g->addWidget(didascalia("Ora"), 3, 2);
+    g->addWidget(c.Ora_Reg, 3, 3);
+    g->addWidget(didascalia("Num.Doc."), 4, 0);
+    g->addWidget(c.Alf_Doc[0], 4, 1);
+    g->addWidget(c.Num_Doc[0], 4, 2);
+    g->addWidget(didascalia("Del"), 4, 3);
+    g->addWidget(c.DT[1], 4, 4);
+    g->addWidget(c.Line3, 5, 0, 1, 6);
+    g->addWidget(c.Lb_CliFor, 6, 0);
+    g->addWidget(c.Cli_For[0], 6, 1);
+    g->addWidget(c.Des_Cli_For, 6, 2, 1, 3);
+    g->addWidget(c.Cli_For[1], 6, 5);
+    colonna->addWidget(c.Frm_Car_Var);
+}
+
+void costruisciPeriodo(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    c.Frm_Periodo = cornice(QStringLiteral("Frm_Periodo"), "Periodo operazioni in esame");
+    auto* g = new QGridLayout(c.Frm_Periodo);
+    c.Anno_Sel = casella(QStringLiteral("Anno_Sel"), TipoCampo::DecimaleConVirgola);
+    c.DT[2] = data(2);
+    c.DT[3] = data(3);
+    c.Tp_Ditta = new QComboBox;
+    c.Tp_Ditta->setObjectName(QStringLiteral("Tp_Ditta"));
+    c.Tp_Ditta->setToolTip(
+        QStringLiteral("Identifica il tipo di Impresa fra quelle previste per l'invio telematico"));
+    c.Tp_Ditta->addItems(
+        {QStringLiteral("0 - Tutte (Non Definito)"), QStringLiteral("1 - Frantoio"),
+         QStringLiteral("2 - Confezionatore/Etichettatore"),
+         QStringLiteral("3 - Commerciante/Detentore Olio Sfuso"), QStringLiteral("4 - Sansificio"),
+         QStringLiteral("5 - Raffineria"), QStringLiteral("6 - Commerciante di Sansa"),
+         QStringLiteral("7 - Commerciante di Olive")});
+    g->addWidget(didascalia("Anno"), 0, 0);
+    g->addWidget(c.Anno_Sel, 0, 1);
+    g->addWidget(didascalia("Dal"), 0, 2);
+    g->addWidget(c.DT[2], 0, 3);
+    g->addWidget(didascalia("Al"), 0, 4);
+    g->addWidget(c.DT[3], 0, 5);
+    g->addWidget(c.Tp_Ditta, 1, 0, 1, 6);
+    colonna->addWidget(c.Frm_Periodo);
+}
+
+void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    const std::array<const char*, 3> titoli{"Carico ", "Scarico", "Altro"};
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<size_t>(i);
+        c.Frm_Car[k] = cornice(nome("Frm_Car", i), titoli[k]);
+        auto* g = new QGridLayout(c.Frm_Car[k]);
+        c.Cod_Art[k] = casella(nome("Cod_Art", i));
+        c.Des_Art[k] = etichetta(nome("Des_Art", i));
+        c.Qta[k] = casella(nome("Qta", i));
+        c.Prezzo[k] = casella(nome("Prezzo", i));
+        c.Lb_Pz[k] = etichetta(nome("Lb_Pz", i), QStringLiteral("Pz un."));
+        c.Lb_Lotto[k] = etichetta(nome("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
+        c.Lb_Um[k] = etichetta(nome("Lb_Um", i));
+        g->addWidget(didascalia("Articolo"), 0, 0);
+        g->addWidget(c.Cod_Art[k], 0, 1);
+        g->addWidget(c.Des_Art[k], 0, 2, 1, 4);
+        g->addWidget(didascalia("Quantità"), 1, 0);
+        g->addWidget(c.Qta[k], 1, 1);
+        g->addWidget(c.Lb_Um[k], 1, 2);
+        g->addWidget(c.Lb_Pz[k], 1, 3);
+        g->addWidget(c.Prezzo[k], 1, 4);
+        g->addWidget(c.Lb_Lotto[k], 2, 0);
+        if (i < 2) {
+            c.Num_Doc[k + 2] = casella(nome("Num_Doc", i + 2));
+            g->addWidget(c.Num_Doc[k + 2], 2, 1);
+        }
+        colonna->addWidget(c.Frm_Car[k]);
+    }
+    const QString sfrido = QStringLiteral("Codice del'articolo da scaricare come sfrido");
+    c.Cod_Art[2]->setToolTip(sfrido);
+    c.Qta[2]->setToolTip(sfrido);
+    c.Prezzo[2]->setToolTip(sfrido);
+    c.Lb_Um[3] = etichetta(nome("Lb_Um", 3));
+    c.Frm_Car[2]->layout()->addWidget(c.Lb_Um[3]);
+}
+
+void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    const std::array<const char*, 3> titoli{"Contenitore per Operazioni di Carico",
+                                            "Contenitore per Operazioni di Scarico",
+                                            "Contenitore per Operazioni di Scarico 2"};
+    const QString intestazione = QStringLiteral("|Data      |Articolo     |s|Qta");
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<size_t>(i);
+        c.Frm_Rec[k] = cornice(nome("Frm_Rec", i), titoli[k]);
+        auto* g = new QGridLayout(c.Frm_Rec[k]);
+        c.Lista_Rec[k] = new QComboBox;
+        c.Lista_Rec[k]->setObjectName(nome("Lista_Rec", i));
+        c.Lista_Rec[k]->addItem(QString());
+        c.Label8[k] =
+            etichetta(nome("Label8", i), i == 0 ? intestazione : intestazione + QLatin1Char(' '));
+        c.Label8[k]->setFont(caratterePasso());
+        c.List_Mov[k] = new QListWidget;
+        c.List_Mov[k]->setObjectName(nome("List_Mov", i));
+        c.List_Mov[k]->setFont(caratterePasso());
+
+        // Fill gauge: the empty part with the full part grown from its bottom; loss gauge:
+        // the empty part with the full part grown from its left.
+        auto* riempimento = new QWidget;
+        riempimento->setFixedSize(kSpessoreBarra, kAltezzaBarra);
+        c.Rec_Vuo[k] = parteBarra(nome("Rec_Vuo", i), riempimento, kColoreVuotoVino);
+        c.Rec_Vuo[k]->setGeometry(0, 0, kSpessoreBarra, kAltezzaBarra);
+        c.Rec_Pie[k] = parteBarra(nome("Rec_Pie", i), riempimento, kColorePieno);
+        c.Rec_Pie[k]->setGeometry(0, 0, kSpessoreBarra, kAltezzaBarra);
+        auto* perdita = new QWidget;
+        perdita->setFixedSize(kLarghezzaBarra, kSpessoreBarra);
+        c.Per_Vuo[k] = parteBarra(nome("Per_Vuo", i), perdita, kColoreVuotoVino);
+        c.Per_Vuo[k]->setGeometry(0, 0, kLarghezzaBarra, kSpessoreBarra);
+        c.Per_Pie[k] = parteBarra(nome("Per_Pie", i), perdita, kColorePieno);
+        c.Per_Pie[k]->setGeometry(0, 0, kLarghezzaBarra, kSpessoreBarra);
+
+        c.Capacita[k] = etichetta(nome("Capacita", i), QStringLiteral("0"));
+        c.Capacita[k + 3] = etichetta(nome("Capacita", i + 3), QStringLiteral("0"));
+        c.Lb_Um[k + 4] = etichetta(nome("Lb_Um", i + 4));
+        c.Lb_Um[k + 7] = etichetta(nome("Lb_Um", i + 7));
+
+        g->addWidget(c.Lista_Rec[k], 0, 0, 1, 4);
+        g->addWidget(c.Label8[k], 1, 0, 1, 4);
+        g->addWidget(c.List_Mov[k], 2, 0, 3, 3);
+        g->addWidget(riempimento, 2, 3);
+        g->addWidget(perdita, 5, 0);
+        g->addWidget(c.Capacita[k], 6, 0);
+        g->addWidget(c.Lb_Um[k + 4], 6, 1);
+        g->addWidget(c.Capacita[k + 3], 6, 2);
+        g->addWidget(c.Lb_Um[k + 7], 6, 3);
+        colonna->addWidget(c.Frm_Rec[k]);
+    }
+    c.Frm_Rec[2]->setVisible(false);
+}
+
+void costruisciNote(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    c.Frm_Nt_cr = cornice(QStringLiteral("Frm_Nt_cr"), "Annotazioni su Operazioni di");
+    auto* g = new QGridLayout(c.Frm_Nt_cr);
+    c.Nota[0] = casella(nome("Nota", 0), TipoCampo::TestoSenzaBarra);
+    c.Nota[1] = casella(nome("Nota", 1), TipoCampo::TestoSenzaBarra);
+    g->addWidget(didascalia("Carico"), 0, 0);
+    g->addWidget(c.Nota[0], 0, 1);
+    g->addWidget(didascalia("Scarico"), 1, 0);
+    g->addWidget(c.Nota[1], 1, 1);
+    colonna->addWidget(c.Frm_Nt_cr);
+
+    c.Frm_Note = cornice(QStringLiteral("Frm_Note"), "Riepilogo Operazioni Multiple");
+    auto* v = new QVBoxLayout(c.Frm_Note);
+    c.List_Note = new QListWidget;
+    c.List_Note->setObjectName(QStringLiteral("List_Note"));
+    c.List_Note->setFont(caratterePasso());
+    v->addWidget(c.List_Note);
+    colonna->addWidget(c.Frm_Note);
+}
+
+void costruisciInvecchiamento(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    c.Frm_Inv = cornice(QStringLiteral("Frm_Inv"), "Periodo di invecchiamento/affinamento");
+    auto* g = new QGridLayout(c.Frm_Inv);
+    const std::array<const char*, 4> testi{"Inizio", "Sospensione", "Ripresa", "Fine"};
+    const std::array<const char*, 4> suggerimenti{
+        "Se attivo la procedura genera la scrittura di inizio Invecchiamento",
+        "Se attivo la procedura genera la scrittura di sospensione del periodo di "
+        "invecchiamento",
+        "Se attivo la procedura genera la scrittura di ripresa dell' Invecchiamento",
+        "Se attivo la procedura genera la scrittura di fine Invecchiamento"};
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<size_t>(i);
+        c.Ciclo_Inv[k] = new QCheckBox(QString::fromUtf8(testi[k]));
+        c.Ciclo_Inv[k]->setObjectName(nome("Ciclo_Inv", i));
+        c.Ciclo_Inv[k]->setToolTip(QString::fromUtf8(suggerimenti[k]));
+        g->addWidget(c.Ciclo_Inv[k], 0, i);
+    }
+    c.Inizio_Aff = new QCheckBox(QStringLiteral("Inizio affinamento"));
+    c.Inizio_Aff->setObjectName(QStringLiteral("Inizio_Aff"));
+    c.Inizio_Aff->setToolTip(
+        QStringLiteral("Se attivo la procedura genera la scrittura di inizio affinamento"));
+    c.Label26 = etichetta(QStringLiteral("Label26"), QStringLiteral("Partita n.ro"));
+    c.Num_Doc[4] = casella(nome("Num_Doc", 4), TipoCampo::Testo,
+                           "Numero di Partita attribuito alla operazione  (<F6>=Lista partite in "
+                           "essere sull'articolo)");
+    c.Num_Doc[4]->setEnabled(false);
+    g->addWidget(c.Inizio_Aff, 1, 0, 1, 2);
+    g->addWidget(c.Label26, 1, 2);
+    g->addWidget(c.Num_Doc[4], 1, 3);
+    colonna->addWidget(c.Frm_Inv);
+}
+
+void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    // Seal numbers of a bottling.
+    c.Frm_Imb = cornice(QStringLiteral("Frm_Imb"), "N.ro dei Contrassegni");
+    auto* gi = new QGridLayout(c.Frm_Imb);
+    c.Contr[20] = casella(nome("Contr", 20), TipoCampo::Testo);
+    c.Contr[21] = casella(nome("Contr", 21), TipoCampo::DecimaleConVirgola);
+    c.Contr[22] = casella(nome("Contr", 22), TipoCampo::DecimaleConVirgola);
+    gi->addWidget(didascalia("N. Serie"), 0, 0);
+    gi->addWidget(c.Contr[20], 0, 1);
+    gi->addWidget(didascalia("Dal N."), 0, 2);
+    gi->addWidget(c.Contr[21], 0, 3);
+    gi->addWidget(didascalia("Al   N."), 0, 4);
+    gi->addWidget(c.Contr[22], 0, 5);
+    colonna->addWidget(c.Frm_Imb);
+
+    // Bottling register annotation.
+    c.Frm_Nt_Ri = cornice(QStringLiteral("Frm_Nt_Ri"), "Annotazione Carico/Scarico Contrassegni "
+                                                       "su Registro di Imbottigliamento");
+    auto* gr = new QGridLayout(c.Frm_Nt_Ri);
+    c.Tp_Op = new QComboBox;
+    c.Tp_Op->setObjectName(QStringLiteral("Tp_Op"));
+    c.Tp_Op->addItems({QStringLiteral("Acquisto "), QStringLiteral("Carico"),
+                       QStringLiteral("Scarico"), QStringLiteral("Vendita"),
+                       QStringLiteral("Nota Libera")});
+    c.Tp_Vino = new QComboBox;
+    c.Tp_Vino->setObjectName(QStringLiteral("Tp_Vino"));
+    c.Tp_Vino->addItems({QStringLiteral("DOC "), QStringLiteral("DOCG"), QStringLiteral("ALTRO")});
+    const std::array<qint16, 12> tipi{TipoCampo::Testo,
+                                      TipoCampo::DecimaleConVirgola,
+                                      TipoCampo::DecimaleConVirgola,
+                                      TipoCampo::Testo,
+                                      TipoCampo::DecimaleConVirgola,
+                                      TipoCampo::DecimaleConVirgola,
+                                      TipoCampo::Testo,
+                                      TipoCampo::Testo,
+                                      TipoCampo::Testo,
+                                      TipoCampo::Testo,
+                                      TipoCampo::Testo,
+                                      TipoCampo::Testo};
+    for (int n = 0; n < 12; ++n)
+        c.Contr[static_cast<size_t>(n)] = casella(nome("Contr", n), tipi[static_cast<size_t>(n)]);
+    c.Contr[11]->setMaxLength(256);
+    c.DT[5] = data(5);
+    c.DT[6] = data(6);
+    gr->addWidget(c.Tp_Op, 0, 0);
+    gr->addWidget(c.Tp_Vino, 0, 1);
+    gr->addWidget(didascalia("Tipo Operazione"), 1, 0);
+    gr->addWidget(c.Contr[0], 1, 1);
+    gr->addWidget(didascalia("Dal n.ro"), 1, 2);
+    gr->addWidget(c.Contr[1], 1, 3);
+    gr->addWidget(didascalia("Al n.ro"), 1, 4);
+    gr->addWidget(c.Contr[2], 1, 5);
+    gr->addWidget(didascalia("Serie"), 2, 0);
+    gr->addWidget(c.Contr[3], 2, 1);
+    gr->addWidget(didascalia("Totale"), 2, 2);
+    gr->addWidget(c.Contr[4], 2, 3);
+    gr->addWidget(didascalia("Capacità Btg"), 2, 4);
+    gr->addWidget(c.Contr[5], 2, 5);
+    gr->addWidget(didascalia("Tipo di Vino"), 3, 0);
+    gr->addWidget(c.Contr[6], 3, 1);
+    gr->addWidget(c.Contr[7], 3, 2, 1, 2);
+    gr->addWidget(didascalia("N.ro Lotto "), 3, 4);
+    gr->addWidget(c.Contr[8], 3, 5);
+    gr->addWidget(didascalia("N.ro Verbale"), 4, 0);
+    gr->addWidget(c.Contr[9], 4, 1);
+    gr->addWidget(didascalia("del"), 4, 2);
+    gr->addWidget(c.DT[5], 4, 3);
+    gr->addWidget(didascalia("N.ro Giudizio"), 5, 0);
+    gr->addWidget(c.Contr[10], 5, 1);
+    gr->addWidget(didascalia("del"), 5, 2);
+    gr->addWidget(c.DT[6], 5, 3);
+    gr->addWidget(c.Contr[11], 6, 0, 1, 6);
+    c.Frm_Nt_Ri->setVisible(false);
+    colonna->addWidget(c.Frm_Nt_Ri);
+}
+
+void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    c.Frm_Dop = cornice(QStringLiteral("Frm_Dop"), "Notizie circuito DOP/IGP");
+    auto* g = new QGridLayout(c.Frm_Dop);
+    c.Nota[2] = casella(nome("Nota", 2), TipoCampo::TestoSenzaBarra);
+    c.DT[7] = data(7);
+    c.DT[8] = data(8);
+    c.DT[9] = data(9);
+    const std::array<std::pair<int, qint16>, 7> campi{{{12, TipoCampo::DecimaleConVirgola},
+                                                       {13, TipoCampo::DecimaleConVirgola},
+                                                       {14, TipoCampo::Testo},
+                                                       {15, TipoCampo::Testo},
+                                                       {16, TipoCampo::Testo},
+                                                       {17, TipoCampo::DecimaleConVirgola},
+                                                       {18, TipoCampo::DecimaleConVirgola}}};
+    for (const auto& [n, tipo] : campi)
+        c.Contr[static_cast<size_t>(n)] = casella(nome("Contr", n), tipo);
+    g->addWidget(didascalia("Nota"), 0, 0);
+    g->addWidget(c.Nota[2], 0, 1, 1, 5);
+    g->addWidget(didascalia("Data Raccolta"), 1, 0);
+    g->addWidget(c.DT[7], 1, 1);
+    g->addWidget(didascalia("Ora"), 1, 2);
+    g->addWidget(c.Contr[12], 1, 3);
+    g->addWidget(didascalia("Data Molitura"), 2, 0);
+    g->addWidget(c.DT[8], 2, 1);
+    g->addWidget(didascalia("Ora"), 2, 2);
+    g->addWidget(c.Contr[13], 2, 3);
+    g->addWidget(didascalia("Serie Collarini dal"), 3, 0);
+    g->addWidget(c.Contr[14], 3, 1);
+    g->addWidget(didascalia("al"), 3, 2);
+    g->addWidget(c.Contr[15], 3, 3);
+    g->addWidget(didascalia("Data Certificato"), 4, 0);
+    g->addWidget(c.DT[9], 4, 1);
+    g->addWidget(didascalia("n.ro"), 4, 2);
+    g->addWidget(c.Contr[16], 4, 3);
+    g->addWidget(didascalia("Annata"), 5, 0);
+    g->addWidget(c.Contr[17], 5, 1);
+    g->addWidget(didascalia("Capacità"), 5, 2);
+    g->addWidget(c.Contr[18], 5, 3);
+    colonna->addWidget(c.Frm_Dop);
+
+    // Closed until an article of protected origin opens it.
+    for (int n = 12; n <= 18; ++n)
+        impostaApertura(*c.Contr[static_cast<size_t>(n)], false);
+    for (int n = 7; n <= 9; ++n)
+        impostaApertura(*c.DT[static_cast<size_t>(n)], false);
+    impostaApertura(*c.Nota[2], false);
+    c.Frm_Dop->setVisible(false);
+}
+
+void costruisciCertificazione(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    c.Frm_Appr = cornice(QStringLiteral("Frm_Appr"), "Estremi Certificazione");
+    auto* g = new QGridLayout(c.Frm_Appr);
+    c.Lb_Au_CCIAA = etichetta(QStringLiteral("Lb_Au_CCIAA"), QStringLiteral("Numero"));
+    c.Lb_Dt_CCIAA = etichetta(QStringLiteral("Lb_Dt_CCIAA"), QStringLiteral("Del"));
+    c.Alf_Doc[1] = casella(nome("Alf_Doc", 1));
+    c.Num_Doc[1] = casella(nome("Num_Doc", 1));
+    c.DT[4] = data(4);
+    c.Line2 = linea("Line2");
+    g->addWidget(c.Lb_Au_CCIAA, 0, 0);
+    g->addWidget(c.Alf_Doc[1], 0, 1);
+    g->addWidget(c.Num_Doc[1], 0, 2);
+    g->addWidget(c.Lb_Dt_CCIAA, 0, 3);
+    g->addWidget(c.DT[4], 0, 4);
+    g->addWidget(c.Line2, 1, 0, 1, 5);
+    c.Frm_Appr->setEnabled(false);
+    colonna->addWidget(c.Frm_Appr);
+}
+
+void costruisciPulsanti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+    auto* riga = new QHBoxLayout;
+    c.Cmd_Salva =
+        pulsante("Cmd_Salva", "&Genera Movimenti", "Genera i movimenti di Carico/Scarico");
+    c.Cmd_Par = pulsante("Cmd_Par", "&Parametri",
+                         "Consente di caricare/variare i parametri  della procedura");
+    c.CmdExit = pulsante("CmdExit", "&Fine Lavoro", "Consente di abbandonare il programma");
+    c.Help = pulsante("Help", "?", "Visualizza il manuale della procedura");
+    riga->addWidget(c.Cmd_Salva);
+    riga->addWidget(c.Cmd_Par);
+    riga->addWidget(c.Help);
+    riga->addStretch(1);
+    riga->addWidget(c.CmdExit);
+    colonna->addLayout(riga);
+    c.Ultima_riga = etichetta(QStringLiteral("Ultima_riga"));
+    colonna->addWidget(c.Ultima_riga);
+}
+
+} // namespace
+
+void coloraSfondo(QWidget* campo, const QColor& colore) {
+    QPalette colori = campo->palette();
+    colori.setColor(QPalette::Base, colore);
+    colori.setColor(QPalette::Window, colore);
+    campo->setPalette(colori);
+    campo->setAutoFillBackground(true);
+}
+
+ControlliQ_G_PROD costruisciControlliQ_G_PROD(QWidget* finestra) {
+    ControlliQ_G_PROD c;
+    auto* principale = new QHBoxLayout(finestra);
+    auto* sinistra = new QVBoxLayout;
+    auto* centro = new QVBoxLayout;
+    auto* destra = new QVBoxLayout;
+    principale->addLayout(sinistra, 3);
+    principale->addLayout(centro, 3);
+    principale->addLayout(destra, 2);
+
+    costruisciTestata(c, sinistra);
+    costruisciPeriodo(c, sinistra);
+    costruisciProdotti(c, sinistra);
+    costruisciContenitori(c, centro);
+    costruisciNote(c, destra);
+    costruisciInvecchiamento(c, destra);
+    costruisciContrassegni(c, destra);
+    costruisciDop(c, destra);
+    costruisciCertificazione(c, destra);
+    destra->addStretch(1);
+    costruisciPulsanti(c, destra);
+
+    impostaApertura(*c.Nota[0], false);
+    impostaApertura(*c.Nota[1], false);
+    c.Frm_Imb->setEnabled(false);
+    return c;
+}

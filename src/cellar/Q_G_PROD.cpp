@@ -1,0 +1,187 @@
+#include "cellar/Q_G_PROD.h"
+
+#include "cellar/AperturaQ_G_PROD.h"
+#include "core/ApriFinestre.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/StatoSuite.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/TipiDocumento.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/SchemaSuite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const QString kDidascaliaCodiciOperazione = QStringLiteral("&Codici Operazioni");
+const QString kSuggerimentoCodici =
+    QStringLiteral("Consente di accedere alla Lista dei Tipi Operazione predefiniti dall'Utente, "
+                   "da proporre in Input");
+
+} // namespace
+
+Q_G_PROD::Q_G_PROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
+    : QWidget(parent), contesto_(contesto),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
+      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraQ_G_PROD);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kTitoloCantina);
+    c_ = costruisciControlliQ_G_PROD(this);
+    connect(c_.Cmd_Par, &QPushButton::clicked, this, &Q_G_PROD::Cmd_Par_Click);
+    connect(c_.CmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(c_.Help, &QPushButton::clicked, this, &Q_G_PROD::Help_Click);
+    Form_Load();
+}
+
+void Q_G_PROD::Form_Load() {
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->availableGeometry();
+        move(area.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    }
+    // An empty work mode opens the oil sector.
+    impostaSettore(stato_, contesto_.tipoLavoro());
+    const GuardiaCaricamento caricamento(stato_.In_Caricamento);
+    impostaSettoreControlli();
+    c_.Ultima_riga->setText(contesto_.stato().Testo_Azienda);
+    c_.DT[0]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    ContestoSuite s = suite();
+    const ParametriOlio olio = leggiRecordOlio(s, contesto_.parametriCondivisi(), stato_);
+    if (!stato_.vino()) {
+        applicaParametriOlio(stato_, olio);
+        const auto unita = unitaContenitoriOlio(stato_.Vis_in_Kg, stato_.Vis_Lot_su_Cap);
+        for (size_t i = 0; i < unita.size(); ++i)
+            c_.Lb_Um[4 + i]->setText(unita[i]);
+        Crea_Tabelle_Olio(s);
+        const ImpresaOlio impresa = leggiImpresaOlio(s, stato_);
+        c_.Cod_Dep->setText(impresa.Cod_Dep);
+        c_.Tp_Ditta->setCurrentIndex(impresa.Tipo_Impresa);
+        c_.Frm_Car_Var->setTitle(impresa.Frm_Car_Var);
+    } else {
+        c_.Tp_Ditta->setVisible(false);
+        c_.Tp_Op->setCurrentIndex(0);
+        c_.Tp_Vino->setCurrentIndex(0);
+        coloraSfondo(c_.Contr[4], palette().color(QPalette::Button));
+        if (!leggiParametriVino())
+            return;
+        c_.Cod_Dep->setText(kDepositoIniziale);
+    }
+
+    Carica_Lista_Parametri();
+    if (!aperta_)
+        return;
+    if (stato_.vino()) {
+        if (stato_.Lista_Parametri[0].isEmpty() && !Carica_Parametri())
+            return;
+        ContestoSuite s031 = suite();
+        leggiGruppiVino(s031, stato_);
+    }
+
+    c_.Cod_Doc->setText(stato_.Lista_Parametri[0]);
+    const ContestoHost h = host();
+    c_.Des_Op->setText(Leggi_MG_TIPODOC(h, 1, stato_.Lista_Parametri[0]).valore);
+    QString deposito;
+    Leggi_MG_DEPOSITI(h, 1, c_.Cod_Dep->text(), deposito);
+    c_.Des_Dep->setText(deposito);
+
+    stato_.Altezza_Barra = c_.Rec_Pie[0]->height();
+    stato_.Larghezza_Barra = c_.Per_Pie[0]->width();
+    c_.Cmd_Salva->setText(didascaliaSalva(stato_.Attiva_Stampa_Doc));
+}
+
+void Q_G_PROD::impostaSettoreControlli() {
+    const QColor vuoto = stato_.vino() ? kColoreVuotoVino : kColoreVuotoOlio;
+    for (size_t i = 0; i < 2; ++i) {
+        coloraSfondo(c_.Rec_Vuo[i], vuoto);
+        coloraSfondo(c_.Per_Vuo[i], vuoto);
+    }
+    c_.Cmd_Par->setEnabled(contesto_.finestre().registrata(kFinestraParRegPro));
+    if (stato_.vino()) {
+        impostaApertura(*c_.Cli_For[1], false);
+        return;
+    }
+    c_.Frm_Inv->setVisible(false);
+    c_.Cmd_Par->setText(kDidascaliaCodiciOperazione);
+    c_.Cmd_Par->setToolTip(kSuggerimentoCodici);
+    setWindowTitle(kTitoloOlio);
+    for (QWidget* w : std::initializer_list<QWidget*>{c_.Frm_Car[2], c_.Frm_Imb, c_.Lb_Au_CCIAA,
+                                                      c_.Lb_Dt_CCIAA, c_.Num_Doc[1], c_.Alf_Doc[1],
+                                                      c_.Line2, c_.DT[4], c_.Frm_Appr})
+        w->setVisible(false);
+}
+
+bool Q_G_PROD::leggiParametriVino() {
+    ContestoSuite s = suite();
+    if (leggiRecordOperazioni(s, stato_) == Esito::kTrovato)
+        return true;
+    // The parameters window inserts the record when it opens and saves it when it closes.
+    if (contesto_.finestre().registrata(kFinestraParRegPro)) {
+        Carica_Parametri();
+        ContestoSuite di_nuovo = suite();
+        if (leggiRecordOperazioni(di_nuovo, stato_) == Esito::kTrovato)
+            return true;
+    }
+    chiudiPerErrore(kParametriMancantiVino);
+    return false;
+}
+
+bool Q_G_PROD::Carica_Parametri() {
+    if (!contesto_.finestre().registrata(kFinestraParRegPro))
+        return true;
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        Apertura apertura;
+        apertura.Tipo_Lavoro = stato_.settore;
+        contesto_.finestre().apriModale(kFinestraParRegPro, apertura, this);
+        ContestoSuite s = suite();
+        leggiRecordOperazioni(s, stato_);
+    }
+    Carica_Lista_Parametri();
+    return aperta_;
+}
+
+void Q_G_PROD::Carica_Lista_Parametri() {
+    // Wine: the 27 slots of record "011" in index order; a slot of ten "*" stays empty.
+    if (stato_.vino()) {
+        const ParametriCantinaVino vino =
+            ParametriCantinaVino::decodifica(stato_.Record_Operazioni);
+        stato_.Lista_Parametri.fill(QString());
+        for (size_t i = 0; i < vino.tipiDocumento.size(); ++i)
+            stato_.Lista_Parametri[i] = vino.tipiDocumento[i];
+        applicaParametriVino(stato_, vino);
+    }
+}
+
+void Q_G_PROD::Cmd_Par_Click() {
+    Carica_Parametri();
+    if (aperta_)
+        c_.Cod_Doc->setFocus(Qt::OtherFocusReason);
+}
+
+void Q_G_PROD::Help_Click() {
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    Leggi_Manuale(contesto_.stato(), kManualeQ_G_PROD);
+}
+
+void Q_G_PROD::chiudiPerErrore(const QString& testo) {
+    aperta_ = false;
+    messaggio(testo);
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void Q_G_PROD::messaggio(const QString& testo) {
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    contesto_.stato().dialoghi.informazione(testo, windowTitle());
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "cellar/Q_G_PROD.h"
+#include "core/ContestoFinestra.h"
+#include "core/ParametriCondivisi.h"
+#include "core/StatoSuite.h"
+#include "platform/PasswordVault.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/ParametriExportOlio.h"
+#include "suitedb/ParametriExportVino.h"
+#include "suitedb/ParametriOlio.h"
+#include "suitedb/ParametriOperazioniCantina.h"
+#include "suitedb/RecordParametri.h"
+#include "support/AmbienteTools.h"
+#include "support/ApriFinestreDiProva.h"
+#include "support/DesktopRegistrato.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The cellar operation window on a company with the host's and the suite's tables, the common
+// archives in their own database, scripted dialogs, a test window opener and a scripted
+// lookup list.
+class FinestraCantinaDiProva : public testing::Test {
+protected:
+    AmbienteTools a{true};
+    QTemporaryDir cartella;
+    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
+    DesktopRegistrato desktop;
+    ApriFinestreDiProva finestre;
+    ParametriCondivisi parametri;
+    StatoSuite stato{a.dialoghi, desktop, cassaforte,
+                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
+    QList<RichiestaLista> richieste;
+    QStringList risposteLista; // lines chosen, in order; "" (or none left) cancels
+    QPointer<Q_G_PROD> finestra;
+
+    void SetUp() override {
+        stato.parametri.Nome_Server = a.database.server();
+        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
+        stato.parametri.Nome_Db_Comune = a.nomeComune;
+        stato.Testo_Azienda = QStringLiteral("Azienda di prova");
+        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
+    }
+    void TearDown() override { delete finestra.data(); }
+
+    ContestoSuite suite() { return {a.azienda, a.dialoghi}; }
+
+    // Opens the window in a work mode; shown and active unless it closed itself.
+    void apri(const QString& tipoLavoro) {
+        Apertura apertura;
+        apertura.Tipo_Lavoro = tipoLavoro;
+        const ContestoFinestra contesto(stato, finestre, parametri, apertura,
+                                        ContestoFinestra::Origine::Menu);
+        finestra = new Q_G_PROD(contesto, [this](const RichiestaLista& r, QWidget*) {
+            richieste << r;
+            return risposteLista.isEmpty() ? QString() : risposteLista.takeFirst();
+        });
+        if (!finestra->aperta())
+            return;
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.data()));
+    }
+
+    // Parameter records written through their codecs.
+    void scriviRegLutem(const QString& codice, const VettoreParametri& vettore) {
+        ContestoSuite s = suite();
+        ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 0, codice, vettore)) << codice.toStdString();
+    }
+    void scriviExport(const QString& codice, const VettoreParametri& vettore) {
+        ContestoSuite s = suite();
+        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 0, codice, vettore)) << codice.toStdString();
+    }
+    void scriviOlio(const ParametriOlio& olio) {
+        VettoreParametri v{};
+        olio.codifica(v);
+        scriviRegLutem(kRecordOlio, v);
+    }
+    void scriviVino(const ParametriCantinaVino& vino) {
+        VettoreParametri v{};
+        vino.codifica(v);
+        scriviRegLutem(kRecordCantinaVino, v);
+    }
+    void scriviImpresa(const ParametriExportOlio& impresa) {
+        VettoreParametri v{};
+        impresa.codifica(v);
+        scriviExport(kRecordExportOlio, v);
+    }
+    void scriviGruppiVino(const ParametriArticoliVino& gruppi) {
+        VettoreParametri v{};
+        gruppi.codifica(v);
+        scriviExport(kRecordArticoliVino, v);
+    }
+    void tipoDocumento(const QString& codice, const QString& descrizione,
+                       const QString& causale = QString(), const QString& gruppo = QString()) {
+        a.esegui(QStringLiteral("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, "
+                                "cod_gruppo_tipodoc) VALUES (?, ?, ?, ?)"),
+                 {codice, descrizione, causale, gruppo});
+    }
+
+    template <typename T> T* c(const QString& nome) {
+        T* w = finestra->findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        return w;
+    }
+    QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
+    QString etichetta(const QString& nome) { return c<QLabel>(nome)->text(); }
+    void clic(const QString& nome) { QTest::mouseClick(c<QAbstractButton>(nome), Qt::LeftButton); }
+    // Types into a field as the user does: focus, whole text replaced.
+    void scrivi(const QString& nome, const QString& testo) {
+        QLineEdit* f = campo(nome);
+        f->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        f->selectAll();
+        if (testo.isEmpty())
+            QTest::keyClick(f, Qt::Key_Delete);
+        else
+            QTest::keyClicks(f, testo);
+    }
+    // Moves the focus to another control of the window, as a click on it does.
+    void vaiA(const QString& nome) {
+        c<QWidget>(nome)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    void f6(const QString& nome) {
+        QWidget* w = c<QWidget>(nome);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, Qt::Key_F6);
+    }
+};

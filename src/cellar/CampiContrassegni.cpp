@@ -38,6 +38,16 @@ QString rovesciata(QString data) {
     return RovesciaData(data);
 }
 
+// "dd/mm/yy" (the rest of the mask blank) as "dd/mm/20yy" when it is a date; any other text
+// unchanged.
+QString quattroCifre(const QString& data) {
+    const QString corta = data.trimmed();
+    if (corta.size() != 8)
+        return data;
+    const QString lunga = corta.left(6) + QStringLiteral("20") + corta.right(2);
+    return QDate::fromString(lunga, QStringLiteral("dd/MM/yyyy")).isValid() ? lunga : data;
+}
+
 } // namespace
 
 // --- Seal fields
@@ -208,13 +218,21 @@ EsitoRegola uscitaNotaDop(const QString& Nota_2, const QString& Op_Olio_Corrente
 UscitaData uscitaDT(const CampiData& campi) {
     UscitaData uscita;
     EsitoRegola& esito = uscita.esito;
+    if (campi.indice < 0 || campi.indice > 9)
+        return uscita;
+    std::array<QString, 10> DT = campi.DT;
+    QString& lasciata = DT[static_cast<std::size_t>(campi.indice)];
+    const QString riscritta = quattroCifre(lasciata);
+    if (riscritta != lasciata) {
+        lasciata = riscritta;
+        esito.valori[QStringLiteral("DT_") + QString::number(campi.indice)] = riscritta;
+    }
     if (campi.indice == 0)
-        esito.valori[QStringLiteral("DT_1")] = campi.DT_0;
+        esito.valori[QStringLiteral("DT_1")] = DT[0];
 
-    if ((campi.indice == 2 || campi.indice == 3) && !dataVuota(campi.DT_2) &&
-        !dataVuota(campi.DT_3)) {
-        uscita.Inizio_Periodo = rovesciata(campi.DT_2);
-        uscita.Fine_Periodo = rovesciata(campi.DT_3);
+    if ((campi.indice == 2 || campi.indice == 3) && !dataVuota(DT[2]) && !dataVuota(DT[3])) {
+        uscita.Inizio_Periodo = rovesciata(DT[2]);
+        uscita.Fine_Periodo = rovesciata(DT[3]);
         if (*uscita.Fine_Periodo < *uscita.Inizio_Periodo) {
             esito.segnale = true;
             esito.messaggio = QStringLiteral(
@@ -224,8 +242,8 @@ UscitaData uscitaDT(const CampiData& campi) {
     }
 
     if (campi.indice == 0) {
-        const QString registrazione = rovesciata(campi.DT_0);
-        if (registrazione > rovesciata(campi.DT_3) || registrazione < rovesciata(campi.DT_2)) {
+        const QString registrazione = rovesciata(DT[0]);
+        if (registrazione > rovesciata(DT[3]) || registrazione < rovesciata(DT[2])) {
             esito.messaggio = QStringLiteral(
                 "La data non è compresa nell'esercizio selezionato. Impossibile proseguire");
             esito.fuoco = QStringLiteral("DT_0");

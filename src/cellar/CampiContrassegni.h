@@ -70,10 +70,8 @@ EsitoRegola uscitaNotaDop(const QString& Nota_2, const QString& Op_Olio_Corrente
 // --- Date fields
 
 struct CampiData {
-    qint16 indice = 0;
-    QString DT_0; // "dd/mm/yyyy"; an empty box "  /  /    "
-    QString DT_2;
-    QString DT_3;
+    qint16 indice = 0;          // the box left
+    std::array<QString, 10> DT; // DT_0 to DT_9, "dd/mm/yyyy"; an empty box "  /  /    "
 };
 struct UscitaData {
     EsitoRegola esito;
@@ -81,6 +79,7 @@ struct UscitaData {
     std::optional<QString> Inizio_Periodo;
     std::optional<QString> Fine_Periodo;
 };
-// Leaving DT(indice): DT_0 is copied into DT_1 and checked against the period; DT_2 and DT_3
-// set the period and check that it does not end before it starts.
+// Leaving DT(indice): a two-digit year is written with four ("01/02/25" becomes "01/02/2025");
+// DT_0 is copied into DT_1 and checked against the period; DT_2 and DT_3 set the period and
+// check that it does not end before it starts.
 UscitaData uscitaDT(const CampiData& campi);

@@ -93,23 +93,26 @@ UscitaAnnoSel uscitaAnnoSel(const ContestoHost& contesto, const QString& Anno_Se
                             const QString& Cod_Attivita) {
     UscitaAnnoSel uscita;
     const double anno = ConversioniNumeriche::numeroIniziale(Anno_Sel);
-    if (Anno_Sel.trimmed().isEmpty() || anno < 2000 || anno > 9999) {
+    if (Anno_Sel.trimmed().isEmpty() || anno < 2000) {
         uscita.esito.fuoco = kAnnoSel;
         return uscita;
     }
+    const QString manca =
+        QStringLiteral("L'esercizio Selezionato non esiste su q/. Impossibile proseguire");
+    const std::optional<qint16> annoEsercizio = ConversioniNumeriche::intero16(anno);
     // The reader writes the dates only when the year's row exists (its state may be Null).
     const QString nonLetta = QStringLiteral("\x01");
     QString inizio = nonLetta;
     QString fine = nonLetta;
-    const auto stato =
-        Leggi_CA_ATTIVITA_CONT(contesto, 2, Cod_Attivita, static_cast<qint16>(anno), inizio, fine);
+    Lettura<QString> stato{Esito::kNonTrovato, QString()};
+    if (annoEsercizio)
+        stato = Leggi_CA_ATTIVITA_CONT(contesto, 2, Cod_Attivita, *annoEsercizio, inizio, fine);
     if (stato.errore()) {
         uscita.esito.fuoco = kAnnoSel;
         return uscita;
     }
     if (inizio == nonLetta) {
-        uscita.esito.messaggio =
-            QStringLiteral("L'esercizio Selezionato non esiste su q/. Impossibile proseguire");
+        uscita.esito.messaggio = manca;
         uscita.esito.fuoco = kAnnoSel;
         return uscita;
     }

@@ -95,6 +95,7 @@ struct CasoData {
     QString DT_0;
     QString DT_2;
     QString DT_3;
+    QString DT_5;
     ValoriCampi valori;
     bool segnale;
     QString messaggio;
@@ -115,6 +116,7 @@ TEST(Date, LeavingADateField) {
          "15/06/2025",
          "01/01/2025",
          "31/12/2025",
+         vuota,
          {{"DT_1", "15/06/2025"}},
          false,
          "",
@@ -126,6 +128,7 @@ TEST(Date, LeavingADateField) {
          "02/01/2026",
          "01/01/2025",
          "31/12/2025",
+         vuota,
          {{"DT_1", "02/01/2026"}},
          false,
          fuori,
@@ -137,10 +140,23 @@ TEST(Date, LeavingADateField) {
          "31/12/2024",
          "01/01/2025",
          "31/12/2025",
+         vuota,
          {{"DT_1", "31/12/2024"}},
          false,
          fuori,
          "DT_0",
+         std::nullopt,
+         std::nullopt},
+        {"registrazione con l'anno di due cifre",
+         0,
+         "15/06/25  ",
+         "01/01/2025",
+         "31/12/2025",
+         vuota,
+         {{"DT_0", "15/06/2025"}, {"DT_1", "15/06/2025"}},
+         false,
+         "",
+         "",
          std::nullopt,
          std::nullopt},
         {"fine prima dell'inizio",
@@ -148,6 +164,7 @@ TEST(Date, LeavingADateField) {
          "15/06/2025",
          "01/01/2025",
          "31/12/2024",
+         vuota,
          {},
          true,
          periodo,
@@ -159,6 +176,7 @@ TEST(Date, LeavingADateField) {
          "15/06/2025",
          "01/02/2025",
          "31/01/2025",
+         vuota,
          {},
          true,
          periodo,
@@ -170,7 +188,20 @@ TEST(Date, LeavingADateField) {
          "15/06/2025",
          "01/09/2024",
          "31/08/2025",
+         vuota,
          {},
+         false,
+         "",
+         "",
+         "20240901",
+         "20250831"},
+        {"fine con l'anno di due cifre",
+         3,
+         "15/06/2025",
+         "01/09/2024",
+         "31/08/25  ",
+         vuota,
+         {{"DT_3", "31/08/2025"}},
          false,
          "",
          "",
@@ -180,6 +211,7 @@ TEST(Date, LeavingADateField) {
          2,
          "15/06/2025",
          "01/09/2024",
+         vuota,
          vuota,
          {},
          false,
@@ -192,6 +224,7 @@ TEST(Date, LeavingADateField) {
          "15/06/2025",
          vuota,
          "31/08/2025",
+         vuota,
          {},
          false,
          "",
@@ -203,6 +236,31 @@ TEST(Date, LeavingADateField) {
          "15/06/2025",
          "01/09/2025",
          "31/08/2025",
+         "01/03/2025",
+         {},
+         false,
+         "",
+         "",
+         std::nullopt,
+         std::nullopt},
+        {"altra data con l'anno di due cifre",
+         5,
+         "15/06/2025",
+         "01/09/2025",
+         "31/08/2025",
+         "01/03/25  ",
+         {{"DT_5", "01/03/2025"}},
+         false,
+         "",
+         "",
+         std::nullopt,
+         std::nullopt},
+        {"non una data",
+         5,
+         "15/06/2025",
+         "01/09/2025",
+         "31/08/2025",
+         "99/99/99  ",
          {},
          false,
          "",
@@ -212,7 +270,15 @@ TEST(Date, LeavingADateField) {
     };
     for (const CasoData& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        const UscitaData uscita = uscitaDT({caso.indice, caso.DT_0, caso.DT_2, caso.DT_3});
+        CampiData campi;
+        campi.indice = caso.indice;
+        campi.DT.fill(vuota);
+        campi.DT[0] = caso.DT_0;
+        campi.DT[1] = "01/01/2000";
+        campi.DT[2] = caso.DT_2;
+        campi.DT[3] = caso.DT_3;
+        campi.DT[5] = caso.DT_5;
+        const UscitaData uscita = uscitaDT(campi);
         EXPECT_EQ(uscita.esito.valori, caso.valori);
         EXPECT_EQ(uscita.esito.segnale, caso.segnale);
         EXPECT_EQ(uscita.esito.messaggio, caso.messaggio);

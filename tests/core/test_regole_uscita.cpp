@@ -201,6 +201,14 @@ TEST_F(FinestraDueCampi, NoRuleRunsWhileTheWindowIsLoading) {
         b->setFocus();
     }
     EXPECT_EQ(esecuzioni, 0);
+    {
+        const GuardiaCaricamento guardia = regole.guardia();
+        EXPECT_EQ(In_Caricamento, 1);
+        a->setFocus();
+        tab(a);
+    }
+    EXPECT_EQ(esecuzioni, 0);
+    EXPECT_EQ(In_Caricamento, 0);
     a->setFocus();
     tab(a);
     EXPECT_EQ(esecuzioni, 1);

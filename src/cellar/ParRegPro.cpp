@@ -232,11 +232,11 @@ void ParRegPro::costruisci() {
                                                                "imbottigliamento")
                                               : QStringLiteral("% per il calcolo delle perdite da "
                                                                "confezionamento"));
+            perc->installEventFilter(this);
             CampoEvidenziato::installa(
                 perc,
                 {pannello_, QStringLiteral("Percentuale di sfrido fissa da calcolare sul Vino "
                                            "Scaricato")});
-            perc->installEventFilter(this);
             auto* articolo = new QLineEdit(kArticoloModello);
             articolo->setObjectName(nome("Art_Scarico", k));
             articolo->setMaxLength(kLarghezzaArticolo);
@@ -248,10 +248,10 @@ void ParRegPro::costruisci() {
                     : QStringLiteral("Sostituire i ? con i caratteri da sostituire sul codice "
                                      "dell'articolo da Caricare per individuare quello da "
                                      "Scaricare"));
+            articolo->installEventFilter(this);
             CampoEvidenziato::installa(
                 articolo, {pannello_, QStringLiteral("Sostituire nella stringa i caratteri che "
                                                      "identificano l'articolo da Scaricare")});
-            articolo->installEventFilter(this);
             const int riga = strato->rowCount();
             strato->addWidget(calcola, riga, 0, 1, 4);
             strato->addWidget(new QLabel(QStringLiteral("% fissa per Sfrido")), riga + 1, 0);
@@ -299,13 +299,13 @@ void ParRegPro::costruisci() {
         c->setObjectName(nome("Causale", i));
         c->setMaxLength(kLarghezzaCodiceOlio);
         c->setToolTip(suggerimentoCausale(i));
+        c->installEventFilter(this);
         CampoEvidenziato::installa(
             c, {pannello_,
                 QStringLiteral("Codice del <Tipo DOCUMENTO> da utilizzare per le "
                                "operazioni di produzione"),
                 true});
         FiltroTasti::installa(c, TipoCampo::Testo);
-        c->installEventFilter(this);
         auto* tasto = TastoF6::installa(c, kListaOperazioniOlio, apriBloccando,
                                         [c](RichiestaLista& r) { r.Filtro_Lista = c->text(); });
         connect(tasto, &TastoF6::lineaScelta, this,
@@ -379,22 +379,24 @@ void ParRegPro::costruisciCampoTipo(int i, QGroupBox* gruppo, const QString& ruo
     c->setObjectName(nome("Causale", i));
     c->setMaxLength(kLarghezzaTipo);
     c->setToolTip(suggerimento);
+    // Filters run last installed first: the leaving checks follow the field's turning white,
+    // so a refused field given the focus back stays yellow.
+    c->installEventFilter(this);
     CampoEvidenziato::installa(c, {pannello_,
                                    QStringLiteral("Codice del <Tipo DOCUMENTO> da utilizzare per "
                                                   "le operazioni di produzione"),
                                    true});
     FiltroTasti::installa(c, TipoCampo::Testo);
-    c->installEventFilter(this);
     auto* descrizione = new QLabel;
     descrizione->setObjectName(nome("Des_Cau", i));
     auto* mipaaf = new QLineEdit;
     mipaaf->setObjectName(nome("C_Mipaaf", i));
     mipaaf->setMaxLength(kLarghezzaTipo);
     mipaaf->setToolTip(QStringLiteral("Codice Causale Mipaaf corrispondente <F6>=Lista"));
+    mipaaf->installEventFilter(this);
     CampoEvidenziato::installa(
         mipaaf,
         {pannello_, QStringLiteral("Codice Operazione Corrispondente su Mipaaf <F6>=Lista"), true});
-    mipaaf->installEventFilter(this);
     etichetta->installEventFilter(this);
     const int riga = strato->rowCount();
     strato->addWidget(etichetta, riga, 0);

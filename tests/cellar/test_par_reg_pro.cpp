@@ -152,6 +152,8 @@ TEST_F(FinestraParRegPro, TipoNonAmmessoNelCampo) {
     EXPECT_EQ(testi(), QStringList{"Il tipo documento selezionato non è ammesso"});
     EXPECT_EQ(testo("Causale_1"), "");
     EXPECT_TRUE(campo("Causale_1")->hasFocus());
+    EXPECT_EQ(campo("Causale_1")->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(campo("Causale_25")->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(FinestraParRegPro, AssociazioneImmediata) {

@@ -42,7 +42,8 @@ struct CellaLayout {
 
 class LayoutControlli {
 public:
-    // The control's cell, created empty the first time.
+    // The control's cell, created empty the first time; the reference lasts until the next
+    // cell is created.
     CellaLayout& operator[](const QString& controllo);
     // nullptr when the layout leaves the control alone.
     const CellaLayout* trova(const QString& controllo) const;

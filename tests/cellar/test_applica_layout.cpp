@@ -18,7 +18,7 @@
 namespace {
 
 // The part of the cellar window that the layouts touch, with the window's control names.
-class FinestraDiProva : public ::testing::Test {
+class ApplicaLayoutSullaFinestra : public ::testing::Test {
 protected:
     QWidget finestra;
 
@@ -91,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(FinestraDiProva, PurchaseThenBottlingKeepsTheSupplierLabel) {
+TEST_F(ApplicaLayoutSullaFinestra, PurchaseThenBottlingKeepsTheSupplierLabel) {
     vino(16);
     EXPECT_EQ(figlio<QLabel>("Lb_CliFor")->text(), QStringLiteral("Fornitore"));
     EXPECT_EQ(figlio<QGroupBox>("Frm_Car_0")->title(),
@@ -109,7 +109,7 @@ TEST_F(FinestraDiProva, PurchaseThenBottlingKeepsTheSupplierLabel) {
     EXPECT_TRUE(figlio<QCheckBox>("Inizio_Aff")->isEnabled());
 }
 
-TEST_F(FinestraDiProva, SealAnnotationThenAnotherTypeHidesItAndReopensTheDatesInWhite) {
+TEST_F(ApplicaLayoutSullaFinestra, SealAnnotationThenAnotherTypeHidesItAndReopensTheDatesInWhite) {
     const QColor facciaPulsante = QApplication::palette().color(QPalette::Button);
     figlio<QGroupBox>("Frm_Car_1")->setTitle("Prima");
     vino(26);
@@ -130,7 +130,7 @@ TEST_F(FinestraDiProva, SealAnnotationThenAnotherTypeHidesItAndReopensTheDatesIn
     }
 }
 
-TEST_F(FinestraDiProva, TickOfInizioFollowsTheIndex) {
+TEST_F(ApplicaLayoutSullaFinestra, TickOfInizioFollowsTheIndex) {
     vino(21);
     EXPECT_TRUE(figlio<QCheckBox>("Ciclo_Inv_0")->isChecked());
     EXPECT_TRUE(figlio<QCheckBox>("Ciclo_Inv_0")->isEnabled());
@@ -142,7 +142,7 @@ TEST_F(FinestraDiProva, TickOfInizioFollowsTheIndex) {
     EXPECT_TRUE(figlio<QCheckBox>("Ciclo_Inv_0")->isEnabled());
 }
 
-TEST_F(FinestraDiProva, ResetKeepsAnnotationAndBatchEmptiesVesselsAndCapacities) {
+TEST_F(ApplicaLayoutSullaFinestra, ResetKeepsAnnotationAndBatchEmptiesVesselsAndCapacities) {
     figlio<QLineEdit>("Contr_11")->setText("Annotazione");
     figlio<QLineEdit>("Num_Doc_4")->setText("P12");
     figlio<QLineEdit>("Contr_3")->setText("A");
@@ -173,13 +173,13 @@ TEST_F(FinestraDiProva, ResetKeepsAnnotationAndBatchEmptiesVesselsAndCapacities)
     EXPECT_TRUE(figlio<QGroupBox>("Frm_Dop")->isHidden());
 }
 
-TEST_F(FinestraDiProva, GaugeWithoutHookGoesToItsMaximum) {
+TEST_F(ApplicaLayoutSullaFinestra, GaugeWithoutHookGoesToItsMaximum) {
     applicaLayout(finestra, Pulisci_Campi_Operazione(true, QString()).layout);
     EXPECT_EQ(figlio<QProgressBar>("Rec_Pie_0")->value(), 100);
     EXPECT_EQ(figlio<QProgressBar>("Per_Pie_1")->value(), 100);
 }
 
-TEST_F(FinestraDiProva, OilLayoutOpensTheRecipientAndCaptionsTheLoad) {
+TEST_F(ApplicaLayoutSullaFinestra, OilLayoutOpensTheRecipientAndCaptionsTheLoad) {
     DatiLayoutOperazione d;
     d.olio = true;
     d.codDoc = QStringLiteral("Z+");

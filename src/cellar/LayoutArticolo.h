@@ -1,0 +1,88 @@
+#pragma once
+
+// The layout of a product frame for the article entered in it (Personalizza_Form_Da_articolo
+// with its wine, oil and lot steps), as a value: the controls to change, the new lot flags and
+// oil product class, and the information messages to show (titled with the window's caption,
+// in order). The article's data come in as values (leggiDatiArticoloLayout reads them).
+//
+//     StatoLayoutArticolo s{stato.Gest_Lotti, stato.Obbligo_Lotto, stato.Tipo_Prodotto_Olio,
+//                           stato.Ind_Operazione, codDoc, stato.Op_Olio_Corrente,
+//                           stato.Gruppi_Merce};
+//     const DatiArticoloLayout a = leggiDatiArticoloLayout(contestoHost(contesto), codArt, olio);
+//     const LottiFrame lotti{num_Doc_2->text(), num_Doc_3->text(), lottoDi(cod_Art_0),
+//                            lottoDi(cod_Art_1)};
+//     const EsitoLayoutArticolo r =
+//         Personalizza_Form_Da_articolo(contesto.tipoLavoro(), frame, codArt, s, a, lotti);
+//     for (const QString& m : r.messaggi) dialoghi.messaggio(m, caption, Icona::Informazione);
+//     applicaLayout(finestra, r.layout);  // then copy r.Gest_Lotti, r.Obbligo_Lotto ...
+
+#include "cellar/LayoutControlli.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+struct ContestoHost;
+
+// What the layouts read of the window state.
+struct StatoLayoutArticolo {
+    std::array<qint16, 3> Gest_Lotti{};
+    std::array<qint16, 3> Obbligo_Lotto{};
+    qint16 Tipo_Prodotto_Olio = 0;
+    qint16 Ind_Operazione = 0;
+    QString codDoc;           // the document type in Cod_Doc
+    QString Op_Olio_Corrente; // the oil operation configuration in force
+    std::array<QString, 5> Gruppi_Merce;
+};
+
+// The article's data; unreadable values are nullopt or "".
+struct DatiArticoloLayout {
+    std::optional<qint16> gestioneLotti; // flg_gest_lotti
+    QString sottogruppo;                 // cod_sgrumerc
+    QString praticaEnologica;            // wine: the practice of the article's category
+    QString partita;                     // wine: the linked ageing batch
+};
+
+// The lot boxes of the load and unload frames and the own lot of the article in each frame
+// (nullopt when the frame has no article or the article no lot).
+struct LottiFrame {
+    QString Num_Doc_2;
+    QString Num_Doc_3;
+    std::optional<QString> lottoCarico;
+    std::optional<QString> lottoScarico;
+};
+
+struct EsitoLayoutArticolo {
+    LayoutControlli layout;
+    std::array<qint16, 3> Gest_Lotti{};
+    std::array<qint16, 3> Obbligo_Lotto{};
+    qint16 Tipo_Prodotto_Olio = 0;
+    QStringList messaggi;
+};
+
+// frame 0 load, 1 unload, 2 third. Nothing for an empty article code or a work mode other
+// than "00" (wine) and "01" (oil).
+EsitoLayoutArticolo Personalizza_Form_Da_articolo(const QString& tipoLavoro, int frame,
+                                                  const QString& codArt,
+                                                  const StatoLayoutArticolo& stato,
+                                                  const DatiArticoloLayout& articolo,
+                                                  const LottiFrame& lotti);
+EsitoLayoutArticolo Personalizza_Form_x_Vino(int frame, const QString& codArt,
+                                             const StatoLayoutArticolo& stato,
+                                             const DatiArticoloLayout& articolo,
+                                             const LottiFrame& lotti);
+EsitoLayoutArticolo Personalizza_Form_x_Olio(int frame, const StatoLayoutArticolo& stato,
+                                             const DatiArticoloLayout& articolo,
+                                             const LottiFrame& lotti);
+// The lot boxes from the lot requirements of the load and unload frames.
+LayoutControlli Personalizza_Form_x_Lotti(const std::array<qint16, 3>& obbligoLotto,
+                                          const LottiFrame& lotti);
+
+// The article's data the layouts read (category practice and batch in the wine sector only).
+DatiArticoloLayout leggiDatiArticoloLayout(const ContestoHost& contesto, const QString& codArt,
+                                           bool olio);
+// The article's own lot (des_campo_libero5); nullopt for an empty code or no lot.
+std::optional<QString> lottoArticolo(const ContestoHost& contesto, const QString& codArt);

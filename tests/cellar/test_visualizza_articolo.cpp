@@ -20,6 +20,7 @@ struct Articoli : AmbienteCantina {
         esegui("INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, "
                "prg_conart, val_uca_acquis, val_upv_vendit, qta_esistenza) VALUES "
                "('VINO1', 2025, '000', '01', 7, 3.5, 4.25, 120), "
+               "('VINO1', 2025, '002', '01', 9, 0, 0, 0), "
                "('NOSTD', 2025, '000', '01', 8, 0, NULL, NULL)");
     }
 
@@ -92,13 +93,16 @@ TEST(Visualizza_Articolo, ProposedPriceBySectorAndOperation) {
         {S::Vino, "VINO1", 25, "9", 2, "000", "4,25"},
         {S::Vino, "VINO1", 0, "9", 2, "000", "2,5"},
         {S::Vino, "VINO1", 16, "9", 0, "001", "0"}, // no stock row in that depot
+        {S::Vino, "VINO1", 20, "9", 1, "002", "0"}, // a sale price of 0
         {S::Vino, "NOSTD", 0, "", 0, "000", "0"},   // Null standard cost: empty becomes 0
         {S::Vino, "NOSTD", 0, "7", 0, "000", "7"},
         // Oil: only over "0", only in the load and unload frames.
         {S::Olio, "VINO1", 2, "12,5", 0, "000", "12,5"},
         {S::Olio, "VINO1", 2, "0", 0, "000", "3,5"},
         {S::Olio, "VINO1", 19, "", 1, "000", "3,5"},
-        {S::Olio, "VINO1", 2, "0", 0, "001", "2,5"}, // no row: the cost is 0
+        {S::Olio, "VINO1", 2, "0", 0, "001", "2,5"},  // no row: the cost is 0
+        {S::Olio, "VINO1", 2, "0", 0, "002", "2,5"},  // a purchase cost of 0
+        {S::Olio, "VINO1", 12, "0", 1, "002", "2,5"}, // a sale price of 0
         {S::Olio, "VINO1", 9, "0", 1, "000", "4,25"},
         {S::Olio, "VINO1", 5, "0", 0, "000", "2,5"},
         {S::Olio, "VINO1", 2, "0", 2, "000", "0"},

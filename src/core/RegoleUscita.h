@@ -2,11 +2,11 @@
 
 // Rules run when the user leaves a field of a window.
 //
-//   // in the window: qint16 In_Caricamento = 0; (declared before the rules)
-//   RegoleUscita regole_{*this, In_Caricamento, dialoghi};
-//   regole_.aggiungi(ui.Alf_Doc_0, {"Alf_Doc_0", "Cod_Doc"},
-//                    [](const ValoriCampi& v) { return uscitaAlfDoc(v); });
-//   { GuardiaCaricamento guardia(In_Caricamento); finestre.apriModale(...); }
+//   // the window's state holds qint16 In_Caricamento = 0 and is declared before the rules
+//   RegoleUscita regole_{*this, stato_.In_Caricamento, dialoghi};
+//   regole_.aggiungi(Alf_Doc_0, [this] { return uscitaAlfDoc(...values of the boxes...); });
+//   regole_.aggiungi(Nota_2, {"Nota_2"}, [](const ValoriCampi& v) { ... });
+//   { const auto guardia = regole_.guardia(); finestre.apriModale(...); }
 //
 // A rule runs only when the focus goes from its field to another control of the same window
 // and In_Caricamento is 0: not when a message box, a modal child or another window takes the

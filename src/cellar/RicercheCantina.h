@@ -82,10 +82,6 @@ QString Vis_F6(qint16 tipo, const QString& codice, qint16 vis, const FinestraPer
 QString Label1_Click(const FinestraPerRicerche& finestra, const std::function<void()>& azzera,
                      const MostraLista& mostra);
 
-// "Cli/Fornit" clicked: customers (-4) when the counterpart indicator of the document type's
-// warehouse cause is "1", suppliers (4) otherwise.
-qint16 tipoListaControparte(const ContestoHost& contesto, const QString& Cod_Doc);
-
 // "Numero Lotto" of a frame opens the lots only for an article that asks for a lot and is
 // managed by lots, and only while the caption is enabled.
 bool Lb_Lotto_Apre(const QString& Cod_Art, qint16 Obbligo_Lotto, qint16 Gest_Lotti,

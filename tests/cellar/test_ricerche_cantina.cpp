@@ -326,16 +326,6 @@ TEST_F(RicercheCantinaDb, NoPriceListLineWithoutPartyOrPriceList) {
     EXPECT_EQ(Prepara_Righe_Prezzi(contesto("01"), altroDeposito, ultimoValore()).size(), 120);
 }
 
-TEST_F(RicercheCantinaDb, CounterpartIndicatorOneListsCustomersAnyOtherSuppliers) {
-    esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag) VALUES "
-                    "('VEN', 'Vendita', 'CV'), ('ACQ', 'Acquisto', 'CA')");
-    esegui(comune, "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_controparte) VALUES ('CV', '1'), "
-                   "('CA', '2')");
-    EXPECT_EQ(tipoListaControparte(contesto(), "VEN"), -4);
-    EXPECT_EQ(tipoListaControparte(contesto(), "ACQ"), 4);
-    EXPECT_EQ(tipoListaControparte(contesto(), "NONC"), 4);
-}
-
 TEST_F(RicercheCantinaDb, ArticleListOfABottlingLoadHoldsThePackagedAndUnlabelledWinesOfTheGroup) {
     esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_grumerc, cod_sgrumerc) "
                     "VALUES ('B1', 'Bottiglia', 'VIN', 'BOT'), ('C1', 'Confezione', 'VIN', 'CON'), "

@@ -6,7 +6,7 @@
 //     const QString codice = Vis_F6(tipo, box->text(), slot, finestra, mostra, righePrezzi);
 // where `mostra` shows List_Rec modally (with the window's loading guard around it) and gives
 // back the chosen line or "". The article lookup is Vis_F6_Articolo with a FinestraPerArticoli;
-// the price lines of kind 99 come from Prepara_Righe_Prezzi (pass it as `righePrezzi`).
+// the price lines of kind 99 come from Prepara_Righe_Prezzi (wrapped as `righePrezzi`).
 // domandaVis_F6 / rispostaVis_F6 and filtroArticoli / articoloDaLinea are the two halves of
 // each lookup, for callers that show the list themselves.
 
@@ -60,7 +60,8 @@ qint16 tipoListaOperazioni(SettoreCantina settore);
 using RighePrezzi = std::function<QString(qint16 vis)>;
 
 // The request of Vis_F6 and the code as it stands when the list opens (customers and
-// suppliers: a code beginning with a digit is padded with zeros to six characters).
+// suppliers: a code beginning with a digit is padded with zeros to six characters). Kind 99
+// of a frame without an article, and the kinds that take no filter, ask with an empty one.
 struct DomandaVis_F6 {
     RichiestaLista richiesta;
     QString codice;

@@ -4,7 +4,6 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
-#include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
 #include "platform/ConversioniNumeriche.h"
 
@@ -142,17 +141,6 @@ QString Label1_Click(const FinestraPerRicerche& finestra, const std::function<vo
     if (azzera)
         azzera();
     return Vis_F6(tipoListaOperazioni(finestra.settore), QString(), 0, finestra, mostra);
-}
-
-qint16 tipoListaControparte(const ContestoHost& contesto, const QString& Cod_Doc) {
-    const Lettura<QString> causale = Leggi_MG_TIPODOC(contesto, 2, Cod_Doc);
-    QString indicatore;
-    if (causale.trovato()) {
-        const Lettura<QVariant> controparte = Leggi_CA_CAUMAG(contesto, causale.valore, 3);
-        if (controparte.trovato())
-            indicatore = senzaBlanchi(controparte.valore.toString());
-    }
-    return indicatore == QLatin1String("1") ? ListeCantina::kClienti : ListeCantina::kFornitori;
 }
 
 bool Lb_Lotto_Apre(const QString& Cod_Art, qint16 Obbligo_Lotto, qint16 Gest_Lotti,

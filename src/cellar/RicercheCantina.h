@@ -6,7 +6,7 @@
 //     const QString codice = Vis_F6(tipo, box->text(), slot, finestra, mostra, righePrezzi);
 // where `mostra` shows List_Rec modally (with the window's loading guard around it) and gives
 // back the chosen line or "". The article lookup is Vis_F6_Articolo with a FinestraPerArticoli;
-// the price lines of kind 99 come from Prepara_Righe_Prezzi (pass it as `righePrezzi`).
+// the price lines of kind 99 come from Prepara_Righe_Prezzi (wrapped as `righePrezzi`).
 // domandaVis_F6 / rispostaVis_F6 and filtroArticoli / articoloDaLinea are the two halves of
 // each lookup, for callers that show the list themselves.
 
@@ -60,7 +60,8 @@ qint16 tipoListaOperazioni(SettoreCantina settore);
 using RighePrezzi = std::function<QString(qint16 vis)>;
 
 // The request of Vis_F6 and the code as it stands when the list opens (customers and
-// suppliers: a code beginning with a digit is padded with zeros to six characters).
+// suppliers: a code beginning with a digit is padded with zeros to six characters). Kind 99
+// of a frame without an article, and the kinds that take no filter, ask with an empty one.
 struct DomandaVis_F6 {
     RichiestaLista richiesta;
     QString codice;
@@ -81,10 +82,6 @@ QString Vis_F6(qint16 tipo, const QString& codice, qint16 vis, const FinestraPer
 // sector. The reply, "" when cancelled, is the new text of Cod_Doc.
 QString Label1_Click(const FinestraPerRicerche& finestra, const std::function<void()>& azzera,
                      const MostraLista& mostra);
-
-// "Cli/Fornit" clicked: customers (-4) when the counterpart indicator of the document type's
-// warehouse cause is "1", suppliers (4) otherwise.
-qint16 tipoListaControparte(const ContestoHost& contesto, const QString& Cod_Doc);
 
 // "Numero Lotto" of a frame opens the lots only for an article that asks for a lot and is
 // managed by lots, and only while the caption is enabled.

@@ -1,4 +1,5 @@
 #include "cellar/RicercheCantina.h"
+#include "lookup/TipiLista.h"
 #include "support/AmbienteHost.h"
 
 #include <QList>
@@ -269,7 +270,7 @@ TEST(PrezziCantina, WithoutPriceListThreeLinesAndAFourthForTheVesselsLotCost) {
 
 namespace {
 
-class PrezziCantinaDb : public AmbienteHost {
+class RicercheCantinaDb : public AmbienteHost {
 protected:
     void SetUp() override {
         AmbienteHost::SetUp();
@@ -305,7 +306,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrezziCantinaDb, PriceListLineComesFirstForAPartyWithAPriceInIt) {
+TEST_F(RicercheCantinaDb, PriceListLineComesFirstForAPartyWithAPriceInIt) {
     const QString righe = Prepara_Righe_Prezzi(contesto("01"), articolo("000001"), ultimoValore());
     ASSERT_EQ(righe.size(), 160);
     EXPECT_EQ(righe.mid(0, 40).trimmed(), "4,2|Prezzo del Listino L1");
@@ -317,7 +318,7 @@ TEST_F(PrezziCantinaDb, PriceListLineComesFirstForAPartyWithAPriceInIt) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
-TEST_F(PrezziCantinaDb, NoPriceListLineWithoutPartyOrPriceList) {
+TEST_F(RicercheCantinaDb, NoPriceListLineWithoutPartyOrPriceList) {
     EXPECT_EQ(Prepara_Righe_Prezzi(contesto("01"), articolo("000002"), ultimoValore()).size(), 120);
     EXPECT_EQ(Prepara_Righe_Prezzi(contesto("01"), articolo(""), ultimoValore()).size(), 120);
     ArticoloPerPrezzi altroDeposito = articolo("000001");
@@ -325,12 +326,19 @@ TEST_F(PrezziCantinaDb, NoPriceListLineWithoutPartyOrPriceList) {
     EXPECT_EQ(Prepara_Righe_Prezzi(contesto("01"), altroDeposito, ultimoValore()).size(), 120);
 }
 
-TEST_F(PrezziCantinaDb, CounterpartIndicatorOneListsCustomersAnyOtherSuppliers) {
-    esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag) VALUES "
-                    "('VEN', 'Vendita', 'CV'), ('ACQ', 'Acquisto', 'CA')");
-    esegui(comune, "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_controparte) VALUES ('CV', '1'), "
-                   "('CA', '2')");
-    EXPECT_EQ(tipoListaControparte(contesto(), "VEN"), -4);
-    EXPECT_EQ(tipoListaControparte(contesto(), "ACQ"), 4);
-    EXPECT_EQ(tipoListaControparte(contesto(), "NONC"), 4);
+TEST_F(RicercheCantinaDb, ArticleListOfABottlingLoadHoldsThePackagedAndUnlabelledWinesOfTheGroup) {
+    esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_grumerc, cod_sgrumerc) "
+                    "VALUES ('B1', 'Bottiglia', 'VIN', 'BOT'), ('C1', 'Confezione', 'VIN', 'CON'), "
+                    "('S1', 'Sfuso', 'VIN', 'SFU'), ('O1', 'Olio', 'OLI', 'CON')");
+    ListaRegistrata registrata{""};
+    Vis_F6_Articolo(vino(0), 0, "", registrata.mostra());
+    ASSERT_EQ(registrata.richieste.size(), 1);
+    AmbienteLista ambiente{contesto()};
+    const QStringList righe = caricaLista(registrata.richieste[0], ambiente);
+    ASSERT_EQ(righe.size(), 2);
+    const auto primo = articoloDaLinea(righe[0]);
+    ASSERT_TRUE(primo.has_value());
+    EXPECT_EQ(primo->Cod_Art, "B1");
+    EXPECT_EQ(primo->Des_Art, "Bottiglia");
+    EXPECT_EQ(articoloDaLinea(righe[1])->Cod_Art, "C1");
 }

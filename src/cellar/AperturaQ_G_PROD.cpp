@@ -1,5 +1,7 @@
 #include "cellar/AperturaQ_G_PROD.h"
 
+#include "cellar/CampiTestata.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
 #include "platform/ConversioniNumeriche.h"
 
 namespace {
@@ -143,4 +145,26 @@ void leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato) {
 
 QString didascaliaSalva(qint16 Attiva_Stampa_Doc) {
     return Attiva_Stampa_Doc == 1 ? kSalvaStampa : kSalva;
+}
+
+EsercizioApertura leggiEsercizioApertura(const ContestoHost& host, StatoQ_G_PROD& stato) {
+    EsercizioApertura esercizio;
+    qint16 anno = 0;
+    if (Leggi_Ult_ANNO_ATT(host, stato.Cod_Attivita, anno) != Esito::kTrovato)
+        return esercizio;
+    esercizio.Anno_Sel = QString::number(anno).trimmed();
+    QString inizio;
+    QString fine;
+    const Lettura<QString> lettura =
+        Leggi_CA_ATTIVITA_CONT(host, 2, stato.Cod_Attivita, anno, inizio, fine);
+    if (lettura.errore() || (inizio.isEmpty() && fine.isEmpty()))
+        return esercizio;
+    stato.Stato_Esercizio = lettura.valore;
+    const PeriodoEsercizio periodo =
+        Imposta_Periodo_Esercizio(lettura.esito, lettura.valore, inizio, fine);
+    esercizio.DT_2 = periodo.DT_2;
+    esercizio.DT_3 = periodo.DT_3;
+    stato.Inizio_Periodo = periodo.Inizio_Periodo;
+    stato.Fine_Periodo = periodo.Fine_Periodo;
+    return esercizio;
 }

@@ -71,3 +71,12 @@ void leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato);
 
 // Caption of the save button.
 QString didascaliaSalva(qint16 Attiva_Stampa_Doc);
+
+// The working year at opening: the last year of the activity and its period; no message when
+// the year has no row (the period boxes then stay empty).
+struct EsercizioApertura {
+    QString Anno_Sel;
+    QString DT_2 = QStringLiteral("  /  /    ");
+    QString DT_3 = QStringLiteral("  /  /    ");
+};
+EsercizioApertura leggiEsercizioApertura(const ContestoHost& host, StatoQ_G_PROD& stato);

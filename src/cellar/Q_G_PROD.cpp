@@ -1,12 +1,16 @@
 #include "cellar/Q_G_PROD.h"
 
 #include "cellar/AperturaQ_G_PROD.h"
+#include "cellar/DidascalieOlio.h"
+#include "cellar/LettureCantina.h"
+#include "cellar/ListaOperazioni.h"
 #include "core/ApriFinestre.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
 
@@ -42,6 +46,7 @@ Q_G_PROD::Q_G_PROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     connect(c_.Cmd_Par, &QPushButton::clicked, this, &Q_G_PROD::Cmd_Par_Click);
     connect(c_.CmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(c_.Help, &QPushButton::clicked, this, &Q_G_PROD::Help_Click);
+    collegaEventi();
     Form_Load();
 }
 
@@ -56,6 +61,10 @@ void Q_G_PROD::Form_Load() {
     impostaSettoreControlli();
     c_.Ultima_riga->setText(contesto_.stato().Testo_Azienda);
     c_.DT[0]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const EsercizioApertura esercizio = leggiEsercizioApertura(host(), stato_);
+    c_.Anno_Sel->setText(esercizio.Anno_Sel);
+    c_.DT[2]->setText(esercizio.DT_2);
+    c_.DT[3]->setText(esercizio.DT_3);
 
     ContestoSuite s = suite();
     const ParametriOlio olio = leggiRecordOlio(s, contesto_.parametriCondivisi(), stato_);
@@ -69,6 +78,7 @@ void Q_G_PROD::Form_Load() {
         c_.Cod_Dep->setText(impresa.Cod_Dep);
         c_.Tp_Ditta->setCurrentIndex(impresa.Tipo_Impresa);
         c_.Frm_Car_Var->setTitle(impresa.Frm_Car_Var);
+        Intesta_Campi_Liberi_Olio(contesto_.stato());
     } else {
         c_.Tp_Ditta->setVisible(false);
         c_.Tp_Op->setCurrentIndex(0);
@@ -77,6 +87,8 @@ void Q_G_PROD::Form_Load() {
         if (!leggiParametriVino())
             return;
         c_.Cod_Dep->setText(kDepositoIniziale);
+        stato_.Cod_Cli_Deposito =
+            Leggi_Cli_Deposito(host(), SettoreCantina::Vino, kDepositoIniziale);
     }
 
     Carica_Lista_Parametri();
@@ -152,15 +164,45 @@ bool Q_G_PROD::Carica_Parametri() {
     return aperta_;
 }
 
-void Q_G_PROD::Carica_Lista_Parametri() {
+void Q_G_PROD::Carica_Lista_Parametri(qint16 flag) {
+    if (!stato_.vino()) {
+        caricaListaOlio(flag);
+        return;
+    }
     // Wine: the 27 slots of record "011" in index order; a slot of ten "*" stays empty.
-    if (stato_.vino()) {
-        const ParametriCantinaVino vino =
-            ParametriCantinaVino::decodifica(stato_.Record_Operazioni);
-        stato_.Lista_Parametri.fill(QString());
-        for (size_t i = 0; i < vino.tipiDocumento.size(); ++i)
-            stato_.Lista_Parametri[i] = vino.tipiDocumento[i];
-        applicaParametriVino(stato_, vino);
+    const ParametriCantinaVino vino = ParametriCantinaVino::decodifica(stato_.Record_Operazioni);
+    stato_.Lista_Parametri.fill(QString());
+    for (size_t i = 0; i < vino.tipiDocumento.size(); ++i)
+        stato_.Lista_Parametri[i] = vino.tipiDocumento[i];
+    applicaParametriVino(stato_, vino);
+}
+
+void Q_G_PROD::caricaListaOlio(qint16 flag) {
+    RichiestaListaOlio richiesta{flag, stato_.Tipo_Impresa, stato_.Doc_Esclusi_Upload,
+                                 collegamentoMostrato_};
+    ListaOperazioniOlio lista = ::Carica_Lista_Parametri(host(), richiesta);
+    if (lista.esito == EsitoListaOlio::ServeCollegamento && !collegamentoMostrato_) {
+        collegamentoMostrato_ = true;
+        {
+            const GuardiaCaricamento guardia(stato_.In_Caricamento);
+            contesto_.finestre().apriModale(kFinestraTb_Ex_Fe, aperturaTb_Ex_Fe(kSettoreOlio),
+                                            this);
+        }
+        richiesta.collegamentoMostrato = true;
+        lista = ::Carica_Lista_Parametri(host(), richiesta);
+    }
+    if (lista.esito != EsitoListaOlio::Pronta) {
+        chiudiPerErrore(lista.messaggio.isEmpty() ? kNessunTipoDocOlio : lista.messaggio);
+        return;
+    }
+    stato_.Lista_Parametri = lista.Lista_Parametri;
+    stato_.Lista_Op_Escluse = lista.Lista_Op_Escluse;
+    stato_.Lista_Op_Ammesse = lista.Lista_Op_Ammesse;
+    stato_.Tipo_Doc_Scarico_Cont = lista.Tipo_Doc_Scarico_Cont;
+    stato_.Num_Tipi_Operazione = 0;
+    for (size_t i = 0; i < stato_.Lista_Parametri.size(); ++i) {
+        if (!stato_.Lista_Parametri[i].isEmpty())
+            stato_.Num_Tipi_Operazione = static_cast<qint16>(i);
     }
 }
 

@@ -7,6 +7,10 @@
 //   registra("Q_G_PROD", [](const ContestoFinestra& c) { return new Q_G_PROD(c); });
 
 #include "cellar/ControlliQ_G_PROD.h"
+#include "cellar/LayoutControlli.h"
+#include "cellar/ParRegPro.h"
+#include "cellar/RicercheCantina.h"
+#include "cellar/SettoreCantina.h"
 #include "cellar/StatoQ_G_PROD.h"
 #include "core/ContestoFinestra.h"
 #include "core/RegoleUscita.h"
@@ -17,7 +21,6 @@
 #include <QWidget>
 
 inline const QString kFinestraQ_G_PROD = QStringLiteral("Q_G_PROD");
-inline const QString kFinestraParRegPro = QStringLiteral("ParRegPro");
 inline const QString kManualeQ_G_PROD = QStringLiteral("Q_G_PROD.pdf");
 
 class Q_G_PROD final : public QWidget {
@@ -30,17 +33,46 @@ public:
     // False when the opening could not complete: the window closes itself.
     bool aperta() const { return aperta_; }
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     void Form_Load();
     void impostaSettoreControlli();
     bool leggiParametriVino();
     bool Carica_Parametri();
-    void Carica_Lista_Parametri();
+    void Carica_Lista_Parametri(qint16 flag = 0);
+    void caricaListaOlio(qint16 flag);
     void Cmd_Par_Click();
     void Help_Click();
     // Ends an opening that cannot go on: the message, then only this window closes.
     void chiudiPerErrore(const QString& messaggio);
     void messaggio(const QString& testo);
+
+    // Events (Q_G_PRODEventi.cpp).
+    void collegaEventi();
+    void entrata(QWidget* campo);
+    void tastoF6(QWidget* campo);
+    void clic(QWidget* etichetta);
+    void sceltaArticolo(qint16 frame);
+    void sceltaArticolo(qint16 frame, const QString& testo);
+    EsitoRegola uscitaCliForFinestra(qint16 indice);
+    EsitoRegola uscitaDeposito();
+    void depositoConfermato(const QString& deposito);
+    EsitoRegola uscitaTipoDocumento();
+    EsitoRegola uscitaArticolo(qint16 frame);
+    EsitoRegola uscitaTipoImpresa();
+    bool mostraArticolo(qint16 frame, const QString& codice);
+    void layoutArticolo(qint16 frame, const QString& codice);
+    void Personalizza_Form(const QString& desOp);
+    void Pulisci_Campi_Operazione();
+    void applica(const LayoutControlli& layout);
+    SettoreCantina settore() const;
+    MostraLista mostraLista();
+    FinestraPerRicerche perRicerche() const;
+    FinestraPerArticoli perArticoli() const;
+    RighePrezzi righePrezzi();
+    QString Vis_F6(qint16 tipo, const QString& codice, qint16 vis);
 
     ContestoHost host() const { return contestoHost(contesto_); }
     ContestoSuite suite() const { return contestoSuite(host()); }
@@ -51,4 +83,6 @@ private:
     ControlliQ_G_PROD c_;
     RegoleUscita regole_;
     bool aperta_ = true;
+    // The link window of the oil operations opens at most once per opening.
+    bool collegamentoMostrato_ = false;
 };

@@ -111,6 +111,7 @@ void Q_G_PROD::Form_Load() {
     stato_.Altezza_Barra = c_.Rec_Pie[0]->height();
     stato_.Larghezza_Barra = c_.Per_Pie[0]->width();
     c_.Cmd_Salva->setText(didascaliaSalva(stato_.Attiva_Stampa_Doc));
+    c_.Cod_Doc->setFocus(Qt::OtherFocusReason);
 }
 
 void Q_G_PROD::impostaSettoreControlli() {

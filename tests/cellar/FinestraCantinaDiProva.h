@@ -116,7 +116,7 @@ protected:
     }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString etichetta(const QString& nome) { return c<QLabel>(nome)->text(); }
-    void clic(const QString& nome) { QTest::mouseClick(c<QAbstractButton>(nome), Qt::LeftButton); }
+    void clic(const QString& nome) { c<QAbstractButton>(nome)->click(); }
     // Types into a field as the user does: focus, whole text replaced.
     void scrivi(const QString& nome, const QString& testo) {
         QLineEdit* f = campo(nome);

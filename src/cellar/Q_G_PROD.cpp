@@ -28,6 +28,8 @@
 
 namespace {
 
+// The link window opened by another window.
+constexpr qint16 kListaDaFinestra = 9999;
 const QString kDidascaliaCodiciOperazione = QStringLiteral("&Codici Operazioni");
 const QString kSuggerimentoCodici =
     QStringLiteral("Consente di accedere alla Lista dei Tipi Operazione predefiniti dall'Utente, "
@@ -186,8 +188,9 @@ void Q_G_PROD::caricaListaOlio(qint16 flag) {
         collegamentoMostrato_ = true;
         {
             const GuardiaCaricamento guardia(stato_.In_Caricamento);
-            contesto_.finestre().apriModale(kFinestraTb_Ex_Fe, aperturaTb_Ex_Fe(kSettoreOlio),
-                                            this);
+            Apertura apertura = aperturaTb_Ex_Fe(kSettoreOlio);
+            apertura.Tipo_Lista = kListaDaFinestra;
+            contesto_.finestre().apriModale(kFinestraTb_Ex_Fe, apertura, this);
         }
         richiesta.collegamentoMostrato = true;
         lista = ::Carica_Lista_Parametri(host(), richiesta);

@@ -50,7 +50,10 @@ protected:
         stato.parametri.Nome_Server = a.database.server();
         stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
         stato.parametri.Nome_Db_Comune = a.nomeComune;
+        stato.parametri.Azienda_Sel = QStringLiteral("001");
         stato.Testo_Azienda = QStringLiteral("Azienda di prova");
+        // The system database of the free-field captions.
+        a.database.crea(QStringLiteral("qSYS"), {QStringLiteral("sistema")});
         ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
     }
     void TearDown() override { delete finestra.data(); }

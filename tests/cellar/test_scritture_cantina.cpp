@@ -3,6 +3,7 @@
 
 #include "cellar/ScrittureCantina.h"
 #include "hostdb/ContatoriHost.h"
+#include "hostdb/Numerazione.h"
 
 #include <QSqlRecord>
 #include <QUuid>
@@ -243,6 +244,51 @@ TEST_F(ScrittureCantina, InsideThePostingFailuresComeBackAndAreReportedAfterTheR
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT"), 0);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);
     EXPECT_EQ(contatoreLotti(), -1);
+}
+
+TEST_F(ScrittureCantina, TheHeadUnderTheMovementNumbering) {
+    const IntestazioneCantina i = intestazione();
+    esegui(azienda, "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 41)");
+    esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento) VALUES (41)");
+    TestataCantina t = testata();
+    bool altraPostazione = true;
+    RichiestaMovimento m;
+    m.routine = "INSERT_MG_MOVMAGT";
+    m.scriviTestata = [&](qint32 prg) {
+        if (altraPostazione) {
+            // Another workstation takes the number between the read and the insert.
+            altraPostazione = false;
+            esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento) VALUES (?)", {prg});
+        }
+        t.Prg_Movimento = prg;
+        return OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), i, t);
+    };
+    {
+        Transazione registrazione(azienda);
+        const auto numero = numeraMovimento(contesto(), m);
+        ASSERT_TRUE(numero.trovato());
+        EXPECT_EQ(numero.valore, 43);
+        EXPECT_TRUE(registrazione.conferma().ok());
+    }
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE cod_tipodoc = 'DDTA'"), 1);
+    EXPECT_EQ(conta(azienda, "SELECT prg_numero FROM CO_PROGNUM"), 43);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+
+    // Any other error is reported once, under the writer's name, after the rollback.
+    t = testata();
+    IntestazioneCantina senzaData = i;
+    senzaData.DT_0 = "  /  /    ";
+    m.scriviTestata = [&](qint32 prg) {
+        t.Prg_Movimento = prg;
+        return OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), senzaData, t);
+    };
+    {
+        Transazione registrazione(azienda);
+        EXPECT_TRUE(numeraMovimento(contesto(), m).errore());
+        EXPECT_TRUE(dialoghi.voci().isEmpty());
+    }
+    EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
+    EXPECT_EQ(conta(azienda, "SELECT prg_numero FROM CO_PROGNUM"), 43);
 }
 
 } // namespace

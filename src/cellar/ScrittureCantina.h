@@ -12,15 +12,21 @@
 // Transazione, where every failure comes back as a result and its report waits for the
 // rollback. The header's values come from IntestazioneCantina: the fields of the writers'
 // values marked "from the operation's header" are filled here, whatever the caller put there.
+// The head writes Num_Doc_0 as a whole number, the lot row as it stands: when the posting
+// takes the number itself (registraDocumento), it puts that number in Num_Doc_0 first.
 //
 //   IntestazioneCantina intestazione{dt0, dt1, numero, serie, ora, deposito, "01", cliente};
-//   RichiestaMovimento m;
-//   m.routine = "INSERT_MG_MOVMAGT"; // reports a failed head once, after the rollback
-//   m.scriviTestata = [&](qint32 prg) {
-//       testata.Prg_Movimento = prg;
+//   RichiestaRegistrazione r;
+//   r.routine = "INSERT_MG_MOVMAGT"; // a failed head reported once, after the rollback
+//   r.scriviTestata = [&](qint32 movimento, qint32) {
+//       testata.Prg_Movimento = movimento;
 //       return OperazioneCantina::INSERT_MG_MOVMAGT(contesto, intestazione, testata);
 //   };
-//   riga.Prg_Movimento = ...; if (OperazioneCantina::INSERT_MG_MOVMAGR(...) != 0) fail;
+//   r.scriviRighe = [&](qint32 movimento, qint32) {
+//       riga.Prg_Movimento = movimento;
+//       return OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga) == 0 &&
+//              OperazioneCantina::Inserisci_Lotto(contesto, intestazione, lotto) == 0;
+//   };
 namespace OperazioneCantina {
 
 // The head. Gives the insert's error unreported, as numeraMovimento's scriviTestata wants it:

@@ -5,16 +5,13 @@
 // oil product class, and the information messages to show (titled with the window's caption,
 // in order). The article's data come in as values (leggiDatiArticoloLayout reads them).
 //
-//     StatoLayoutArticolo s{stato.Gest_Lotti, stato.Obbligo_Lotto, stato.Tipo_Prodotto_Olio,
-//                           stato.Ind_Operazione, codDoc, stato.Op_Olio_Corrente,
-//                           stato.Gruppi_Merce};
-//     const DatiArticoloLayout a = leggiDatiArticoloLayout(contestoHost(contesto), codArt, olio);
-//     const LottiFrame lotti{num_Doc_2->text(), num_Doc_3->text(), lottoDi(cod_Art_0),
-//                            lottoDi(cod_Art_1)};
-//     const EsitoLayoutArticolo r =
-//         Personalizza_Form_Da_articolo(contesto.tipoLavoro(), frame, codArt, s, a, lotti);
+//     StatoLayoutArticolo s;   // Gest_Lotti, Obbligo_Lotto, ... from the window state
+//     const EsitoLayoutArticolo r = Personalizza_Form_Da_articolo(
+//         contestoHost(contesto), stato.settore, frame, codArt, s,
+//         {Cod_Art_0->text(), Cod_Art_1->text(), Num_Doc_2->text(), Num_Doc_3->text()});
 //     for (const QString& m : r.messaggi) dialoghi.messaggio(m, caption, Icona::Informazione);
-//     applicaLayout(finestra, r.layout);  // then copy r.Gest_Lotti, r.Obbligo_Lotto ...
+//     applicaLayout(finestra, r.layout);  // then copy r.Gest_Lotti, r.Obbligo_Lotto and
+//                                         // r.Tipo_Prodotto_Olio into the window state
 
 #include "cellar/LayoutControlli.h"
 
@@ -80,6 +77,21 @@ EsitoLayoutArticolo Personalizza_Form_x_Olio(int frame, const StatoLayoutArticol
 // The lot boxes from the lot requirements of the load and unload frames.
 LayoutControlli Personalizza_Form_x_Lotti(const std::array<qint16, 3>& obbligoLotto,
                                           const LottiFrame& lotti);
+
+// What the article layout reads of the window's boxes.
+struct CampiArticolo {
+    QString Cod_Art_0;
+    QString Cod_Art_1;
+    QString Num_Doc_2;
+    QString Num_Doc_3;
+};
+// The same, reading the article's data and the own lots of the load and unload articles
+// (the latter only for an empty lot box).
+EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
+                                                  const QString& tipoLavoro, int frame,
+                                                  const QString& codArt,
+                                                  const StatoLayoutArticolo& stato,
+                                                  const CampiArticolo& campi);
 
 // The article's data the layouts read (category practice and batch in the wine sector only).
 DatiArticoloLayout leggiDatiArticoloLayout(const ContestoHost& contesto, const QString& codArt,

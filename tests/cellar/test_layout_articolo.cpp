@@ -364,4 +364,32 @@ TEST_F(DatiArticoloDaLeggere, FlagSubgroupPracticeBatchAndLot) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
+TEST_F(DatiArticoloDaLeggere, BottledLoadArticleTakesItsLotInAnOpenWhiteBox) {
+    a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_articolo, flg_gest_lotti, cod_sgrumerc, "
+             "des_campo_libero5) VALUES ('B1', 'Bottiglia', '0', 'CON', 'L24')");
+    a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_articolo, flg_gest_lotti, cod_sgrumerc, "
+             "des_campo_libero5) VALUES ('S1', 'Sfuso', '0', 'SFU', 'L99')");
+    const StatoLayoutArticolo s = statoVino(0);
+
+    EsitoLayoutArticolo r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, "B1", s,
+                                                          {"B1", "S1", QString(), QString()});
+    EXPECT_EQ(r.Obbligo_Lotto[0], 1);
+    EXPECT_EQ(cella(r, "Num_Doc_2").abilitato, true);
+    EXPECT_EQ(cella(r, "Num_Doc_2").colore, ColoreCampo::Bianco);
+    EXPECT_EQ(cella(r, "Num_Doc_2").testo, QStringLiteral("L24"));
+    // The bulk unload of a bottling: no lot.
+    EXPECT_EQ(cella(r, "Num_Doc_3").abilitato, false);
+    EXPECT_EQ(cella(r, "Num_Doc_3").testo, QString());
+
+    // A typed lot stays.
+    r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, "B1", s,
+                                      {"B1", "S1", QStringLiteral("MIO"), QString()});
+    EXPECT_EQ(cella(r, "Num_Doc_2").testo, std::nullopt);
+
+    r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, QString(), s,
+                                      {QString(), QString(), QString(), QString()});
+    EXPECT_TRUE(r.layout.vuoto());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
 } // namespace

@@ -5,13 +5,13 @@
 // oil product class, and the information messages to show (titled with the window's caption,
 // in order). The article's data come in as values (leggiDatiArticoloLayout reads them).
 //
-//     StatoLayoutArticolo s;   // Gest_Lotti, Obbligo_Lotto, ... from the window state
 //     const EsitoLayoutArticolo r = Personalizza_Form_Da_articolo(
-//         contestoHost(contesto), stato.settore, frame, codArt, s,
+//         contestoHost(contesto), stato.settore, frame, codArt,
+//         StatoLayoutArticolo::di(stato, Cod_Doc->text()),
 //         {Cod_Art_0->text(), Cod_Art_1->text(), Num_Doc_2->text(), Num_Doc_3->text()});
 //     for (const QString& m : r.messaggi) dialoghi.messaggio(m, caption, Icona::Informazione);
-//     applicaLayout(finestra, r.layout);  // then copy r.Gest_Lotti, r.Obbligo_Lotto and
-//                                         // r.Tipo_Prodotto_Olio into the window state
+//     applicaLayout(finestra, r.layout);
+//     r.applica(stato);   // Gest_Lotti, Obbligo_Lotto, Tipo_Prodotto_Olio
 
 #include "cellar/LayoutControlli.h"
 
@@ -33,6 +33,23 @@ struct StatoLayoutArticolo {
     QString codDoc;           // the document type in Cod_Doc
     QString Op_Olio_Corrente; // the oil operation configuration in force
     std::array<QString, 5> Gruppi_Merce;
+
+    // From a window state with members of the same names.
+    template <typename Stato>
+    static StatoLayoutArticolo di(const Stato& stato, const QString& codDoc) {
+        StatoLayoutArticolo s;
+        for (int i = 0; i < 3; ++i) {
+            s.Gest_Lotti[i] = stato.Gest_Lotti[i];
+            s.Obbligo_Lotto[i] = stato.Obbligo_Lotto[i];
+        }
+        s.Tipo_Prodotto_Olio = stato.Tipo_Prodotto_Olio;
+        s.Ind_Operazione = stato.Ind_Operazione;
+        s.codDoc = codDoc;
+        s.Op_Olio_Corrente = stato.Op_Olio_Corrente;
+        for (int i = 0; i < 5; ++i)
+            s.Gruppi_Merce[i] = stato.Gruppi_Merce[i];
+        return s;
+    }
 };
 
 // The article's data; unreadable values are nullopt or "".
@@ -58,6 +75,16 @@ struct EsitoLayoutArticolo {
     std::array<qint16, 3> Obbligo_Lotto{};
     qint16 Tipo_Prodotto_Olio = 0;
     QStringList messaggi;
+
+    // Copies the lot flags and the oil product class into a window state with members of the
+    // same names.
+    template <typename Stato> void applica(Stato& stato) const {
+        for (int i = 0; i < 3; ++i) {
+            stato.Gest_Lotti[i] = Gest_Lotti[i];
+            stato.Obbligo_Lotto[i] = Obbligo_Lotto[i];
+        }
+        stato.Tipo_Prodotto_Olio = Tipo_Prodotto_Olio;
+    }
 };
 
 // frame 0 load, 1 unload, 2 third. Nothing for an empty article code or a work mode other

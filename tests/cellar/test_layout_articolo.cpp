@@ -322,6 +322,31 @@ TEST(LayoutArticolo, DispatchBySectorAndEmptyCode) {
     EXPECT_EQ(cella(r, "Frm_Rec_0").abilitato, true);
 }
 
+struct StatoFinestraDiProva {
+    std::array<qint16, 3> Gest_Lotti{0, 0, 1};
+    std::array<qint16, 3> Obbligo_Lotto{0, 0, 1};
+    qint16 Tipo_Prodotto_Olio = 2;
+    qint16 Ind_Operazione = 3;
+    QString Op_Olio_Corrente = QStringLiteral("T1 +-S");
+    std::array<QString, 5> Gruppi_Merce = kGruppiVino;
+};
+
+TEST(LayoutArticolo, StateTakenFromAndCopiedBackToTheWindow) {
+    StatoFinestraDiProva finestra;
+    const StatoLayoutArticolo s = StatoLayoutArticolo::di(finestra, QStringLiteral("ETIC"));
+    EXPECT_EQ(s.Ind_Operazione, 3);
+    EXPECT_EQ(s.codDoc, QStringLiteral("ETIC"));
+    EXPECT_EQ(s.Gruppi_Merce[1], QStringLiteral("SFU"));
+    EXPECT_EQ(s.Obbligo_Lotto[2], 1);
+    // Labelling: the unload lot of an article outside the bulk subgroup is required.
+    const EsitoLayoutArticolo r =
+        Personalizza_Form_x_Vino(1, "B1", s, articolo(0, "CON"), kLottiVuoti);
+    r.applica(finestra);
+    EXPECT_EQ(finestra.Obbligo_Lotto, (std::array<qint16, 3>{0, 1, 1}));
+    EXPECT_EQ(finestra.Gest_Lotti, (std::array<qint16, 3>{0, 0, 1}));
+    EXPECT_EQ(finestra.Tipo_Prodotto_Olio, 2);
+}
+
 // The article's data read from the company.
 class DatiArticoloDaLeggere : public ::testing::Test {
 protected:

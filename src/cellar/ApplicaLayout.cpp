@@ -1,7 +1,6 @@
 #include "cellar/ApplicaLayout.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,9 +36,8 @@ void impostaTesto(QWidget& w, const QString& testo) {
 
 void impostaColore(QWidget& w, ColoreCampo colore) {
     QPalette colori = w.palette();
-    colori.setColor(QPalette::Base, colore == ColoreCampo::Bianco
-                                        ? QColor(Qt::white)
-                                        : QApplication::palette().color(QPalette::Button));
+    colori.setColor(QPalette::Base, colore == ColoreCampo::Bianco ? QColor(Qt::white)
+                                                                  : colori.color(QPalette::Button));
     w.setPalette(colori);
 }
 

@@ -211,3 +211,20 @@ std::optional<QString> lottoArticolo(const ContestoHost& contesto, const QString
         return std::nullopt;
     return lotto.valore.toString();
 }
+
+EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
+                                                  const QString& tipoLavoro, int frame,
+                                                  const QString& codArt,
+                                                  const StatoLayoutArticolo& stato,
+                                                  const CampiArticolo& campi) {
+    if (codArt.isEmpty() || (tipoLavoro != u"00" && tipoLavoro != u"01"))
+        return partenza(stato);
+    const DatiArticoloLayout articolo =
+        leggiDatiArticoloLayout(contesto, codArt, tipoLavoro == u"01");
+    LottiFrame lotti{campi.Num_Doc_2, campi.Num_Doc_3, std::nullopt, std::nullopt};
+    if (campi.Num_Doc_2.isEmpty())
+        lotti.lottoCarico = lottoArticolo(contesto, campi.Cod_Art_0);
+    if (campi.Num_Doc_3.isEmpty())
+        lotti.lottoScarico = lottoArticolo(contesto, campi.Cod_Art_1);
+    return Personalizza_Form_Da_articolo(tipoLavoro, frame, codArt, stato, articolo, lotti);
+}

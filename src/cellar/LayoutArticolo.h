@@ -5,16 +5,13 @@
 // oil product class, and the information messages to show (titled with the window's caption,
 // in order). The article's data come in as values (leggiDatiArticoloLayout reads them).
 //
-//     StatoLayoutArticolo s{stato.Gest_Lotti, stato.Obbligo_Lotto, stato.Tipo_Prodotto_Olio,
-//                           stato.Ind_Operazione, codDoc, stato.Op_Olio_Corrente,
-//                           stato.Gruppi_Merce};
-//     const DatiArticoloLayout a = leggiDatiArticoloLayout(contestoHost(contesto), codArt, olio);
-//     const LottiFrame lotti{num_Doc_2->text(), num_Doc_3->text(), lottoDi(cod_Art_0),
-//                            lottoDi(cod_Art_1)};
-//     const EsitoLayoutArticolo r =
-//         Personalizza_Form_Da_articolo(contesto.tipoLavoro(), frame, codArt, s, a, lotti);
+//     const EsitoLayoutArticolo r = Personalizza_Form_Da_articolo(
+//         contestoHost(contesto), stato.settore, frame, codArt,
+//         StatoLayoutArticolo::di(stato, Cod_Doc->text()),
+//         {Cod_Art_0->text(), Cod_Art_1->text(), Num_Doc_2->text(), Num_Doc_3->text()});
 //     for (const QString& m : r.messaggi) dialoghi.messaggio(m, caption, Icona::Informazione);
-//     applicaLayout(finestra, r.layout);  // then copy r.Gest_Lotti, r.Obbligo_Lotto ...
+//     applicaLayout(finestra, r.layout);
+//     r.applica(stato);   // Gest_Lotti, Obbligo_Lotto, Tipo_Prodotto_Olio
 
 #include "cellar/LayoutControlli.h"
 
@@ -36,6 +33,23 @@ struct StatoLayoutArticolo {
     QString codDoc;           // the document type in Cod_Doc
     QString Op_Olio_Corrente; // the oil operation configuration in force
     std::array<QString, 5> Gruppi_Merce;
+
+    // From a window state with members of the same names.
+    template <typename Stato>
+    static StatoLayoutArticolo di(const Stato& stato, const QString& codDoc) {
+        StatoLayoutArticolo s;
+        for (int i = 0; i < 3; ++i) {
+            s.Gest_Lotti[i] = stato.Gest_Lotti[i];
+            s.Obbligo_Lotto[i] = stato.Obbligo_Lotto[i];
+        }
+        s.Tipo_Prodotto_Olio = stato.Tipo_Prodotto_Olio;
+        s.Ind_Operazione = stato.Ind_Operazione;
+        s.codDoc = codDoc;
+        s.Op_Olio_Corrente = stato.Op_Olio_Corrente;
+        for (int i = 0; i < 5; ++i)
+            s.Gruppi_Merce[i] = stato.Gruppi_Merce[i];
+        return s;
+    }
 };
 
 // The article's data; unreadable values are nullopt or "".
@@ -61,6 +75,16 @@ struct EsitoLayoutArticolo {
     std::array<qint16, 3> Obbligo_Lotto{};
     qint16 Tipo_Prodotto_Olio = 0;
     QStringList messaggi;
+
+    // Copies the lot flags and the oil product class into a window state with members of the
+    // same names.
+    template <typename Stato> void applica(Stato& stato) const {
+        for (int i = 0; i < 3; ++i) {
+            stato.Gest_Lotti[i] = Gest_Lotti[i];
+            stato.Obbligo_Lotto[i] = Obbligo_Lotto[i];
+        }
+        stato.Tipo_Prodotto_Olio = Tipo_Prodotto_Olio;
+    }
 };
 
 // frame 0 load, 1 unload, 2 third. Nothing for an empty article code or a work mode other
@@ -80,6 +104,21 @@ EsitoLayoutArticolo Personalizza_Form_x_Olio(int frame, const StatoLayoutArticol
 // The lot boxes from the lot requirements of the load and unload frames.
 LayoutControlli Personalizza_Form_x_Lotti(const std::array<qint16, 3>& obbligoLotto,
                                           const LottiFrame& lotti);
+
+// What the article layout reads of the window's boxes.
+struct CampiArticolo {
+    QString Cod_Art_0;
+    QString Cod_Art_1;
+    QString Num_Doc_2;
+    QString Num_Doc_3;
+};
+// The same, reading the article's data and the own lots of the load and unload articles
+// (the latter only for an empty lot box).
+EsitoLayoutArticolo Personalizza_Form_Da_articolo(const ContestoHost& contesto,
+                                                  const QString& tipoLavoro, int frame,
+                                                  const QString& codArt,
+                                                  const StatoLayoutArticolo& stato,
+                                                  const CampiArticolo& campi);
 
 // The article's data the layouts read (category practice and batch in the wine sector only).
 DatiArticoloLayout leggiDatiArticoloLayout(const ContestoHost& contesto, const QString& codArt,

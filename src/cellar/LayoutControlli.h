@@ -67,6 +67,3 @@ private:
 
 // The object name of a member of a control array: nomeControllo("Frm_Car", 2) = "Frm_Car_2".
 QString nomeControllo(const char* nome, int indice);
-
-// An empty date box.
-inline const QString kDataVuota = QStringLiteral("  /  /    ");

@@ -7,6 +7,7 @@
 //     DatiLayoutOperazione d;
 //     d.olio = ...; d.Ind_Operazione = stato.Ind_Operazione; d.codDoc = codDoc;
 //     d.desOp = desOp->text(); d.opOlioInVigore = stato.Op_Olio_Corrente;
+//     d.codiciCliFor2 = stato.Codici_Cli_For2;
 //     const DatiTipoDocLayout t = leggiDatiTipoDocLayout(contestoHost(contesto), codDoc, d.olio);
 //     d.indControparte = t.indControparte; d.configurazioneOlio = t.configurazioneOlio;
 //     const LayoutOperazione r = Personalizza_Form(d);
@@ -21,12 +22,6 @@
 
 struct ContestoHost;
 
-// The oil operation codes, in cells of three characters, that open the recipient box
-// Cli_For_1; searched as a plain text, not cell by cell.
-inline const QString kCodici_Cli_For2 = QStringLiteral(
-    "A1 A2 A3 A4 A5 A6 A9 A10C0 C1 C2 G1 G2 Z  T0AT0BT1 T2 T3 T4 T5 T6 T7 T8 T9 T10T11T12T13T14T15"
-    "T16T18T19T28T29T30T31T32TL TL1TL2TG1TG2TG3TG4TG8TG9TR1TR2TPRS1 S2 S3 S10");
-
 struct DatiLayoutOperazione {
     bool olio = false;          // the window's sector
     qint16 Ind_Operazione = 0;  // wine: the index of the document type
@@ -35,7 +30,9 @@ struct DatiLayoutOperazione {
     QString indControparte;     // counterpart indicator of the type's warehouse cause
     QString configurazioneOlio; // oil: des_campo_libero1 of the type, "" when empty
     QString opOlioInVigore;     // Op_Olio_Corrente before the layout (read by the reset)
-    QString codiciCliFor2 = kCodici_Cli_For2;
+    // The window's Codici_Cli_For2: oil codes in cells of three that open the recipient box
+    // Cli_For_1, searched as a plain text, not cell by cell.
+    QString codiciCliFor2;
 };
 
 struct LayoutOperazione {

@@ -1,5 +1,7 @@
 #include "cellar/PuliziaOperazione.h"
 
+#include "core/FiltriTasti.h"
+
 namespace {
 
 // The product letter of an oil operation configuration (character 6).
@@ -21,7 +23,7 @@ LayoutControlli Pulisci_Frm_Dop() {
     for (int n = 12; n <= 18; ++n)
         l.chiudi(nomeControllo("Contr", n)).testo = QString();
     for (int n = 7; n <= 9; ++n)
-        l.chiudi(nomeControllo("DT", n)).testo = kDataVuota;
+        l.chiudi(nomeControllo("DT", n)).testo = CampoData::kVuota;
     l[QStringLiteral("Frm_Dop")].visibile = false;
     return l;
 }
@@ -67,7 +69,7 @@ PuliziaOperazione Pulisci_Campi_Operazione(bool olio, const QString& opOlioInVig
     l.testo(QStringLiteral("Ora_Reg"), QString());
     for (const char* nome : {"Alf_Doc_0", "Num_Doc_0", "Alf_Doc_1", "Num_Doc_1"})
         l.testo(QString::fromLatin1(nome), QString());
-    l.testo(QStringLiteral("DT_4"), kDataVuota);
+    l.testo(QStringLiteral("DT_4"), CampoData::kVuota);
     l.testo(QStringLiteral("Num_Doc_2"), QString());
     l.testo(QStringLiteral("Num_Doc_3"), QString());
 

@@ -185,6 +185,7 @@ TEST_F(ApplicaLayoutSullaFinestra, OilLayoutOpensTheRecipientAndCaptionsTheLoad)
     d.codDoc = QStringLiteral("Z+");
     d.configurazioneOlio = QStringLiteral("Z  + O");
     d.indControparte = QStringLiteral("1");
+    d.codiciCliFor2 = QStringLiteral("A1 Z  T3 ");
     applicaLayout(finestra, Personalizza_Form(d).layout);
     EXPECT_EQ(figlio<QGroupBox>("Frm_Car_0")->title(), QStringLiteral("Carico/Acquisto"));
     EXPECT_TRUE(figlio<QGroupBox>("Frm_Car_0")->isEnabled());

@@ -322,6 +322,31 @@ TEST(LayoutArticolo, DispatchBySectorAndEmptyCode) {
     EXPECT_EQ(cella(r, "Frm_Rec_0").abilitato, true);
 }
 
+struct StatoFinestraDiProva {
+    std::array<qint16, 3> Gest_Lotti{0, 0, 1};
+    std::array<qint16, 3> Obbligo_Lotto{0, 0, 1};
+    qint16 Tipo_Prodotto_Olio = 2;
+    qint16 Ind_Operazione = 3;
+    QString Op_Olio_Corrente = QStringLiteral("T1 +-S");
+    std::array<QString, 5> Gruppi_Merce = kGruppiVino;
+};
+
+TEST(LayoutArticolo, StateTakenFromAndCopiedBackToTheWindow) {
+    StatoFinestraDiProva finestra;
+    const StatoLayoutArticolo s = StatoLayoutArticolo::di(finestra, QStringLiteral("ETIC"));
+    EXPECT_EQ(s.Ind_Operazione, 3);
+    EXPECT_EQ(s.codDoc, QStringLiteral("ETIC"));
+    EXPECT_EQ(s.Gruppi_Merce[1], QStringLiteral("SFU"));
+    EXPECT_EQ(s.Obbligo_Lotto[2], 1);
+    // Labelling: the unload lot of an article outside the bulk subgroup is required.
+    const EsitoLayoutArticolo r =
+        Personalizza_Form_x_Vino(1, "B1", s, articolo(0, "CON"), kLottiVuoti);
+    r.applica(finestra);
+    EXPECT_EQ(finestra.Obbligo_Lotto, (std::array<qint16, 3>{0, 1, 1}));
+    EXPECT_EQ(finestra.Gest_Lotti, (std::array<qint16, 3>{0, 0, 1}));
+    EXPECT_EQ(finestra.Tipo_Prodotto_Olio, 2);
+}
+
 // The article's data read from the company.
 class DatiArticoloDaLeggere : public ::testing::Test {
 protected:
@@ -361,6 +386,34 @@ TEST_F(DatiArticoloDaLeggere, FlagSubgroupPracticeBatchAndLot) {
     EXPECT_EQ(lottoArticolo(contesto("00"), "A1"), std::optional<QString>(QStringLiteral("L24")));
     EXPECT_EQ(lottoArticolo(contesto("00"), "A2"), std::nullopt);
     EXPECT_EQ(lottoArticolo(contesto("00"), QString()), std::nullopt);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST_F(DatiArticoloDaLeggere, BottledLoadArticleTakesItsLotInAnOpenWhiteBox) {
+    a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_articolo, flg_gest_lotti, cod_sgrumerc, "
+             "des_campo_libero5) VALUES ('B1', 'Bottiglia', '0', 'CON', 'L24')");
+    a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_articolo, flg_gest_lotti, cod_sgrumerc, "
+             "des_campo_libero5) VALUES ('S1', 'Sfuso', '0', 'SFU', 'L99')");
+    const StatoLayoutArticolo s = statoVino(0);
+
+    EsitoLayoutArticolo r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, "B1", s,
+                                                          {"B1", "S1", QString(), QString()});
+    EXPECT_EQ(r.Obbligo_Lotto[0], 1);
+    EXPECT_EQ(cella(r, "Num_Doc_2").abilitato, true);
+    EXPECT_EQ(cella(r, "Num_Doc_2").colore, ColoreCampo::Bianco);
+    EXPECT_EQ(cella(r, "Num_Doc_2").testo, QStringLiteral("L24"));
+    // The bulk unload of a bottling: no lot.
+    EXPECT_EQ(cella(r, "Num_Doc_3").abilitato, false);
+    EXPECT_EQ(cella(r, "Num_Doc_3").testo, QString());
+
+    // A typed lot stays.
+    r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, "B1", s,
+                                      {"B1", "S1", QStringLiteral("MIO"), QString()});
+    EXPECT_EQ(cella(r, "Num_Doc_2").testo, std::nullopt);
+
+    r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, QString(), s,
+                                      {QString(), QString(), QString(), QString()});
+    EXPECT_TRUE(r.layout.vuoto());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

@@ -1,7 +1,9 @@
 #include "cellar/FinestreCantina.h"
 
+#include "cellar/ParRegPro.h"
 #include "core/ContestoFinestra.h"
 
 void registraFinestreCantina(const RegistraFinestra& registra) {
-    (void)registra;
+    registra(kFinestraParRegPro,
+             [](const ContestoFinestra& contesto) { return new ParRegPro(contesto); });
 }

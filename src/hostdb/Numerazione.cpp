@@ -245,7 +245,7 @@ Lettura<qint32> proponiNumeroDocumento(const ContestoHost& contesto,
         return proposta(contesto,
                         progressiviRegistro(contesto, registro, richiesta.dataDocumento, 0), true);
     }
-    const SerieDocumento serie{gruppo.valore, anno, QStringLiteral("01"), richiesta.deposito,
+    const SerieDocumento serie{gruppo.valore, anno, richiesta.attivita, richiesta.deposito,
                                richiesta.serie};
     return proposta(contesto, progressiviSerie(contesto, serie, richiesta.dataDocumento, 0),
                     richiesta.creaSerieMancante);

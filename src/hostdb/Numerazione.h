@@ -52,6 +52,7 @@ struct RichiestaProposta {
     QDate dataDocumento;
     QString serie;
     QString deposito;
+    QString attivita = QStringLiteral("01"); // the series' activity
     // Milling and interest windows: "FAV" and "SCV" are numbered on VAT register 1, whose row
     // is created when missing (last number 0).
     bool registroIvaPerFavScv = false;

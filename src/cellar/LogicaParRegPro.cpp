@@ -1,0 +1,315 @@
+#include "cellar/LogicaParRegPro.h"
+
+#include "cellar/CodiceMipaafTipoDoc.h"
+#include "hostdb/TipiDocumento.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Db.h"
+#include "suitedb/CategorieVino.h"
+#include "suitedb/ContestoSuite.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr int kLarghezzaTipo = 10;
+constexpr int kLarghezzaCodiceOlio = 3;
+const QString kTabellaMipaaf = QStringLiteral("001");
+const QString kNonEsiste = QStringLiteral("Il Tipo documento indicato non esiste.");
+const QString kNonAmmesso = QStringLiteral("Il tipo documento selezionato non è ammesso");
+
+// Every operation code of the oil register, as the firm kind 0 admits them.
+const QString kCodiciTuttiITipiImpresa = QStringLiteral(
+    "AP A1 A2 A3 A4 A5 A6 A7 A8 A9 A10A11A12A13A14A15A16B0 B1 B2 C0 C1 C2 C3 C4 C5 C7 C8 C9 "
+    "C10S0 S1 S2 S3 S4 S5 S6 S7 S8 S9 S10SP SS L  L1 L2 M1 M2 M3 M4 F  N  O0 O1 Q  X  G1 G2 G3 "
+    "G4 G5 G6 G7 G8 G9 R1 R2 PR Z+ Z- T0AT0BT1 T2 T3 T4 T5 T6 T7 T8 T9 T10T11T12T13T14T15T16"
+    "T17T18T19T20T21T22T23T24T25T26T27T28T29T30T31T32TP TL TL1TL2TG1TG2TG3TG4TG6TG7TG8TG9TR1"
+    "TR2TPRCX SX ZT+ZT-001CSM");
+
+QString segnoCausale(const ContestoHost& contesto, const QString& tipo, bool& letta) {
+    letta = false;
+    const Lettura<QString> causale = Leggi_MG_TIPODOC(contesto, 2, tipo);
+    if (!causale.trovato())
+        return {};
+    const Lettura<QVariant> segno = Leggi_CA_CAUMAG(contesto, causale.valore, 1);
+    if (!segno.trovato())
+        return {};
+    letta = true;
+    return Db::testo(segno.valore).trimmed();
+}
+
+struct CodiceMipaaf {
+    qint16 esito = Esito::kNonTrovato;
+    QString segno;
+};
+
+CodiceMipaaf leggiCodiceMipaaf(const ContestoHost& contesto, const QString& codice) {
+    ContestoSuite suite = contestoSuite(contesto);
+    QString des1;
+    QString des2;
+    CodiceMipaaf letto;
+    letto.esito = Leggi_XX_TAB_MIPAAF(suite, kTabellaMipaaf, codice, des1, des2, letto.segno);
+    return letto;
+}
+
+} // namespace
+
+namespace RegoleParRegPro {
+
+bool campoDiCarico(int campo) {
+    switch (campo) {
+    case 0:
+    case 3:
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 21:
+    case 22:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Regola regolaMipaaf(int campo) {
+    switch (campo) {
+    case 0:
+    case 3:
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 22:
+        return Regola::SegnoCaricoScarico;
+    case 1:
+    case 4:
+    case 7:
+    case 9:
+    case 11:
+    case 13:
+    case 23:
+        return Regola::SoloZZZZ;
+    case 15:
+        return Regola::SoloYYYY;
+    default:
+        return Regola::Libera;
+    }
+}
+
+const std::array<QString, kCampiTipo>& tipiPredefiniti() {
+    static const std::array<QString, kCampiTipo> tipi{
+        "IMBO", "IMBS", "IMBP", "ETIC", "ETIS", "ETIP", "CERT", "CERS", "TAGL",
+        "TAGS", "SFEC", "SFES", "DERI", "DERS", "SUPE", "SFCF", "GIIN", "LAVC",
+        "010",  "LAVS", "PERD", "APRT", "TRSO", "TRSS", "PERD", "120"};
+    return tipi;
+}
+
+const QString& elencoCodiciOlio() {
+    static const QString elenco = [] {
+        const QString alFondo = QStringLiteral("T0AT0B");
+        QString codici;
+        for (int i = 0; i < kCodiciTuttiITipiImpresa.size(); i += kLarghezzaCodiceOlio) {
+            const QString cella = kCodiciTuttiITipiImpresa.mid(i, kLarghezzaCodiceOlio);
+            if (!alFondo.contains(cella))
+                codici += cella;
+        }
+        return codici + alFondo;
+    }();
+    return elenco;
+}
+
+} // namespace RegoleParRegPro
+
+using namespace RegoleParRegPro;
+
+Lettura<CausaleMostrata> mostraCausale(const ContestoHost& contesto, const QString& tipo) {
+    Lettura<CausaleMostrata> mostrata;
+    const Lettura<QString> descrizione = Leggi_MG_TIPODOC(contesto, 1, tipo);
+    mostrata.esito = descrizione.esito;
+    if (!descrizione.trovato())
+        return mostrata;
+    mostrata.valore.tipo = tipo;
+    mostrata.valore.descrizione = descrizione.valore;
+    mostrata.valore.codiceMipaaf = Leggi_MG_TIPODOC(contesto, 20, tipo).valore;
+    return mostrata;
+}
+
+DocumentiPredefiniti Carica_Doc_Default(const ContestoHost& contesto) {
+    DocumentiPredefiniti predefiniti;
+    for (int i = 0; i < kCampiTipo; ++i) {
+        const Lettura<CausaleMostrata> mostrata =
+            mostraCausale(contesto, tipiPredefiniti()[static_cast<size_t>(i)]);
+        if (!mostrata.trovato())
+            continue;
+        predefiniti.campi[static_cast<size_t>(i)] = mostrata.valore;
+        predefiniti.trovato = true;
+    }
+    return predefiniti;
+}
+
+Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QString& codice,
+                           int campo) {
+    const Verifica rifiuto{false, kNonAmmesso};
+    if (olio) {
+        const QString cella = codice.leftJustified(kLarghezzaCodiceOlio, u' ');
+        if (cella.size() != kLarghezzaCodiceOlio || cella == QStringLiteral("001"))
+            return rifiuto;
+        const QString& elenco = elencoCodiciOlio();
+        for (int i = 0; i < elenco.size(); i += kLarghezzaCodiceOlio)
+            if (elenco.mid(i, kLarghezzaCodiceOlio) == cella)
+                return {};
+        return rifiuto;
+    }
+    if (campo == kCampoAssociazione)
+        return {};
+    if (campo > kCampoAssociazione)
+        return rifiuto;
+    bool letta = false;
+    const QString segno = segnoCausale(contesto, codice, letta);
+    if (!letta)
+        return rifiuto;
+    const QString vietato = campoDiCarico(campo) ? QStringLiteral("-") : QStringLiteral("+");
+    return segno == vietato ? rifiuto : Verifica{};
+}
+
+Verifica Verifica_Segno_Mipaaf(const ContestoHost& contesto, const QString& tipo,
+                               const QString& segnoMipaaf) {
+    bool letta = false;
+    const QString segno = segnoCausale(contesto, tipo, letta);
+    if (!segnoMipaaf.trimmed().isEmpty()) {
+        if (segnoMipaaf.left(1) != segno.left(1))
+            return {false, QStringLiteral("Il segno dell'operazione MIPAAF non è compatibile con "
+                                          "il tipo documento selezionato")};
+        return {};
+    }
+    return {letta, QString()};
+}
+
+Verifica verificaSceltaMipaaf(const ContestoHost& contesto, const QString& tipo,
+                              const QString& codice) {
+    return Verifica_Segno_Mipaaf(contesto, tipo, leggiCodiceMipaaf(contesto, codice).segno);
+}
+
+EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, const QString& testo) {
+    EsitoCampo esito;
+    const QString codice = testo.trimmed();
+    esito.testo = codice;
+    const bool conEtichette = campo <= kCampoAssociazione + 4; // fields up to 30
+    if (codice.isEmpty()) {
+        if (conEtichette) {
+            esito.descrizione = QString();
+            esito.codiceMipaaf = QString();
+        }
+        return esito;
+    }
+    const auto rifiuta = [&](const QString& messaggio, bool conDescrizione) {
+        esito.messaggio = messaggio;
+        esito.testo.clear();
+        esito.trattieniFuoco = true;
+        if (conEtichette && conDescrizione)
+            esito.descrizione = QString();
+        return esito;
+    };
+    const Lettura<QString> descrizione = Leggi_MG_TIPODOC(contesto, 1, codice);
+    if (!descrizione.trovato())
+        return rifiuta(descrizione.errore() ? QString() : kNonEsiste, false);
+    const Verifica verifica = Verifica_Tipo_Doc(contesto, olio, codice, campo);
+    if (!verifica.ammesso)
+        return rifiuta(verifica.messaggio, true);
+    if (campo >= kPrimoCampoOlio)
+        return esito;
+
+    esito.testo = codice.leftJustified(kLarghezzaTipo, u' ');
+    esito.descrizione = descrizione.valore;
+    const QString mipaaf = Leggi_MG_TIPODOC(contesto, 20, codice).valore;
+    if (mipaaf.isEmpty())
+        esito.codiceMipaaf = QString();
+    else if (leggiCodiceMipaaf(contesto, mipaaf).esito == Esito::kTrovato)
+        esito.codiceMipaaf = mipaaf;
+    return esito;
+}
+
+EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QString& codice,
+                               const QString& tipo) {
+    EsitoMipaaf esito;
+    esito.testo = codice.trimmed();
+    if (esito.testo.isEmpty())
+        return esito;
+    const auto rifiuta = [&esito](const QString& messaggio, const QString& testo = QString()) {
+        esito.messaggio = messaggio;
+        esito.testo = testo;
+        esito.trattieniFuoco = true;
+        return esito;
+    };
+    const CodiceMipaaf letto = leggiCodiceMipaaf(contesto, esito.testo);
+    if (letto.esito != Esito::kTrovato)
+        return rifiuta(letto.esito == Esito::kErroreDb
+                           ? QString()
+                           : QStringLiteral("Il Codice Operazione indicato non esiste sulla "
+                                            "tabella MIPAAF."));
+    const Verifica segno = Verifica_Segno_Mipaaf(contesto, tipo.trimmed(), letto.segno);
+    if (!segno.ammesso)
+        return rifiuta(segno.messaggio);
+    switch (regolaMipaaf(campo)) {
+    case Regola::SoloZZZZ:
+        if (esito.testo != QStringLiteral("ZZZZ"))
+            return rifiuta(QStringLiteral("Il Codice Operazione indicato non è ammesso.Deve "
+                                          "Essere = a <ZZZZ>"),
+                           QStringLiteral("ZZZZ"));
+        break;
+    case Regola::SoloYYYY:
+        if (esito.testo != QStringLiteral("YYYY"))
+            return rifiuta(QStringLiteral("Il Codice Operazione indicato non è ammesso.Deve "
+                                          "Essere = a <YYYY>"),
+                           QStringLiteral("YYYY"));
+        break;
+    case Regola::SegnoCaricoScarico:
+        if (letto.segno.trimmed() != QStringLiteral("+-"))
+            return rifiuta(QStringLiteral("Il Segno della Operazione indicato non è ammesso. "
+                                          "Deve essere = a <+->"));
+        break;
+    case Regola::Libera:
+        break;
+    }
+    if (campo == kCampoAssociazione && !tipo.trimmed().isEmpty()) {
+        scriviCodiceMipaaf(contesto, tipo.trimmed(), esito.testo);
+        esito.associato = true;
+        esito.testo.clear();
+    }
+    return esito;
+}
+
+QString codiceDaLineaParRegPro(const QString& linea) {
+    const int barra = linea.indexOf(u'|');
+    if (barra < 0)
+        return linea;
+    return linea.left(qMax(0, barra - 1));
+}
+
+QString formattaPercSfrido(const QString& testo) {
+    if (testo.trimmed().isEmpty())
+        return QStringLiteral("0");
+    const std::optional<double> numero = ConversioniNumeriche::numeroItaliano(testo);
+    return QLocale(QLocale::Italian, QLocale::Italy).toString(numero.value_or(0.0), 'f', 2);
+}
+
+QString artScaricoLasciato(const QString& testo) {
+    return testo.isEmpty() ? QString(15, u'?') : testo;
+}
+
+bool salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino& parametri,
+                        const std::array<QString, kCampiTipo>& codiciMipaaf) {
+    for (int i = 0; i < kCampiTipo; ++i) {
+        const QString tipo = parametri.tipiDocumento[static_cast<size_t>(i)].trimmed();
+        const QString codice = codiciMipaaf[static_cast<size_t>(i)].trimmed();
+        if (!tipo.isEmpty() && !codice.isEmpty())
+            scriviCodiceMipaaf(contesto, tipo, codice);
+    }
+    ContestoSuite suite = contestoSuite(contesto);
+    return salvaParametriCantinaVino(suite, parametri);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// Export record "012" of XX_PAR_EXPORT, the oil telematic parameters, in named fields.
+//
+//   auto lettura = leggiParametriExportOlio(suite);  // esito 0 found, 1 missing, 2 no table
+//   const QString deposito = lettura.parametri.depositoPredefinito();
+//
+// codifica writes only the slices named here: every other character of the record is kept
+// as it stands in the array, so a record read and written back loses nothing.
+
+#include "core/ParametriCondivisi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+
+#include <QString>
+
+#include <array>
+
+inline const QString kRecordExportOlio = QStringLiteral("012");
+
+struct ParametriExportOlio {
+    static constexpr int kNumeroDepositi = 6;
+
+    // campo_01: 1-16 the firm's CUAA, 17-18 the firm kind (0 to 7).
+    QString cuaa;
+    int tipoImpresa = 0;
+    // campo_02: folder of the telematic files, as stored.
+    QString cartella;
+    // campo_03: the host depot of each plant, three characters each, trimmed.
+    std::array<QString, kNumeroDepositi> depositi;
+    // campo_04, campo_05: plant identifiers, ten characters each, trimmed.
+    std::array<QString, kNumeroDepositi> stabilimenti;
+    // campo_12, campo_13: date "dd/mm/yyyy" of the last vessel file sent, per plant.
+    std::array<QString, kNumeroDepositi> dateInvioSilos;
+    // campo_14: progressive of the last vessel file sent, per plant (five digits).
+    std::array<int, kNumeroDepositi> progressiviSilos{};
+
+    // The first depot, "000" when it is empty: the default depot of the oil windows.
+    QString depositoPredefinito() const;
+
+    // The record as the export reader leaves it in the array (campo_NN at element NN).
+    static ParametriExportOlio decodifica(const VettoreParametri& vettore);
+    // Writes the slices above into the fields of the array, keeping their other characters.
+    void codifica(VettoreParametri& vettore) const;
+};
+
+using LetturaParametriExportOlio = LetturaRecordParametri<ParametriExportOlio>;
+
+// Reads record "012" into an array of its own; a missing record is not created.
+LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto);
+// Reads the stored record again, writes the slices into it and updates the row (mode 1), so
+// the fields this struct does not name are written back as they are; false after a failure,
+// already reported.
+bool salvaParametriExportOlio(ContestoSuite& contesto, const ParametriExportOlio& parametri);

@@ -1,0 +1,168 @@
+#include "suitedb/ParametriOperazioniCantina.h"
+
+#include "platform/ConversioniNumeriche.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLarghezzaCampo = 30;
+constexpr int kLarghezzaSlot = 10;
+constexpr int kCampiSlot = 9;
+constexpr int kLarghezzaPercentuale = 9;
+constexpr int kLarghezzaArticolo = 20;
+constexpr int kLarghezzaCodiceOlio = 3;
+constexpr int kCampoSfrido = 9;   // campo_10; campo_11 follows
+constexpr int kCampoOpzioni = 14; // campo_15
+const QString kSlotVuoto(kLarghezzaSlot, u'*');
+const QString kTipoNri = QStringLiteral("NRI");
+
+QString aLarghezza(const QString& testo, int larghezza) {
+    return testo.leftJustified(larghezza, u' ', true);
+}
+
+// A flag position holding a digit other than "0".
+bool cifraAttiva(const QString& campo, int posizione) {
+    const QChar c = posizione <= campo.size() ? campo.at(posizione - 1) : QChar(u' ');
+    return c.isDigit() && c != u'0';
+}
+
+QChar flag(bool attivo) {
+    return attivo ? u'1' : u'0';
+}
+
+// campo_15 as stored; an empty one reads as thirty "0".
+QString campoOpzioni(const VettoreParametri& vettore) {
+    const QString& campo = vettore[kCampoOpzioni];
+    return campo.isEmpty() ? QString(kLarghezzaCampo, u'0') : campo;
+}
+
+SfridoOperazione sfridoDa(const QString& campo) {
+    SfridoOperazione s;
+    s.calcolaSfrido = cifraAttiva(campo, 1);
+    s.percSfrido = campo.mid(1, kLarghezzaPercentuale).trimmed();
+    s.artScarico = campo.mid(1 + kLarghezzaPercentuale, kLarghezzaArticolo).trimmed();
+    return s;
+}
+
+QString campoSfrido(const SfridoOperazione& s) {
+    QString percentuale = s.percSfrido.trimmed();
+    if (percentuale.isEmpty())
+        percentuale = QStringLiteral("0");
+    return QString(flag(s.calcolaSfrido)) + aLarghezza(percentuale, kLarghezzaPercentuale) +
+           aLarghezza(s.artScarico, kLarghezzaArticolo);
+}
+
+} // namespace
+
+QString codiceRecordCantina(const QString& tipoLavoro) {
+    return tipoLavoro == QStringLiteral("00") ? kRecordCantinaVino : kRecordCantinaOlio;
+}
+
+double SfridoOperazione::percSfridoNumero() const {
+    return ConversioniNumeriche::numeroItaliano(percSfrido).value_or(0.0);
+}
+
+ParametriCantinaVino ParametriCantinaVino::decodifica(const VettoreParametri& vettore) {
+    ParametriCantinaVino p;
+    QString slot;
+    for (int f = 0; f < kCampiSlot; ++f)
+        slot += aLarghezza(vettore[static_cast<size_t>(f)], kLarghezzaCampo);
+    for (int k = 0; k < kNumeroSlot; ++k) {
+        const QString tipo = slot.mid(k * kLarghezzaSlot, kLarghezzaSlot);
+        p.tipiDocumento[static_cast<size_t>(k)] = tipo == kSlotVuoto ? QString() : tipo.trimmed();
+    }
+    for (int i = 0; i < 2; ++i)
+        p.sfrido[static_cast<size_t>(i)] = sfridoDa(vettore[static_cast<size_t>(kCampoSfrido + i)]);
+    for (int i = 0; i < 3; ++i)
+        p.campiNonUsati[static_cast<size_t>(i)] = vettore[static_cast<size_t>(11 + i)];
+
+    const QString opzioni = campoOpzioni(vettore);
+    p.obbligoBotte = cifraAttiva(opzioni, 1);
+    p.scaricoDiba = cifraAttiva(opzioni, 2);
+    p.attivaStampaDoc = cifraAttiva(opzioni, 3);
+    p.filtraXDep = cifraAttiva(opzioni, 4);
+    p.salvatoDaiParametri = opzioni.mid(kLarghezzaCampo - 1, 1) == QStringLiteral("1");
+    return p;
+}
+
+void ParametriCantinaVino::codifica(VettoreParametri& vettore) const {
+    QString slot;
+    for (int k = 0; k < kSlotModificabili; ++k) {
+        const QString tipo = tipiDocumento[static_cast<size_t>(k)].trimmed();
+        slot += tipo.isEmpty() ? kSlotVuoto : aLarghezza(tipo, kLarghezzaSlot);
+    }
+    slot += aLarghezza(kTipoNri, kLarghezzaSlot);
+    for (int f = 0; f < kCampiSlot; ++f)
+        vettore[static_cast<size_t>(f)] = slot.mid(f * kLarghezzaCampo, kLarghezzaCampo);
+    for (int i = 0; i < 2; ++i)
+        vettore[static_cast<size_t>(kCampoSfrido + i)] =
+            campoSfrido(sfrido[static_cast<size_t>(i)]);
+    for (int i = 0; i < 3; ++i)
+        vettore[static_cast<size_t>(11 + i)] = campiNonUsati[static_cast<size_t>(i)];
+
+    QString opzioni(kLarghezzaCampo, u'0');
+    opzioni[0] = flag(obbligoBotte);
+    opzioni[1] = flag(scaricoDiba);
+    opzioni[2] = flag(attivaStampaDoc);
+    opzioni[3] = flag(filtraXDep);
+    opzioni[kLarghezzaCampo - 1] = u'1';
+    vettore[kCampoOpzioni] = opzioni;
+}
+
+bool ParametriCantinaVino::haTipiDocumento() const {
+    return std::any_of(tipiDocumento.begin(), tipiDocumento.end(),
+                       [](const QString& tipo) { return !tipo.isEmpty(); });
+}
+
+ParametriCantinaOlio ParametriCantinaOlio::decodifica(const VettoreParametri& vettore) {
+    ParametriCantinaOlio p;
+    constexpr int kCodiciPerCampo = kLarghezzaCampo / kLarghezzaCodiceOlio;
+    for (int k = 0; k < kNumeroCodici; ++k) {
+        const QString campo =
+            aLarghezza(vettore[static_cast<size_t>(k / kCodiciPerCampo)], kLarghezzaCampo);
+        p.codiciAmmessi[static_cast<size_t>(k)] =
+            campo.mid((k % kCodiciPerCampo) * kLarghezzaCodiceOlio, kLarghezzaCodiceOlio).trimmed();
+    }
+    for (int i = 0; i < 11; ++i)
+        p.campiNonUsati[static_cast<size_t>(i)] = vettore[static_cast<size_t>(3 + i)];
+    p.attivaSoloOpzIndicate = campoOpzioni(vettore).left(1) == QStringLiteral("1");
+    return p;
+}
+
+void ParametriCantinaOlio::codifica(VettoreParametri& vettore) const {
+    constexpr int kCodiciPerCampo = kLarghezzaCampo / kLarghezzaCodiceOlio;
+    for (int f = 0; f < 3; ++f) {
+        QString campo;
+        for (int c = 0; c < kCodiciPerCampo; ++c)
+            campo +=
+                aLarghezza(codiciAmmessi[static_cast<size_t>(f * kCodiciPerCampo + c)].trimmed(),
+                           kLarghezzaCodiceOlio);
+        vettore[static_cast<size_t>(f)] = campo;
+    }
+    for (int i = 0; i < 11; ++i)
+        vettore[static_cast<size_t>(3 + i)] = campiNonUsati[static_cast<size_t>(i)];
+    QString opzioni(kLarghezzaCampo, u'0');
+    opzioni[0] = flag(attivaSoloOpzIndicate);
+    vettore[kCampoOpzioni] = opzioni;
+}
+
+LetturaParametriCantinaVino leggiParametriCantinaVino(ContestoSuite& contesto) {
+    return leggiRecordParametri<ParametriCantinaVino>(contesto, kRecordCantinaVino);
+}
+
+LetturaParametriCantinaOlio leggiParametriCantinaOlio(ContestoSuite& contesto) {
+    return leggiRecordParametri<ParametriCantinaOlio>(contesto, kRecordCantinaOlio);
+}
+
+bool salvaParametriCantinaVino(ContestoSuite& contesto, const ParametriCantinaVino& parametri) {
+    VettoreParametri vettore{};
+    parametri.codifica(vettore);
+    return Scrive_su_XX_PAR_REGLUTEM(contesto, 1, kRecordCantinaVino, vettore);
+}
+
+bool salvaParametriCantinaOlio(ContestoSuite& contesto, const ParametriCantinaOlio& parametri) {
+    VettoreParametri vettore{};
+    parametri.codifica(vettore);
+    return Scrive_su_XX_PAR_REGLUTEM(contesto, 1, kRecordCantinaOlio, vettore);
+}

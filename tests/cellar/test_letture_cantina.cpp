@@ -1,4 +1,4 @@
-#include "AmbienteCantina.h"
+#include "AziendaCantina.h"
 
 #include "cellar/CampiObbligatoriMipaaf.h"
 #include "cellar/LettureCantina.h"
@@ -8,7 +8,7 @@
 namespace {
 
 TEST(LettureCantina_Leggi_CA_ANAGRAFICHE, NameTrimmedAndFreeFieldAsStored) {
-    AmbienteCantina a;
+    AziendaCantina a;
     a.esegui(a.comune,
              "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_campo_libero3) VALUES "
              "('000123', ' ROSSI MARIO ', 'TAGGIASCA      resto'), ('000124', NULL, NULL)");
@@ -35,7 +35,7 @@ TEST(LettureCantina_Leggi_CA_ANAGRAFICHE, NameTrimmedAndFreeFieldAsStored) {
 }
 
 TEST(Leggi_Cli_Deposito, WineDepotHoldingGoodsOfACustomer) {
-    AmbienteCantina a;
+    AziendaCantina a;
     a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, flg_prop_merce, Des_Dep, sig_fax) "
              "VALUES ('001', 1, 0, 'Conto terzi', ' 000123 '), ('002', 0, 0, 'Proprio', "
              "'000123'), ('003', 1, 0, 'Senza cliente', NULL), ('004', 1, 1, 'Altri', '000123')");
@@ -51,7 +51,7 @@ TEST(Leggi_Cli_Deposito, WineDepotHoldingGoodsOfACustomer) {
 }
 
 TEST(Leggi_Campi_Obbligatori_Mipaaf, FlagsOfBothSidesOfTheSign) {
-    AmbienteCantina a;
+    AziendaCantina a;
     // Field 1 and 32 mandatory on the first side, field 2 on the second.
     const QString dueLati = "1" + QString(30, u'0') + "1" + QString(8, u'0') + "01" +
                             QString(30, u'0') + QString(8, u'0');

@@ -1,4 +1,4 @@
-#include "AmbienteCantina.h"
+#include "AziendaCantina.h"
 
 #include "cellar/GiacenzeArticolo.h"
 #include "cellar/VisualizzaArticolo.h"
@@ -9,7 +9,7 @@ namespace {
 
 // Articles: VINO1 with format, unit and standard cost; NOSTD with a Null standard cost;
 // FMTNULL and FMT0 without a format. Stock rows of 2025, activity 01, depot 000.
-struct Articoli : AmbienteCantina {
+struct Articoli : AziendaCantina {
     Articoli() {
         esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, des_campo_libero4, cod_um, "
                "val_costo_std) VALUES "

@@ -33,8 +33,6 @@
 inline constexpr int kVociListaParametri = 151;
 using ListaParametri = std::array<QString, kVociListaParametri>;
 
-inline const QString kTipoDocNonAmmesso =
-    QStringLiteral("Il Tipo documento indicato non è ammesso");
 inline const QString kNessunTipoDocOlio = QStringLiteral(
     "Non Esistono i Tipi documenti predefiniti per la gestione delle Operazioni di Magazzino o "
     "il Rec.10 di <PAR_REGLUTEM> è incoerente. Impossibile proseguire");
@@ -116,7 +114,7 @@ qint16 Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipo
 // --- Check of a typed document type ---------------------------------------------------------
 
 struct VerificaDocumento {
-    qint16 esito = 0;             // 0 admitted, 1 not admitted (kTipoDocNonAmmesso)
+    qint16 esito = 0;             // 0 admitted, 1 not admitted
     std::optional<qint16> indice; // the operation index when admitted
     std::optional<bool> Frm_Imb;  // enable/disable the seal-number frame; empty: unchanged
     std::optional<bool> Frm_Inv;  // the same for the ageing-period frame

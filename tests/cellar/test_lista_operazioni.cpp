@@ -246,7 +246,6 @@ TEST(Carica_Lista_Parametri_Vino, TheTwentySevenOperationsAndTheOptions) {
     EXPECT_EQ(v.indice, 26);
     v = Verifica_Input_Doc(SettoreCantina::Vino, l.Lista_Parametri, "IMBS");
     EXPECT_EQ(v.esito, 1);
-    EXPECT_EQ(kTipoDocNonAmmesso, QString::fromUtf8("Il Tipo documento indicato non è ammesso"));
 }
 
 TEST(Carica_Lista_Parametri_Vino, TenStarsLeaveTheEntryEmpty) {

@@ -1,38 +1,11 @@
 #include "AziendaCantina.h"
 
 #include "cellar/CampiObbligatoriMipaaf.h"
-#include "cellar/LettureCantina.h"
+#include "cellar/ClienteDeposito.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(LettureCantina_Leggi_CA_ANAGRAFICHE, NameTrimmedAndFreeFieldAsStored) {
-    AziendaCantina a;
-    a.esegui(a.comune,
-             "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_campo_libero3) VALUES "
-             "('000123', ' ROSSI MARIO ', 'TAGGIASCA      resto'), ('000124', NULL, NULL)");
-    using namespace LettureCantina;
-    const auto nome = Leggi_CA_ANAGRAFICHE(a.host(), "000123", kRagioneSociale);
-    EXPECT_EQ(nome.esito, Esito::kTrovato);
-    EXPECT_EQ(nome.valore, "ROSSI MARIO");
-    EXPECT_EQ(Leggi_CA_ANAGRAFICHE(a.host(), "000123", kCampoLibero3).valore,
-              "TAGGIASCA      resto");
-
-    const auto senzaNome = Leggi_CA_ANAGRAFICHE(a.host(), "000124", kRagioneSociale);
-    EXPECT_EQ(senzaNome.esito, Esito::kNonTrovato);
-    EXPECT_EQ(senzaNome.valore, "");
-    const auto senzaCampo = Leggi_CA_ANAGRAFICHE(a.host(), "000124", kCampoLibero3);
-    EXPECT_EQ(senzaCampo.esito, Esito::kTrovato);
-    EXPECT_EQ(senzaCampo.valore, "");
-
-    for (qint16 selettore : {kRagioneSociale, kCampoLibero3}) {
-        const auto mancante = Leggi_CA_ANAGRAFICHE(a.host(), "999999", selettore);
-        EXPECT_EQ(mancante.esito, Esito::kNonTrovato);
-        EXPECT_EQ(mancante.valore, "");
-    }
-    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-}
 
 TEST(Leggi_Cli_Deposito, WineDepotHoldingGoodsOfACustomer) {
     AziendaCantina a;

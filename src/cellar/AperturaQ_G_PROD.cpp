@@ -117,21 +117,7 @@ qint16 leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato) {
     QString densita;
     const qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, stato.Cod_Rec_Corrente, vettore, densita);
     stato.Record_Operazioni = vettore;
-    if (esito == Esito::kTrovato && stato.vino())
-        applicaParametriVino(stato, ParametriCantinaVino::decodifica(vettore));
     return esito;
-}
-
-void applicaParametriVino(StatoQ_G_PROD& stato, const ParametriCantinaVino& vino) {
-    stato.Obbligo_Botte = flag(vino.obbligoBotte);
-    stato.Scarico_Diba = flag(vino.scaricoDiba);
-    stato.Attiva_Stampa_Doc = flag(vino.attivaStampaDoc);
-    stato.Filtra_X_Dep = flag(vino.filtraXDep);
-    for (size_t i = 0; i < 2; ++i) {
-        stato.Calcola_Sfrido[i] = flag(vino.sfrido[i].calcolaSfrido);
-        stato.Perc_Sfrido[i] = vino.sfrido[i].percSfridoNumero();
-        stato.Art_Scarico[i] = vino.sfrido[i].artScarico;
-    }
 }
 
 void leggiGruppiVino(ContestoSuite& suite, StatoQ_G_PROD& stato) {

@@ -62,8 +62,6 @@ ImpresaOlio leggiImpresaOlio(ContestoSuite& suite, StatoQ_G_PROD& stato);
 
 // Wine record "011" (or the oil "010") read into the window's array: esito 0 found, 1 missing.
 qint16 leggiRecordOperazioni(ContestoSuite& suite, StatoQ_G_PROD& stato);
-// The wine flags of record "011" the window keeps.
-void applicaParametriVino(StatoQ_G_PROD& stato, const ParametriCantinaVino& vino);
 
 // Export record "031" read into the window's array; its goods group and subgroups go into
 // Gruppi_Merce (missing: empty).

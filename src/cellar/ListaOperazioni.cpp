@@ -96,21 +96,14 @@ QHash<QString, QString> definizioniTipiDoc(const ContestoHost& contesto,
     return definizioni;
 }
 
-// The admitted codes named by record "010" when it is activated (campo_15 starting with "1"):
-// the non-blank cells of its first three fields, each taken as 30 characters.
-QString codiciAmmessiRecord(ContestoSuite& suite) {
-    VettoreParametri vettore{};
-    QString densita;
-    if (Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("010"), vettore, densita) != Esito::kTrovato)
-        return {};
-    if (!vettore[14].startsWith(u'1'))
+// The admitted codes named by record "010" when it is activated, as 3-character cells.
+QString codiciAmmessiRecord(const ParametriCantinaOlio& record) {
+    if (!record.attivaSoloOpzIndicate)
         return {};
     QString ammessi;
-    for (int i = 0; i < 3; ++i) {
-        for (const QString& cella : celle(vettore[i].leftJustified(30, u' ', true)))
-            if (!taglia(cella).isEmpty())
-                ammessi += cella;
-    }
+    for (const QString& codice : record.codiciAmmessi)
+        if (!taglia(codice).isEmpty())
+            ammessi += codice.leftJustified(kCella, u' ', true);
     return ammessi;
 }
 
@@ -130,6 +123,28 @@ void aggiungi(ListaOperazioniOlio& lista, int& voci, const QString& codice) {
 
 } // namespace
 
+ListaOperazioniVino Carica_Lista_Parametri(const ParametriCantinaVino& record) {
+    ListaOperazioniVino lista;
+    for (int i = 0; i < ParametriCantinaVino::kNumeroSlot; ++i) {
+        lista.Lista_Parametri[i] = taglia(record.tipiDocumento[i]);
+        if (!lista.Lista_Parametri[i].isEmpty())
+            lista.flag = 1;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const SfridoOperazione& sfrido = record.sfrido[i];
+        lista.Calcola_Sfrido[i] = sfrido.calcolaSfrido ? 1 : 0;
+        lista.Perc_Sfrido[i] = sfrido.percSfridoNumero();
+        lista.Art_Scarico[i] = taglia(sfrido.artScarico);
+    }
+    lista.Obbligo_Botte = record.obbligoBotte ? 1 : 0;
+    lista.Scarico_Diba = record.scaricoDiba ? 1 : 0;
+    lista.Attiva_Stampa_Doc = record.attivaStampaDoc ? 1 : 0;
+    lista.Filtra_X_Dep = record.filtraXDep ? 1 : 0;
+    if (lista.Obbligo_Botte == 0)
+        lista.tipListeVasi = kTipListaVasi;
+    return lista;
+}
+
 QString codiciAmmessiImpresa(qint16 tipoImpresa) {
     if (tipoImpresa < 0 || tipoImpresa >= kTipiImpresa)
         return {};
@@ -142,7 +157,7 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
     ListaOperazioniOlio lista;
     lista.Lista_Op_Escluse = kCodiciSempreEsclusi + richiesta.Doc_Esclusi_Upload;
     if (richiesta.flag != 1)
-        lista.Lista_Op_Ammesse = codiciAmmessiRecord(suite);
+        lista.Lista_Op_Ammesse = codiciAmmessiRecord(richiesta.Record_Operazioni);
     if (lista.Lista_Op_Ammesse.isEmpty())
         lista.Lista_Op_Ammesse = codiciAmmessiImpresa(richiesta.Tipo_Impresa);
     lista.Tipo_Doc_Scarico_Cont = tipoDocScaricoContestuale(suite);

@@ -4,8 +4,11 @@
 // from its parameter record, the check of a typed document type, the oil definitions written
 // on the host's document types, and the seal-annotation kind.
 //
+//   Wine, on record "011" as read:
+//     const ListaOperazioniVino l = Carica_Lista_Parametri(ParametriCantinaVino::decodifica(rec));
 //   Oil, at opening (the link window at most once):
-//     RichiestaListaOlio r{0, stato.Tipo_Impresa, stato.Doc_Esclusi_Upload};
+//     RichiestaListaOlio r{0, stato.Tipo_Impresa, stato.Doc_Esclusi_Upload,
+//                          ParametriCantinaOlio::decodifica(stato.Record_Operazioni)};
 //     ListaOperazioniOlio l = Carica_Lista_Parametri(host, r);
 //     if (l.esito == EsitoListaOlio::ServeCollegamento) {
 //         /* open Tb_Ex_Fe modally */  r.collegamentoMostrato = true;
@@ -17,6 +20,7 @@
 
 #include "cellar/SettoreCantina.h"
 #include "hostdb/ContestoHost.h"
+#include "suitedb/ParametriOperazioniCantina.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +33,6 @@
 inline constexpr int kVociListaParametri = 151;
 using ListaParametri = std::array<QString, kVociListaParametri>;
 
-inline const QString kTipoDocNonAmmesso =
-    QStringLiteral("Il Tipo documento indicato non è ammesso");
 inline const QString kNessunTipoDocOlio = QStringLiteral(
     "Non Esistono i Tipi documenti predefiniti per la gestione delle Operazioni di Magazzino o "
     "il Rec.10 di <PAR_REGLUTEM> è incoerente. Impossibile proseguire");
@@ -47,13 +49,37 @@ extern const std::array<TipoImpresa, kTipiImpresa> kTipiImpresaOlio;
 // The default admitted codes of a firm type; "" outside 0-7.
 QString codiciAmmessiImpresa(qint16 tipoImpresa);
 
+// --- Wine list ------------------------------------------------------------------------------
+
+inline const QString kTipListaVasi = QStringLiteral(
+    "Un Click per eliminare il vaso dalla lista; doppio Click per svuoltare la lista");
+
+struct ListaOperazioniVino {
+    qint16 flag = 0; // 1 when at least one of the 27 operations has a document type
+    ListaParametri Lista_Parametri{};
+    qint16 Obbligo_Botte = 0;
+    qint16 Scarico_Diba = 0;
+    qint16 Attiva_Stampa_Doc = 0;
+    qint16 Filtra_X_Dep = 0;
+    std::array<qint16, 2> Calcola_Sfrido{}; // 0 bottling, 1 labelling
+    std::array<double, 2> Perc_Sfrido{};
+    std::array<QString, 2> Art_Scarico{};
+    // The tip of the vessel lists List_Mov_0 to List_Mov_2 when no vessel is required; "" leaves
+    // them as they are.
+    QString tipListeVasi;
+};
+
+// The 27 operations of record "011" by index, and the window's copies of its options.
+ListaOperazioniVino Carica_Lista_Parametri(const ParametriCantinaVino& record);
+
 // --- Oil list -------------------------------------------------------------------------------
 
 struct RichiestaListaOlio {
-    qint16 flag = 0;                   // 1: the firm type's list, record "010" not read
-    qint16 Tipo_Impresa = 0;           // 0-7
-    QString Doc_Esclusi_Upload;        // document types left out of the upload, 3-char cells
-    bool collegamentoMostrato = false; // the link window has already been shown
+    qint16 flag = 0;                        // 1: the firm type's list, record "010" not read
+    qint16 Tipo_Impresa = 0;                // 0-7
+    QString Doc_Esclusi_Upload;             // document types left out of the upload, 3-char cells
+    bool collegamentoMostrato = false;      // the link window has already been shown
+    ParametriCantinaOlio Record_Operazioni; // record "010" as read (empty when missing)
 };
 
 enum class EsitoListaOlio {
@@ -88,7 +114,7 @@ qint16 Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipo
 // --- Check of a typed document type ---------------------------------------------------------
 
 struct VerificaDocumento {
-    qint16 esito = 0;             // 0 admitted, 1 not admitted (kTipoDocNonAmmesso)
+    qint16 esito = 0;             // 0 admitted, 1 not admitted
     std::optional<qint16> indice; // the operation index when admitted
     std::optional<bool> Frm_Imb;  // enable/disable the seal-number frame; empty: unchanged
     std::optional<bool> Frm_Inv;  // the same for the ageing-period frame

@@ -1,8 +1,8 @@
 #include "cellar/Q_G_PROD.h"
 
 #include "cellar/AperturaQ_G_PROD.h"
+#include "cellar/ClienteDeposito.h"
 #include "cellar/DidascalieOlio.h"
-#include "cellar/LettureCantina.h"
 #include "cellar/ListaOperazioni.h"
 #include "core/ApriFinestre.h"
 #include "core/FiltriTasti.h"
@@ -81,6 +81,9 @@ void Q_G_PROD::Form_Load() {
         c_.Tp_Ditta->setCurrentIndex(impresa.Tipo_Impresa);
         c_.Frm_Car_Var->setTitle(impresa.Frm_Car_Var);
         Intesta_Campi_Liberi_Olio(contesto_.stato());
+        ContestoSuite s010 = suite();
+        if (leggiRecordOperazioni(s010, stato_) == Esito::kNonTrovato)
+            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(s010, stato_.Cod_Rec_Corrente);
     } else {
         c_.Tp_Ditta->setVisible(false);
         c_.Tp_Op->setCurrentIndex(0);
@@ -172,17 +175,26 @@ void Q_G_PROD::Carica_Lista_Parametri(qint16 flag) {
         caricaListaOlio(flag);
         return;
     }
-    // Wine: the 27 slots of record "011" in index order; a slot of ten "*" stays empty.
-    const ParametriCantinaVino vino = ParametriCantinaVino::decodifica(stato_.Record_Operazioni);
-    stato_.Lista_Parametri.fill(QString());
-    for (size_t i = 0; i < vino.tipiDocumento.size(); ++i)
-        stato_.Lista_Parametri[i] = vino.tipiDocumento[i];
-    applicaParametriVino(stato_, vino);
+    const ListaOperazioniVino lista =
+        ::Carica_Lista_Parametri(ParametriCantinaVino::decodifica(stato_.Record_Operazioni));
+    stato_.Lista_Parametri = lista.Lista_Parametri;
+    stato_.Obbligo_Botte = lista.Obbligo_Botte;
+    stato_.Scarico_Diba = lista.Scarico_Diba;
+    stato_.Attiva_Stampa_Doc = lista.Attiva_Stampa_Doc;
+    stato_.Filtra_X_Dep = lista.Filtra_X_Dep;
+    stato_.Calcola_Sfrido = lista.Calcola_Sfrido;
+    stato_.Perc_Sfrido = lista.Perc_Sfrido;
+    stato_.Art_Scarico = lista.Art_Scarico;
+    if (!lista.tipListeVasi.isEmpty()) {
+        for (QListWidget* movimenti : c_.List_Mov)
+            movimenti->setToolTip(lista.tipListeVasi);
+    }
 }
 
 void Q_G_PROD::caricaListaOlio(qint16 flag) {
     RichiestaListaOlio richiesta{flag, stato_.Tipo_Impresa, stato_.Doc_Esclusi_Upload,
-                                 collegamentoMostrato_};
+                                 collegamentoMostrato_,
+                                 ParametriCantinaOlio::decodifica(stato_.Record_Operazioni)};
     ListaOperazioniOlio lista = ::Carica_Lista_Parametri(host(), richiesta);
     if (lista.esito == EsitoListaOlio::ServeCollegamento && !collegamentoMostrato_) {
         collegamentoMostrato_ = true;

@@ -1,4 +1,4 @@
-#include "AmbienteLogicaCantina.h"
+#include "AziendaCantina.h"
 
 #include "cellar/CertificazioneArticolo.h"
 #include "hostdb/Articoli.h"
@@ -70,7 +70,7 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
          "another mode writes nothing"},
     };
     for (const Caso& c : casi) {
-        AmbienteLogicaCantina a;
+        AziendaCantina a;
         a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero20, dat_campo_libero12, "
                  "des_campo_libero6) VALUES ('ART', ?, ?, ?)",
                  {c.certificato, c.data, c.partita});
@@ -89,7 +89,7 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
 }
 
 TEST(Aggiorna__MG_ARTBASE, ArticleWithoutRowGivesOneAndWritesNothing) {
-    AmbienteLogicaCantina a;
+    AziendaCantina a;
     EXPECT_EQ(Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Olio, 1, "NOPE", "2024", "30/06/2024",
                                    "AB1", ""),
               1);
@@ -98,7 +98,7 @@ TEST(Aggiorna__MG_ARTBASE, ArticleWithoutRowGivesOneAndWritesNothing) {
 }
 
 TEST(Aggiorna__MG_ARTBASE, CachedArticleRowsSeeTheChange) {
-    AmbienteLogicaCantina a;
+    AziendaCantina a;
     a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, des_campo_libero6) "
              "VALUES ('ART', 'Vino', '5')");
     CacheLetture cache(a.host());
@@ -108,7 +108,7 @@ TEST(Aggiorna__MG_ARTBASE, CachedArticleRowsSeeTheChange) {
 }
 
 TEST(Aggiorna__MG_ARTBASE, DatabaseErrorIsReported) {
-    AmbienteLogicaCantina a;
+    AziendaCantina a;
     a.esegui("DROP TABLE MG_ARTBASE");
     EXPECT_EQ(Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 4, "ART", "", "", "", "x"),
               Esito::kErroreDb);

@@ -1,7 +1,8 @@
-#include "AmbienteLogicaCantina.h"
+#include "AziendaCantina.h"
 
 #include "cellar/ListaOperazioni.h"
 #include "hostdb/CacheLetture.h"
+#include "suitedb/ParametriOperazioniCantina.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ const QString kDefA5 = "+ O" + lista("050608101718") + lista("");
 const QString kDefZPiu = "+ E" + lista("1215172329") + lista("1517252829");
 const QString kDefL = "+-C" + lista("") + lista("121517181920242528");
 
-struct Olio : AmbienteLogicaCantina {
+struct Olio : AziendaCantina {
     void tipo(const QString& codice, const QVariant& definizione = QVariant()) {
         esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, des_campo_libero1) "
                "VALUES (?, ?, ?)",
@@ -40,8 +41,10 @@ struct Olio : AmbienteLogicaCantina {
     }
     ListaOperazioniOlio carica(qint16 impresa, const QString& esclusi = QString(), qint16 flag = 0,
                                bool collegamento = false) {
-        return Carica_Lista_Parametri(host("01"),
-                                      RichiestaListaOlio{flag, impresa, esclusi, collegamento});
+        ContestoSuite s = suite();
+        const auto record = leggiParametriCantinaOlio(s); // as the window reads it
+        return Carica_Lista_Parametri(
+            host("01"), RichiestaListaOlio{flag, impresa, esclusi, collegamento, record.parametri});
     }
 };
 
@@ -188,6 +191,84 @@ TEST(Carica_Lista_Parametri_Olio, DocumentTypesAreReadInOneStatement) {
               QStringList({"AP", "A3", "Z+", "T1", "T2", "ZT+", "A1", "A2"}));
 }
 
+// Record "011" with the 27 document types in slots of ten characters.
+QStringList recordVino(const QStringList& slot, const QString& sfridoImbottigliamento,
+                       const QString& opzioni) {
+    QString tipi;
+    for (const QString& voce : slot)
+        tipi += voce.leftJustified(10, u' ', true);
+    QStringList campi;
+    for (int f = 0; f < 9; ++f)
+        campi << tipi.mid(f * 30, 30);
+    campi << sfridoImbottigliamento << ""
+          << ""
+          << ""
+          << "" << opzioni;
+    return campi;
+}
+
+QStringList slotVino() {
+    QStringList slot{"IMBO", "IMBS"};
+    for (int i = 2; i < 26; ++i)
+        slot << QString(10, u'*');
+    slot << "NRI";
+    return slot;
+}
+
+TEST(Carica_Lista_Parametri_Vino, TheTwentySevenOperationsAndTheOptions) {
+    Olio o;
+    QStringList slot = slotVino();
+    slot[16] = " CAR ";
+    o.record("011", recordVino(slot, "1      5,5ART??X              ", "1010"));
+    ContestoSuite s = o.suite();
+    const ListaOperazioniVino l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).parametri);
+    EXPECT_EQ(l.flag, 1);
+    EXPECT_EQ(l.Lista_Parametri[0], "IMBO");
+    EXPECT_EQ(l.Lista_Parametri[1], "IMBS");
+    EXPECT_EQ(l.Lista_Parametri[2], "");
+    EXPECT_EQ(l.Lista_Parametri[16], "CAR");
+    EXPECT_EQ(l.Lista_Parametri[26], "NRI");
+    EXPECT_EQ(l.Lista_Parametri[27], "");
+    EXPECT_EQ(l.Calcola_Sfrido, (std::array<qint16, 2>{1, 0}));
+    EXPECT_DOUBLE_EQ(l.Perc_Sfrido[0], 5.5);
+    EXPECT_DOUBLE_EQ(l.Perc_Sfrido[1], 0.0);
+    EXPECT_EQ(l.Art_Scarico[0], "ART??X");
+    EXPECT_EQ(l.Art_Scarico[1], "");
+    EXPECT_EQ(l.Obbligo_Botte, 1);
+    EXPECT_EQ(l.Scarico_Diba, 0);
+    EXPECT_EQ(l.Attiva_Stampa_Doc, 1);
+    EXPECT_EQ(l.Filtra_X_Dep, 0);
+    EXPECT_EQ(l.tipListeVasi, "");
+
+    // Entry 26 is admitted, entry 1 is not.
+    VerificaDocumento v = Verifica_Input_Doc(SettoreCantina::Vino, l.Lista_Parametri, "NRI");
+    EXPECT_EQ(v.esito, 0);
+    EXPECT_EQ(v.indice, 26);
+    v = Verifica_Input_Doc(SettoreCantina::Vino, l.Lista_Parametri, "IMBS");
+    EXPECT_EQ(v.esito, 1);
+}
+
+TEST(Carica_Lista_Parametri_Vino, TenStarsLeaveTheEntryEmpty) {
+    Olio o;
+    QStringList slot = slotVino();
+    slot[0] = QString(10, u'*');
+    o.record("011", recordVino(slot, "", ""));
+    ContestoSuite s = o.suite();
+    ListaOperazioniVino l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).parametri);
+    EXPECT_EQ(l.Lista_Parametri[0], "");
+    EXPECT_EQ(l.flag, 1); // NRI
+    EXPECT_EQ(l.Obbligo_Botte, 0);
+    EXPECT_EQ(l.tipListeVasi, QStringLiteral("Un Click per eliminare il vaso dalla lista; doppio "
+                                             "Click per svuoltare la lista"));
+
+    for (QString& voce : slot)
+        voce = QString(10, u'*');
+    o.esegui("DELETE FROM XX_PAR_REGLUTEM");
+    o.record("011", recordVino(slot, "", ""));
+    l = Carica_Lista_Parametri(leggiParametriCantinaVino(s).parametri);
+    EXPECT_EQ(l.flag, 0);
+}
+
 TEST(Verifica_Input_Doc, WineLooksAtTheOperationsThatOpenAGroup) {
     ListaParametri lista{};
     lista[0] = "IMBO";
@@ -248,6 +329,21 @@ TEST(Scrivi_MG_TIPODOC, WritesTheDefinitionAndPassesOverAMissingType) {
     EXPECT_EQ(Scrivi_MG_TIPODOC(o.host("01"), "NOPE", "nuova"), 0);
     EXPECT_EQ(o.valore("SELECT COUNT(*) FROM MG_TIPODOC").toInt(), 1);
     EXPECT_TRUE(o.dialoghi.voci().isEmpty());
+}
+
+TEST(Carica_Lista_Parametri_Olio, UnreadableDocumentTypesAreReportedThenTheMessage) {
+    Olio o;
+    o.tipo("Z+");
+    o.esegui("ALTER TABLE MG_TIPODOC RENAME COLUMN des_campo_libero1 TO altro");
+    const ListaOperazioniOlio l = o.carica(7);
+    EXPECT_EQ(l.esito, EsitoListaOlio::NessunTipoDocumento);
+    ASSERT_EQ(o.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Carica_Lista_Parametri"));
+
+    o.dialoghi.svuota();
+    EXPECT_EQ(Scrivi_MG_TIPODOC(o.host("01"), "Z+", "Z+ x"), Esito::kErroreDb);
+    ASSERT_EQ(o.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Scrivi_MG_TIPODOC"));
 }
 
 TEST(Tp_Op_LostFocus, FreeNoteClosesAndEmptiesTheSeals) {

@@ -1,4 +1,4 @@
-#include "AmbienteLogicaCantina.h"
+#include "AziendaCantina.h"
 
 #include "cellar/GiacenzeArticolo.h"
 #include "cellar/VisualizzaArticolo.h"
@@ -9,7 +9,7 @@ namespace {
 
 // Articles: VINO1 with format, unit and standard cost; NOSTD with a Null standard cost;
 // FMTNULL and FMT0 without a format. Stock rows of 2025, activity 01, depot 000.
-struct Articoli : AmbienteLogicaCantina {
+struct Articoli : AziendaCantina {
     Articoli() {
         esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, des_campo_libero4, cod_um, "
                "val_costo_std) VALUES "
@@ -206,6 +206,45 @@ TEST(Genera_Art_Collegato, PatternFilledFromTheParentWhenTheArticleExists) {
     for (const Caso& c : casi)
         EXPECT_EQ(Genera_Art_Collegato(a.host(), c.modello, c.padre), QString(c.atteso))
             << c.modello << " " << c.padre;
+}
+
+} // namespace
+
+namespace {
+
+// True when exactly one error report, of the routine, was shown.
+bool unErroreDi(const ScriptedDialoghi& dialoghi, const char* routine) {
+    return dialoghi.voci().size() == 1 &&
+           dialoghi.voci().first().testo.contains(QString::fromLatin1(routine)) &&
+           dialoghi.voci().first().icona == Dialoghi::Icona::Critico;
+}
+
+TEST(Leggi_MG_CONART, DatabaseErrorIsReportedAndGivesZero) {
+    Articoli a;
+    a.esegui("DROP TABLE MG_CONART");
+    const auto l = Leggi_MG_CONART(a.host(), kUltimoCostoAcquisto, "01", 2025, "000", "VINO1");
+    EXPECT_TRUE(l.errore());
+    EXPECT_EQ(l.valore.toInt(), 0);
+    EXPECT_TRUE(unErroreDi(a.dialoghi, "Leggi_MG_CONART"));
+
+    // The price is then not proposed: the typed one stays.
+    a.dialoghi.svuota();
+    const ArticoloMostrato m =
+        Visualizza_Articolo(a.host(), SettoreCantina::Vino, a.richiesta("VINO1", 16, "9"));
+    EXPECT_EQ(m.ok, 0);
+    EXPECT_EQ(m.Prezzo, "9");
+    EXPECT_TRUE(unErroreDi(a.dialoghi, "Leggi_MG_CONART"));
+}
+
+TEST(Visualizza_Articolo, UnreadableArticleIsRefusedAfterTheReport) {
+    Articoli a;
+    a.esegui("DROP TABLE MG_ARTBASE");
+    const ArticoloMostrato m =
+        Visualizza_Articolo(a.host(), SettoreCantina::Vino, a.richiesta("VINO1", 0));
+    EXPECT_EQ(m.ok, 1);
+    EXPECT_TRUE(m.messaggio.isEmpty());
+    EXPECT_FALSE(m.Des_Art || m.Prezzo);
+    EXPECT_TRUE(unErroreDi(a.dialoghi, "Visualizza_Articolo"));
 }
 
 } // namespace

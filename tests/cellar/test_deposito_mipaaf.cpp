@@ -1,41 +1,14 @@
-#include "AmbienteLogicaCantina.h"
+#include "AziendaCantina.h"
 
 #include "cellar/CampiObbligatoriMipaaf.h"
-#include "cellar/LettureCantina.h"
+#include "cellar/ClienteDeposito.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(LettureCantina_Leggi_CA_ANAGRAFICHE, NameTrimmedAndFreeFieldAsStored) {
-    AmbienteLogicaCantina a;
-    a.esegui(a.comune,
-             "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_campo_libero3) VALUES "
-             "('000123', ' ROSSI MARIO ', 'TAGGIASCA      resto'), ('000124', NULL, NULL)");
-    using namespace LettureCantina;
-    const auto nome = Leggi_CA_ANAGRAFICHE(a.host(), "000123", kRagioneSociale);
-    EXPECT_EQ(nome.esito, Esito::kTrovato);
-    EXPECT_EQ(nome.valore, "ROSSI MARIO");
-    EXPECT_EQ(Leggi_CA_ANAGRAFICHE(a.host(), "000123", kCampoLibero3).valore,
-              "TAGGIASCA      resto");
-
-    const auto senzaNome = Leggi_CA_ANAGRAFICHE(a.host(), "000124", kRagioneSociale);
-    EXPECT_EQ(senzaNome.esito, Esito::kNonTrovato);
-    EXPECT_EQ(senzaNome.valore, "");
-    const auto senzaCampo = Leggi_CA_ANAGRAFICHE(a.host(), "000124", kCampoLibero3);
-    EXPECT_EQ(senzaCampo.esito, Esito::kTrovato);
-    EXPECT_EQ(senzaCampo.valore, "");
-
-    for (qint16 selettore : {kRagioneSociale, kCampoLibero3}) {
-        const auto mancante = Leggi_CA_ANAGRAFICHE(a.host(), "999999", selettore);
-        EXPECT_EQ(mancante.esito, Esito::kNonTrovato);
-        EXPECT_EQ(mancante.valore, "");
-    }
-    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-}
-
 TEST(Leggi_Cli_Deposito, WineDepotHoldingGoodsOfACustomer) {
-    AmbienteLogicaCantina a;
+    AziendaCantina a;
     a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, flg_prop_merce, Des_Dep, sig_fax) "
              "VALUES ('001', 1, 0, 'Conto terzi', ' 000123 '), ('002', 0, 0, 'Proprio', "
              "'000123'), ('003', 1, 0, 'Senza cliente', NULL), ('004', 1, 1, 'Altri', '000123')");
@@ -51,7 +24,7 @@ TEST(Leggi_Cli_Deposito, WineDepotHoldingGoodsOfACustomer) {
 }
 
 TEST(Leggi_Campi_Obbligatori_Mipaaf, FlagsOfBothSidesOfTheSign) {
-    AmbienteLogicaCantina a;
+    AziendaCantina a;
     // Field 1 and 32 mandatory on the first side, field 2 on the second.
     const QString dueLati = "1" + QString(30, u'0') + "1" + QString(8, u'0') + "01" +
                             QString(30, u'0') + QString(8, u'0');

@@ -5,9 +5,9 @@
 #include "support/AmbienteTools.h"
 
 // A company with the host's tables and the suite's (common archives in their own database),
-// for the logic of the cellar window.
-struct AmbienteLogicaCantina : AmbienteTools {
-    AmbienteLogicaCantina() : AmbienteTools(true) {}
+// for the readers and writers of the cellar window.
+struct AziendaCantina : AmbienteTools {
+    AziendaCantina() : AmbienteTools(true) {}
 
     ContestoHost host(const QString& tipoLavoro = QStringLiteral("00")) {
         return ContestoHost{azienda,    archivi(), kAzienda, nomeComune, QStringLiteral("001"),

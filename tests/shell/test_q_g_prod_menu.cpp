@@ -1,0 +1,176 @@
+#include "FinestreScriptate.h"
+#include "support/AmbienteShell.h"
+
+#include "cellar/FinestreCantina.h"
+#include "core/FiltriTasti.h"
+#include "core/ParametriCondivisi.h"
+#include "hostdocs/FinestreDocumentiHost.h"
+#include "lookup/List_Rec.h"
+#include "platform/StampanteRegistrata.h"
+#include "shell/Q_QxMenu.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window on the demo company with the cellar and host-document windows, started.
+class CantinaDalMenu : public testing::Test {
+protected:
+    AmbienteShell a;
+    FinestreScriptate avvio;
+    ParametriCondivisi parametri;
+    std::unique_ptr<Q_QxMenu> menu;
+    QStringList righeListaAperta; // the lines of the last lookup list, read while it is shown
+
+    void SetUp() override {
+        a.database.creaAziendaDemo();
+        // The wine categories, a table of the wine module's upgrade, empty.
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ASSERT_TRUE(azienda
+                        .esegui(QStringLiteral("CREATE TABLE XX_TAB_CATVINO (Cod_Cat varchar(15) "
+                                               "NOT NULL, Des_Cat varchar(60) NULL)"))
+                        .ok());
+        a.impostazioniComplete();
+        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
+        registraFinestreDocumentiHost(menu->registrazione());
+        registraFinestreCantina(menu->registrazione());
+        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        a.dialoghi.svuota();
+    }
+    void TearDown() override {
+        if (QWidget* finestra = menu->finestre().aperta(QStringLiteral("Q_G_PROD")))
+            delete finestra;
+    }
+    QWidget* voce(const char* nome) {
+        QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(nome));
+        EXPECT_TRUE(azione && azione->isEnabled()) << nome;
+        if (!azione)
+            return nullptr;
+        azione->trigger();
+        QWidget* finestra = menu->finestre().aperta(QStringLiteral("Q_G_PROD"));
+        EXPECT_NE(finestra, nullptr);
+        if (finestra) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
+        }
+        return finestra;
+    }
+    template <typename T> static T* c(QWidget* finestra, const char* nome) {
+        T* w = finestra->findChild<T*>(QString::fromUtf8(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    // After a modal list the window is active again, as on the desktop.
+    static void riattiva(QWidget* finestra) {
+        QApplication::setActiveWindow(finestra);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
+    }
+    static void vaiA(QWidget* finestra, const char* nome) {
+        c<QWidget>(finestra, nome)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    // The next lookup list records its lines and chooses the first line beginning with
+    // inizio, or is cancelled when inizio is empty.
+    void allaLista(const QString& inizio) {
+        QTimer::singleShot(0, [this, inizio] {
+            auto* lista = qobject_cast<List_Rec*>(QApplication::activeModalWidget());
+            ASSERT_NE(lista, nullptr);
+            auto* righe = lista->findChild<QListWidget*>(QStringLiteral("lista"));
+            righeListaAperta.clear();
+            QListWidgetItem* scelta = nullptr;
+            for (int i = 0; i < righe->count(); ++i) {
+                righeListaAperta << righe->item(i)->text();
+                if (!scelta && !inizio.isEmpty() && righe->item(i)->text().startsWith(inizio))
+                    scelta = righe->item(i);
+            }
+            if (!scelta) {
+                QTest::keyClick(lista, Qt::Key_Escape);
+                return;
+            }
+            righe->clearSelection();
+            scelta->setSelected(true);
+            righe->setCurrentItem(scelta);
+            righe->setFocus();
+            QTest::keyClick(righe, Qt::Key_Enter);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(CantinaDalMenu, BothItemsNameTheCellarWindow) {
+    for (const char* nome : {"M_G_Pro", "M_G_Pro1"}) {
+        QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(nome));
+        ASSERT_NE(azione, nullptr) << nome;
+        EXPECT_TRUE(azione->isEnabled()) << nome;
+    }
+}
+
+TEST_F(CantinaDalMenu, BottlingFromTheWineItemAndTheSameWindowRaisedByTheOilItem) {
+    QWidget* finestra = voce("M_G_Pro");
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_EQ(finestra->windowTitle(), "Gestione Operazioni di Cantina");
+    QLineEdit* codDoc = c<QLineEdit>(finestra, "Cod_Doc");
+    EXPECT_EQ(codDoc->text(), "IMBO");
+
+    // Leaving the document type lays out the bottling.
+    codDoc->setFocus();
+    vaiA(finestra, "CmdExit");
+    EXPECT_EQ(c<QGroupBox>(finestra, "Frm_Car_0")->title(), "Prodotto Imbottigliato da Caricare");
+
+    // The article list of a bottling load: the packaged and the bottled wines of the group.
+    QLineEdit* articolo = c<QLineEdit>(finestra, "Cod_Art_0");
+    articolo->setFocus();
+    QApplication::processEvents();
+    allaLista(QStringLiteral("VRE075"));
+    QTest::keyClick(articolo, Qt::Key_F6);
+    riattiva(finestra);
+    ASSERT_FALSE(righeListaAperta.isEmpty());
+    for (const QString& riga : righeListaAperta)
+        EXPECT_FALSE(riga.startsWith("VINO")) << riga.toStdString(); // bulk wines left out
+    EXPECT_EQ(articolo->text(), "VRE075");
+    EXPECT_EQ(c<QLabel>(finestra, "Des_Art_0")->text(), "Nebbiolo d'Alba DOC 0,75 l etichettato");
+
+    a.dialoghi.svuota();
+    vaiA(finestra, "CmdExit");
+    EXPECT_EQ(c<QLabel>(finestra, "Lb_Um_0")->text(), "BT");
+    EXPECT_EQ(c<QLineEdit>(finestra, "Prezzo_0")->text(), "4,6");
+    EXPECT_EQ(c<QLineEdit>(finestra, "Qta_0")->text(), "0");
+    QLineEdit* lotto = c<QLineEdit>(finestra, "Num_Doc_2");
+    EXPECT_EQ(lotto->text(), "L24");
+    EXPECT_TRUE(lotto->isEnabled());
+    EXPECT_EQ(lotto->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+
+    // "d" gives today's date, copied into the document date on leaving.
+    auto* registrazione = c<CampoData>(finestra, "DT_0");
+    registrazione->setFocus();
+    QApplication::processEvents();
+    registrazione->selectAll();
+    QTest::keyClick(registrazione, Qt::Key_D);
+    const QString oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(registrazione->testoData(), oggi);
+    vaiA(finestra, "CmdExit");
+    EXPECT_EQ(c<CampoData>(finestra, "DT_1")->testoData(), oggi);
+
+    // The oil item raises the same window, unchanged.
+    a.dialoghi.svuota();
+    EXPECT_EQ(voce("M_G_Pro1"), finestra);
+    EXPECT_EQ(finestra->windowTitle(), "Gestione Operazioni di Cantina");
+    codDoc->setFocus();
+    QApplication::processEvents();
+    allaLista(QString());
+    QTest::keyClick(codDoc, Qt::Key_F6);
+    // Kind 17: the document types of the wine parameters, not the oil operation codes.
+    ASSERT_FALSE(righeListaAperta.isEmpty());
+    EXPECT_TRUE(righeListaAperta[0].startsWith("IMBO      |"))
+        << righeListaAperta.join(" / ").toStdString();
+}

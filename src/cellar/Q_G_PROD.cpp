@@ -58,6 +58,8 @@ void Q_G_PROD::Form_Load() {
         move(area.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
     }
     // An empty work mode opens the oil sector.
+    if (contesto_.tipoLavoro().isEmpty())
+        contesto_.impostaTipoLavoro(kSettoreOlio);
     impostaSettore(stato_, contesto_.tipoLavoro());
     const GuardiaCaricamento caricamento(stato_.In_Caricamento);
     impostaSettoreControlli();

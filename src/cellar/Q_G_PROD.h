@@ -62,6 +62,7 @@ private:
     EsitoRegola uscitaTipoDocumento();
     EsitoRegola uscitaArticolo(qint16 frame);
     EsitoRegola uscitaTipoImpresa();
+    EsitoRegola uscitaTipoAnnotazione();
     bool mostraArticolo(qint16 frame, const QString& codice);
     void layoutArticolo(qint16 frame, const QString& codice);
     void Personalizza_Form(const QString& desOp);

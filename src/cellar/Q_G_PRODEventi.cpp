@@ -153,6 +153,7 @@ void Q_G_PROD::collegaEventi() {
     regole_.aggiungi(c_.Cod_Dep, [this] { return uscitaDeposito(); });
     regole_.aggiungi(c_.Cod_Doc, [this] { return uscitaTipoDocumento(); });
     regole_.aggiungi(c_.Tp_Ditta, [this] { return uscitaTipoImpresa(); });
+    regole_.aggiungi(c_.Tp_Op, [this] { return uscitaTipoAnnotazione(); });
     for (qint16 i = 0; i < 3; ++i)
         regole_.aggiungi(c_.Cod_Art[static_cast<size_t>(i)],
                          [this, i] { return uscitaArticolo(i); });
@@ -393,6 +394,8 @@ void Q_G_PROD::Personalizza_Form(const QString& desOp) {
     dati.codDoc = c_.Cod_Doc->text().trimmed();
     dati.desOp = desOp;
     dati.opOlioInVigore = stato_.Op_Olio_Corrente;
+    if (dati.olio)
+        dati.codiciCliFor2 = stato_.Codici_Cli_For2;
     const DatiTipoDocLayout tipo = leggiDatiTipoDocLayout(host(), dati.codDoc, dati.olio);
     dati.indControparte = tipo.indControparte;
     dati.configurazioneOlio = tipo.configurazioneOlio;
@@ -557,6 +560,22 @@ EsitoRegola Q_G_PROD::uscitaTipoImpresa() {
     stato_.Tipo_Impresa = static_cast<qint16>(c_.Tp_Ditta->currentIndex());
     applica(didascaliaCambioTipoImpresa(c_.Tp_Ditta->currentText()));
     Carica_Lista_Parametri(1);
+    return esito;
+}
+
+EsitoRegola Q_G_PROD::uscitaTipoAnnotazione() {
+    const AnnotazioneContrassegni annotazione = Tp_Op_LostFocus(c_.Tp_Op->currentIndex());
+    EsitoRegola esito;
+    esito.valori.insert(QStringLiteral("Contr_0"), annotazione.Contr_0);
+    QStringList campi{QStringLiteral("Tp_Vino"), QStringLiteral("DT_5"), QStringLiteral("DT_6")};
+    for (int n = 1; n <= 10; ++n) {
+        campi << nome("Contr", n);
+        if (annotazione.svuotaContrassegni)
+            esito.valori.insert(nome("Contr", n), QString());
+    }
+    for (const QString& campo : campi)
+        esito.aperti.insert(campo, annotazione.campiAbilitati);
+    esito.fuoco = annotazione.focus;
     return esito;
 }
 

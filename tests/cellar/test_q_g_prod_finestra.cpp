@@ -24,6 +24,8 @@ protected:
                  "('000', '0', '1', 'Sede'), ('002', '0', '1', 'Cantina 2')");
         tipoDocumento(QStringLiteral("IMBO"), QStringLiteral("Imbottigliamento"),
                       QStringLiteral("CAR"));
+        tipoDocumento(QStringLiteral("IMBS"), QStringLiteral("Scarico imbottigliamento"),
+                      QStringLiteral("SCA"));
         tipoDocumento(QStringLiteral("VEND"), QStringLiteral("Vendita"), QStringLiteral("SCA"));
         tipoDocumento(QStringLiteral("RICL"), QStringLiteral("Riclassificazione"),
                       QStringLiteral("INT"));
@@ -35,6 +37,7 @@ protected:
                  "('000123', 'F', '4001')");
         ParametriCantinaVino vino;
         vino.tipiDocumento[0] = QStringLiteral("IMBO");
+        vino.tipiDocumento[1] = QStringLiteral("IMBS");
         vino.tipiDocumento[12] = QStringLiteral("RICL");
         vino.tipiDocumento[19] = QStringLiteral("VEND");
         scriviVino(vino);
@@ -74,7 +77,8 @@ TEST_F(FinestraVino, AdmittedAndRefusedDocumentTypes) {
     EXPECT_TRUE(c<QGroupBox>("Frm_Nt_Ri")->isVisible());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
 
-    operazione(QStringLiteral("ALTR"));
+    // Slot 1 does not open a group of its own.
+    operazione(QStringLiteral("IMBS"));
     EXPECT_EQ(a.dialoghi.testi(), QStringList({"Il Tipo documento indicato non è ammesso"}));
     EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Gestione Operazioni di Cantina");
     EXPECT_EQ(campo("Cod_Doc")->text(), "");
@@ -292,4 +296,19 @@ TEST_F(FinestraVino, UnknownArticleChangesNothingOnTheFrame) {
     EXPECT_EQ(campo("Cod_Art_0")->text(), "");
     EXPECT_EQ(campo("Qta_0")->text(), "5");
     EXPECT_TRUE(campo("Cod_Art_0")->hasFocus());
+}
+
+TEST_F(FinestraVino, FreeNoteAnnotationTakesNoSeals) {
+    operazione(QStringLiteral("NRI"));
+    campo("Contr_1")->setText(QStringLiteral("101"));
+    auto* tipo = c<QComboBox>("Tp_Op");
+    tipo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    tipo->setCurrentIndex(4);
+    vaiA(QStringLiteral("CmdExit"));
+    EXPECT_EQ(campo("Contr_0")->text(), "Nota Libera");
+    EXPECT_EQ(campo("Contr_1")->text(), "");
+    EXPECT_FALSE(campo("Contr_1")->isEnabled());
+    EXPECT_FALSE(c<CampoData>("DT_5")->isEnabled());
+    EXPECT_TRUE(campo("Contr_11")->hasFocus());
 }

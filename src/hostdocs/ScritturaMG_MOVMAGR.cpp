@@ -3,6 +3,7 @@
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
+#include "hostdb/ClientiFornitori.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ListiniIva.h"
@@ -47,8 +48,8 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         p("num_riga", T::Intero),
         p("ind_tiporiga", T::Testo),
         p("cod_dep_mov", T::Testo),
-        f("ind_clifor_mov", T::Testo),
-        f("cod_clifor_mov", T::Testo),
+        p("ind_clifor_mov", T::Testo),
+        p("cod_clifor_mov", T::Testo),
         p("cod_um_doc", T::Testo),
         p("des_articolo_riga", T::Testo),
         p("qta_merce", T::Decimale),
@@ -79,22 +80,22 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
         f("dat_evas_riga", T::Data),
         f("sig_commessa", T::Testo),
         f("prz_prezzo_acq", T::Decimale, 0),
-        f("des_campo_libero1", T::Testo),
+        p("des_campo_libero1", T::Testo),
         f("des_campo_libero2", T::Testo),
-        f("des_campo_libero3", T::Testo),
+        p("des_campo_libero3", T::Testo),
         p("des_campo_libero4", T::Testo),
         p("des_campo_libero5", T::Testo),
-        f("des_campo_libero6", T::Testo),
+        p("des_campo_libero6", T::Testo),
         f("val_campo_libero7", T::Decimale, 0),
         f("val_campo_libero8", T::Decimale, 0),
         f("val_campo_libero9", T::Decimale, 0),
-        f("val_campo_libero10", T::Decimale, 0),
-        f("val_campo_libero11", T::Decimale, 0),
-        f("dat_campo_libero12", T::Data),
-        f("dat_campo_libero13", T::Data),
+        p("val_campo_libero10", T::Decimale),
+        p("val_campo_libero11", T::Decimale),
+        p("dat_campo_libero12", T::Data),
+        p("dat_campo_libero13", T::Data),
         f("qta_campo_libero14", T::Decimale, 0),
         f("qta_campo_libero15", T::Decimale, 0),
-        f("qta_campo_libero16", T::Decimale, 0),
+        p("qta_campo_libero16", T::Decimale),
         f("qta_campo_libero17", T::Decimale, 0),
         f("flg_spese_doc", T::Intero, 0),
         p("flg_prezzo_con_iva", T::Intero),
@@ -143,6 +144,16 @@ const QList<Colonna>& colonneMG_MOVMAGR() {
     return colonne;
 }
 
+// The columns that only the cellar rows fill, as the other rows leave them.
+void impostaCampiCantina(RigaHost& riga) {
+    for (const char* nulla :
+         {"ind_clifor_mov", "cod_clifor_mov", "des_campo_libero1", "des_campo_libero3",
+          "des_campo_libero6", "dat_campo_libero12", "dat_campo_libero13"})
+        riga.imposta(QString::fromLatin1(nulla), QVariant());
+    for (const char* zero : {"val_campo_libero10", "val_campo_libero11", "qta_campo_libero16"})
+        riga.imposta(QString::fromLatin1(zero), 0);
+}
+
 // A row of the table with the values of the columns that only the imports fill.
 RigaHost nuovaRiga() {
     RigaHost riga(colonneMG_MOVMAGR());
@@ -157,6 +168,7 @@ RigaHost nuovaRiga() {
         .imposta(QStringLiteral("num_colli"), 0)
         .imposta(QStringLiteral("des_campo_libero4"), QVariant())
         .imposta(QStringLiteral("des_campo_libero5"), QVariant());
+    impostaCampiCantina(riga);
     return riga;
 }
 
@@ -874,3 +886,96 @@ QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, 
 }
 
 } // namespace ImportFatture
+
+namespace {
+
+const QString kMascheraDataVuota = QStringLiteral("  /  /    ");
+
+// A harvest or milling date: Null when empty or the empty mask; a text that is no date stays
+// an invalid date, which the date column refuses.
+QVariant dataFacoltativa(const QString& testo) {
+    if (testo.isEmpty() || testo == kMascheraDataVuota)
+        return QVariant();
+    return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+}
+
+// A seal number or series in its 10 characters.
+QString campoFascetta(const QString& testo) {
+    return testo.left(10).leftJustified(10, u' ');
+}
+
+} // namespace
+
+namespace Cantina {
+
+qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati) {
+    if (dati.Cod_Um.isEmpty())
+        dati.Cod_Um = QStringLiteral("KG");
+    QString descrizione = dati.Descrizione;
+    Elimina_Car_Speciali(descrizione);
+    const bool articolo = dati.Tipo_Riga != QLatin1String("C");
+    const auto seArticolo = [articolo](const QVariant& valore) {
+        return articolo ? valore : QVariant();
+    };
+    const bool conFascette =
+        !dati.Primo_Contrassegno.isEmpty() || !dati.Ultimo_Contrassegno.isEmpty();
+    const QVariant fascette = conFascette ? QVariant(campoFascetta(dati.Serie_Fascette) +
+                                                     campoFascetta(dati.Primo_Contrassegno) +
+                                                     campoFascetta(dati.Ultimo_Contrassegno))
+                                          : QVariant();
+    const auto ora = [](const QString& testo) {
+        return testo.isEmpty() ? QStringLiteral("0") : testo;
+    };
+    const QDate registrazione = QDate::fromString(dati.Data_Reg, QStringLiteral("dd/MM/yyyy"));
+    const bool conCliente = !dati.Cliente_Deposito.isEmpty();
+
+    RigaHost riga = nuovaRiga();
+    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
+        .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
+        .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
+        .imposta(QStringLiteral("prg_art"), seArticolo(1))
+        .imposta(QStringLiteral("num_riga"), dati.Num_Riga)
+        .imposta(QStringLiteral("ind_tiporiga"), dati.Tipo_Riga)
+        .imposta(QStringLiteral("cod_dep_mov"), dati.Deposito)
+        .imposta(QStringLiteral("ind_clifor_mov"), conCliente ? QVariant(kCliente) : QVariant())
+        .imposta(QStringLiteral("cod_clifor_mov"),
+                 conCliente ? QVariant(dati.Cliente_Deposito) : QVariant())
+        .imposta(QStringLiteral("cod_um_doc"), seArticolo(dati.Cod_Um))
+        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
+        .imposta(QStringLiteral("qta_merce"), dati.Quantita)
+        .imposta(QStringLiteral("prz_merce"), dati.Prezzo)
+        .imposta(QStringLiteral("val_merce_doc"), dati.Valore)
+        .imposta(QStringLiteral("val_merce"), dati.Valore)
+        .imposta(QStringLiteral("val_importo_doc"), dati.Valore)
+        .imposta(QStringLiteral("cod_iva"), seArticolo(nulloSeVuoto(dati.Cod_Iva)))
+        .imposta(QStringLiteral("cod_cpartita"), seArticolo(nulloSeVuoto(dati.Contropartita)))
+        .imposta(QStringLiteral("des_campo_libero1"), nulloSeVuoto(dati.Nota))
+        .imposta(QStringLiteral("des_campo_libero3"), fascette)
+        .imposta(QStringLiteral("des_campo_libero4"), seArticolo(nulloSeVuoto(dati.Recipiente)))
+        .imposta(QStringLiteral("des_campo_libero5"), seArticolo(nulloSeVuoto(dati.Lotto.left(15))))
+        .imposta(QStringLiteral("des_campo_libero6"), seArticolo(nulloSeVuoto(dati.Stato_Stampato)))
+        .imposta(QStringLiteral("val_campo_libero10"), ora(dati.Ora_Raccolta))
+        .imposta(QStringLiteral("val_campo_libero11"), ora(dati.Ora_Molitura))
+        .imposta(QStringLiteral("dat_campo_libero12"), dataFacoltativa(dati.Data_Raccolta))
+        .imposta(QStringLiteral("dat_campo_libero13"), dataFacoltativa(dati.Data_Molitura))
+        .imposta(QStringLiteral("qta_campo_libero16"), ValoriHost::numeroIniziale(dati.Partita))
+        .imposta(QStringLiteral("val_merce_nosp_doc"), dati.Valore)
+        .imposta(QStringLiteral("cod_caumag"), dati.Cod_Caumag)
+        .imposta(QStringLiteral("dat_doc"),
+                 QDate::fromString(dati.Data_Doc, QStringLiteral("dd/MM/yyyy")))
+        .imposta(QStringLiteral("dat_movimento"), registrazione)
+        .imposta(QStringLiteral("cod_attivita_cont"), dati.Attivita)
+        .imposta(QStringLiteral("num_esercizio"), dati.Anno)
+        .imposta(QStringLiteral("cod_utente_cre"), QVariant())
+        .imposta(QStringLiteral("dat_utente_cre"), registrazione)
+        .imposta(QStringLiteral("cod_utente_mod"), QVariant())
+        .imposta(QStringLiteral("dat_utente_mod"), registrazione);
+    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok()) {
+        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Cantina

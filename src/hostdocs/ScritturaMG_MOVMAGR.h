@@ -130,3 +130,46 @@ QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, 
                           const ParametriRigheFattura& parametri,
                           Riepilogo_Contropartite& riepilogo, CacheLetture* cache = nullptr);
 } // namespace ImportFatture
+
+// One row of a cellar operation. Quantity, price, value and the two hours are number texts
+// with "." as decimal mark ("" hours read 0); dates "dd/mm/yyyy" (harvest and milling dates
+// also "" or "  /  /    " for none). A date or number that cannot be read fails the row.
+struct RigaCantina {
+    qint32 Prg_Movimento = 0;
+    qint16 Num_Riga = 0;
+    QString Tipo_Riga = QStringLiteral("A"); // "A" article, "C" comment: no article data
+    QString Cod_Art;
+    QString Cod_Um; // in/out: "" becomes "KG"
+    QString Descrizione;
+    QString Quantita;
+    QString Prezzo;
+    QString Valore;
+    QString Cod_Iva;
+    QString Cod_Caumag;
+    QString Anno;
+    QString Attivita;
+    QString Recipiente;     // vessel code
+    QString Partita;        // ageing batch: its number, 0 when none
+    QString Lotto;          // its first 15 characters
+    QString Stato_Stampato; // printed flags, Null when ""
+    QString Contropartita;
+    QString Data_Raccolta;
+    QString Data_Molitura;
+    QString Ora_Raccolta;
+    QString Ora_Molitura;
+    QString Serie_Fascette; // with the two seal numbers, Null when both numbers are ""
+    QString Primo_Contrassegno;
+    QString Ultimo_Contrassegno;
+    QString Nota;
+    // From the operation's header.
+    QString Data_Reg; // also the row's creation and change dates
+    QString Data_Doc;
+    QString Deposito;
+    QString Cliente_Deposito; // not "": the depot's customer, ind_clifor_mov "C"
+};
+
+// Writes the row, its description cleaned of the characters that must not reach the host.
+// 0 written; 1 after the error report (inside a transaction shown after the rollback).
+namespace Cantina {
+qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati);
+} // namespace Cantina

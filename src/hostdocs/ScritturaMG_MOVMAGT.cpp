@@ -53,8 +53,8 @@ const QList<Colonna>& colonneMG_MOVMAGT() {
         p("cod_tipodoc", T::Testo),
         p("cod_caumag", T::Testo),
         p("cod_dep_mov", T::Testo),
-        f("ind_clifor_mov", T::Testo),
-        f("cod_clifor_mov", T::Testo),
+        p("ind_clifor_mov", T::Testo),
+        p("cod_clifor_mov", T::Testo),
         f("cod_dep_c", T::Testo),
         p("cod_valuta", T::Testo),
         f("cmb_valuta", T::Decimale, 1),
@@ -132,9 +132,22 @@ const QList<Colonna>& colonneConsorzio() {
     return colonne;
 }
 
+// The heads of a cellar operation: the first 90 columns.
+const QList<Colonna>& colonneCantina() {
+    return colonneConsorzio();
+}
+
 const QList<Colonna>& colonneFatture() {
     static const QList<Colonna> colonne = colonneMG_MOVMAGT().mid(0, 94);
     return colonne;
+}
+
+// A head of the given columns with the values of the columns that only the cellar fills.
+RigaHost nuovaTestata(const QList<Colonna>& colonne) {
+    RigaHost riga(colonne);
+    riga.imposta(QStringLiteral("ind_clifor_mov"), QVariant())
+        .imposta(QStringLiteral("cod_clifor_mov"), QVariant());
+    return riga;
 }
 
 bool gruppoIva(const QString& gruppo) {
@@ -216,7 +229,7 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
     const QString anno = dati.Data_Doc.right(4);
     const bool conParte = !dati.Cod_CliFor.isEmpty();
 
-    RigaHost riga(colonneMG_MOVMAGT());
+    RigaHost riga = nuovaTestata(colonneMG_MOVMAGT());
     riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
         .imposta(QStringLiteral("cod_attivita_cont"), dati.Attivita)
         .imposta(QStringLiteral("num_esercizio"), anno)
@@ -327,7 +340,7 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
     const QString zona = campoCliente(contesto, Cod_Cliente, 2);
     const QString sottozona = campoCliente(contesto, Cod_Cliente, 3);
 
-    RigaHost riga(colonneConsorzio());
+    RigaHost riga = nuovaTestata(colonneConsorzio());
     riga.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
         .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
         .imposta(QStringLiteral("num_esercizio"), Anno)
@@ -393,7 +406,7 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
     const bool conCausale = !testata.causaleContabile.isEmpty();
     const int anno = testata.data.year();
 
-    RigaHost riga(colonneFatture());
+    RigaHost riga = nuovaTestata(colonneFatture());
     riga.imposta(QStringLiteral("prg_movimento"), Mov)
         .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
         .imposta(QStringLiteral("num_esercizio"), anno)
@@ -456,7 +469,7 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
     const QString sottozona = campoCliente(contesto, testata.cliente, 3);
     const int anno = testata.data.year();
 
-    RigaHost riga(colonneConsorzio());
+    RigaHost riga = nuovaTestata(colonneConsorzio());
     riga.imposta(QStringLiteral("prg_movimento"), Mov)
         .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
         .imposta(QStringLiteral("num_esercizio"), anno)
@@ -496,3 +509,80 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
 }
 
 } // namespace ImportArchivio
+
+namespace {
+
+bool bolla(const QString& gruppo) {
+    return gruppo == QLatin1String("BLV") || gruppo == QLatin1String("BLA");
+}
+
+// The document number as the head writes it: its whole number, 0 when empty. A text that is
+// no whole number stays text, which the integer protocol column refuses.
+QVariant numeroIntero(const QString& testo) {
+    const QString numero = testo.trimmed();
+    if (numero.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint32 valore = numero.toInt(&ok);
+    return ok ? QVariant(valore) : QVariant(numero);
+}
+
+} // namespace
+
+namespace Cantina {
+
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata) {
+    if (testata.Cod_Destinatario.isEmpty())
+        testata.Cod_Destinatario = testata.Cod_CliFor;
+    const bool conParte = !testata.Tipo_CliFor.isEmpty();
+    const auto seParte = [conParte](const QVariant& valore) {
+        return conParte ? valore : QVariant();
+    };
+    const bool conCliente = !testata.Cliente_Deposito.isEmpty();
+    const QVariant numero = numeroIntero(testata.Num_Doc);
+    const QDate registrazione = dataDocumento(testata.Data_Reg);
+
+    RigaHost riga(colonneCantina());
+    riga.imposta(QStringLiteral("prg_movimento"), testata.Prg_Movimento)
+        .imposta(QStringLiteral("cod_attivita_cont"), testata.Attivita)
+        .imposta(QStringLiteral("num_esercizio"), testata.Anno)
+        .imposta(QStringLiteral("num_reg_iva"), QVariant())
+        .imposta(QStringLiteral("cod_gruppo_tipodoc"), testata.Gruppo)
+        .imposta(QStringLiteral("num_anno"), testata.Anno)
+        .imposta(QStringLiteral("cod_reg_iva"), QVariant())
+        .imposta(QStringLiteral("cod_dep_num"), QStringLiteral("000"))
+        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(testata.Serie))
+        .imposta(QStringLiteral("des_num_doc"), numero)
+        .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
+        .imposta(QStringLiteral("dat_doc"), dataDocumento(testata.Data_Doc))
+        .imposta(QStringLiteral("dat_movimento"), registrazione)
+        .imposta(QStringLiteral("ora_movimento"), testata.Ora)
+        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(testata.Serie))
+        .imposta(QStringLiteral("num_protocollo"), numero)
+        .imposta(QStringLiteral("ind_clifor_c"), seParte(testata.Tipo_CliFor))
+        .imposta(QStringLiteral("cod_clifor_c"), seParte(testata.Cod_CliFor))
+        .imposta(QStringLiteral("cod_piacont_c"), seParte(testata.Conto))
+        .imposta(QStringLiteral("ind_testata"),
+                 conParte && bolla(testata.Gruppo) ? QStringLiteral("1") : QStringLiteral("0"))
+        .imposta(QStringLiteral("cod_testo"), QVariant())
+        .imposta(QStringLiteral("cod_tipodoc"), testata.Cod_Tipodoc)
+        .imposta(QStringLiteral("cod_caumag"), testata.Cod_Caumag)
+        .imposta(QStringLiteral("cod_dep_mov"), testata.Deposito)
+        .imposta(QStringLiteral("ind_clifor_mov"), conCliente ? QVariant(kCliente) : QVariant())
+        .imposta(QStringLiteral("cod_clifor_mov"),
+                 conCliente ? QVariant(testata.Cliente_Deposito) : QVariant())
+        .imposta(QStringLiteral("cod_valuta"), QStringLiteral("000"))
+        .imposta(QStringLiteral("dat_valuta"), registrazione)
+        .imposta(QStringLiteral("dat_vl_vd"), registrazione)
+        .imposta(QStringLiteral("cod_szona"), QVariant())
+        .imposta(QStringLiteral("cod_listino"), QVariant())
+        .imposta(QStringLiteral("prc_sco1"), 0)
+        .imposta(QStringLiteral("prc_sco2"), 0)
+        .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
+        .imposta(QStringLiteral("cod_zona"), QVariant())
+        .imposta(QStringLiteral("des_campo_libero1"), nulloSeVuoto(testata.Nota))
+        .imposta(QStringLiteral("cod_anagra_div"), seParte(testata.Cod_Destinatario));
+    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+}
+
+} // namespace Cantina

@@ -115,3 +115,34 @@ namespace ImportArchivio {
 qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                          const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
 } // namespace ImportArchivio
+
+// The head of a cellar operation, the first 90 columns. Dates "dd/mm/yyyy"; the year and the
+// document number are digits; a date or number that cannot be read fails the insert.
+struct TestataCantina {
+    qint32 Prg_Movimento = 0;
+    QString Cod_Tipodoc;
+    QString Cod_Caumag;
+    QString Gruppo;           // "BLV" and "BLA" (delivery notes) with a party: ind_testata "1"
+    QString Tipo_CliFor;      // "C", "F", or "" for a movement without counterpart
+    QString Cod_CliFor;       // the party
+    QString Cod_Destinatario; // in/out: "" becomes the party
+    QString Conto;            // the party's account
+    QString Anno;
+    QString Nota; // des_campo_libero1, Null when ""
+    // From the operation's header.
+    QString Attivita;
+    QString Data_Reg;
+    QString Data_Doc;
+    QString Num_Doc; // written as its whole number, 0 when ""
+    QString Serie;
+    QString Ora;
+    QString Deposito;
+    QString Cliente_Deposito; // not "": the depot's customer, ind_clifor_mov "C"
+};
+
+// The user code "uxem" goes in cod_utente only. The error comes back unreported: a movement
+// number taken meanwhile is for the caller's numbering to try again (numeraMovimento), which
+// reports any other error.
+namespace Cantina {
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata);
+} // namespace Cantina

@@ -213,18 +213,25 @@ QString delCliente(const ContestoHost& contesto, const QString& cliente, qint16 
     return Leggi_CO_CLIFOR(contesto, cliente, selettore, kCliente).valore;
 }
 
-// The customer's values that every form writes; an empty own branch takes the default one.
-void impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga,
-                    const QString& agenziaPredefinita = QString()) {
-    QString agenzia = delCliente(contesto, cliente, 7);
+// The party's values that every form writes; an empty own branch takes the default one. False
+// when a read failed (reported by the reader; its value stays empty).
+bool impostaCliente(const ContestoHost& contesto, const QString& cliente, RigaHost& riga,
+                    const QString& agenziaPredefinita = QString(), const QString& tipo = kCliente) {
+    bool letti = true;
+    const auto leggi = [&](qint16 selettore) {
+        const Lettura<QString> letto = Leggi_CO_CLIFOR(contesto, cliente, selettore, tipo);
+        letti = letti && !letto.errore();
+        return letto.valore;
+    };
+    QString agenzia = leggi(7);
     if (agenzia.isEmpty())
         agenzia = agenziaPredefinita;
-    riga.imposta(QStringLiteral("cod_banca"), nulloSeVuoto(delCliente(contesto, cliente, 4)))
-        .imposta(QStringLiteral("cod_agenzia"), nulloSeVuoto(delCliente(contesto, cliente, 5)))
-        .imposta(QStringLiteral("sig_ccbanc"), nulloSeVuoto(delCliente(contesto, cliente, 6)))
+    riga.imposta(QStringLiteral("cod_banca"), nulloSeVuoto(leggi(4)))
+        .imposta(QStringLiteral("cod_agenzia"), nulloSeVuoto(leggi(5)))
+        .imposta(QStringLiteral("sig_ccbanc"), nulloSeVuoto(leggi(6)))
         .imposta(QStringLiteral("cod_agenzia_azi"), nulloSeVuoto(agenzia))
-        .imposta(QStringLiteral("flg_riep_bolle"),
-                 numeroIniziale(delCliente(contesto, cliente, 9)));
+        .imposta(QStringLiteral("flg_riep_bolle"), numeroIniziale(leggi(9)));
+    return letti;
 }
 
 void impostaImporti(RigaHost& riga, Importo imponibile, Importo totale) {
@@ -266,23 +273,36 @@ RigaHost rigaCompleta(const ContestoHost& contesto, const Dati_Documento_Vendita
     return riga;
 }
 
-// What the short forms of the consortium and of the archive import do not share.
+// What the short forms of the consortium, of the archive import and of the cellar do not
+// share.
 struct ValoriFormaRidotta {
     QString pagamento;
     Importo speseTrasporto;
     QString agenziaPredefinita;
+    QString lingua;
+    QString tipoParte = kCliente;
 };
 
-RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
-                     const QDate& data, const ValoriFormaRidotta& valori) {
-    RigaHost riga(colonneFormaRidotta());
+// The language of the customer's common master record, as the imports write it.
+QString linguaCliente(const ContestoHost& contesto, const QString& cliente) {
     QString lingua;
     LettureImport::Leggi_CA_ANAGRAFICHE(contesto, cliente, 2, lingua);
+    return lingua;
+}
+
+// partiLette, when given, tells whether the party's values were all read.
+RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
+                     const QDate& data, const ValoriFormaRidotta& valori,
+                     bool* partiLette = nullptr) {
+    RigaHost riga(colonneFormaRidotta());
     riga.imposta(QStringLiteral("prg_movimento"), movimento)
         .imposta(QStringLiteral("cod_anagra_amm"), cliente)
-        .imposta(QStringLiteral("cod_lingua"), lingua)
+        .imposta(QStringLiteral("cod_lingua"), valori.lingua)
         .imposta(QStringLiteral("cod_pag"), valori.pagamento);
-    impostaCliente(contesto, cliente, riga, valori.agenziaPredefinita);
+    const bool letti =
+        impostaCliente(contesto, cliente, riga, valori.agenziaPredefinita, valori.tipoParte);
+    if (partiLette)
+        *partiLette = letti;
     riga.imposta(QStringLiteral("cod_caucon"), QVariant())
         .imposta(QStringLiteral("dat_comp_iva"), QVariant())
         .imposta(QStringLiteral("cod_iva"), QVariant())
@@ -333,12 +353,12 @@ bool impostaMolitura(Dati_Documento_Vendita& dati, const ValoriMolitura& valori)
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati) {
     if (dati.Forma_Ridotta)
-        return inserisci(contesto,
-                         rigaRidotta(contesto, dati.Prg_Mov_Doc, dati.Cod_Cliente,
-                                     dati.Dat_Documento,
-                                     ValoriFormaRidotta{delCliente(contesto, dati.Cod_Cliente, 10),
-                                                        Importo(), QString()}),
-                         FormaRiporto::Sistema);
+        return inserisci(
+            contesto,
+            rigaRidotta(contesto, dati.Prg_Mov_Doc, dati.Cod_Cliente, dati.Dat_Documento,
+                        ValoriFormaRidotta{delCliente(contesto, dati.Cod_Cliente, 10), Importo(),
+                                           QString(), linguaCliente(contesto, dati.Cod_Cliente)}),
+            FormaRiporto::Sistema);
     RigaHost riga = rigaCompleta(contesto, dati);
     riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Mov_Doc)
         .imposta(QStringLiteral("cod_anagra_amm"), dati.Cod_Cliente);
@@ -352,7 +372,8 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtA
         contesto,
         rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data,
                     ValoriFormaRidotta{QString::number(piede.pagamento), piede.speseTrasporto,
-                                       senzaBlanchi(piede.agenziaPredefinita)}),
+                                       senzaBlanchi(piede.agenziaPredefinita),
+                                       linguaCliente(contesto, piede.cliente)}),
         FormaRiporto::Import);
 }
 
@@ -416,3 +437,22 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& p
 }
 
 } // namespace ImportFatture
+
+namespace Cantina {
+
+qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede) {
+    const Lettura<QString> pagamento =
+        Leggi_CO_CLIFOR(contesto, piede.Cod_CliFor, 10, piede.Tipo_CliFor);
+    if (pagamento.errore())
+        return 1;
+    const ValoriFormaRidotta valori{pagamento.valore, Importo(), QString(), QStringLiteral("000"),
+                                    piede.Tipo_CliFor};
+    bool letti = false;
+    const RigaHost riga = rigaRidotta(contesto, piede.Prg_Movimento, piede.Cod_CliFor,
+                                      piede.Data_Doc, valori, &letti);
+    if (!letti)
+        return 1;
+    return inserisci(contesto, riga, FormaRiporto::Sistema).Salta;
+}
+
+} // namespace Cantina

@@ -107,3 +107,18 @@ struct PiedeFattura {
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede);
 
 } // namespace ImportFatture
+
+// The footer of a cellar delivery note: the short form with no amounts, the party's payment,
+// bank and DDT-summary flag read for its kind, "000" as language and the document date as
+// dat_diversa_pag.
+struct PiedeCantina {
+    qint32 Prg_Movimento = 0;
+    QString Cod_CliFor;
+    QString Tipo_CliFor; // "C" or "F"
+    QDate Data_Doc;
+};
+
+// 0 written; 1 after the error report (inside a transaction shown after the rollback).
+namespace Cantina {
+qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede);
+} // namespace Cantina

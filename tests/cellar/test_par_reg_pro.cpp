@@ -258,7 +258,7 @@ TEST_F(FinestraParRegPro, ControlliFermiConLaListaAperta) {
         scrivi("Causale_2", "MANCA", "Causale_3");
     };
     f6("Causale_1");
-    EXPECT_TRUE(testi().size() == 1); // the opening question only
+    EXPECT_EQ(testi(), QStringList{kDomanda}); // the opening question only
     EXPECT_EQ(testo("Causale_2"), "MANCA");
     EXPECT_EQ(finestra->In_Caricamento(), 0);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "cellar/IntestazioneCantina.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/ScrittureGuid.h"
+#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "hostdocs/ScritturaMG_MOVMAGT.h"
+#include "hostdocs/ScritturaVN_DOCUMENTO.h"
+
+// The writers of a posted cellar operation: head, row, lot row and delivery-note footer, one
+// row each on the company connection. They open no transaction: run them inside the posting's
+// Transazione, where every failure comes back as a result and its report waits for the
+// rollback. The header's values come from IntestazioneCantina: the fields of the writers'
+// values marked "from the operation's header" are filled here, whatever the caller put there.
+// The head writes Num_Doc_0 as a whole number, the lot row as it stands: when the posting
+// takes the number itself (registraDocumento), it puts that number in Num_Doc_0 first.
+//
+//   IntestazioneCantina intestazione{dt0, dt1, numero, serie, ora, deposito, "01", cliente};
+//   RichiestaRegistrazione r;
+//   r.routine = "INSERT_MG_MOVMAGT"; // a failed head reported once, after the rollback
+//   r.scriviTestata = [&](qint32 movimento, qint32) {
+//       testata.Prg_Movimento = movimento;
+//       return OperazioneCantina::INSERT_MG_MOVMAGT(contesto, intestazione, testata);
+//   };
+//   r.scriviRighe = [&](qint32 movimento, qint32) {
+//       riga.Prg_Movimento = movimento;
+//       return OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga) == 0 &&
+//              OperazioneCantina::Inserisci_Lotto(contesto, intestazione, lotto) == 0;
+//   };
+namespace OperazioneCantina {
+
+// The head. Gives the insert's error unreported, as numeraMovimento's scriviTestata wants it:
+// a number taken meanwhile is tried again, any other error reported under the routine of the
+// request. testata.Cod_Destinatario comes back as the party when it was "".
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
+                          TestataCantina& testata);
+
+// One row. 0 written; 1 after its error report. riga.Cod_Um comes back "KG" when it was "", for
+// the lot row of the same row.
+qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
+                         RigaCantina& riga);
+
+// The lot row of an article row under the host's lot-row counter (taken and stored under the
+// numbering lock, in the posting's transaction): the lot's description from MG_LOTTI, the
+// dates, number, series and depot from the header. 0 written; 1 after one error report, the
+// counter left as it was.
+qint16 Inserisci_Lotto(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
+                       const RigaLottoMovimento& lotto, cCreateGUID& guid = generatoreGuid());
+
+// The footer of a delivery note for the party of that kind ("C" or "F"), dated with DT_1.
+// 0 written; 1 after its error report.
+qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
+                           const QString& parte, const QString& tipoParte, qint32 movimento);
+
+} // namespace OperazioneCantina

@@ -1,0 +1,169 @@
+#include "suitedb/ParametriExportOlio.h"
+#include "suitedb/ParametriExportVino.h"
+#include "suitedb/ParametriOlio.h"
+#include "suitedb/ParametriOperazioniCantina.h"
+#include "suitedb/SchemaSuite.h"
+#include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
+
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo company as run.sh builds it: the suite's tables and parameter records.
+class DatiDemoSuite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database.creaAziendaDemo();
+        azienda = database.apri(QStringLiteral("QAZI001"));
+        comune = database.apri(QStringLiteral("QCOMUNE"));
+    }
+
+    QStringList righe(Db& db, const QString& sql, const Parametri& parametri = {}) {
+        const auto r = db.righe(sql, parametri);
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+        QStringList testi;
+        for (const QSqlRecord& riga : r.valore) {
+            QStringList valori;
+            for (int i = 0; i < riga.count(); ++i)
+                valori << riga.value(i).toString();
+            testi << valori.join(u'|');
+        }
+        return testi;
+    }
+    // Columns (name, type, not null) and indexes of a table as the engine keeps them.
+    QStringList struttura(Db& db, const QString& tabella) {
+        return righe(db,
+                     QStringLiteral("SELECT name, type, \"notnull\", pk FROM "
+                                    "pragma_table_info(?) ORDER BY cid"),
+                     {tabella}) +
+               righe(db,
+                     QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?) "
+                                    "ORDER BY name"),
+                     {tabella});
+    }
+    // The sign of the warehouse cause of a document type; "" when either is missing.
+    QString segno(const QString& tipo) {
+        const QStringList causale = righe(
+            azienda, QStringLiteral("SELECT Cod_Caumag FROM MG_TIPODOC WHERE cod_tipodoc = ?"),
+            {tipo});
+        if (causale.isEmpty())
+            return {};
+        const QStringList s = righe(
+            comune, QStringLiteral("SELECT ind_qta_esistenza FROM CA_CAUMAG WHERE Cod_Caumag = ?"),
+            {causale.first()});
+        return s.isEmpty() ? QString() : s.first();
+    }
+
+    DatabaseDiProva database;
+    Db azienda;
+    Db comune;
+    ScriptedDialoghi dialoghi;
+    ContestoSuite suite{azienda, dialoghi};
+};
+
+TEST_F(DatiDemoSuite, SuiteTablesAsTheSuiteCreatesThemWithoutTheWineOnes) {
+    DatabaseDiProva vuoto;
+    vuoto.crea(QStringLiteral("NUOVA"), {QStringLiteral("azienda")});
+    Db nuova = vuoto.apri(QStringLiteral("NUOVA"));
+    ContestoSuite contestoNuova{nuova, dialoghi};
+    const QStringList vino = tabelleDi(QStringLiteral("Crea_Tabelle_Vino"));
+    QStringList create;
+    for (const char* routine : {"Crea_Tabelle_Q_Lutem", "Crea_Tabelle_Olio", "Crea_Tabelle_VEXO",
+                                "Crea_Tabelle_Import_Export", "Crea_Tabelle_Accise"})
+        create += tabelleDi(QString::fromLatin1(routine));
+    for (const QString& tabella : create)
+        ASSERT_EQ(creaTabellaSuite(contestoNuova, *tabellaSuite(tabella), QStringLiteral("prova")),
+                  0);
+    for (const QString& tabella : create) {
+        const QStringList demo = struttura(azienda, tabella);
+        EXPECT_FALSE(demo.isEmpty()) << tabella.toStdString();
+        EXPECT_EQ(demo, struttura(nuova, tabella)) << tabella.toStdString();
+    }
+    for (const QString& tabella : vino)
+        EXPECT_TRUE(struttura(azienda, tabella).isEmpty()) << tabella.toStdString();
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+// The wine module's first start still runs on the demo: its marker types are missing.
+TEST_F(DatiDemoSuite, WineUpgradeMarkersAreMissing) {
+    for (const char* tipo : {"GIIN", "APRT", "CSVI"})
+        EXPECT_TRUE(
+            righe(azienda, "SELECT cod_tipodoc FROM MG_TIPODOC WHERE cod_tipodoc = ?", {tipo})
+                .isEmpty())
+            << tipo;
+}
+
+// The suggested type of every wine operation, with the sign its cause must not have.
+TEST_F(DatiDemoSuite, SuggestedCellarTypesOnCausesOfTheRightSign) {
+    const struct {
+        const char* tipo;
+        const char* vietato;
+    } suggeriti[] = {{"IMBO", "-"}, {"IMBS", "+"}, {"IMBP", "+"}, {"ETIC", "-"}, {"ETIS", "+"},
+                     {"ETIP", "+"}, {"CERT", "-"}, {"CERS", "+"}, {"TAGL", "-"}, {"TAGS", "+"},
+                     {"SFEC", "-"}, {"SFES", "+"}, {"DERI", "-"}, {"DERS", "+"}, {"SUPE", "-"},
+                     {"SFCF", "-"}, {"LAVC", "-"}, {"010", "-"},  {"LAVS", "+"}, {"PERD", "+"},
+                     {"TRSO", "-"}, {"TRSS", "+"}, {"120", "+"}};
+    for (const auto& s : suggeriti) {
+        const QString segnoCausale = segno(s.tipo);
+        EXPECT_FALSE(segnoCausale.isEmpty()) << s.tipo;
+        EXPECT_NE(segnoCausale, s.vietato) << s.tipo;
+    }
+    // One keeps the name of its document print, without an operation code before it.
+    const QStringList conStampa = righe(azienda, "SELECT cod_tipodoc, des_campo_libero2 FROM "
+                                                 "MG_TIPODOC WHERE des_campo_libero2 IS NOT NULL");
+    EXPECT_EQ(conStampa, QStringList{"ETIC|STAMPAETI"});
+}
+
+TEST_F(DatiDemoSuite, ParameterRecordsOfTheCellarWindow) {
+    const LetturaParametriCantinaVino vino = leggiParametriCantinaVino(suite);
+    ASSERT_EQ(vino.esito, Esito::kTrovato);
+    EXPECT_EQ(vino.parametri.tipiDocumento[0], "IMBO");
+    EXPECT_EQ(vino.parametri.tipiDocumento[1], "IMBS");
+    EXPECT_EQ(vino.parametri.tipiDocumento[2], "");
+    EXPECT_EQ(vino.parametri.tipiDocumento[17], "LAVC");
+    EXPECT_EQ(vino.parametri.tipiDocumento[19], "LAVS");
+    EXPECT_EQ(vino.parametri.tipiDocumento[26], "NRI");
+    EXPECT_FALSE(vino.parametri.obbligoBotte);
+    EXPECT_EQ(vino.parametri.sfrido[0].artScarico, "???????????????");
+
+    const LetturaParametriOlio olio = leggiParametriOlio(suite);
+    ASSERT_EQ(olio.esito, Esito::kTrovato);
+    EXPECT_EQ(olio.parametri.gruppoOlio, "OLI");
+    EXPECT_EQ(olio.parametri.densita, "0,916");
+
+    const LetturaParametriExportOlio export012 = leggiParametriExportOlio(suite);
+    ASSERT_EQ(export012.esito, Esito::kTrovato);
+    EXPECT_EQ(export012.parametri.tipoImpresa, 1);
+    EXPECT_EQ(export012.parametri.depositoPredefinito(), "002");
+    EXPECT_EQ(righe(azienda, "SELECT cod_dep FROM MG_DEPOSITI WHERE cod_dep = '002'").size(), 1);
+
+    const LetturaParametriArticoliVino export031 = leggiParametriArticoliVino(suite);
+    ASSERT_EQ(export031.esito, Esito::kTrovato);
+    EXPECT_EQ(export031.parametri.gruppiMerce,
+              (std::array<QString, 5>{"VIN", "SFU", "CON", "BOT", "DER"}));
+    // Each subgroup exists and has an article.
+    for (int i = 1; i < 5; ++i) {
+        const QString sottogruppo = export031.parametri.gruppiMerce[static_cast<size_t>(i)];
+        EXPECT_EQ(righe(azienda,
+                        "SELECT cod_sgrumerc FROM MG_SGRUMERC WHERE cod_grumerc = 'VIN' AND "
+                        "cod_sgrumerc = ?",
+                        {sottogruppo})
+                      .size(),
+                  1)
+            << sottogruppo.toStdString();
+        EXPECT_FALSE(righe(azienda,
+                           "SELECT Cod_Art FROM MG_ARTBASE WHERE cod_grumerc = 'VIN' AND "
+                           "cod_sgrumerc = ?",
+                           {sottogruppo})
+                         .isEmpty())
+            << sottogruppo.toStdString();
+    }
+    EXPECT_EQ(righe(azienda, "SELECT DISTINCT Cod_Art FROM MG_CONART ORDER BY Cod_Art"),
+              (QStringList{"VRB075", "VRS01"}));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+} // namespace

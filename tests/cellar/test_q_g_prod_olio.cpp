@@ -139,3 +139,26 @@ TEST_F(FinestraOlio, OilArticleLookupIgnoresTheTextOnZDocuments) {
     EXPECT_EQ(richieste[0].Tipo_Lista, 19);
     EXPECT_EQ(richieste[0].Filtro_Lista, "@OLI");
 }
+
+TEST_F(FinestraOlio, AnotherFirmKindRecaptionsTheHeaderAndTakesItsDefaultOperations) {
+    tipiOlio();
+    tipoDocumento(QStringLiteral("T1"), QStringLiteral("Trasferimento olive"));
+    apri(QStringLiteral("01"));
+    ASSERT_TRUE(finestra->aperta());
+    auto* impresa = c<QComboBox>("Tp_Ditta");
+    impresa->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    impresa->setCurrentIndex(7);
+    vaiA(QStringLiteral("CmdExit"));
+    EXPECT_EQ(finestra->stato().Tipo_Impresa, 7);
+    EXPECT_EQ(c<QGroupBox>("Frm_Car_Var")->title(),
+              "Scelta Tipo Operazione per Inpresa: 7 - Commerciante di Olive");
+    // A dealer in olives does not handle oil purchases.
+    QStringList lista;
+    for (const QString& voce : finestra->stato().Lista_Parametri)
+        if (!voce.isEmpty())
+            lista << voce;
+    EXPECT_TRUE(lista.contains("Z+")) << lista.join(" ").toStdString();
+    EXPECT_TRUE(lista.contains("T1")) << lista.join(" ").toStdString();
+    EXPECT_FALSE(lista.contains("A2")) << lista.join(" ").toStdString();
+}

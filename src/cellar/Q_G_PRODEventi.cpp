@@ -490,7 +490,6 @@ bool Q_G_PROD::mostraArticolo(qint16 frame, const QString& codice) {
 }
 
 void Q_G_PROD::layoutArticolo(qint16 frame, const QString& codice) {
-    const auto k = static_cast<size_t>(frame);
     const bool olio = !stato_.vino();
     StatoLayoutArticolo statoLayout;
     statoLayout.Gest_Lotti = stato_.Gest_Lotti;
@@ -510,11 +509,9 @@ void Q_G_PROD::layoutArticolo(qint16 frame, const QString& codice) {
     for (const QString& testo : layout.messaggi)
         messaggio(testo);
     applica(layout.layout);
-    if (!layout.layout.vuoto() || !layout.messaggi.isEmpty()) {
-        stato_.Gest_Lotti = layout.Gest_Lotti;
-        stato_.Obbligo_Lotto = layout.Obbligo_Lotto;
-        stato_.Tipo_Prodotto_Olio = layout.Tipo_Prodotto_Olio;
-    }
+    stato_.Gest_Lotti = layout.Gest_Lotti;
+    stato_.Obbligo_Lotto = layout.Obbligo_Lotto;
+    stato_.Tipo_Prodotto_Olio = layout.Tipo_Prodotto_Olio;
     if (!olio)
         return;
 
@@ -550,7 +547,6 @@ void Q_G_PROD::layoutArticolo(qint16 frame, const QString& codice) {
         c_.Lista_Rec[vaso]->setCurrentIndex(0);
         c_.Frm_Rec[vaso]->setEnabled(false);
     }
-    (void)k;
 }
 
 EsitoRegola Q_G_PROD::uscitaTipoImpresa() {

@@ -1,6 +1,7 @@
 #include "FinestraCantinaDiProva.h"
 
 #include "cellar/ListaOperazioni.h"
+#include "core/FiltriTasti.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 
 namespace {
@@ -161,4 +162,41 @@ TEST_F(FinestraOlio, AnotherFirmKindRecaptionsTheHeaderAndTakesItsDefaultOperati
     EXPECT_TRUE(lista.contains("Z+")) << lista.join(" ").toStdString();
     EXPECT_TRUE(lista.contains("T1")) << lista.join(" ").toStdString();
     EXPECT_FALSE(lista.contains("A2")) << lista.join(" ").toStdString();
+}
+
+TEST_F(FinestraOlio, OliveArticleOfProtectedOriginOpensTheHarvestDateAndHourOnly) {
+    tipiOlio();
+    ParametriOlio olio;
+    olio.gruppoOlio = QStringLiteral("OLI");
+    olio.sottogruppoSfusi = QStringLiteral("SFU");
+    olio.sottogruppoOlive = QStringLiteral("OLV");
+    VettoreParametri v{};
+    olio.codifica(v);
+    ContestoSuite s = suite();
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 1, kRecordOlio, v));
+    a.esegui(QStringLiteral("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Des_Ori) VALUES "
+                            "('DOP1', '12', '00', 'Dop di prova')"));
+    a.esegui(QStringLiteral("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, "
+                            "cod_sgrumerc, des_campo_libero4, des_campo_libero19) VALUES "
+                            "('OLIVE1', 'Olive DOP', 'KG', 'OLI', 'OLV', '1', 'DOP1')"));
+    apri(QStringLiteral("01"));
+    ASSERT_TRUE(finestra->aperta());
+    scrivi(QStringLiteral("Cod_Doc"), QStringLiteral("Z+"));
+    vaiA(QStringLiteral("CmdExit"));
+    campo("Ora_Reg")->setText(QStringLiteral("08:30"));
+    a.dialoghi.svuota();
+    scrivi(QStringLiteral("Cod_Art_0"), QStringLiteral("OLIVE1"));
+    vaiA(QStringLiteral("CmdExit"));
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(c<QGroupBox>("Frm_Dop")->isVisible());
+    EXPECT_EQ(c<QGroupBox>("Frm_Dop")->title(), "Notizie x DOP/IGP - Articolo:OLIVE1");
+    EXPECT_TRUE(c<CampoData>("DT_7")->isEnabled());
+    EXPECT_EQ(c<CampoData>("DT_7")->testoData(), c<CampoData>("DT_0")->testoData());
+    EXPECT_TRUE(campo("Contr_12")->isEnabled());
+    EXPECT_EQ(campo("Contr_12")->text(), "08:30");
+    EXPECT_TRUE(campo("Contr_17")->isEnabled());
+    EXPECT_TRUE(campo("Nota_2")->isEnabled());
+    for (const char* chiuso : {"Contr_13", "Contr_14", "Contr_15", "Contr_16"})
+        EXPECT_FALSE(campo(QString::fromUtf8(chiuso))->isEnabled()) << chiuso;
+    EXPECT_FALSE(c<CampoData>("DT_8")->isEnabled());
 }

@@ -55,7 +55,6 @@ private:
     void tastoF6(QWidget* campo);
     void clic(QWidget* etichetta);
     void sceltaArticolo(qint16 frame);
-    void sceltaArticolo(qint16 frame, const QString& testo);
     EsitoRegola uscitaCliForFinestra(qint16 indice);
     EsitoRegola uscitaDeposito();
     void depositoConfermato(const QString& deposito);

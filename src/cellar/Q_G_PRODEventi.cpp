@@ -296,7 +296,7 @@ void Q_G_PROD::clic(QWidget* etichetta) {
             } else if (etichetta == c_.Frm_Car[k]) {
                 if (!c_.Frm_Car[k]->isEnabled())
                     return;
-                sceltaArticolo(i, QString());
+                sceltaArticolo(i);
                 destinazione = c_.Cod_Art[k];
             }
         }
@@ -306,12 +306,9 @@ void Q_G_PROD::clic(QWidget* etichetta) {
 }
 
 void Q_G_PROD::sceltaArticolo(qint16 frame) {
-    sceltaArticolo(frame, c_.Cod_Art[static_cast<size_t>(frame)]->text());
-}
-
-void Q_G_PROD::sceltaArticolo(qint16 frame, const QString& testo) {
     const auto k = static_cast<size_t>(frame);
-    if (const auto scelto = Vis_F6_Articolo(perArticoli(), frame, testo, mostraLista())) {
+    if (const auto scelto =
+            Vis_F6_Articolo(perArticoli(), frame, c_.Cod_Art[k]->text(), mostraLista())) {
         c_.Cod_Art[k]->setText(scelto->Cod_Art);
         c_.Des_Art[k]->setText(scelto->Des_Art);
     }

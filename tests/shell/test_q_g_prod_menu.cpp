@@ -174,3 +174,21 @@ TEST_F(CantinaDalMenu, BottlingFromTheWineItemAndTheSameWindowRaisedByTheOilItem
     EXPECT_TRUE(righeListaAperta[0].startsWith("IMBO      |"))
         << righeListaAperta.join(" / ").toStdString();
 }
+
+TEST_F(CantinaDalMenu, OilWithoutDocumentTypesClosesTheCellarWindowAlone) {
+    Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+    ASSERT_TRUE(azienda.esegui(QStringLiteral("DELETE FROM MG_TIPODOC")).ok());
+    menu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    QAction* azione = menu->findChild<QAction*>(QStringLiteral("M_G_Pro1"));
+    ASSERT_TRUE(azione && azione->isEnabled());
+    azione->trigger();
+    QTest::qWait(0);
+    QApplication::processEvents();
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList({"Non Esistono i Tipi documenti predefiniti per la gestione delle "
+                           "Operazioni di Magazzino o il Rec.10 di <PAR_REGLUTEM> è incoerente. "
+                           "Impossibile proseguire"}));
+    EXPECT_EQ(menu->finestre().aperta(QStringLiteral("Q_G_PROD")), nullptr);
+    EXPECT_TRUE(menu->isVisible());
+}

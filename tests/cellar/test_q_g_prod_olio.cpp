@@ -200,3 +200,34 @@ TEST_F(FinestraOlio, OliveArticleOfProtectedOriginOpensTheHarvestDateAndHourOnly
         EXPECT_FALSE(campo(QString::fromUtf8(chiuso))->isEnabled()) << chiuso;
     EXPECT_FALSE(c<CampoData>("DT_8")->isEnabled());
 }
+
+TEST_F(FinestraOlio, UnloadInKilogramsIsProposedFromTheLoadThroughTheOilDensity) {
+    ParametriOlio olio;
+    olio.densita = QStringLiteral("0,916");
+    VettoreParametri v{};
+    olio.codifica(v);
+    ContestoSuite s = suite();
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 1, kRecordOlio, v));
+    ParametriExportOlio tutte; // firm kind 0: every operation
+    VettoreParametri e{};
+    tutte.codifica(e);
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 1, kRecordExportOlio, e));
+    tipoDocumento(QStringLiteral("L"), QStringLiteral("Confezionamento"));
+    a.esegui(QStringLiteral("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, "
+                            "des_campo_libero4) VALUES ('BOTT075', 'Olio in bottiglia', 'LT', "
+                            "'0,75'), ('SFUSO', 'Olio sfuso', 'KG', '1')"));
+    apri(QStringLiteral("01"));
+    ASSERT_TRUE(finestra->aperta());
+    ASSERT_EQ(parametri.Densita_Olio, "0,916");
+    scrivi(QStringLiteral("Cod_Doc"), QStringLiteral("L"));
+    vaiA(QStringLiteral("CmdExit"));
+    ASSERT_EQ(finestra->stato().Op_Olio_Corrente.mid(3, 2), "+-");
+    a.dialoghi.svuota();
+    scrivi(QStringLiteral("Cod_Art_0"), QStringLiteral("BOTT075"));
+    vaiA(QStringLiteral("CmdExit"));
+    campo("Qta_0")->setText(QStringLiteral("100"));
+    scrivi(QStringLiteral("Cod_Art_1"), QStringLiteral("SFUSO"));
+    vaiA(QStringLiteral("CmdExit"));
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(campo("Qta_1")->text(), "68,7");
+}

@@ -173,6 +173,14 @@ TEST_F(CantinaDalMenu, BottlingFromTheWineItemAndTheSameWindowRaisedByTheOilItem
     ASSERT_FALSE(righeListaAperta.isEmpty());
     EXPECT_TRUE(righeListaAperta[0].startsWith("IMBO      |"))
         << righeListaAperta.join(" / ").toStdString();
+    // A cancelled lookup empties the box; the bottling is laid out by the wine rules again.
+    riattiva(finestra);
+    EXPECT_EQ(codDoc->text(), "");
+    codDoc->setText(QStringLiteral("IMBO"));
+    c<QGroupBox>(finestra, "Frm_Car_0")->setTitle(QString());
+    vaiA(finestra, "CmdExit");
+    EXPECT_EQ(c<QGroupBox>(finestra, "Frm_Car_0")->title(), "Prodotto Imbottigliato da Caricare");
+    EXPECT_TRUE(c<QGroupBox>(finestra, "Frm_Inv")->isVisible());
 }
 
 TEST_F(CantinaDalMenu, OilWithoutDocumentTypesClosesTheCellarWindowAlone) {

@@ -11,8 +11,23 @@ namespace {
 
 using ValoriHost::taglia;
 
-QString testo(const QSqlRecord& riga, const char* colonna) {
-    return Db::testo(riga.value(QString::fromLatin1(colonna)));
+// The columns of the query, in its order.
+enum Colonna {
+    kData,
+    kMovimento,
+    kRiga,
+    kArticolo,
+    kUnita,
+    kQuantita,
+    kCausale,
+    kSegno,
+    kCliFor,
+    kOra,
+    kLotti
+};
+
+QString testo(const QSqlRecord& riga, Colonna colonna) {
+    return Db::testo(riga.value(colonna));
 }
 
 // The rows of the vessel in the period with their cause's sign, their head's party and time
@@ -60,27 +75,27 @@ ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
     const DbError errore = contesto.azienda.scorri(
         interrogazione(contesto, richiesta), parametri, [&](const QSqlRecord& riga) {
             MovimentoRecipiente m;
-            m.segno = taglia(testo(riga, "ind_qta_esistenza"));
+            m.segno = taglia(testo(riga, kSegno));
             if (m.segno.isEmpty())
                 return true;
-            m.cod_clifor_c = taglia(testo(riga, "cod_clifor_c"));
+            m.cod_clifor_c = taglia(testo(riga, kCliFor));
             if (!soloCliFor.isEmpty() && m.cod_clifor_c != soloCliFor)
                 return true;
-            m.dat_movimento = Db::data(riga.value(0));
-            m.prg_movimento = riga.value(1).toInt();
-            m.prg_movimento_riga = static_cast<qint16>(riga.value(2).toInt());
-            m.Cod_Art = testo(riga, "Cod_Art");
-            m.Cod_Caumag = testo(riga, "Cod_Caumag");
-            m.ora_movimento = taglia(testo(riga, "ora_movimento"));
-            const RigaMovimento daConvertire{m.Cod_Art, testo(riga, "Cod_Um_Doc"),
-                                             riga.value(QStringLiteral("Qta_Merce")).toDouble(),
-                                             m.prg_movimento, m.prg_movimento_riga};
+            m.dat_movimento = Db::data(riga.value(kData));
+            m.prg_movimento = riga.value(kMovimento).toInt();
+            m.prg_movimento_riga = static_cast<qint16>(riga.value(kRiga).toInt());
+            m.Cod_Art = testo(riga, kArticolo);
+            m.Cod_Caumag = testo(riga, kCausale);
+            m.ora_movimento = taglia(testo(riga, kOra));
+            const RigaMovimento daConvertire{m.Cod_Art, testo(riga, kUnita),
+                                             riga.value(kQuantita).toDouble(), m.prg_movimento,
+                                             m.prg_movimento_riga};
             const Lettura<double> quantita =
                 Calcola_QTA(cache, richiesta.settore, daConvertire, richiesta.densitaOlio);
             m.quantita = quantita.trovato() ? quantita.valore : 0.0;
             if (m.carico()) {
                 scansione.totale = ValoriHost::arrotondaDueDecimali(scansione.totale + m.quantita);
-                if (!lottoCercato && riga.value(QStringLiteral("n_lotti")).toInt() > 0) {
+                if (!lottoCercato && riga.value(kLotti).toInt() > 0) {
                     lottoCercato = true;
                     caricoConLotto = m;
                 }

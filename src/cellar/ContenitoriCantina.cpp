@@ -6,6 +6,8 @@
 #include "suitedb/ElencoRecipienti.h"
 #include "suitedb/MovimentiRecipiente.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kLeggiListaContenitori = QStringLiteral("Leggi_Lista_Contenitori");
@@ -172,4 +174,14 @@ ClickMovimento List_Mov_Click(const FinestraPerContenitori& finestra, qint16 In_
 
 bool List_Mov_DblClick(const FinestraPerContenitori& finestra, qint16 In_Caricamento) {
     return In_Caricamento != 1 && !finestra.modoMovimenti();
+}
+
+std::optional<int> lineaDopoFinestraRecipienti(const ModelloContenitori& modello,
+                                               const QString& codiceInviato,
+                                               const QString& risposta) {
+    if (risposta == codiceInviato)
+        return std::nullopt;
+    if (risposta.isEmpty())
+        return modello.righe().empty() ? 0 : 1;
+    return std::max(modello.indiceDi(risposta), 0);
 }

@@ -137,3 +137,13 @@ ClickMovimento List_Mov_Click(const FinestraPerContenitori& finestra, qint16 In_
 // Double click of a list: in multi-vessel mode the list and the combo's text are emptied
 // (true); nothing in movement mode.
 bool List_Mov_DblClick(const FinestraPerContenitori& finestra, qint16 In_Caricamento);
+
+// After the vessel window opened from a slot's tank has closed, with the code it was opened on
+// and the code it answered: nullopt when they are the same (nothing changes); otherwise the
+// combos are refilled and this is the line to choose in the slot's combo, refilled in
+// `modello`: the first vessel for an empty answer, the answer's line, or the empty line 0 when
+// the refilled list does not hold the answer (another sector, or filtered out by depot) or
+// holds no vessel at all.
+std::optional<int> lineaDopoFinestraRecipienti(const ModelloContenitori& modello,
+                                               const QString& codiceInviato,
+                                               const QString& risposta);

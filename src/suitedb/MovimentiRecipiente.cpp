@@ -50,7 +50,7 @@ QString interrogazione(const ContestoHost& contesto, const RichiestaMovimentiRec
                  dialetto.tabellaComune(contesto.nomeDbAzienda, contesto.nomeDbComune,
                                         QStringLiteral("CA_CAUMAG")),
                  giorno);
-    if (r.deposito != kTuttiIDepositi)
+    if (r.deposito)
         sql += QStringLiteral(" AND r.cod_dep_mov = ?");
     const QString verso = r.ordine == OrdineNelGiorno::MovimentoCrescente ? QStringLiteral("")
                                                                           : QStringLiteral(" DESC");
@@ -65,8 +65,8 @@ ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
                                                  const RichiestaMovimentiRecipiente& richiesta) {
     const ContestoHost& contesto = cache.contesto();
     Parametri parametri{richiesta.dataInizio, richiesta.dataFine, richiesta.Cod_Rec};
-    if (richiesta.deposito != kTuttiIDepositi)
-        parametri << richiesta.deposito;
+    if (richiesta.deposito)
+        parametri << *richiesta.deposito;
     const QString soloCliFor = taglia(richiesta.soloCliFor);
 
     ScansioneRecipiente scansione;

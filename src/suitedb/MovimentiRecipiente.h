@@ -11,7 +11,7 @@
 //     r.Cod_Rec = "V1";
 //     r.dataInizio = "20260101"; // yyyymmdd, both ends included
 //     r.dataFine = "20261231";
-//     r.deposito = "001";        // kTuttiIDepositi for every depot
+//     r.deposito = "001";        // std::nullopt for every depot
 //     r.settore = 0;             // 0 wine, 1 oil
 //     const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
 //     for (const MovimentoRecipiente& m : s.movimenti) ...; s.totale; s.lotto
@@ -26,9 +26,6 @@
 
 class CacheLetture;
 
-// The depot code that selects the rows of every depot.
-inline const QString kTuttiIDepositi = QStringLiteral("999");
-
 // The order of the rows of one day (the days always newest first).
 enum class OrdineNelGiorno { MovimentoCrescente, MovimentoDecrescente };
 
@@ -36,7 +33,8 @@ struct RichiestaMovimentiRecipiente {
     QString Cod_Rec;    // compared with des_campo_libero4 of the rows
     QString dataInizio; // yyyymmdd, included
     QString dataFine;   // yyyymmdd, included
-    QString deposito;   // cod_dep_mov; kTuttiIDepositi: every depot
+    // cod_dep_mov; nullopt: every depot (the "999" of the vessel windows)
+    std::optional<QString> deposito;
     qint16 settore = 0; // the conversion's sector: 0 wine (litres), 1 oil (kilograms)
     QString densitaOlio;
     OrdineNelGiorno ordine = OrdineNelGiorno::MovimentoCrescente;

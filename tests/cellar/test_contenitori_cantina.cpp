@@ -321,6 +321,37 @@ TEST_F(ContenitoriCantina, ModelloDellaCombo) {
     EXPECT_EQ(modello.data(modello.index(2)).toString(),
               "V1             |Vasca uno senza|  1000|    4,5");
     EXPECT_EQ(modello.data(modello.index(1)).toString(), "A0             |Botte          |  12,5|");
+
+    // A depot with fewer vessels, the filter on: exactly its vessels after the empty line.
+    FinestraPerContenitori altroDeposito = vino();
+    altroDeposito.Filtra_X_Dep = 1;
+    altroDeposito.Cod_Dep = QStringLiteral("003");
+    modello.imposta(Leggi_Lista_Contenitori(host(), altroDeposito));
+    ASSERT_EQ(modello.rowCount(), 2);
+    EXPECT_EQ(modello.riga(1)->Cod_Rec, "V1");
+    EXPECT_FALSE(modello.riga(1)->costoLotto);
+}
+
+TEST_F(ContenitoriCantina, LineaSceltaDopoLaFinestraDeiRecipienti) {
+    ModelloContenitori modello;
+    modello.imposta(Leggi_Lista_Contenitori(host(), vino()));
+    struct Caso {
+        const char* inviato;
+        const char* risposta;
+        std::optional<int> linea;
+    };
+    const Caso casi[] = {
+        {"V1", "V1", std::nullopt}, {"V1", "V3", 4}, {"V1", "", 1},
+        {"", "", std::nullopt},     {"V1", "S1", 0}, {"", "V2", 3},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(lineaDopoFinestraRecipienti(modello, QString::fromLatin1(c.inviato),
+                                              QString::fromLatin1(c.risposta)),
+                  c.linea)
+            << c.inviato << " -> " << c.risposta;
+
+    modello.imposta({});
+    EXPECT_EQ(lineaDopoFinestraRecipienti(modello, QStringLiteral("V1"), QString()), 0);
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(MovimentiRecipiente, PeriodoDepositoERecipiente) {
     EXPECT_DOUBLE_EQ(deposito.totale, 6);
 
     RichiestaMovimentiRecipiente tutti = richiesta();
-    tutti.deposito = kTuttiIDepositi;
+    tutti.deposito.reset();
     const ScansioneRecipiente ogniDeposito = scansiona(tutti);
     EXPECT_EQ(numeri(ogniDeposito), (std::vector<qint32>{3, 6, 2}));
     EXPECT_DOUBLE_EQ(ogniDeposito.totale, 38);

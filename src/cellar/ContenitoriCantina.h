@@ -21,9 +21,12 @@
 //     VasoAccodato: movimenti[k].accoda(*s.vaso).
 //     SlotSvuotato: empty both labels and List_Mov_k, draw the tank empty with no overflow
 //       strip, stato.Contenuto_Mostrato[k] = 0.
-//   Leaving Lista_Rec_k: if (auto e = Lista_Rec_LostFocus(modo, movimenti[k].righe())) {...}
+//   Leaving Lista_Rec_k: if (auto e = Lista_Rec_LostFocus(finestra, movimenti[k].righe())) {...}
 //   Click / double click of List_Mov_k: List_Mov_Click / List_Mov_DblClick.
 //   After a posting, slots 0 and 1 with a vessel: Aggiorna_Contenitore.
+//   Tank click: the vessel code is contenitori[k].riga(...)->Cod_Rec; after the vessel window,
+//     lineaDopoFinestraRecipienti tells which line to choose.
+// The combos take the models with QComboBox::setModel, the lists need a QListView.
 
 #include "cellar/ModelliContenitori.h"
 #include "cellar/SettoreCantina.h"

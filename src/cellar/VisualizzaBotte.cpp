@@ -127,3 +127,16 @@ std::optional<QString> apriQ_TB_REC(ApriFinestre& finestre, const QString& tipoL
         return std::nullopt;
     return codiceRisposta(*risposta);
 }
+
+std::optional<EsitoClickContenitore> Click_Su_Contenitore(ApriFinestre& finestre,
+                                                          const RichiestaContenitore& richiesta,
+                                                          QWidget* padre) {
+    const QString codice = richiesta.codiceVaso.trimmed();
+    const auto risposta = apriQ_TB_REC(finestre, richiesta.Tipo_Lavoro,
+                                       richiestaQ_TB_REC(richiesta.Anno_Sel, richiesta.DT_2,
+                                                         richiesta.DT_3, richiesta.Cod_Dep, codice),
+                                       padre);
+    if (!risposta)
+        return std::nullopt;
+    return EsitoClickContenitore{*risposta, ricaricaDopoQ_TB_REC(codice, *risposta)};
+}

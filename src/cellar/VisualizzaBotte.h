@@ -12,9 +12,13 @@
 //   if (!d.messaggio.isEmpty()) dialoghi.informazione(d.messaggio, windowTitle());
 //   after a refresh from the movements: stato.Contenuto_Mostrato[1] = d.livello;
 //
-// The tank click: if finestre.registrata(kQ_TB_REC), open it modally with
-// aperturaQ_TB_REC(...); then, when ricaricaDopoQ_TB_REC(...), Leggi_Lista_Contenitori and
-// choose lineaDopoQ_TB_REC(...) in the slot's combo.
+// The tank is clickable (SerbatoioVaso::setCliccabile) once finestre.registrata(kQ_TB_REC).
+// Its click:
+//   std::optional<EsitoClickContenitore> e;
+//   { const auto guardia = regole.guardia(); e = Click_Su_Contenitore(finestre, {...}, this); }
+//   if (e && e->ricaricaLista) { reload the combos (Leggi_Lista_Contenitori), then choose
+//       lineaDopoQ_TB_REC(e->codice, codes of the reloaded lines) in the slot's combo and run
+//       its click. }
 
 #include "cellar/SettoreCantina.h"
 #include "core/Apertura.h"
@@ -94,3 +98,22 @@ int lineaDopoQ_TB_REC(const QString& codiceRisposta, const QStringList& codiciLi
 // no window of that name is registered (the tank is then not clickable).
 std::optional<QString> apriQ_TB_REC(ApriFinestre& finestre, const QString& tipoLavoro,
                                     const QString& richiesta, QWidget* padre = nullptr);
+
+// What the tank click of a slot reads of the window.
+struct RichiestaContenitore {
+    QString Tipo_Lavoro; // the window's work mode
+    QString Anno_Sel;
+    QString DT_2; // "dd/mm/yyyy"
+    QString DT_3;
+    QString Cod_Dep;
+    QString codiceVaso; // the slot's vessel, "" for none
+};
+struct EsitoClickContenitore {
+    QString codice;             // the vessel Q_TB_REC closed on, "" for none
+    bool ricaricaLista = false; // reload the lists, then choose lineaDopoQ_TB_REC(codice, ...)
+};
+// Click_Su_Contenitore: opens Q_TB_REC on the slot's vessel (with the window's loading guard
+// around it, set by the caller); nullopt when that window is not registered.
+std::optional<EsitoClickContenitore> Click_Su_Contenitore(ApriFinestre& finestre,
+                                                          const RichiestaContenitore& richiesta,
+                                                          QWidget* padre = nullptr);

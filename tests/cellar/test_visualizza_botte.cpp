@@ -162,4 +162,33 @@ TEST(VisualizzaBotte, LaTabellaRecipientiSiApreSoloSeRegistrata) {
     EXPECT_EQ(finestre.aperture[0].Tipo_Lista, 9999);
 }
 
+TEST(VisualizzaBotte, IlClicSulSerbatoioApreLaTabellaSulVasoEDiceSeRicaricare) {
+    ApriFinestreDiProva finestre;
+    RichiestaContenitore r{k("00"),         k("2025"), k("01/01/2025"),
+                           k("31/12/2025"), k("000"),  k("V1 ")};
+    EXPECT_FALSE(Click_Su_Contenitore(finestre, r));
+
+    QString risposta = k("V1");
+    finestre.modali[k("Q_TB_REC")] = [&](const Apertura&) {
+        return QVariant(risposta);
+    };
+    const auto stesso = Click_Su_Contenitore(finestre, r);
+    ASSERT_TRUE(stesso);
+    EXPECT_FALSE(stesso->ricaricaLista);
+    EXPECT_EQ(finestre.aperture.last().Filtro_Lista, k("202501/01/202531/12/2025000V1"));
+    EXPECT_EQ(finestre.aperture.last().Tipo_Lavoro, k("00"));
+
+    risposta = k("V2");
+    const auto altro = Click_Su_Contenitore(finestre, r);
+    ASSERT_TRUE(altro);
+    EXPECT_TRUE(altro->ricaricaLista);
+    EXPECT_EQ(altro->codice, k("V2"));
+
+    risposta = QString();
+    r.codiceVaso = QString();
+    const auto nessuno = Click_Su_Contenitore(finestre, r);
+    ASSERT_TRUE(nessuno);
+    EXPECT_FALSE(nessuno->ricaricaLista); // closed with no vessel on a slot without one
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "shell/Q_QxMenu.h"
 #include "suitedb/PassiVinoSuite.h"
 #include "tools/FinestreStrumenti.h"
+#include "vessels/FinestreRecipienti.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     registraFinestreCore(registra);
     registraFinestreDocumentiHost(registra);
     registraFinestreCantina(registra);
+    registraFinestreRecipienti(registra);
     registraFinestreStrumenti(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,

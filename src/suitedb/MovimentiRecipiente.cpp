@@ -23,7 +23,13 @@ enum Colonna {
     kSegno,
     kCliFor,
     kOra,
-    kLotti
+    kSottogruppo,
+    kOrigine,
+    kNumeroDoc,
+    kSerieDoc,
+    kDataDoc,
+    kLotti,
+    kLottoRiga
 };
 
 QString testo(const QSqlRecord& riga, Colonna colonna) {
@@ -39,13 +45,18 @@ QString interrogazione(const ContestoHost& contesto, const RichiestaMovimentiRec
         QStringLiteral(
             "SELECT r.dat_movimento, r.prg_movimento, r.prg_movimento_riga, r.Cod_Art, "
             "r.Cod_Um_Doc, r.Qta_Merce, r.Cod_Caumag, c.ind_qta_esistenza, t.cod_clifor_c, "
-            "t.ora_movimento%1 FROM MG_MOVMAGR r LEFT JOIN %2 c ON c.Cod_Caumag = r.Cod_Caumag "
-            "LEFT JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
+            "t.ora_movimento, a.cod_sgrumerc, a.des_campo_libero19, t.Des_Num_Doc, "
+            "t.sig_serie_doc, r.Dat_Doc, (SELECT COUNT(*) FROM MG_LOTTI_RIG l WHERE l.cod_art = "
+            "r.Cod_Art AND l.prg_movimento = r.prg_movimento AND l.prg_movimento_riga = "
+            "r.prg_movimento_riga) AS n_lotti%1 FROM MG_MOVMAGR r LEFT JOIN %2 c ON "
+            "c.Cod_Caumag = r.Cod_Caumag LEFT JOIN MG_MOVMAGT t ON t.prg_movimento = "
+            "r.prg_movimento LEFT JOIN MG_ARTBASE a ON a.Cod_Art = r.Cod_Art "
             "WHERE %3 >= ? AND %3 <= ? AND r.des_campo_libero4 = ?")
-            .arg(r.cercaLotto
-                     ? QStringLiteral(", (SELECT COUNT(*) FROM MG_LOTTI_RIG l WHERE l.cod_art = "
-                                      "r.Cod_Art AND l.prg_movimento = r.prg_movimento AND "
-                                      "l.prg_movimento_riga = r.prg_movimento_riga) AS n_lotti")
+            .arg(r.lottoDiOgniRiga
+                     ? QStringLiteral(", (SELECT MIN(l.Cod_Lotto) FROM MG_LOTTI_RIG l WHERE "
+                                      "l.cod_art = r.Cod_Art AND l.prg_movimento = "
+                                      "r.prg_movimento AND l.prg_movimento_riga = "
+                                      "r.prg_movimento_riga) AS lotto_riga")
                      : QString(),
                  dialetto.tabellaComune(contesto.nomeDbAzienda, contesto.nomeDbComune,
                                         QStringLiteral("CA_CAUMAG")),
@@ -59,7 +70,51 @@ QString interrogazione(const ContestoHost& contesto, const RichiestaMovimentiRec
     return sql;
 }
 
+// Position text of an origin column: its numeric value, 0 when empty or not a number.
+int posizione(const QString& testo) {
+    return taglia(testo).toInt();
+}
+
+bool passaFiltri(const RichiestaMovimentiRecipiente& r, const PosizioniOrigini& origini,
+                 const QString& codiceOrigine) {
+    if (r.posizioneOrigine <= 0 && r.posizioneCategoria <= 0)
+        return true;
+    const auto trovata = origini.find(codiceOrigine);
+    const PosizioniOrigine p = trovata != origini.end() ? trovata->second : PosizioniOrigine{};
+    if (r.posizioneOrigine > 0 && p.tipo != r.posizioneOrigine)
+        return false;
+    return r.posizioneCategoria <= 0 || p.categoria == r.posizioneCategoria;
+}
+
+QString numeroDocumento(const QString& numero, const QString& serie) {
+    const QString s = taglia(serie);
+    return s.isEmpty() ? taglia(numero) : taglia(numero) + u'/' + s;
+}
+
 } // namespace
+
+Lettura<PosizioniOrigini> leggiPosizioniOrigini(const ContestoHost& contesto,
+                                                const QString& routine) {
+    Lettura<PosizioniOrigini> lettura;
+    const auto esiste = contesto.azienda.scalare(contesto.azienda.dialetto().queryTabellaEsiste(),
+                                                 {QStringLiteral("XX_TAB_ORIGINE")});
+    if (!esiste.ok()) {
+        lettura.esito = ValoriHost::riporta(contesto, routine, esiste.errore);
+        return lettura;
+    }
+    if (!esiste.valore || esiste.valore->toInt() == 0)
+        return lettura;
+    const DbError errore = contesto.azienda.scorri(
+        QStringLiteral("SELECT Cod_Ori, Tp_Ori, Ex_Ori FROM XX_TAB_ORIGINE"), {},
+        [&](const QSqlRecord& riga) {
+            lettura.valore[taglia(Db::testo(riga.value(0)))] = PosizioniOrigine{
+                posizione(Db::testo(riga.value(1))), posizione(Db::testo(riga.value(2)))};
+            return true;
+        });
+    if (!errore.ok())
+        lettura.esito = ValoriHost::riporta(contesto, routine, errore);
+    return lettura;
+}
 
 ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
                                                  const RichiestaMovimentiRecipiente& richiesta) {
@@ -70,6 +125,18 @@ ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
     const QString soloCliFor = taglia(richiesta.soloCliFor);
 
     ScansioneRecipiente scansione;
+    PosizioniOrigini origini;
+    if ((richiesta.posizioneOrigine > 0 || richiesta.posizioneCategoria > 0) &&
+        !richiesta.origini) {
+        Lettura<PosizioniOrigini> lette = leggiPosizioniOrigini(contesto, richiesta.routine);
+        if (lette.errore()) {
+            scansione.esito = Esito::kErroreDb;
+            return scansione;
+        }
+        origini = std::move(lette.valore);
+    }
+    const PosizioniOrigini& posizioni = richiesta.origini ? *richiesta.origini : origini;
+    scansione.totale = ValoriHost::arrotondaDueDecimali(richiesta.saldoIniziale);
     bool lottoCercato = !richiesta.cercaLotto;
     std::optional<MovimentoRecipiente> caricoConLotto;
     const DbError errore = contesto.azienda.scorri(
@@ -81,19 +148,31 @@ ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
             m.cod_clifor_c = taglia(testo(riga, kCliFor));
             if (!soloCliFor.isEmpty() && m.cod_clifor_c != soloCliFor)
                 return true;
+            if (!passaFiltri(richiesta, posizioni, taglia(testo(riga, kOrigine).left(15))))
+                return true;
             m.dat_movimento = Db::data(riga.value(kData));
             m.prg_movimento = riga.value(kMovimento).toInt();
             m.prg_movimento_riga = static_cast<qint16>(riga.value(kRiga).toInt());
             m.Cod_Art = testo(riga, kArticolo);
             m.Cod_Caumag = testo(riga, kCausale);
             m.ora_movimento = taglia(testo(riga, kOra));
+            m.numeroDocumento = numeroDocumento(testo(riga, kNumeroDoc), testo(riga, kSerieDoc));
+            m.Dat_Doc = Db::data(riga.value(kDataDoc));
+            if (richiesta.sottogruppoSfuso)
+                m.fuoriSfuso = taglia(testo(riga, kSottogruppo)) != *richiesta.sottogruppoSfuso;
+            if (richiesta.lottoDiOgniRiga)
+                m.Cod_Lotto = taglia(testo(riga, kLottoRiga));
             const RigaMovimento daConvertire{m.Cod_Art, testo(riga, kUnita),
                                              riga.value(kQuantita).toDouble(), m.prg_movimento,
                                              m.prg_movimento_riga};
             const Lettura<double> quantita =
                 Calcola_QTA(cache, richiesta.settore, daConvertire, richiesta.densitaOlio);
-            m.quantita = quantita.trovato() ? quantita.valore : 0.0;
-            if (m.carico()) {
+            m.convertita = quantita.trovato();
+            m.quantita = m.convertita ? quantita.valore : 0.0;
+            if (!m.convertita) {
+                // left out of the total: the conversion has reported it
+            } else if (m.carico()) {
+                scansione.caricoTrovato = true;
                 scansione.totale = ValoriHost::arrotondaDueDecimali(scansione.totale + m.quantita);
                 if (!lottoCercato && riga.value(kLotti).toInt() > 0) {
                     lottoCercato = true;

@@ -1,0 +1,28 @@
+#include "suitedb/TotaleLitri.h"
+
+#include "hostdb/CacheLetture.h"
+
+TotLitri Carica_Tot_Litri(CacheLetture& cache, const RichiestaTotLitri& richiesta) {
+    RichiestaMovimentiRecipiente r;
+    r.Cod_Rec = richiesta.recipiente;
+    r.dataInizio = richiesta.dataDa;
+    r.dataFine = richiesta.dataA;
+    if (richiesta.deposito.trimmed() != kTuttiIDepositi)
+        r.deposito = richiesta.deposito;
+    r.settore = richiesta.settore;
+    r.densitaOlio = richiesta.densitaOlio;
+    r.ordine = OrdineNelGiorno::MovimentoDecrescente;
+    r.cercaLotto = richiesta.cercaLotto;
+    r.routine = QStringLiteral("Carica_Tot_Litri");
+    r.posizioneOrigine = richiesta.posizioneOrigine;
+    r.posizioneCategoria = richiesta.posizioneCategoria;
+    r.origini = richiesta.origini;
+
+    const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
+    TotLitri t;
+    t.esito = s.esito;
+    t.totale = s.totale;
+    if (richiesta.cercaLotto && s.caricoTrovato)
+        t.lotto = s.lotto ? s.lotto->Cod_Lotto : QString();
+    return t;
+}

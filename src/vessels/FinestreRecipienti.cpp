@@ -1,0 +1,9 @@
+#include "vessels/FinestreRecipienti.h"
+
+#include "core/ContestoFinestra.h"
+#include "vessels/Q_TB_REC.h"
+
+void registraFinestreRecipienti(const RegistraFinestra& registra) {
+    registra(kFinestraQ_TB_REC,
+             [](const ContestoFinestra& contesto) { return new Q_TB_REC(contesto); });
+}

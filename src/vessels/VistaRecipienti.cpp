@@ -260,7 +260,9 @@ Paginazione::Intervallo Paginazione::precedenti() {
 
 TestiTile testiTile(const VoceContenitore& v, const OpzioniTile& o) {
     TestiTile t;
-    auto litri = [&o](double kg) { return o.densita != 0 ? kg / o.densita : 0.0; };
+    auto litri = [&o](double kg) {
+        return o.densita != 0 ? kg / o.densita : 0.0;
+    };
     if (!o.olio) {
         t.capacita = testoEtichetta(numero(v.capacita));
         t.contenuto = testoEtichetta(QStringLiteral("Lt ") + ValoriHost::testoNumero(v.contenuto));

@@ -33,11 +33,11 @@ struct RecipienteVista {
 };
 
 struct FiltriContenitori {
-    QString Id_Cantina;   // "" no test
-    QString tipo;         // the chosen item's code, "" no test
-    QString capacita;     // "" no test, else a number with a decimal comma
-    QString maschera;     // "" or only "*": no test
-    QString fornitore;    // "" no test
+    QString Id_Cantina; // "" no test
+    QString tipo;       // the chosen item's code, "" no test
+    QString capacita;   // "" no test, else a number with a decimal comma
+    QString maschera;   // "" or only "*": no test
+    QString fornitore;  // "" no test
     bool ancheObsoleti = false;
     bool escludiVuoti = false;
 };
@@ -69,7 +69,7 @@ struct VoceContenitore {
 };
 
 struct ScansioneVista {
-    bool errore = false; // reported
+    bool errore = false;               // reported
     std::vector<VoceContenitore> voci; // every vessel that passes, in code order
 };
 
@@ -96,9 +96,9 @@ int intervalloTimer(const QString& campo07);
 // Paging of the tiles, 16 a page.
 struct Paginazione {
     static constexpr int kPerPagina = 16;
-    int numero = 0;           // Num_Contenitori
+    int numero = 0; // Num_Contenitori
     int ultimoVisualizzato = 0;
-    int primoPagina = 0;      // the page chosen with the buttons, 0 0 until then
+    int primoPagina = 0; // the page chosen with the buttons, 0 0 until then
     int ultimoPagina = 0;
     bool successiviAttivo = false;
     bool precedentiAttivo = false;

@@ -24,6 +24,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -118,6 +119,12 @@ struct ScansioneRecipiente {
 // A failed read is reported under the request's routine.
 ScansioneRecipiente scansionaMovimentiRecipiente(CacheLetture& cache,
                                                  const RichiestaMovimentiRecipiente& richiesta);
+
+// The same scan for many vessels at once (one read of the period's rows): the scan of each
+// code given, as scansionaMovimentiRecipiente would give it; richiesta.Cod_Rec is not used.
+std::map<QString, ScansioneRecipiente>
+scansionaMovimentiRecipienti(CacheLetture& cache, const RichiestaMovimentiRecipiente& richiesta,
+                             const QStringList& codici);
 
 // The positions of every oil origin; an origin table that does not exist gives none, without
 // a message. A failure is reported under the routine given.

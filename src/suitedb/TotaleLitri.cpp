@@ -2,7 +2,9 @@
 
 #include "hostdb/CacheLetture.h"
 
-TotLitri Carica_Tot_Litri(CacheLetture& cache, const RichiestaTotLitri& richiesta) {
+namespace {
+
+RichiestaMovimentiRecipiente richiestaScansione(const RichiestaTotLitri& richiesta) {
     RichiestaMovimentiRecipiente r;
     r.Cod_Rec = richiesta.recipiente;
     r.dataInizio = richiesta.dataDa;
@@ -17,12 +19,30 @@ TotLitri Carica_Tot_Litri(CacheLetture& cache, const RichiestaTotLitri& richiest
     r.posizioneOrigine = richiesta.posizioneOrigine;
     r.posizioneCategoria = richiesta.posizioneCategoria;
     r.origini = richiesta.origini;
+    return r;
+}
 
-    const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
+TotLitri totaleDi(const RichiestaTotLitri& richiesta, const ScansioneRecipiente& s) {
     TotLitri t;
     t.esito = s.esito;
     t.totale = s.totale;
     if (richiesta.cercaLotto && s.caricoTrovato)
         t.lotto = s.lotto ? s.lotto->Cod_Lotto : QString();
     return t;
+}
+
+} // namespace
+
+TotLitri Carica_Tot_Litri(CacheLetture& cache, const RichiestaTotLitri& richiesta) {
+    return totaleDi(richiesta, scansionaMovimentiRecipiente(cache, richiestaScansione(richiesta)));
+}
+
+std::map<QString, TotLitri> Carica_Tot_Litri_Recipienti(CacheLetture& cache,
+                                                        const RichiestaTotLitri& richiesta,
+                                                        const QStringList& codici) {
+    std::map<QString, TotLitri> totali;
+    for (const auto& [codice, s] :
+         scansionaMovimentiRecipienti(cache, richiestaScansione(richiesta), codici))
+        totali.emplace(codice, totaleDi(richiesta, s));
+    return totali;
 }

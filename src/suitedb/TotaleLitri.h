@@ -40,3 +40,9 @@ struct TotLitri {
 };
 
 TotLitri Carica_Tot_Litri(CacheLetture& cache, const RichiestaTotLitri& richiesta);
+
+// The totals of many vessels with one read of the period's rows; richiesta.recipiente is not
+// used. The vessels of codici, each with what Carica_Tot_Litri would give it.
+std::map<QString, TotLitri> Carica_Tot_Litri_Recipienti(CacheLetture& cache,
+                                                        const RichiestaTotLitri& richiesta,
+                                                        const QStringList& codici);

@@ -121,21 +121,28 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
         }
         origini = std::move(lette.valore);
     }
-    CacheLetture cache(contesto);
+    std::vector<const RecipienteVista*> passati;
+    QStringList codici;
     for (const RecipienteVista& r : recipienti.valore) {
-        if (!passaFiltriContenitori(r, filtri))
+        if (!passaFiltriContenitori(r, filtri) || (!filtri.ancheObsoleti && r.obsoleto))
             continue;
-        if (!filtri.ancheObsoleti && r.obsoleto)
-            continue;
-        const TotLitri t =
-            Carica_Tot_Litri(cache, totaleDi(richiesta, r.Cod_Rec, origini ? &*origini : nullptr));
+        passati.push_back(&r);
+        codici << r.Cod_Rec;
+    }
+    CacheLetture cache(contesto);
+    const std::map<QString, TotLitri> totali = Carica_Tot_Litri_Recipienti(
+        cache, totaleDi(richiesta, QString(), origini ? &*origini : nullptr), codici);
+    for (const RecipienteVista* r : passati) {
+        const TotLitri& t = totali.at(r->Cod_Rec);
+        if (t.esito == Esito::kErroreDb)
+            s.errore = true;
         double contenuto = t.totale;
-        if (richiesta.saldiTenuti && r.Clib2_Rec)
-            contenuto = Arrotonda_Due_Decimali(*r.Clib2_Rec + t.totale);
+        if (richiesta.saldiTenuti && r->Clib2_Rec)
+            contenuto = Arrotonda_Due_Decimali(*r->Clib2_Rec + t.totale);
         contenuto = Arrotonda_Due_Decimali(contenuto);
         if (filtri.escludiVuoti && contenuto == 0)
             continue;
-        s.voci.push_back({r.Cod_Rec, r.Qta_Rec, contenuto, t.lotto});
+        s.voci.push_back({r->Cod_Rec, r->Qta_Rec, contenuto, t.lotto});
     }
     return s;
 }
@@ -159,10 +166,15 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
         Transazione transazione(contesto.azienda);
         errore = transazione.errore();
         CacheLetture cache(contesto);
+        QStringList codici;
+        for (const RecipienteVista& r : recipienti.valore)
+            codici << r.Cod_Rec;
+        const std::map<QString, TotLitri> totali =
+            Carica_Tot_Litri_Recipienti(cache, totaleDi(tutti, QString(), nullptr), codici);
         for (const RecipienteVista& r : recipienti.valore) {
             if (!errore.ok())
                 break;
-            const TotLitri t = Carica_Tot_Litri(cache, totaleDi(tutti, r.Cod_Rec, nullptr));
+            const TotLitri& t = totali.at(r.Cod_Rec);
             if (t.esito == Esito::kErroreDb) {
                 giaRiportato = true;
                 errore = DbError::di(DbError::Tipo::Altro, QString(), QString());

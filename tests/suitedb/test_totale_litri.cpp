@@ -129,3 +129,32 @@ TEST_F(TotaleLitri, NessunaRigaZeroSenzaMessaggi) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TotaleLitri, MoltiRecipientiComeUnoAllaVolta) {
+    movimento(1, "2025-02-01", "CAR", 100);
+    movimento(2, "2025-02-02", "SCA", 30, QStringLiteral("EVOITA"));
+    movimento(3, "2025-02-03", "CAR", 5, QStringLiteral("EVOUE"), QStringLiteral("002"));
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V2' WHERE prg_movimento = 3");
+    lotto(1, QStringLiteral("L"));
+    for (const char* deposito : {"001", "999"}) {
+        SCOPED_TRACE(deposito);
+        RichiestaTotLitri r = richiesta();
+        r.deposito = QString::fromLatin1(deposito);
+        r.cercaLotto = true;
+        CacheLetture cache(contesto());
+        const auto totali = Carica_Tot_Litri_Recipienti(
+            cache, r, {QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("V3")});
+        ASSERT_EQ(totali.size(), 3u);
+        for (const char* codice : {"V1", "V2", "V3"}) {
+            RichiestaTotLitri uno = r;
+            uno.recipiente = QString::fromLatin1(codice);
+            const TotLitri atteso = totale(uno);
+            EXPECT_DOUBLE_EQ(totali.at(uno.recipiente).totale, atteso.totale) << codice;
+            EXPECT_EQ(totali.at(uno.recipiente).lotto, atteso.lotto) << codice;
+        }
+    }
+}
+
+} // namespace

@@ -44,14 +44,18 @@ QString interrogazione(const ContestoHost& contesto, const RichiestaMovimentiRec
                        bool molti) {
     const SqlDialect& dialetto = contesto.azienda.dialetto();
     const QString giorno = dialetto.dataAnnoMeseGiorno(QStringLiteral("r.dat_movimento"));
+    // Only the totals: no head, no document and no article column unless a filter reads it.
+    const bool testata = !r.soloTotali || !taglia(r.soloCliFor).isEmpty();
+    const bool articolo = !r.soloTotali || r.posizioneOrigine > 0 || r.posizioneCategoria > 0;
+    auto se = [](bool serve, const char* colonna) {
+        return serve ? QString::fromLatin1(colonna) : QStringLiteral("NULL");
+    };
     QString sql =
         QStringLiteral(
             "SELECT r.dat_movimento, r.prg_movimento, r.prg_movimento_riga, r.Cod_Art, "
-            "r.Cod_Um_Doc, r.Qta_Merce, r.Cod_Caumag, c.ind_qta_esistenza, t.cod_clifor_c, "
-            "t.ora_movimento, a.cod_sgrumerc, a.des_campo_libero19, t.Des_Num_Doc, "
-            "t.sig_serie_doc, r.Dat_Doc, r.des_campo_libero4, %4%1 FROM MG_MOVMAGR r LEFT JOIN "
-            "%2 c ON c.Cod_Caumag = r.Cod_Caumag LEFT JOIN MG_MOVMAGT t ON t.prg_movimento = "
-            "r.prg_movimento LEFT JOIN MG_ARTBASE a ON a.Cod_Art = r.Cod_Art "
+            "r.Cod_Um_Doc, r.Qta_Merce, r.Cod_Caumag, c.ind_qta_esistenza, %6, %7, %8, %9, %10, "
+            "%11, %12, r.des_campo_libero4, %4%1 FROM MG_MOVMAGR r LEFT JOIN "
+            "%2 c ON c.Cod_Caumag = r.Cod_Caumag%13%14 "
             "WHERE %3 >= ? AND %3 <= ? AND %5")
             .arg(r.lottoDiOgniRiga
                      ? QStringLiteral(", (SELECT MIN(l.Cod_Lotto) FROM MG_LOTTI_RIG l WHERE "
@@ -68,7 +72,16 @@ QString interrogazione(const ContestoHost& contesto, const RichiestaMovimentiRec
                                       "l.prg_movimento_riga = r.prg_movimento_riga)")
                      : QStringLiteral("0"),
                  molti ? QStringLiteral("r.des_campo_libero4 IS NOT NULL")
-                       : QStringLiteral("r.des_campo_libero4 = ?"));
+                       : QStringLiteral("r.des_campo_libero4 = ?"),
+                 se(testata, "t.cod_clifor_c"), se(testata, "t.ora_movimento"))
+            .arg(se(!r.soloTotali, "a.cod_sgrumerc"), se(articolo, "a.des_campo_libero19"),
+                 se(testata, "t.Des_Num_Doc"), se(testata, "t.sig_serie_doc"),
+                 se(!r.soloTotali, "r.Dat_Doc"),
+                 testata ? QStringLiteral(" LEFT JOIN MG_MOVMAGT t ON t.prg_movimento = "
+                                          "r.prg_movimento")
+                         : QString(),
+                 articolo ? QStringLiteral(" LEFT JOIN MG_ARTBASE a ON a.Cod_Art = r.Cod_Art")
+                          : QString());
     if (r.deposito)
         sql += QStringLiteral(" AND r.cod_dep_mov = ?");
     const QString verso = r.ordine == OrdineNelGiorno::MovimentoCrescente ? QStringLiteral("")
@@ -170,14 +183,16 @@ public:
             return;
         if (!passaFiltri(richiesta, posizioni, taglia(testo(riga, kOrigine).left(15))))
             return;
-        m.dat_movimento = Db::data(riga.value(kData));
         m.prg_movimento = riga.value(kMovimento).toInt();
         m.prg_movimento_riga = static_cast<qint16>(riga.value(kRiga).toInt());
         m.Cod_Art = testo(riga, kArticolo);
-        m.Cod_Caumag = testo(riga, kCausale);
-        m.ora_movimento = taglia(testo(riga, kOra));
-        m.numeroDocumento = numeroDocumento(testo(riga, kNumeroDoc), testo(riga, kSerieDoc));
-        m.Dat_Doc = Db::data(riga.value(kDataDoc));
+        if (!richiesta.soloTotali) {
+            m.dat_movimento = Db::data(riga.value(kData));
+            m.Cod_Caumag = testo(riga, kCausale);
+            m.ora_movimento = taglia(testo(riga, kOra));
+            m.numeroDocumento = numeroDocumento(testo(riga, kNumeroDoc), testo(riga, kSerieDoc));
+            m.Dat_Doc = Db::data(riga.value(kDataDoc));
+        }
         if (richiesta.sottogruppoSfuso)
             m.fuoriSfuso = taglia(testo(riga, kSottogruppo)) != *richiesta.sottogruppoSfuso;
         if (richiesta.lottoDiOgniRiga)
@@ -202,7 +217,8 @@ public:
         } else {
             s.totale = ValoriHost::arrotondaDueDecimali(s.totale - m.quantita);
         }
-        s.movimenti.push_back(std::move(m));
+        if (!richiesta.soloTotali)
+            s.movimenti.push_back(std::move(m));
     }
 
     // The lot row of the load found, read after the scan.

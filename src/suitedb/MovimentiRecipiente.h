@@ -71,6 +71,8 @@ struct RichiestaMovimentiRecipiente {
     std::optional<QString> sottogruppoSfuso;
     // Each row's own lot (Cod_Lotto of its lot row).
     bool lottoDiOgniRiga = false;
+    // The totals alone: no rows are listed (ScansioneRecipiente::movimenti stays empty).
+    bool soloTotali = false;
 };
 
 struct MovimentoRecipiente {

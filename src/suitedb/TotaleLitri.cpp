@@ -19,6 +19,7 @@ RichiestaMovimentiRecipiente richiestaScansione(const RichiestaTotLitri& richies
     r.posizioneOrigine = richiesta.posizioneOrigine;
     r.posizioneCategoria = richiesta.posizioneCategoria;
     r.origini = richiesta.origini;
+    r.soloTotali = true;
     return r;
 }
 

@@ -285,3 +285,55 @@ TEST_F(FinestraRecipienti, OltreLaCapacitaDalMenuAvvisa) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FinestraRecipienti, CornicePeriodo) {
+    a.esegui("INSERT INTO CA_ANAGRAFICHE (Cod_Anagra, des_ragsoc) VALUES ('000123', 'Bianchi')");
+    a.esegui("INSERT INTO MG_DEPOSITI (Cod_Dep, Des_Dep, ind_tipodep) VALUES ('000', 'Sede', 0)");
+    apri(QStringLiteral("01"), 9999, kRichiestaV1);
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2025, '01', '2025-01-01', '2025-12-31', 'A', 'A')");
+    scrivi("Anno_Sel", QStringLiteral("1999"), "Cod_CF");
+    EXPECT_TRUE(campo("Anno_Sel")->hasFocus());
+    EXPECT_TRUE(messaggi().isEmpty());
+    scrivi("Anno_Sel", QStringLiteral("2025"), "Cod_CF");
+    EXPECT_TRUE(messaggi().isEmpty());
+
+    scrivi("Cod_Dep", QString(), "Cod_CF");
+    EXPECT_EQ(messaggi(), QStringList{"Il Deposito è obbligatorio."});
+    EXPECT_EQ(testo("Cod_Dep"), "000");
+
+    a.dialoghi.svuota();
+    scrivi("Cod_CF", QStringLiteral("123"), "DT_2");
+    EXPECT_EQ(testo("Cod_CF"), "000123");
+    EXPECT_EQ(testo("Ra_Soc"), "Bianchi");
+
+    scrivi("DT_3", QStringLiteral("31/12/2024"), "Cod_CF");
+    EXPECT_EQ(messaggi(), QStringList{"La Data di Fine del periodo deve essere superiore alla "
+                                      "data di Inizio periodo"});
+    EXPECT_TRUE(campo("DT_2")->hasFocus());
+}
+
+TEST_F(FinestraRecipienti, SaldoSalvatoSoloDalGiornoDopo) {
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'");
+    a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_04, campo_07) VALUES ('009', "
+             "'30/06/20250,916', '000010000')"); // content in kilograms
+    a.esegui("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = 250 WHERE Cod_Rec = 'V1'");
+    a.esegui("UPDATE MG_ARTBASE SET des_campo_libero19 = NULL");
+    movimento(1, "2025-03-05", "CAR", 100);
+    movimento(2, "2025-08-05", "CAR", 10);
+    apri(QStringLiteral("01"), 9999, QStringLiteral("202501/07/202531/12/2025000V1        0000"));
+    auto* lista = c<QListWidget>("List_Mov");
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->item(1)->text(), "|30/06/2025|00:00|Saldo Preced.|+|KG|  250,00|********");
+    EXPECT_EQ(testo("Tot_LT").trimmed(), "260");
+
+    finestra.reset();
+    apri(QStringLiteral("01"), 9999, QStringLiteral("202501/01/202531/12/2025000V1        0000"));
+    EXPECT_EQ(c<QListWidget>("List_Mov")->count(), 2); // two movements, no previous balance
+    EXPECT_EQ(testo("Tot_LT").trimmed(), "110");
+}
+
+} // namespace

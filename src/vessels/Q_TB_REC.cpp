@@ -323,9 +323,9 @@ void Q_TB_REC::costruisci() {
     Ultima_riga_ = etichetta(QStringLiteral("Ultima_riga"), QString(), this);
     principale->addWidget(Ultima_riga_);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Cod_Rec_, Cod_Origine_, Capacita_, Cod_Fornitore_, Anno_Sel_, Cod_Dep_, Cod_CF_,
-             DT_[0], DT_[1], DT_[2], DT_[3], Tp_Silos_, List_Mov_->viewport()})
+    for (QWidget* w : std::initializer_list<QWidget*>{Cod_Rec_, Cod_Origine_, Capacita_,
+                                                      Cod_Fornitore_, Anno_Sel_, Cod_Dep_, Cod_CF_,
+                                                      DT_[0], DT_[1], DT_[2], DT_[3], Tp_Silos_})
         w->installEventFilter(this);
     CampoEvidenziato::installa(Cod_Rec_);
     CampoEvidenziato::installa(Cod_Origine_);
@@ -611,8 +611,6 @@ bool Q_TB_REC::eventFilter(QObject* oggetto, QEvent* evento) {
             return true;
         }
     }
-    if (evento->type() == QEvent::MouseButtonRelease && oggetto == List_Mov_->viewport())
-        return false;
     if (evento->type() != QEvent::FocusOut || gestendo_)
         return QDialog::eventFilter(oggetto, evento);
     const auto* uscita = static_cast<QFocusEvent*>(evento);

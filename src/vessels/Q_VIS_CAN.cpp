@@ -344,6 +344,13 @@ void Q_VIS_CAN::Form_Load() {
     seguiDate();
     Data_Fine_Iniziale_ = DT_[1]->text();
     Ultima_riga_->setText(contesto_.stato().Testo_Azienda);
+    if (Cod_Dep_->text() == kTuttiIDepositi) {
+        Des_Dep_->setText(QStringLiteral("Tutti"));
+    } else {
+        QString descrizione;
+        Leggi_MG_DEPOSITI(h, 1, Cod_Dep_->text(), descrizione);
+        Des_Dep_->setText(descrizione);
+    }
     if (olio_ && Millisecondi_Timer_ > 0) {
         Timer1_->setInterval(Millisecondi_Timer_);
         Timer1_->start();

@@ -158,3 +158,25 @@ TEST_F(TotaleLitri, MoltiRecipientiComeUnoAllaVolta) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TotaleLitri, ControlloSfusoSegnaLaRigaECheContaComunque) {
+    esegui(azienda, "UPDATE MG_ARTBASE SET cod_sgrumerc = 'SFU' WHERE Cod_Art = 'SFUSO'");
+    esegui(azienda, "UPDATE MG_ARTBASE SET cod_sgrumerc = 'BOT' WHERE Cod_Art = 'EVOITA'");
+    movimento(1, "2025-02-01", "CAR", 100);
+    movimento(2, "2025-02-02", "CAR", 10, QStringLiteral("EVOITA"));
+    RichiestaMovimentiRecipiente r;
+    r.Cod_Rec = QStringLiteral("V1");
+    r.dataInizio = QStringLiteral("20250101");
+    r.dataFine = QStringLiteral("20251231");
+    r.sottogruppoSfuso = QStringLiteral("SFU");
+    CacheLetture cache(contesto());
+    const ScansioneRecipiente s = scansionaMovimentiRecipiente(cache, r);
+    ASSERT_EQ(s.movimenti.size(), 2u);
+    EXPECT_TRUE(s.movimenti[0].fuoriSfuso);  // newest first: EVOITA
+    EXPECT_FALSE(s.movimenti[1].fuoriSfuso); // SFUSO
+    EXPECT_DOUBLE_EQ(s.totale, 110);
+}
+
+} // namespace

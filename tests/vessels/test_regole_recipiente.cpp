@@ -193,3 +193,23 @@ TEST(ContenutoRecipiente, TotaleOlioInLitriOChili) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContenutoRecipiente, AvvisoDellArticoloFuoriDalloSfuso) {
+    MovimentoRecipiente m = movimento(15, 1, QDate(2025, 3, 5), "08:30", 1);
+    m.Cod_Art = QStringLiteral("ART9");
+    m.numeroDocumento = QStringLiteral("12/A");
+    m.Dat_Doc = QDate(2025, 3, 5);
+    m.fuoriSfuso = true;
+    EXPECT_EQ(avvisoSfuso(m, QStringLiteral("V1")),
+              "Attenzione!! L'Articolo <ART9> su doc. n. 12/A del 05/03/2025 è stato associato "
+              "per errore al Contenitore <V1>. Controllare!!");
+    ScansioneRecipiente s;
+    s.movimenti = {m};
+    OpzioniListaContenuto o;
+    o.codice = QStringLiteral("V1");
+    EXPECT_EQ(costruisciListaContenuto(s, o).avvisi.size(), 1);
+}
+
+} // namespace

@@ -677,8 +677,9 @@ void Q_TB_REC::Cod_Rec_Scorri(bool avanti) {
 }
 
 void Q_TB_REC::Capacita_LostFocus() {
+    const bool vuota = Capacita_->text().trimmed().isEmpty();
     Capacita_->setText(capacitaUscita(Capacita_->text()));
-    if (Capacita_->text() == QLatin1String("0"))
+    if (vuota)
         return;
     if (olio_)
         Capacita_->setToolTip(suggerimentoCapacitaOlio(

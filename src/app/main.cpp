@@ -11,6 +11,7 @@
 #include "shell/Q_QxMenu.h"
 #include "suitedb/PassiVinoSuite.h"
 #include "tools/FinestreStrumenti.h"
+#include "wine/FinestreVino.h"
 
 #include <QApplication>
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     registraFinestreDocumentiHost(registra);
     registraFinestreCantina(registra);
     registraFinestreStrumenti(registra);
+    registraFinestreVino(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

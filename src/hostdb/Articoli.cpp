@@ -1,7 +1,6 @@
 #include "hostdb/Articoli.h"
 
-#include "platform/ConversioniNumeriche.h"
-
+#include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ValoriHost.h"
 
 using namespace ValoriHost;
@@ -48,8 +47,7 @@ Attributo formato(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato(1);
     const QString valore = taglia(testoItaliano(colonna));
-    const std::optional<double> litri = ConversioniNumeriche::numeroDecimale(valore);
-    if (!litri || *litri == 0.0)
+    if (AttributiVino::litriFormato(valore) == 0.0)
         return nonTrovato(1);
     return {Esito::kTrovato, valore};
 }

@@ -118,13 +118,13 @@ FrmZqQXPROD::FrmZqQXPROD(const ContestoFinestra& contesto, ApriLista apriLista, 
 
 void FrmZqQXPROD::collegaLista(QLineEdit* campo, QLabel* etichettaCampo, QLabel* descrizione,
                                qint16 tipo, std::function<QString()> filtro, bool svuotaPrima) {
-    auto* f6 = TastoF6::installa(campo, tipo, apriLista_,
-                                 [campo, filtro, svuotaPrima](RichiestaLista& r) {
-                                     if (filtro)
-                                         r.Filtro_Lista = filtro();
-                                     if (svuotaPrima)
-                                         campo->clear();
-                                 });
+    auto* f6 =
+        TastoF6::installa(campo, tipo, apriLista_, [campo, filtro, svuotaPrima](RichiestaLista& r) {
+            if (filtro)
+                r.Filtro_Lista = filtro();
+            if (svuotaPrima)
+                campo->clear();
+        });
     if (etichettaCampo)
         f6->collegaEtichetta(etichettaCampo);
     connect(f6, &TastoF6::lineaScelta, this, [this, campo, descrizione](const QString& linea) {
@@ -148,8 +148,8 @@ void FrmZqQXPROD::costruisci() {
     auto* frmSel = new QGroupBox(QStringLiteral("Selezioni sugli Articoli "));
     auto* g = new QGridLayout(frmSel);
     auto* label2 = etichetta(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
-    gruppo_ = casella(QStringLiteral("Gruppo"), TipoCampo::Testo, 3,
-                      QStringLiteral("F6=Lista Gruppi"));
+    gruppo_ =
+        casella(QStringLiteral("Gruppo"), TipoCampo::Testo, 3, QStringLiteral("F6=Lista Gruppi"));
     sGruppo_ = casella(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 3,
                        QStringLiteral("F6=Lista Sotto Gruppi"));
     dGruppo_ = etichetta(QStringLiteral("D_Gruppo"));
@@ -298,7 +298,6 @@ void FrmZqQXPROD::costruisci() {
     gi->addWidget(taglCon_[1], 4, 2);
     gi->addWidget(new QLabel(QStringLiteral("Percent. Annata")), 4, 3);
     gi->addWidget(percAnnata_, 4, 4);
-    gi->addWidget(command1, 4, 5);
     gi->addWidget(etichetta(QStringLiteral("Lb_Obb_3"),
                             QStringLiteral("(*) Le caratteristiche evidenziate concorrono al "
                                            "calcolo della giacenza del prodotto")),
@@ -310,6 +309,8 @@ void FrmZqQXPROD::costruisci() {
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
     auto* basso = new QHBoxLayout;
+    // Outside the input frame: it answers also while no article is chosen.
+    basso->addWidget(command1);
     basso->addStretch(1);
     basso->addWidget(cmdExit);
     auto* principale = new QVBoxLayout(this);
@@ -321,17 +322,19 @@ void FrmZqQXPROD::costruisci() {
 
     // Lookups.
     collegaLista(gruppo_, label2, dGruppo_, kListaGruppi, {}, false);
-    collegaLista(sGruppo_, nullptr, dSgruppo_, kListaSottogruppi,
-                 [this] { return gruppo_->text(); }, false);
-    collegaLista(fornitore_, label3, dFornitore_, kListaFornitori,
-                 [this] { return fornitore_->text(); }, false);
-    collegaLista(catProduz_, label4, dCatProduz_, kListaCategorie,
-                 [] { return QString(); }, false);
-    collegaLista(dimPezzatura_, label5, nullptr, kListaFormati, [this] { return filtroFormati(); },
-                 false);
-    collegaLista(catVino_, label6, dCatVino_, kListaCategorie, [] { return QString(); }, true);
-    collegaLista(formato_, label7, nullptr, kListaFormati, [this] { return filtroFormati(); },
-                 false);
+    collegaLista(
+        sGruppo_, nullptr, dSgruppo_, kListaSottogruppi, [this] { return gruppo_->text(); }, false);
+    collegaLista(
+        fornitore_, label3, dFornitore_, kListaFornitori, [this] { return fornitore_->text(); },
+        false);
+    collegaLista(
+        catProduz_, label4, dCatProduz_, kListaCategorie, [] { return QString(); }, false);
+    collegaLista(
+        dimPezzatura_, label5, nullptr, kListaFormati, [this] { return filtroFormati(); }, false);
+    collegaLista(
+        catVino_, label6, dCatVino_, kListaCategorie, [] { return QString(); }, true);
+    collegaLista(
+        formato_, label7, nullptr, kListaFormati, [this] { return filtroFormati(); }, false);
     catVino_->installEventFilter(this);
     catProduz_->installEventFilter(this);
 
@@ -565,9 +568,8 @@ void FrmZqQXPROD::articoloScelto(int riga) {
     percAnnata_->setText(a.percentualeAnnata);
     dArticolo_->setText(articolo.descrizione);
     const qsizetype posizione = codiciAtto_.indexOf(a.statoVino);
-    attoSel_->setCurrentIndex(
-        static_cast<int>(a.statoVino.isEmpty() || posizione < 0 ? codiciAtto_.size() - 1
-                                                                : posizione));
+    attoSel_->setCurrentIndex(static_cast<int>(
+        a.statoVino.isEmpty() || posizione < 0 ? codiciAtto_.size() - 1 : posizione));
     const bool sfuso = articolo.sottogruppo == Gruppi_Vino_[kSottogruppoSfuso];
     if ((formato_->text() == QLatin1String("0") || formato_->text().isEmpty()) && sfuso)
         formato_->setText(QStringLiteral("1"));
@@ -634,8 +636,8 @@ void FrmZqQXPROD::Command1_Click() {
 void FrmZqQXPROD::pulisciInput() {
     const GuardiaCaricamento guardia(In_Caricamento_);
     fraInput_->setTitle(kCaratteristiche);
-    for (QLineEdit* c : {catVino_, formato_, nPartita_, percAnnata_, taglCon_[0], taglCon_[1],
-                         nLotto_, nroCert_})
+    for (QLineEdit* c :
+         {catVino_, formato_, nPartita_, percAnnata_, taglCon_[0], taglCon_[1], nLotto_, nroCert_})
         c->clear();
     dCatVino_->clear();
     ggInv_->setText(QStringLiteral("0"));

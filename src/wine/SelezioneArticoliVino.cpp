@@ -82,7 +82,8 @@ MascheraLista Definisce_Maschera(int larghezza) {
     MascheraLista m;
     m.larghezzaCodice = larghezza;
     m.Lung_Des_Art = kLarghezzaLista - larghezza;
-    m.intestazione = kTitoloArticolo.left(larghezza + 1) + kTitoloDescrizione.left(m.Lung_Des_Art + 1);
+    m.intestazione =
+        kTitoloArticolo.left(larghezza + 1) + kTitoloDescrizione.left(m.Lung_Des_Art + 1);
     m.Pos_Cat_Vino = static_cast<int>(m.intestazione.size()) + 2;
     m.intestazione += kTitoliCoda;
     m.Pos_Formato = m.Pos_Cat_Vino + 13;
@@ -97,13 +98,13 @@ QString lineaArticolo(const RigaArticoloVino& r, int larghezza) {
            r.formato.leftJustified(6, u' ', true);
 }
 
-RisultatoRicerca ricercaArticoliVino(const ContestoHost& contesto,
-                                     const SelezioniArticoliVino& s, int larghezza) {
+RisultatoRicerca ricercaArticoliVino(const ContestoHost& contesto, const SelezioniArticoliVino& s,
+                                     int larghezza) {
     RisultatoRicerca risultato;
     risultato.larghezzaCodice = larghezza;
-    QString sql = QStringLiteral(
-        "SELECT cod_art, des_articolo, cod_grumerc, cod_sgrumerc, cod_fornitore, "
-        "des_campo_libero3, des_campo_libero4, ind_campo_libero15 FROM MG_ARTBASE");
+    QString sql =
+        QStringLiteral("SELECT cod_art, des_articolo, cod_grumerc, cod_sgrumerc, cod_fornitore, "
+                       "des_campo_libero3, des_campo_libero4, ind_campo_libero15 FROM MG_ARTBASE");
     Parametri parametri;
     if (!s.fornitore.isEmpty()) {
         sql += QStringLiteral(" WHERE cod_fornitore = ?");

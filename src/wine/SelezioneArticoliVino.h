@@ -17,7 +17,7 @@ struct SelezioniArticoliVino {
     QString sottogruppo;
     QString fornitore;
     QString categoria;
-    QString formato; // Dim_Pezzatura
+    QString formato;  // Dim_Pezzatura
     QString maschera; // Sel_Su_Cod_Art
     bool senzaCategoria = false;
     bool senzaStato = false;

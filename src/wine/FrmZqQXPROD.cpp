@@ -17,6 +17,7 @@
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/RecordParametri.h"
 #include "wine/Q_TB_VIN.h"
+#include "wine/Stm_Art.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -308,9 +309,17 @@ void FrmZqQXPROD::costruisci() {
     cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    auto* stampa = new QPushButton(QStringLiteral("&Stampa "));
+    stampa->setObjectName(QStringLiteral("Stampa"));
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        auto* lista = new Stm_Art(contesto_, apriLista_, this);
+        lista->setWindowFlag(Qt::Window);
+        lista->show();
+    });
     auto* basso = new QHBoxLayout;
     // Outside the input frame: it answers also while no article is chosen.
     basso->addWidget(command1);
+    basso->addWidget(stampa);
     basso->addStretch(1);
     basso->addWidget(cmdExit);
     auto* principale = new QVBoxLayout(this);

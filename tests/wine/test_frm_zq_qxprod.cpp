@@ -1,7 +1,9 @@
 #include "AmbienteFinestreVino.h"
 
+#include "core/DispositivoVideo.h"
 #include "wine/FrmZqQXPROD.h"
 #include "wine/Q_TB_VIN.h"
+#include "wine/Stm_Art.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -158,6 +160,28 @@ TEST_F(FinestraArticoliVino, F8CreatesACategoryThatTheArticleThenStores) {
     EXPECT_EQ(linea.mid(61, 6), "0,75  ");
     EXPECT_FALSE(c<QGroupBox>("Fra_Input")->isEnabled());
     EXPECT_EQ(testo("Cat_Vino"), "");
+    EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+}
+
+TEST_F(FinestraArticoliVino, PrintOpensTheArticleListWhoseViewerShowsTheCapacity) {
+    apri();
+    c<QPushButton>("Stampa")->click();
+    auto* lista = finestra->findChild<Stm_Art*>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(lista->isModal());
+    EXPECT_EQ(lista->findChild<QLineEdit*>("Gruppo")->text(), "VIN");
+    lista->findChild<QPushButton*>("Cmd_Stampa")->click();
+    ASSERT_EQ(videoMostrati.size(), 1);
+    LettoreVideo lettore(videoMostrati[0]);
+    ASSERT_TRUE(lettore.apri());
+    QStringList righe;
+    for (qint64 p = 1; p <= lettore.pagine(); ++p)
+        righe << lettore.pagina(p);
+    const auto art1 = std::find_if(righe.cbegin(), righe.cend(),
+                                   [](const QString& r) { return r.startsWith("|ART1"); });
+    ASSERT_NE(art1, righe.cend());
+    EXPECT_EQ(art1->mid(68, 5), "0,750");
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
 }
 

@@ -120,6 +120,7 @@ INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf) VALUES ('SAN01', 'Sansa di olive', 'KG', 'OLI', 'SOT', '0', 0.05, '22', '22', '6101001', '5101001', 1, '0');
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_lordo_kg, qta_pes_netto_kg, flg_trasf, des_campo_libero3, des_campo_libero4, des_campo_libero5) VALUES ('VRE075', 'Nebbiolo d''Alba DOC 0,75 l etichettato', 'BT', 'VIN', 'CON', '0', 4.6, '22', '22', '6101001', '5101001', 1.3, 0.75, '0', 'DOC', '0,75', 'L24');
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf) VALUES ('VFE01', 'Fecce di vinificazione', 'KG', 'VIN', 'DER', '0', 0.1, '22', '22', '6101001', '5101001', 1, '0');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf) VALUES ('VAS01', 'Vino bianco sfuso da classificare', 'LT', 'VIN', 'SFU', '0', 0.8, '22', '22', '6101001', '5101001', 1, '0');
 -- Variant rows: an article exists for the imports only with its variant 1
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VRS01', 1, 'Nebbiolo d''Alba DOC sfuso', 2.8);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VBS01', 1, 'Roero Arneis DOCG sfuso', 3.1);
@@ -135,6 +136,7 @@ INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES (
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('SAN01', 1, 'Sansa di olive', 0.05);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VRE075', 1, 'Nebbiolo d''Alba DOC 0,75 l etichettato', 4.6);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VFE01', 1, 'Fecce di vinificazione', 0.1);
+INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VAS01', 1, 'Vino bianco sfuso da classificare', 0.8);
 -- Article units: a quantity in a unit times mlt_unimis_div over mlt_unimis gives the main unit
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VRS01', 'LT', 1, 1, 1);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VBS01', 'LT', 1, 1, 1);
@@ -157,6 +159,7 @@ INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimi
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VRE075', 'BT', 1, 1, 1);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VRE075', 'CT', 0, 1, 6);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VFE01', 'KG', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VAS01', 'LT', 1, 1, 1);
 -- Lots
 INSERT INTO MG_LOTTI (Cod_Lotto, Des_Lotto, Cod_Art, prg_art) VALUES ('L26OEV01', 'Olio EVO raccolta 2026', 'OEV075', 1);
 -- Price list and base prices, at the depot that sells the article (read by the exact depot)

@@ -6,6 +6,7 @@
 #include "wine/Stm_Art.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -109,6 +110,36 @@ TEST_F(FinestraArticoliVino, SaveChecks) {
     EXPECT_EQ(testi(), QStringList{"Il Formato non può essere nullo."});
     EXPECT_EQ(valore("SELECT des_campo_libero4 FROM MG_ARTBASE WHERE cod_art = 'ART1'"),
               QVariant("0,75"));
+}
+
+TEST_F(FinestraArticoliVino, ARefusedCertificateDateStoresNothingAndKeepsTheInput) {
+    apri();
+    c<QPushButton>("Ricerca")->click();
+    campo("Nro_Cert")->setText("N9");
+    campo("Data_Cert")->setText("31/02/2024");
+    c<QPushButton>("Command1")->click();
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi()[0].contains("RW_MG_ARTBASE"));
+    EXPECT_TRUE(
+        valore("SELECT des_campo_libero20 FROM MG_ARTBASE WHERE cod_art = 'ART1'").isNull());
+    EXPECT_TRUE(c<QGroupBox>("Fra_Input")->isEnabled());
+    EXPECT_EQ(testo("Nro_Cert"), "N9");
+}
+
+TEST_F(FinestraArticoliVino, LookupsAskTheirKindAndFilter) {
+    apri();
+    c<QPushButton>("Ricerca")->click();
+    for (const char* nome : {"Formato", "Cat_Vino", "S_Gruppo"}) {
+        campo(nome)->setFocus();
+        QTest::keyClick(campo(nome), Qt::Key_F6);
+    }
+    ASSERT_EQ(richieste.size(), 3);
+    EXPECT_EQ(richieste[0].Tipo_Lista, 5);
+    EXPECT_EQ(richieste[0].Filtro_Lista,
+              QStringLiteral("000") + QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(richieste[1].Tipo_Lista, 34);
+    EXPECT_EQ(richieste[2].Tipo_Lista, 3);
+    EXPECT_EQ(richieste[2].Filtro_Lista, "VIN");
 }
 
 TEST_F(FinestraArticoliVino, SupplierCheck) {

@@ -120,6 +120,32 @@ TEST_F(FinestraCategorie, F8AddsAMissingCodeToItsTable) {
     EXPECT_TRUE(c<QPushButton>("Salva")->isEnabled());
 }
 
+TEST_F(FinestraCategorie, LookupsOfTheMipaafTables) {
+    apri();
+    nuovaCategoria("NUOVA");
+    campo("Nc_8")->setText("1");
+    for (const char* nome : {"Nc_8", "Nc_3"}) {
+        campo(nome)->setFocus();
+        QTest::keyClick(campo(nome), Qt::Key_F6);
+    }
+    ASSERT_EQ(richieste.size(), 2);
+    EXPECT_EQ(richieste[0].Tipo_Lista, 35);
+    EXPECT_EQ(richieste[0].Filtro_Lista, "0081");
+    EXPECT_EQ(richieste[1].Filtro_Lista, "003");
+}
+
+TEST_F(FinestraCategorie, UpOnAnEmptyCodeDoesNothing) {
+    categoria("B1");
+    apri();
+    campo("Cod_Rec")->setFocus();
+    QTest::keyClick(campo("Cod_Rec"), Qt::Key_Up);
+    EXPECT_EQ(testo("Cod_Rec"), "");
+    QTest::keyClick(campo("Cod_Rec"), Qt::Key_Down);
+    EXPECT_EQ(testo("Cod_Rec"), "B1");
+    QTest::keyClick(campo("Cod_Rec"), Qt::Key_Up);
+    EXPECT_EQ(testo("Cod_Rec"), "B1");
+}
+
 TEST_F(FinestraCategorie, F8DoesNothingInNumberVintageAndEmptyFields) {
     apri();
     nuovaCategoria("NUOVA");

@@ -91,7 +91,7 @@ Attributo certificato(const QVariant& colonna, const QString& tipoLavoro) {
 Attributo numeroPartita(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString valore = taglia(parte(testoItaliano(colonna), 1, 10));
+    const QString valore = AttributiVino::leggiPartita(colonna).partita;
     if (valore.contains(u',') || valore.contains(u'.') || valore.contains(u'%'))
         return nonTrovato(0);
     if (numeroIniziale(valore) == 0.0)
@@ -102,7 +102,7 @@ Attributo numeroPartita(const QVariant& colonna) {
 Attributo giorniAffinamento(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString valore = taglia(parte(testoItaliano(colonna), 11));
+    const QString valore = AttributiVino::leggiPartita(colonna).giorni;
     if (numeroIniziale(valore) == 0.0)
         return nonTrovato();
     return {Esito::kTrovato, valore};

@@ -1,0 +1,108 @@
+#include "cellar/CertificazioneArticolo.h"
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
+
+#include <QDate>
+#include <QStringList>
+
+using namespace ValoriHost;
+
+namespace {
+
+const QString kRoutine = QStringLiteral("Aggiorna__MG_ARTBASE");
+const QString kCertificato = QStringLiteral("des_campo_libero20");
+const QString kDataCertificato = QStringLiteral("dat_campo_libero12");
+const QString kInvecchiamento = QStringLiteral("des_campo_libero6");
+const QString kAssemblaggio = QStringLiteral("des_campo_libero21");
+constexpr qsizetype kLunghezzaPartita = 10;
+constexpr qsizetype kLunghezzaAnnata = 4;
+
+// The columns to write, in order.
+struct Modifiche {
+    QStringList colonne;
+    Parametri valori;
+
+    void imposta(const QString& colonna, const QVariant& valore) {
+        colonne << colonna + QStringLiteral(" = ?");
+        valori << valore;
+    }
+};
+
+// The certificate field after a new certificate: nullopt when it stays as stored.
+std::optional<QString> certificato(const QVariant& memorizzato, SettoreCantina settore,
+                                   const QString& annata, const QString& numero) {
+    std::optional<QString> campo;
+    if (!nullo(memorizzato))
+        campo = testoItaliano(memorizzato);
+    std::optional<QString> nuovo;
+    if (numeroIniziale(annata) > 0) {
+        if (!campo)
+            nuovo = annata;
+        else if (numeroIniziale(campo->left(kLunghezzaAnnata)) == 0)
+            nuovo = annata + campo->mid(kLunghezzaAnnata);
+        if (nuovo)
+            campo = nuovo;
+    }
+    if (numero.isEmpty())
+        return nuovo;
+    if (settore == SettoreCantina::Vino)
+        return numero;
+    if (!campo)
+        return QStringLiteral("0000") + numero;
+    if (taglia(campo->mid(kLunghezzaAnnata)).isEmpty())
+        return campo->left(kLunghezzaAnnata) + numero;
+    return nuovo;
+}
+
+} // namespace
+
+qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore, qint16 modo,
+                            const QString& articolo, const QString& a, const QString& b,
+                            const QString& c, const QString& d) {
+    if (modo < kAggiornaCertificato || modo > kAggiornaAssemblaggio)
+        return 0;
+    const auto riga = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT des_campo_libero20, dat_campo_libero12, des_campo_libero6 "
+                       "FROM MG_ARTBASE WHERE cod_art = ?"),
+        {articolo});
+    if (!riga.ok())
+        return riporta(contesto, kRoutine, riga.errore);
+    if (!riga.valore)
+        return Esito::kNonTrovato;
+
+    Modifiche modifiche;
+    switch (modo) {
+    case kAggiornaCertificato: {
+        if (const auto campo = certificato(riga.valore->value(kCertificato), settore, a, c))
+            modifiche.imposta(kCertificato, *campo);
+        const QDate data = QDate::fromString(b, QStringLiteral("dd/MM/yyyy"));
+        if (data.isValid() && nullo(riga.valore->value(kDataCertificato)))
+            modifiche.imposta(kDataCertificato, data);
+        break;
+    }
+    case kAggiornaPartita:
+        modifiche.imposta(kInvecchiamento, c);
+        break;
+    case kAggiornaGiorni: {
+        const QString partita = testoItaliano(riga.valore->value(kInvecchiamento));
+        modifiche.imposta(kInvecchiamento,
+                          partita.leftJustified(kLunghezzaPartita, u' ', true) + taglia(c));
+        break;
+    }
+    case kAggiornaAssemblaggio:
+        modifiche.imposta(kAssemblaggio, taglia(d));
+        break;
+    }
+    if (modifiche.colonne.isEmpty())
+        return 0;
+    modifiche.valori << articolo;
+    const auto scritte = contesto.azienda.esegui(QStringLiteral("UPDATE MG_ARTBASE SET ") +
+                                                     modifiche.colonne.join(QStringLiteral(", ")) +
+                                                     QStringLiteral(" WHERE cod_art = ?"),
+                                                 modifiche.valori);
+    if (!scritte.ok())
+        return riporta(contesto, kRoutine, scritte.errore);
+    CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
+    return 0;
+}

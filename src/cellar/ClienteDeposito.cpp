@@ -1,0 +1,26 @@
+#include "cellar/ClienteDeposito.h"
+
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/Esito.h"
+#include "hostdb/ValoriHost.h"
+
+namespace {
+
+// Selector of the depot reader: ind_tipodep, flg_prop_merce and sig_fax in one text.
+constexpr qint16 kTipoProprietaFax = 9;
+const QString kContoTerzi = QStringLiteral("10");
+
+} // namespace
+
+QString Leggi_Cli_Deposito(const ContestoHost& contesto, SettoreCantina settore,
+                           const QString& codiceDeposito) {
+    if (settore != SettoreCantina::Vino)
+        return {};
+    QString tipoProprietaFax;
+    if (Leggi_MG_DEPOSITI(contesto, kTipoProprietaFax, codiceDeposito, tipoProprietaFax) !=
+        Esito::kTrovato)
+        return {};
+    if (!tipoProprietaFax.startsWith(kContoTerzi))
+        return {};
+    return ValoriHost::taglia(tipoProprietaFax.mid(kContoTerzi.size()));
+}

@@ -1,0 +1,119 @@
+#include "AziendaCantina.h"
+
+#include "cellar/CertificazioneArticolo.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/CacheLetture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Caso {
+    SettoreCantina settore;
+    qint16 modo;
+    QVariant certificato; // des_campo_libero20 before
+    QVariant data;        // dat_campo_libero12 before
+    QVariant partita;     // des_campo_libero6 before
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* d;
+    QVariant certificatoDopo;
+    QVariant dataDopo;
+    QVariant partitaDopo;
+    QVariant assemblaggioDopo;
+    const char* nome;
+};
+
+QVariant nullo() {
+    return QVariant();
+}
+
+// A column as text, "NULL" for a Null one.
+QString testo(const QVariant& valore) {
+    return valore.isNull() ? QStringLiteral("NULL") : valore.toString();
+}
+
+TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
+    using S = SettoreCantina;
+    const QVariant d2020 = QStringLiteral("2020-05-04");
+    const QVariant d2024 = QStringLiteral("2024-06-30");
+    const char* vuota = "  /  /    ";
+    const Caso casi[] = {
+        {S::Olio, 1, nullo(), nullo(), nullo(), "2023", "30/06/2024", "AB123", "", "2023AB123",
+         d2024, nullo(), nullo(), "oil, Null field: vintage and number"},
+        {S::Olio, 1, "2023AB123", nullo(), nullo(), "2024", vuota, "XY9", "", "2023AB123", nullo(),
+         nullo(), nullo(), "oil, stored vintage and number stay"},
+        {S::Olio, 1, "0000AB123", nullo(), nullo(), "2024", vuota, "XY9", "", "2024AB123", nullo(),
+         nullo(), nullo(), "oil, vintage over 0000"},
+        {S::Olio, 1, nullo(), nullo(), nullo(), "", vuota, "XY9", "", "0000XY9", nullo(), nullo(),
+         nullo(), "oil, no vintage"},
+        {S::Olio, 1, nullo(), nullo(), nullo(), "0", vuota, "XY9", "", "0000XY9", nullo(), nullo(),
+         nullo(), "oil, vintage 0"},
+        {S::Olio, 1, "2022", nullo(), nullo(), "", vuota, "XY9", "", "2022XY9", nullo(), nullo(),
+         nullo(), "oil, vintage without number"},
+        {S::Vino, 1, "99/1", d2020, nullo(), "", "30/06/2024", "12/345", "", "12/345", d2020,
+         nullo(), nullo(), "wine: number replaced, stored date kept"},
+        {S::Vino, 1, "99/1", nullo(), nullo(), "", vuota, "", "", "99/1", nullo(), nullo(), nullo(),
+         "wine, empty date mask and no number"},
+        {S::Vino, 2, nullo(), nullo(), "12        180", "", "", "7", "x", nullo(), nullo(), "7",
+         nullo(), "batch replaces the field"},
+        {S::Vino, 3, nullo(), nullo(), "12", "", "", " 180 ", "", nullo(), nullo(), "12        180",
+         nullo(), "days after the batch"},
+        {S::Vino, 3, nullo(), nullo(), nullo(), "", "", "180", "", nullo(), nullo(),
+         "          180", nullo(), "days on a Null field"},
+        {S::Vino, 3, nullo(), nullo(), "ABCDEFGHIJKL", "", "", "90", "", nullo(), nullo(),
+         "ABCDEFGHIJ90", nullo(), "days over a long field"},
+        {S::Vino, 4, nullo(), nullo(), nullo(), "", "", "x", " 0708 85 ", nullo(), nullo(), nullo(),
+         "0708 85", "blend"},
+        {S::Vino, 5, "1", nullo(), "2", "2024", "30/06/2024", "3", "4", "1", nullo(), "2", nullo(),
+         "another mode writes nothing"},
+    };
+    for (const Caso& c : casi) {
+        AziendaCantina a;
+        a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero20, dat_campo_libero12, "
+                 "des_campo_libero6) VALUES ('ART', ?, ?, ?)",
+                 {c.certificato, c.data, c.partita});
+        EXPECT_EQ(Aggiorna__MG_ARTBASE(a.host(), c.settore, c.modo, "ART", c.a, c.b, c.c, c.d), 0)
+            << c.nome;
+        const auto riga =
+            a.azienda.primaRiga("SELECT des_campo_libero20, dat_campo_libero12, des_campo_libero6, "
+                                "des_campo_libero21 FROM MG_ARTBASE WHERE Cod_Art = 'ART'");
+        ASSERT_TRUE(riga.ok() && riga.valore);
+        EXPECT_EQ(testo(riga.valore->value(0)), testo(c.certificatoDopo)) << c.nome;
+        EXPECT_EQ(testo(riga.valore->value(1)).left(10), testo(c.dataDopo)) << c.nome;
+        EXPECT_EQ(testo(riga.valore->value(2)), testo(c.partitaDopo)) << c.nome;
+        EXPECT_EQ(testo(riga.valore->value(3)), testo(c.assemblaggioDopo)) << c.nome;
+        EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << c.nome;
+    }
+}
+
+TEST(Aggiorna__MG_ARTBASE, ArticleWithoutRowGivesOneAndWritesNothing) {
+    AziendaCantina a;
+    EXPECT_EQ(Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Olio, 1, "NOPE", "2024", "30/06/2024",
+                                   "AB1", ""),
+              1);
+    EXPECT_EQ(a.valore("SELECT COUNT(*) FROM MG_ARTBASE").toInt(), 0);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST(Aggiorna__MG_ARTBASE, CachedArticleRowsSeeTheChange) {
+    AziendaCantina a;
+    a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, des_campo_libero6) "
+             "VALUES ('ART', 'Vino', '5')");
+    CacheLetture cache(a.host());
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("ART", 30).valore, QVariant("5"));
+    ASSERT_EQ(Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 2, "ART", "", "", "8", ""), 0);
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("ART", 30).valore, QVariant("8"));
+}
+
+TEST(Aggiorna__MG_ARTBASE, DatabaseErrorIsReported) {
+    AziendaCantina a;
+    a.esegui("DROP TABLE MG_ARTBASE");
+    EXPECT_EQ(Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 4, "ART", "", "", "", "x"),
+              Esito::kErroreDb);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Aggiorna__MG_ARTBASE"));
+}
+
+} // namespace

@@ -321,4 +321,229 @@ TEST(PreparaVasiRiga, CodesThatDoNotFitGoAfterTheDescription) {
     EXPECT_EQ(quindici.descrizione, QString("Vino").leftJustified(60) + "|CC");
 }
 
+// "+-" of OLIO2 into OLIO1 with its DOP/IGP data and the two notes.
+DatiOperazioneCantina miscela(const QString& tipo = "M1", const QString& scarico = "MS") {
+    DatiOperazioneCantina op = operazioneOlio(tipo, definizioneOlio(tipo, "+-", scarico));
+    telaio(op, 0, "OLIO1", "30", "4,5", "KG");
+    telaio(op, 1, "OLIO2", "30", "", "KG");
+    vaso(op, 0, "S1", 1);
+    vaso(op, 1, "S2", 2);
+    op.dopIgp.DT_7 = "01/11/2022";
+    op.dopIgp.Contr_12 = "08:30";
+    op.dopIgp.DT_8 = "02/11/2022";
+    op.dopIgp.Contr_13 = "9,15";
+    op.dopIgp.Contr_14 = "101";
+    op.dopIgp.Contr_15 = "130";
+    annota(op, 0, "Nota carico");
+    annota(op, 1, "Nota scarico");
+    return op;
+}
+
+TEST_F(RegistrazioneCantina, OilLoadAndUnloadPostsTheUnloadFirst) {
+    DatiOperazioneCantina op = miscela();
+    const EsitoSalvataggioCantina esito = clic(op);
+    ASSERT_TRUE(esito.registrata) << dialoghi.testi().join(" / ").toStdString();
+
+    EXPECT_EQ(righe("SELECT prg_movimento, cod_tipodoc, des_campo_libero1 FROM MG_MOVMAGT "
+                    "WHERE prg_movimento > 41 ORDER BY 1"),
+              (QStringList{"42|MS|Nota scarico", "43|M1|Nota carico"}));
+    EXPECT_EQ(righe("SELECT prg_movimento, cod_art, des_campo_libero4, prz_merce, val_merce, "
+                    "dat_campo_libero12, dat_campo_libero13, val_campo_libero10, "
+                    "val_campo_libero11, des_campo_libero3 IS NULL, des_campo_libero6, "
+                    "des_campo_libero1 FROM MG_MOVMAGR ORDER BY 1"),
+              (QStringList{"42|OLIO2|S2|0|0|NULL|NULL|0|0|1|NULL|NULL",
+                           "43|OLIO1|S1|4.5|135|2022-11-01|2022-11-02|8.3|9.15|0|NULL|NULL"}));
+    EXPECT_EQ(esito.Prg_Mov_Stampa, 43);
+    // Only the load row is a DOP row: its last seal is the last one of a load.
+    EXPECT_EQ(esito.Ult_Collarino[0], 130);
+    EXPECT_EQ(valore("SELECT campo_05 FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'").toString(),
+              "0000000130");
+}
+
+TEST_F(RegistrazioneCantina, UnloadSealKeepsTheLoadSealAndTheOtherFields) {
+    esegui(azienda, "UPDATE XX_PAR_REGLUTEM SET campo_05 = '' WHERE cod_rec = '009'");
+    DatiOperazioneCantina op = operazioneOlio("V1", definizioneOlio("V1", "- "));
+    telaio(op, 1, "OLIO2", "5", "", "KG");
+    op.dopIgp.Contr_14 = "121";
+    op.dopIgp.Contr_15 = "125";
+    // Another window changed a field of the record after this one was opened.
+    esegui(azienda, "UPDATE XX_PAR_REGLUTEM SET campo_02 = 'ALTRA' WHERE cod_rec = '009'");
+    const EsitoSalvataggioCantina esito = clic(op);
+    ASSERT_TRUE(esito.registrata) << dialoghi.testi().join(" / ").toStdString();
+
+    EXPECT_EQ(righe("SELECT campo_01, campo_02, campo_05, campo_07 FROM XX_PAR_REGLUTEM"),
+              QStringList{"PERDITE|ALTRA|00000000000000000125|000000000"});
+    EXPECT_EQ(esito.Ult_Collarino[1], 125);
+    EXPECT_EQ(righe("SELECT des_campo_libero3 IS NULL FROM MG_MOVMAGR"), QStringList{"0"});
+}
+
+TEST_F(RegistrazioneCantina, CertificateOnlyForDopIgpOfItaly) {
+    for (const char* tipoOrigine : {"12", "13"}) {
+        esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero20 = NULL");
+        DatiOperazioneCantina op = operazioneOlio("C1", definizioneOlio("C1", "+ "));
+        telaio(op, 0, "OLIO1", "5", "1", "KG");
+        op.Origini_Olio[0] = tipoOrigine;
+        op.dopIgp.Contr_17 = "2022";
+        op.dopIgp.Contr_16 = "C123";
+        op.dopIgp.DT_9 = "15/01/2023";
+        // The check fills the origins: here they are the operation's.
+        ControlliCantina controlli = passano();
+        const QString origine = tipoOrigine;
+        controlli.Cmd_OK_Olio = [origine](DatiOperazioneCantina& o) -> qint16 {
+            o.Origini_Olio[0] = origine;
+            return 0;
+        };
+        ASSERT_TRUE(Cmd_Salva_Click(contesto("01"), &finestre, op, controlli).registrata);
+        EXPECT_EQ(
+            valore("SELECT des_campo_libero20 FROM MG_ARTBASE WHERE cod_art = 'OLIO1'").toString(),
+            origine == "12" ? "2022C123" : "")
+            << tipoOrigine;
+    }
+}
+
+TEST_F(RegistrazioneCantina, UnloadOnADeliveryNoteWithoutCounterAccountWarnsAfterTheCommit) {
+    DatiOperazioneCantina op = miscela("MB", "SBLA");
+    const EsitoSalvataggioCantina esito = clic(op);
+    ASSERT_TRUE(esito.registrata) << dialoghi.testi().join(" / ").toStdString();
+
+    EXPECT_EQ(righe("SELECT prg_movimento, cod_anagra_amm FROM VN_DOCUMENTO"),
+              QStringList{"42|F00001"});
+    EXPECT_EQ(righe("SELECT prg_movimento, cod_cpartita FROM MG_MOVMAGR ORDER BY 1"),
+              (QStringList{"42|NULL", "43|NULL"}));
+    ASSERT_EQ(dialoghi.voci().size(), 2);
+    EXPECT_EQ(dialoghi.voci()[0].testo, "Attenzione l'articolo <OLIO2> non non ha la "
+                                        "contropartita. Integrare il doc. su q/");
+    EXPECT_EQ(dialoghi.voci()[0].titolo, "Gestione Operazioni di Cantina");
+    // The load is the last frame posted: its group decides the closing step.
+    EXPECT_EQ(dialoghi.voci()[1].testo.left(45), "La Operazione è stata eseguita correttamente.");
+}
+
+TEST_F(RegistrazioneCantina, ProposedNumberIsTakenAgainTypedNumberIsKept) {
+    esegui(azienda, "INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, "
+                    "cod_attivita, cod_dep, sig_serie_doc, num_ult_doc) VALUES "
+                    "(1, 'APR', '2023', '01', '001', '', 15)");
+    DatiOperazioneCantina prima = inizioInvecchiamento();
+    DatiOperazioneCantina seconda = inizioInvecchiamento();
+    for (DatiOperazioneCantina* op : {&prima, &seconda}) {
+        op->testata.Num_Doc_0 = "16";
+        op->testata.Num_Doc_0_Proposto = true;
+    }
+    ASSERT_TRUE(clic(prima).registrata);
+    const EsitoSalvataggioCantina esito = clic(seconda);
+    ASSERT_TRUE(esito.registrata);
+    EXPECT_EQ(esito.Num_Doc_0, "17");
+    EXPECT_EQ(seconda.testata.Num_Doc_0, "17");
+    DatiOperazioneCantina digitato = inizioInvecchiamento();
+    digitato.testata.Num_Doc_0 = "16";
+    ASSERT_TRUE(clic(digitato).registrata);
+    EXPECT_EQ(righe("SELECT des_num_doc FROM MG_MOVMAGT WHERE prg_movimento > 41 ORDER BY "
+                    "prg_movimento"),
+              (QStringList{"16", "17", "16"}));
+}
+
+TEST_F(RegistrazioneCantina, AStopOfTheChecksPostsNothing) {
+    const QStringList prima = istantanea();
+    for (int fermo = 0; fermo < 2; ++fermo) {
+        ControlliCantina controlli = passano();
+        const auto ferma = [](DatiOperazioneCantina&) -> qint16 {
+            return 1;
+        };
+        (fermo == 0 ? controlli.Cmd_Ok_Comuni : controlli.Cmd_OK_Vino) = ferma;
+        DatiOperazioneCantina op = inizioInvecchiamento();
+        const EsitoSalvataggioCantina esito = Cmd_Salva_Click(contesto(), &finestre, op, controlli);
+        EXPECT_FALSE(esito.registrata);
+        EXPECT_TRUE(esito.Righe_List_Note.isEmpty());
+        EXPECT_TRUE(esito.Cmd_Salva_Abilitato);
+        EXPECT_TRUE(esito.fuoco.isEmpty());
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    EXPECT_EQ(istantanea(), prima);
+}
+
+TEST_F(RegistrazioneCantina, TheWindowsSectorDecidesNotTheWorkModeOfTheRun) {
+    DatiOperazioneCantina op = inizioInvecchiamento();
+    int olio = 0;
+    ControlliCantina controlli = passano();
+    controlli.Cmd_OK_Olio = [&olio](DatiOperazioneCantina&) -> qint16 {
+        ++olio;
+        return 1;
+    };
+    // The run's work mode is oil: another window's menu item changed it.
+    ASSERT_TRUE(Cmd_Salva_Click(contesto("01"), &finestre, op, controlli).registrata);
+    EXPECT_EQ(olio, 0);
+    EXPECT_EQ(righe("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE ind_tiporiga = 'A'"),
+              QStringList{"000000001000000"});
+}
+
+TEST(ChiusuraCantina, SummaryLineAndPrintKey) {
+    EXPECT_EQ(rigaRiepilogo(true, "12,5", "LT", "ART"), "- Caricato  <00000012,5> <LT> di <ART>");
+    EXPECT_EQ(rigaRiepilogo(false, "123456789012", "KG", "A"),
+              "- Scaricato <3456789012> <KG> di <A>");
+    EXPECT_EQ(Chiave_Documento_Stampa("APRT", 0, "", "").mid(10, 10), "         0");
+    EXPECT_EQ(Chiave_Documento_Stampa("IMBO", 42, "15", "B"),
+              "IMBO      " + QString(8, ' ') + "42" + "15" + QString(8, ' ') + "B  ");
+}
+
+TEST_F(RegistrazioneCantina, ThePrintOpensOnlyWhenItsWindowIsRegistered) {
+    esegui(azienda, "UPDATE MG_TIPODOC SET des_campo_libero2 = 'APRTStampa1' "
+                    "WHERE cod_tipodoc = 'APRT'");
+    for (const bool registrata : {false, true}) {
+        finestre.aperture.clear();
+        finestre.modali.clear();
+        QString chiave;
+        if (registrata)
+            finestre.modali[kFinestraStampaDocumento] = [&](const Apertura& a) {
+                chiave = a.Chiave_Documento_Stampa;
+                return QVariant();
+            };
+        DatiOperazioneCantina op = inizioInvecchiamento();
+        op.stato.Attiva_Stampa_Doc = 1;
+        op.testata.Alf_Doc_0 = "B";
+        const EsitoSalvataggioCantina esito = clic(op);
+        ASSERT_TRUE(esito.registrata);
+        EXPECT_EQ(esito.Righe_List_Note.size(), 1);
+        if (!registrata) {
+            EXPECT_TRUE(finestre.aperture.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(finestre.aperture.size(), 1);
+        EXPECT_EQ(finestre.aperture[0].Tipo_Lavoro, "3");
+        EXPECT_EQ(chiave, "APRT      " + QString::number(esito.Prg_Mov_Stampa).rightJustified(10) +
+                              "15        B  ");
+    }
+}
+
+TEST_F(RegistrazioneCantina, OilRepeatQuestion) {
+    const QString domanda =
+        "La Operazione è stata eseguita correttamente.\n\rConfermare con il tasto:\n\r- <SI> per "
+        "nuova operazione di <Operazione olio> con stessa testata.\n\r- <NO> per una operazione "
+        "di tipo diverso o diversa testata.";
+    for (const bool si : {false, true}) {
+        dialoghi.svuota();
+        DatiOperazioneCantina op = miscela();
+        op.telai[0].Cod_Art_Abilitato = false;
+        dialoghi.rispondi(si);
+        const EsitoSalvataggioCantina esito = clic(op);
+        ASSERT_TRUE(esito.registrata);
+        ASSERT_EQ(dialoghi.voci().size(), 1);
+        EXPECT_EQ(dialoghi.voci()[0].testo, domanda);
+        EXPECT_TRUE(dialoghi.voci()[0].domanda);
+        EXPECT_EQ(esito.Cmd_Salva_Abilitato, si);
+        EXPECT_EQ(esito.fuoco, si ? "Cod_Art_1" : "Cod_Doc");
+        EXPECT_EQ(esito.contenitori.size(), si ? 2u : 0u);
+        if (si) {
+            EXPECT_EQ(esito.contenitori[1].slot, 1);
+            EXPECT_EQ(esito.contenitori[1].codice, "S2");
+            EXPECT_EQ(esito.contenitori[1].capacita, 100);
+        }
+    }
+    // A type with the duplicate-number check: the plain message.
+    dialoghi.svuota();
+    DatiOperazioneCantina carico = operazioneOlio("C1", definizioneOlio("C1", "+ "));
+    telaio(carico, 0, "OLIO1", "5", "1", "KG");
+    ASSERT_TRUE(clic(carico).registrata);
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_FALSE(dialoghi.voci()[0].domanda);
+}
+
 } // namespace

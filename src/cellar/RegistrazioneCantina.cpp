@@ -403,17 +403,29 @@ private:
     qint32 numero_ = 0;
 };
 
+// The price a frame's row takes: in wine the third frame of an operation other than blending
+// and racking takes the unload frame's.
+const QString& prezzoTelaio(const DatiOperazioneCantina& op, int frame) {
+    const qint16 t = op.stato.Ind_Operazione;
+    if (op.settore == SettoreCantina::Vino && frame == 2 && t != kTaglio && t != kSfecciatura)
+        return op.telai[1].Prezzo;
+    return op.telai[std::size_t(frame)].Prezzo;
+}
+
 // The quantities and prices of the frames that the posting reads; a text that is no number
 // refuses the operation before anything is written.
 std::optional<QString> numeroIllegibile(const DatiOperazioneCantina& op) {
-    for (const TelaioArticolo& t : op.telai) {
+    const int telai = op.settore == SettoreCantina::Vino ? 3 : 2;
+    for (int i = 0; i < telai; ++i) {
+        const TelaioArticolo& t = op.telai[std::size_t(i)];
         if (taglia(t.Cod_Art).isEmpty())
             continue;
         if (!numeroFinestra(t.Qta))
             return QStringLiteral("La quantità <") + t.Qta + QStringLiteral("> dell'articolo <") +
                    t.Cod_Art + QStringLiteral("> non è un numero");
-        if (!numeroFinestra(t.Prezzo))
-            return QStringLiteral("Il prezzo <") + t.Prezzo + QStringLiteral("> dell'articolo <") +
+        const QString& prezzo = prezzoTelaio(op, i);
+        if (!numeroFinestra(prezzo))
+            return QStringLiteral("Il prezzo <") + prezzo + QStringLiteral("> dell'articolo <") +
                    t.Cod_Art + QStringLiteral("> non è un numero");
     }
     return std::nullopt;
@@ -558,7 +570,7 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
 
     ValoriRiga v;
     v.quantita = numeroFinestra(telaio.Qta).value_or(0);
-    v.prezzo = numeroFinestra(telaio.Prezzo).value_or(0);
+    v.prezzo = numeroFinestra(prezzoTelaio(op, i)).value_or(0);
     v.descrizione = telaio.Des_Art;
     if (const int slot = slotVino(t, i); slot >= 0) {
         if (op.stato.Obbligo_Botte == 1) {
@@ -659,7 +671,7 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
 
     ValoriRiga v;
     v.quantita = numeroFinestra(telaio.Qta).value_or(0);
-    v.prezzo = numeroFinestra(telaio.Prezzo).value_or(0);
+    v.prezzo = numeroFinestra(prezzoTelaio(op, i)).value_or(0);
     v.descrizione = telaio.Des_Art;
     v.recipiente = taglia(op.vasi[std::size_t(i)].Lista_Rec.codice.left(kLunghezzaVaso));
     if (op.stato.Obbligo_Lotto[std::size_t(i)] == 1)

@@ -295,6 +295,59 @@ TEST_F(RegistrazioneCantina, AgeingStateOfTheRows) {
     }
 }
 
+TEST_F(RegistrazioneCantina, ThirdFrameVesselAndPrice) {
+    const struct {
+        qint16 t;
+        const char* riga; // vessel | price of the third frame's row
+    } casi[] = {
+        {kImbottigliamento, "V2|1.5"}, // waste: the unload's vessel and price
+        {kSfecciatura, "NULL|3"},      // lees: no vessel, its own price
+        {kTaglio, "V3|3"},             // second unload: its own vessel and price
+    };
+    for (const auto& caso : casi) {
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT WHERE prg_movimento > 41");
+        DatiOperazioneCantina op = operazioneVino(caso.t);
+        telaio(op, 0, "VINO1", "10", "2");
+        telaio(op, 1, "VINO2", "10", "1,5");
+        telaio(op, 2, "VINO3", "2", "3");
+        vaso(op, 0, "V1", 1);
+        vaso(op, 1, "V2", 2);
+        vaso(op, 2, "V3", 3);
+        ASSERT_TRUE(clic(op).registrata) << caso.t;
+        EXPECT_EQ(righe("SELECT des_campo_libero4, prz_merce FROM MG_MOVMAGR WHERE cod_art = "
+                        "'VINO3'"),
+                  QStringList{caso.riga})
+            << caso.t;
+    }
+}
+
+TEST_F(RegistrazioneCantina, MultiVesselModeFillsVesselAndDescription) {
+    DatiOperazioneCantina op = operazioneVino(kTaglio);
+    op.stato.Obbligo_Botte = 0;
+    telaio(op, 0, "VINO1", "10");
+    telaio(op, 1, "VINO2", "10");
+    op.stato.Vasi_Scelti[0] = "AAAAA|BBBBB";
+    op.stato.Vasi_Scelti[1] = "AAAAAAAAAA|BBBBBBBBBB|CCCCCCCCCC";
+    ASSERT_TRUE(clic(op).registrata);
+    EXPECT_EQ(righe("SELECT des_campo_libero4, des_articolo_riga FROM MG_MOVMAGR ORDER BY "
+                    "prg_movimento"),
+              (QStringList{"AAAAA|BBBBB|Descrizione VINO1",
+                           "AAAAAAAAAA|" + QString("Descrizione VINO2").leftJustified(60) +
+                               "|BBBBBBBBBB|CCCCCCCCCC"}));
+}
+
+TEST_F(RegistrazioneCantina, AQuantityThatIsNoNumberWritesNothing) {
+    const QStringList prima = istantanea();
+    DatiOperazioneCantina op = inizioInvecchiamento();
+    op.telai[0].Qta = "1O0";
+    const EsitoSalvataggioCantina esito = clic(op);
+    EXPECT_FALSE(esito.registrata);
+    EXPECT_EQ(dialoghi.testi(), QStringList{"La quantità <1O0> dell'articolo <VINO1> non è un "
+                                            "numero"});
+    EXPECT_EQ(istantanea(), prima);
+}
+
 TEST_F(RegistrazioneCantina, SealAnnotationPostsOnlyItsCommentRows) {
     DatiOperazioneCantina op = operazioneVino(kAnnotazione);
     telaio(op, 0, "VINO1", "10");
@@ -382,7 +435,6 @@ TEST_F(RegistrazioneCantina, CertificateOnlyForDopIgpOfItaly) {
         esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero20 = NULL");
         DatiOperazioneCantina op = operazioneOlio("C1", definizioneOlio("C1", "+ "));
         telaio(op, 0, "OLIO1", "5", "1", "KG");
-        op.Origini_Olio[0] = tipoOrigine;
         op.dopIgp.Contr_17 = "2022";
         op.dopIgp.Contr_16 = "C123";
         op.dopIgp.DT_9 = "15/01/2023";

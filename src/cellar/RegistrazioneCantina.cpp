@@ -128,7 +128,6 @@ public:
 
     EsitoRegistrazioneCantina& esito() { return esito_; }
     const ContestoHost& contesto() const { return contesto_; }
-    const IntestazioneCantina& intestazione() const { return intestazione_; }
 
     // The document number of every head: the window's proposal taken anew under the lock, a
     // typed number as it stands.

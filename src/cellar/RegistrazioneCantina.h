@@ -5,7 +5,9 @@
 // company connection, committed at the end or rolled back whole. Nothing is shown while it
 // runs: the error reports of a failure are shown once everything has rolled back, and the
 // caller shows Messaggio after them; what changes in the window comes back to be
-// applied after the commit.
+// applied after the commit. Every head of the operation takes one document number: a typed
+// Num_Doc_0 as it stands, the window's proposal (Num_Doc_0_Proposto) proposed again for Cod_Doc
+// under the numbering lock. A missing "MG_MOVMAGT" counter row is not created.
 //
 //   const EsitoRegistrazioneCantina esito = op.settore == SettoreCantina::Vino
 //                                               ? Cmd_Salva_Vino(contesto, op)

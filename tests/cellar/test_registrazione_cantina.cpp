@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/DatabaseDiProva.h"
 
 #include "CantinaDiProva.h"
 #include "cellar/RegistrazioneCantina.h"
@@ -596,6 +597,46 @@ TEST_F(RegistrazioneCantina, OilRepeatQuestion) {
     ASSERT_TRUE(clic(carico).registrata);
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_FALSE(dialoghi.voci()[0].domanda);
+}
+
+} // namespace
+
+namespace {
+
+// The demo company: its lot-managed bottle VRL075 bottled from the bulk VRS01 unloads its cork
+// and glass with the bulk wine.
+TEST(RegistrazioneCantinaDemo, BottlingOfTheLotManagedBottleUnloadsItsComponents) {
+    DatabaseDiProva database;
+    database.creaAziendaDemo();
+    Db azienda = database.apri(QStringLiteral("QAZI001"));
+    Db comune = database.apri(QStringLiteral("QCOMUNE"));
+    ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
+    ScriptedDialoghi dialoghi;
+    const ContestoHost contesto{azienda, comune, "QAZI001", "QCOMUNE", "001", "00", dialoghi};
+
+    DatiOperazioneCantina op = operazioneVino(kImbottigliamento);
+    op.stato.Lista_Parametri[0] = "IMBO";
+    op.stato.Lista_Parametri[1] = "IMBS";
+    op.testata.DT_0 = op.testata.DT_1 = "10/05/2026";
+    op.testata.Anno_Sel = "2026";
+    telaio(op, 0, "VRL075", "100", "", "BT");
+    telaio(op, 1, "VRS01", "75");
+    op.stato.Scarico_Diba = 1;
+    op.stato.Gest_Lotti[0] = 1;
+    op.stato.Obbligo_Lotto[0] = 1;
+    op.Num_Doc_2 = "L26NEB02";
+    const EsitoRegistrazioneCantina esito = Cmd_Salva_Vino(contesto, op);
+    ASSERT_TRUE(esito.registrata) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(esito.Componenti_Scaricati, 1);
+    const auto righe = azienda.scalare(
+        "SELECT group_concat(cod_art || ':' || qta_merce, ' ') FROM (SELECT cod_art, qta_merce "
+        "FROM MG_MOVMAGR WHERE prg_movimento > 7 ORDER BY prg_movimento, prg_movimento_riga)");
+    ASSERT_TRUE(righe.ok() && righe.valore);
+    EXPECT_EQ(righe.valore->toString(), "VRL075:100 VRS01:75 TAP01:100 BOT01:100");
+    EXPECT_EQ(azienda.scalare("SELECT COUNT(*) FROM MG_LOTTI_RIG WHERE cod_lotto = 'L26NEB02'")
+                  .valore.value_or(0)
+                  .toInt(),
+              1);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "AziendaCantina.h"
 
 #include "cellar/AnnotazioneRegistro.h"
-#include "cellar/ValidazioneOperazione.h"
 #include "cellar/ValidazioneVino.h"
 
 #include <gtest/gtest.h>
@@ -511,23 +510,16 @@ TEST_F(ValidazioneVinoTest, AReadErrorStopsWithoutFocus) {
     EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
 }
 
-TEST_F(ValidazioneVinoTest, TheWindowsSectorChoosesTheRules) {
-    // A wine window validates by the wine rules whatever work mode the context carries.
-    DatiOperazioneCantina vino = operazione(16, {"VINO1", "", ""}, {"0", "", ""});
-    auto e = Valida_Operazione_Cantina(a.host(QStringLiteral("01")), vino);
-    EXPECT_EQ(e.fuoco, "Qta_0");
-    EXPECT_EQ(a.dialoghi.testi(), QStringList{kZeroCarico});
-
-    // An oil window by the oil rules in a wine context: its empty load vessel is refused.
-    a.dialoghi.svuota();
-    DatiOperazioneCantina olio = operazione(16, {"VINO1", "", ""}, {"100", "", ""});
-    olio.settore = SettoreCantina::Olio;
-    olio.vasi[0].Lista_Rec = {};
-    olio.vasi[0].Lista_Rec_Abilitata = true;
-    e = Valida_Operazione_Cantina(a.host(QStringLiteral("00")), olio);
-    EXPECT_EQ(e.fuoco, "Lista_Rec_0");
+TEST_F(ValidazioneVinoTest, WineReadersWhateverTheContextsWorkMode) {
+    // In oil mode the certificate reader would take the number from character 5 ("").
+    a.esegui("UPDATE MG_ARTBASE SET des_campo_libero20 = 'C55' WHERE Cod_Art = 'VINO1'");
+    DatiOperazioneCantina op = operazione(6, {"VINO1", "VINO2", ""}, {"10", "10", ""});
+    a.dialoghi.rispondi(false);
+    EXPECT_EQ(Cmd_OK_Vino(a.host(QStringLiteral("01")), op).stop, 1);
     EXPECT_EQ(a.dialoghi.testi(),
-              QStringList{"Il codice del contenitore per il <Carico> è obbligatorio"});
+              QStringList{"Attenzione!! la Certificazione fa giacenza; l'articolo <VINO1> ha "
+                          "già il Certificato n.<C55>; se prosegui questo verrà sovrascritto. "
+                          "Prosegui ?"});
 }
 
 TEST(indiceTipoDocTelaio, DocumentTypeOfEachFrame) {

@@ -5,8 +5,7 @@
 // (corrected quantities, notes, the annotation store ...) is in the operation value.
 //
 //   const EsitoValidazioneCantina e = Cmd_OK_Vino(contestoHost(contesto), op);
-//   applica(op); // the window shows the value's fields again
-//   if (e.fermata()) { focus(e.fuoco); return; }
+//   if (e.fermata() && !e.fuoco.isEmpty()) vaiA(e.fuoco); // a control of Q_G_PROD by name
 
 #include <QString>
 #include <QtGlobal>

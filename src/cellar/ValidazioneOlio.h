@@ -6,9 +6,11 @@
 // emptied first) and, when every check passed, the notes as line 1 of each side of the
 // annotation store (emptied first).
 //
-//   const EsitoValidazioneCantina e = Cmd_OK_Olio(contestoHost(contesto), op);
-//   if (e.fermata()) { vaiA(e.fuoco); return; }
-//   Cmd_Salva_Olio(...);
+//   controlli.Cmd_OK_Olio = [&](DatiOperazioneCantina& op) {
+//       const EsitoValidazioneCantina e = Cmd_OK_Olio(contestoHost(contesto), op);
+//       if (e.fermata() && !e.fuoco.isEmpty()) vaiA(e.fuoco);
+//       return e.stop;
+//   };
 
 #include "cellar/DatiOperazioneCantina.h"
 #include "cellar/EsitoValidazione.h"

@@ -6,10 +6,12 @@
 // "0", corrected sums), Contr_0 and Contr_6, the notes, the annotation store and the ageing
 // days (Giorni_Invecchiamento, stored by the posting).
 //
-//   const EsitoValidazioneCantina e = Cmd_OK_Vino(contestoHost(contesto), op);
-//   mostra(op);
-//   if (e.fermata()) { vaiA(e.fuoco); return; }
-//   Cmd_Salva_Vino(...);
+//   controlli.Cmd_OK_Vino = [&](DatiOperazioneCantina& op) {
+//       const EsitoValidazioneCantina e = Cmd_OK_Vino(contestoHost(contesto), op);
+//       mostraCorrezioni(op); // Qta_0-2, Contr_0, Contr_6, Nota_0, Nota_1
+//       if (e.fermata() && !e.fuoco.isEmpty()) vaiA(e.fuoco);
+//       return e.stop;
+//   };
 
 #include "cellar/DatiOperazioneCantina.h"
 #include "cellar/EsitoValidazione.h"

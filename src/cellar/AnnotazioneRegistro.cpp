@@ -2,6 +2,7 @@
 
 #include "cellar/CertificazioneArticolo.h"
 #include "cellar/RicercaInvecchiamento.h"
+#include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ValoriHost.h"
@@ -32,7 +33,7 @@ const QStringList kTipiOperazioneContrassegni = {
     QStringLiteral("Vendita"), QStringLiteral("Nota Libera")};
 
 bool dataVuota(const QString& data) {
-    return data.isEmpty() || data == kDataVuota;
+    return data.isEmpty() || data == CampoData::kVuota;
 }
 
 // "Inizio Invecchiamento in Botte Legno n.V1 Partita n.7"

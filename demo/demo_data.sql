@@ -260,3 +260,20 @@ INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, ca
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_15) VALUES ('011', 'IMBO      IMBS      **********', '******************************', '******************************', '******************************', '******************************', '********************LAVC      ', '**********LAVS      **********', '******************************', '********************NRI       ', '00        ???????????????     ', '00        ???????????????     ', '000000000000000000000000000001');
 INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_12, campo_13, campo_14, campo_15) VALUES ('012', '01234560041     1 ', '', '002', 'IT00012345', '', '', '', '000000000000000000000000000000', '000000000000000000000000000000');
 INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('031', 'VINSFUCONBOTDER               ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ');
+-- Storage vessels: wine vessels of the cellar depot 001, one of depot 002 and an oak barrel without depot; oil silos of depot 002 (capacity in kilograms)
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V01', 'Vasca acciaio Nebbiolo', 'Cantina, fila A', 15000, 'A', '00', '001', NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V02', 'Vasca acciaio Arneis', 'Cantina, fila A', 10000, 'A', '00', '001', NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V03', 'Vasca cemento rosso', 'Cantina, fila B', 3000, 'B', '00', '001', NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V10', 'Vasca vetroresina', 'Oleificio', 5000, 'D', '00', '002', NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('B01', 'Botte rovere 2000 l', 'Barricaia', 2000, 'C', '00', NULL, NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('S01', 'Silo inox olio EVO', 'Oleificio', 916, 'A', '01', '002', '01');
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('S02', 'Silo inox riserva', 'Oleificio', 1832, 'A', '01', '002', NULL);
+-- The vessels of the demo movements of bulk wine and bulk oil
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V01' WHERE prg_movimento = 1 AND prg_movimento_riga = 1;
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V02' WHERE prg_movimento = 1 AND prg_movimento_riga = 2;
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V03' WHERE prg_movimento = 2 AND prg_movimento_riga = 1;
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'S01' WHERE prg_movimento = 6 AND prg_movimento_riga = 1;
+-- Wine operations ask for a vessel (record "011", campo_15 position 1)
+UPDATE XX_PAR_REGLUTEM SET campo_15 = '1' || substr(campo_15, 2) WHERE cod_rec = '011';
+-- Stock of the lot of the lot-managed oil article at the oil mill
+INSERT INTO MG_CONARTLOTTI (cod_art, cod_dep, cod_lotto, prg_art, qta_esistenza) VALUES ('OEV075', '002', 'L26OEV01', 1, 360);

@@ -18,15 +18,12 @@ inline constexpr qint16 kAggiornaPartita = 2;      // C the ageing batch
 inline constexpr qint16 kAggiornaGiorni = 3;       // C the ageing days
 inline constexpr qint16 kAggiornaAssemblaggio = 4; // D the blend text
 
-// The empty date box, which stores no date.
-inline const QString kDataVuota = QStringLiteral("  /  /    ");
-
 // Certificate (mode 1): des_campo_libero20 is the number in wine; in oil the vintage in
 // characters 1-4 ("0000" without one) and the number from character 5. A stored vintage,
 // number (oil) or date is never replaced; B stores a date only when it is a valid
-// "dd/mm/yyyy" date. Batch (2): des_campo_libero6 becomes C as it stands. Days (3): the
-// stored batch, blank-padded or cut to 10, then C trimmed. Blend (4): des_campo_libero21
-// becomes D trimmed. Another mode writes nothing.
+// "dd/mm/yyyy" date (the empty date box stores none). Batch (2): des_campo_libero6 becomes C
+// as it stands. Days (3): the stored batch, blank-padded or cut to 10, then C trimmed. Blend
+// (4): des_campo_libero21 becomes D trimmed. Another mode writes nothing.
 // 0 done, 1 no such article (nothing written), Esito::kErroreDb after the report.
 qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore, qint16 modo,
                             const QString& articolo, const QString& a, const QString& b,

@@ -93,7 +93,7 @@ void proponiOlio(const Proposta& p, const RichiestaArticolo& r, ArticoloMostrato
         prezzo = p.costoStandard();
     if (prezzo)
         a.Prezzo = prezzo;
-    if (operazione == 24 && r.riquadro == 1 && !r.lottoScarico.isEmpty()) {
+    if (operazione == 24 && r.riquadro == 1 && !taglia(r.lottoScarico).isEmpty()) {
         const QString costoLotto = taglia(parte(r.rigaVasoScarico, 40, 7));
         if (!costoLotto.isEmpty())
             a.Prezzo_0 = costoLotto;

@@ -331,6 +331,21 @@ TEST(Scrivi_MG_TIPODOC, WritesTheDefinitionAndPassesOverAMissingType) {
     EXPECT_TRUE(o.dialoghi.voci().isEmpty());
 }
 
+TEST(Carica_Lista_Parametri_Olio, UnreadableDocumentTypesAreReportedThenTheMessage) {
+    Olio o;
+    o.tipo("Z+");
+    o.esegui("ALTER TABLE MG_TIPODOC RENAME COLUMN des_campo_libero1 TO altro");
+    const ListaOperazioniOlio l = o.carica(7);
+    EXPECT_EQ(l.esito, EsitoListaOlio::NessunTipoDocumento);
+    ASSERT_EQ(o.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Carica_Lista_Parametri"));
+
+    o.dialoghi.svuota();
+    EXPECT_EQ(Scrivi_MG_TIPODOC(o.host("01"), "Z+", "Z+ x"), Esito::kErroreDb);
+    ASSERT_EQ(o.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Scrivi_MG_TIPODOC"));
+}
+
 TEST(Tp_Op_LostFocus, FreeNoteClosesAndEmptiesTheSeals) {
     const AnnotazioneContrassegni nota = Tp_Op_LostFocus(4);
     EXPECT_EQ(nota.Contr_0, "Nota Libera");

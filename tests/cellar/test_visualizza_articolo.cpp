@@ -209,3 +209,42 @@ TEST(Genera_Art_Collegato, PatternFilledFromTheParentWhenTheArticleExists) {
 }
 
 } // namespace
+
+namespace {
+
+// True when exactly one error report, of the routine, was shown.
+bool unErroreDi(const ScriptedDialoghi& dialoghi, const char* routine) {
+    return dialoghi.voci().size() == 1 &&
+           dialoghi.voci().first().testo.contains(QString::fromLatin1(routine)) &&
+           dialoghi.voci().first().icona == Dialoghi::Icona::Critico;
+}
+
+TEST(Leggi_MG_CONART, DatabaseErrorIsReportedAndGivesZero) {
+    Articoli a;
+    a.esegui("DROP TABLE MG_CONART");
+    const auto l = Leggi_MG_CONART(a.host(), kUltimoCostoAcquisto, "01", 2025, "000", "VINO1");
+    EXPECT_TRUE(l.errore());
+    EXPECT_EQ(l.valore.toInt(), 0);
+    EXPECT_TRUE(unErroreDi(a.dialoghi, "Leggi_MG_CONART"));
+
+    // The price is then not proposed: the typed one stays.
+    a.dialoghi.svuota();
+    const ArticoloMostrato m =
+        Visualizza_Articolo(a.host(), SettoreCantina::Vino, a.richiesta("VINO1", 16, "9"));
+    EXPECT_EQ(m.ok, 0);
+    EXPECT_EQ(m.Prezzo, "9");
+    EXPECT_TRUE(unErroreDi(a.dialoghi, "Leggi_MG_CONART"));
+}
+
+TEST(Visualizza_Articolo, UnreadableArticleIsRefusedAfterTheReport) {
+    Articoli a;
+    a.esegui("DROP TABLE MG_ARTBASE");
+    const ArticoloMostrato m =
+        Visualizza_Articolo(a.host(), SettoreCantina::Vino, a.richiesta("VINO1", 0));
+    EXPECT_EQ(m.ok, 1);
+    EXPECT_TRUE(m.messaggio.isEmpty());
+    EXPECT_FALSE(m.Des_Art || m.Prezzo);
+    EXPECT_TRUE(unErroreDi(a.dialoghi, "Visualizza_Articolo"));
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "cellar/RegistrazioneCantina.h"
+#include "cellar/OperazioniVino.h"
 
 #include "cellar/CertificazioneArticolo.h"
 #include "cellar/ScaricoDistinta.h"
@@ -24,6 +25,8 @@ using namespace ValoriHost;
 
 namespace {
 
+using namespace OperazioneVino;
+
 const QString kRoutineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
 const QString kTipoLotto = QStringLiteral("080");
 const QString kTipoGiacenzaIniziale = QStringLiteral("001");
@@ -37,14 +40,6 @@ constexpr int kLunghezzaDescrizione = 60;
 constexpr int kLunghezzaVaso = 15;
 constexpr int kCampoCollarini = 5;
 constexpr int kPosizioneInvecchiamento = 9;
-
-// Wine operation indexes.
-constexpr qint16 kImbottigliamento = 0;
-constexpr qint16 kEtichettatura = 3;
-constexpr qint16 kTaglio = 8;
-constexpr qint16 kSfecciatura = 10;
-constexpr qint16 kAltrePratiche = 21;
-constexpr qint16 kAnnotazioneContrassegni = 26;
 
 QString fraseTestata(const QString& articolo) {
     return QStringLiteral("Il documento collegato all'articolo <") + articolo +
@@ -438,13 +433,13 @@ int indiceTipoVino(qint16 t, int frame) {
     case 1:
         if (t == 19 || t == 20 || t == 25)
             return t;
-        return t == kAltrePratiche ? 23 : t + 1;
+        return t == kPraticheEnologiche ? 23 : t + 1;
     default:
         if (t == kTaglio)
             return 9;
         if (t == kSfecciatura)
             return 15;
-        return t == kAltrePratiche ? 24 : t + 2;
+        return t == kPraticheEnologiche ? 24 : t + 2;
     }
 }
 
@@ -523,7 +518,7 @@ bool aggiornamentiCaricoVino(Registrazione& r, const DatiOperazioneCantina& op) 
                                 QString()))
             return false;
     }
-    if (!op.invecchiamento.Num_Doc_4.isEmpty() && t == kAltrePratiche) {
+    if (!op.invecchiamento.Num_Doc_4.isEmpty() && t == kPraticheEnologiche) {
         if (!r.aggiornaArticolo(kAggiornaPartita, articolo, QString(), QString(),
                                 op.invecchiamento.Num_Doc_4, QString()))
             return false;

@@ -16,6 +16,7 @@
 //   stato.Prg_Mov_Stampa = esito.Prg_Mov_Stampa; ui.Num_Doc_0 = esito.Num_Doc_0; ...
 
 #include "cellar/DatiOperazioneCantina.h"
+#include "cellar/OperazioniVino.h"
 #include "hostdb/ContestoHost.h"
 
 #include <QString>
@@ -43,7 +44,6 @@ struct EsitoRegistrazioneCantina {
 };
 
 // The window's caption, the title of the posting's messages.
-inline const QString kTitoloCantina = QStringLiteral("Gestione Operazioni di Cantina");
 
 // Wine: a head per filled frame in the order load, unload, other (the third frame of a
 // blending writes its row into the unload movement), or for the seal annotation one head with

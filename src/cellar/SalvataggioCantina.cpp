@@ -1,4 +1,5 @@
 #include "cellar/SalvataggioCantina.h"
+#include "cellar/OperazioniVino.h"
 
 #include "core/ApriFinestre.h"
 #include "hostdb/TipiDocumento.h"
@@ -6,8 +7,9 @@
 
 namespace {
 
+using namespace OperazioneVino;
+
 const QString kTipoLavoroStampa = QStringLiteral("3");
-constexpr qint16 kSfecciatura = 10;
 
 QString tipoDocumento(const ContestoHost& contesto, qint16 selettore, const QString& tipo) {
     const auto letto = Leggi_MG_TIPODOC(contesto, selettore, tipo);

@@ -1,4 +1,5 @@
 #include "cellar/ValidazioneOlio.h"
+#include "cellar/OperazioniVino.h"
 
 #include "cellar/AnnotazioneRegistro.h"
 #include "cellar/NumeriOperazione.h"
@@ -10,8 +11,6 @@
 #include "suitedb/RecipientiOriginiTerminali.h"
 
 namespace {
-
-const QString kTitoloFinestra = QStringLiteral("Gestione Operazioni di Cantina");
 
 // Selectors of the readers.
 constexpr qint16 kTipoDocGruppo = 6;
@@ -80,7 +79,7 @@ private:
         return false;
     }
     bool rifiuta(const QString& messaggio, const QString& fuoco) {
-        contesto_.dialoghi.informazione(messaggio, kTitoloFinestra);
+        contesto_.dialoghi.informazione(messaggio, kTitoloCantina);
         return ferma(fuoco);
     }
     bool chiedi(const QString& domanda, const QString& fuoco) {

@@ -1,4 +1,5 @@
 #include "cellar/ValidazioneVino.h"
+#include "cellar/OperazioniVino.h"
 
 #include "cellar/AnnotazioneRegistro.h"
 #include "cellar/CampiObbligatoriMipaaf.h"
@@ -14,17 +15,10 @@
 
 namespace {
 
-const QString kTitoloFinestra = QStringLiteral("Gestione Operazioni di Cantina");
+using namespace OperazioneVino;
+
 const QString kTitoloPreparazione = QStringLiteral("Preparazione scritture");
 
-// Operations by their index.
-constexpr int kImbottigliamento = 0;
-constexpr int kCertificazione = 6;
-constexpr int kTaglio = 8;
-constexpr int kSfecciatura = 10;
-constexpr int kPraticheEnologiche = 21;
-constexpr int kTravaso = 22;
-constexpr int kAnnotazioneContrassegni = 26;
 constexpr int kNotaLibera = 4; // item of Tp_Op
 
 // Selectors of the readers.
@@ -99,7 +93,7 @@ private:
         return false;
     }
     bool rifiuta(const QString& messaggio, const QString& fuoco) {
-        contesto_.dialoghi.informazione(messaggio, kTitoloFinestra);
+        contesto_.dialoghi.informazione(messaggio, kTitoloCantina);
         return ferma(fuoco);
     }
     bool chiedi(const QString& domanda, const QString& titolo, const QString& fuoco) {
@@ -155,7 +149,7 @@ private:
 
     bool telaioCarico() {
         if (!articolo(0)) {
-            if (T_ < 19 || T_ == kPraticheEnologiche || T_ == kTravaso)
+            if (T_ < 19 || T_ == kPraticheEnologiche || T_ == kTrasferimento)
                 return rifiuta(
                     QStringLiteral("Il codice dell'articolo da <Caricare> è obbligatorio"),
                     QStringLiteral("Cod_Art_0"));
@@ -165,7 +159,7 @@ private:
             return true;
         contesto_.dialoghi.informazione(
             QStringLiteral("La quantità da <Caricare> non può essere uguale a Zero"),
-            kTitoloFinestra);
+            kTitoloCantina);
         if (T_ == kTaglio && !uguali(qta_[0], sommaScarichi()))
             op_.telai[0].Qta = testoQuantita(sommaScarichi());
         return ferma(QStringLiteral("Qta_0"));
@@ -212,7 +206,7 @@ private:
             contesto_.dialoghi.informazione(
                 QStringLiteral("La quantità da <Caricare per Feccia di Vino>; deve essere uguale "
                                "alla differenza fra il vino scaricato e quello caricato"),
-                kTitoloFinestra);
+                kTitoloCantina);
             op_.telai[2].Qta = testoQuantita(qta_[1] - qta_[0]);
             return ferma(QStringLiteral("Qta_2"));
         }
@@ -220,7 +214,7 @@ private:
             contesto_.dialoghi.informazione(
                 QStringLiteral("La quantità da <Caricare per Taglio>; deve essere uguale alla "
                                "somma dei due vini scaricati"),
-                kTitoloFinestra);
+                kTitoloCantina);
             op_.telai[0].Qta = testoQuantita(sommaScarichi());
             return ferma(QStringLiteral("Qta_0"));
         }
@@ -392,7 +386,7 @@ private:
             contesto_.dialoghi.informazione(
                 QStringLiteral("Controllare le pratiche enologiche applicate all' articolo <") +
                     caricato + QStringLiteral("> al termine dell'operazione"),
-                kTitoloFinestra);
+                kTitoloCantina);
         }
         const auto assemblaggio = Leggi_MG_ArtBase(contesto_, caricato, kArtAssemblaggio);
         if (assemblaggio.errore())
@@ -409,7 +403,7 @@ private:
                 QStringLiteral("Controllare manualmente la % della annata sull'anagrafica "
                                "dell' articolo <") +
                     caricato + QStringLiteral("> al termine dell'operazione"),
-                kTitoloFinestra);
+                kTitoloCantina);
         }
         const double percentuale = std::floor(quantitaCalcolata(qta_[1] * 100 / qta_[0]));
         if (percentuale < 50)
@@ -426,7 +420,7 @@ private:
         Annotazione_Lotto_Carico(op_);
         const CicloInvecchiamento& c = op_.invecchiamento;
         if (c.Frm_Inv_Abilitato) {
-            if ((T_ == kImbottigliamento || T_ == kTravaso) &&
+            if ((T_ == kImbottigliamento || T_ == kTrasferimento) &&
                 (c.Ciclo_Inv[1] || c.Ciclo_Inv[2] || c.Ciclo_Inv[3]) && c.Num_Doc_4.isEmpty())
                 return rifiuta(kMessaggioPartita, QStringLiteral("Num_Doc_4"));
             if (T_ == kPraticheEnologiche && (!c.Ciclo_Inv[0] || c.Num_Doc_4.isEmpty()))

@@ -12,6 +12,7 @@
 #include "suitedb/PassiVinoSuite.h"
 #include "tools/FinestreStrumenti.h"
 #include "vessels/FinestreRecipienti.h"
+#include "wine/FinestreVino.h"
 
 #include <QApplication>
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     registraFinestreCantina(registra);
     registraFinestreRecipienti(registra);
     registraFinestreStrumenti(registra);
+    registraFinestreVino(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

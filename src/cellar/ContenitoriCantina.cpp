@@ -1,4 +1,5 @@
 #include "cellar/ContenitoriCantina.h"
+#include "cellar/OperazioniVino.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
@@ -10,11 +11,10 @@
 
 namespace {
 
+using namespace OperazioneVino;
+
 const QString kLeggiListaContenitori = QStringLiteral("Leggi_Lista_Contenitori");
 const QString kCaricaListaOperazioni = QStringLiteral("Carica_Lista_Operazioni");
-
-// Bottling, in the wine sector's operation list.
-constexpr qint16 kImbottigliamento = 0;
 
 QString tipoLavoro(const FinestraPerContenitori& finestra) {
     return finestra.Tipo_Lavoro.isEmpty() ? QStringLiteral("01") : finestra.Tipo_Lavoro;

@@ -1,4 +1,5 @@
 #include "cellar/QuantitaCantina.h"
+#include "cellar/OperazioniVino.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
@@ -9,14 +10,10 @@
 
 namespace {
 
+using namespace OperazioneVino;
+
 const QString kKg = QStringLiteral("KG");
 const QString kLt = QStringLiteral("LT");
-
-// Operations of the wine sector.
-constexpr qint16 kImbottigliamento = 0;
-constexpr qint16 kEtichettatura = 3;
-constexpr qint16 kTaglio = 8;
-constexpr qint16 kTravaso = 10;
 
 bool unita(const QString& Lb_Um, const QString& codice) {
     return Lb_Um.trimmed().toUpper() == codice;
@@ -93,7 +90,7 @@ private:
                     const double sfrido = q(1) * c_.Perc_Sfrido[s] / 100;
                     scrivi(2, op == kImbottigliamento ? sfrido : std::floor(sfrido));
                 }
-            } else if (op == kTravaso) {
+            } else if (op == kSfecciatura) {
                 scrivi(2, q(1) - q(0));
             }
         }
@@ -120,7 +117,7 @@ private:
             if (op == kTaglio) {
                 if (v[2].scelto())
                     variazione(2, c_.Contenuto_Calcolato[2] - q(2), v[2]);
-            } else if (op != kTravaso && v[1].scelto()) {
+            } else if (op != kSfecciatura && v[1].scelto()) {
                 variazione(1, c_.Contenuto_Calcolato[1] - q(1) - q(2), v[1]);
             }
             break;
@@ -178,7 +175,7 @@ private:
 
     void controlloEsistenza() {
         const qint16 k = c_.riquadro;
-        const bool carico = k == 0 || (k == 2 && c_.Ind_Operazione == kTravaso);
+        const bool carico = k == 0 || (k == 2 && c_.Ind_Operazione == kSfecciatura);
         const double p = carico ? c_.esistenza + q(k) : c_.esistenza - q(k);
         if (p < 0)
             esito_.messaggio = QStringLiteral("attenzione!!.L' articolo <") + c_.Cod_Art[idx(k)] +

@@ -72,7 +72,6 @@ private:
     QString descrizioneOrigine(const QString& codice);
     QString ragioneSociale(const QString& codice, bool& trovata);
     void messaggio(const QString& testo);
-    QString codiceDaLista(qint16 tipo);
     ContestoHost host() const;
 
     ContestoFinestra contesto_;

@@ -4,6 +4,8 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
 #include "suitedb/TotaleLitri.h"
 #include "vessels/RegoleRecipiente.h"
 #include "vessels/RichiestaQ_TB_REC.h"
@@ -13,6 +15,9 @@
 #include <algorithm>
 
 namespace {
+
+// Field of record "009" that keeps the date of the saved balances and the density.
+constexpr int kCampoDataSaldi = 4;
 
 const QString kRoutineScansione = QStringLiteral("ESAMINA_Recipienti");
 
@@ -187,13 +192,12 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
                          .errore;
         }
         if (errore.ok()) {
-            const auto scritto = contesto.azienda.esegui(
-                QStringLiteral("UPDATE XX_PAR_REGLUTEM SET campo_04 = ? WHERE cod_rec = '009'"),
-                {dataSaldi + richiesta.densitaOlio});
-            errore = scritto.errore;
-            if (errore.ok() && scritto.valore == 0)
-                errore = DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("3021"),
-                                     QStringLiteral("Il record 009 dei parametri non esiste"));
+            ContestoSuite suite = contestoSuite(contesto);
+            if (!Scrive_Campo_su_XX_PAR_REGLUTEM(suite, kRecordOlio, kCampoDataSaldi,
+                                                 dataSaldi + richiesta.densitaOlio)) {
+                giaRiportato = true;
+                errore = DbError::di(DbError::Tipo::Altro, QString(), QString());
+            }
         }
         if (errore.ok())
             errore = transazione.conferma();
@@ -206,13 +210,9 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
 }
 
 bool azzeraSaldiContenitori(const ContestoHost& contesto, const QString& densitaOlio) {
-    const auto r = contesto.azienda.esegui(
-        QStringLiteral("UPDATE XX_PAR_REGLUTEM SET campo_04 = ? WHERE cod_rec = '009'"),
-        {kSaldiAzzerati + densitaOlio});
-    if (r.ok())
-        return true;
-    ValoriHost::riporta(contesto, QStringLiteral("Azzera_Saldi_Contenitori"), r.errore);
-    return false;
+    ContestoSuite suite = contestoSuite(contesto);
+    return Scrive_Campo_su_XX_PAR_REGLUTEM(suite, kRecordOlio, kCampoDataSaldi,
+                                           kSaldiAzzerati + densitaOlio);
 }
 
 bool saldiTenuti(const QString& dataSaldi) {

@@ -97,6 +97,7 @@ INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES ('VINO',
 INSERT INTO MG_GRUMERC (cod_grumerc, des_grumerc) VALUES ('VIN', 'Vini');
 INSERT INTO MG_GRUMERC (cod_grumerc, des_grumerc) VALUES ('OLI', 'Oli');
 INSERT INTO MG_GRUMERC (cod_grumerc, des_grumerc) VALUES ('OLV', 'Olive');
+INSERT INTO MG_GRUMERC (cod_grumerc, des_grumerc) VALUES ('IMB', 'Imballaggi');
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('VIN', 'SFU', 'Vino sfuso');
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('VIN', 'BOT', 'Vino imbottigliato');
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('VIN', 'CON', 'Vino confezionato ed etichettato');
@@ -105,6 +106,7 @@ INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('OLI',
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('OLI', 'BOT', 'Olio confezionato');
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('OLI', 'SOT', 'Sottoprodotti');
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('OLV', 'OLV', 'Olive da olio');
+INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('IMB', 'IMB', 'Materiale di confezionamento');
 -- Articles: des_campo_libero3 wine category, des_campo_libero4 litres a piece with a decimal comma (1 in bulk), des_campo_libero19 oil origin, des_campo_libero20 harvest year
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf, des_campo_libero3, des_campo_libero4) VALUES ('VRS01', 'Nebbiolo d''Alba DOC sfuso', 'LT', 'VIN', 'SFU', '0', 2.8, '22', '22', '6101001', '5101001', 1, '0', 'DOC', '1');
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf, des_campo_libero3, des_campo_libero4) VALUES ('VBS01', 'Roero Arneis DOCG sfuso', 'LT', 'VIN', 'SFU', '0', 3.1, '22', '22', '6101001', '5101001', 1, '0', 'DOCG', '1');
@@ -120,6 +122,10 @@ INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf) VALUES ('SAN01', 'Sansa di olive', 'KG', 'OLI', 'SOT', '0', 0.05, '22', '22', '6101001', '5101001', 1, '0');
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_lordo_kg, qta_pes_netto_kg, flg_trasf, des_campo_libero3, des_campo_libero4, des_campo_libero5) VALUES ('VRE075', 'Nebbiolo d''Alba DOC 0,75 l etichettato', 'BT', 'VIN', 'CON', '0', 4.6, '22', '22', '6101001', '5101001', 1.3, 0.75, '0', 'DOC', '0,75', 'L24');
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf) VALUES ('VFE01', 'Fecce di vinificazione', 'KG', 'VIN', 'DER', '0', 0.1, '22', '22', '6101001', '5101001', 1, '0');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_lordo_kg, qta_pes_netto_kg, flg_trasf, des_campo_libero3, des_campo_libero4) VALUES ('VRL075', 'Nebbiolo d''Alba DOC 0,75 l a lotti', 'BT', 'VIN', 'BOT', '1', 4.4, '22', '22', '6101001', '5101001', 1.3, 0.75, '0', 'DOC', '0,75');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf) VALUES ('TAP01', 'Tappo in sughero', 'NR', 'IMB', 'IMB', '0', 0.12, '22', '22', '6101001', '5101001', '0');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf) VALUES ('BOT01', 'Bottiglia 0,75 l', 'NR', 'IMB', 'IMB', '0', 0.35, '22', '22', '6101001', '5101001', '0');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf) VALUES ('VAS01', 'Vino bianco sfuso da classificare', 'LT', 'VIN', 'SFU', '0', 0.8, '22', '22', '6101001', '5101001', 1, '0');
 -- Variant rows: an article exists for the imports only with its variant 1
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VRS01', 1, 'Nebbiolo d''Alba DOC sfuso', 2.8);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VBS01', 1, 'Roero Arneis DOCG sfuso', 3.1);
@@ -135,6 +141,10 @@ INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES (
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('SAN01', 1, 'Sansa di olive', 0.05);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VRE075', 1, 'Nebbiolo d''Alba DOC 0,75 l etichettato', 4.6);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VFE01', 1, 'Fecce di vinificazione', 0.1);
+INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VRL075', 1, 'Nebbiolo d''Alba DOC 0,75 l a lotti', 4.4);
+INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('TAP01', 1, 'Tappo in sughero', 0.12);
+INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('BOT01', 1, 'Bottiglia 0,75 l', 0.35);
+INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VAS01', 1, 'Vino bianco sfuso da classificare', 0.8);
 -- Article units: a quantity in a unit times mlt_unimis_div over mlt_unimis gives the main unit
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VRS01', 'LT', 1, 1, 1);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VBS01', 'LT', 1, 1, 1);
@@ -157,8 +167,17 @@ INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimi
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VRE075', 'BT', 1, 1, 1);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VRE075', 'CT', 0, 1, 6);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VFE01', 'KG', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VRL075', 'BT', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TAP01', 'NR', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('BOT01', 'NR', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VAS01', 'LT', 1, 1, 1);
 -- Lots
 INSERT INTO MG_LOTTI (Cod_Lotto, Des_Lotto, Cod_Art, prg_art) VALUES ('L26OEV01', 'Olio EVO raccolta 2026', 'OEV075', 1);
+INSERT INTO MG_LOTTI (Cod_Lotto, Des_Lotto, Cod_Art, prg_art) VALUES ('L26NEB02', 'Nebbiolo imbottigliato 2026', 'VRL075', 1);
+-- Bill of materials of the lot-managed bottle: the bulk wine (litres a bottle), cork and glass, unloaded at standard cost
+INSERT INTO DB_DIBA (cod_art_p, cod_art_f, dat_inizio, dat_fine, qta_comp, flg_fantasma, ind_valorizz_scar, cod_listino_scar, prc_ricarico_scar) VALUES ('VRL075', 'VRS01', '2026-01-01', NULL, 0.75, 0, 'S', NULL, 0);
+INSERT INTO DB_DIBA (cod_art_p, cod_art_f, dat_inizio, dat_fine, qta_comp, flg_fantasma, ind_valorizz_scar, cod_listino_scar, prc_ricarico_scar) VALUES ('VRL075', 'TAP01', '2026-01-01', NULL, 1, 0, 'S', NULL, 0);
+INSERT INTO DB_DIBA (cod_art_p, cod_art_f, dat_inizio, dat_fine, qta_comp, flg_fantasma, ind_valorizz_scar, cod_listino_scar, prc_ricarico_scar) VALUES ('VRL075', 'BOT01', '2026-01-01', NULL, 1, 0, 'S', NULL, 0);
 -- Price list and base prices, at the depot that sells the article (read by the exact depot)
 INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES ('001', 'Listino base');
 INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('001', 'VRB075', '001', 1, 9.5, 0, 0);
@@ -244,3 +263,32 @@ INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, ca
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_15) VALUES ('011', 'IMBO      IMBS      **********', '******************************', '******************************', '******************************', '******************************', '********************LAVC      ', '**********LAVS      **********', '******************************', '********************NRI       ', '00        ???????????????     ', '00        ???????????????     ', '000000000000000000000000000001');
 INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_12, campo_13, campo_14, campo_15) VALUES ('012', '01234560041     1 ', '', '002', 'IT00012345', '', '', '', '000000000000000000000000000000', '000000000000000000000000000000');
 INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('031', 'VINSFUCONBOTDER               ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ');
+-- Storage vessels: wine vessels of the cellar depot 001, one of depot 002 and an oak barrel without depot; oil silos of depot 002 (capacity in kilograms)
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V01', 'Vasca acciaio Nebbiolo', 'Cantina, fila A', 15000, 'A', '00', '001', NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V02', 'Vasca acciaio Arneis', 'Cantina, fila A', 10000, 'A', '00', '001', NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V03', 'Vasca cemento rosso', 'Cantina, fila B', 3000, 'B', '00', '001', NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V10', 'Vasca vetroresina', 'Oleificio', 5000, 'D', '00', '002', NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('B01', 'Botte rovere 2000 l', 'Barricaia', 2000, 'C', '00', NULL, NULL);
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('S01', 'Silo inox olio EVO', 'Oleificio', 916, 'A', '01', '002', '01');
+INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('S02', 'Silo inox riserva', 'Oleificio', 1832, 'A', '01', '002', NULL);
+-- The vessels of the demo movements of bulk wine and bulk oil
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V01' WHERE prg_movimento = 1 AND prg_movimento_riga = 1;
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V02' WHERE prg_movimento = 1 AND prg_movimento_riga = 2;
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V03' WHERE prg_movimento = 2 AND prg_movimento_riga = 1;
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'S01' WHERE prg_movimento = 6 AND prg_movimento_riga = 1;
+-- The vessel table's own data: oil silo types and kinds, an obsolete wine vessel, a barrel bought from a supplier
+UPDATE XX_TAB_RECIPIENTI SET Tip_Rec = '01', Clib1_Rec = '0' WHERE Cod_Rec = 'S01';
+UPDATE XX_TAB_RECIPIENTI SET Tip_Rec = '03', Clib1_Rec = '14' WHERE Cod_Rec = 'S02';
+UPDATE XX_TAB_RECIPIENTI SET Obs_Rec = '2026-06-30', Nota_Rec = 'Dismessa' WHERE Cod_Rec = 'V10';
+UPDATE XX_TAB_RECIPIENTI SET For_Rec = '000201', Dat_Rec = '2024-03-15', NDoc_Rec = 'Fatt. 12/2024', Clib1_Rec = '0' WHERE Cod_Rec = 'B01';
+-- 2026 movements naming the vessels: Arneis racked from V02 into V03, oil loaded into S02
+INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, flg_stornocau, flg_saldi_iniz_aut) VALUES (20, 'SCA', 'SCA', 'MMM', '20', '2026-05-15', '2026-05-15', '09:15', '01', 2026, 2026, '001', '001', '0', '0', '0');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, des_campo_libero4) VALUES (20, 1, 1, 'A', 'VBS01', 1, 'Roero Arneis DOCG sfuso', 'LT', 1500, 1, 1, 3.1, 4650, '22', '001', 'SCA', '2026-05-15', '2026-05-15', '01', 2026, 'I', 'V02');
+INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, flg_stornocau, flg_saldi_iniz_aut) VALUES (21, 'CAR', 'CAR', 'MMM', '21', '2026-05-15', '2026-05-15', '09:20', '01', 2026, 2026, '001', '001', '0', '0', '0');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, des_campo_libero4) VALUES (21, 1, 1, 'A', 'VBS01', 1, 'Roero Arneis DOCG sfuso', 'LT', 1500, 1, 1, 3.1, 4650, '22', '001', 'CAR', '2026-05-15', '2026-05-15', '01', 2026, 'I', 'V03');
+INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, flg_stornocau, flg_saldi_iniz_aut) VALUES (22, 'CAR', 'CAR', 'MMM', '22', '2026-11-05', '2026-11-05', '16:40', '01', 2026, 2026, '002', '002', '0', '0', '0');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, des_campo_libero4) VALUES (22, 1, 1, 'A', 'OEV01', 1, 'Olio extravergine di oliva sfuso', 'KG', 800, 1, 1, 8.5, 6800, '4', '002', 'CAR', '2026-11-05', '2026-11-05', '01', 2026, 'I', 'S02');
+-- Wine operations ask for a vessel (record "011", campo_15 position 1)
+UPDATE XX_PAR_REGLUTEM SET campo_15 = '1' || substr(campo_15, 2) WHERE cod_rec = '011';
+-- Stock of the lot of the lot-managed oil article at the oil mill
+INSERT INTO MG_CONARTLOTTI (cod_art, cod_dep, cod_lotto, prg_art, qta_esistenza) VALUES ('OEV075', '002', 'L26OEV01', 1, 360);

@@ -11,6 +11,8 @@
 #include "shell/Q_QxMenu.h"
 #include "suitedb/PassiVinoSuite.h"
 #include "tools/FinestreStrumenti.h"
+#include "vessels/FinestreRecipienti.h"
+#include "wine/FinestreVino.h"
 
 #include <QApplication>
 
@@ -32,7 +34,9 @@ int main(int argc, char* argv[]) {
     registraFinestreCore(registra);
     registraFinestreDocumentiHost(registra);
     registraFinestreCantina(registra);
+    registraFinestreRecipienti(registra);
     registraFinestreStrumenti(registra);
+    registraFinestreVino(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

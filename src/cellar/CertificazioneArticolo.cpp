@@ -1,5 +1,6 @@
 #include "cellar/CertificazioneArticolo.h"
 
+#include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 
@@ -15,7 +16,6 @@ const QString kCertificato = QStringLiteral("des_campo_libero20");
 const QString kDataCertificato = QStringLiteral("dat_campo_libero12");
 const QString kInvecchiamento = QStringLiteral("des_campo_libero6");
 const QString kAssemblaggio = QStringLiteral("des_campo_libero21");
-constexpr qsizetype kLunghezzaPartita = 10;
 constexpr qsizetype kLunghezzaAnnata = 4;
 
 // The columns to write, in order.
@@ -82,12 +82,11 @@ qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore
         break;
     }
     case kAggiornaPartita:
-        modifiche.imposta(kInvecchiamento, c);
+        modifiche.imposta(kInvecchiamento, AttributiVino::soloPartita(c));
         break;
     case kAggiornaGiorni: {
-        const QString partita = testoItaliano(riga.valore->value(kInvecchiamento));
-        modifiche.imposta(kInvecchiamento,
-                          partita.leftJustified(kLunghezzaPartita, u' ', true) + taglia(c));
+        const QString memorizzata = testoItaliano(riga.valore->value(kInvecchiamento));
+        modifiche.imposta(kInvecchiamento, AttributiVino::partitaEGiorni(memorizzata, taglia(c)));
         break;
     }
     case kAggiornaAssemblaggio:

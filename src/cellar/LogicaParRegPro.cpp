@@ -1,6 +1,7 @@
 #include "cellar/LogicaParRegPro.h"
 
 #include "cellar/CodiceMipaafTipoDoc.h"
+#include "cellar/ListaOperazioni.h"
 #include "hostdb/TipiDocumento.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
@@ -16,14 +17,6 @@ constexpr int kLarghezzaCodiceOlio = 3;
 const QString kTabellaMipaaf = QStringLiteral("001");
 const QString kNonEsiste = QStringLiteral("Il Tipo documento indicato non esiste.");
 const QString kNonAmmesso = QStringLiteral("Il tipo documento selezionato non è ammesso");
-
-// Every operation code of the oil register, as the firm kind 0 admits them.
-const QString kCodiciTuttiITipiImpresa = QStringLiteral(
-    "AP A1 A2 A3 A4 A5 A6 A7 A8 A9 A10A11A12A13A14A15A16B0 B1 B2 C0 C1 C2 C3 C4 C5 C7 C8 C9 "
-    "C10S0 S1 S2 S3 S4 S5 S6 S7 S8 S9 S10SP SS L  L1 L2 M1 M2 M3 M4 F  N  O0 O1 Q  X  G1 G2 G3 "
-    "G4 G5 G6 G7 G8 G9 R1 R2 PR Z+ Z- T0AT0BT1 T2 T3 T4 T5 T6 T7 T8 T9 T10T11T12T13T14T15T16"
-    "T17T18T19T20T21T22T23T24T25T26T27T28T29T30T31T32TP TL TL1TL2TG1TG2TG3TG4TG6TG7TG8TG9TR1"
-    "TR2TPRCX SX ZT+ZT-001CSM");
 
 QString segnoCausale(const ContestoHost& contesto, const QString& tipo, bool& letta) {
     letta = false;
@@ -111,10 +104,12 @@ const std::array<QString, kCampiTipo>& tipiPredefiniti() {
 
 const QString& elencoCodiciOlio() {
     static const QString elenco = [] {
+        // Every code of the oil register: the list of the firm kind that admits them all.
+        const QString codiciTutti = codiciAmmessiImpresa(0);
         const QString alFondo = QStringLiteral("T0AT0B");
         QString codici;
-        for (int i = 0; i < kCodiciTuttiITipiImpresa.size(); i += kLarghezzaCodiceOlio) {
-            const QString cella = kCodiciTuttiITipiImpresa.mid(i, kLarghezzaCodiceOlio);
+        for (int i = 0; i < codiciTutti.size(); i += kLarghezzaCodiceOlio) {
+            const QString cella = codiciTutti.mid(i, kLarghezzaCodiceOlio);
             if (!alFondo.contains(cella))
                 codici += cella;
         }

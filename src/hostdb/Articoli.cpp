@@ -1,7 +1,6 @@
 #include "hostdb/Articoli.h"
 
-#include "platform/ConversioniNumeriche.h"
-
+#include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ValoriHost.h"
 
 using namespace ValoriHost;
@@ -48,8 +47,7 @@ Attributo formato(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato(1);
     const QString valore = taglia(testoItaliano(colonna));
-    const std::optional<double> litri = ConversioniNumeriche::numeroDecimale(valore);
-    if (!litri || *litri == 0.0)
+    if (AttributiVino::litriFormato(valore) == 0.0)
         return nonTrovato(1);
     return {Esito::kTrovato, valore};
 }
@@ -93,7 +91,7 @@ Attributo certificato(const QVariant& colonna, const QString& tipoLavoro) {
 Attributo numeroPartita(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString valore = taglia(parte(testoItaliano(colonna), 1, 10));
+    const QString valore = AttributiVino::leggiPartita(colonna).partita;
     if (valore.contains(u',') || valore.contains(u'.') || valore.contains(u'%'))
         return nonTrovato(0);
     if (numeroIniziale(valore) == 0.0)
@@ -104,7 +102,7 @@ Attributo numeroPartita(const QVariant& colonna) {
 Attributo giorniAffinamento(const QVariant& colonna) {
     if (nullo(colonna))
         return nonTrovato();
-    const QString valore = taglia(parte(testoItaliano(colonna), 11));
+    const QString valore = AttributiVino::leggiPartita(colonna).giorni;
     if (numeroIniziale(valore) == 0.0)
         return nonTrovato();
     return {Esito::kTrovato, valore};

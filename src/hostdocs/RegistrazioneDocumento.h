@@ -30,6 +30,8 @@ struct RichiestaRegistrazione {
     bool numeroProposto = false;
     // Only the movement is numbered: no proposal and no document counter.
     bool senzaContatoriDocumento = false;
+    // A missing "MG_MOVMAGT" row of CO_PROGNUM is inserted; false leaves the host without it.
+    bool creaContatoreMovimentiMancante = true;
     // The counters that take the posted number (its numero is set by the posting).
     DocumentoRegistrato documento;
     AggiornamentoContatori aggiornamento;
@@ -41,7 +43,8 @@ struct DocumentoPostato {
 };
 
 // Posts one document whole in one transaction: the document number, the head under the next
-// movement number (a missing "MG_MOVMAGT" counter row inserted), the rows, the document
+// movement number (a missing "MG_MOVMAGT" counter row inserted unless the request says not),
+// the rows, the document
 // counters. Inside a caller's posting it joins it and the caller commits or rolls back.
 // Esito::kErroreDb after a failure, whose reports are shown once everything has rolled back.
 Lettura<DocumentoPostato> registraDocumento(const ContestoHost& contesto,

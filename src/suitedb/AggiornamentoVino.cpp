@@ -24,8 +24,6 @@ namespace {
 constexpr int kFaseScript = 50;
 constexpr int kFaseRicodifica = 80;
 
-const QString kDataVuota = QStringLiteral("  /  /    ");
-
 // The lines of a script: Windows-1252, ended by CR or CR LF, blanks at both ends removed.
 QStringList righeScript(const QByteArray& contenuto) {
     const QString testo = Cp1252::decode(contenuto);
@@ -221,49 +219,6 @@ VettoreCategoria attributiCategoriaConvertita() {
     return attributi;
 }
 
-bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QString& codCat,
-                              const QString& desCat, const QString& obsCat,
-                              const QString& flDefault, const VettoreCategoria& attributi) {
-    const QString routine = QStringLiteral("Scrive_su_XX_TAB_CATVINO");
-    if (modo != 0) {
-        TestiSuite::riporta(contesto, routine,
-                            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                        QStringLiteral("Modo di scrittura non gestito")));
-        return false;
-    }
-    QVariant obsolescenza;
-    if (obsCat != kDataVuota) {
-        const QDate data = QDate::fromString(obsCat, QStringLiteral("dd/MM/yyyy"));
-        if (!data.isValid()) {
-            TestiSuite::riporta(contesto, routine,
-                                DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                            QStringLiteral("Data non valida: ") + obsCat));
-            return false;
-        }
-        obsolescenza = data;
-    }
-    QStringList colonne{"Cod_Cat", "Des_Cat", "Obs_Cat", "Fl_Default"};
-    Parametri valori{codCat, desCat, obsolescenza, flDefault};
-    for (int n = 1; n <= 25; ++n) {
-        const QString colonna = colonnaAttributo(n);
-        if (colonna.isEmpty())
-            continue;
-        colonne << colonna;
-        valori << (attributi[n].isEmpty() ? QVariant() : QVariant(attributi[n]));
-    }
-    const auto scritto = contesto.azienda.esegui(
-        QStringLiteral("INSERT INTO XX_TAB_CATVINO (") + colonne.join(QStringLiteral(", ")) +
-            QStringLiteral(") VALUES (") +
-            QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')',
-        valori);
-    if (!scritto.ok()) {
-        TestiSuite::riporta(contesto, routine, scritto.errore);
-        return false;
-    }
-    CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
-    return true;
-}
-
 EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contesto) {
     const QString routine = QStringLiteral("Conversione_CatVino_a_Rel3");
     EsitoConversione esito;
@@ -300,7 +255,7 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
             if (Scrive_su_XX_TAB_CATVINO(
                     suite, 0, codice.toString(), descrizione.toString().trimmed(),
                     obsoleta.isValid() ? obsoleta.toString(QStringLiteral("dd/MM/yyyy"))
-                                       : kDataVuota,
+                                       : kDataCategoriaVuota,
                     QStringLiteral("0"), attributi))
                 ++esito.categorie;
             else

@@ -55,12 +55,6 @@ struct EsitoConversione {
 // its summary.
 EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contesto);
 
-// Inserts a wine category (mode 0, the only one here): an empty attribute is written Null, an
-// obsolescence date "  /  /    " too. false after a reported failure.
-bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QString& codCat,
-                              const QString& desCat, const QString& obsCat,
-                              const QString& flDefault, const VettoreCategoria& attributi);
-
 // Writes the default masks into the operation codes of one MIPAAF table, all or none.
 void Aggiorna_Campi_Obbligatori_su_Causali(ContestoSuite& contesto, const QString& codTab);
 

@@ -1,7 +1,11 @@
 #include "suitedb/CategorieVino.h"
 
+#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/TestiSuite.h"
+
+#include <QDate>
+#include <QStringList>
 
 namespace {
 
@@ -135,4 +139,137 @@ qint16 Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat, 
     }
     leggiDescrizioni(*r.valore, desCat, obsCat, flDefault);
     return Esito::kTrovato;
+}
+
+bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QString& codCat,
+                              const QString& desCat, const QString& obsCat,
+                              const QString& flDefault, const VettoreCategoria& attributi) {
+    const QString routine = QStringLiteral("Scrive_su_XX_TAB_CATVINO");
+    QVariant obsolescenza;
+    if (obsCat != kDataCategoriaVuota) {
+        const QDate data = QDate::fromString(obsCat, QStringLiteral("dd/MM/yyyy"));
+        if (!data.isValid()) {
+            TestiSuite::riporta(contesto, routine,
+                                DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                                            QStringLiteral("Data non valida: ") + obsCat));
+            return false;
+        }
+        obsolescenza = data;
+    }
+    QStringList colonne{"Des_Cat", "Obs_Cat", "Fl_Default"};
+    Parametri valori{desCat, obsolescenza, flDefault};
+    for (int n = 1; n <= 25; ++n) {
+        const QString colonna = colonnaAttributo(n);
+        if (colonna.isEmpty())
+            continue;
+        colonne << colonna;
+        valori << ValoriHost::nulloSeVuoto(attributi[n]);
+    }
+    QString sql;
+    if (modo == 0) {
+        colonne.prepend(QStringLiteral("Cod_Cat"));
+        valori.prepend(codCat);
+        sql = QStringLiteral("INSERT INTO XX_TAB_CATVINO (") + colonne.join(QStringLiteral(", ")) +
+              QStringLiteral(") VALUES (") +
+              QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    } else {
+        valori << codCat;
+        sql = QStringLiteral("UPDATE XX_TAB_CATVINO SET ") +
+              colonne.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE Cod_Cat = ?");
+    }
+    const auto scritto = contesto.azienda.esegui(sql, valori);
+    if (!scritto.ok()) {
+        TestiSuite::riporta(contesto, routine, scritto.errore);
+        return false;
+    }
+    CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
+    return true;
+}
+
+bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat) {
+    const auto cancellato = contesto.azienda.esegui(
+        QStringLiteral("DELETE FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codCat});
+    if (cancellato.ok()) {
+        CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
+        return true;
+    }
+    if (cancellato.errore.tipo == DbError::Tipo::RiferimentoViolato)
+        contesto.dialoghi.messaggio(QStringLiteral("Il Record <") + codCat +
+                                        QStringLiteral("> non può essere cancellata perchè "
+                                                       "collegata ad altre tabelle:\n-") +
+                                        cancellato.errore.descrizione,
+                                    Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
+    else
+        TestiSuite::riporta(contesto, QStringLiteral("Delete_su_XX_TAB_CATVINO"),
+                            cancellato.errore);
+    return false;
+}
+
+bool Scrive_su_XX_TAB_MIPAAF(ContestoSuite& contesto, qint16 modo, const QString& codTab,
+                             const QString& codice, const QString& desTab1) {
+    const auto scritto =
+        modo == 0
+            ? contesto.azienda.esegui(QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, "
+                                                     "Des_Tab1) VALUES (?, ?, ?)"),
+                                      {codTab, codice, desTab1})
+            : contesto.azienda.esegui(QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab1 = ? "
+                                                     "WHERE Cod_Tab = ? AND Codice = ?"),
+                                      {desTab1, codTab, codice});
+    if (!scritto.ok()) {
+        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_TAB_MIPAAF"), scritto.errore);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+constexpr qsizetype kLunghezzaCodiceCampione = 15;
+constexpr qsizetype kLunghezzaAttributoCampione = 10;
+
+qsizetype inizioCampione(int posizione) {
+    return kLunghezzaCodiceCampione + kLunghezzaAttributoCampione * (posizione - 2);
+}
+
+} // namespace
+
+qint16 Leggi_Riga_Campione(ContestoSuite& contesto, QString& riga) {
+    const auto campioni = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT * FROM XX_TAB_CATVINO WHERE Fl_Default = '1'"));
+    if (!campioni.ok())
+        return TestiSuite::riporta(contesto, QStringLiteral("ESAMINA_Record"), campioni.errore);
+    if (!campioni.valore)
+        return Esito::kNonTrovato;
+    VettoreCategoria attributi;
+    if (!Sposta_Campi_Su_Vettore(contesto, *campioni.valore, attributi))
+        return Esito::kErroreDb;
+    QString linea = campioni.valore->value(QStringLiteral("Cod_Cat"))
+                        .toString()
+                        .leftJustified(kLunghezzaCodiceCampione, u' ', true);
+    for (int n = 2; n <= 25; ++n)
+        linea += attributi[n].leftJustified(kLunghezzaAttributoCampione, u' ', true);
+    riga = linea;
+    return Esito::kTrovato;
+}
+
+QString attributoCampione(const QString& riga, int posizione) {
+    QString valore = riga.mid(inizioCampione(posizione), kLunghezzaAttributoCampione);
+    while (valore.endsWith(u' '))
+        valore.chop(1);
+    return valore;
+}
+
+Lettura<QString> categoriaAccanto(ContestoSuite& contesto, const QString& codice, bool successiva) {
+    const QString corpo = successiva ? QStringLiteral("Cod_Cat FROM XX_TAB_CATVINO WHERE "
+                                                      "Cod_Cat > ? ORDER BY Cod_Cat")
+                                     : QStringLiteral("Cod_Cat FROM XX_TAB_CATVINO WHERE "
+                                                      "Cod_Cat < ? ORDER BY Cod_Cat DESC");
+    const auto trovato =
+        contesto.azienda.scalare(contesto.azienda.dialetto().primeRighe(1, corpo), {codice});
+    if (!trovato.ok())
+        return {TestiSuite::riporta(contesto, QStringLiteral("categoriaAccanto"), trovato.errore),
+                QString()};
+    if (!trovato.valore)
+        return {Esito::kNonTrovato, QString()};
+    return {Esito::kTrovato, trovato.valore->toString()};
 }

@@ -1,5 +1,11 @@
 #pragma once
 
+// The wine categories (XX_TAB_CATVINO) and the MIPAAF codes they name: readers and writers.
+//
+//   VettoreCategoria attributi;  attributi[2] = "05";
+//   Scrive_su_XX_TAB_CATVINO(contesto, 0, "NEWCAT", "Rosso", kDataCategoriaVuota, "0", attributi);
+//   QString campione;  Leggi_Riga_Campione(contesto, campione);
+
 #include "suitedb/ContestoSuite.h"
 
 #include <QSqlRecord>
@@ -41,3 +47,36 @@ qint16 Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat, 
 // one leaving its element. false after a column missing from the row (reported).
 bool Sposta_Campi_Su_Vettore(ContestoSuite& contesto, const QSqlRecord& riga,
                              VettoreCategoria& vettore);
+
+// The obsolete-date box left blank.
+inline const QString kDataCategoriaVuota = QStringLiteral("  /  /    ");
+
+// Writes a category with one statement: mode 0 inserts it, any other mode updates the row of
+// codCat (Cod_Cat, Nota_Rec and Fl1 to Fl3 are never written). An empty attribute, the vintage
+// too, is stored Null, any other text as it stands; position 13 is never stored; obsCat
+// "  /  /    " stores Null, otherwise a "dd/mm/yyyy" date. false after the report naming
+// "Scrive_su_XX_TAB_CATVINO" (an obsolete date that is not a date included): nothing stored.
+bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QString& codCat,
+                              const QString& desCat, const QString& obsCat,
+                              const QString& flDefault, const VettoreCategoria& attributi);
+
+// Deletes the category, whoever names it. false when the database refuses: a refusal for the
+// rows that refer to it says so ("Il Record <...> non può essere cancellata ..."), any other
+// failure is reported naming "Delete_su_XX_TAB_CATVINO".
+bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat);
+
+// Mode 0 inserts the code with its description; any other mode overwrites Des_Tab1 alone.
+// false after the report naming "Scrive_su_XX_TAB_MIPAAF".
+bool Scrive_su_XX_TAB_MIPAAF(ContestoSuite& contesto, qint16 modo, const QString& codTab,
+                             const QString& codice, const QString& desTab1);
+
+// The 255 characters of the sample category: Cod_Cat padded to 15, then positions 2 to 25 in
+// ten characters each (13 blank). riga is left alone when there is no sample category.
+// Esito 0 found, 1 none, kErroreDb after the report.
+qint16 Leggi_Riga_Campione(ContestoSuite& contesto, QString& riga);
+// The attribute of a position (2 to 25) in the sample line, trimmed of the padding on the right.
+QString attributoCampione(const QString& riga, int posizione);
+
+// The category code that follows (successiva) or precedes codice in Cod_Cat order, compared
+// by the database; Esito 1 with "" at either end.
+Lettura<QString> categoriaAccanto(ContestoSuite& contesto, const QString& codice, bool successiva);

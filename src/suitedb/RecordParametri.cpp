@@ -148,3 +148,27 @@ bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& c
     const TabellaParametri tabella{"XX_PAR_REGLUTEM", 0, "", "Crea_Rec_Vuoto_Su_XX_Par_RegLutem"};
     return scriviParametri(contesto, tabella, 0, codRec, vuoto);
 }
+
+bool Scrive_Campo_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec, int campo,
+                                     const QString& valore) {
+    const QString routine = QString::fromLatin1(kRegLutem.routineScrittura);
+    const QString nome = QString::fromLatin1(kRegLutem.nome);
+    if (campo < 1 || campo > 15) {
+        TestiSuite::riporta(contesto, routine,
+                            DbError::di(DbError::Tipo::Altro, QString(),
+                                        QStringLiteral("%1: campo_%2 inesistente")
+                                            .arg(nome)
+                                            .arg(campo, 2, 10, QLatin1Char('0'))));
+        return false;
+    }
+    Risultato<int> r = contesto.azienda.esegui(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE cod_rec = ?").arg(nome, ::campo(campo)),
+        {valore, codRec});
+    if (r.ok() && r.valore == 0)
+        r.errore = TestiSuite::nessunRecord(nome, codRec);
+    if (!r.ok()) {
+        TestiSuite::riporta(contesto, routine, r.errore);
+        return false;
+    }
+    return true;
+}

@@ -53,3 +53,8 @@ bool Scrive_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QStri
 bool Scrive_su_XX_PAR_EXPORT(ContestoSuite& contesto, qint16 modo, const QString& codRec,
                              const VettoreParametri& vettore);
 bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& codRec);
+// One field of a record of XX_PAR_REGLUTEM (campo_01 to campo_15) with one UPDATE: the other
+// fields stay as stored, whatever another window changed meanwhile. false after a failure,
+// reported under Scrive_su_XX_PAR_REGLUTEM: a missing record, a value longer than its column.
+bool Scrive_Campo_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec, int campo,
+                                     const QString& valore);

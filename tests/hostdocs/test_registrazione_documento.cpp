@@ -87,6 +87,18 @@ struct CasoNumero {
     qint32 atteso;
 };
 
+TEST_F(RegistrazioneDocumento, MissingMovementCounterRowLeftMissingOnRequest) {
+    RichiestaRegistrazione r = richiesta();
+    r.creaContatoreMovimentiMancante = false;
+    ASSERT_EQ(registraDocumento(contesto(), r).esito, Esito::kTrovato);
+    EXPECT_EQ(contatoreMovimenti(), -1);
+    // An existing row still takes the number.
+    esegui(azienda, "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 1)");
+    ASSERT_EQ(registraDocumento(contesto(), r).esito, Esito::kTrovato);
+    EXPECT_EQ(contatoreMovimenti(), 2);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST_F(RegistrazioneDocumento, NumberPostedAndHandedBack) {
     const CasoNumero casi[] = {
         {"proposed under the lock", false, std::nullopt, false, 16},

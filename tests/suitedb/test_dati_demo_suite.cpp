@@ -126,7 +126,7 @@ TEST_F(DatiDemoSuite, ParameterRecordsOfTheCellarWindow) {
     EXPECT_EQ(vino.parametri.tipiDocumento[17], "LAVC");
     EXPECT_EQ(vino.parametri.tipiDocumento[19], "LAVS");
     EXPECT_EQ(vino.parametri.tipiDocumento[26], "NRI");
-    EXPECT_FALSE(vino.parametri.obbligoBotte);
+    EXPECT_TRUE(vino.parametri.obbligoBotte); // wine operations ask for a vessel
     EXPECT_EQ(vino.parametri.sfrido[0].artScarico, "???????????????");
 
     const LetturaParametriOlio olio = leggiParametriOlio(suite);

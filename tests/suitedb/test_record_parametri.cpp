@@ -160,4 +160,22 @@ TEST_F(RecordParametriTest, LayoutDiStampaConNomeConApostrofo) {
     EXPECT_EQ(Leggi_XX_PAR_STAMPE(a.contesto, "1", "Fattura d'acquisto", v), Esito::kNonTrovato);
 }
 
+TEST_F(RecordParametriTest, UnCampoSoloLasciaGliAltriComeSonoNellaTabella) {
+    a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_05, campo_07) VALUES "
+             "('009', 'uno', 'vecchio', 'sette')");
+    EXPECT_TRUE(Scrive_Campo_su_XX_PAR_REGLUTEM(a.contesto, "009", 5, "00000000010000000125"));
+    v.fill(QString());
+    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kTrovato);
+    EXPECT_EQ(v[0], "uno");
+    EXPECT_EQ(v[4], "00000000010000000125");
+    EXPECT_EQ(v[6], "sette");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST_F(RecordParametriTest, UnCampoDiUnRecordMancanteERiportato) {
+    EXPECT_FALSE(Scrive_Campo_su_XX_PAR_REGLUTEM(a.contesto, "009", 5, "x"));
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PAR_REGLUTEM"));
+}
+
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+// The storage vessels of one sector (XX_TAB_RECIPIENTI), in code order, for the lists that
+// offer them.
+//
+// Usage:
+//     const ElencoRecipienti e = leggiRecipientiDelSettore(contesto, "00",
+//     "Leggi_Lista_Contenitori"); for (const RecipienteInElenco& r : e.recipienti) ...
+
+#include "hostdb/Esito.h"
+#include "suitedb/ContestoSuite.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct RecipienteInElenco {
+    QString Cod_Rec;
+    QString Des_Rec;
+    double Qta_Rec = 0;                  // capacity: litres (wine), kilograms (oil)
+    std::optional<QString> Id_Cantina;   // nullopt when Null
+    std::optional<QString> Ori_Olio_Rec; // nullopt when Null or the column is missing
+};
+
+struct ElencoRecipienti {
+    // kErroreDb after a reported error: the vessels read before it stay.
+    qint16 esito = Esito::kTrovato;
+    std::vector<RecipienteInElenco> recipienti;
+};
+
+// The vessels whose Con_Rec is the sector ("00" wine, "01" oil), ordered by Cod_Rec; texts as
+// stored. A vessel table that does not exist yet gives no vessel and no message; any other
+// failure is reported under the routine given.
+ElencoRecipienti leggiRecipientiDelSettore(ContestoSuite& contesto, const QString& settore,
+                                           const QString& routine);

@@ -1,0 +1,48 @@
+#pragma once
+
+// Writes and removes the storage vessels of XX_TAB_RECIPIENTI and scrolls them by code.
+//
+//   DatiRecipiente d;  d.Cod_Rec = "V1";  d.Des_Rec = ...;
+//   if (!Scrive_XX_TAB_RECIPIENTI(contesto, esistente, d)) keep the fields;
+//   Delete_Su_XX_TAB_OLIO(contesto, "V1");
+//   const auto dopo = recipienteVicino(contesto, "00", "V1", Verso::Successivo);
+
+#include "suitedb/ContestoSuite.h"
+
+#include <QString>
+
+#include <optional>
+
+// The values of one vessel as the record frame gives them; texts as typed.
+struct DatiRecipiente {
+    QString Cod_Rec;
+    QString Des_Rec;
+    QString Ubi_Rec;
+    QString Qta_Rec; // capacity text, decimal comma
+    QString Tip_Rec; // already the code ("A", "01", "")
+    QString Con_Rec; // "00", "01", ...
+    QString For_Rec;
+    QString Dat_Rec; // "dd/mm/yyyy" or the empty mask
+    QString NDoc_Rec;
+    QString Nota_Rec;
+    QString Id_Cantina;
+    QString Obs_Rec;   // "dd/mm/yyyy" or the empty mask
+    QString Clib1_Rec; // kind and number, "0" when both empty
+    QString Ori_Olio_Rec;
+};
+
+// Inserts (esistente false) or updates the row of the code with one statement; the update
+// leaves the saved balance Clib2_Rec as stored. Empty supplier, references, note, cellar id
+// and origin and the empty date mask are Null. A refused write is reported under
+// "Scrive_XX_TAB_RECIPIENTI" and gives false, with nothing written.
+bool Scrive_XX_TAB_RECIPIENTI(ContestoSuite& contesto, bool esistente, const DatiRecipiente& dati);
+
+inline const QString kRoutineCancellazione = QStringLiteral("Delete_Su_XX_TAB_OLIO");
+// Removes the rows of the code, nothing else; false after the message of a refused removal.
+bool Delete_Su_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codice);
+
+enum class Verso { Successivo, Precedente };
+// The vessel of the sector next after (before) the code, in code order; nullopt when none.
+// A failure is reported under "Cod_Rec_KeyDown".
+std::optional<QString> recipienteVicino(ContestoSuite& contesto, const QString& settore,
+                                        const QString& codice, Verso verso);

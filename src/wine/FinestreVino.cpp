@@ -1,0 +1,12 @@
+#include "wine/FinestreVino.h"
+
+#include "core/ContestoFinestra.h"
+#include "wine/FrmZqQXPROD.h"
+#include "wine/Q_TB_VIN.h"
+
+void registraFinestreVino(const RegistraFinestra& registra) {
+    registra(kFinestraQ_TB_VIN,
+             [](const ContestoFinestra& contesto) { return new Q_TB_VIN(contesto); });
+    registra(kFinestraFrmZqQXPROD,
+             [](const ContestoFinestra& contesto) { return new FrmZqQXPROD(contesto); });
+}

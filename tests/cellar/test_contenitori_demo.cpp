@@ -1,0 +1,80 @@
+#include "cellar/ContenitoriCantina.h"
+#include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo company as run.sh builds it: its vessels and the movements that fill them.
+class ContenitoriDemo : public testing::Test {
+protected:
+    void SetUp() override {
+        database.creaAziendaDemo();
+        azienda = database.apri(QStringLiteral("QAZI001"));
+        comune = database.apri(QStringLiteral("QCOMUNE"));
+        ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
+    }
+
+    ContestoHost host() {
+        return ContestoHost{azienda,
+                            comune,
+                            QStringLiteral("QAZI001"),
+                            QStringLiteral("QCOMUNE"),
+                            QStringLiteral("001"),
+                            QString(),
+                            dialoghi};
+    }
+
+    static FinestraPerContenitori finestra(const char* tipoLavoro, const char* deposito) {
+        FinestraPerContenitori f;
+        f.Tipo_Lavoro = QString::fromLatin1(tipoLavoro);
+        f.Obbligo_Botte = 1;
+        f.Filtra_X_Dep = 1;
+        f.Cod_Dep = QString::fromLatin1(deposito);
+        f.Inizio_Periodo = QStringLiteral("20260101");
+        f.Fine_Periodo = QStringLiteral("20261231");
+        f.Densita_Olio = QStringLiteral("0,916");
+        return f;
+    }
+
+    DatabaseDiProva database;
+    Db azienda;
+    Db comune;
+    ScriptedDialoghi dialoghi;
+};
+
+TEST_F(ContenitoriDemo, ContenitoriERiempimentoDellAziendaDimostrativa) {
+    struct Caso {
+        const char* tipoLavoro;
+        const char* deposito;
+        QStringList codici;
+        double contenutoPrimo;
+    };
+    const Caso casi[] = {
+        {"00", "001", {"B01", "V01", "V02", "V03"}, 0},
+        {"00", "002", {"B01", "V10"}, 0},
+        {"01", "002", {"S01", "S02"}, 520},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.tipoLavoro) + " " + c.deposito);
+        const FinestraPerContenitori f = finestra(c.tipoLavoro, c.deposito);
+        const std::vector<RigaContenitore> righe = Leggi_Lista_Contenitori(host(), f);
+        QStringList codici;
+        for (const RigaContenitore& r : righe)
+            codici << r.Cod_Rec;
+        EXPECT_EQ(codici, c.codici);
+        const auto primo = Aggiorna_Contenitore(host(), f, righe.front());
+        ASSERT_TRUE(primo);
+        EXPECT_DOUBLE_EQ(primo->Contenuto_Mostrato, c.contenutoPrimo);
+    }
+    const auto v01 = Aggiorna_Contenitore(host(), finestra("00", "001"),
+                                          RigaContenitore{"V01", "Vasca", 15000, {}});
+    ASSERT_TRUE(v01);
+    ASSERT_EQ(v01->carico.righe.size(), 1u);
+    EXPECT_EQ(lineaListaMov(v01->carico.righe[0]), "|12/01/2026|VRS01        |+|12000,00");
+    EXPECT_DOUBLE_EQ(v01->Contenuto_Mostrato, 12000);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+} // namespace

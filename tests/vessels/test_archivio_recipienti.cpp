@@ -1,0 +1,88 @@
+#include "support/AmbienteTools.h"
+
+#include "vessels/ArchivioRecipienti.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+class ArchivioRecipienti : public testing::Test {
+protected:
+    AmbienteTools a;
+    ContestoSuite contesto{a.azienda, a.dialoghi};
+
+    static DatiRecipiente dati() {
+        DatiRecipiente d;
+        d.Cod_Rec = QStringLiteral("S9");
+        d.Des_Rec = QStringLiteral("Autocisterna");
+        d.Qta_Rec = QStringLiteral("0,00");
+        d.Tip_Rec = QStringLiteral("01");
+        d.Con_Rec = QStringLiteral("01");
+        d.Dat_Rec = QStringLiteral("15/02/2025");
+        d.Obs_Rec = QStringLiteral("  /  /    ");
+        d.Clib1_Rec = QStringLiteral("2AB123CD");
+        return d;
+    }
+    QSqlRecord riga(const QString& codice) {
+        const auto r = a.azienda.primaRiga(
+            QStringLiteral("SELECT * FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {codice});
+        EXPECT_TRUE(r.ok() && r.valore);
+        return r.valore.value_or(QSqlRecord());
+    }
+};
+
+TEST_F(ArchivioRecipienti, NuovoConNulliTestoVuotoEDate) {
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, dati()));
+    const QSqlRecord r = riga(QStringLiteral("S9"));
+    EXPECT_EQ(r.value("Clib1_Rec").toString(), "2AB123CD");
+    EXPECT_EQ(r.value("Qta_Rec").toDouble(), 0);
+    EXPECT_EQ(r.value("Ubi_Rec").toString(), "");
+    EXPECT_FALSE(r.value("Ubi_Rec").isNull());
+    for (const char* nullo :
+         {"For_Rec", "NDoc_Rec", "Nota_Rec", "Id_Cantina", "Ori_Olio_Rec", "Obs_Rec", "Clib2_Rec"})
+        EXPECT_TRUE(r.value(nullo).isNull()) << nullo;
+    EXPECT_EQ(Db::data(r.value("Dat_Rec")), QDate(2025, 2, 15));
+}
+
+TEST_F(ArchivioRecipienti, AggiornamentoLasciaIlSaldoSalvato) {
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, dati()));
+    a.esegui("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = 250 WHERE Cod_Rec = 'S9'");
+    DatiRecipiente d = dati();
+    d.Nota_Rec = QStringLiteral("nuova nota");
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, true, d));
+    const QSqlRecord r = riga(QStringLiteral("S9"));
+    EXPECT_EQ(r.value("Clib2_Rec").toDouble(), 250);
+    EXPECT_EQ(r.value("Nota_Rec").toString(), "nuova nota");
+}
+
+TEST_F(ArchivioRecipienti, ScritturaRifiutataRiportataENienteScritto) {
+    DatiRecipiente d = dati();
+    d.Id_Cantina = QStringLiteral("TROPPO LUNGO PER LA COLONNA");
+    EXPECT_FALSE(Scrive_XX_TAB_RECIPIENTI(contesto, false, d));
+    EXPECT_EQ(a.dialoghi.voci().size(), 1);
+    const auto n = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_TAB_RECIPIENTI"));
+    EXPECT_EQ(n.valore->toInt(), 0);
+}
+
+TEST_F(ArchivioRecipienti, CancellazioneDelSoloRecipiente) {
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, dati()));
+    DatiRecipiente altro = dati();
+    altro.Cod_Rec = QStringLiteral("S8");
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, altro));
+    EXPECT_TRUE(Delete_Su_XX_TAB_OLIO(contesto, QStringLiteral("S9")));
+    const auto n = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_TAB_RECIPIENTI"));
+    EXPECT_EQ(n.valore->toInt(), 1);
+}
+
+TEST_F(ArchivioRecipienti, ScorrimentoNelSettore) {
+    a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec) "
+             "VALUES ('A1', 'x', 1, 'A', '00'), ('B1', 'x', 1, '01', '01'), "
+             "('C1', 'x', 1, 'A', '00')");
+    EXPECT_EQ(recipienteVicino(contesto, "00", "", Verso::Successivo), "A1");
+    EXPECT_EQ(recipienteVicino(contesto, "00", "A1", Verso::Successivo), "C1");
+    EXPECT_EQ(recipienteVicino(contesto, "00", "A1", Verso::Precedente), std::nullopt);
+    EXPECT_EQ(recipienteVicino(contesto, "00", "C1", Verso::Successivo), std::nullopt);
+    EXPECT_EQ(recipienteVicino(contesto, "01", "", Verso::Successivo), "B1");
+}
+
+} // namespace

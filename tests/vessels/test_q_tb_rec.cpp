@@ -1,0 +1,339 @@
+#include "support/AmbienteTools.h"
+
+#include "core/ContestoFinestra.h"
+#include "core/ParametriCondivisi.h"
+#include "core/SerbatoioVaso.h"
+#include "core/StatoSuite.h"
+#include "platform/PasswordVault.h"
+#include "support/ApriFinestreDiProva.h"
+#include "support/DesktopRegistrato.h"
+#include "vessels/Q_TB_REC.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace {
+
+class FinestraRecipienti : public testing::Test {
+protected:
+    AmbienteTools a;
+    QTemporaryDir cartella;
+    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
+    DesktopRegistrato desktop;
+    ApriFinestreDiProva finestre;
+    ParametriCondivisi parametri;
+    StatoSuite stato{a.dialoghi, desktop, cassaforte,
+                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
+    std::unique_ptr<Q_TB_REC> finestra;
+    QString rispostaLista;
+
+    void SetUp() override {
+        stato.parametri.Nome_Server = a.database.server();
+        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
+        stato.parametri.Nome_Db_Comune = AmbienteTools::kAzienda;
+        stato.parametri.Azienda_Sel = QStringLiteral("001");
+        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
+        a.esegui("INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza) VALUES ('CAR', '+'), "
+                 "('SCA', '-')");
+        a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Des_Ori) VALUES "
+                 "('ITA', '03', '02', 'Italia')");
+        a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, des_campo_libero19) VALUES "
+                 "('ART1', 'Sfuso', 'ITA')");
+        a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+                 "mlt_unimis_div) VALUES ('ART1', 'KG', 1, 1, 1), ('ART1', 'LT', 0, 1, 1)");
+        a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec, "
+                 "Clib1_Rec) VALUES ('V1', 'Silo uno', 1000, '03', '01', '2AB1'), "
+                 "('V2', 'Silo due', 500, '01', '01', '0'), "
+                 "('A1', 'Vasca legno', 1000, 'C', '00', '0'), "
+                 "('B1', 'Vasca', 1000, '', '00', '0')");
+    }
+    void movimento(int prg, const QString& data, const QString& causale, double qta,
+                   const QString& recipiente = QStringLiteral("V1")) {
+        a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, ora_movimento) VALUES "
+                 "(?, ?, '08:30')",
+                 {prg, data});
+        a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, "
+                 "Cod_Um_Doc, Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, "
+                 "des_campo_libero4) VALUES (?, 1, 'ART1', 'KG', ?, ?, ?, '000', ?)",
+                 {prg, qta, causale, data, recipiente});
+    }
+    void apri(const QString& tipoLavoro, qint16 tipoLista = 0, const QString& filtro = {}) {
+        Apertura apertura;
+        apertura.Tipo_Lavoro = tipoLavoro;
+        apertura.Tipo_Lista = tipoLista;
+        apertura.Filtro_Lista = filtro;
+        const ContestoFinestra contesto(stato, finestre, parametri, apertura,
+                                        tipoLista ? ContestoFinestra::Origine::Modale
+                                                  : ContestoFinestra::Origine::Menu);
+        finestra = std::make_unique<Q_TB_REC>(
+            contesto, [this](const RichiestaLista&, QWidget*) { return rispostaLista; });
+        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    }
+    template <typename T> T* c(const QString& nome) {
+        T* w = finestra->findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        return w;
+    }
+    QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
+    QString testo(const QString& nome) {
+        if (auto* l = finestra->findChild<QLabel*>(nome))
+            return l->text();
+        return campo(nome)->text();
+    }
+    // The button takes the focus, as a click gives it, then is pressed.
+    void clic(const QString& nome) {
+        QPushButton* b = c<QPushButton>(nome);
+        b->setFocus();
+        b->click();
+    }
+    void scrivi(const QString& nome, const QString& valore, const QString& poi = "Des_Tab_1") {
+        QLineEdit* f = campo(nome);
+        f->setFocus();
+        f->setText(valore);
+        c<QWidget>(poi)->setFocus();
+    }
+    QStringList messaggi() {
+        QStringList t;
+        for (const auto& v : a.dialoghi.voci())
+            t << v.testo;
+        return t;
+    }
+    QSqlRecord riga(const QString& codice) {
+        const auto r = a.azienda.primaRiga(
+            QStringLiteral("SELECT * FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {codice});
+        EXPECT_TRUE(r.ok());
+        return r.valore.value_or(QSqlRecord());
+    }
+};
+
+const QString kRichiestaV1 = QStringLiteral("202501/01/202531/12/2025000V1        0302");
+
+TEST_F(FinestraRecipienti, ApertaSuUnRecipienteConPeriodoEPosizioni) {
+    movimento(1, "2025-03-05", "CAR", 1200);
+    apri(QStringLiteral("01"), 9999, kRichiestaV1);
+    EXPECT_EQ(c<QComboBox>("Origine_Sel")->currentIndex(), 3);
+    EXPECT_EQ(c<QComboBox>("Categ_Sel")->currentIndex(), 2);
+    EXPECT_EQ(testo("Cod_Rec"), "V1");
+    EXPECT_EQ(testo("Des_Tab_0"), "Silo uno");
+    EXPECT_EQ(testo("Anno_Sel"), "2025");
+    EXPECT_EQ(finestra->dataInizioElab(), "20250101");
+    EXPECT_EQ(c<QListWidget>("List_Mov")->count(), 1);
+    EXPECT_EQ(c<QPushButton>("CmdExit")->text(), "&Ritorno");
+    for (const char* b : {"Stampa", "Rip_Sal", "Genera"})
+        EXPECT_FALSE(c<QPushButton>(b)->isEnabled()) << b;
+    // over the capacity: drawn full, no warning in a window opened on the vessel
+    auto* vaso = c<SerbatoioVaso>("Rec_Vuo");
+    EXPECT_EQ(vaso->altezzaRiempita(), vaso->altezzaPiena());
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
+    clic("CmdExit");
+    EXPECT_EQ(finestra->risposta().toString(), "V1");
+}
+
+TEST_F(FinestraRecipienti, ApertaSulSoloCodice) {
+    apri(QStringLiteral("01"), 8888, QStringLiteral("V2"));
+    EXPECT_EQ(testo("Cod_Rec"), "V2");
+    EXPECT_EQ(testo("Des_Tab_0"), "Silo due");
+    EXPECT_EQ(testo("Anno_Sel"), "");
+}
+
+TEST_F(FinestraRecipienti, DalMenuConEsercizioNuovoIlPeriodoPartaDallAnnoPrima) {
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2025, '01', '2025-01-01', '2025-12-31', 'N', 'N')");
+    apri(QStringLiteral("00"));
+    EXPECT_EQ(testo("Anno_Sel"), "2025");
+    EXPECT_EQ(testo("DT_2"), "01/01/2024");
+    EXPECT_EQ(testo("DT_3"), "31/12/2025");
+    EXPECT_EQ(c<QPushButton>("CmdExit")->text(), "&Fine Lavoro");
+    EXPECT_FALSE(c<QPushButton>("Stampa")->toolTip().isEmpty());
+}
+
+TEST_F(FinestraRecipienti, OlioSenzaRecord009LoCreaVuoto) {
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'");
+    apri(QStringLiteral("01"));
+    const auto n = a.azienda.scalare(
+        QStringLiteral("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'"));
+    EXPECT_EQ(n.valore->toInt(), 1);
+    EXPECT_EQ(testo("Lb_Cnt"), "|Data      | ora |Articolo     |s|UM|Quantità|Id mov. |");
+}
+
+TEST_F(FinestraRecipienti, CodiceNormalizzatoEScorrimentoNelSettore) {
+    apri(QStringLiteral("00"));
+    scrivi("Cod_Rec", QStringLiteral(" ab 1 "));
+    EXPECT_EQ(testo("Cod_Rec"), "AB 1");
+    EXPECT_EQ(messaggi(), QStringList{"Attenzione, non è ammesso il carattere <spazio> "
+                                      "all'interno del codice dei recipienti"});
+    EXPECT_FALSE(finestra->recipienteEsistente());
+
+    QLineEdit* codice = campo("Cod_Rec");
+    codice->setEnabled(true);
+    codice->setFocus();
+    codice->clear();
+    QTest::keyClick(codice, Qt::Key_Down);
+    EXPECT_EQ(codice->text(), "A1"); // the first wine vessel, never an oil one
+    EXPECT_EQ(c<QComboBox>("Tp_Recipiente")->currentText(), "C  - Legno");
+    QTest::keyClick(codice, Qt::Key_Up);
+    EXPECT_EQ(codice->text(), "A1");
+    QTest::keyClick(codice, Qt::Key_Down);
+    EXPECT_EQ(codice->text(), "B1");
+    EXPECT_EQ(c<QComboBox>("Tp_Recipiente")->currentText(), "A  - Acciaio");
+    QTest::keyClick(codice, Qt::Key_Down);
+    EXPECT_EQ(codice->text(), "B1");
+}
+
+TEST_F(FinestraRecipienti, CapacitaInOlioEFornitore) {
+    a.esegui("INSERT INTO CA_ANAGRAFICHE (Cod_Anagra, des_ragsoc) VALUES ('000012', 'Rossi')");
+    parametri.Densita_Olio = QStringLiteral("0,916");
+    apri(QStringLiteral("01"));
+    a.esegui("UPDATE XX_PAR_REGLUTEM SET campo_04 = '          0,916' WHERE cod_rec = '009'");
+    parametri.Densita_Olio = QStringLiteral("0,916");
+    scrivi("Capacita", QStringLiteral("916"));
+    EXPECT_EQ(campo("Capacita")->toolTip(), "Capacità del Contenitore in Kg. Pari a Lt:1000");
+    scrivi("Capacita", QString());
+    EXPECT_EQ(testo("Capacita"), "0");
+    scrivi("Cod_Fornitore", QStringLiteral("12"));
+    EXPECT_EQ(testo("Cod_Fornitore"), "000012");
+    EXPECT_EQ(testo("Des_Fornit"), "Rossi");
+}
+
+TEST_F(FinestraRecipienti, SalvataggioDiUnNuovoRecipienteOlio) {
+    apri(QStringLiteral("01"));
+    clic("Salva");
+    EXPECT_EQ(messaggi(), QStringList{"Il codice della Record non può essere nullo."});
+    EXPECT_TRUE(campo("Cod_Rec")->hasFocus());
+
+    scrivi("Cod_Rec", QStringLiteral("s9"));
+    c<QComboBox>("Tp_Silos")->setCurrentIndex(2);
+    c<QComboBox>("Tp_Recipiente")->setCurrentIndex(1); // the clearing left it blank
+    scrivi("Des_Tab_0", QStringLiteral("Autocisterna"));
+    scrivi("Des_Tab_4", QStringLiteral("AB123CD"));
+    scrivi("Capacita", QStringLiteral("0,00"));
+    scrivi("DT_1", QStringLiteral("15/02/2025"));
+    scrivi("DT_0", QStringLiteral("01/01/2030"));
+    a.dialoghi.svuota();
+    clic("Salva");
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
+    const QSqlRecord r = riga(QStringLiteral("S9"));
+    EXPECT_EQ(r.value("Clib1_Rec").toString(), "2AB123CD");
+    EXPECT_EQ(r.value("Con_Rec").toString(), "01");
+    EXPECT_EQ(r.value("Tip_Rec").toString(), "01");
+    EXPECT_EQ(Db::data(r.value("Dat_Rec")), QDate(2025, 2, 15));
+    EXPECT_EQ(Db::data(r.value("Obs_Rec")), QDate(2030, 1, 1));
+    EXPECT_EQ(testo("Des_Tab_0"), ""); // cleared, the code stays
+    EXPECT_EQ(testo("Cod_Rec"), "S9");
+}
+
+TEST_F(FinestraRecipienti, SalvataggioDiUnoEsistenteEDiUnoRifiutato) {
+    a.esegui("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = 250 WHERE Cod_Rec = 'A1'");
+    apri(QStringLiteral("00"));
+    scrivi("Cod_Rec", QStringLiteral("A1"));
+    ASSERT_TRUE(finestra->recipienteEsistente());
+    scrivi("Des_Tab_3", QStringLiteral("nota nuova"));
+    clic("Salva");
+    const QSqlRecord r = riga(QStringLiteral("A1"));
+    EXPECT_EQ(r.value("Clib2_Rec").toDouble(), 250);
+    EXPECT_EQ(r.value("Tip_Rec").toString(), "C");
+    EXPECT_EQ(r.value("Clib1_Rec").toString(), "0");
+    EXPECT_EQ(r.value("Nota_Rec").toString(), "nota nuova");
+    EXPECT_TRUE(r.value("For_Rec").isNull());
+
+    a.esegui("CREATE TRIGGER rifiuta BEFORE UPDATE ON XX_TAB_RECIPIENTI BEGIN "
+             "SELECT RAISE(ABORT, 'rifiutato'); END");
+    scrivi("Cod_Rec", QStringLiteral("A1"));
+    scrivi("Des_Tab_3", QStringLiteral("altra nota"));
+    a.dialoghi.svuota();
+    clic("Salva");
+    EXPECT_EQ(messaggi().size(), 1);
+    EXPECT_EQ(testo("Des_Tab_3"), "altra nota");
+    EXPECT_EQ(testo("Des_Tab_0"), "Vasca legno");
+}
+
+TEST_F(FinestraRecipienti, CancellazioneConfermataONo) {
+    movimento(1, "2025-03-05", "CAR", 10, QStringLiteral("A1"));
+    apri(QStringLiteral("00"));
+    scrivi("Cod_Rec", QStringLiteral("A1"));
+    a.dialoghi.rispondi(false);
+    clic("Rimuovi");
+    EXPECT_FALSE(riga(QStringLiteral("A1")).isEmpty());
+    a.dialoghi.rispondi(true);
+    clic("Rimuovi");
+    EXPECT_EQ(a.dialoghi.voci().last().testo, "Confermi la cancellazione del Record ? ");
+    EXPECT_TRUE(riga(QStringLiteral("A1")).isEmpty());
+    EXPECT_FALSE(riga(QStringLiteral("B1")).isEmpty());
+    const auto n = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM MG_MOVMAGR"));
+    EXPECT_EQ(n.valore->toInt(), 1);
+}
+
+TEST_F(FinestraRecipienti, OltreLaCapacitaDalMenuAvvisa) {
+    movimento(1, "2025-03-05", "CAR", 1200, QStringLiteral("A1"));
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2025, '01', '2025-01-01', '2025-12-31', 'A', 'A')");
+    apri(QStringLiteral("00"));
+    scrivi("Cod_Rec", QStringLiteral("A1"));
+    EXPECT_EQ(testo("Tot_LT"), "    1200");
+    EXPECT_EQ(messaggi(), QStringList{"Attenzione, la quantità inserita supera la capità del "
+                                      "Contenitore selezionato <A1>"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FinestraRecipienti, CornicePeriodo) {
+    a.esegui("INSERT INTO CA_ANAGRAFICHE (Cod_Anagra, des_ragsoc) VALUES ('000123', 'Bianchi')");
+    a.esegui("INSERT INTO MG_DEPOSITI (Cod_Dep, Des_Dep, ind_tipodep) VALUES ('000', 'Sede', 0)");
+    apri(QStringLiteral("01"), 9999, kRichiestaV1);
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2025, '01', '2025-01-01', '2025-12-31', 'A', 'A')");
+    scrivi("Anno_Sel", QStringLiteral("1999"), "Cod_CF");
+    EXPECT_TRUE(campo("Anno_Sel")->hasFocus());
+    EXPECT_TRUE(messaggi().isEmpty());
+    scrivi("Anno_Sel", QStringLiteral("2025"), "Cod_CF");
+    EXPECT_TRUE(messaggi().isEmpty());
+
+    scrivi("Cod_Dep", QString(), "Cod_CF");
+    EXPECT_EQ(messaggi(), QStringList{"Il Deposito è obbligatorio."});
+    EXPECT_EQ(testo("Cod_Dep"), "000");
+
+    a.dialoghi.svuota();
+    scrivi("Cod_CF", QStringLiteral("123"), "DT_2");
+    EXPECT_EQ(testo("Cod_CF"), "000123");
+    EXPECT_EQ(testo("Ra_Soc"), "Bianchi");
+
+    scrivi("DT_3", QStringLiteral("31/12/2024"), "Cod_CF");
+    EXPECT_EQ(messaggi(), QStringList{"La Data di Fine del periodo deve essere superiore alla "
+                                      "data di Inizio periodo"});
+    EXPECT_TRUE(campo("DT_2")->hasFocus());
+}
+
+TEST_F(FinestraRecipienti, SaldoSalvatoSoloDalGiornoDopo) {
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'");
+    a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_04, campo_07) VALUES ('009', "
+             "'30/06/20250,916', '000010000')"); // content in kilograms
+    a.esegui("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = 250 WHERE Cod_Rec = 'V1'");
+    a.esegui("UPDATE MG_ARTBASE SET des_campo_libero19 = NULL");
+    movimento(1, "2025-03-05", "CAR", 100);
+    movimento(2, "2025-08-05", "CAR", 10);
+    apri(QStringLiteral("01"), 9999, QStringLiteral("202501/07/202531/12/2025000V1        0000"));
+    auto* lista = c<QListWidget>("List_Mov");
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->item(1)->text(), "|30/06/2025|00:00|Saldo Preced.|+|KG|  250,00|********");
+    EXPECT_EQ(testo("Tot_LT").trimmed(), "260");
+
+    finestra.reset();
+    apri(QStringLiteral("01"), 9999, QStringLiteral("202501/01/202531/12/2025000V1        0000"));
+    EXPECT_EQ(c<QListWidget>("List_Mov")->count(), 2); // two movements, no previous balance
+    EXPECT_EQ(testo("Tot_LT").trimmed(), "110");
+}
+
+} // namespace

@@ -28,6 +28,7 @@
 #include "vessels/ContenutoRecipiente.h"
 #include "vessels/DettaglioMovimento.h"
 #include "vessels/RegoleRecipiente.h"
+#include "vessels/Stm_Txt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -314,8 +315,8 @@ void Q_TB_REC::costruisci() {
     CmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
     for (QPushButton* b : {Salva_, Rimuovi_, Stampa_, Rip_Sal_, Genera_, Help_, CmdExit_})
         pulsanti->addWidget(b);
-    // The vessel list window is not there yet.
-    for (QPushButton* b : {Stampa_, Rip_Sal_, Genera_}) {
+    // The upload file of the vessel list window is not there yet.
+    for (QPushButton* b : {Rip_Sal_, Genera_}) {
         b->setEnabled(false);
         b->setToolTip(kListaRinviata);
     }
@@ -367,6 +368,7 @@ void Q_TB_REC::costruisci() {
     connect(Tp_Silos_, &QComboBox::currentIndexChanged, this, [this] { Tp_Silos_Cambia(); });
     connect(Salva_, &QPushButton::clicked, this, [this] { Salva_Click(); });
     connect(Rimuovi_, &QPushButton::clicked, this, [this] { Rimuovi_Click(); });
+    connect(Stampa_, &QPushButton::clicked, this, [this] { Lista_Click(Stm_Txt::kModoLista); });
     connect(Elabora_, &QPushButton::clicked, this, [this] { Elabora_Click(); });
     connect(CmdExit_, &QPushButton::clicked, this, &QDialog::accept);
     connect(Help_, &QPushButton::clicked, this,
@@ -870,6 +872,20 @@ void Q_TB_REC::Salva_Click() {
     gestendo_ = true;
     Cod_Rec_->setFocus();
     gestendo_ = false;
+}
+
+void Q_TB_REC::Lista_Click(qint16 modo) {
+    Pulisci_Campi_Recipiente();
+    Recipiente_Esistente_ = false;
+    Cod_Rec_->setEnabled(true);
+    // A list window already open comes forward in its own mode.
+    if (!Stm_Txt_) {
+        Stm_Txt_ = new Stm_Txt(contesto_, modo, apriLista_, this);
+        Stm_Txt_->setWindowFlag(Qt::Window);
+    }
+    Stm_Txt_->show();
+    Stm_Txt_->raise();
+    Stm_Txt_->activateWindow();
 }
 
 void Q_TB_REC::Rimuovi_Click() {

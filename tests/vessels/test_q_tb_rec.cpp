@@ -1,20 +1,27 @@
 #include "support/AmbienteTools.h"
 
 #include "core/ContestoFinestra.h"
+#include "core/DispositivoVideo.h"
 #include "core/ParametriCondivisi.h"
+#include "core/ParametriGenerali.h"
 #include "core/SerbatoioVaso.h"
 #include "core/StatoSuite.h"
+#include "platform/IniFile.h"
 #include "platform/PasswordVault.h"
+#include "platform/StampanteRegistrata.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "vessels/Q_TB_REC.h"
+#include "vessels/Stm_Txt.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -153,7 +160,7 @@ TEST_F(FinestraRecipienti, DalMenuConEsercizioNuovoIlPeriodoPartaDallAnnoPrima) 
     EXPECT_EQ(testo("DT_2"), "01/01/2024");
     EXPECT_EQ(testo("DT_3"), "31/12/2025");
     EXPECT_EQ(c<QPushButton>("CmdExit")->text(), "&Fine Lavoro");
-    EXPECT_FALSE(c<QPushButton>("Stampa")->toolTip().isEmpty());
+    EXPECT_TRUE(c<QPushButton>("Stampa")->isEnabled());
 }
 
 TEST_F(FinestraRecipienti, OlioSenzaRecord009LoCreaVuoto) {
@@ -334,6 +341,131 @@ TEST_F(FinestraRecipienti, SaldoSalvatoSoloDalGiornoDopo) {
     apri(QStringLiteral("01"), 9999, QStringLiteral("202501/01/202531/12/2025000V1        0000"));
     EXPECT_EQ(c<QListWidget>("List_Mov")->count(), 2); // two movements, no previous balance
     EXPECT_EQ(testo("Tot_LT").trimmed(), "110");
+}
+
+class FinestraListaRecipienti : public FinestraRecipienti {
+protected:
+    QStringList videoMostrati;
+
+    void SetUp() override {
+        FinestraRecipienti::SetUp();
+        auto stampante = std::make_unique<StampanteRegistrata>();
+        stampante->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
+        stato.stampa.usaStampante(std::move(stampante));
+        stato.stampa.mostraVideo = [this](const QString& file) {
+            videoMostrati << file;
+        };
+        IniFile ini(stato.fileImpostazioni);
+        ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"),
+                  QStringLiteral("Laser,HP,LPT1:"));
+        ini.write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
+    }
+    Stm_Txt* lista() {
+        auto* l = finestra->findChild<Stm_Txt*>();
+        EXPECT_NE(l, nullptr);
+        return l;
+    }
+    template <typename T> T* l(const QString& nome) {
+        T* w = lista()->findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        return w;
+    }
+    QStringList video() {
+        QStringList righe;
+        if (videoMostrati.isEmpty())
+            return righe;
+        LettoreVideo lettore(videoMostrati.last());
+        EXPECT_TRUE(lettore.apri());
+        for (qint64 p = 1; p <= lettore.pagine(); ++p)
+            righe << lettore.pagina(p);
+        return righe;
+    }
+};
+
+TEST_F(FinestraListaRecipienti, StampaLasciaIlCodiceApertoEIlSalvataggioNonSvuota) {
+    apri(QStringLiteral("00"));
+    scrivi("Cod_Rec", QStringLiteral("A1"));
+    ASSERT_TRUE(finestra->recipienteEsistente());
+    ASSERT_FALSE(campo("Cod_Rec")->isEnabled());
+    clic("Stampa");
+    EXPECT_TRUE(campo("Cod_Rec")->isEnabled());
+    EXPECT_FALSE(finestra->recipienteEsistente());
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_TRUE(lista()->isVisible());
+    EXPECT_EQ(lista()->windowTitle(), "Stampa lista recipienti di Stoccaggio");
+    EXPECT_EQ(lista()->modoElaborazione(), Stm_Txt::kModoLista);
+
+    scrivi("Des_Tab_0", QStringLiteral("Altro"));
+    scrivi("Capacita", QStringLiteral("5"));
+    a.dialoghi.svuota();
+    clic("Salva");
+    const QSqlRecord r = riga(QStringLiteral("A1"));
+    EXPECT_EQ(r.value("Des_Rec").toString(), "Vasca legno");
+    EXPECT_EQ(r.value("Tip_Rec").toString(), "C");
+
+    // Pressed again: the same window comes forward.
+    Stm_Txt* prima = lista();
+    clic("Stampa");
+    EXPECT_EQ(finestra->findChildren<Stm_Txt*>().size(), 1);
+    EXPECT_EQ(lista(), prima);
+}
+
+TEST_F(FinestraListaRecipienti, DataDiUnAltroEsercizioRifiutata) {
+    apri(QStringLiteral("00"));
+    clic("Stampa");
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2025"));
+    a.dialoghi.svuota();
+    lista()->activateWindow();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi(), QStringList{"La Data deve essere riferita all'esercizio selezionato"});
+    EXPECT_TRUE(videoMostrati.isEmpty());
+}
+
+TEST_F(FinestraListaRecipienti, ListaMovimentiConDalFuoriEsercizio) {
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2025, '01', '2025-01-01', '2025-12-31', 'A', 'A')");
+    apri(QStringLiteral("00"));
+    clic("Stampa");
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2025"));
+    l<QCheckBox>("Stampa_Mov")->setChecked(true);
+    l<QLineEdit>("DT_2")->setText(QStringLiteral("31/12/2024"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2025"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi(), QStringList{"La data iniziale deve essere ricompresa nell'esercizio "
+                                      "scelto. Impossibile Proseguire"});
+    EXPECT_TRUE(videoMostrati.isEmpty());
+}
+
+TEST_F(FinestraListaRecipienti, ListaAVideoDeiRecipientiDelSettore) {
+    a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo) VALUES ('VINO', 'Vino')");
+    a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+             "mlt_unimis_div) VALUES ('VINO', 'LT', 1, 1, 1)");
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) VALUES (1, '2025-03-05')");
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, Cod_Um_Doc, "
+             "Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, des_campo_libero4) VALUES "
+             "(1, 1, 'VINO', 'LT', 100, 'CAR', '2025-03-05', '000', 'A1')");
+    apri(QStringLiteral("00"));
+    clic("Stampa");
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("999"));
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2025"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2025"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
+    const QStringList righe = video();
+    const auto a1 = std::find_if(righe.cbegin(), righe.cend(),
+                                 [](const QString& r) { return r.startsWith("|A1 "); });
+    ASSERT_NE(a1, righe.cend()) << righe.join('\n').toStdString();
+    EXPECT_EQ(a1->mid(51, 34), "|    100,00|    900,00|   1000,00|");
+    EXPECT_EQ(std::count_if(righe.cbegin(), righe.cend(),
+                            [](const QString& r) { return r.startsWith("|V1 "); }),
+              0); // an oil vessel
+    EXPECT_TRUE(std::any_of(righe.cbegin(), righe.cend(), [](const QString& r) {
+        return r.contains("Brogliaccio Recipienti al 31/12/2025 - Deposito: Tutti");
+    }));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/MovimentiRecipiente.h"
 #include "suitedb/TestiSuite.h"
+#include "vessels/RipresaSaldi.h"
 #include "vessels/SaldoContenitore.h"
 
 #include <QSqlRecord>
@@ -348,12 +349,16 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
     richiesta.sottogruppoSfuso = s.sottogruppoSfuso;
     richiesta.settore = s.modo == 1 ? qint16(99) : (s.vino() ? qint16(0) : qint16(1));
     richiesta.densitaOlio = s.densitaOlio;
+    if (s.modo == 1)
+        richiesta.articoliSfusi = s.articoliSfusi;
     const auto saldi = Calcola_Saldo_Contenitori(cache, richiesta, codici);
 
     const qint16 selettore = s.vino() ? 1 : 9;
     double totSaldo = 0;
     double totDisponibile = 0;
     double totCapacita = 0;
+    QStringList linee;
+    std::vector<SaldoDaRiprendere> daRiprendere;
     for (const RigaRecipiente& r : recipienti) {
         ++esito.Contenitori_Esaminati;
         const SaldoContenitore& saldo = saldi.at(r.Cod_Rec);
@@ -387,8 +392,19 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         totSaldo = ValoriHost::arrotondaDueDecimali(totSaldo + saldo.saldo);
         totDisponibile = ValoriHost::arrotondaDueDecimali(totDisponibile + r.Qta_Rec - saldo.saldo);
         totCapacita = ValoriHost::arrotondaDueDecimali(totCapacita + r.Qta_Rec);
-        pagine.Stampa_Riga(riga);
+        if (s.modo == 1)
+            for (const QString& articolo : s.articoliSfusi) {
+                const auto trovato = saldo.saldiArticoli.find(articolo);
+                if (trovato != saldo.saldiArticoli.end() && trovato->second != 0)
+                    daRiprendere.push_back({r.Cod_Rec, articolo, trovato->second});
+            }
+        linee << riga;
     }
+    if (s.modo == 1 && !daRiprendere.empty())
+        esito.ripresaFallita = !Riprendi_Saldi(
+            host, {s.esercizio.trimmed(), s.deposito, s.tipoDocApertura}, daRiprendere);
+    for (const QString& riga : linee)
+        pagine.Stampa_Riga(riga);
     const QString totali = sep +
                            sinistra(QStringLiteral("TOTALI IN ") +
                                         (s.vino() ? QStringLiteral("HL") : QStringLiteral("QL")),

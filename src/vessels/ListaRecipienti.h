@@ -17,6 +17,7 @@
 #include "hostdb/Esito.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -54,9 +55,10 @@ struct SelezioniListaRecipienti {
     QString tipoDocApertura;
     QString sottogruppoSfuso; // Gruppi_Articoli(1)
     QString densitaOlio;
-    QString dataInizio;     // yyyymmdd
-    QString dataFine;       // yyyymmdd
-    QString statoEsercizio; // state of the stock year of `esercizio` ("N": the year before too)
+    QString dataInizio;        // yyyymmdd
+    QString dataFine;          // yyyymmdd
+    QStringList articoliSfusi; // mode 1: the bulk articles whose balances are carried over
+    QString statoEsercizio;    // state of the stock year of `esercizio` ("N": the year before too)
 
     bool vino() const { return tipoLavoro == QLatin1String("00"); }
 };
@@ -100,10 +102,12 @@ inline const QString kNessunMovimento =
 struct EsitoEsame {
     qint16 Contenitori_Esaminati = 0;
     bool Errori_UpLoad = false;
+    bool ripresaFallita = false; // mode 1: the carry-over was rolled back (reported)
 };
 
 // The scan: the vessels of the work mode in code order that pass the selections, each with its
 // line, then the rule, the totals line and the rule; with stampaMov the movements of each
-// instead. Messages take `titolo` as their title.
+// instead. Mode 1 first carries the balances of the bulk articles of the vessels listed into
+// the opening rows of the year (one transaction). Messages take `titolo` as their title.
 EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
                           const SelezioniListaRecipienti& s, const QString& titolo);

@@ -20,6 +20,7 @@
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/ParametriOlio.h"
+#include "suitedb/ParametriOperazioniCantina.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
@@ -316,10 +317,8 @@ void Q_TB_REC::costruisci() {
     for (QPushButton* b : {Salva_, Rimuovi_, Stampa_, Rip_Sal_, Genera_, Help_, CmdExit_})
         pulsanti->addWidget(b);
     // The upload file of the vessel list window is not there yet.
-    for (QPushButton* b : {Rip_Sal_, Genera_}) {
-        b->setEnabled(false);
-        b->setToolTip(kListaRinviata);
-    }
+    Genera_->setEnabled(false);
+    Genera_->setToolTip(kListaRinviata);
     principale->addLayout(pulsanti);
     Ultima_riga_ = etichetta(QStringLiteral("Ultima_riga"), QString(), this);
     principale->addWidget(Ultima_riga_);
@@ -369,6 +368,18 @@ void Q_TB_REC::costruisci() {
     connect(Salva_, &QPushButton::clicked, this, [this] { Salva_Click(); });
     connect(Rimuovi_, &QPushButton::clicked, this, [this] { Rimuovi_Click(); });
     connect(Stampa_, &QPushButton::clicked, this, [this] { Lista_Click(Stm_Txt::kModoLista); });
+    connect(Rip_Sal_, &QPushButton::clicked, this, [this] {
+        if (!olio_) {
+            ContestoSuite cs = contestoSuite(host());
+            if (!leggiParametriCantinaVino(cs).parametri.obbligoBotte) {
+                messaggio(QStringLiteral("Non è possibile la ripresa Saldi in assenza "
+                                         "dell'Obbligo delle Cisterne sulle operazioni di "
+                                         "Cantina."));
+                return;
+            }
+        }
+        Lista_Click(Stm_Txt::kModoRipresaSaldi);
+    });
     connect(Elabora_, &QPushButton::clicked, this, [this] { Elabora_Click(); });
     connect(CmdExit_, &QPushButton::clicked, this, &QDialog::accept);
     connect(Help_, &QPushButton::clicked, this,

@@ -22,6 +22,7 @@
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
 #include "vessels/ListaRecipienti.h"
+#include "vessels/RipresaSaldi.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -490,6 +491,7 @@ SelezioniListaRecipienti Stm_Txt::selezioni() const {
     s.dataInizio = Data_Inizio_;
     s.dataFine = Data_Fine_;
     s.statoEsercizio = Stato_Esercizio_;
+    s.articoliSfusi = Articoli_Sfusi_;
     return s;
 }
 
@@ -511,6 +513,29 @@ void Stm_Txt::Cmd_Stampa_Click() {
             dt_[0]->setFocus();
             return;
         }
+    } else if (Modo_Elaborazione_ == kModoRipresaSaldi) {
+        if (recSel_[2]->text().trimmed() == QLatin1String("999")) {
+            stato_.dialoghi.informazione(QStringLiteral("Per la Ripresa Saldi occorre indicare "
+                                                        "un deposito diverso da <999>."),
+                                         windowTitle());
+            recSel_[2]->setFocus();
+            return;
+        }
+        if (Controlla_Esercizio() == 1) {
+            recSel_[3]->setFocus();
+            return;
+        }
+        if (!stato_.dialoghi.domandaSiNo(
+                QStringLiteral("La procedura Ripartisce i <Saldi iniziali> dei prodotti sfusi sui "
+                               "contenitori sulla base delle giacenze di questi al 31/12/") +
+                    QString::number(anno.toInt() - 1) +
+                    QStringLiteral(" (anno precedente). Confermi la elaborazione ? "),
+                Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna)) {
+            cmdStampa_->setFocus();
+            return;
+        }
+        Articoli_Sfusi_ =
+            Carica_Lista_Articoli_Sfusi(host(), Gruppi_Articoli_[0], Gruppi_Articoli_[1]).valore;
     }
     SelezioniListaRecipienti s = selezioni();
     StatoStampa& stampa = stato_.stampa;
@@ -523,10 +548,16 @@ void Stm_Txt::Cmd_Stampa_Click() {
         Prepara_Intestazione(s, stampa.dispositivo.Dispositivo_Stampa == Dispositivo::File);
     if (Init_Dispositivo(stampa, static_cast<qint16>(righe[5].size())) == -1)
         return;
-    Data_Inizio_ = anno + QStringLiteral("0101");
-    if (s.stampaMov)
-        Data_Inizio_ = rovescia(dt_[2]->testoData());
-    Data_Fine_ = rovescia(dt_[0]->testoData());
+    if (Modo_Elaborazione_ == kModoRipresaSaldi) {
+        const QString precedente = QString::number(anno.toInt() - 1);
+        Data_Inizio_ = precedente + QStringLiteral("0101");
+        Data_Fine_ = precedente + QStringLiteral("1231");
+    } else {
+        Data_Inizio_ = anno + QStringLiteral("0101");
+        if (s.stampaMov)
+            Data_Inizio_ = rovescia(dt_[2]->testoData());
+        Data_Fine_ = rovescia(dt_[0]->testoData());
+    }
     s.dataInizio = Data_Inizio_;
     s.dataFine = Data_Fine_;
     {

@@ -11,6 +11,7 @@
 #include "hostdb/ContestoHost.h"
 #include "lookup/TastoF6.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -66,6 +67,7 @@ private:
     QString Stato_Esercizio_;
     QString Data_Inizio_;
     QString Data_Fine_;
+    QStringList Articoli_Sfusi_;
 
     std::array<QLineEdit*, 8> recSel_{};
     QLabel* lb5_ = nullptr;

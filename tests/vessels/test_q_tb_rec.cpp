@@ -468,4 +468,55 @@ TEST_F(FinestraListaRecipienti, ListaAVideoDeiRecipientiDelSettore) {
     }));
 }
 
+TEST_F(FinestraListaRecipienti, RipresaSaldiVinoSenzaObbligoCisterne) {
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '011'");
+    apri(QStringLiteral("00"));
+    a.dialoghi.svuota();
+    clic("Rip_Sal");
+    EXPECT_EQ(messaggi(), QStringList{"Non è possibile la ripresa Saldi in assenza dell'Obbligo "
+                                      "delle Cisterne sulle operazioni di Cantina."});
+    EXPECT_EQ(finestra->findChild<Stm_Txt*>(), nullptr);
+}
+
+TEST_F(FinestraListaRecipienti, RipresaSaldiOlioControlli) {
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2025, '01', '2025-01-01', '2025-12-31', 'C', 'C'), "
+             "('001', 2026, '01', '2026-01-01', '2026-12-31', 'A', 'A')");
+    a.esegui("UPDATE XX_PAR_REGLUTEM SET campo_02 = NULL WHERE cod_rec = '009'");
+    apri(QStringLiteral("01"));
+    a.dialoghi.svuota();
+    clic("Rip_Sal");
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_EQ(messaggi(),
+              QStringList{"Non è presente in parametri il codice <Tipo documento> utilizzato su "
+                          "q/ per le operazioni di Saldo Iniziale. In sua assenza verrà "
+                          "utilizzato il codice <001>."});
+    EXPECT_EQ(lista()->tipoDocApertura(), "001");
+    EXPECT_EQ(lista()->windowTitle(), "Ripresa Saldi Recipienti di Stoccaggio");
+
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("999"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi(), QStringList{"Per la Ripresa Saldi occorre indicare un deposito "
+                                      "diverso da <999>."});
+
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("001"));
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2025"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi(), QStringList{"L'esercizio Selezionato non è nello stato "
+                                      "<Aperto>.Impossibile Proseguire"});
+
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(false);
+    l<QPushButton>("Cmd_Stampa")->click();
+    ASSERT_EQ(messaggi().size(), 1);
+    EXPECT_TRUE(messaggi()[0].startsWith(
+        "La procedura Ripartisce i <Saldi iniziali> dei prodotti sfusi sui contenitori sulla "
+        "base delle giacenze di questi al 31/12/2025"));
+    EXPECT_TRUE(videoMostrati.isEmpty());
+}
+
 } // namespace

@@ -40,6 +40,7 @@ struct RigaRecipiente {
     std::optional<QString> NDoc_Rec;
     std::optional<QString> Id_Cantina;
     std::optional<QDate> Obs_Rec;
+    QString Ori_Olio_Rec;
 };
 
 std::optional<QString> testoSeNonNullo(const QSqlRecord& riga, const char* colonna) {
@@ -293,8 +294,7 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
     const QChar sep = s.separatore;
 
     // The vessels of the work mode; an empty code box sets no bound.
-    QString sql = QStringLiteral("SELECT Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, NDoc_Rec, "
-                                 "Id_Cantina, Obs_Rec FROM XX_TAB_RECIPIENTI WHERE Con_Rec = ?");
+    QString sql = QStringLiteral("SELECT * FROM XX_TAB_RECIPIENTI WHERE Con_Rec = ?");
     Parametri parametri{s.tipoLavoro};
     if (!s.daCodice.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND Cod_Rec >= ?");
@@ -308,14 +308,15 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
     std::vector<RigaRecipiente> recipienti;
     const DbError errore = host.azienda.scorri(sql, parametri, [&](const QSqlRecord& riga) {
         RigaRecipiente r;
-        r.Cod_Rec = Db::testo(riga.value(0));
-        r.Des_Rec = Db::testo(riga.value(1));
-        r.Qta_Rec = riga.value(2).toDouble();
-        r.Tip_Rec = Db::testo(riga.value(3));
+        r.Cod_Rec = Db::testo(riga.value(QStringLiteral("Cod_Rec")));
+        r.Des_Rec = Db::testo(riga.value(QStringLiteral("Des_Rec")));
+        r.Qta_Rec = riga.value(QStringLiteral("Qta_Rec")).toDouble();
+        r.Tip_Rec = Db::testo(riga.value(QStringLiteral("Tip_Rec")));
         r.NDoc_Rec = testoSeNonNullo(riga, "NDoc_Rec");
         r.Id_Cantina = testoSeNonNullo(riga, "Id_Cantina");
-        if (!riga.isNull(6))
-            r.Obs_Rec = Db::data(riga.value(6));
+        r.Ori_Olio_Rec = testoSeNonNullo(riga, "Ori_Olio_Rec").value_or(QString());
+        if (testoSeNonNullo(riga, "Obs_Rec"))
+            r.Obs_Rec = Db::data(riga.value(QStringLiteral("Obs_Rec")));
         if (passaSelezioni(r, s))
             recipienti.push_back(std::move(r));
         return true;
@@ -398,6 +399,23 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
                 if (trovato != saldo.saldiArticoli.end() && trovato->second != 0)
                     daRiprendere.push_back({r.Cod_Rec, articolo, trovato->second});
             }
+        if (s.modo == 2 && s.inviaRecipiente) {
+            const InvioRecipiente invio =
+                s.inviaRecipiente({r.Cod_Rec, r.Qta_Rec, r.Tip_Rec, r.Ori_Olio_Rec}, saldo.saldo,
+                                  esito.Contenitori_Esaminati);
+            esito.Errori_UpLoad = esito.Errori_UpLoad || invio.errori;
+            if (invio.scritta) {
+                ++esito.esportati;
+                QString ndoc = r.NDoc_Rec.value_or(QString());
+                if (!ndoc.endsWith(u'*'))
+                    ndoc += u'*';
+                const auto u = host.azienda.esegui(
+                    QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET NDoc_Rec = ? WHERE Cod_Rec = ?"),
+                    {ndoc, r.Cod_Rec});
+                if (!u.ok())
+                    TestiSuite::riporta(suite, kRoutine, u.errore);
+            }
+        }
         linee << riga;
     }
     if (s.modo == 1 && !daRiprendere.empty())

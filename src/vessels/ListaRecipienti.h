@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class CacheLetture;
 struct StatoStampa;
@@ -27,6 +28,21 @@ struct StatoStampa;
 // Number to text with a decimal comma and exactly `decimali` decimals (at most 3), extra
 // decimals cut, no thousands separator.
 QString Formatta_Decimali(qint16 decimali, double valore);
+
+// Mode 2: what the scan hands to the upload file for each vessel listed.
+struct RecipienteDaInviare {
+    QString Cod_Rec;
+    double Qta_Rec = 0;
+    QString Tip_Rec;
+    QString Ori_Olio_Rec;
+};
+struct InvioRecipiente {
+    bool scritta = false; // its line is in the file: the vessel is marked as sent
+    bool errori = false;  // the run log got a line for it
+};
+// The vessel, its balance and its number in the scan.
+using InviaRecipiente =
+    std::function<InvioRecipiente(const RecipienteDaInviare&, double saldo, int numero)>;
 
 // The window's selections and values that a run reads.
 struct SelezioniListaRecipienti {
@@ -55,10 +71,11 @@ struct SelezioniListaRecipienti {
     QString tipoDocApertura;
     QString sottogruppoSfuso; // Gruppi_Articoli(1)
     QString densitaOlio;
-    QString dataInizio;        // yyyymmdd
-    QString dataFine;          // yyyymmdd
-    QStringList articoliSfusi; // mode 1: the bulk articles whose balances are carried over
-    QString statoEsercizio;    // state of the stock year of `esercizio` ("N": the year before too)
+    QString dataInizio;              // yyyymmdd
+    QString dataFine;                // yyyymmdd
+    QStringList articoliSfusi;       // mode 1: the bulk articles whose balances are carried over
+    InviaRecipiente inviaRecipiente; // mode 2
+    QString statoEsercizio; // state of the stock year of `esercizio` ("N": the year before too)
 
     bool vino() const { return tipoLavoro == QLatin1String("00"); }
 };
@@ -102,6 +119,7 @@ inline const QString kNessunMovimento =
 struct EsitoEsame {
     qint16 Contenitori_Esaminati = 0;
     bool Errori_UpLoad = false;
+    qint16 esportati = 0;        // mode 2: the vessels written to the upload file
     bool ripresaFallita = false; // mode 1: the carry-over was rolled back (reported)
 };
 

@@ -49,8 +49,6 @@ using namespace RegoleRecipiente;
 
 namespace {
 
-const QString kListaRinviata =
-    QStringLiteral("La finestra dell'elenco dei recipienti non è ancora disponibile");
 const QString kIntestazioneVino =
     QStringLiteral("|Data      | ora |Articolo     |s|UM|Quantità|Id movim|");
 const QString kIntestazioneOlio =
@@ -316,9 +314,6 @@ void Q_TB_REC::costruisci() {
     CmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
     for (QPushButton* b : {Salva_, Rimuovi_, Stampa_, Rip_Sal_, Genera_, Help_, CmdExit_})
         pulsanti->addWidget(b);
-    // The upload file of the vessel list window is not there yet.
-    Genera_->setEnabled(false);
-    Genera_->setToolTip(kListaRinviata);
     principale->addLayout(pulsanti);
     Ultima_riga_ = etichetta(QStringLiteral("Ultima_riga"), QString(), this);
     principale->addWidget(Ultima_riga_);
@@ -380,6 +375,7 @@ void Q_TB_REC::costruisci() {
         }
         Lista_Click(Stm_Txt::kModoRipresaSaldi);
     });
+    connect(Genera_, &QPushButton::clicked, this, [this] { Lista_Click(Stm_Txt::kModoUpLoad); });
     connect(Elabora_, &QPushButton::clicked, this, [this] { Elabora_Click(); });
     connect(CmdExit_, &QPushButton::clicked, this, &QDialog::accept);
     connect(Help_, &QPushButton::clicked, this,

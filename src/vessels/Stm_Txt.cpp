@@ -6,6 +6,7 @@
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/ParametriCondivisi.h"
+#include "core/ParametriGenerali.h"
 #include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
@@ -14,6 +15,7 @@
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
+#include "platform/IniFile.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
@@ -22,12 +24,15 @@
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
 #include "vessels/ListaRecipienti.h"
+#include "vessels/RigaAnagSilo.h"
 #include "vessels/RipresaSaldi.h"
+#include "vessels/UpLoadAnagSilo.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -185,6 +190,8 @@ void Stm_Txt::costruisci() {
                 campo->setText(oggi().right(4));
             if (i == 3 && Controlla_Esercizio() == 1)
                 e.fuoco = campo->objectName();
+            if (i == 2 && campo->text() != QLatin1String("999"))
+                Abilita_UpLoad();
             return e;
         });
     }
@@ -216,11 +223,21 @@ void Stm_Txt::costruisci() {
         auto* d = new CampoData;
         d->setObjectName(QStringLiteral("DT_%1").arg(i));
         dt_[static_cast<size_t>(i)] = d;
-        regole_.aggiungi(d, [this, d] {
+        regole_.aggiungi(d, [this, d, i] {
             EsitoRegola e;
             const QDate data = QDate::fromString(d->testoData(), QStringLiteral("d/M/yyyy"));
             if (data.isValid())
-                e.valori.insert(d->objectName(), data.toString(QStringLiteral("dd/MM/yyyy")));
+                d->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
+            if (i == 1) {
+                if (d->vuota() || d->testoData() == QLatin1String("00/00/0000")) {
+                    QApplication::beep();
+                    e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può "
+                                                 "essere nulla");
+                    e.fuoco = d->objectName();
+                    return e;
+                }
+                Abilita_UpLoad();
+            }
             return e;
         });
     }
@@ -244,8 +261,17 @@ void Stm_Txt::costruisci() {
                               QStringLiteral("Tratta anche i Contenitori  già Trasferiti"),
                               QStringLiteral("Se attivo tratta anche i Contenitori che sono "
                                              "stati esportati su file Upload"));
+    label1_ =
+        etichetta(QStringLiteral("Label1"),
+                  QStringLiteral("Data di Invio    | Nome del File Upload da Inviare a Sian (") +
+                      IniFile(stato_.fileImpostazioni)
+                          .read(kSezioneAmbiente, kChiaveIndirizzoSian, QString()) +
+                      QStringLiteral(") "));
+    nomeFileUpload_ = etichetta(QStringLiteral("Nome_File_upload"));
     gu->addWidget(ancheTrasferiti_);
+    gu->addWidget(label1_);
     gu->addWidget(dt_[1]);
+    gu->addWidget(nomeFileUpload_);
     dt_[1]->setToolTip(QStringLiteral("D = Data del giorno"));
     frmUpLoad_->setVisible(false);
 
@@ -368,7 +394,98 @@ void Stm_Txt::Configura(qint16 modo) {
         dt_[0]->setToolTip(QStringLiteral("Data di Stampa. <D> = Data del giorno"));
         cmdStampa_->setText(QStringLiteral("&Ripresa Saldi"));
         ancheTrasferiti_->setChecked(true);
+    } else if (modo == kModoUpLoad) {
+        setWindowTitle(QStringLiteral("Generazione file ANAGSILO dei Recipienti di Stoccaggio"));
+        lbDtSt_->setText(QStringLiteral("Saldi alla Data"));
+        frmUpLoad_->setVisible(true);
+        cmdStampa_->setText(QStringLiteral("&Genera File Upload"));
+        ancheTrasferiti_->setChecked(false);
+        Assegna_Valori_x_UpLoad();
     }
+}
+
+void Stm_Txt::Assegna_Valori_x_UpLoad() {
+    ContestoSuite suite = contestoSuite(host());
+    parametriUpLoad_ = leggiParametriExportOlio(suite).parametri;
+    Abilita_UpLoad();
+}
+
+void Stm_Txt::Abilita_UpLoad() {
+    if (Modo_Elaborazione_ != kModoUpLoad) {
+        impostaApertura(*dt_[1], false);
+        nomeFileUpload_->clear();
+        return;
+    }
+    frmUpLoad_->setEnabled(true);
+    impostaApertura(*dt_[1], true);
+    slotUpLoad_ = slotDepositoUpLoad(parametriUpLoad_, recSel_[2]->text());
+    if (!slotUpLoad_) {
+        stato_.dialoghi.informazione(QStringLiteral("il deposito <") + recSel_[2]->text() +
+                                         QStringLiteral("> non è configurato per la gestione "
+                                                        "del file UPLOAD. Impossibile proseguire"),
+                                     windowTitle());
+        Modo_Elaborazione_ = kModoLista;
+        return;
+    }
+    progressivoUpLoad_ = progressivoSuccessivo(
+        QString::number(parametriUpLoad_.progressiviSilos[static_cast<size_t>(*slotUpLoad_)]));
+    if (dt_[1]->vuota())
+        dt_[1]->setText(oggi());
+    nomeFileUpload_->setText(
+        nomeFileAnagSilo(parametriUpLoad_.cuaa, dt_[1]->testoData(), progressivoUpLoad_));
+}
+
+bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione& righe) {
+    StatoStampa& stampa = stato_.stampa;
+    ContestoSuite suite = contestoSuite(host());
+    UpLoadAnagSilo upload(suite, windowTitle(), parametriUpLoad_, *slotUpLoad_,
+                          dt_[0]->testoData());
+    const QString invio = dt_[1]->testoData();
+    if (!upload.preparaFile(parametriUpLoad_.cartella, recSel_[2]->text(),
+                            nomeFileUpload_->text())) {
+        chiudi_dispositivo(stampa);
+        dt_[1]->setFocus();
+        return false;
+    }
+    if (!upload.apriLog(QStringLiteral("Errori_AnagSilo_") + invio.mid(6, 4) + invio.mid(3, 2) +
+                        invio.left(2) + QStringLiteral(".log"))) {
+        QFile::remove(upload.percorsoFile());
+        chiudi_dispositivo(stampa);
+        return false;
+    }
+    s.inviaRecipiente = [&upload](const RecipienteDaInviare& r, double saldo, int numero) {
+        return upload.invia(r, saldo, numero);
+    };
+    EsitoEsame esito;
+    {
+        const CursoreAttesa attesa;
+        PagineRecipienti pagine(stampa, righe);
+        CacheLetture cache(host());
+        esito = ESAMINA_Record(cache, pagine, s, windowTitle());
+    }
+    if (esito.esportati > 0) {
+        parametriUpLoad_.dateInvioSilos[static_cast<size_t>(*slotUpLoad_)] = invio;
+        parametriUpLoad_.progressiviSilos[static_cast<size_t>(*slotUpLoad_)] =
+            progressivoUpLoad_.toInt();
+        salvaParametriExportOlio(suite, parametriUpLoad_);
+        stato_.dialoghi.informazione(QStringLiteral("Sono State Esportate  ") +
+                                         QString::number(esito.esportati) +
+                                         QStringLiteral(" Scritture riferite ai Contenitori"),
+                                     windowTitle());
+    } else {
+        stato_.dialoghi.informazione(
+            QStringLiteral("Non sono stati trovati Contenitori da Esportare"), windowTitle());
+        QFile::remove(upload.percorsoFile());
+    }
+    if (esito.Errori_UpLoad)
+        stato_.dialoghi.informazione(QStringLiteral("Controllare il file <") +
+                                         upload.percorsoLog() +
+                                         QStringLiteral("> relativo ai Recipienti di Stoccaggio "
+                                                        "con errori"),
+                                     windowTitle());
+    else
+        QFile::remove(upload.percorsoLog());
+    return true;
 }
 
 void Stm_Txt::dispositivoScelto() {
@@ -537,7 +654,17 @@ void Stm_Txt::Cmd_Stampa_Click() {
         Articoli_Sfusi_ =
             Carica_Lista_Articoli_Sfusi(host(), Gruppi_Articoli_[0], Gruppi_Articoli_[1]).valore;
     }
+    if (Modo_Elaborazione_ == kModoUpLoad &&
+        !stato_.dialoghi.domandaSiNo(
+            QStringLiteral("La procedura crea il file <ANAGSILO> dei Contenitori da inviare al "
+                           "SIAN, calcolando il Saldo alla data del <") +
+                dt_[0]->testoData() + QStringLiteral(">. Confermi la elaborazione ? "),
+            Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna)) {
+        cmdStampa_->setFocus();
+        return;
+    }
     SelezioniListaRecipienti s = selezioni();
+    s.nomeFileUpload = nomeFileUpload_->text();
     StatoStampa& stampa = stato_.stampa;
     stampa.dispositivo.Nome_File_Stampa = QStringLiteral("Tab_Recipienti.txt");
     stampa.dispositivo.Dispositivo_Stampa = dstampa_[0]->isChecked()   ? Dispositivo::Stampa
@@ -560,13 +687,23 @@ void Stm_Txt::Cmd_Stampa_Click() {
     }
     s.dataInizio = Data_Inizio_;
     s.dataFine = Data_Fine_;
+    const bool video = stampa.dispositivo.Dispositivo_Stampa == Dispositivo::Video;
+    if (Modo_Elaborazione_ == kModoUpLoad) {
+        if (eseguiUpLoad(s, righe)) {
+            chiudi_dispositivo(stampa);
+            if (!video)
+                stato_.dialoghi.informazione(QStringLiteral("Elaborazione Terminata"),
+                                             windowTitle());
+        }
+        ultimaRiga_->clear();
+        return;
+    }
     {
         const CursoreAttesa attesa;
         PagineRecipienti pagine(stampa, righe);
         CacheLetture cache(host());
         ESAMINA_Record(cache, pagine, s, windowTitle());
     }
-    const bool video = stampa.dispositivo.Dispositivo_Stampa == Dispositivo::Video;
     chiudi_dispositivo(stampa);
     if (!video)
         stato_.dialoghi.informazione(QStringLiteral("Elaborazione Terminata"), windowTitle());

@@ -10,11 +10,14 @@
 #include "core/RegoleUscita.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/TastoF6.h"
+#include "suitedb/ParametriExportOlio.h"
+#include "vessels/ListaRecipienti.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class CampoData;
 class QCheckBox;
@@ -24,7 +27,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 struct StatoSuite;
-struct SelezioniListaRecipienti;
 
 inline const QString kFinestraStm_Txt = QStringLiteral("Stm_Txt");
 
@@ -33,6 +35,9 @@ class Stm_Txt final : public QWidget {
 public:
     static constexpr qint16 kModoLista = 0;
     static constexpr qint16 kModoRipresaSaldi = 1;
+    static constexpr qint16 kModoUpLoad = 2;
+    // The settings key of the web address in the caption of Label1 ([AMBIENTE]).
+    static inline const QString kChiaveIndirizzoSian = QStringLiteral("INDIRIZZO_SIAN");
 
     Stm_Txt(const ContestoFinestra& contesto, qint16 modo, ApriLista apriLista = {},
             QWidget* parent = nullptr);
@@ -52,6 +57,9 @@ private:
     SelezioniListaRecipienti selezioni() const;
     ContestoHost host() const;
     EsitoRegola regolaCliFor();
+    void Assegna_Valori_x_UpLoad();
+    void Abilita_UpLoad();
+    bool eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione& righe);
 
     ContestoFinestra contesto_;
     StatoSuite& stato_;
@@ -68,6 +76,9 @@ private:
     QString Data_Inizio_;
     QString Data_Fine_;
     QStringList Articoli_Sfusi_;
+    ParametriExportOlio parametriUpLoad_;
+    std::optional<int> slotUpLoad_;
+    QString progressivoUpLoad_;
 
     std::array<QLineEdit*, 8> recSel_{};
     QLabel* lb5_ = nullptr;
@@ -87,4 +98,6 @@ private:
     QLabel* nomeStampante_ = nullptr;
     QPushButton* cmdStampa_ = nullptr;
     QLabel* ultimaRiga_ = nullptr;
+    QLabel* nomeFileUpload_ = nullptr;
+    QLabel* label1_ = nullptr;
 };

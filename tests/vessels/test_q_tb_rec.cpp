@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -517,6 +519,127 @@ TEST_F(FinestraListaRecipienti, RipresaSaldiOlioControlli) {
         "La procedura Ripartisce i <Saldi iniziali> dei prodotti sfusi sui contenitori sulla "
         "base delle giacenze di questi al 31/12/2025"));
     EXPECT_TRUE(videoMostrati.isEmpty());
+}
+
+class FinestraUpLoad : public FinestraListaRecipienti {
+protected:
+    QTemporaryDir uscita{QStringLiteral("/tmp/up-XXXXXX")};
+
+    void SetUp() override {
+        FinestraListaRecipienti::SetUp();
+        ASSERT_TRUE(uscita.isValid());
+        a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '012'");
+        a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, "
+                 "campo_14) VALUES ('012', '01234567890     1 ', ?, ?, '12345', "
+                 "'00003000000000000000000000000')",
+                 {uscita.path(), deposito});
+        a.esegui("UPDATE XX_TAB_RECIPIENTI SET Ori_Olio_Rec = 'ITA' WHERE Cod_Rec = 'V1'");
+        a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) VALUES (1, "
+                 "'2026-03-05')");
+        a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, "
+                 "Cod_Um_Doc, Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, "
+                 "des_campo_libero4) VALUES (1, 1, 'ART1', 'KG', 250, 'CAR', '2026-03-05', "
+                 "'000', 'V1')");
+    }
+    QString deposito = QStringLiteral("000");
+    QString campo(const char* colonna) {
+        const auto r =
+            a.azienda.scalare(QStringLiteral("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '012'")
+                                  .arg(QLatin1String(colonna)));
+        return r.valore ? r.valore->toString() : QString();
+    }
+};
+
+TEST_F(FinestraUpLoad, GeneraFileAVideo) {
+    apri(QStringLiteral("01"));
+    clic("Genera");
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_EQ(lista()->windowTitle(), "Generazione file ANAGSILO dei Recipienti di Stoccaggio");
+    EXPECT_EQ(l<QPushButton>("Cmd_Stampa")->text(), "&Genera File Upload");
+    const QString oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString nome = QStringLiteral("01234567890_") +
+                         QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                         QStringLiteral("_00004_ANAGSILO.txt");
+    EXPECT_EQ(l<QLabel>("Nome_File_upload")->text(), nome);
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi().size(), 2) << messaggi().join(QChar(10)).toStdString();
+    EXPECT_TRUE(messaggi().contains("Sono State Esportate  2 Scritture riferite ai Contenitori"));
+    EXPECT_FALSE(messaggi().contains("Elaborazione Terminata"));
+    const QStringList righe = video();
+    EXPECT_TRUE(std::any_of(righe.cbegin(), righe.cend(), [&](const QString& r) {
+        return r.contains("Recipienti su file UpLoad <" + nome +
+                          ">. Giacenze al 31/12/2026 - Deposito: 000");
+    }));
+    QFile file(uscita.filePath(QStringLiteral("000/") + nome));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray attesa =
+        QByteArray("01234567890     ;0000012345;V1        ;0000001000000; ;") +
+        QByteArray(16, ' ') + ';' + QByteArray(8, ' ') + ";0000000250000;31122026;02;03;" +
+        QByteArray(80, ' ') + "; ; ; ; ;3;\r\n" +
+        "01234567890     ;0000012345;V2        ;0000000500000; ;" + QByteArray(16, ' ') + ';' +
+        QByteArray(8, ' ') + ";0000000000000;31122026;  ;  ;" + QByteArray(80, ' ') +
+        "; ; ; ; ;1;\r\n";
+    EXPECT_EQ(file.readAll(), attesa);
+    EXPECT_TRUE(campo("campo_14").startsWith("00004"));
+    EXPECT_TRUE(campo("campo_12").startsWith(oggi));
+    EXPECT_EQ(riga(QStringLiteral("V1")).value("NDoc_Rec").toString(), "*");
+    EXPECT_FALSE(QFile::exists(uscita.filePath(
+        QStringLiteral("000/Errori_AnagSilo_") +
+        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"))));
+
+    // Already sent: a second run leaves them out, and finds none.
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true); // the question of the run
+    a.dialoghi.rispondi(true); // the existing file of the label's name is replaced
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_TRUE(messaggi().contains("Non sono stati trovati Contenitori da Esportare"))
+        << messaggi().join('\n').toStdString();
+}
+
+TEST_F(FinestraUpLoad, FileEsistenteNonSovrascritto) {
+    apri(QStringLiteral("01"));
+    clic("Genera");
+    const QString nome = l<QLabel>("Nome_File_upload")->text();
+    QDir().mkpath(uscita.filePath(QStringLiteral("000")));
+    QFile vecchio(uscita.filePath(QStringLiteral("000/") + nome));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio");
+    vecchio.close();
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    a.dialoghi.rispondi(false);
+    l<QPushButton>("Cmd_Stampa")->click();
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), "vecchio");
+    EXPECT_TRUE(campo("campo_14").startsWith("00003"));
+}
+
+class FinestraUpLoadSenzaSlot : public FinestraUpLoad {
+protected:
+    void SetUp() override {
+        deposito = QStringLiteral("   D01");
+        FinestraUpLoad::SetUp();
+    }
+};
+
+TEST_F(FinestraUpLoadSenzaSlot, DepositoNonConfiguratoStampaLaLista) {
+    apri(QStringLiteral("01"));
+    a.dialoghi.svuota();
+    clic("Genera");
+    EXPECT_EQ(messaggi(), QStringList{"il deposito <000> non è configurato per la gestione del "
+                                      "file UPLOAD. Impossibile proseguire"});
+    EXPECT_EQ(lista()->modoElaborazione(), Stm_Txt::kModoLista);
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2026"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
+    const QStringList righe = video();
+    EXPECT_TRUE(std::any_of(righe.cbegin(), righe.cend(),
+                            [](const QString& r) { return r.startsWith("|V1 "); }));
 }
 
 } // namespace

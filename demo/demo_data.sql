@@ -308,3 +308,5 @@ INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporig
 UPDATE CO_PROGNUM SET prg_numero = 11 WHERE cod_tabella = 'MG_MOVMAGT';
 -- The opening document type of the wine sector: characters 26-30 of campo_02 of record "031"
 UPDATE XX_PAR_EXPORT SET campo_02 = '                         001  ' WHERE cod_rec = '031';
+-- The folder of the oil telematic files (export record "012"; CUAA and the plant of depot 002 are there)
+UPDATE XX_PAR_EXPORT SET campo_02 = '/tmp/q_lutem/upload/' WHERE cod_rec = '012';

@@ -642,4 +642,29 @@ TEST_F(FinestraUpLoadSenzaSlot, DepositoNonConfiguratoStampaLaLista) {
                             [](const QString& r) { return r.startsWith("|V1 "); }));
 }
 
+TEST_F(FinestraUpLoad, SaldoNegativoNelRegistroErrori) {
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, Cod_Um_Doc, "
+             "Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, des_campo_libero4) VALUES (1, "
+             "2, 'ART1', 'KG', 30, 'SCA', '2026-03-05', '000', 'V2')");
+    apri(QStringLiteral("01"));
+    clic("Genera");
+    const QString log = uscita.filePath(QStringLiteral("000/Errori_AnagSilo_") +
+                                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                                        QStringLiteral(".log"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_TRUE(messaggi().contains("Sono State Esportate  1 Scritture riferite ai Contenitori"))
+        << messaggi().join(QChar(10)).toStdString();
+    EXPECT_TRUE(messaggi().contains("Controllare il file <" + log +
+                                    "> relativo ai Recipienti di Stoccaggio con errori"));
+    QFile registro(log);
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    EXPECT_EQ(registro.readAll(),
+              "****File <ANAGSILO> riga <2> Codice <V2>:.Il Campo <Giacenza> \xe8 negativo. -\r\n");
+    EXPECT_TRUE(riga(QStringLiteral("V2")).value("NDoc_Rec").isNull());
+    EXPECT_EQ(riga(QStringLiteral("V1")).value("NDoc_Rec").toString(), "*");
+}
+
 } // namespace

@@ -667,4 +667,41 @@ TEST_F(FinestraUpLoad, SaldoNegativoNelRegistroErrori) {
     EXPECT_EQ(riga(QStringLiteral("V1")).value("NDoc_Rec").toString(), "*");
 }
 
+TEST_F(FinestraListaRecipienti, RipresaSaldiConfermataRipartisceLApertura) {
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2026, '01', '2026-01-01', '2026-12-31', 'A', 'A')");
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'");
+    a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_02, campo_03, campo_04) VALUES "
+             "('009', '001', 'OLISFU', '00/00/00000,916')");
+    a.esegui("UPDATE MG_ARTBASE SET cod_grumerc = 'OLI', cod_sgrumerc = 'SFU', ind_tiporiga = "
+             "'A' WHERE Cod_Art = 'ART1'");
+    movimento(1, "2025-03-05", "CAR", 60);
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, cod_tipodoc) "
+             "VALUES (2, '2026-01-01', '000', '001')");
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, Cod_Art, "
+             "Cod_Um_Doc, Qta_Merce, Prz_Merce, Cod_Caumag, dat_movimento, Dat_Doc, "
+             "cod_dep_mov) VALUES (2, 1, 1, 'ART1', 'KG', 100, 2, 'CAR', '2026-01-01', "
+             "'2026-01-01', '000')");
+    apri(QStringLiteral("01"));
+    clic("Rip_Sal");
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("000"));
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi().size(), 1) << messaggi().join(QChar(10)).toStdString();
+    const auto righe = a.azienda.scalare(
+        QStringLiteral("SELECT group_concat(num_riga || ':' || Qta_Merce || ':' || "
+                       "coalesce(des_campo_libero4, ''), ' ') FROM (SELECT * FROM MG_MOVMAGR "
+                       "WHERE prg_movimento = 2 ORDER BY num_riga)"));
+    ASSERT_TRUE(righe.valore);
+    EXPECT_EQ(righe.valore->toString(), "1:40: 2:60:V1");
+    const QStringList stampate = video();
+    EXPECT_TRUE(std::any_of(stampate.cbegin(), stampate.cend(), [](const QString& r) {
+        return r.contains("Brogliaccio Recipienti al 31/12/2025 - Con Ripresa Saldi - Deposito: "
+                          "000");
+    }));
+}
+
 } // namespace

@@ -581,7 +581,7 @@ SelezioniListaRecipienti Stm_Txt::selezioni() const {
     s.descrizione = recSel_[6]->text();
     s.cliFor = recSel_[7]->text().trimmed();
     s.ragioneSociale = raSoc_->text();
-    s.stDesArt = stDesArt_->isVisible() && stDesArt_->isChecked();
+    s.stDesArt = vino() && stDesArt_->isChecked();
     s.soloApertura = soloApertura_->isChecked();
     s.stampaMov = stampaMov_->isChecked();
     s.ancheObsoleti = ancheObsoleti_->isChecked();

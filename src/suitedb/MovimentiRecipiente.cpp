@@ -29,6 +29,8 @@ enum Colonna {
     kSerieDoc,
     kDataDoc,
     kRecipiente,
+    kTipoDocumento,
+    kDataDocTestata,
     kLotti,
     kLottoRiga
 };
@@ -45,7 +47,8 @@ QString interrogazione(const ContestoHost& contesto, const RichiestaMovimentiRec
     const SqlDialect& dialetto = contesto.azienda.dialetto();
     const QString giorno = dialetto.dataAnnoMeseGiorno(QStringLiteral("r.dat_movimento"));
     // Only the totals: no head, no document and no article column unless a filter reads it.
-    const bool testata = !r.soloTotali || !taglia(r.soloCliFor).isEmpty();
+    const bool testata =
+        !r.soloTotali || !taglia(r.soloCliFor).isEmpty() || r.soloTipoDocumento.has_value();
     const bool articolo = !r.soloTotali || r.posizioneOrigine > 0 || r.posizioneCategoria > 0;
     auto se = [](bool serve, const char* colonna) {
         return serve ? QString::fromLatin1(colonna) : QStringLiteral("NULL");
@@ -54,7 +57,7 @@ QString interrogazione(const ContestoHost& contesto, const RichiestaMovimentiRec
         QStringLiteral(
             "SELECT r.dat_movimento, r.prg_movimento, r.prg_movimento_riga, r.Cod_Art, "
             "r.Cod_Um_Doc, r.Qta_Merce, r.Cod_Caumag, c.ind_qta_esistenza, %6, %7, %8, %9, %10, "
-            "%11, %12, r.des_campo_libero4, %4%1 FROM MG_MOVMAGR r LEFT JOIN "
+            "%11, %12, r.des_campo_libero4, %15%4%1 FROM MG_MOVMAGR r LEFT JOIN "
             "%2 c ON c.Cod_Caumag = r.Cod_Caumag%13%14 "
             "WHERE %3 >= ? AND %3 <= ? AND %5")
             .arg(r.lottoDiOgniRiga
@@ -81,9 +84,13 @@ QString interrogazione(const ContestoHost& contesto, const RichiestaMovimentiRec
                                           "r.prg_movimento")
                          : QString(),
                  articolo ? QStringLiteral(" LEFT JOIN MG_ARTBASE a ON a.Cod_Art = r.Cod_Art")
-                          : QString());
+                          : QString())
+            .arg(testata ? QStringLiteral("t.cod_tipodoc, t.Dat_Doc, ")
+                         : QStringLiteral("NULL, NULL, "));
     if (r.deposito)
         sql += QStringLiteral(" AND r.cod_dep_mov = ?");
+    if (r.soloTipoDocumento)
+        sql += QStringLiteral(" AND t.cod_tipodoc = ?");
     const QString verso = r.ordine == OrdineNelGiorno::MovimentoCrescente ? QStringLiteral("")
                                                                           : QStringLiteral(" DESC");
     sql += QStringLiteral(" ORDER BY %3%1 DESC, r.prg_movimento%2, r.prg_movimento_riga%2")
@@ -192,6 +199,8 @@ public:
             m.ora_movimento = taglia(testo(riga, kOra));
             m.numeroDocumento = numeroDocumento(testo(riga, kNumeroDoc), testo(riga, kSerieDoc));
             m.Dat_Doc = Db::data(riga.value(kDataDoc));
+            m.cod_tipodoc = taglia(testo(riga, kTipoDocumento));
+            m.dataDocumentoTestata = Db::data(riga.value(kDataDocTestata));
         }
         if (richiesta.sottogruppoSfuso)
             m.fuoriSfuso = taglia(testo(riga, kSottogruppo)) != *richiesta.sottogruppoSfuso;
@@ -248,6 +257,8 @@ public:
             p << richiesta_.Cod_Rec;
         if (richiesta_.deposito)
             p << *richiesta_.deposito;
+        if (richiesta_.soloTipoDocumento)
+            p << *richiesta_.soloTipoDocumento;
         return p;
     }
 

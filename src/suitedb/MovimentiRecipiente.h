@@ -73,6 +73,8 @@ struct RichiestaMovimentiRecipiente {
     bool lottoDiOgniRiga = false;
     // The totals alone: no rows are listed (ScansioneRecipiente::movimenti stays empty).
     bool soloTotali = false;
+    // Only the rows whose head has this document type (cod_tipodoc).
+    std::optional<QString> soloTipoDocumento;
 };
 
 struct MovimentoRecipiente {
@@ -81,15 +83,17 @@ struct MovimentoRecipiente {
     qint16 prg_movimento_riga = 0;
     QString Cod_Art;
     QString Cod_Caumag;
-    QString segno;           // the cause's ind_qta_esistenza, trimmed: never empty
-    double quantita = 0;     // the converted quantity; 0 for a row that cannot be converted
-    QString cod_clifor_c;    // the head's party, trimmed
-    QString ora_movimento;   // the head's time, trimmed
-    bool convertita = true;  // false: the conversion refused the row, which does not count
-    bool fuoriSfuso = false; // with sottogruppoSfuso: the article is outside that subgroup
-    QString numeroDocumento; // the head's Des_Num_Doc, then "/" and the series when it has one
-    QDate Dat_Doc;           // the row's document date
-    QString Cod_Lotto;       // with lottoDiOgniRiga: the row's lot, "" for none
+    QString segno;              // the cause's ind_qta_esistenza, trimmed: never empty
+    double quantita = 0;        // the converted quantity; 0 for a row that cannot be converted
+    QString cod_clifor_c;       // the head's party, trimmed
+    QString ora_movimento;      // the head's time, trimmed
+    bool convertita = true;     // false: the conversion refused the row, which does not count
+    bool fuoriSfuso = false;    // with sottogruppoSfuso: the article is outside that subgroup
+    QString numeroDocumento;    // the head's Des_Num_Doc, then "/" and the series when it has one
+    QDate Dat_Doc;              // the row's document date
+    QString Cod_Lotto;          // with lottoDiOgniRiga: the row's lot, "" for none
+    QString cod_tipodoc;        // the head's document type, trimmed
+    QDate dataDocumentoTestata; // the head's Dat_Doc
 
     bool carico() const { return segno == QLatin1String("+"); }
 };

@@ -20,6 +20,7 @@
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/ParametriOlio.h"
+#include "suitedb/ParametriOperazioniCantina.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
@@ -28,6 +29,7 @@
 #include "vessels/ContenutoRecipiente.h"
 #include "vessels/DettaglioMovimento.h"
 #include "vessels/RegoleRecipiente.h"
+#include "vessels/Stm_Txt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,8 +49,6 @@ using namespace RegoleRecipiente;
 
 namespace {
 
-const QString kListaRinviata =
-    QStringLiteral("La finestra dell'elenco dei recipienti non è ancora disponibile");
 const QString kIntestazioneVino =
     QStringLiteral("|Data      | ora |Articolo     |s|UM|Quantità|Id movim|");
 const QString kIntestazioneOlio =
@@ -314,11 +314,6 @@ void Q_TB_REC::costruisci() {
     CmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
     for (QPushButton* b : {Salva_, Rimuovi_, Stampa_, Rip_Sal_, Genera_, Help_, CmdExit_})
         pulsanti->addWidget(b);
-    // The vessel list window is not there yet.
-    for (QPushButton* b : {Stampa_, Rip_Sal_, Genera_}) {
-        b->setEnabled(false);
-        b->setToolTip(kListaRinviata);
-    }
     principale->addLayout(pulsanti);
     Ultima_riga_ = etichetta(QStringLiteral("Ultima_riga"), QString(), this);
     principale->addWidget(Ultima_riga_);
@@ -367,6 +362,20 @@ void Q_TB_REC::costruisci() {
     connect(Tp_Silos_, &QComboBox::currentIndexChanged, this, [this] { Tp_Silos_Cambia(); });
     connect(Salva_, &QPushButton::clicked, this, [this] { Salva_Click(); });
     connect(Rimuovi_, &QPushButton::clicked, this, [this] { Rimuovi_Click(); });
+    connect(Stampa_, &QPushButton::clicked, this, [this] { Lista_Click(Stm_Txt::kModoLista); });
+    connect(Rip_Sal_, &QPushButton::clicked, this, [this] {
+        if (!olio_) {
+            ContestoSuite cs = contestoSuite(host());
+            if (!leggiParametriCantinaVino(cs).parametri.obbligoBotte) {
+                messaggio(QStringLiteral("Non è possibile la ripresa Saldi in assenza "
+                                         "dell'Obbligo delle Cisterne sulle operazioni di "
+                                         "Cantina."));
+                return;
+            }
+        }
+        Lista_Click(Stm_Txt::kModoRipresaSaldi);
+    });
+    connect(Genera_, &QPushButton::clicked, this, [this] { Lista_Click(Stm_Txt::kModoUpLoad); });
     connect(Elabora_, &QPushButton::clicked, this, [this] { Elabora_Click(); });
     connect(CmdExit_, &QPushButton::clicked, this, &QDialog::accept);
     connect(Help_, &QPushButton::clicked, this,
@@ -870,6 +879,20 @@ void Q_TB_REC::Salva_Click() {
     gestendo_ = true;
     Cod_Rec_->setFocus();
     gestendo_ = false;
+}
+
+void Q_TB_REC::Lista_Click(qint16 modo) {
+    Pulisci_Campi_Recipiente();
+    Recipiente_Esistente_ = false;
+    Cod_Rec_->setEnabled(true);
+    // A list window already open comes forward in its own mode.
+    if (!Stm_Txt_) {
+        Stm_Txt_ = new Stm_Txt(contesto_, modo, apriLista_, this);
+        Stm_Txt_->setWindowFlag(Qt::Window);
+    }
+    Stm_Txt_->show();
+    Stm_Txt_->raise();
+    Stm_Txt_->activateWindow();
 }
 
 void Q_TB_REC::Rimuovi_Click() {

@@ -13,6 +13,7 @@
 #include "vessels/RichiestaQ_TB_REC.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -24,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class SerbatoioVaso;
+class Stm_Txt;
 struct ContestoHost;
 struct ContestoSuite;
 
@@ -68,6 +70,8 @@ private:
     void Elabora_movimenti(double saldoSalvato);
     void List_Mov_Click();
     void Pulisci_Campi_Recipiente();
+    // "&Stampa ", "&Ripresa Saldi", "&Genera File": the vessel list window in that mode.
+    void Lista_Click(qint16 modo);
     void mostraDescrizioneDeposito();
     QString descrizioneOrigine(const QString& codice);
     QString ragioneSociale(const QString& codice, bool& trovata);
@@ -136,4 +140,5 @@ private:
     QPushButton* CmdExit_ = nullptr;
     QPushButton* Help_ = nullptr;
     QLabel* Ultima_riga_ = nullptr;
+    QPointer<Stm_Txt> Stm_Txt_;
 };

@@ -1,20 +1,29 @@
 #include "support/AmbienteTools.h"
 
 #include "core/ContestoFinestra.h"
+#include "core/DispositivoVideo.h"
 #include "core/ParametriCondivisi.h"
+#include "core/ParametriGenerali.h"
 #include "core/SerbatoioVaso.h"
 #include "core/StatoSuite.h"
+#include "platform/IniFile.h"
 #include "platform/PasswordVault.h"
+#include "platform/StampanteRegistrata.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "vessels/Q_TB_REC.h"
+#include "vessels/Stm_Txt.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -153,7 +162,7 @@ TEST_F(FinestraRecipienti, DalMenuConEsercizioNuovoIlPeriodoPartaDallAnnoPrima) 
     EXPECT_EQ(testo("DT_2"), "01/01/2024");
     EXPECT_EQ(testo("DT_3"), "31/12/2025");
     EXPECT_EQ(c<QPushButton>("CmdExit")->text(), "&Fine Lavoro");
-    EXPECT_FALSE(c<QPushButton>("Stampa")->toolTip().isEmpty());
+    EXPECT_TRUE(c<QPushButton>("Stampa")->isEnabled());
 }
 
 TEST_F(FinestraRecipienti, OlioSenzaRecord009LoCreaVuoto) {
@@ -334,6 +343,365 @@ TEST_F(FinestraRecipienti, SaldoSalvatoSoloDalGiornoDopo) {
     apri(QStringLiteral("01"), 9999, QStringLiteral("202501/01/202531/12/2025000V1        0000"));
     EXPECT_EQ(c<QListWidget>("List_Mov")->count(), 2); // two movements, no previous balance
     EXPECT_EQ(testo("Tot_LT").trimmed(), "110");
+}
+
+class FinestraListaRecipienti : public FinestraRecipienti {
+protected:
+    QStringList videoMostrati;
+
+    void SetUp() override {
+        FinestraRecipienti::SetUp();
+        auto stampante = std::make_unique<StampanteRegistrata>();
+        stampante->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
+        stato.stampa.usaStampante(std::move(stampante));
+        stato.stampa.mostraVideo = [this](const QString& file) {
+            videoMostrati << file;
+        };
+        IniFile ini(stato.fileImpostazioni);
+        ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"),
+                  QStringLiteral("Laser,HP,LPT1:"));
+        ini.write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
+    }
+    Stm_Txt* lista() {
+        auto* l = finestra->findChild<Stm_Txt*>();
+        EXPECT_NE(l, nullptr);
+        return l;
+    }
+    template <typename T> T* l(const QString& nome) {
+        T* w = lista()->findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        return w;
+    }
+    QStringList video() {
+        QStringList righe;
+        if (videoMostrati.isEmpty())
+            return righe;
+        LettoreVideo lettore(videoMostrati.last());
+        EXPECT_TRUE(lettore.apri());
+        for (qint64 p = 1; p <= lettore.pagine(); ++p)
+            righe << lettore.pagina(p);
+        return righe;
+    }
+};
+
+TEST_F(FinestraListaRecipienti, StampaLasciaIlCodiceApertoEIlSalvataggioNonSvuota) {
+    apri(QStringLiteral("00"));
+    scrivi("Cod_Rec", QStringLiteral("A1"));
+    ASSERT_TRUE(finestra->recipienteEsistente());
+    ASSERT_FALSE(campo("Cod_Rec")->isEnabled());
+    clic("Stampa");
+    EXPECT_TRUE(campo("Cod_Rec")->isEnabled());
+    EXPECT_FALSE(finestra->recipienteEsistente());
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_TRUE(lista()->isVisible());
+    EXPECT_EQ(lista()->windowTitle(), "Stampa lista recipienti di Stoccaggio");
+    EXPECT_EQ(lista()->modoElaborazione(), Stm_Txt::kModoLista);
+
+    scrivi("Des_Tab_0", QStringLiteral("Altro"));
+    scrivi("Capacita", QStringLiteral("5"));
+    a.dialoghi.svuota();
+    clic("Salva");
+    const QSqlRecord r = riga(QStringLiteral("A1"));
+    EXPECT_EQ(r.value("Des_Rec").toString(), "Vasca legno");
+    EXPECT_EQ(r.value("Tip_Rec").toString(), "C");
+
+    // Pressed again: the same window comes forward.
+    Stm_Txt* prima = lista();
+    clic("Stampa");
+    EXPECT_EQ(finestra->findChildren<Stm_Txt*>().size(), 1);
+    EXPECT_EQ(lista(), prima);
+}
+
+TEST_F(FinestraListaRecipienti, DataDiUnAltroEsercizioRifiutata) {
+    apri(QStringLiteral("00"));
+    clic("Stampa");
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2025"));
+    a.dialoghi.svuota();
+    lista()->activateWindow();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi(), QStringList{"La Data deve essere riferita all'esercizio selezionato"});
+    EXPECT_TRUE(videoMostrati.isEmpty());
+}
+
+TEST_F(FinestraListaRecipienti, ListaMovimentiConDalFuoriEsercizio) {
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2025, '01', '2025-01-01', '2025-12-31', 'A', 'A')");
+    apri(QStringLiteral("00"));
+    clic("Stampa");
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2025"));
+    l<QCheckBox>("Stampa_Mov")->setChecked(true);
+    l<QLineEdit>("DT_2")->setText(QStringLiteral("31/12/2024"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2025"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi(), QStringList{"La data iniziale deve essere ricompresa nell'esercizio "
+                                      "scelto. Impossibile Proseguire"});
+    EXPECT_TRUE(videoMostrati.isEmpty());
+}
+
+TEST_F(FinestraListaRecipienti, ListaAVideoDeiRecipientiDelSettore) {
+    a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo) VALUES ('VINO', 'Vino')");
+    a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+             "mlt_unimis_div) VALUES ('VINO', 'LT', 1, 1, 1)");
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) VALUES (1, '2025-03-05')");
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, Cod_Um_Doc, "
+             "Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, des_campo_libero4) VALUES "
+             "(1, 1, 'VINO', 'LT', 100, 'CAR', '2025-03-05', '000', 'A1')");
+    apri(QStringLiteral("00"));
+    clic("Stampa");
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("999"));
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2025"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2025"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
+    const QStringList righe = video();
+    const auto a1 = std::find_if(righe.cbegin(), righe.cend(),
+                                 [](const QString& r) { return r.startsWith("|A1 "); });
+    ASSERT_NE(a1, righe.cend()) << righe.join('\n').toStdString();
+    EXPECT_EQ(a1->mid(51, 34), "|    100,00|    900,00|   1000,00|");
+    EXPECT_EQ(std::count_if(righe.cbegin(), righe.cend(),
+                            [](const QString& r) { return r.startsWith("|V1 "); }),
+              0); // an oil vessel
+    EXPECT_TRUE(std::any_of(righe.cbegin(), righe.cend(), [](const QString& r) {
+        return r.contains("Brogliaccio Recipienti al 31/12/2025 - Deposito: Tutti");
+    }));
+}
+
+TEST_F(FinestraListaRecipienti, RipresaSaldiVinoSenzaObbligoCisterne) {
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '011'");
+    apri(QStringLiteral("00"));
+    a.dialoghi.svuota();
+    clic("Rip_Sal");
+    EXPECT_EQ(messaggi(), QStringList{"Non è possibile la ripresa Saldi in assenza dell'Obbligo "
+                                      "delle Cisterne sulle operazioni di Cantina."});
+    EXPECT_EQ(finestra->findChild<Stm_Txt*>(), nullptr);
+}
+
+TEST_F(FinestraListaRecipienti, RipresaSaldiOlioControlli) {
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2025, '01', '2025-01-01', '2025-12-31', 'C', 'C'), "
+             "('001', 2026, '01', '2026-01-01', '2026-12-31', 'A', 'A')");
+    a.esegui("UPDATE XX_PAR_REGLUTEM SET campo_02 = NULL WHERE cod_rec = '009'");
+    apri(QStringLiteral("01"));
+    a.dialoghi.svuota();
+    clic("Rip_Sal");
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_EQ(messaggi(),
+              QStringList{"Non è presente in parametri il codice <Tipo documento> utilizzato su "
+                          "q/ per le operazioni di Saldo Iniziale. In sua assenza verrà "
+                          "utilizzato il codice <001>."});
+    EXPECT_EQ(lista()->tipoDocApertura(), "001");
+    EXPECT_EQ(lista()->windowTitle(), "Ripresa Saldi Recipienti di Stoccaggio");
+
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("999"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi(), QStringList{"Per la Ripresa Saldi occorre indicare un deposito "
+                                      "diverso da <999>."});
+
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("001"));
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2025"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi(), QStringList{"L'esercizio Selezionato non è nello stato "
+                                      "<Aperto>.Impossibile Proseguire"});
+
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(false);
+    l<QPushButton>("Cmd_Stampa")->click();
+    ASSERT_EQ(messaggi().size(), 1);
+    EXPECT_TRUE(messaggi()[0].startsWith(
+        "La procedura Ripartisce i <Saldi iniziali> dei prodotti sfusi sui contenitori sulla "
+        "base delle giacenze di questi al 31/12/2025"));
+    EXPECT_TRUE(videoMostrati.isEmpty());
+}
+
+class FinestraUpLoad : public FinestraListaRecipienti {
+protected:
+    QTemporaryDir uscita{QStringLiteral("/tmp/up-XXXXXX")};
+
+    void SetUp() override {
+        FinestraListaRecipienti::SetUp();
+        ASSERT_TRUE(uscita.isValid());
+        a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '012'");
+        a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, "
+                 "campo_14) VALUES ('012', '01234567890     1 ', ?, ?, '12345', "
+                 "'00003000000000000000000000000')",
+                 {uscita.path(), deposito});
+        a.esegui("UPDATE XX_TAB_RECIPIENTI SET Ori_Olio_Rec = 'ITA' WHERE Cod_Rec = 'V1'");
+        a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) VALUES (1, "
+                 "'2026-03-05')");
+        a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, "
+                 "Cod_Um_Doc, Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, "
+                 "des_campo_libero4) VALUES (1, 1, 'ART1', 'KG', 250, 'CAR', '2026-03-05', "
+                 "'000', 'V1')");
+    }
+    QString deposito = QStringLiteral("000");
+    QString campo(const char* colonna) {
+        const auto r =
+            a.azienda.scalare(QStringLiteral("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '012'")
+                                  .arg(QLatin1String(colonna)));
+        return r.valore ? r.valore->toString() : QString();
+    }
+};
+
+TEST_F(FinestraUpLoad, GeneraFileAVideo) {
+    apri(QStringLiteral("01"));
+    clic("Genera");
+    ASSERT_NE(lista(), nullptr);
+    EXPECT_EQ(lista()->windowTitle(), "Generazione file ANAGSILO dei Recipienti di Stoccaggio");
+    EXPECT_EQ(l<QPushButton>("Cmd_Stampa")->text(), "&Genera File Upload");
+    const QString oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString nome = QStringLiteral("01234567890_") +
+                         QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                         QStringLiteral("_00004_ANAGSILO.txt");
+    EXPECT_EQ(l<QLabel>("Nome_File_upload")->text(), nome);
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi().size(), 2) << messaggi().join(QChar(10)).toStdString();
+    EXPECT_TRUE(messaggi().contains("Sono State Esportate  2 Scritture riferite ai Contenitori"));
+    EXPECT_FALSE(messaggi().contains("Elaborazione Terminata"));
+    const QStringList righe = video();
+    EXPECT_TRUE(std::any_of(righe.cbegin(), righe.cend(), [&](const QString& r) {
+        return r.contains("Recipienti su file UpLoad <" + nome +
+                          ">. Giacenze al 31/12/2026 - Deposito: 000");
+    }));
+    QFile file(uscita.filePath(QStringLiteral("000/") + nome));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray attesa =
+        QByteArray("01234567890     ;0000012345;V1        ;0000001000000; ;") +
+        QByteArray(16, ' ') + ';' + QByteArray(8, ' ') + ";0000000250000;31122026;02;03;" +
+        QByteArray(80, ' ') + "; ; ; ; ;3;\r\n" +
+        "01234567890     ;0000012345;V2        ;0000000500000; ;" + QByteArray(16, ' ') + ';' +
+        QByteArray(8, ' ') + ";0000000000000;31122026;  ;  ;" + QByteArray(80, ' ') +
+        "; ; ; ; ;1;\r\n";
+    EXPECT_EQ(file.readAll(), attesa);
+    EXPECT_TRUE(campo("campo_14").startsWith("00004"));
+    EXPECT_TRUE(campo("campo_12").startsWith(oggi));
+    EXPECT_EQ(riga(QStringLiteral("V1")).value("NDoc_Rec").toString(), "*");
+    EXPECT_FALSE(QFile::exists(uscita.filePath(
+        QStringLiteral("000/Errori_AnagSilo_") +
+        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"))));
+
+    // Already sent: a second run leaves them out, and finds none.
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true); // the question of the run
+    a.dialoghi.rispondi(true); // the existing file of the label's name is replaced
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_TRUE(messaggi().contains("Non sono stati trovati Contenitori da Esportare"))
+        << messaggi().join('\n').toStdString();
+}
+
+TEST_F(FinestraUpLoad, FileEsistenteNonSovrascritto) {
+    apri(QStringLiteral("01"));
+    clic("Genera");
+    const QString nome = l<QLabel>("Nome_File_upload")->text();
+    QDir().mkpath(uscita.filePath(QStringLiteral("000")));
+    QFile vecchio(uscita.filePath(QStringLiteral("000/") + nome));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio");
+    vecchio.close();
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    a.dialoghi.rispondi(false);
+    l<QPushButton>("Cmd_Stampa")->click();
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), "vecchio");
+    EXPECT_TRUE(campo("campo_14").startsWith("00003"));
+}
+
+class FinestraUpLoadSenzaSlot : public FinestraUpLoad {
+protected:
+    void SetUp() override {
+        deposito = QStringLiteral("   D01");
+        FinestraUpLoad::SetUp();
+    }
+};
+
+TEST_F(FinestraUpLoadSenzaSlot, DepositoNonConfiguratoStampaLaLista) {
+    apri(QStringLiteral("01"));
+    a.dialoghi.svuota();
+    clic("Genera");
+    EXPECT_EQ(messaggi(), QStringList{"il deposito <000> non è configurato per la gestione del "
+                                      "file UPLOAD. Impossibile proseguire"});
+    EXPECT_EQ(lista()->modoElaborazione(), Stm_Txt::kModoLista);
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2026"));
+    a.dialoghi.svuota();
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
+    const QStringList righe = video();
+    EXPECT_TRUE(std::any_of(righe.cbegin(), righe.cend(),
+                            [](const QString& r) { return r.startsWith("|V1 "); }));
+}
+
+TEST_F(FinestraUpLoad, SaldoNegativoNelRegistroErrori) {
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, Cod_Um_Doc, "
+             "Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, des_campo_libero4) VALUES (1, "
+             "2, 'ART1', 'KG', 30, 'SCA', '2026-03-05', '000', 'V2')");
+    apri(QStringLiteral("01"));
+    clic("Genera");
+    const QString log = uscita.filePath(QStringLiteral("000/Errori_AnagSilo_") +
+                                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                                        QStringLiteral(".log"));
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_TRUE(messaggi().contains("Sono State Esportate  1 Scritture riferite ai Contenitori"))
+        << messaggi().join(QChar(10)).toStdString();
+    EXPECT_TRUE(messaggi().contains("Controllare il file <" + log +
+                                    "> relativo ai Recipienti di Stoccaggio con errori"));
+    QFile registro(log);
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    EXPECT_EQ(registro.readAll(),
+              "****File <ANAGSILO> riga <2> Codice <V2>:.Il Campo <Giacenza> \xe8 negativo. -\r\n");
+    EXPECT_TRUE(riga(QStringLiteral("V2")).value("NDoc_Rec").isNull());
+    EXPECT_EQ(riga(QStringLiteral("V1")).value("NDoc_Rec").toString(), "*");
+}
+
+TEST_F(FinestraListaRecipienti, RipresaSaldiConfermataRipartisceLApertura) {
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2026, '01', '2026-01-01', '2026-12-31', 'A', 'A')");
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'");
+    a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_02, campo_03, campo_04) VALUES "
+             "('009', '001', 'OLISFU', '00/00/00000,916')");
+    a.esegui("UPDATE MG_ARTBASE SET cod_grumerc = 'OLI', cod_sgrumerc = 'SFU', ind_tiporiga = "
+             "'A' WHERE Cod_Art = 'ART1'");
+    movimento(1, "2025-03-05", "CAR", 60);
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, cod_tipodoc) "
+             "VALUES (2, '2026-01-01', '000', '001')");
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, Cod_Art, "
+             "Cod_Um_Doc, Qta_Merce, Prz_Merce, Cod_Caumag, dat_movimento, Dat_Doc, "
+             "cod_dep_mov) VALUES (2, 1, 1, 'ART1', 'KG', 100, 2, 'CAR', '2026-01-01', "
+             "'2026-01-01', '000')");
+    apri(QStringLiteral("01"));
+    clic("Rip_Sal");
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("000"));
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    l<QPushButton>("Cmd_Stampa")->click();
+    EXPECT_EQ(messaggi().size(), 1) << messaggi().join(QChar(10)).toStdString();
+    const auto righe = a.azienda.scalare(
+        QStringLiteral("SELECT group_concat(num_riga || ':' || Qta_Merce || ':' || "
+                       "coalesce(des_campo_libero4, ''), ' ') FROM (SELECT * FROM MG_MOVMAGR "
+                       "WHERE prg_movimento = 2 ORDER BY num_riga)"));
+    ASSERT_TRUE(righe.valore);
+    EXPECT_EQ(righe.valore->toString(), "1:40: 2:60:V1");
+    const QStringList stampate = video();
+    EXPECT_TRUE(std::any_of(stampate.cbegin(), stampate.cend(), [](const QString& r) {
+        return r.contains("Brogliaccio Recipienti al 31/12/2025 - Con Ripresa Saldi - Deposito: "
+                          "000");
+    }));
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+// The opening-balance carry-over: the year-end balance of each bulk article in each storage
+// vessel goes into the new year's opening rows of the depot, either by giving a row without
+// vessel to the vessel (same quantity) or by splitting it (a new row for the vessel). The
+// whole run is one transaction.
+//
+//   const auto sfusi = Carica_Lista_Articoli_Sfusi(host, "VIN", "SFU");
+//   RichiestaRipresaSaldi r{"2026", "001", "001"};
+//   if (!Riprendi_Saldi(host, r, {{"V1", "ROSSO", 60}, ...})) ...  // rolled back, reported
+
+#include "hostdb/Esito.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct ContestoHost;
+
+// The bulk articles (cod_grumerc = gruppo, cod_sgrumerc = sottogruppo, ind_tiporiga "A") in
+// code order. A failure is reported under Carica_Lista_Articoli_Sfusi: the list read so far.
+Lettura<QStringList> Carica_Lista_Articoli_Sfusi(const ContestoHost& contesto,
+                                                 const QString& gruppo, const QString& sottogruppo);
+
+struct RichiestaRipresaSaldi {
+    QString anno;            // the new stock year
+    QString deposito;        // cod_dep_mov of the opening heads
+    QString tipoDocApertura; // cod_tipodoc of the opening heads
+};
+
+// One article's balance in one vessel at the end of the previous year.
+struct SaldoDaRiprendere {
+    QString Cod_Rec;
+    QString Cod_Art;
+    double saldo = 0;
+};
+
+// Carries every balance (in the order given) into the opening rows, in one transaction. false
+// after a failure: nothing is written, and the error is reported once the transaction has
+// been rolled back.
+bool Riprendi_Saldi(const ContestoHost& contesto, const RichiestaRipresaSaldi& richiesta,
+                    const std::vector<SaldoDaRiprendere>& saldi);

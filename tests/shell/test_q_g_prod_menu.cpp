@@ -8,12 +8,16 @@
 #include "lookup/List_Rec.h"
 #include "platform/StampanteRegistrata.h"
 #include "shell/Q_QxMenu.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/SchemaSuite.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -199,4 +203,95 @@ TEST_F(CantinaDalMenu, OilWithoutDocumentTypesClosesTheCellarWindowAlone) {
                            "Impossibile proseguire"}));
     EXPECT_EQ(menu->finestre().aperta(QStringLiteral("Q_G_PROD")), nullptr);
     EXPECT_TRUE(menu->isVisible());
+}
+
+// The operation parameters set from the cellar window are stored, shown again and rebuild the
+// window's operation list.
+TEST_F(CantinaDalMenu, ParametersFromTheCellarWindowAreStoredAndRebuildTheOperations) {
+    Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+    ContestoSuite suite{azienda, a.dialoghi};
+    ASSERT_NE(Crea_Tabelle_Vino(suite), 1); // the categories are already there
+    ASSERT_TRUE(azienda
+                    .esegui(QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, "
+                                           "Segno_Opz) VALUES ('001', 'IMBO', "
+                                           "'Imbottigliamento', '+-')"))
+                    .ok());
+    QWidget* finestra = voce("M_G_Pro");
+    ASSERT_NE(finestra, nullptr);
+    a.dialoghi.svuota();
+
+    // Labelling is not among the demo's operations yet.
+    QLineEdit* codDoc = c<QLineEdit>(finestra, "Cod_Doc");
+    codDoc->setFocus();
+    QApplication::processEvents();
+    codDoc->setText(QStringLiteral("ETIC"));
+    vaiA(finestra, "CmdExit");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Il Tipo documento indicato non è ammesso"});
+    a.dialoghi.svuota();
+
+    const auto nelleOpzioni = [](const std::function<void(QWidget&)>& passi) {
+        QTimer::singleShot(0, [passi] {
+            QWidget* parametri = QApplication::activeModalWidget();
+            ASSERT_NE(parametri, nullptr);
+            ASSERT_EQ(parametri->objectName(), "ParRegPro");
+            ASSERT_TRUE(QTest::qWaitForWindowActive(parametri));
+            passi(*parametri);
+            parametri->close();
+        });
+    };
+    const auto scrivi = [](QWidget& w, const char* nome, const QString& testo, const char* poi) {
+        auto* campo = w.findChild<QLineEdit*>(QString::fromUtf8(nome));
+        ASSERT_NE(campo, nullptr) << nome;
+        campo->setFocus();
+        QApplication::processEvents();
+        campo->setText(testo);
+        w.findChild<QWidget*>(QString::fromUtf8(poi))->setFocus();
+        QApplication::processEvents();
+    };
+    nelleOpzioni([&](QWidget& w) {
+        scrivi(w, "Causale_0", "IMBO", "C_Mipaaf_0");
+        scrivi(w, "C_Mipaaf_0", "IMBO", "Causale_1");
+        scrivi(w, "Causale_1", "IMBS", "Causale_2");
+        scrivi(w, "Causale_2", "IMBP", "Causale_3");
+        scrivi(w, "Causale_3", "ETIC", "Causale_4");
+        scrivi(w, "Perc_Sfrido_0", "0,5", "Causale_4");
+        w.findChild<QCheckBox*>(QStringLiteral("Scarico_Diba"))->setChecked(true);
+        w.findChild<QCheckBox*>(QStringLiteral("Filtra_X_Dep"))->setChecked(true);
+    });
+    QTest::mouseClick(c<QPushButton>(finestra, "Cmd_Par"), Qt::LeftButton);
+    riattiva(finestra);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+
+    const auto record = azienda.primaRiga(
+        QStringLiteral("SELECT campo_01, campo_02, campo_10, campo_15 FROM XX_PAR_REGLUTEM "
+                       "WHERE cod_rec = '011'"));
+    ASSERT_TRUE(record.ok() && record.valore);
+    EXPECT_EQ(Db::testo(record.valore->value(0)), "IMBO      IMBS      IMBP      ");
+    EXPECT_TRUE(Db::testo(record.valore->value(1)).startsWith("ETIC      "));
+    EXPECT_EQ(Db::testo(record.valore->value(2)).mid(1, 9), "0,50     ");
+    EXPECT_EQ(Db::testo(record.valore->value(3)), "1101" + QString(25, '0') + "1");
+    const auto mipaaf = azienda.scalare(
+        QStringLiteral("SELECT des_campo_libero2 FROM MG_TIPODOC WHERE cod_tipodoc = 'IMBO'"));
+    ASSERT_TRUE(mipaaf.ok() && mipaaf.valore);
+    EXPECT_TRUE(Db::testo(*mipaaf.valore).startsWith("IMBO"));
+
+    // Reopened, the window shows what was stored.
+    nelleOpzioni([](QWidget& w) {
+        EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Causale_2"))->text().trimmed(), "IMBP");
+        EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("C_Mipaaf_0"))->text(), "IMBO");
+        EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Perc_Sfrido_0"))->text(), "0,50");
+        EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("Scarico_Diba"))->isChecked());
+        EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("Filtra_X_Dep"))->isChecked());
+    });
+    QTest::mouseClick(c<QPushButton>(finestra, "Cmd_Par"), Qt::LeftButton);
+    riattiva(finestra);
+
+    // The operation list now holds labelling.
+    a.dialoghi.svuota();
+    codDoc->setFocus();
+    QApplication::processEvents();
+    codDoc->setText(QStringLiteral("ETIC"));
+    vaiA(finestra, "CmdExit");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(c<QGroupBox>(finestra, "Frm_Car_0")->title(), "Prodotto Confezionato da Caricare");
 }

@@ -1,7 +1,10 @@
 #include "wine/ListeRegistroCantina.h"
 
+#include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "hostdb/TipiDocumento.h"
 #include "suitedb/ParametriOperazioniCantina.h"
+#include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -30,7 +33,7 @@ QString slot(const ParametriCantinaVino& p, int indice) {
 std::optional<int> TipiDocProduzione::posizioneCarico(const QString& tipoDoc) const {
     const QString cercato = tipoDoc.leftJustified(kLarghezza, u' ', true);
     for (int k = 0; k < kSlot; ++k)
-        if (Tipi_Doc_Prod_Carico.at(static_cast<size_t>(k)) == cercato)
+        if (TipiDoc_Op_Multiple.at(static_cast<size_t>(k)) == cercato)
             return k;
     return std::nullopt;
 }
@@ -41,13 +44,14 @@ TipiDocProduzione Leggi_Tipi_Doc_Produzione(ContestoSuite& contesto) {
     tipi.esito = lettura.esito;
     if (lettura.esito != Esito::kTrovato)
         return tipi;
-    tipi.Tipi_Doc_Prod_Feccia.fill(TipiDocProduzione::kNessuno);
+    tipi.TipiDoc_Carico_Feccia.fill(TipiDocProduzione::kNessuno);
     for (int k = 0; k < TipiDocProduzione::kSlot; ++k) {
         const Coppia& c = kCoppie.at(static_cast<size_t>(k));
-        tipi.Tipi_Doc_Prod_Carico[static_cast<size_t>(k)] = slot(lettura.parametri, c.carico);
-        tipi.Tipi_Doc_Prod_Scarico[static_cast<size_t>(k)] = slot(lettura.parametri, c.scarico);
+        tipi.TipiDoc_Op_Multiple[static_cast<size_t>(k)] = slot(lettura.parametri, c.carico);
+        tipi.TipiDoc_Scarico_Op_Multiple[static_cast<size_t>(k)] =
+            slot(lettura.parametri, c.scarico);
     }
-    tipi.Tipi_Doc_Prod_Feccia[kSlotRaccolta] = slot(lettura.parametri, kSlotFecciaRecord);
+    tipi.TipiDoc_Carico_Feccia[kSlotRaccolta] = slot(lettura.parametri, kSlotFecciaRecord);
     return tipi;
 }
 
@@ -80,4 +84,38 @@ ListaDepositi Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto,
             TestiSuite::riporta(contesto, QStringLiteral("Leggi_Lista_MG_DEPOSITI"), errore);
     }
     return lista;
+}
+
+namespace {
+
+// The stock sign of the warehouse cause of a document type, "" when unknown.
+QString segnoTipoDoc(const ContestoHost& host, const QString& tipo) {
+    const auto causale = Leggi_MG_TIPODOC(host, 2, tipo);
+    if (!causale.trovato())
+        return QString();
+    const auto segno = Leggi_CA_CAUMAG(host, causale.valore.trimmed(), 1);
+    return segno.trovato() ? segno.valore.toString().trimmed() : QString();
+}
+
+} // namespace
+
+std::array<QString, 5> leggiTipiDocImbottigliamento(const ContestoHost& host) {
+    std::array<QString, 5> tipi;
+    ContestoSuite suite = contestoSuite(host);
+    VettoreParametri v{};
+    QString densita;
+    if (Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("001"), v, densita) != Esito::kTrovato)
+        return tipi;
+    for (int i = 0; i < 3; ++i) {
+        const QString tipo = v[static_cast<size_t>(i)].trimmed();
+        if (!tipo.isEmpty() && segnoTipoDoc(host, tipo) == QStringLiteral("+"))
+            tipi[static_cast<size_t>(i)] = tipo;
+    }
+    const std::array<QString, 2> scarichi{v[3].left(15).trimmed(), v[3].mid(15, 15).trimmed()};
+    for (int i = 0; i < 2; ++i) {
+        const QString& tipo = scarichi.at(static_cast<size_t>(i));
+        if (!tipo.isEmpty() && segnoTipoDoc(host, tipo) == QStringLiteral("-"))
+            tipi[static_cast<size_t>(3 + i)] = tipo;
+    }
+    return tipi;
 }

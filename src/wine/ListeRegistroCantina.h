@@ -3,7 +3,7 @@
 // The lists of the cellar operations register: production document types and depots.
 //
 //   const TipiDocProduzione tipi = Leggi_Tipi_Doc_Produzione(suite);
-//   if (auto k = tipi.posizioneCarico(tipoDoc)) scarico = tipi.Tipi_Doc_Prod_Scarico[*k];
+//   if (auto k = tipi.posizioneCarico(tipoDoc)) scarico = tipi.TipiDoc_Scarico_Op_Multiple[*k];
 //   const ListaDepositi depositi = Leggi_Lista_MG_DEPOSITI(suite, QStringLiteral("000"));
 
 #include "suitedb/ContestoSuite.h"
@@ -22,9 +22,9 @@ struct TipiDocProduzione {
     static inline const QString kNessuno = QStringLiteral("**********");
 
     qint16 esito = 1; // 0 record "011" read, 1 missing (lists left empty), kErroreDb
-    std::array<QString, kSlot> Tipi_Doc_Prod_Carico;
-    std::array<QString, kSlot> Tipi_Doc_Prod_Scarico;
-    std::array<QString, kSlot> Tipi_Doc_Prod_Feccia;
+    std::array<QString, kSlot> TipiDoc_Op_Multiple;
+    std::array<QString, kSlot> TipiDoc_Scarico_Op_Multiple;
+    std::array<QString, kSlot> TipiDoc_Carico_Feccia;
 
     // The slot whose load type is the document type (compared padded to 10).
     std::optional<int> posizioneCarico(const QString& tipoDoc) const;
@@ -48,3 +48,10 @@ struct ListaDepositi {
 // depositoPreselezionato is the telematic depot (Dep_Export(1)); "" takes "000".
 ListaDepositi Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto,
                                       const QString& depositoPreselezionato);
+
+struct ContestoHost;
+
+// The bottling types of record "001": entries 0 to 2 the load types of fields 1 to 3, entry 3
+// the unload type in characters 1-15 of field 4, entry 4 the one in characters 16-30; a type
+// whose warehouse cause has the other sign stays "". All empty when the record is missing.
+std::array<QString, 5> leggiTipiDocImbottigliamento(const ContestoHost& host);

@@ -1,5 +1,6 @@
 #include "AmbienteFinestreVino.h"
 
+#include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "suitedb/ParametriOperazioniCantina.h"
 #include "wine/ListeRegistroCantina.h"
@@ -12,6 +13,9 @@ QString a10(const char* tipo) {
 
 class ListeRegistro : public AmbienteFinestreVino {
 protected:
+    std::array<QString, 5> imbottigliamento(const ContestoHost& host) {
+        return leggiTipiDocImbottigliamento(host);
+    }
     ContestoSuite suite() { return ContestoSuite{a.azienda, a.dialoghi}; }
 };
 
@@ -38,9 +42,9 @@ TEST_F(ListeRegistro, ProductionTypesPairTheSlotsOfRecord011) {
     const std::array<const char*, 8> scarico{"IMBS", "ETIS", "CERS", "TAGS",
                                              "SFES", "DERS", "TRSS", "TRSS"};
     for (size_t k = 0; k < 8; ++k) {
-        EXPECT_EQ(t.Tipi_Doc_Prod_Carico[k], a10(carico[k])) << k;
-        EXPECT_EQ(t.Tipi_Doc_Prod_Scarico[k], a10(scarico[k])) << k;
-        EXPECT_EQ(t.Tipi_Doc_Prod_Feccia[k], k == 4 ? a10("SFCF") : QString(10, u'*')) << k;
+        EXPECT_EQ(t.TipiDoc_Op_Multiple[k], a10(carico[k])) << k;
+        EXPECT_EQ(t.TipiDoc_Scarico_Op_Multiple[k], a10(scarico[k])) << k;
+        EXPECT_EQ(t.TipiDoc_Carico_Feccia[k], k == 4 ? a10("SFCF") : QString(10, u'*')) << k;
     }
     EXPECT_EQ(t.posizioneCarico("APRT"), 6);
     EXPECT_FALSE(t.posizioneCarico("IMBS").has_value());
@@ -63,6 +67,33 @@ TEST_F(ListeRegistro, DepotsOfTypeZeroAndNotOwnedTypeOneAreListed) {
     EXPECT_EQ(Leggi_Lista_MG_DEPOSITI(s, "001").scelto, 1);
     a.esegui("DELETE FROM MG_DEPOSITI WHERE cod_dep = '000'");
     EXPECT_FALSE(Leggi_Lista_MG_DEPOSITI(s, "").scelto.has_value());
+    EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+}
+
+TEST_F(ListeRegistro, BottlingTypesNeedTheSignOfTheirPlace) {
+    const ContestoHost host{a.azienda,    a.archivi(), AmbienteTools::kAzienda,
+                            a.nomeComune, QString(),   QString(),
+                            a.dialoghi};
+    for (const QString& t : imbottigliamento(host))
+        EXPECT_TRUE(t.isEmpty());
+
+    a.esegui(a.archivi(), "DELETE FROM CA_CAUMAG WHERE Cod_Caumag IN ('CAR', 'SCA')");
+    a.esegui(a.archivi(), "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza) VALUES "
+                          "('CAR', '+'), ('SCA', '-')");
+    a.esegui("DELETE FROM MG_TIPODOC WHERE cod_tipodoc IN ('BC1', 'BC2', 'BS1', 'BS2', 'BX')");
+    a.esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag) VALUES "
+             "('BC1', 'c', 'CAR'), ('BC2', 'c', 'CAR'), ('BS1', 'u', 'SCA'), ('BS2', 'u', 'SCA'), "
+             "('BX', 'u', 'SCA')");
+    // Field 1 holds an unloading type, field 4 a loading one then an unloading one.
+    a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04) "
+             "VALUES ('001', 'BX', 'BC1', 'BC2', ?)",
+             {QStringLiteral("BC1").leftJustified(15, u' ') + QStringLiteral("BS2")});
+    const auto t = imbottigliamento(host);
+    EXPECT_EQ(t[0], "");
+    EXPECT_EQ(t[1], "BC1");
+    EXPECT_EQ(t[2], "BC2");
+    EXPECT_EQ(t[3], "");
+    EXPECT_EQ(t[4], "BS2");
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
 }
 

@@ -97,3 +97,19 @@ TEST_F(VinoDalMenu, RegisterParametersItemOpensTheWindowThatKeepsRecord002) {
     EXPECT_TRUE(lettura.parametri.opzione(ParametriRegistroCantina::kSalvato));
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
 }
+
+TEST_F(VinoDalMenu, RegisterItemsOpenOneWindowWithTheVariantOfTheFirst) {
+    {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ContestoSuite suite{azienda, a.dialoghi};
+        ASSERT_TRUE(creaParametriRegistroCantinaSeManca(suite));
+    }
+    QWidget* registro = apri("M_Reg_Intr", "FrmRegcom");
+    ASSERT_NE(registro, nullptr);
+    EXPECT_EQ(registro->windowTitle(), "Registro Operazioni IntraStat");
+    QAction* normale = menu->findChild<QAction*>(QStringLiteral("M_Reg_Com"));
+    ASSERT_TRUE(normale && normale->isEnabled());
+    normale->trigger();
+    EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmRegcom")), registro);
+    EXPECT_EQ(registro->windowTitle(), "Registro Operazioni IntraStat");
+}

@@ -89,6 +89,8 @@ CREATE UNIQUE INDEX XPKXX_PRO_REG2 ON XX_PRO_REG2 (cod_for, cod_tipo, cod_dep, n
 -- Depots
 INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce, des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti) VALUES ('001', 'Cantina', 0, 0, 'Via delle Vigne 1', '12051', 'Alba', 'CN', 'IT', 0);
 INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce, des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti) VALUES ('002', 'Oleificio', 0, 0, 'Via delle Vigne 3', '12051', 'Alba', 'CN', 'IT', 1);
+INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce, sig_fax, des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti) VALUES ('003', 'Cantina conto deposito', 1, 0, '000101', 'Via delle Vigne 5', '12051', 'Alba', 'CN', 'IT', 0);
+INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce, des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti) VALUES ('004', 'Magazzino in transito', 2, 0, 'Via delle Vigne 7', '12051', 'Alba', 'CN', 'IT', 0);
 -- Production categories: the first start with the wine module turns them into the wine categories that the wine articles name
 INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES ('DOC', 'Vino a Denominazione di Origine Controllata');
 INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES ('DOCG', 'Vino a Denominazione di Origine Controllata e Garantita');

@@ -1,7 +1,9 @@
 #include "wine/FinestreVino.h"
 
 #include "core/ContestoFinestra.h"
+#include "wine/FrmRegcom.h"
 #include "wine/FrmZqQXPROD.h"
+#include "wine/Par_RCom.h"
 #include "wine/Q_TB_VIN.h"
 
 void registraFinestreVino(const RegistraFinestra& registra) {
@@ -9,4 +11,8 @@ void registraFinestreVino(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Q_TB_VIN(contesto); });
     registra(kFinestraFrmZqQXPROD,
              [](const ContestoFinestra& contesto) { return new FrmZqQXPROD(contesto); });
+    registra(kFinestraPar_RCom,
+             [](const ContestoFinestra& contesto) { return new Par_RCom(contesto); });
+    registra(kFinestraFrmRegcom,
+             [](const ContestoFinestra& contesto) { return new FrmRegcom(contesto); });
 }

@@ -1,9 +1,11 @@
 #include "support/AmbienteShell.h"
 
 #include "core/ParametriCondivisi.h"
+#include "hostdb/Esito.h"
 #include "platform/StampanteRegistrata.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
+#include "suitedb/ParametriRegistroCantina.h"
 #include "wine/FinestreVino.h"
 #include "wine/FrmZqQXPROD.h"
 
@@ -81,4 +83,33 @@ TEST_F(VinoDalMenu, BothWineItemsAreEnabledAndOpenTheirWindows) {
     EXPECT_EQ(articoli->findChild<QLineEdit*>("Formato")->text(), "1");
     for (int i = 0; i < articoli->modello().rowCount(); ++i)
         EXPECT_FALSE(articoli->modello().riga(i).codice.startsWith("O")) << i;
+}
+
+TEST_F(VinoDalMenu, RegisterParametersItemOpensTheWindowThatKeepsRecord002) {
+    QWidget* finestra = apri("M_Par_RCom", "Par_RCom");
+    ASSERT_NE(finestra, nullptr);
+    finestra->close();
+    QTRY_VERIFY(menu->finestre().aperta(QStringLiteral("Par_RCom")) == nullptr);
+    Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+    ContestoSuite suite{azienda, a.dialoghi};
+    const auto lettura = leggiParametriRegistroCantina(suite);
+    EXPECT_EQ(lettura.esito, Esito::kTrovato);
+    EXPECT_TRUE(lettura.parametri.opzione(ParametriRegistroCantina::kSalvato));
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
+TEST_F(VinoDalMenu, RegisterItemsOpenOneWindowWithTheVariantOfTheFirst) {
+    {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ContestoSuite suite{azienda, a.dialoghi};
+        ASSERT_TRUE(creaParametriRegistroCantinaSeManca(suite));
+    }
+    QWidget* registro = apri("M_Reg_Intr", "FrmRegcom");
+    ASSERT_NE(registro, nullptr);
+    EXPECT_EQ(registro->windowTitle(), "Registro Operazioni IntraStat");
+    QAction* normale = menu->findChild<QAction*>(QStringLiteral("M_Reg_Com"));
+    ASSERT_TRUE(normale && normale->isEnabled());
+    normale->trigger();
+    EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmRegcom")), registro);
+    EXPECT_EQ(registro->windowTitle(), "Registro Operazioni IntraStat");
 }

@@ -1,0 +1,664 @@
+#include "wine/FrmRegcom.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/Formattazione.h"
+#include "core/Manuali.h"
+#include "core/SeparatoreCampo.h"
+#include "core/StatoStampa.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/Esito.h"
+#include "platform/ConversioniNumeriche.h"
+#include "suitedb/RecordProgressivi.h"
+#include "wine/Par_RCom.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using P = ParametriRegistroCantina;
+
+const QString kTitolo = QStringLiteral("Registro delle Operazioni di Cantina");
+const QString kTitoloIntra = QStringLiteral("Registro Operazioni IntraStat");
+const QString kDataVuota = QStringLiteral("  /  /    ");
+const QString kDataZero = QStringLiteral("00/00/0000");
+const QString kNonAncoraDisponibile =
+    QStringLiteral("Non disponibile: l'export telematico non è ancora attivo");
+
+QString nome(const char* base, int indice) {
+    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
+}
+
+QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
+    auto* c = new QCheckBox(QString::fromUtf8(didascalia));
+    c->setObjectName(QString::fromUtf8(nomeOggetto));
+    c->setToolTip(QString::fromUtf8(suggerimento));
+    return c;
+}
+
+QString rovescia(const QString& data) {
+    QString copia = data;
+    return RovesciaData(copia);
+}
+
+bool dataVuota(const QString& testo) {
+    return testo == kDataVuota || testo.trimmed().isEmpty() ||
+           testo.trimmed() == QStringLiteral("/  /");
+}
+
+} // namespace
+
+FrmRegcom::FrmRegcom(const ContestoFinestra& contesto, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
+      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraFrmRegcom);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    costruisci();
+    Form_Load();
+}
+
+void FrmRegcom::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!caricata_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void FrmRegcom::costruisci() {
+    setWindowTitle(kTitolo);
+    auto* principale = new QVBoxLayout(this);
+
+    auto* selezione = new QGridLayout;
+    annoSel_ = new QLineEdit;
+    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
+    annoSel_->setMaxLength(4);
+    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario corrente"));
+    CampoEvidenziato::installa(annoSel_);
+    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    depositoSel_ = new QComboBox;
+    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    tData_ = new CampoData;
+    tData_->setObjectName(QStringLiteral("TData"));
+    tData_->setToolTip(QStringLiteral("D = Data del giorno"));
+    tDataF_ = new CampoData;
+    tDataF_->setObjectName(QStringLiteral("TDataF"));
+    tDataF_->setToolTip(QStringLiteral("D = Data del giorno"));
+    ultimoPrg_ = new QLineEdit(QStringLiteral("0"));
+    ultimoPrg_->setObjectName(QStringLiteral("Ultimo_Prg"));
+    ultimoPrg_->setMaxLength(4);
+    ultimoPrg_->setToolTip(QStringLiteral("N.ro ultima operazione già inviata"));
+    lbProgress_ = new QLabel(QStringLiteral("Ultimo progressivo del giorno"));
+    lbProgress_->setObjectName(QStringLiteral("Lb_Progress"));
+    codEsonero_ = casella("Cod_Esonero", "Attiva Cod. 12 per rettifica al 31 luglio",
+                          "Se attivo,la procedura riporta il codice 12 sul campo  Codice Deroga "
+                          "per evidenziare che si tratta di una rettifica al 31 Luglio");
+    selezione->addWidget(new QLabel(QStringLiteral("Anno")), 0, 0);
+    selezione->addWidget(annoSel_, 0, 1);
+    selezione->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 2);
+    selezione->addWidget(depositoSel_, 0, 3);
+    selezione->addWidget(new QLabel(QStringLiteral("Data Iniziale")), 1, 0);
+    selezione->addWidget(tData_, 1, 1);
+    selezione->addWidget(new QLabel(QStringLiteral("Data Finale")), 1, 2);
+    selezione->addWidget(tDataF_, 1, 3);
+    selezione->addWidget(lbProgress_, 2, 0);
+    selezione->addWidget(ultimoPrg_, 2, 1);
+    selezione->addWidget(codEsonero_, 2, 2, 1, 2);
+    principale->addLayout(selezione);
+
+    altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe e i file di export"));
+    altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
+    auto* strAltre = new QVBoxLayout(altreSel_);
+    stampaTuttiDep_ = casella("Stampa_Tutti_Dep", "Stampa Unica per tutti i Depositi",
+                              "Se attivo, stampa un'unico registro per i movimenti di tutti i "
+                              "depositi");
+    sommaPerCategoria_ =
+        casella("SommaPerCategoria", "Raggruppa i Depositi per Categoria",
+                "Se attivato, le categorie dei vari depositi vengono riassunte su un'unica riga");
+    stRiga2_ = casella("St_Riga_2", "Stampa l'intera Descrizione delle Operazioni",
+                       "Stampa la descrizione delle operazioni per intero,  oltre i caratteri "
+                       "previsti nella colonna");
+    stDesArt_ = casella("St_Des_Art", "Stampa la Descrizione Merce del Movimento",
+                        "Se attivo, stampa la descrizione del movimento al posto della "
+                        "descrizione della categoria");
+    soloIntra_ = casella("Solo_Intra", "Stampa solo Operazioni IntraStat",
+                         "Se attivo, la stampa è limitata alle operazioni verso "
+                         "clienti/fornitori dell Unione Europea");
+    soloIntra_->setVisible(false);
+    soloRiepilogo_ =
+        casella("Solo_Riepilogo", "Stampa Solo Riepilogo",
+                "Se attivo, viene stampato esclusivamente il riepilogo delle categorie vino");
+    generaFiles_ = casella("Genera_Files", "Genera Files per Export verso MIPAAF",
+                           "Se attivo, la procedura genera i Files con le operazioni  elaborate");
+    generaFilesVari_ = casella("Genera_Files_Vari", "Genera Files Vasi Vinari, Vigne e Articoli",
+                               "Se attivo, la procedura genera i files completi di tutti i Vasi "
+                               "Vinari e le Vigne codificate");
+    soloGiin_ = casella("Solo_GIIN", "Esporta solo i movimenti con causale GIIN",
+                        "Se attivo, la procedura unisce ed esporta solo i movimenti di Giacenza "
+                        "Iniziale per Categoria Vino");
+    for (QCheckBox* c : {stampaTuttiDep_, sommaPerCategoria_, stRiga2_, stDesArt_, soloIntra_,
+                         soloRiepilogo_, generaFiles_, generaFilesVari_, soloGiin_})
+        strAltre->addWidget(c);
+    principale->addWidget(altreSel_);
+
+    auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti  Ultima stampa in Definitiva"));
+    auto* strRif = new QHBoxLayout(riferimenti);
+    pagUlt_ = new QLineEdit;
+    pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
+    pagUlt_->setMaxLength(6);
+    pagUlt_->setToolTip(QStringLiteral(
+        "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"));
+    FiltroTasti::installa(pagUlt_, TipoCampo::DecimaleConVirgola);
+    dtUltSt_ = new QLabel;
+    dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    strRif->addWidget(new QLabel(QStringLiteral("Ultima Pagina")));
+    strRif->addWidget(pagUlt_);
+    strRif->addWidget(new QLabel(QStringLiteral("Data")));
+    strRif->addWidget(dtUltSt_);
+    principale->addWidget(riferimenti);
+
+    auto* telematici = new QGroupBox(QStringLiteral("Generazione dei File Telematici "));
+    auto* strTel = new QVBoxLayout(telematici);
+    dtUpload_ = new CampoData;
+    dtUpload_->setObjectName(QStringLiteral("DT_Upload"));
+    strTel->addWidget(new QLabel(QStringLiteral("Data di Invio")));
+    strTel->addWidget(dtUpload_);
+    strTel->addWidget(new QLabel(QStringLiteral("Nomi dei Files Generati")));
+    for (int k = 1; k <= 5; ++k) {
+        auto* l = new QLabel;
+        l->setObjectName(nome("Nome_File_upload", k));
+        l->setVisible(k <= 3);
+        nomeFileUpload_[static_cast<size_t>(k)] = l;
+        strTel->addWidget(l);
+    }
+    principale->addWidget(telematici);
+
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo Elaborazione"));
+    auto* strTipo = new QVBoxLayout(tipo);
+    const std::array<std::pair<const char*, const char*>, 4> tipi{
+        {{"Stampa Registro in Prova", "Lascia inalterate le scritture"},
+         {"Stampa Registro in Definitiva", "Fssa le scritture nello stato \"Stampato\""},
+         {"Verifica Progressivi Categorie Vino",
+          "Verifica la coerenza dei Progressivi delle Categorie Vino"},
+         {"Verifica Disponibilità Articoli",
+          "Verifica la disponibilità degli articolo alla data/ora dei movimenti"}}};
+    auto* gruppoTipo = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)].first));
+        o->setObjectName(nome("Tstampa", i));
+        o->setToolTip(QString::fromUtf8(tipi[static_cast<size_t>(i)].second));
+        gruppoTipo->addButton(o, i);
+        tstampa_[static_cast<size_t>(i)] = o;
+        strTipo->addWidget(o);
+        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
+            if (attivo)
+                Tstampa_Click(i);
+        });
+    }
+    principale->addWidget(tipo);
+
+    direzStampa_ = new QGroupBox(QStringLiteral("Direzione Stampa"));
+    direzStampa_->setObjectName(QStringLiteral("Direz_Stampa"));
+    auto* strDir = new QHBoxLayout(direzStampa_);
+    const std::array<const char*, 3> direzioni{"Su Stampante", "Su Video",
+                                               "Su file con Separatore campo="};
+    auto* gruppoDir = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
+        o->setObjectName(nome("dstampa", i));
+        gruppoDir->addButton(o, i);
+        dstampa_[static_cast<size_t>(i)] = o;
+        strDir->addWidget(o);
+        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
+            if (attivo)
+                dstampa_Click(i);
+        });
+    }
+    sepCampo_ = new QLineEdit;
+    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
+    sepCampo_->setMaxLength(3);
+    sepCampo_->setToolTip(
+        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
+    CampoEvidenziato::installa(sepCampo_);
+    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
+    strDir->addWidget(sepCampo_);
+    principale->addWidget(direzStampa_);
+
+    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
+    auto* strSt = new QHBoxLayout(stampante);
+    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
+    scegli_->setObjectName(QStringLiteral("scegli"));
+    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
+    nomeStampante_ = new QLabel;
+    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
+    strSt->addWidget(scegli_);
+    strSt->addWidget(nomeStampante_);
+    principale->addWidget(stampante);
+
+    auto* pulsanti = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("&Ok"));
+    ok->setObjectName(QStringLiteral("CmdOK"));
+    ok->setToolTip(QStringLiteral("Conferma l'esecuzione del programma"));
+    auto* cmdPar = new QPushButton(QStringLiteral("&Parametri"));
+    cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
+    cmdPar->setToolTip(QStringLiteral(
+        "Consente di accedere alla tabella dei parametri per la gestione del Registro"));
+    cmdParMipaaf_ = new QPushButton(QStringLiteral("&Parametri Mipaaf"));
+    cmdParMipaaf_->setObjectName(QStringLiteral("Cmd_Par_Mipaaf"));
+    auto* esci = new QPushButton(QStringLiteral("&Fine Lavoro"));
+    esci->setObjectName(QStringLiteral("CmdExit"));
+    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
+    auto* aiuto = new QPushButton(QStringLiteral("?"));
+    aiuto->setObjectName(QStringLiteral("Help"));
+    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    for (QPushButton* p : {ok, cmdPar, cmdParMipaaf_, esci, aiuto})
+        pulsanti->addWidget(p);
+    principale->addLayout(pulsanti);
+    pannello_ = new QLabel;
+    pannello_->setObjectName(QStringLiteral("pannello"));
+    principale->addWidget(pannello_);
+
+    // The telematic export is not available yet.
+    for (QWidget* w : std::initializer_list<QWidget*>{generaFiles_, generaFilesVari_, soloGiin_,
+                                                      cmdParMipaaf_}) {
+        w->setEnabled(false);
+        w->setToolTip(kNonAncoraDisponibile);
+    }
+
+    connect(stampaTuttiDep_, &QCheckBox::toggled, this, &FrmRegcom::Stampa_Tutti_Dep_Click);
+    connect(soloRiepilogo_, &QCheckBox::toggled, this, &FrmRegcom::Solo_Riepilogo_Click);
+    connect(soloIntra_, &QCheckBox::toggled, this, [this] { Configura_Solo_Intra(); });
+    connect(generaFilesVari_, &QCheckBox::toggled, this, [this](bool attivo) {
+        nomeFileUpload_[4]->setVisible(attivo);
+        nomeFileUpload_[5]->setVisible(attivo);
+    });
+    connect(cmdPar, &QPushButton::clicked, this, &FrmRegcom::Cmd_Par_Click);
+    connect(scegli_, &QPushButton::clicked, this, &FrmRegcom::scegli_Click);
+    connect(esci, &QPushButton::clicked, this, &QWidget::close);
+    connect(aiuto, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_QXRCOM.pdf")); });
+
+    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
+    regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
+    regole_.aggiungi(tData_, [this] { return uscitaTData(); });
+    regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
+    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(pagUlt_, [this] { return uscitaPagUlt(); });
+}
+
+QString FrmRegcom::depositoScelto() const {
+    return depositoSel_->currentIndex() < 0 ? stato_.Deposito_Corrente
+                                            : depositoSel_->currentText().left(3);
+}
+
+void FrmRegcom::Form_Load() {
+    tstampa_[0]->setChecked(true);
+    dstampa_[0]->setChecked(true);
+    scegli_->setEnabled(true);
+    impostaApertura(*pagUlt_, false);
+    sommaPerCategoria_->setEnabled(false);
+
+    soloIntra_->setChecked(contesto_.variante() == 1);
+    Configura_Solo_Intra();
+    stato_.PosInd = kPosIndRegistroCantina;
+    ultimoPrg_->setText(QStringLiteral("0"));
+    ultimoPrg_->setVisible(false);
+    lbProgress_->setVisible(false);
+    codEsonero_->setVisible(false);
+
+    const ContestoHost host = contestoHost(contesto_);
+    ContestoSuite suite = contestoSuite(host);
+    stato_.depositi = Leggi_Lista_MG_DEPOSITI(suite, QString());
+    depositoSel_->addItems(stato_.depositi.voci);
+    depositoSel_->setCurrentIndex(stato_.depositi.scelto.value_or(-1));
+    stato_.tipiProduzione = Leggi_Tipi_Doc_Produzione(suite);
+    stato_.TipiDoc_Imbottigliamento = leggiTipiDocImbottigliamento(host);
+
+    auto lettura = leggiParametriRegistroCantina(suite);
+    if (lettura.esito == Esito::kNonTrovato) {
+        if (creaParametriRegistroCantinaSeManca(suite)) {
+            const GuardiaCaricamento guardia(stato_.In_Caricamento);
+            contesto_.finestre().apriModale(kFinestraPar_RCom, Apertura{}, this);
+        }
+        lettura = leggiParametriRegistroCantina(suite);
+    }
+    if (lettura.esito != Esito::kTrovato) {
+        suite_.dialoghi.messaggio(
+            testoErroreSub(QStringLiteral("Form_Load"), QStringLiteral("0"),
+                           QStringLiteral("Manca il record 002 dei parametri del Registro")),
+            QString(), Dialoghi::Icona::Critico);
+        caricata_ = false;
+        return;
+    }
+    stato_.parametri = lettura.parametri;
+    Assegna_Valori_a_Form_da_Par_RCom();
+
+    const QDate oggi = QDate::currentDate();
+    tDataF_->setText(oggi.toString(QStringLiteral("dd/MM/yyyy")));
+    stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
+
+    qint16 anno = 0;
+    if (Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, kRegistroCantina, stato_.Deposito_Corrente,
+                                            anno) == Esito::kTrovato) {
+        stato_.Anno_Reg = anno;
+        leggiProgressivo(1);
+        Periodo_in_Stampa_();
+    } else {
+        stato_.Anno_Reg = static_cast<qint16>(oggi.year());
+    }
+    annoSel_->setText(QString::number(stato_.Anno_Reg));
+
+    for (int l = 0; l < 4; ++l) {
+        const auto [campi, lunghezze] = stato_.parametri.campiLayout(l);
+        stato_.Campi_Stampa[static_cast<size_t>(l)] = campi;
+        stato_.Lunghezze_Stampa[static_cast<size_t>(l)] = lunghezze;
+    }
+    for (int k = 1; k <= 5; ++k)
+        nomeFileUpload_[static_cast<size_t>(k)]->setText(
+            stato_.Nome_File_Export[static_cast<size_t>(k - 1)] + QStringLiteral(".CSV"));
+    Abilita_UpLoad();
+
+    if (!tData_->vuota())
+        stato_.DataIniSel = rovescia(tData_->testoData());
+    sepCampo_->setText(QStringLiteral("124"));
+    stato_.Car_Separatore = QChar(u'|');
+    impostaApertura(*sepCampo_, false);
+
+    QString didascalia;
+    Scelta_Stampante(suite_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+}
+
+void FrmRegcom::Configura_Solo_Intra() {
+    if (soloIntra_->isChecked()) {
+        tstampa_[0]->setEnabled(true);
+        tstampa_[0]->setChecked(true);
+        tstampa_[1]->setEnabled(false);
+        tstampa_[2]->setEnabled(false);
+        generaFiles_->setChecked(false);
+        generaFilesVari_->setChecked(false);
+        setWindowTitle(kTitoloIntra);
+    } else {
+        tstampa_[1]->setEnabled(true);
+        tstampa_[2]->setEnabled(true);
+    }
+}
+
+void FrmRegcom::Assegna_Valori_a_Form_da_Par_RCom() {
+    const P& p = stato_.parametri;
+    stampaTuttiDep_->setChecked(p.opzione(P::kStampaTuttiDepositi));
+    if (generaFiles_->isChecked())
+        stampaTuttiDep_->setChecked(false);
+    sommaPerCategoria_->setChecked(p.opzione(P::kSommaPerCategoria));
+    stato_.Par_Stampa_Op_Imb = p.opzione(P::kStampaOpImbSuRCom) ? 1 : 0;
+    stDesArt_->setChecked(p.opzione(P::kStampaDesArt));
+    stRiga2_->setChecked(p.opzione(P::kStampaRiga2));
+    const auto cifra = [&p](int posizione) {
+        return p.opzione(posizione) ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    stato_.Lotto_Da_Art = cifra(P::kStampaLotto);
+    stato_.Par_Stampa_Cat_a_0 = p.opzione(P::kStampaCatA0) ? 1 : 0;
+    stato_.Cat_Art = cifra(P::kCategUgualeCodArt);
+    stato_.Gruppi_Merc[5] = p.gruppoMerce();
+    stato_.Lotto_Da_Riga = cifra(P::kStampaCl5);
+    stato_.Par_Stampa_Art_Obs = p.opzione(P::kStampaArtObs) ? 1 : 0;
+    stato_.Esc_Des_Estesa = p.opzione(P::kEscludiDesEstesa) ? 1 : 0;
+    if (!stampaTuttiDep_->isChecked())
+        stato_.Deposito_Corrente = depositoScelto();
+    stato_.TipiDoc_Esclusi = p.tipiDoc;
+    if (stato_.Anno_Reg == 0)
+        return;
+    leggiProgressivo(1);
+    Periodo_in_Stampa_();
+}
+
+void FrmRegcom::leggiProgressivo(qint16 crea) {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    Leggi_Progr_Registro(suite, crea, kRegistroCantina, stato_.Deposito_Corrente, stato_.Anno_Reg,
+                         stato_.progressivo);
+    mostraProgressivo();
+}
+
+void FrmRegcom::mostraProgressivo() {
+    pagUlt_->setText(QString::number(stato_.progressivo.Ult_Pag_Def));
+    dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);
+}
+
+void FrmRegcom::Periodo_in_Stampa_() {
+    dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);
+    if (tstampa_[2]->isChecked() || soloRiepilogo_->isChecked())
+        return;
+    tData_->setText(
+        Periodo_in_Stampa(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
+    stato_.DataIniSel = rovescia(tData_->testoData());
+}
+
+void FrmRegcom::Controllo_x_St_Contr_() {
+    if (!tstampa_[2]->isChecked())
+        return;
+    const PeriodoControllo p =
+        Controllo_x_St_Contr(annoSel_->text(), depositoSel_->currentText(), dtUltSt_->text());
+    if (!p.messaggio.isEmpty()) {
+        EsitoRegola e;
+        e.messaggio = p.messaggio;
+        e.fuoco = QStringLiteral("Tstampa_2");
+        regole_.applica(e);
+        return;
+    }
+    tData_->setText(p.TData);
+    stato_.DataIniSel = rovescia(tData_->testoData());
+    tDataF_->setText(p.TDataF);
+    stato_.DataFinSel = rovescia(tDataF_->testoData());
+}
+
+void FrmRegcom::Tstampa_Click(int indice) {
+    direzStampa_->setEnabled(true);
+    if (indice == 1) {
+        dstampa_[1]->setEnabled(false);
+        dstampa_[0]->setChecked(true);
+    } else {
+        dstampa_[1]->setEnabled(true);
+    }
+    altreSel_->setEnabled(true);
+    tData_->setEnabled(true);
+    tDataF_->setEnabled(true);
+    if (indice == 2 || indice == 3) {
+        soloRiepilogo_->setChecked(false);
+        sommaPerCategoria_->setChecked(false);
+        stampaTuttiDep_->setChecked(false);
+        altreSel_->setEnabled(false);
+        if (indice == 2) {
+            tData_->setEnabled(false);
+            tDataF_->setEnabled(false);
+            generaFiles_->setChecked(false);
+            generaFilesVari_->setChecked(false);
+        }
+        Controllo_x_St_Contr_();
+        if (indice == 3)
+            direzStampa_->setEnabled(false);
+    }
+}
+
+void FrmRegcom::Stampa_Tutti_Dep_Click(bool attivo) {
+    depositoSel_->setEnabled(!attivo);
+    if (attivo) {
+        sommaPerCategoria_->setEnabled(true);
+        stato_.Deposito_Corrente = QStringLiteral("999");
+    } else {
+        sommaPerCategoria_->setChecked(false);
+        sommaPerCategoria_->setEnabled(false);
+        stato_.Deposito_Corrente = depositoScelto();
+    }
+    if (stato_.Anno_Reg != 0)
+        leggiProgressivo(0);
+}
+
+void FrmRegcom::Solo_Riepilogo_Click(bool attivo) {
+    impostaApertura(*pagUlt_, attivo);
+    if (attivo) {
+        tstampa_[0]->setChecked(true);
+        tstampa_[1]->setEnabled(false);
+        generaFiles_->setChecked(false);
+    } else if (!soloIntra_->isChecked()) {
+        tstampa_[1]->setEnabled(true);
+    }
+}
+
+void FrmRegcom::dstampa_Click(int indice) {
+    scegli_->setEnabled(indice == 0);
+    impostaApertura(*sepCampo_, indice == 2);
+}
+
+void FrmRegcom::Cmd_Par_Click() {
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        contesto_.finestre().apriModale(kFinestraPar_RCom, Apertura{}, this);
+    }
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto lettura = leggiParametriRegistroCantina(suite);
+    if (lettura.esito == Esito::kTrovato)
+        stato_.parametri = lettura.parametri;
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    Assegna_Valori_a_Form_da_Par_RCom();
+}
+
+void FrmRegcom::scegli_Click() {
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        mostraFrmlstamp(suite_.stampa);
+    }
+    QString didascalia;
+    Scelta_Stampante(suite_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+}
+
+EsitoRegola FrmRegcom::uscitaAnno() {
+    EsitoRegola e;
+    const QString testo = annoSel_->text().trimmed();
+    const double valore = ConversioniNumeriche::numeroIniziale(testo);
+    if (!testo.isEmpty() && valore < 2000) {
+        e.fuoco = QStringLiteral("Anno_Sel");
+        return e;
+    }
+    stato_.Anno_Reg = static_cast<qint16>(valore);
+    QString inizio;
+    QString fine;
+    const auto esercizio = Leggi_CA_ATTIVITA_CONT(contestoHost(contesto_), 2, QStringLiteral("01"),
+                                                  stato_.Anno_Reg, inizio, fine);
+    if (!esercizio.trovato()) {
+        e.messaggio =
+            QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
+        e.fuoco = QStringLiteral("Anno_Sel");
+        return e;
+    }
+    stato_.Stato_Esercizio_Mag = esercizio.valore.trimmed();
+    leggiProgressivo(1);
+    Periodo_in_Stampa_();
+    pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmRegcom::uscitaDeposito() {
+    if (!stampaTuttiDep_->isChecked())
+        stato_.Deposito_Corrente = depositoScelto();
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const qint16 esito = Leggi_Progr_Registro(suite, 0, kRegistroCantina, stato_.Deposito_Corrente,
+                                              stato_.Anno_Reg, stato_.progressivo);
+    mostraProgressivo();
+    Periodo_in_Stampa_();
+    if (!soloIntra_->isChecked() && esito == Esito::kTrovato)
+        Controllo_x_St_Contr_();
+    Abilita_UpLoad();
+    return {};
+}
+
+EsitoRegola FrmRegcom::uscitaTData() {
+    EsitoRegola e;
+    QString testo = tData_->testoData();
+    if (testo == kDataZero || dataVuota(testo))
+        testo = tDataF_->testoData();
+    e.valori.insert(QStringLiteral("TData"), testo);
+    stato_.DataIniSel = dataVuota(testo) || testo == kDataZero ? QString() : rovescia(testo);
+    pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmRegcom::uscitaTDataF() {
+    EsitoRegola e;
+    const QString testo = tDataF_->testoData();
+    if (testo == kDataZero) {
+        stato_.DataFinSel.clear();
+    } else {
+        stato_.DataFinSel = dataVuota(testo) ? QString() : rovescia(testo);
+        if (stato_.DataIniSel > QStringLiteral("00000000") &&
+            stato_.DataFinSel < stato_.DataIniSel) {
+            e.segnale = true;
+            e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
+            e.fuoco = QStringLiteral("TData");
+            return e;
+        }
+    }
+    if (!stato_.DataFinSel.isEmpty()) {
+        stato_.Anno_Reg = static_cast<qint16>(stato_.DataFinSel.left(4).toInt());
+        if (!stampaTuttiDep_->isChecked())
+            stato_.Deposito_Corrente = depositoScelto();
+    }
+    pannello_->clear();
+    const QString inizio =
+        dataVuota(tData_->testoData()) ? QString() : rovescia(tData_->testoData());
+    const bool stessoGiorno = !stato_.DataFinSel.isEmpty() && inizio == stato_.DataFinSel;
+    codEsonero_->setChecked(false);
+    if (!stessoGiorno) {
+        e.valori.insert(QStringLiteral("Ultimo_Prg"), QStringLiteral("0"));
+        e.visibili.insert(QStringLiteral("Ultimo_Prg"), false);
+        e.visibili.insert(QStringLiteral("Lb_Progress"), false);
+    } else {
+        e.visibili.insert(QStringLiteral("Ultimo_Prg"), true);
+        e.visibili.insert(QStringLiteral("Lb_Progress"), true);
+        if (stato_.DataFinSel.endsWith(QStringLiteral("0731")))
+            e.visibili.insert(QStringLiteral("Cod_Esonero"), true);
+    }
+    return e;
+}
+
+EsitoRegola FrmRegcom::uscitaSepCampo() {
+    EsitoRegola e;
+    pannello_->clear();
+    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
+    e.valori.insert(QStringLiteral("Sep_Campo"), s.testo);
+    if (!s.separatore) {
+        sepCampo_->setText(s.testo);
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"), Dialoghi::Icona::Avviso);
+        EsitoRegola f;
+        f.fuoco = QStringLiteral("Sep_Campo");
+        return f;
+    }
+    stato_.Car_Separatore = *s.separatore;
+    return e;
+}
+
+EsitoRegola FrmRegcom::uscitaPagUlt() {
+    EsitoRegola e;
+    pannello_->clear();
+    bool numero = false;
+    const int pagina = pagUlt_->text().trimmed().toInt(&numero);
+    if (numero && pagina >= 0 && pagina <= 32767)
+        stato_.progressivo.Ult_Pag_Def = static_cast<qint16>(pagina);
+    e.valori.insert(QStringLiteral("Pag_Ult"), QString::number(stato_.progressivo.Ult_Pag_Def));
+    return e;
+}

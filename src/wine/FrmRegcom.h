@@ -1,0 +1,99 @@
+#pragma once
+
+// "Registro delle Operazioni di Cantina" (variant 0) or "Registro Operazioni IntraStat"
+// (variant 1, from the opening record): year, depot, period, kind of run, device and options
+// of the cellar operations register. The run reads stato() when "&Ok" is pressed.
+
+#include "core/ContestoFinestra.h"
+#include "core/RegoleUscita.h"
+#include "wine/StatoRegistroCantina.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CampoData;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+struct StatoSuite;
+
+inline const QString kFinestraFrmRegcom = QStringLiteral("FrmRegcom");
+
+class FrmRegcom final : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmRegcom(const ContestoFinestra& contesto, QWidget* parent = nullptr);
+
+    const StatoRegistroCantina& stato() const { return stato_; }
+    // False when the load could not go on (record "002" missing): the window closes.
+    bool caricata() const { return caricata_; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void costruisci();
+    void Form_Load();
+    void Configura_Solo_Intra();
+    void Assegna_Valori_a_Form_da_Par_RCom();
+    void leggiProgressivo(qint16 crea);
+    void Periodo_in_Stampa_();
+    void Controllo_x_St_Contr_();
+    void Tstampa_Click(int indice);
+    void Stampa_Tutti_Dep_Click(bool attivo);
+    void Solo_Riepilogo_Click(bool attivo);
+    void dstampa_Click(int indice);
+    void Cmd_Par_Click();
+    void scegli_Click();
+    // No-op until the telematic export is built.
+    void Abilita_UpLoad() {}
+    QString depositoScelto() const;
+    EsitoRegola uscitaAnno();
+    EsitoRegola uscitaDeposito();
+    EsitoRegola uscitaTData();
+    EsitoRegola uscitaTDataF();
+    EsitoRegola uscitaSepCampo();
+    EsitoRegola uscitaPagUlt();
+    void mostraProgressivo();
+
+    ContestoFinestra contesto_;
+    StatoSuite& suite_;
+    StatoRegistroCantina stato_;
+    RegoleUscita regole_;
+    bool caricata_ = true;
+
+    QLineEdit* annoSel_ = nullptr;
+    QComboBox* depositoSel_ = nullptr;
+    CampoData* tData_ = nullptr;
+    CampoData* tDataF_ = nullptr;
+    QLineEdit* ultimoPrg_ = nullptr;
+    QLabel* lbProgress_ = nullptr;
+    QCheckBox* codEsonero_ = nullptr;
+    QCheckBox* stampaTuttiDep_ = nullptr;
+    QCheckBox* sommaPerCategoria_ = nullptr;
+    QCheckBox* stRiga2_ = nullptr;
+    QCheckBox* stDesArt_ = nullptr;
+    QCheckBox* soloIntra_ = nullptr;
+    QCheckBox* soloRiepilogo_ = nullptr;
+    QCheckBox* generaFiles_ = nullptr;
+    QCheckBox* generaFilesVari_ = nullptr;
+    QCheckBox* soloGiin_ = nullptr;
+    QLineEdit* pagUlt_ = nullptr;
+    QLabel* dtUltSt_ = nullptr;
+    CampoData* dtUpload_ = nullptr;
+    std::array<QLabel*, 6> nomeFileUpload_{};
+    std::array<QRadioButton*, 4> tstampa_{};
+    std::array<QRadioButton*, 3> dstampa_{};
+    QLineEdit* sepCampo_ = nullptr;
+    QPushButton* scegli_ = nullptr;
+    QLabel* nomeStampante_ = nullptr;
+    QPushButton* cmdParMipaaf_ = nullptr;
+    QGroupBox* direzStampa_ = nullptr;
+    QGroupBox* altreSel_ = nullptr;
+    QLabel* pannello_ = nullptr;
+};

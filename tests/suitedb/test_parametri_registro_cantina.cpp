@@ -1,0 +1,57 @@
+#include "AmbienteSuite.h"
+
+#include "suitedb/ParametriRegistroCantina.h"
+#include "suitedb/SchemaSuite.h"
+
+using P = ParametriRegistroCantina;
+
+TEST(ParametriRegistroCantina, FlagsReadOneOnlyWhereTheStringHoldsOne) {
+    P p;
+    p.flag = QStringLiteral("1x0 1");
+    EXPECT_TRUE(p.opzione(1));
+    EXPECT_FALSE(p.opzione(2)); // any other character
+    EXPECT_FALSE(p.opzione(3));
+    EXPECT_FALSE(p.opzione(4));
+    EXPECT_TRUE(p.opzione(5));
+    EXPECT_FALSE(p.opzione(6)); // beyond a short string
+    EXPECT_FALSE(p.opzione(30));
+}
+
+TEST(ParametriRegistroCantina, SettingAShortStringPadsItToThirtyWithZeros) {
+    P p;
+    p.flag = QStringLiteral("1");
+    p.impostaOpzione(P::kSalvato, true);
+    EXPECT_EQ(p.flag, QStringLiteral("1") + QString(28, u'0') + QStringLiteral("1"));
+    p.impostaGruppoMerce(QStringLiteral("ABCD"));
+    EXPECT_EQ(p.flag.mid(8, 3), "ABC");
+    p.impostaGruppoMerce(QStringLiteral("AB"));
+    EXPECT_EQ(p.flag.mid(8, 3), "AB ");
+    EXPECT_EQ(p.gruppoMerce(), "AB");
+    EXPECT_EQ(p.flag.size(), 30);
+}
+
+TEST(ParametriRegistroCantina, RecordIsReadCreatedAndSaved) {
+    AmbienteSuite a;
+    ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
+    EXPECT_EQ(leggiParametriRegistroCantina(a.contesto).esito, Esito::kNonTrovato);
+    ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto));
+    ASSERT_TRUE(creaParametriRegistroCantinaSeManca(a.contesto)); // already there
+    auto l = leggiParametriRegistroCantina(a.contesto);
+    ASSERT_EQ(l.esito, Esito::kTrovato);
+    EXPECT_TRUE(l.parametri.flag.isEmpty());
+
+    P p;
+    p.tipiDoc = {"VEND", "", "", "", "", "GIIN"};
+    p.impostaOpzione(P::kCategUgualeCodArt, true);
+    p.impostaGruppoMerce("VIN");
+    p.layout = P::layoutPredefiniti();
+    ASSERT_TRUE(salvaParametriRegistroCantina(a.contesto, true, p));
+    l = leggiParametriRegistroCantina(a.contesto);
+    EXPECT_EQ(l.parametri.tipiDoc[0], "VEND");
+    EXPECT_EQ(l.parametri.tipiDoc[P::kTipoDocApertura], "GIIN");
+    EXPECT_TRUE(l.parametri.opzione(8));
+    EXPECT_EQ(l.parametri.gruppoMerce(), "VIN");
+    EXPECT_EQ(l.parametri.campiLayout(1).first, "000102030405060807");
+    EXPECT_EQ(l.parametri.campiLayout(1).second, "061008301212130330");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}

@@ -3,8 +3,10 @@
 
 #include "core/ParametriCondivisi.h"
 #include "core/SerbatoioVaso.h"
+#include "platform/StampanteRegistrata.h"
 #include "shell/Q_QxMenu.h"
 #include "vessels/FinestreRecipienti.h"
+#include "vessels/Stm_Txt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -79,6 +82,64 @@ TEST_F(RecipientiDalMenu, LaTileApreLaTabellaSulSuoRecipiente) {
     EXPECT_EQ(visto, QStringLiteral("&Ritorno|%1|%2|%3|%4")
                          .arg(codice, dal, deposito, QString::number(contenuto)));
     EXPECT_EQ(c<QGroupBox>(vista, QStringLiteral("Cnt_0"))->title(), codice);
+}
+
+// From the wine vessel table's menu item, "&Stampa " opens the vessel list and prints the
+// demo's wine vessels at the end of 2025 on the printer.
+TEST_F(RecipientiDalMenu, LaTabellaStampaLaListaDeiRecipienti) {
+    auto registrata = std::make_unique<StampanteRegistrata>();
+    registrata->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
+    const StampanteRegistrata* stampante = registrata.get();
+    a.stato.stampa.usaStampante(std::move(registrata));
+    a.ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"),
+                QStringLiteral("Laser,HP,LPT1:"));
+    a.scrivi(QStringLiteral("PATH_FILE_TEMP"), a.cartella.path());
+
+    QAction* voce = menu->findChild<QAction*>(QStringLiteral("M_Tab_Bot"));
+    ASSERT_TRUE(voce && voce->isEnabled());
+    voce->trigger();
+    QWidget* tabella = menu->finestre().aperta(QStringLiteral("Q_TB_REC"));
+    ASSERT_NE(tabella, nullptr);
+    QPushButton* stampa = c<QPushButton>(tabella, QStringLiteral("Stampa"));
+    ASSERT_EQ(stampa->text(), QStringLiteral("&Stampa "));
+    stampa->click();
+    auto* lista = tabella->findChild<Stm_Txt*>();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(lista->isVisible());
+    c<QRadioButton>(lista, QStringLiteral("dstampa_0"))->setChecked(true);
+    c<QLineEdit>(lista, QStringLiteral("Rec_Sel_2"))->setText(QStringLiteral("999"));
+    c<QLineEdit>(lista, QStringLiteral("Rec_Sel_3"))->setText(QStringLiteral("2025"));
+    c<QLineEdit>(lista, QStringLiteral("DT_0"))->setText(QStringLiteral("31/12/2025"));
+    a.dialoghi.svuota();
+    c<QPushButton>(lista, QStringLiteral("Cmd_Stampa"))->click();
+    EXPECT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.testi().contains(QStringLiteral("Elaborazione Terminata")));
+
+    // Start of each vessel line: code, description, balance, free capacity, capacity and
+    // last article; V10 is obsolete and left out.
+    const auto inizio = [](const QString& codice, const QString& descrizione, const QString& numeri,
+                           const QString& articolo) {
+        return u'|' + codice.leftJustified(15) + u'|' + descrizione.leftJustified(34) + u'|' +
+               numeri + articolo.leftJustified(10) + u'|';
+    };
+    const QStringList attese{
+        inizio("B01", "Botte rovere 2000 l", "      0,00|   2000,00|   2000,00|", ""),
+        inizio("V01", "Vasca acciaio Nebbiolo", "   2500,00|  12500,00|  15000,00|", "VRS01"),
+        inizio("V02", "Vasca acciaio Arneis", "   2000,00|   8000,00|  10000,00|", "VBS01"),
+        inizio("V03", "Vasca cemento rosso", "      0,00|   3000,00|   3000,00|", "")};
+    QStringList recipienti;
+    QString totali;
+    for (const auto& r : stampante->righe()) {
+        for (const QString& atteso : attese)
+            if (r.testo.startsWith(atteso))
+                recipienti << atteso;
+        if (r.testo.startsWith(QLatin1String("|TOTALI")))
+            totali = r.testo;
+    }
+    EXPECT_EQ(recipienti, attese);
+    EXPECT_TRUE(totali.startsWith(QStringLiteral("|TOTALI IN HL   |") + QString(34, u' ') +
+                                  QStringLiteral("|     45,00|    255,00|    300,00|")))
+        << totali.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FinestreScriptate.h"
 #include "support/AmbienteShell.h"
 
+#include "core/DispositivoVideo.h"
 #include "core/ParametriCondivisi.h"
 #include "core/SerbatoioVaso.h"
 #include "platform/StampanteRegistrata.h"
@@ -10,11 +11,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
 
@@ -140,6 +144,71 @@ TEST_F(RecipientiDalMenu, LaTabellaStampaLaListaDeiRecipienti) {
     EXPECT_TRUE(totali.startsWith(QStringLiteral("|TOTALI IN HL   |") + QString(34, u' ') +
                                   QStringLiteral("|     45,00|    255,00|    300,00|")))
         << totali.toStdString();
+}
+
+// From the oil vessel table's menu item, "&Genera File" writes the upload file of depot 002
+// and shows the list on the viewer.
+TEST_F(RecipientiDalMenu, LaTabellaOliGeneraIlFileUpLoad) {
+    QStringList video;
+    a.stato.stampa.mostraVideo = [&](const QString& file) {
+        LettoreVideo lettore(file);
+        ASSERT_TRUE(lettore.apri());
+        for (qint64 p = 1; p <= lettore.pagine(); ++p)
+            video << lettore.pagina(p);
+    };
+    a.scrivi(QStringLiteral("PATH_FILE_TEMP"), a.cartella.path());
+    const QString uscita = a.cartella.filePath(QStringLiteral("upload/"));
+    Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+    ASSERT_TRUE(azienda
+                    .esegui(QStringLiteral("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec "
+                                           "= '012'"),
+                            {uscita})
+                    .ok());
+
+    QAction* voce = menu->findChild<QAction*>(QStringLiteral("M_Tab_Oli2"));
+    ASSERT_TRUE(voce && voce->isEnabled());
+    voce->trigger();
+    QWidget* tabella = menu->finestre().aperta(QStringLiteral("Q_TB_REC"));
+    ASSERT_NE(tabella, nullptr);
+    c<QPushButton>(tabella, QStringLiteral("Genera"))->click();
+    auto* lista = tabella->findChild<Stm_Txt*>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->windowTitle(),
+              QStringLiteral("Generazione file ANAGSILO dei Recipienti di Stoccaggio"));
+    EXPECT_EQ(c<QPushButton>(lista, QStringLiteral("Cmd_Stampa"))->text(),
+              QStringLiteral("&Genera File Upload"));
+    c<QRadioButton>(lista, QStringLiteral("dstampa_1"))->setChecked(true);
+    const QString nome = c<QLabel>(lista, QStringLiteral("Nome_File_upload"))->text();
+    const QString data = c<QLineEdit>(lista, QStringLiteral("DT_0"))->text();
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    c<QPushButton>(lista, QStringLiteral("Cmd_Stampa"))->click();
+
+    EXPECT_FALSE(a.dialoghi.testi().contains(QStringLiteral("Elaborazione Terminata")));
+    const QString titolo = QStringLiteral("Recipienti su file UpLoad <") + nome +
+                           QStringLiteral(">. Giacenze al ") + data +
+                           QStringLiteral(" - Deposito: 002");
+    EXPECT_TRUE(std::any_of(video.cbegin(), video.cend(), [&](const QString& r) {
+        return r.contains(titolo);
+    })) << video.join(u'\n').toStdString();
+    QFile file(QDir(uscita).filePath(QStringLiteral("002/") + nome));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = file.readAll().split('\n');
+    ASSERT_EQ(righe.size(), 3); // S01, S02 and the end after the last CR LF
+    EXPECT_TRUE(righe[0].contains(";S01       ;"));
+    EXPECT_TRUE(righe[1].contains(";S02       ;"));
+    EXPECT_TRUE(righe[2].isEmpty());
+    QString campo14;
+    ASSERT_TRUE(azienda
+                    .scorri(QStringLiteral("SELECT campo_14 FROM XX_PAR_EXPORT WHERE cod_rec = "
+                                           "'012'"),
+                            {},
+                            [&](const QSqlRecord& r) {
+                                campo14 = r.value(0).toString();
+                                return true;
+                            })
+                    .ok());
+    EXPECT_TRUE(campo14.startsWith(QStringLiteral("00001"))) << campo14.toStdString();
 }
 
 } // namespace

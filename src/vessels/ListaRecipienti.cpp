@@ -419,8 +419,9 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         linee << riga;
     }
     if (s.modo == 1 && !daRiprendere.empty())
-        esito.ripresaFallita = !Riprendi_Saldi(
-            host, {s.esercizio.trimmed(), s.deposito, s.tipoDocApertura}, daRiprendere);
+        esito.ripresaFallita =
+            !Riprendi_Saldi(host, {s.esercizio.trimmed(), s.deposito, s.tipoDocApertura},
+                            daRiprendere, s.avanzamento);
     for (const QString& riga : linee)
         pagine.Stampa_Riga(riga);
     const QString totali = sep +

@@ -75,6 +75,7 @@ struct SelezioniListaRecipienti {
     QString dataFine;                // yyyymmdd
     QStringList articoliSfusi;       // mode 1: the bulk articles whose balances are carried over
     InviaRecipiente inviaRecipiente; // mode 2
+    std::function<void(const QString&)> avanzamento; // mode 1: progress text of the carry-over
     QString statoEsercizio; // state of the stock year of `esercizio` ("N": the year before too)
 
     bool vino() const { return tipoLavoro == QLatin1String("00"); }

@@ -173,8 +173,14 @@ Lettura<QStringList> Carica_Lista_Articoli_Sfusi(const ContestoHost& contesto,
     return lettura;
 }
 
+QString testoEsameMovimenti(const SaldoDaRiprendere& saldo) {
+    return QStringLiteral("Esame movimenti Art.<") + saldo.Cod_Art + QStringLiteral("> su Cont.<") +
+           saldo.Cod_Rec + u'>';
+}
+
 bool Riprendi_Saldi(const ContestoHost& contesto, const RichiestaRipresaSaldi& richiesta,
-                    const std::vector<SaldoDaRiprendere>& saldi) {
+                    const std::vector<SaldoDaRiprendere>& saldi,
+                    const AvanzamentoRipresa& avanzamento) {
     std::optional<Fallimento> fallimento;
     {
         Transazione transazione(contesto.azienda);
@@ -186,8 +192,11 @@ bool Riprendi_Saldi(const ContestoHost& contesto, const RichiestaRipresaSaldi& r
             for (const SaldoDaRiprendere& s : saldi) {
                 if (fallimento)
                     break;
-                if (arrotondaDueDecimali(s.saldo) != 0)
-                    fallimento = ripresa.esamina(s);
+                if (arrotondaDueDecimali(s.saldo) == 0)
+                    continue;
+                if (avanzamento)
+                    avanzamento(testoEsameMovimenti(s));
+                fallimento = ripresa.esamina(s);
             }
             if (!fallimento) {
                 const DbError e = transazione.conferma();

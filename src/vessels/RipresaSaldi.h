@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 struct ContestoHost;
@@ -36,8 +37,15 @@ struct SaldoDaRiprendere {
     double saldo = 0;
 };
 
+// The progress text shown while one balance is carried over:
+// "Esame movimenti Art.<ART> su Cont.<V1>".
+QString testoEsameMovimenti(const SaldoDaRiprendere& saldo);
+// Told the progress text before each balance other than 0 is carried over.
+using AvanzamentoRipresa = std::function<void(const QString&)>;
+
 // Carries every balance (in the order given) into the opening rows, in one transaction. false
 // after a failure: nothing is written, and the error is reported once the transaction has
 // been rolled back.
 bool Riprendi_Saldi(const ContestoHost& contesto, const RichiestaRipresaSaldi& richiesta,
-                    const std::vector<SaldoDaRiprendere>& saldi);
+                    const std::vector<SaldoDaRiprendere>& saldi,
+                    const AvanzamentoRipresa& avanzamento = {});

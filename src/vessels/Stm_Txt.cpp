@@ -572,6 +572,10 @@ SelezioniListaRecipienti Stm_Txt::selezioni() const {
     SelezioniListaRecipienti s;
     s.modo = Modo_Elaborazione_;
     s.tipoLavoro = Tipo_Lavoro_Finestra_;
+    s.avanzamento = [riga = ultimaRiga_](const QString& testo) {
+        riga->setText(testo);
+        riga->repaint();
+    };
     s.daCodice = recSel_[0]->text().trimmed();
     s.aCodice = recSel_[1]->text().trimmed();
     s.deposito = recSel_[2]->text().trimmed();

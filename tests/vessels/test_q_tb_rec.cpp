@@ -704,4 +704,40 @@ TEST_F(FinestraListaRecipienti, RipresaSaldiConfermataRipartisceLApertura) {
     }));
 }
 
+// While the carry-over runs the status line names the article and the vessel; a failure is
+// reported with that text still shown, and the line is emptied at the end.
+TEST_F(FinestraListaRecipienti, RipresaSaldiMostraLAvanzamento) {
+    a.esegui("INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, "
+             "dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES "
+             "('001', 2026, '01', '2026-01-01', '2026-12-31', 'A', 'A')");
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'");
+    a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_02, campo_03, campo_04) VALUES "
+             "('009', '001', 'OLISFU', '00/00/00000,916')");
+    a.esegui("UPDATE MG_ARTBASE SET cod_grumerc = 'OLI', cod_sgrumerc = 'SFU', ind_tiporiga = "
+             "'A' WHERE Cod_Art = 'ART1'");
+    movimento(1, "2025-03-05", "CAR", 60);
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, cod_tipodoc) "
+             "VALUES (2, '2026-01-01', '000', '001')");
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, Cod_Art, "
+             "Cod_Um_Doc, Qta_Merce, Prz_Merce, Cod_Caumag, dat_movimento, Dat_Doc, "
+             "cod_dep_mov) VALUES (2, 1, 1, 'ART1', 'KG', 100, 2, 'CAR', '2026-01-01', "
+             "'2026-01-01', '000')");
+    a.esegui("CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGR WHEN NEW.des_campo_libero4 = "
+             "'V1' BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
+    apri(QStringLiteral("01"));
+    clic("Rip_Sal");
+    l<QLineEdit>("Rec_Sel_2")->setText(QStringLiteral("000"));
+    l<QLineEdit>("Rec_Sel_3")->setText(QStringLiteral("2026"));
+    QLabel* ultimaRiga = l<QLabel>("Ultima_riga");
+    QStringList mostrate;
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    a.dialoghi.allaVoce([&] { mostrate << ultimaRiga->text(); });
+    l<QPushButton>("Cmd_Stampa")->click();
+    a.dialoghi.allaVoce({});
+    EXPECT_TRUE(mostrate.contains(QStringLiteral("Esame movimenti Art.<ART1> su Cont.<V1>")))
+        << mostrate.join(QChar(10)).toStdString();
+    EXPECT_TRUE(ultimaRiga->text().isEmpty());
+}
+
 } // namespace

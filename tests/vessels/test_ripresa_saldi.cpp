@@ -121,6 +121,18 @@ TEST_F(RipresaSaldiTest, InserimentoFallitoLasciaTutto) {
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
 }
 
+// The progress text names each balance carried over; a balance of 0 is passed over.
+TEST_F(RipresaSaldiTest, AvanzamentoPerOgniSaldoNonNullo) {
+    apertura(1, 1, "ROSSO", 100, 2);
+    apertura(2, 2, "BIANCO", 50, 1);
+    QStringList testi;
+    ASSERT_TRUE(Riprendi_Saldi(a.ambiente().host, richiesta,
+                               {{"V1", "ROSSO", 60}, {"V2", "ROSSO", 0}, {"V3", "BIANCO", 5}},
+                               [&](const QString& testo) { testi << testo; }));
+    EXPECT_EQ(testi, (QStringList{"Esame movimenti Art.<ROSSO> su Cont.<V1>",
+                                  "Esame movimenti Art.<BIANCO> su Cont.<V3>"}));
+}
+
 TEST_F(RipresaSaldiTest, ListaArticoliSfusi) {
     a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, cod_grumerc, cod_sgrumerc, ind_tiporiga) VALUES "
              "('B', 'VIN', 'SFU', 'A'), ('A', 'VIN', 'SFU', 'A'), ('C', 'VIN', 'BOT', 'A'), "
@@ -166,6 +178,10 @@ TEST_F(RipresaSaldiTest, DallaScansioneDeiRecipientiOlio) {
     s.articoliSfusi = {QStringLiteral("OLIO")};
     s.dataInizio = QStringLiteral("20250101");
     s.dataFine = QStringLiteral("20251231");
+    QStringList avanzamento;
+    s.avanzamento = [&](const QString& testo) {
+        avanzamento << testo;
+    };
     stato.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
     const RigheIntestazione righeInt = Prepara_Intestazione(s, false);
     ASSERT_EQ(Init_Dispositivo(stato, static_cast<qint16>(righeInt[5].size())), 0);
@@ -175,6 +191,7 @@ TEST_F(RipresaSaldiTest, DallaScansioneDeiRecipientiOlio) {
     chiudi_dispositivo(stato);
     EXPECT_FALSE(e.ripresaFallita);
     EXPECT_EQ(riassunto(), (QStringList{"1 40 80 ", "2 60 120 S1"}));
+    EXPECT_EQ(avanzamento, QStringList{QStringLiteral("Esame movimenti Art.<OLIO> su Cont.<S1>")});
     bool titolo = false;
     for (const auto& r : stampante->righe())
         titolo = titolo || r.testo.startsWith(QLatin1String(

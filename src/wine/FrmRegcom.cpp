@@ -298,6 +298,7 @@ void FrmRegcom::costruisci() {
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
     regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
     regole_.aggiungi(pagUlt_, [this] { return uscitaPagUlt(); });
+    regole_.aggiungi(dtUpload_, [this] { return uscitaDtUpload(); });
 }
 
 QString FrmRegcom::depositoScelto() const {
@@ -606,6 +607,19 @@ EsitoRegola FrmRegcom::uscitaTData() {
     e.valori.insert(QStringLiteral("TData"), testo);
     stato_.DataIniSel = dataVuota(testo) || testo == kDataZero ? QString() : rovescia(testo);
     pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmRegcom::uscitaDtUpload() {
+    EsitoRegola e;
+    const QString testo = dtUpload_->testoData();
+    if (dataVuota(testo) || testo == kDataZero) {
+        e.segnale = true;
+        e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può essere nulla");
+        e.fuoco = QStringLiteral("DT_Upload");
+        return e;
+    }
+    Abilita_UpLoad();
     return e;
 }
 

@@ -58,6 +58,7 @@ private:
     EsitoRegola uscitaDeposito();
     EsitoRegola uscitaTData();
     EsitoRegola uscitaTDataF();
+    EsitoRegola uscitaDtUpload();
     EsitoRegola uscitaSepCampo();
     EsitoRegola uscitaPagUlt();
     void mostraProgressivo();

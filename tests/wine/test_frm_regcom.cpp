@@ -282,3 +282,25 @@ TEST_F(FinestraRegistro, TelematicDepotsOfDifferentEstablishmentsLeaveTheDepotCh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FinestraRegistro, SendDateCannotBeLeftEmpty) {
+    conRecord002();
+    apri();
+    for (const char* vuota : {"", "00/00/0000"}) {
+        a.dialoghi.svuota();
+        scrivi("DT_Upload", vuota, "CmdOK");
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << vuota;
+        EXPECT_EQ(a.dialoghi.voci()[0].testo,
+                  "La Data di invio del file UpLoad non può essere nulla");
+        EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+        EXPECT_TRUE(campo("DT_Upload")->hasFocus()) << vuota;
+    }
+    a.dialoghi.svuota();
+    scrivi("DT_Upload", "15/04/2024", "CmdOK");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_FALSE(campo("DT_Upload")->hasFocus());
+}
+
+} // namespace

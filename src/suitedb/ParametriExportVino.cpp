@@ -61,3 +61,98 @@ bool salvaParametriArticoliVino(ContestoSuite& contesto, const ParametriArticoli
     parametri.codifica(vettore);
     return Scrive_su_XX_PAR_EXPORT(contesto, 1, kRecordArticoliVino, vettore);
 }
+
+namespace {
+
+constexpr int kLarghezzaDeposito = 3;
+constexpr int kLarghezzaStabilimento = 10;
+constexpr int kLarghezzaData = 10;
+constexpr int kLarghezzaProgressivo = 5;
+
+// Rows 1-3 in the first field, rows 4-6 in the next one.
+ParametriTelematiciVino::PerRiga suDueCampi(const QString& primo, const QString& secondo,
+                                            bool taglia) {
+    ParametriTelematiciVino::PerRiga righe;
+    for (int i = 0; i < 3; ++i) {
+        const int da = i * kLarghezzaStabilimento;
+        righe[static_cast<size_t>(i)] = primo.mid(da, kLarghezzaStabilimento);
+        righe[static_cast<size_t>(i + 3)] = secondo.mid(da, kLarghezzaStabilimento);
+    }
+    if (taglia)
+        for (QString& r : righe)
+            r = r.trimmed();
+    return righe;
+}
+
+ParametriTelematiciVino::PerRiga inFila(const QString& campo, int larghezza) {
+    ParametriTelematiciVino::PerRiga righe;
+    for (int i = 0; i < ParametriTelematiciVino::kRighe; ++i)
+        righe[static_cast<size_t>(i)] = campo.mid(i * larghezza, larghezza);
+    return righe;
+}
+
+QString unisci(const ParametriTelematiciVino::PerRiga& righe, int da, int a, int larghezza) {
+    QString campo;
+    for (int i = da; i < a; ++i)
+        campo += aLarghezza(righe[static_cast<size_t>(i)], larghezza);
+    return campo;
+}
+
+} // namespace
+
+qint16 ParametriTelematiciVino::opzione(int k) const {
+    return opzioni.mid(k - 1, 1) == u"1" ? 1 : 0;
+}
+
+ParametriTelematiciVino ParametriTelematiciVino::decodifica(const VettoreParametri& vettore) {
+    ParametriTelematiciVino p;
+    p.cuaa = vettore[1].mid(0, 16).trimmed();
+    p.clienteConsumatoriFinali = vettore[1].mid(16, 8).trimmed();
+    p.separatore = vettore[1].mid(24, 1).trimmed();
+    p.cartella = vettore[2];
+    p.depositi = inFila(vettore[3], kLarghezzaDeposito);
+    p.stabilimenti = suDueCampi(vettore[4], vettore[5], true);
+    p.dateInvioOperazioni = suDueCampi(vettore[6], vettore[7], false);
+    p.progrInvioOperazioni = inFila(vettore[8], kLarghezzaProgressivo);
+    p.dateInvioAnagrafiche = suDueCampi(vettore[9], vettore[10], false);
+    p.progrInvioAnagrafiche = inFila(vettore[11], kLarghezzaProgressivo);
+    p.dateInvioArticoli = suDueCampi(vettore[12], vettore[13], false);
+    p.progrInvioArticoli = inFila(vettore[14], kLarghezzaProgressivo);
+    p.opzioni = vettore[15].isEmpty() ? QString(kLarghezzaCampo, u'0') : vettore[15];
+    return p;
+}
+
+void ParametriTelematiciVino::codifica(VettoreParametri& vettore) const {
+    vettore[1] =
+        aLarghezza(cuaa, 16) + aLarghezza(clienteConsumatoriFinali, 8) + aLarghezza(separatore, 1);
+    vettore[2] = cartella.left(kLarghezzaCampo);
+    vettore[3] = unisci(depositi, 0, kRighe, kLarghezzaDeposito);
+    vettore[4] = unisci(stabilimenti, 0, 3, kLarghezzaStabilimento);
+    vettore[5] = unisci(stabilimenti, 3, kRighe, kLarghezzaStabilimento);
+    vettore[6] = unisci(dateInvioOperazioni, 0, 3, kLarghezzaData);
+    vettore[7] = unisci(dateInvioOperazioni, 3, kRighe, kLarghezzaData);
+    vettore[8] = unisci(progrInvioOperazioni, 0, kRighe, kLarghezzaProgressivo);
+    vettore[9] = unisci(dateInvioAnagrafiche, 0, 3, kLarghezzaData);
+    vettore[10] = unisci(dateInvioAnagrafiche, 3, kRighe, kLarghezzaData);
+    vettore[11] = unisci(progrInvioAnagrafiche, 0, kRighe, kLarghezzaProgressivo);
+    vettore[12] = unisci(dateInvioArticoli, 0, 3, kLarghezzaData);
+    vettore[13] = unisci(dateInvioArticoli, 3, kRighe, kLarghezzaData);
+    vettore[14] = unisci(progrInvioArticoli, 0, kRighe, kLarghezzaProgressivo);
+    vettore[15] = aLarghezza(opzioni, kLarghezzaCampo);
+}
+
+LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& contesto) {
+    VettoreParametri vettore{};
+    LetturaParametriTelematiciVino lettura;
+    lettura.esito = Leggi_XX_PAR_EXPORT(contesto, kRecordTelematiciVino, vettore);
+    lettura.parametri = ParametriTelematiciVino::decodifica(
+        lettura.esito == Esito::kTrovato ? vettore : VettoreParametri{});
+    return lettura;
+}
+
+bool salvaParametriTelematiciVino(ContestoSuite& contesto,
+                                  const ParametriTelematiciVino& parametri) {
+    VettoreParametri vettore{};
+    parametri.codifica(vettore);
+    return Scrive_su_XX_PAR_EXPORT(contesto, 1, kRecordTelematiciVino, vettore);
+}

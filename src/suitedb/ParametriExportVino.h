@@ -1,7 +1,10 @@
 #pragma once
 
-// Export record "031" of XX_PAR_EXPORT, the wine articles and the exclusions of the wine
-// telematic files, in named fields.
+// Export records "030" (who sends, where, depots, sends, options) and "031" (the wine
+// articles and the exclusions) of XX_PAR_EXPORT, the wine telematic files, in named fields.
+//
+//   auto invio = leggiParametriTelematiciVino(suite);  // esito 0 found, 1 missing, 2 no table
+//   const QString cartella = invio.parametri.cartella;  // as stored
 //
 //   auto lettura = leggiParametriArticoliVino(suite);  // esito 0 found, 1 missing, 2 no table
 //   const auto& gruppi = lettura.parametri.gruppiMerce; // group, then subgroups 1 to 4
@@ -48,3 +51,41 @@ using LetturaParametriArticoliVino = LetturaRecordParametri<ParametriArticoliVin
 LetturaParametriArticoliVino leggiParametriArticoliVino(ContestoSuite& contesto);
 // Updates the row of "031" (mode 1); false after a failure, already reported.
 bool salvaParametriArticoliVino(ContestoSuite& contesto, const ParametriArticoliVino& parametri);
+
+inline const QString kRecordTelematiciVino = QStringLiteral("030");
+
+// Record "030". Slots are taken at their stored positions (leading blanks count); a slot past
+// the end of a shorter field is empty.
+struct ParametriTelematiciVino {
+    static constexpr int kRighe = 6;
+    using PerRiga = std::array<QString, kRighe>;
+
+    QString cuaa;                     // campo_01 1-16, trimmed
+    QString clienteConsumatoriFinali; // campo_01 17-24, trimmed
+    QString separatore;               // campo_01 25, trimmed
+    QString cartella;                 // campo_02, as stored
+    PerRiga depositi;                 // campo_03, three each, as stored
+    PerRiga stabilimenti;             // campo_04 rows 1-3, campo_05 rows 4-6, ten each, trimmed
+    PerRiga dateInvioOperazioni;      // campo_06/07, ten each, as stored
+    PerRiga progrInvioOperazioni;     // campo_08, five each, as stored
+    PerRiga dateInvioAnagrafiche;     // campo_09/10
+    PerRiga progrInvioAnagrafiche;    // campo_11
+    PerRiga dateInvioArticoli;        // campo_12/13
+    PerRiga progrInvioArticoli;       // campo_14
+    QString opzioni;                  // campo_15, thirty "0" when empty
+
+    // Option k (1 to 4) of campo_15: 1 when its character is "1".
+    qint16 opzione(int k) const;
+
+    static ParametriTelematiciVino decodifica(const VettoreParametri& vettore);
+    // Writes the fifteen fields as stored: slots blank-filled to their width.
+    void codifica(VettoreParametri& vettore) const;
+};
+
+using LetturaParametriTelematiciVino = LetturaRecordParametri<ParametriTelematiciVino>;
+
+// Reads record "030"; a missing record is not created (blank values).
+LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& contesto);
+// Updates the row of "030" (mode 1); false after a failure, already reported.
+bool salvaParametriTelematiciVino(ContestoSuite& contesto,
+                                  const ParametriTelematiciVino& parametri);

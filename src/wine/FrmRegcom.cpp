@@ -298,6 +298,7 @@ void FrmRegcom::costruisci() {
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
     regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
     regole_.aggiungi(pagUlt_, [this] { return uscitaPagUlt(); });
+    regole_.aggiungi(dtUpload_, [this] { return uscitaDtUpload(); });
 }
 
 QString FrmRegcom::depositoScelto() const {
@@ -367,9 +368,7 @@ void FrmRegcom::Form_Load() {
         stato_.Campi_Stampa[static_cast<size_t>(l)] = campi;
         stato_.Lunghezze_Stampa[static_cast<size_t>(l)] = lunghezze;
     }
-    for (int k = 1; k <= 5; ++k)
-        nomeFileUpload_[static_cast<size_t>(k)]->setText(
-            stato_.Nome_File_Export[static_cast<size_t>(k - 1)] + QStringLiteral(".CSV"));
+    Assegna_Valori_da_Tabelle_MIPAAF();
     Abilita_UpLoad();
 
     if (!tData_->vuota())
@@ -381,6 +380,20 @@ void FrmRegcom::Form_Load() {
     QString didascalia;
     Scelta_Stampante(suite_.stampa, didascalia);
     nomeStampante_->setText(didascalia);
+}
+
+void FrmRegcom::Assegna_Valori_da_Tabelle_MIPAAF() {
+    const ContestoHost host = contestoHost(contesto_);
+    ContestoSuite suite = contestoSuite(host);
+    stato_.telematici = leggiValoriTelematiciRegistro(suite, stato_.Nome_File_Export);
+    const ValoriTelematiciRegistro& v = stato_.telematici;
+    stampaTuttiDep_->setChecked(v.Stampa_Tutti_Dep);
+    if (generaFiles_->isEnabled())
+        generaFiles_->setChecked(v.Genera_Files == 1);
+    for (size_t k = 0; k < v.Gruppi_Merc.size(); ++k)
+        stato_.Gruppi_Merc[k] = v.Gruppi_Merc[k];
+    for (size_t k = 0; k < v.percorsiFile.size(); ++k)
+        nomeFileUpload_[k + 1]->setText(v.percorsiFile[k]);
 }
 
 void FrmRegcom::Configura_Solo_Intra() {
@@ -594,6 +607,19 @@ EsitoRegola FrmRegcom::uscitaTData() {
     e.valori.insert(QStringLiteral("TData"), testo);
     stato_.DataIniSel = dataVuota(testo) || testo == kDataZero ? QString() : rovescia(testo);
     pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmRegcom::uscitaDtUpload() {
+    EsitoRegola e;
+    const QString testo = dtUpload_->testoData();
+    if (dataVuota(testo) || testo == kDataZero) {
+        e.segnale = true;
+        e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può essere nulla");
+        e.fuoco = QStringLiteral("DT_Upload");
+        return e;
+    }
+    Abilita_UpLoad();
     return e;
 }
 

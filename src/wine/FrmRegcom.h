@@ -41,6 +41,7 @@ private:
     void Form_Load();
     void Configura_Solo_Intra();
     void Assegna_Valori_a_Form_da_Par_RCom();
+    void Assegna_Valori_da_Tabelle_MIPAAF();
     void leggiProgressivo(qint16 crea);
     void Periodo_in_Stampa_();
     void Controllo_x_St_Contr_();
@@ -57,6 +58,7 @@ private:
     EsitoRegola uscitaDeposito();
     EsitoRegola uscitaTData();
     EsitoRegola uscitaTDataF();
+    EsitoRegola uscitaDtUpload();
     EsitoRegola uscitaSepCampo();
     EsitoRegola uscitaPagUlt();
     void mostraProgressivo();

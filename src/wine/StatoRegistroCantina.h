@@ -5,6 +5,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "wine/ListeRegistroCantina.h"
 #include "wine/ProgressivoRegistroCantina.h"
+#include "wine/ValoriTelematiciRegistro.h"
 
 #include <QChar>
 #include <QString>
@@ -40,5 +41,6 @@ struct StatoRegistroCantina {
     QString Lotto_Da_Riga = QStringLiteral("0");
     qint16 Par_Stampa_Art_Obs = 0;
     qint16 Esc_Des_Estesa = 0;
-    std::array<QString, 6> Gruppi_Merc;
+    std::array<QString, 6> Gruppi_Merc; // 0-4 from record "031", 5 from record "002"
+    ValoriTelematiciRegistro telematici;
 };

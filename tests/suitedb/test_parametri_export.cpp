@@ -188,3 +188,98 @@ TEST(ParametriExport, LettiESalvatiDallaTabella) {
 }
 
 } // namespace
+
+namespace {
+
+// A record "030" written out by hand: row 2 free, dates and progressives at their slots.
+VettoreParametri recordTelematiciVino() {
+    VettoreParametri v{};
+    v[1] = unito({"RSSMRA80A01H501U", "000123  ", ";"});
+    v[2] = "C:\\REGISTRO\\";
+    v[3] = unito({"001", "   ", "003"});
+    v[4] = unito({"IT000A1   ", "          ", "IT000A3   "});
+    v[5] = unito({"          ", "IT000A5"});
+    v[6] = unito({"15/01/2026", "00/00/0000", "01/02/2026"});
+    v[8] = unito({"00007", "     ", "00012"});
+    v[11] = unito({"00001", "00002"});
+    v[14] = unito({"     ", "     ", "00009"});
+    v[15] = "1011";
+    return v;
+}
+
+} // namespace
+
+TEST(ParametriTelematiciVino, DecodificaLePosizioniDelRecord030) {
+    const ParametriTelematiciVino p = ParametriTelematiciVino::decodifica(recordTelematiciVino());
+    EXPECT_EQ(p.cuaa, "RSSMRA80A01H501U");
+    EXPECT_EQ(p.clienteConsumatoriFinali, "000123");
+    EXPECT_EQ(p.separatore, ";");
+    EXPECT_EQ(p.cartella, "C:\\REGISTRO\\");
+    EXPECT_EQ(p.depositi, (ParametriTelematiciVino::PerRiga{"001", "   ", "003", "", "", ""}));
+    EXPECT_EQ(p.stabilimenti,
+              (ParametriTelematiciVino::PerRiga{"IT000A1", "", "IT000A3", "", "IT000A5", ""}));
+    EXPECT_EQ(p.dateInvioOperazioni, (ParametriTelematiciVino::PerRiga{"15/01/2026", "00/00/0000",
+                                                                       "01/02/2026", "", "", ""}));
+    EXPECT_EQ(p.progrInvioOperazioni,
+              (ParametriTelematiciVino::PerRiga{"00007", "     ", "00012", "", "", ""}));
+    EXPECT_EQ(p.progrInvioAnagrafiche,
+              (ParametriTelematiciVino::PerRiga{"00001", "00002", "", "", "", ""}));
+    EXPECT_EQ(p.progrInvioArticoli[2], "00009");
+    EXPECT_EQ(p.opzione(1), 1);
+    EXPECT_EQ(p.opzione(2), 0);
+    EXPECT_EQ(p.opzione(3), 1);
+    EXPECT_EQ(p.opzione(4), 1);
+    EXPECT_EQ(p.opzione(5), 0);
+}
+
+TEST(ParametriTelematiciVino, CampoOpzioniVuotoValeTrentaZeri) {
+    const ParametriTelematiciVino p = ParametriTelematiciVino::decodifica(VettoreParametri{});
+    EXPECT_EQ(p.opzioni, QString(30, u'0'));
+    EXPECT_TRUE(p.cuaa.isEmpty());
+    EXPECT_EQ(p.depositi, ParametriTelematiciVino::PerRiga{});
+}
+
+TEST(ParametriTelematiciVino, CodificaRiempieOgniSlotAllaSuaLarghezza) {
+    ParametriTelematiciVino p;
+    p.cuaa = "CUAA1";
+    p.clienteConsumatoriFinali = "000123";
+    p.separatore = ";";
+    p.cartella = "C:\\REG\\";
+    p.depositi = {"001", "", "3", "", "", ""};
+    p.stabilimenti = {"S1", "", "", "S4", "", ""};
+    p.progrInvioOperazioni = {"00001", "", "", "", "", "00006"};
+    p.opzioni = "1001";
+    VettoreParametri v{};
+    p.codifica(v);
+    EXPECT_EQ(v[1], unito({"CUAA1", QString(11, u' '), "000123  ", ";"}));
+    EXPECT_EQ(v[2], "C:\\REG\\");
+    EXPECT_EQ(v[3], unito({"001", "   ", "3  ", QString(9, u' ')}));
+    EXPECT_EQ(v[4], unito({"S1", QString(28, u' ')}));
+    EXPECT_EQ(v[5], unito({"S4", QString(28, u' ')}));
+    EXPECT_EQ(v[8], unito({"00001", QString(20, u' '), "00006"}));
+    EXPECT_EQ(v[15], unito({"1001", QString(26, u' ')}));
+    EXPECT_EQ(ParametriTelematiciVino::decodifica(v).depositi,
+              (ParametriTelematiciVino::PerRiga{"001", "   ", "3  ", "   ", "   ", "   "}));
+}
+
+TEST(ParametriTelematiciVino, MancantiSonoVuotiESiSalvano) {
+    AmbienteSuite a;
+    ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
+    const auto mancante = leggiParametriTelematiciVino(a.contesto);
+    EXPECT_EQ(mancante.esito, Esito::kNonTrovato);
+    EXPECT_EQ(mancante.parametri.opzioni, QString(30, u'0'));
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto, 0, kRecordTelematiciVino, VettoreParametri{}));
+    ParametriTelematiciVino p;
+    p.cuaa = "CUAA1";
+    p.depositi = {"", "002", "", "", "", ""};
+    ASSERT_TRUE(salvaParametriTelematiciVino(a.contesto, p));
+    EXPECT_EQ(
+        a.valore("SELECT campo_03 FROM XX_PAR_EXPORT WHERE cod_rec = '030'").toString().left(6),
+        "   002");
+    const auto letta = leggiParametriTelematiciVino(a.contesto);
+    EXPECT_EQ(letta.esito, Esito::kTrovato);
+    EXPECT_EQ(letta.parametri.cuaa, "CUAA1");
+    EXPECT_EQ(letta.parametri.depositi[1], "002");
+    EXPECT_EQ(letta.parametri.depositi[0], "   ");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}

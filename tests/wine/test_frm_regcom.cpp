@@ -249,3 +249,58 @@ TEST_F(FinestraRegistro, AllDepotsShowTheProgressOf999) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FinestraRegistro, TelematicValuesTickOneRegisterAndNameTheFilesInTheFolder) {
+    conRecord002();
+    a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec IN ('030', '031')");
+    a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_02, campo_03, campo_04) VALUES "
+             "('030', 'C:\\REG', '000001', 'S1        S1        ')");
+    a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01) VALUES ('031', 'VINSF ')");
+    apri();
+    EXPECT_TRUE(c<QCheckBox>("Stampa_Tutti_Dep")->isChecked());
+    EXPECT_FALSE(abilitato("Deposito_Sel"));
+    EXPECT_EQ(finestra->stato().Deposito_Corrente, "999");
+    EXPECT_EQ(finestra->stato().telematici.N_Dep_Export, 2);
+    EXPECT_EQ(finestra->stato().Gruppi_Merc[0], "VIN");
+    EXPECT_EQ(finestra->stato().Gruppi_Merc[1], "SF");
+    EXPECT_EQ(c<QLabel>("Nome_File_upload_1")->text(), "C:/REG/MGMOVMAG.CSV");
+    EXPECT_EQ(c<QLabel>("Nome_File_upload_5")->text(), "C:/REG/VIGNE.CSV");
+    EXPECT_EQ(finestra->stato().telematici.percorsiFile[3], "C:/REG/VASI_VINARI.CSV");
+}
+
+TEST_F(FinestraRegistro, TelematicDepotsOfDifferentEstablishmentsLeaveTheDepotChosen) {
+    conRecord002();
+    a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '030'");
+    a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_03, campo_04) VALUES "
+             "('030', '000001', 'S1        S2        ')");
+    apri();
+    EXPECT_FALSE(c<QCheckBox>("Stampa_Tutti_Dep")->isChecked());
+    EXPECT_TRUE(abilitato("Deposito_Sel"));
+    EXPECT_EQ(finestra->stato().Deposito_Corrente, "000");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FinestraRegistro, SendDateCannotBeLeftEmpty) {
+    conRecord002();
+    apri();
+    for (const char* vuota : {"", "00/00/0000"}) {
+        a.dialoghi.svuota();
+        scrivi("DT_Upload", vuota, "CmdOK");
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << vuota;
+        EXPECT_EQ(a.dialoghi.voci()[0].testo,
+                  "La Data di invio del file UpLoad non può essere nulla");
+        EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
+        EXPECT_TRUE(campo("DT_Upload")->hasFocus()) << vuota;
+    }
+    a.dialoghi.svuota();
+    scrivi("DT_Upload", "15/04/2024", "CmdOK");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_FALSE(campo("DT_Upload")->hasFocus());
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 #include "cellar/RicercheCantina.h"
 #include "cellar/VisualizzaArticolo.h"
 #include "core/FiltriTasti.h"
+#include "core/SerbatoioVaso.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 
@@ -413,10 +414,9 @@ void Q_G_PROD::applica(const LayoutControlli& layout) {
     opzioni.barraPiena = [this](QWidget& barra) {
         for (size_t i = 0; i < c_.Rec_Pie.size(); ++i) {
             if (&barra == c_.Rec_Pie[i])
-                barra.setGeometry(0, barra.parentWidget()->height() - stato_.Altezza_Barra,
-                                  barra.width(), stato_.Altezza_Barra);
+                c_.Rec_Vuo[i]->svuota();
             else if (&barra == c_.Per_Pie[i])
-                barra.setGeometry(0, 0, stato_.Larghezza_Barra, barra.height());
+                c_.Per_Vuo[i]->Visualizza_Perdita(0);
         }
     };
     applicaLayout(*this, layout, opzioni);
@@ -469,7 +469,8 @@ bool Q_G_PROD::mostraArticolo(qint16 frame, const QString& codice) {
     richiesta.dataRegistrazione = c_.DT[0]->testoData();
     richiesta.Cod_Dep = c_.Cod_Dep->text();
     richiesta.lottoScarico = c_.Num_Doc[3]->text();
-    richiesta.rigaVasoScarico = c_.Lista_Rec[1]->currentText();
+    if (const RigaContenitore* vaso = contenitori_[1].riga(c_.Lista_Rec[1]->currentIndex()))
+        richiesta.rigaVasoScarico = lineaContenitore(*vaso);
     const ArticoloMostrato articolo = Visualizza_Articolo(host(), settore(), richiesta);
     if (articolo.Des_Art)
         c_.Des_Art[k]->setText(*articolo.Des_Art);
@@ -574,6 +575,7 @@ EsitoRegola Q_G_PROD::uscitaTipoAnnotazione() {
 
 void Q_G_PROD::depositoConfermato(const QString& deposito) {
     stato_.Cod_Cli_Deposito = Leggi_Cli_Deposito(host(), settore(), deposito);
+    Leggi_Lista_Contenitori();
 }
 
 RighePrezzi Q_G_PROD::righePrezzi() {
@@ -586,8 +588,10 @@ RighePrezzi Q_G_PROD::righePrezzi() {
         articolo.Cod_Dep = c_.Cod_Dep->text();
         articolo.DT_0 = c_.DT[0]->testoData();
         articolo.Cod_Attivita = stato_.Cod_Attivita;
-        articolo.lineaVaso = c_.Lista_Rec[k]->currentText();
-        articolo.didascaliaCapacita = c_.Capacita[k]->text();
+        // The price line of the vessel's lot cost reads the chosen row, not the combo text.
+        if (const RigaContenitore* vaso = contenitori_[k].riga(c_.Lista_Rec[k]->currentIndex()))
+            articolo.lineaVaso = lineaContenitore(*vaso);
+        articolo.didascaliaCapacita = c_.Capacita[k == 2 ? 5 : k]->text();
         const ContestoHost h = host();
         return Prepara_Righe_Prezzi(h, articolo,
                                     [&h](qint16 selettore, const QString& attivita, int anno,

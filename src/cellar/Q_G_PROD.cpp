@@ -51,6 +51,7 @@ Q_G_PROD::Q_G_PROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     connect(c_.Help, &QPushButton::clicked, this, &Q_G_PROD::Help_Click);
     collegaEventi();
     collegaContenitori();
+    collegaQuantita();
     Form_Load();
 }
 

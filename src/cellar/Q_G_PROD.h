@@ -87,6 +87,13 @@ private:
     // Draws the slot's fill for its base and a change; the message is shown unless muto.
     void Visualizza_Botte(qint16 slot, double variazione, bool muto = false);
     void svuotaSlot(qint16 slot);
+
+    // Quantities (Q_G_PRODQuantita.cpp).
+    void collegaQuantita();
+    Lettura<QVariant> esistenza(qint16 frame) const;
+    void entrataQta(qint16 frame);
+    EsitoRegola uscitaQta(qint16 frame);
+    void Lb_Um_Click(qint16 frame);
     QString Vis_F6(qint16 tipo, const QString& codice, qint16 vis);
 
     ContestoHost host() const { return contestoHost(contesto_); }

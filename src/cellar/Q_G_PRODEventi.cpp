@@ -211,6 +211,12 @@ void Q_G_PROD::entrata(QWidget* campo) {
             return;
         }
     }
+    for (size_t i = 0; i < 3; ++i) {
+        if (campo == c_.Qta[i]) {
+            entrataQta(static_cast<qint16>(i));
+            return;
+        }
+    }
     if (campo == c_.Anno_Sel) {
         c_.Anno_Sel->setText(entrataAnnoSel(c_.Anno_Sel->text(), QDate::currentDate()));
     } else if (campo == c_.Contr[12] || campo == c_.Contr[13]) {
@@ -263,6 +269,10 @@ void Q_G_PROD::tastoF6(QWidget* campo) {
 
 void Q_G_PROD::clic(QWidget* etichetta) {
     QLineEdit* destinazione = nullptr;
+    if (etichetta == c_.Lb_Um[0] || etichetta == c_.Lb_Um[1]) {
+        Lb_Um_Click(etichetta == c_.Lb_Um[0] ? 0 : 1);
+        return;
+    }
     if (etichetta == c_.Label1) {
         c_.Cod_Doc->setText(Label1_Click(
             perRicerche(), [this] { Pulisci_Campi_Operazione(); }, mostraLista()));

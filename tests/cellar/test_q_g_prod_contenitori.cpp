@@ -3,6 +3,7 @@
 #include "cellar/ModelliContenitori.h"
 #include "core/SerbatoioVaso.h"
 
+#include <QDate>
 #include <QListView>
 
 namespace {
@@ -92,6 +93,35 @@ TEST_F(ContenitoriFinestraVino, IlVasoSceltoMostraMovimentiCapacitaContenutoERie
     EXPECT_EQ(etichetta(QStringLiteral("Capacita_1")), QString());
     EXPECT_EQ(etichetta(QStringLiteral("Capacita_3")), QString());
     EXPECT_EQ(vaso->altezzaRiempita(), 0);
+}
+
+TEST_F(ContenitoriFinestraVino, UnoScaricoOltreIlContenutoSvuotaIlSerbatoioEAvvisa) {
+    a.esegui("INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, "
+             "qta_esistenza) VALUES ('SFUSO', ?, '000', '01', 1000)",
+             {QDate::currentDate().year()});
+    scrivi(QStringLiteral("Cod_Doc"), QStringLiteral("LAVS"));
+    vaiA(QStringLiteral("CmdExit"));
+    scegli(1, QStringLiteral("V1"));
+    campo(QStringLiteral("Cod_Art_1"))->setText(QStringLiteral("SFUSO"));
+    a.dialoghi.svuota();
+    scrivi(QStringLiteral("Qta_1"), QStringLiteral("700"));
+    vaiA(QStringLiteral("CmdExit"));
+
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Attenzione, la quantità prelevata è maggiore di quella presente nel "
+                          "Contenitore <V1>"});
+    EXPECT_EQ(etichetta(QStringLiteral("Capacita_3")), QStringLiteral("    -100"));
+    EXPECT_EQ(c<SerbatoioVaso>(QStringLiteral("Rec_Vuo_1"))->altezzaRiempita(), 0);
+}
+
+TEST_F(ContenitoriFinestraVino, IlClicSullUnitaPortaIlContenutoNellaQuantita) {
+    scrivi(QStringLiteral("Cod_Doc"), QStringLiteral("LAVS"));
+    vaiA(QStringLiteral("CmdExit"));
+    scegli(1, QStringLiteral("V1"));
+    c<QLabel>(QStringLiteral("Lb_Um_1"))->setText(QStringLiteral("LT"));
+    ASSERT_EQ(etichetta(QStringLiteral("Capacita_3")), QStringLiteral("     600"));
+    QTest::mouseClick(c<QLabel>(QStringLiteral("Lb_Um_1")), Qt::LeftButton);
+    EXPECT_EQ(campo(QStringLiteral("Qta_1"))->text(), QStringLiteral("600"));
 }
 
 } // namespace

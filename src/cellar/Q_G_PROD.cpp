@@ -52,6 +52,7 @@ Q_G_PROD::Q_G_PROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     collegaEventi();
     collegaContenitori();
     collegaQuantita();
+    collegaNumeri();
     Form_Load();
 }
 

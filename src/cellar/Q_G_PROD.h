@@ -94,6 +94,11 @@ private:
     void entrataQta(qint16 frame);
     EsitoRegola uscitaQta(qint16 frame);
     void Lb_Um_Click(qint16 frame);
+
+    // Number, lot, note and time boxes (Q_G_PRODNumeri.cpp).
+    void collegaNumeri();
+    EsitoRegola uscitaNumero(qint16 indice);
+    void tastoF8(qint16 indice);
     QString Vis_F6(qint16 tipo, const QString& codice, qint16 vis);
 
     ContestoHost host() const { return contestoHost(contesto_); }

@@ -4,6 +4,7 @@
 #include "cellar/ApplicaLayout.h"
 #include "cellar/CampiCantina.h"
 #include "cellar/CampiContrassegni.h"
+#include "cellar/CampiNumeriLotti.h"
 #include "cellar/CampiTestata.h"
 #include "cellar/ClienteDeposito.h"
 #include "cellar/GiacenzeArticolo.h"
@@ -185,6 +186,11 @@ bool Q_G_PROD::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     }
     case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F8 && stato_.In_Caricamento == 0 &&
+            (w == c_.Num_Doc[2] || w == c_.Num_Doc[3])) {
+            tastoF8(w == c_.Num_Doc[2] ? 2 : 3);
+            return true;
+        }
         if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F6 && stato_.In_Caricamento == 0) {
             tastoF6(w);
             return true;
@@ -216,6 +222,10 @@ void Q_G_PROD::entrata(QWidget* campo) {
             entrataQta(static_cast<qint16>(i));
             return;
         }
+    }
+    if (campo == c_.Ora_Reg) {
+        c_.Ora_Reg->setText(entrataOraReg(c_.Ora_Reg->text()));
+        return;
     }
     if (campo == c_.Anno_Sel) {
         c_.Anno_Sel->setText(entrataAnnoSel(c_.Anno_Sel->text(), QDate::currentDate()));

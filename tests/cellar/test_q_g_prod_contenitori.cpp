@@ -124,4 +124,17 @@ TEST_F(ContenitoriFinestraVino, IlClicSullUnitaPortaIlContenutoNellaQuantita) {
     EXPECT_EQ(campo(QStringLiteral("Qta_1"))->text(), QStringLiteral("600"));
 }
 
+TEST_F(ContenitoriFinestraVino, OraDellaRegistrazioneCompletataAllUscita) {
+    const struct {
+        const char* battuto;
+        const char* atteso;
+    } casi[] = {{"930", "09:30"}, {"9", "09:00"}, {"2530", "01:00"}, {"1275", "12:59"}};
+    for (const auto& caso : casi) {
+        scrivi(QStringLiteral("Ora_Reg"), QString::fromUtf8(caso.battuto));
+        vaiA(QStringLiteral("CmdExit"));
+        EXPECT_EQ(campo(QStringLiteral("Ora_Reg"))->text(), QString::fromUtf8(caso.atteso))
+            << caso.battuto;
+    }
+}
+
 } // namespace

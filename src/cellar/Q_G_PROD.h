@@ -32,6 +32,9 @@ public:
                       QWidget* parent = nullptr);
 
     const StatoQ_G_PROD& stato() const { return stato_; }
+    // The checks every operation passes before its posting: shows their messages, moves the
+    // focus and returns 1 when they stop the operation.
+    qint16 Cmd_Ok_Comuni();
     // False when the opening could not complete: the window closes itself.
     bool aperta() const { return aperta_; }
 

@@ -1,10 +1,12 @@
 // Number, lot, note and time boxes of the cellar operation window; F8 opens the lot dialog.
 
 #include "cellar/CampiNumeriLotti.h"
+#include "cellar/ControlliComuni.h"
 #include "cellar/Frm_Lot.h"
 #include "cellar/GiacenzeArticolo.h"
 #include "cellar/Q_G_PROD.h"
 
+#include "core/FiltriTasti.h"
 #include <QLineEdit>
 
 void Q_G_PROD::collegaNumeri() {
@@ -57,4 +59,31 @@ void Q_G_PROD::tastoF8(qint16 indice) {
         risposta = Frm_Lot::mostra(host(), c_.Cod_Art[frame]->text(), f8.lotto, apriLista_, this);
     }
     box->setText(lottoDopoF8(f8.campo, risposta));
+}
+
+qint16 Q_G_PROD::Cmd_Ok_Comuni() {
+    CampiControlliComuni campi;
+    campi.settore = settore();
+    campi.DT_0 = c_.DT[0]->testoData();
+    campi.DT_1 = c_.DT[1]->testoData();
+    campi.DT_2 = c_.DT[2]->testoData();
+    campi.DT_3 = c_.DT[3]->testoData();
+    campi.Ora_Reg = c_.Ora_Reg->text();
+    campi.Num_Doc_0 = c_.Num_Doc[0]->text();
+    campi.Num_Doc_2 = c_.Num_Doc[2]->text();
+    campi.Num_Doc_3 = c_.Num_Doc[3]->text();
+    campi.Obbligo_Lotto = {stato_.Obbligo_Lotto[0], stato_.Obbligo_Lotto[1]};
+    campi.Cod_Doc = c_.Cod_Doc->text();
+    campi.Cli_For_0 = c_.Cli_For[0]->text();
+    campi.Cli_For_0_aperto = c_.Cli_For[0]->isEnabled();
+    const EsitoControlliComuni e = ::Cmd_Ok_Comuni(host(), campi);
+    for (const QString& testo : e.messaggi)
+        messaggio(testo);
+    if (!e.fuoco.isEmpty()) {
+        if (auto* w = findChild<QWidget*>(e.fuoco)) {
+            const auto guardia = regole_.guardia();
+            w->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return e.risultato;
 }

@@ -1,6 +1,7 @@
 #include "FinestraCantinaDiProva.h"
 
 #include "cellar/ModelliContenitori.h"
+#include "core/FiltriTasti.h"
 #include "core/SerbatoioVaso.h"
 
 #include <QDate>
@@ -134,6 +135,25 @@ TEST_F(ContenitoriFinestraVino, OraDellaRegistrazioneCompletataAllUscita) {
         vaiA(QStringLiteral("CmdExit"));
         EXPECT_EQ(campo(QStringLiteral("Ora_Reg"))->text(), QString::fromUtf8(caso.atteso))
             << caso.battuto;
+    }
+}
+
+TEST_F(ContenitoriFinestraVino, ControlliComuniMostranoIlMessaggioEFermano) {
+    const struct {
+        const char* data;
+        const char* atteso;
+    } casi[] = {{"", "La Data di Registrazione è obbligatoria"},
+                {"15/06/2026",
+                 "La data non è compresa nell'esercizio selezionato. Impossibile proseguire"}};
+    for (const auto& caso : casi) {
+        c<CampoData>(QStringLiteral("DT_0"))->setText(QString::fromUtf8(caso.data));
+        c<CampoData>(QStringLiteral("DT_1"))->setText(QString::fromUtf8(caso.data));
+        campo(QStringLiteral("Ora_Reg"))->setText(QStringLiteral("09:30"));
+        campo(QStringLiteral("Num_Doc_0"))->setText(QStringLiteral("1"));
+        a.dialoghi.svuota();
+        EXPECT_EQ(finestra->Cmd_Ok_Comuni(), 1) << caso.data;
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{QString::fromUtf8(caso.atteso)}) << caso.data;
+        EXPECT_EQ(QApplication::focusWidget(), c<QWidget>(QStringLiteral("DT_0"))) << caso.data;
     }
 }
 

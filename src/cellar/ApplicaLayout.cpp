@@ -1,10 +1,13 @@
 #include "cellar/ApplicaLayout.h"
 
+#include "cellar/ModelliContenitori.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -46,6 +49,9 @@ void applicaCella(QWidget& w, const CellaLayout& cella, const OpzioniApplicaLayo
         if (auto* lista = qobject_cast<QListWidget*>(&w)) {
             lista->clearSelection();
             lista->clear();
+        } else if (auto* vista = qobject_cast<QListView*>(&w)) {
+            if (auto* righe = qobject_cast<ModelloListaMovimenti*>(vista->model()))
+                righe->svuota();
         }
     }
     if (cella.voce) {

@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
+#include "core/SerbatoioVaso.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,17 +14,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kAltezzaBarra = 120;
-constexpr int kLarghezzaBarra = 120;
-constexpr int kSpessoreBarra = 18;
-const QColor kColorePieno(0, 0, 160);
 
 QString nome(const char* base, int indice) {
     return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
@@ -77,13 +74,6 @@ QFrame* linea(const char* nomeOggetto) {
     l->setObjectName(QString::fromUtf8(nomeOggetto));
     l->setFrameShape(QFrame::HLine);
     return l;
-}
-
-QFrame* parteBarra(const QString& nomeOggetto, QWidget* padre, const QColor& colore) {
-    auto* f = new QFrame(padre);
-    f->setObjectName(nomeOggetto);
-    coloraSfondo(f, colore);
-    return f;
 }
 
 QFont caratterePasso() {
@@ -224,38 +214,38 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         c.Label8[k] =
             etichetta(nome("Label8", i), i == 0 ? intestazione : intestazione + QLatin1Char(' '));
         c.Label8[k]->setFont(caratterePasso());
-        c.List_Mov[k] = new QListWidget;
+        c.List_Mov[k] = new QListView;
         c.List_Mov[k]->setObjectName(nome("List_Mov", i));
         c.List_Mov[k]->setFont(caratterePasso());
+        c.List_Mov[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-        // Fill gauge: the empty part with the full part grown from its bottom; loss gauge:
-        // the empty part with the full part grown from its left.
-        auto* riempimento = new QWidget;
-        riempimento->setFixedSize(kSpessoreBarra, kAltezzaBarra);
-        c.Rec_Vuo[k] = parteBarra(nome("Rec_Vuo", i), riempimento, kColoreVuotoVino);
-        c.Rec_Vuo[k]->setGeometry(0, 0, kSpessoreBarra, kAltezzaBarra);
-        c.Rec_Pie[k] = parteBarra(nome("Rec_Pie", i), riempimento, kColorePieno);
-        c.Rec_Pie[k]->setGeometry(0, 0, kSpessoreBarra, kAltezzaBarra);
-        auto* perdita = new QWidget;
-        perdita->setFixedSize(kLarghezzaBarra, kSpessoreBarra);
-        c.Per_Vuo[k] = parteBarra(nome("Per_Vuo", i), perdita, kColoreVuotoVino);
-        c.Per_Vuo[k]->setGeometry(0, 0, kLarghezzaBarra, kSpessoreBarra);
-        c.Per_Pie[k] = parteBarra(nome("Per_Pie", i), perdita, kColorePieno);
-        c.Per_Pie[k]->setGeometry(0, 0, kLarghezzaBarra, kSpessoreBarra);
+        c.Rec_Vuo[k] = new SerbatoioVaso(i);
+        c.Rec_Pie[k] = c.Rec_Vuo[k]->copertura();
+        c.Per_Vuo[k] = new StrisciaPerdita(i);
+        c.Per_Pie[k] = c.Per_Vuo[k]->copertura();
 
-        c.Capacita[k] = etichetta(nome("Capacita", i), QStringLiteral("0"));
-        c.Capacita[k + 3] = etichetta(nome("Capacita", i + 3), QStringLiteral("0"));
+        // Capacity Capacita_0, _1, _5; content Capacita_2, _3, _4.
+        const auto capacita = static_cast<size_t>(i == 2 ? 5 : i);
+        const auto contenuto = static_cast<size_t>(i + 2);
+        c.Capacita[capacita] =
+            etichetta(nome("Capacita", static_cast<int>(capacita)), QStringLiteral("0"));
+        c.Capacita[contenuto] =
+            etichetta(nome("Capacita", static_cast<int>(contenuto)), QStringLiteral("0"));
+        for (const size_t n : {capacita, contenuto}) {
+            c.Capacita[n]->setFont(caratterePasso());
+            c.Capacita[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         c.Lb_Um[k + 4] = etichetta(nome("Lb_Um", i + 4));
         c.Lb_Um[k + 7] = etichetta(nome("Lb_Um", i + 7));
 
         g->addWidget(c.Lista_Rec[k], 0, 0, 1, 4);
         g->addWidget(c.Label8[k], 1, 0, 1, 4);
         g->addWidget(c.List_Mov[k], 2, 0, 3, 3);
-        g->addWidget(riempimento, 2, 3);
-        g->addWidget(perdita, 5, 0);
-        g->addWidget(c.Capacita[k], 6, 0);
+        g->addWidget(c.Rec_Vuo[k], 2, 3);
+        g->addWidget(c.Per_Vuo[k], 5, 0);
+        g->addWidget(c.Capacita[capacita], 6, 0);
         g->addWidget(c.Lb_Um[k + 4], 6, 1);
-        g->addWidget(c.Capacita[k + 3], 6, 2);
+        g->addWidget(c.Capacita[contenuto], 6, 2);
         g->addWidget(c.Lb_Um[k + 7], 6, 3);
         colonna->addWidget(c.Frm_Rec[k]);
     }

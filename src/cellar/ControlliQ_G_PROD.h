@@ -15,9 +15,12 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QWidget;
+class SerbatoioVaso;
+class StrisciaPerdita;
 
 struct ControlliQ_G_PROD {
     // Header.
@@ -58,12 +61,13 @@ struct ControlliQ_G_PROD {
     // Vessels.
     std::array<QGroupBox*, 3> Frm_Rec{};
     std::array<QComboBox*, 3> Lista_Rec{};
-    std::array<QListWidget*, 3> List_Mov{};
+    std::array<QListView*, 3> List_Mov{};
     std::array<QLabel*, 3> Label8{};
-    std::array<QFrame*, 3> Rec_Pie{};
-    std::array<QFrame*, 3> Rec_Vuo{};
-    std::array<QFrame*, 3> Per_Pie{};
-    std::array<QFrame*, 3> Per_Vuo{};
+    // Tank Rec_Vuo_n with its cover Rec_Pie_n; overflow strip Per_Vuo_n with its cover Per_Pie_n.
+    std::array<SerbatoioVaso*, 3> Rec_Vuo{};
+    std::array<QWidget*, 3> Rec_Pie{};
+    std::array<StrisciaPerdita*, 3> Per_Vuo{};
+    std::array<QWidget*, 3> Per_Pie{};
     std::array<QLabel*, 6> Capacita{};
 
     // Notes and summary.

@@ -7,6 +7,7 @@
 #include "core/ApriFinestre.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
+#include "core/SerbatoioVaso.h"
 #include "core/StatoSuite.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/TipiDocumento.h"
@@ -22,7 +23,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 
@@ -49,6 +50,9 @@ Q_G_PROD::Q_G_PROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     connect(c_.CmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(c_.Help, &QPushButton::clicked, this, &Q_G_PROD::Help_Click);
     collegaEventi();
+    collegaContenitori();
+    collegaQuantita();
+    collegaNumeri();
     Form_Load();
 }
 
@@ -115,8 +119,9 @@ void Q_G_PROD::Form_Load() {
     Leggi_MG_DEPOSITI(h, 1, c_.Cod_Dep->text(), deposito);
     c_.Des_Dep->setText(deposito);
 
-    stato_.Altezza_Barra = c_.Rec_Pie[0]->height();
-    stato_.Larghezza_Barra = c_.Per_Pie[0]->width();
+    stato_.Altezza_Barra = c_.Rec_Vuo[0]->altezzaPiena();
+    stato_.Larghezza_Barra = c_.Per_Vuo[0]->larghezzaPiena();
+    Leggi_Lista_Contenitori();
     c_.Cmd_Salva->setText(didascaliaSalva(stato_.Attiva_Stampa_Doc));
     c_.Cod_Doc->setFocus(Qt::OtherFocusReason);
 }
@@ -188,7 +193,7 @@ void Q_G_PROD::Carica_Lista_Parametri(qint16 flag) {
     stato_.Perc_Sfrido = lista.Perc_Sfrido;
     stato_.Art_Scarico = lista.Art_Scarico;
     if (!lista.tipListeVasi.isEmpty()) {
-        for (QListWidget* movimenti : c_.List_Mov)
+        for (QListView* movimenti : c_.List_Mov)
             movimenti->setToolTip(lista.tipListeVasi);
     }
 }

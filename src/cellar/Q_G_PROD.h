@@ -6,8 +6,10 @@
 //
 //   registra("Q_G_PROD", [](const ContestoFinestra& c) { return new Q_G_PROD(c); });
 
+#include "cellar/ContenitoriCantina.h"
 #include "cellar/ControlliQ_G_PROD.h"
 #include "cellar/LayoutControlli.h"
+#include "cellar/ModelliContenitori.h"
 #include "cellar/ParRegPro.h"
 #include "cellar/RicercheCantina.h"
 #include "cellar/SettoreCantina.h"
@@ -30,6 +32,9 @@ public:
                       QWidget* parent = nullptr);
 
     const StatoQ_G_PROD& stato() const { return stato_; }
+    // The checks every operation passes before its posting: shows their messages, moves the
+    // focus and returns 1 when they stop the operation.
+    qint16 Cmd_Ok_Comuni();
     // False when the opening could not complete: the window closes itself.
     bool aperta() const { return aperta_; }
 
@@ -72,6 +77,31 @@ private:
     FinestraPerRicerche perRicerche() const;
     FinestraPerArticoli perArticoli() const;
     RighePrezzi righePrezzi();
+
+    // Vessel slots (Q_G_PRODContenitori.cpp).
+    void collegaContenitori();
+    FinestraPerContenitori perContenitori() const;
+    void Leggi_Lista_Contenitori();
+    void Lista_Rec_Click(qint16 slot);
+    EsitoRegola uscitaListaRec(qint16 slot);
+    void List_Mov_Click(qint16 slot, int riga);
+    void List_Mov_DblClick(qint16 slot);
+    void Click_Su_Contenitore(qint16 slot);
+    // Draws the slot's fill for its base and a change; the message is shown unless muto.
+    void Visualizza_Botte(qint16 slot, double variazione, bool muto = false);
+    void svuotaSlot(qint16 slot);
+
+    // Quantities (Q_G_PRODQuantita.cpp).
+    void collegaQuantita();
+    Lettura<QVariant> esistenza(qint16 frame) const;
+    void entrataQta(qint16 frame);
+    EsitoRegola uscitaQta(qint16 frame);
+    void Lb_Um_Click(qint16 frame);
+
+    // Number, lot, note and time boxes (Q_G_PRODNumeri.cpp).
+    void collegaNumeri();
+    EsitoRegola uscitaNumero(qint16 indice);
+    void tastoF8(qint16 indice);
     QString Vis_F6(qint16 tipo, const QString& codice, qint16 vis);
 
     ContestoHost host() const { return contestoHost(contesto_); }
@@ -82,6 +112,8 @@ private:
     ApriLista apriLista_;
     ControlliQ_G_PROD c_;
     RegoleUscita regole_;
+    std::array<ModelloContenitori, 3> contenitori_;
+    std::array<ModelloListaMovimenti, 3> movimenti_;
     bool aperta_ = true;
     // The link window of the oil operations opens at most once per opening.
     bool collegamentoMostrato_ = false;

@@ -4,6 +4,7 @@
 #include "cellar/ApplicaLayout.h"
 #include "cellar/CampiCantina.h"
 #include "cellar/CampiContrassegni.h"
+#include "cellar/CampiNumeriLotti.h"
 #include "cellar/CampiTestata.h"
 #include "cellar/ClienteDeposito.h"
 #include "cellar/GiacenzeArticolo.h"
@@ -15,6 +16,7 @@
 #include "cellar/RicercheCantina.h"
 #include "cellar/VisualizzaArticolo.h"
 #include "core/FiltriTasti.h"
+#include "core/SerbatoioVaso.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 
@@ -184,6 +186,11 @@ bool Q_G_PROD::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     }
     case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F8 && stato_.In_Caricamento == 0 &&
+            (w == c_.Num_Doc[2] || w == c_.Num_Doc[3])) {
+            tastoF8(w == c_.Num_Doc[2] ? 2 : 3);
+            return true;
+        }
         if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F6 && stato_.In_Caricamento == 0) {
             tastoF6(w);
             return true;
@@ -209,6 +216,16 @@ void Q_G_PROD::entrata(QWidget* campo) {
                                                  c_.Alf_Doc[i]->text(), c_.Cod_Doc->text()));
             return;
         }
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        if (campo == c_.Qta[i]) {
+            entrataQta(static_cast<qint16>(i));
+            return;
+        }
+    }
+    if (campo == c_.Ora_Reg) {
+        c_.Ora_Reg->setText(entrataOraReg(c_.Ora_Reg->text()));
+        return;
     }
     if (campo == c_.Anno_Sel) {
         c_.Anno_Sel->setText(entrataAnnoSel(c_.Anno_Sel->text(), QDate::currentDate()));
@@ -262,6 +279,10 @@ void Q_G_PROD::tastoF6(QWidget* campo) {
 
 void Q_G_PROD::clic(QWidget* etichetta) {
     QLineEdit* destinazione = nullptr;
+    if (etichetta == c_.Lb_Um[0] || etichetta == c_.Lb_Um[1]) {
+        Lb_Um_Click(etichetta == c_.Lb_Um[0] ? 0 : 1);
+        return;
+    }
     if (etichetta == c_.Label1) {
         c_.Cod_Doc->setText(Label1_Click(
             perRicerche(), [this] { Pulisci_Campi_Operazione(); }, mostraLista()));
@@ -413,10 +434,9 @@ void Q_G_PROD::applica(const LayoutControlli& layout) {
     opzioni.barraPiena = [this](QWidget& barra) {
         for (size_t i = 0; i < c_.Rec_Pie.size(); ++i) {
             if (&barra == c_.Rec_Pie[i])
-                barra.setGeometry(0, barra.parentWidget()->height() - stato_.Altezza_Barra,
-                                  barra.width(), stato_.Altezza_Barra);
+                c_.Rec_Vuo[i]->svuota();
             else if (&barra == c_.Per_Pie[i])
-                barra.setGeometry(0, 0, stato_.Larghezza_Barra, barra.height());
+                c_.Per_Vuo[i]->Visualizza_Perdita(0);
         }
     };
     applicaLayout(*this, layout, opzioni);
@@ -469,7 +489,8 @@ bool Q_G_PROD::mostraArticolo(qint16 frame, const QString& codice) {
     richiesta.dataRegistrazione = c_.DT[0]->testoData();
     richiesta.Cod_Dep = c_.Cod_Dep->text();
     richiesta.lottoScarico = c_.Num_Doc[3]->text();
-    richiesta.rigaVasoScarico = c_.Lista_Rec[1]->currentText();
+    if (const RigaContenitore* vaso = contenitori_[1].riga(c_.Lista_Rec[1]->currentIndex()))
+        richiesta.rigaVasoScarico = lineaContenitore(*vaso);
     const ArticoloMostrato articolo = Visualizza_Articolo(host(), settore(), richiesta);
     if (articolo.Des_Art)
         c_.Des_Art[k]->setText(*articolo.Des_Art);
@@ -574,6 +595,7 @@ EsitoRegola Q_G_PROD::uscitaTipoAnnotazione() {
 
 void Q_G_PROD::depositoConfermato(const QString& deposito) {
     stato_.Cod_Cli_Deposito = Leggi_Cli_Deposito(host(), settore(), deposito);
+    Leggi_Lista_Contenitori();
 }
 
 RighePrezzi Q_G_PROD::righePrezzi() {
@@ -586,8 +608,10 @@ RighePrezzi Q_G_PROD::righePrezzi() {
         articolo.Cod_Dep = c_.Cod_Dep->text();
         articolo.DT_0 = c_.DT[0]->testoData();
         articolo.Cod_Attivita = stato_.Cod_Attivita;
-        articolo.lineaVaso = c_.Lista_Rec[k]->currentText();
-        articolo.didascaliaCapacita = c_.Capacita[k]->text();
+        // The price line of the vessel's lot cost reads the chosen row, not the combo text.
+        if (const RigaContenitore* vaso = contenitori_[k].riga(c_.Lista_Rec[k]->currentIndex()))
+            articolo.lineaVaso = lineaContenitore(*vaso);
+        articolo.didascaliaCapacita = c_.Capacita[k == 2 ? 5 : k]->text();
         const ContestoHost h = host();
         return Prepara_Righe_Prezzi(h, articolo,
                                     [&h](qint16 selettore, const QString& attivita, int anno,

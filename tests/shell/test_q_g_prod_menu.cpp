@@ -2,8 +2,10 @@
 #include "support/AmbienteShell.h"
 
 #include "cellar/FinestreCantina.h"
+#include "cellar/ModelliContenitori.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
+#include "core/SerbatoioVaso.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "lookup/List_Rec.h"
 #include "platform/StampanteRegistrata.h"
@@ -13,9 +15,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -294,4 +298,63 @@ TEST_F(CantinaDalMenu, ParametersFromTheCellarWindowAreStoredAndRebuildTheOperat
     vaiA(finestra, "CmdExit");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(c<QGroupBox>(finestra, "Frm_Car_0")->title(), "Prodotto Confezionato da Caricare");
+}
+
+TEST_F(CantinaDalMenu, UnloadVesselShowsItsMovementsAndWarnsWhenTheUnloadExceedsItsContent) {
+    Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+    ASSERT_TRUE(azienda
+                    .esegui(QStringLiteral(
+                        "INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, "
+                        "Con_Rec, Id_Cantina) VALUES ('V1', 'Vasca prova', 1000, 'A', '00', NULL)"))
+                    .ok());
+    ASSERT_TRUE(azienda
+                    .esegui(QStringLiteral("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento) "
+                                           "VALUES (990001, '2026-02-01')"))
+                    .ok());
+    ASSERT_TRUE(azienda
+                    .esegui(QStringLiteral(
+                        "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, Cod_Art, "
+                        "Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Cod_Caumag, "
+                        "dat_movimento, cod_dep_mov, des_campo_libero4) VALUES (990001, 1, "
+                        "'VRS01', 'LT', 600, 1, 1, 'CAR', '2026-02-01', '000', 'V1')"))
+                    .ok());
+    QWidget* finestra = voce("M_G_Pro");
+    ASSERT_NE(finestra, nullptr);
+    QLineEdit* codDoc = c<QLineEdit>(finestra, "Cod_Doc");
+    codDoc->setFocus();
+    codDoc->setText(QStringLiteral("LAVS"));
+    vaiA(finestra, "CmdExit");
+
+    auto* combo = c<QComboBox>(finestra, "Lista_Rec_1");
+    int linea = -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i, ModelloContenitori::kRuoloCodice).toString() == "V1")
+            linea = i;
+    ASSERT_GT(linea, 0);
+    combo->setCurrentIndex(linea);
+    emit combo->activated(linea);
+    const QAbstractItemModel* movimenti = c<QListView>(finestra, "List_Mov_1")->model();
+    ASSERT_EQ(movimenti->rowCount(), 1);
+    EXPECT_EQ(movimenti->index(0, 0).data().toString().mid(26, 1), "+")
+        << movimenti->index(0, 0).data().toString().toStdString();
+    EXPECT_EQ(c<QLabel>(finestra, "Capacita_1")->text(), "    1000");
+    EXPECT_EQ(c<QLabel>(finestra, "Capacita_3")->text(), "     600");
+
+    c<QLineEdit>(finestra, "Cod_Art_1")->setText(QStringLiteral("VRS01"));
+    a.dialoghi.svuota();
+    QLineEdit* qta = c<QLineEdit>(finestra, "Qta_1");
+    qta->setFocus();
+    qta->setText(QStringLiteral("700"));
+    vaiA(finestra, "CmdExit");
+    EXPECT_TRUE(a.dialoghi.testi().contains(
+        "Attenzione, la quantità prelevata è maggiore di quella presente nel Contenitore <V1>"))
+        << a.dialoghi.testi().join(" | ").toStdString();
+    EXPECT_EQ(c<QLabel>(finestra, "Capacita_3")->text(), "    -100");
+    EXPECT_EQ(c<SerbatoioVaso>(finestra, "Rec_Vuo_1")->altezzaRiempita(), 0);
+
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    EXPECT_EQ(movimenti->rowCount(), 0);
+    EXPECT_EQ(c<QLabel>(finestra, "Capacita_1")->text(), "");
+    EXPECT_EQ(c<QLabel>(finestra, "Capacita_3")->text(), "");
 }

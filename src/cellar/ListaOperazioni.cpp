@@ -261,8 +261,8 @@ VerificaDocumento Verifica_Input_Doc(SettoreCantina settore, const ListaParametr
     return v;
 }
 
-AnnotazioneContrassegni Tp_Op_LostFocus(int indiceScelto) {
-    AnnotazioneContrassegni a;
+EsitoTp_Op Tp_Op_LostFocus(int indiceScelto) {
+    EsitoTp_Op a;
     if (indiceScelto >= 0 && indiceScelto < kVociTp_Op.size())
         a.Contr_0 = kVociTp_Op.at(indiceScelto);
     if (indiceScelto == kVociTp_Op.size() - 1) {

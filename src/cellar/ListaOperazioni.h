@@ -129,11 +129,11 @@ VerificaDocumento Verifica_Input_Doc(SettoreCantina settore, const ListaParametr
 // The items of Tp_Op; the fifth, "Nota Libera", takes no seals.
 extern const QStringList kVociTp_Op;
 
-struct AnnotazioneContrassegni {
+struct EsitoTp_Op {
     QString Contr_0;                 // the chosen item's text
     bool campiAbilitati = true;      // Contr_1 to Contr_10, Tp_Vino, DT_5 and DT_6
     bool svuotaContrassegni = false; // Contr_1 to Contr_10 emptied
     QString focus;                   // control that takes the focus; "" none
 };
 
-AnnotazioneContrassegni Tp_Op_LostFocus(int indiceScelto);
+EsitoTp_Op Tp_Op_LostFocus(int indiceScelto);

@@ -21,7 +21,7 @@ double quantitaCalcolata(double valore) {
     return std::round(valore * kScalaDecimali) / kScalaDecimali;
 }
 
-QString testoQuantita(double valore) {
+QString testoQuantitaOperazione(double valore) {
     return ValoriHost::testoNumero(quantitaCalcolata(valore));
 }
 

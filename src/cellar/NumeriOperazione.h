@@ -5,7 +5,7 @@
 //
 //   const auto q = numeroCampo(op.telai[0].Qta); // nullopt: not a number
 //   if (q && *q == 0) ...                        // "", "0", "0,00" are all zero
-//   op.telai[0].Qta = testoQuantita(somma);      // "12,5"
+//   op.telai[0].Qta = testoQuantitaOperazione(somma);      // "12,5"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ std::optional<double> numeroCampo(const QString& testo);
 double quantitaCalcolata(double valore);
 
 // A quantity as the window shows it: decimal comma, no thousands marks ("20", "12,5").
-QString testoQuantita(double valore);
+QString testoQuantitaOperazione(double valore);
 
 // The refusal of a field that cannot be read as a number, naming it.
 QString messaggioNumeroNonValido(const QString& nomeCampo);

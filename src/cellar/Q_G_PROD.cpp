@@ -46,6 +46,7 @@ Q_G_PROD::Q_G_PROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kTitoloCantina);
     c_ = costruisciControlliQ_G_PROD(this);
+    connect(c_.Cmd_Salva, &QPushButton::clicked, this, &Q_G_PROD::Cmd_Salva_Click);
     connect(c_.Cmd_Par, &QPushButton::clicked, this, &Q_G_PROD::Cmd_Par_Click);
     connect(c_.CmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(c_.Help, &QPushButton::clicked, this, &Q_G_PROD::Help_Click);

@@ -8,6 +8,7 @@
 
 #include "cellar/ContenitoriCantina.h"
 #include "cellar/ControlliQ_G_PROD.h"
+#include "cellar/DatiOperazioneCantina.h"
 #include "cellar/LayoutControlli.h"
 #include "cellar/ModelliContenitori.h"
 #include "cellar/ParRegPro.h"
@@ -97,6 +98,13 @@ private:
     void entrataQta(qint16 frame);
     EsitoRegola uscitaQta(qint16 frame);
     void Lb_Um_Click(qint16 frame);
+
+    // "&Genera Movimenti" (Q_G_PRODSalva.cpp).
+    void Cmd_Salva_Click();
+    DatiOperazioneCantina datiOperazione() const;
+    // Shows what a check wrote back into the operation.
+    void mostraCorrezioni(const DatiOperazioneCantina& op);
+    void vaiA(const QString& nomeControllo);
 
     // Number, lot, note and time boxes (Q_G_PRODNumeri.cpp).
     void collegaNumeri();

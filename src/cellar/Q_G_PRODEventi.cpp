@@ -578,7 +578,7 @@ EsitoRegola Q_G_PROD::uscitaTipoImpresa() {
 }
 
 EsitoRegola Q_G_PROD::uscitaTipoAnnotazione() {
-    const AnnotazioneContrassegni annotazione = Tp_Op_LostFocus(c_.Tp_Op->currentIndex());
+    const EsitoTp_Op annotazione = Tp_Op_LostFocus(c_.Tp_Op->currentIndex());
     EsitoRegola esito;
     esito.valori.insert(QStringLiteral("Contr_0"), annotazione.Contr_0);
     QStringList campi{QStringLiteral("Tp_Vino"), QStringLiteral("DT_5"), QStringLiteral("DT_6")};

@@ -161,7 +161,7 @@ private:
             QStringLiteral("La quantità da <Caricare> non può essere uguale a Zero"),
             kTitoloCantina);
         if (T_ == kTaglio && !uguali(qta_[0], sommaScarichi()))
-            op_.telai[0].Qta = testoQuantita(sommaScarichi());
+            op_.telai[0].Qta = testoQuantitaOperazione(sommaScarichi());
         return ferma(QStringLiteral("Qta_0"));
     }
 
@@ -207,7 +207,7 @@ private:
                 QStringLiteral("La quantità da <Caricare per Feccia di Vino>; deve essere uguale "
                                "alla differenza fra il vino scaricato e quello caricato"),
                 kTitoloCantina);
-            op_.telai[2].Qta = testoQuantita(qta_[1] - qta_[0]);
+            op_.telai[2].Qta = testoQuantitaOperazione(qta_[1] - qta_[0]);
             return ferma(QStringLiteral("Qta_2"));
         }
         if (T_ == kTaglio && !uguali(qta_[0], sommaScarichi())) {
@@ -215,7 +215,7 @@ private:
                 QStringLiteral("La quantità da <Caricare per Taglio>; deve essere uguale alla "
                                "somma dei due vini scaricati"),
                 kTitoloCantina);
-            op_.telai[0].Qta = testoQuantita(sommaScarichi());
+            op_.telai[0].Qta = testoQuantitaOperazione(sommaScarichi());
             return ferma(QStringLiteral("Qta_0"));
         }
         return true;

@@ -347,14 +347,14 @@ TEST(Carica_Lista_Parametri_Olio, UnreadableDocumentTypesAreReportedThenTheMessa
 }
 
 TEST(Tp_Op_LostFocus, FreeNoteClosesAndEmptiesTheSeals) {
-    const AnnotazioneContrassegni nota = Tp_Op_LostFocus(4);
+    const EsitoTp_Op nota = Tp_Op_LostFocus(4);
     EXPECT_EQ(nota.Contr_0, "Nota Libera");
     EXPECT_FALSE(nota.campiAbilitati);
     EXPECT_TRUE(nota.svuotaContrassegni);
     EXPECT_EQ(nota.focus, "Contr_11");
     const char* altre[] = {"Acquisto ", "Carico", "Scarico", "Vendita"};
     for (int i = 0; i < 4; ++i) {
-        const AnnotazioneContrassegni a = Tp_Op_LostFocus(i);
+        const EsitoTp_Op a = Tp_Op_LostFocus(i);
         EXPECT_EQ(a.Contr_0, altre[i]);
         EXPECT_TRUE(a.campiAbilitati);
         EXPECT_FALSE(a.svuotaContrassegni);

@@ -96,6 +96,11 @@ TEST_F(SalvaFinestraVino, GeneraMovimentiPostsTheLoadAndClosesTheOperation) {
         QStringLiteral("SELECT cod_tipodoc FROM MG_MOVMAGT WHERE prg_movimento = 42"), {});
     ASSERT_TRUE(testa.ok() && testa.valore);
     EXPECT_EQ(testa.valore->toString(), QStringLiteral("APRT"));
+    const auto contatore = a.azienda.scalare(
+        QStringLiteral("SELECT prg_numero FROM CO_PROGNUM WHERE cod_tabella = 'MG_MOVMAGT'"), {});
+    ASSERT_TRUE(contatore.ok() && contatore.valore);
+    EXPECT_EQ(contatore.valore->toLongLong(), 42);
+    EXPECT_EQ(conta(QStringLiteral("MG_MOVMAGR WHERE prg_movimento = 42")), 2);
 }
 
 TEST_F(SalvaFinestraVino, StoppingCheckWritesNothingAndKeepsTheButton) {

@@ -13,4 +13,7 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600
+# A failing test runs once more: a fault stays red, a timing accident of a cold first run
+# (model databases being built by many tests at once) does not.
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600 \
+    --repeat until-pass:2

@@ -75,6 +75,23 @@ bool UpLoadAnagSilo::apriLog(const QString& nomeLog) {
     return true;
 }
 
+// Each origin is read once per run: the vessels of a plant share a few.
+std::optional<OrigineAnagSilo> UpLoadAnagSilo::origine(const QString& codice) {
+    if (const auto letta = origini_.find(codice); letta != origini_.end())
+        return letta->second;
+    std::optional<OrigineAnagSilo> trovata;
+    OrigineAnagSilo o;
+    if (Leggi_XX_TAB_ORIGINE(contesto_, codice, 4, o.Ex_Ori) == Esito::kTrovato) {
+        Leggi_XX_TAB_ORIGINE(contesto_, codice, 3, o.Tp_Ori);
+        Leggi_XX_TAB_ORIGINE(contesto_, codice, 5, o.Sp_Ori);
+        Leggi_XX_TAB_ORIGINE(contesto_, codice, 6, o.Tp_Lav);
+        Leggi_XX_TAB_ORIGINE(contesto_, codice, 7, o.Fl_Bio);
+        trovata = o;
+    }
+    origini_.emplace(codice, trovata);
+    return trovata;
+}
+
 InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo, int numero) {
     DatiAnagSilo d;
     d.cuaa = parametri_.cuaa;
@@ -85,16 +102,8 @@ InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo
     d.dataSaldo = dataSaldo_;
     d.Tip_Rec = r.Tip_Rec;
     d.origineIndicata = !r.Ori_Olio_Rec.trimmed().isEmpty();
-    if (d.origineIndicata) {
-        OrigineAnagSilo o;
-        if (Leggi_XX_TAB_ORIGINE(contesto_, r.Ori_Olio_Rec, 4, o.Ex_Ori) == Esito::kTrovato) {
-            Leggi_XX_TAB_ORIGINE(contesto_, r.Ori_Olio_Rec, 3, o.Tp_Ori);
-            Leggi_XX_TAB_ORIGINE(contesto_, r.Ori_Olio_Rec, 5, o.Sp_Ori);
-            Leggi_XX_TAB_ORIGINE(contesto_, r.Ori_Olio_Rec, 6, o.Tp_Lav);
-            Leggi_XX_TAB_ORIGINE(contesto_, r.Ori_Olio_Rec, 7, o.Fl_Bio);
-            d.origine = o;
-        }
-    }
+    if (d.origineIndicata)
+        d.origine = origine(r.Ori_Olio_Rec);
     const RigaAnagSilo riga = Prepara_Riga_UpLoad(d);
     InvioRecipiente invio;
     if (riga.riga) {

@@ -13,9 +13,11 @@
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "vessels/ListaRecipienti.h"
+#include "vessels/RigaAnagSilo.h"
 
 #include <QString>
 
+#include <map>
 #include <optional>
 
 // "999": slot 0; otherwise the first slot whose depot is the code.
@@ -39,6 +41,8 @@ public:
     const QString& percorsoLog() const { return percorsoLog_; }
 
 private:
+    std::optional<OrigineAnagSilo> origine(const QString& codice);
+
     bool riprova(const ErroreFile& errore);
 
     ContestoSuite& contesto_;
@@ -48,4 +52,5 @@ private:
     QString dataSaldo_;
     QString percorsoFile_;
     QString percorsoLog_;
+    std::map<QString, std::optional<OrigineAnagSilo>> origini_;
 };

@@ -3,7 +3,10 @@
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
+#include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
+#include "milling/FinestreMolitura.h"
+#include "oil/FinestreOlio.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
@@ -37,6 +40,9 @@ int main(int argc, char* argv[]) {
     registraFinestreRecipienti(registra);
     registraFinestreStrumenti(registra);
     registraFinestreVino(registra);
+    registraFinestreAccise(registra);
+    registraFinestreOlio(registra);
+    registraFinestreMolitura(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

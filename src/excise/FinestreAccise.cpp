@@ -1,0 +1,3 @@
+#include "excise/FinestreAccise.h"
+
+void registraFinestreAccise(const RegistraFinestra& /*registra*/) {}

@@ -1,0 +1,3 @@
+#include "milling/FinestreMolitura.h"
+
+void registraFinestreMolitura(const RegistraFinestra& /*registra*/) {}

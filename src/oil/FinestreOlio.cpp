@@ -1,0 +1,3 @@
+#include "oil/FinestreOlio.h"
+
+void registraFinestreOlio(const RegistraFinestra& /*registra*/) {}

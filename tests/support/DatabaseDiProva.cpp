@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <filesystem>
 #include <stdexcept>
 
 const QStringList DatabaseDiProva::kTutte = {QStringLiteral("sistema"), QStringLiteral("comune"),
@@ -99,16 +100,19 @@ QString modello(const QStringList& sezioni, bool datiDemo) {
         cartella.filePath(QString::fromLatin1(impronta.result().toHex()) + ".sqlite");
     if (QFileInfo::exists(file))
         return file;
-    // Built aside and renamed into place: a parallel test never sees half a model.
+    // Built aside and renamed into place: a parallel test never sees half a model. The POSIX
+    // rename replaces atomically; QFile::rename would fall back to copying over a model that
+    // another test made meanwhile, truncating it under the tests that copy it.
     const QString provvisorio = file + QStringLiteral(".") +
                                 QString::number(QCoreApplication::applicationPid()) +
                                 QStringLiteral(".tmp");
     QFile::remove(provvisorio);
     costruisci(provvisorio, sezioni, datiDemo);
-    if (!QFile::rename(provvisorio, file)) {
-        QFile::remove(provvisorio); // another test made it first
-        if (!QFileInfo::exists(file))
-            throw std::runtime_error("cannot store the model database");
+    std::error_code errore;
+    std::filesystem::rename(provvisorio.toStdString(), file.toStdString(), errore);
+    if (errore) {
+        QFile::remove(provvisorio);
+        throw std::runtime_error("cannot store the model database: " + errore.message());
     }
     return file;
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <ostream>
 
 // Readable QVariant values in the messages of failed expectations.
@@ -31,10 +33,11 @@ protected:
         ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
     }
 
-    // The empty databases are built from the schema once and copied for each test.
+    // The empty databases are built from the schema once and copied for each test; their
+    // folder goes with the test program.
     static DatabaseDiProva& modelli() {
-        static DatabaseDiProva* database = [] {
-            auto* d = new DatabaseDiProva;
+        static const std::unique_ptr<DatabaseDiProva> database = [] {
+            auto d = std::make_unique<DatabaseDiProva>();
             d->crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
             d->crea(QStringLiteral("QCOMUNE"), {QStringLiteral("comune")});
             d->crea(QStringLiteral("QAZICOM"),

@@ -206,6 +206,8 @@ TEST_F(OperazioneDalMenu, StartOfAgeingTypedAndPosted) {
     ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(a.dialoghi.voci()[0].testo, "La Operazione è stata eseguita correttamente.");
     EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Gestione Operazioni di Cantina");
+    EXPECT_FALSE(a.dialoghi.voci()[0].domanda); // the wine sector never asks to repeat
+    EXPECT_EQ(QApplication::focusWidget(), c<QWidget>("Cod_Doc"));
     EXPECT_EQ(righeNote(), QStringList{"- Caricato  <0000000100> <LT> di <VINO1>"});
     EXPECT_FALSE(c<QPushButton>("Cmd_Salva")->isEnabled());
 
@@ -408,6 +410,70 @@ TEST_F(OperazioneDalMenu, BottlingEndingTheAgeingIsPostedWholeOrNotAtAll) {
     // 1 January to 10 May 2026.
     EXPECT_EQ(righe("SELECT des_campo_libero6 FROM MG_ARTBASE WHERE cod_art = 'VRS01'"),
               elenco({QString(10, u' ') + "130"}));
+}
+
+// The number the window proposed is taken again under the lock when another workstation
+// has posted it meanwhile; a number the user typed is posted as it stands.
+TEST_F(OperazioneDalMenu, ProposedNumberIsTakenAgainTypedNumberIsKept) {
+    for (const bool digitato : {false, true}) {
+        SCOPED_TRACE(digitato ? "typed" : "proposed");
+        apriVino();
+        compila();
+        // Leaving the series proposes the next number of the type's group: none yet.
+        digita("Alf_Doc_0", QString());
+        ASSERT_EQ(c<QLineEdit>("Num_Doc_0")->text(), "1");
+        if (digitato)
+            digita("Num_Doc_0", QStringLiteral("1"));
+        // Another workstation posts document 1 of the group.
+        esegui(("INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, "
+                "cod_attivita, cod_dep, sig_serie_doc, num_ult_doc) VALUES (90, 'APR', '2026', "
+                "'01', '" +
+                c<QLineEdit>("Cod_Dep")->text().toStdString() + "', NULL, 1)")
+                   .c_str());
+        genera();
+        ASSERT_EQ(a.dialoghi.testi(), QStringList{"La Operazione è stata eseguita correttamente."});
+        const char* atteso = digitato ? "1" : "2";
+        EXPECT_EQ(righe("SELECT des_num_doc FROM MG_MOVMAGT WHERE prg_movimento = 42"),
+                  elenco({atteso}));
+        EXPECT_EQ(c<QLineEdit>("Num_Doc_0")->text(), atteso);
+
+        delete menu->finestre().aperta(QStringLiteral("Q_G_PROD"));
+        esegui("DELETE FROM MG_MOVMAGR WHERE prg_movimento = 42");
+        esegui("DELETE FROM MG_MOVMAGT WHERE prg_movimento = 42");
+        esegui("DELETE FROM CO_PROGRESSIVI_DOC WHERE cod_gruppo_tipodoc = 'APR'");
+    }
+}
+
+// The demo's blending (operations 8 and 9): two bulk wines into a third, the second unload
+// written into the unload movement.
+TEST_F(OperazioneDalMenu, BlendingOfTwoWinesFromTheDemo) {
+    apriVino();
+    digita("Cod_Doc", QStringLiteral("TAGL"));
+    digita("DT_0", QStringLiteral("12/06/2026"));
+    digita("DT_1", QStringLiteral("12/06/2026"));
+    digita("Num_Doc_0", QStringLiteral("30"));
+    digita("Ora_Reg", QStringLiteral("09:00"));
+    digita("Cod_Art_0", QStringLiteral("VTS01"));
+    digita("Qta_0", QStringLiteral("100"));
+    scegliVaso("Lista_Rec_0", QStringLiteral("V03"));
+    digita("Cod_Art_1", QStringLiteral("VRS01"));
+    digita("Qta_1", QStringLiteral("50"));
+    scegliVaso("Lista_Rec_1", QStringLiteral("V01"));
+    digita("Cod_Art_2", QStringLiteral("VBS01"));
+    digita("Qta_2", QStringLiteral("50"));
+    scegliVaso("Lista_Rec_2", QStringLiteral("V02"));
+    genera();
+
+    ASSERT_EQ(a.dialoghi.testi(), QStringList{"La Operazione è stata eseguita correttamente."});
+    EXPECT_EQ(righe("SELECT prg_movimento, cod_tipodoc FROM MG_MOVMAGT WHERE prg_movimento > 41 "
+                    "ORDER BY 1"),
+              elenco({"42|TAGL", "43|TAGS"}));
+    EXPECT_EQ(righe("SELECT prg_movimento, prg_movimento_riga, cod_art, cod_caumag, qta_merce, "
+                    "des_campo_libero4 FROM MG_MOVMAGR WHERE prg_movimento > 41 ORDER BY 1, 2"),
+              elenco({"42|1|VTS01|CAR|100|V03", "43|1|VRS01|SCA|50|V01", "43|2|VBS01|SCA|50|V02"}));
+    EXPECT_EQ(righeNote(), (QStringList{"- Caricato  <0000000100> <LT> di <VTS01>",
+                                        "- Scaricato <0000000050> <LT> di <VRS01>",
+                                        "- Scaricato <0000000050> <LT> di <VBS01>"}));
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST_F(OperazioneDalMenu, StartOfAgeingTypedAndPosted) {
     EXPECT_EQ(a.dialoghi.voci()[0].testo, "La Operazione è stata eseguita correttamente.");
     EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Gestione Operazioni di Cantina");
     EXPECT_FALSE(a.dialoghi.voci()[0].domanda); // the wine sector never asks to repeat
-    EXPECT_EQ(QApplication::focusWidget(), c<QWidget>("Cod_Doc"));
+    EXPECT_EQ(finestra->focusWidget(), c<QWidget>("Cod_Doc"));
     EXPECT_EQ(righeNote(), QStringList{"- Caricato  <0000000100> <LT> di <VINO1>"});
     EXPECT_FALSE(c<QPushButton>("Cmd_Salva")->isEnabled());
 
@@ -298,6 +298,10 @@ TEST_F(OperazioneDalMenu, ThePrintLinkedToTheTypeOpensWithThePostingsKey) {
 
 // The demo's oil "+-" operation M1: extra virgin oil moved from silo S01 into silo S02.
 TEST_F(OperazioneDalMenu, OilMovementAsksForAnotherWithTheSameHeader) {
+    // Document print after a posting: record "009", campo_07 position 9.
+    esegui("UPDATE XX_PAR_REGLUTEM SET campo_07 = substr(campo_07, 1, 8) || '1' || "
+           "substr(campo_07, 10) WHERE cod_rec = '009'");
+    esegui("UPDATE MG_TIPODOC SET des_campo_libero2 = 'DOCOLIO' WHERE cod_tipodoc = 'M1'");
     apri("M_G_Pro1", "&Gestione delle Operazioni  di Carico e Scarico delle Olive e degli Oli");
     digita("Cod_Doc", QStringLiteral("M1"));
     digita("DT_0", QStringLiteral("20/11/2026"));
@@ -343,7 +347,7 @@ TEST_F(OperazioneDalMenu, OilMovementAsksForAnotherWithTheSameHeader) {
     // Yes: the same header and frames, ready for the next operation.
     EXPECT_EQ(valori(), digitati);
     EXPECT_TRUE(c<QPushButton>("Cmd_Salva")->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), c<QWidget>("Cod_Art_0"));
+    EXPECT_EQ(finestra->focusWidget(), c<QWidget>("Cod_Art_0"));
 
     // The next operation of the same header keeps the typed document number.
     a.dialoghi.svuota();
@@ -354,7 +358,12 @@ TEST_F(OperazioneDalMenu, OilMovementAsksForAnotherWithTheSameHeader) {
                     "prg_movimento > 41 ORDER BY 1"),
               elenco({"42|MS|8", "43|M1|8", "44|MS|8", "45|M1|8"}));
     EXPECT_FALSE(c<QPushButton>("Cmd_Salva")->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), c<QWidget>("Cod_Doc"));
+    EXPECT_EQ(finestra->focusWidget(), c<QWidget>("Cod_Doc"));
+    // Both prints name the load movement of the first operation, the header's type.
+    ASSERT_EQ(stampe.size(), 2);
+    for (const Apertura& stampa : stampe)
+        EXPECT_EQ(stampa.Chiave_Documento_Stampa,
+                  "M1        " + QString(8, u' ') + "43" + "8" + QString(9, u' ') + "   ");
 }
 
 // The demo's lot-managed bottle VRL075 bottled from the bulk VRS01 of vessel V01, ending the

@@ -312,3 +312,9 @@ UPDATE CO_PROGNUM SET prg_numero = 11 WHERE cod_tabella = 'MG_MOVMAGT';
 UPDATE XX_PAR_EXPORT SET campo_02 = '                         001  ' WHERE cod_rec = '031';
 -- The folder of the oil telematic files (export record "012"; CUAA and the plant of depot 002 are there)
 UPDATE XX_PAR_EXPORT SET campo_02 = '/tmp/q_lutem/upload/' WHERE cod_rec = '012';
+-- Cellar operations to try from the cellar window: a blending of two bulk wines (operation 8 "TAGL", its unload 9 "TAGS"), the bottling of the lot-managed VRL075 unloading its bill of materials (record "011", campo_15 position 2), and the oil "+-" operation "M1" that loads with "M1" and unloads with "MS" (record "013", campo_01)
+UPDATE XX_PAR_REGLUTEM SET campo_03 = substr(campo_03, 1, 20) || 'TAGL      ', campo_04 = 'TAGS      ' || substr(campo_04, 11) WHERE cod_rec = '011';
+UPDATE XX_PAR_REGLUTEM SET campo_15 = substr(campo_15, 1, 1) || '1' || substr(campo_15, 3) WHERE cod_rec = '011';
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('M1', 'Movimentazione interna olio - carico', 'CAR', 'MMM', NULL, '0', '0', 0);
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('MS', 'Movimentazione interna olio - scarico', 'SCA', 'MMM', NULL, '0', '0', 0);
+INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01) VALUES ('013', 'MS   ');

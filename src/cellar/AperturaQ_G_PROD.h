@@ -10,6 +10,7 @@
 //
 // Values go into the window's state; the texts the widget shows are returned.
 
+#include "cellar/SettoreCantina.h"
 #include "cellar/StatoQ_G_PROD.h"
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ContestoSuite.h"
@@ -23,8 +24,6 @@
 
 #include <array>
 
-inline const QString kTitoloCantina = QStringLiteral("Gestione Operazioni di Cantina");
-inline const QString kTitoloOlio = QStringLiteral("Gestione Operazioni di Carico/Scarico");
 inline const QString kDidascaliaImpresa = QStringLiteral("Scelta Tipo Operazione per Impresa: ");
 inline const QString kSalvaStampa = QStringLiteral("&Genera/Stampa Movimenti");
 inline const QString kSalva = QStringLiteral("&Genera Movimenti");

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "cellar/SettoreCantina.h"
+
 #include <QString>
 #include <QtGlobal>
-
-// Caption of the cellar operation window, the title of its messages.
-inline const QString kTitoloCantina = QStringLiteral("Gestione Operazioni di Cantina");
 
 // The wine operations by their index in record "011" and in the window's operation list; the
 // index of an operation's load role, which the user chooses.

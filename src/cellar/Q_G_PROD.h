@@ -125,4 +125,6 @@ private:
     bool aperta_ = true;
     // The link window of the oil operations opens at most once per opening.
     bool collegamentoMostrato_ = false;
+    // The document number as the user last typed it ("" none): any other is a proposal.
+    QString numeroDigitato_;
 };

@@ -32,6 +32,9 @@
 #include <QPushButton>
 #include <QTime>
 
+#include <array>
+#include <optional>
+
 namespace {
 
 QString nome(const char* base, int indice) {
@@ -439,7 +442,26 @@ void Q_G_PROD::applica(const LayoutControlli& layout) {
                 c_.Per_Vuo[i]->Visualizza_Perdita(0);
         }
     };
+    std::array<bool, 4> prima{};
+    for (size_t k = 0; k < 4; ++k)
+        prima[k] = c_.Ciclo_Inv[k]->isChecked();
     applicaLayout(*this, layout, opzioni);
+    // A tick set or cleared by the layout counts as a click of its box, in the boxes' order (a
+    // tick clears the others first): the last click decides whether the batch box is open.
+    std::array<bool, 4> spunte{};
+    for (size_t k = 0; k < 4; ++k)
+        spunte[k] = c_.Ciclo_Inv[k]->isChecked();
+    std::optional<qint16> ultimoClic;
+    for (size_t k = 0; k < 4; ++k) {
+        if (spunte[k] == prima[k])
+            continue;
+        if (spunte[k])
+            prima.fill(false);
+        prima[k] = spunte[k];
+        ultimoClic = static_cast<qint16>(k);
+    }
+    if (ultimoClic)
+        regole_.applica(clicCicloInv(*ultimoClic, spunte));
 }
 
 EsitoRegola Q_G_PROD::uscitaArticolo(qint16 frame) {

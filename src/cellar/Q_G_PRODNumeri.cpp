@@ -12,6 +12,8 @@
 void Q_G_PROD::collegaNumeri() {
     for (qint16 i = 0; i < static_cast<qint16>(c_.Num_Doc.size()); ++i)
         regole_.aggiungi(c_.Num_Doc[static_cast<size_t>(i)], [this, i] { return uscitaNumero(i); });
+    connect(c_.Num_Doc[0], &QLineEdit::textEdited, this,
+            [this](const QString& testo) { numeroDigitato_ = testo.trimmed(); });
     for (qint16 i = 0; i < 2; ++i)
         regole_.aggiungi(c_.Nota[static_cast<size_t>(i)], [this, i] {
             return uscitaNota(i, c_.Nota[static_cast<size_t>(i)]->text(), stato_.Op_Olio_Corrente);

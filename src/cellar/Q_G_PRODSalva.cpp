@@ -36,8 +36,10 @@ DatiOperazioneCantina Q_G_PROD::datiOperazione() const {
     t.DT_0 = c_.DT[0]->testoData();
     t.DT_1 = c_.DT[1]->testoData();
     t.Num_Doc_0 = c_.Num_Doc[0]->text();
-    // A number the user has not typed is the window's proposal.
-    t.Num_Doc_0_Proposto = !c_.Num_Doc[0]->isModified();
+    // A number other than the one the user last typed is the window's proposal (the rules
+    // that rewrite the box leave its modified flag cleared).
+    t.Num_Doc_0_Proposto =
+        numeroDigitato_.isEmpty() || c_.Num_Doc[0]->text().trimmed() != numeroDigitato_;
     t.Alf_Doc_0 = c_.Alf_Doc[0]->text();
     t.Ora_Reg = c_.Ora_Reg->text();
     t.Cod_Dep = c_.Cod_Dep->text();

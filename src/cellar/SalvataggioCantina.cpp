@@ -77,7 +77,7 @@ EsitoSalvataggioCantina Fine_Operazione(const ContestoHost& contesto, ApriFinest
     Dialoghi& dialoghi = contesto.dialoghi;
     if (gruppoDocumento == QStringLiteral("BLA") || gruppoDocumento == QStringLiteral("BLV") ||
         numeroDoppio != QStringLiteral("0") || vino) {
-        dialoghi.messaggio(messaggio, kTitoloCantina, Dialoghi::Icona::Informazione);
+        dialoghi.messaggio(messaggio, titoloCantina(op.settore), Dialoghi::Icona::Informazione);
         esito.fuoco = QStringLiteral("Cod_Doc");
         return esito;
     }
@@ -125,7 +125,7 @@ EsitoSalvataggioCantina Cmd_Salva_Click(const ContestoHost& contesto, ApriFinest
         vino ? Cmd_Salva_Vino(contesto, op) : Cmd_Salva_Olio(contesto, op);
     if (!registrata.registrata) {
         if (!registrata.Messaggio.isEmpty())
-            contesto.dialoghi.messaggio(registrata.Messaggio, kTitoloCantina,
+            contesto.dialoghi.messaggio(registrata.Messaggio, titoloCantina(op.settore),
                                         Dialoghi::Icona::Informazione);
         return fermo;
     }
@@ -133,7 +133,8 @@ EsitoSalvataggioCantina Cmd_Salva_Click(const ContestoHost& contesto, ApriFinest
     op.stato.Ult_Collarino = registrata.Ult_Collarino;
     op.testata.Num_Doc_0 = registrata.Num_Doc_0;
     for (const QString& avviso : registrata.Avvisi)
-        contesto.dialoghi.messaggio(avviso, kTitoloCantina, Dialoghi::Icona::Informazione);
+        contesto.dialoghi.messaggio(avviso, titoloCantina(op.settore),
+                                    Dialoghi::Icona::Informazione);
     return Fine_Operazione(contesto, finestre, op, registrata.Componenti_Scaricati,
                            registrata.Gruppo_Documento, padre);
 }

@@ -79,7 +79,7 @@ private:
         return false;
     }
     bool rifiuta(const QString& messaggio, const QString& fuoco) {
-        contesto_.dialoghi.informazione(messaggio, kTitoloCantina);
+        contesto_.dialoghi.informazione(messaggio, kTitoloOlio);
         return ferma(fuoco);
     }
     bool chiedi(const QString& domanda, const QString& fuoco) {

@@ -466,7 +466,7 @@ TEST_F(RegistrazioneCantina, UnloadOnADeliveryNoteWithoutCounterAccountWarnsAfte
     ASSERT_EQ(dialoghi.voci().size(), 2);
     EXPECT_EQ(dialoghi.voci()[0].testo, "Attenzione l'articolo <OLIO2> non non ha la "
                                         "contropartita. Integrare il doc. su q/");
-    EXPECT_EQ(dialoghi.voci()[0].titolo, "Gestione Operazioni di Cantina");
+    EXPECT_EQ(dialoghi.voci()[0].titolo, "Gestione Operazioni di Carico/Scarico");
     // The load is the last frame posted: its group decides the closing step.
     EXPECT_EQ(dialoghi.voci()[1].testo.left(45), "La Operazione è stata eseguita correttamente.");
 }
@@ -597,6 +597,8 @@ TEST_F(RegistrazioneCantina, OilRepeatQuestion) {
     ASSERT_TRUE(clic(carico).registrata);
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_FALSE(dialoghi.voci()[0].domanda);
+    // Titled with the caption of the oil window, not the wine one.
+    EXPECT_EQ(dialoghi.voci()[0].titolo, "Gestione Operazioni di Carico/Scarico");
 }
 
 } // namespace

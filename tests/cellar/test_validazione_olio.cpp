@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kFinestra = QStringLiteral("Gestione Operazioni di Cantina");
+const QString kFinestra = QStringLiteral("Gestione Operazioni di Carico/Scarico");
 
 // The oil code lists of the window, as it sets them in the oil sector.
 const QString kConNota = QStringLiteral("Z+ Z- A12S7 G9 T7 TG9CX SX ZT+ZT-");

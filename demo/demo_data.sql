@@ -312,3 +312,7 @@ UPDATE CO_PROGNUM SET prg_numero = 11 WHERE cod_tabella = 'MG_MOVMAGT';
 UPDATE XX_PAR_EXPORT SET campo_02 = '                         001  ' WHERE cod_rec = '031';
 -- The folder of the oil telematic files (export record "012"; CUAA and the plant of depot 002 are there)
 UPDATE XX_PAR_EXPORT SET campo_02 = '/tmp/q_lutem/upload/' WHERE cod_rec = '012';
+-- Wine telematic parameters: the fictitious customer of the sales to final consumers
+-- @database comune
+INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, flg_pers_fis, flg_piva_ver) VALUES ('000999', 'Consumatori Finali', 'Via delle Vigne 1', '12051', 'Alba', 'CN', '004003', 'IT', '1', '0');
+-- @database azienda

@@ -1,5 +1,6 @@
 #include "wine/TB_MIPAAF.h"
 
+#include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
@@ -315,21 +316,17 @@ QString TB_MIPAAF::numeroTabella() const {
 void TB_MIPAAF::Imposta_Tabella_Selezionata() {
     const int voce = voceCorrente();
     Tabella_Corrente_ = codTabMipaaf(voce);
-    for (QWidget* w : std::initializer_list<QWidget*>{lbSegno_, lbCod2_, segnoOpz_, cmdLista_,
-                                                      frmLista_, cod2T8_})
-        w->setVisible(false);
+    // Each control shown or hidden once: hiding the control that is taking the focus would
+    // send the focus elsewhere.
+    const bool operazioni = Tabella_Corrente_ == kTabellaOperazioni;
+    const bool dopIgp = Tabella_Corrente_ == kTabellaDopIgp;
+    for (QWidget* w : std::initializer_list<QWidget*>{lbSegno_, segnoOpz_, cmdLista_, frmLista_})
+        w->setVisible(operazioni);
+    lbCod2_->setVisible(dopIgp);
+    cod2T8_->setVisible(dopIgp);
     cod2T8_->clear();
     segnoOpz_->clear();
-    desTab_->setToolTip(kTooltipDescrizione);
-    if (Tabella_Corrente_ == kTabellaOperazioni) {
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{lbSegno_, segnoOpz_, cmdLista_, frmLista_})
-            w->setVisible(true);
-        desTab_->setToolTip(kTooltipDescrizioneF8);
-    } else if (Tabella_Corrente_ == kTabellaDopIgp) {
-        lbCod2_->setVisible(true);
-        cod2T8_->setVisible(true);
-    }
+    desTab_->setToolTip(operazioni ? kTooltipDescrizioneF8 : kTooltipDescrizione);
     const TabellaMipaaf& tabella = tabelleMipaaf()[at(voce)];
     codRec_->setMaxLength(tabella.lunghezzaCodice > 0 ? tabella.lunghezzaCodice : 32767);
     codRec_->setReadOnly(tabella.lunghezzaCodice == 0);

@@ -33,11 +33,13 @@ TEST(CodiceMipaaf, TableChoiceEntries) {
         EXPECT_EQ(voci[static_cast<size_t>(vuota)].lunghezzaCodice, 0);
     }
     // Each entry's text starts with its own table number.
-    for (int n = 1; n <= 20; ++n)
-        if (n != 13)
-            EXPECT_TRUE(QString::fromUtf8(voci[static_cast<size_t>(n)].testo)
-                            .startsWith(codTabMipaaf(n) + u' '))
-                << n;
+    for (int n = 1; n <= 20; ++n) {
+        if (n == 13)
+            continue;
+        EXPECT_TRUE(QString::fromUtf8(voci[static_cast<size_t>(n)].testo)
+                        .startsWith(codTabMipaaf(n) + u' '))
+            << n;
+    }
     EXPECT_EQ(voci[14].lunghezzaCodice, 2); // "014": the category window's box takes 2 as well
     EXPECT_EQ(voci[19].lunghezzaCodice, 10);
 }

@@ -283,7 +283,7 @@ TEST_F(FinestraPvMIPAAF, MissingCodesDroppedQuietlyAndClosingWithoutOkSavesNothi
     scrivi("Tx_Par_Tra_0", "ALTRO");
     finestra->close();
     EXPECT_EQ(campoDb("030", 1), "CUAA");
-    EXPECT_EQ(campoDb("031", 2), "NOPE VEN");
+    EXPECT_EQ(campoDb("031", 2), "NOPE VEN  ");
 }
 
 // The cellar register window opens the parameters by itself once when record "030" is

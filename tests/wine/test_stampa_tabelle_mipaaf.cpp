@@ -1,3 +1,4 @@
+#include "core/DispositivoVideo.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
@@ -172,12 +173,13 @@ TEST_F(StampaTabelleMipaafTest, ViewerRepeatsTheHeadingWithoutPageBreaks) {
     ASSERT_EQ(StampaTabelleMipaaf(stato).esegui(suite, opzioni(Dispositivo::Video)),
               StampaTabelleMipaaf::Esito::Eseguita);
     ASSERT_EQ(video.size(), 1);
-    QFile f(video[0]);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    LettoreVideo lettore(video[0]);
+    ASSERT_TRUE(lettore.apri());
     QStringList righe;
-    for (const QString& r : QString::fromLatin1(f.readAll()).split(u'\n'))
-        if (!r.isEmpty())
-            righe << r.trimmed();
+    for (qint64 p = 1; p <= lettore.pagine(); ++p)
+        for (const QString& r : lettore.pagina(p))
+            if (!r.trimmed().isEmpty())
+                righe << r.trimmed();
     QList<int> intestazioni;
     for (int i = 0; i < righe.size(); ++i)
         if (righe[i].startsWith("=== "))

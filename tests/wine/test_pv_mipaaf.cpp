@@ -157,6 +157,7 @@ TEST_F(FinestraPvMIPAAF, SlotsKeepTheirRowsAndTheSendValuesAreTheUsers) {
     scrivi("Tx_Par_Tra_51", "IT005");
     scrivi("Tx_Par_Tra_60", "002");
     scrivi("Tx_Par_Tra_61", "IT006");
+    scrivi("Tx_Par_Tra_60", ""); // the establishment stays, and both are stored
     scrivi("Tx_Par_Tra_64", "12");
     scrivi("Dt_Ui_17", "15/03/2026");
     scrivi("Cod_Doc_1", "VEN");
@@ -165,6 +166,7 @@ TEST_F(FinestraPvMIPAAF, SlotsKeepTheirRowsAndTheSendValuesAreTheUsers) {
     EXPECT_EQ(c<QLabel>("Des_Doc_7")->text(), "Rosso da tavola");
     ok();
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+    EXPECT_EQ(campoDb("030", 3), "001" + QString(9, u' ') + "001" + QString(3, u' '));
     EXPECT_EQ(campoDb("030", 5), QString(10, u' ') + "IT005     IT006     ");
     EXPECT_EQ(campoDb("030", 11), QString("00000").repeated(5) + "00012");
     EXPECT_EQ(campoDb("030", 13), QString("00/00/0000").repeated(1) + "15/03/2026" + "00/00/0000");
@@ -329,6 +331,40 @@ TEST_F(FinestraPvMIPAAF, CellarRegisterOpensTheWindowModallyAndReadsTheRecordsAg
         EXPECT_EQ(cantina->findChild<QLabel*>(QStringLiteral("Nome_File_upload_%1").arg(k))->text(),
                   attesi[k - 1]);
     EXPECT_EQ(cantina->stato().telematici.Cod_CUAA, "01234567890");
+}
+
+TEST_F(FinestraPvMIPAAF, CodeUpdatesAskTheirOwnConfirmation) {
+    apri();
+    const struct {
+        const char* pulsante;
+        const char* domanda;
+    } casi[] = {
+        {"CMD_Istat", "L'aggiornamento può durare diversi minuti. Confermi l'operazione ?"},
+        {"CMD_Stati", "Confermi l'operazione ?"},
+    };
+    for (const auto& caso : casi) {
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(false);
+        c<QAbstractButton>(caso.pulsante)->click();
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << caso.pulsante;
+        EXPECT_TRUE(a.dialoghi.voci()[0].testo.endsWith(caso.domanda)) << caso.pulsante;
+        EXPECT_TRUE(c<QLabel>("pannello")->text().isEmpty());
+    }
+}
+
+TEST_F(FinestraPvMIPAAF, RecordThatCannotBeCreatedClosesTheWindowAfterOneReport) {
+    ContestoSuite suite{a.azienda, a.dialoghi};
+    ASSERT_EQ(Crea_Tabelle_Import_Export(suite), 0);
+    a.esegui("CREATE TRIGGER nessun_record BEFORE INSERT ON XX_PAR_EXPORT BEGIN "
+             "SELECT RAISE(ABORT, 'rifiutato'); END");
+    finestra = std::make_unique<PvMIPAAF>(contesto(), lista());
+    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_FALSE(finestra->caricata());
+    finestra->show();
+    QTRY_VERIFY(!finestra->isVisible());
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_EXPORT").toInt(), 0);
 }
 
 } // namespace

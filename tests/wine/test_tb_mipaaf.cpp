@@ -327,4 +327,25 @@ TEST_F(FinestraTB_MIPAAF, PrintToATextFileWithTheSeparatorTyped) {
     EXPECT_TRUE(testi().isEmpty());
 }
 
+TEST_F(FinestraTB_MIPAAF, LookupsByF6AndByTheCodeCaption) {
+    apri();
+    rispostaLista = "IMBO      |Imbottigliamento" + QString(44, u' ') + "|+-  |";
+    QLineEdit* codiceBox = campo("Cod_Rec");
+    codiceBox->setText(" IM ");
+    QTest::keyClick(codiceBox, Qt::Key_F6);
+    ASSERT_EQ(richieste.size(), 1);
+    EXPECT_EQ(richieste[0].Tipo_Lista, 35);
+    EXPECT_EQ(richieste[0].Filtro_Lista, "001IM");
+    EXPECT_EQ(testo("Cod_Rec"), "IMBO");
+    EXPECT_EQ(testo("Des_Tab"), "Imbottigliamento");
+    EXPECT_EQ(testo("Segno_Opz"), "+-");
+    c<QAbstractButton>("Salva")->click();
+    rispostaLista.clear();
+    QTest::mouseClick(c<QLabel>("Lb_Cod"), Qt::LeftButton);
+    ASSERT_EQ(richieste.size(), 2);
+    EXPECT_EQ(richieste[1].Filtro_Lista, "001");
+    EXPECT_EQ(testo("Cod_Rec"), "");
+    EXPECT_TRUE(campo("Cod_Rec")->hasFocus());
+}
+
 } // namespace

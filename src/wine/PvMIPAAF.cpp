@@ -208,6 +208,7 @@ QWidget* PvMIPAAF::frameDepositi() {
             const int n = indiceData(r, f);
             data->setObjectName(nomeDtUi(n));
             data->setToolTip(QStringLiteral("D = Data del giorno"));
+            CampoEvidenziato::installa(data);
             dtUi_[at(n)] = data;
             regole_.aggiungi(data, [data] {
                 EsitoRegola e;

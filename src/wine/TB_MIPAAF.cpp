@@ -230,6 +230,7 @@ QWidget* TB_MIPAAF::frameStampa() {
     dtStampa_ = new CampoData;
     dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
     dtStampa_->setToolTip(QStringLiteral("D = Data del giorno"));
+    CampoEvidenziato::installa(dtStampa_);
     regole_.aggiungi(dtStampa_, [this] {
         EsitoRegola e;
         const QDate data = QDate::fromString(dtStampa_->testoData(), QStringLiteral("d/M/yyyy"));

@@ -103,6 +103,10 @@ TEST_F(MipaafDalMenu, BothItemsOpenTheirWindowsModeless) {
 // The cellar register opens the parameters by itself when record "030" is missing, and by its
 // button; what "&Ok" stores names the register's five files.
 TEST_F(MipaafDalMenu, CellarRegisterButtonOpensTheParametersModally) {
+    {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ASSERT_TRUE(azienda.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '030'").ok());
+    }
     RisposteModali modali;
     modali.a(QStringLiteral("Par_RCom"), [](QWidget* w) { w->close(); });
     bool modale = false;

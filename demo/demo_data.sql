@@ -318,3 +318,9 @@ UPDATE XX_PAR_REGLUTEM SET campo_15 = substr(campo_15, 1, 1) || '1' || substr(ca
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('M1', 'Movimentazione interna olio - carico', 'CAR', 'MMM', NULL, '0', '0', 0);
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('MS', 'Movimentazione interna olio - scarico', 'SCA', 'MMM', NULL, '0', '0', 0);
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01) VALUES ('013', 'MS   ');
+-- Wine telematic parameters (record "030"): the company's CUAA, the final-consumer customer, the folder of the files, depot 001 and its establishment
+INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('030', '01234560041     000999  ;', '/tmp/q_lutem/upload/', '001', 'IT00054321', '', '00/00/000000/00/000000/00/0000', '00/00/000000/00/000000/00/0000', '000000000000000000000000000000', '00/00/000000/00/000000/00/0000', '00/00/000000/00/000000/00/0000', '000000000000000000000000000000', '00/00/000000/00/000000/00/0000', '00/00/000000/00/000000/00/0000', '000000000000000000000000000000', '000000000000000000000000000000');
+-- Wine telematic parameters: the fictitious customer of the sales to final consumers
+-- @database comune
+INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, flg_pers_fis, flg_piva_ver) VALUES ('000999', 'Consumatori Finali', 'Via delle Vigne 1', '12051', 'Alba', 'CN', '004003', 'IT', '1', '0');
+-- @database azienda

@@ -121,6 +121,12 @@ QString SqlDialect::colonnaTesto(const QString& nome, int larghezza, bool nulla)
     return definizione;
 }
 
+QString SqlDialect::modificaColonna(const QString& tabella, const QString& definizione) const {
+    if (incorporato())
+        return {};
+    return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2").arg(tabella, definizione);
+}
+
 QString SqlDialect::queryTabellaEsiste() const {
     if (incorporato())
         return QStringLiteral(
@@ -148,6 +154,17 @@ QString SqlDialect::queryChiavePrimariaEsiste() const {
             "NOCASE))");
     return QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS "
                           "WHERE TABLE_NAME = ? AND CONSTRAINT_TYPE = 'PRIMARY KEY'");
+}
+
+QString SqlDialect::queryLarghezzaColonna() const {
+    if (incorporato())
+        // The type as declared, "varchar(5)": the number after the parenthesis.
+        return QStringLiteral(
+            "SELECT CAST(substr(c.type, instr(c.type, '(') + 1) AS INTEGER) "
+            "FROM sqlite_master m, pragma_table_info(m.name) c "
+            "WHERE m.type = 'table' AND m.name = ? COLLATE NOCASE AND c.name = ? COLLATE NOCASE");
+    return QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS "
+                          "WHERE TABLE_NAME = ? AND COLUMN_NAME = ?");
 }
 
 QString SqlDialect::identificatore(const QString& nome) {

@@ -56,11 +56,16 @@ public:
     // A text column of at most `larghezza` characters; the embedded engine checks the width
     // as SQL Server does.
     QString colonnaTesto(const QString& nome, int larghezza, bool nulla = true) const;
+    // Changes the declaration of an existing column (definizione as colonnaTesto gives it);
+    // "" on the embedded engine, which cannot alter a column: there the table is rebuilt.
+    QString modificaColonna(const QString& tabella, const QString& definizione) const;
 
     // Catalogue queries, one bound parameter each (table, then column).
     QString queryTabellaEsiste() const;
     QString queryColonnaEsiste() const;
     QString queryChiavePrimariaEsiste() const;
+    // The declared width of a text column as one integer; no row when the column is missing.
+    QString queryLarghezzaColonna() const;
 
     static QString identificatore(const QString& nome); // quoted as a name
 

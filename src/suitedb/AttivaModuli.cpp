@@ -38,6 +38,7 @@ bool Attiva_Moduli(const QString& aziendaSel, Dialoghi& dialoghi, PassiModuloVin
     // Without "GIIN" (a failed lookup, reported, or a conversion that did not end) the level
     // is unknown: nothing more runs now.
     if (giin == Esito::kTrovato) {
+        passi.Allarga_Segno_Opz();
         if (passi.esisteTipoDocumento(QStringLiteral("CSVI")) == Esito::kNonTrovato)
             passi.Popola_Tab_MIPAAF(kScriptMipaaf);
         const QString maschera = passi.mascheraAuco();

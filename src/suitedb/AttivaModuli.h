@@ -27,6 +27,8 @@ public:
     virtual void Popola_Tab_MIPAAF(const QString& nomeScript) = 0;
     virtual void Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) = 0;
     virtual void Sposta_Gradi_Vino_Su_Categorie() = 0;
+    // Widens XX_TAB_MIPAAF.Segno_Opz when the database declares it narrower than the schema.
+    virtual void Allarga_Segno_Opz() = 0;
 };
 
 inline const QString kScriptMipaaf = QStringLiteral("T_MIPAAF.sql");

@@ -1,5 +1,9 @@
 #include "suitedb/ParametriExportVino.h"
 
+#include "platform/Db.h"
+#include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
+
 namespace {
 
 constexpr int kLarghezzaCampo = 30;
@@ -155,4 +159,78 @@ bool salvaParametriTelematiciVino(ContestoSuite& contesto,
     VettoreParametri vettore{};
     parametri.codifica(vettore);
     return Scrive_su_XX_PAR_EXPORT(contesto, 1, kRecordTelematiciVino, vettore);
+}
+
+namespace {
+
+const QString kDataVuota = QStringLiteral("00/00/0000");
+
+void dateScritte(ParametriTelematiciVino::PerRiga& date) {
+    for (QString& d : date)
+        if (d.trimmed().isEmpty())
+            d = kDataVuota;
+}
+
+void progressiviScritti(ParametriTelematiciVino::PerRiga& progressivi) {
+    for (QString& p : progressivi)
+        p = p.trimmed().rightJustified(kLarghezzaProgressivo, u'0', true);
+}
+
+// Reads a record of XX_PAR_EXPORT, creating the table and the empty record when missing.
+bool leggiOCrea(ContestoSuite& contesto, const QString& codRec, VettoreParametri& vettore) {
+    qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    if (esito == 2) {
+        if (Crea_Tabelle_Import_Export(contesto) != 0)
+            return false;
+        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    }
+    if (esito == Esito::kNonTrovato) {
+        if (!Scrive_su_XX_PAR_EXPORT(contesto, 0, codRec, VettoreParametri{}))
+            return false;
+        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    }
+    return esito == Esito::kTrovato;
+}
+
+} // namespace
+
+ParametriTelematiciVino ParametriTelematiciVino::perScrittura() const {
+    ParametriTelematiciVino p = *this;
+    if (p.separatore.trimmed().isEmpty())
+        p.separatore = QStringLiteral(";");
+    for (PerRiga* date : {&p.dateInvioOperazioni, &p.dateInvioAnagrafiche, &p.dateInvioArticoli})
+        dateScritte(*date);
+    for (PerRiga* progressivi :
+         {&p.progrInvioOperazioni, &p.progrInvioAnagrafiche, &p.progrInvioArticoli})
+        progressiviScritti(*progressivi);
+    p.opzioni = p.opzioni.leftJustified(kLarghezzaCampo, u'0', true);
+    return p;
+}
+
+std::optional<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto) {
+    VettoreParametri telematici{};
+    VettoreParametri articoli{};
+    if (!leggiOCrea(contesto, kRecordTelematiciVino, telematici) ||
+        !leggiOCrea(contesto, kRecordArticoliVino, articoli))
+        return std::nullopt;
+    return ParametriExportVino{ParametriTelematiciVino::decodifica(telematici),
+                               ParametriArticoliVino::decodifica(articoli)};
+}
+
+bool salvaParametriExportVino(ContestoSuite& contesto, const ParametriExportVino& parametri) {
+    Transazione transazione(contesto.azienda);
+    if (!transazione.ok()) {
+        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_PAR_EXPORT"),
+                            transazione.errore());
+        return false;
+    }
+    if (!salvaParametriTelematiciVino(contesto, parametri.telematici.perScrittura()) ||
+        !salvaParametriArticoliVino(contesto, parametri.articoli))
+        return false;
+    const DbError errore = transazione.conferma();
+    if (!errore.ok()) {
+        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_PAR_EXPORT"), errore);
+        return false;
+    }
+    return true;
 }

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 inline const QString kRecordArticoliVino = QStringLiteral("031");
 
@@ -80,6 +81,10 @@ struct ParametriTelematiciVino {
     static ParametriTelematiciVino decodifica(const VettoreParametri& vettore);
     // Writes the fifteen fields as stored: slots blank-filled to their width.
     void codifica(VettoreParametri& vettore) const;
+    // The values as the parameters window stores them: a blank date "00/00/0000", a
+    // progressive zero-filled on the left to five ("00000" when blank), a blank separator ";",
+    // the options completed with "0" to thirty.
+    ParametriTelematiciVino perScrittura() const;
 };
 
 using LetturaParametriTelematiciVino = LetturaRecordParametri<ParametriTelematiciVino>;
@@ -89,3 +94,18 @@ LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& conte
 // Updates the row of "030" (mode 1); false after a failure, already reported.
 bool salvaParametriTelematiciVino(ContestoSuite& contesto,
                                   const ParametriTelematiciVino& parametri);
+
+// Both records of the wine telematic export.
+struct ParametriExportVino {
+    ParametriTelematiciVino telematici;
+    ParametriArticoliVino articoli;
+};
+
+// Reads "030" and "031" as the parameters window opens them: XX_PAR_EXPORT is created when
+// missing and a missing record is inserted with fifteen empty fields, each then read again.
+// nullopt when a record still cannot be read (the failure reported once).
+std::optional<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto);
+
+// Updates "030" (as perScrittura gives it) and "031" in one transaction: both or neither.
+// false after the report.
+bool salvaParametriExportVino(ContestoSuite& contesto, const ParametriExportVino& parametri);

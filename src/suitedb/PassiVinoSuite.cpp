@@ -4,6 +4,7 @@
 #include "core/TitoloPannello.h"
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ProgramFolder.h"
+#include "suitedb/AllargamentoColonne.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/SchemaSuite.h"
 
@@ -82,6 +83,11 @@ void PassiVinoSuite::Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab
 
 void PassiVinoSuite::Sposta_Gradi_Vino_Su_Categorie() {
     ::Sposta_Gradi_Vino_Su_Categorie(contesto_);
+}
+
+void PassiVinoSuite::Allarga_Segno_Opz() {
+    ContestoSuite suite = contesto_.suite();
+    ::Allarga_Segno_Opz(suite);
 }
 
 int intestaCampiLiberi(StatoSuite& stato) {

@@ -37,6 +37,7 @@ public:
     void Popola_Tab_MIPAAF(const QString& nomeScript) override;
     void Aggiorna_Campi_Obbligatori_su_Causali(const QString& codTab) override;
     void Sposta_Gradi_Vino_Su_Categorie() override;
+    void Allarga_Segno_Opz() override;
 
 private:
     StatoSuite& stato_;

@@ -19,6 +19,7 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ListeFisse.h"
+#include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/ParametriOperazioniCantina.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -410,10 +411,9 @@ void Q_TB_REC::Form_Load() {
                                                 "Vaso vinario.(F6=Lista Categorie)."));
         for (QWidget* w : std::initializer_list<QWidget*>{Origine_Sel_, Categ_Sel_, Lb_O_, Lb_C_})
             w->setVisible(false);
-        VettoreParametri export031{};
-        Leggi_XX_PAR_EXPORT(cs, QStringLiteral("031"), export031);
+        const auto vino = leggiParametriArticoliVino(cs);
         for (int i = 0; i < 4; ++i)
-            Gruppi_Merce_[i] = export031[1].mid(3 * i, 3).trimmed();
+            Gruppi_Merce_[i] = vino.parametri.gruppiMerce[static_cast<size_t>(i)];
     } else {
         Label11_->setText(QStringLiteral("Tipologia Silos"));
         Lb_Capacita_->setText(QStringLiteral("Capacità KG"));

@@ -3,8 +3,11 @@
 #include "core/ContestoFinestra.h"
 #include "wine/FrmRegcom.h"
 #include "wine/FrmZqQXPROD.h"
+#include "wine/L_Mipaaf.h"
 #include "wine/Par_RCom.h"
+#include "wine/PvMIPAAF.h"
 #include "wine/Q_TB_VIN.h"
+#include "wine/TB_MIPAAF.h"
 
 void registraFinestreVino(const RegistraFinestra& registra) {
     registra(kFinestraQ_TB_VIN,
@@ -15,4 +18,10 @@ void registraFinestreVino(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Par_RCom(contesto); });
     registra(kFinestraFrmRegcom,
              [](const ContestoFinestra& contesto) { return new FrmRegcom(contesto); });
+    registra(kFinestraPvMIPAAF,
+             [](const ContestoFinestra& contesto) { return new PvMIPAAF(contesto); });
+    registra(kFinestraTB_MIPAAF,
+             [](const ContestoFinestra& contesto) { return new TB_MIPAAF(contesto); });
+    registra(kFinestraL_Mipaaf,
+             [](const ContestoFinestra& contesto) { return new L_Mipaaf(contesto); });
 }

@@ -14,6 +14,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/Par_RCom.h"
+#include "wine/PvMIPAAF.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -273,8 +274,7 @@ void FrmRegcom::costruisci() {
     principale->addWidget(pannello_);
 
     // The telematic export is not available yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{generaFiles_, generaFilesVari_, soloGiin_,
-                                                      cmdParMipaaf_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{generaFiles_, generaFilesVari_, soloGiin_}) {
         w->setEnabled(false);
         w->setToolTip(kNonAncoraDisponibile);
     }
@@ -287,6 +287,12 @@ void FrmRegcom::costruisci() {
         nomeFileUpload_[5]->setVisible(attivo);
     });
     connect(cmdPar, &QPushButton::clicked, this, &FrmRegcom::Cmd_Par_Click);
+    cmdParMipaaf_->setToolTip(QStringLiteral("Consente di accedere alla tabella dei parametri per "
+                                             "la gestione del'export verso MIPAAF"));
+    connect(cmdParMipaaf_, &QPushButton::clicked, this, [this] {
+        apriParametriMipaaf();
+        Assegna_Valori_da_Tabelle_MIPAAF();
+    });
     connect(scegli_, &QPushButton::clicked, this, &FrmRegcom::scegli_Click);
     connect(esci, &QPushButton::clicked, this, &QWidget::close);
     connect(aiuto, &QPushButton::clicked, this,
@@ -368,6 +374,8 @@ void FrmRegcom::Form_Load() {
         stato_.Campi_Stampa[static_cast<size_t>(l)] = campi;
         stato_.Lunghezze_Stampa[static_cast<size_t>(l)] = lunghezze;
     }
+    if (leggiParametriTelematiciVino(suite).esito != Esito::kTrovato)
+        apriParametriMipaaf();
     Assegna_Valori_da_Tabelle_MIPAAF();
     Abilita_UpLoad();
 
@@ -380,6 +388,11 @@ void FrmRegcom::Form_Load() {
     QString didascalia;
     Scelta_Stampante(suite_.stampa, didascalia);
     nomeStampante_->setText(didascalia);
+}
+
+void FrmRegcom::apriParametriMipaaf() {
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    contesto_.finestre().apriModale(kFinestraPvMIPAAF, Apertura{}, this);
 }
 
 void FrmRegcom::Assegna_Valori_da_Tabelle_MIPAAF() {

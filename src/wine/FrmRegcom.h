@@ -42,6 +42,7 @@ private:
     void Configura_Solo_Intra();
     void Assegna_Valori_a_Form_da_Par_RCom();
     void Assegna_Valori_da_Tabelle_MIPAAF();
+    void apriParametriMipaaf(); // PvMIPAAF, modally
     void leggiProgressivo(qint16 crea);
     void Periodo_in_Stampa_();
     void Controllo_x_St_Contr_();

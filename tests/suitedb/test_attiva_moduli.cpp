@@ -48,6 +48,8 @@ struct PassiFinti final : PassiModuloVino {
         chiamate << "Sposta_Gradi_Vino_Su_Categorie";
         gradi = true;
     }
+    void Allarga_Segno_Opz() override { ++allargamenti; }
+    int allargamenti = 0;
 
     void carica(const QString& nome) {
         if (!script.contains(nome))
@@ -186,6 +188,22 @@ TEST(AttivaModuli, MissingScriptMarkerAndZeroMask) {
     EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
     EXPECT_TRUE(passi.chiamate.isEmpty());
     EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+// The sign's widening checks itself, so it runs at every start-up of a company whose wine
+// tables exist, and never before the conversion.
+TEST(AttivaModuli, SignWideningAtEveryStartUpOfAConvertedCompany) {
+    ScriptedDialoghi dialoghi;
+    PassiFinti passi;
+    EXPECT_TRUE(Attiva_Moduli("", dialoghi, passi));
+    dialoghi.rispondi(false);
+    EXPECT_FALSE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_EQ(passi.allargamenti, 0);
+    dialoghi.rispondi(true);
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_EQ(passi.allargamenti, 1);
+    EXPECT_TRUE(Attiva_Moduli("001", dialoghi, passi));
+    EXPECT_EQ(passi.allargamenti, 2);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "core/ContestoFinestra.h"
 #include "wine/FrmRegcom.h"
 #include "wine/FrmZqQXPROD.h"
+#include "wine/FrmZqRegImb.h"
 #include "wine/Par_RCom.h"
+#include "wine/Par_RImb.h"
 #include "wine/Q_TB_VIN.h"
 
 void registraFinestreVino(const RegistraFinestra& registra) {
@@ -15,4 +17,13 @@ void registraFinestreVino(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Par_RCom(contesto); });
     registra(kFinestraFrmRegcom,
              [](const ContestoFinestra& contesto) { return new FrmRegcom(contesto); });
+    registra(kFinestraPar_RImb,
+             [](const ContestoFinestra& contesto) { return new Par_RImb(contesto); });
+    registra(kFinestraFrmZqRegImb, [](const ContestoFinestra& contesto) -> QWidget* {
+        auto* finestra = new FrmZqRegImb(contesto);
+        if (finestra->caricata())
+            return finestra;
+        delete finestra;
+        return nullptr;
+    });
 }

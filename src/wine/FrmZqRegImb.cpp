@@ -59,7 +59,7 @@ QString rovescia(const QString& testo) {
 } // namespace
 
 FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
+    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()), stato_(suite_.stampa),
       regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi) {
     setObjectName(kFinestraFrmZqRegImb);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -294,14 +294,14 @@ void FrmZqRegImb::Form_Load() {
     stato_.DataIniSel = rovescia(tData_->testoData());
 
     sepCampo_->setText(QStringLiteral("124"));
-    stato_.Car_Separatore = QChar(u'|');
+    stato_.cornice.Car_Separatore = QChar(u'|');
     impostaApertura(*sepCampo_, false);
     impostaApertura(*pagUlt_, false);
 
     for (int l = 0; l < 4; ++l) {
         const auto [campi, lunghezze] = stato_.parametri.campiLayout(l);
-        stato_.Campi_Stampa[static_cast<size_t>(l)] = campi;
-        stato_.Lunghezze_Stampa[static_cast<size_t>(l)] = lunghezze;
+        stato_.cornice.Campi_Stampa[static_cast<size_t>(l)] = campi;
+        stato_.cornice.Lunghezze_Stampa[static_cast<size_t>(l)] = lunghezze;
     }
     stato_.Azzera_Variabili_Registro();
     pannello_->clear();
@@ -333,6 +333,7 @@ qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const qint16 esito = I::Leggi_Progr_Registro(suite, crea, stato_.Deposito_Corrente,
                                                  stato_.Anno_Reg, stato_.progressivo);
+    stato_.cornice.Ult_Pag_Def = stato_.progressivo.Ult_Pag_Def;
     pagUlt_->setText(QString::number(stato_.progressivo.Ult_Pag_Def));
     dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);
     if (tstampa_[2]->isChecked())
@@ -505,6 +506,6 @@ EsitoRegola FrmZqRegImb::uscitaSepCampo() {
     }
     EsitoRegola e;
     e.valori.insert(QStringLiteral("Sep_Campo"), s.testo);
-    stato_.Car_Separatore = *s.separatore;
+    stato_.cornice.Car_Separatore = *s.separatore;
     return e;
 }

@@ -2,7 +2,9 @@
 
 // The state of the bottling register window, taken whole by the register run.
 
+#include "registers/CorniceRegistro.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
+#include "wine/CorniceRegistroImbottigliamento.h"
 #include "wine/ProgressivoRegistroImbottigliamento.h"
 #include "wine/RigaRegistroImbottigliamento.h"
 #include "wine/TotaliFormati.h"
@@ -14,6 +16,10 @@
 #include <array>
 
 struct StatoRegistroImbottigliamento {
+    explicit StatoRegistroImbottigliamento(StatoStampa& stampa) : cornice(stampa, regoleCornice) {}
+    StatoRegistroImbottigliamento(const StatoRegistroImbottigliamento&) = delete;
+    StatoRegistroImbottigliamento& operator=(const StatoRegistroImbottigliamento&) = delete;
+
     qint16 In_Caricamento = 0;
     qint16 Anno_Reg = 0;
     QString DataIniSel; // yyyymmdd or ""
@@ -21,7 +27,6 @@ struct StatoRegistroImbottigliamento {
     QString CodDepSel;
     // The depot of the progress row in use, "999" for the single register of all depots.
     QString Deposito_Corrente;
-    QChar Car_Separatore = QChar(u'|');
     qint16 PosInd = Imbottigliamento::kPosInd;
     qint16 RiStampa = 0;
     QString UltimaData;
@@ -33,10 +38,8 @@ struct StatoRegistroImbottigliamento {
     QStringList depositi;
     // Record "001" as last read: the five bottling and loss types and the options.
     ParametriRegistroImbottigliamento parametri;
-    // Taken when the window loads, not after "&Parametri".
+    // Taken when the window loads, not after "&Parametri" (so are the layouts).
     std::array<QString, 2> TipiDoc_Scarico_Botte;
-    std::array<QString, 4> Campi_Stampa;
-    std::array<QString, 4> Lunghezze_Stampa;
     QString Opz_Stampa_Lotto = QStringLiteral("0");
     QString Opz_Stampa_Cl5 = QStringLiteral("0");
     // From record "002": articles without wine category of the goods group Grp_Mer count.
@@ -46,6 +49,12 @@ struct StatoRegistroImbottigliamento {
     CorsaRegistroImb corsa;
     // Lista_Formati, Progr_Carichi, Progr_Scarichi, Progr_Sfridi, Tot_Litri.
     TotaliFormati totali;
+
+    // The window's own page frame: Righe_Intestazione, Tipo_Intestazione, Cr, Primst, npag,
+    // Ult_Pag_Def (from the progress row), the layouts Campi_Stampa and Lunghezze_Stampa
+    // and Car_Separatore.
+    RegoleRegistroImbottigliamento regoleCornice;
+    CorniceRegistro cornice;
 
     int NDep() const { return static_cast<int>(depositi.size()) - 1; }
 

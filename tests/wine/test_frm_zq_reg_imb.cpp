@@ -110,8 +110,8 @@ TEST_F(FinestraRegistroImb, LoadsTheTypeZeroDepotsTheParametersAndTheProposedPer
     EXPECT_TRUE(spuntata("dstampa_0"));
     EXPECT_FALSE(abilitato("SommaPerFormato"));
     EXPECT_EQ(finestra->stato().TipiDoc_Scarico_Botte, (std::array<QString, 2>{"IMBS", "IMBX"}));
-    EXPECT_EQ(finestra->stato().Campi_Stampa[0], "000102030904050706");
-    EXPECT_EQ(finestra->stato().Lunghezze_Stampa[3], "153111111111111111");
+    EXPECT_EQ(finestra->stato().cornice.Campi_Stampa[0], "000102030904050706");
+    EXPECT_EQ(finestra->stato().cornice.Lunghezze_Stampa[3], "153111111111111111");
     ContestoSuite s{a.azienda, a.dialoghi};
     EXPECT_EQ(leggiParametriRegistroCantina(s).esito, Esito::kTrovato); // "002" created
 }
@@ -145,10 +145,10 @@ TEST_F(FinestraRegistroImb, SeparatorCodes) {
     EXPECT_TRUE(abilitato("Sep_Campo"));
     EXPECT_FALSE(abilitato("scegli"));
     scrivi("Sep_Campo", "9");
-    EXPECT_EQ(finestra->stato().Car_Separatore, QChar(u'\t'));
+    EXPECT_EQ(finestra->stato().cornice.Car_Separatore, QChar(u'\t'));
     scrivi("Sep_Campo", "");
     EXPECT_EQ(testo("Sep_Campo"), "124");
-    EXPECT_EQ(finestra->stato().Car_Separatore, QChar(u'|'));
+    EXPECT_EQ(finestra->stato().cornice.Car_Separatore, QChar(u'|'));
     EXPECT_TRUE(testi().isEmpty());
     for (const QString& rifiutato : {QStringLiteral("256"), QStringLiteral("13")}) {
         a.dialoghi.svuota();
@@ -157,7 +157,7 @@ TEST_F(FinestraRegistroImb, SeparatorCodes) {
         EXPECT_EQ(a.dialoghi.voci()[0].testo, "Valore non ammesso.");
         EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Errore");
         EXPECT_EQ(fuoco(), c<QWidget>("Sep_Campo"));
-        EXPECT_EQ(finestra->stato().Car_Separatore, QChar(u'|'));
+        EXPECT_EQ(finestra->stato().cornice.Car_Separatore, QChar(u'|'));
     }
 }
 

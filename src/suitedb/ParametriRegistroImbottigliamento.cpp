@@ -88,8 +88,8 @@ void ParametriRegistroImbottigliamento::codifica(VettoreParametri& vettore) cons
 
 LetturaParametriRegistroImbottigliamento
 leggiParametriRegistroImbottigliamento(ContestoSuite& contesto) {
-    return leggiRecordParametri<ParametriRegistroImbottigliamento>(
-        contesto, kRecordRegistroImbottigliamento);
+    return leggiRecordParametri<ParametriRegistroImbottigliamento>(contesto,
+                                                                   kRecordRegistroImbottigliamento);
 }
 
 bool salvaParametriRegistroImbottigliamento(ContestoSuite& contesto, bool esistente,

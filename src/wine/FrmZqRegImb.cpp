@@ -259,11 +259,10 @@ void FrmZqRegImb::Form_Load() {
     stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     qint16 anno = 0;
-    stato_.Anno_Reg =
-        Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, I::kRegistro, depositoScelto(), anno) ==
-                Esito::kTrovato
-            ? anno
-            : static_cast<qint16>(oggi.year());
+    stato_.Anno_Reg = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, I::kRegistro, depositoScelto(),
+                                                          anno) == Esito::kTrovato
+                          ? anno
+                          : static_cast<qint16>(oggi.year());
     annoSel_->setText(QString::number(stato_.Anno_Reg));
 
     creaParametriRegistroCantinaSeManca(suite);
@@ -325,7 +324,8 @@ void FrmZqRegImb::applicaOpzioni() {
     const P& p = stato_.parametri;
     tuttiIDepositi_->setChecked(p.opzione(P::kStampaTuttiDepositi));
     sommaPerFormato_->setChecked(p.opzione(P::kSommaPerFormato));
-    stato_.Opz_Stampa_Lotto = p.opzione(P::kStampaLotto) ? QStringLiteral("1") : QStringLiteral("0");
+    stato_.Opz_Stampa_Lotto =
+        p.opzione(P::kStampaLotto) ? QStringLiteral("1") : QStringLiteral("0");
     stato_.Opz_Stampa_Cl5 = p.opzione(P::kStampaCl5) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
@@ -338,8 +338,8 @@ qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
     dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);
     if (tstampa_[2]->isChecked())
         return esito;
-    tData_->setText(I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel,
-                                       QDate::currentDate()));
+    tData_->setText(
+        I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
     stato_.DataIniSel = rovescia(tData_->testoData());
     return esito;
 }

@@ -114,7 +114,7 @@ void Par_RImb::costruisci() {
             ++riga;
         }
         for (const int i : g.box) {
-            QString suggerimento = i <= 2 ? kSuggerimentoImbottigliamento
+            QString suggerimento = i <= 2               ? kSuggerimentoImbottigliamento
                                    : (i == 3 || i == 6) ? kSuggerimentoScarico
                                                         : kSuggerimentoCali;
             if (i <= 1)
@@ -158,10 +158,10 @@ void Par_RImb::costruisci() {
     frmParStampa_ = new QGroupBox(QStringLiteral("Parametri per la Stampa del Registro"));
     frmParStampa_->setObjectName(QStringLiteral("Frm_Par_Stampa"));
     auto* grigliaStampa = new QGridLayout(frmParStampa_);
-    const std::array<const char*, 4> titoli{
-        "Registro Imbottigliamento per deposito singolo",
-        "Registro Imbottigliamento unico per tutti i depositi", "Riepilogo Formati su Registro",
-        "Riepilogo per Stampa di Controllo"};
+    const std::array<const char*, 4> titoli{"Registro Imbottigliamento per deposito singolo",
+                                            "Registro Imbottigliamento unico per tutti i depositi",
+                                            "Riepilogo Formati su Registro",
+                                            "Riepilogo per Stampa di Controllo"};
     for (int l = 0; l < 4; ++l) {
         auto* frm = new QGroupBox(QString::fromUtf8(titoli[static_cast<size_t>(l)]));
         auto* g = new QGridLayout(frm);

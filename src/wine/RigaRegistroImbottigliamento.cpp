@@ -68,9 +68,9 @@ public:
         QString principale;
         for (const Campo& campo : campi) {
             Testo t = testoCampo(campo, r.apporto);
-            principale += FormattaStringa(t.testo, t.tipo, campo.larghezza, t.decimali,
-                                          c_.dialoghi) +
-                          imp_.Car_Separatore;
+            principale +=
+                FormattaStringa(t.testo, t.tipo, campo.larghezza, t.decimali, c_.dialoghi) +
+                imp_.Car_Separatore;
         }
         r.righe << principale;
         if (continuazione_.isEmpty() || larghezzaDescrizione_ <= 0)
@@ -108,9 +108,7 @@ private:
     bool imbottigliamento() const {
         return riga_.articolo() && imp_.tipiImbottigliamento.contains(testa_.cod_tipodoc);
     }
-    bool sfrido() const {
-        return riga_.articolo() && imp_.tipiSfridi.contains(testa_.cod_tipodoc);
-    }
+    bool sfrido() const { return riga_.articolo() && imp_.tipiSfridi.contains(testa_.cod_tipodoc); }
 
     QString segno() {
         if (ValoriHost::nullo(riga_.Cod_Caumag))
@@ -232,8 +230,7 @@ private:
             QString lotto;
             QVariant valore;
             if (Leggi_MG_LOTTI_RIG(c_.cache.contesto(), riga_.Cod_Art, riga_.prg_movimento,
-                                   riga_.prg_movimento_riga, lotto,
-                                   valore) != Esito::kTrovato)
+                                   riga_.prg_movimento_riga, lotto, valore) != Esito::kTrovato)
                 return QString();
             QString testo = QStringLiteral("Lotto ") + lotto;
             const auto descrizione = Leggi_MG_LOTTI(c_.cache.contesto(), riga_.Cod_Art, lotto);

@@ -50,8 +50,8 @@ struct RigaImbottigliamento {
 
 // What the window gives the row for a run.
 struct ImpostazioniRigaImb {
-    QString campi;      // the layout's two-digit codes
-    QString lunghezze;  // and widths
+    QString campi;     // the layout's two-digit codes
+    QString lunghezze; // and widths
     QChar Car_Separatore = QChar(u'|');
     qint32 Ult_Riga_Def = 0;
     bool Solo_Riepilogo = false;
@@ -63,9 +63,9 @@ struct ImpostazioniRigaImb {
 
 // The run's counters that one row leaves to the next.
 struct CorsaRegistroImb {
-    qint32 PMovMag = 0;     // article rows built in the run
-    QString Ind_Dep;        // depot code of the last article row
-    QString Ind_For;        // format code of the last article row
+    qint32 PMovMag = 0; // article rows built in the run
+    QString Ind_Dep;    // depot code of the last article row
+    QString Ind_For;    // format code of the last article row
     qint16 Stampato_Qualcosa = 0;
 };
 

@@ -133,8 +133,8 @@ TEST_F(CorniceImbottigliamento, ClosingAPageWithFiveFreeLinesWritesTheStaircaseA
     ASSERT_FALSE(cornice.Chiudi_Pagina());
     const auto p = pagine();
     ASSERT_EQ(p.size(), 1);
-    EXPECT_EQ(p[0].mid(9), QStringList({QString(132, u'*'), " ***", "   ***", "     ***",
-                                        "       ***"}));
+    EXPECT_EQ(p[0].mid(9),
+              QStringList({QString(132, u'*'), " ***", "   ***", "     ***", "       ***"}));
 }
 
 } // namespace

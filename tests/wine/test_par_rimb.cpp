@@ -16,10 +16,9 @@ const QString kMessaggioLayout = QStringLiteral(
 const QString kMessaggioFormato =
     QStringLiteral("La scelta <Raggruppa i depositi per Formato> è ammessa solo congiuntamente "
                    "con la <Stampa unica per tutti i depositi>");
-const QStringList kLayoutPredefiniti{"000102030904050706",   "061010402409080907",
-                                     "00010203090804050706", "06101040200309080907",
-                                     "0001020304050607",     "1530041515151515",
-                                     "000103040506070809",   "153111111111111111"};
+const QStringList kLayoutPredefiniti{
+    "000102030904050706", "061010402409080907", "00010203090804050706", "06101040200309080907",
+    "0001020304050607",   "1530041515151515",   "000103040506070809",   "153111111111111111"};
 
 class FinestraParRImb : public AmbienteFinestreVino {
 protected:
@@ -125,8 +124,7 @@ TEST_F(FinestraParRImb, LayoutsMustBeFilledAndOfEqualLength) {
         for (int i = 0; i < 8; ++i)
             c<QLineEdit>(QStringLiteral("Par_Stampa_%1").arg(i))->setText(kLayoutPredefiniti[i]);
         c<QLineEdit>(QStringLiteral("Par_Stampa_%1").arg(caso.coppia))->setText(caso.campi);
-        c<QLineEdit>(QStringLiteral("Par_Stampa_%1").arg(caso.coppia + 1))
-            ->setText(caso.lunghezze);
+        c<QLineEdit>(QStringLiteral("Par_Stampa_%1").arg(caso.coppia + 1))->setText(caso.lunghezze);
         ok();
         EXPECT_EQ(testi(), QStringList{kMessaggioLayout}) << caso.coppia;
         EXPECT_TRUE(finestra->isVisible());
@@ -201,8 +199,7 @@ TEST_F(FinestraParRImb, DefaultAnsweredYesRestoresTypesAndGivesBoxFiveItsOpening
     QTest::mouseClick(c<QPushButton>("Cmd_Par_Default"), Qt::LeftButton);
     EXPECT_EQ(a.dialoghi.voci().last().testo,
               "Confermi il caricamento dei Tipi Documento predefiniti? ");
-    EXPECT_EQ(caselle("Cod_Doc", 7),
-              QStringList({"IMBO", "LAVC", "", "IMBS", "IMBP", "PERD", ""}));
+    EXPECT_EQ(caselle("Cod_Doc", 7), QStringList({"IMBO", "LAVC", "", "IMBS", "IMBP", "PERD", ""}));
     EXPECT_EQ(caselle("Par_Stampa", 8), kLayoutPredefiniti);
 }
 

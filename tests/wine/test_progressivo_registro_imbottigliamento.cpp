@@ -76,8 +76,7 @@ TEST(PannelloImbottigliamento, StatusTextOfARow) {
     const QDate data(2024, 3, 15);
     const QList<Caso> casi{
         {{"A", "ART1", "120", "A", data}, "Esame Movimento ART1 n.doc. 120/A del 15/03/2024"},
-        {{"C", "ART1", "120", "A", data},
-         "Esame Movimento <Commento> n.doc. 120/A del 15/03/2024"},
+        {{"C", "ART1", "120", "A", data}, "Esame Movimento <Commento> n.doc. 120/A del 15/03/2024"},
         {{"A", "ART1", " 120 ", "  ", data}, "Esame Movimento ART1 n.doc. 120 del 15/03/2024"},
         {{"A", "ART1", QVariant(), QVariant(), QVariant()}, "Esame Movimento ART1 n.doc.  del "},
     };
@@ -101,7 +100,8 @@ TEST(StatoStampatoImbottigliamento, PositionTwoWithNonDigitsAsNotPrinted) {
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(I::stampato(c.flags), c.stampato) << c.flags.toString().toStdString();
-        EXPECT_EQ(I::Aggiorna_Stato_Stampato(c.flags), c.marcato) << c.flags.toString().toStdString();
+        EXPECT_EQ(I::Aggiorna_Stato_Stampato(c.flags), c.marcato)
+            << c.flags.toString().toStdString();
     }
 }
 

@@ -13,8 +13,8 @@ const QString kStampata = QStringLiteral("01") + QString(13, u'0');
 class RigheImbottigliamento : public testing::Test {
 protected:
     AmbienteTools a;
-    ContestoHost host{a.azienda, a.archivi(), AmbienteTools::kAzienda, a.nomeComune,
-                      QString(),  QString(),  a.dialoghi};
+    ContestoHost host{a.azienda, a.archivi(), AmbienteTools::kAzienda, a.nomeComune, QString(),
+                      QString(), a.dialoghi};
     CacheLetture cache{host};
     ImpostazioniRigaImb imp;
     CorsaRegistroImb corsa;
@@ -82,18 +82,36 @@ TEST_F(RigheImbottigliamento, QuantitiesSignsAndTotalsOfABottlingRow) {
     };
     const QString vuoto(10, u' ');
     const QList<Caso> casi{
-        {"load not printed", riga(1200, "CAR"),
-         "    900,00|      1200|     0,750|" + vuoto + "|", {1200, 0, 0}, 900},
-        {"unload not printed", riga(1200, "SCA"),
-         "   -900,00|     -1200|     0,750|" + vuoto + "|", {0, 1200, 0}, 0},
-        {"load already printed", riga(1200, "CAR", kStampata),
-         "    900,00|      1200|     0,750|" + vuoto + "|", {0, 0, 0}, 900},
-        {"unload already printed", riga(1200, "SCA", kStampata),
-         "   -900,00|     -1200|     0,750|" + vuoto + "|", {0, 0, 0}, 0},
-        {"flag not a digit", riga(1200, "CAR", "0x"),
-         "    900,00|      1200|     0,750|" + vuoto + "|", {1200, 0, 0}, 900},
-        {"cartons of six", riga(2, "CAR", kNonStampata, "CT"),
-         "      9,00|        12|     0,750|" + vuoto + "|", {12, 0, 0}, 9},
+        {"load not printed",
+         riga(1200, "CAR"),
+         "    900,00|      1200|     0,750|" + vuoto + "|",
+         {1200, 0, 0},
+         900},
+        {"unload not printed",
+         riga(1200, "SCA"),
+         "   -900,00|     -1200|     0,750|" + vuoto + "|",
+         {0, 1200, 0},
+         0},
+        {"load already printed",
+         riga(1200, "CAR", kStampata),
+         "    900,00|      1200|     0,750|" + vuoto + "|",
+         {0, 0, 0},
+         900},
+        {"unload already printed",
+         riga(1200, "SCA", kStampata),
+         "   -900,00|     -1200|     0,750|" + vuoto + "|",
+         {0, 0, 0},
+         0},
+        {"flag not a digit",
+         riga(1200, "CAR", "0x"),
+         "    900,00|      1200|     0,750|" + vuoto + "|",
+         {1200, 0, 0},
+         900},
+        {"cartons of six",
+         riga(2, "CAR", kNonStampata, "CT"),
+         "      9,00|        12|     0,750|" + vuoto + "|",
+         {12, 0, 0},
+         9},
     };
     for (const Caso& c : casi) {
         const RigheRegistroImb r = costruisci(c.riga);
@@ -109,7 +127,8 @@ TEST_F(RigheImbottigliamento, QuantitiesSignsAndTotalsOfABottlingRow) {
 
 TEST_F(RigheImbottigliamento, SummaryOnlyCountsEveryRowAsNotPrinted) {
     imp.Solo_Riepilogo = true;
-    EXPECT_EQ(costruisci(riga(1200, "CAR", kStampata)).apporto.quantita, CelleFormato({1200, 0, 0}));
+    EXPECT_EQ(costruisci(riga(1200, "CAR", kStampata)).apporto.quantita,
+              CelleFormato({1200, 0, 0}));
 }
 
 TEST_F(RigheImbottigliamento, WasteRowPrintsItsLitresAndAddsThemOnlyWhenNotPrinted) {
@@ -163,8 +182,8 @@ TEST_F(RigheImbottigliamento, LongDescriptionAndLotGoOnContinuationLinesWithEver
     ASSERT_EQ(righe.righe.size(), 3);
     EXPECT_EQ(righe.righe[0], "    42|" + QString(40, u'a') + "|   900,00|");
     EXPECT_EQ(righe.righe[1], "      |" + QString(15, u'b').leftJustified(40) + "|         |");
-    EXPECT_EQ(righe.righe[2], "      |" + QString("Lotto L24-Vendemmia").leftJustified(40) +
-                                  "|         |");
+    EXPECT_EQ(righe.righe[2],
+              "      |" + QString("Lotto L24-Vendemmia").leftJustified(40) + "|         |");
 }
 
 TEST_F(RigheImbottigliamento, EveryContinuationLineIsPrintedHoweverMany) {
@@ -192,12 +211,15 @@ TEST_F(RigheImbottigliamento, LotFromTheOptionsWhenTheArticleHasNoLots) {
     struct Caso {
         QString lotto, cl5, attesa;
     };
-    for (const Caso& c : QList<Caso>{{"1", "0", "Lotto A5"}, {"0", "1", "Lotto R5"},
-                                     {"1", "1", "Lotto A5"}, {"0", "0", ""}}) {
+    for (const Caso& c : QList<Caso>{{"1", "0", "Lotto A5"},
+                                     {"0", "1", "Lotto R5"},
+                                     {"1", "1", "Lotto A5"},
+                                     {"0", "0", ""}}) {
         imp.Opz_Stampa_Lotto = c.lotto;
         imp.Opz_Stampa_Cl5 = c.cl5;
         const QStringList righe = costruisci(r).righe;
-        EXPECT_EQ(righe.value(1).trimmed(), c.attesa.isEmpty() ? "" : c.attesa + QString(12, ' ') + "|")
+        EXPECT_EQ(righe.value(1).trimmed(),
+                  c.attesa.isEmpty() ? "" : c.attesa + QString(12, ' ') + "|")
             << c.lotto.toStdString() << c.cl5.toStdString();
     }
 }

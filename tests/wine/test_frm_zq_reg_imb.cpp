@@ -230,6 +230,36 @@ TEST_F(FinestraRegistroImb, YearWithoutProgressRowCreatesItAndShowsZerosNotThePr
               "0/0/Null");
 }
 
+TEST_F(FinestraRegistroImb, DepotWithoutProgressRowShowsZerosNotThePreviousDepot) {
+    progressivo("000", 2024, 12, "30/06/2024");
+    progressivo("003", 2024, 4, "31/01/2024");
+    apri();
+    auto* combo = c<QComboBox>("Deposito_Sel");
+    for (const auto& [indice, pagina, data, inizio] :
+         QList<std::tuple<int, QString, QString, QString>>{{1, "0", "", "01/01/2024"},
+                                                           {2, "4", "31/01/2024", "01/02/2024"}}) {
+        combo->setFocus();
+        combo->setCurrentIndex(indice);
+        c<QWidget>("Cmd_Par")->setFocus();
+        EXPECT_EQ(testo("Pag_Ult"), pagina) << indice;
+        EXPECT_EQ(etichetta("Dt_Ult_St"), data) << indice;
+        EXPECT_EQ(testo("TData"), inizio) << indice;
+        EXPECT_EQ(finestra->stato().cornice.Ult_Pag_Def, pagina.toInt()) << indice;
+    }
+    EXPECT_EQ(finestra->stato().Deposito_Corrente, "003");
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PRO_REGLUTEM WHERE cod_dep = '001'").toInt(), 0);
+}
+
+TEST_F(FinestraRegistroImb, EmptiedYearBoxTakesTheCurrentYearOnFocus) {
+    apri();
+    c<QLineEdit>("Anno_Sel")->setText("");
+    c<QWidget>("Cmd_Par")->setFocus();
+    a.dialoghi.svuota();
+    c<QWidget>("Anno_Sel")->setFocus();
+    EXPECT_EQ(testo("Anno_Sel"), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(etichetta("pannello"), "Esercizio finanziario da stampare");
+}
+
 TEST_F(FinestraRegistroImb, ControlPrintFixesThePeriodOrIsRefused) {
     progressivo("000", 2024, 12, "30/06/2024");
     apri();

@@ -131,6 +131,20 @@ TEST_F(RigheImbottigliamento, SummaryOnlyCountsEveryRowAsNotPrinted) {
               CelleFormato({1200, 0, 0}));
 }
 
+TEST_F(RigheImbottigliamento, SummaryOnlyPrintsNothingButFeedsTheTotals) {
+    imp.Solo_Riepilogo = true;
+    QStringList stampate;
+    for (int i = 0; i < 2; ++i)
+        Stampa_Riga_Registro_Imb(contesto, testa(), riga(1200, "CAR", kStampata),
+                                 [&](const QString& linea) { stampate << linea; });
+    EXPECT_TRUE(stampate.isEmpty());
+    EXPECT_EQ(corsa.Stampato_Qualcosa, 0);
+    EXPECT_EQ(corsa.PMovMag, 2);
+    EXPECT_EQ(totali.cella("001", "000,75000"), CelleFormato({2400, 0, 0}));
+    EXPECT_DOUBLE_EQ(totali.Tot_Litri[1], 1800);
+    EXPECT_EQ(totali.Lista_Formati(), QStringList{"000,75000"});
+}
+
 TEST_F(RigheImbottigliamento, WasteRowPrintsItsLitresAndAddsThemOnlyWhenNotPrinted) {
     const QString vuoto(10, u' ');
     const RigheRegistroImb r = costruisci(riga(10, "SCA"), testa("IMBP"));

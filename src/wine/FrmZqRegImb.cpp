@@ -361,7 +361,28 @@ qint16 FrmZqRegImb::Controllo_x_St_Contr() {
     return 0;
 }
 
+ImpostazioniRigaImb FrmZqRegImb::impostazioniRiga() const {
+    ImpostazioniRigaImb i;
+    const size_t layout = tuttiIDepositi_->isChecked() ? 1 : 0;
+    i.campi = stato_.cornice.Campi_Stampa.at(layout);
+    i.lunghezze = stato_.cornice.Lunghezze_Stampa.at(layout);
+    i.Car_Separatore = stato_.cornice.Car_Separatore;
+    i.Ult_Riga_Def = stato_.progressivo.Ult_Riga_Def;
+    i.Solo_Riepilogo = soloRiepilogo_->isChecked();
+    i.tipiImbottigliamento = stato_.parametri.tipiImbottigliamento();
+    i.tipiSfridi = stato_.parametri.tipiSfridi();
+    i.Opz_Stampa_Lotto = stato_.Opz_Stampa_Lotto;
+    i.Opz_Stampa_Cl5 = stato_.Opz_Stampa_Cl5;
+    return i;
+}
+
+SelezioneCornice FrmZqRegImb::selezioneCornice() const {
+    return {tData_->testoData(), tDataF_->testoData(), tuttiIDepositi_->isChecked(),
+            depositoSel_->currentText(), stato_.RiStampa == 1};
+}
+
 void FrmZqRegImb::Tstampa_Click(int indice) {
+    stato_.regoleCornice.Tstampa = static_cast<qint16>(indice);
     if (indice == 1) {
         dstampa_[1]->setEnabled(false);
         dstampa_[0]->setChecked(true);

@@ -33,6 +33,13 @@ public:
     const StatoRegistroImbottigliamento& stato() const { return stato_; }
     bool caricata() const { return caricata_; }
 
+    // What the register rows of a run take from the window: the layout of the register
+    // chosen ("Stampa Unica per tutti i Depositi"), the separator, the last final row, the
+    // summary-only option, the document types and lot options of record "001".
+    ImpostazioniRigaImb impostazioniRiga() const;
+    // What the selection line of the headings shows of the window.
+    SelezioneCornice selezioneCornice() const;
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 

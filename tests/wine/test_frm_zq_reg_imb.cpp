@@ -128,6 +128,29 @@ TEST_F(FinestraRegistroImb, StillMissingParametersRemindAndGiveNoWindow) {
     EXPECT_EQ(testi(), QStringList{kPromemoriaParRImb});
 }
 
+TEST_F(FinestraRegistroImb, RowsAndHeadingsTakeTheLayoutAndOptionsOfTheWindow) {
+    progressivo("000", 2024, 12, "30/06/2024");
+    apri();
+    const ImpostazioniRigaImb singolo = finestra->impostazioniRiga();
+    EXPECT_EQ(singolo.campi, "000102030904050706");
+    EXPECT_EQ(singolo.lunghezze, "061010402409080907");
+    EXPECT_EQ(singolo.Ult_Riga_Def, 10);
+    EXPECT_EQ(singolo.tipiImbottigliamento, QStringList{"IMBO"});
+    EXPECT_FALSE(singolo.Solo_Riepilogo);
+    clic("TuttiIDepositi");
+    clic("Solo_Riepilogo");
+    clic("Tstampa_1");
+    const ImpostazioniRigaImb tutti = finestra->impostazioniRiga();
+    EXPECT_EQ(tutti.campi, "00010203090804050706");
+    EXPECT_TRUE(tutti.Solo_Riepilogo);
+    EXPECT_EQ(finestra->stato().regoleCornice.modoStampa(), "STAMPA DEFINITIVA");
+    const SelezioneCornice s = finestra->selezioneCornice();
+    EXPECT_EQ(s.daData, testo("TData"));
+    EXPECT_EQ(s.aData, testo("TDataF"));
+    EXPECT_TRUE(s.tuttiDepositi);
+    EXPECT_EQ(s.voceDeposito, "000 - Sede");
+}
+
 TEST_F(FinestraRegistroImb, FinalPrintTakesThePrinterAndLocksTheViewer) {
     apri();
     clic("dstampa_1");

@@ -2,13 +2,12 @@
 
 namespace {
 
-constexpr int kCampoScarichi = 3; // campo_04
+constexpr int kCampoScarichi = 3; // campo_04, boxes 3 and 6
 constexpr int kCampoOpzioni = 6;  // campo_07
 constexpr int kPrimoLayout = 7;   // campo_08
 
-// Box of the document type stored in element 0 to 5; the second cask-unload type (box 6)
-// shares element 3.
-constexpr std::array<int, 6> kBoxElemento{0, 1, 2, 3, 4, 5};
+// The boxes held alone by campo_01 to campo_06 (element = box), campo_04 aside.
+constexpr std::array<size_t, 5> kBoxSingoli{0, 1, 2, 4, 5};
 
 QStringList nonVuoti(std::initializer_list<QString> tipi) {
     QStringList elenco;
@@ -66,8 +65,8 @@ ParametriRegistroImbottigliamento::layoutPredefiniti() {
 ParametriRegistroImbottigliamento
 ParametriRegistroImbottigliamento::decodifica(const VettoreParametri& vettore) {
     ParametriRegistroImbottigliamento p;
-    for (size_t i = 0; i < kBoxElemento.size(); ++i)
-        p.tipiDoc[i] = vettore[static_cast<size_t>(kBoxElemento[i])].trimmed();
+    for (const size_t box : kBoxSingoli)
+        p.tipiDoc[box] = vettore[box].trimmed();
     const QString& scarichi = vettore[kCampoScarichi];
     p.tipiDoc[3] = scarichi.left(kLarghezzaScarico).trimmed();
     p.tipiDoc[6] = scarichi.mid(kLarghezzaScarico, kLarghezzaScarico).trimmed();
@@ -78,8 +77,8 @@ ParametriRegistroImbottigliamento::decodifica(const VettoreParametri& vettore) {
 }
 
 void ParametriRegistroImbottigliamento::codifica(VettoreParametri& vettore) const {
-    for (size_t i = 0; i < kBoxElemento.size(); ++i)
-        vettore[static_cast<size_t>(kBoxElemento[i])] = tipiDoc[i];
+    for (const size_t box : kBoxSingoli)
+        vettore[box] = tipiDoc[box];
     vettore[kCampoScarichi] = mezzo(tipoDoc(3)) + mezzo(tipoDoc(6));
     vettore[kCampoOpzioni] = opzioni;
     for (int i = 0; i < kTestiLayout; ++i)

@@ -3,8 +3,10 @@
 #include "core/ContestoFinestra.h"
 #include "wine/FrmRegcom.h"
 #include "wine/FrmZqQXPROD.h"
+#include "wine/FrmZqRegImb.h"
 #include "wine/L_Mipaaf.h"
 #include "wine/Par_RCom.h"
+#include "wine/Par_RImb.h"
 #include "wine/PvMIPAAF.h"
 #include "wine/Q_TB_VIN.h"
 #include "wine/TB_MIPAAF.h"
@@ -24,4 +26,13 @@ void registraFinestreVino(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new TB_MIPAAF(contesto); });
     registra(kFinestraL_Mipaaf,
              [](const ContestoFinestra& contesto) { return new L_Mipaaf(contesto); });
+    registra(kFinestraPar_RImb,
+             [](const ContestoFinestra& contesto) { return new Par_RImb(contesto); });
+    registra(kFinestraFrmZqRegImb, [](const ContestoFinestra& contesto) -> QWidget* {
+        auto* finestra = new FrmZqRegImb(contesto);
+        if (finestra->caricata())
+            return finestra;
+        delete finestra;
+        return nullptr;
+    });
 }

@@ -4,6 +4,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
 #include "suitedb/ParametriOperazioniCantina.h"
+#include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 
@@ -102,16 +103,16 @@ QString segnoTipoDoc(const ContestoHost& host, const QString& tipo) {
 std::array<QString, 5> leggiTipiDocImbottigliamento(const ContestoHost& host) {
     std::array<QString, 5> tipi;
     ContestoSuite suite = contestoSuite(host);
-    VettoreParametri v{};
-    QString densita;
-    if (Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("001"), v, densita) != Esito::kTrovato)
+    const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito != Esito::kTrovato)
         return tipi;
+    const ParametriRegistroImbottigliamento& p = lettura.parametri;
     for (int i = 0; i < 3; ++i) {
-        const QString tipo = v[static_cast<size_t>(i)].trimmed();
+        const QString& tipo = p.tipoDoc(i);
         if (!tipo.isEmpty() && segnoTipoDoc(host, tipo) == QStringLiteral("+"))
             tipi[static_cast<size_t>(i)] = tipo;
     }
-    const std::array<QString, 2> scarichi{v[3].left(15).trimmed(), v[3].mid(15, 15).trimmed()};
+    const auto scarichi = p.Tipi_Doc_Scarico_Botte();
     for (int i = 0; i < 2; ++i) {
         const QString& tipo = scarichi.at(static_cast<size_t>(i));
         if (!tipo.isEmpty() && segnoTipoDoc(host, tipo) == QStringLiteral("-"))

@@ -1,0 +1,532 @@
+#include "wine/FrmZqRegImb.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/SeparatoreCampo.h"
+#include "core/StatoStampa.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/Esito.h"
+#include "platform/ConversioniNumeriche.h"
+#include "suitedb/ParametriRegistroCantina.h"
+#include "suitedb/RecordProgressivi.h"
+#include "wine/LogicaParRImb.h"
+#include "wine/Par_RImb.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using P = ParametriRegistroImbottigliamento;
+namespace I = Imbottigliamento;
+
+const QString kTitolo = QStringLiteral("Registro di Imbottigliamento");
+const QString kDataZero = QStringLiteral("00/00/0000");
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+QString nome(const char* base, int indice) {
+    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
+}
+
+QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
+    auto* c = new QCheckBox(QString::fromUtf8(didascalia));
+    c->setObjectName(QString::fromUtf8(nomeOggetto));
+    c->setToolTip(QString::fromUtf8(suggerimento));
+    return c;
+}
+
+// yyyymmdd of a "dd/mm/yyyy" box; "" when it holds no real date.
+QString rovescia(const QString& testo) {
+    const QDate data = QDate::fromString(testo, kFormatoData);
+    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+} // namespace
+
+FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()), stato_(suite_.stampa),
+      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraFrmZqRegImb);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    costruisci();
+    Form_Load();
+}
+
+void FrmZqRegImb::costruisci() {
+    setWindowTitle(kTitolo);
+    auto* principale = new QVBoxLayout(this);
+
+    auto* selezione = new QGridLayout;
+    annoSel_ = new QLineEdit;
+    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
+    annoSel_->setMaxLength(4);
+    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario da stampare"));
+    CampoEvidenziato::installa(annoSel_);
+    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    depositoSel_ = new QComboBox;
+    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    tData_ = new CampoData;
+    tData_->setObjectName(QStringLiteral("TData"));
+    tData_->setToolTip(QStringLiteral("D = Data del giorno"));
+    CampoEvidenziato::installa(tData_);
+    tDataF_ = new CampoData;
+    tDataF_->setObjectName(QStringLiteral("TDataF"));
+    tDataF_->setToolTip(QStringLiteral("D = Data del giorno"));
+    CampoEvidenziato::installa(tDataF_);
+    selezione->addWidget(new QLabel(QStringLiteral("Anno")), 0, 0);
+    selezione->addWidget(annoSel_, 0, 1);
+    selezione->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 2);
+    selezione->addWidget(depositoSel_, 0, 3);
+    selezione->addWidget(new QLabel(QStringLiteral("Data Iniziale")), 1, 0);
+    selezione->addWidget(tData_, 1, 1);
+    selezione->addWidget(new QLabel(QStringLiteral("Data Finale")), 1, 2);
+    selezione->addWidget(tDataF_, 1, 3);
+    principale->addLayout(selezione);
+
+    auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti ultima stampa in definitiva"));
+    auto* strRif = new QHBoxLayout(riferimenti);
+    pagUlt_ = new QLineEdit;
+    pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
+    pagUlt_->setToolTip(QStringLiteral(
+        "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"));
+    dtUltSt_ = new QLabel;
+    dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    strRif->addWidget(new QLabel(QStringLiteral("Ultima Pagina")));
+    strRif->addWidget(pagUlt_);
+    strRif->addWidget(new QLabel(QStringLiteral("Data")));
+    strRif->addWidget(dtUltSt_);
+    principale->addWidget(riferimenti);
+
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo stampa"));
+    auto* strTipo = new QHBoxLayout(tipo);
+    auto* gruppoTipo = new QButtonGroup(this);
+    const std::array<const char*, 3> tipi{"Prova", "Definitiva", "Verifica"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)]));
+        o->setObjectName(nome("Tstampa", i));
+        gruppoTipo->addButton(o, i);
+        tstampa_[static_cast<size_t>(i)] = o;
+        strTipo->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { Tstampa_Click(i); });
+    }
+    principale->addWidget(tipo);
+
+    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
+    auto* strDir = new QHBoxLayout(direzione);
+    auto* gruppoDir = new QButtonGroup(this);
+    const std::array<const char*, 3> direzioni{"Stampante", "Video", "File"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
+        o->setObjectName(nome("dstampa", i));
+        gruppoDir->addButton(o, i);
+        dstampa_[static_cast<size_t>(i)] = o;
+        strDir->addWidget(o);
+        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
+            if (attivo)
+                dstampa_Click(i);
+        });
+    }
+    strDir->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
+    sepCampo_ = new QLineEdit;
+    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
+    sepCampo_->setMaxLength(3);
+    sepCampo_->setToolTip(
+        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
+    CampoEvidenziato::installa(sepCampo_);
+    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
+    strDir->addWidget(sepCampo_);
+    principale->addWidget(direzione);
+
+    altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe"));
+    altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
+    auto* strAltre = new QVBoxLayout(altreSel_);
+    sommaPerFormato_ =
+        casella("SommaPerFormato", "Raggruppa i Depositi per Formato",
+                "Se attivato, i formati dei vari depositi vengono riassunti su un'unica riga");
+    tuttiIDepositi_ =
+        casella("TuttiIDepositi", "Stampa Unica per tutti i Depositi",
+                "Se attivo, stampa un'unico registro per le operazioni di tutti i depositi");
+    soloRiepilogo_ =
+        casella("Solo_Riepilogo", "Stampa Solo Riepilogo ",
+                "Se attivo, viene stampato esclusivamente il riepilogo dei formati trattati");
+    for (QCheckBox* c : {sommaPerFormato_, tuttiIDepositi_, soloRiepilogo_})
+        strAltre->addWidget(c);
+    principale->addWidget(altreSel_);
+
+    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
+    auto* strSt = new QHBoxLayout(stampante);
+    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
+    scegli_->setObjectName(QStringLiteral("scegli"));
+    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
+    nomeStampante_ = new QLabel;
+    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
+    strSt->addWidget(scegli_);
+    strSt->addWidget(nomeStampante_);
+    principale->addWidget(stampante);
+
+    auto* pulsanti = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("&Ok"));
+    ok->setObjectName(QStringLiteral("CmdOK"));
+    ok->setEnabled(false);
+    ok->setToolTip(QStringLiteral("Non disponibile: la stampa del registro non è ancora attiva"));
+    auto* cmdPar = new QPushButton(QStringLiteral("&Parametri"));
+    cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
+    cmdPar->setToolTip(QStringLiteral(
+        "Consente di accedere alla tabella dei dei parametri per la gestione del Registro"));
+    auto* esci = new QPushButton(QStringLiteral("&Fine Lavoro"));
+    esci->setObjectName(QStringLiteral("CmdExit"));
+    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
+    auto* aiuto = new QPushButton(QStringLiteral("?"));
+    aiuto->setObjectName(QStringLiteral("Help"));
+    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    for (QPushButton* p : {ok, cmdPar, esci, aiuto})
+        pulsanti->addWidget(p);
+    principale->addLayout(pulsanti);
+    pannello_ = new QLabel;
+    pannello_->setObjectName(QStringLiteral("pannello"));
+    principale->addWidget(pannello_);
+    ultimaRiga_ = new QLabel;
+    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
+    principale->addWidget(ultimaRiga_);
+
+    connect(tuttiIDepositi_, &QCheckBox::toggled, this, &FrmZqRegImb::TuttiIDepositi_Click);
+    connect(cmdPar, &QPushButton::clicked, this, &FrmZqRegImb::Cmd_Par_Click);
+    connect(scegli_, &QPushButton::clicked, this, &FrmZqRegImb::scegli_Click);
+    connect(esci, &QPushButton::clicked, this, &QWidget::close);
+    connect(aiuto, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_QxRImb.pdf")); });
+
+    annoSel_->installEventFilter(this);
+    sepCampo_->installEventFilter(this);
+    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
+    regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
+    regole_.aggiungi(tData_, [this] { return uscitaTData(); });
+    regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
+    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+}
+
+bool FrmZqRegImb::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (oggetto == annoSel_) {
+            if (annoSel_->text().trimmed().isEmpty())
+                annoSel_->setText(QString::number(QDate::currentDate().year()));
+            pannello_->setText(QStringLiteral("Esercizio finanziario da stampare"));
+        } else if (oggetto == sepCampo_) {
+            pannello_->setText(QStringLiteral(
+                "Numero del codice ascii del carattere utilizzato come separatore di campo nel "
+                "file Generato o stampato (consigliato 124 o 9)"));
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+QString FrmZqRegImb::depositoScelto() const {
+    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
+}
+
+void FrmZqRegImb::Form_Load() {
+    stato_.totali.svuota();
+    tstampa_[0]->setChecked(true);
+    dstampa_[0]->setChecked(true);
+    scegli_->setEnabled(true);
+    sommaPerFormato_->setEnabled(false);
+    stato_.PosInd = I::kPosInd;
+
+    const ContestoHost host = contestoHost(contesto_);
+    ContestoSuite suite = contestoSuite(host);
+    stato_.depositi = I::Leggi_Lista_MG_DEPOSITI(suite).voci;
+    depositoSel_->addItems(stato_.depositi);
+    depositoSel_->setCurrentIndex(stato_.depositi.isEmpty() ? -1 : 0);
+
+    const QDate oggi = QDate::currentDate();
+    tDataF_->setText(oggi.toString(kFormatoData));
+    stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
+
+    qint16 anno = 0;
+    stato_.Anno_Reg = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, I::kRegistro, depositoScelto(),
+                                                          anno) == Esito::kTrovato
+                          ? anno
+                          : static_cast<qint16>(oggi.year());
+    annoSel_->setText(QString::number(stato_.Anno_Reg));
+
+    creaParametriRegistroCantinaSeManca(suite);
+    const auto cantina = leggiParametriRegistroCantina(suite);
+    stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
+                         ? QStringLiteral("1")
+                         : QStringLiteral("0");
+    stato_.Grp_Mer = cantina.parametri.gruppoMerce();
+
+    if (!leggiParametri()) {
+        {
+            const GuardiaCaricamento guardia(stato_.In_Caricamento);
+            contesto_.finestre().apriModale(kFinestraPar_RImb, Apertura{}, this);
+        }
+        if (!leggiParametri()) {
+            suite_.dialoghi.messaggio(kPromemoriaParRImb, kTitoloParRImb,
+                                      Dialoghi::Icona::Informazione);
+            caricata_ = false;
+            return;
+        }
+    }
+    stato_.TipiDoc_Scarico_Botte = stato_.parametri.Tipi_Doc_Scarico_Botte();
+    applicaOpzioni();
+    if (!tuttiIDepositi_->isChecked()) {
+        stato_.Deposito_Corrente = depositoScelto();
+        leggiProgressivo(0);
+    }
+    stato_.DataIniSel = rovescia(tData_->testoData());
+
+    sepCampo_->setText(QStringLiteral("124"));
+    stato_.cornice.Car_Separatore = QChar(u'|');
+    impostaApertura(*sepCampo_, false);
+    impostaApertura(*pagUlt_, false);
+
+    for (int l = 0; l < 4; ++l) {
+        const auto [campi, lunghezze] = stato_.parametri.campiLayout(l);
+        stato_.cornice.Campi_Stampa[static_cast<size_t>(l)] = campi;
+        stato_.cornice.Lunghezze_Stampa[static_cast<size_t>(l)] = lunghezze;
+    }
+    stato_.Azzera_Variabili_Registro();
+    pannello_->clear();
+
+    QString didascalia;
+    Scelta_Stampante(suite_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+    ultimaRiga_->setText(suite_.Testo_Azienda);
+}
+
+bool FrmZqRegImb::leggiParametri() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito != Esito::kTrovato || lettura.parametri.tipoDoc(0).isEmpty())
+        return false;
+    stato_.parametri = lettura.parametri;
+    return true;
+}
+
+void FrmZqRegImb::applicaOpzioni() {
+    const P& p = stato_.parametri;
+    tuttiIDepositi_->setChecked(p.opzione(P::kStampaTuttiDepositi));
+    sommaPerFormato_->setChecked(p.opzione(P::kSommaPerFormato));
+    stato_.Opz_Stampa_Lotto =
+        p.opzione(P::kStampaLotto) ? QStringLiteral("1") : QStringLiteral("0");
+    stato_.Opz_Stampa_Cl5 = p.opzione(P::kStampaCl5) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const qint16 esito = I::Leggi_Progr_Registro(suite, crea, stato_.Deposito_Corrente,
+                                                 stato_.Anno_Reg, stato_.progressivo);
+    stato_.cornice.Ult_Pag_Def = stato_.progressivo.Ult_Pag_Def;
+    pagUlt_->setText(QString::number(stato_.progressivo.Ult_Pag_Def));
+    dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);
+    if (tstampa_[2]->isChecked())
+        return esito;
+    tData_->setText(
+        I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
+    stato_.DataIniSel = rovescia(tData_->testoData());
+    return esito;
+}
+
+qint16 FrmZqRegImb::Controllo_x_St_Contr() {
+    if (!tstampa_[2]->isChecked())
+        return 0;
+    const I::PeriodoControllo p =
+        I::Controllo_x_St_Contr(annoSel_->text(), stato_.Deposito_Corrente, dtUltSt_->text());
+    if (!p.messaggio.isEmpty()) {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        suite_.dialoghi.messaggio(p.messaggio, windowTitle(), Dialoghi::Icona::Informazione);
+        return 1;
+    }
+    tData_->setText(p.TData);
+    stato_.DataIniSel = rovescia(p.TData);
+    tDataF_->setText(p.TDataF);
+    stato_.DataFinSel = rovescia(p.TDataF);
+    return 0;
+}
+
+ImpostazioniRigaImb FrmZqRegImb::impostazioniRiga() const {
+    ImpostazioniRigaImb i;
+    const size_t layout = tuttiIDepositi_->isChecked() ? 1 : 0;
+    i.campi = stato_.cornice.Campi_Stampa.at(layout);
+    i.lunghezze = stato_.cornice.Lunghezze_Stampa.at(layout);
+    i.Car_Separatore = stato_.cornice.Car_Separatore;
+    i.Ult_Riga_Def = stato_.progressivo.Ult_Riga_Def;
+    i.Solo_Riepilogo = soloRiepilogo_->isChecked();
+    i.tipiImbottigliamento = stato_.parametri.tipiImbottigliamento();
+    i.tipiSfridi = stato_.parametri.tipiSfridi();
+    i.Opz_Stampa_Lotto = stato_.Opz_Stampa_Lotto;
+    i.Opz_Stampa_Cl5 = stato_.Opz_Stampa_Cl5;
+    return i;
+}
+
+SelezioneCornice FrmZqRegImb::selezioneCornice() const {
+    return {tData_->testoData(), tDataF_->testoData(), tuttiIDepositi_->isChecked(),
+            depositoSel_->currentText(), stato_.RiStampa == 1};
+}
+
+void FrmZqRegImb::Tstampa_Click(int indice) {
+    stato_.regoleCornice.Tstampa = static_cast<qint16>(indice);
+    if (indice == 1) {
+        dstampa_[1]->setEnabled(false);
+        dstampa_[0]->setChecked(true);
+    } else {
+        dstampa_[1]->setEnabled(true);
+    }
+    if (indice != 2) {
+        altreSel_->setEnabled(true);
+        tData_->setEnabled(true);
+        tDataF_->setEnabled(true);
+        return;
+    }
+    if (Controllo_x_St_Contr() == 1) {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        tstampa_[2]->setFocus();
+        return;
+    }
+    soloRiepilogo_->setChecked(false);
+    sommaPerFormato_->setChecked(false);
+    altreSel_->setEnabled(false);
+    tData_->setEnabled(false);
+    tDataF_->setEnabled(false);
+}
+
+void FrmZqRegImb::dstampa_Click(int indice) {
+    scegli_->setEnabled(indice == 0);
+    impostaApertura(*sepCampo_, indice == 2);
+}
+
+void FrmZqRegImb::TuttiIDepositi_Click(bool attivo) {
+    depositoSel_->setEnabled(!attivo);
+    if (attivo) {
+        sommaPerFormato_->setEnabled(true);
+        sommaPerFormato_->setChecked(true);
+        stato_.Deposito_Corrente = I::kTuttiDepositi;
+    } else {
+        sommaPerFormato_->setChecked(false);
+        sommaPerFormato_->setEnabled(false);
+        stato_.Deposito_Corrente = depositoScelto();
+    }
+    leggiProgressivo(0);
+}
+
+void FrmZqRegImb::Cmd_Par_Click() {
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        contesto_.finestre().apriModale(kFinestraPar_RImb, Apertura{}, this);
+    }
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito != Esito::kTrovato)
+        return;
+    stato_.parametri = lettura.parametri;
+    applicaOpzioni();
+}
+
+void FrmZqRegImb::scegli_Click() {
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        mostraFrmlstamp(suite_.stampa);
+    }
+    QString didascalia;
+    Scelta_Stampante(suite_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+}
+
+EsitoRegola FrmZqRegImb::uscitaAnno() {
+    EsitoRegola e;
+    const QString testo = annoSel_->text().trimmed();
+    const double valore = ConversioniNumeriche::numeroIniziale(testo);
+    if (!testo.isEmpty() && valore < 2000) {
+        e.fuoco = QStringLiteral("Anno_Sel");
+        return e;
+    }
+    stato_.Anno_Reg = static_cast<qint16>(valore);
+    QString inizio;
+    QString fine;
+    const auto esercizio = Leggi_CA_ATTIVITA_CONT(contestoHost(contesto_), 2, QStringLiteral("01"),
+                                                  stato_.Anno_Reg, inizio, fine);
+    if (!esercizio.trovato()) {
+        e.messaggio =
+            QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
+        e.fuoco = QStringLiteral("Anno_Sel");
+        return e;
+    }
+    if (leggiProgressivo(1) == Esito::kTrovato && Controllo_x_St_Contr() == 1)
+        tstampa_[0]->click();
+    pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmZqRegImb::uscitaDeposito() {
+    if (!tuttiIDepositi_->isChecked())
+        stato_.Deposito_Corrente = depositoScelto();
+    if (leggiProgressivo(0) == Esito::kTrovato)
+        Controllo_x_St_Contr();
+    return {};
+}
+
+EsitoRegola FrmZqRegImb::uscitaTData() {
+    EsitoRegola e;
+    const QString testo = tData_->testoData();
+    stato_.DataIniSel = rovescia(testo == kDataZero ? tDataF_->testoData() : testo);
+    pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmZqRegImb::uscitaTDataF() {
+    EsitoRegola e;
+    pannello_->clear();
+    const QString testo = tDataF_->testoData();
+    stato_.DataFinSel = testo == kDataZero ? QString() : rovescia(testo);
+    if (!stato_.DataFinSel.isEmpty() && stato_.DataIniSel > QStringLiteral("00000000") &&
+        stato_.DataFinSel < stato_.DataIniSel) {
+        e.segnale = true;
+        e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
+        e.fuoco = QStringLiteral("TDataF");
+        return e;
+    }
+    if (!stato_.DataFinSel.isEmpty()) {
+        stato_.Anno_Reg = static_cast<qint16>(stato_.DataFinSel.left(4).toInt());
+        if (!tuttiIDepositi_->isChecked())
+            stato_.Deposito_Corrente = depositoScelto();
+    }
+    return e;
+}
+
+EsitoRegola FrmZqRegImb::uscitaSepCampo() {
+    pannello_->clear();
+    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
+    if (!s.separatore) {
+        sepCampo_->setText(s.testo);
+        {
+            const GuardiaCaricamento guardia(stato_.In_Caricamento);
+            suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"),
+                                      Dialoghi::Icona::Avviso);
+        }
+        EsitoRegola f;
+        f.fuoco = QStringLiteral("Sep_Campo");
+        return f;
+    }
+    EsitoRegola e;
+    e.valori.insert(QStringLiteral("Sep_Campo"), s.testo);
+    stato_.cornice.Car_Separatore = *s.separatore;
+    return e;
+}

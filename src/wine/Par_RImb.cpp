@@ -1,0 +1,350 @@
+#include "wine/Par_RImb.h"
+
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+#include "hostdb/TipiDocumento.h"
+#include "wine/LogicaParRCom.h"
+#include "wine/LogicaParRImb.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+using P = ParametriRegistroImbottigliamento;
+
+QString nome(const char* base, int indice) {
+    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
+}
+
+QLineEdit* casella(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
+    auto* c = new QLineEdit;
+    c->setObjectName(nomeOggetto);
+    c->setMaxLength(lunghezza);
+    c->setToolTip(suggerimento);
+    CampoEvidenziato::Opzioni opzioni;
+    opzioni.taglia = true;
+    CampoEvidenziato::installa(c, opzioni);
+    FiltroTasti::installa(c, TipoCampo::Testo);
+    return c;
+}
+
+struct Opzione {
+    int posizione;
+    const char* nome;
+    const char* didascalia;
+    const char* suggerimento;
+};
+
+const std::array<Opzione, 4> kOpzioni{{
+    {P::kStampaTuttiDepositi, "Stampa_Tutti_I_Depositi", "Stampa Unica per tutti i Depositi",
+     "Se attivo, stampa un'unico registro per le operazioni di tutti i depositi"},
+    {P::kSommaPerFormato, "Somma_Per_Formato", "Raggruppa i Depositi per Formato",
+     "Se attivato, i formati dei vari depositi vengono riassunti su un'unica riga"},
+    {P::kStampaLotto, "Stampa_Lotto", "Stampa Campo Libero 5 dell'articolo come  numero lotto",
+     "Da attivare nel caso in cui non si gestisce la gestione lotti e si inserisce il lotto "
+     "nell'anagrafica articolo ,csmpo libero 5"},
+    {P::kStampaCl5, "Stampa_Cl5",
+     "Stampa Campo Libero 5 del Movimento di magazzino come numero lotto  ",
+     "Da attivare nel caso in cui non si gestisce la gestione lotti e si inserisce il lotto "
+     "nel campo libero 5 del movimento di magazzino"},
+}};
+
+const QString kSuggerimentoImbottigliamento =
+    QStringLiteral("Codice del documento utilizzato per operazioni di Imbottigliamento le cui "
+                   "operazioni compariranno sulla colonna Sfuso litri lavorati e n.ro formati + "
+                   "o -");
+const QString kSuggerimentoScarico =
+    QStringLiteral("Codice del documento sulle operazioni di Scarico da imbottigliamento (che "
+                   "non compariranno sul registro) (F6=Lista)");
+const QString kSuggerimentoCali =
+    QStringLiteral("Codice del documento per gli sfridi di lavorazione (conteggiati sulla colonna "
+                   "cali di lavorazione) (F6=Lista)");
+
+} // namespace
+
+Par_RImb::Par_RImb(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraPar_RImb);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    costruisci();
+    Form_Load();
+}
+
+QCheckBox* Par_RImb::opzione(int posizione) const {
+    return opzioni_.at(static_cast<size_t>(posizione));
+}
+
+void Par_RImb::costruisci() {
+    setWindowTitle(kTitoloParRImb);
+    auto* principale = new QVBoxLayout(this);
+
+    auto* frmOperazioni =
+        new QGroupBox(QStringLiteral("Parametri per le Operazioni di Imbottigliamento"));
+    auto* strOperazioni = new QVBoxLayout(frmOperazioni);
+    struct Gruppo {
+        const char* titolo;
+        std::vector<int> box;
+    };
+    const std::array<Gruppo, 3> gruppi{{{"Per CARICO/SCARICO da Imbottigliamento", {0, 1, 2}},
+                                        {"Per SCARICO dalla Botte", {3, 6}},
+                                        {"Per CALI di Lavorazione", {4, 5}}}};
+    for (const Gruppo& g : gruppi) {
+        auto* frm = new QGroupBox(QString::fromUtf8(g.titolo));
+        auto* griglia = new QGridLayout(frm);
+        int riga = 0;
+        if (g.box.front() == 0) {
+            griglia->addWidget(new QLabel(QStringLiteral("Codice Documento")), riga, 0);
+            griglia->addWidget(new QLabel(QStringLiteral("Descrizione del tipo documento")), riga,
+                               1);
+            ++riga;
+        }
+        for (const int i : g.box) {
+            QString suggerimento = i <= 2               ? kSuggerimentoImbottigliamento
+                                   : (i == 3 || i == 6) ? kSuggerimentoScarico
+                                                        : kSuggerimentoCali;
+            if (i <= 1)
+                suggerimento += QStringLiteral(" (F6=Lista)");
+            auto* codice = casella(nome("Cod_Doc", i), 10, suggerimento);
+            auto* f6 = TastoF6::installa(codice, 0, apriLista_);
+            connect(f6, &TastoF6::lineaScelta, this,
+                    [this, i](const QString& linea) { tipoDocScelto(i, linea); });
+            regole_.aggiungi(codice, [this, i] {
+                return uscitaTipoDocParRCom(contestoHost(contesto_), i,
+                                            codDoc_[static_cast<size_t>(i)]->text());
+            });
+            auto* descrizione = new QLabel;
+            descrizione->setObjectName(nome("Des_Doc", i));
+            codDoc_[static_cast<size_t>(i)] = codice;
+            desDoc_[static_cast<size_t>(i)] = descrizione;
+            griglia->addWidget(codice, riga, 0);
+            griglia->addWidget(descrizione, riga, 1);
+            ++riga;
+        }
+        strOperazioni->addWidget(frm);
+    }
+    principale->addWidget(frmOperazioni);
+
+    auto* frmAltre = new QGroupBox(QStringLiteral("Altre selezioni sulle stampe del registro"));
+    auto* strAltre = new QVBoxLayout(frmAltre);
+    for (const Opzione& o : kOpzioni) {
+        auto* c = new QCheckBox(QString::fromUtf8(o.didascalia));
+        c->setObjectName(QString::fromUtf8(o.nome));
+        c->setToolTip(QString::fromUtf8(o.suggerimento));
+        opzioni_[static_cast<size_t>(o.posizione)] = c;
+        strAltre->addWidget(c);
+    }
+    varParSt_ = new QCheckBox(QStringLiteral("Varia Parametri Stampa"));
+    varParSt_->setObjectName(QStringLiteral("Var_Par_St"));
+    varParSt_->setToolTip(QStringLiteral(
+        "Se attivo, consente di modificare la sezione Parametri per stampa del Registro"));
+    strAltre->addWidget(varParSt_);
+    principale->addWidget(frmAltre);
+
+    frmParStampa_ = new QGroupBox(QStringLiteral("Parametri per la Stampa del Registro"));
+    frmParStampa_->setObjectName(QStringLiteral("Frm_Par_Stampa"));
+    auto* grigliaStampa = new QGridLayout(frmParStampa_);
+    const std::array<const char*, 4> titoli{"Registro Imbottigliamento per deposito singolo",
+                                            "Registro Imbottigliamento unico per tutti i depositi",
+                                            "Riepilogo Formati su Registro",
+                                            "Riepilogo per Stampa di Controllo"};
+    for (int l = 0; l < 4; ++l) {
+        auto* frm = new QGroupBox(QString::fromUtf8(titoli[static_cast<size_t>(l)]));
+        auto* g = new QGridLayout(frm);
+        for (int k = 0; k < 2; ++k) {
+            const int i = 2 * l + k;
+            auto* testo = casella(
+                nome("Par_Stampa", i), 30,
+                k == 0 ? QStringLiteral("Ogni campo in stampa è rappresentato da un codice "
+                                        "numerico di 2 cifre come indicato nel manuale in linea")
+                       : QStringLiteral("La lunghezza di ogni campo in stampa è indicato con due "
+                                        "cifre come indicato sul manuale in linea "));
+            parStampa_[static_cast<size_t>(i)] = testo;
+            g->addWidget(new QLabel(k == 0 ? QStringLiteral("Campi") : QStringLiteral("Lunghezza")),
+                         k, 0);
+            g->addWidget(testo, k, 1);
+        }
+        grigliaStampa->addWidget(frm, l / 2, l % 2);
+    }
+    principale->addWidget(frmParStampa_);
+
+    auto* pulsanti = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("&Ok"));
+    ok->setObjectName(QStringLiteral("CmdOK"));
+    cmdParDefault_ = new QPushButton(QStringLiteral("&Default"));
+    cmdParDefault_->setObjectName(QStringLiteral("Cmd_Par_Default"));
+    cmdParDefault_->setToolTip(
+        QStringLiteral("Ripristina i parametri per la stmpa dei registri ai valori predefiniti"));
+    auto* aiuto = new QPushButton(QStringLiteral("?"));
+    aiuto->setObjectName(QStringLiteral("Help"));
+    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    pulsanti->addWidget(ok);
+    pulsanti->addWidget(cmdParDefault_);
+    pulsanti->addWidget(aiuto);
+    principale->addLayout(pulsanti);
+
+    connect(varParSt_, &QCheckBox::toggled, this, [this](bool attivo) {
+        frmParStampa_->setEnabled(attivo);
+        cmdParDefault_->setEnabled(attivo);
+    });
+    connect(cmdParDefault_, &QPushButton::clicked, this, &Par_RImb::Cmd_Par_Default_Click);
+    connect(opzione(P::kStampaLotto), &QCheckBox::toggled, this, [this](bool attivo) {
+        if (attivo)
+            opzione(P::kStampaCl5)->setChecked(false);
+    });
+    connect(opzione(P::kStampaCl5), &QCheckBox::toggled, this, [this](bool attivo) {
+        if (attivo)
+            opzione(P::kStampaLotto)->setChecked(false);
+    });
+    connect(ok, &QPushButton::clicked, this, &Par_RImb::CmdOK_Click);
+    connect(aiuto, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_RImb.pdf")); });
+}
+
+void Par_RImb::Form_Load() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    Record_Esistente_ = lettura.esito == Esito::kTrovato ? 1 : 0;
+    record_ = lettura.parametri;
+
+    bool esiste = false;
+    if (Record_Esistente_ == 1)
+        esiste = Carica_Cod_Doc();
+    if (Record_Esistente_ == 0 || !esiste) {
+        const auto& predefiniti = P::tipiPredefiniti();
+        record_.tipiDoc[0] = predefiniti[0];
+        record_.tipiDoc[1] = predefiniti[1];
+        record_.tipiDoc[3] = predefiniti[3];
+        record_.tipiDoc[6].clear(); // campo_04 holds the first unload type alone
+        record_.tipiDoc[4] = predefiniti[4];
+        Carica_Cod_Doc();
+    }
+
+    if (record_.opzioni.isEmpty()) {
+        record_.opzioni = QString(P::kLunghezzaOpzioni, u'0');
+    } else {
+        // In position order, each as a click: "1" at 3 and 4 leaves only 4 ticked.
+        for (const Opzione& o : kOpzioni)
+            opzione(o.posizione)->setChecked(record_.opzione(o.posizione));
+    }
+
+    for (int i = 0; i < P::kTestiLayout; ++i)
+        parStampa_[static_cast<size_t>(i)]->setText(record_.layout.at(static_cast<size_t>(i)));
+    if (parStampa_[0]->text().isEmpty())
+        Leggi_Par_Stampa();
+    frmParStampa_->setEnabled(false);
+    varParSt_->setChecked(false);
+    cmdParDefault_->setEnabled(false);
+}
+
+bool Par_RImb::Controlla_Cod_Doc(int indice) {
+    QLineEdit* box = codDoc_[static_cast<size_t>(indice)];
+    if (box->text().isEmpty())
+        return false;
+    const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, box->text());
+    if (tipo.trovato()) {
+        desDoc_[static_cast<size_t>(indice)]->setText(tipo.valore);
+        return true;
+    }
+    if (!tipo.errore())
+        box->clear();
+    return false;
+}
+
+bool Par_RImb::Carica_Cod_Doc() {
+    bool esiste = false;
+    for (int i = 0; i < P::kTipiDoc; ++i) {
+        codDoc_[static_cast<size_t>(i)]->setText(record_.tipoDoc(i));
+        desDoc_[static_cast<size_t>(i)]->clear();
+        if (Controlla_Cod_Doc(i))
+            esiste = true;
+    }
+    return esiste;
+}
+
+void Par_RImb::Leggi_Par_Stampa() {
+    const auto& layout = P::layoutPredefiniti();
+    for (int i = 0; i < P::kTestiLayout; ++i)
+        parStampa_[static_cast<size_t>(i)]->setText(layout.at(static_cast<size_t>(i)));
+    const auto& tipi = P::tipiPredefiniti();
+    for (int i = 0; i < 5; ++i)
+        record_.tipiDoc[static_cast<size_t>(i)] = tipi.at(static_cast<size_t>(i));
+    record_.tipiDoc[6].clear();
+    Carica_Cod_Doc();
+}
+
+void Par_RImb::Cmd_Par_Default_Click() {
+    bool si = false;
+    {
+        const GuardiaCaricamento guardia(In_Caricamento_);
+        si = stato_.dialoghi.domandaSiNo(
+            QStringLiteral("Confermi il caricamento dei Tipi Documento predefiniti? "),
+            windowTitle(), Dialoghi::Icona::Domanda);
+    }
+    if (si)
+        Leggi_Par_Stampa();
+}
+
+void Par_RImb::tipoDocScelto(int indice, const QString& linea) {
+    const qsizetype barra = linea.indexOf(u'|');
+    const QString codice = barra < 0 ? linea : linea.left(barra);
+    codDoc_[static_cast<size_t>(indice)]->setText(codice.trimmed());
+    desDoc_[static_cast<size_t>(indice)]->setText(barra < 0 ? QString() : linea.mid(barra + 2));
+}
+
+ParametriRegistroImbottigliamento Par_RImb::parametriDellaFinestra() const {
+    ParametriRegistroImbottigliamento p = record_;
+    for (int i = 0; i < P::kTipiDoc; ++i)
+        p.tipiDoc[static_cast<size_t>(i)] = codDoc_[static_cast<size_t>(i)]->text();
+    for (const Opzione& o : kOpzioni)
+        p.impostaOpzione(o.posizione, opzione(o.posizione)->isChecked());
+    for (int i = 0; i < P::kTestiLayout; ++i)
+        p.layout[static_cast<size_t>(i)] = parStampa_[static_cast<size_t>(i)]->text();
+    return p;
+}
+
+void Par_RImb::CmdOK_Click() {
+    ValoriOkParRImb valori;
+    valori.tipoImbottigliamento = codDoc_[0]->text();
+    valori.tipoScaricoBotte = codDoc_[3]->text();
+    valori.stampaTuttiDepositi = opzione(P::kStampaTuttiDepositi)->isChecked();
+    valori.sommaPerFormato = opzione(P::kSommaPerFormato)->isChecked();
+    for (int i = 0; i < P::kTestiLayout; ++i)
+        valori.layout[static_cast<size_t>(i)] = parStampa_[static_cast<size_t>(i)]->text();
+    const EsitoOkParRImb e = verificaOkParRImb(valori);
+    if (!e.promemoria.isEmpty()) {
+        const GuardiaCaricamento guardia(In_Caricamento_);
+        stato_.dialoghi.messaggio(e.promemoria, windowTitle(), Dialoghi::Icona::Informazione);
+    }
+    if (e.rifiuto.messaggio.isEmpty()) {
+        close();
+        return;
+    }
+    regole_.applica(e.rifiuto);
+}
+
+void Par_RImb::closeEvent(QCloseEvent* evento) {
+    if (!salvato_) {
+        salvato_ = true;
+        ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+        salvaParametriRegistroImbottigliamento(suite, Record_Esistente_ != 0,
+                                               parametriDellaFinestra());
+    }
+    QWidget::closeEvent(evento);
+}

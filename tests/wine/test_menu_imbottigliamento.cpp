@@ -1,0 +1,125 @@
+#include "support/AmbienteShell.h"
+
+#include "core/ParametriCondivisi.h"
+#include "platform/StampanteRegistrata.h"
+#include "shell/Avvio.h"
+#include "shell/Q_QxMenu.h"
+#include "wine/FinestreVino.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AvvioDiretto final : public FinestreAvvio {
+public:
+    bool mostraParConn(StatoSuite&) override { return true; }
+    bool mostraSceAzi(StatoSuite&) override { return true; }
+};
+
+// The main window on the demo company, without bottling parameters, with the wine windows.
+class ImbottigliamentoDalMenu : public testing::Test {
+protected:
+    AmbienteShell a;
+    AvvioDiretto avvio;
+    ParametriCondivisi parametri;
+    std::unique_ptr<Q_QxMenu> menu;
+
+    void SetUp() override {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
+        registraFinestreVino(menu->registrazione());
+        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        a.dialoghi.svuota();
+    }
+    QWidget* apri(const char* voce, const QString& nome) {
+        QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));
+        EXPECT_TRUE(azione && azione->isEnabled()) << voce;
+        if (!azione)
+            return nullptr;
+        azione->trigger();
+        QWidget* finestra = menu->finestre().aperta(nome);
+        EXPECT_NE(finestra, nullptr);
+        if (finestra) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
+        }
+        return finestra;
+    }
+    QVariant valore(const QString& sql) {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        const auto r = azienda.scalare(sql);
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+        return r.valore.value_or(QVariant());
+    }
+    void esegui(const QString& sql, const Parametri& p = {}) {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ASSERT_TRUE(azienda.esegui(sql, p).ok());
+    }
+};
+
+template <typename T> T* figlio(QWidget* w, const char* nome) {
+    T* c = w->findChild<T*>(QString::fromUtf8(nome));
+    EXPECT_NE(c, nullptr) << nome;
+    return c;
+}
+
+TEST_F(ImbottigliamentoDalMenu, ParametersThenRegisterThenParametersAgain) {
+    const int anno = QDate::currentDate().year();
+    esegui("INSERT INTO XX_PRO_REGLUTEM (cod_registro, cod_dep, num_esercizio, prg_riga, prg_pag) "
+           "VALUES ('RIMB', '001', ?, 40, 9)",
+           {anno});
+
+    QWidget* parametriImb = apri("M_Par_RImb", "Par_RImb");
+    ASSERT_NE(parametriImb, nullptr);
+    figlio<QCheckBox>(parametriImb, "Stampa_Tutti_I_Depositi")->click();
+    figlio<QCheckBox>(parametriImb, "Somma_Per_Formato")->click();
+    QTest::mouseClick(figlio<QPushButton>(parametriImb, "CmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(menu->finestre().aperta(QStringLiteral("Par_RImb")) == nullptr);
+    EXPECT_EQ(valore("SELECT campo_07 FROM XX_PAR_REGLUTEM WHERE cod_rec = '001'").toString(),
+              "11" + QString(28, u'0'));
+
+    QWidget* registro = apri("M_Reg_Imb", "FrmZqRegImb");
+    ASSERT_NE(registro, nullptr);
+    EXPECT_TRUE(figlio<QCheckBox>(registro, "TuttiIDepositi")->isChecked());
+    EXPECT_FALSE(figlio<QComboBox>(registro, "Deposito_Sel")->isEnabled());
+    EXPECT_TRUE(figlio<QCheckBox>(registro, "SommaPerFormato")->isEnabled());
+    EXPECT_TRUE(figlio<QCheckBox>(registro, "SommaPerFormato")->isChecked());
+    EXPECT_EQ(figlio<QLineEdit>(registro, "Pag_Ult")->text(), "0");
+    EXPECT_EQ(figlio<QLabel>(registro, "Dt_Ult_St")->text(), "");
+    EXPECT_EQ(figlio<QLineEdit>(registro, "TData")->displayText(),
+              QStringLiteral("01/01/%1").arg(anno));
+
+    bool visto = false;
+    QTimer::singleShot(0, registro, [&visto, registro] {
+        QWidget* modale = registro->findChild<QWidget*>(QStringLiteral("Par_RImb"));
+        ASSERT_NE(modale, nullptr);
+        visto = modale->isVisible();
+        figlio<QCheckBox>(modale, "Stampa_Tutti_I_Depositi")->click();
+        figlio<QCheckBox>(modale, "Somma_Per_Formato")->click();
+        modale->close();
+    });
+    QTest::mouseClick(figlio<QPushButton>(registro, "Cmd_Par"), Qt::LeftButton);
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(figlio<QCheckBox>(registro, "TuttiIDepositi")->isChecked());
+    EXPECT_TRUE(figlio<QComboBox>(registro, "Deposito_Sel")->isEnabled());
+    EXPECT_FALSE(figlio<QCheckBox>(registro, "SommaPerFormato")->isChecked());
+    EXPECT_FALSE(figlio<QCheckBox>(registro, "SommaPerFormato")->isEnabled());
+    EXPECT_EQ(figlio<QComboBox>(registro, "Deposito_Sel")->currentText().left(3), "001");
+    EXPECT_EQ(figlio<QLineEdit>(registro, "Pag_Ult")->text(), "9");
+    EXPECT_EQ(valore("SELECT campo_07 FROM XX_PAR_REGLUTEM WHERE cod_rec = '001'").toString(),
+              QString(30, u'0'));
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join('\n').toStdString();
+}
+
+} // namespace

@@ -43,8 +43,6 @@ struct EsitoRegistrazioneCantina {
     QStringList Avvisi;
 };
 
-// The window's caption, the title of the posting's messages.
-
 // Wine: a head per filled frame in the order load, unload, other (the third frame of a
 // blending writes its row into the unload movement), or for the seal annotation one head with
 // the annotation lines.

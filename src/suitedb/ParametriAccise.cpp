@@ -110,8 +110,7 @@ ParametriAccise ParametriAccise::decodifica(const VettoreParametri& v) {
     p.annoProtocollo = v[5].trimmed();
     p.numeroProtocollo = v[6].trimmed();
     for (int i = 0; i < kDepositi; ++i) {
-        p.depositi[static_cast<size_t>(i)] =
-            v[7].mid(i * kLarghezzaSlot, kLarghezzaSlot).trimmed();
+        p.depositi[static_cast<size_t>(i)] = v[7].mid(i * kLarghezzaSlot, kLarghezzaSlot).trimmed();
         p.sedi[static_cast<size_t>(i)] = v[8].mid(i * kLarghezzaSlot, kLarghezzaSlot).trimmed();
     }
     p.cartella = v[9].trimmed();

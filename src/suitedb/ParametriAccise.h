@@ -26,12 +26,12 @@ struct ParametriAccise {
 
     // Options of campo_10, positions 18 to 22 and 27.
     enum Opzione {
-        kRegistroUnico,      // 18 one register for all depots
-        kEsclusoAccisaZero,  // 19 movements with no duty left out
-        kStampaRiga2,        // 20 lines 2 and 3 of a register row
-        kNoAccisaOmaggi,     // 21 no duty on goods given free
-        kGeneraInterchange,  // 22 the Interchange file may be made
-        kTracciatoWdaa,      // 27 files for the W-DAA program
+        kRegistroUnico,     // 18 one register for all depots
+        kEsclusoAccisaZero, // 19 movements with no duty left out
+        kStampaRiga2,       // 20 lines 2 and 3 of a register row
+        kNoAccisaOmaggi,    // 21 no duty on goods given free
+        kGeneraInterchange, // 22 the Interchange file may be made
+        kTracciatoWdaa,     // 27 files for the W-DAA program
         kOpzioni
     };
 
@@ -53,7 +53,7 @@ struct ParametriAccise {
     QString arrotondamento;     // 10-14, decimal comma
     QString causaleRientri;     // 15-17, without blanks
     std::array<bool, kOpzioni> opzioni{};
-    QString causaleScarico; // 23-25
+    QString causaleScarico;          // 23-25
     QString tipoRegistroMemorizzato; // 26, "" when blank
     QString causaleDaa;              // 28-30, without blanks
 

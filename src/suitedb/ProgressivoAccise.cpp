@@ -14,8 +14,8 @@ qint16 leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progre
     ProgressivoAccise letto = progressivo;
     QString data;
     const qint16 esito =
-        Leggi_XX_PRO_ACCISE(contesto, kRegistroAccise, kDepositoAccise, letto.prgRiga,
-                            letto.prgPag, data, letto.valCauIniz, letto.valCauUltStampa);
+        Leggi_XX_PRO_ACCISE(contesto, kRegistroAccise, kDepositoAccise, letto.prgRiga, letto.prgPag,
+                            data, letto.valCauIniz, letto.valCauUltStampa);
     if (esito != Esito::kTrovato)
         return esito;
     letto.datUltSt = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
@@ -25,9 +25,8 @@ qint16 leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progre
 
 bool scriviProgressivoAccise(ContestoSuite& contesto, const ProgressivoAccise& p) {
     qint16 modo = 1;
-    return Scrive_su_XX_PRO_ACCISE(contesto, modo, kRegistroAccise, kDepositoAccise,
-                                   p.valCauIniz, p.prgRiga, p.prgPag, testoData(p.datUltSt),
-                                   p.valCauUltStampa);
+    return Scrive_su_XX_PRO_ACCISE(contesto, modo, kRegistroAccise, kDepositoAccise, p.valCauIniz,
+                                   p.prgRiga, p.prgPag, testoData(p.datUltSt), p.valCauUltStampa);
 }
 
 bool inserisciProgressivoAccise(ContestoSuite& contesto) {

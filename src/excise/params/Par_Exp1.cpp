@@ -53,8 +53,7 @@ const Casella kContabili[] = {
     {27, 8, "Path File Generati", 30,
      "Indicare il Percorso di destinazione dei file Generati dalle elaborazioni"},
     {28, 11,
-     "N.ro campo libero su Anagrafiche Comuni di q/ utilizzato per il Codice Accisa del Cliente",
-     2,
+     "N.ro campo libero su Anagrafiche Comuni di q/ utilizzato per il Codice Accisa del Cliente", 2,
      "Indicare il n.ro di campo che su Q/ identifica il codice accisa del Cliente/Fornitore (da "
      "01 a 06)"},
     {29, 12, "N.ro campo libero su Tipi Documento per la Causale di carico/scarico utilizzate", 2,
@@ -162,8 +161,7 @@ void Par_Exp1::costruisci() {
             return uscitaCasellaParExp1(
                 n, casella(n)->text(),
                 [this](const QString& codice) {
-                    return Leggi_Id_MG_DEPOSITI(contestoHost(contesto_), codice) ==
-                           Esito::kTrovato;
+                    return Leggi_Id_MG_DEPOSITI(contestoHost(contesto_), codice) == Esito::kTrovato;
                 },
                 sopra);
         });
@@ -300,8 +298,9 @@ void Par_Exp1::Form_Load() {
             return;
     }
     if (lettura.esito == 1 || lettura.esito == 2) {
-        TestiSuite::riporta(suite, QStringLiteral("Leggi_XX_PAR_EXPORT"),
-                            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordAccise));
+        TestiSuite::riporta(
+            suite, QStringLiteral("Leggi_XX_PAR_EXPORT"),
+            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordAccise));
         return;
     }
     if (lettura.esito != Esito::kTrovato)
@@ -309,8 +308,8 @@ void Par_Exp1::Form_Load() {
     caricata_ = true;
     letti_ = lettura.parametri;
     const P& p = letti_;
-    const std::array<QString, 7> identita{QString(),        p.utente,        p.codiceFiscale,
-                                          p.codiceAccisa,   p.ufficio,       p.annoProtocollo,
+    const std::array<QString, 7> identita{QString(),         p.utente,  p.codiceFiscale,
+                                          p.codiceAccisa,    p.ufficio, p.annoProtocollo,
                                           p.numeroProtocollo};
     for (int n = 1; n <= 6; ++n)
         casella(n)->setText(identita[static_cast<size_t>(n)]);
@@ -335,7 +334,9 @@ void Par_Exp1::Form_Load() {
 
 ParametriAccise Par_Exp1::parametriDellaFinestra() const {
     P p = letti_;
-    const auto testo = [this](int n) { return casella(n)->text(); };
+    const auto testo = [this](int n) {
+        return casella(n)->text();
+    };
     p.utente = testo(1);
     p.codiceFiscale = testo(2);
     p.codiceAccisa = testo(3);

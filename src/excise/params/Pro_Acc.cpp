@@ -101,8 +101,8 @@ void Pro_Acc::costruisci() {
         EsitoRegola e;
         if (dtUltSt_->vuota())
             return e;
-        const QDate d = QDate::fromString(dtUltSt_->testoData().remove(u' '),
-                                          QStringLiteral("d/M/yyyy"));
+        const QDate d =
+            QDate::fromString(dtUltSt_->testoData().remove(u' '), QStringLiteral("d/M/yyyy"));
         if (d.isValid())
             e.valori.insert(dtUltSt_->objectName(), d.toString(QStringLiteral("dd/MM/yyyy")));
         return e;
@@ -158,9 +158,9 @@ void Pro_Acc::Form_Load() {
 
 void Pro_Acc::closeEvent(QCloseEvent* evento) {
     if (caricata_) {
-        const EsitoProAcc esito = progressivoDaiCampi(
-            {caselle_[2]->text(), caselle_[3]->text(), caselle_[4]->text(), caselle_[5]->text(),
-             dtUltSt_->testoData()});
+        const EsitoProAcc esito =
+            progressivoDaiCampi({caselle_[2]->text(), caselle_[3]->text(), caselle_[4]->text(),
+                                 caselle_[5]->text(), dtUltSt_->testoData()});
         if (!esito.progressivo) {
             evento->ignore();
             EsitoRegola e;

@@ -91,8 +91,8 @@ QString lineaAccisa(const RigaAccisa& r) {
     const QChar s = u'|';
     return s + fisso(r.codNaz, 4) + s + fisso(r.tpVino, 2) + s +
            fisso(r.datDec.toString(QStringLiteral("dd/MM/yyyy")), 10) + s + fisso(r.desNaz, 20) +
-           s + fisso(testoValoreAccisa(r.valAccisa), 11) + s + fisso(testoValoreAccisa(r.valIva), 5) +
-           s + r.note.trimmed();
+           s + fisso(testoValoreAccisa(r.valAccisa), 11) + s +
+           fisso(testoValoreAccisa(r.valIva), 5) + s + r.note.trimmed();
 }
 
 QString chiaveLineaAccisa(const QString& linea) {
@@ -158,9 +158,9 @@ bool Scrive_su_XX_TAB_ACCISE(ContestoSuite& contesto, qint16& modo, const TestiA
             {riga->desNaz, riga->valAccisa, riga->valIva, riga->note, riga->codNaz, riga->tpVino,
              riga->datDec});
         if (r.ok() && r.valore == 0)
-            r.errore = TestiSuite::nessunRecord(QStringLiteral("XX_TAB_ACCISE_2"),
-                                                riga->codNaz + u'|' + riga->tpVino + u'|' +
-                                                    testi.datDec);
+            r.errore =
+                TestiSuite::nessunRecord(QStringLiteral("XX_TAB_ACCISE_2"),
+                                         riga->codNaz + u'|' + riga->tpVino + u'|' + testi.datDec);
     }
     if (!r.ok()) {
         TestiSuite::riporta(contesto, kScrive, r.errore);
@@ -186,9 +186,9 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
     const QString routine = QStringLiteral("Verifica_Tabella_Accise_Old");
     EsitoMigrazioneAccise esito;
     Db& db = contesto.azienda;
-    const auto vecchie = db.righe(
-        QStringLiteral("SELECT Cod_naz, Tp_Vino, des_naz, Val_Accisa, Val_Iva, Note_Acc "
-                       "FROM XX_TAB_ACCISE ORDER BY Cod_naz"));
+    const auto vecchie =
+        db.righe(QStringLiteral("SELECT Cod_naz, Tp_Vino, des_naz, Val_Accisa, Val_Iva, Note_Acc "
+                                "FROM XX_TAB_ACCISE ORDER BY Cod_naz"));
     if (!vecchie.ok()) {
         if (vecchie.errore.tipo != DbError::Tipo::TabellaMancante)
             TestiSuite::riporta(contesto, routine, vecchie.errore);
@@ -213,10 +213,10 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
             riga.valIva = cinqueDecimali(v.value(4).toDouble());
             riga.note = Db::testo(v.value(5));
             esito.ultima = riga;
-            const auto presente = db.scalare(
-                QStringLiteral("SELECT COUNT(*) FROM XX_TAB_ACCISE_2 "
-                               "WHERE Cod_Naz = ? AND Tp_Vino = ? AND dat_dec = ?"),
-                {riga.codNaz, riga.tpVino, riga.datDec});
+            const auto presente =
+                db.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_TAB_ACCISE_2 "
+                                          "WHERE Cod_Naz = ? AND Tp_Vino = ? AND dat_dec = ?"),
+                           {riga.codNaz, riga.tpVino, riga.datDec});
             if (!presente.ok()) {
                 errore = presente.errore;
                 break;

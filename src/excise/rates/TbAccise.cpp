@@ -120,7 +120,7 @@ void TbAccise::costruisci() {
     txAcc_[kTipoVino]->installEventFilter(this);
 
     // Rows: nation, date, description, type, duty, VAT, note.
-    const std::array<QWidget*, 7> campi{txAcc_[kNazione], dtDeco_,       txAcc_[kDescrizione],
+    const std::array<QWidget*, 7> campi{txAcc_[kNazione],  dtDeco_,         txAcc_[kDescrizione],
                                         txAcc_[kTipoVino], txAcc_[kAccisa], txAcc_[kIva],
                                         txAcc_[kNote]};
     const std::array<QLabel*, 7> etichette{lbAcc_[0], lbAcc_[6], lbAcc_[1], lbAcc_[2],
@@ -150,8 +150,8 @@ void TbAccise::costruisci() {
     g->addWidget(soloCee_, 2, 2);
     g->addWidget(help, 3, 2);
 
-    auto* label4 =
-        new QLabel(QStringLiteral("|Cod.|Tp|Decorrenza|Descrizione Accisa  |Val. Accisa|% Iva|Note"));
+    auto* label4 = new QLabel(
+        QStringLiteral("|Cod.|Tp|Decorrenza|Descrizione Accisa  |Val. Accisa|% Iva|Note"));
     label4->setObjectName(QStringLiteral("Label4"));
     label4->setFont(fissa());
     codOri_ = new QListWidget;
@@ -181,9 +181,8 @@ void TbAccise::costruisci() {
             r.Tipo_Lista = soloCee_->isChecked() ? kListaNazioniCee : kListaNazioni;
             r.Filtro_Lista.clear();
         });
-    connect(f6_, &TastoF6::lineaScelta, this, [this](const QString& linea) {
-        txAcc_[kNazione]->setText(codiceDaLinea(linea));
-    });
+    connect(f6_, &TastoF6::lineaScelta, this,
+            [this](const QString& linea) { txAcc_[kNazione]->setText(codiceDaLinea(linea)); });
     for (QLabel* l : lbAcc_)
         l->installEventFilter(this);
 
@@ -236,9 +235,8 @@ void TbAccise::costruisciStampa(QLayout* principale) {
     auto* gDirezione = new QHBoxLayout(direzione);
     auto* gruppo = new QButtonGroup(this);
     const std::array<const char*, 3> didascalie{"Stampa", "Video", "File"};
-    const std::array<const char*, 3> suggerimenti{
-        "", "Invia al video le informazioni della stampa",
-        "Invia su file  le informazioni messe in stampa"};
+    const std::array<const char*, 3> suggerimenti{"", "Invia al video le informazioni della stampa",
+                                                  "Invia su file  le informazioni messe in stampa"};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(didascalie[static_cast<size_t>(i)]));
         o->setObjectName(QStringLiteral("dstampa_%1").arg(i));
@@ -253,8 +251,8 @@ void TbAccise::costruisciStampa(QLayout* principale) {
     }
     sepCampo_ = new QLineEdit;
     sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
-    sepCampo_->setToolTip(QStringLiteral(
-        "Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
+    sepCampo_->setToolTip(
+        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
     CampoEvidenziato::installa(sepCampo_, {pannello_, kAiutoSeparatore, false});
     FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
     gDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
@@ -427,16 +425,19 @@ EsitoRegola TbAccise::uscitaDecorrenza() {
         const auto cifre = [](const QString& p, int n) {
             return p.trimmed().rightJustified(n, u'0');
         };
-        e.valori.insert(dtDeco_->objectName(), cifre(parti[0], 2) + u'/' + cifre(parti[1], 2) +
-                                                   u'/' + cifre(parti[2], 4));
+        e.valori.insert(dtDeco_->objectName(),
+                        cifre(parti[0], 2) + u'/' + cifre(parti[1], 2) + u'/' + cifre(parti[2], 4));
     }
     return e;
 }
 
 TestiAccisa TbAccise::testiDeiCampi() const {
-    return {txAcc_[kNazione]->text().trimmed(), txAcc_[kTipoVino]->text().trimmed(),
-            dtDeco_->testoData(),               txAcc_[kDescrizione]->text(),
-            txAcc_[kAccisa]->text(),            txAcc_[kIva]->text(),
+    return {txAcc_[kNazione]->text().trimmed(),
+            txAcc_[kTipoVino]->text().trimmed(),
+            dtDeco_->testoData(),
+            txAcc_[kDescrizione]->text(),
+            txAcc_[kAccisa]->text(),
+            txAcc_[kIva]->text(),
             txAcc_[kNote]->text()};
 }
 

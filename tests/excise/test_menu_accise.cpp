@@ -51,8 +51,9 @@ protected:
         azione->trigger();
         QWidget* finestra = menu->finestre().aperta(nome);
         EXPECT_NE(finestra, nullptr);
-        if (finestra)
+        if (finestra) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
+        }
         return finestra;
     }
     static QLineEdit* casella(QWidget* w, int n) {

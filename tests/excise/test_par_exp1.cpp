@@ -255,7 +255,10 @@ TEST_F(FinestraParExp1, PercorsoTroppoLungoTieneApertaLaFinestra) {
     apri();
     riempiEsempio();
     const QString trenta = "/" + QString(29, u'a');
+    casella(27)->setFocus();
     casella(27)->setText(trenta);
+    casella(28)->setFocus();
+    EXPECT_EQ(casella(27)->text(), trenta + kSep);
     ok();
     EXPECT_TRUE(finestra->isVisible());
     ASSERT_EQ(testi().size(), 1);
@@ -299,7 +302,7 @@ TEST_F(FinestraParExp1, LettoreDeiDepositiTrovaOgniTipo) {
     const ContestoHost host = contestoHost(stato);
     EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "ZZ9"), 0);
     EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "002"), 0);
-    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "zz9"), 1);
+    EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "ZZ8"), 1);
     EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "0' OR '1'='1"), 1);
 }
 

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, NumeriDelCampo10,
 
 TEST(ParametriAccise, ParteNumericaPerCifreIniziali) {
     ParametriAccise p;
-    p.leggiCampo10(QStringLiteral("3x") + "  " + QString(16, u'0') + "11111" + "02A");
+    p.leggiCampo10(QStringLiteral("3x") + "  " + QString(10, u'0') + "   " + "11111" + "02A");
     EXPECT_EQ(p.numeroCampoLiberoAccisa(), 3);
     EXPECT_EQ(p.numeroCampoLiberoCausale(), 0);
     EXPECT_EQ(p.numeroCausaleScarico(), 2);
@@ -84,7 +84,7 @@ TEST(ParametriAccise, TipoRegistroBiancoSiLeggeP) {
 
 TEST(ParametriAccise, CausaliSenzaBianchi) {
     ParametriAccise p;
-    p.leggiCampo10(QString(14, u'0') + "R E" + QString(10, u'0') + " 0" + "D A");
+    p.leggiCampo10(QString(14, u'0') + "R E" + QString(8, u'0') + " 0" + "D A");
     EXPECT_EQ(p.causaleRientri, "RE");
     EXPECT_EQ(p.causaleDaa, "DA");
 }

@@ -1,5 +1,6 @@
 #include "excise/params/Par_Exp1.h"
 
+#include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
@@ -20,10 +21,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace C = CasellaParExp1;
 using P = ParametriAccise;
 
 namespace {
+
+constexpr int kLunghezzaCartella = 30;
 
 struct Casella {
     int numero;
@@ -50,7 +55,7 @@ const Casella kIdentita[] = {
 };
 
 const Casella kContabili[] = {
-    {27, 8, "Path File Generati", 30,
+    {27, 8, "Path File Generati", kLunghezzaCartella,
      "Indicare il Percorso di destinazione dei file Generati dalle elaborazioni"},
     {28, 11,
      "N.ro campo libero su Anagrafiche Comuni di q/ utilizzato per il Codice Accisa del Cliente", 2,
@@ -158,12 +163,15 @@ void Par_Exp1::costruisci() {
             const QString sopra = n >= C::kPrimaSede && n <= C::kUltimaSede
                                       ? casella(n - (C::kPrimaSede - C::kPrimoDeposito))->text()
                                       : QString();
-            return uscitaCasellaParExp1(
+            EsitoRegola e = uscitaCasellaParExp1(
                 n, casella(n)->text(),
                 [this](const QString& codice) {
                     return Leggi_Id_MG_DEPOSITI(contestoHost(contesto_), codice) == Esito::kTrovato;
                 },
                 sopra);
+            if (n == C::kCartella)
+                mostraCartella(e.valori.value(nomeCasellaParExp1(n)));
+            return e;
         });
     }
     const auto imposta = [this](const Casella& d) {
@@ -373,7 +381,7 @@ void Par_Exp1::CmdOK_Click() {
         regole_.applica(e);
         return;
     }
-    cartella->setText(cartellaConSeparatore(cartella->text()));
+    mostraCartella(cartellaConSeparatore(cartella->text()));
     for (int n = 1; n <= 6; ++n) {
         if (casella(n)->text().trimmed().isEmpty()) {
             stato_.dialoghi.informazione(kMessaggioParametriFondamentali, windowTitle());
@@ -383,6 +391,13 @@ void Par_Exp1::CmdOK_Click() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     if (salvaParametriAccise(suite, parametriDellaFinestra()))
         close();
+}
+
+void Par_Exp1::mostraCartella(const QString& cartella) {
+    // The separator added may pass the typed length: the box keeps it, the writer judges it.
+    QLineEdit* c = casella(C::kCartella);
+    c->setMaxLength(std::max<int>(kLunghezzaCartella, static_cast<int>(cartella.size())));
+    c->setText(cartella);
 }
 
 void Par_Exp1::Command1_Click() {

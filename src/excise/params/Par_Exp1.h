@@ -39,6 +39,7 @@ private:
     void Form_Load();
     void CmdOK_Click();
     void Command1_Click();
+    void mostraCartella(const QString& cartella);
     ParametriAccise parametriDellaFinestra() const;
     QLineEdit* casella(int numero) const { return caselle_.at(static_cast<size_t>(numero)); }
     QCheckBox* opzione(ParametriAccise::Opzione o) const {

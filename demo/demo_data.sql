@@ -312,3 +312,8 @@ UPDATE CO_PROGNUM SET prg_numero = 11 WHERE cod_tabella = 'MG_MOVMAGT';
 UPDATE XX_PAR_EXPORT SET campo_02 = '                         001  ' WHERE cod_rec = '031';
 -- The folder of the oil telematic files (export record "012"; CUAA and the plant of depot 002 are there)
 UPDATE XX_PAR_EXPORT SET campo_02 = '/tmp/q_lutem/upload/' WHERE cod_rec = '012';
+-- Excise rates of the demo nations, still and sparkling wine, so that the rate table window lists and prints them and the register finds a rate in force
+INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('FR', '00', '2009-01-01', 'FRANCIA', 3.4, 19.6, '');
+INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('FR', '01', '2009-01-01', 'FRANCIA', 8.5, 19.6, 'vini spumanti');
+INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('FR', '00', '2012-07-01', 'FRANCIA', 3.65, 19.6, '');
+INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('CH', '00', '2009-01-01', 'SVIZZERA', 0, 8, 'fuori CEE');

@@ -298,6 +298,20 @@ TEST_F(FinestraParExp1, ProgressiviApertiModaliLeCaselleRestano) {
     EXPECT_TRUE(finestra->isVisible());
 }
 
+TEST_F(FinestraParExp1, RecordIlleggibileChiudeSenzaSalvare) {
+    a.esegui("CREATE TABLE XX_PAR_EXPORT (cod_rec varchar(3))");
+    finestra = std::make_unique<Par_Exp1>(contesto());
+    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_FALSE(finestra->caricata());
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi().first().contains("Leggi_XX_PAR_EXPORT"));
+    finestra->show();
+    QTest::qWait(50);
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_EXPORT").toInt(), 0);
+    EXPECT_EQ(testi().size(), 1);
+}
+
 TEST_F(FinestraParExp1, LettoreDeiDepositiTrovaOgniTipo) {
     const ContestoHost host = contestoHost(stato);
     EXPECT_EQ(Leggi_Id_MG_DEPOSITI(host, "ZZ9"), 0);

@@ -222,7 +222,7 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
                 break;
             }
             if (presente.valore && presente.valore->toInt() > 0) {
-                esito.gia_presenti << riga.codNaz + u'|' + riga.tpVino;
+                esito.giaPresenti << riga.codNaz + u'|' + riga.tpVino;
                 continue;
             }
             const auto r = inserisci(db, riga);
@@ -239,10 +239,10 @@ EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {
     }
     if (errore) {
         TestiSuite::riporta(contesto, routine, errore);
-        esito.gia_presenti.clear();
+        esito.giaPresenti.clear();
         return esito;
     }
-    for (qsizetype i = 0; i < esito.gia_presenti.size(); ++i)
+    for (qsizetype i = 0; i < esito.giaPresenti.size(); ++i)
         contesto.dialoghi.critico(kMessaggioRecordEsistente);
     return esito;
 }

@@ -77,7 +77,7 @@ inline const QString kMessaggioRecordEsistente =
 struct EsitoMigrazioneAccise {
     qint16 esito = 0;                 // 1 when the old table had no rows
     std::optional<RigaAccisa> ultima; // the last row read, for the entry fields
-    QStringList gia_presenti;         // keys refused as already in the new table
+    QStringList giaPresenti;          // keys refused as already in the new table
 };
 
 // Copies every row of XX_TAB_ACCISE into XX_TAB_ACCISE_2 dated 01/01/2009 and drops the old

@@ -528,5 +528,7 @@ void TbAccise::Ok_Stampa_Click() {
         const CursoreAttesa attesa;
         StampaListaAccise(stato_.stampa).esegui(opzione, separatore_, linee);
     }
+    if (const auto stampante = stato_.stampa.stampante().corrente())
+        nomeStampante_->setText(didascaliaStampante(*stampante));
     pannello_->clear();
 }

@@ -1,5 +1,7 @@
 #include "platform/Percorsi.h"
 
+#include <QDir>
+
 QString cartellaNormalizzata(const QString& cartella) {
     QString risultato = cartella.trimmed();
     risultato.replace(u'\\', u'/');
@@ -16,4 +18,11 @@ QString unisciPercorso(const QString& cartella, const QString& nomeFile) {
     if (base.isEmpty())
         return nome;
     return base.endsWith(u'/') ? base + nome : base + u'/' + nome;
+}
+
+QString cartellaConSeparatore(const QString& cartella) {
+    const QString testo = cartella.trimmed();
+    if (testo.isEmpty() || testo.endsWith(u'/') || testo.endsWith(u'\\'))
+        return testo;
+    return testo + QDir::separator();
 }

@@ -7,6 +7,10 @@
 // in it. An empty folder gives the bare name.
 QString unisciPercorso(const QString& cartella, const QString& nomeFile);
 
+// A folder box's text, trimmed, with the system's separator at its end when it ends with
+// neither "\" nor "/"; an empty text stays empty. The case is kept.
+QString cartellaConSeparatore(const QString& cartella);
+
 // A folder typed or stored with either separator, in this system's form, without a final
 // separator (the root keeps its own).
 QString cartellaNormalizzata(const QString& cartella);

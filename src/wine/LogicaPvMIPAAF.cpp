@@ -9,7 +9,6 @@
 #include "suitedb/CategorieVino.h"
 
 #include <QDate>
-#include <QDir>
 
 namespace {
 
@@ -74,13 +73,6 @@ EsitoRegola uscitaSeparatorePvMIPAAF(const QString& testo) {
     e.valori.insert(nomeTxParTra(kSeparatore), QString());
     e.fuoco = nomeTxParTra(kSeparatore);
     return e;
-}
-
-QString cartellaConSeparatore(const QString& cartella) {
-    const QString testo = cartella.trimmed();
-    if (testo.isEmpty() || testo.endsWith(u'/') || testo.endsWith(u'\\'))
-        return testo;
-    return testo + QDir::separator();
 }
 
 EsitoRegola uscitaDepositoPvMIPAAF(const ContestoHost& host, int riga, const QString& testo) {

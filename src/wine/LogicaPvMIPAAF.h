@@ -51,8 +51,6 @@ QString testoTxParTra(int indice, const QString& testo);
 EsitoRegola uscitaClientePvMIPAAF(const ContestoHost& host, const QString& testo);
 // Only ";" and "|" stay; anything else, an empty box too, is emptied and keeps the focus.
 EsitoRegola uscitaSeparatorePvMIPAAF(const QString& testo);
-// The folder keeps its case and gets the system's separator when it ends with none.
-QString cartellaConSeparatore(const QString& cartella);
 // A depot typed must exist in MG_DEPOSITI.
 EsitoRegola uscitaDepositoPvMIPAAF(const ContestoHost& host, int riga, const QString& testo);
 // An establishment needs the depot of its row.

@@ -9,6 +9,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
+#include "platform/Percorsi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "wine/LogicaPvMIPAAF.h"

@@ -1,5 +1,7 @@
 #include "platform/Percorsi.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 TEST(Percorsi, OneSeparatorWhateverTheFolderEndsWith) {
@@ -30,4 +32,13 @@ TEST(Percorsi, FolderInThisSystemsFormWithoutTheFinalSeparator) {
     EXPECT_EQ(cartellaNormalizzata("/srv/lutem//"), "/srv/lutem");
     EXPECT_EQ(cartellaNormalizzata("/"), "/");
     EXPECT_EQ(cartellaNormalizzata(""), "");
+}
+
+TEST(Percorsi, FolderBoxGainsOneSeparatorAndKeepsItsCase) {
+    const QString sep = QDir::separator();
+    EXPECT_EQ(cartellaConSeparatore("/Srv/Upload"), "/Srv/Upload" + sep);
+    EXPECT_EQ(cartellaConSeparatore("  /srv/upload  "), "/srv/upload" + sep);
+    EXPECT_EQ(cartellaConSeparatore("/srv/upload/"), "/srv/upload/");
+    EXPECT_EQ(cartellaConSeparatore("C:\\Upload\\"), "C:\\Upload\\");
+    EXPECT_EQ(cartellaConSeparatore("   "), "");
 }

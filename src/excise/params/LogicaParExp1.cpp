@@ -2,8 +2,7 @@
 
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
-
-#include <QDir>
+#include "platform/Percorsi.h"
 
 namespace C = CasellaParExp1;
 
@@ -60,12 +59,6 @@ bool nomiFileConMaiuscole() {
 
 QString nomeCasellaParExp1(int casella) {
     return QStringLiteral("Tx_Par_Tra_%1").arg(casella);
-}
-
-QString cartellaConSeparatore(const QString& cartella) {
-    if (cartella.isEmpty() || cartella.endsWith(u'\\') || cartella.endsWith(u'/'))
-        return cartella;
-    return cartella + QDir::separator();
 }
 
 QString testoNormalizzatoParExp1(int casella, const QString& testo) {

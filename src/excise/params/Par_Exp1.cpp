@@ -7,6 +7,7 @@
 #include "core/StatoSuite.h"
 #include "excise/params/Pro_Acc.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/Percorsi.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 

@@ -49,8 +49,8 @@ FiltroTestataRegistro::FiltroTestataRegistro(CacheLetture& cache, ContestoSuite 
                                              const StatoRegistroCantina& stato,
                                              OpzioniFiltroTestata opzioni,
                                              RicercaMovimentiCollegati ricerca)
-    : cache_(cache), suite_(suite), stato_(stato), opzioni_(opzioni),
-      ricerca_(std::move(ricerca)) {}
+    : cache_(cache), suite_(suite), stato_(stato), opzioni_(opzioni), ricerca_(std::move(ricerca)) {
+}
 
 CodiceOperazioneTipoDoc FiltroTestataRegistro::Leggi_Codice_Mipaaf_Tipodoc(const QString& tipoDoc) {
     const auto trovato = codici_.constFind(tipoDoc);
@@ -88,16 +88,15 @@ Lettura<QString> FiltroTestataRegistro::areaNazione(const QString& codCliFor) {
     if (nazione.errore())
         return {Esito::kErroreDb, {}};
     QString iso, area = QStringLiteral("0"), uic, nome;
-    const qint16 esito = cache_.Leggi_CA_NAZIONI(nazione.valore.toString().trimmed(), iso, area,
-                                                 uic, nome);
+    const qint16 esito =
+        cache_.Leggi_CA_NAZIONI(nazione.valore.toString().trimmed(), iso, area, uic, nome);
     if (esito == Esito::kErroreDb)
         return {Esito::kErroreDb, {}};
     return {Esito::kTrovato, area};
 }
 
-EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataMovimento& testa,
-                                                 QString& UltimaData, qint16& Prg_Giorno,
-                                                 QSet<qint32>& collegati) {
+EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataMovimento& testa, QString& UltimaData,
+                                                 qint16& Prg_Giorno, QSet<qint32>& collegati) {
     EsitoFiltroTestata e;
     e.riferimento = riferimentoDocumento(testa);
     const auto salta = [&e] {
@@ -155,8 +154,7 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataMovimento& testa,
 }
 
 qint16 FiltroTestataRegistro::controllaOperazione(const TestataMovimento& testa,
-                                                  EsitoFiltroTestata& e,
-                                                  QSet<qint32>& collegati) {
+                                                  EsitoFiltroTestata& e, QSet<qint32>& collegati) {
     const auto operazione = Leggi_Codice_Mipaaf_Tipodoc(testa.cod_tipodoc);
     if (operazione.esito == Esito::kErroreDb)
         return Esito::kErroreDb;
@@ -222,8 +220,7 @@ qint16 FiltroTestataRegistro::controllaOperazione(const TestataMovimento& testa,
 }
 
 qint16 FiltroTestataRegistro::operazioneMultipla(const TestataMovimento& testa,
-                                                 EsitoFiltroTestata& e,
-                                                 QSet<qint32>& collegati) {
+                                                 EsitoFiltroTestata& e, QSet<qint32>& collegati) {
     const auto posizione = stato_.tipiProduzione.posizioneCarico(testa.cod_tipodoc);
     if (!posizione) {
         e.messaggio = kAttenzione + QStringLiteral("il documento ") + e.riferimento +
@@ -233,9 +230,9 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataMovimento& testa,
                       coda(testa).mid(1);
         return Esito::kNonTrovato;
     }
-    const QString senzaTipo =
-        kAttenzione + QStringLiteral("il tipo doc. <") + testa.cod_tipodoc +
-        QStringLiteral("> sul documento ") + e.riferimento + QStringLiteral(" non ha il corrispondente <");
+    const QString senzaTipo = kAttenzione + QStringLiteral("il tipo doc. <") + testa.cod_tipodoc +
+                              QStringLiteral("> sul documento ") + e.riferimento +
+                              QStringLiteral(" non ha il corrispondente <");
     const QString tipoScarico =
         stato_.tipiProduzione.TipiDoc_Scarico_Op_Multiple[*posizione].trimmed();
     const auto codiceScarico = tipoScarico.isEmpty() ? CodiceOperazioneTipoDoc{}
@@ -266,8 +263,8 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataMovimento& testa,
     const QString tipoFeccia = stato_.tipiProduzione.TipiDoc_Carico_Feccia[*posizione].trimmed();
     if (tipoFeccia == TipiDocProduzione::kNessuno)
         return kProsegue;
-    const auto codiceFeccia = tipoFeccia.isEmpty() ? CodiceOperazioneTipoDoc{}
-                                                   : Leggi_Codice_Mipaaf_Tipodoc(tipoFeccia);
+    const auto codiceFeccia =
+        tipoFeccia.isEmpty() ? CodiceOperazioneTipoDoc{} : Leggi_Codice_Mipaaf_Tipodoc(tipoFeccia);
     if (codiceFeccia.esito == Esito::kErroreDb)
         return Esito::kErroreDb;
     if (codiceFeccia.esito != Esito::kTrovato || codiceFeccia.codice != u"YYYY") {

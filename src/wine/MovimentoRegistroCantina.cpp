@@ -12,9 +12,9 @@ const QString kColonne = QStringLiteral(
     "r.des_campo_libero3, r.des_campo_libero4, r.des_campo_libero5, r.des_campo_libero6 "
     "FROM MG_MOVMAGT t LEFT JOIN MG_MOVMAGR r ON r.prg_movimento = t.prg_movimento ");
 
-const QString kOrdine = QStringLiteral(
-    " ORDER BY t.dat_movimento, t.ora_movimento, t.prg_movimento, r.num_riga, "
-    "r.prg_movimento_riga");
+const QString kOrdine =
+    QStringLiteral(" ORDER BY t.dat_movimento, t.ora_movimento, t.prg_movimento, r.num_riga, "
+                   "r.prg_movimento_riga");
 
 QVariant nullabile(const QSqlRecord& r, int i) {
     const QVariant v = r.value(i);
@@ -104,8 +104,8 @@ QString TestataMovimento::numeroConSerie() const {
 DbError scorriMovimentiRegistro(Db& db, const QDate& dal, const QDate& al, const QString& deposito,
                                 bool perDataDoc,
                                 const std::function<bool(const MovimentoRegistro&)>& perMovimento) {
-    const QString colonnaData = perDataDoc ? QStringLiteral("t.Dat_Doc")
-                                           : QStringLiteral("t.dat_movimento");
+    const QString colonnaData =
+        perDataDoc ? QStringLiteral("t.Dat_Doc") : QStringLiteral("t.dat_movimento");
     QString sql = kColonne + QStringLiteral("WHERE ") + colonnaData + QStringLiteral(" >= ? AND ") +
                   colonnaData + QStringLiteral(" < ?");
     Parametri parametri{dal, al.addDays(1)};
@@ -131,10 +131,9 @@ Risultato<std::optional<MovimentoRegistro>> leggiMovimentoRegistro(Db& db, qint3
         r.valore = m;
         return true;
     });
-    r.errore = db.scorri(kColonne + QStringLiteral("WHERE t.prg_movimento = ?") + kOrdine,
-                         {prg_movimento}, [&](const QSqlRecord& riga) {
-                             return raccolta.aggiungi(riga);
-                         });
+    r.errore =
+        db.scorri(kColonne + QStringLiteral("WHERE t.prg_movimento = ?") + kOrdine, {prg_movimento},
+                  [&](const QSqlRecord& riga) { return raccolta.aggiungi(riga); });
     if (r.ok())
         raccolta.consegna();
     return r;

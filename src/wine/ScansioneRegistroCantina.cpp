@@ -1,0 +1,335 @@
+#include "wine/ScansioneRegistroCantina.h"
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
+#include "wine/FiltroSaldoIniziale.h"
+#include "wine/ProgressivoRegistroCantina.h"
+#include "wine/RigaPannelloRegistro.h"
+
+namespace {
+
+const QString kEsamina = QStringLiteral("Esamina_MG_MOVMAGT");
+const QString kEsaminaGiin = QStringLiteral("Esamina_MG_MOVMAGT_X_GIIN");
+
+QDate daAaaammgg(const QString& testo) {
+    return QDate::fromString(testo, QStringLiteral("yyyyMMdd"));
+}
+
+// Columns of a linked line, counted from 1, trimmed.
+QString campo(const QString& riga, int da, int a = -1) {
+    return (a < 0 ? riga.mid(da - 1) : riga.mid(da - 1, a - da + 1)).trimmed();
+}
+
+QString testoPannello(const TestataMovimento& testa, const RigaMovimentoRegistro& riga) {
+    return Prepara_Riga_Pannello({riga.ind_tiporiga.toString(), riga.Cod_Art,
+                                  testa.Des_Num_Doc.toString(), testa.sig_serie_doc.toString(),
+                                  testa.Dat_Doc});
+}
+
+QString escluso(const QString& pannello, const QString& motivo) {
+    return QStringLiteral("-Attenzione!!, il movimento dell'") + pannello +
+           QStringLiteral(" non è stato incluso nel file MIPAAF perchè ") + motivo;
+}
+
+bool traSlot(const QString& valore, const std::array<QString, 6>& slot) {
+    for (const QString& s : slot)
+        if (!s.trimmed().isEmpty() && s.trimmed() == valore.trimmed())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString testoQuantitaTelematica(double quantita) {
+    QString testo = QString::number(quantita, 'f', 9);
+    while (testo.endsWith(u'0'))
+        testo.chop(1);
+    if (testo.endsWith(u'.'))
+        testo.chop(1);
+    if (testo == u"-0")
+        testo = QStringLiteral("0");
+    return testo.replace(u'.', u',');
+}
+
+ScansioneRegistroCantina::ScansioneRegistroCantina(
+    CacheLetture& cache, ContestoSuite suite, const StatoRegistroCantina& stato,
+    OpzioniScansione opzioni, PassiRigaRegistro& passi, RicercaMovimentiCollegati ricerca,
+    ArticoliTelematici articoli, EsportazioneRegistro* esportazione, StatiStampatiRaccolti& stati)
+    : cache_(cache), suite_(suite), stato_(stato), opzioni_(std::move(opzioni)), passi_(passi),
+      articoli_(std::move(articoli)), esportazione_(esportazione), stati_(stati),
+      filtro_(cache, suite, stato,
+              {opzioni_.Stampa_Tutti_Dep, opzioni_.Genera_Files, opzioni_.Solo_GIIN,
+               opzioni_.Solo_Intra},
+              std::move(ricerca)) {}
+
+void ScansioneRegistroCantina::registra(const QString& riga, StatoEsecuzioneRegistro& esecuzione) {
+    passi_.registra(riga);
+    esecuzione.Log_Scritto = true;
+}
+
+bool ScansioneRegistroCantina::fallita(const DbError& errore, const QString& routine) {
+    ValoriHost::riporta(cache_.contesto(), routine, errore);
+    return false;
+}
+
+bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecuzione) {
+    if (!passi_.iniziaPassata())
+        return false;
+    UltimaData_.clear();
+    Prg_Giorno_ = 0;
+    ultimoMovimentoStampato_.reset();
+
+    if (opzioni_.Solo_GIIN && telematico() && !Esamina_MG_MOVMAGT_X_GIIN(Prg_Giorno_, esecuzione))
+        return false;
+    if (telematico())
+        for (const QString& cliente : stato_.depositi.Dep_Cli)
+            if (!cliente.trimmed().isEmpty() &&
+                !esportazione_->Verifica_X_Caricamento_ANACLIFOR(
+                    esecuzione.Lista_Cli_For, cliente.trimmed(), QStringLiteral("C")))
+                return false;
+
+    const QString deposito =
+        telematico() && !opzioni_.Stampa_Tutti_Dep ? opzioni_.CodDepSel : QString();
+    bool riuscito = true;
+    const DbError errore = scorriMovimentiRegistro(
+        cache_.contesto().azienda, daAaaammgg(opzioni_.DataIniSel), daAaaammgg(opzioni_.DataFinSel),
+        deposito, false, [&](const MovimentoRegistro& m) {
+            riuscito = movimento(m, esecuzione);
+            return riuscito;
+        });
+    if (!errore.ok())
+        return fallita(errore, kEsamina);
+    return riuscito;
+}
+
+bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
+                                         StatoEsecuzioneRegistro& esecuzione) {
+    const TestataMovimento& testa = m.testa;
+    bool fermaEsportazione = false;
+    qint16 tipoRiga = 0;
+    qint16 numeroRiga = 0;
+    QString riferimento;
+    QString codiceOperazione;
+
+    if (telematico() && esecuzione.Lista_Mov_Collegati.contains(testa.prg_movimento)) {
+        // Exported with its operation already: printed, with its own reference and code.
+        fermaEsportazione = true;
+        riferimento = riferimentoDocumento(testa);
+        const auto codice = filtro_.Leggi_Codice_Mipaaf_Tipodoc(testa.cod_tipodoc);
+        if (codice.esito == Esito::kErroreDb)
+            return false;
+        codiceOperazione = codice.codice;
+    } else {
+        const EsitoFiltroTestata e =
+            filtro_.filtra(testa, UltimaData_, Prg_Giorno_, esecuzione.Lista_Mov_Collegati);
+        if (e.esito == Esito::kErroreDb)
+            return false;
+        for (const QString& avviso : e.avvisi)
+            registra(avviso, esecuzione);
+        if (!e.messaggio.isEmpty())
+            registra(e.messaggio, esecuzione);
+        if (e.esito != Esito::kTrovato)
+            return true;
+        riferimento = e.riferimento;
+        codiceOperazione = e.codiceOperazione;
+        if (e.collegate.conteggio() > 0) {
+            if (!righeCollegate(testa, e, tipoRiga, numeroRiga, esecuzione))
+                return false;
+        } else {
+            tipoRiga = 1;
+        }
+    }
+
+    for (RigaMovimentoRegistro riga : m.righe) {
+        stati_.applica(riga);
+        const qint16 filtrata = passi_.filtra(testa, riga, riferimento, codiceOperazione);
+        if (filtrata == Esito::kErroreDb)
+            return false;
+        if (filtrata != Esito::kTrovato)
+            continue;
+        passi_.pannello(testoPannello(testa, riga));
+        if (opzioni_.controllo) {
+            if (!passi_.controlla(testa, riga))
+                return false;
+        } else {
+            if (!passi_.stampa(testa, riga))
+                return false;
+            Telematico esito = Telematico::Completo;
+            if (riga.articolo() && telematico() && !fermaEsportazione) {
+                esito = righeArticolo(testa, riga, codiceOperazione, riferimento, tipoRiga,
+                                      numeroRiga, esecuzione);
+                if (esito == Telematico::Fallito)
+                    return false;
+                fermaEsportazione = esito == Telematico::Fermato;
+            }
+            if (esito == Telematico::Completo)
+                ultimoMovimentoStampato_ = riga.prg_movimento;
+        }
+        if (passi_.stampatoQualcosa() && !passi_.stampaRegola())
+            return false;
+    }
+    return true;
+}
+
+bool ScansioneRegistroCantina::righeCollegate(const TestataMovimento& testa,
+                                              const EsitoFiltroTestata& filtro, qint16& tipoRiga,
+                                              qint16& numeroRiga,
+                                              StatoEsecuzioneRegistro& esecuzione) {
+    // The linked movements belong to the head's operation and depot.
+    const auto deposito = Cerca_Deposito(stato_.depositi.voci, testa.cod_dep_mov);
+    for (std::size_t i = 0; i < filtro.collegate.conteggio(); ++i) {
+        const QString& linea = filtro.collegate.righe[i];
+        ++numeroRiga;
+        tipoRiga = static_cast<qint16>(campo(linea, 181, 182).toInt());
+        RigaTelematica r;
+        r.tipoRiga = tipoRiga;
+        r.numeroRiga = numeroRiga;
+        r.articolo = campo(linea, 1, 25);
+        r.tipoDoc = campo(linea, 26, 40);
+        r.causale = campo(linea, 41, 55);
+        r.quantita = campo(linea, 56, 70);
+        r.unita = campo(linea, 71, 85);
+        r.vaso = campo(linea, 86, 100) + filtro.collegate.vasiAggiuntivi.at(i);
+        r.nota = campo(linea, 101, 180);
+        r.lotto = campo(linea, 183);
+        r.codiceOperazione = filtro.codiceOperazione;
+        r.riferimento = filtro.riferimento;
+        if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, r, testa, deposito,
+                                                  esecuzione.Lista_Articoli))
+            return false;
+    }
+    tipoRiga += filtro.codiceOperazione == u"APRT" ? 2 : 1;
+    return true;
+}
+
+ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
+    const TestataMovimento& testa, const RigaMovimentoRegistro& riga,
+    const QString& codiceOperazione, const QString& riferimento, qint16& tipoRiga,
+    qint16& numeroRiga, StatoEsecuzioneRegistro& esecuzione) {
+    if (opzioni_.Solo_GIIN)
+        return Telematico::Fermato;
+    const QString pannello = testoPannello(testa, riga);
+    if (riga.Qta_Merce < 0) {
+        registra(escluso(pannello, QStringLiteral("la quantità del movimento è negativa <")) +
+                     testoQuantitaTelematica(riga.Qta_Merce) + u'>',
+                 esecuzione);
+        return Telematico::Fermato;
+    }
+    const auto& telematici = stato_.telematici;
+    if (traSlot(testa.cod_tipodoc, telematici.Doc_Esclusi_Export)) {
+        registra(escluso(pannello, QStringLiteral("il tipo doc. <")) + testa.cod_tipodoc +
+                     QStringLiteral("> è escluso dall'export"),
+                 esecuzione);
+        return Telematico::Fermato;
+    }
+    if (std::any_of(telematici.Cat_Escluse_Export.cbegin(), telematici.Cat_Escluse_Export.cend(),
+                    [](const QString& s) { return !s.trimmed().isEmpty(); })) {
+        const auto categoria = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 1);
+        if (categoria.errore())
+            return Telematico::Fallito;
+        const QString cat = categoria.valore.toString().trimmed();
+        if (categoria.trovato() && traSlot(cat, telematici.Cat_Escluse_Export)) {
+            registra(escluso(pannello, QStringLiteral("la Cat.Vino <")) + cat +
+                         QStringLiteral("> è esclusa dall'export"),
+                     esecuzione);
+            return Telematico::Fermato;
+        }
+    }
+
+    const auto tipo = articoli_.tipoConfezione(riga.Cod_Art);
+    if (tipo.errore())
+        return Telematico::Fallito;
+    if (riga.prg_movimento != ultimoMovimentoStampato_ && !testa.cod_clifor_c.isNull() &&
+        (telematici.Opz_Export[1] == 1 || tipo.valore != u"2") &&
+        !esportazione_->Verifica_X_Caricamento_ANACLIFOR(
+            esecuzione.Lista_Cli_For, testa.cod_clifor_c.toString(), testa.ind_clifor_c))
+        return Telematico::Fallito;
+
+    ++numeroRiga;
+    RigaTelematica r;
+    r.articolo = riga.Cod_Art;
+    r.tipoDoc = testa.cod_tipodoc;
+    r.causale = riga.Cod_Caumag;
+    r.unita = riga.Cod_Um_Doc;
+    if (!riga.des_campo_libero4.isNull() && tipo.valore == u"1") {
+        r.vaso = riga.des_campo_libero4.toString();
+        if (riga.Des_articolo_riga.mid(60, 1) == u"|")
+            r.vaso += riga.Des_articolo_riga.mid(60);
+    }
+    r.nota = riga.des_campo_libero1.toString();
+    r.codiceOperazione = codiceOperazione;
+    r.riferimento = riferimento;
+    const auto deposito = Cerca_Deposito(stato_.depositi.voci, riga.cod_dep_mov);
+
+    if (codiceOperazione == u"SUPE") {
+        RigaTelematica zero = r;
+        zero.tipoRiga = tipoRiga;
+        zero.numeroRiga = numeroRiga;
+        zero.quantita = QStringLiteral("0");
+        if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, zero, testa, deposito,
+                                                  esecuzione.Lista_Articoli))
+            return Telematico::Fallito;
+        ++tipoRiga;
+        ++numeroRiga;
+    }
+
+    const auto quantita = Calcola_QTA(cache_, 0, riga.perQuantita(), QString());
+    if (quantita.errore())
+        return Telematico::Fallito;
+    r.quantita = testoQuantitaTelematica(quantita.valore);
+    if (tipo.valore != u"1") {
+        const auto partita = articoli_.partita(riga);
+        if (partita.errore())
+            return Telematico::Fallito;
+        r.lotto = partita.valore;
+    }
+    r.tipoRiga = tipoRiga;
+    r.numeroRiga = numeroRiga;
+    if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, r, testa, deposito,
+                                              esecuzione.Lista_Articoli))
+        return Telematico::Fallito;
+    return Telematico::Completo;
+}
+
+bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT_X_GIIN(qint16& Prg_Giorno,
+                                                         StatoEsecuzioneRegistro& esecuzione) {
+    FiltroSaldoIniziale filtro(
+        cache_, stato_, {opzioni_.RiStampa, opzioni_.Solo_Riepilogo, opzioni_.Solo_Intra},
+        articoli_,
+        [this](const QString& tipoDoc) { return filtro_.Leggi_Codice_Mipaaf_Tipodoc(tipoDoc); },
+        stati_, esecuzione.Log_Scritto, [this](const QString& riga) { passi_.registra(riga); });
+    bool riuscito = true;
+    const DbError errore = scorriMovimentiRegistro(
+        cache_.contesto().azienda, daAaaammgg(opzioni_.DataIniSel), daAaaammgg(opzioni_.DataFinSel),
+        opzioni_.Stampa_Tutti_Dep ? QString() : opzioni_.CodDepSel, true,
+        [&](const MovimentoRegistro& m) {
+            riuscito = filtro.filtra(m);
+            return riuscito;
+        });
+    if (!errore.ok())
+        return fallita(errore, kEsaminaGiin);
+    if (!riuscito)
+        return false;
+
+    for (const LineaSaldoIniziale& linea : filtro.linee()) {
+        std::optional<int> deposito = 0;
+        if (linea.clienteDeposito != u"000000")
+            deposito = Cerca_Deposito_da_Dep_Cli(stato_.depositi.Dep_Cli, linea.clienteDeposito);
+        RigaTelematica r;
+        r.tipoRiga = 1;
+        r.numeroRiga = 1;
+        r.articolo = linea.articolo;
+        r.tipoDoc = linea.tipoDoc;
+        r.causale = linea.causale;
+        r.quantita = testoQuantitaTelematica(linea.quantita);
+        r.unita = linea.unita;
+        r.vaso = linea.vasi.join(u'|');
+        r.nota = linea.nota.trimmed();
+        r.lotto = linea.lotti.trimmed();
+        r.codiceOperazione = QStringLiteral("GIIN");
+        if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno, r, linea.testa, deposito,
+                                                  esecuzione.Lista_Articoli))
+            return false;
+    }
+    return true;
+}

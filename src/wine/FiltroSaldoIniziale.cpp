@@ -1,6 +1,7 @@
 #include "wine/FiltroSaldoIniziale.h"
 
 #include "hostdb/CacheLetture.h"
+#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/CategorieVino.h"
@@ -74,7 +75,7 @@ Lettura<QString> FiltroSaldoIniziale::chiave(const RigaMovimentoRegistro& riga,
 }
 
 bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
-    const TestataMovimento& testa = movimento.testa;
+    const TestataRegistro& testa = movimento.testa;
     const CodiceOperazioneTipoDoc operazione = codiceOperazione_(testa.cod_tipodoc);
     if (operazione.esito == Esito::kErroreDb)
         return false;
@@ -105,9 +106,9 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
             continue;
 
         stati_.applica(riga);
-        if (riga.des_campo_libero6.isNull())
+        if (!riga.des_campo_libero6)
             stati_.imposta(riga, StatoStampatoRegistri().testo());
-        const bool stampata = riga.des_campo_libero6.toString().mid(stato_.PosInd - 1, 1) == u"1";
+        const bool stampata = riga.des_campo_libero6->mid(stato_.PosInd - 1, 1) == u"1";
         if (stampata && scelte_.RiStampa == 0 && !scelte_.Solo_Riepilogo && !scelte_.Solo_Intra)
             continue;
 
@@ -129,22 +130,25 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
             nuova.tipoDoc = testa.cod_tipodoc;
             nuova.causale = riga.Cod_Caumag;
             nuova.unita = riga.Cod_Um_Doc;
-            nuova.nota = riga.des_campo_libero1.toString();
+            nuova.nota = riga.des_campo_libero1.value_or(QString());
             nuova.chiave = k.valore;
             nuova.clienteDeposito = cliente;
             linee_.push_back(nuova);
             linea = linee_.end() - 1;
         }
 
-        const auto quantita = Calcola_QTA(cache_, 0, riga.perQuantita(), QString());
+        const auto quantita = Calcola_QTA(cache_, 0,
+                                          {riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce,
+                                           riga.prg_movimento, riga.prg_movimento_riga},
+                                          QString());
         if (quantita.errore())
             return false;
         linea->quantita += quantita.valore;
 
         if (tipo.valore == u"1") {
-            const QString vaso = riga.des_campo_libero4.toString().trimmed();
-            if (!riga.des_campo_libero4.isNull() && !vasoElencato(linea->vasi, vaso))
-                linea->vasi << vaso;
+            if (riga.des_campo_libero4 &&
+                !vasoElencato(linea->vasi, riga.des_campo_libero4->trimmed()))
+                linea->vasi << riga.des_campo_libero4->trimmed();
         } else {
             const auto partita = articoli_.partita(riga);
             if (partita.errore())

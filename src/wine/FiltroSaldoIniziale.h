@@ -10,6 +10,7 @@
 //   for (const LineaSaldoIniziale& l : filtro.linee()) ...
 
 #include "hostdb/Esito.h"
+#include "wine/LetturaMovimentiRegistro.h"
 #include "wine/MovimentoRegistroCantina.h"
 #include "wine/StatiStampatiRaccolti.h"
 #include "wine/StatoRegistroCantina.h"
@@ -25,7 +26,7 @@ struct ArticoliTelematici;
 struct CodiceOperazioneTipoDoc;
 
 struct LineaSaldoIniziale {
-    TestataMovimento testa; // the head of the row that opened the line
+    TestataRegistro testa; // the head of the row that opened the line
     QString articolo;
     QString tipoDoc;
     QString causale;

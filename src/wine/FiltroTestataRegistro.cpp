@@ -8,12 +8,12 @@ namespace {
 constexpr qint16 kProsegue = 0;
 const QString kAttenzione = QStringLiteral("-Attenzione!!, ");
 
-QString coda(const TestataMovimento& testa) {
+QString coda(const TestataRegistro& testa) {
     return QStringLiteral("> e pertanto verrà scartato. <Id ") +
            QString::number(testa.prg_movimento) + u'>';
 }
 
-QString idMovimento(const TestataMovimento& testa) {
+QString idMovimento(const TestataRegistro& testa) {
     return QStringLiteral(" <Id ") + QString::number(testa.prg_movimento) + u'>';
 }
 
@@ -30,12 +30,12 @@ bool tra(const QString& valore, const auto& elenco, int quanti) {
 
 } // namespace
 
-QString riferimentoDocumento(const TestataMovimento& testa) {
-    const QString numero = testa.Des_Num_Doc.isNull() ? QStringLiteral("Mancante")
-                                                      : testa.Des_Num_Doc.toString().trimmed();
+QString riferimentoDocumento(const TestataRegistro& testa) {
+    const QString numero =
+        testa.Des_Num_Doc_Nullo ? QStringLiteral("Mancante") : testa.Des_Num_Doc.trimmed();
     QString testo = QStringLiteral("N.<") + numero;
-    if (!testa.serie().isEmpty())
-        testo += u'/' + testa.serie();
+    if (!testa.sig_serie_doc.trimmed().isEmpty())
+        testo += u'/' + testa.sig_serie_doc.trimmed();
     const QString data =
         testa.Dat_Doc.isValid() ? testa.Dat_Doc.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     return testo + QStringLiteral("> del <") + data + u'>';
@@ -95,7 +95,7 @@ Lettura<QString> FiltroTestataRegistro::areaNazione(const QString& codCliFor) {
     return {Esito::kTrovato, area};
 }
 
-EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataMovimento& testa, QString& UltimaData,
+EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, QString& UltimaData,
                                                  qint16& Prg_Giorno, QSet<qint32>& collegati) {
     EsitoFiltroTestata e;
     e.riferimento = riferimentoDocumento(testa);
@@ -136,9 +136,9 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataMovimento& testa, 
     }
 
     if (opzioni_.Solo_Intra) {
-        if (testa.cod_clifor_c.isNull())
+        if (!testa.cod_clifor_c)
             return salta();
-        const auto area = areaNazione(testa.cod_clifor_c.toString());
+        const auto area = areaNazione(*testa.cod_clifor_c);
         if (area.errore())
             return fallita();
         if (area.valore.trimmed().toInt() != 1)
@@ -153,7 +153,7 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataMovimento& testa, 
     return e;
 }
 
-qint16 FiltroTestataRegistro::controllaOperazione(const TestataMovimento& testa,
+qint16 FiltroTestataRegistro::controllaOperazione(const TestataRegistro& testa,
                                                   EsitoFiltroTestata& e, QSet<qint32>& collegati) {
     const auto operazione = Leggi_Codice_Mipaaf_Tipodoc(testa.cod_tipodoc);
     if (operazione.esito == Esito::kErroreDb)
@@ -219,7 +219,7 @@ qint16 FiltroTestataRegistro::controllaOperazione(const TestataMovimento& testa,
     return kProsegue;
 }
 
-qint16 FiltroTestataRegistro::operazioneMultipla(const TestataMovimento& testa,
+qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
                                                  EsitoFiltroTestata& e, QSet<qint32>& collegati) {
     const auto posizione = stato_.tipiProduzione.posizioneCarico(testa.cod_tipodoc);
     if (!posizione) {
@@ -245,20 +245,18 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataMovimento& testa,
         return Esito::kNonTrovato;
     }
 
-    const QString dataDoc = aaaammgg(testa.Dat_Doc);
-    const QString numero = testa.Des_Num_Doc.toString();
-    const QString serie = testa.sig_serie_doc.toString();
-    const auto scarico = ricerca_(1, tipoScarico, dataDoc, numero, serie, e.collegate);
-    if (scarico.errore())
+    const auto scarico = ricerca_(1, tipoScarico, testa.Dat_Doc, testa.Des_Num_Doc,
+                                  testa.sig_serie_doc, e.collegate);
+    if (scarico.esito == Esito::kErroreDb)
         return Esito::kErroreDb;
-    if (e.collegate.conteggio() == 0)
+    if (e.collegate.empty())
         e.avvisi << kAttenzione + QStringLiteral("l'operazione di Carico <") + testa.cod_tipodoc +
                         QStringLiteral("> con documento ") + e.riferimento +
                         QStringLiteral(" non ha i corrispondenti movimenti di Scarico. "
                                        "Verificare.") +
                         idMovimento(testa);
-    else if (scarico.valore)
-        collegati.insert(*scarico.valore);
+    else if (scarico.esito == Esito::kTrovato)
+        collegati.insert(scarico.prg_movimento);
 
     const QString tipoFeccia = stato_.tipiProduzione.TipiDoc_Carico_Feccia[*posizione].trimmed();
     if (tipoFeccia == TipiDocProduzione::kNessuno)
@@ -273,10 +271,11 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataMovimento& testa,
                       coda(testa).mid(1);
         return Esito::kNonTrovato;
     }
-    const auto feccia = ricerca_(2, tipoFeccia, dataDoc, numero, serie, e.collegate);
-    if (feccia.errore())
+    const auto feccia =
+        ricerca_(2, tipoFeccia, testa.Dat_Doc, testa.Des_Num_Doc, testa.sig_serie_doc, e.collegate);
+    if (feccia.esito == Esito::kErroreDb)
         return Esito::kErroreDb;
-    if (feccia.valore)
-        collegati.insert(*feccia.valore);
+    if (feccia.esito == Esito::kTrovato)
+        collegati.insert(feccia.prg_movimento);
     return kProsegue;
 }

@@ -13,6 +13,7 @@
 
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
+#include "wine/MovimentiCollegati.h"
 #include "wine/MovimentoRegistroCantina.h"
 #include "wine/StatoRegistroCantina.h"
 
@@ -27,21 +28,10 @@
 
 class CacheLetture;
 
-// The telematic lines of the linked movements of one head, in the order the searches added
-// them, each with its additional vessel text ("" when none).
-struct RigheCollegate {
-    std::vector<QString> righe;
-    std::vector<QString> vasiAggiuntivi;
-
-    std::size_t conteggio() const { return righe.size(); }
-};
-
-// The linked-movement search: appends the lines of the wine article rows of the movement of
-// tipoDoc with the head's document date (yyyymmdd), number and series, marked with tipoRiga,
-// and gives that movement's number; nullopt when there is none; kErroreDb after the report.
-using RicercaMovimentiCollegati = std::function<Lettura<std::optional<qint32>>(
-    qint16 tipoRiga, const QString& tipoDoc, const QString& dataDoc, const QString& numeroDoc,
-    const QString& serieDoc, RigheCollegate& righe)>;
+// The linked-movement search (Ricerca_MG_MOVMAGR_Collegati) on the run's cache and state.
+using RicercaMovimentiCollegati = std::function<EsitoRicercaCollegati(
+    qint16 tipoRiga, const QString& tipoDoc, const QDate& dataDoc, const QString& numeroDoc,
+    const QString& serieDoc, std::vector<LineaTelematica>& Righe_Collegate)>;
 
 // The operation code of a document type and its sign ("+", "-", "+-"); esito 1 when the type
 // has none of the known codes or the code has no row in table "001".
@@ -65,11 +55,11 @@ struct EsitoFiltroTestata {
     QStringList avvisi;             // warnings of a head that goes on, for the run log
     QString codiceOperazione;
     QString riferimento;
-    RigheCollegate collegate;
+    std::vector<LineaTelematica> collegate; // Righe_Collegate
 };
 
 // "N.<number/series> del <dd/mm/yyyy>", "Mancante" for a Null number.
-QString riferimentoDocumento(const TestataMovimento& testa);
+QString riferimentoDocumento(const TestataRegistro& testa);
 
 // The movement number as the list of linked movements keeps it: ten digits.
 QString codiceMovimentoCollegato(qint32 prg_movimento);
@@ -82,8 +72,8 @@ public:
 
     // UltimaData (yyyymmdd) and Prg_Giorno follow the heads that go on; the numbers of the
     // linked movements found are added to collegati.
-    EsitoFiltroTestata filtra(const TestataMovimento& testa, QString& UltimaData,
-                              qint16& Prg_Giorno, QSet<qint32>& collegati);
+    EsitoFiltroTestata filtra(const TestataRegistro& testa, QString& UltimaData, qint16& Prg_Giorno,
+                              QSet<qint32>& collegati);
 
     // Read once per code in the run.
     CodiceOperazioneTipoDoc Leggi_Codice_Mipaaf_Tipodoc(const QString& tipoDoc);
@@ -91,9 +81,9 @@ public:
 private:
     bool depositoStampato(const QString& deposito) const;
     // 0 goes on; otherwise the outcome to return.
-    qint16 controllaOperazione(const TestataMovimento& testa, EsitoFiltroTestata& e,
+    qint16 controllaOperazione(const TestataRegistro& testa, EsitoFiltroTestata& e,
                                QSet<qint32>& collegati);
-    qint16 operazioneMultipla(const TestataMovimento& testa, EsitoFiltroTestata& e,
+    qint16 operazioneMultipla(const TestataRegistro& testa, EsitoFiltroTestata& e,
                               QSet<qint32>& collegati);
     Lettura<QString> areaNazione(const QString& codCliFor);
 

@@ -1,46 +1,53 @@
 #pragma once
 
-// A stock movement as the cellar register scan reads it: the head and its rows, with the
-// columns the filters, the row builder and the telematic lines use. Nullable columns stay
-// QVariant (a Null reads as an invalid QVariant).
+// A movement head and a movement row as the cellar register's scan reads them (one join of
+// MG_MOVMAGT and MG_MOVMAGR), the values that the row filter, the row builder and the
+// telematic lines work on.
 //
-//   const RigaMovimento q = riga.perQuantita();
-//   if (riga.articolo()) ... Calcola_QTA(cache, 0, q, densita) ...
-
-#include "hostdb/MovimentiDocumenti.h"
-#include "platform/Db.h"
+//   const QString sql = QStringLiteral("SELECT ") + colonneTestataRegistro(u"t") + ", " +
+//                       colonneRigaRegistro(u"r") +
+//                       " FROM MG_MOVMAGT t JOIN MG_MOVMAGR r ON r.prg_movimento = "
+//                       "t.prg_movimento WHERE ... ORDER BY ..., r.num_riga";
+//   db.scorri(sql, parametri, [&](const QSqlRecord& rec) {
+//       const TestataRegistro testa = testataRegistroDa(rec);
+//       const RigaMovimentoRegistro riga = rigaRegistroDa(rec);
+//       ...
+//   });
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
-#include <QVariant>
+#include <QStringView>
 
-#include <functional>
 #include <optional>
-#include <vector>
 
-struct TestataMovimento {
+// The head columns (MG_MOVMAGT) the row procedures read.
+struct TestataRegistro {
     qint32 prg_movimento = 0;
-    QVariant Des_Num_Doc;
-    QVariant sig_serie_doc;
+    QString cod_tipodoc;
+    QString Des_Num_Doc; // as stored, "" when Null
+    bool Des_Num_Doc_Nullo = false;
+    QString sig_serie_doc; // as stored, "" when Null
     QDate Dat_Doc;
     QDate dat_movimento;
     QString ora_movimento;
     QString cod_dep_mov;
-    QString cod_tipodoc;
-    QString Cod_Caumag;
-    QVariant cod_clifor_c;
+    std::optional<QString> cod_clifor_c; // nullopt when Null
     QString ind_clifor_c;
+    QString Cod_Caumag;
 
-    // The number trimmed ("" when Null) and, when the series is not blank, "/" and the series.
-    QString numeroConSerie() const;
-    QString serie() const { return sig_serie_doc.toString().trimmed(); }
+    // Leggi_MG_MOVMAGT selector 3: the number trimmed, then "/" and the series trimmed when
+    // it is not blank.
+    QString numeroDocumento() const;
 };
 
+// The row columns (MG_MOVMAGR) the row procedures read. A column whose Null matters is an
+// optional (nullopt when Null).
 struct RigaMovimentoRegistro {
     qint32 prg_movimento = 0;
-    qint32 prg_movimento_riga = 0;
+    qint16 prg_movimento_riga = 0;
     qint16 num_riga = 0;
-    QVariant ind_tiporiga; // "A" article, "C" comment
+    std::optional<QString> ind_tiporiga; // "A" article row, "C" comment row
     QString Cod_Art;
     QString Cod_Um_Doc;
     double Qta_Merce = 0;
@@ -48,33 +55,26 @@ struct RigaMovimentoRegistro {
     QString cod_dep_mov;
     qint16 num_esercizio = 0;
     QDate dat_movimento;
-    QString Des_articolo_riga;
-    QVariant des_campo_libero1; // note
-    QVariant des_campo_libero3; // seal series and numbers
-    QVariant des_campo_libero4; // vessel
-    QVariant des_campo_libero5; // lot
-    QVariant des_campo_libero6; // printed flags (StatoStampatoRegistri)
+    std::optional<QString> Des_articolo_riga;
+    std::optional<QString> des_campo_libero1; // note
+    std::optional<QString> des_campo_libero3; // seal series and numbers, 10 characters each
+    std::optional<QString> des_campo_libero4; // vessel
+    std::optional<QString> des_campo_libero5; // the row's lot text
+    std::optional<QString> des_campo_libero6; // printed flags of the registers
+    // The lot of the row in MG_LOTTI_RIG (nullopt when it has none) and that lot's
+    // description in MG_LOTTI ("" when missing or Null).
+    std::optional<QString> Cod_Lotto;
+    QString Des_Lotto;
 
-    bool articolo() const { return ind_tiporiga.toString() == u"A"; }
-    bool commento() const { return ind_tiporiga.toString() == u"C"; }
-    RigaMovimento perQuantita() const {
-        return {Cod_Art, Cod_Um_Doc, Qta_Merce, prg_movimento, prg_movimento_riga};
-    }
+    bool articolo() const { return ind_tiporiga == QStringLiteral("A"); }
 };
 
-// A head with its rows in num_riga order.
-struct MovimentoRegistro {
-    TestataMovimento testa;
-    std::vector<RigaMovimentoRegistro> righe;
-};
+// The select lists of the two, every column named with a prefix of its own ("T_", "R_"), so
+// that one join of heads and rows reads both; alias is the table's alias in the statement.
+// The row's lot (the lowest lot code of its MG_LOTTI_RIG rows) and its description come from
+// subqueries on the row's article, movement and row number.
+QString colonneTestataRegistro(QStringView alias);
+QString colonneRigaRegistro(QStringView alias);
 
-// The movements of a period streamed from one ordered join of heads and rows: heads whose
-// dat_movimento (perDataDoc: dat_doc) is from dal to al, both days whole, in dat_movimento,
-// ora_movimento and prg_movimento order, each with its rows by num_riga (a head without rows
-// comes with none). deposito not empty keeps the heads of that depot only. perMovimento
-// returns false to stop. Error: the database error (not reported).
-DbError scorriMovimentiRegistro(Db& db, const QDate& dal, const QDate& al, const QString& deposito,
-                                bool perDataDoc,
-                                const std::function<bool(const MovimentoRegistro&)>& perMovimento);
-// One movement by number (head and rows); nullopt when there is none.
-Risultato<std::optional<MovimentoRegistro>> leggiMovimentoRegistro(Db& db, qint32 prg_movimento);
+TestataRegistro testataRegistroDa(const QSqlRecord& record);
+RigaMovimentoRegistro rigaRegistroDa(const QSqlRecord& record);

@@ -1,6 +1,7 @@
 #include "wine/ScansioneRegistroCantina.h"
 
 #include "hostdb/CacheLetture.h"
+#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "wine/FiltroSaldoIniziale.h"
 #include "wine/ProgressivoRegistroCantina.h"
@@ -16,14 +17,14 @@ QDate daAaaammgg(const QString& testo) {
 }
 
 // Columns of a linked line, counted from 1, trimmed.
-QString campo(const QString& riga, int da, int a = -1) {
-    return (a < 0 ? riga.mid(da - 1) : riga.mid(da - 1, a - da + 1)).trimmed();
+QString testoPannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) {
+    return Prepara_Riga_Pannello({riga.ind_tiporiga.value_or(QString()), riga.Cod_Art,
+                                  testa.Des_Num_Doc, testa.sig_serie_doc, testa.Dat_Doc});
 }
 
-QString testoPannello(const TestataMovimento& testa, const RigaMovimentoRegistro& riga) {
-    return Prepara_Riga_Pannello({riga.ind_tiporiga.toString(), riga.Cod_Art,
-                                  testa.Des_Num_Doc.toString(), testa.sig_serie_doc.toString(),
-                                  testa.Dat_Doc});
+RigaMovimento perQuantita(const RigaMovimentoRegistro& riga) {
+    return {riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce, riga.prg_movimento,
+            riga.prg_movimento_riga};
 }
 
 QString escluso(const QString& pannello, const QString& motivo) {
@@ -53,13 +54,13 @@ QString testoQuantitaTelematica(double quantita) {
 
 ScansioneRegistroCantina::ScansioneRegistroCantina(
     CacheLetture& cache, ContestoSuite suite, const StatoRegistroCantina& stato,
-    OpzioniScansione opzioni, PassiRigaRegistro& passi, RicercaMovimentiCollegati ricerca,
+    PassataRegistro passata, PassiRigaRegistro& passi, RicercaMovimentiCollegati ricerca,
     ArticoliTelematici articoli, EsportazioneRegistro* esportazione, StatiStampatiRaccolti& stati)
-    : cache_(cache), suite_(suite), stato_(stato), opzioni_(std::move(opzioni)), passi_(passi),
+    : cache_(cache), suite_(suite), stato_(stato), passata_(std::move(passata)), passi_(passi),
       articoli_(std::move(articoli)), esportazione_(esportazione), stati_(stati),
       filtro_(cache, suite, stato,
-              {opzioni_.Stampa_Tutti_Dep, opzioni_.Genera_Files, opzioni_.Solo_GIIN,
-               opzioni_.Solo_Intra},
+              {passata_.Stampa_Tutti_Dep, passata_.Genera_Files, passata_.Solo_GIIN,
+               passata_.Solo_Intra},
               std::move(ricerca)) {}
 
 void ScansioneRegistroCantina::registra(const QString& riga, StatoEsecuzioneRegistro& esecuzione) {
@@ -79,7 +80,7 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecu
     Prg_Giorno_ = 0;
     ultimoMovimentoStampato_.reset();
 
-    if (opzioni_.Solo_GIIN && telematico() && !Esamina_MG_MOVMAGT_X_GIIN(Prg_Giorno_, esecuzione))
+    if (passata_.Solo_GIIN && telematico() && !Esamina_MG_MOVMAGT_X_GIIN(Prg_Giorno_, esecuzione))
         return false;
     if (telematico())
         for (const QString& cliente : stato_.depositi.Dep_Cli)
@@ -89,10 +90,10 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecu
                 return false;
 
     const QString deposito =
-        telematico() && !opzioni_.Stampa_Tutti_Dep ? opzioni_.CodDepSel : QString();
+        telematico() && !passata_.Stampa_Tutti_Dep ? passata_.CodDepSel : QString();
     bool riuscito = true;
     const DbError errore = scorriMovimentiRegistro(
-        cache_.contesto().azienda, daAaaammgg(opzioni_.DataIniSel), daAaaammgg(opzioni_.DataFinSel),
+        cache_.contesto().azienda, daAaaammgg(stato_.DataIniSel), daAaaammgg(stato_.DataFinSel),
         deposito, false, [&](const MovimentoRegistro& m) {
             riuscito = movimento(m, esecuzione);
             return riuscito;
@@ -104,7 +105,7 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecu
 
 bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
                                          StatoEsecuzioneRegistro& esecuzione) {
-    const TestataMovimento& testa = m.testa;
+    const TestataRegistro& testa = m.testa;
     bool fermaEsportazione = false;
     qint16 tipoRiga = 0;
     qint16 numeroRiga = 0;
@@ -132,7 +133,7 @@ bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
             return true;
         riferimento = e.riferimento;
         codiceOperazione = e.codiceOperazione;
-        if (e.collegate.conteggio() > 0) {
+        if (!e.collegate.empty()) {
             if (!righeCollegate(testa, e, tipoRiga, numeroRiga, esecuzione))
                 return false;
         } else {
@@ -148,7 +149,7 @@ bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
         if (filtrata != Esito::kTrovato)
             continue;
         passi_.pannello(testoPannello(testa, riga));
-        if (opzioni_.controllo) {
+        if (passata_.controllo()) {
             if (!passi_.controlla(testa, riga))
                 return false;
         } else {
@@ -171,27 +172,26 @@ bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
     return true;
 }
 
-bool ScansioneRegistroCantina::righeCollegate(const TestataMovimento& testa,
+bool ScansioneRegistroCantina::righeCollegate(const TestataRegistro& testa,
                                               const EsitoFiltroTestata& filtro, qint16& tipoRiga,
                                               qint16& numeroRiga,
                                               StatoEsecuzioneRegistro& esecuzione) {
     // The linked movements belong to the head's operation and depot.
     const auto deposito = Cerca_Deposito(stato_.depositi.voci, testa.cod_dep_mov);
-    for (std::size_t i = 0; i < filtro.collegate.conteggio(); ++i) {
-        const QString& linea = filtro.collegate.righe[i];
+    for (const LineaTelematica& linea : filtro.collegate) {
         ++numeroRiga;
-        tipoRiga = static_cast<qint16>(campo(linea, 181, 182).toInt());
+        tipoRiga = linea.Tipo_Riga;
         RigaTelematica r;
         r.tipoRiga = tipoRiga;
         r.numeroRiga = numeroRiga;
-        r.articolo = campo(linea, 1, 25);
-        r.tipoDoc = campo(linea, 26, 40);
-        r.causale = campo(linea, 41, 55);
-        r.quantita = campo(linea, 56, 70);
-        r.unita = campo(linea, 71, 85);
-        r.vaso = campo(linea, 86, 100) + filtro.collegate.vasiAggiuntivi.at(i);
-        r.nota = campo(linea, 101, 180);
-        r.lotto = campo(linea, 183);
+        r.articolo = linea.Cod_Art.trimmed();
+        r.tipoDoc = linea.Cod_TipoDoc.trimmed();
+        r.causale = linea.Cod_Caumag.trimmed();
+        r.quantita = linea.Quantita.trimmed();
+        r.unita = linea.Cod_Um.trimmed();
+        r.vaso = linea.Vaso.trimmed() + linea.Vaso_Aggiuntivo;
+        r.nota = linea.Nota.trimmed();
+        r.lotto = linea.Lotto.trimmed();
         r.codiceOperazione = filtro.codiceOperazione;
         r.riferimento = filtro.riferimento;
         if (!esportazione_->Prepara_Riga_MGMOVMAG(Prg_Giorno_, r, testa, deposito,
@@ -203,10 +203,10 @@ bool ScansioneRegistroCantina::righeCollegate(const TestataMovimento& testa,
 }
 
 ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
-    const TestataMovimento& testa, const RigaMovimentoRegistro& riga,
+    const TestataRegistro& testa, const RigaMovimentoRegistro& riga,
     const QString& codiceOperazione, const QString& riferimento, qint16& tipoRiga,
     qint16& numeroRiga, StatoEsecuzioneRegistro& esecuzione) {
-    if (opzioni_.Solo_GIIN)
+    if (passata_.Solo_GIIN)
         return Telematico::Fermato;
     const QString pannello = testoPannello(testa, riga);
     if (riga.Qta_Merce < 0) {
@@ -239,10 +239,10 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     const auto tipo = articoli_.tipoConfezione(riga.Cod_Art);
     if (tipo.errore())
         return Telematico::Fallito;
-    if (riga.prg_movimento != ultimoMovimentoStampato_ && !testa.cod_clifor_c.isNull() &&
+    if (riga.prg_movimento != ultimoMovimentoStampato_ && testa.cod_clifor_c &&
         (telematici.Opz_Export[1] == 1 || tipo.valore != u"2") &&
-        !esportazione_->Verifica_X_Caricamento_ANACLIFOR(
-            esecuzione.Lista_Cli_For, testa.cod_clifor_c.toString(), testa.ind_clifor_c))
+        !esportazione_->Verifica_X_Caricamento_ANACLIFOR(esecuzione.Lista_Cli_For,
+                                                         *testa.cod_clifor_c, testa.ind_clifor_c))
         return Telematico::Fallito;
 
     ++numeroRiga;
@@ -251,12 +251,13 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     r.tipoDoc = testa.cod_tipodoc;
     r.causale = riga.Cod_Caumag;
     r.unita = riga.Cod_Um_Doc;
-    if (!riga.des_campo_libero4.isNull() && tipo.valore == u"1") {
-        r.vaso = riga.des_campo_libero4.toString();
-        if (riga.Des_articolo_riga.mid(60, 1) == u"|")
-            r.vaso += riga.Des_articolo_riga.mid(60);
+    if (riga.des_campo_libero4 && tipo.valore == u"1") {
+        r.vaso = *riga.des_campo_libero4;
+        const QString descrizione = riga.Des_articolo_riga.value_or(QString());
+        if (descrizione.mid(60, 1) == u"|")
+            r.vaso += descrizione.mid(60);
     }
-    r.nota = riga.des_campo_libero1.toString();
+    r.nota = riga.des_campo_libero1.value_or(QString());
     r.codiceOperazione = codiceOperazione;
     r.riferimento = riferimento;
     const auto deposito = Cerca_Deposito(stato_.depositi.voci, riga.cod_dep_mov);
@@ -273,7 +274,7 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
         ++numeroRiga;
     }
 
-    const auto quantita = Calcola_QTA(cache_, 0, riga.perQuantita(), QString());
+    const auto quantita = Calcola_QTA(cache_, 0, perQuantita(riga), QString());
     if (quantita.errore())
         return Telematico::Fallito;
     r.quantita = testoQuantitaTelematica(quantita.valore);
@@ -294,14 +295,15 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
 bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT_X_GIIN(qint16& Prg_Giorno,
                                                          StatoEsecuzioneRegistro& esecuzione) {
     FiltroSaldoIniziale filtro(
-        cache_, stato_, {opzioni_.RiStampa, opzioni_.Solo_Riepilogo, opzioni_.Solo_Intra},
+        cache_, stato_,
+        {static_cast<qint16>(passata_.RiStampa), passata_.Solo_Riepilogo, passata_.Solo_Intra},
         articoli_,
         [this](const QString& tipoDoc) { return filtro_.Leggi_Codice_Mipaaf_Tipodoc(tipoDoc); },
         stati_, esecuzione.Log_Scritto, [this](const QString& riga) { passi_.registra(riga); });
     bool riuscito = true;
     const DbError errore = scorriMovimentiRegistro(
-        cache_.contesto().azienda, daAaaammgg(opzioni_.DataIniSel), daAaaammgg(opzioni_.DataFinSel),
-        opzioni_.Stampa_Tutti_Dep ? QString() : opzioni_.CodDepSel, true,
+        cache_.contesto().azienda, daAaaammgg(stato_.DataIniSel), daAaaammgg(stato_.DataFinSel),
+        passata_.Stampa_Tutti_Dep ? QString() : passata_.CodDepSel, true,
         [&](const MovimentoRegistro& m) {
             riuscito = filtro.filtra(m);
             return riuscito;

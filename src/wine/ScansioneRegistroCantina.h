@@ -6,7 +6,7 @@
 // lines of the movements file for the linked movements and the article rows.
 //
 //   StatoEsecuzioneRegistro esecuzione;               // one per run, across its passes
-//   ScansioneRegistroCantina scansione(cache, suite, stato, opzioni, passi, ricerca,
+//   ScansioneRegistroCantina scansione(cache, suite, stato, passata, passi, ricerca,
 //                                      articoli, &esportazione, stati);
 //   if (!scansione.Esamina_MG_MOVMAGT(esecuzione)) return;  // reported
 //   ... scansione.UltimaData() ...
@@ -14,7 +14,9 @@
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 #include "wine/FiltroTestataRegistro.h"
+#include "wine/LetturaMovimentiRegistro.h"
 #include "wine/MovimentoRegistroCantina.h"
+#include "wine/PassataRegistroCantina.h"
 #include "wine/StatiStampatiRaccolti.h"
 #include "wine/StatoRegistroCantina.h"
 
@@ -33,20 +35,6 @@ struct StatoEsecuzioneRegistro {
     QSet<QString> Lista_Articoli;
     QSet<qint32> Lista_Mov_Collegati;
     bool Log_Scritto = false;
-};
-
-// The window's choices for one pass.
-struct OpzioniScansione {
-    QString DataIniSel; // yyyymmdd
-    QString DataFinSel; // yyyymmdd
-    QString CodDepSel;  // the depot of the pass
-    bool Stampa_Tutti_Dep = false;
-    bool Genera_Files = false;
-    bool Solo_GIIN = false;
-    bool Solo_Intra = false;
-    bool Solo_Riepilogo = false;
-    bool controllo = false; // the stock control print
-    qint16 RiStampa = 0;
 };
 
 // One line of the movements file, with the values of the writer's arguments.
@@ -75,7 +63,7 @@ public:
     // list position of its depot (nullopt: not listed, no linked customer). false after a
     // failure (reported).
     virtual bool Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
-                                       const TestataMovimento& testa, std::optional<int> Ind_Dep,
+                                       const TestataRegistro& testa, std::optional<int> Ind_Dep,
                                        QSet<QString>& Lista_Articoli) = 0;
     // Verifica_X_Caricamento_ANACLIFOR; tipo "C" customer, "F" supplier. false after a
     // failure (reported).
@@ -91,12 +79,12 @@ public:
     virtual bool iniziaPassata() = 0;
     // Filtra_Righe_Movimenti: kTrovato the row goes on, kNonTrovato skipped, kErroreDb failed
     // (reported). It may change the row's printed flags (collected by the caller's store).
-    virtual qint16 filtra(const TestataMovimento& testa, RigaMovimentoRegistro& riga,
+    virtual qint16 filtra(const TestataRegistro& testa, RigaMovimentoRegistro& riga,
                           const QString& riferimento, const QString& codiceOperazione) = 0;
     // Stampa_Riga_Registro_Comm: printed, counted, totalled and marked. false: failed.
-    virtual bool stampa(const TestataMovimento& testa, RigaMovimentoRegistro& riga) = 0;
+    virtual bool stampa(const TestataRegistro& testa, RigaMovimentoRegistro& riga) = 0;
     // Elabora_X_Stampa_Controllo. false: failed.
-    virtual bool controlla(const TestataMovimento& testa, const RigaMovimentoRegistro& riga) = 0;
+    virtual bool controlla(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) = 0;
     virtual bool stampatoQualcosa() const = 0;
     // Heading line 5, the rule under a row. false: failed.
     virtual bool stampaRegola() = 0;
@@ -123,7 +111,7 @@ class ScansioneRegistroCantina {
 public:
     // esportazione may be null when the telematic files are not written.
     ScansioneRegistroCantina(CacheLetture& cache, ContestoSuite suite,
-                             const StatoRegistroCantina& stato, OpzioniScansione opzioni,
+                             const StatoRegistroCantina& stato, PassataRegistro passata,
                              PassiRigaRegistro& passi, RicercaMovimentiCollegati ricerca,
                              ArticoliTelematici articoli, EsportazioneRegistro* esportazione,
                              StatiStampatiRaccolti& stati);
@@ -139,11 +127,11 @@ public:
 private:
     enum class Telematico { Completo, Fermato, Fallito };
 
-    bool telematico() const { return opzioni_.Genera_Files && esportazione_ != nullptr; }
+    bool telematico() const { return passata_.Genera_Files && esportazione_ != nullptr; }
     bool movimento(const MovimentoRegistro& m, StatoEsecuzioneRegistro& esecuzione);
-    bool righeCollegate(const TestataMovimento& testa, const EsitoFiltroTestata& filtro,
+    bool righeCollegate(const TestataRegistro& testa, const EsitoFiltroTestata& filtro,
                         qint16& tipoRiga, qint16& numeroRiga, StatoEsecuzioneRegistro& esecuzione);
-    Telematico righeArticolo(const TestataMovimento& testa, const RigaMovimentoRegistro& riga,
+    Telematico righeArticolo(const TestataRegistro& testa, const RigaMovimentoRegistro& riga,
                              const QString& codiceOperazione, const QString& riferimento,
                              qint16& tipoRiga, qint16& numeroRiga,
                              StatoEsecuzioneRegistro& esecuzione);
@@ -153,7 +141,7 @@ private:
     CacheLetture& cache_;
     ContestoSuite suite_;
     const StatoRegistroCantina& stato_;
-    OpzioniScansione opzioni_;
+    PassataRegistro passata_;
     PassiRigaRegistro& passi_;
     ArticoliTelematici articoli_;
     EsportazioneRegistro* esportazione_;

@@ -58,10 +58,10 @@ protected:
         }
     }
 
-    static TestataMovimento testa(const QString& tipoDoc, const QString& causale,
-                                  const QString& deposito = QStringLiteral("001"),
-                                  const QDate& data = QDate(2024, 4, 3)) {
-        TestataMovimento t;
+    static TestataRegistro testa(const QString& tipoDoc, const QString& causale,
+                                 const QString& deposito = QStringLiteral("001"),
+                                 const QDate& data = QDate(2024, 4, 3)) {
+        TestataRegistro t;
         t.prg_movimento = 501;
         t.Des_Num_Doc = QStringLiteral("15");
         t.Dat_Doc = data;
@@ -73,23 +73,27 @@ protected:
     }
 
     RicercaMovimentiCollegati ricerca() {
-        return [this](qint16 tipoRiga, const QString& tipoDoc, const QString& data,
-                      const QString& numero, const QString& serie, RigheCollegate& righe) {
-            ricerche.push_back({tipoRiga, tipoDoc, data, numero, serie});
-            Lettura<std::optional<qint32>> r;
+        return [this](qint16 tipoRiga, const QString& tipoDoc, const QDate& data,
+                      const QString& numero, const QString& serie,
+                      std::vector<LineaTelematica>& righe) {
+            ricerche.push_back({tipoRiga, tipoDoc, data.toString("yyyyMMdd"), numero, serie});
+            EsitoRicercaCollegati r;
             const auto trovato = collegati.constFind(tipoDoc);
             if (trovato == collegati.cend())
                 return r;
-            for (const QString& riga : trovato->first) {
-                righe.righe.push_back(riga);
-                righe.vasiAggiuntivi.push_back(QString());
+            for (const QString& articolo : trovato->first) {
+                LineaTelematica linea;
+                linea.Cod_Art = articolo;
+                linea.Tipo_Riga = tipoRiga;
+                righe.push_back(linea);
             }
-            r.valore = trovato->second;
+            r.esito = Esito::kTrovato;
+            r.prg_movimento = trovato->second;
             return r;
         };
     }
 
-    EsitoFiltroTestata filtra(const TestataMovimento& t, QSet<qint32>* lista = nullptr) {
+    EsitoFiltroTestata filtra(const TestataRegistro& t, QSet<qint32>* lista = nullptr) {
         QSet<qint32> propria;
         FiltroTestataRegistro filtro(cache, {a.azienda, a.dialoghi}, stato, opzioni, ricerca());
         QString ultima;
@@ -100,19 +104,23 @@ protected:
 
 TEST_F(FiltroTestataRegistroTest, RiferimentoDelDocumento) {
     const struct {
-        QVariant numero, serie;
+        const char* numero;
+        bool nullo;
+        const char* serie;
         QDate data;
         const char* atteso;
     } casi[] = {
-        {QStringLiteral(" 15 "), QVariant(), QDate(2024, 4, 3), "N.<15> del <03/04/2024>"},
-        {QStringLiteral("7"), QStringLiteral("A "), QDate(2024, 4, 10), "N.<7/A> del <10/04/2024>"},
-        {QStringLiteral("7"), QStringLiteral("  "), QDate(2024, 4, 10), "N.<7> del <10/04/2024>"},
-        {QVariant(), QStringLiteral("B"), QDate(2024, 4, 10), "N.<Mancante/B> del <10/04/2024>"},
-        {QStringLiteral("9"), QVariant(), QDate(), "N.<9> del <>"},
+        {" 15 ", false, "", QDate(2024, 4, 3), "N.<15> del <03/04/2024>"},
+        {"7", false, "A ", QDate(2024, 4, 10), "N.<7/A> del <10/04/2024>"},
+        {"7", false, "  ", QDate(2024, 4, 10), "N.<7> del <10/04/2024>"},
+        {"", true, "B", QDate(2024, 4, 10), "N.<Mancante/B> del <10/04/2024>"},
+        {"", false, "", QDate(2024, 4, 10), "N.<> del <10/04/2024>"},
+        {"9", false, "", QDate(), "N.<9> del <>"},
     };
     for (const auto& c : casi) {
-        TestataMovimento t;
+        TestataRegistro t;
         t.Des_Num_Doc = c.numero;
+        t.Des_Num_Doc_Nullo = c.nullo;
         t.sig_serie_doc = c.serie;
         t.Dat_Doc = c.data;
         EXPECT_EQ(riferimentoDocumento(t), c.atteso);
@@ -236,7 +244,7 @@ TEST_F(FiltroTestataRegistroTest, OperazioneMultiplaConScaricoEFeccia) {
     opzioni.Genera_Files = true;
     collegati.insert("SFS", {{"SCARICO"}, 610});
     collegati.insert("SFF", {{"FECCIA"}, 611});
-    TestataMovimento t = testa("SFE", "CAR");
+    TestataRegistro t = testa("SFE", "CAR");
     t.sig_serie_doc = QStringLiteral("A");
     QSet<qint32> lista{42};
     const auto e = filtra(t, &lista);
@@ -244,7 +252,11 @@ TEST_F(FiltroTestataRegistroTest, OperazioneMultiplaConScaricoEFeccia) {
     EXPECT_EQ(e.codiceOperazione, "SFEC");
     EXPECT_EQ(ricerche, (std::vector<Ricerca>{{1, "SFS", "20240403", "15", "A"},
                                               {2, "SFF", "20240403", "15", "A"}}));
-    EXPECT_EQ(e.collegate.righe, (std::vector<QString>{"SCARICO", "FECCIA"}));
+    ASSERT_EQ(e.collegate.size(), 2u);
+    EXPECT_EQ(e.collegate[0].Cod_Art, "SCARICO");
+    EXPECT_EQ(e.collegate[0].Tipo_Riga, 1);
+    EXPECT_EQ(e.collegate[1].Cod_Art, "FECCIA");
+    EXPECT_EQ(e.collegate[1].Tipo_Riga, 2);
     EXPECT_EQ(lista, (QSet<qint32>{42, 610, 611}));
     EXPECT_TRUE(e.avvisi.isEmpty());
 }
@@ -304,20 +316,20 @@ TEST_F(FiltroTestataRegistroTest, SoloOperazioniIntrastat) {
                           "('000010', 'Francese', 'FR'), ('000011', 'Americano', 'US'), "
                           "('000012', 'Senza nazione', NULL)");
     const struct {
-        QVariant cliente;
+        std::optional<QString> cliente;
         bool accolta;
     } casi[] = {
         {QStringLiteral("000010"), true},
         {QStringLiteral("000011"), false},
         {QStringLiteral("000012"), false},
         {QStringLiteral("000099"), false},
-        {QVariant(), false},
+        {std::nullopt, false},
     };
     for (const auto& c : casi) {
-        TestataMovimento t = testa("ACQ", "CAR");
+        TestataRegistro t = testa("ACQ", "CAR");
         t.cod_clifor_c = c.cliente;
         EXPECT_EQ(filtra(t).esito, c.accolta ? Esito::kTrovato : Esito::kNonTrovato)
-            << c.cliente.toString().toStdString();
+            << c.cliente.value_or("Null").toStdString();
     }
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }

@@ -140,7 +140,7 @@ protected:
     void riga(int prg, int n, int numRiga, const char* tipo, const char* art, double qta,
               const char* dep = "001", const QVariant& flag = QVariant(),
               const QVariant& vaso = QVariant(), const char* um = nullptr) {
-        const QString unita = um ? QString(um) : QString(art) == u"VR01" ? "LT" : "BT";
+        const QString unita = um ? QString(um) : QString(art).endsWith(u"75") ? "BT" : "LT";
         a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
                  "ind_tiporiga, Cod_Art, Qta_Merce, cod_dep_mov, des_campo_libero6, "
                  "des_campo_libero4, Cod_Um_Doc, Cod_Caumag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -423,6 +423,132 @@ TEST_F(ScansioneRegistroCantinaTest, ErroriFermanoLaPassata) {
     EXPECT_FALSE(esamina());
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Esamina_MG_MOVMAGT"));
+}
+
+} // namespace
+
+namespace {
+
+class SaldoInizialeTest : public ScansioneRegistroCantinaTest {
+protected:
+    void SetUp() override {
+        ScansioneRegistroCantinaTest::SetUp();
+        passata.Genera_Files = true;
+        passata.Solo_GIIN = true;
+        passata.Stampa_Tutti_Dep = true;
+        a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero3, ind_campo_libero15, "
+                 "des_campo_libero6) VALUES ('VR02', 'ROSSO', NULL, NULL), "
+                 "('VR03', 'ROSSO', 'B', NULL), ('VR04', 'ROSSO', NULL, '12'), "
+                 "('SENZA', NULL, NULL, NULL)");
+        a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+                 "mlt_unimis_div) VALUES ('VR02', 'LT', 1, 1, 1), ('VR03', 'LT', 1, 1, 1), "
+                 "('VR04', 'LT', 1, 1, 1), ('SENZA', 'LT', 1, 1, 1)");
+        for (const char* art : {"VR02", "VR03", "VR04", "SENZA"})
+            confezioni.insert(art, "1");
+    }
+
+    ArticoliTelematici articoliConQuantita() {
+        ArticoliTelematici a = articoli();
+        a.partita = [](const RigaMovimentoRegistro& r) {
+            return Lettura<QString>{Esito::kTrovato,
+                                    "[" + r.Cod_Art + "|" + QString::number(r.Qta_Merce) + "]"};
+        };
+        return a;
+    }
+
+    std::vector<EsportazioneRegistrata::Linea> giacenze() {
+        ScansioneRegistroCantina scansione(cache, {a.azienda, a.dialoghi}, stato, passata, passi,
+                                           ricerca(), articoliConQuantita(), &esportazione, stati);
+        EXPECT_TRUE(scansione.Esamina_MG_MOVMAGT(esecuzione))
+            << (a.dialoghi.voci().isEmpty() ? "" : a.dialoghi.voci()[0].testo.toStdString());
+        return esportazione.linee;
+    }
+};
+
+TEST_F(SaldoInizialeTest, RigheRaggruppatePerCategoriaEClienteDelDeposito) {
+    testa(701, "2024-04-01", "08:00", "001", "GIA", "CAR", QVariant(), "1");
+    riga(701, 1, 1, "A", "VR01", 100, "001", QVariant(), "V10");
+    riga(701, 2, 2, "A", "VR02", 50, "001", QVariant(), "V1");   // a code inside V10
+    riga(701, 3, 3, "A", "VR01", 25, "009", QVariant(), "V10 "); // unlisted depot, no customer
+    riga(701, 4, 4, "A", "VR01", 10, "003", QVariant(), "V3");   // depot with customer 000777
+    riga(701, 5, 5, "A", "VB75", 12, "001");
+    riga(701, 6, 6, "C", "", 0);
+    testa(702, "2024-03-30", "08:00", "001", "GIA", "CAR", QVariant(), "2");
+    a.esegui("UPDATE MG_MOVMAGT SET Dat_Doc = '2024-04-02' WHERE prg_movimento = 702");
+    riga(702, 1, 1, "A", "VB75", 4, "002");
+    riga(702, 2, 2, "A", "VR03", 7, "001"); // certification "B": a line of its own
+    riga(702, 3, 3, "A", "VR04", 8, "001"); // ageing number 12: a line of its own
+    testa(703, "2024-04-03", "08:00", "001", "ACQ", "CAR", QVariant(), "3"); // not GIIN
+    riga(703, 1, 1, "A", "VR01", 99);
+
+    const auto linee = giacenze();
+    struct Attesa {
+        qint32 movimento;
+        const char* articolo;
+        const char* quantita;
+        const char* vaso;
+        const char* lotto;
+        std::optional<int> Ind_Dep;
+    };
+    // in the order the groups first appear: 702 comes first by its movement date
+    const Attesa attese[] = {
+        {702, "VB75", "12", "", "[VB75|4][VB75|12]", 0}, // 16 bottles of 0,75 litres
+        {702, "VR03", "7", "", "", 0},
+        {702, "VR04", "8", "", "", 0},
+        {701, "VR01", "175", "V10|V1", "", 0},
+        {701, "VR01", "10", "V3", "", 2},
+    };
+    ASSERT_EQ(linee.size(), std::size(attese));
+    for (std::size_t i = 0; i < linee.size(); ++i) {
+        const RigaTelematica& r = linee[i].riga;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(linee[i].movimento, attese[i].movimento);
+        EXPECT_EQ(r.tipoRiga, 1);
+        EXPECT_EQ(r.numeroRiga, 1);
+        EXPECT_EQ(r.articolo, attese[i].articolo);
+        EXPECT_EQ(r.tipoDoc, "GIA");
+        EXPECT_EQ(r.quantita, attese[i].quantita);
+        EXPECT_EQ(r.codiceOperazione, "GIIN");
+        EXPECT_EQ(r.riferimento, "");
+        EXPECT_EQ(r.vaso, attese[i].vaso);
+        EXPECT_EQ(r.lotto, attese[i].lotto);
+        EXPECT_EQ(linee[i].Ind_Dep, attese[i].Ind_Dep);
+    }
+    // the main loop writes no line of its own rows
+    EXPECT_TRUE(std::all_of(linee.begin(), linee.end(),
+                            [](const auto& l) { return l.riga.codiceOperazione == u"GIIN"; }));
+}
+
+TEST_F(SaldoInizialeTest, QuantitaNegativeEFlagStampati) {
+    testa(701, "2024-04-01", "08:00", "001", "GIA", "CAR");
+    riga(701, 1, 1, "A", "VR01", -5, "001", QVariant(), "V1");
+    riga(701, 2, 2, "A", "VR01", 0, "001", QVariant(), "V2");
+    riga(701, 3, 3, "A", "VR01", -6, "001", QVariant(), "V3");
+    riga(701, 4, 4, "A", "VR01", 10, "001", "100000000000000", "V4"); // printed in final
+    riga(701, 5, 5, "A", "VR01", 20, "001", QVariant(), "V5");
+    riga(701, 6, 6, "A", "SENZA", 30, "001", QVariant(), "V6"); // no category
+
+    auto linee = giacenze();
+    ASSERT_EQ(linee.size(), 1u);
+    EXPECT_EQ(linee[0].riga.quantita, "20");
+    EXPECT_EQ(linee[0].riga.vaso, "V5");
+    EXPECT_EQ(eventi("log"), QStringList{"log -Attenzione!!, ci sono dei movimenti di apertura "
+                                         "con quantità negativa; questi non vengono conteggiati "
+                                         "nel flusso MIPAAF"});
+    EXPECT_TRUE(esecuzione.Log_Scritto);
+    // only the row that reached the flags got fifteen "0"
+    EXPECT_EQ(stati.raccolti(),
+              (QHash<StatiStampatiRaccolti::Chiave, QString>{{{701, 5}, "000000000000000"}}));
+
+    // a reprint takes the printed row too; no new warning once the log has lines
+    esportazione.linee.clear();
+    passi.eventi.clear();
+    passata.RiStampa = true;
+    linee = giacenze();
+    ASSERT_EQ(linee.size(), 1u);
+    EXPECT_EQ(linee[0].riga.quantita, "30");
+    EXPECT_EQ(linee[0].riga.vaso, "V4|V5");
+    EXPECT_TRUE(eventi("log").isEmpty());
 }
 
 } // namespace

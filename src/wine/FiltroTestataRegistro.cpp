@@ -31,14 +31,7 @@ bool tra(const QString& valore, const auto& elenco, int quanti) {
 } // namespace
 
 QString riferimentoDocumento(const TestataRegistro& testa) {
-    const QString numero =
-        testa.Des_Num_Doc_Nullo ? QStringLiteral("Mancante") : testa.Des_Num_Doc.trimmed();
-    QString testo = QStringLiteral("N.<") + numero;
-    if (!testa.sig_serie_doc.trimmed().isEmpty())
-        testo += u'/' + testa.sig_serie_doc.trimmed();
-    const QString data =
-        testa.Dat_Doc.isValid() ? testa.Dat_Doc.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    return testo + QStringLiteral("> del <") + data + u'>';
+    return testa.riferimentoDocumento();
 }
 
 QString codiceMovimentoCollegato(qint32 prg_movimento) {
@@ -245,8 +238,9 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
         return Esito::kNonTrovato;
     }
 
-    const auto scarico = ricerca_(1, tipoScarico, testa.Dat_Doc, testa.Des_Num_Doc,
-                                  testa.sig_serie_doc, e.collegate);
+    const auto scarico =
+        ricerca_(1, tipoScarico, testa.Dat_Doc, testa.Des_Num_Doc.value_or(QString()),
+                 testa.sig_serie_doc, e.collegate);
     if (scarico.esito == Esito::kErroreDb)
         return Esito::kErroreDb;
     if (e.collegate.empty())
@@ -272,7 +266,8 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
         return Esito::kNonTrovato;
     }
     const auto feccia =
-        ricerca_(2, tipoFeccia, testa.Dat_Doc, testa.Des_Num_Doc, testa.sig_serie_doc, e.collegate);
+        ricerca_(2, tipoFeccia, testa.Dat_Doc, testa.Des_Num_Doc.value_or(QString()),
+                 testa.sig_serie_doc, e.collegate);
     if (feccia.esito == Esito::kErroreDb)
         return Esito::kErroreDb;
     if (feccia.esito == Esito::kTrovato)

@@ -6,8 +6,8 @@
 //
 //   std::vector<LineaTelematica> collegate;   // Righe_Collegate of the head
 //   const auto r = Ricerca_MG_MOVMAGR_Collegati(cache, stato, 1, tipoScarico, testa.Dat_Doc,
-//                                               testa.Des_Num_Doc, testa.sig_serie_doc,
-//                                               collegate);
+//                                               testa.Des_Num_Doc.value_or(""),
+//                                               testa.sig_serie_doc, collegate);
 //   if (r.esito == Esito::kErroreDb) return ...;          // reported: end the run
 //   if (r.esito == Esito::kTrovato) listaMovCollegati.insert(r.prg_movimento);
 

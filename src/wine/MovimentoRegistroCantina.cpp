@@ -49,11 +49,26 @@ std::optional<QString> testoONullo(const QSqlRecord& record, const QString& nome
 
 } // namespace
 
-QString TestataRegistro::numeroDocumento() const {
-    QString numero = Des_Num_Doc.trimmed();
-    if (!sig_serie_doc.trimmed().isEmpty())
-        numero += u'/' + sig_serie_doc.trimmed();
+namespace {
+
+QString conSerie(QString numero, const QString& serie) {
+    if (!serie.trimmed().isEmpty())
+        numero += u'/' + serie.trimmed();
     return numero;
+}
+
+} // namespace
+
+QString TestataRegistro::numeroDocumento() const {
+    return conSerie(Des_Num_Doc.value_or(QString()).trimmed(), sig_serie_doc);
+}
+
+QString TestataRegistro::riferimentoDocumento() const {
+    return QStringLiteral("N.<") +
+           conSerie(Des_Num_Doc ? Des_Num_Doc->trimmed() : QStringLiteral("Mancante"),
+                    sig_serie_doc) +
+           QStringLiteral("> del <") + Dat_Doc.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral(">");
 }
 
 QString colonneTestataRegistro(QStringView alias) {
@@ -77,8 +92,7 @@ TestataRegistro testataRegistroDa(const QSqlRecord& record) {
     TestataRegistro t;
     t.prg_movimento = valore(record, QStringLiteral("T_prg_movimento")).toInt();
     t.cod_tipodoc = testo(record, QStringLiteral("T_cod_tipodoc"));
-    t.Des_Num_Doc = testo(record, QStringLiteral("T_Des_Num_Doc"));
-    t.Des_Num_Doc_Nullo = valore(record, QStringLiteral("T_Des_Num_Doc")).isNull();
+    t.Des_Num_Doc = testoONullo(record, QStringLiteral("T_Des_Num_Doc"));
     t.sig_serie_doc = testo(record, QStringLiteral("T_sig_serie_doc"));
     t.Dat_Doc = Db::data(valore(record, QStringLiteral("T_Dat_Doc")));
     t.dat_movimento = Db::data(valore(record, QStringLiteral("T_dat_movimento")));

@@ -25,20 +25,22 @@
 struct TestataRegistro {
     qint32 prg_movimento = 0;
     QString cod_tipodoc;
-    QString Des_Num_Doc; // as stored, "" when Null
-    bool Des_Num_Doc_Nullo = false;
-    QString sig_serie_doc; // as stored, "" when Null
+    std::optional<QString> Des_Num_Doc; // nullopt when Null
+    QString sig_serie_doc;              // as stored, "" when Null
     QDate Dat_Doc;
     QDate dat_movimento;
     QString ora_movimento;
     QString cod_dep_mov;
     std::optional<QString> cod_clifor_c; // nullopt when Null
     QString ind_clifor_c;
-    QString Cod_Caumag;
+    QString Cod_Caumag; // the head's stock cause
 
     // Leggi_MG_MOVMAGT selector 3: the number trimmed, then "/" and the series trimmed when
     // it is not blank.
     QString numeroDocumento() const;
+    // The document reference of the run's messages: "N.<" the number ("Mancante" when Null),
+    // "/" and the series when it has one, "> del <" the document date ">".
+    QString riferimentoDocumento() const;
 };
 
 // The row columns (MG_MOVMAGR) the row procedures read. A column whose Null matters is an

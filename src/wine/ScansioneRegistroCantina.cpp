@@ -19,7 +19,8 @@ QDate daAaaammgg(const QString& testo) {
 // Columns of a linked line, counted from 1, trimmed.
 QString testoPannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) {
     return Prepara_Riga_Pannello({riga.ind_tiporiga.value_or(QString()), riga.Cod_Art,
-                                  testa.Des_Num_Doc, testa.sig_serie_doc, testa.Dat_Doc});
+                                  testa.Des_Num_Doc.value_or(QString()), testa.sig_serie_doc,
+                                  testa.Dat_Doc});
 }
 
 RigaMovimento perQuantita(const RigaMovimentoRegistro& riga) {

@@ -119,8 +119,8 @@ TEST_F(FiltroTestataRegistroTest, RiferimentoDelDocumento) {
     };
     for (const auto& c : casi) {
         TestataRegistro t;
-        t.Des_Num_Doc = c.numero;
-        t.Des_Num_Doc_Nullo = c.nullo;
+        if (!c.nullo)
+            t.Des_Num_Doc = c.numero;
         t.sig_serie_doc = c.serie;
         t.Dat_Doc = c.data;
         EXPECT_EQ(riferimentoDocumento(t), c.atteso);

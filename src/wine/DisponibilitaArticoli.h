@@ -4,15 +4,16 @@
 // period, its movements replayed from 1 January in date and time order, and a run-log line
 // for every movement after which its stock is below zero.
 //
-//   const Lettura<QStringList> righe = Esamina_CRONOLOGIA(host, selezione);
+//   const Lettura<QStringList> righe = Esamina_CRONOLOGIA(cache, selezione);
 //   if (righe.errore()) return;            // reported
 //   for (const QString& r : righe.valore) log.scrivi(r);
 
-#include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 
 #include <QString>
 #include <QStringList>
+
+class CacheLetture;
 
 struct SelezioneDisponibilita {
     QString DataIniSel;            // yyyymmdd
@@ -24,7 +25,8 @@ struct SelezioneDisponibilita {
     QString grumercVini;           // Gruppi_Merc slot 0
 };
 
-// The log lines, in article and movement order. Esito kErroreDb after a failure (reported
-// under the routine's name; no line is returned then).
-Lettura<QStringList> Esamina_CRONOLOGIA(const ContestoHost& contesto,
+// The log lines, in article and movement order; the movements are read in one query, the
+// causes' signs through the cache. Esito kErroreDb after a failure (reported; no line is
+// returned then). An empty or invalid period gives no line.
+Lettura<QStringList> Esamina_CRONOLOGIA(CacheLetture& cache,
                                         const SelezioneDisponibilita& selezione);

@@ -12,6 +12,7 @@
 //   if (flag == kControlloDiscorde && !logScritto) ... ask, Aggiorna_Totali_Categorie(1, ...)
 
 #include "hostdb/MovimentiDocumenti.h"
+#include "registers/CorniceRegistro.h"
 #include "wine/RiepilogoCategorie.h"
 
 #include <QString>
@@ -55,14 +56,9 @@ struct ValoriControllo {
 QString Prepara_Riga_Controllo(qint16& flag, const ValoriControllo& valori, const QString& campi,
                                const QString& lunghezze, QChar separatore, Dialoghi& dialoghi);
 
-// The column heading lines of the control layout (heading kind 3).
-struct ColonneIntestazione {
-    QString regola;  // line 5 (also line 8)
-    QString titoli;  // line 6
-    QString titoli2; // line 7
-};
-ColonneIntestazione Intestazione_X_Stampa_Controllo(const QString& campi, const QString& lunghezze,
-                                                    QChar separatore);
+// The column texts of the control print by code (heading kind 3 of the page frame); a code
+// outside 0 to 7 has none, so its column shows blank texts.
+TabellaColonne Intestazione_X_Stampa_Controllo();
 
 // Prints the control lines of the selected depot as a section of its own (heading kind 3):
 // the categories with something stored or counted (all with Par_Stampa_Cat_a_0), the rule and

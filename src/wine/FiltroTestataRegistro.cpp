@@ -2,6 +2,7 @@
 
 #include "hostdb/CacheLetture.h"
 #include "suitedb/CategorieVino.h"
+#include "wine/RigaRegistroCantina.h"
 
 namespace {
 
@@ -76,18 +77,6 @@ bool FiltroTestataRegistro::depositoStampato(const QString& deposito) const {
     return tra(deposito, stato_.telematici.Dep_Export, 6);
 }
 
-Lettura<QString> FiltroTestataRegistro::areaNazione(const QString& codCliFor) {
-    const auto nazione = cache_.Leggi_CA_ANAGRAFICHE(codCliFor, 3);
-    if (nazione.errore())
-        return {Esito::kErroreDb, {}};
-    QString iso, area = QStringLiteral("0"), uic, nome;
-    const qint16 esito =
-        cache_.Leggi_CA_NAZIONI(nazione.valore.toString().trimmed(), iso, area, uic, nome);
-    if (esito == Esito::kErroreDb)
-        return {Esito::kErroreDb, {}};
-    return {Esito::kTrovato, area};
-}
-
 EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, QString& UltimaData,
                                                  qint16& Prg_Giorno, QSet<qint32>& collegati) {
     EsitoFiltroTestata e;
@@ -131,10 +120,10 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, Q
     if (opzioni_.Solo_Intra) {
         if (!testa.cod_clifor_c)
             return salta();
-        const auto area = areaNazione(*testa.cod_clifor_c);
-        if (area.errore())
+        const auto nazione = Leggi_Codice_Nazione(cache_, *testa.cod_clifor_c);
+        if (nazione.errore())
             return fallita();
-        if (area.valore.trimmed().toInt() != 1)
+        if (nazione.valore.area.trimmed().toInt() != 1)
             return salta();
     }
 

@@ -85,7 +85,6 @@ private:
                                QSet<qint32>& collegati);
     qint16 operazioneMultipla(const TestataRegistro& testa, EsitoFiltroTestata& e,
                               QSet<qint32>& collegati);
-    Lettura<QString> areaNazione(const QString& codCliFor);
 
     CacheLetture& cache_;
     ContestoSuite suite_;

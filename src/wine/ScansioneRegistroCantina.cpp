@@ -3,7 +3,9 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
+#include "wine/FiltroRigaRegistro.h"
 #include "wine/FiltroSaldoIniziale.h"
+#include "wine/MovimentiCollegati.h"
 #include "wine/ProgressivoRegistroCantina.h"
 #include "wine/RigaPannelloRegistro.h"
 
@@ -41,6 +43,28 @@ bool traSlot(const QString& valore, const std::array<QString, 6>& slot) {
 }
 
 } // namespace
+
+ArticoliTelematici articoliTelematici(CacheLetture& cache, const StatoRegistroCantina& stato) {
+    return {[&cache, &stato](const QString& codArt) {
+                return Leggi_Tipo_Confezione_Articolo(cache, stato.Gruppi_Merc, codArt);
+            },
+            [&cache, &stato](const QString& codArt) {
+                return Controlla_Appartenenza_Gruppo_Vino(cache, stato.Gruppi_Merc, codArt);
+            },
+            [&cache, &stato](const RigaMovimentoRegistro& riga) {
+                return Prepara_Partita_Confezionamento(cache, stato, riga);
+            }};
+}
+
+RicercaMovimentiCollegati ricercaMovimentiCollegati(CacheLetture& cache,
+                                                    const StatoRegistroCantina& stato) {
+    return [&cache, &stato](qint16 tipoRiga, const QString& tipoDoc, const QDate& dataDoc,
+                            const QString& numeroDoc, const QString& serieDoc,
+                            std::vector<LineaTelematica>& righe) {
+        return Ricerca_MG_MOVMAGR_Collegati(cache, stato, tipoRiga, tipoDoc, dataDoc, numeroDoc,
+                                            serieDoc, righe);
+    };
+}
 
 QString testoQuantitaTelematica(double quantita) {
     QString testo = QString::number(quantita, 'f', 9);
@@ -252,12 +276,8 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     r.tipoDoc = testa.cod_tipodoc;
     r.causale = riga.Cod_Caumag;
     r.unita = riga.Cod_Um_Doc;
-    if (riga.des_campo_libero4 && tipo.valore == u"1") {
-        r.vaso = *riga.des_campo_libero4;
-        const QString descrizione = riga.Des_articolo_riga.value_or(QString());
-        if (descrizione.mid(60, 1) == u"|")
-            r.vaso += descrizione.mid(60);
-    }
+    const VasoTelematico vaso = vasoTelematico(riga, tipo.valore);
+    r.vaso = vaso.vaso + vaso.aggiuntivo;
     r.nota = riga.des_campo_libero1.value_or(QString());
     r.codiceOperazione = codiceOperazione;
     r.riferimento = riferimento;

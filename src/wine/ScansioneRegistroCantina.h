@@ -104,6 +104,11 @@ struct ArticoliTelematici {
     std::function<Lettura<QString>(const RigaMovimentoRegistro& riga)> partita;
 };
 
+// The row procedures' article readers and linked-movement search on the run's cache.
+ArticoliTelematici articoliTelematici(CacheLetture& cache, const StatoRegistroCantina& stato);
+RicercaMovimentiCollegati ricercaMovimentiCollegati(CacheLetture& cache,
+                                                    const StatoRegistroCantina& stato);
+
 // A quantity as the movements file takes it: "," before the decimals, no thousands marks.
 QString testoQuantitaTelematica(double quantita);
 

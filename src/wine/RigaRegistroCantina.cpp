@@ -110,10 +110,22 @@ bool contaNeiTotali(const PassataRegistro& passata, const EsitoFiltroRiga& filtr
     return passata.Solo_Riepilogo || filtro.flagStampato == 0;
 }
 
+// The table of a load or unload: a load of the opening-balance document type goes to the
+// opening quantities.
+ApportoCategoria::Tabella tabellaDelTotale(const StatoRegistroCantina& stato,
+                                           const TestataRegistro& testa, int codiceColonna) {
+    if (codiceColonna != kCarico)
+        return ApportoCategoria::Tabella::Progr_Scarichi;
+    const QString apertura = stato.TipiDoc_Esclusi[5].trimmed();
+    if (!apertura.isEmpty() && testa.cod_tipodoc.trimmed() == apertura)
+        return ApportoCategoria::Tabella::Progr_Saldo_Iniziale;
+    return ApportoCategoria::Tabella::Progr_Carichi;
+}
+
 struct DatiArticolo {
     QString categoria;
     QString segno;
-    double quantita = 0;
+    std::optional<double> quantita; // read by the first quantity column
 };
 
 } // namespace
@@ -150,16 +162,6 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         if (segno.errore())
             return fallita();
         dati.segno = segno.trovato() ? segno.valore.toString() : QString();
-        if (dati.segno == QLatin1String("+") || dati.segno == QLatin1String("-")) {
-            const auto quantita =
-                Calcola_QTA(cache, 0,
-                            RigaMovimento{riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce,
-                                          riga.prg_movimento, riga.prg_movimento_riga},
-                            QString());
-            if (quantita.errore())
-                return fallita();
-            dati.quantita = quantita.valore;
-        }
     }
 
     const int slot = passata.Stampa_Tutti_Dep ? 1 : 0;
@@ -208,21 +210,26 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         case kCarico:
         case kScarico: {
             const QLatin1String segnoColonna(campo.codice == kCarico ? "+" : "-");
-            if (!articolo || dati.segno != segnoColonna || dati.quantita == 0)
+            if (!articolo || dati.segno != segnoColonna)
                 break;
-            testo = ValoriHost::testoNumero(dati.quantita);
+            if (!dati.quantita) {
+                const auto quantita =
+                    Calcola_QTA(cache, 0,
+                                RigaMovimento{riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce,
+                                              riga.prg_movimento, riga.prg_movimento_riga},
+                                QString());
+                if (quantita.errore())
+                    return fallita();
+                dati.quantita = quantita.valore;
+            }
+            if (*dati.quantita == 0)
+                break;
+            testo = ValoriHost::testoNumero(*dati.quantita);
             tipo = 2;
             decimali = 3;
-            if (!contaNeiTotali(passata, filtro))
-                break;
-            auto tabella = ApportoCategoria::Tabella::Progr_Scarichi;
-            if (campo.codice == kCarico)
-                tabella = !stato.TipiDoc_Esclusi[5].trimmed().isEmpty() &&
-                                  testa.cod_tipodoc.trimmed() == stato.TipiDoc_Esclusi[5].trimmed()
-                              ? ApportoCategoria::Tabella::Progr_Saldo_Iniziale
-                              : ApportoCategoria::Tabella::Progr_Carichi;
-            esito.apporto =
-                ApportoCategoria{tabella, riga.cod_dep_mov, filtro.Ind_Cat, dati.quantita};
+            if (contaNeiTotali(passata, filtro))
+                esito.apporto = ApportoCategoria{tabellaDelTotale(stato, testa, campo.codice),
+                                                 riga.cod_dep_mov, filtro.Ind_Cat, *dati.quantita};
             break;
         }
         case kOperazione:

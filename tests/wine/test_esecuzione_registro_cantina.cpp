@@ -7,6 +7,7 @@
 #include "wine/EsecuzioneRegistroCantina.h"
 #include "wine/FrmRegcom.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -355,4 +356,111 @@ TEST_F(EsecuzioneRegistroCantinaTest, AProgressRowMovedByAnotherWorkstationStops
     EXPECT_EQ(progressivoMemorizzato(), "130 8 10/04/2024");
     ASSERT_TRUE(esito.progressivo);
     EXPECT_EQ(esito.progressivo->Dt_Ult_St, "31/03/2024");
+}
+
+TEST_F(EsecuzioneRegistroCantinaTest, ChecksOfTheRunRefuseBeforeOpeningAnything) {
+    struct Caso {
+        QString da;
+        QString a_;
+        const char* tipo;
+        QString messaggio;
+        QString fuoco;
+    };
+    const Caso casi[] = {
+        {"01/04/2024", "00/00/0000", "Tstampa_0", "Il Periodo di Stampa è Obbligatorio", "TData"},
+        {"02/03/2024", "01/03/2024", "Tstampa_0",
+         "La Data Finale deve essere maggiore della data Iniziale", "TDataF"},
+        {"20/12/2023", "10/01/2024", "Tstampa_1",
+         "Non è consentita la stampa di un periodo a cavallo di due esercizi", "TData"},
+        {"01/04/2031", "30/04/2031", "Tstampa_0",
+         "L'esercizio <2031> non esiste su q/. Impossibile proseguire", "Anno_Sel"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.messaggio.toStdString());
+        prepara(caso.tipo, "dstampa_2", caso.da, caso.a_);
+        a.dialoghi.svuota();
+        ok();
+        EXPECT_EQ(testi(), QStringList{caso.messaggio});
+        EXPECT_EQ(QApplication::focusWidget(), c<QWidget>(caso.fuoco));
+        EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
+        EXPECT_FALSE(
+            QFile::exists(cartella.filePath("RCom_" + QString(caso.a_).remove('/') + ".log")));
+        if (caso.fuoco == u"Anno_Sel") {
+            EXPECT_EQ(c<QLineEdit>("Anno_Sel")->text(), "2031");
+        }
+    }
+}
+
+TEST_F(EsecuzioneRegistroCantinaTest,
+       AOneDayPeriodPassesAndAStartAfterTheLastFinalPrintAsksNothing) {
+    prepara("Tstampa_0", "dstampa_2", "01/04/2024", "01/04/2024");
+    a.dialoghi.svuota();
+    a.dialoghi.scegliFile(file());
+    ok();
+    EXPECT_EQ(testi(), (QStringList{"Non Ci Sono Movimenti da trattare per il periodo selezionato",
+                                    "Elaborazione Terminata"}));
+}
+
+TEST_F(EsecuzioneRegistroCantinaTest, AStartOnTheLastFinalPrintAsksToReprintAndCancelStops) {
+    prepara("Tstampa_0", "dstampa_2", "31/03/2024", "30/04/2024");
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(Dialoghi::Risposta::Annulla);
+    ok();
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Ristampa del Registro");
+    EXPECT_EQ(a.dialoghi.voci()[0].pulsanti, ScriptedDialoghi::Pulsanti::SiNoAnnulla);
+    EXPECT_EQ(QApplication::focusWidget(), c<QWidget>("TData"));
+    EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
+}
+
+TEST_F(EsecuzioneRegistroCantinaTest, ATrialAfterTheFinalPrintReprintsOnlyWhenAsked) {
+    prepara("Tstampa_1", "dstampa_2");
+    a.dialoghi.scegliFile(file());
+    ok();
+    ASSERT_EQ(progressivoMemorizzato(), "124 10 20/04/2024");
+    const QStringList flagDopo = flag();
+    const QStringList totaliDopo = totali();
+
+    struct Caso {
+        Dialoghi::Risposta risposta;
+        int righeRegistro;
+        QString modo;
+    };
+    const Caso casi[] = {
+        {Dialoghi::Risposta::No, 0, ""},
+        {Dialoghi::Risposta::Si, 4, "STAMPA DI PROVA   (Ristampa)"},
+    };
+    for (const Caso& caso : casi) {
+        prepara("Tstampa_0", "dstampa_2", "01/04/2024", "30/04/2024");
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(caso.risposta);
+        a.dialoghi.scegliFile(file());
+        ok();
+        ASSERT_FALSE(a.dialoghi.voci().isEmpty());
+        EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Ristampa del Registro");
+        const QStringList righe = righeFile();
+        const auto registro = std::count_if(
+            righe.begin(), righe.end(), [](const QString& r) { return r.startsWith(u"   12"); });
+        EXPECT_EQ(registro, caso.righeRegistro);
+        if (caso.righeRegistro == 0) {
+            EXPECT_TRUE(
+                testi().contains("Non Ci Sono Movimenti da trattare per il periodo selezionato"));
+        } else {
+            EXPECT_EQ(
+                righe.value(3),
+                "     Da Data: 01/04/2024     A data: 30/04/2024 - Deposito:001 - Cantina - " +
+                    caso.modo);
+            // A reprint numbers on from the stored last row.
+            const auto riga125 = std::find_if(righe.begin(), righe.end(), [](const QString& r) {
+                return r.startsWith(u"   125|");
+            });
+            ASSERT_NE(riga125, righe.end());
+            EXPECT_EQ(riga125->toStdString(),
+                      "   125|03/04/2024|15      |Rosso da tavola               |     300,000|     "
+                      "       |Acquisto uve      |AZIENDA AGRICOLA BIANCHI VR01 |");
+        }
+        EXPECT_EQ(flag(), flagDopo);
+        EXPECT_EQ(totali(), totaliDopo);
+        EXPECT_EQ(progressivoMemorizzato(), "124 10 20/04/2024");
+    }
 }

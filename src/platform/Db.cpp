@@ -252,6 +252,23 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
     return erroreIstruzione(q.valore.lastError());
 }
 
+DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
+                        const std::function<bool(const QSqlQuery&)>& perRiga) {
+    auto q = prepara(sql);
+    if (!q.ok())
+        return q.errore;
+    for (const QVariant& valore : parametri)
+        q.valore.addBindValue(perMotore(valore));
+    ++istruzioni_;
+    if (!q.valore.exec())
+        return erroreIstruzione(q.valore.lastError());
+    while (q.valore.next()) {
+        if (!perRiga(q.valore))
+            break;
+    }
+    return erroreIstruzione(q.valore.lastError());
+}
+
 Risultato<QList<QSqlRecord>> Db::righe(const QString& sql, const Parametri& parametri) {
     Risultato<QList<QSqlRecord>> r;
     r.errore = scorri(sql, parametri, [&r](const QSqlRecord& riga) {

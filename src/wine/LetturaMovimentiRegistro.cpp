@@ -1,5 +1,8 @@
 #include "wine/LetturaMovimentiRegistro.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 namespace {
 
 // Gathers the rows of each head and hands the head on when the next one begins.
@@ -8,7 +11,10 @@ public:
     explicit Raccolta(const std::function<bool(const MovimentoRegistro&)>& perMovimento)
         : perMovimento_(perMovimento) {}
 
-    bool aggiungi(const QSqlRecord& r) {
+    bool aggiungi(const QSqlQuery& q) {
+        if (!posizioni_)
+            posizioni_.emplace(q.record());
+        const PosizioniColonneRegistro::Riga r = posizioni_->riga(q);
         const qint32 prg = r.value(QStringLiteral("T_prg_movimento")).toInt();
         if (aperto_ && prg != corrente_.testa.prg_movimento && !consegna())
             return false;
@@ -31,6 +37,7 @@ public:
 
 private:
     const std::function<bool(const MovimentoRegistro&)>& perMovimento_;
+    std::optional<PosizioniColonneRegistro> posizioni_;
     MovimentoRegistro corrente_;
     bool aperto_ = false;
 };
@@ -58,7 +65,7 @@ DbError scorriMovimentiRegistro(Db& db, const QDate& dal, const QDate& al, const
                        "r.prg_movimento_riga");
     Raccolta raccolta(perMovimento);
     bool fermato = false;
-    const DbError errore = db.scorri(sql, parametri, [&](const QSqlRecord& r) {
+    const DbError errore = db.scorriQuery(sql, parametri, [&](const QSqlQuery& r) {
         fermato = !raccolta.aggiungi(r);
         return !fermato;
     });

@@ -2,6 +2,7 @@
 
 #include "platform/Db.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -32,15 +33,17 @@ QString elenco(QStringView alias, const QStringList& colonne, QStringView prefis
     return parti.join(QStringLiteral(", "));
 }
 
-QVariant valore(const QSqlRecord& record, const QString& nome) {
+// A record, or a query row read by position.
+template <typename Sorgente> QVariant valore(const Sorgente& record, const QString& nome) {
     return record.value(nome);
 }
 
-QString testo(const QSqlRecord& record, const QString& nome) {
+template <typename Sorgente> QString testo(const Sorgente& record, const QString& nome) {
     return Db::testo(valore(record, nome));
 }
 
-std::optional<QString> testoONullo(const QSqlRecord& record, const QString& nome) {
+template <typename Sorgente>
+std::optional<QString> testoONullo(const Sorgente& record, const QString& nome) {
     const QVariant v = valore(record, nome);
     if (v.isNull())
         return std::nullopt;
@@ -88,7 +91,9 @@ QString colonneRigaRegistro(QStringView alias) {
            QStringLiteral(")) AS R_Des_Lotto");
 }
 
-TestataRegistro testataRegistroDa(const QSqlRecord& record) {
+namespace {
+
+template <typename Sorgente> TestataRegistro leggiTestata(const Sorgente& record) {
     TestataRegistro t;
     t.prg_movimento = valore(record, QStringLiteral("T_prg_movimento")).toInt();
     t.cod_tipodoc = testo(record, QStringLiteral("T_cod_tipodoc"));
@@ -104,7 +109,7 @@ TestataRegistro testataRegistroDa(const QSqlRecord& record) {
     return t;
 }
 
-RigaMovimentoRegistro rigaRegistroDa(const QSqlRecord& record) {
+template <typename Sorgente> RigaMovimentoRegistro leggiRiga(const Sorgente& record) {
     RigaMovimentoRegistro r;
     r.prg_movimento = valore(record, QStringLiteral("R_prg_movimento")).toInt();
     r.prg_movimento_riga =
@@ -128,4 +133,31 @@ RigaMovimentoRegistro rigaRegistroDa(const QSqlRecord& record) {
     r.Cod_Lotto = testoONullo(record, QStringLiteral("R_Cod_Lotto"));
     r.Des_Lotto = testo(record, QStringLiteral("R_Des_Lotto"));
     return r;
+}
+
+} // namespace
+
+TestataRegistro testataRegistroDa(const QSqlRecord& record) {
+    return leggiTestata(record);
+}
+
+RigaMovimentoRegistro rigaRegistroDa(const QSqlRecord& record) {
+    return leggiRiga(record);
+}
+
+PosizioniColonneRegistro::PosizioniColonneRegistro(const QSqlRecord& colonne) {
+    for (int i = 0; i < colonne.count(); ++i)
+        posizioni_.insert(colonne.fieldName(i), i);
+}
+
+QVariant PosizioniColonneRegistro::Riga::value(const QString& nome) const {
+    return query.value(posizioni.posizioni_.value(nome, -1));
+}
+
+TestataRegistro testataRegistroDa(const PosizioniColonneRegistro::Riga& riga) {
+    return leggiTestata(riga);
+}
+
+RigaMovimentoRegistro rigaRegistroDa(const PosizioniColonneRegistro::Riga& riga) {
+    return leggiRiga(riga);
 }

@@ -15,6 +15,8 @@
 //   });
 
 #include <QDate>
+#include <QHash>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringView>
@@ -80,3 +82,24 @@ QString colonneRigaRegistro(QStringView alias);
 
 TestataRegistro testataRegistroDa(const QSqlRecord& record);
 RigaMovimentoRegistro rigaRegistroDa(const QSqlRecord& record);
+
+// The columns of a statement that selects the two lists, found by name once; each row is then
+// read from the query by position, with no record built per row (Db::scorriQuery).
+class PosizioniColonneRegistro {
+public:
+    explicit PosizioniColonneRegistro(const QSqlRecord& colonne);
+
+    // A row of the query as the readers take it.
+    struct Riga {
+        const PosizioniColonneRegistro& posizioni;
+        const QSqlQuery& query;
+        QVariant value(const QString& nome) const;
+    };
+    Riga riga(const QSqlQuery& query) const { return {*this, query}; }
+
+private:
+    QHash<QString, int> posizioni_;
+};
+
+TestataRegistro testataRegistroDa(const PosizioniColonneRegistro::Riga& riga);
+RigaMovimentoRegistro rigaRegistroDa(const PosizioniColonneRegistro::Riga& riga);

@@ -199,10 +199,11 @@ bool CorsaRegistroCantina::controlli(EsitoRegistroCantina& esito) {
         inizio <= ultimaStampa) {
         const auto risposta = d_.domandaSiNoAnnulla(
             QStringLiteral("Il periodo richiesto in stampa include anche un periodo già stampato "
-                           "in definitiva. Quale azione vuoi Intraprendere ?\n"
-                           "<SI>         = Ristampo anche il periodo già stampato.\n"
-                           "<NO>       = Stampo solo eventuali scritture non stampate.\n"
-                           "<Annulla> = Abbandono la Stampa."),
+                           "in definitiva. Quale azione vuoi Intraprendere ?") +
+                kACapo + QStringLiteral("<SI>         = Ristampo anche il periodo già stampato.") +
+                kACapo +
+                QStringLiteral("<NO>       = Stampo solo eventuali scritture non stampate.") +
+                kACapo + QStringLiteral("<Annulla> = Abbandono la Stampa."),
             QStringLiteral("Ristampa del Registro"), Dialoghi::Icona::Nessuna);
         if (risposta == Dialoghi::Risposta::Annulla) {
             esito.fuoco = QStringLiteral("TData");
@@ -229,7 +230,8 @@ bool CorsaRegistroCantina::controlli(EsitoRegistroCantina& esito) {
     stato_.Stato_Esercizio_Mag = anno.valore.trimmed();
     if (r_.Solo_Riepilogo && definitiva() &&
         !d_.domandaSiNo(QStringLiteral("Attenzione!!! E' stata selezionata la stampa del Solo "
-                                       "Riepilogo.\n\nVuoi Continuare ?"),
+                                       "Riepilogo.") +
+                            kACapo + kACapo + QStringLiteral("Vuoi Continuare ?"),
                         QStringLiteral("Stampa Definitiva"), Dialoghi::Icona::Nessuna))
         return false;
     if (stato_.Deposito_Corrente.isEmpty())
@@ -237,7 +239,8 @@ bool CorsaRegistroCantina::controlli(EsitoRegistroCantina& esito) {
     if (verificaDisponibilita() &&
         !d_.domandaSiNo(QStringLiteral("La presente funzione segnala i movimenti che determinano "
                                        "giacenza insufficiente sugli articoli alla data/ora della "
-                                       "operazione.\nVuoi Continuare ?"),
+                                       "operazione.") +
+                            kACapo + QStringLiteral("Vuoi Continuare ?"),
                         QStringLiteral("Verifica Giacenza Articoli alla Data/Ora della Operazione"),
                         Dialoghi::Icona::Nessuna))
         return false;

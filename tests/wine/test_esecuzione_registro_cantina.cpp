@@ -134,10 +134,11 @@ protected:
               const QVariant& flag, const QVariant& descrizione, const char* dep) {
         a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
                  "ind_tiporiga, Cod_Art, Qta_Merce, Cod_Caumag, cod_dep_mov, des_campo_libero6, "
-                 "Des_articolo_riga, Cod_Um_Doc, num_esercizio, dat_movimento) VALUES (?, ?, ?, "
-                 "?, NULLIF(?, ''), ?, NULLIF(?, ''), ?, ?, ?, 'LT', 2024, (SELECT dat_movimento "
-                 "FROM MG_MOVMAGT WHERE prg_movimento = ?))",
-                 {prg, n, n, tipo, art, qta, causale, dep, flag, descrizione, prg});
+                 "Des_articolo_riga, Cod_Um_Doc, num_esercizio, dat_movimento, Dat_Doc) VALUES (?, "
+                 "?, ?, ?, NULLIF(?, ''), ?, NULLIF(?, ''), ?, ?, ?, 'LT', 2024, (SELECT "
+                 "dat_movimento FROM MG_MOVMAGT WHERE prg_movimento = ?), (SELECT Dat_Doc FROM "
+                 "MG_MOVMAGT WHERE prg_movimento = ?))",
+                 {prg, n, n, tipo, art, qta, causale, dep, flag, descrizione, prg, prg});
     }
 
     template <typename T> T* c(const QString& nome) {
@@ -164,6 +165,8 @@ protected:
         c<QWidget>("CmdOK")->setFocus();
         c<QRadioButton>(tipo)->setChecked(true);
         c<QRadioButton>(dispositivo)->setChecked(true);
+        if (da.isEmpty())
+            return;
         scrivi("TDataF", a_);
         scrivi("TData", da);
     }
@@ -463,4 +466,114 @@ TEST_F(EsecuzioneRegistroCantinaTest, ATrialAfterTheFinalPrintReprintsOnlyWhenAs
         EXPECT_EQ(totali(), totaliDopo);
         EXPECT_EQ(progressivoMemorizzato(), "124 10 20/04/2024");
     }
+}
+
+TEST_F(EsecuzioneRegistroCantinaTest, ControlPrintAsksAfterTheEndToRewriteTheDifferingTotals) {
+    // March, printed in final: 90 loaded and 40 unloaded against the stored 1000 and 400.
+    testa(490, "2024-03-10", "ACQ", "CAR", "000123", "9", QVariant(), "001");
+    riga(490, 1, "A", "VR01", 90, "CAR", "100000000000000", QVariant(), "001");
+    testa(491, "2024-03-20", "VEN", "SCA", "000456", "5", "A", "001");
+    riga(491, 1, "A", "VR01", 40, "SCA", "100000000000000", QVariant(), "001");
+    prepara("Tstampa_2", "dstampa_2", QString());
+    EXPECT_EQ(c<QLineEdit>("TData")->text(), "01/01/2024");
+    a.dialoghi.svuota();
+    a.dialoghi.scegliFile(file());
+    a.dialoghi.rispondi(true);
+    ok();
+    const QStringList t = testi();
+    ASSERT_EQ(t.size(), 3) << t.join(" / ").toStdString();
+    EXPECT_TRUE(t[0].startsWith("Con la presente scelta la procedura esegue un confronto"));
+    EXPECT_EQ(t[1], "Elaborazione Terminata");
+    EXPECT_EQ(t[2],
+              "Sono state riscontrate delle discordanze sui progressivi del registro.\n\rVuoi "
+              "Aggiornarli con i Progressivi dei Movimenti Stampati ?");
+    EXPECT_EQ(a.dialoghi.voci()[2].titolo, "Aggiornamento Progressivi Carico/Scarico");
+    EXPECT_EQ(totali(), QStringList{"ROSSO/001/2024 90 40"});
+    EXPECT_EQ(progressivoMemorizzato(), "120 7 31/03/2024");
+}
+
+namespace {
+
+// The run on its own, on the window's state, for what the window cannot yet choose.
+class EsecuzioneSenzaFinestraTest : public EsecuzioneRegistroCantinaTest {
+protected:
+    StatoRegistroCantina statoRun;
+    RichiestaRegistroCantina r;
+
+    void SetUp() override {
+        EsecuzioneRegistroCantinaTest::SetUp();
+        prepara("Tstampa_0", "dstampa_0");
+        statoRun = finestra->stato();
+        statoRun.Gruppi_Merc[0] = QStringLiteral("VIN");
+        r.dispositivo = Dispositivo::Stampa;
+        r.TData = "01/04/2024";
+        r.TDataF = "30/04/2024";
+        r.Anno_Sel = "2024";
+        r.Deposito_Sel = 0;
+        r.Dt_Ult_St = "31/03/2024";
+        r.titolo = "Registro delle Operazioni di Cantina";
+        a.dialoghi.svuota();
+    }
+    EsitoRegistroCantina esegui() {
+        EsecuzioneRegistroCantina esecuzione(contestoHost(contesto()), stato.stampa, desktop,
+                                             statoRun);
+        return esecuzione.CmdOK(r);
+    }
+    QString log() const { return cartella.filePath("RCom_20240430.log"); }
+    QStringList righeLog() const {
+        QFile f(log());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList righe = QString::fromLatin1(f.readAll()).split("\r\n");
+        righe.removeLast();
+        return righe;
+    }
+};
+
+} // namespace
+
+TEST_F(EsecuzioneSenzaFinestraTest, AvailabilityCheckWithoutNegativeStockDeletesItsLog) {
+    r.Tstampa = 3;
+    a.dialoghi.rispondi(true);
+    const EsitoRegistroCantina esito = esegui();
+    EXPECT_TRUE(esito.completata);
+    EXPECT_EQ(testi(), (QStringList{"La presente funzione segnala i movimenti che determinano "
+                                    "giacenza insufficiente sugli articoli alla data/ora della "
+                                    "operazione.\n\rVuoi Continuare ?",
+                                    "Non Sono presenti <giacenze insufficienti> per il periodo "
+                                    "selezionato"}));
+    EXPECT_FALSE(QFile::exists(log()));
+    EXPECT_TRUE(desktop.aperti.isEmpty());
+}
+
+TEST_F(EsecuzioneSenzaFinestraTest, AvailabilityCheckPassesEveryListedTelematicDepot) {
+    testa(506, "2024-04-25", "VEN", "SCA", "000456", "9", "A", "001");
+    riga(506, 1, "A", "VR01", 500, "SCA", QVariant(), QVariant(), "001");
+    testa(507, "2024-04-26", "VEN", "SCA", "000456", "10", "A", "002");
+    riga(507, 1, "A", "VR01", 100, "SCA", QVariant(), QVariant(), "002");
+    statoRun.telematici.N_Dep_Export = 3;
+    statoRun.telematici.Dep_Export = {"001", "002", "003", "", "", ""};
+    statoRun.telematici.Stab_Export = {"S1", "S2", "S3", "", "", ""};
+    r.Tstampa = 3;
+    a.dialoghi.rispondi(true);
+    const EsitoRegistroCantina esito = esegui();
+    EXPECT_TRUE(esito.completata);
+
+    const QStringList righe = righeLog();
+    ASSERT_EQ(righe.size(), 3) << righe.join(" / ").toStdString();
+    EXPECT_TRUE(righe.contains("-Attenzione!!, il deposito <003> dei parametri MIPAAF non è "
+                               "presente nella lista dei depositi e pertanto non verrà "
+                               "elaborato."));
+    EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
+                            [](const QString& x) { return x.contains("Deposito <001>"); }),
+              1);
+    EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
+                            [](const QString& x) { return x.contains("Deposito <002>"); }),
+              1);
+    EXPECT_EQ(testi().last(), "Controllare il file <" + log() +
+                                  "> relativo ai movimenti di magazzino con giacenza "
+                                  "insufficiente alla data/ora delle operazioni");
+    ASSERT_EQ(desktop.aperti.size(), 1);
+    EXPECT_EQ(desktop.aperti[0].toLocalFile(), log());
+    EXPECT_FALSE(testi().contains("Elaborazione Terminata"));
 }

@@ -577,3 +577,26 @@ TEST_F(EsecuzioneSenzaFinestraTest, AvailabilityCheckPassesEveryListedTelematicD
     EXPECT_EQ(desktop.aperti[0].toLocalFile(), log());
     EXPECT_FALSE(testi().contains("Elaborazione Terminata"));
 }
+
+TEST_F(EsecuzioneRegistroCantinaTest, ARunLogIsAnnouncedAndOpenedBeforeTheViewerShowsTheRegister) {
+    // A row of depot 002 inside a head of depot 001: a line of the run log.
+    riga(502, 2, "A", "VR01", 5, "SCA", QVariant(), QVariant(), "002");
+    prepara("Tstampa_0", "dstampa_1");
+    a.dialoghi.svuota();
+    QList<int> videoAlMessaggio;
+    a.dialoghi.allaVoce([&] { videoAlMessaggio << static_cast<int>(videoMostrati.size()); });
+    ok();
+    const QString log = cartella.filePath("RCom_20240430.log");
+    EXPECT_EQ(testi(), (QStringList{"Controllare il file <" + log +
+                                        "> relativo alle anomalie riscontrate sui movimenti di "
+                                        "magazzino",
+                                    "Digitare <OK> per visualizzare il registro"}));
+    EXPECT_EQ(videoAlMessaggio, (QList<int>{0, 0}));
+    EXPECT_EQ(videoMostrati.size(), 1);
+    ASSERT_EQ(desktop.aperti.size(), 1);
+    EXPECT_EQ(desktop.aperti[0].toLocalFile(), log);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll())
+                    .contains("non è stato trattato perchè non appartiene al deposito <001>."));
+}

@@ -173,7 +173,7 @@ bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
             return false;
         if (filtrata != Esito::kTrovato)
             continue;
-        passi_.pannello(testoPannello(testa, riga));
+        passi_.pannello(testa, riga);
         if (passata_.controllo()) {
             if (!passi_.controlla(testa, riga))
                 return false;

@@ -181,3 +181,29 @@ qint16 Stampa_Totali_Da_Controllo(CorniceRegistro& cornice, CacheLetture& cache,
     cache.contesto().dialoghi.erroreSub(kStampaTotali, esito.errore);
     return kControlloFallito;
 }
+
+QString testoConfrontoControllo(const QString& TData, const QString& TDataF,
+                                const QString& voceDeposito) {
+    return QStringLiteral("Con la presente scelta la procedura esegue un confronto fra le "
+                          "risultanze delle categorie vino alla data dell'utima stampa in "
+                          "bollato (") +
+           TDataF +
+           QStringLiteral(") e la somma dei movimenti di magazzino alla stessa data (dal ") +
+           TData + QStringLiteral(" al ") + TDataF + QStringLiteral(") del Deposito ") +
+           voceDeposito + u'.';
+}
+
+QString testoLogControllo(const QString& fileLog) {
+    return QStringLiteral("Controllare il file <") + fileLog +
+           QStringLiteral("> relativo ai movimenti di magazzino che non risultano stampati in "
+                          "modo <definitivo> sul registro");
+}
+
+bool chiediAggiornamentoProgressivi(qint16 flag, bool logScritto, Dialoghi& dialoghi) {
+    if (flag != kControlloDiscorde || logScritto)
+        return false;
+    return dialoghi.domandaSiNo(
+        QStringLiteral("Sono state riscontrate delle discordanze sui progressivi del registro.") +
+            kACapo + QStringLiteral("Vuoi Aggiornarli con i Progressivi dei Movimenti Stampati ?"),
+        QStringLiteral("Aggiornamento Progressivi Carico/Scarico"), Dialoghi::Icona::Domanda);
+}

@@ -60,6 +60,27 @@ TEST(PreparaRigaControllo, StoredAgainstRecomputedTotals) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
+TEST(AggiornamentoProgressivi, AskedOnlyForDifferingTotalsAndAnEmptyLog) {
+    ScriptedDialoghi dialoghi;
+    EXPECT_FALSE(chiediAggiornamentoProgressivi(kControlloConcorde, false, dialoghi));
+    EXPECT_FALSE(chiediAggiornamentoProgressivi(kControlloDiscorde, true, dialoghi));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    dialoghi.rispondi(true);
+    EXPECT_TRUE(chiediAggiornamentoProgressivi(kControlloDiscorde, false, dialoghi));
+    dialoghi.rispondi(false);
+    EXPECT_FALSE(chiediAggiornamentoProgressivi(kControlloDiscorde, false, dialoghi));
+    ASSERT_EQ(dialoghi.voci().size(), 2);
+    EXPECT_EQ(dialoghi.voci()[0].testo,
+              "Sono state riscontrate delle discordanze sui progressivi del registro.\n\rVuoi "
+              "Aggiornarli con i Progressivi dei Movimenti Stampati ?");
+    EXPECT_EQ(dialoghi.voci()[0].titolo, "Aggiornamento Progressivi Carico/Scarico");
+    EXPECT_EQ(testoConfrontoControllo("01/01/2024", "31/03/2024", "001 - Cantina"),
+              "Con la presente scelta la procedura esegue un confronto fra le risultanze delle "
+              "categorie vino alla data dell'utima stampa in bollato (31/03/2024) e la somma dei "
+              "movimenti di magazzino alla stessa data (dal 01/01/2024 al 31/03/2024) del "
+              "Deposito 001 - Cantina.");
+}
+
 class Controllo : public AmbienteTotaliRegistro {
 protected:
     void SetUp() override {

@@ -20,6 +20,7 @@
 #include "wine/ProgressiviCategorie.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -225,9 +226,12 @@ void registro(benchmark::State& state, qint16 tipo) {
             break;
         }
         if (tipo == kStampaDefinitiva) {
+            QElapsedTimer tempo;
+            tempo.start();
             Transazione t(c.db());
             if (!t.ok() || !stati.scrivi(c.db()).ok() || !archivio.scrivi().ok())
                 state.SkipWithError("store");
+            state.counters["memorizzazione_ms"] = static_cast<double>(tempo.elapsed());
             // not committed: rolled back
         }
     }

@@ -1,6 +1,8 @@
 #include "support/AmbienteTools.h"
 #include "wine/StatiStampatiRaccolti.h"
 
+#include <QSqlRecord>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,31 @@ TEST(StatiStampatiRaccolti, ScriveSoloLeRigheRaccolte) {
     EXPECT_EQ(righe.valore[0].value(0).toString(), "100000000000000");
     EXPECT_EQ(righe.valore[1].value(0).toString(), "110000000000000'; --");
     EXPECT_TRUE(righe.valore[2].value(0).isNull());
+}
+
+TEST(StatiStampatiRaccolti, MoltiMovimentiConDueValori) {
+    AmbienteTools a;
+    a.esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 450) "
+             "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga) SELECT i, 1 FROM n "
+             "UNION ALL SELECT i, 2 FROM n");
+    StatiStampatiRaccolti stati;
+    for (int prg = 1; prg <= 450; ++prg) {
+        RigaMovimentoRegistro r = riga(prg, 1, std::nullopt);
+        stati.imposta(r, prg % 3 == 0 ? "110000000000000" : "100000000000000");
+    }
+    ASSERT_TRUE(stati.scrivi(a.azienda).ok());
+    const auto righe = a.azienda.righe(
+        "SELECT prg_movimento, prg_movimento_riga, des_campo_libero6 FROM MG_MOVMAGR");
+    ASSERT_TRUE(righe.ok());
+    ASSERT_EQ(righe.valore.size(), 900);
+    for (const QSqlRecord& r : righe.valore) {
+        const int prg = r.value(0).toInt();
+        if (r.value(1).toInt() == 2)
+            EXPECT_TRUE(r.value(2).isNull()) << prg;
+        else
+            EXPECT_EQ(r.value(2).toString(), prg % 3 == 0 ? "110000000000000" : "100000000000000")
+                << prg;
+    }
 }
 
 TEST(StatiStampatiRaccolti, UnErroreDiScritturaTornaAlChiamante) {

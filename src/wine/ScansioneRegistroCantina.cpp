@@ -81,7 +81,7 @@ ScansioneRegistroCantina::ScansioneRegistroCantina(
     CacheLetture& cache, ContestoSuite suite, const StatoRegistroCantina& stato,
     PassataRegistro passata, PassiRigaRegistro& passi, RicercaMovimentiCollegati ricerca,
     ArticoliTelematici articoli, EsportazioneRegistro* esportazione, StatiStampatiRaccolti& stati)
-    : cache_(cache), suite_(suite), stato_(stato), passata_(std::move(passata)), passi_(passi),
+    : cache_(cache), stato_(stato), passata_(std::move(passata)), passi_(passi),
       articoli_(std::move(articoli)), esportazione_(esportazione), stati_(stati),
       filtro_(cache, suite, stato,
               {passata_.Stampa_Tutti_Dep, passata_.Genera_Files, passata_.Solo_GIIN,

@@ -144,7 +144,6 @@ private:
     bool fallita(const DbError& errore, const QString& routine);
 
     CacheLetture& cache_;
-    ContestoSuite suite_;
     const StatoRegistroCantina& stato_;
     PassataRegistro passata_;
     PassiRigaRegistro& passi_;

@@ -20,6 +20,7 @@
 #include "wine/ProgressiviCategorie.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -104,9 +105,14 @@ private:
     ScriptedDialoghi dialoghi_;
 };
 
+// Built once per size; emptied before the application ends.
+std::map<int, std::unique_ptr<Cantina>>& cantine() {
+    static std::map<int, std::unique_ptr<Cantina>> tutte;
+    return tutte;
+}
+
 Cantina& cantina(int righe) {
-    static std::map<int, std::unique_ptr<Cantina>> cantine;
-    auto& c = cantine[righe];
+    auto& c = cantine()[righe];
     if (!c)
         c = std::make_unique<Cantina>(righe);
     return *c;
@@ -202,10 +208,9 @@ void registro(benchmark::State& state, qint16 tipo) {
         ProgressiviCategorie progressivi(stato.depositi.voci);
         QSet<QString> segnalati;
         StatoEsecuzioneRegistro esecuzione;
-        PassiRigaCantina passi(
-            cache, stato, passata, lista,
-            {stati, archivio, progressivi, segnalati, esecuzione.Log_Scritto}, uscita,
-            [](const QString&) {}, [](const QString&) {});
+        PassiRigaCantina passi(cache, stato, passata, lista,
+                               {stati, archivio, progressivi, segnalati, esecuzione.Log_Scritto},
+                               uscita, [](const QString&) {}, {});
         ScansioneRegistroCantina scansione(cache, {c.db(), c.dialoghi()}, stato, passata, passi,
                                            ricercaMovimentiCollegati(cache, stato),
                                            articoliTelematici(cache, stato), nullptr, stati);
@@ -221,9 +226,12 @@ void registro(benchmark::State& state, qint16 tipo) {
             break;
         }
         if (tipo == kStampaDefinitiva) {
+            QElapsedTimer tempo;
+            tempo.start();
             Transazione t(c.db());
             if (!t.ok() || !stati.scrivi(c.db()).ok() || !archivio.scrivi().ok())
                 state.SkipWithError("store");
+            state.counters["memorizzazione_ms"] = static_cast<double>(tempo.elapsed());
             // not committed: rolled back
         }
     }
@@ -258,5 +266,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    cantine().clear();
     return 0;
 }

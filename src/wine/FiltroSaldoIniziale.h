@@ -5,7 +5,8 @@
 // class, ageing number, certification and depot customer, with the quantities summed and the
 // vessels (bulk) or packaging lots (packaged) of its rows.
 //
-//   FiltroSaldoIniziale filtro(cache, stato, scelte, articoli, operazioni, stati, log);
+//   FiltroSaldoIniziale filtro(cache, stato, scelte, articoli, operazioni, stati, logScritto,
+//                              log);
 //   scorriMovimentiRegistro(db, dal, al, dep, true, [&](auto& m) { return filtro.filtra(m); });
 //   for (const LineaSaldoIniziale& l : filtro.linee()) ...
 

@@ -3,6 +3,7 @@
 #include "registers/CorniceRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "wine/ProgressiviCategorie.h"
+#include "wine/RigaPannelloRegistro.h"
 #include "wine/RigaRegistroCantina.h"
 #include "wine/StampaControlloRegistro.h"
 
@@ -32,6 +33,13 @@ bool PassiRigaCantina::iniziaPassata() {
     Stampato_Qualcosa_ = false;
     uscita_.inizia();
     return true;
+}
+
+void PassiRigaCantina::pannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) {
+    if (pannello_)
+        pannello_(Prepara_Riga_Pannello({riga.ind_tiporiga.value_or(QString()), riga.Cod_Art,
+                                         testa.Des_Num_Doc.value_or(QString()), testa.sig_serie_doc,
+                                         testa.Dat_Doc}));
 }
 
 void PassiRigaCantina::registra(const QString& riga) {

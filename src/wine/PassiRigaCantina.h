@@ -61,6 +61,7 @@ class PassiRigaCantina final : public PassiRigaRegistro {
 public:
     using Testo = std::function<void(const QString&)>;
 
+    // pannello may be empty: no progress text is then built.
     PassiRigaCantina(CacheLetture& cache, const StatoRegistroCantina& stato,
                      const PassataRegistro& passata, const ListaCategorieVino& categorie,
                      RaccoltaRegistroCantina raccolta, UscitaRegistro& uscita, Testo registro,
@@ -74,7 +75,7 @@ public:
     bool stampatoQualcosa() const override { return Stampato_Qualcosa_; }
     bool stampaRegola() override;
     void registra(const QString& riga) override;
-    void pannello(const QString& testo) override { pannello_(testo); }
+    void pannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) override;
 
     // Rows handed to the register (or the control totals) in the pass.
     qint32 PMovMag() const { return PMovMag_; }

@@ -81,7 +81,7 @@ ScansioneRegistroCantina::ScansioneRegistroCantina(
     CacheLetture& cache, ContestoSuite suite, const StatoRegistroCantina& stato,
     PassataRegistro passata, PassiRigaRegistro& passi, RicercaMovimentiCollegati ricerca,
     ArticoliTelematici articoli, EsportazioneRegistro* esportazione, StatiStampatiRaccolti& stati)
-    : cache_(cache), suite_(suite), stato_(stato), passata_(std::move(passata)), passi_(passi),
+    : cache_(cache), stato_(stato), passata_(std::move(passata)), passi_(passi),
       articoli_(std::move(articoli)), esportazione_(esportazione), stati_(stati),
       filtro_(cache, suite, stato,
               {passata_.Stampa_Tutti_Dep, passata_.Genera_Files, passata_.Solo_GIIN,
@@ -173,7 +173,7 @@ bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
             return false;
         if (filtrata != Esito::kTrovato)
             continue;
-        passi_.pannello(testoPannello(testa, riga));
+        passi_.pannello(testa, riga);
         if (passata_.controllo()) {
             if (!passi_.controlla(testa, riga))
                 return false;

@@ -90,8 +90,8 @@ public:
     virtual bool stampaRegola() = 0;
     // A line of the run log.
     virtual void registra(const QString& riga) = 0;
-    // The progress text in the window's panel.
-    virtual void pannello(const QString& testo) = 0;
+    // The row reached the printing step: its progress text for the window's panel.
+    virtual void pannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) = 0;
 };
 
 // The wine article readers of the telematic lines; each false/kErroreDb after the report.
@@ -144,7 +144,6 @@ private:
     bool fallita(const DbError& errore, const QString& routine);
 
     CacheLetture& cache_;
-    ContestoSuite suite_;
     const StatoRegistroCantina& stato_;
     PassataRegistro passata_;
     PassiRigaRegistro& passi_;

@@ -31,6 +31,7 @@ protected:
     QSet<QString> segnalati;
     bool logScritto = false;
     QStringList log;
+    QStringList pannelli;
     StatoEsecuzioneRegistro esecuzione;
 
     void SetUp() override {
@@ -94,7 +95,8 @@ protected:
         PassiRigaCantina passi(
             cache, stato, passata, lista,
             {stati, archivio, progressivi, segnalati, esecuzione.Log_Scritto}, uscita,
-            [this](const QString& r) { log << r; }, [](const QString&) {});
+            [this](const QString& r) { log << r; },
+            [this](const QString& testo) { pannelli << testo; });
         ScansioneRegistroCantina scansione(cache, {a.azienda, a.dialoghi}, stato, passata, passi,
                                            ricercaMovimentiCollegati(cache, stato),
                                            articoliTelematici(cache, stato), nullptr, stati);
@@ -136,6 +138,11 @@ TEST_F(PassiRigaCantinaTest, RigheDelRegistroInDefinitiva) {
                      "-----"}));
     EXPECT_EQ(uscita.inizi, 1);
     EXPECT_EQ(righeRegistro, 4);
+    EXPECT_EQ(pannelli, (QStringList{" Articolo <VR01> su doc. n. 15 del 03/04/2024",
+                                     " Esame Movimento <Commento> su doc. n. 15 del 03/04/2024",
+                                     " Articolo <VR01> su doc. n. 7/A del 10/04/2024",
+                                     " Articolo <VB01> su doc. n. 16 del 15/04/2024",
+                                     " Articolo <VB01> su doc. n. 8/A del 20/04/2024"}));
 
     // marks and totals collected, nothing stored
     const QString marcata = QStringLiteral("100000000000000");

@@ -48,7 +48,9 @@ public:
         return true;
     }
     void registra(const QString& riga) override { eventi << QStringLiteral("log ") + riga; }
-    void pannello(const QString& testo) override { eventi << QStringLiteral("pannello") + testo; }
+    void pannello(const TestataRegistro&, const RigaMovimentoRegistro& riga) override {
+        eventi << QStringLiteral("pannello ") + chiave(riga);
+    }
 
     static QString chiave(const RigaMovimentoRegistro& riga) {
         return QStringLiteral("%1/%2").arg(riga.prg_movimento).arg(riga.prg_movimento_riga);
@@ -219,13 +221,11 @@ TEST_F(ScansioneRegistroCantinaTest, RegolaDopoOgniRigaQuandoQualcosaEStampato) 
     passi.scartati = {"SCARTO"};
 
     ASSERT_TRUE(esamina());
-    EXPECT_EQ(
-        passi.eventi,
-        (QStringList{"inizio", "filtra 501/1 N.<15> del <03/04/2024>  Null",
-                     "pannello Articolo <VB75> su doc. n. 15 del 03/04/2024", "stampa 501/1",
-                     "regola", "filtra 501/2 N.<15> del <03/04/2024>  Null",
-                     "pannello Esame Movimento <Commento> su doc. n. 15 del 03/04/2024",
-                     "stampa 501/2", "regola", "filtra 501/3 N.<15> del <03/04/2024>  Null"}));
+    EXPECT_EQ(passi.eventi,
+              (QStringList{"inizio", "filtra 501/1 N.<15> del <03/04/2024>  Null", "pannello 501/1",
+                           "stampa 501/1", "regola", "filtra 501/2 N.<15> del <03/04/2024>  Null",
+                           "pannello 501/2", "stampa 501/2", "regola",
+                           "filtra 501/3 N.<15> del <03/04/2024>  Null"}));
 
     // "Stampa Solo Riepilogo": rows handed on, nothing printed, no rule
     passi.eventi.clear();

@@ -83,8 +83,9 @@ Lettura<QStringList> Esamina_CRONOLOGIA(CacheLetture& cache,
                  data.toString(QStringLiteral("yyyyMMdd")) <= ultimaDefinitiva))
                 return true;
             esito.valore << QStringLiteral("Attenzione! giacenza negativa (") +
-                                testoQuantita(replay.giacenza) + QStringLiteral(") su Articolo <") +
-                                articolo + QStringLiteral("> dopo operazione con doc. n.<") +
+                                testoQuantitaCategoria(replay.giacenza) +
+                                QStringLiteral(") su Articolo <") + articolo +
+                                QStringLiteral("> dopo operazione con doc. n.<") +
                                 Db::testo(r.value(5)) + u'/' + Db::testo(r.value(6)) +
                                 QStringLiteral("> del <") +
                                 data.toString(QStringLiteral("dd/MM/yyyy")) +

@@ -65,7 +65,7 @@ std::vector<ColonnaLayout> colonneLayout(const QString& campi, const QString& lu
     return colonne;
 }
 
-QString testoQuantita(double valore) {
+QString testoQuantitaCategoria(double valore) {
     if (valore == 0)
         return QStringLiteral("0");
     const int interi = static_cast<int>(std::floor(std::log10(std::abs(valore)))) + 1;

@@ -68,4 +68,4 @@ std::vector<ColonnaLayout> colonneLayout(const QString& campi, const QString& lu
 
 // A quantity as the suite writes a number for its columns and messages: plain decimal, "."
 // before the decimals, no thousands marks, at most 15 significant digits ("-12.5", "0").
-QString testoQuantita(double valore);
+QString testoQuantitaCategoria(double valore);

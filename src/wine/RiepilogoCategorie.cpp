@@ -17,7 +17,7 @@ QString colonna(QString valore, qint16 tipo, int larghezza, Dialoghi& dialoghi) 
 }
 
 QString colonnaNumero(double valore, int larghezza, Dialoghi& dialoghi) {
-    return colonna(testoQuantita(valore), 2, larghezza, dialoghi);
+    return colonna(testoQuantitaCategoria(valore), 2, larghezza, dialoghi);
 }
 
 DbError erroreStampa(const ErroreStampa& errore) {

@@ -54,7 +54,7 @@ TEST(TestoQuantita, PlainDecimalWithPoint) {
                                                        {-0.004, "-0.004"},
                                                        {1e16, "10000000000000000"}};
     for (const auto& [valore, atteso] : casi)
-        EXPECT_EQ(testoQuantita(valore), atteso) << valore;
+        EXPECT_EQ(testoQuantitaCategoria(valore), atteso) << valore;
 }
 
 } // namespace

@@ -600,3 +600,34 @@ TEST_F(EsecuzioneRegistroCantinaTest, ARunLogIsAnnouncedAndOpenedBeforeTheViewer
     EXPECT_TRUE(QString::fromLatin1(f.readAll())
                     .contains("non è stato trattato perchè non appartiene al deposito <001>."));
 }
+
+TEST_F(EsecuzioneSenzaFinestraTest, FinalRegisterOfAllDepotsStoresTheRunCountsUnderEachMovedDepot) {
+    ContestoSuite s{a.azienda, a.dialoghi};
+    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCOM", "003", 2024, 50, 4, "31/03/2024"));
+    statoRun.telematici.N_Dep_Export = 2;
+    statoRun.telematici.Dep_Export = {"001", "002", "", "", "", ""};
+    statoRun.Deposito_Corrente = "999";
+    statoRun.progressivo = {}; // "999" has no progress row yet
+    r.Tstampa = 1;
+    r.dispositivo = Dispositivo::File;
+    r.Stampa_Tutti_Dep = true;
+    r.Dt_Ult_St = "";
+    a.dialoghi.scegliFile(file());
+    const EsitoRegistroCantina esito = esegui();
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+
+    QStringList righe;
+    const auto letti =
+        a.azienda.righe("SELECT cod_dep, prg_riga, prg_pag, dat_ult_st FROM "
+                        "XX_PRO_REGLUTEM WHERE cod_registro = 'RCOM' AND cod_dep <> '' ORDER BY "
+                        "cod_dep");
+    for (const QSqlRecord& x : letti.valore)
+        righe << QStringLiteral("%1 %2 %3 %4")
+                     .arg(x.value(0).toString(), x.value(1).toString(), x.value(2).toString(),
+                          x.value(3).toString().left(10));
+    // Five register rows (four of 001, one of 002) on three pages, the last of them the summary.
+    EXPECT_EQ(righe.join(" / ").toStdString(), "001 5 3 2024-04-20 / 002 5 3 2024-04-20 / 003 50 "
+                                               "4 2024-03-31 / 999 5 3 2024-04-20");
+    EXPECT_EQ(totali().join(" / ").toStdString(),
+              "BIANCO/001/2024 250 50 / ROSSO/001/2024 1300 500 / ROSSO/002/2024 70 0");
+}

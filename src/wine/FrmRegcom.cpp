@@ -443,8 +443,9 @@ void FrmRegcom::Assegna_Valori_a_Form_da_Par_RCom() {
 
 void FrmRegcom::leggiProgressivo(qint16 crea) {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    Leggi_Progr_Registro(suite, crea, kRegistroCantina, stato_.Deposito_Corrente, stato_.Anno_Reg,
-                         stato_.progressivo);
+    // No row is made for a depot not chosen yet.
+    Leggi_Progr_Registro(suite, stato_.Deposito_Corrente.isEmpty() ? 0 : crea, kRegistroCantina,
+                         stato_.Deposito_Corrente, stato_.Anno_Reg, stato_.progressivo);
     mostraProgressivo();
 }
 

@@ -631,3 +631,12 @@ TEST_F(EsecuzioneSenzaFinestraTest, FinalRegisterOfAllDepotsStoresTheRunCountsUn
     EXPECT_EQ(totali().join(" / ").toStdString(),
               "BIANCO/001/2024 250 50 / ROSSO/001/2024 1300 500 / ROSSO/002/2024 70 0");
 }
+
+TEST_F(EsecuzioneRegistroCantinaTest, OpeningWithNoDepotChosenCreatesNoProgressRowWithoutDepot) {
+    finestra = std::make_unique<FrmRegcom>(contesto());
+    ASSERT_EQ(c<QComboBox>("Deposito_Sel")->currentIndex(), -1); // "000" is not listed
+    EXPECT_EQ(a.azienda.scalare("SELECT COUNT(*) FROM XX_PRO_REGLUTEM WHERE cod_dep = ''")
+                  .valore.value_or(QVariant(-1))
+                  .toInt(),
+              0);
+}

@@ -22,8 +22,10 @@ DbError StatiStampatiRaccolti::scrivi(Db& azienda) const {
     QHash<QString, QList<Chiave>> perValore;
     for (auto it = raccolti_.cbegin(); it != raccolti_.cend(); ++it)
         perValore[it.value()].append(it.key());
-    for (auto it = perValore.cbegin(); it != perValore.cend(); ++it) {
-        const QList<Chiave>& chiavi = it.value();
+    for (auto it = perValore.begin(); it != perValore.end(); ++it) {
+        QList<Chiave>& chiavi = it.value();
+        // In key order: neighbouring rows share their pages.
+        std::sort(chiavi.begin(), chiavi.end());
         for (qsizetype inizio = 0; inizio < chiavi.size(); inizio += kChiaviPerIstruzione) {
             const qsizetype quante = std::min(kChiaviPerIstruzione, chiavi.size() - inizio);
             QStringList condizioni;

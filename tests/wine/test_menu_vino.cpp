@@ -6,14 +6,19 @@
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
 #include "suitedb/ParametriRegistroCantina.h"
+#include "suitedb/SchemaSuite.h"
 #include "wine/FinestreVino.h"
 #include "wine/FrmZqQXPROD.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,4 +117,50 @@ TEST_F(VinoDalMenu, RegisterItemsOpenOneWindowWithTheVariantOfTheFirst) {
     normale->trigger();
     EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmRegcom")), registro);
     EXPECT_EQ(registro->windowTitle(), "Registro Operazioni IntraStat");
+}
+
+TEST_F(VinoDalMenu, DemoTrialRegisterOfTheCellarShowsCommentsAndSeries) {
+    {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ContestoSuite suite{azienda, a.dialoghi};
+        ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
+        // The wine categories of the demo articles, as the wine module's first start makes them.
+        for (const char* categoria : {"DOC", "DOCG", "VINO"})
+            ASSERT_TRUE(
+                azienda
+                    .esegui("INSERT OR IGNORE INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) "
+                            "VALUES (?, ?)",
+                            {QString::fromLatin1(categoria), QString::fromLatin1(categoria)})
+                    .ok());
+        ParametriRegistroCantina p;
+        p.layout = ParametriRegistroCantina::layoutPredefiniti();
+        p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
+        ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, p));
+    }
+    QWidget* registro = apri("M_Reg_Com", "FrmRegcom");
+    ASSERT_NE(registro, nullptr);
+    auto* depositi = registro->findChild<QComboBox*>("Deposito_Sel");
+    depositi->setFocus();
+    depositi->setCurrentIndex(depositi->findText("001", Qt::MatchStartsWith));
+    registro->findChild<QRadioButton*>("Tstampa_0")->setChecked(true);
+    registro->findChild<QRadioButton*>("dstampa_2")->setChecked(true);
+    for (const auto& [campo, data] :
+         {std::pair{"TDataF", "31/12/2026"}, std::pair{"TData", "01/01/2026"}}) {
+        auto* f = registro->findChild<QLineEdit*>(campo);
+        f->setFocus();
+        f->setText(data);
+        registro->findChild<QWidget*>("CmdOK")->setFocus();
+    }
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("registro.txt");
+    a.dialoghi.scegliFile(file);
+    a.dialoghi.svuota();
+    registro->findChild<QPushButton*>("CmdOK")->click();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << a.dialoghi.testi().join(" / ").toStdString();
+    const QString testo = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(testo.contains("|20/02/2026|15      |Uve da vigneto Colle, vendemmi|"))
+        << testo.toStdString() << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(testo.contains("|15/05/2026|2/A     |")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("R I E P I L O G O"));
 }

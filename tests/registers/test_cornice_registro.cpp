@@ -347,3 +347,24 @@ TEST_F(RagioneSocialeAziendaTest, ThePartyIsTheCompanyDatabaseNameAfterItsFirstU
         EXPECT_EQ(letta.valore, caso.attesa);
     }
 }
+
+TEST_F(CorniceRegistroTest, APageHoldsItsLengthLessTheSevenHeadingLinesAndFourMore) {
+    struct Caso {
+        qint16 lunghezza;
+        qint16 alto;
+        qint16 basso;
+        qint16 corpo;
+    };
+    const Caso casi[] = {{66, 0, 0, 55}, {48, 0, 0, 37}, {66, 3, 2, 50}};
+    stato.dispositivo.Dispositivo_Stampa = Dispositivo::Nessuno;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.lunghezza);
+        stato.parametri.Righe_Pagina = caso.lunghezza;
+        stato.parametri.Margine_Superiore = caso.alto;
+        stato.parametri.Margine_Inferiore = caso.basso;
+        cornice.iniziaScansione();
+        cornice.iniziaSezione(kIntestazioneRegistro);
+        ASSERT_FALSE(cornice.Stampa_Intestazione());
+        EXPECT_EQ(cornice.Cr, caso.corpo);
+    }
+}

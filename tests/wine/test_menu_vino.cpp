@@ -6,15 +6,26 @@
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
 #include "suitedb/ParametriRegistroCantina.h"
+#include "suitedb/RecordProgressivi.h"
+#include "suitedb/SchemaSuite.h"
 #include "wine/FinestreVino.h"
 #include "wine/FrmZqQXPROD.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -112,4 +123,119 @@ TEST_F(VinoDalMenu, RegisterItemsOpenOneWindowWithTheVariantOfTheFirst) {
     normale->trigger();
     EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmRegcom")), registro);
     EXPECT_EQ(registro->windowTitle(), "Registro Operazioni IntraStat");
+}
+
+TEST_F(VinoDalMenu, DemoTrialRegisterOfTheCellarShowsCommentsAndSeries) {
+    {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ContestoSuite suite{azienda, a.dialoghi};
+        ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
+        // The wine categories of the demo articles, as the wine module's first start makes them.
+        for (const char* categoria : {"DOC", "DOCG", "VINO"})
+            ASSERT_TRUE(
+                azienda
+                    .esegui("INSERT OR IGNORE INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) "
+                            "VALUES (?, ?)",
+                            {QString::fromLatin1(categoria), QString::fromLatin1(categoria)})
+                    .ok());
+        ParametriRegistroCantina p;
+        p.layout = ParametriRegistroCantina::layoutPredefiniti();
+        p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
+        ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, p));
+    }
+    QWidget* registro = apri("M_Reg_Com", "FrmRegcom");
+    ASSERT_NE(registro, nullptr);
+    auto* depositi = registro->findChild<QComboBox*>("Deposito_Sel");
+    depositi->setFocus();
+    depositi->setCurrentIndex(depositi->findText("001", Qt::MatchStartsWith));
+    registro->findChild<QRadioButton*>("Tstampa_0")->setChecked(true);
+    registro->findChild<QRadioButton*>("dstampa_2")->setChecked(true);
+    for (const auto& [campo, data] :
+         {std::pair{"TDataF", "31/12/2026"}, std::pair{"TData", "01/01/2026"}}) {
+        auto* f = registro->findChild<QLineEdit*>(campo);
+        f->setFocus();
+        f->setText(data);
+        registro->findChild<QWidget*>("CmdOK")->setFocus();
+    }
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("registro.txt");
+    a.dialoghi.scegliFile(file);
+    a.dialoghi.svuota();
+    registro->findChild<QPushButton*>("CmdOK")->click();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << a.dialoghi.testi().join(" / ").toStdString();
+    const QString testo = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(testo.contains("|20/02/2026|15      |Uve da vigneto Colle, vendemmi|"))
+        << testo.toStdString() << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(testo.contains("|15/05/2026|2/A     |")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("R I E P I L O G O"));
+}
+
+TEST_F(VinoDalMenu, RegisterWindowFollowsItsDepotAndItsParametersWindow) {
+    {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ContestoSuite suite{azienda, a.dialoghi};
+        ASSERT_TRUE(azienda
+                        .esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, "
+                                "flg_prop_merce) VALUES ('000', 'Sede', 0, 0)")
+                        .ok());
+        ParametriRegistroCantina p;
+        p.layout = ParametriRegistroCantina::layoutPredefiniti();
+        p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
+        ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, p));
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(suite, 0, "RCOM", "000", 2026, 40, 12, "31/03/2026"));
+    }
+    QWidget* registro = apri("M_Reg_Com", "FrmRegcom");
+    ASSERT_NE(registro, nullptr);
+    const auto testo = [registro](const char* nome) {
+        if (auto* l = registro->findChild<QLabel*>(nome))
+            return l->text();
+        return registro->findChild<QLineEdit*>(nome)->text();
+    };
+    auto* depositi = registro->findChild<QComboBox*>("Deposito_Sel");
+    EXPECT_EQ(registro->windowTitle(), "Registro delle Operazioni di Cantina");
+    EXPECT_EQ(testo("Anno_Sel"), "2026"); // a year of the demo company
+    EXPECT_TRUE(depositi->currentText().startsWith("000"));
+    EXPECT_EQ(testo("Pag_Ult"), "12");
+    EXPECT_EQ(testo("Dt_Ult_St"), "31/03/2026");
+    EXPECT_EQ(testo("TData"), "01/04/2026");
+    EXPECT_EQ(testo("TDataF"), QDate::currentDate().toString("dd/MM/yyyy"));
+
+    depositi->setFocus();
+    depositi->setCurrentIndex(depositi->findText("001", Qt::MatchStartsWith));
+    registro->findChild<QWidget*>("CmdOK")->setFocus();
+    EXPECT_EQ(testo("Pag_Ult"), "0");
+    EXPECT_EQ(testo("Dt_Ult_St"), "");
+    EXPECT_EQ(testo("TData"), "01/01/2026");
+
+    bool parametriVisti = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* parametri = QApplication::activeModalWidget();
+        if (!parametri || parametri->objectName() != QLatin1String("Par_RCom"))
+            return;
+        parametriVisti = true;
+        parametri->findChild<QCheckBox*>("Stampa_Tutti_I_Depositi")->setChecked(true);
+        parametri->close();
+    });
+    registro->findChild<QPushButton*>("Cmd_Par")->click();
+    ASSERT_TRUE(parametriVisti);
+    EXPECT_TRUE(registro->findChild<QCheckBox*>("Stampa_Tutti_Dep")->isChecked());
+    EXPECT_FALSE(depositi->isEnabled());
+    EXPECT_TRUE(registro->findChild<QCheckBox*>("SommaPerCategoria")->isEnabled());
+    Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+    ContestoSuite suite{azienda, a.dialoghi};
+    const auto lettura = leggiParametriRegistroCantina(suite);
+    EXPECT_TRUE(lettura.parametri.opzione(ParametriRegistroCantina::kStampaTuttiDepositi));
+    qint32 riga = -1;
+    qint16 pagina = -1;
+    QString data = "?";
+    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(suite, "RCOM", "999", 2026, riga, pagina, data),
+              Esito::kTrovato);
+    EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(riga).arg(pagina).arg(data), "0 0 ");
+
+    QAction* intrastat = menu->findChild<QAction*>(QStringLiteral("M_Reg_Intr"));
+    ASSERT_TRUE(intrastat && intrastat->isEnabled());
+    intrastat->trigger();
+    EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmRegcom")), registro);
+    EXPECT_EQ(registro->windowTitle(), "Registro delle Operazioni di Cantina");
 }

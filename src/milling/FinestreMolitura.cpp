@@ -1,3 +1,8 @@
 #include "milling/FinestreMolitura.h"
 
-void registraFinestreMolitura(const RegistraFinestra& /*registra*/) {}
+#include "milling/Par_ScaM.h"
+
+void registraFinestreMolitura(const RegistraFinestra& registra) {
+    registra(kFinestraPar_ScaM,
+             [](const ContestoFinestra& contesto) { return new Par_ScaM(contesto); });
+}

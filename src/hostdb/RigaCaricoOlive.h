@@ -1,0 +1,44 @@
+#pragma once
+
+// One stock-movement row (MG_MOVMAGR) as the milling reads and stores it: its free columns,
+// each as a value or as Null, and the update of its milling data or of its article.
+//
+//   auto r = Leggi_MG_MOVMAGR(contesto, prg, riga);      // esito 0 read, 1 no such row
+//   if (r.trovato() && r.valore.libero1) ... *r.valore.libero1 ...
+//   AGGIORNA_MG_MOVMAGR(contesto, 0, prg, riga, t.primo, t.secondo, t.terzo, acidita);
+
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+
+#include <QString>
+
+#include <optional>
+
+// Columns in their text form (decimal comma, dates "dd/mm/yyyy"); std::nullopt for Null, so
+// the caller decides what a Null keeps.
+struct RigaCaricoOlive {
+    // Cod_Art of an article row (ind_tiporiga "A"); none for any other row.
+    std::optional<QString> codArt;
+    std::optional<QString> libero1; // des_campo_libero1
+    std::optional<QString> libero2;
+    std::optional<QString> libero3;
+    std::optional<QString> libero6; // the printed-flags string
+    std::optional<QString> qtaLibero17;
+    std::optional<QString> valLibero10;
+    std::optional<QString> valLibero11;
+    std::optional<QString> datLibero12;
+    std::optional<QString> datLibero13;
+    QString qtaMerce; // "" for Null
+    QString przMerce;
+};
+
+// esito 0 with the row, 1 when it does not exist, kErroreDb after the reported error.
+Lettura<RigaCaricoOlive> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 prg_movimento,
+                                          qint16 prg_movimento_riga);
+
+// tp 0 stores the three texts (empty ones as empty texts) and the acidity; any other tp sets
+// Cod_Art to lb1 and leaves the rest. One statement. Esito 0 written, 1 no such row (nothing
+// written), kErroreDb after the reported error.
+qint16 AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_movimento,
+                           qint16 prg_movimento_riga, const QString& lb1, const QString& lb2,
+                           const QString& lb3, double lb17);

@@ -1,0 +1,55 @@
+#include "suitedb/ParametriAttivitaMolitura.h"
+
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+namespace {
+
+const QString kRoutineScrittura = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
+
+// The record, made empty once when missing; false when it is still not there.
+bool leggiOCrea(ContestoSuite& contesto, const QString& codRec, VettoreParametri& vettore,
+                bool& creato) {
+    QString densita;
+    qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
+    if (esito == Esito::kNonTrovato) {
+        if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, codRec))
+            return false;
+        creato = true;
+        vettore = {};
+        esito = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
+    }
+    return esito == Esito::kTrovato;
+}
+
+} // namespace
+
+std::optional<AperturaParametriMolitura> apriParametriAttivitaMolitura(ContestoSuite& contesto) {
+    AperturaParametriMolitura aperti;
+    VettoreParametri documenti{};
+    VettoreParametri molitura{};
+    if (!leggiOCrea(contesto, kRecordDocumentiMolitura, documenti, aperti.creato) ||
+        !leggiOCrea(contesto, kRecordMolitura, molitura, aperti.creato))
+        return std::nullopt;
+    aperti.parametri.documenti = ParametriDocumentiMolitura::decodifica(documenti);
+    aperti.parametri.molitura = ParametriMolitura::decodifica(molitura);
+    return aperti;
+}
+
+bool salvaParametriAttivitaMolitura(ContestoSuite& contesto,
+                                    const ParametriAttivitaMolitura& parametri) {
+    Transazione transazione(contesto.azienda);
+    if (!transazione.ok()) {
+        TestiSuite::riporta(contesto, kRoutineScrittura, transazione.errore());
+        return false;
+    }
+    if (!salvaParametriDocumentiMolitura(contesto, parametri.documenti) ||
+        !salvaParametriMolitura(contesto, parametri.molitura))
+        return false;
+    const DbError errore = transazione.conferma();
+    if (!errore.ok()) {
+        TestiSuite::riporta(contesto, kRoutineScrittura, errore);
+        return false;
+    }
+    return true;
+}

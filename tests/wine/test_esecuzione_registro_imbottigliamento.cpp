@@ -306,7 +306,8 @@ TEST_F(RegistroImb, ControlPrintRewritesTheTotalsOnYes) {
         "imbottigliamenti alla data dell'utima stampa in bollato (30/06/2024) e la somma delle "
         "operazioni di imbottigliamento alla stessa data (dal 01/01/2024 al 30/06/2024)."));
     EXPECT_TRUE(file("RImb_20240630.txt").contains("-100|"));
-    EXPECT_EQ(a.dialoghi.voci().constLast().titolo, "Aggiornamento Progressivi Carico/Scarico");
+    EXPECT_EQ(a.dialoghi.voci().constLast().titolo, "Aggiornamento Progressivi Carico/Scarico")
+        << testi().join(u'\n').toStdString() << file("RImb_20240630.txt").toStdString();
     EXPECT_EQ(formato("001"), (RigaFormato{1000, 300, 0}));
     EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 6, 30)}));
 }

@@ -293,6 +293,8 @@ TEST_F(RegistroImb, ControlPrintRewritesTheTotalsOnYes) {
     progressivo("001", 10, 3, "30/06/2024");
     movimento("IMBO", "2024-03-05", "VRB075", "NR", 1000, "CAR", kStampata);
     movimento("IMBO", "2024-04-05", "VRB075", "NR", 300, "SCA", kStampata);
+    // The casks give the litres bottled: the run log stays empty.
+    movimento("IMBS", "2024-03-05", "VRS01", "LT", 750, "SCA", kStampata);
     ASSERT_TRUE(
         Scrive_su_XX_PRO_FORMATI(a.azienda, 0, {"000,75000", "001", 2024}, {1000, 400, 0}).ok());
     apri();
@@ -306,8 +308,7 @@ TEST_F(RegistroImb, ControlPrintRewritesTheTotalsOnYes) {
         "imbottigliamenti alla data dell'utima stampa in bollato (30/06/2024) e la somma delle "
         "operazioni di imbottigliamento alla stessa data (dal 01/01/2024 al 30/06/2024)."));
     EXPECT_TRUE(file("RImb_20240630.txt").contains("-100|"));
-    EXPECT_EQ(a.dialoghi.voci().constLast().titolo, "Aggiornamento Progressivi Carico/Scarico")
-        << testi().join(u'\n').toStdString() << file("RImb_20240630.txt").toStdString();
+    EXPECT_EQ(a.dialoghi.voci().constLast().titolo, "Aggiornamento Progressivi Carico/Scarico");
     EXPECT_EQ(formato("001"), (RigaFormato{1000, 300, 0}));
     EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 6, 30)}));
 }

@@ -13,6 +13,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
+#include "wine/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/LogicaParRImb.h"
 #include "wine/Par_RImb.h"
 
@@ -183,8 +184,7 @@ void FrmZqRegImb::costruisci() {
     auto* pulsanti = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("&Ok"));
     ok->setObjectName(QStringLiteral("CmdOK"));
-    ok->setEnabled(false);
-    ok->setToolTip(QStringLiteral("Non disponibile: la stampa del registro non è ancora attiva"));
+    ok->setToolTip(QStringLiteral("Avvia la stampa del registro"));
     auto* cmdPar = new QPushButton(QStringLiteral("&Parametri"));
     cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
     cmdPar->setToolTip(QStringLiteral(
@@ -206,6 +206,7 @@ void FrmZqRegImb::costruisci() {
     principale->addWidget(ultimaRiga_);
 
     connect(tuttiIDepositi_, &QCheckBox::toggled, this, &FrmZqRegImb::TuttiIDepositi_Click);
+    connect(ok, &QPushButton::clicked, this, &FrmZqRegImb::CmdOK_Click);
     connect(cmdPar, &QPushButton::clicked, this, &FrmZqRegImb::Cmd_Par_Click);
     connect(scegli_, &QPushButton::clicked, this, &FrmZqRegImb::scegli_Click);
     connect(esci, &QPushButton::clicked, this, &QWidget::close);
@@ -379,6 +380,49 @@ ImpostazioniRigaImb FrmZqRegImb::impostazioniRiga() const {
 SelezioneCornice FrmZqRegImb::selezioneCornice() const {
     return {tData_->testoData(), tDataF_->testoData(), tuttiIDepositi_->isChecked(),
             depositoSel_->currentText(), stato_.RiStampa == 1};
+}
+
+void FrmZqRegImb::CmdOK_Click() {
+    RichiestaRegistroImb r;
+    for (int i = 0; i < 3; ++i)
+        if (tstampa_[static_cast<size_t>(i)]->isChecked())
+            r.Tstampa = static_cast<qint16>(i);
+    r.dispositivo = dstampa_[1]->isChecked()   ? Dispositivo::Video
+                    : dstampa_[2]->isChecked() ? Dispositivo::File
+                                               : Dispositivo::Stampa;
+    r.TData = tData_->testoData();
+    r.TDataF = tDataF_->testoData();
+    r.Anno_Sel = annoSel_->text();
+    r.Deposito_Sel = depositoSel_->currentIndex();
+    r.Solo_Riepilogo = soloRiepilogo_->isChecked() && !tstampa_[2]->isChecked();
+    r.TuttiIDepositi = tuttiIDepositi_->isChecked();
+    r.SommaPerFormato = sommaPerFormato_->isChecked();
+    r.titolo = windowTitle();
+
+    EsitoRegistroImb esito;
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        EsecuzioneRegistroImbottigliamento esecuzione(contestoHost(contesto_), suite_.stampa,
+                                                      suite_.desktop, stato_);
+        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
+        esito = esecuzione.CmdOK(r);
+        pannello_->clear();
+    }
+    if (esito.Anno_Sel)
+        annoSel_->setText(*esito.Anno_Sel);
+    if (esito.progressivo) {
+        pagUlt_->setText(QString::number(esito.progressivo->Ult_Pag_Def));
+        dtUltSt_->setText(esito.progressivo->Dt_Ult_St);
+    }
+    if (esito.TData) {
+        tData_->setText(*esito.TData);
+        stato_.DataIniSel = rovescia(tData_->testoData());
+    }
+    if (!esito.fuoco.isEmpty()) {
+        EsitoRegola e;
+        e.fuoco = esito.fuoco;
+        regole_.applica(e);
+    }
 }
 
 void FrmZqRegImb::Tstampa_Click(int indice) {

@@ -105,7 +105,7 @@ TEST_F(FinestraRegistroImb, LoadsTheTypeZeroDepotsTheParametersAndTheProposedPer
     EXPECT_EQ(finestra->stato().DataIniSel, "20240101");
     EXPECT_EQ(testo("Sep_Campo"), "124");
     EXPECT_FALSE(abilitato("Sep_Campo"));
-    EXPECT_FALSE(abilitato("CmdOK"));
+    EXPECT_TRUE(abilitato("CmdOK"));
     EXPECT_TRUE(spuntata("Tstampa_0"));
     EXPECT_TRUE(spuntata("dstampa_0"));
     EXPECT_FALSE(abilitato("SommaPerFormato"));

@@ -1,0 +1,76 @@
+#include "registers/ProgressiviFormati.h"
+
+#include <QHashFunctions>
+#include <QSqlRecord>
+
+size_t qHash(const ChiaveFormato& chiave, size_t seed) {
+    return qHashMulti(seed, chiave.cod_for, chiave.cod_dep, chiave.num_esercizio);
+}
+
+namespace {
+
+const QString kChiave = QStringLiteral(" WHERE cod_for = ? AND cod_dep = ? AND num_esercizio = ?");
+
+Parametri parametriChiave(const ChiaveFormato& chiave) {
+    return {chiave.cod_for, chiave.cod_dep, chiave.num_esercizio};
+}
+
+RigaFormato rigaDa(const QSqlRecord& record) {
+    return {record.value(QStringLiteral("qta_carichi")).toDouble(),
+            record.value(QStringLiteral("qta_scarichi")).toDouble(),
+            record.value(QStringLiteral("qta_sfridi")).toDouble()};
+}
+
+} // namespace
+
+Risultato<std::optional<RigaFormato>> Leggi_XX_PRO_FORMATI(Db& azienda,
+                                                           const ChiaveFormato& chiave) {
+    const auto letta = azienda.primaRiga(
+        QStringLiteral("SELECT qta_carichi, qta_scarichi, qta_sfridi FROM XX_PRO_FORMATI") +
+            kChiave,
+        parametriChiave(chiave));
+    if (!letta.ok())
+        return {std::nullopt, letta.errore};
+    if (!letta.valore)
+        return {};
+    return {rigaDa(*letta.valore), {}};
+}
+
+DbError Scrive_su_XX_PRO_FORMATI(Db& azienda, qint16 modo, const ChiaveFormato& chiave,
+                                 const RigaFormato& quantita) {
+    if (modo != 0) {
+        Parametri parametri{quantita.qta_carichi, quantita.qta_scarichi, quantita.qta_sfridi};
+        parametri << parametriChiave(chiave);
+        const auto aggiornate = azienda.esegui(
+            QStringLiteral("UPDATE XX_PRO_FORMATI SET qta_carichi = ?, qta_scarichi = ?, "
+                           "qta_sfridi = ?") +
+                kChiave,
+            parametri);
+        if (!aggiornate.ok() || aggiornate.valore > 0)
+            return aggiornate.errore;
+    }
+    return azienda
+        .esegui(QStringLiteral("INSERT INTO XX_PRO_FORMATI (cod_for, cod_dep, num_esercizio, "
+                               "qta_carichi, qta_scarichi, qta_sfridi) VALUES (?, ?, ?, ?, ?, ?)"),
+                {chiave.cod_for, chiave.cod_dep, chiave.num_esercizio, quantita.qta_carichi,
+                 quantita.qta_scarichi, quantita.qta_sfridi})
+        .errore;
+}
+
+Risultato<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qint32 anno,
+                                                                 const QString& deposito) {
+    Risultato<QList<RigaFormatoAnno>> r;
+    QString sql = QStringLiteral("SELECT cod_for, cod_dep, qta_carichi, qta_scarichi, qta_sfridi "
+                                 "FROM XX_PRO_FORMATI WHERE num_esercizio = ?");
+    Parametri parametri{anno};
+    if (!deposito.isEmpty()) {
+        sql += QStringLiteral(" AND cod_dep = ?");
+        parametri << deposito;
+    }
+    sql += QStringLiteral(" ORDER BY cod_for, cod_dep");
+    r.errore = azienda.scorri(sql, parametri, [&](const QSqlRecord& record) {
+        r.valore.append({Db::testo(record.value(0)), Db::testo(record.value(1)), rigaDa(record)});
+        return true;
+    });
+    return r;
+}

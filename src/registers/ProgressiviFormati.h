@@ -1,0 +1,53 @@
+#pragma once
+
+// The yearly totals of the bottling register per bottle format, depot and year
+// (XX_PRO_FORMATI): bottles loaded and unloaded and litres of waste as printed in final.
+//
+//   auto riga = Leggi_XX_PRO_FORMATI(azienda, {"000,75000", "001", 2024});
+//   Scrive_su_XX_PRO_FORMATI(azienda, 1, chiave, {1600, 600, 0});   // inserts when missing
+//   auto anno = Leggi_Esercizio_XX_PRO_FORMATI(azienda, 2024, "001"); // "" every depot
+
+#include "platform/Db.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct ChiaveFormato {
+    QString cod_for;
+    QString cod_dep;
+    qint32 num_esercizio = 0;
+
+    bool operator==(const ChiaveFormato&) const = default;
+};
+size_t qHash(const ChiaveFormato& chiave, size_t seed = 0);
+
+struct RigaFormato {
+    double qta_carichi = 0;
+    double qta_scarichi = 0;
+    double qta_sfridi = 0; // litres: never part of the balance
+
+    double saldo() const { return qta_carichi - qta_scarichi; }
+    bool operator==(const RigaFormato&) const = default;
+};
+
+// The stored row of the key (a Null quantity reads 0); nullopt when there is none. A failure
+// is returned, not reported.
+Risultato<std::optional<RigaFormato>> Leggi_XX_PRO_FORMATI(Db& azienda,
+                                                           const ChiaveFormato& chiave);
+
+// Mode 0 inserts the row; any other mode sets the three quantities of the row and inserts it
+// when it is missing. A failure is returned.
+DbError Scrive_su_XX_PRO_FORMATI(Db& azienda, qint16 modo, const ChiaveFormato& chiave,
+                                 const RigaFormato& quantita);
+
+struct RigaFormatoAnno {
+    QString cod_for;
+    QString cod_dep;
+    RigaFormato quantita;
+};
+// The stored rows of a year, of one depot or of every depot (""), by format code and then by
+// depot code.
+Risultato<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qint32 anno,
+                                                                 const QString& deposito);

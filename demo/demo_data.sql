@@ -324,3 +324,30 @@ INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, camp
 -- @database comune
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, flg_pers_fis, flg_piva_ver) VALUES ('000999', 'Consumatori Finali', 'Via delle Vigne 1', '12051', 'Alba', 'CN', '004003', 'IT', '1', '0');
 -- @database azienda
+-- Oil origins: the origin 01 of the demo oil articles, a DOP origin and the built-in specific origins
+-- @database azienda
+INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori, Lib_Ori, Obs_Ori, Tp_Lav, Fl_Bio) VALUES ('01', '1', '2', '0', 'Olio extravergine italiano', NULL, NULL, '1', '0');
+INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori, Lib_Ori, Obs_Ori, Tp_Lav, Fl_Bio) VALUES ('DOP01', '12', '2', '1', 'Extravergine DOP Riviera', NULL, NULL, '2', '1');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('001', 'IT-Italia', '1', '1', '1');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('002', 'ES-Spagna', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('003', 'EL-Grecia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('004', 'PT-Portogallo', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('005', 'FR-Francia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('006', 'MT-Malta', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('007', 'CY-Cipro', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('008', 'LR-Penisola Iberica', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('009', 'TN-Tunisia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('010', 'MA-Marocco', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('011', 'TR-Turchia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('012', 'EG-Egitto', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('013', 'SY-Siria ', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('014', 'LY-Libia ', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('015', 'LB-Libano', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('016', 'JO-Giordania', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('017', 'DZ-Algeria', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('018', 'PS-Palestina', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('019', 'IL-Isdraele', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('020', 'CL-Cile   ', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('021', 'AR-Argentina', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('022', 'AU-Australia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('023', 'Altro ', '0', '0', '0');

@@ -128,7 +128,7 @@ qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
     return Esito::kTrovato;
 }
 
-qint16 Delete_Su_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri) {
+qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri) {
     const auto cancellato = contesto.azienda.esegui(
         QStringLiteral("DELETE FROM XX_TAB_ORIGINE WHERE Cod_Ori = ?"), {codOri});
     if (cancellato.ok()) {

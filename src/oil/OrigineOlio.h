@@ -71,7 +71,7 @@ qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
 
 // Esito 0 deleted, 1 refused: a row still referred to gives the critical box "Il Record <...>
 // non può essere cancellata ...", any other failure the report naming "Delete_su_XX_TAB_OLIO".
-qint16 Delete_Su_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri);
+qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri);
 
 // Widens Tp_Ori and Ex_Ori to two characters when the table declares them narrower. false
 // when a widening failed (reported once).

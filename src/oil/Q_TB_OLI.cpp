@@ -528,7 +528,7 @@ void Q_TB_OLI::Rimuovi_Click() {
     {
         const auto guardia = regole_.guardia();
         ContestoSuite s = suite();
-        esito = Delete_Su_XX_TAB_OLIO(s, codice);
+        esito = Delete_Su_XX_TAB_ORIGINE(s, codice);
     }
     codRec_->setEnabled(true);
     if (esito == 0) {

@@ -17,8 +17,9 @@ struct AmbienteOlio {
     explicit AmbienteOlio(bool tabelleOlio = true) {
         database.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
         db = database.apri(QStringLiteral("QAZI001"));
-        if (tabelleOlio)
+        if (tabelleOlio) {
             EXPECT_EQ(Crea_Tabelle_Olio(contesto), 0);
+        }
     }
 
     void esegui(const QString& sql, const Parametri& parametri = {}) {

@@ -180,8 +180,8 @@ TEST(RecordOrigine, CancellazioneERifiutoPerRiferimento) {
              "XX_TAB_ORIGINE (Cod_Ori))");
     a.esegui("INSERT INTO USA_ORIGINE VALUES (1, 'LEGATA')");
 
-    EXPECT_EQ(Delete_Su_XX_TAB_OLIO(a.contesto, "ORI1"), 0);
-    EXPECT_EQ(Delete_Su_XX_TAB_OLIO(a.contesto, "LEGATA"), 1);
+    EXPECT_EQ(Delete_Su_XX_TAB_ORIGINE(a.contesto, "ORI1"), 0);
+    EXPECT_EQ(Delete_Su_XX_TAB_ORIGINE(a.contesto, "LEGATA"), 1);
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 1);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().first().testo.startsWith(

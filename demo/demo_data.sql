@@ -358,3 +358,30 @@ INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporig
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, sig_serie_doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, flg_stornocau, flg_saldi_iniz_aut) VALUES (25, 'IMBS', 'SCA', 'MMM', '1', NULL, '2026-03-05', '2026-03-05', '10:00', '01', 2026, 2026, '001', '001', '1', '0', '0');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga) VALUES (25, 1, 1, 'A', 'VRS01', 1, 'Nebbiolo d''Alba DOC sfuso', 'LT', 900, 1, 1, 2.8, 2520, '22', '001', 'SCA', '2026-03-05', '2026-03-05', '01', 2026, 'I');
 UPDATE CO_PROGNUM SET prg_numero = 25 WHERE cod_tabella = 'MG_MOVMAGT';
+-- Oil origins: the origin 01 of the demo oil articles, a DOP origin and the built-in specific origins
+-- @database azienda
+INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori, Lib_Ori, Obs_Ori, Tp_Lav, Fl_Bio) VALUES ('01', '1', '2', '0', 'Olio extravergine italiano', NULL, NULL, '1', '0');
+INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori, Lib_Ori, Obs_Ori, Tp_Lav, Fl_Bio) VALUES ('DOP01', '12', '2', '1', 'Extravergine DOP Riviera', NULL, NULL, '2', '1');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('001', 'IT-Italia', '1', '1', '1');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('002', 'ES-Spagna', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('003', 'EL-Grecia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('004', 'PT-Portogallo', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('005', 'FR-Francia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('006', 'MT-Malta', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('007', 'CY-Cipro', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('008', 'LR-Penisola Iberica', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('009', 'TN-Tunisia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('010', 'MA-Marocco', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('011', 'TR-Turchia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('012', 'EG-Egitto', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('013', 'SY-Siria ', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('014', 'LY-Libia ', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('015', 'LB-Libano', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('016', 'JO-Giordania', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('017', 'DZ-Algeria', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('018', 'PS-Palestina', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('019', 'IL-Isdraele', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('020', 'CL-Cile   ', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('021', 'AR-Argentina', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('022', 'AU-Australia', '0', '0', '0');
+INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('023', 'Altro ', '0', '0', '0');

@@ -3,7 +3,7 @@
 #include "core/StatoStampa.h"
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ValoriHost.h"
-#include "wine/PagineStampa.h"
+#include "core/PagineStampa.h"
 
 #include <QStringList>
 

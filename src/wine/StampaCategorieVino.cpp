@@ -2,7 +2,7 @@
 
 #include "core/StatoStampa.h"
 #include "suitedb/TestiSuite.h"
-#include "wine/PagineStampa.h"
+#include "core/PagineStampa.h"
 
 #include <QSqlRecord>
 #include <QStringList>

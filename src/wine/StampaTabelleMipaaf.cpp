@@ -3,7 +3,7 @@
 #include "core/StatoStampa.h"
 #include "platform/Db.h"
 #include "suitedb/TestiSuite.h"
-#include "wine/PagineStampa.h"
+#include "core/PagineStampa.h"
 
 #include <QSqlRecord>
 #include <QStringList>

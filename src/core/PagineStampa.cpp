@@ -1,4 +1,4 @@
-#include "wine/PagineStampa.h"
+#include "core/PagineStampa.h"
 
 #include "core/Dispositivo.h"
 #include "core/StatoStampa.h"

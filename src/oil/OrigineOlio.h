@@ -1,0 +1,85 @@
+#pragma once
+
+// The oil origins (XX_TAB_ORIGINE): the check of a record before it is saved, and its writer,
+// reader and deleter.
+//
+//   CampiOrigine c;  c.codice = "ITA01";  c.descrizione = "Extra vergine";  c.categoria = 2;
+//   c.macroArea = 1;
+//   if (const auto v = Verifica_Salva_Origine(c); v.valida)
+//       Scrive_su_XX_TAB_OLIO(suite, 0, recordDa(c));
+
+#include "suitedb/ContestoSuite.h"
+
+#include <QString>
+#include <QStringList>
+
+// The window's fields as the save takes them: list positions, 0 for the blank entry.
+struct CampiOrigine {
+    QString codice;
+    QString descrizione;
+    QString nota;
+    QString dataObs; // "dd/mm/yyyy" or kDataOrigineVuota
+    int macroArea = 0;
+    int categoria = 0;
+    int specifica = 0; // numeric value of the specific origin's code
+    int lavorazione = 0;
+    int bio = 0;
+};
+
+// One row of XX_TAB_ORIGINE as text.
+struct RecordOrigineOlio {
+    QString Cod_Ori;
+    QString Des_Ori;
+    QString Tp_Ori;
+    QString Ex_Ori;
+    QString Sp_Ori;
+    QString Obs_Ori; // "dd/mm/yyyy" or kDataOrigineVuota
+    QString Lib_Ori;
+    QString Tp_Lav;
+    QString Fl_Bio;
+};
+
+inline const QString kDataOrigineVuota = QStringLiteral("  /  /    ");
+
+// Where the focus goes after a check: 1 code, 2 description, 3 category, 4 macro-area,
+// 5 specific origin.
+struct VerificaOrigine {
+    bool valida = true;
+    qint16 risultato = 1;
+    QString messaggio;
+};
+
+// The first rule the fields break, in the window's order; a valid record gives result 1.
+VerificaOrigine Verifica_Salva_Origine(const CampiOrigine& campi);
+
+// The record the save writes: positions without leading zero.
+RecordOrigineOlio recordDa(const CampiOrigine& campi);
+
+// The numeric value of the code that starts a specific-origin list entry ("007 CY-Cipro"
+// gives 7); 0 for the blank entry or a code that is not a number.
+int valoreOrigineSpecifica(const QString& voce);
+
+// One statement: mode 0 inserts, any other mode updates the row of Cod_Ori. A processing of
+// "-1" is stored "0"; an empty note and the empty date mask store Null. false after the
+// report naming "Scrive_su_XX_TAB_OLIO": nothing stored.
+bool Scrive_su_XX_TAB_OLIO(ContestoSuite& contesto, qint16 modo, const RecordOrigineOlio& record);
+
+// The row of codOri into record, each non-Null column trimmed, Obs_Ori as "dd/mm/yyyy"; a Null
+// column leaves its field as passed. Esito 0 found, 1 no row, kErroreDb after the report.
+qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
+                               RecordOrigineOlio& record);
+
+// Esito 0 deleted, 1 refused: a row still referred to gives the critical box "Il Record <...>
+// non può essere cancellata ...", any other failure the report naming "Delete_su_XX_TAB_OLIO".
+qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri);
+
+// Widens Tp_Ori and Ex_Ori to two characters when the table declares them narrower. false
+// when a widening failed (reported once).
+bool allargaColonneOrigine(ContestoSuite& contesto);
+
+// The window's texts of the lists, entry 0 blank.
+const QStringList& listaCategorieOrigine();
+const QStringList& listaLavorazioni();
+const QStringList& listaTipiOlio();
+// Entries 1 to 14 of the fixed macro-area list, entry 0 blank.
+QStringList listaMacroAree();

@@ -1,0 +1,104 @@
+#include "oil/OrigineSpecifica.h"
+
+#include "hostdb/CacheLetture.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QSqlRecord>
+
+#include <array>
+
+namespace {
+
+const QString kTabella = QStringLiteral("XX_TAB_ORIGINES");
+
+// Entries 13, 14 and 23 end with one blank, entry 20 with three: they are stored so.
+constexpr std::array<const char*, kOriginiSpecificheIncorporate> kIncorporate{
+    "001 IT-Italia",    "002 ES-Spagna",    "003 EL-Grecia",   "004 PT-Portogallo",
+    "005 FR-Francia",   "006 MT-Malta",     "007 CY-Cipro",    "008 LR-Penisola Iberica",
+    "009 TN-Tunisia",   "010 MA-Marocco",   "011 TR-Turchia",  "012 EG-Egitto",
+    "013 SY-Siria ",    "014 LY-Libia ",    "015 LB-Libano",   "016 JO-Giordania",
+    "017 DZ-Algeria",   "018 PS-Palestina", "019 IL-Isdraele", "020 CL-Cile   ",
+    "021 AR-Argentina", "022 AU-Australia", "023 Altro "};
+
+void seNonNullo(const QSqlRecord& riga, const char* colonna, QString& valore) {
+    const int indice = riga.indexOf(QString::fromUtf8(colonna));
+    if (indice >= 0 && !riga.isNull(indice))
+        valore = riga.value(indice).toString();
+}
+
+} // namespace
+
+QString Lista_Origini_Specifiche_Olio(int posizione) {
+    if (posizione < 1 || posizione > kOriginiSpecificheIncorporate)
+        return {};
+    return QString::fromUtf8(kIncorporate[static_cast<size_t>(posizione - 1)]);
+}
+
+QString codiceOrigineSpecifica(const QString& codice) {
+    return (QStringLiteral("00") + codice).right(3);
+}
+
+int Cerca_Origine_Specifica(const QString& codice, const QStringList& voci) {
+    const QString cercato = codiceOrigineSpecifica(codice);
+    for (int i = 1; i < voci.size(); ++i)
+        if (voci.at(i).left(3) == cercato)
+            return i;
+    return 0;
+}
+
+qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
+                             RecordOrigineSpecifica& record) {
+    const auto letta = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT * FROM XX_TAB_ORIGINES WHERE Cod_OriS = ?"), {codice});
+    if (!letta.ok())
+        return TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_TAB_ORIGINES"), letta.errore);
+    if (!letta.valore)
+        return Esito::kNonTrovato;
+    record.Fl1 = record.Fl2 = record.Fl3 = QStringLiteral("0");
+    seNonNullo(*letta.valore, "Des_OriS", record.Des_OriS);
+    seNonNullo(*letta.valore, "Fl1", record.Fl1);
+    seNonNullo(*letta.valore, "Fl2", record.Fl2);
+    seNonNullo(*letta.valore, "Fl3", record.Fl3);
+    return Esito::kTrovato;
+}
+
+bool Scrive_su_XX_TAB_ORIGINES(ContestoSuite& contesto, qint16 modo, const QString& codice,
+                               const RecordOrigineSpecifica& r) {
+    const auto scritto =
+        modo == 0 ? contesto.azienda.esegui(
+                        QStringLiteral("INSERT INTO XX_TAB_ORIGINES (Des_OriS, Fl1, Fl2, Fl3, "
+                                       "Cod_OriS) VALUES (?, ?, ?, ?, ?)"),
+                        {r.Des_OriS, r.Fl1, r.Fl2, r.Fl3, codice})
+                  : contesto.azienda.esegui(
+                        QStringLiteral("UPDATE XX_TAB_ORIGINES SET Des_OriS = ?, Fl1 = ?, Fl2 = "
+                                       "?, Fl3 = ? WHERE Cod_OriS = ?"),
+                        {r.Des_OriS, r.Fl1, r.Fl2, r.Fl3, codice});
+    if (!scritto.ok()) {
+        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_TAB_ORIGINES"), scritto.errore);
+        return false;
+    }
+    CacheLetture::tabellaScritta(kTabella);
+    return true;
+}
+
+bool Leggi_Lista_Spec_Olio(ContestoSuite& contesto, QStringList& voci) {
+    voci = QStringList{QString()};
+    RecordOrigineSpecifica primo;
+    if (Leggi_XX_TAB_ORIGINES(contesto, QStringLiteral("001"), primo) == Esito::kNonTrovato) {
+        for (int posizione = 1; posizione <= kOriginiSpecificheIncorporate; ++posizione) {
+            const QString voce = Lista_Origini_Specifiche_Olio(posizione);
+            RecordOrigineSpecifica r;
+            r.Des_OriS = voce.mid(4);
+            Scrive_su_XX_TAB_ORIGINES(contesto, 0, voce.left(3), r);
+        }
+    }
+    const auto righe = contesto.azienda.righe(
+        QStringLiteral("SELECT Cod_OriS, Des_OriS FROM XX_TAB_ORIGINES ORDER BY Cod_OriS"));
+    if (!righe.ok()) {
+        TestiSuite::riporta(contesto, QStringLiteral("Leggi_Lista_Spec_Olio"), righe.errore);
+        return false;
+    }
+    for (const QSqlRecord& riga : righe.valore)
+        voci << Db::testo(riga.value(0)) + u' ' + Db::testo(riga.value(1));
+    return true;
+}

@@ -1,0 +1,687 @@
+#include "oil/Q_TB_OLI.h"
+
+#include "core/CampoEvidenziato.h"
+#include "core/CursoreAttesa.h"
+#include "core/Dispositivo.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/ParametriStampante.h"
+#include "core/StatoStampa.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdocs/StampaCodici.h"
+#include "lookup/LineaLista.h"
+#include "oil/OrigineOlio.h"
+#include "oil/OrigineSpecifica.h"
+#include "oil/StampaOriginiOlio.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/SchemaSuite.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Gestione Tabella di Origine delle Olive e degli  Oli ");
+constexpr qint16 kListaOrigini = 14;
+constexpr qint16 kListaSpecifiche = 33;
+
+QString nome(const char* base, int indice) {
+    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
+}
+
+QPushButton* pulsante(const QString& nomeOggetto, const QString& testo,
+                      const QString& suggerimento = QString()) {
+    auto* p = new QPushButton(testo);
+    p->setObjectName(nomeOggetto);
+    p->setToolTip(suggerimento);
+    return p;
+}
+
+QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo,
+                   const QString& suggerimento = QString()) {
+    auto* c = new QLineEdit;
+    c->setObjectName(nomeOggetto);
+    c->setMaxLength(lunghezza);
+    c->setToolTip(suggerimento);
+    CampoEvidenziato::installa(c);
+    FiltroTasti::installa(c, tipo);
+    return c;
+}
+
+QComboBox* lista(const QString& nomeOggetto, const QStringList& voci,
+                 const QString& suggerimento = QString()) {
+    auto* l = new QComboBox;
+    l->setObjectName(nomeOggetto);
+    l->addItems(voci);
+    l->setToolTip(suggerimento);
+    return l;
+}
+
+EsitoRegola fuocoSu(const QString& controllo) {
+    EsitoRegola e;
+    e.fuoco = controllo;
+    return e;
+}
+
+bool senzaSpecifica(int macroArea) {
+    return macroArea == 1 || macroArea == 3 || macroArea == 5 || macroArea == 7 || macroArea == 9;
+}
+
+int posizione(const QString& valore) {
+    bool numero = false;
+    const int p = valore.trimmed().toInt(&numero);
+    return numero ? p : 0;
+}
+
+const QString kFuochi[] = {QString(),
+                           QStringLiteral("Cod_Rec"),
+                           QStringLiteral("Des_Tab"),
+                           QStringLiteral("Extr_Sel"),
+                           QStringLiteral("Tipo_Sel"),
+                           QStringLiteral("Spec_Sel")};
+
+} // namespace
+
+Q_TB_OLI::Q_TB_OLI(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraQ_TB_OLI);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    costruisci();
+    Form_Load();
+}
+
+ContestoSuite Q_TB_OLI::suite() const {
+    return contestoSuite(contestoHost(contesto_));
+}
+
+void Q_TB_OLI::costruisci() {
+    setWindowTitle(kTitolo);
+
+    auto* frmScelta = new QGroupBox(QStringLiteral("Scelta Lavoro"));
+    auto* strScelta = new QHBoxLayout(frmScelta);
+    auto* gruppoLavoro = new QButtonGroup(this);
+    const std::array<const char*, 2> lavori{"Caricamento/Variazione", "Stampa"};
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(lavori[static_cast<size_t>(i)]));
+        o->setObjectName(nome("Tp_Lav", i));
+        gruppoLavoro->addButton(o, i);
+        strScelta->addWidget(o);
+        tpLav_[static_cast<size_t>(i)] = o;
+    }
+    connect(gruppoLavoro, &QButtonGroup::idClicked, this, [this] { Scelta_Lavoro(); });
+
+    frmCarVar_ = new QGroupBox(QStringLiteral("Caricamento/Variazione Origine degli Oli"));
+    frmCarVar_->setObjectName(QStringLiteral("Frm_Car_Var"));
+    auto* griglia = new QGridLayout(frmCarVar_);
+    auto* label1 = new QLabel(QStringLiteral("Codice "));
+    label1->setObjectName(QStringLiteral("Label1"));
+    codRec_ = casella(QStringLiteral("Cod_Rec"), 15, TipoCampo::Testo,
+                      QStringLiteral("Codice del Tipo di Olio (Origine -  <F6>=Lista) "));
+    auto* f6 = TastoF6::installa(codRec_, kListaOrigini, apriLista_);
+    f6->collegaEtichetta(label1);
+    connect(f6, &TastoF6::lineaScelta, this, &Q_TB_OLI::codiceScelto);
+    regole_.aggiungi(codRec_, [this] { return uscitaCodice(); });
+    desTab_ = casella(QStringLiteral("Des_Tab"), 50, TipoCampo::Testo,
+                      QStringLiteral("Descrizione del tipo di Olio gestito"));
+    notaTab_ = casella(QStringLiteral("Nota_Tab"), 120, TipoCampo::Testo);
+    for (QLineEdit* testo : {desTab_, notaTab_})
+        regole_.aggiungi(testo, [testo] {
+            EsitoRegola e;
+            e.valori.insert(testo->objectName(), testo->text().trimmed());
+            return e;
+        });
+    dataObs_ = new CampoData;
+    dataObs_->setObjectName(QStringLiteral("Data_Obs"));
+    dataObs_->setToolTip(QStringLiteral("D = Data del giorno - Data di inizio stato Obsoleto"));
+
+    auto* frmTipologia = new QGroupBox(QStringLiteral("Tipologia"));
+    frmTipologia->setObjectName(QStringLiteral("Frm_Tipologia"));
+    auto* grigliaTipo = new QGridLayout(frmTipologia);
+    extrSel_ = lista(QStringLiteral("Extr_Sel"), listaCategorieOrigine());
+    tpLavSel_ = lista(QStringLiteral("Tp_Lav_Sel"), listaLavorazioni());
+    tpBioSel_ = lista(QStringLiteral("Tp_BioCon_Sel"), listaTipiOlio());
+    regole_.aggiungi(extrSel_, [this] { return uscitaCategoria(); });
+    grigliaTipo->addWidget(new QLabel(QStringLiteral("Categoria dell'Olio")), 0, 0);
+    grigliaTipo->addWidget(extrSel_, 0, 1);
+    grigliaTipo->addWidget(new QLabel(QStringLiteral("Tipo di Lavorazione")), 1, 0);
+    grigliaTipo->addWidget(tpLavSel_, 1, 1);
+    grigliaTipo->addWidget(new QLabel(QStringLiteral("Tipo di Olio")), 2, 0);
+    grigliaTipo->addWidget(tpBioSel_, 2, 1);
+
+    auto* frmOrigine = new QGroupBox(QStringLiteral(
+        "Descrizione Origine Olive/Olio per Macroarea      Descrizione Origine Specifica"));
+    frmOrigine->setObjectName(QStringLiteral("Frm_Origine"));
+    auto* strOrigine = new QHBoxLayout(frmOrigine);
+    tipoSel_ = lista(QStringLiteral("Tipo_Sel"), listaMacroAree());
+    tipoSel_->installEventFilter(this);
+    regole_.aggiungi(tipoSel_, [this] {
+        abilitaSpecifica();
+        return EsitoRegola{};
+    });
+    specSel_ = lista(QStringLiteral("Spec_Sel"), {},
+                     QStringLiteral("Digitate il tasto <F8> per "
+                                    "Attivare/Disattivare il caricamento di "
+                                    "una nuova Origine Specifica"));
+    specSel_->installEventFilter(this);
+    strOrigine->addWidget(tipoSel_);
+    strOrigine->addWidget(specSel_);
+
+    salva_ = pulsante(QStringLiteral("Salva"), QStringLiteral("&Salva"),
+                      QStringLiteral("salva la Scrittura in archivio"));
+    connect(salva_, &QPushButton::clicked, this, &Q_TB_OLI::Salva_Click);
+    rimuovi_ = pulsante(QStringLiteral("Rimuovi"), QStringLiteral("&Elimina"),
+                        QStringLiteral("Rimuove la scrittura dalla Tabella"));
+    connect(rimuovi_, &QPushButton::clicked, this, &Q_TB_OLI::Rimuovi_Click);
+
+    griglia->addWidget(label1, 0, 0);
+    griglia->addWidget(codRec_, 0, 1);
+    griglia->addWidget(new QLabel(QStringLiteral("Descr.")), 1, 0);
+    griglia->addWidget(desTab_, 1, 1, 1, 3);
+    griglia->addWidget(new QLabel(QStringLiteral("Nota")), 2, 0);
+    griglia->addWidget(notaTab_, 2, 1, 1, 3);
+    griglia->addWidget(new QLabel(QStringLiteral("Obsoleto Dal")), 3, 0);
+    griglia->addWidget(dataObs_, 3, 1);
+    griglia->addWidget(frmTipologia, 4, 0, 1, 4);
+    griglia->addWidget(frmOrigine, 5, 0, 1, 4);
+    auto* pulsantiCarico = new QHBoxLayout;
+    pulsantiCarico->addWidget(salva_);
+    pulsantiCarico->addWidget(rimuovi_);
+    griglia->addLayout(pulsantiCarico, 6, 0, 1, 4);
+
+    frmNewOS_ = costruisciSpecifiche();
+    stampa_ = costruisciStampa();
+
+    cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
+                        QStringLiteral("Consente di abbandonare il programma"));
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    auto* help = pulsante(QStringLiteral("Help"), QStringLiteral("?"),
+                          QStringLiteral("Visualizza il manuale della procedura"));
+    connect(help, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_TB_OLI.pdf")); });
+    ultimaRiga_ = new QLabel;
+    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
+
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(help);
+    basso->addStretch(1);
+    basso->addWidget(cmdExit_);
+    auto* principale = new QVBoxLayout(this);
+    principale->addWidget(frmScelta);
+    principale->addWidget(frmCarVar_);
+    principale->addWidget(frmNewOS_);
+    principale->addWidget(stampa_);
+    principale->addLayout(basso);
+    principale->addWidget(ultimaRiga_);
+}
+
+QGroupBox* Q_TB_OLI::costruisciSpecifiche() {
+    auto* cornice = new QGroupBox(QStringLiteral("Caricamento Descrizioni Origini Specifiche"));
+    cornice->setObjectName(QStringLiteral("Frm_New_OS"));
+    auto* griglia = new QGridLayout(cornice);
+    griglia->addWidget(new QLabel(QStringLiteral("Cod.  Descrizione della Origine specifica")), 0,
+                       0, 1, 2);
+    griglia->addWidget(new QLabel(QStringLiteral(" R  M   A")), 0, 2, 1, 3);
+    recSel_[2] = casella(nome("Rec_Sel", 2), 3, TipoCampo::Intero);
+    recSel_[3] = casella(nome("Rec_Sel", 3), 60, TipoCampo::Testo);
+    regole_.aggiungi(recSel_[2], [this] { return uscitaCodiceSpecifico(); });
+    regole_.aggiungi(recSel_[3], [this] {
+        EsitoRegola e;
+        e.valori.insert(recSel_[3]->objectName(), recSel_[3]->text().trimmed());
+        return e;
+    });
+    auto* f6 = TastoF6::installa(recSel_[2], kListaSpecifiche, apriLista_);
+    connect(f6, &TastoF6::lineaScelta, this, &Q_TB_OLI::specificaScelta);
+    griglia->addWidget(recSel_[2], 1, 0);
+    griglia->addWidget(recSel_[3], 1, 1);
+    const std::array<const char*, 3> suggerimenti{
+        "Spuntare se Data e Ora di Raccolta delle olive sono obbligatorie",
+        "Spuntare se Data e Ora di molitura delle olive sono obbligatorie",
+        "Spuntare se annata dell'olio è obbligatoria"};
+    for (int i = 0; i < 3; ++i) {
+        auto* c = new QCheckBox;
+        c->setObjectName(nome("Fl_Dop", i));
+        c->setToolTip(QString::fromUtf8(suggerimenti[static_cast<size_t>(i)]));
+        flDop_[static_cast<size_t>(i)] = c;
+        griglia->addWidget(c, 1, 2 + i);
+    }
+    auto* ok = pulsante(QStringLiteral("Ok_OS"), QStringLiteral("&Salva O.S."),
+                        QStringLiteral("Consente di Salvare la Nuova Origine Specifica"));
+    connect(ok, &QPushButton::clicked, this, &Q_TB_OLI::Ok_OS_Click);
+    griglia->addWidget(ok, 2, 0, 1, 5);
+    return cornice;
+}
+
+QGroupBox* Q_TB_OLI::costruisciStampa() {
+    auto* cornice = new QGroupBox(QStringLiteral("Stampa"));
+    cornice->setObjectName(QStringLiteral("Stampa"));
+    auto* griglia = new QGridLayout(cornice);
+    auto* filtri = new QGroupBox(QStringLiteral("Filtri per stampa"));
+    auto* grigliaFiltri = new QGridLayout(filtri);
+    const std::array<const char*, 2> limiti{"Da Codice", "A Codice"};
+    for (int i = 0; i < 2; ++i) {
+        auto* c = casella(nome("Rec_Sel", i), 15, TipoCampo::Testo);
+        recSel_[static_cast<size_t>(i)] = c;
+        regole_.aggiungi(c, [c] {
+            EsitoRegola e;
+            e.valori.insert(c->objectName(), c->text().trimmed());
+            return e;
+        });
+        auto* f6 = TastoF6::installa(c, kListaOrigini, apriLista_);
+        connect(f6, &TastoF6::lineaScelta, this,
+                [c](const QString& linea) { c->setText(codiceDaLinea(linea)); });
+        grigliaFiltri->addWidget(new QLabel(QString::fromUtf8(limiti[static_cast<size_t>(i)])), i,
+                                 0);
+        grigliaFiltri->addWidget(c, i, 1);
+    }
+    ancheObsoleti_ = new QCheckBox(QStringLiteral("Stampa anche scritture obsolete"));
+    ancheObsoleti_->setObjectName(QStringLiteral("Anche_Obsoleti"));
+    grigliaFiltri->addWidget(ancheObsoleti_, 2, 0, 1, 2);
+    dtStampa_ = new CampoData;
+    dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
+    dtStampa_->setToolTip(QStringLiteral("D = Data del giorno"));
+    grigliaFiltri->addWidget(new QLabel(QStringLiteral("Data di Stampa")), 3, 0);
+    grigliaFiltri->addWidget(dtStampa_, 3, 1);
+    auto* cms = pulsante(QStringLiteral("Cms_Stampa"), QStringLiteral("&Stampa"));
+    connect(cms, &QPushButton::clicked, this, &Q_TB_OLI::Cms_Stampa_Click);
+    grigliaFiltri->addWidget(cms, 4, 0, 1, 2);
+    griglia->addWidget(filtri, 0, 0, 1, 2);
+
+    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
+    auto* strDirezione = new QHBoxLayout(direzione);
+    auto* gruppo = new QButtonGroup(this);
+    const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)]));
+        o->setObjectName(nome("dstampa", i));
+        gruppo->addButton(o, i);
+        strDirezione->addWidget(o);
+        dstampa_[static_cast<size_t>(i)] = o;
+    }
+    connect(gruppo, &QButtonGroup::idClicked, this, &Q_TB_OLI::dstampa_Click);
+    sepCampo_ = casella(QStringLiteral("Sep_Campo"), 3, TipoCampo::Intero,
+                        QStringLiteral("Codice Asci del carattere utilizzato per separare i "
+                                       "campi: 124='|' 9=TAB"));
+    strDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
+    strDirezione->addWidget(sepCampo_);
+    griglia->addWidget(direzione, 1, 0, 1, 2);
+
+    auto* scelta = new QGroupBox(QStringLiteral("Stampante Scelta"));
+    auto* strStampante = new QHBoxLayout(scelta);
+    scegli_ = pulsante(QStringLiteral("scegli"), QStringLiteral("&Scegli"),
+                       QStringLiteral("Consente di cambiare la stampante di lavoro"));
+    connect(scegli_, &QPushButton::clicked, this, &Q_TB_OLI::scegli_Click);
+    nomeStampante_ = new QLabel;
+    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
+    strStampante->addWidget(scegli_);
+    strStampante->addWidget(nomeStampante_, 1);
+    griglia->addWidget(scelta, 2, 0, 1, 2);
+    return cornice;
+}
+
+void Q_TB_OLI::Form_Load() {
+    if (contesto_.apertura().Tipo_Lista == kRichiestaOrigine) {
+        Fl_Ritorno_ = 1;
+        cmdExit_->setText(QStringLiteral("Ritorno"));
+    }
+    ultimaRiga_->setText(stato_.Testo_Azienda);
+
+    QString didascalia;
+    Scelta_Stampante(stato_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+    dstampa_[1]->setChecked(true);
+    dstampa_Click(1);
+    dtStampa_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    sepCampo_->setText(QString::number(StampaCodici::kSeparatorePredefinito));
+
+    tpLav_[0]->setChecked(true);
+    Scelta_Lavoro();
+
+    ContestoSuite s = suite();
+    Crea_Tabelle_Olio(s);
+    allargaColonneOrigine(s);
+    Leggi_Lista_Spec_Olio(s, vociSpecifiche_);
+    specSel_->addItems(vociSpecifiche_);
+    extrSel_->setCurrentIndex(1);
+    impostaApertura(*frmNewOS_, false);
+    for (int i = 2; i <= 3; ++i)
+        impostaApertura(*recSel_[static_cast<size_t>(i)], false);
+
+    const QString richiesta = contesto_.apertura().Filtro_Lista;
+    if (Fl_Ritorno_ == 1 && !richiesta.isEmpty()) {
+        codRec_->setText(richiesta);
+        Visualizza_Cod_Rec(richiesta);
+    }
+}
+
+void Q_TB_OLI::closeEvent(QCloseEvent* evento) {
+    risposta_ = codRec_->text().trimmed();
+    QWidget::closeEvent(evento);
+}
+
+QVariant Q_TB_OLI::risposta() const {
+    if (Fl_Ritorno_ == 0)
+        return {};
+    return risposta_;
+}
+
+void Q_TB_OLI::Scelta_Lavoro() {
+    const bool carico = tpLav_[0]->isChecked();
+    if (!carico)
+        Pulisci_Campi();
+    frmCarVar_->setEnabled(carico);
+    stampa_->setEnabled(!carico);
+    if (carico) {
+        rimuovi_->setEnabled(false);
+        if (In_Caricamento_ == 0) {
+            codRec_->setEnabled(true);
+            codRec_->setFocus();
+        }
+    } else if (In_Caricamento_ == 0) {
+        recSel_[0]->setFocus();
+    }
+}
+
+void Q_TB_OLI::Pulisci_Campi() {
+    codRec_->clear();
+    desTab_->clear();
+    notaTab_->clear();
+    dataObs_->clear();
+    for (QComboBox* l : {extrSel_, tpLavSel_, tpBioSel_, tipoSel_, specSel_})
+        l->setCurrentIndex(0);
+}
+
+qint16 Q_TB_OLI::Visualizza_Cod_Rec(const QString& codice) {
+    ContestoSuite s = suite();
+    RecordOrigineOlio r;
+    const qint16 esito = Leggi_Leggi_XX_TAB_OLIO(s, codice, r);
+    const bool trovato = esito == Esito::kTrovato;
+    dataObs_->setText(trovato ? r.Obs_Ori : QString());
+    desTab_->setText(r.Des_Ori);
+    notaTab_->setText(r.Lib_Ori);
+    tipoSel_->setCurrentIndex(std::min(posizione(r.Tp_Ori), tipoSel_->count() - 1));
+    extrSel_->setCurrentIndex(std::min(posizione(r.Ex_Ori), extrSel_->count() - 1));
+    tpLavSel_->setCurrentIndex(std::min(posizione(r.Tp_Lav), tpLavSel_->count() - 1));
+    tpBioSel_->setCurrentIndex(std::min(posizione(r.Fl_Bio), tpBioSel_->count() - 1));
+    const int specifica = posizione(r.Sp_Ori);
+    specSel_->setCurrentIndex(
+        specifica == 0 ? 0 : Cerca_Origine_Specifica(r.Sp_Ori.trimmed(), vociSpecifiche_));
+    const bool aperte = extrSel_->currentIndex() <= 3;
+    tipoSel_->setEnabled(aperte);
+    specSel_->setEnabled(aperte);
+    return trovato ? 0 : 1;
+}
+
+EsitoRegola Q_TB_OLI::uscitaCodice() {
+    Fl_Esistente_ = 0;
+    QString codice = codRec_->text().trimmed();
+    if (codice.isEmpty()) {
+        Pulisci_Campi();
+        return {};
+    }
+    Elimina_Car_Speciali(codice);
+    codRec_->setText(codice);
+    if (Visualizza_Cod_Rec(codice) == 0) {
+        Fl_Esistente_ = 1;
+        codRec_->setEnabled(false);
+        rimuovi_->setEnabled(true);
+    } else {
+        rimuovi_->setEnabled(false);
+    }
+    return {};
+}
+
+EsitoRegola Q_TB_OLI::uscitaCategoria() {
+    const bool aperte = extrSel_->currentIndex() <= 3;
+    for (QComboBox* l : {tipoSel_, specSel_, tpLavSel_, tpBioSel_}) {
+        if (!aperte)
+            l->setCurrentIndex(0);
+        l->setEnabled(aperte);
+    }
+    return {};
+}
+
+void Q_TB_OLI::abilitaSpecifica() {
+    const bool senza = senzaSpecifica(tipoSel_->currentIndex());
+    if (senza)
+        specSel_->setCurrentIndex(0);
+    specSel_->setEnabled(!senza);
+}
+
+void Q_TB_OLI::codiceScelto(const QString& linea) {
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    const QString codice = codiceDaLinea(linea);
+    codRec_->setText(codice);
+    Visualizza_Cod_Rec(codice);
+}
+
+bool Q_TB_OLI::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == tipoSel_ && evento->type() == QEvent::FocusIn)
+        abilitaSpecifica();
+    if (oggetto == specSel_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F8) {
+        apriChiudiSpecifiche();
+        return true;
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void Q_TB_OLI::Salva_Click() {
+    CampiOrigine c;
+    c.codice = codRec_->text();
+    c.descrizione = desTab_->text();
+    c.nota = notaTab_->text();
+    c.dataObs = dataObs_->testoData();
+    c.macroArea = std::max(0, tipoSel_->currentIndex());
+    c.categoria = std::max(0, extrSel_->currentIndex());
+    c.specifica = valoreOrigineSpecifica(specSel_->currentText());
+    c.lavorazione = std::max(0, tpLavSel_->currentIndex());
+    c.bio = std::max(0, tpBioSel_->currentIndex());
+    const VerificaOrigine v = Verifica_Salva_Origine(c);
+    codRec_->setEnabled(true);
+    EsitoRegola e;
+    if (!v.valida) {
+        e.messaggio = v.messaggio;
+        if (v.risultato != 4 || tipoSel_->isEnabled())
+            e.fuoco = kFuochi[v.risultato];
+        regole_.applica(e);
+        return;
+    }
+    bool scritta = false;
+    {
+        const auto guardia = regole_.guardia();
+        ContestoSuite s = suite();
+        scritta = Scrive_su_XX_TAB_OLIO(s, Fl_Esistente_, recordDa(c));
+    }
+    if (scritta) {
+        Pulisci_Campi();
+        Fl_Esistente_ = 0;
+        rimuovi_->setEnabled(false);
+    }
+    regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+}
+
+void Q_TB_OLI::Rimuovi_Click() {
+    const QString codice = codRec_->text().trimmed();
+    if (codice.isEmpty()) {
+        regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+        return;
+    }
+    if (!domanda(QStringLiteral("Confermi la cancellazione del Record ? "), windowTitle()))
+        return;
+    qint16 esito = 1;
+    {
+        const auto guardia = regole_.guardia();
+        ContestoSuite s = suite();
+        esito = Delete_Su_XX_TAB_ORIGINE(s, codice);
+    }
+    codRec_->setEnabled(true);
+    if (esito == 0) {
+        Pulisci_Campi();
+        Fl_Esistente_ = 0;
+        rimuovi_->setEnabled(false);
+    }
+    regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+}
+
+void Q_TB_OLI::apriChiudiSpecifiche() {
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    if (!frmNewOS_->isEnabled()) {
+        impostaApertura(*frmNewOS_, true);
+        recSel_[2]->setText(specSel_->currentText().left(3));
+        impostaApertura(*recSel_[2], true);
+        impostaApertura(*recSel_[3], true);
+        recSel_[2]->setFocus();
+        return;
+    }
+    recSel_[2]->clear();
+    recSel_[3]->clear();
+    impostaApertura(*recSel_[2], false);
+    impostaApertura(*recSel_[3], false);
+    impostaApertura(*frmNewOS_, false);
+    specSel_->setFocus();
+}
+
+EsitoRegola Q_TB_OLI::uscitaCodiceSpecifico() {
+    EsitoRegola e;
+    const QString testo = recSel_[2]->text().trimmed();
+    if (testo.isEmpty()) {
+        e.valori.insert(recSel_[2]->objectName(), QString());
+        return e;
+    }
+    const QString codice = codiceOrigineSpecifica(testo);
+    e.valori.insert(recSel_[2]->objectName(), codice);
+    ContestoSuite s = suite();
+    RecordOrigineSpecifica r;
+    if (Leggi_XX_TAB_ORIGINES(s, codice, r) == Esito::kTrovato) {
+        e.valori.insert(recSel_[3]->objectName(), r.Des_OriS);
+        const std::array<QString, 3> flag{r.Fl1, r.Fl2, r.Fl3};
+        for (size_t i = 0; i < 3; ++i)
+            e.valori.insert(flDop_[i]->objectName(), flag[i] == QLatin1String("1")
+                                                         ? QStringLiteral("1")
+                                                         : QStringLiteral("0"));
+    }
+    return e;
+}
+
+void Q_TB_OLI::specificaScelta(const QString& linea) {
+    const qsizetype barra = linea.indexOf(u'|');
+    recSel_[2]->setText(codiceDaLinea(linea));
+    if (barra >= 0)
+        recSel_[3]->setText(linea.mid(barra + 1, 60).trimmed());
+}
+
+void Q_TB_OLI::Ok_OS_Click() {
+    const QString descrizione = recSel_[3]->text().trimmed();
+    if (descrizione.isEmpty()) {
+        EsitoRegola e;
+        e.messaggio = QStringLiteral("Inserire la descrizione dell'Origine Specifica");
+        e.fuoco = recSel_[3]->objectName();
+        regole_.applica(e);
+        return;
+    }
+    const QString testo = recSel_[2]->text().trimmed();
+    if (testo.isEmpty() || posizione(testo) == 0) {
+        EsitoRegola e;
+        e.messaggio = QStringLiteral("Il codice della Record non può essere nullo.");
+        e.fuoco = recSel_[2]->objectName();
+        regole_.applica(e);
+        return;
+    }
+    const QString codice = codiceOrigineSpecifica(testo);
+    ContestoSuite s = suite();
+    RecordOrigineSpecifica presente;
+    const qint16 letto = Leggi_XX_TAB_ORIGINES(s, codice, presente);
+    if (letto == Esito::kErroreDb)
+        return;
+    qint16 modo = 0;
+    if (letto == Esito::kTrovato) {
+        if (!domanda(QStringLiteral("La descrizione Specifica <") + codice +
+                         QStringLiteral("> - ") + presente.Des_OriS +
+                         QStringLiteral(" già esiste. Vuoi sovrascriverla? "),
+                     QStringLiteral("Attenzione!"))) {
+            regole_.applica(fuocoSu(recSel_[3]->objectName()));
+            return;
+        }
+        modo = 1;
+    }
+    RecordOrigineSpecifica r;
+    r.Des_OriS = descrizione;
+    QString* flag[] = {&r.Fl1, &r.Fl2, &r.Fl3};
+    for (size_t i = 0; i < 3; ++i)
+        *flag[i] = flDop_[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    bool scritta = false;
+    {
+        const auto guardia = regole_.guardia();
+        scritta = Scrive_su_XX_TAB_ORIGINES(s, modo, codice, r);
+    }
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    if (scritta && modo == 0) {
+        const QString voce = codice + u' ' + descrizione;
+        vociSpecifiche_ << voce;
+        specSel_->addItem(voce);
+        specSel_->setCurrentIndex(specSel_->count() - 1);
+    }
+    recSel_[2]->clear();
+    recSel_[3]->clear();
+    for (QCheckBox* c : flDop_)
+        c->setChecked(false);
+    impostaApertura(*recSel_[2], false);
+    impostaApertura(*recSel_[3], false);
+    specSel_->setFocus();
+    impostaApertura(*frmNewOS_, false);
+}
+
+void Q_TB_OLI::dstampa_Click(int indice) {
+    scegli_->setEnabled(indice == 0);
+    impostaApertura(*sepCampo_, indice == 2);
+}
+
+void Q_TB_OLI::scegli_Click() {
+    const auto guardia = regole_.guardia();
+    mostraFrmlstamp(stato_.stampa);
+    QString didascalia;
+    const QString chiave = Scelta_Stampante(stato_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+    Leggi_Parametri_Stampante(stato_.stampa.parametri, chiave, stato_.fileImpostazioni);
+}
+
+void Q_TB_OLI::Cms_Stampa_Click() {
+    const CursoreAttesa attesa;
+    const auto guardia = regole_.guardia();
+    OpzioniStampaOrigini o;
+    o.daCodice = recSel_[0]->text();
+    o.aCodice = recSel_[1]->text();
+    o.ancheObsoleti = ancheObsoleti_->isChecked();
+    o.dataStampa = dtStampa_->testoData();
+    o.dispositivo = dstampa_[0]->isChecked()   ? Dispositivo::Stampa
+                    : dstampa_[2]->isChecked() ? Dispositivo::File
+                                               : Dispositivo::Video;
+    o.separatore = StampaCodici::carattereSeparatore(sepCampo_->text())
+                       .value_or(QChar(StampaCodici::kSeparatorePredefinito));
+    o.vociSpecifiche = vociSpecifiche_;
+    ContestoSuite s = suite();
+    const qint16 esito = StampaOriginiOlio(stato_.stampa).esegui(s, o);
+    if (esito != kStampaOriginiNonAperta && o.dispositivo != Dispositivo::Video)
+        stato_.dialoghi.informazione(QStringLiteral("Elaborazione Terminata"), windowTitle());
+}
+
+bool Q_TB_OLI::domanda(const QString& testo, const QString& titolo) {
+    const auto guardia = regole_.guardia();
+    return stato_.dialoghi.domanda(testo, titolo);
+}

@@ -1,0 +1,191 @@
+#include "oil/OrigineOlio.h"
+
+#include "AmbienteOlio.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+CampiOrigine campi(int categoria, int macroArea, int specifica) {
+    CampiOrigine c;
+    c.codice = QStringLiteral("ORI1");
+    c.descrizione = QStringLiteral("Olio di prova");
+    c.dataObs = kDataOrigineVuota;
+    c.categoria = categoria;
+    c.macroArea = macroArea;
+    c.specifica = specifica;
+    return c;
+}
+
+TEST(VerificaOrigine, RegoleNellOrdineDellaFinestra) {
+    struct Caso {
+        int categoria, macroArea, specifica;
+        qint16 risultato;
+        const char* messaggio; // "" when the record is stored
+    };
+    const Caso casi[] = {
+        {5, 0, 0, 1, ""},
+        {1, 0, 0, 4, "L'Origine per Macroarea è Obbligatoria."},
+        {4, 0, 0, 1, ""},
+        {1, 3, 0, 1, ""},
+        {2, 1, 0, 1, ""},
+        {1, 9, 0, 1, ""},
+        {1, 2, 0, 5, "La descrizione specifica dell'Origine è obbligatoria"},
+        {1, 8, 0, 5, "La descrizione specifica dell'Origine è obbligatoria"},
+        {1, 11, 0, 5, "La descrizione specifica dell'Origine è obbligatoria"},
+        {3, 12, 1, 3, "L'origine DOP/IGP può essere associata solo all'Olio Extravergine di Oliva"},
+        {1, 14, 1, 3, "L'origine DOP/IGP può essere associata solo all'Olio Extravergine di Oliva"},
+        {2, 14, 1, 1, ""},
+        {3, 13, 1, 1, ""},
+        {1, 13, 1, 3,
+         "All'Olio Atto a Divenire DOP/IGP può essere associato solo l'Olio Extravergine di "
+         "Oliva o in attesa di classificazione"},
+        {0, 1, 0, 3, "La Categoria di Olio di Appartenenza è Obbligatoria."},
+    };
+    for (const Caso& c : casi) {
+        const VerificaOrigine v =
+            Verifica_Salva_Origine(campi(c.categoria, c.macroArea, c.specifica));
+        const QString atteso = QString::fromUtf8(c.messaggio);
+        EXPECT_EQ(v.valida, atteso.isEmpty()) << c.categoria << "/" << c.macroArea;
+        EXPECT_EQ(v.messaggio, atteso) << c.categoria << "/" << c.macroArea;
+        EXPECT_EQ(v.risultato, c.risultato) << c.categoria << "/" << c.macroArea;
+    }
+}
+
+TEST(VerificaOrigine, CodiceEDescrizioneVuoti_SoloIlCodice) {
+    CampiOrigine c = campi(0, 0, 0);
+    c.codice = QStringLiteral("   ");
+    c.descrizione.clear();
+    const VerificaOrigine v = Verifica_Salva_Origine(c);
+    EXPECT_FALSE(v.valida);
+    EXPECT_EQ(v.risultato, 1);
+    EXPECT_EQ(v.messaggio, "Il codice della Record non può essere nullo.");
+
+    c.codice = QStringLiteral("X");
+    EXPECT_EQ(Verifica_Salva_Origine(c).risultato, 2);
+    EXPECT_EQ(Verifica_Salva_Origine(c).messaggio,
+              "La descrizione della Tabella non può essere nulla.");
+}
+
+TEST(VerificaOrigine, ValoreDellaVoceSpecifica) {
+    EXPECT_EQ(valoreOrigineSpecifica("007 CY-Cipro"), 7);
+    EXPECT_EQ(valoreOrigineSpecifica("024 HR-Croazia"), 24);
+    EXPECT_EQ(valoreOrigineSpecifica(""), 0);
+    EXPECT_EQ(valoreOrigineSpecifica("AB1 Altrove"), 0);
+}
+
+TEST(RecordOrigine, PosizioniSenzaZeriNotaEDataVuoteNulle) {
+    AmbienteOlio a;
+    CampiOrigine c = campi(2, 12, 7);
+    c.lavorazione = 1;
+    c.bio = 2;
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, recordDa(c)));
+    const auto riga = a.db.primaRiga("SELECT * FROM XX_TAB_ORIGINE WHERE Cod_Ori = 'ORI1'");
+    ASSERT_TRUE(riga.ok() && riga.valore);
+    const QSqlRecord& r = *riga.valore;
+    EXPECT_EQ(r.value("Tp_Ori").toString(), "12");
+    EXPECT_EQ(r.value("Ex_Ori").toString(), "2");
+    EXPECT_EQ(r.value("Sp_Ori").toString(), "7");
+    EXPECT_EQ(r.value("Tp_Lav").toString(), "1");
+    EXPECT_EQ(r.value("Fl_Bio").toString(), "2");
+    EXPECT_TRUE(r.isNull("Lib_Ori"));
+    EXPECT_TRUE(r.isNull("Obs_Ori"));
+
+    RecordOrigineOlio letto;
+    EXPECT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "ORI1", letto), Esito::kTrovato);
+    EXPECT_EQ(letto.Lib_Ori, "");
+    EXPECT_EQ(letto.Obs_Ori, "");
+    EXPECT_EQ(letto.Des_Ori, "Olio di prova");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST(RecordOrigine, AggiornaDataNotaELavorazioneMenoUno) {
+    AmbienteOlio a;
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, recordDa(campi(5, 0, 0))));
+    RecordOrigineOlio r = recordDa(campi(5, 0, 0));
+    r.Des_Ori = QStringLiteral("Nuova ");
+    r.Obs_Ori = QStringLiteral("31/01/2025");
+    r.Lib_Ori = QStringLiteral(" una nota ");
+    r.Tp_Lav = QStringLiteral("-1");
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 1, r));
+    EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 1);
+    EXPECT_EQ(a.valore("SELECT Tp_Lav FROM XX_TAB_ORIGINE").toString(), "0");
+
+    RecordOrigineOlio letto;
+    ASSERT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "ORI1", letto), Esito::kTrovato);
+    EXPECT_EQ(letto.Des_Ori, "Nuova");
+    EXPECT_EQ(letto.Lib_Ori, "una nota");
+    EXPECT_EQ(letto.Obs_Ori, "31/01/2025");
+}
+
+TEST(RecordOrigine, ColonnaNullaLasciaIlValorePassato_CodiceAssenteEsitoUno) {
+    AmbienteOlio a;
+    a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Des_Ori) VALUES "
+             "('N1', '0', '5', 'Solo descr')");
+    RecordOrigineOlio r;
+    r.Sp_Ori = r.Tp_Lav = r.Fl_Bio = QStringLiteral("passato");
+    ASSERT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "N1", r), Esito::kTrovato);
+    EXPECT_EQ(r.Sp_Ori + r.Tp_Lav + r.Fl_Bio, "passatopassatopassato");
+    EXPECT_EQ(r.Ex_Ori, "5");
+
+    RecordOrigineOlio nessuno;
+    nessuno.Des_Ori = QStringLiteral("x");
+    EXPECT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "ALTRO", nessuno), Esito::kNonTrovato);
+    EXPECT_EQ(nessuno.Des_Ori, "x");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST(RecordOrigine, ScritturaRifiutataNonLasciaRigheERiporta) {
+    AmbienteOlio a;
+    RecordOrigineOlio r = recordDa(campi(2, 1, 0));
+    r.Des_Ori = QString(51, u'D'); // wider than the column
+    EXPECT_FALSE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, r));
+    EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 0);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Scrive_su_XX_TAB_OLIO"));
+}
+
+TEST(RecordOrigine, ColonneStretteAllargateUnaVoltaPoiCodiciDueCifre) {
+    AmbienteOlio a(false);
+    a.esegui("CREATE TABLE XX_TAB_ORIGINE (Cod_Ori varchar(15) NOT NULL PRIMARY KEY, Tp_Ori "
+             "varchar(1) CHECK (length(Tp_Ori) <= 1) NOT NULL, Ex_Ori varchar(1) CHECK "
+             "(length(Ex_Ori) <= 1) NOT NULL, Sp_Ori varchar(10) NULL, Des_Ori varchar(50) NOT "
+             "NULL, Lib_Ori varchar(120) NULL, Obs_Ori datetime NULL, Tp_Lav varchar(1) NULL, "
+             "Fl_Bio varchar(1) NULL)");
+    a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Des_Ori) VALUES "
+             "('OLD', '1', '2', 'Vecchia')");
+    RecordOrigineOlio dop = recordDa(campi(2, 12, 1));
+    dop.Cod_Ori = QStringLiteral("DOP");
+    EXPECT_FALSE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, dop));
+    a.dialoghi.svuota();
+
+    ASSERT_TRUE(allargaColonneOrigine(a.contesto));
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, dop));
+    RecordOrigineOlio letto;
+    ASSERT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "DOP", letto), Esito::kTrovato);
+    EXPECT_EQ(letto.Tp_Ori, "12");
+    EXPECT_EQ(a.valore("SELECT Des_Ori FROM XX_TAB_ORIGINE WHERE Cod_Ori = 'OLD'").toString(),
+              "Vecchia");
+    EXPECT_TRUE(allargaColonneOrigine(a.contesto));
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST(RecordOrigine, CancellazioneERifiutoPerRiferimento) {
+    AmbienteOlio a;
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, recordDa(campi(5, 0, 0))));
+    RecordOrigineOlio altra = recordDa(campi(5, 0, 0));
+    altra.Cod_Ori = QStringLiteral("LEGATA");
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, altra));
+    a.esegui("CREATE TABLE USA_ORIGINE (id int PRIMARY KEY, ori varchar(15) REFERENCES "
+             "XX_TAB_ORIGINE (Cod_Ori))");
+    a.esegui("INSERT INTO USA_ORIGINE VALUES (1, 'LEGATA')");
+
+    EXPECT_EQ(Delete_Su_XX_TAB_ORIGINE(a.contesto, "ORI1"), 0);
+    EXPECT_EQ(Delete_Su_XX_TAB_ORIGINE(a.contesto, "LEGATA"), 1);
+    EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 1);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().first().testo.startsWith(
+        "Il Record <LEGATA> non può essere cancellata perchè collegata ad altre tabelle:\n-"));
+}
+
+} // namespace

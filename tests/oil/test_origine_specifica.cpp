@@ -1,0 +1,75 @@
+#include "oil/OrigineSpecifica.h"
+
+#include "AmbienteOlio.h"
+
+namespace {
+
+TEST(OrigineSpecifica, CodiceDiTreCaratteri) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"7", "007"}, {"24", "024"}, {"123", "123"}, {"", "00"}, {"1234", "234"}};
+    for (const auto& [codice, atteso] : casi)
+        EXPECT_EQ(codiceOrigineSpecifica(codice), atteso) << codice;
+}
+
+TEST(OrigineSpecifica, PrimaAperturaCaricaLeVentitreIncorporate) {
+    AmbienteOlio a;
+    QStringList voci;
+    ASSERT_TRUE(Leggi_Lista_Spec_Olio(a.contesto, voci));
+    EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINES WHERE Fl1 = '0' AND Fl2 = '0' AND "
+                       "Fl3 = '0'")
+                  .toInt(),
+              23);
+    ASSERT_EQ(voci.size(), 24);
+    EXPECT_EQ(voci.at(0), "");
+    EXPECT_EQ(voci.at(1), "001 IT-Italia");
+    EXPECT_EQ(voci.at(7), "007 CY-Cipro");
+    EXPECT_EQ(voci.at(13), "013 SY-Siria ");
+    EXPECT_EQ(voci.at(20), "020 CL-Cile   ");
+    EXPECT_EQ(voci.at(23), "023 Altro ");
+    EXPECT_EQ(a.valore("SELECT Des_OriS FROM XX_TAB_ORIGINES WHERE Cod_OriS = '014'").toString(),
+              "LY-Libia ");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST(OrigineSpecifica, TabellaConIlPrimoCodiceNonRicaricata) {
+    AmbienteOlio a;
+    a.esegui("INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES "
+             "('001', 'Italia mia', '1', '0', '1'), ('030', 'Creta', NULL, NULL, NULL)");
+    QStringList voci;
+    ASSERT_TRUE(Leggi_Lista_Spec_Olio(a.contesto, voci));
+    EXPECT_EQ(voci, QStringList({"", "001 Italia mia", "030 Creta"}));
+}
+
+TEST(OrigineSpecifica, PosizioneDiUnCodice) {
+    const QStringList voci{"", "001 IT-Italia", "007 CY-Cipro", "024 HR-Croazia"};
+    const std::pair<const char*, int> casi[] = {{"7", 2}, {"007", 2}, {"24", 3}, {"1", 1},
+                                                {"", 0},  {"0", 0},   {"999", 0}};
+    for (const auto& [codice, posizione] : casi)
+        EXPECT_EQ(Cerca_Origine_Specifica(codice, voci), posizione) << codice;
+}
+
+TEST(OrigineSpecifica, LetturaScritturaEFlagNulliAZero) {
+    AmbienteOlio a;
+    a.esegui("INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES "
+             "('030', 'Creta', NULL, '1', NULL)");
+    RecordOrigineSpecifica r;
+    r.Fl1 = r.Fl3 = QStringLiteral("x");
+    ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "030", r), Esito::kTrovato);
+    EXPECT_EQ(r.Des_OriS + r.Fl1 + r.Fl2 + r.Fl3, "Creta010");
+
+    r.Des_OriS = QStringLiteral("HR-Croazia");
+    r.Fl1 = QStringLiteral("1");
+    ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.contesto, 0, "024", r));
+    r.Des_OriS = QStringLiteral("Creta nuova");
+    ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.contesto, 1, "030", r));
+    RecordOrigineSpecifica letta;
+    ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "024", letta), Esito::kTrovato);
+    EXPECT_EQ(letta.Des_OriS + letta.Fl1 + letta.Fl2 + letta.Fl3, "HR-Croazia110");
+    ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "030", letta), Esito::kTrovato);
+    EXPECT_EQ(letta.Des_OriS, "Creta nuova");
+    EXPECT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "099", letta), Esito::kNonTrovato);
+    EXPECT_FALSE(Scrive_su_XX_TAB_ORIGINES(a.contesto, 0, "024", r));
+    EXPECT_EQ(a.dialoghi.voci().size(), 1);
+}
+
+} // namespace

@@ -40,16 +40,25 @@ public:
     qint32 Righe_ARTICOLI() const { return righe_; }
 
 private:
-    bool scriviRecord(const QString& codice, const VettoreCategoria& attributi,
-                      const QString& descrizioneFissa);
-    bool righeFisse(const VettoreCategoria& attributi, QSet<QString> (&liste)[4]);
-    Lettura<QString> codiceMipaaf(const QString& tabella, const QString& codice, bool seconda);
+    struct ListeRigheFisse {
+        QSet<QString> raspi, uve, mosti, vinacce;
+    };
+    // Builds and appends one record, counted when written. nullopt after a database failure
+    // (reported); false when the append failed (shown).
+    std::optional<bool> scriviRecord(const QString& codice, const VettoreCategoria& attributi,
+                                     const QString& descrizioneFissa);
+    bool righeFisse(VettoreCategoria attributi, ListeRigheFisse& liste);
+    // Des_Tab1 (colonna 1) or Des_Tab2 (2) of a MIPAAF code; "" when missing.
+    Lettura<QString> descrizioneMipaaf(const QString& tabella, const QString& codice, int colonna);
 
     CacheLetture& cache_;
     ContestoSuite suite_;
     const ParametriFileMipaaf& parametri_;
     UscitaExportMipaaf& uscita_;
     MarcheInvioMipaaf& marche_;
-    QHash<QString, std::optional<QString>> mipaaf_; // table + code -> description, per run
+    struct DescrizioniMipaaf {
+        QString desTab1, desTab2;
+    };
+    QHash<QString, QHash<QString, DescrizioniMipaaf>> mipaaf_; // per table, read once a run
     qint32 righe_ = 0;
 };

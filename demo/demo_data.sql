@@ -324,3 +324,8 @@ INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, camp
 -- @database comune
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, flg_pers_fis, flg_piva_ver) VALUES ('000999', 'Consumatori Finali', 'Via delle Vigne 1', '12051', 'Alba', 'CN', '004003', 'IT', '1', '0');
 -- @database azienda
+-- Excise rates of the demo nations, still and sparkling wine, so that the rate table window lists and prints them and the register finds a rate in force
+INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('FR', '00', '2009-01-01', 'FRANCIA', 3.4, 19.6, '');
+INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('FR', '01', '2009-01-01', 'FRANCIA', 8.5, 19.6, 'vini spumanti');
+INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('FR', '00', '2012-07-01', 'FRANCIA', 3.65, 19.6, '');
+INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('CH', '00', '2009-01-01', 'SVIZZERA', 0, 8, 'fuori CEE');

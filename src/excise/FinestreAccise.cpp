@@ -1,3 +1,15 @@
 #include "excise/FinestreAccise.h"
 
-void registraFinestreAccise(const RegistraFinestra& /*registra*/) {}
+#include "core/ContestoFinestra.h"
+#include "excise/params/Par_Exp1.h"
+#include "excise/params/Pro_Acc.h"
+#include "excise/rates/TbAccise.h"
+
+void registraFinestreAccise(const RegistraFinestra& registra) {
+    registra(kFinestraPar_Exp1,
+             [](const ContestoFinestra& contesto) { return new Par_Exp1(contesto); });
+    registra(kFinestraPro_Acc,
+             [](const ContestoFinestra& contesto) { return new Pro_Acc(contesto); });
+    registra(kFinestraTbAccise,
+             [](const ContestoFinestra& contesto) { return new TbAccise(contesto); });
+}

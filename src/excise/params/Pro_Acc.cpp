@@ -1,0 +1,177 @@
+#include "excise/params/Pro_Acc.h"
+
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/StatoSuite.h"
+#include "excise/params/LogicaProAcc.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
+#include "suitedb/ProgressivoAccise.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Casella {
+    int indice;
+    const char* didascalia;
+    const char* suggerimento;
+};
+
+const Casella kValori[] = {
+    {2, "Valore Deposito Cauzione Iniziale", "Valore della cauzione versata"},
+    {3, "Valore Garanzia  Ultima Stampa",
+     "Valore della garanzia all'ultima spampa. A inizio attività deve essere uguale al Deposito "
+     "Iniziale"},
+    {4, "Progressivo Riga Ultima Stampa", ""},
+    {5, "Progressivo Pag. Ultima Stampa", ""},
+};
+
+} // namespace
+
+Pro_Acc::Pro_Acc(const ContestoFinestra& contesto, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraPro_Acc);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    costruisci();
+    Form_Load();
+}
+
+void Pro_Acc::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!caricata_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void Pro_Acc::costruisci() {
+    setWindowTitle(kTitoloProAcc);
+    for (int i = 0; i < 7; ++i) {
+        auto* c = new QLineEdit;
+        c->setObjectName(QStringLiteral("Tx_Pr_Acc_%1").arg(i));
+        c->setMaxLength(i < 2 ? 6 : 10);
+        caselle_[static_cast<size_t>(i)] = c;
+    }
+    auto* principale = new QVBoxLayout(this);
+
+    auto* chiavi = new QGroupBox(QStringLiteral("Campi Chiave"));
+    auto* gChiavi = new QGridLayout(chiavi);
+    gChiavi->addWidget(new QLabel(QStringLiteral("Codice Registro")), 0, 0);
+    gChiavi->addWidget(caselle_[0], 0, 1);
+    gChiavi->addWidget(new QLabel(QStringLiteral("Codice Deposito")), 1, 0);
+    gChiavi->addWidget(caselle_[1], 1, 1);
+    impostaApertura(*caselle_[0], false);
+    impostaApertura(*caselle_[1], false);
+    principale->addWidget(chiavi);
+
+    auto* progressivi = new QGroupBox(QStringLiteral("Progressivi Registro"));
+    auto* g = new QGridLayout(progressivi);
+    int riga = 0;
+    for (const Casella& d : kValori) {
+        QLineEdit* c = caselle_[static_cast<size_t>(d.indice)];
+        c->setToolTip(QString::fromUtf8(d.suggerimento));
+        CampoEvidenziato::installa(c, {nullptr, QString(), true});
+        FiltroTasti::installa(c, TipoCampo::DecimaleConVirgola);
+        const QString nome = c->objectName();
+        regole_.aggiungi(c, [c, nome] {
+            EsitoRegola e;
+            e.valori.insert(nome, c->text().trimmed().toUpper());
+            return e;
+        });
+        g->addWidget(new QLabel(QString::fromUtf8(d.didascalia)), riga, 0);
+        g->addWidget(c, riga, 1);
+        ++riga;
+    }
+    dtUltSt_ = new CampoData;
+    dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    dtUltSt_->setToolTip(QStringLiteral("D = Data del giorno"));
+    CampoEvidenziato::installa(dtUltSt_);
+    regole_.aggiungi(dtUltSt_, [this] {
+        EsitoRegola e;
+        if (dtUltSt_->vuota())
+            return e;
+        const QDate d =
+            QDate::fromString(dtUltSt_->testoData().remove(u' '), QStringLiteral("d/M/yyyy"));
+        if (d.isValid())
+            e.valori.insert(dtUltSt_->objectName(), d.toString(QStringLiteral("dd/MM/yyyy")));
+        return e;
+    });
+    g->addWidget(new QLabel(QStringLiteral("Data Ultima Stampa")), riga, 0);
+    g->addWidget(dtUltSt_, riga, 1);
+    caselle_[6]->setVisible(false);
+    caselle_[6]->setEnabled(false);
+    g->addWidget(caselle_[6], riga + 1, 1);
+    principale->addWidget(progressivi);
+
+    auto* pulsanti = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("&Ok"));
+    ok->setObjectName(QStringLiteral("CmdOK"));
+    auto* help = new QPushButton;
+    help->setObjectName(QStringLiteral("Help"));
+    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    pulsanti->addWidget(ok);
+    pulsanti->addWidget(help);
+    principale->addLayout(pulsanti);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(help, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_Exp1.pdf")); });
+}
+
+void Pro_Acc::Form_Load() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    ProgressivoAccise p;
+    qint16 esito = leggiProgressivoAccise(suite, p);
+    if (esito == Esito::kNonTrovato) {
+        if (!inserisciProgressivoAccise(suite))
+            return;
+        esito = leggiProgressivoAccise(suite, p);
+        if (esito == Esito::kNonTrovato) {
+            TestiSuite::riporta(suite, QStringLiteral("Form_Load_su Pro_Acc"),
+                                TestiSuite::nessunRecord(QStringLiteral("XX_PRO_ACCISE"),
+                                                         kRegistroAccise + u'|' + kDepositoAccise));
+            return;
+        }
+    }
+    if (esito != Esito::kTrovato)
+        return;
+    caricata_ = true;
+    caselle_[0]->setText(kRegistroAccise);
+    caselle_[1]->setText(kDepositoAccise);
+    caselle_[2]->setText(ValoriHost::testoNumero(p.valCauIniz));
+    caselle_[3]->setText(ValoriHost::testoNumero(p.valCauUltStampa));
+    caselle_[4]->setText(QString::number(p.prgRiga));
+    caselle_[5]->setText(QString::number(p.prgPag));
+    if (p.datUltSt.isValid())
+        dtUltSt_->setText(p.datUltSt.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void Pro_Acc::closeEvent(QCloseEvent* evento) {
+    if (caricata_) {
+        const EsitoProAcc esito =
+            progressivoDaiCampi({caselle_[2]->text(), caselle_[3]->text(), caselle_[4]->text(),
+                                 caselle_[5]->text(), dtUltSt_->testoData()});
+        if (!esito.progressivo) {
+            evento->ignore();
+            EsitoRegola e;
+            e.messaggio = esito.messaggio;
+            e.fuoco = esito.campo;
+            e.icona = Dialoghi::Icona::Avviso;
+            regole_.applica(e);
+            return;
+        }
+        ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+        scriviProgressivoAccise(suite, *esito.progressivo);
+    }
+    QWidget::closeEvent(evento);
+}

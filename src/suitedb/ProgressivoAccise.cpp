@@ -1,0 +1,36 @@
+#include "suitedb/ProgressivoAccise.h"
+
+#include "suitedb/RecordProgressivi.h"
+
+namespace {
+
+QString testoData(const QDate& data) {
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+} // namespace
+
+qint16 leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progressivo) {
+    ProgressivoAccise letto = progressivo;
+    QString data;
+    const qint16 esito =
+        Leggi_XX_PRO_ACCISE(contesto, kRegistroAccise, kDepositoAccise, letto.prgRiga, letto.prgPag,
+                            data, letto.valCauIniz, letto.valCauUltStampa);
+    if (esito != Esito::kTrovato)
+        return esito;
+    letto.datUltSt = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+    progressivo = letto;
+    return esito;
+}
+
+bool scriviProgressivoAccise(ContestoSuite& contesto, const ProgressivoAccise& p) {
+    qint16 modo = 1;
+    return Scrive_su_XX_PRO_ACCISE(contesto, modo, kRegistroAccise, kDepositoAccise, p.valCauIniz,
+                                   p.prgRiga, p.prgPag, testoData(p.datUltSt), p.valCauUltStampa);
+}
+
+bool inserisciProgressivoAccise(ContestoSuite& contesto) {
+    qint16 modo = 0;
+    return Scrive_su_XX_PRO_ACCISE(contesto, modo, kRegistroAccise, kDepositoAccise, 0.0, 0, 0,
+                                   QString(), 0.0);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The excise register's progress row of XX_PRO_ACCISE ("ALCOAV", depot "000") as one value.
+//
+//   ProgressivoAccise p;
+//   const qint16 esito = leggiProgressivoAccise(suite, p);   // 0 found, 1 missing, 2 no table
+//   p.valCauUltStampa = saldo;  scriviProgressivoAccise(suite, p);
+
+#include "suitedb/ContestoSuite.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+inline const QString kRegistroAccise = QStringLiteral("ALCOAV");
+inline const QString kDepositoAccise = QStringLiteral("000");
+
+struct ProgressivoAccise {
+    double valCauIniz = 0;      // initial guarantee deposit
+    double valCauUltStampa = 0; // guarantee balance at the last final print
+    qint32 prgRiga = 0;
+    qint16 prgPag = 0;
+    QDate datUltSt; // null: no final print yet
+
+    bool operator==(const ProgressivoAccise&) const = default;
+};
+
+// Reads the row (Leggi_XX_PRO_ACCISE: a missing table is created). The value is left as it
+// was unless the row is found.
+qint16 leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progressivo);
+// Updates the row, inserting it when missing; false after a failure, already reported.
+bool scriviProgressivoAccise(ContestoSuite& contesto, const ProgressivoAccise& progressivo);
+// Inserts the default row: zeros, no date, the reserved values Null. false after a failure,
+// already reported.
+bool inserisciProgressivoAccise(ContestoSuite& contesto);

@@ -3,6 +3,8 @@
 // State of one run of the excise register: set by the register window at load and by its run,
 // read and added to by the Interchange and W-DAA routines.
 
+#include "excise/telematics/RigheWdaa.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,10 @@ struct StatoRegistroAccise {
     std::int32_t N_Rec_C = 0;
     std::int32_t N_Rec_F = 0;
     QString Codici_Segnalati;
+    // Parties and articles already written to the W-DAA files in this run.
+    ListeCodiciWdaa Liste_Codici_WDAA;
+    // Register rows of the current movement so far (returns included).
+    int Pr_Righe = 0;
 
     // From campo_10 of record "004".
     QString Causale_Rientro_DAA;

@@ -284,4 +284,18 @@ TEST(NomeFileInterchange, ProgressivoSuDueCifreEDataDiInoltro) {
     EXPECT_EQ(mmggOggi(QDate(2024, 3, 7)), QStringLiteral("0307"));
 }
 
+TEST(NomeFileInterchange, FrameSecondoLOpzione) {
+    ParametriAccise parametri = parametriInterchangeDiProva();
+    parametri.ultimoInterchange = QStringLiteral("7");
+    const QDate oggi(2024, 12, 15);
+    const FrameInterchange spento = Abilita_Interchange(false, "0301", parametri, oggi);
+    EXPECT_EQ(spento.mmgg, QString());
+    EXPECT_EQ(spento.nomeFile, QString());
+    const FrameInterchange vuoto = Abilita_Interchange(true, " ", parametri, oggi);
+    EXPECT_EQ(vuoto.mmgg, QStringLiteral("1215"));
+    EXPECT_EQ(vuoto.nomeFile, QStringLiteral("WXYZ1215.C08"));
+    EXPECT_EQ(Abilita_Interchange(true, "0301", parametri, oggi).nomeFile,
+              QStringLiteral("WXYZ0301.C08"));
+}
+
 } // namespace

@@ -62,7 +62,7 @@ QString nomeCasellaParExp1(int casella) {
     return QStringLiteral("Tx_Par_Tra_%1").arg(casella);
 }
 
-QString cartellaConSeparatore(const QString& cartella) {
+QString cartellaParExp1ConSeparatore(const QString& cartella) {
     if (cartella.isEmpty() || cartella.endsWith(u'\\') || cartella.endsWith(u'/'))
         return cartella;
     return cartella + QDir::separator();
@@ -83,7 +83,7 @@ EsitoRegola uscitaCasellaParExp1(int casella, const QString& testo,
     const QString nome = nomeCasellaParExp1(casella);
     switch (casella) {
     case C::kCartella:
-        t = cartellaConSeparatore(t);
+        t = cartellaParExp1ConSeparatore(t);
         break;
     case C::kCampoLiberoAccisa:
         t = aDestra(t, 2);

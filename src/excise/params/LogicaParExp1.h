@@ -39,7 +39,7 @@ QString nomeCasellaParExp1(int casella);
 
 // The folder box's text with the system's separator at its end when it ends with neither
 // "\" nor "/"; an empty text stays empty.
-QString cartellaConSeparatore(const QString& cartella);
+QString cartellaParExp1ConSeparatore(const QString& cartella);
 // The text a box keeps when it is left: trimmed, in capitals (the folder box keeps its case
 // where file names tell capitals apart).
 QString testoNormalizzatoParExp1(int casella, const QString& testo);

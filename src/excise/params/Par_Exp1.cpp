@@ -381,7 +381,7 @@ void Par_Exp1::CmdOK_Click() {
         regole_.applica(e);
         return;
     }
-    mostraCartella(cartellaConSeparatore(cartella->text()));
+    mostraCartella(cartellaParExp1ConSeparatore(cartella->text()));
     for (int n = 1; n <= 6; ++n) {
         if (casella(n)->text().trimmed().isEmpty()) {
             stato_.dialoghi.informazione(kMessaggioParametriFondamentali, windowTitle());

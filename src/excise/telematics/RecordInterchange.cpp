@@ -349,3 +349,11 @@ QString nomeFileInterchange(const QString& utente, const QString& mmgg, const QS
 QString mmggOggi(const QDate& oggi) {
     return oggi.toString(QStringLiteral("MMdd"));
 }
+
+FrameInterchange Abilita_Interchange(bool richiesto, const QString& mmgg,
+                                     const ParametriAccise& parametri, const QDate& oggi) {
+    if (!richiesto)
+        return {};
+    const QString data = mmgg.trimmed().isEmpty() ? mmggOggi(oggi) : mmgg.trimmed();
+    return {data, nomeFileInterchange(parametri.utente, data, parametri.ultimoInterchange)};
+}

@@ -101,3 +101,12 @@ bool mmggValido(const QString& mmgg);
 QString nomeFileInterchange(const QString& utente, const QString& mmgg, const QString& campo11);
 // Today's MMGG.
 QString mmggOggi(const QDate& oggi);
+
+// The Interchange frame after the option changes: unticked, both texts empty; ticked, the
+// MMGG typed (today's when blank) and the file name.
+struct FrameInterchange {
+    QString mmgg;
+    QString nomeFile;
+};
+FrameInterchange Abilita_Interchange(bool richiesto, const QString& mmgg,
+                                     const ParametriAccise& parametri, const QDate& oggi);

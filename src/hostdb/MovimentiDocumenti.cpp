@@ -113,20 +113,29 @@ Lettura<double> Calcola_QTA(CacheLetture& cache, qint16 settore, const RigaMovim
         [&] { return cache.Leggi_MG_ArtBase(riga.Cod_Art, 2); });
 }
 
-Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& prg_movimento,
-                                  qint16 selettore) {
+Risultato<std::optional<QSqlRecord>> rigaMG_MOVMAGT(const ContestoHost& contesto,
+                                                    const QString& prg_movimento) {
     bool numerico = false;
     const qlonglong prg = prg_movimento.trimmed().toLongLong(&numerico);
     if (!numerico)
-        return {Esito::kNonTrovato, QStringLiteral("")};
-    const auto r = contesto.azienda.primaRiga(
+        return {std::optional<QSqlRecord>{}, {}};
+    return contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg});
+}
+
+Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& prg_movimento,
+                                  qint16 selettore) {
+    const auto r = rigaMG_MOVMAGT(contesto, prg_movimento);
     if (!r.ok())
         return ValoriHost::erroreLettura<QString>(contesto, QStringLiteral("Leggi_MG_MOVMAGT"),
                                                   r.errore, QStringLiteral(""));
-    if (!r.valore)
+    return valoreMG_MOVMAGT(r.valore, selettore);
+}
+
+Lettura<QString> valoreMG_MOVMAGT(const std::optional<QSqlRecord>& riga, qint16 selettore) {
+    if (!riga)
         return {Esito::kNonTrovato, QStringLiteral("")};
-    const QSqlRecord& testa = *r.valore;
+    const QSqlRecord& testa = *riga;
     auto colonna = [&testa](const char* nome) {
         return testa.value(QString::fromLatin1(nome));
     };

@@ -3,7 +3,10 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 
+#include <QSqlRecord>
 #include <QString>
+
+#include <optional>
 
 class CacheLetture;
 
@@ -36,6 +39,11 @@ Lettura<double> Calcola_QTA(CacheLetture& cache, qint16 settore, const RigaMovim
 // nothing; kErroreDb on a database error (reported).
 Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& prg_movimento,
                                   qint16 selettore);
+// The head row of a movement (nullopt when missing or the number is not one), and the
+// value of a selector decoded from a row already read, as Leggi_MG_MOVMAGT gives it.
+Risultato<std::optional<QSqlRecord>> rigaMG_MOVMAGT(const ContestoHost& contesto,
+                                                    const QString& prg_movimento);
+Lettura<QString> valoreMG_MOVMAGT(const std::optional<QSqlRecord>& riga, qint16 selettore);
 
 // One field of the sales-document footer VN_DOCUMENTO of a movement, by selector (2 to 18),
 // as stored. Esito 0 with the value; 1 with "" when the movement has no footer, when a column

@@ -1,0 +1,233 @@
+#include "excise/telematics/EsportazioneRegistroAccise.h"
+
+#include "excise/register/LettoriRegistroAccise.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
+
+#include <QVariant>
+
+namespace {
+
+QString testo(const QSqlRecord& riga, const char* colonna) {
+    return riga.value(QString::fromLatin1(colonna)).toString().trimmed();
+}
+
+QDate data(const QVariant& valore) {
+    if (valore.isNull())
+        return {};
+    const QDate d = valore.toDate();
+    return d.isValid() ? d : QDate::fromString(valore.toString().left(10), Qt::ISODate);
+}
+
+constexpr qint16 kNomeNazione = 2;
+constexpr qint16 kIsoNazione = 3;
+constexpr qint16 kTargaVettore = 1;
+
+} // namespace
+
+EsportazioneRegistroAccise::EsportazioneRegistroAccise(
+    CacheLetture& cache, const ParametriAccise& parametri, StatoRegistroAccise& stato,
+    Dialoghi& dialoghi, OpzioniEsportazioneAccise opzioni, std::function<void(const QString&)> log)
+    : cache_(cache), parametri_(parametri), stato_(stato), dialoghi_(dialoghi),
+      opzioni_(std::move(opzioni)), log_(std::move(log)),
+      interchange_(parametri, stato, dialoghi, opzioni_.titolo, opzioni_.interchange) {}
+
+bool EsportazioneRegistroAccise::diRientro(const std::optional<QString>& causale) const {
+    return !causale || causale->trimmed() == stato_.Causale_Rientro_DAA;
+}
+
+EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRecord& testa) {
+    const qint64 movimento = testa.value(QStringLiteral("prg_movimento")).toLongLong();
+    if (piedeLetto_ && piedeLetto_->first == movimento)
+        return piedeLetto_->second;
+    Piede p;
+    const auto r = cache_.contesto().azienda.primaRiga(
+        QStringLiteral("SELECT cod_vettore_1, dat_iniz_trasp, des_ora_iniz_trasp FROM "
+                       "VN_DOCUMENTO WHERE prg_movimento = ?"),
+        {movimento});
+    if (!r.ok())
+        ValoriHost::riporta(cache_.contesto(), QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore);
+    else if (r.valore) {
+        p.vettore = testo(*r.valore, "cod_vettore_1");
+        p.inizioTrasporto = data(r.valore->value(QStringLiteral("dat_iniz_trasp")));
+        p.oraTrasporto = testo(*r.valore, "des_ora_iniz_trasp");
+    }
+    piedeLetto_ = std::pair{movimento, p};
+    return p;
+}
+
+QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice) {
+    return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, 4, stato_.N_Campo_Cod_Accisa)
+        .valore.toString();
+}
+
+ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
+    const auto campo = [&](qint16 selettore) {
+        return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, selettore,
+                                                    stato_.N_Campo_Cod_Accisa)
+            .valore.toString();
+    };
+    ParteWdaa p;
+    p.codice = codice;
+    p.ragioneSociale = campo(1);
+    p.indirizzo = campo(2);
+    const QString nazione = campo(3);
+    p.codiceAccisa = campo(4);
+    p.partitaIva = campo(5);
+    p.codiceFiscale = campo(6);
+    p.tipoDichiarazioneIva = campo(7);
+    p.localita = campo(8);
+    p.cap = campo(9);
+    p.eori = campo(11);
+    if (!nazione.isEmpty()) {
+        p.desNazione = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kNomeNazione).valore;
+        p.isoNazione = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kIsoNazione).valore;
+    }
+    return p;
+}
+
+ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
+    ArticoloWdaa a;
+    a.codice = codice;
+    const auto r = cache_.rigaMG_ARTBASE(codice);
+    if (!r.ok()) {
+        ValoriHost::riporta(cache_.contesto(), QStringLiteral("Leggi_MG_ArtBase"), r.errore);
+        return a;
+    }
+    if (!r.valore)
+        return a;
+    const QSqlRecord& art = *r.valore;
+    a.descrizione = testo(art, "Des_Articolo");
+    a.unitaMisura = testo(art, "cod_um");
+    a.nomenclatura = testo(art, "cod_nomen_comb");
+    a.pesoLordo = art.value(QStringLiteral("qta_pes_lordo_kg")).toDouble();
+    a.pesoNetto = art.value(QStringLiteral("qta_pes_netto_kg")).toDouble();
+    const auto nomenclatura = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, a.nomenclatura, 2);
+    std::optional<QString> codici;
+    if (nomenclatura.trovato())
+        codici = nomenclatura.valore.primo.leftJustified(4) +
+                 nomenclatura.valore.secondo.leftJustified(2) + nomenclatura.valore.terzo;
+    a.codici = codiciAccisaArticolo(codici, testo(art, "des_campo_libero2"));
+    const QString categoria = testo(art, "des_campo_libero3");
+    if (!categoria.isEmpty()) {
+        const auto cat = cache_.rigaXX_TAB_CATVINO(categoria);
+        if (cat.ok() && cat.valore)
+            a.gradoAlcolico = testo(*cat.valore, "Alco_Tot");
+    }
+    return a;
+}
+
+int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
+    stato_.Pr_Righe = 0;
+    const QString cliente = testo(testa, "cod_clifor_c");
+    const std::optional<QString> causale = testa.value(QStringLiteral("Cod_Caumag")).isNull()
+                                               ? std::nullopt
+                                               : std::optional<QString>(testo(testa, "Cod_Caumag"));
+    if (!diRientro(causale)) {
+        const Piede p = piede(testa);
+        TestataWdaa t;
+        t.codiceAccisa = parametri_.codiceAccisa;
+        t.ufficio = parametri_.ufficio;
+        t.campo13 = parametri_.codiceWdaa;
+        t.inizioPeriodo = opzioni_.inizioPeriodo;
+        t.numero = testo(testa, "Des_Num_Doc");
+        t.serie = testo(testa, "sig_serie_doc");
+        t.dataDocumento = data(testa.value(QStringLiteral("Dat_Doc")));
+        t.inizioTrasporto = p.inizioTrasporto;
+        t.oraTrasporto = p.oraTrasporto;
+        t.azienda = parte(codiceAziendaDaDatabase(opzioni_.nomeDbAzienda));
+        t.destinatario = parte(cliente);
+        if (!p.vettore.isEmpty())
+            t.vettore = parte(p.vettore);
+        movimento_.aggiungiTestata(Prepara_Riga_WDAA_TESTATA(t));
+        const std::optional<QString> isoVettore =
+            p.vettore.isEmpty() ? std::nullopt : std::optional<QString>(t.vettore->isoNazione);
+        movimento_.aggiungi(Prepara_Riga_WDAA_TRASPORTO(
+            p.vettore.isEmpty() ? QString()
+                                : cache_.Leggi_CO_VETTORI(p.vettore, kTargaVettore).valore,
+            isoVettore));
+    }
+    PartiMovimento parti;
+    parti.cliente = cliente;
+    parti.accisaCliente = codiceAccisa(cliente);
+    parti.destinazione = testo(testa, "cod_anagra_div");
+    if (!parti.destinazione.isEmpty() && parti.destinazione != cliente)
+        parti.accisaDestinazione = codiceAccisa(parti.destinazione);
+    parti.descrizione = QStringLiteral("Doc. ") + testo(testa, "Des_Num_Doc");
+    return controllaCodiceAccisaCliente(parti, opzioni_.interchange, stato_, dialoghi_,
+                                        opzioni_.titolo, log_);
+}
+
+void EsportazioneRegistroAccise::anagrafica(const QString& codice, const QString& tipo) {
+    if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(codice, 1) == 0)
+        aggiungiRigaWdaa(stato_.Nome_File_Export[1], Prepara_Riga_WDAA_ANAGRA(parte(codice), tipo),
+                         QStringLiteral("Prepara_Riga_WDAA_ANAGRA"), dialoghi_);
+}
+
+void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
+                                              const RigaRegistroAccise& riga) {
+    const auto campo = [&](const char* colonna) {
+        return testo(testa, colonna);
+    };
+    if (!diRientro(riga.causale)) {
+        anagrafica(campo("cod_clifor_c"), QStringLiteral("C"));
+        if (!campo("cod_anagra_div").isEmpty())
+            anagrafica(campo("cod_anagra_div"), QStringLiteral("C"));
+        const QString vettore = piede(testa).vettore;
+        if (!vettore.isEmpty())
+            anagrafica(vettore, QStringLiteral("V"));
+        const ArticoloWdaa art = articolo(riga.codiceArticolo);
+        if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(riga.codiceArticolo, 2) == 0)
+            aggiungiRigaWdaa(stato_.Nome_File_Export[2], Prepara_Riga_WDAA_ANAART(art),
+                             QStringLiteral("Prepara_Riga_WDAA_ANAART"), dialoghi_);
+        movimento_.aggiungi(Prepara_Riga_WDAA_DETTAGLI(art, riga.litri, riga.quantitaMerce));
+        movimento_.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(stato_.Pr_Righe, riga.colli));
+    }
+    if (!opzioni_.interchange)
+        return;
+    RigaInterchange r;
+    r.dataMovimento = riga.dataMovimento;
+    r.statoStampato = riga.statoStampato;
+    r.rifRegistro = riga.rifRegistro;
+    r.serie = campo("sig_serie_doc");
+    r.dataDocumento = data(testa.value(QStringLiteral("Dat_Doc")));
+    r.datiArc = testa.value(QStringLiteral("des_campo_libero1")).toString();
+    r.cambioDestinazione1 = testa.value(QStringLiteral("des_campo_libero2")).toString();
+    r.cambioDestinazione2 = testa.value(QStringLiteral("des_campo_libero3")).toString();
+    const auto art = cache_.rigaMG_ARTBASE(riga.codiceArticolo);
+    if (art.ok() && art.valore) {
+        r.codiceNomenclatura = testo(*art.valore, "cod_nomen_comb");
+        r.caddArticolo = testo(*art.valore, "des_campo_libero2");
+        const auto n = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, r.codiceNomenclatura, 2);
+        r.codiciAccisaNomenclatura =
+            n.valore.primo.leftJustified(4) + n.valore.secondo.leftJustified(2) + n.valore.terzo;
+    }
+    const QString destinatario =
+        campo(stato_.Sel_Sogg_Accisa == 8 ? "cod_anagra_div" : "cod_clifor_c");
+    r.accisaDestinatario = codiceAccisa(destinatario);
+    r.pivaDestinatario =
+        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, destinatario, 5, 0).valore.toString();
+    r.cfiscDestinatario =
+        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, destinatario, 6, 0).valore.toString();
+    if (stato_.N_Campo_Causale > 0)
+        r.causaleTipoDocumento =
+            cache_
+                .Leggi_MG_TIPODOC(static_cast<qint16>(stato_.N_Campo_Causale + 2),
+                                  campo("cod_tipodoc"))
+                .valore;
+    r.litri = riga.litri;
+    r.pezzi = riga.pezzi;
+    r.formato = riga.formato;
+    r.posizione = stato_.Pr_Righe;
+    interchange_.rigaStampata(r, riga.causale.value_or(QString()));
+}
+
+void EsportazioneRegistroAccise::fineMovimento() {
+    movimento_.fineMovimento(stato_.Totali_Operazione[2], stato_.Nome_File_Export[3], dialoghi_);
+}
+
+std::optional<ProgressivoInterchange>
+EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange, const QString& sito,
+                                           bool definitiva) {
+    return interchange_.fineEsecuzione(nomeInterchange, sito, definitiva);
+}

@@ -1,0 +1,174 @@
+#include "excise/telematics/FileInterchange.h"
+
+#include "core/RecordTelematico.h"
+#include "excise/telematics/RecordInterchange.h"
+#include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+#include "platform/Percorsi.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+const QString kTestoPercorso =
+    QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto o non esiste. "
+                   "Impossibile continuare.");
+const QString kTestoProtetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la "
+                                              "protezione");
+
+std::optional<ErroreFile> creaCartella(const QString& cartella) {
+    std::error_code ec;
+    const std::filesystem::path p(cartella.toStdString());
+    std::filesystem::create_directory(p, ec);
+    if (!ec)
+        return std::nullopt;
+    return ErroreFile::daNumero(ec.value(), cartella);
+}
+
+std::optional<ErroreFile> eliminaFile(const QString& percorso) {
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(percorso.toStdString()), ec);
+    if (!ec)
+        return std::nullopt;
+    return ErroreFile::daNumero(ec.value(), percorso);
+}
+
+QString testoAltroErrore(const ErroreFile& errore) {
+    return QStringLiteral("Si è verificato l'errore ") + QString::number(errore.numero) +
+           QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva");
+}
+
+// One step of the folder work. Folder creation ignores a refused access, deletion a missing
+// file; a protected, full or unready medium may be tried again; anything else stops the run.
+class PassiCartelle {
+public:
+    PassiCartelle(Dialoghi& dialoghi, QString titolo)
+        : dialoghi_(dialoghi), titolo_(std::move(titolo)) {}
+
+    enum class Tipo { Cartella, Eliminazione, File };
+
+    bool esegui(Tipo tipo, const std::function<std::optional<ErroreFile>()>& passo) {
+        for (;;) {
+            const auto errore = passo();
+            if (!errore)
+                return true;
+            if (tipo == Tipo::Eliminazione && errore->tipo == ErroreFile::Tipo::NonTrovato)
+                return true;
+            if (tipo == Tipo::Cartella && errore->numero == EEXIST)
+                return true;
+            if (tipo == Tipo::Cartella && errore->tipo == ErroreFile::Tipo::ProtettoScrittura)
+                return true;
+            switch (errore->tipo) {
+            case ErroreFile::Tipo::PercorsoMancante:
+                dialoghi_.messaggio(kTestoPercorso, titolo_, Dialoghi::Icona::Informazione);
+                return false;
+            case ErroreFile::Tipo::ProtettoScrittura:
+                if (!dialoghi_.riprovaAnnulla(kTestoProtetto, titolo_,
+                                              Dialoghi::Icona::Informazione))
+                    return false;
+                break;
+            case ErroreFile::Tipo::DiscoPieno:
+                if (!dialoghi_.riprovaAnnulla(testoAltroErrore(*errore), titolo_,
+                                              Dialoghi::Icona::Informazione))
+                    return false;
+                break;
+            case ErroreFile::Tipo::NonTrovato:
+            case ErroreFile::Tipo::Altro:
+                dialoghi_.messaggio(testoAltroErrore(*errore), titolo_,
+                                    Dialoghi::Icona::Informazione);
+                return false;
+            }
+        }
+    }
+
+private:
+    Dialoghi& dialoghi_;
+    QString titolo_;
+};
+
+} // namespace
+
+int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
+                                    const ParametriAccise& parametri, StatoRegistroAccise& stato,
+                                    Dialoghi& dialoghi, const QString& titolo) {
+    using Tipo = PassiCartelle::Tipo;
+    PassiCartelle passi(dialoghi, titolo);
+    const QString cartella = cartellaNormalizzata(parametri.cartella);
+    const QString alcoav = unisciPercorso(parametri.cartella, kCartellaInterchange);
+    const QString tmp = unisciPercorso(alcoav, kCartellaTemporanea);
+    for (const QString& c : {cartella, alcoav, tmp})
+        if (!passi.esegui(Tipo::Cartella, [&] { return creaCartella(c); }))
+            return 1;
+    if (tp == 0) {
+        const QString file = unisciPercorso(alcoav, nomeInterchange);
+        stato.Nome_File_Export[0] = file;
+        if (QFileInfo::exists(file)) {
+            if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file +
+                                          QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?"),
+                                      QStringLiteral("Generazione file Interchange"),
+                                      Dialoghi::Icona::Domanda))
+                return 1;
+            if (!passi.esegui(Tipo::Eliminazione, [&] { return eliminaFile(file); }))
+                return 1;
+        }
+        if (!passi.esegui(Tipo::File, [&] { return FileTelematico(file).crea(); }))
+            return 1;
+        stato.Nome_File_Tmp = unisciPercorso(tmp, nomeInterchange + QStringLiteral(".log"));
+        if (!passi.esegui(Tipo::Eliminazione, [&] { return eliminaFile(stato.Nome_File_Tmp); }))
+            return 1;
+    } else if (tp == 1) {
+        const QString nomi[] = {QStringLiteral("Anagrafe.txt"), QStringLiteral("Articoli.txt"),
+                                QStringLiteral("DAA.txt")};
+        for (int i = 0; i < 3; ++i) {
+            stato.Nome_File_Export[static_cast<size_t>(i) + 1] = unisciPercorso(alcoav, nomi[i]);
+            const QString& file = stato.Nome_File_Export[static_cast<size_t>(i) + 1];
+            if (!passi.esegui(Tipo::Eliminazione, [&] { return eliminaFile(file); }))
+                return 1;
+        }
+    }
+    return 0;
+}
+
+void Scrivi_Record_Tmp(const QString& nomeFile, const QString& riga, Dialoghi& dialoghi) {
+    if (const auto errore = FileTelematico(nomeFile).aggiungi(riga))
+        dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record_Tmp"),
+                                        QString::number(errore->numero), errore->riporto()));
+}
+
+void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegistroAccise& stato,
+                              const QString& nomeInterchange, const QString& sito,
+                              Dialoghi& dialoghi) {
+    const auto riporta = [&](const ErroreFile& errore) {
+        dialoghi.critico(testoErroreSub(QStringLiteral("Genera_File_Interschange"),
+                                        QString::number(errore.numero), errore.riporto()));
+    };
+    const FileTelematico file(stato.Nome_File_Export[0]);
+    const std::int32_t numRec = stato.N_Rec_C + stato.N_Rec_F + 2;
+    for (const QString& riga :
+         {Genera_Record_di_TESTA(parametri, nomeInterchange, sito, numRec, dialoghi),
+          Genera_Record_A(parametri, stato.N_Rec_C, stato.N_Rec_F, dialoghi)})
+        if (const auto errore = file.aggiungi(riga))
+            riporta(*errore);
+    QFile temporaneo(stato.Nome_File_Tmp);
+    if (!temporaneo.open(QIODevice::ReadOnly)) {
+        riporta(ErroreFile::daFile(temporaneo, stato.Nome_File_Tmp));
+        return;
+    }
+    const QByteArray righe = temporaneo.readAll();
+    QFile finale(file.percorso());
+    if (!finale.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        finale.write(righe) != righe.size()) {
+        riporta(ErroreFile::daFile(finale, file.percorso()));
+        return;
+    }
+    finale.close();
+    if (finale.error() != QFileDevice::NoError)
+        riporta(ErroreFile::daFile(finale, file.percorso()));
+}

@@ -1,0 +1,359 @@
+#include "excise/telematics/RecordInterchange.h"
+
+#include "platform/Dialoghi.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+const QChar kTab = u'\t';
+const QString kCodiceRegistro = QStringLiteral("ALCOAV");
+constexpr int kErroreTipo = 13;
+
+// The fields of a record from 5 on, each followed by a TAB.
+class CampiInterchange {
+public:
+    explicit CampiInterchange(QString parteFissa) : riga_(std::move(parteFissa)) {}
+    CampiInterchange& campo(const QString& valore) {
+        riga_ += valoreSenzaSeparatori(valore).trimmed();
+        riga_ += kTab;
+        return *this;
+    }
+    const QString& riga() const { return riga_; }
+
+private:
+    QString riga_;
+};
+
+QString data8(const QDate& data) {
+    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+QString numeroConDecimali(double valore, int decimali) {
+    return Cambia_Virgola_con_Punto(testoNumeroInterchange(valore), decimali);
+}
+
+// Characters da..a (1-based) of a text, trimmed.
+QString parte(const QString& testo, int da, int a) {
+    return testo.mid(da - 1, a - da + 1).trimmed();
+}
+
+bool formatoSfuso(double formato) {
+    return formato == 1.0 || formato == 100.0;
+}
+
+bool campoDelTipo(int campo, TipoRecordC tipo) {
+    switch (tipo) {
+    case TipoRecordC::I:
+        return true;
+    case TipoRecordC::C:
+        return campo <= 10 || campo == 28 || campo == 32;
+    case TipoRecordC::R:
+    case TipoRecordC::S:
+        return campo <= 27 || campo >= 31;
+    }
+    return false;
+}
+
+QString dataDaGgMmAaaa(const QString& data) {
+    if (data.isEmpty())
+        return {};
+    return data.mid(6, 4) + data.mid(3, 2) + data.mid(0, 2);
+}
+
+} // namespace
+
+QString Formatta_Campo(const QString& valore, TipoCampoInterchange tipo, int larghezza,
+                       Dialoghi& dialoghi) {
+    const QString v = valore.trimmed().toUpper();
+    if (tipo == TipoCampoInterchange::AN)
+        return v.leftJustified(larghezza, u' ', true);
+    const QString numero = v.isEmpty() ? QStringLiteral("0") : v;
+    bool ok = false;
+    const double letto = QLocale::c().toDouble(QString(numero).replace(u',', u'.'), &ok);
+    if (!ok || !std::isfinite(letto)) {
+        dialoghi.critico(QStringLiteral("Si è verificato un errore nella Sub Formatta_Campo Sul "
+                                        "valore<%1>")
+                             .arg(valore) +
+                         kACapo + QString::number(kErroreTipo) +
+                         QStringLiteral(" - Tipo non corrispondente"));
+        return {};
+    }
+    const QString intero = QString::number(std::trunc(letto), 'f', 0);
+    const QString pieno = intero.rightJustified(larghezza, u'0');
+    return pieno.right(larghezza);
+}
+
+QString Cambia_Virgola_con_Punto(const QString& numero, int decimali) {
+    QString x = numero.trimmed();
+    if (x.startsWith(u'.'))
+        x.prepend(u'0');
+    if (decimali <= 0)
+        return x;
+    const qsizetype punto = x.indexOf(u'.');
+    if (punto < 0)
+        return x + u'.' + QString(decimali, u'0');
+    return x.left(punto + 1) + x.mid(punto + 1).leftJustified(decimali, u'0', true);
+}
+
+QString testoNumeroInterchange(double valore) {
+    if (valore == 0 || !std::isfinite(valore))
+        return QStringLiteral("0");
+    const int cifreIntere = static_cast<int>(std::floor(std::log10(std::fabs(valore)))) + 1;
+    const int decimali = std::clamp(15 - cifreIntere, 0, 15);
+    QString testo = QLocale::c().toString(valore, 'f', decimali);
+    testo.remove(QLocale::c().groupSeparator());
+    if (testo.contains(u'.')) {
+        while (testo.endsWith(u'0'))
+            testo.chop(1);
+        if (testo.endsWith(u'.'))
+            testo.chop(1);
+    }
+    if (testo == QStringLiteral("-0"))
+        return QStringLiteral("0");
+    return testo;
+}
+
+QString valoreSenzaSeparatori(const QString& valore) {
+    QString v = valore;
+    for (QChar& c : v)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return v;
+}
+
+QString Genera_Record_Vuoto(int lunghezza, bool aCapo) {
+    QString r(lunghezza, u' ');
+    if (aCapo && lunghezza >= 2) {
+        r[lunghezza - 2] = u'\r';
+        r[lunghezza - 1] = u'\n';
+    }
+    return r;
+}
+
+QString Genera_Record_Parte_Fissa(const ParametriAccise& parametri, const QString& dataRif,
+                                  const QString& tipoRecord, Dialoghi& dialoghi) {
+    const auto an = [&](const QString& v, int l) {
+        return Formatta_Campo(valoreSenzaSeparatori(v), TipoCampoInterchange::AN, l, dialoghi);
+    };
+    return an(kCodiceRegistro, 6) + an(parametri.codiceAccisa, 13) + an(dataRif, 8) +
+           an(tipoRecord, 1);
+}
+
+QString Genera_Record_A(const ParametriAccise& parametri, std::int32_t nRecC, std::int32_t nRecF,
+                        Dialoghi& dialoghi) {
+    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, QStringLiteral("00000000"),
+                                                 QStringLiteral("A"), dialoghi));
+    r.campo(parametri.codiceFiscale)
+        .campo(QString::number(nRecC))
+        .campo(QStringLiteral("0"))
+        .campo(QStringLiteral("0"))
+        .campo(QString::number(nRecF))
+        .campo(QStringLiteral("0"))
+        .campo(QStringLiteral("0"))
+        .campo(QString::number(static_cast<std::int64_t>(nRecC) + nRecF + 1));
+    return r.riga();
+}
+
+QString Genera_Record_F(const ParametriAccise& parametri, const StatoRegistroAccise& stato,
+                        const QString& dtRif, Dialoghi& dialoghi) {
+    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, dtRif, QStringLiteral("F"), dialoghi));
+    const bool rettifica = stato.Rettifica == 1;
+    r.campo(rettifica ? QStringLiteral("C") : QStringLiteral("I")).campo(QStringLiteral("C"));
+    if (rettifica) {
+        for (int campo = 7; campo <= 12; ++campo)
+            r.campo({});
+    } else {
+        r.campo(numeroConDecimali(stato.Totali_Operazione[0], 2))
+            .campo(numeroConDecimali(stato.Totali_Operazione[1], 2))
+            .campo(QStringLiteral("0.00"))
+            .campo(QStringLiteral("0.00"))
+            .campo(numeroConDecimali(stato.Cauzione_Ult_Stampa + stato.Var_Cauzione, 2))
+            .campo({});
+    }
+    r.campo(stato.Nota);
+    return r.riga();
+}
+
+namespace {
+
+QString numeroRigaRegistro(const StatoRegistroAccise& stato, const RigaInterchange& riga) {
+    const QString flag = riga.statoStampato.mid(StatoRegistroAccise::PosInd - 1, 1);
+    const bool stampata = !flag.isEmpty() && flag != QStringLiteral("0");
+    if (stampata && stato.RiStampa == 1 && !stato.Nota.trimmed().isEmpty())
+        return parte(riga.rifRegistro, 15, 21);
+    return QString::number(stato.rigaCorrente());
+}
+
+QString codiceProdotto(const RigaInterchange& riga) {
+    const QString cadd = riga.caddArticolo.trimmed().isEmpty()
+                             ? parte(riga.codiciAccisaNomenclatura, 7, 10)
+                             : riga.caddArticolo.trimmed();
+    return parte(riga.codiciAccisaNomenclatura, 1, 4) + riga.codiceNomenclatura.trimmed() +
+           parte(riga.codiciAccisaNomenclatura, 5, 6) + cadd;
+}
+
+QString tipoDocumento(const RigaInterchange& riga, TipoRecordC tipo) {
+    if (tipo == TipoRecordC::S)
+        return QStringLiteral("COD");
+    if (tipo == TipoRecordC::R)
+        return QStringLiteral("ROR");
+    const QString serie = riga.serie.trimmed();
+    return serie.isEmpty() || serie == QStringLiteral("DAA") ? QStringLiteral("EAD") : serie;
+}
+
+QString destinatario(const RigaInterchange& riga, const CambioDestinazione& cambio) {
+    const QString tipoDestinazione = parte(riga.datiArc, 64, 64);
+    if (tipoDestinazione == QStringLiteral("6"))
+        return parte(riga.datiArc, 56, 63);
+    if (!cambio.codiceAccisa.isEmpty())
+        return cambio.codiceAccisa;
+    for (const QString& codice :
+         {riga.accisaDestinatario, riga.pivaDestinatario, riga.cfiscDestinatario})
+        if (!codice.trimmed().isEmpty())
+            return codice.trimmed();
+    return {};
+}
+
+QString progressivoDaa(const RigaInterchange& riga, const CambioDestinazione& cambio) {
+    bool ok = false;
+    const int nuovo = cambio.progressivo.trimmed().toInt(&ok);
+    if (ok && nuovo > 1)
+        return cambio.progressivo.trimmed();
+    return parte(riga.datiArc, 44, 45);
+}
+
+} // namespace
+
+QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAccise& stato,
+                        const RigaInterchange& riga, TipoRecordC tipo,
+                        const CambioDestinazione& cambio, Dialoghi& dialoghi) {
+    const bool cancellazione = tipo == TipoRecordC::C;
+    const bool sfuso = formatoSfuso(riga.formato);
+    const auto valore = [&](int campo) -> QString {
+        switch (campo) {
+        case 5:
+            return cancellazione ? QStringLiteral("C") : QStringLiteral("I");
+        case 6:
+            return stato.Tipo_Movimentazione;
+        case 7:
+            return parametri.ufficio;
+        case 8:
+            return cancellazione ? parte(riga.rifRegistro, 1, 4) : parametri.annoProtocollo;
+        case 9:
+            return cancellazione ? parte(riga.rifRegistro, 5, 14) : parametri.numeroProtocollo;
+        case 10:
+            return cancellazione ? parte(riga.rifRegistro, 15, 21)
+                                 : numeroRigaRegistro(stato, riga);
+        case 11:
+            return codiceProdotto(riga);
+        case 14:
+            return numeroConDecimali(riga.litri, 5);
+        case 19:
+            return sfuso ? QStringLiteral("S") : QStringLiteral("N");
+        case 20:
+            return sfuso ? QString() : numeroConDecimali(riga.formato, 5);
+        case 21:
+            return sfuso ? QString() : testoNumeroInterchange(riga.pezzi);
+        case 22:
+            return tipoDocumento(riga, tipo);
+        case 23:
+            return parte(riga.datiArc, 1, 21);
+        case 24: {
+            const QString arc = parte(riga.datiArc, 46, 55);
+            return arc.isEmpty() ? data8(riga.dataDocumento) : dataDaGgMmAaaa(arc);
+        }
+        case 26:
+            return stato.Iso_Naz_Cliente;
+        case 27:
+            return destinatario(riga, cambio);
+        case 28:
+            return QStringLiteral("S");
+        case 29:
+            return stato.N_Campo_Causale > 0 ? riga.causaleTipoDocumento
+                                             : stato.Causale_Scarico_Fissa;
+        case 30:
+            return QStringLiteral("002");
+        case 32:
+            return stato.Nota;
+        case 33:
+            return progressivoDaa(riga, cambio);
+        case 34:
+            return parte(riga.datiArc, 22, 43);
+        case 35:
+            return riga.posizione != 0 ? QString::number(riga.posizione) : QString();
+        default:
+            return {};
+        }
+    };
+    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, data8(riga.dataMovimento),
+                                                 QStringLiteral("C"), dialoghi));
+    for (int campo = 5; campo <= 35; ++campo)
+        r.campo(campoDelTipo(campo, tipo) ? valore(campo) : QString());
+    return r.riga();
+}
+
+QString sitoInterchange(const ParametriAccise& parametri, bool registroUnico,
+                        const QString& deposito) {
+    const QString predefinito = QStringLiteral("001");
+    if (registroUnico)
+        return parametri.sedi.front();
+    for (size_t k = 0; k < parametri.depositi.size(); ++k)
+        if (!parametri.depositi[k].isEmpty() && parametri.depositi[k] == deposito.trimmed())
+            return parametri.sedi[k];
+    return predefinito;
+}
+
+QString Genera_Record_di_TESTA(const ParametriAccise& parametri, const QString& nomeFile,
+                               const QString& sito, std::int32_t numRec, Dialoghi& dialoghi) {
+    QString r = Genera_Record_Vuoto(75, true);
+    const auto metti = [&](int posizione, int larghezza, TipoCampoInterchange tipo,
+                           const QString& valore) {
+        const QString f = Formatta_Campo(valoreSenzaSeparatori(valore), tipo, larghezza, dialoghi);
+        if (!f.isEmpty())
+            r.replace(posizione - 1, larghezza, f);
+    };
+    using enum TipoCampoInterchange;
+    metti(1, 4, AN, parametri.utente);
+    metti(5, 12, AN, {});
+    metti(17, 12, AN, nomeFile);
+    metti(29, 12, AN, {});
+    metti(41, 6, NU, parametri.ufficio.trimmed().right(6));
+    metti(47, 4, AN, {});
+    metti(51, 16, AN, parametri.codiceFiscale);
+    metti(67, 3, NU, sito);
+    metti(70, 1, AN, {});
+    metti(71, 5, NU, QString::number(numRec));
+    return r;
+}
+
+bool mmggValido(const QString& mmgg) {
+    const QString v = mmgg.trimmed();
+    if (v.size() != 4)
+        return false;
+    bool okMese = false;
+    bool okGiorno = false;
+    const int mese = v.left(2).toInt(&okMese);
+    const int giorno = v.mid(2, 2).toInt(&okGiorno);
+    return okMese && okGiorno && mese >= 1 && mese <= 12 && giorno >= 1 && giorno <= 31;
+}
+
+QString nomeFileInterchange(const QString& utente, const QString& mmgg, const QString& campo11) {
+    const qint64 ultimo = campo11.trimmed().toLongLong();
+    const QString progressivo = (QStringLiteral("00") + QString::number(ultimo + 1)).right(2);
+    return utente.trimmed() + mmgg.trimmed() + QStringLiteral(".C") + progressivo;
+}
+
+QString mmggOggi(const QDate& oggi) {
+    return oggi.toString(QStringLiteral("MMdd"));
+}
+
+FrameInterchange Abilita_Interchange(bool richiesto, const QString& mmgg,
+                                     const ParametriAccise& parametri, const QDate& oggi) {
+    if (!richiesto)
+        return {};
+    const QString data = mmgg.trimmed().isEmpty() ? mmggOggi(oggi) : mmgg.trimmed();
+    return {data, nomeFileInterchange(parametri.utente, data, parametri.ultimoInterchange)};
+}

@@ -1,0 +1,274 @@
+#include "excise/telematics/RigheWdaa.h"
+
+#include "core/Formattazione.h"
+#include "core/RecordTelematico.h"
+#include "excise/telematics/RecordInterchange.h"
+#include "platform/Dialoghi.h"
+
+namespace {
+
+QString pulito(const QString& valore) {
+    QString v = valore;
+    for (QChar& c : v)
+        if (c == u'|' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return v.trimmed();
+}
+
+QString data8(const QDate& data) {
+    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+QString isoMinuscolo(const ParteWdaa& parte) {
+    return parte.isoNazione.trimmed().toLower();
+}
+
+QString riportoFile(const QString& routine, const ErroreFile& errore) {
+    return QStringLiteral("Si è verificato un errore sul campo 0 della Sub ") + routine +
+           QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
+           QString::number(errore.numero) + u'-' + errore.riporto();
+}
+
+} // namespace
+
+RigaWdaa& RigaWdaa::testo(const QString& valore, int larghezza) {
+    campi_ << pulito(valore).leftJustified(larghezza, u' ', true);
+    return *this;
+}
+
+RigaWdaa& RigaWdaa::zeri(const QString& valore, int larghezza) {
+    campi_ << (QString(larghezza, u'0') + pulito(valore)).right(larghezza);
+    return *this;
+}
+
+RigaWdaa& RigaWdaa::spazi(int quanti) {
+    for (int i = 0; i < quanti; ++i)
+        testo({}, 1);
+    return *this;
+}
+
+QString testoNumeroWdaa(double valore) {
+    return testoNumeroInterchange(valore).replace(u'.', u',');
+}
+
+QString numeroCivico(const QString& indirizzo) {
+    const QString coda = indirizzo.right(2).trimmed();
+    qsizetype cifre = 0;
+    while (cifre < coda.size() && coda[cifre].isDigit())
+        ++cifre;
+    return QString::number(coda.left(cifre).toInt());
+}
+
+QString oraInizioTrasporto(const QString& ora) {
+    const QString t = ora.left(2) + ora.right(2) + QStringLiteral("00");
+    return t == QStringLiteral("000000") ? QStringLiteral("100000") : t;
+}
+
+QString codiceAziendaDaDatabase(const QString& nomeDbAzienda) {
+    const qsizetype trattino = nomeDbAzienda.indexOf(u'_');
+    return trattino < 0 ? nomeDbAzienda : nomeDbAzienda.mid(trattino + 1);
+}
+
+CodiciAccisaArticolo codiciAccisaArticolo(const std::optional<QString>& nomenclatura,
+                                          const QString& caddArticolo) {
+    CodiciAccisaArticolo c;
+    if (nomenclatura) {
+        c.cpa = nomenclatura->mid(0, 4).trimmed();
+        c.taric = nomenclatura->mid(4, 2).trimmed();
+        c.cadd = nomenclatura->mid(6, 4).trimmed();
+    }
+    if (!caddArticolo.isEmpty())
+        c.cadd = caddArticolo.trimmed();
+    return c;
+}
+
+QString Prepara_Riga_WDAA_ANAGRA(const ParteWdaa& p, const QString& tipoSoggetto) {
+    return RigaWdaa()
+        .testo(p.codice, 6)
+        .testo(p.tipoDichiarazioneIva, 1)
+        .testo(p.ragioneSociale, 60)
+        .testo(p.partitaIva, 11)
+        .testo(p.codiceFiscale, 16)
+        .testo(p.codiceAccisa, 16)
+        .testo(p.indirizzo, 60)
+        .spazi(1)
+        .testo(p.localita, 50)
+        .testo(p.cap, 5)
+        .testo(p.desNazione, 20)
+        .testo(p.isoNazione, 3)
+        .testo(tipoSoggetto, 1)
+        .riga();
+}
+
+QString Prepara_Riga_WDAA_ANAART(const ArticoloWdaa& a) {
+    return RigaWdaa()
+        .testo(a.codice, 20)
+        .testo(a.descrizione, 60)
+        .testo(a.codici.cpa, 4)
+        .testo(a.codici.taric, a.codici.taric.isEmpty() ? 0 : 2)
+        .testo(a.unitaMisura, 3)
+        .testo(a.nomenclatura, 8)
+        .testo(a.codici.cadd, a.codici.cadd.isEmpty() ? 0 : 4)
+        .riga();
+}
+
+RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
+    const QString numero = t.numero.trimmed();
+    const QString numeroESerie =
+        t.serie.trimmed().isEmpty() ? numero : numero + u'/' + t.serie.trimmed();
+    const QString dataDoc = data8(t.dataDocumento);
+    const ParteWdaa& az = t.azienda;
+    const ParteWdaa& de = t.destinatario;
+    const QString capDestinatario = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
+    RigaWdaa r;
+    r.testo(QStringLiteral("TE"), 2)
+        .testo(t.codiceAccisa, 18)
+        .zeri(numero, 8)
+        .testo(t.inizioPeriodo.left(4) + u'-' + numeroESerie, 20)
+        .testo(dataDoc, 8)
+        .testo(QStringLiteral("1"), 1)
+        .testo(QStringLiteral("4"), 1)
+        .testo(QStringLiteral("D"), 1)
+        .zeri(QStringLiteral("2"), 2)
+        .zeri(QStringLiteral("1"), 1)
+        .zeri(QStringLiteral("0"), 1);
+    for (int volta = 0; volta < 2; ++volta)
+        r.testo(t.codiceAccisa, 18)
+            .testo(az.ragioneSociale, 50)
+            .testo(az.indirizzo, 50)
+            .testo(numeroCivico(az.indirizzo), 2)
+            .testo(az.cap, 5)
+            .testo(az.localita, 50)
+            .testo(QStringLiteral("it"), 2);
+    r.spazi(1).testo(t.ufficio, 8);
+    r.testo(de.codiceAccisa, 18)
+        .testo(de.ragioneSociale, 50)
+        .testo(de.indirizzo, 50)
+        .testo(numeroCivico(de.indirizzo), 11)
+        .testo(capDestinatario, 10)
+        .testo(de.localita, 50)
+        .testo(isoMinuscolo(de), 2)
+        .testo({}, 2)
+        .spazi(1)
+        .testo({}, 18)
+        .testo(de.ragioneSociale, 50)
+        .testo(de.indirizzo, 50)
+        .testo(numeroCivico(de.indirizzo), 11)
+        .testo(capDestinatario, 10)
+        .testo(de.localita, 50)
+        .testo(isoMinuscolo(de), 2)
+        .spazi(1)
+        .testo(QStringLiteral("3"), 2)
+        .spazi(7);
+    const ParteWdaa vettore = t.vettore.value_or(ParteWdaa{});
+    const bool conVettore = t.vettore.has_value();
+    r.testo(vettore.partitaIva, conVettore ? 35 : 0)
+        .testo(vettore.ragioneSociale, conVettore ? 50 : 0)
+        .testo(vettore.indirizzo, conVettore ? 50 : 0)
+        .vuoto()
+        .testo(vettore.cap, conVettore ? 5 : 0)
+        .testo(vettore.localita, conVettore ? 50 : 0)
+        .testo(isoMinuscolo(vettore), conVettore ? 2 : 0);
+    r.testo(numero, 8)
+        .testo(dataDoc, 8)
+        .zeri(QStringLiteral("1"), 1)
+        .testo(t.inizioTrasporto.isValid() ? data8(t.inizioTrasporto) : dataDoc, 8)
+        .testo(oraInizioTrasporto(t.oraTrasporto), 6)
+        .zeri(QStringLiteral("1"), 4)
+        .testo(t.campo13.trimmed().isEmpty() ? t.codiceAccisa.trimmed() + QStringLiteral("0001")
+                                             : t.campo13,
+               17)
+        .zeri(QStringLiteral("C"), 1);
+    RigaTestataWdaa risultato;
+    risultato.P_TT_Acc = static_cast<int>(r.inizio().size());
+    r.testo(QStringLiteral("000000000000"), 12)
+        .spazi(11)
+        .testo(isoMinuscolo(de), 2)
+        .testo(de.eori, 17);
+    risultato.riga = r.riga();
+    return risultato;
+}
+
+QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
+                                    const std::optional<QString>& isoVettore) {
+    const QString t = targa.trimmed();
+    return RigaWdaa()
+        .testo(QStringLiteral("DT"), 2)
+        .zeri(QStringLiteral("2"), 2)
+        .testo(isoVettore && !t.isEmpty() ? t : QStringLiteral("XXXXXX"), 35)
+        .vuoto()
+        .vuoto()
+        .vuoto()
+        .vuoto()
+        .testo(isoVettore.value_or(QString()).trimmed().toLower(), isoVettore ? 2 : 0)
+        .riga();
+}
+
+QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri, double quantitaMerce) {
+    const QString grado = a.gradoAlcolico.trimmed();
+    return RigaWdaa()
+        .testo(QStringLiteral("DD"), 2)
+        .testo(a.codici.cpa, 4)
+        .testo(a.nomenclatura, 8)
+        .zeri(testoNumeroWdaa(litri), 12)
+        .zeri(testoNumeroWdaa(Arrotonda_Due_Decimali(a.pesoLordo * quantitaMerce)), 13)
+        .zeri(testoNumeroWdaa(Arrotonda_Due_Decimali(a.pesoNetto * quantitaMerce)), 13)
+        .spazi(1)
+        .zeri(grado.isEmpty() ? QStringLiteral("0") : grado, 5)
+        .spazi(7)
+        .testo(a.codici.taric, a.codici.taric.isEmpty() ? 0 : 2)
+        .testo(a.codici.cadd, 4)
+        .spazi(5)
+        .testo(a.codice, 20)
+        .riga();
+}
+
+QString Prepara_Riga_WDAA_IMBALLAGGI(int progressivo, const std::optional<double>& colli) {
+    return RigaWdaa()
+        .testo(QStringLiteral("IM"), 2)
+        .zeri(QString::number(progressivo), 3)
+        .testo(QStringLiteral("BX"), 2)
+        .zeri(colli ? testoNumeroWdaa(*colli) : QStringLiteral("1"), 15)
+        .spazi(3)
+        .riga();
+}
+
+int ListeCodiciWdaa::Cerca_Nella_Lista(const QString& campo, int lista) {
+    const int w = Lung_Codici_WDAA.at(static_cast<size_t>(lista));
+    QString& testo = Liste_Codici_WDAA.at(static_cast<size_t>(lista));
+    for (qsizetype i = 0; i + w <= testo.size(); i += w)
+        if (testo.mid(i, w).trimmed() == campo)
+            return 1;
+    testo += campo.leftJustified(w, u' ', true);
+    return 0;
+}
+
+void MovimentoWdaa::aggiungiTestata(const RigaTestataWdaa& testata) {
+    conTestata_ = Righe_WDAA.isEmpty();
+    P_TT_Acc = testata.P_TT_Acc;
+    Righe_WDAA << testata.riga;
+}
+
+void MovimentoWdaa::fineMovimento(double& totale, const QString& fileDaa, Dialoghi& dialoghi) {
+    if (Righe_WDAA.isEmpty())
+        return;
+    if (conTestata_) {
+        totale = Arrotonda_Due_Decimali(totale);
+        const QString accisa = (QStringLiteral("000000000000") + testoNumeroWdaa(totale)).right(12);
+        Righe_WDAA.first().replace(P_TT_Acc, 12, accisa);
+    }
+    const FileTelematico file(fileDaa);
+    for (const QString& riga : std::as_const(Righe_WDAA))
+        if (const auto errore = file.aggiungi(riga)) {
+            dialoghi.critico(testoErroreSub(QStringLiteral("Esamina_MG_MOVMAGT"),
+                                            QString::number(errore->numero), errore->riporto()));
+            break;
+        }
+    scarta();
+}
+
+void aggiungiRigaWdaa(const QString& file, const QString& riga, const QString& routine,
+                      Dialoghi& dialoghi) {
+    if (const auto errore = FileTelematico(file).aggiungi(riga))
+        dialoghi.critico(riportoFile(routine, *errore));
+}

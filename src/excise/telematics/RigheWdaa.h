@@ -1,0 +1,150 @@
+#pragma once
+
+// The rows of the files for the outside DAA program: fixed-width fields joined by "|".
+// Parties go to "Anagrafe.txt" and articles to "Articoli.txt" once per run; each movement's
+// TE, DT, DD and IM rows are gathered and appended to "DAA.txt" when the scan leaves it.
+//
+//   ListeCodiciWdaa liste;   if (liste.Cerca_Nella_Lista(cliente, 1) == 0) ...
+//   MovimentoWdaa movimento; movimento.aggiungiTestata(testata); ...
+//   movimento.fineMovimento(stato.Totali_Operazione[2], stato.Nome_File_Export[3], dialoghi);
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class Dialoghi;
+
+// One row: kind T left-aligned and blank-filled, kind Z right-aligned and zero-filled, both
+// cut to the width; width 0 an empty field. A "|", CR or LF of a value becomes a blank.
+class RigaWdaa {
+public:
+    RigaWdaa& testo(const QString& valore, int larghezza);
+    RigaWdaa& zeri(const QString& valore, int larghezza);
+    RigaWdaa& vuoto() { return testo({}, 0); }
+    RigaWdaa& spazi(int quanti); // `quanti` fields of one blank
+    // The fields so far, joined by "|", ending with the separator before the next field.
+    QString inizio() const { return campi_.join(u'|') + (campi_.isEmpty() ? "" : "|"); }
+    QString riga() const { return campi_.join(u'|'); }
+
+private:
+    QStringList campi_;
+};
+
+// Plain text of a number with the decimal comma, no grouping, at most 15 significant digits.
+QString testoNumeroWdaa(double valore);
+
+// The number a party's address ends with (its last two characters), 0 when none.
+QString numeroCivico(const QString& indirizzo);
+// HH:MM as HHMM00; a zero time is 100000.
+QString oraInizioTrasporto(const QString& ora);
+// The company's party code: what follows the first "_" of the company database name.
+QString codiceAziendaDaDatabase(const QString& nomeDbAzienda);
+
+// A party of the master records, as the rows use it ("" for what is missing).
+struct ParteWdaa {
+    QString codice;
+    QString tipoDichiarazioneIva;
+    QString ragioneSociale;
+    QString partitaIva;
+    QString codiceFiscale;
+    QString codiceAccisa;
+    QString indirizzo;
+    QString localita;
+    QString cap;
+    QString desNazione;
+    QString isoNazione;
+    QString eori;
+};
+
+// Excise codes of an article: those of its nomenclature, the article's own CADD in place of
+// the nomenclature's when it has one.
+struct CodiciAccisaArticolo {
+    QString cpa;
+    QString taric;
+    QString cadd;
+};
+// nomenclatura: des_unimis_supp of the article's nomenclature (nullopt when missing or Null).
+CodiciAccisaArticolo codiciAccisaArticolo(const std::optional<QString>& nomenclatura,
+                                          const QString& caddArticolo);
+
+struct ArticoloWdaa {
+    QString codice;
+    QString descrizione;
+    QString unitaMisura;
+    QString nomenclatura;
+    CodiciAccisaArticolo codici;
+    double pesoLordo = 0;
+    double pesoNetto = 0;
+    QString gradoAlcolico; // Alco_Tot of its wine category
+};
+
+// kind: "C" customer or destination, "V" carrier.
+QString Prepara_Riga_WDAA_ANAGRA(const ParteWdaa& parte, const QString& tipoSoggetto);
+QString Prepara_Riga_WDAA_ANAART(const ArticoloWdaa& articolo);
+
+struct TestataWdaa {
+    QString codiceAccisa; // campo_03 of record "004"
+    QString ufficio;      // campo_04
+    QString campo13;
+    QString inizioPeriodo; // yyyymmdd
+    QString numero;
+    QString serie;
+    QDate dataDocumento;
+    QDate inizioTrasporto; // of the footer; invalid when none
+    QString oraTrasporto;
+    ParteWdaa azienda;
+    ParteWdaa destinatario;
+    std::optional<ParteWdaa> vettore; // nullopt when the footer names none
+};
+
+// The TE row with its duty field of zeros, and the length of the row before that field.
+struct RigaTestataWdaa {
+    QString riga;
+    int P_TT_Acc = 0;
+};
+RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& testata);
+
+// targa: the carrier's plate ("" without one); isoVettore: nullopt when no carrier.
+QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa, const std::optional<QString>& isoVettore);
+// quantitaMerce: the row's Qta_Merce.
+QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& articolo, double litri,
+                                   double quantitaMerce);
+// colli: num_colli of the row, nullopt when Null.
+QString Prepara_Riga_WDAA_IMBALLAGGI(int progressivo, const std::optional<double>& colli);
+
+// The codes met in a run: list 1 parties (slots of 6), list 2 articles (slots of 25).
+class ListeCodiciWdaa {
+public:
+    static constexpr std::array<int, 3> Lung_Codici_WDAA{0, 6, 25};
+    // 1 when the code was in the list; else 0 and the code is added, cut to its slot.
+    int Cerca_Nella_Lista(const QString& campo, int lista);
+    void svuota() { Liste_Codici_WDAA = {}; }
+
+private:
+    std::array<QString, 3> Liste_Codici_WDAA;
+};
+
+// The DAA.txt rows of the movement being scanned.
+class MovimentoWdaa {
+public:
+    void aggiungiTestata(const RigaTestataWdaa& testata);
+    void aggiungi(const QString& riga) { Righe_WDAA << riga; }
+    const QStringList& righe() const { return Righe_WDAA; }
+    // Leaving the movement: the duty total, rounded to two decimals (also in totale), into the
+    // TE row when the movement has one; the rows appended to the file; the buffer emptied.
+    void fineMovimento(double& totale, const QString& fileDaa, Dialoghi& dialoghi);
+    // A scan that stops at this movement writes none of its rows.
+    void scarta() { *this = {}; }
+
+private:
+    QStringList Righe_WDAA;
+    bool conTestata_ = false;
+    int P_TT_Acc = 0;
+};
+
+// Appends a party or article row to its file; a failure is reported.
+void aggiungiRigaWdaa(const QString& file, const QString& riga, const QString& routine,
+                      Dialoghi& dialoghi);

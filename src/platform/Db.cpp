@@ -252,6 +252,23 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
     return erroreIstruzione(q.valore.lastError());
 }
 
+DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
+                        const std::function<bool(const QSqlQuery&)>& perRiga) {
+    auto q = prepara(sql);
+    if (!q.ok())
+        return q.errore;
+    for (const QVariant& valore : parametri)
+        q.valore.addBindValue(perMotore(valore));
+    ++istruzioni_;
+    if (!q.valore.exec())
+        return erroreIstruzione(q.valore.lastError());
+    while (q.valore.next()) {
+        if (!perRiga(q.valore))
+            break;
+    }
+    return erroreIstruzione(q.valore.lastError());
+}
+
 Risultato<QList<QSqlRecord>> Db::righe(const QString& sql, const Parametri& parametri) {
     Risultato<QList<QSqlRecord>> r;
     r.errore = scorri(sql, parametri, [&r](const QSqlRecord& riga) {
@@ -427,7 +444,25 @@ QDate Db::data(const QVariant& valore) {
         return valore.toDate();
     if (tipo == QMetaType::QDateTime)
         return valore.toDateTime().date();
-    return QDate::fromString(valore.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QString testo = valore.toString();
+    // "yyyy-MM-dd" read digit by digit: the scans of many rows read dates by the thousand.
+    const auto cifra = [&testo](int i) {
+        const char16_t c = testo.at(i).unicode();
+        return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+    };
+    if (testo.size() >= 10 && testo.at(4) == u'-' && testo.at(7) == u'-') {
+        int numeri[8];
+        const int posizioni[8] = {0, 1, 2, 3, 5, 6, 8, 9};
+        bool cifre = true;
+        for (int k = 0; k < 8 && cifre; ++k) {
+            numeri[k] = cifra(posizioni[k]);
+            cifre = numeri[k] >= 0;
+        }
+        if (cifre)
+            return QDate(numeri[0] * 1000 + numeri[1] * 100 + numeri[2] * 10 + numeri[3],
+                         numeri[4] * 10 + numeri[5], numeri[6] * 10 + numeri[7]);
+    }
+    return QDate::fromString(testo.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
 Transazione::Transazione(Db& db) : db_(db), errore_(db.inizia()) {

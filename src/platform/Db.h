@@ -76,6 +76,10 @@ public:
     // Calls perRiga for each row until it returns false.
     DbError scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga);
+    // The same with the query positioned on each row, its values read by position: no record
+    // is built per row, for the scans of many rows.
+    DbError scorriQuery(const QString& sql, const Parametri& parametri,
+                        const std::function<bool(const QSqlQuery&)>& perRiga);
 
     // Makes the common-archives database readable from this connection under the names that
     // SqlDialect::tabellaComune gives (embedded engine: attaches its file).

@@ -1,6 +1,7 @@
 #include "registers/CorrezioneTotali.h"
 
 #include "core/Formattazione.h"
+#include "registers/TotaliCatVino.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -8,6 +9,12 @@
 #include <QSqlRecord>
 
 #include <cmath>
+
+namespace {
+
+constexpr int kOpzioneCatVino = 1;
+
+} // namespace
 
 const TabellaTotali* tabellaTotali(int opzione) {
     static const std::array<TabellaTotali, 3> tabelle{{
@@ -72,6 +79,18 @@ const QString kCondizione = QStringLiteral(" WHERE %1 = ? AND cod_dep = ? AND nu
 
 qint16 leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const QString& chiave,
                    const QString& deposito, qint16 esercizio, ValoriTotali& valori) {
+    if (tabella.opzione == kOpzioneCatVino) {
+        const auto letta = Leggi_XX_PRO_CATVINO(contesto.azienda, {chiave, deposito, esercizio});
+        if (!letta.ok()) {
+            contesto.dialoghi.erroreSub(tabella.lettore, letta.errore);
+            return 1;
+        }
+        if (!letta.valore)
+            return 1;
+        valori[0] = testoTotale(letta.valore->qta_carichi);
+        valori[1] = testoTotale(letta.valore->qta_scarichi);
+        return 0;
+    }
     const QStringList colonne = colonneUsate(tabella);
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
@@ -88,6 +107,21 @@ qint16 leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const 
             valori[i] = testoTotale(riga.valore->value(tabella.colonne[i]));
     return 0;
 }
+
+namespace {
+
+// Sets the value columns of the row of the key, depot and year of a totals table.
+Risultato<int> aggiornaTotali(ContestoSuite& contesto, const TabellaTotali& tabella,
+                              const QStringList& assegnazioni, Parametri parametri,
+                              const QString& chiave, const QString& deposito, int esercizio) {
+    parametri << chiave << deposito << esercizio;
+    return contesto.azienda.esegui(
+        QStringLiteral("UPDATE ") + tabella.tabella + QStringLiteral(" SET ") +
+            assegnazioni.join(QStringLiteral(", ")) + kCondizione.arg(tabella.colonnaChiave),
+        parametri);
+}
+
+} // namespace
 
 bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const QString& chiave,
                   const QString& deposito, int esercizio, const ValoriTotali& valori) {
@@ -113,11 +147,12 @@ bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const Q
     }
     if (assegnazioni.isEmpty())
         return true;
-    parametri << chiave << deposito << esercizio;
-    const auto scritta = contesto.azienda.esegui(
-        QStringLiteral("UPDATE ") + tabella.tabella + QStringLiteral(" SET ") +
-            assegnazioni.join(QStringLiteral(", ")) + kCondizione.arg(tabella.colonnaChiave),
-        parametri);
+    const auto scritta =
+        tabella.opzione == kOpzioneCatVino
+            ? Scrive_su_XX_PRO_CATVINO(contesto.azienda, 1, {chiave, deposito, esercizio},
+                                       parametri.at(0).toDouble(), parametri.at(1).toDouble())
+            : aggiornaTotali(contesto, tabella, assegnazioni, parametri, chiave, deposito,
+                             esercizio);
     if (!scritta.ok()) {
         contesto.dialoghi.erroreSub(tabella.scrittore, scritta.errore);
         return false;

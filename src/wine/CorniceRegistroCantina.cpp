@@ -1,5 +1,7 @@
 #include "wine/CorniceRegistroCantina.h"
 
+#include "wine/StampaControlloRegistro.h"
+
 TabellaColonne Intestazione_X_Reg_Com(const OpzioniCorniceCantina& opzioni) {
     const bool prova = opzioni.Tstampa == kStampaProva;
     return {
@@ -47,6 +49,8 @@ std::optional<TabellaColonne> RegoleRegistroCantina::colonne(qint16 tipoIntestaz
         return Intestazione_X_Reg_Com(opzioni_);
     case kIntestazioneRiepilogo:
         return Intestazione_X_Riepilogo_Reg_Com();
+    case kIntestazioneControllo:
+        return Intestazione_X_Stampa_Controllo();
     default:
         return std::nullopt;
     }

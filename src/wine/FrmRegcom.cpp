@@ -13,6 +13,7 @@
 #include "hostdb/Esito.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/RecordProgressivi.h"
+#include "wine/EsecuzioneRegistroCantina.h"
 #include "wine/Par_RCom.h"
 #include "wine/PvMIPAAF.h"
 
@@ -286,6 +287,7 @@ void FrmRegcom::costruisci() {
         nomeFileUpload_[4]->setVisible(attivo);
         nomeFileUpload_[5]->setVisible(attivo);
     });
+    connect(ok, &QPushButton::clicked, this, &FrmRegcom::CmdOK_Click);
     connect(cmdPar, &QPushButton::clicked, this, &FrmRegcom::Cmd_Par_Click);
     cmdParMipaaf_->setToolTip(QStringLiteral("Consente di accedere alla tabella dei parametri per "
                                              "la gestione del'export verso MIPAAF"));
@@ -547,6 +549,52 @@ void FrmRegcom::Solo_Riepilogo_Click(bool attivo) {
 void FrmRegcom::dstampa_Click(int indice) {
     scegli_->setEnabled(indice == 0);
     impostaApertura(*sepCampo_, indice == 2);
+}
+
+void FrmRegcom::CmdOK_Click() {
+    RichiestaRegistroCantina r;
+    for (int i = 0; i < 4; ++i)
+        if (tstampa_[static_cast<size_t>(i)]->isChecked())
+            r.Tstampa = static_cast<qint16>(i);
+    r.dispositivo = dstampa_[1]->isChecked()   ? Dispositivo::Video
+                    : dstampa_[2]->isChecked() ? Dispositivo::File
+                                               : Dispositivo::Stampa;
+    r.TData = tData_->testoData();
+    r.TDataF = tDataF_->testoData();
+    r.Anno_Sel = annoSel_->text();
+    r.Deposito_Sel = depositoSel_->currentIndex();
+    r.Dt_Ult_St = dtUltSt_->text();
+    r.Solo_Riepilogo = soloRiepilogo_->isChecked();
+    r.Stampa_Tutti_Dep = stampaTuttiDep_->isChecked();
+    r.SommaPerCategoria = sommaPerCategoria_->isChecked();
+    r.Solo_Intra = soloIntra_->isChecked();
+    r.St_Des_Art = stDesArt_->isChecked();
+    r.St_Riga_2 = stRiga2_->isChecked();
+    r.Genera_Files = generaFiles_->isChecked();
+    r.Genera_Files_Vari = generaFilesVari_->isChecked();
+    r.Solo_GIIN = soloGiin_->isChecked();
+    r.titolo = windowTitle();
+
+    EsitoRegistroCantina esito;
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        EsecuzioneRegistroCantina esecuzione(contestoHost(contesto_), suite_.stampa, suite_.desktop,
+                                             stato_);
+        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
+        esito = esecuzione.CmdOK(r);
+        pannello_->clear();
+    }
+    if (esito.Anno_Sel)
+        annoSel_->setText(*esito.Anno_Sel);
+    if (esito.Deposito_Sel)
+        depositoSel_->setCurrentIndex(*esito.Deposito_Sel);
+    if (esito.progressivo)
+        mostraProgressivo();
+    if (!esito.fuoco.isEmpty()) {
+        EsitoRegola e;
+        e.fuoco = esito.fuoco;
+        regole_.applica(e);
+    }
 }
 
 void FrmRegcom::Cmd_Par_Click() {

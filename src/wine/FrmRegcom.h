@@ -50,6 +50,7 @@ private:
     void Stampa_Tutti_Dep_Click(bool attivo);
     void Solo_Riepilogo_Click(bool attivo);
     void dstampa_Click(int indice);
+    void CmdOK_Click();
     void Cmd_Par_Click();
     void scegli_Click();
     // No-op until the telematic export is built.

@@ -77,6 +77,24 @@ TEST_F(DbTest, DatesAreStoredAsIsoTextAndReadBack) {
               "20100503");
 }
 
+TEST(DbData, TestoNonDataDaDataNonValida) {
+    const struct {
+        const char* testo;
+        QDate attesa;
+    } casi[] = {
+        {"2024-12-31", QDate(2024, 12, 31)},
+        {"2024-02-29 23:59:59", QDate(2024, 2, 29)},
+        {"2023-02-29", QDate()},
+        {"2024-13-01", QDate()},
+        {"2024-1-01", QDate()},
+        {"20240101", QDate()},
+        {"2024-0a-01", QDate()},
+        {"", QDate()},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(Db::data(QVariant(QString::fromUtf8(c.testo))), c.attesa) << c.testo;
+}
+
 TEST_F(DbTest, NoRowIsNotAnError) {
     const auto r = db.primaRiga("SELECT * FROM T WHERE k = ?", {"X"});
     EXPECT_TRUE(r.ok());

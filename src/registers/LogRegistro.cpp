@@ -1,0 +1,26 @@
+#include "registers/LogRegistro.h"
+
+#include "core/ParametriGenerali.h"
+#include "platform/Desktop.h"
+
+#include <QFile>
+#include <QUrl>
+
+LogRegistro::LogRegistro(const QString& fileImpostazioni, const QString& nome)
+    : log_(std::make_unique<FileLog>(Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
+                                                      kSezioneAmbiente, fileImpostazioni),
+                                     nome)) {}
+
+void LogRegistro::scrivi(const QString& riga) {
+    scritto_ = true;
+    log_->scrivi(riga);
+}
+
+bool LogRegistro::apri(Desktop& desktop) const {
+    return desktop.apri(QUrl::fromLocalFile(percorso()));
+}
+
+void LogRegistro::elimina() const {
+    if (!log_->erroreCreazione())
+        QFile::remove(percorso());
+}

@@ -1,0 +1,172 @@
+#include "registers/TotaliCatVino.h"
+
+#include <QHashFunctions>
+#include <QSqlRecord>
+
+size_t qHash(const ChiaveCatVino& chiave, size_t seed) {
+    return qHashMulti(seed, chiave.cod_cat, chiave.cod_dep, chiave.num_esercizio);
+}
+
+namespace {
+
+const QString kChiave = QStringLiteral(" WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?");
+
+Parametri parametriChiave(const ChiaveCatVino& chiave) {
+    return {chiave.cod_cat, chiave.cod_dep, chiave.num_esercizio};
+}
+
+RigaCatVino rigaDa(const QSqlRecord& record) {
+    // A Null quantity reads 0.
+    return {record.value(QStringLiteral("qta_carichi")).toDouble(),
+            record.value(QStringLiteral("qta_scarichi")).toDouble()};
+}
+
+bool nonZero(double carichi, double scarichi) {
+    return carichi != 0 || scarichi != 0;
+}
+
+} // namespace
+
+Risultato<std::optional<RigaCatVino>> Leggi_XX_PRO_CATVINO(Db& azienda,
+                                                           const ChiaveCatVino& chiave) {
+    const auto letta = azienda.primaRiga(
+        QStringLiteral("SELECT qta_carichi, qta_scarichi FROM XX_PRO_CATVINO") + kChiave,
+        parametriChiave(chiave));
+    if (!letta.ok())
+        return {std::nullopt, letta.errore};
+    if (!letta.valore)
+        return {};
+    return {rigaDa(*letta.valore), {}};
+}
+
+Risultato<int> Scrive_su_XX_PRO_CATVINO(Db& azienda, qint16 modo, const ChiaveCatVino& chiave,
+                                        double carichi, double scarichi) {
+    if (modo == 0)
+        return azienda.esegui(
+            QStringLiteral("INSERT INTO XX_PRO_CATVINO (cod_cat, cod_dep, num_esercizio, "
+                           "qta_carichi, qta_scarichi) VALUES (?, ?, ?, ?, ?)"),
+            {chiave.cod_cat, chiave.cod_dep, chiave.num_esercizio, carichi, scarichi});
+    Parametri parametri{carichi, scarichi};
+    parametri << parametriChiave(chiave);
+    return azienda.esegui(
+        QStringLiteral("UPDATE XX_PRO_CATVINO SET qta_carichi = ?, qta_scarichi = ?") + kChiave,
+        parametri);
+}
+
+DbError ArchivioCatVino::caricaEsercizio(qint32 anno) {
+    return assicuraEsercizio(anno);
+}
+
+DbError ArchivioCatVino::assicuraEsercizio(qint32 anno) {
+    if (esercizi_.contains(anno))
+        return {};
+    QHash<ChiaveCatVino, RigaCatVino> lette;
+    const DbError errore = azienda_.scorri(
+        QStringLiteral("SELECT cod_cat, cod_dep, qta_carichi, qta_scarichi FROM XX_PRO_CATVINO "
+                       "WHERE num_esercizio = ?"),
+        {anno}, [&](const QSqlRecord& r) {
+            lette.insert({Db::testo(r.value(0)), Db::testo(r.value(1)), anno}, rigaDa(r));
+            return true;
+        });
+    if (!errore.ok())
+        return errore;
+    esercizi_.insert(anno);
+    for (auto i = lette.cbegin(); i != lette.cend(); ++i) {
+        memorizzate_.insert(i.key(), i.value());
+        vista_.insert(i.key(), i.value());
+    }
+    return {};
+}
+
+Risultato<std::optional<RigaCatVino>> ArchivioCatVino::riga(const ChiaveCatVino& chiave) {
+    const DbError errore = assicuraEsercizio(chiave.num_esercizio);
+    if (!errore.ok())
+        return {std::nullopt, errore};
+    const auto trovata = vista_.constFind(chiave);
+    if (trovata == vista_.cend())
+        return {};
+    return {*trovata, {}};
+}
+
+Risultato<bool> ArchivioCatVino::creaSeMancante(const ChiaveCatVino& chiave) {
+    const auto letta = riga(chiave);
+    if (!letta.ok())
+        return {false, letta.errore};
+    if (letta.valore)
+        return {false, {}};
+    vista_.insert(chiave, RigaCatVino{});
+    operazioni_.append({Tipo::Crea, chiave});
+    return {true, {}};
+}
+
+DbError ArchivioCatVino::aggiungi(const ChiaveCatVino& chiave, double carichi, double scarichi) {
+    const auto letta = riga(chiave);
+    if (!letta.ok())
+        return letta.errore;
+    if (!letta.valore && !nonZero(carichi, scarichi))
+        return {};
+    const RigaCatVino prima = letta.valore.value_or(RigaCatVino{});
+    vista_.insert(chiave, {prima.qta_carichi + carichi, prima.qta_scarichi + scarichi});
+    operazioni_.append({Tipo::Aggiungi, chiave, carichi, scarichi});
+    return {};
+}
+
+DbError ArchivioCatVino::sostituisci(const ChiaveCatVino& chiave, double carichi, double scarichi) {
+    const auto letta = riga(chiave);
+    if (!letta.ok())
+        return letta.errore;
+    if (!letta.valore && !nonZero(carichi, scarichi))
+        return {};
+    vista_.insert(chiave, {carichi, scarichi});
+    operazioni_.append({Tipo::Sostituisci, chiave, carichi, scarichi});
+    return {};
+}
+
+DbError ArchivioCatVino::applica(const Operazione& op) {
+    const Parametri chiave = parametriChiave(op.chiave);
+    if (op.tipo == Tipo::Crea) {
+        // Another workstation may have created it meanwhile: then it stays as it is.
+        Parametri parametri = chiave;
+        parametri << chiave;
+        return azienda_
+            .esegui(QStringLiteral("INSERT INTO XX_PRO_CATVINO (cod_cat, cod_dep, num_esercizio, "
+                                   "qta_carichi, qta_scarichi) SELECT ?, ?, ?, 0, 0 WHERE NOT "
+                                   "EXISTS (SELECT 1 FROM XX_PRO_CATVINO") +
+                        kChiave + u')',
+                    parametri)
+            .errore;
+    }
+    Risultato<int> scritta;
+    if (op.tipo == Tipo::Aggiungi) {
+        Parametri parametri{op.carichi, op.scarichi};
+        parametri << chiave;
+        scritta = azienda_.esegui(
+            QStringLiteral("UPDATE XX_PRO_CATVINO SET qta_carichi = COALESCE(qta_carichi, 0) + ?, "
+                           "qta_scarichi = COALESCE(qta_scarichi, 0) + ?") +
+                kChiave,
+            parametri);
+    } else {
+        scritta = Scrive_su_XX_PRO_CATVINO(azienda_, 1, op.chiave, op.carichi, op.scarichi);
+    }
+    if (!scritta.ok())
+        return scritta.errore;
+    if (scritta.valore > 0 || !nonZero(op.carichi, op.scarichi))
+        return {};
+    return Scrive_su_XX_PRO_CATVINO(azienda_, 0, op.chiave, op.carichi, op.scarichi).errore;
+}
+
+DbError ArchivioCatVino::scrivi() {
+    for (const Operazione& op : std::as_const(operazioni_)) {
+        const DbError errore = applica(op);
+        if (!errore.ok())
+            return errore;
+    }
+    operazioni_.clear();
+    memorizzate_ = vista_;
+    return {};
+}
+
+void ArchivioCatVino::annulla() {
+    operazioni_.clear();
+    vista_ = memorizzate_;
+}

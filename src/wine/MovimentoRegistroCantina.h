@@ -1,0 +1,105 @@
+#pragma once
+
+// A movement head and a movement row as the cellar register's scan reads them (one join of
+// MG_MOVMAGT and MG_MOVMAGR), the values that the row filter, the row builder and the
+// telematic lines work on.
+//
+//   const QString sql = QStringLiteral("SELECT ") + colonneTestataRegistro(u"t") + ", " +
+//                       colonneRigaRegistro(u"r") +
+//                       " FROM MG_MOVMAGT t JOIN MG_MOVMAGR r ON r.prg_movimento = "
+//                       "t.prg_movimento WHERE ... ORDER BY ..., r.num_riga";
+//   db.scorri(sql, parametri, [&](const QSqlRecord& rec) {
+//       const TestataRegistro testa = testataRegistroDa(rec);
+//       const RigaMovimentoRegistro riga = rigaRegistroDa(rec);
+//       ...
+//   });
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The head columns (MG_MOVMAGT) the row procedures read.
+struct TestataRegistro {
+    qint32 prg_movimento = 0;
+    QString cod_tipodoc;
+    std::optional<QString> Des_Num_Doc; // nullopt when Null
+    QString sig_serie_doc;              // as stored, "" when Null
+    QDate Dat_Doc;
+    QDate dat_movimento;
+    QString ora_movimento;
+    QString cod_dep_mov;
+    std::optional<QString> cod_clifor_c; // nullopt when Null
+    QString ind_clifor_c;
+    QString Cod_Caumag; // the head's stock cause
+
+    // Leggi_MG_MOVMAGT selector 3: the number trimmed, then "/" and the series trimmed when
+    // it is not blank.
+    QString numeroDocumento() const;
+    // The document reference of the run's messages: "N.<" the number ("Mancante" when Null),
+    // "/" and the series when it has one, "> del <" the document date ">".
+    QString riferimentoDocumento() const;
+};
+
+// The row columns (MG_MOVMAGR) the row procedures read. A column whose Null matters is an
+// optional (nullopt when Null).
+struct RigaMovimentoRegistro {
+    qint32 prg_movimento = 0;
+    qint16 prg_movimento_riga = 0;
+    qint16 num_riga = 0;
+    std::optional<QString> ind_tiporiga; // "A" article row, "C" comment row
+    QString Cod_Art;
+    QString Cod_Um_Doc;
+    double Qta_Merce = 0;
+    QString Cod_Caumag;
+    QString cod_dep_mov;
+    qint16 num_esercizio = 0;
+    QDate dat_movimento;
+    std::optional<QString> Des_articolo_riga;
+    std::optional<QString> des_campo_libero1; // note
+    std::optional<QString> des_campo_libero3; // seal series and numbers, 10 characters each
+    std::optional<QString> des_campo_libero4; // vessel
+    std::optional<QString> des_campo_libero5; // the row's lot text
+    std::optional<QString> des_campo_libero6; // printed flags of the registers
+    // The lot of the row in MG_LOTTI_RIG (nullopt when it has none) and that lot's
+    // description in MG_LOTTI ("" when missing or Null).
+    std::optional<QString> Cod_Lotto;
+    QString Des_Lotto;
+
+    bool articolo() const { return ind_tiporiga == QStringLiteral("A"); }
+};
+
+// The select lists of the two, every column named with a prefix of its own ("T_", "R_"), so
+// that one join of heads and rows reads both; alias is the table's alias in the statement.
+// The row's lot (the lowest lot code of its MG_LOTTI_RIG rows) and its description come from
+// subqueries on the row's article, movement and row number.
+QString colonneTestataRegistro(QStringView alias);
+QString colonneRigaRegistro(QStringView alias);
+
+TestataRegistro testataRegistroDa(const QSqlRecord& record);
+RigaMovimentoRegistro rigaRegistroDa(const QSqlRecord& record);
+
+// The columns of a statement that selects the two lists, found by name once; each row is then
+// read from the query by position, with no record built per row (Db::scorriQuery).
+class PosizioniColonneRegistro {
+public:
+    explicit PosizioniColonneRegistro(const QSqlRecord& colonne);
+
+    // A row of the query as the readers take it.
+    struct Riga {
+        const PosizioniColonneRegistro& posizioni;
+        const QSqlQuery& query;
+        QVariant value(const QString& nome) const;
+    };
+    Riga riga(const QSqlQuery& query) const { return {*this, query}; }
+
+private:
+    QHash<QString, int> posizioni_;
+};
+
+TestataRegistro testataRegistroDa(const PosizioniColonneRegistro::Riga& riga);
+RigaMovimentoRegistro rigaRegistroDa(const PosizioniColonneRegistro::Riga& riga);

@@ -150,7 +150,8 @@ bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelema
     const auto articolo = letture_.articolo(riga.articolo);
     if (articolo.errore())
         return false;
-    Prodotto p{riga, testa, Ind_Dep, articolo.trovato() ? articolo.valore : ArticoloMgMovMag{}};
+    Prodotto p{riga, testa, Ind_Dep, articolo.trovato() ? articolo.valore : ArticoloMgMovMag{},
+               {},   {},    {}};
     if (!p.articolo.categoria.trimmed().isEmpty()) {
         const auto categoria = letture_.categoria(p.articolo.categoria.trimmed());
         if (categoria.errore())

@@ -98,7 +98,9 @@ TEST(InsiemeFileMipaaf, FileEsistentiConNoRestanoTutti) {
     d.rispondi(false);
     EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella.path(), file, d, kTitolo), 1);
     EXPECT_EQ(leggi(file[2]), QByteArray("articoli\r\n"));
-    EXPECT_FALSE(QFileInfo::exists(file[0]));
+    // The files before the first existing one are made in order; none after it.
+    EXPECT_EQ(leggi(file[0]), QByteArray());
+    EXPECT_FALSE(QFileInfo::exists(file[3]));
     EXPECT_FALSE(QFileInfo::exists(file[4]));
 }
 
@@ -117,9 +119,10 @@ TEST(InsiemeFileMipaaf, CartellaProtettaChiedeRiprovaEAnnullaFerma) {
     QTemporaryDir temporanea;
     const bool superutente = geteuid() == 0;
     const QString cartella = superutente ? QStringLiteral("/sys") : temporanea.path();
-    if (!superutente)
+    if (!superutente) {
         ASSERT_TRUE(
             QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
     const auto file = nomi(cartella);
     ScriptedDialoghi d;
     d.rispondiRiprova(true);

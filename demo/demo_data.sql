@@ -312,7 +312,6 @@ UPDATE CO_PROGNUM SET prg_numero = 11 WHERE cod_tabella = 'MG_MOVMAGT';
 UPDATE XX_PAR_EXPORT SET campo_02 = '                         001  ' WHERE cod_rec = '031';
 -- The folder of the oil telematic files (export record "012"; CUAA and the plant of depot 002 are there)
 UPDATE XX_PAR_EXPORT SET campo_02 = '/tmp/q_lutem/upload/' WHERE cod_rec = '012';
-<<<<<<< HEAD
 -- Cellar operations to try from the cellar window: a blending of two bulk wines (operation 8 "TAGL", its unload 9 "TAGS"), the bottling of the lot-managed VRL075 unloading its bill of materials (record "011", campo_15 position 2), and the oil "+-" operation "M1" that loads with "M1" and unloads with "MS" (record "013", campo_01)
 UPDATE XX_PAR_REGLUTEM SET campo_03 = substr(campo_03, 1, 20) || 'TAGL      ', campo_04 = 'TAGS      ' || substr(campo_04, 11) WHERE cod_rec = '011';
 UPDATE XX_PAR_REGLUTEM SET campo_15 = substr(campo_15, 1, 1) || '1' || substr(campo_15, 3) WHERE cod_rec = '011';
@@ -325,9 +324,7 @@ INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, camp
 -- @database comune
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, flg_pers_fis, flg_piva_ver) VALUES ('000999', 'Consumatori Finali', 'Via delle Vigne 1', '12051', 'Alba', 'CN', '004003', 'IT', '1', '0');
 -- @database azienda
-=======
 -- Cellar register of depot 001 in 2026: a comment row on the February purchase and a sale with a series, so the trial register shows every kind of line
-INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Des_articolo_riga, cod_dep_mov, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga) VALUES (2, 2, 2, 'D', 'Uve da vigneto Colle, vendemmia 2025', '001', '2026-02-20', '2026-02-20', '01', 2026, 'I');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Des_articolo_riga, cod_dep_mov, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga) VALUES (2, 2, 2, 'C', 'Uve da vigneto Colle, vendemmia 2025', '001', '2026-02-20', '2026-02-20', '01', 2026, 'I');
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, sig_serie_doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, ind_clifor_c, cod_clifor_c, cod_piacont_c, flg_stornocau, flg_saldi_iniz_aut) VALUES (23, 'DDV', 'VEN', 'BLV', '2', 'A', '2026-05-15', '2026-05-15', '00:00', '01', 2026, 2026, '001', '001', '1', 'C', '000101', '0401001', '0', '0');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, ind_clifor_mov, cod_clifor_mov) VALUES (23, 1, 1, 'A', 'VRB075', 1, 'Nebbiolo d''Alba DOC 0,75 l', 'CT', 5, 1, 6, 57, 285, '22', '001', 'VEN', '2026-05-15', '2026-05-15', '01', 2026, 'I', 'C', '000101');
->>>>>>> r1

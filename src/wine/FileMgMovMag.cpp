@@ -6,10 +6,9 @@
 
 namespace {
 
-using CampoMipaaf::Formatta_Campo;
-using CampoMipaaf::kNumero;
-using CampoMipaaf::kProgressivo;
-using CampoMipaaf::kTesto;
+constexpr qint16 kTesto = 0;
+constexpr qint16 kProgressivo = 1;
+constexpr qint16 kNumero = 2;
 
 const QString kMascheraSfecSerie2 = QStringLiteral("001010000100000000000000000000");
 const QString kCategoriaSenzaAttributi = QStringLiteral("15");
@@ -116,10 +115,10 @@ public:
     void campo(int numero, const QString& valore, const QString& etichetta = {},
                qint16 tipo = kTesto, qint16 cifre = 0, qint16 decimali = 0) {
         controlla(numero, valore, etichetta);
-        record_.campo(Formatta_Campo(tipo, cifre, decimali, valore));
+        record_.campo(Formatta_Campo_Mipaaf(tipo, cifre, decimali, valore));
     }
     void composto(int numero, const QStringList& parti, const QString& etichetta,
-                  const QString& prima = {}, const QString& dopo = {}) {
+                  QChar prima = QChar(), QChar dopo = QChar()) {
         const QString unito = parti.join(u'|');
         controlla(numero, unito, etichetta);
         if (unito.trimmed().isEmpty())
@@ -318,8 +317,7 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
     if (varieta.isEmpty())
         r.composto(32, {}, QStringLiteral("Varietà"));
     else
-        r.composto(32, {varieta, QStringLiteral("100,00")}, QStringLiteral("Varietà"),
-                   QStringLiteral("["), QStringLiteral("]"));
+        r.composto(32, {varieta, QStringLiteral("100,00")}, QStringLiteral("Varietà"), u'[', u']');
     r.campo(33, a.partita.value_or(QString()).trimmed(),
             QStringLiteral("numero partita invecchiamento"));
     r.campo(34, {});

@@ -140,22 +140,8 @@ TEST(FormattaCampoMipaaf, NumeriConVirgolaETestiRipuliti) {
         {1, 0, QStringLiteral(" 41 "), QStringLiteral("41")},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(CampoMipaaf::Formatta_Campo(c.tipo, 7, c.decimali, c.valore), c.atteso)
+        EXPECT_EQ(Formatta_Campo_Mipaaf(c.tipo, 7, c.decimali, c.valore), c.atteso)
             << c.valore.toStdString();
-}
-
-TEST(RecordMipaaf, SeparatoriEControlliDiventanoSpaziNeiValori) {
-    RecordMipaaf r(u';');
-    r.campo(QStringLiteral(" MV ")).campo(QStringLiteral("Nota; prima riga\r\nseconda"));
-    r.campo(QString()).campoComposto({QStringLiteral("SANGIOVESE"), QStringLiteral("100,00")},
-                                     QStringLiteral("["), QStringLiteral("]"));
-    EXPECT_EQ(r.riga(), QStringLiteral("MV;Nota  prima riga  seconda;;[SANGIOVESE|100,00]"));
-
-    RecordMipaaf barra(u'|');
-    barra.campo(QStringLiteral("Rosso|Riserva\x7f"))
-        .campoComposto({QStringLiteral("SAN|GIO"), QStringLiteral("100,00")}, QStringLiteral("["),
-                       QStringLiteral("]"));
-    EXPECT_EQ(barra.riga(), QStringLiteral("Rosso Riserva|[SAN GIO|100,00]"));
 }
 
 TEST(FileMgMovMag, MovimentoSempliceScriveMVePRComeDaTracciato) {

@@ -251,6 +251,10 @@ bool CorsaRegistroCantina::controlli(EsitoRegistroCantina& esito) {
         esito.fuoco = QStringLiteral("Cmd_Par");
         return false;
     }
+    if (r_.Genera_Files && esportazione_ && !esportazione_->preparaFile(d_, r_.titolo)) {
+        esito.fuoco = QStringLiteral("DT_Upload");
+        return false;
+    }
     return true;
 }
 
@@ -342,6 +346,8 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
     passata.CodDepSel = p.codice;
     passata.Ult_Riga_Def = letto.Ult_Riga_Def;
 
+    if (passata.Genera_Files)
+        esportazione_->iniziaDeposito(p.codice);
     UscitaCornice uscita(cornice_);
     PassiRigaCantina passi(
         cache_, stato_, passata, lista_,
@@ -492,6 +498,11 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
                                                                        QStringLiteral(".log"));
     if (const auto& e = log_->erroreCreazione())
         riporta(QString::number(e->numero), e->riporto());
+    if (esportazione_)
+        esportazione_->usaRegistro([this](const QString& riga) {
+            log_->scrivi(riga);
+            esecuzione_.Log_Scritto = true;
+        });
 
     bool ok = true;
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);

@@ -14,6 +14,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroCantina.h"
+#include "wine/EsportazioneMipaaf.h"
 #include "wine/Par_RCom.h"
 #include "wine/PvMIPAAF.h"
 
@@ -582,6 +583,9 @@ void FrmRegcom::CmdOK_Click() {
         EsecuzioneRegistroCantina esecuzione(contestoHost(contesto_), suite_.stampa, suite_.desktop,
                                              stato_);
         esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
+        EsportazioneMipaaf esportazione(contestoHost(contesto_), stato_,
+                                        {ultimoPrg_->text().toInt(), codEsonero_->isChecked()});
+        esecuzione.usaEsportazione(&esportazione);
         esito = esecuzione.CmdOK(r);
         pannello_->clear();
     }

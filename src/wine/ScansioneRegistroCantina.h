@@ -27,6 +27,7 @@
 #include <optional>
 
 class CacheLetture;
+class Dialoghi;
 
 // What a run keeps across its passes: the parties, articles and linked movements already
 // exported, and whether the run log has lines.
@@ -69,6 +70,18 @@ public:
     // failure (reported).
     virtual bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
                                                   const QString& codice, const QString& tipo) = 0;
+
+    // Before the output device: the folder and the files made ready. false: the run ends
+    // (told to the user).
+    virtual bool preparaFile(Dialoghi& dialoghi, const QString& titolo) {
+        Q_UNUSED(dialoghi);
+        Q_UNUSED(titolo);
+        return true;
+    }
+    // Where the writers' warnings go.
+    virtual void usaRegistro(std::function<void(const QString&)> registra) { Q_UNUSED(registra); }
+    // Before the pass of a depot.
+    virtual void iniziaDeposito(const QString& codice) { Q_UNUSED(codice); }
 };
 
 // The steps of a row that the other pieces of the register own.

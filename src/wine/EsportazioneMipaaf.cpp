@@ -1,0 +1,179 @@
+#include "wine/EsportazioneMipaaf.h"
+
+#include "core/RecordTelematico.h"
+#include "hostdb/ClientiFornitori.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecipientiOriginiTerminali.h"
+#include "wine/FiltroRigaRegistro.h"
+#include "wine/InsiemeFileMipaaf.h"
+
+#include <QDate>
+
+// The readers of the movement file over the run's cache; categories, MIPAAF rows, vessels
+// and customers read once per run.
+class EsportazioneMipaaf::Letture final : public LettureMgMovMag {
+public:
+    Letture(const ContestoHost& host, const StatoRegistroCantina& stato)
+        : cache_(host), suite_(contestoSuite(host)), stato_(stato) {}
+
+    Lettura<ArticoloMgMovMag> articolo(const QString& codArt) override {
+        Lettura<ArticoloMgMovMag> a;
+        const auto categoria = cache_.Leggi_MG_ArtBase(codArt, 1);
+        if (categoria.errore())
+            return {Esito::kErroreDb, {}};
+        if (!cache_.rigaMG_ARTBASE(codArt).valore.has_value())
+            return {Esito::kNonTrovato, {}};
+        a.valore.categoria =
+            categoria.trovato() ? categoria.valore.toString().trimmed() : QString();
+        const auto testo = [&](qint16 selettore, std::optional<QString>& valore) {
+            const auto v = cache_.Leggi_MG_ArtBase(codArt, selettore);
+            if (v.errore())
+                return false;
+            valore = v.trovato() ? std::optional<QString>(v.valore.toString()) : std::nullopt;
+            return true;
+        };
+        std::optional<QString> numero, stato, partita, giorni, tagli;
+        if (!testo(27, numero) || !testo(29, stato) || !testo(30, partita) || !testo(31, giorni) ||
+            !testo(32, tagli))
+            return {Esito::kErroreDb, {}};
+        const auto data = cache_.Leggi_MG_ArtBase(codArt, 28);
+        if (data.errore())
+            return {Esito::kErroreDb, {}};
+        if (data.trovato() && data.valore.toDate().isValid())
+            a.valore.dataCertificato = data.valore.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        a.valore.numeroCertificato = numero.value_or(QString());
+        a.valore.statoVino = stato.value_or(QString());
+        a.valore.partita = partita;
+        a.valore.giorni = giorni;
+        a.valore.tagli = tagli;
+        return a;
+    }
+
+    Lettura<VettoreCategoria> categoria(const QString& codCat) override {
+        if (const auto trovata = categorie_.constFind(codCat); trovata != categorie_.cend())
+            return *trovata;
+        Lettura<VettoreCategoria> letta;
+        QString des, obs, def;
+        letta.esito = Leggi_XX_TAB_CATVINO(suite_, codCat, des, obs, def, &letta.valore);
+        if (!letta.errore())
+            categorie_.insert(codCat, letta);
+        return letta;
+    }
+
+    Lettura<VoceMipaaf> voceMipaaf(const QString& codTab, const QString& codice) override {
+        const QString chiave = codTab + u'\x1f' + codice;
+        if (const auto trovata = voci_.constFind(chiave); trovata != voci_.cend())
+            return *trovata;
+        Lettura<VoceMipaaf> letta;
+        letta.esito = Leggi_XX_TAB_MIPAAF(suite_, codTab, codice, letta.valore.desTab1,
+                                          letta.valore.desTab2, letta.valore.segnoOpz);
+        if (!letta.errore())
+            voci_.insert(chiave, letta);
+        return letta;
+    }
+
+    qint16 vaso(const QString& codice) override {
+        if (const auto trovato = vasi_.constFind(codice); trovato != vasi_.cend())
+            return *trovato;
+        QString tipo;
+        const qint16 esito = Leggi_ID_XX_TAB_RECIPIENTI(suite_, 0, codice, tipo);
+        if (esito != Esito::kErroreDb)
+            vasi_.insert(codice, esito);
+        return esito;
+    }
+
+    Lettura<QString> tipoDiciva(const QString& cliente) override {
+        if (const auto trovato = clienti_.constFind(cliente); trovato != clienti_.cend())
+            return *trovato;
+        const Lettura<QString> letto =
+            Leggi_CO_CLIFOR(cache_.contesto(), cliente, 23, QStringLiteral("C"));
+        if (!letto.errore())
+            clienti_.insert(cliente, letto);
+        return letto;
+    }
+
+    Lettura<QString> tipoConfezione(const QString& codArt) override {
+        return Leggi_Tipo_Confezione_Articolo(cache_, stato_.Gruppi_Merc, codArt);
+    }
+
+private:
+    CacheLetture cache_;
+    ContestoSuite suite_;
+    const StatoRegistroCantina& stato_;
+    QHash<QString, Lettura<VettoreCategoria>> categorie_;
+    QHash<QString, Lettura<VoceMipaaf>> voci_;
+    QHash<QString, qint16> vasi_;
+    QHash<QString, Lettura<QString>> clienti_;
+};
+
+EsportazioneMipaaf::EsportazioneMipaaf(ContestoHost host, const StatoRegistroCantina& stato,
+                                       SceltaEsportazioneMipaaf scelta)
+    : host_(std::move(host)), stato_(stato), letture_(std::make_unique<Letture>(host_, stato)),
+      dialoghi_(host_.dialoghi) {
+    const ValoriTelematiciRegistro& t = stato.telematici;
+    const QString separatore = t.Sep_Export.trimmed();
+    impostazioni_.separatore = separatore.isEmpty() ? QChar(u';') : separatore.front();
+    impostazioni_.Cod_CUAA = t.Cod_CUAA.trimmed();
+    impostazioni_.Cli_Cons_Finali = t.Cli_Cons_Finali.trimmed();
+    impostazioni_.Includi_Anagrafiche_Confezionato = t.Opz_Export[2] == 1;
+    impostazioni_.Ultimo_Prg = scelta.Ultimo_Prg;
+    impostazioni_.Cod_Esonero = scelta.Cod_Esonero;
+    impostazioni_.Clienti_Depositi = stato.depositi.Dep_Cli;
+    iniziaDeposito(stato.Deposito_Corrente);
+}
+
+EsportazioneMipaaf::~EsportazioneMipaaf() = default;
+
+bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) {
+    titolo_ = titolo;
+    const ValoriTelematiciRegistro& t = stato_.telematici;
+    return Verifica_Esistenza_Path_Archivi(kCreaCartella, t.Path_Export, t.percorsiFile, dialoghi,
+                                           titolo) == 0 &&
+           Verifica_Esistenza_Path_Archivi(kPreparaFile, t.Path_Export, t.percorsiFile, dialoghi,
+                                           titolo) == 0;
+}
+
+void EsportazioneMipaaf::iniziaDeposito(const QString& codice) {
+    const ValoriTelematiciRegistro& t = stato_.telematici;
+    for (size_t i = 0; i < t.Dep_Export.size(); ++i) {
+        if (t.Dep_Export[i].trimmed() == codice.trimmed() && !codice.trimmed().isEmpty()) {
+            if (!t.Stab_Export[i].trimmed().isEmpty())
+                impostazioni_.Stabilimento_Corrente = t.Stab_Export[i].trimmed();
+            return;
+        }
+    }
+}
+
+bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                                               const TestataRegistro& testa,
+                                               std::optional<int> Ind_Dep,
+                                               QSet<QString>& Lista_Articoli) {
+    if (articoli_ && !articoli_(riga.articolo, Lista_Articoli))
+        return false;
+    std::vector<QString> righe;
+    QStringList log;
+    RecordsMgMovMag records(impostazioni_, *letture_);
+    if (!records.Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log))
+        return false;
+    const FileTelematico file(stato_.telematici.percorsiFile[0]);
+    for (const QString& r : righe) {
+        if (const auto errore = file.aggiungi(r))
+            dialoghi_.messaggio(QStringLiteral("Si è verificato un errore nella Sub "
+                                               "Prepara_Riga_MGMOVMAG\r\n") +
+                                    QString::number(errore->numero) + u'-' + errore->riporto(),
+                                titolo_, Dialoghi::Icona::Critico);
+    }
+    for (const QString& l : log) {
+        anomalie_ = true;
+        if (registra_)
+            registra_(l);
+    }
+    return true;
+}
+
+bool EsportazioneMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
+                                                          const QString& codice,
+                                                          const QString& tipo) {
+    return !anagrafiche_ || anagrafiche_(Lista_Cli_For, codice, tipo);
+}

@@ -265,7 +265,7 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     if (tipo.errore())
         return Telematico::Fallito;
     if (riga.prg_movimento != ultimoMovimentoStampato_ && testa.cod_clifor_c &&
-        (telematici.Opz_Export[1] == 1 || tipo.valore != u"2") &&
+        (telematici.Opz_Export[2] == 1 || tipo.valore != u"2") &&
         !esportazione_->Verifica_X_Caricamento_ANACLIFOR(esecuzione.Lista_Cli_For,
                                                          *testa.cod_clifor_c, testa.ind_clifor_c))
         return Telematico::Fallito;

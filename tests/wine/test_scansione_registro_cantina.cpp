@@ -361,7 +361,12 @@ TEST_F(ScansioneRegistroCantinaTest, ControlloDellaParteAllaPrimaRigaStampata) {
     EXPECT_EQ(esportazione.parti, QStringList{"C:000125"});
 
     esportazione.parti.clear();
-    stato.telematici.Opz_Export[1] = 1; // the parties of packaged wine too
+    stato.telematici.Opz_Export[1] = 1; // always export the articles: no party more
+    ASSERT_TRUE(esamina(true));
+    EXPECT_EQ(esportazione.parti, QStringList{"C:000125"});
+
+    esportazione.parti.clear();
+    stato.telematici.Opz_Export[2] = 1; // the parties of packaged wine too
     ASSERT_TRUE(esamina(true));
     EXPECT_EQ(esportazione.parti, (QStringList{"C:000124", "C:000125"}));
 }

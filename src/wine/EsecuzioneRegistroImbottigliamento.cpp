@@ -3,8 +3,8 @@
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/Formattazione.h"
-#include "core/FrmVideo.h"
 #include "core/StatoStampa.h"
+#include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
@@ -39,35 +39,6 @@ QString ggmmaaaa(const QString& data) {
 bool dataAssente(const QString& data) {
     return data.trimmed().isEmpty() || data.toLongLong() == 0;
 }
-
-// Shows the viewer only once the run has stored and announced what it must.
-class VideoDifferito {
-public:
-    explicit VideoDifferito(StatoStampa& stampa)
-        : stampa_(stampa), originale_(std::move(stampa.mostraVideo)) {
-        stampa_.mostraVideo = [this](const QString& file) {
-            file_ = file;
-        };
-    }
-    ~VideoDifferito() { stampa_.mostraVideo = std::move(originale_); }
-    VideoDifferito(const VideoDifferito&) = delete;
-    VideoDifferito& operator=(const VideoDifferito&) = delete;
-
-    void mostra() {
-        if (file_.isEmpty())
-            return;
-        if (originale_)
-            originale_(file_);
-        else
-            FrmVideo::mostra(file_, stampa_.dialoghi);
-        file_.clear();
-    }
-
-private:
-    StatoStampa& stampa_;
-    std::function<void(const QString&)> originale_;
-    QString file_;
-};
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "wine/ListaArticoliVino.h"
 
+#include "core/PagineStampa.h"
 #include "core/StatoStampa.h"
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ValoriHost.h"
-#include "core/PagineStampa.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "wine/StampaCategorieVino.h"
 
+#include "core/PagineStampa.h"
 #include "core/StatoStampa.h"
 #include "suitedb/TestiSuite.h"
-#include "core/PagineStampa.h"
 
 #include <QSqlRecord>
 #include <QStringList>

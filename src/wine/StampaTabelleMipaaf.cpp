@@ -1,9 +1,9 @@
 #include "wine/StampaTabelleMipaaf.h"
 
+#include "core/PagineStampa.h"
 #include "core/StatoStampa.h"
 #include "platform/Db.h"
 #include "suitedb/TestiSuite.h"
-#include "core/PagineStampa.h"
 
 #include <QSqlRecord>
 #include <QStringList>

@@ -63,7 +63,7 @@ RecordOrigineOlio recordDa(const CampiOrigine& c) {
     return r;
 }
 
-int valoreOrigineSpecifica(const QString& voce) {
+int valoreProvenienzaOlio(const QString& voce) {
     bool numero = false;
     const int valore = voce.left(3).toInt(&numero);
     return numero ? valore : 0;

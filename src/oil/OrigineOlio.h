@@ -57,7 +57,7 @@ RecordOrigineOlio recordDa(const CampiOrigine& campi);
 
 // The numeric value of the code that starts a specific-origin list entry ("007 CY-Cipro"
 // gives 7); 0 for the blank entry or a code that is not a number.
-int valoreOrigineSpecifica(const QString& voce);
+int valoreProvenienzaOlio(const QString& voce);
 
 // One statement: mode 0 inserts, any other mode updates the row of Cod_Ori. A processing of
 // "-1" is stored "0"; an empty note and the empty date mask store Null. false after the

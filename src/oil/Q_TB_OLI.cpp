@@ -12,7 +12,7 @@
 #include "hostdocs/StampaCodici.h"
 #include "lookup/LineaLista.h"
 #include "oil/OrigineOlio.h"
-#include "oil/OrigineSpecifica.h"
+#include "oil/ProvenienzaOlio.h"
 #include "oil/StampaOriginiOlio.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
@@ -489,7 +489,7 @@ void Q_TB_OLI::Salva_Click() {
     c.dataObs = dataObs_->testoData();
     c.macroArea = std::max(0, tipoSel_->currentIndex());
     c.categoria = std::max(0, extrSel_->currentIndex());
-    c.specifica = valoreOrigineSpecifica(specSel_->currentText());
+    c.specifica = valoreProvenienzaOlio(specSel_->currentText());
     c.lavorazione = std::max(0, tpLavSel_->currentIndex());
     c.bio = std::max(0, tpBioSel_->currentIndex());
     const VerificaOrigine v = Verifica_Salva_Origine(c);
@@ -564,10 +564,10 @@ EsitoRegola Q_TB_OLI::uscitaCodiceSpecifico() {
         e.valori.insert(recSel_[2]->objectName(), QString());
         return e;
     }
-    const QString codice = codiceOrigineSpecifica(testo);
+    const QString codice = codiceProvenienzaOlio(testo);
     e.valori.insert(recSel_[2]->objectName(), codice);
     ContestoSuite s = suite();
-    RecordOrigineSpecifica r;
+    RecordProvenienzaOlio r;
     if (Leggi_XX_TAB_ORIGINES(s, codice, r) == Esito::kTrovato) {
         e.valori.insert(recSel_[3]->objectName(), r.Des_OriS);
         const std::array<QString, 3> flag{r.Fl1, r.Fl2, r.Fl3};
@@ -603,9 +603,9 @@ void Q_TB_OLI::Ok_OS_Click() {
         regole_.applica(e);
         return;
     }
-    const QString codice = codiceOrigineSpecifica(testo);
+    const QString codice = codiceProvenienzaOlio(testo);
     ContestoSuite s = suite();
-    RecordOrigineSpecifica presente;
+    RecordProvenienzaOlio presente;
     const qint16 letto = Leggi_XX_TAB_ORIGINES(s, codice, presente);
     if (letto == Esito::kErroreDb)
         return;
@@ -620,7 +620,7 @@ void Q_TB_OLI::Ok_OS_Click() {
         }
         modo = 1;
     }
-    RecordOrigineSpecifica r;
+    RecordProvenienzaOlio r;
     r.Des_OriS = descrizione;
     QString* flag[] = {&r.Fl1, &r.Fl2, &r.Fl3};
     for (size_t i = 0; i < 3; ++i)

@@ -2,7 +2,7 @@
 
 #include "core/Dispositivo.h"
 #include "core/PagineStampa.h"
-#include "oil/OrigineSpecifica.h"
+#include "oil/ProvenienzaOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/TestiSuite.h"
 

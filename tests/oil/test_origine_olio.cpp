@@ -68,10 +68,10 @@ TEST(VerificaOrigine, CodiceEDescrizioneVuoti_SoloIlCodice) {
 }
 
 TEST(VerificaOrigine, ValoreDellaVoceSpecifica) {
-    EXPECT_EQ(valoreOrigineSpecifica("007 CY-Cipro"), 7);
-    EXPECT_EQ(valoreOrigineSpecifica("024 HR-Croazia"), 24);
-    EXPECT_EQ(valoreOrigineSpecifica(""), 0);
-    EXPECT_EQ(valoreOrigineSpecifica("AB1 Altrove"), 0);
+    EXPECT_EQ(valoreProvenienzaOlio("007 CY-Cipro"), 7);
+    EXPECT_EQ(valoreProvenienzaOlio("024 HR-Croazia"), 24);
+    EXPECT_EQ(valoreProvenienzaOlio(""), 0);
+    EXPECT_EQ(valoreProvenienzaOlio("AB1 Altrove"), 0);
 }
 
 TEST(RecordOrigine, PosizioniSenzaZeriNotaEDataVuoteNulle) {

@@ -1,4 +1,4 @@
-#include "oil/OrigineSpecifica.h"
+#include "oil/ProvenienzaOlio.h"
 
 #include "hostdb/CacheLetture.h"
 #include "suitedb/TestiSuite.h"
@@ -34,12 +34,12 @@ QString Lista_Origini_Specifiche_Olio(int posizione) {
     return QString::fromUtf8(kIncorporate[static_cast<size_t>(posizione - 1)]);
 }
 
-QString codiceOrigineSpecifica(const QString& codice) {
+QString codiceProvenienzaOlio(const QString& codice) {
     return (QStringLiteral("00") + codice).right(3);
 }
 
 int Cerca_Origine_Specifica(const QString& codice, const QStringList& voci) {
-    const QString cercato = codiceOrigineSpecifica(codice);
+    const QString cercato = codiceProvenienzaOlio(codice);
     for (int i = 1; i < voci.size(); ++i)
         if (voci.at(i).left(3) == cercato)
             return i;
@@ -47,7 +47,7 @@ int Cerca_Origine_Specifica(const QString& codice, const QStringList& voci) {
 }
 
 qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
-                             RecordOrigineSpecifica& record) {
+                             RecordProvenienzaOlio& record) {
     const auto letta = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM XX_TAB_ORIGINES WHERE Cod_OriS = ?"), {codice});
     if (!letta.ok())
@@ -63,7 +63,7 @@ qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
 }
 
 bool Scrive_su_XX_TAB_ORIGINES(ContestoSuite& contesto, qint16 modo, const QString& codice,
-                               const RecordOrigineSpecifica& r) {
+                               const RecordProvenienzaOlio& r) {
     const auto scritto =
         modo == 0 ? contesto.azienda.esegui(
                         QStringLiteral("INSERT INTO XX_TAB_ORIGINES (Des_OriS, Fl1, Fl2, Fl3, "
@@ -83,11 +83,11 @@ bool Scrive_su_XX_TAB_ORIGINES(ContestoSuite& contesto, qint16 modo, const QStri
 
 bool Leggi_Lista_Spec_Olio(ContestoSuite& contesto, QStringList& voci) {
     voci = QStringList{QString()};
-    RecordOrigineSpecifica primo;
+    RecordProvenienzaOlio primo;
     if (Leggi_XX_TAB_ORIGINES(contesto, QStringLiteral("001"), primo) == Esito::kNonTrovato) {
         for (int posizione = 1; posizione <= kOriginiSpecificheIncorporate; ++posizione) {
             const QString voce = Lista_Origini_Specifiche_Olio(posizione);
-            RecordOrigineSpecifica r;
+            RecordProvenienzaOlio r;
             r.Des_OriS = voce.mid(4);
             Scrive_su_XX_TAB_ORIGINES(contesto, 0, voce.left(3), r);
         }

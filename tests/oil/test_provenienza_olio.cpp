@@ -1,4 +1,4 @@
-#include "oil/OrigineSpecifica.h"
+#include "oil/ProvenienzaOlio.h"
 
 #include "AmbienteOlio.h"
 
@@ -8,7 +8,7 @@ TEST(OrigineSpecifica, CodiceDiTreCaratteri) {
     const std::pair<const char*, const char*> casi[] = {
         {"7", "007"}, {"24", "024"}, {"123", "123"}, {"", "00"}, {"1234", "234"}};
     for (const auto& [codice, atteso] : casi)
-        EXPECT_EQ(codiceOrigineSpecifica(codice), atteso) << codice;
+        EXPECT_EQ(codiceProvenienzaOlio(codice), atteso) << codice;
 }
 
 TEST(OrigineSpecifica, PrimaAperturaCaricaLeVentitreIncorporate) {
@@ -52,7 +52,7 @@ TEST(OrigineSpecifica, LetturaScritturaEFlagNulliAZero) {
     AmbienteOlio a;
     a.esegui("INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES "
              "('030', 'Creta', NULL, '1', NULL)");
-    RecordOrigineSpecifica r;
+    RecordProvenienzaOlio r;
     r.Fl1 = r.Fl3 = QStringLiteral("x");
     ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "030", r), Esito::kTrovato);
     EXPECT_EQ(r.Des_OriS + r.Fl1 + r.Fl2 + r.Fl3, "Creta010");
@@ -62,7 +62,7 @@ TEST(OrigineSpecifica, LetturaScritturaEFlagNulliAZero) {
     ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.contesto, 0, "024", r));
     r.Des_OriS = QStringLiteral("Creta nuova");
     ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.contesto, 1, "030", r));
-    RecordOrigineSpecifica letta;
+    RecordProvenienzaOlio letta;
     ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "024", letta), Esito::kTrovato);
     EXPECT_EQ(letta.Des_OriS + letta.Fl1 + letta.Fl2 + letta.Fl3, "HR-Croazia110");
     ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "030", letta), Esito::kTrovato);

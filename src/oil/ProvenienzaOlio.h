@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-struct RecordOrigineSpecifica {
+struct RecordProvenienzaOlio {
     QString Des_OriS;
     QString Fl1 = QStringLiteral("0");
     QString Fl2 = QStringLiteral("0");
@@ -25,7 +25,7 @@ QString Lista_Origini_Specifiche_Olio(int posizione);
 
 // A code made three characters: the last three of "00" followed by it ("7" gives "007",
 // "" gives "00").
-QString codiceOrigineSpecifica(const QString& codice);
+QString codiceProvenienzaOlio(const QString& codice);
 
 // The position of a code among the entries 1 on of the list (compared on their first three
 // characters); 0 when none matches.
@@ -34,12 +34,12 @@ int Cerca_Origine_Specifica(const QString& codice, const QStringList& voci);
 // The row of a code: the description as stored, each non-Null flag. Esito 0 found, 1 no row
 // (the record as passed), kErroreDb after the report naming "Leggi_XX_TAB_ORIGINES".
 qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
-                             RecordOrigineSpecifica& record);
+                             RecordProvenienzaOlio& record);
 
 // Mode 0 inserts, any other mode updates the row of the code. false after the report naming
 // "Scrive_su_XX_TAB_ORIGINES".
 bool Scrive_su_XX_TAB_ORIGINES(ContestoSuite& contesto, qint16 modo, const QString& codice,
-                               const RecordOrigineSpecifica& record);
+                               const RecordProvenienzaOlio& record);
 
 // The window's list: entry 0 blank, then "<code> <description>" of every row in code order.
 // A table without "001" first gets the 23 built-in rows. false when the rows could not be

@@ -9,6 +9,7 @@
 #include "platform/Dialoghi.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
+#include "registers/PeriodoRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/CorniceRegistroCantina.h"
@@ -29,21 +30,6 @@ namespace {
 
 const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
 const QString kDepositiTutti = QStringLiteral("999");
-
-// "dd/mm/yyyy" as yyyymmdd; "" when it is not a date.
-QString aaaammgg(const QString& data) {
-    const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
-
-QString ggmmaaaa(const QString& data) {
-    const QDate d = QDate::fromString(data, QStringLiteral("yyyyMMdd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-bool dataAssente(const QString& data) {
-    return data.trimmed().isEmpty() || data.toLongLong() == 0;
-}
 
 // A progress row the run stores: the values to write and, for the row the pass numbered from,
 // what it read, so that a row moved meanwhile by another workstation is noticed.
@@ -149,38 +135,20 @@ bool CorsaRegistroCantina::controlli(EsitoRegistroCantina& esito) {
     }
     const QString& inizio = stato_.DataIniSel;
     const QString& fine = stato_.DataFinSel;
-    if (dataAssente(inizio) || dataAssente(fine)) {
-        informa(QStringLiteral("Il Periodo di Stampa è Obbligatorio"));
-        esito.fuoco = QStringLiteral("TData");
+    if (const auto rifiuto = PeriodoRegistro::controlla(inizio, fine)) {
+        informa(rifiuto->messaggio);
+        esito.fuoco = rifiuto->fuoco;
         return false;
     }
-    if (inizio > fine) {
-        informa(QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"));
-        esito.fuoco = QStringLiteral("TDataF");
-        return false;
-    }
-    if (inizio.left(4) != fine.left(4)) {
-        informa(
-            QStringLiteral("Non è consentita la stampa di un periodo a cavallo di due esercizi"));
-        esito.fuoco = QStringLiteral("TData");
-        return false;
-    }
-    const QString ultimaStampa = aaaammgg(r_.Dt_Ult_St);
+    const QString ultimaStampa = PeriodoRegistro::aaaammgg(r_.Dt_Ult_St);
     if (!verificaDisponibilita() && !r_.Solo_Riepilogo && !ultimaStampa.isEmpty() &&
         inizio <= ultimaStampa) {
-        const auto risposta = d_.domandaSiNoAnnulla(
-            QStringLiteral("Il periodo richiesto in stampa include anche un periodo già stampato "
-                           "in definitiva. Quale azione vuoi Intraprendere ?") +
-                kACapo + QStringLiteral("<SI>         = Ristampo anche il periodo già stampato.") +
-                kACapo +
-                QStringLiteral("<NO>       = Stampo solo eventuali scritture non stampate.") +
-                kACapo + QStringLiteral("<Annulla> = Abbandono la Stampa."),
-            QStringLiteral("Ristampa del Registro"), Dialoghi::Icona::Nessuna);
-        if (risposta == Dialoghi::Risposta::Annulla) {
+        const auto scelta = PeriodoRegistro::chiediRistampa(d_);
+        if (scelta == PeriodoRegistro::Ristampa::Annulla) {
             esito.fuoco = QStringLiteral("TData");
             return false;
         }
-        ristampa_ = risposta == Dialoghi::Risposta::Si;
+        ristampa_ = scelta == PeriodoRegistro::Ristampa::AncheGiaStampato;
     }
     esito.Anno_Sel = inizio.left(4);
     stato_.Anno_Reg = static_cast<qint16>(inizio.left(4).toInt());
@@ -379,8 +347,9 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
     QString data;
     if (!r_.Solo_GIIN) {
         const QString ultima = scansione.UltimaData();
-        const QString precedente = aaaammgg(letto.Dt_Ult_St);
-        data = precedente.isEmpty() || ultima > precedente ? ggmmaaaa(ultima) : letto.Dt_Ult_St;
+        const QString precedente = PeriodoRegistro::aaaammgg(letto.Dt_Ult_St);
+        data = precedente.isEmpty() || ultima > precedente ? PeriodoRegistro::ggmmaaaa(ultima)
+                                                           : letto.Dt_Ult_St;
     }
     const qint32 righe = passi.PMovMag();
     const qint16 pagine = cornice_.npag;

@@ -10,6 +10,7 @@
 #include "platform/Dialoghi.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
+#include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroCantina.h"
 #include "wine/RiepilogoFormati.h"
@@ -25,20 +26,6 @@ namespace {
 namespace I = Imbottigliamento;
 
 const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
-
-QString aaaammgg(const QString& data) {
-    const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
-
-QString ggmmaaaa(const QString& data) {
-    const QDate d = QDate::fromString(data, QStringLiteral("yyyyMMdd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-bool dataAssente(const QString& data) {
-    return data.trimmed().isEmpty() || data.toLongLong() == 0;
-}
 
 } // namespace
 
@@ -141,37 +128,19 @@ bool CorsaRegistroImbottigliamento::controlli(EsitoRegistroImb& esito) {
     }
     const QString& inizio = stato_.DataIniSel;
     const QString& fine = stato_.DataFinSel;
-    if (dataAssente(inizio) || dataAssente(fine)) {
-        informa(QStringLiteral("Il Periodo di Stampa è Obbligatorio"));
-        esito.fuoco = QStringLiteral("TData");
+    if (const auto rifiuto = PeriodoRegistro::controlla(inizio, fine)) {
+        informa(rifiuto->messaggio);
+        esito.fuoco = rifiuto->fuoco;
         return false;
     }
-    if (inizio > fine) {
-        informa(QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"));
-        esito.fuoco = QStringLiteral("TDataF");
-        return false;
-    }
-    if (inizio.left(4) != fine.left(4)) {
-        informa(
-            QStringLiteral("Non è consentita la stampa di un periodo a cavallo di due esercizi"));
-        esito.fuoco = QStringLiteral("TData");
-        return false;
-    }
-    const QString ultimaStampa = aaaammgg(stato_.progressivo.Dt_Ult_St);
+    const QString ultimaStampa = PeriodoRegistro::aaaammgg(stato_.progressivo.Dt_Ult_St);
     if (!r_.Solo_Riepilogo && !ultimaStampa.isEmpty() && inizio <= ultimaStampa) {
-        const auto risposta = d_.domandaSiNoAnnulla(
-            QStringLiteral("Il periodo richiesto in stampa include anche un periodo già stampato "
-                           "in definitiva. Quale azione vuoi Intraprendere ?") +
-                kACapo + QStringLiteral("<SI>         = Ristampo anche il periodo già stampato.") +
-                kACapo +
-                QStringLiteral("<NO>       = Stampo solo eventuali scritture non stampate.") +
-                kACapo + QStringLiteral("<Annulla> = Abbandono la Stampa."),
-            QStringLiteral("Ristampa del Registro"), Dialoghi::Icona::Nessuna);
-        if (risposta == Dialoghi::Risposta::Annulla) {
+        const auto scelta = PeriodoRegistro::chiediRistampa(d_);
+        if (scelta == PeriodoRegistro::Ristampa::Annulla) {
             esito.fuoco = QStringLiteral("TData");
             return false;
         }
-        ristampa_ = risposta == Dialoghi::Risposta::Si;
+        ristampa_ = scelta == PeriodoRegistro::Ristampa::AncheGiaStampato;
         stato_.RiStampa = ristampa_ ? 1 : 0;
     }
     esito.Anno_Sel = inizio.left(4);
@@ -362,9 +331,10 @@ void CorsaRegistroImbottigliamento::confrontoLitri() {
 // The marks, the format totals and the progress row in one transaction, after the output
 // completed; nothing when another workstation stored a final print meanwhile.
 bool CorsaRegistroImbottigliamento::memorizza() {
-    const QString data = letto_.Dt_Ult_St.isEmpty() || UltimaData_ > aaaammgg(letto_.Dt_Ult_St)
-                             ? ggmmaaaa(UltimaData_)
-                             : letto_.Dt_Ult_St;
+    const QString data =
+        letto_.Dt_Ult_St.isEmpty() || UltimaData_ > PeriodoRegistro::aaaammgg(letto_.Dt_Ult_St)
+            ? PeriodoRegistro::ggmmaaaa(UltimaData_)
+            : letto_.Dt_Ult_St;
     const qint32 riga = letto_.Ult_Riga_Def + stato_.corsa.PMovMag;
     const auto pagina = static_cast<qint16>(letto_.Ult_Pag_Def + cornice_.npag);
     Db& db = host_.azienda;

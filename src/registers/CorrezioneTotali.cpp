@@ -1,6 +1,7 @@
 #include "registers/CorrezioneTotali.h"
 
 #include "core/Formattazione.h"
+#include "registers/ProgressiviFormati.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kOpzioneCatVino = 1;
+constexpr int kOpzioneFormati = 2;
 
 } // namespace
 
@@ -91,6 +93,19 @@ qint16 leggiTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const 
         valori[1] = testoTotale(letta.valore->qta_scarichi);
         return 0;
     }
+    if (tabella.opzione == kOpzioneFormati) {
+        const auto letta = Leggi_XX_PRO_FORMATI(contesto.azienda, {chiave, deposito, esercizio});
+        if (!letta.ok()) {
+            contesto.dialoghi.erroreSub(tabella.lettore, letta.errore);
+            return 1;
+        }
+        if (!letta.valore)
+            return 1;
+        valori[0] = testoTotale(letta.valore->qta_carichi);
+        valori[1] = testoTotale(letta.valore->qta_scarichi);
+        valori[2] = testoTotale(letta.valore->qta_sfridi);
+        return 0;
+    }
     const QStringList colonne = colonneUsate(tabella);
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
@@ -147,6 +162,14 @@ bool scriviTotali(ContestoSuite& contesto, const TabellaTotali& tabella, const Q
     }
     if (assegnazioni.isEmpty())
         return true;
+    if (tabella.opzione == kOpzioneFormati) {
+        const DbError errore = Scrive_su_XX_PRO_FORMATI(
+            contesto.azienda, 1, {chiave, deposito, esercizio},
+            {parametri.at(0).toDouble(), parametri.at(1).toDouble(), parametri.at(2).toDouble()});
+        if (!errore.ok())
+            contesto.dialoghi.erroreSub(tabella.scrittore, errore);
+        return errore.ok();
+    }
     const auto scritta =
         tabella.opzione == kOpzioneCatVino
             ? Scrive_su_XX_PRO_CATVINO(contesto.azienda, 1, {chiave, deposito, esercizio},

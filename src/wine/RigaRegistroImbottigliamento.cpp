@@ -227,6 +227,15 @@ private:
     QString testoLotto() {
         const auto gestito = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 4);
         if (gestito.trovato() && testoItaliano(gestito.valore) == u"1") {
+            if (riga_.lotto) {
+                if (ValoriHost::nullo(riga_.lotto->Cod_Lotto))
+                    return QString();
+                QString testo = QStringLiteral("Lotto ") + testoItaliano(riga_.lotto->Cod_Lotto);
+                const QString descrizione = testoItaliano(riga_.lotto->Des_Lotto);
+                if (!descrizione.isEmpty())
+                    testo += u'-' + descrizione;
+                return testo;
+            }
             QString lotto;
             QVariant valore;
             if (Leggi_MG_LOTTI_RIG(c_.cache.contesto(), riga_.Cod_Art, riga_.prg_movimento,

@@ -44,6 +44,14 @@ struct RigaImbottigliamento {
     QVariant Cod_Caumag;
     QVariant des_campo_libero5;
     QVariant des_campo_libero6; // the printed flags
+    // The row's lot as the scan's join read it: the lowest lot code of its MG_LOTTI_RIG rows
+    // (Null: none) and that lot's MG_LOTTI description. nullopt when the row came without it:
+    // the row then reads it.
+    struct Lotto {
+        QVariant Cod_Lotto;
+        QVariant Des_Lotto;
+    };
+    std::optional<Lotto> lotto;
 
     bool articolo() const { return ind_tiporiga == u"A"; }
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-// The scan of a bottling register run: the movement heads of the period in date order (one
-// query), the rows of each taken head in row order (one query per head), each row through
-// the selection and then totalled (cask unloads), handed to the control totals (control
-// print) or printed as register lines. The marks of a final print are only collected: the run
+// The scan of a bottling register run: the movement heads of the period in date order with
+// their rows in row order (one streamed join), each row of a taken head through the selection
+// and then totalled (cask unloads), handed to the control totals (control print) or printed as
+// register lines. The marks of a final print are only collected: the run
 // stores them with its totals and progress.
 //
 //   ScansioneImbottigliamento scansione(cache, azienda, dialoghi, parametri, selezione, stampa);
@@ -23,6 +23,7 @@
 
 class CacheLetture;
 class Dialoghi;
+struct MovimentoImbottigliamento;
 
 struct ParametriScansioneImb {
     QDate dal;
@@ -52,6 +53,10 @@ public:
     const QHash<Chiave, QString>& marche() const { return marche_; }
 
 private:
+    // One head and its rows; false stops the scan.
+    bool movimento(const MovimentoImbottigliamento& m, CorsaRegistroImb& corsa,
+                   TotaliFormati& totali);
+
     CacheLetture& cache_;
     Db& azienda_;
     Dialoghi& dialoghi_;

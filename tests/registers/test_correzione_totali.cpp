@@ -121,4 +121,37 @@ TEST_F(Totali, FormatiSenzaDescrizioneESenzaRigaPerAltroDeposito) {
     EXPECT_EQ(tabellaTotali(6), nullptr);
 }
 
+TEST_F(Totali, FormatiCorrettiSoloNellaRigaDellaChiaveEErroreSottoIlNomeDelloScrittore) {
+    a.esegui(QStringLiteral("INSERT INTO XX_PRO_FORMATI (cod_for, cod_dep, num_esercizio, "
+                            "qta_carichi, qta_scarichi, qta_sfridi) VALUES ('000,75000', '001', "
+                            "2024, 10, 8, 0.5), ('000,75000', '002', 2024, 3, 2, 1), "
+                            "('000,75000', '001', 2023, 4, 4, 4)"));
+    ValoriTotali valori{"1200", "", "1,25"};
+    EXPECT_TRUE(scriviTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, valori));
+    ValoriTotali riletti;
+    ASSERT_EQ(leggiTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, riletti), 0);
+    EXPECT_EQ(riletti[0], QStringLiteral("1200"));
+    EXPECT_EQ(riletti[1], QStringLiteral("0"));
+    EXPECT_EQ(riletti[2], QStringLiteral("1,25"));
+    const QSqlRecord altre = riga("SELECT SUM(qta_carichi), SUM(qta_scarichi), SUM(qta_sfridi) "
+                                  "FROM XX_PRO_FORMATI WHERE NOT (cod_dep = '001' AND "
+                                  "num_esercizio = 2024)");
+    EXPECT_DOUBLE_EQ(altre.value(0).toDouble(), 7.0);
+    EXPECT_DOUBLE_EQ(altre.value(1).toDouble(), 6.0);
+    EXPECT_DOUBLE_EQ(altre.value(2).toDouble(), 5.0);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+
+    a.esegui(QStringLiteral("CREATE TRIGGER blocco BEFORE UPDATE ON XX_PRO_FORMATI BEGIN SELECT "
+                            "RAISE(ABORT, 'scrittura rifiutata'); END"));
+    valori[0] = QStringLiteral("5");
+    EXPECT_FALSE(scriviTotali(contesto, *tabellaTotali(2), "000,75000", "001", 2024, valori));
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().at(0).testo.contains(QStringLiteral("Scrive_su_XX_PRO_FORMATI")));
+    EXPECT_DOUBLE_EQ(riga("SELECT qta_carichi FROM XX_PRO_FORMATI WHERE cod_dep = '001' AND "
+                          "num_esercizio = 2024")
+                         .value(0)
+                         .toDouble(),
+                     1200.0);
+}
+
 } // namespace

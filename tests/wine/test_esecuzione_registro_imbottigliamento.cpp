@@ -7,6 +7,7 @@
 #include "wine/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/FrmZqRegImb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -311,6 +312,234 @@ TEST_F(RegistroImb, ControlPrintRewritesTheTotalsOnYes) {
     EXPECT_EQ(a.dialoghi.voci().constLast().titolo, "Aggiornamento Progressivi Carico/Scarico");
     EXPECT_EQ(formato("001"), (RigaFormato{1000, 300, 0}));
     EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 6, 30)}));
+}
+
+TEST_F(RegistroImb, ChecksOfTheRunRefuseBeforeOpeningAnything) {
+    struct Caso {
+        QString inizio;
+        QString fine;
+        bool finePrima; // the end box is written first
+        const char* tipo;
+        QString messaggio;
+        QString fuoco;
+    };
+    const QList<Caso> casi{
+        {"01/03/2024", "00/00/0000", true, "Tstampa_0", "Il Periodo di Stampa è Obbligatorio",
+         "TData"},
+        {"02/03/2024", "01/03/2024", true, "Tstampa_0",
+         "La Data Finale deve essere maggiore della data Iniziale", "TDataF"},
+        {"31/12/2023", "01/01/2024", false, "Tstampa_1",
+         "Non è consentita la stampa di un periodo a cavallo di due esercizi", "TData"},
+    };
+    progressivo("001", 10, 3, "29/02/2024");
+    const int imbo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.messaggio.toStdString());
+        apri();
+        clic(caso.tipo);
+        clic("dstampa_2");
+        if (caso.finePrima) {
+            scrivi("TDataF", caso.fine);
+            scrivi("TData", caso.inizio);
+        } else {
+            scrivi("TData", caso.inizio);
+            scrivi("TDataF", caso.fine);
+        }
+        a.dialoghi.svuota();
+        clic("CmdOK");
+        EXPECT_EQ(testi(), QStringList{caso.messaggio});
+        EXPECT_EQ(QApplication::focusWidget(), c<QWidget>(caso.fuoco));
+        EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
+        EXPECT_TRUE(QDir(cartella.path()).entryList({"RImb_*"}, QDir::Files).isEmpty());
+        EXPECT_EQ(flags(imbo), kNonStampata);
+        EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 2, 29)}));
+    }
+}
+
+TEST_F(RegistroImb, AControlPrintWithoutYearIsRefused) {
+    progressivo("001", 10, 3, "30/06/2024");
+    apri();
+    clic("Tstampa_2");
+    c<QLineEdit>("Anno_Sel")->setText("");
+    a.dialoghi.svuota();
+    clic("CmdOK");
+    EXPECT_EQ(
+        testi(),
+        QStringList{"Occorre impostare l'esercizio sul quale eseguire la stampa di controllo"});
+    EXPECT_EQ(QApplication::focusWidget(), c<QWidget>("Anno_Sel"));
+    EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
+}
+
+TEST_F(RegistroImb, AOneDayPeriodTheDayAfterTheLastFinalPrintRunsWithoutQuestions) {
+    progressivo("001", 10, 3, "04/03/2024");
+    movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
+    movimento("IMBS", "2024-03-05", "VRS01", "LT", 900, "SCA");
+    movimento("IMBO", "2024-03-06", "VRB075", "NR", 24, "CAR", kNonStampata, "001", "121");
+    apri();
+    EXPECT_EQ(testo("TData"), "05/03/2024");
+    scrivi("TDataF", "05/03/2024");
+    clic("dstampa_2");
+    a.dialoghi.svuota();
+    a.dialoghi.scegliFile(cartella.filePath("RImb_20240305.txt"));
+    clic("CmdOK");
+    EXPECT_EQ(testi(), QStringList{"Elaborazione Terminata"});
+    const QString stampa = file("RImb_20240305.txt");
+    EXPECT_TRUE(stampa.contains("    11|05/03/2024|")) << stampa.toStdString();
+    EXPECT_FALSE(stampa.contains("06/03/2024"));
+    EXPECT_TRUE(stampa.contains("|001 |              0|           1200|              0|"
+                                "           1200|          0,000|"));
+}
+
+TEST_F(RegistroImb, NoToEitherQuestionOfAFinalSummaryOnlyChangesNothing) {
+    progressivo("001", 10, 3, "29/02/2024");
+    const int imbo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
+    const QString avviso = QStringLiteral("Attenzione!!! E' stata selezionata la stampa del Solo "
+                                          "Riepilogo.\n\r\n\rVuoi Continuare ?");
+    const QString copie = QStringLiteral("Prima di utilizzare il presente programma si consiglia "
+                                         "di eseguire le copie del Data Base di Q/.\n\rVuoi "
+                                         "Continuare ?");
+    struct Caso {
+        QList<bool> risposte;
+        QStringList domande;
+    };
+    for (const Caso& caso : QList<Caso>{{{false}, {avviso}}, {{true, false}, {avviso, copie}}}) {
+        SCOPED_TRACE(caso.domande.size());
+        apri();
+        scrivi("TDataF", "31/03/2024");
+        c<QAbstractButton>("Solo_Riepilogo")->setChecked(true);
+        clic("Tstampa_1");
+        clic("dstampa_2");
+        a.dialoghi.svuota();
+        for (const bool r : caso.risposte)
+            a.dialoghi.rispondi(r);
+        clic("CmdOK");
+        EXPECT_EQ(testi(), caso.domande);
+        for (const auto& v : a.dialoghi.voci())
+            EXPECT_EQ(v.titolo, "Stampa Definitiva");
+        EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
+        EXPECT_EQ(flags(imbo), kNonStampata);
+        EXPECT_FALSE(formato("001").has_value());
+        EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 2, 29)}));
+    }
+}
+
+TEST_F(RegistroImb, ATrialSummaryOnlyShowsTheStoredBalanceAndTheWholePeriod) {
+    progressivo("001", 10, 3, "15/03/2024");
+    const int primo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 500, "CAR", kStampata);
+    const int secondo = movimento("IMBO", "2024-03-20", "VRB075", "NR", 300, "CAR");
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_FORMATI(a.azienda, 0, {"000,75000", "001", 2024}, {1000, 400, 0}).ok());
+    apri();
+    scrivi("TData", "01/03/2024");
+    scrivi("TDataF", "31/03/2024");
+    c<QAbstractButton>("Solo_Riepilogo")->setChecked(true);
+    clic("dstampa_2");
+    a.dialoghi.svuota();
+    a.dialoghi.scegliFile(cartella.filePath("RImb_20240331.txt"));
+    clic("CmdOK");
+    for (const auto& v : a.dialoghi.voci())
+        EXPECT_NE(v.titolo, "Ristampa del Registro");
+    const QString stampa = file("RImb_20240331.txt");
+    EXPECT_TRUE(stampa.contains(" - R I E P I L O G O"));
+    EXPECT_TRUE(stampa.contains("000,75000      |Formato da Litri 0,75         |001 |"
+                                "            600|            800|              0|"
+                                "           1400|          0,000|"))
+        << stampa.toStdString();
+    EXPECT_FALSE(stampa.contains("05/03/2024|"));
+    EXPECT_EQ(formato("001"), (RigaFormato{1000, 400, 0}));
+    EXPECT_EQ(flags(primo), kStampata);
+    EXPECT_EQ(flags(secondo), kNonStampata);
+    EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 3, 15)}));
+}
+
+TEST_F(RegistroImb, TheHundredAndFirstFormatIsSummarisedLikeTheOthers) {
+    // Articles F001 to F101 of formats 0,001 to 0,101, each bottled once.
+    const QString numeri =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "101) ");
+    a.esegui(numeri + "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, des_campo_libero3, "
+                      "des_campo_libero4, flg_gest_lotti) SELECT printf('F%03d', i), 'Rosso', "
+                      "'DOC', printf('0,%03d', i), '0' FROM n");
+    a.esegui(numeri + "INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+                      "mlt_unimis_div) SELECT printf('F%03d', i), 'NR', 1, 1, 1 FROM n");
+    a.esegui(numeri + "INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Des_Num_Doc, "
+                      "sig_serie_doc, Dat_Doc, dat_movimento, ora_movimento, num_esercizio, "
+                      "cod_dep_mov) SELECT i, 'IMBO', i, 'A', '2024-03-05', '2024-03-05', "
+                      "'10:00', 2024, '001' FROM n");
+    a.esegui(numeri + "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
+                      "ind_tiporiga, Cod_Art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, "
+                      "cod_dep_mov, Cod_Caumag, dat_movimento, num_esercizio, des_campo_libero6) "
+                      "SELECT i, 1, 1, 'A', printf('F%03d', i), 'Rosso', 'NR', 10, '001', 'CAR', "
+                      "'2024-03-05', 2024, ? FROM n",
+             {kNonStampata});
+    apri();
+    scrivi("TData", "01/03/2024");
+    scrivi("TDataF", "31/03/2024");
+    clic("dstampa_2");
+    a.dialoghi.scegliFile(cartella.filePath("RImb_20240331.txt"));
+    clic("CmdOK");
+    EXPECT_FALSE(testi().contains("Raggiunto il numero massimo dei Formati Gestibili"));
+    const QString stampa = file("RImb_20240331.txt");
+    const QString sommario = stampa.mid(stampa.indexOf(" - R I E P I L O G O"));
+    int righeFormato = 0;
+    for (const QString& riga : sommario.split('\n'))
+        righeFormato += riga.startsWith("000,") ? 1 : 0;
+    EXPECT_EQ(righeFormato, 101);
+    EXPECT_TRUE(sommario.contains("000,10100      |Formato da Litri 0,101        |001 |"
+                                  "              0|             10|"))
+        << sommario.toStdString();
+    EXPECT_TRUE(sommario.contains("|TOTALE GENERALE               |    |              0|"
+                                  "           1010|              0|           1010|"));
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PRO_FORMATI").toInt(), 101);
+}
+
+TEST_F(RegistroImb, AControlPrintMarksNoRowAndAnUnprintedRowSuppressesTheRewrite) {
+    progressivo("001", 10, 3, "30/06/2024");
+    const int stampato = movimento("IMBO", "2024-03-05", "VRB075", "NR", 1000, "CAR", kStampata);
+    const int nonStampato = movimento("IMBO", "2024-04-05", "VRB075", "NR", 200, "CAR");
+    const int botte = movimento("IMBS", "2024-03-05", "VRS01", "LT", 900, "SCA", kStampata);
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_FORMATI(a.azienda, 0, {"000,75000", "001", 2024}, {1000, 0, 0}).ok());
+    apri();
+    clic("Tstampa_2");
+    clic("dstampa_2");
+    a.dialoghi.scegliFile(cartella.filePath("RImb_20240630.txt"));
+    clic("CmdOK");
+    EXPECT_EQ(flags(stampato), kStampata);
+    EXPECT_EQ(flags(nonStampato), kNonStampata);
+    EXPECT_EQ(flags(botte), kStampata);
+    EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 6, 30)}));
+    EXPECT_EQ(formato("001"), (RigaFormato{1000, 0, 0}));
+    EXPECT_TRUE(file("RImb_20240630.log")
+                    .contains("Esame Movimento VRB075 n.doc. 120/A del 05/04/2024-Attenzione!!, "
+                              "il movimento non risulta stampato in definitiva sul "
+                              "registro.Controllare."));
+    for (const auto& v : a.dialoghi.voci())
+        EXPECT_NE(v.titolo, "Aggiornamento Progressivi Carico/Scarico");
+    bool annunciato = false;
+    for (const QString& t : testi())
+        annunciato = annunciato ||
+                     t.endsWith("RImb_20240630.log> relativo ai movimenti di magazzino che non "
+                                "risultano stampati in modo <definitivo> sul registro");
+    EXPECT_TRUE(annunciato) << testi().join('\n').toStdString();
+}
+
+TEST_F(RegistroImb, TheLotOfALotManagedArticleComesWithItsRow) {
+    a.esegui("UPDATE MG_ARTBASE SET flg_gest_lotti = '1' WHERE Cod_Art = 'VRB075'");
+    const int imbo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
+    a.esegui("INSERT INTO MG_LOTTI_RIG (guid_lotto, cod_art, prg_movimento, prg_movimento_riga, "
+             "Cod_Lotto) VALUES ('{G1}', 'VRB075', ?, 1, 'L24')",
+             {imbo});
+    a.esegui("INSERT INTO MG_LOTTI (Cod_Art, Cod_Lotto, Des_Lotto) VALUES ('VRB075', 'L24', "
+             "'Vendemmia')");
+    apri();
+    scrivi("TData", "01/03/2024");
+    scrivi("TDataF", "31/03/2024");
+    clic("dstampa_2");
+    a.dialoghi.scegliFile(cartella.filePath("RImb_20240331.txt"));
+    clic("CmdOK");
+    EXPECT_TRUE(file("RImb_20240331.txt").contains("|Lotto L24-Vendemmia"))
+        << file("RImb_20240331.txt").toStdString();
 }
 
 } // namespace

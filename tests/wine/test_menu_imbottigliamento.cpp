@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -120,6 +122,61 @@ TEST_F(ImbottigliamentoDalMenu, ParametersThenRegisterThenParametersAgain) {
     EXPECT_EQ(valore("SELECT campo_07 FROM XX_PAR_REGLUTEM WHERE cod_rec = '001'").toString(),
               QString(30, u'0'));
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join('\n').toStdString();
+}
+
+TEST_F(ImbottigliamentoDalMenu, FinalPrintOfTheDemoBottlingOfMarch) {
+    a.scrivi(QStringLiteral("PATH_FILE_TEMP"), a.cartella.path());
+    QWidget* registro = apri("M_Reg_Imb", "FrmZqRegImb");
+    ASSERT_NE(registro, nullptr);
+    const auto scrivi = [registro](const char* nome, const QString& testo) {
+        QLineEdit* campo = figlio<QLineEdit>(registro, nome);
+        campo->setFocus();
+        campo->setText(testo);
+        figlio<QWidget>(registro, "Cmd_Par")->setFocus();
+    };
+    scrivi("TData", "01/03/2026");
+    scrivi("TDataF", "31/03/2026");
+    figlio<QRadioButton>(registro, "Tstampa_1")->click();
+    figlio<QRadioButton>(registro, "dstampa_2")->click();
+    const QString nome = a.cartella.filePath(QStringLiteral("RImb_20260331.txt"));
+    a.dialoghi.svuota();
+    a.dialoghi.scegliFile(nome);
+    a.dialoghi.rispondi(true);
+    QTest::mouseClick(figlio<QPushButton>(registro, "CmdOK"), Qt::LeftButton);
+
+    EXPECT_EQ(a.dialoghi.testi(),
+              (QStringList{"Prima di utilizzare il presente programma si consiglia di eseguire "
+                           "le copie del Data Base di Q/.\n\rVuoi Continuare ?",
+                           "Elaborazione Terminata"}));
+    QFile file(nome);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString stampa = QString::fromLatin1(file.readAll());
+    const qsizetype riepilogo = stampa.indexOf(QStringLiteral(" - R I E P I L O G O"));
+    ASSERT_GT(riepilogo, 0) << stampa.toStdString();
+    const QString righe = stampa.left(riepilogo);
+    EXPECT_TRUE(righe.contains(QStringLiteral("     1|05/03/2026|"))) << righe.toStdString();
+    EXPECT_TRUE(righe.contains(QStringLiteral("900,00|")));
+    EXPECT_TRUE(righe.contains(QStringLiteral("1200|")));
+    EXPECT_TRUE(righe.contains(QStringLiteral("0,750|")));
+    EXPECT_TRUE(stampa.mid(riepilogo).contains(
+        QStringLiteral("000,75000      |Formato da Litri 0,75         |001 |              0|"
+                       "           1200|              0|           1200|          0,000|")));
+    EXPECT_FALSE(QFile::exists(a.cartella.filePath(QStringLiteral("RImb_20260331.log"))));
+
+    EXPECT_EQ(valore("SELECT prg_riga || ' ' || date(dat_ult_st) FROM XX_PRO_REGLUTEM WHERE "
+                     "cod_registro = 'RIMB' AND cod_dep = '001' AND num_esercizio = 2026")
+                  .toString(),
+              "1 2026-03-05");
+    EXPECT_EQ(valore("SELECT qta_carichi FROM XX_PRO_FORMATI WHERE cod_for = '000,75000' AND "
+                     "cod_dep = '001' AND num_esercizio = 2026")
+                  .toDouble(),
+              1200.0);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGR WHERE prg_movimento IN (24, 25) AND "
+                     "des_campo_libero6 = '010000000000000'")
+                  .toInt(),
+              2);
+    EXPECT_EQ(figlio<QLabel>(registro, "Dt_Ult_St")->text(), "05/03/2026");
+    EXPECT_EQ(figlio<QLineEdit>(registro, "TData")->displayText(), "06/03/2026");
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(FinestraRegistro, MissingRecord002IsCreatedAndTheParametersShownFirst) {
     EXPECT_EQ(c<QComboBox>("Deposito_Sel")->currentText(), "000 - Sede");
     EXPECT_EQ(finestra->stato().Deposito_Corrente, "000");
     EXPECT_EQ(testo("Sep_Campo"), "124");
-    EXPECT_FALSE(abilitato("Genera_Files"));
+    EXPECT_TRUE(abilitato("Genera_Files"));
     EXPECT_TRUE(abilitato("Cmd_Par_Mipaaf"));
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(c<QLabel>(QStringLiteral("Nome_File_upload_%1").arg(k))->text(),

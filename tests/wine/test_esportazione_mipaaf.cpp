@@ -65,9 +65,11 @@ protected:
         a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce) VALUES "
                  "('001', 'Cantina', 0, 0)");
         stato.parametri.Azienda_Sel = QStringLiteral("AZ1");
-        a.esegui(a.archivi(),
-                 "INSERT OR REPLACE INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, "
-                 "cod_attivita_cont, ind_stato_eserc_mg) VALUES ('AZ1', 2024, '01', 'A')");
+        for (const int anno : {2024, QDate::currentDate().year()})
+            a.esegui(a.archivi(),
+                     "INSERT OR REPLACE INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, "
+                     "cod_attivita_cont, ind_stato_eserc_mg) VALUES ('AZ1', ?, '01', 'A')",
+                     {anno});
         a.esegui(a.archivi(),
                  "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES (?, 'CANTINA DEMO "
                  "SRL')",
@@ -545,4 +547,37 @@ TEST_F(EsportazioneMipaafTest, PartyWhoseRecordCouldNotBeAppendedIsToldOnceAndNo
     EXPECT_EQ(esportazione.Righe_ANACLIFO(), 0);
     EXPECT_FALSE(esportazione.marcheDaRegistrare());
     EXPECT_EQ(flagFornitore(), "0");
+}
+
+TEST_F(EsportazioneMipaafTest, TwoDepotSlotsWriteTheListsOnceForEachEstablishment) {
+    a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce) VALUES "
+             "('002', 'Magazzino', 0, 0)");
+    a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Tip_Rec, Qta_Rec, Con_Rec) VALUES "
+             "('V4', 'Tino', 'B', 1000, '00')");
+    ContestoSuite s{a.azienda, a.dialoghi};
+    auto p = apriParametriExportVino(s);
+    ASSERT_TRUE(p.has_value());
+    p->telematici.stabilimenti[0] = QStringLiteral("A");
+    p->telematici.depositi[1] = QStringLiteral("002");
+    p->telematici.stabilimenti[1] = QStringLiteral("B");
+    ASSERT_TRUE(salvaParametriExportVino(s, *p));
+    esegui("Tstampa_0");
+
+    QList<QByteArray> vasi = contenuto("VASI_VINARI.CSV").split('\n');
+    vasi.removeLast();
+    QStringList attesi;
+    for (const char* stabilimento : {"A", "B"})
+        for (const char* vaso : {"V1;Botte rovere;A;2,500", "V2;Vasca;;0,000", "V4;Tino;B;10,000"})
+            attesi << QStringLiteral("%1;01234567890;%2\r")
+                          .arg(QLatin1String(vaso), QLatin1String(stabilimento));
+    QStringList letti;
+    for (const QByteArray& v : vasi)
+        letti << QString::fromLatin1(v);
+    EXPECT_EQ(letti, attesi);
+    EXPECT_EQ(contenuto("VIGNE.CSV"),
+              righe({"VG01;Vigna del Colle;01234567890;A", "VG01;Vigna del Colle;01234567890;B"}));
+    // The movement of depot 001 goes under the first slot's establishment.
+    EXPECT_TRUE(contenuto("MGMOVMAG.CSV").startsWith("MV;01234567890;A;CASD;41;"));
+    // The vessel without type or capacity is told once, not once per establishment.
+    EXPECT_EQ(righeLog(), QStringList{QString::fromUtf8(kAvvisoVaso)});
 }

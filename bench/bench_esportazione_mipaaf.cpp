@@ -56,7 +56,8 @@ public:
         database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
         db_ = database_.apri(kAzienda);
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Vino(suite) == 1)
+        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Vino(suite) == 1 ||
+            Crea_Tabelle_Olio(suite) == 1)
             throw std::runtime_error("tabelle vino");
         esegui(db_, "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza, ind_funz_caumag, "
                     "ind_tipo_caum) VALUES ('CAR', '+', '', 0), ('SCA', '-', '', 0)");
@@ -70,10 +71,13 @@ public:
         esegui(db_,
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, cod_piva, des_indir_res, "
-               "cod_cap_res, des_localita_res, sig_prov_res, flg_pers_fis, "
+               "cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, flg_pers_fis, "
                "val_campo_libero9) SELECT printf('%06d', i), 'Cliente ' || i, "
-               "'01234567891', 'Via Roma 1', '53024', 'Montalcino', 'SI', 0, 0 FROM n",
+               "'01234567891', 'Via Roma 1', '53024', 'Montalcino', 'SI', 'MONT', 0, 0 FROM n",
                {kParti});
+        esegui(db_, "INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, "
+                    "flg_provincia, cod_localita_prov) VALUES ('MONT', 'Montalcino', '037', 0, "
+                    "'SIENA'), ('SIENA', 'Siena', '032052', 1, NULL)");
         esegui(db_, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor) SELECT cod_anagra, 'C' FROM "
                     "CA_ANAGRAFICHE");
         for (int c = 0; c < kCategorie.size(); ++c)

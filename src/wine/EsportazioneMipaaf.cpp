@@ -1,7 +1,7 @@
 #include "wine/EsportazioneMipaaf.h"
 
-#include "core/RecordTelematico.h"
 #include "hostdb/ClientiFornitori.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -21,6 +21,15 @@ public:
         : cache_(cache), suite_(contestoSuite(cache.contesto())), stato_(stato) {}
 
     Lettura<ArticoloMgMovMag> articolo(const QString& codArt) override {
+        if (const auto trovato = articoli_.constFind(codArt); trovato != articoli_.cend())
+            return *trovato;
+        const Lettura<ArticoloMgMovMag> letto = leggiArticolo(codArt);
+        if (!letto.errore())
+            articoli_.insert(codArt, letto);
+        return letto;
+    }
+
+    Lettura<ArticoloMgMovMag> leggiArticolo(const QString& codArt) {
         Lettura<ArticoloMgMovMag> a;
         const auto categoria = cache_.Leggi_MG_ArtBase(codArt, 1);
         if (categoria.errore())
@@ -104,6 +113,7 @@ private:
     CacheLetture& cache_;
     ContestoSuite suite_;
     const StatoRegistroCantina& stato_;
+    QHash<QString, Lettura<ArticoloMgMovMag>> articoli_;
     QHash<QString, Lettura<VettoreCategoria>> categorie_;
     QHash<QString, Lettura<VoceMipaaf>> voci_;
     QHash<QString, qint16> vasi_;
@@ -161,7 +171,26 @@ EsportazioneMipaaf::~EsportazioneMipaaf() = default;
 std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungi(FileMipaaf file,
                                                                const QString& riga) {
     const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
-    return FileTelematico(e_.stato_.telematici.percorsiFile.at(indice)).aggiungi(riga);
+    const QString& percorso = e_.stato_.telematici.percorsiFile.at(indice);
+    std::unique_ptr<QFile>& aperto = aperti_.at(indice);
+    if (!aperto) {
+        auto nuovo = std::make_unique<QFile>(percorso);
+        if (!nuovo->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return ErroreFile::daFile(*nuovo, percorso);
+        aperto = std::move(nuovo);
+    }
+    const QByteArray byte = Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
+    if (aperto->write(byte) != byte.size()) {
+        const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
+        aperto.reset(); // opened again at the next record
+        return errore;
+    }
+    return std::nullopt;
+}
+
+void EsportazioneMipaaf::Uscita::chiudi() {
+    for (std::unique_ptr<QFile>& aperto : aperti_)
+        aperto.reset();
 }
 
 void EsportazioneMipaaf::Uscita::segnala(const QString& riga) {
@@ -179,6 +208,7 @@ qint32 EsportazioneMipaaf::Righe_ARTICOLI() const {
 
 bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) {
     titolo_ = titolo;
+    uscita_.chiudi();
     const ValoriTelematiciRegistro& t = stato_.telematici;
     return Verifica_Esistenza_Path_Archivi(kCreaCartella, t.Path_Export, t.percorsiFile, dialoghi,
                                            titolo) == 0 &&

@@ -16,8 +16,11 @@
 #include "wine/ScansioneRegistroCantina.h"
 #include "wine/StatoRegistroCantina.h"
 
+#include <QFile>
 #include <QSet>
 #include <QString>
+
+#include <array>
 
 #include <functional>
 #include <memory>
@@ -62,15 +65,20 @@ public:
 
 private:
     class Letture;
-    // The five files of the run and its log, as the record builders append to them.
+    // The five files of the run and its log, as the record builders append to them. A file
+    // is opened for appending at its first record and stays open, unbuffered, until the run
+    // ends: the bytes are those of one append per record.
     class Uscita final : public UscitaExportMipaaf {
     public:
         explicit Uscita(EsportazioneMipaaf& esportazione) : e_(esportazione) {}
         std::optional<ErroreFile> aggiungi(FileMipaaf file, const QString& riga) override;
         void segnala(const QString& riga) override;
+        // Closes the open files (before the folder is made ready again).
+        void chiudi();
 
     private:
         EsportazioneMipaaf& e_;
+        std::array<std::unique_ptr<QFile>, 5> aperti_;
     };
 
     ContestoHost host_;

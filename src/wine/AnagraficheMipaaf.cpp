@@ -210,8 +210,6 @@ bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMi
                                     QString::number(it.value())) == Esito::kErroreDb)
             return false;
     }
-    if (!marche.anagrafiche.isEmpty())
-        CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
     for (const QString& articolo : marche.articoli) {
         const auto scritto =
             contesto.azienda.esegui(QStringLiteral("UPDATE MG_ARTBASE SET flg_trasf = ? "
@@ -226,7 +224,12 @@ bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMi
             return false;
         }
     }
+    return true;
+}
+
+void marcheInvioMipaafScritte(const MarcheInvioMipaaf& marche) {
+    if (!marche.anagrafiche.isEmpty())
+        CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
     if (!marche.articoli.isEmpty())
         CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
-    return true;
 }

@@ -75,6 +75,10 @@ private:
     }
     bool controlli(EsitoRegistroCantina& esito);
     std::vector<Passata> passate();
+    int depositiDaTrattare() const;
+    bool elenchiTelematici();
+    bool esporta() const { return r_.Genera_Files && esportazione_ != nullptr; }
+    bool marche() const { return definitiva() && esporta() && esportazione_->marcheDaRegistrare(); }
     bool passata(const Passata& p, bool piuPassate);
     bool disponibilita(const Passata& p);
     bool chiudiPagina();
@@ -205,7 +209,7 @@ std::vector<Passata> CorsaRegistroCantina::passate() {
         return {{scelto, r_.Deposito_Sel}};
     std::vector<Passata> elenco;
     const ValoriTelematiciRegistro& t = stato_.telematici;
-    const bool perDeposito = t.N_Dep_Export > 1 && !r_.Stampa_Tutti_Dep;
+    const bool perDeposito = depositiDaTrattare() > 1;
     for (const QString& configurato : t.Dep_Export) {
         const QString codice = configurato.trimmed();
         if (codice.isEmpty())
@@ -224,6 +228,25 @@ std::vector<Passata> CorsaRegistroCantina::passate() {
     if (elenco.empty() && t.N_Dep_Export == 0)
         elenco.push_back({scelto, r_.Deposito_Sel});
     return elenco;
+}
+
+// The depot slots the run treats: all of them when the run goes by depots.
+int CorsaRegistroCantina::depositiDaTrattare() const {
+    const ValoriTelematiciRegistro& t = stato_.telematici;
+    const bool perDeposito =
+        (r_.Genera_Files || verificaDisponibilita()) && t.N_Dep_Export > 1 && !r_.Stampa_Tutti_Dep;
+    return perDeposito ? t.N_Dep_Export : 1;
+}
+
+// The complete lists of vessels, vineyards and articles, before any movement.
+bool CorsaRegistroCantina::elenchiTelematici() {
+    if (!esporta() || !r_.Genera_Files_Vari)
+        return true;
+    QStringList stabilimenti;
+    const int n = depositiDaTrattare();
+    for (int i = 0; i < n; ++i)
+        stabilimenti << stato_.telematici.Stab_Export.at(static_cast<size_t>(i)).trimmed();
+    return esportazione_->esportaElenchi(stabilimenti, esecuzione_.Lista_Articoli);
 }
 
 bool CorsaRegistroCantina::chiudiPagina() {
@@ -375,7 +398,8 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
 // Every collected write in one transaction, after the output completed; nothing when a
 // progress row was moved by another workstation since the pass read it.
 bool CorsaRegistroCantina::memorizza() {
-    if (stati_.vuoto() && !archivio_.inSospeso() && progressi_.empty())
+    const bool conMarche = marche();
+    if (stati_.vuoto() && !archivio_.inSospeso() && progressi_.empty() && !conMarche)
         return true;
     Db& db = host_.azienda;
     DbError errore;
@@ -400,6 +424,8 @@ bool CorsaRegistroCantina::memorizza() {
             errore = stati_.scrivi(db);
         if (errore.ok() && !riportato && !mosso)
             errore = archivio_.scrivi();
+        if (errore.ok() && !riportato && !mosso)
+            riportato = conMarche && !esportazione_->registraMarche(host_);
         for (const ScritturaProgressivo& s : progressi_) {
             if (!errore.ok() || riportato || mosso)
                 break;
@@ -409,8 +435,11 @@ bool CorsaRegistroCantina::memorizza() {
         if (errore.ok() && !riportato && !mosso)
             errore = transazione.conferma();
     }
-    if (errore.ok() && !riportato && !mosso)
+    if (errore.ok() && !riportato && !mosso) {
+        if (conMarche)
+            esportazione_->marcheRegistrate();
         return true;
+    }
     archivio_.annulla();
     if (mosso)
         informa(kRegistroMossoAltrove);
@@ -458,6 +487,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
              (stato_.Cat_Art != u"1" ||
               Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, stato_.parametri, riferimento, lista_) == 0);
     }
+    ok = ok && elenchiTelematici();
     if (ok) {
         const std::vector<Passata> elenco = passate();
         const bool piuPassate = elenco.size() > 1;

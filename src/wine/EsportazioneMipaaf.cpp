@@ -1,12 +1,15 @@
 #include "wine/EsportazioneMipaaf.h"
 
-#include "core/RecordTelematico.h"
 #include "hostdb/ClientiFornitori.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "wine/AnagraficheMipaaf.h"
+#include "wine/ArticoliMipaaf.h"
 #include "wine/FiltroRigaRegistro.h"
 #include "wine/InsiemeFileMipaaf.h"
+#include "wine/VasiVigneMipaaf.h"
 
 #include <QDate>
 
@@ -14,10 +17,19 @@
 // and customers read once per run.
 class EsportazioneMipaaf::Letture final : public LettureMgMovMag {
 public:
-    Letture(const ContestoHost& host, const StatoRegistroCantina& stato)
-        : cache_(host), suite_(contestoSuite(host)), stato_(stato) {}
+    Letture(CacheLetture& cache, const StatoRegistroCantina& stato)
+        : cache_(cache), suite_(contestoSuite(cache.contesto())), stato_(stato) {}
 
     Lettura<ArticoloMgMovMag> articolo(const QString& codArt) override {
+        if (const auto trovato = articoli_.constFind(codArt); trovato != articoli_.cend())
+            return *trovato;
+        const Lettura<ArticoloMgMovMag> letto = leggiArticolo(codArt);
+        if (!letto.errore())
+            articoli_.insert(codArt, letto);
+        return letto;
+    }
+
+    Lettura<ArticoloMgMovMag> leggiArticolo(const QString& codArt) {
         Lettura<ArticoloMgMovMag> a;
         const auto categoria = cache_.Leggi_MG_ArtBase(codArt, 1);
         if (categoria.errore())
@@ -98,19 +110,45 @@ public:
     }
 
 private:
-    CacheLetture cache_;
+    CacheLetture& cache_;
     ContestoSuite suite_;
     const StatoRegistroCantina& stato_;
+    QHash<QString, Lettura<ArticoloMgMovMag>> articoli_;
     QHash<QString, Lettura<VettoreCategoria>> categorie_;
     QHash<QString, Lettura<VoceMipaaf>> voci_;
     QHash<QString, qint16> vasi_;
     QHash<QString, Lettura<QString>> clienti_;
 };
 
+namespace {
+
+const QString kPreparaMovimenti = QStringLiteral("Prepara_Riga_MGMOVMAG");
+
+// Records "030" and "031" as the parties, articles, vessels and vineyards files take them.
+ParametriFileMipaaf parametriFile(const StatoRegistroCantina& stato, QChar separatore,
+                                  bool definitiva) {
+    const ValoriTelematiciRegistro& t = stato.telematici;
+    ParametriFileMipaaf p;
+    p.cuaa = t.Cod_CUAA.trimmed();
+    p.separatore = separatore;
+    p.clienteConsumatoriFinali = t.Cli_Cons_Finali.trimmed();
+    p.esportaSempreClifor = t.Opz_Export[0] == 1;
+    p.esportaSempreArticoli = t.Opz_Export[1] == 1;
+    p.gruppoVini = t.Gruppi_Merc[0].trimmed();
+    p.sottogruppoSfuso = t.Gruppi_Merc[1].trimmed();
+    p.sottogruppoConfezionato = t.Gruppi_Merc[2].trimmed();
+    p.sottogruppoImbottigliato = t.Gruppi_Merc[3].trimmed();
+    p.definitiva = definitiva;
+    p.dataInizialeRov = stato.DataIniSel;
+    return p;
+}
+
+} // namespace
+
 EsportazioneMipaaf::EsportazioneMipaaf(ContestoHost host, const StatoRegistroCantina& stato,
                                        SceltaEsportazioneMipaaf scelta)
-    : host_(std::move(host)), stato_(stato), letture_(std::make_unique<Letture>(host_, stato)),
-      dialoghi_(host_.dialoghi) {
+    : host_(std::move(host)), stato_(stato), cache_(host_),
+      letture_(std::make_unique<Letture>(cache_, stato)), dialoghi_(host_.dialoghi) {
     const ValoriTelematiciRegistro& t = stato.telematici;
     const QString separatore = t.Sep_Export.trimmed();
     impostazioni_.separatore = separatore.isEmpty() ? QChar(u';') : separatore.front();
@@ -120,13 +158,57 @@ EsportazioneMipaaf::EsportazioneMipaaf(ContestoHost host, const StatoRegistroCan
     impostazioni_.Ultimo_Prg = scelta.Ultimo_Prg;
     impostazioni_.Cod_Esonero = scelta.Cod_Esonero;
     impostazioni_.Clienti_Depositi = stato.depositi.Dep_Cli;
+    impostazioni_.Stabilimento_Corrente = stato.Stabilimento_Corrente;
+    parametri_ = parametriFile(stato, impostazioni_.separatore, scelta.definitiva);
+    anagrafiche_ = std::make_unique<AnagraficheMipaaf>(cache_, parametri_, uscita_, marche_);
+    articoli_ = std::make_unique<ArticoliMipaaf>(cache_, contestoSuite(host_), parametri_, uscita_,
+                                                 marche_);
     iniziaDeposito(stato.Deposito_Corrente);
 }
 
 EsportazioneMipaaf::~EsportazioneMipaaf() = default;
 
+std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungi(FileMipaaf file,
+                                                               const QString& riga) {
+    const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
+    const QString& percorso = e_.stato_.telematici.percorsiFile.at(indice);
+    std::unique_ptr<QFile>& aperto = aperti_.at(indice);
+    if (!aperto) {
+        auto nuovo = std::make_unique<QFile>(percorso);
+        if (!nuovo->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return ErroreFile::daFile(*nuovo, percorso);
+        aperto = std::move(nuovo);
+    }
+    const QByteArray byte = Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
+    if (aperto->write(byte) != byte.size()) {
+        const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
+        aperto.reset(); // opened again at the next record
+        return errore;
+    }
+    return std::nullopt;
+}
+
+void EsportazioneMipaaf::Uscita::chiudi() {
+    for (std::unique_ptr<QFile>& aperto : aperti_)
+        aperto.reset();
+}
+
+void EsportazioneMipaaf::Uscita::segnala(const QString& riga) {
+    e_.anomalie_ = true;
+    if (e_.registra_)
+        e_.registra_(riga);
+}
+
+qint32 EsportazioneMipaaf::Righe_ANACLIFO() const {
+    return anagrafiche_->Righe_ANACLIFO();
+}
+qint32 EsportazioneMipaaf::Righe_ARTICOLI() const {
+    return articoli_->Righe_ARTICOLI();
+}
+
 bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) {
     titolo_ = titolo;
+    uscita_.chiudi();
     const ValoriTelematiciRegistro& t = stato_.telematici;
     return Verifica_Esistenza_Path_Archivi(kCreaCartella, t.Path_Export, t.percorsiFile, dialoghi,
                                            titolo) == 0 &&
@@ -140,40 +222,66 @@ void EsportazioneMipaaf::iniziaDeposito(const QString& codice) {
         if (t.Dep_Export[i].trimmed() == codice.trimmed() && !codice.trimmed().isEmpty()) {
             if (!t.Stab_Export[i].trimmed().isEmpty())
                 impostazioni_.Stabilimento_Corrente = t.Stab_Export[i].trimmed();
-            return;
+            break;
         }
     }
+    anagrafiche_->Stabilimento_Corrente = impostazioni_.Stabilimento_Corrente;
+}
+
+bool EsportazioneMipaaf::esportaElenchi(const QStringList& stabilimenti,
+                                        QSet<QString>& Lista_Articoli) {
+    const ContestoSuite suite = contestoSuite(host_);
+    return Esamina_Record(suite, parametri_, stabilimenti, uscita_) &&
+           Esporta_Vine(suite, parametri_, stabilimenti, uscita_) &&
+           articoli_->Esporta_Articoli(Lista_Articoli);
 }
 
 bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
                                                const TestataRegistro& testa,
                                                std::optional<int> Ind_Dep,
                                                QSet<QString>& Lista_Articoli) {
-    if (articoli_ && !articoli_(riga.articolo, Lista_Articoli))
+    // The article's record first, with the attributes of its wine category.
+    const Lettura<ArticoloMgMovMag> articolo = letture_->articolo(riga.articolo);
+    if (articolo.errore())
         return false;
+    VettoreCategoria attributi;
+    if (!articolo.valore.categoria.isEmpty()) {
+        const Lettura<VettoreCategoria> categoria = letture_->categoria(articolo.valore.categoria);
+        if (categoria.errore())
+            return false;
+        if (categoria.trovato())
+            attributi = categoria.valore;
+    }
+    if (!articoli_->Verifica_X_Caricamento_ARTICOLI(riga.articolo, Lista_Articoli, attributi))
+        return false;
+
     std::vector<QString> righe;
     QStringList log;
     RecordsMgMovMag records(impostazioni_, *letture_);
     if (!records.Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log))
         return false;
-    const FileTelematico file(stato_.telematici.percorsiFile[0]);
     for (const QString& r : righe) {
-        if (const auto errore = file.aggiungi(r))
-            dialoghi_.messaggio(QStringLiteral("Si è verificato un errore nella Sub "
-                                               "Prepara_Riga_MGMOVMAG\r\n") +
+        if (const auto errore = uscita_.aggiungi(FileMipaaf::Movimenti, r))
+            dialoghi_.messaggio(QStringLiteral("Si è verificato un errore nella Sub ") +
+                                    kPreparaMovimenti + QStringLiteral("\r\n") +
                                     QString::number(errore->numero) + u'-' + errore->riporto(),
                                 titolo_, Dialoghi::Icona::Critico);
     }
-    for (const QString& l : log) {
-        anomalie_ = true;
-        if (registra_)
-            registra_(l);
-    }
+    for (const QString& l : log)
+        uscita_.segnala(l);
     return true;
 }
 
 bool EsportazioneMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
                                                           const QString& codice,
                                                           const QString& tipo) {
-    return !anagrafiche_ || anagrafiche_(Lista_Cli_For, codice, tipo);
+    return anagrafiche_->Verifica_X_Caricamento_ANACLIFOR(Lista_Cli_For, codice, tipo);
+}
+
+bool EsportazioneMipaaf::registraMarche(const ContestoHost& host) {
+    return registraMarcheInvioMipaaf(host, marche_);
+}
+
+void EsportazioneMipaaf::marcheRegistrate() {
+    marcheInvioMipaafScritte(marche_);
 }

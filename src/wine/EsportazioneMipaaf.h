@@ -1,53 +1,52 @@
 #pragma once
 
 // The wine telematic export of one cellar register run: the folder and the five files made
-// ready, the movement file written as the scan hands over its lines, the warnings into the
-// run log. The parties and articles files are written by the writers set with usaAnagrafiche
-// and usaArticoli.
+// ready, the vessels, vineyards and articles lists, the movement, parties and articles records
+// written as the scan hands over its lines, the warnings into the run log and, in a final run,
+// the sent marks stored with the run's final writes.
 //
-//   EsportazioneMipaaf esportazione(host, stato, {ultimoPrg, codEsonero});
+//   EsportazioneMipaaf esportazione(host, stato, {ultimoPrg, codEsonero, definitiva});
 //   esecuzione.usaEsportazione(&esportazione);
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "wine/FileMgMovMag.h"
+#include "wine/ParametriFileMipaaf.h"
+#include "wine/RecordMipaaf.h"
 #include "wine/ScansioneRegistroCantina.h"
 #include "wine/StatoRegistroCantina.h"
 
-#include <QHash>
+#include <QFile>
 #include <QSet>
 #include <QString>
 
+#include <array>
+
 #include <functional>
 #include <memory>
+
+class AnagraficheMipaaf;
+class ArticoliMipaaf;
 
 // What the register window gives the export besides its state.
 struct SceltaEsportazioneMipaaf {
     qint32 Ultimo_Prg = 0;
     bool Cod_Esonero = false;
+    bool definitiva = false; // "Stampa Registro in Definitiva": the sent marks are kept
 };
 
 class EsportazioneMipaaf final : public EsportazioneRegistro {
 public:
-    using VerificaAnagrafica =
-        std::function<bool(QSet<QString>& lista, const QString& codice, const QString& tipo)>;
-    using VerificaArticolo =
-        std::function<bool(const QString& codArt, QSet<QString>& Lista_Articoli)>;
-
     EsportazioneMipaaf(ContestoHost host, const StatoRegistroCantina& stato,
                        SceltaEsportazioneMipaaf scelta);
     ~EsportazioneMipaaf() override;
-
-    // The parties file's check of a movement's counterpart.
-    void usaAnagrafiche(VerificaAnagrafica verifica) { anagrafiche_ = std::move(verifica); }
-    // The articles file's check of a product's article.
-    void usaArticoli(VerificaArticolo verifica) { articoli_ = std::move(verifica); }
 
     bool preparaFile(Dialoghi& dialoghi, const QString& titolo) override;
     void usaRegistro(std::function<void(const QString&)> registra) override {
         registra_ = std::move(registra);
     }
     void iniziaDeposito(const QString& codice) override;
+    bool esportaElenchi(const QStringList& stabilimenti, QSet<QString>& Lista_Articoli) override;
 
     bool Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
                                const TestataRegistro& testa, std::optional<int> Ind_Dep,
@@ -55,20 +54,45 @@ public:
     bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For, const QString& codice,
                                           const QString& tipo) override;
 
+    bool registraMarche(const ContestoHost& host) override;
+    bool marcheDaRegistrare() const override { return !marche_.vuote(); }
+    void marcheRegistrate() override;
+
     const QString& Stabilimento_Corrente() const { return impostazioni_.Stabilimento_Corrente; }
     bool Anomalie_Segnalate() const { return anomalie_; }
+    qint32 Righe_ANACLIFO() const;
+    qint32 Righe_ARTICOLI() const;
 
 private:
     class Letture;
+    // The five files of the run and its log, as the record builders append to them. A file
+    // is opened for appending at its first record and stays open, unbuffered, until the run
+    // ends: the bytes are those of one append per record.
+    class Uscita final : public UscitaExportMipaaf {
+    public:
+        explicit Uscita(EsportazioneMipaaf& esportazione) : e_(esportazione) {}
+        std::optional<ErroreFile> aggiungi(FileMipaaf file, const QString& riga) override;
+        void segnala(const QString& riga) override;
+        // Closes the open files (before the folder is made ready again).
+        void chiudi();
+
+    private:
+        EsportazioneMipaaf& e_;
+        std::array<std::unique_ptr<QFile>, 5> aperti_;
+    };
 
     ContestoHost host_;
     const StatoRegistroCantina& stato_;
     ImpostazioniMgMovMag impostazioni_;
+    ParametriFileMipaaf parametri_;
+    MarcheInvioMipaaf marche_;
+    CacheLetture cache_;
     std::unique_ptr<Letture> letture_;
+    Uscita uscita_{*this};
+    std::unique_ptr<AnagraficheMipaaf> anagrafiche_;
+    std::unique_ptr<ArticoliMipaaf> articoli_;
     Dialoghi& dialoghi_;
     QString titolo_;
     std::function<void(const QString&)> registra_;
-    VerificaAnagrafica anagrafiche_;
-    VerificaArticolo articoli_;
     bool anomalie_ = false;
 };

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,8 +41,10 @@ const QString kTitolo = QStringLiteral("Registro delle Operazioni di Cantina");
 const QString kTitoloIntra = QStringLiteral("Registro Operazioni IntraStat");
 const QString kDataVuota = QStringLiteral("  /  /    ");
 const QString kDataZero = QStringLiteral("00/00/0000");
-const QString kNonAncoraDisponibile =
-    QStringLiteral("Non disponibile: l'export telematico non è ancora attivo");
+const QString kDepositiTutti = QStringLiteral("999");
+const QString kDepositoNonImpostato = QStringLiteral("000");
+// The parameter window is offered at most this many times by one check of the depot.
+constexpr int kProposteParametriMipaaf = 2;
 
 QString nome(const char* base, int indice) {
     return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
@@ -275,11 +278,19 @@ void FrmRegcom::costruisci() {
     pannello_->setObjectName(QStringLiteral("pannello"));
     principale->addWidget(pannello_);
 
-    // The telematic export is not available yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{generaFiles_, generaFilesVari_, soloGiin_}) {
-        w->setEnabled(false);
-        w->setToolTip(kNonAncoraDisponibile);
-    }
+    CampoEvidenziato::installa(
+        ultimoPrg_, {pannello_,
+                     QStringLiteral("Numero dell'ultima operazione già inviata al MIPAAF per il "
+                                    "giorno selezionato"),
+                     false});
+    FiltroTasti::installa(ultimoPrg_, TipoCampo::DecimaleConVirgola);
+    ultimoPrg_->installEventFilter(this);
+    tData_->installEventFilter(this);
+    CampoEvidenziato::installa(dtUpload_);
+    generaFilesVari_->setEnabled(false);
+    soloGiin_->setEnabled(false);
+    connect(generaFiles_, &QCheckBox::toggled, this, &FrmRegcom::Genera_Files_Click);
+    connect(generaFiles_, &QCheckBox::clicked, this, [this] { Abilita_UpLoad(); });
 
     connect(stampaTuttiDep_, &QCheckBox::toggled, this, &FrmRegcom::Stampa_Tutti_Dep_Click);
     connect(soloRiepilogo_, &QCheckBox::toggled, this, &FrmRegcom::Solo_Riepilogo_Click);
@@ -295,6 +306,7 @@ void FrmRegcom::costruisci() {
     connect(cmdParMipaaf_, &QPushButton::clicked, this, [this] {
         apriParametriMipaaf();
         Assegna_Valori_da_Tabelle_MIPAAF();
+        Abilita_UpLoad();
     });
     connect(scegli_, &QPushButton::clicked, this, &FrmRegcom::scegli_Click);
     connect(esci, &QPushButton::clicked, this, &QWidget::close);
@@ -308,6 +320,74 @@ void FrmRegcom::costruisci() {
     regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
     regole_.aggiungi(pagUlt_, [this] { return uscitaPagUlt(); });
     regole_.aggiungi(dtUpload_, [this] { return uscitaDtUpload(); });
+    regole_.aggiungi(ultimoPrg_, [this] { return uscitaUltimoPrg(); });
+}
+
+bool FrmRegcom::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (oggetto == ultimoPrg_ && ultimoPrg_->text().trimmed().isEmpty())
+            ultimoPrg_->setText(QStringLiteral("0"));
+        if (oggetto == tData_) {
+            ultimoPrg_->setText(QStringLiteral("0"));
+            ultimoPrg_->setVisible(false);
+            lbProgress_->setVisible(false);
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void FrmRegcom::Genera_Files_Click(bool attivo) {
+    stampaTuttiDep_->setEnabled(!attivo);
+    if (!attivo) {
+        generaFilesVari_->setChecked(false);
+        soloGiin_->setChecked(false);
+    }
+    generaFilesVari_->setEnabled(attivo);
+    soloGiin_->setEnabled(attivo);
+}
+
+// The current depot against the depot slots of the export: a depot not configured is told and
+// the parameters offered; when it stays so the export is switched off.
+void FrmRegcom::Abilita_UpLoad() {
+    const auto slotDi = [this](const QString& deposito) -> std::optional<size_t> {
+        const auto& depositi = stato_.telematici.Dep_Export;
+        for (size_t i = 0; i < depositi.size(); ++i) {
+            // An empty first slot stands for the depot "000", as the depot list sets it.
+            const QString slot =
+                i == 0 && depositi[i].trimmed().isEmpty() ? kDepositoNonImpostato : depositi[i];
+            if (slot == deposito)
+                return i;
+        }
+        return std::nullopt;
+    };
+    QString deposito = stato_.Deposito_Corrente;
+    std::optional<size_t> slot;
+    for (int proposte = 0;; ++proposte) {
+        if (deposito == kDepositiTutti)
+            return;
+        slot = slotDi(deposito);
+        if (slot)
+            break;
+        if (proposte == kProposteParametriMipaaf) {
+            generaFiles_->setChecked(false);
+            return;
+        }
+        {
+            const GuardiaCaricamento guardia(stato_.In_Caricamento);
+            suite_.dialoghi.messaggio(QStringLiteral("il deposito <") + deposito +
+                                          QStringLiteral("> non è configurato per la gestione "
+                                                         "dell'export delle scritture"),
+                                      windowTitle(), Dialoghi::Icona::Informazione);
+        }
+        apriParametriMipaaf();
+        Assegna_Valori_da_Tabelle_MIPAAF();
+        deposito = kDepositoNonImpostato;
+    }
+    if (dtUpload_->vuota())
+        dtUpload_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const QString stabilimento = stato_.telematici.Stab_Export.at(*slot).trimmed();
+    if (!stabilimento.isEmpty())
+        stato_.Stabilimento_Corrente = stabilimento;
 }
 
 QString FrmRegcom::depositoScelto() const {
@@ -420,10 +500,12 @@ void FrmRegcom::Configura_Solo_Intra() {
         tstampa_[2]->setEnabled(false);
         generaFiles_->setChecked(false);
         generaFilesVari_->setChecked(false);
+        generaFiles_->setEnabled(false);
         setWindowTitle(kTitoloIntra);
     } else {
         tstampa_[1]->setEnabled(true);
         tstampa_[2]->setEnabled(true);
+        generaFiles_->setEnabled(true);
     }
 }
 
@@ -511,11 +593,11 @@ void FrmRegcom::Tstampa_Click(int indice) {
         sommaPerCategoria_->setChecked(false);
         stampaTuttiDep_->setChecked(false);
         altreSel_->setEnabled(false);
+        generaFiles_->setChecked(false);
+        generaFilesVari_->setChecked(false);
         if (indice == 2) {
             tData_->setEnabled(false);
             tDataF_->setEnabled(false);
-            generaFiles_->setChecked(false);
-            generaFilesVari_->setChecked(false);
         }
         Controllo_x_St_Contr_();
         if (indice == 3)
@@ -583,8 +665,9 @@ void FrmRegcom::CmdOK_Click() {
         EsecuzioneRegistroCantina esecuzione(contestoHost(contesto_), suite_.stampa, suite_.desktop,
                                              stato_);
         esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
-        EsportazioneMipaaf esportazione(contestoHost(contesto_), stato_,
-                                        {ultimoPrg_->text().toInt(), codEsonero_->isChecked()});
+        EsportazioneMipaaf esportazione(
+            contestoHost(contesto_), stato_,
+            {ultimoPrg_->text().toInt(), codEsonero_->isChecked(), r.Tstampa == 1});
         esecuzione.usaEsportazione(&esportazione);
         esito = esecuzione.CmdOK(r);
         pannello_->clear();
@@ -721,8 +804,8 @@ EsitoRegola FrmRegcom::uscitaTDataF() {
     } else {
         e.visibili.insert(QStringLiteral("Ultimo_Prg"), true);
         e.visibili.insert(QStringLiteral("Lb_Progress"), true);
-        if (stato_.DataFinSel.endsWith(QStringLiteral("0731")))
-            e.visibili.insert(QStringLiteral("Cod_Esonero"), true);
+        e.visibili.insert(QStringLiteral("Cod_Esonero"),
+                          stato_.DataFinSel.endsWith(QStringLiteral("0731")));
     }
     return e;
 }
@@ -741,6 +824,13 @@ EsitoRegola FrmRegcom::uscitaSepCampo() {
         return f;
     }
     stato_.Car_Separatore = *s.separatore;
+    return e;
+}
+
+EsitoRegola FrmRegcom::uscitaUltimoPrg() {
+    EsitoRegola e;
+    if (ultimoPrg_->text().trimmed().isEmpty())
+        e.valori.insert(QStringLiteral("Ultimo_Prg"), QStringLiteral("0"));
     return e;
 }
 

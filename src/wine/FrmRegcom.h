@@ -35,6 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisci();
@@ -53,8 +54,8 @@ private:
     void CmdOK_Click();
     void Cmd_Par_Click();
     void scegli_Click();
-    // No-op until the telematic export is built.
-    void Abilita_UpLoad() {}
+    void Abilita_UpLoad();
+    void Genera_Files_Click(bool attivo);
     QString depositoScelto() const;
     EsitoRegola uscitaAnno();
     EsitoRegola uscitaDeposito();
@@ -63,6 +64,7 @@ private:
     EsitoRegola uscitaDtUpload();
     EsitoRegola uscitaSepCampo();
     EsitoRegola uscitaPagUlt();
+    EsitoRegola uscitaUltimoPrg();
     void mostraProgressivo();
 
     ContestoFinestra contesto_;

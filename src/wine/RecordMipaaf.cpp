@@ -3,16 +3,33 @@
 #include "core/Formattazione.h"
 #include "platform/Dialoghi.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// Whether the text is an optional sign, digits and at most one ",", with a digit somewhere.
+bool formaNumerica(const QString& testo) {
+    qsizetype inizio = 0;
+    if (!testo.isEmpty() && (testo.front() == u'+' || testo.front() == u'-'))
+        inizio = 1;
+    bool cifra = false;
+    bool virgola = false;
+    for (qsizetype i = inizio; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c >= u'0' && c <= u'9')
+            cifra = true;
+        else if (c == u',' && !virgola)
+            virgola = true;
+        else
+            return false;
+    }
+    return cifra;
+}
+
 // A decimal number with "," before the decimals, an optional sign, no thousands marks.
 std::optional<double> numeroConVirgola(QString testo) {
-    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)$"));
-    if (!forma.match(testo).hasMatch())
+    if (!formaNumerica(testo))
         return std::nullopt;
     testo.replace(u',', u'.');
     bool ok = false;
@@ -40,7 +57,8 @@ QString Formatta_Campo_Mipaaf(qint16 tipoCampo, qint16 /*cifreIntere*/, qint16 n
     const int decimali = std::max<int>(0, numDecimali);
     QString cifre = cifreArrotondate(*numero, decimali);
     cifre.replace(u'.', u',');
-    const bool zero = !cifre.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero =
+        std::none_of(cifre.cbegin(), cifre.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     return (*numero < 0 && !zero) ? u'-' + cifre : cifre;
 }
 

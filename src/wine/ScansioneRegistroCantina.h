@@ -22,12 +22,14 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
 class CacheLetture;
 class Dialoghi;
+struct ContestoHost;
 
 // What a run keeps across its passes: the parties, articles and linked movements already
 // exported, and whether the run log has lines.
@@ -82,6 +84,22 @@ public:
     virtual void usaRegistro(std::function<void(const QString&)> registra) { Q_UNUSED(registra); }
     // Before the pass of a depot.
     virtual void iniziaDeposito(const QString& codice) { Q_UNUSED(codice); }
+    // Before the first pass, when the complete lists are asked: the vessels and vineyards of
+    // each establishment, then the wine articles. false: the run ends (reported).
+    virtual bool esportaElenchi(const QStringList& stabilimenti, QSet<QString>& Lista_Articoli) {
+        Q_UNUSED(stabilimenti);
+        Q_UNUSED(Lista_Articoli);
+        return true;
+    }
+    // Inside the final transaction of a final run: the sent marks of the parties and articles
+    // written. false: the transaction must be rolled back (reported outside it).
+    virtual bool registraMarche(const ContestoHost& host) {
+        Q_UNUSED(host);
+        return true;
+    }
+    virtual bool marcheDaRegistrare() const { return false; }
+    // After the final transaction committed.
+    virtual void marcheRegistrate() {}
 };
 
 // The steps of a row that the other pieces of the register own.

@@ -22,6 +22,7 @@ struct StatoRegistroCantina {
     qint16 PosInd = kPosIndRegistroCantina;
     // This window's own depot and layouts, changed only by its own reactions.
     QString Deposito_Corrente;
+    QString Stabilimento_Corrente; // establishment of the current depot's export slot
     std::array<QString, 4> Campi_Stampa;
     std::array<QString, 4> Lunghezze_Stampa;
     ProgressivoRegistro progressivo; // Ult_Riga_Def, Ult_Pag_Def, Dt_Ult_St

@@ -21,6 +21,9 @@
 // The suite's state on a company with the wine tables, for the wine windows.
 class AmbienteFinestreVino : public testing::Test {
 protected:
+    // The common archives in the company database, or in their own.
+    explicit AmbienteFinestreVino(bool comuneSeparato = false) : a(comuneSeparato) {}
+
     AmbienteTools a;
     QTemporaryDir cartella;
     PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};

@@ -2,6 +2,7 @@
 
 #include "hostdb/ContestoHost.h"
 #include "registers/TotaliCatVino.h"
+#include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroCantina.h"
@@ -120,6 +121,11 @@ protected:
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
         ASSERT_TRUE(salvaParametriRegistroCantina(s, false, p));
         ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCOM", "001", 2024, 120, 7, "31/03/2024"));
+        // The telematic parameters name depot 001.
+        auto esportazione = apriParametriExportVino(s);
+        ASSERT_TRUE(esportazione.has_value());
+        esportazione->telematici.depositi[0] = QStringLiteral("001");
+        ASSERT_TRUE(salvaParametriExportVino(s, *esportazione));
     }
 
     void testa(int prg, const char* data, const char* tipo, const char* causale,

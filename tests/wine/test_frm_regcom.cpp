@@ -25,8 +25,9 @@ protected:
         a.esegui("DELETE FROM MG_DEPOSITI");
         a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce) VALUES "
                  "('000', 'Sede', 0, 0), ('001', 'Cantina', 0, 0)");
-        // The telematic parameters exist: their window is not opened by itself.
-        a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec) VALUES ('030')");
+        // The telematic parameters exist, with both depots: their window is not opened by
+        // itself.
+        a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_03) VALUES ('030', '000001')");
         // The stock years of the company, so that leaving the year finds them.
         stato.parametri.Azienda_Sel = QStringLiteral("AZ1");
         for (const int anno : {2024, QDate::currentDate().year()})
@@ -89,7 +90,7 @@ TEST_F(FinestraRegistro, MissingRecord002IsCreatedAndTheParametersShownFirst) {
     EXPECT_EQ(c<QComboBox>("Deposito_Sel")->currentText(), "000 - Sede");
     EXPECT_EQ(finestra->stato().Deposito_Corrente, "000");
     EXPECT_EQ(testo("Sep_Campo"), "124");
-    EXPECT_FALSE(abilitato("Genera_Files"));
+    EXPECT_TRUE(abilitato("Genera_Files"));
     EXPECT_TRUE(abilitato("Cmd_Par_Mipaaf"));
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(c<QLabel>(QStringLiteral("Nome_File_upload_%1").arg(k))->text(),

@@ -179,6 +179,11 @@ TEST_F(VinoDalMenu, RegisterWindowFollowsItsDepotAndItsParametersWindow) {
                         .esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, "
                                 "flg_prop_merce) VALUES ('000', 'Sede', 0, 0)")
                         .ok());
+        // The new depot is configured for the wine export too.
+        ASSERT_TRUE(azienda
+                        .esegui("UPDATE XX_PAR_EXPORT SET campo_03 = '001000' WHERE cod_rec = "
+                                "'030'")
+                        .ok());
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);

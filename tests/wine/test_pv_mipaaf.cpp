@@ -309,6 +309,8 @@ TEST_F(FinestraPvMIPAAF, CellarRegisterOpensTheWindowModallyAndReadsTheRecordsAg
             finestra->close();
         } else {
             minimi();
+            // The register's current depot, so that it is configured for the export.
+            scrivi("Tx_Par_Tra_10", "000");
             ok();
         }
         return QVariant();

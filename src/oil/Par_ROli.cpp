@@ -1,5 +1,6 @@
 #include "oil/Par_ROli.h"
 
+#include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 

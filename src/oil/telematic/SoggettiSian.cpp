@@ -12,6 +12,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 const QString kRoutineCodice = QStringLiteral("Aggiorna_CA_LOCALITA");

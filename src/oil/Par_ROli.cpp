@@ -49,7 +49,7 @@ struct Opzione {
     const char* didascalia;
 };
 // The flags of campo_07, by position.
-constexpr std::array<Opzione, 9> kOpzioni{{
+constexpr std::array<Opzione, 9> kFlagCampo07{{
     {"Stampa_Tutti_I_Depositi", "Stampa Unica per tutti i Depositi"},
     {"Somma_Per_Origine", "Raggruppa i Depositi per Tipologia Olio"},
     {"Stampa_Riga", "Stampa Riga di Stacco fra Operazioni"},
@@ -167,9 +167,9 @@ void Par_ROli::costruisci() {
         e.valori.insert(dtUltAggPro_->objectName(), dataParametri(dtUltAggPro_->testoData()));
         return e;
     });
-    for (size_t p = 0; p < kOpzioni.size(); ++p) {
-        opzioni_[p] = new QCheckBox(QString::fromUtf8(kOpzioni[p].didascalia));
-        opzioni_[p]->setObjectName(QString::fromLatin1(kOpzioni[p].nome));
+    for (size_t p = 0; p < kFlagCampo07.size(); ++p) {
+        opzioni_[p] = new QCheckBox(QString::fromUtf8(kFlagCampo07[p].didascalia));
+        opzioni_[p]->setObjectName(QString::fromLatin1(kFlagCampo07[p].nome));
     }
     codProduttore_ = casella(QStringLiteral("Cod_Produttore"), 30, TipoCampo::Testo);
 
@@ -197,7 +197,7 @@ void Par_ROli::costruisci() {
     auto* altri = cornice(QStringLiteral("Altri Parametri di Gestione"));
     int rigaStampa = 0;
     int rigaAltri = 0;
-    for (size_t p = 0; p < kOpzioni.size(); ++p) {
+    for (size_t p = 0; p < kFlagCampo07.size(); ++p) {
         if (kOpzioneDiStampa[p])
             griglia(stampa)->addWidget(opzioni_[p], rigaStampa++, 0, 1, 2);
         else
@@ -439,7 +439,7 @@ ParametriOlio Par_ROli::parametriDellaFinestra() const {
                     &p.contenitoriInKg,     &p.lottoSuContenitori,
                     &p.stampaDopIgp,        &p.scaricaDistintaBase,
                     &p.stampaDocumenti};
-    for (size_t k = 0; k < kOpzioni.size(); ++k)
+    for (size_t k = 0; k < kFlagCampo07.size(); ++k)
         *flag[k] = opzioni_[k]->isChecked();
     p.intervalloContenitoriMs = static_cast<int>(
         ConversioniNumeriche::numeroIniziale(codDoc_[kIntervallo]->text().trimmed()));

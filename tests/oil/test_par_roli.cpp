@@ -1,5 +1,6 @@
 #include "AmbienteFinestreOlio.h"
 
+#include "core/FiltriTasti.h"
 #include "oil/Par_ROli.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "support/DatabaseDiProva.h"

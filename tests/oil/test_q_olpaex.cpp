@@ -1,5 +1,6 @@
 #include "AmbienteFinestreOlio.h"
 
+#include "core/FiltriTasti.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "suitedb/RecordParametri.h"
 

@@ -216,6 +216,8 @@ TEST_F(FinestraParametriOlio, AggiornaCodiciIstatContaLeAnagraficheConCodiceSian
 TEST_F(FinestraParametriOlio, AggiornaCodiciSoggettoDalFileScelto) {
     recordSalvato();
     a.esegui("INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva) VALUES ('C00001', '00123456789')");
+    a.esegui("INSERT INTO CA_ANAGRAFICHE_STO (cod_anagra, cod_piva) VALUES ('C00001', "
+             "'00123456789')");
     const QString file = cartella.filePath("scelto.csv");
     {
         QFile f(file);

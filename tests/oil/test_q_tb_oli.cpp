@@ -261,4 +261,21 @@ TEST_F(FinestraOrigini, F6SuDaCodiceMetteSoloIlCodice) {
     EXPECT_EQ(campo("Rec_Sel_1")->text(), "");
 }
 
+TEST_F(FinestraOrigini, ScritturaRifiutataTieneICampi) {
+    a.esegui("CREATE TRIGGER blocca BEFORE INSERT ON XX_TAB_ORIGINE "
+             "BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
+    apri();
+    scrivi("Cod_Rec", "ITA09");
+    scrivi("Des_Tab", "Rifiutata", "Nota_Tab");
+    scegli("Extr_Sel", 4, "Nota_Tab");
+    clic("Salva");
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi().first().startsWith(
+        "Si è verificato il seguente errore nella Sub Scrive_su_XX_TAB_OLIO :"))
+        << testi().first().toStdString();
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 0);
+    EXPECT_EQ(campo("Cod_Rec")->text(), "ITA09");
+    EXPECT_EQ(campo("Des_Tab")->text(), "Rifiutata");
+}
+
 } // namespace

@@ -32,6 +32,8 @@ protected:
     void SetUp() override {
         auto registrata = std::make_unique<StampanteRegistrata>();
         registrata->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
+        // A sheet whose landscape side holds the 66 lines of the page.
+        registrata->impostaPagina(12, 8.5);
         stampante = registrata.get();
         stato.usaStampante(std::move(registrata));
         stato.mostraVideo = [this](const QString& file) {
@@ -39,9 +41,10 @@ protected:
         };
         IniFile(stato.fileImpostazioni)
             .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
-        stato.parametri.Righe_Verticale = 66;
+        // Portrait pages are longer: a 144-character print takes the landscape length.
+        stato.parametri.Righe_Verticale = 80;
         stato.parametri.Righe_Orizzontale = 66;
-        stato.parametri.Righe_Pagina = 66;
+        stato.parametri.Righe_Pagina = 80;
         stato.parametri.Orientamento_Stampa = QStringLiteral("1");
         ASSERT_TRUE(Leggi_Lista_Spec_Olio(a.contesto, voci));
         a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori) VALUES "

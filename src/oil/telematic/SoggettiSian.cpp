@@ -69,7 +69,7 @@ int inviato(int stato) {
 
 QVariant nulloSeVuoto(const QVariant& valore) {
     if (!valore.isValid() || valore.toString().isEmpty())
-        return QVariant(QMetaType(QMetaType::QString));
+        return QVariant();
     return valore;
 }
 

@@ -261,4 +261,30 @@ TEST_F(FinestraParametriOlio, ProgressiviRicaricaIlRecordSalvato) {
     EXPECT_EQ(campo("Gruppo_M_4")->text(), "");
 }
 
+TEST_F(FinestraParametriOlio, VerificaEAggiornaCodiciStati) {
+    recordSalvato();
+    a.esegui("INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva, Cod_naz, flg_piva_ver, "
+             "val_campo_libero9) VALUES ('C00001', '00000000000', 'IT', '1', 1)");
+    apri();
+    a.dialoghi.rispondi(false);
+    clic("Cmd_VerPI");
+    EXPECT_EQ(testi(), QStringList{"Confermi la rimozione della P.Iva <00000000000> sulle "
+                                   "Anagrafiche Comuni dei clienti privati già trasmesse al "
+                                   "SIAN ?"});
+    EXPECT_EQ(a.dialoghi.voci().first().titolo, "Avvertenza");
+    EXPECT_FALSE(valore("SELECT cod_piva FROM CA_ANAGRAFICHE").isNull());
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    clic("Cmd_VerPI");
+    EXPECT_EQ(testi().last(), "Sono state allineate n.  1 Anagrafiche di q/");
+    EXPECT_TRUE(valore("SELECT cod_piva FROM CA_ANAGRAFICHE").isNull());
+    EXPECT_EQ(valore("SELECT val_campo_libero9 FROM CA_ANAGRAFICHE").toInt(), 3);
+
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(false); // the nations update's own question
+    clic("CMD_Stati");
+    EXPECT_EQ(testi(), QStringList{"Confermi l'operazione ?"});
+    EXPECT_EQ(c<QLabel>("pannello")->text(), "");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
+#include "core/ParametriCondivisi.h"
 #include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
@@ -13,6 +14,7 @@
 #include "lookup/LineaLista.h"
 #include "oil/OrigineOlio.h"
 #include "oil/ProvenienzaOlio.h"
+#include "oil/RecordOlio.h"
 #include "oil/StampaOriginiOlio.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
@@ -353,6 +355,9 @@ void Q_TB_OLI::Form_Load() {
     Scelta_Lavoro();
 
     ContestoSuite s = suite();
+    ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
+    condivisi.svuota();
+    leggiOCreaRecordOlio(s, condivisi.Vettore_Parametri, condivisi.Densita_Olio);
     Crea_Tabelle_Olio(s);
     allargaColonneOrigine(s);
     Leggi_Lista_Spec_Olio(s, vociSpecifiche_);

@@ -87,3 +87,18 @@ QString MessageBoxDialoghi::salvaFile(const QString& cartella, const QString& no
         return QString();
     return dialogo.selectedFiles().value(0);
 }
+
+QString MessageBoxDialoghi::apriFile(const QString& cartella, const QString& nomeFile,
+                                     const QString& filtro) {
+    QFileDialog dialogo(parent_);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (!cartella.isEmpty())
+        dialogo.setDirectory(cartella);
+    if (!filtro.isEmpty())
+        dialogo.setNameFilter(filtro);
+    dialogo.selectFile(nomeFile);
+    if (dialogo.exec() != QDialog::Accepted)
+        return QString();
+    return dialogo.selectedFiles().value(0);
+}

@@ -29,6 +29,10 @@ public:
     // name typed without one. The chosen full path, or an empty text when cancelled.
     virtual QString salvaFile(const QString& cartella, const QString& nomeFile,
                               const QString& estensione) = 0;
+    // Open-file question: starts in cartella with nomeFile proposed, showing the files of
+    // filtro ("*.csv"). The chosen existing file's full path, or an empty text when cancelled.
+    virtual QString apriFile(const QString& cartella, const QString& nomeFile,
+                             const QString& filtro) = 0;
 
     void informazione(const QString& testo, const QString& titolo = kTitoloPredefinito) {
         messaggio(testo, titolo, Icona::Informazione);
@@ -63,6 +67,8 @@ public:
     bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     QString salvaFile(const QString& cartella, const QString& nomeFile,
                       const QString& estensione) override;
+    QString apriFile(const QString& cartella, const QString& nomeFile,
+                     const QString& filtro) override;
 
 private:
     QWidget* parent_;

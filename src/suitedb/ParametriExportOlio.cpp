@@ -11,6 +11,7 @@ constexpr int kLarghezzaStabilimento = 10;
 constexpr int kLarghezzaData = 10;
 constexpr int kLarghezzaProgressivo = 5;
 constexpr int kPerCampo = 3; // plants per field of ten characters
+constexpr int kLarghezzaFlag = 30;
 
 QString aLarghezza(const QString& testo, int larghezza) {
     return testo.leftJustified(larghezza, u' ', true);
@@ -37,6 +38,30 @@ int posizioneDiDieci(int d) {
     return (d % kPerCampo) * kLarghezzaStabilimento + 1;
 }
 
+// The date of plant d in the pair of fields that starts at element `primo`.
+QString dataDi(const VettoreParametri& vettore, int primo, int d) {
+    return pezzo(vettore[campoDiDieci(primo, d)], posizioneDiDieci(d), kLarghezzaData).trimmed();
+}
+void scriviData(VettoreParametri& vettore, int primo, int d, const QString& data) {
+    sostituisci(vettore[campoDiDieci(primo, d)], posizioneDiDieci(d), kLarghezzaData,
+                data.trimmed());
+}
+
+// The progressive of plant d in the field of element `campo`: five digits, the rightmost
+// five of a longer number.
+int progressivoDi(const VettoreParametri& vettore, int campo, int d) {
+    return static_cast<int>(ConversioniNumeriche::numeroIniziale(
+        pezzo(vettore[static_cast<size_t>(campo)], d * kLarghezzaProgressivo + 1,
+              kLarghezzaProgressivo)));
+}
+void scriviProgressivo(VettoreParametri& vettore, int campo, int d, int progressivo) {
+    const QString testo =
+        (QString(kLarghezzaProgressivo, u'0') + QString::number(qMax(0, progressivo)))
+            .right(kLarghezzaProgressivo);
+    sostituisci(vettore[static_cast<size_t>(campo)], d * kLarghezzaProgressivo + 1,
+                kLarghezzaProgressivo, testo);
+}
+
 } // namespace
 
 QString ParametriExportOlio::depositoPredefinito() const {
@@ -55,11 +80,14 @@ ParametriExportOlio ParametriExportOlio::decodifica(const VettoreParametri& vett
         p.stabilimenti[i] =
             pezzo(vettore[campoDiDieci(4, d)], posizioneDiDieci(d), kLarghezzaStabilimento)
                 .trimmed();
-        p.dateInvioSilos[i] =
-            pezzo(vettore[campoDiDieci(12, d)], posizioneDiDieci(d), kLarghezzaData).trimmed();
-        p.progressiviSilos[i] = static_cast<int>(ConversioniNumeriche::numeroIniziale(
-            pezzo(vettore[14], d * kLarghezzaProgressivo + 1, kLarghezzaProgressivo)));
+        p.dateInvioOperazioni[i] = dataDi(vettore, 6, d);
+        p.progressiviOperazioni[i] = progressivoDi(vettore, 8, d);
+        p.dateInvioAnagrafiche[i] = dataDi(vettore, 9, d);
+        p.progressiviAnagrafiche[i] = progressivoDi(vettore, 11, d);
+        p.dateInvioSilos[i] = dataDi(vettore, 12, d);
+        p.progressiviSilos[i] = progressivoDi(vettore, 14, d);
     }
+    p.generazioneAttiva = vettore[15].left(1) == QStringLiteral("1");
     return p;
 }
 
@@ -74,13 +102,26 @@ void ParametriExportOlio::codifica(VettoreParametri& vettore) const {
                     depositi[i].trimmed());
         sostituisci(vettore[campoDiDieci(4, d)], posizioneDiDieci(d), kLarghezzaStabilimento,
                     stabilimenti[i].trimmed());
-        sostituisci(vettore[campoDiDieci(12, d)], posizioneDiDieci(d), kLarghezzaData,
-                    dateInvioSilos[i].trimmed());
-        const QString progressivo =
-            (QString(kLarghezzaProgressivo, u'0') + QString::number(qMax(0, progressiviSilos[i])))
-                .right(kLarghezzaProgressivo);
-        sostituisci(vettore[14], d * kLarghezzaProgressivo + 1, kLarghezzaProgressivo, progressivo);
+        scriviData(vettore, 12, d, dateInvioSilos[i]);
+        scriviProgressivo(vettore, 14, d, progressiviSilos[i]);
     }
+}
+
+void ParametriExportOlio::codificaTutto(VettoreParametri& vettore) const {
+    vettore.fill(QString());
+    codifica(vettore);
+    for (int d = 0; d < kNumeroDepositi; ++d) {
+        const auto i = static_cast<size_t>(d);
+        scriviData(vettore, 6, d, dateInvioOperazioni[i]);
+        scriviProgressivo(vettore, 8, d, progressiviOperazioni[i]);
+        scriviData(vettore, 9, d, dateInvioAnagrafiche[i]);
+        scriviProgressivo(vettore, 11, d, progressiviAnagrafiche[i]);
+    }
+    QString flag(kLarghezzaFlag, u'0');
+    if (generazioneAttiva)
+        flag[0] = u'1';
+    flag[kLarghezzaFlag - 1] = u'1';
+    vettore[15] = flag;
 }
 
 LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto) {

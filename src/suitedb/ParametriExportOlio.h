@@ -30,18 +30,33 @@ struct ParametriExportOlio {
     std::array<QString, kNumeroDepositi> depositi;
     // campo_04, campo_05: plant identifiers, ten characters each, trimmed.
     std::array<QString, kNumeroDepositi> stabilimenti;
+    // campo_06, campo_07 and campo_08: date "dd/mm/yyyy" and progressive of the last
+    // operations file sent, per plant; campo_09, campo_10 and campo_11 the same of the
+    // subjects file.
+    std::array<QString, kNumeroDepositi> dateInvioOperazioni;
+    std::array<int, kNumeroDepositi> progressiviOperazioni{};
+    std::array<QString, kNumeroDepositi> dateInvioAnagrafiche;
+    std::array<int, kNumeroDepositi> progressiviAnagrafiche{};
     // campo_12, campo_13: date "dd/mm/yyyy" of the last vessel file sent, per plant.
     std::array<QString, kNumeroDepositi> dateInvioSilos;
     // campo_14: progressive of the last vessel file sent, per plant (five digits).
     std::array<int, kNumeroDepositi> progressiviSilos{};
+    // campo_15 position 1: the register run writes the telematic files.
+    bool generazioneAttiva = false;
 
     // The first depot, "000" when it is empty: the default depot of the oil windows.
     QString depositoPredefinito() const;
 
     // The record as the export reader leaves it in the array (campo_NN at element NN).
     static ParametriExportOlio decodifica(const VettoreParametri& vettore);
-    // Writes the slices above into the fields of the array, keeping their other characters.
+    // Writes the slices of the depots, plants and vessel files, the CUAA, kind and folder
+    // into the fields of the array, keeping their other characters: the vessel upload's way,
+    // which leaves the sends of the other files as stored.
     void codifica(VettoreParametri& vettore) const;
+    // The whole record from these fields, as the parameters window stores it: every date and
+    // progressive, and campo_15 made of "0" but position 1 (generation) and position 30
+    // ("1": stored by the window).
+    void codificaTutto(VettoreParametri& vettore) const;
 };
 
 using LetturaParametriExportOlio = LetturaRecordParametri<ParametriExportOlio>;

@@ -172,3 +172,37 @@ bool Scrive_Campo_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& cod
     }
     return true;
 }
+
+bool Scrive_Campi_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
+                                     const QList<int>& campi, const VettoreParametri& vettore) {
+    const QString routine = QString::fromLatin1(kRegLutem.routineScrittura);
+    const QString nome = QString::fromLatin1(kRegLutem.nome);
+    QStringList assegnazioni;
+    Parametri valori;
+    for (const int n : campi) {
+        if (n < 1 || n > 15) {
+            TestiSuite::riporta(contesto, routine,
+                                DbError::di(DbError::Tipo::Altro, QString(),
+                                            QStringLiteral("%1: campo_%2 inesistente")
+                                                .arg(nome)
+                                                .arg(n, 2, 10, QLatin1Char('0'))));
+            return false;
+        }
+        assegnazioni << campo(n) + QStringLiteral(" = ?");
+        valori << vettore[static_cast<size_t>(n - 1)];
+    }
+    if (assegnazioni.isEmpty())
+        return true;
+    valori << codRec;
+    Risultato<int> r =
+        contesto.azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
+                                    .arg(nome, assegnazioni.join(QStringLiteral(", "))),
+                                valori);
+    if (r.ok() && r.valore == 0)
+        r.errore = TestiSuite::nessunRecord(nome, codRec);
+    if (!r.ok()) {
+        TestiSuite::riporta(contesto, routine, r.errore);
+        return false;
+    }
+    return true;
+}

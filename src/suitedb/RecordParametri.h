@@ -4,6 +4,7 @@
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -58,3 +59,8 @@ bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& c
 // reported under Scrive_su_XX_PAR_REGLUTEM: a missing record, a value longer than its column.
 bool Scrive_Campo_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec, int campo,
                                      const QString& valore);
+// Some fields of a record of XX_PAR_REGLUTEM with one UPDATE, each from its element of the
+// array (campo_NN from element NN-1); the fields not named stay as stored. false after a
+// failure, reported as above.
+bool Scrive_Campi_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
+                                     const QList<int>& campi, const VettoreParametri& vettore);

@@ -206,4 +206,76 @@ TEST_F(FinestraOrigini, StampaSuFileDallaFinestra) {
                         "        |");
 }
 
+TEST_F(FinestraOrigini, ApreIlRecordOlioCreandoloUnaVoltaSola) {
+    parametri.Densita_Olio = "9,999";
+    apri();
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'").toInt(), 1);
+    EXPECT_EQ(parametri.Densita_Olio, "0,916");
+    EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+}
+
+TEST_F(FinestraOrigini, RecordOlioNonCreabileApreConICampiVuoti) {
+    a.esegui("CREATE TRIGGER blocca BEFORE INSERT ON XX_PAR_REGLUTEM "
+             "BEGIN SELECT RAISE(ABORT, 'bloccato'); END");
+    apri();
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi().first().startsWith("Si è verificato il seguente errore nella Sub "));
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(campo("Cod_Rec")->text(), "");
+    EXPECT_EQ(elenco("Spec_Sel")->count(), 24);
+}
+
+TEST_F(FinestraOrigini, ElaborazioneTerminataDopoStampanteEFileNonDopoIlVideo) {
+    a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori) VALUES "
+             "('ITA01', '1', '2', '0', 'Extra vergine italiano')");
+    apri();
+    clic("Tp_Lav_1");
+    EXPECT_TRUE(c<QGroupBox>("Stampa")->isEnabled());
+    EXPECT_FALSE(c<QGroupBox>("Frm_Car_Var")->isEnabled());
+    clic("dstampa_1");
+    clic("Cms_Stampa");
+    EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+    EXPECT_EQ(videoMostrati.size(), 1);
+    clic("dstampa_0");
+    clic("Cms_Stampa");
+    EXPECT_EQ(testi(), QStringList{"Elaborazione Terminata"});
+    a.dialoghi.svuota();
+    clic("dstampa_2");
+    a.dialoghi.annullaFile();
+    clic("Cms_Stampa");
+    EXPECT_TRUE(testi().isEmpty()) << "no device, no closing message";
+    a.dialoghi.scegliFile(cartella.filePath("origini.txt"));
+    clic("Cms_Stampa");
+    EXPECT_EQ(testi(), QStringList{"Elaborazione Terminata"});
+}
+
+TEST_F(FinestraOrigini, F6SuDaCodiceMetteSoloIlCodice) {
+    apri();
+    clic("Tp_Lav_1");
+    rispostaLista = "ITA01          |Extra vergine italiano";
+    campo("Rec_Sel_0")->setFocus();
+    QTest::keyClick(campo("Rec_Sel_0"), Qt::Key_F6);
+    ASSERT_EQ(richieste.size(), 1);
+    EXPECT_EQ(richieste.first().Tipo_Lista, 14);
+    EXPECT_EQ(campo("Rec_Sel_0")->text(), "ITA01");
+    EXPECT_EQ(campo("Rec_Sel_1")->text(), "");
+}
+
+TEST_F(FinestraOrigini, ScritturaRifiutataTieneICampi) {
+    a.esegui("CREATE TRIGGER blocca BEFORE INSERT ON XX_TAB_ORIGINE "
+             "BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
+    apri();
+    scrivi("Cod_Rec", "ITA09");
+    scrivi("Des_Tab", "Rifiutata", "Nota_Tab");
+    scegli("Extr_Sel", 4, "Nota_Tab");
+    clic("Salva");
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi().first().startsWith(
+        "Si è verificato il seguente errore nella Sub Scrive_su_XX_TAB_OLIO :"))
+        << testi().first().toStdString();
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 0);
+    EXPECT_EQ(campo("Cod_Rec")->text(), "ITA09");
+    EXPECT_EQ(campo("Des_Tab")->text(), "Rifiutata");
+}
+
 } // namespace

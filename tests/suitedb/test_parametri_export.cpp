@@ -104,6 +104,33 @@ TEST(ParametriExportOlio, LettoERiscrittoNonCambia) {
     EXPECT_EQ(v[14], "000030000000012000000010500000");
 }
 
+TEST(ParametriExportOlio, RecordInteroDellaFinestra) {
+    VettoreParametri v = recordOlio();
+    ParametriExportOlio p = ParametriExportOlio::decodifica(v);
+    EXPECT_EQ(p.dateInvioOperazioni,
+              (std::array<QString, 6>{"15/01/2026", "01/02/2026", "", "", "", ""}));
+    EXPECT_EQ(p.progressiviOperazioni, (std::array<int, 6>{1, 2, 0, 0, 0, 0}));
+    EXPECT_TRUE(p.generazioneAttiva);
+
+    p.tipoImpresa = -1;
+    p.generazioneAttiva = false;
+    p.dateInvioOperazioni = {"00/00/0000", "", "", "", "", "31/12/2026"};
+    p.progressiviOperazioni = {7, 1234567, 0, 0, 0, 0};
+    p.dateInvioAnagrafiche = {"", "02/02/2026", "", "", "", ""};
+    p.progressiviAnagrafiche = {0, 0, 0, 0, 0, 99999};
+    p.codificaTutto(v);
+    EXPECT_EQ(v[1], "RSSMRA80A01H501U-1");
+    EXPECT_EQ(v[6], "00/00/0000" + QString(20, ' '));
+    EXPECT_EQ(v[7], QString(20, ' ') + "31/12/2026");
+    EXPECT_EQ(v[8], "00007"
+                    "34567" +
+                        QString(20, '0'));
+    EXPECT_EQ(v[9], QString(10, ' ') + "02/02/2026" + QString(10, ' '));
+    EXPECT_EQ(v[11], QString(25, '0') + "99999");
+    EXPECT_EQ(v[15], QString(29, '0') + "1");
+    EXPECT_EQ(v[0], "");
+}
+
 // A record "031" written out by hand; campo_NN is element NN.
 VettoreParametri recordVino() {
     VettoreParametri v{};

@@ -178,4 +178,25 @@ TEST_F(RecordParametriTest, UnCampoDiUnRecordMancanteERiportato) {
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PAR_REGLUTEM"));
 }
 
+TEST_F(RecordParametriTest, AlcuniCampiInUnaSolaIstruzione) {
+    a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_05, campo_07) VALUES "
+             "('009', 'uno', 'vecchio', 'sette')");
+    VettoreParametri nuovi{};
+    nuovi[0] = "UNO";
+    nuovi[4] = "non scritto";
+    nuovi[6] = "SETTE";
+    EXPECT_TRUE(Scrive_Campi_su_XX_PAR_REGLUTEM(a.contesto, "009", {1, 7}, nuovi));
+    v.fill(QString());
+    ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kTrovato);
+    EXPECT_EQ(v[0], "UNO");
+    EXPECT_EQ(v[4], "vecchio");
+    EXPECT_EQ(v[6], "SETTE");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+
+    EXPECT_FALSE(Scrive_Campi_su_XX_PAR_REGLUTEM(a.contesto, "010", {1}, nuovi));
+    EXPECT_FALSE(Scrive_Campi_su_XX_PAR_REGLUTEM(a.contesto, "009", {16}, nuovi));
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PAR_REGLUTEM"));
+}
+
 } // namespace

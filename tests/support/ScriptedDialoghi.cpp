@@ -65,7 +65,17 @@ bool ScriptedDialoghi::riprovaAnnulla(const QString& testo, const QString& titol
 
 QString ScriptedDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
                                     const QString& estensione) {
-    richiesteFile_.append({cartella, nomeFile, estensione});
+    richiesteFile_.append({cartella, nomeFile, estensione, false});
+    if (file_.isEmpty()) {
+        ++nonPreviste_;
+        return QString();
+    }
+    return file_.dequeue();
+}
+
+QString ScriptedDialoghi::apriFile(const QString& cartella, const QString& nomeFile,
+                                   const QString& filtro) {
+    richiesteFile_.append({cartella, nomeFile, filtro, true});
     if (file_.isEmpty()) {
         ++nonPreviste_;
         return QString();

@@ -27,7 +27,8 @@ public:
     struct RichiestaFile {
         QString cartella;
         QString nomeFile;
-        QString estensione;
+        QString estensione;    // the filter of an open-file question
+        bool apertura = false; // an open-file question
     };
 
     // Yes or No.
@@ -40,7 +41,8 @@ public:
     }
     // Runs at every message and question, while it would be on screen.
     void allaVoce(std::function<void()> azione) { allaVoce_ = std::move(azione); }
-    // Answers of the save-file questions, in order; annullaFile() queues a cancel.
+    // Answers of the save-file and open-file questions, in order; annullaFile() queues a
+    // cancel.
     void scegliFile(const QString& percorso) { file_.enqueue(percorso); }
     void annullaFile() { file_.enqueue(QString()); }
 
@@ -51,6 +53,9 @@ public:
     // With no answer queued the question is cancelled and counted in nonPreviste().
     QString salvaFile(const QString& cartella, const QString& nomeFile,
                       const QString& estensione) override;
+    // The same queue as salvaFile.
+    QString apriFile(const QString& cartella, const QString& nomeFile,
+                     const QString& filtro) override;
 
     const QList<Voce>& voci() const { return voci_; }
     const QList<RichiestaFile>& richiesteFile() const { return richiesteFile_; }

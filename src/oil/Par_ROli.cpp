@@ -1,0 +1,548 @@
+#include "oil/Par_ROli.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/CursoreAttesa.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/StatoSuite.h"
+#include "hostdb/CodiciIstat.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/GruppiMerceologici.h"
+#include "hostdb/TipiDocumento.h"
+#include "lookup/LineaLista.h"
+#include "oil/DateParametri.h"
+#include "oil/LogicaParROli.h"
+#include "oil/RecordOlio.h"
+#include "oil/telematic/Q_OlPaEx.h"
+#include "oil/telematic/SoggettiSian.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+const QString kTitolo =
+    QStringLiteral("Parametri per la Gestione del Registro di Carico/Scarico Olio con q/lutem");
+const QString kAvvertenza = QStringLiteral("Avvertenza");
+constexpr qint16 kListaTipiDocumento = 0;
+constexpr qint16 kListaGruppi = 2;
+constexpr qint16 kListaSottogruppi = 3;
+constexpr int kLunghezzaCampo07 = 30;
+
+struct Opzione {
+    const char* nome;
+    const char* didascalia;
+};
+// The flags of campo_07, by position.
+constexpr std::array<Opzione, 9> kFlagCampo07{{
+    {"Stampa_Tutti_I_Depositi", "Stampa Unica per tutti i Depositi"},
+    {"Somma_Per_Origine", "Raggruppa i Depositi per Tipologia Olio"},
+    {"Stampa_Riga", "Stampa Riga di Stacco fra Operazioni"},
+    {"St_Int_Reg", "Stampa Intestazione e Num.ne Fogli su Stampa Definitiva"},
+    {"Vis_in_Kg", "Visualizza le Quantità dei Contenitori in Kg"},
+    {"Vis_Lot_su_Cap", "Visualizza ultimo lotto sui Contenitori"},
+    {"St_Dop_Igt", "Stampa i Movimenti dell'Olio DOP/IGP su Registro"},
+    {"Sca_Diba", "Scarica Articoli da Distinta Base su Confezionamento"},
+    {"Attiva_Stampa_Doc", "Stampa Documenti da Operazioni di Carico/Scarico"},
+}};
+// Flags shown in the register's print frame; the others stand in "Altri Parametri".
+constexpr std::array<bool, 9> kOpzioneDiStampa{true,  true, true,  true, false,
+                                               false, true, false, false};
+
+// A count as the messages write it: a leading blank before a positive number.
+QString conta(int numero) {
+    return numero >= 0 ? u' ' + QString::number(numero) : QString::number(numero);
+}
+
+QString nome(const char* base, int indice) {
+    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
+}
+
+QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
+    auto* c = new QLineEdit;
+    c->setObjectName(nomeOggetto);
+    c->setMaxLength(lunghezza);
+    CampoEvidenziato::installa(c);
+    FiltroTasti::installa(c, tipo);
+    return c;
+}
+
+QPushButton* pulsante(const QString& nomeOggetto, const QString& testo) {
+    auto* p = new QPushButton(testo);
+    p->setObjectName(nomeOggetto);
+    return p;
+}
+
+} // namespace
+
+Par_ROli::Par_ROli(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraPar_ROli);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    costruisci();
+    Form_Load();
+}
+
+void Par_ROli::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!caricata_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void Par_ROli::costruisci() {
+    setWindowTitle(kTitolo);
+    const auto cornice = [](const QString& titolo) {
+        auto* g = new QGroupBox(titolo);
+        new QGridLayout(g);
+        return g;
+    };
+    const auto griglia = [](QGroupBox* g) {
+        return static_cast<QGridLayout*>(g->layout());
+    };
+
+    for (int k = 0; k < kTipiDocumento; ++k) {
+        const auto i = static_cast<size_t>(k);
+        codDoc_[i] = casella(nome("Cod_Doc", k), 3, TipoCampo::Testo);
+        desDoc_[i] = new QLabel;
+        desDoc_[i]->setObjectName(nome("Des_Doc", k));
+        regole_.aggiungi(codDoc_[i], [this, k] { return uscitaTipoDocumento(k); });
+        auto* f6 = TastoF6::installa(codDoc_[i], kListaTipiDocumento, apriLista_);
+        connect(f6, &TastoF6::lineaScelta, this, [this, i](const QString& linea) {
+            codDoc_[i]->setText(codiceDaLinea(linea));
+            desDoc_[i]->setText(descrizioneDaLinea(linea));
+        });
+    }
+    codDoc_[kIntervallo] = casella(nome("Cod_Doc", kIntervallo), 6, TipoCampo::DecimaleConVirgola);
+    regole_.aggiungi(codDoc_[kIntervallo], [this] {
+        bool avviso = false;
+        EsitoRegola e;
+        e.valori.insert(codDoc_[kIntervallo]->objectName(),
+                        intervalloContenitori(codDoc_[kIntervallo]->text(), avviso));
+        if (avviso)
+            e.messaggio = QStringLiteral(
+                "Si Sconsigliano Tempi di aggiornamento inferiore a <10000 millisecondi>.");
+        return e;
+    });
+    codDoc_[kDensita] = casella(nome("Cod_Doc", kDensita), 5, TipoCampo::DecimaleConVirgola);
+    regole_.aggiungi(codDoc_[kDensita], [this] {
+        EsitoRegola e;
+        e.valori.insert(codDoc_[kDensita]->objectName(),
+                        densitaOlioValida(codDoc_[kDensita]->text()));
+        return e;
+    });
+    for (int k = 0; k < kGruppi; ++k) {
+        const auto i = static_cast<size_t>(k);
+        gruppoM_[i] = casella(nome("Gruppo_M", k), 3, TipoCampo::Testo);
+        regole_.aggiungi(gruppoM_[i], [this, k] { return uscitaGruppo(k); });
+        auto* f6 = TastoF6::installa(gruppoM_[i], k == 0 ? kListaGruppi : kListaSottogruppi,
+                                     apriLista_, [this, k](RichiestaLista& r) {
+                                         if (k > 0)
+                                             r.Filtro_Lista = gruppoM_[0]->text();
+                                     });
+        connect(f6, &TastoF6::lineaScelta, this,
+                [this, i](const QString& linea) { gruppoM_[i]->setText(codiceDaLinea(linea)); });
+    }
+    dtUltAggPro_ = new CampoData;
+    dtUltAggPro_->setObjectName(QStringLiteral("Dt_Ult_Agg_Pro"));
+    regole_.aggiungi(dtUltAggPro_, [this] {
+        EsitoRegola e;
+        e.valori.insert(dtUltAggPro_->objectName(), dataParametri(dtUltAggPro_->testoData()));
+        return e;
+    });
+    for (size_t p = 0; p < kFlagCampo07.size(); ++p) {
+        opzioni_[p] = new QCheckBox(QString::fromUtf8(kFlagCampo07[p].didascalia));
+        opzioni_[p]->setObjectName(QString::fromLatin1(kFlagCampo07[p].nome));
+    }
+    codProduttore_ = casella(QStringLiteral("Cod_Produttore"), 30, TipoCampo::Testo);
+
+    auto* perdite = cornice(QStringLiteral("Tipi Documenti Utilizzati x Perdite/Cali di Lavoraz."));
+    auto* diba = cornice(QStringLiteral("Tipi Documenti per Scarichi da Diba di Q/"));
+    auto* esclusi = cornice(QStringLiteral("Tipi Documenti Esclusi dal flusso UPLOAD"));
+    for (int k = 0; k < kTipiDocumento; ++k) {
+        QGroupBox* g = k < 4 ? perdite : k < 6 ? diba : esclusi;
+        const int riga = k < 4 ? k : k < 6 ? k - 4 : k - 6;
+        griglia(g)->addWidget(codDoc_[static_cast<size_t>(k)], riga, 0);
+        griglia(g)->addWidget(desDoc_[static_cast<size_t>(k)], riga, 1);
+    }
+    auto* articoli = cornice(QStringLiteral("Parametri di Identificazione degli Articoli"));
+    const std::array<const char*, kGruppi> didascalieGruppi{
+        "Gruppo Merceologivo Articoli per la tracciabilità Olio",
+        "Sotto Gruppo che identifica gli Oli Sfusi",
+        "Sotto Gruppo che identifica gli Oli Confezionati", "Sotto Gruppo che identifica le Olive",
+        "Sotto Gruppo che identifica la Sansa "};
+    for (int k = 0; k < kGruppi; ++k) {
+        griglia(articoli)->addWidget(
+            new QLabel(QString::fromUtf8(didascalieGruppi[static_cast<size_t>(k)])), k, 0);
+        griglia(articoli)->addWidget(gruppoM_[static_cast<size_t>(k)], k, 1);
+    }
+    auto* stampa = cornice(QStringLiteral("Parametri per la Stampa del registro"));
+    auto* altri = cornice(QStringLiteral("Altri Parametri di Gestione"));
+    int rigaStampa = 0;
+    int rigaAltri = 0;
+    for (size_t p = 0; p < kFlagCampo07.size(); ++p) {
+        if (kOpzioneDiStampa[p])
+            griglia(stampa)->addWidget(opzioni_[p], rigaStampa++, 0, 1, 2);
+        else
+            griglia(altri)->addWidget(opzioni_[p], rigaAltri++, 0, 1, 2);
+    }
+    griglia(stampa)->addWidget(new QLabel(QStringLiteral("Codice Alfan. Produttore")), rigaStampa,
+                               0);
+    griglia(stampa)->addWidget(codProduttore_, rigaStampa, 1);
+    const std::array<std::pair<const char*, QWidget*>, 3> altriCampi{
+        {{"Data Ultimo aggiorn.to Progressivi su Contenitori", dtUltAggPro_},
+         {"Millisecondi del timer di agg.to  livelli sui Contenitori ", codDoc_[kIntervallo]},
+         {"Fattore di Conversione (default :1 litro = 0.916 kg)", codDoc_[kDensita]}}};
+    for (const auto& [didascalia, campo] : altriCampi) {
+        griglia(altri)->addWidget(new QLabel(QString::fromUtf8(didascalia)), rigaAltri, 0);
+        griglia(altri)->addWidget(campo, rigaAltri++, 1);
+    }
+
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
+    connect(ok, &QPushButton::clicked, this, &Par_ROli::CmdOK_Click);
+    auto* predefiniti =
+        pulsante(QStringLiteral("Cmd_Cau_Mag"), QStringLiteral("&Parametri  di Default "));
+    connect(predefiniti, &QPushButton::clicked, this, [this] {
+        Carica_Par_Default();
+        const auto guardia = regole_.guardia();
+        Leggi_Des_Tipi_Doc();
+    });
+    auto* help = pulsante(QStringLiteral("Help"), QStringLiteral("?"));
+    connect(help, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_ROli.pdf")); });
+    auto* istat = pulsante(QStringLiteral("CMD_Istat"), QStringLiteral("&Aggiorna Codici ISTAT"));
+    connect(istat, &QPushButton::clicked, this, &Par_ROli::CMD_Istat_Click);
+    auto* soggetti =
+        pulsante(QStringLiteral("Cmd_Sogg"), QStringLiteral("&Aggiorna Cod. Soggetti"));
+    connect(soggetti, &QPushButton::clicked, this, &Par_ROli::Cmd_Sogg_Click);
+    auto* stati = pulsante(QStringLiteral("CMD_Stati"), QStringLiteral("&Aggiorna Codici Stati"));
+    connect(stati, &QPushButton::clicked, this, &Par_ROli::CMD_Stati_Click);
+    auto* verifica = pulsante(QStringLiteral("Cmd_VerPI"), QStringLiteral("&Verifica"));
+    connect(verifica, &QPushButton::clicked, this, &Par_ROli::Cmd_VerPI_Click);
+    auto* progressivi =
+        pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Progressivi Invii Telematici"));
+    connect(progressivi, &QPushButton::clicked, this, &Par_ROli::Cmd_Par_Click);
+    pannello_ = new QLabel;
+    pannello_->setObjectName(QStringLiteral("pannello"));
+
+    auto* corpo = new QGridLayout;
+    corpo->addWidget(perdite, 0, 0);
+    corpo->addWidget(diba, 1, 0);
+    corpo->addWidget(esclusi, 2, 0);
+    corpo->addWidget(articoli, 0, 1);
+    corpo->addWidget(stampa, 1, 1);
+    corpo->addWidget(altri, 2, 1);
+    auto* sian = new QHBoxLayout;
+    for (QPushButton* p : {istat, soggetti, stati, verifica, progressivi})
+        sian->addWidget(p);
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(help);
+    basso->addWidget(predefiniti);
+    basso->addStretch(1);
+    basso->addWidget(ok);
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(corpo);
+    principale->addLayout(sian);
+    principale->addLayout(basso);
+    principale->addWidget(pannello_);
+}
+
+void Par_ROli::Form_Load() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    QString densita;
+    if (leggiOCreaRecordOlio(suite, vettore_, densita) != Esito::kTrovato)
+        return;
+    caricata_ = true;
+    Carica_Cod_Doc();
+    if (vettore_[6].mid(kLunghezzaCampo07 - 1, 1) != QStringLiteral("1") &&
+        stato_.dialoghi.domanda(QStringLiteral("Non Esistono Parametri Predefiniti. Vuoi "
+                                               "Caricare quelli Consigliati dalla Procedura ?"),
+                                QStringLiteral("Documenti esclusi dalla Stampa")))
+        Carica_Par_Default();
+}
+
+void Par_ROli::Carica_Cod_Doc() {
+    const ParametriOlio p = ParametriOlio::decodifica(vettore_);
+    const std::array<QString, kTipiDocumento> tipi{
+        p.tipiPerdite[0],       p.tipiPerdite[1],         p.tipiPerdite[2],
+        p.tipiPerdite[3],       p.tipiScaricoDistinta[0], p.tipiScaricoDistinta[1],
+        p.tipoSaldiIniziali,    p.tipiEsclusiUpload[0],   p.tipiEsclusiUpload[1],
+        p.tipiEsclusiUpload[2], p.tipiEsclusiUpload[3],   p.tipiEsclusiUpload[4]};
+    for (size_t k = 0; k < tipi.size(); ++k) {
+        codDoc_[k]->setText(tipi[k]);
+        desDoc_[k]->clear();
+    }
+    Leggi_Des_Tipi_Doc();
+    const std::array<QString, kGruppi> gruppi{p.gruppoOlio, p.sottogruppoSfusi,
+                                              p.sottogruppoConfezionati, p.sottogruppoOlive,
+                                              p.sottogruppoSansa};
+    for (size_t k = 0; k < gruppi.size(); ++k)
+        gruppoM_[k]->setText(gruppi[k]);
+    const QString data = vettore_[3].left(10);
+    dataCaricata_ = data.trimmed().isEmpty() ? kDataParametriVuota : data;
+    dtUltAggPro_->setText(dataCaricata_);
+    codDoc_[kDensita]->setText(p.densita);
+    contesto_.parametriCondivisi().Densita_Olio = p.densita;
+    if (vettore_[6].isEmpty()) {
+        vettore_[6] = QString(kLunghezzaCampo07, u'0');
+    } else {
+        const std::array<bool, kOpzioni> flag{p.stampaUnicaDepositi, p.raggruppaDepositiPerOrigine,
+                                              p.rigaDiStacco,        p.intestazioneSuDefinitiva,
+                                              p.contenitoriInKg,     p.lottoSuContenitori,
+                                              p.stampaDopIgp,        p.scaricaDistintaBase,
+                                              p.stampaDocumenti};
+        for (size_t k = 0; k < flag.size(); ++k)
+            opzioni_[k]->setChecked(flag[k]);
+        codDoc_[kIntervallo]->setText(vettore_[6].mid(23, 6));
+    }
+    codProduttore_->setText(p.campo06.trimmed());
+}
+
+void Par_ROli::Leggi_Des_Tipi_Doc() {
+    const ContestoHost host = contestoHost(contesto_);
+    for (int k = 0; k < kTipiDocumento; ++k) {
+        QLineEdit* codice = codDoc_[static_cast<size_t>(k)];
+        QLabel* descrizione = desDoc_[static_cast<size_t>(k)];
+        if (codice->text().isEmpty())
+            continue;
+        const auto tipo = Leggi_MG_TIPODOC(host, 1, codice->text());
+        if (tipo.errore())
+            continue;
+        if (tipo.trovato()) {
+            descrizione->setText(tipo.valore);
+        } else {
+            codice->clear();
+            descrizione->clear();
+        }
+    }
+}
+
+void Par_ROli::Carica_Par_Default() {
+    const auto& tipi = tipiDocumentoConsigliati();
+    for (size_t k = 0; k < tipi.size(); ++k)
+        codDoc_[k]->setText(tipi[k]);
+}
+
+EsitoRegola Par_ROli::uscitaTipoDocumento(int indice) {
+    QLineEdit* codice = codDoc_[static_cast<size_t>(indice)];
+    QLabel* descrizione = desDoc_[static_cast<size_t>(indice)];
+    EsitoRegola e;
+    const QString testo = codice->text().trimmed();
+    e.valori.insert(codice->objectName(), testo);
+    if (testo.isEmpty()) {
+        descrizione->clear();
+        return e;
+    }
+    const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, testo);
+    if (tipo.errore())
+        return e;
+    if (!tipo.trovato()) {
+        descrizione->clear();
+        e.valori.insert(codice->objectName(), QString());
+        e.messaggio = QStringLiteral("Il Tipo documento Indicato non Esiste.");
+        e.fuoco = codice->objectName();
+        return e;
+    }
+    descrizione->setText(tipo.valore);
+    return e;
+}
+
+EsitoRegola Par_ROli::uscitaGruppo(int indice) {
+    QLineEdit* campo = gruppoM_[static_cast<size_t>(indice)];
+    EsitoRegola e;
+    const QString testo = campo->text().trimmed();
+    e.valori.insert(campo->objectName(), testo);
+    if (testo.isEmpty())
+        return e;
+    const ContestoHost host = contestoHost(contesto_);
+    QString descrizione;
+    if (indice == 0) {
+        if (Leggi_MG_GRUMERC(host, testo, kConDescrizione, descrizione) == 1) {
+            e.valori.insert(campo->objectName(), QString());
+            e.messaggio = QStringLiteral("Il gruppo indicato non esiste");
+        }
+        return e;
+    }
+    const QString gruppo = gruppoM_[0]->text().trimmed();
+    if (gruppo.isEmpty()) {
+        e.valori.insert(campo->objectName(), QString());
+        return e;
+    }
+    if (Leggi_MG_SGRUMERC(host, gruppo, testo, kConDescrizione, descrizione) == 1) {
+        e.valori.insert(campo->objectName(), QString());
+        e.messaggio = QStringLiteral("Il sottogruppo indicato non esiste");
+    }
+    return e;
+}
+
+void Par_ROli::CmdOK_Click() {
+    const auto flag = [this](int posizione) {
+        return opzioni_[static_cast<size_t>(posizione - 1)]->isChecked();
+    };
+    if (flag(2) && !flag(1)) {
+        EsitoRegola e;
+        e.messaggio = QStringLiteral("La scelta <Raggruppa i depositi per Categoria> è ammessa "
+                                     "solo congiuntamente con la <Stampa unica per tutti i "
+                                     "depositi>");
+        e.fuoco = opzioni_[1]->objectName();
+        regole_.applica(e);
+        return;
+    }
+    if (gruppoM_[0]->text().isEmpty() && gruppoM_[1]->text().isEmpty() &&
+        gruppoM_[2]->text().isEmpty()) {
+        EsitoRegola e;
+        e.messaggio = QStringLiteral(
+            "Attenzione, la compilazione della sezione <Parametri di Identificazione degli "
+            "Articoli> è indispensabile per una corretta gestione delle Operazioni sugli Oli");
+        regole_.applica(e);
+    }
+    close();
+}
+
+ParametriOlio Par_ROli::parametriDellaFinestra() const {
+    ParametriOlio p;
+    const auto tipo = [this](int k) {
+        return codDoc_[static_cast<size_t>(k)]->text();
+    };
+    p.tipiPerdite = {tipo(0), tipo(1), tipo(2), tipo(3)};
+    p.tipiScaricoDistinta = {tipo(4), tipo(5)};
+    p.tipoSaldiIniziali = tipo(6);
+    p.tipiEsclusiUpload = {tipo(7), tipo(8), tipo(9), tipo(10), tipo(11)};
+    p.gruppoOlio = gruppoM_[0]->text();
+    p.sottogruppoSfusi = gruppoM_[1]->text();
+    p.sottogruppoConfezionati = gruppoM_[2]->text();
+    p.sottogruppoOlive = gruppoM_[3]->text();
+    p.sottogruppoSansa = gruppoM_[4]->text();
+    p.ultimoAggiornamentoContenitori =
+        QDate::fromString(dtUltAggPro_->testoData(), QStringLiteral("dd/MM/yyyy"));
+    p.densita = codDoc_[kDensita]->text();
+    p.campo06 = codProduttore_->text();
+    bool* flag[] = {&p.stampaUnicaDepositi, &p.raggruppaDepositiPerOrigine,
+                    &p.rigaDiStacco,        &p.intestazioneSuDefinitiva,
+                    &p.contenitoriInKg,     &p.lottoSuContenitori,
+                    &p.stampaDopIgp,        &p.scaricaDistintaBase,
+                    &p.stampaDocumenti};
+    for (size_t k = 0; k < kFlagCampo07.size(); ++k)
+        *flag[k] = opzioni_[k]->isChecked();
+    p.intervalloContenitoriMs = static_cast<int>(
+        ConversioniNumeriche::numeroIniziale(codDoc_[kIntervallo]->text().trimmed()));
+    p.salvatoDaiParametri = true;
+    return p;
+}
+
+void Par_ROli::salva() {
+    const ParametriOlio p = parametriDellaFinestra();
+    const bool dataCambiata = dataParametri(dtUltAggPro_->testoData()) != dataCaricata_;
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto guardia = regole_.guardia();
+    if (salvaParametriOlioFinestra(suite, p, dataCambiata))
+        contesto_.parametriCondivisi().Densita_Olio = p.densita;
+}
+
+void Par_ROli::closeEvent(QCloseEvent* evento) {
+    if (caricata_) {
+        caricata_ = false;
+        salva();
+    }
+    QWidget::closeEvent(evento);
+}
+
+void Par_ROli::mostraPannello(const QString& testo) {
+    pannello_->setText(testo);
+    pannello_->repaint();
+}
+
+void Par_ROli::CMD_Istat_Click() {
+    mostraPannello(
+        QStringLiteral("Aggiornato Località in corso - ***************ATTENDERE PREGO***********"));
+    const auto guardia = regole_.guardia();
+    Aggiorna_Codici_Istat(stato_);
+    mostraPannello(QString());
+    int contati = 0;
+    {
+        const CursoreAttesa attesa;
+        contati = marcaSoggettiSian(contestoHost(contesto_));
+    }
+    if (contati > 0)
+        stato_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + conta(contati) +
+                                      QStringLiteral(" Anagrafiche con <Codice Soggetto SIAN> "
+                                                     "diverso dal <Codice Anagrafica> di q/"),
+                                  Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
+}
+
+void Par_ROli::CMD_Stati_Click() {
+    mostraPannello(
+        QStringLiteral("Aggiornato Nazioni in corso - ***************ATTENDERE PREGO***********"));
+    const auto guardia = regole_.guardia();
+    Aggiorna_Codici_Stati(stato_);
+    mostraPannello(QString());
+}
+
+void Par_ROli::Cmd_Sogg_Click() {
+    const auto guardia = regole_.guardia();
+    if (!stato_.dialoghi.domanda(QStringLiteral("Confermi l'Acquisizione del <Codice Soggetto> "
+                                                "dal SIAN sulla tabella <anagrafiche> di q/?"),
+                                 kAvvertenza)) {
+        if (auto* stati = findChild<QWidget*>(QStringLiteral("CMD_Stati")))
+            stati->setFocus();
+        return;
+    }
+    const AmbienteCodici ambiente = ambienteCodici(stato_);
+    const QString file =
+        stato_.dialoghi.apriFile(ambiente.cartellaLog, kFileSoggettiSian, QStringLiteral("*.csv"));
+    if (file.isEmpty())
+        return;
+    const CursoreAttesa attesa;
+    importaSoggettiSian(contestoHost(contesto_), file, ambiente.cartellaLog, windowTitle(),
+                        [this](const QString& testo) { mostraPannello(testo); });
+}
+
+void Par_ROli::Cmd_VerPI_Click() {
+    const auto guardia = regole_.guardia();
+    if (!stato_.dialoghi.domanda(QStringLiteral("Confermi la rimozione della P.Iva "
+                                                "<00000000000> sulle Anagrafiche Comuni dei "
+                                                "clienti privati già trasmesse al SIAN ?"),
+                                 kAvvertenza))
+        return;
+    int allineate = 0;
+    {
+        const CursoreAttesa attesa;
+        allineate = allineaPartiteIvaSegnaposto(contestoHost(contesto_));
+    }
+    if (allineate >= 0)
+        stato_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") + conta(allineate) +
+                                      QStringLiteral(" Anagrafiche di q/"),
+                                  Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
+}
+
+void Par_ROli::Cmd_Par_Click() {
+    {
+        const auto guardia = regole_.guardia();
+        contesto_.finestre().apriModale(kFinestraQ_OlPaEx, Apertura{}, this);
+    }
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    VettoreParametri letti{};
+    QString densita;
+    if (Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, letti, densita) != Esito::kTrovato)
+        return;
+    vettore_ = letti;
+    const auto guardia = regole_.guardia();
+    Carica_Cod_Doc();
+}

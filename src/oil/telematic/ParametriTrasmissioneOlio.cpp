@@ -1,0 +1,71 @@
+#include "oil/telematic/ParametriTrasmissioneOlio.h"
+
+#include "suitedb/RecordParametri.h"
+#include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
+
+const QStringList& tipiOperatoreOlio() {
+    static const QStringList tipi{QStringLiteral("0 - Non Definito (tutti)"),
+                                  QStringLiteral("1 - Frantoio"),
+                                  QStringLiteral("2 - Confezionatore/Etichettatore"),
+                                  QStringLiteral("3 - Commerciante/Detentore Olio Sfuso"),
+                                  QStringLiteral("4 - Sansificio"),
+                                  QStringLiteral("5 - Raffineria"),
+                                  QStringLiteral("6 - Commerciante di Sansa"),
+                                  QStringLiteral("7 - Commerciante di Olive")};
+    return tipi;
+}
+
+std::optional<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto) {
+    bool tabelleCreate = false;
+    bool recordInserito = false;
+    for (;;) {
+        auto lettura = leggiParametriExportOlio(contesto);
+        if (lettura.esito == Esito::kTrovato)
+            return lettura.parametri;
+        if (lettura.esito == 2 && !tabelleCreate) {
+            tabelleCreate = true;
+            if (Crea_Tabelle_Import_Export(contesto) != 0)
+                return std::nullopt;
+            continue;
+        }
+        if (lettura.esito == Esito::kNonTrovato && !recordInserito) {
+            recordInserito = true;
+            if (!Scrive_su_XX_PAR_EXPORT(contesto, 0, kRecordExportOlio, VettoreParametri{}))
+                return std::nullopt;
+            continue;
+        }
+        if (lettura.esito != Esito::kErroreDb)
+            TestiSuite::riporta(
+                contesto, QStringLiteral("Form_Load_su Q_OlPaEx"),
+                TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio));
+        return std::nullopt;
+    }
+}
+
+qint16 Leggi_Id_MG_DEPOSITI(ContestoSuite& contesto, const QString& codice) {
+    const auto r = contesto.azienda.scalare(
+        QStringLiteral("SELECT cod_dep FROM MG_DEPOSITI WHERE cod_dep = ?"), {codice});
+    if (!r.ok()) {
+        TestiSuite::riporta(contesto, QStringLiteral("Leggi_d_MG_DEPOSITI"), r.errore);
+        return 1;
+    }
+    return r.valore ? 0 : 1;
+}
+
+EsitoRegola verificaTrasmissioneOlio(const CampiTrasmissioneOlio& campi) {
+    EsitoRegola e;
+    if (campi.cuaa.trimmed().isEmpty()) {
+        e.messaggio = QStringLiteral("Il Codice CUAA della azienda è obbligatorio");
+        e.fuoco = QStringLiteral("Tx_Par_Tra_0");
+    } else if (campi.cartella.trimmed().isEmpty()) {
+        e.messaggio =
+            QStringLiteral("Occorre impostare il percorso di destinazione dei file generati");
+        e.fuoco = QStringLiteral("Tx_Par_Tra_9");
+    } else if (campi.deposito1.trimmed().isEmpty() || campi.stabilimento1.trimmed().isEmpty()) {
+        e.messaggio = QStringLiteral(
+            "Occorre indicare almeno un codice di identificazione di uno stabilimento");
+        e.fuoco = QStringLiteral("Tx_Par_Tra_10");
+    }
+    return e;
+}

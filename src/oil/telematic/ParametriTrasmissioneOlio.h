@@ -1,0 +1,38 @@
+#pragma once
+
+// What the window of the oil telematic parameters (record "012") checks and reads.
+//
+//   auto parametri = apriRecordExportOlio(suite);     // nullopt: reported, close the window
+//   const EsitoRegola e = verificaTrasmissioneOlio(campi); // e.messaggio empty: store it
+
+#include "core/RegoleUscita.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/ParametriExportOlio.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The items of the operator kind, index = leading digit.
+const QStringList& tipiOperatoreOlio();
+
+// Record "012": a missing table is created and a missing record inserted empty, each once;
+// nullopt when it still cannot be read (reported).
+std::optional<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto);
+
+// 0 when MG_DEPOSITI has the depot, 1 when not (also after a reported database error, under
+// the name "Leggi_d_MG_DEPOSITI").
+qint16 Leggi_Id_MG_DEPOSITI(ContestoSuite& contesto, const QString& codice);
+
+// The boxes that "&Ok" checks.
+struct CampiTrasmissioneOlio {
+    QString cuaa;
+    QString cartella;
+    QString deposito1;
+    QString stabilimento1;
+};
+
+// The first failing check of "&Ok": its message and the box that takes the focus; an empty
+// message when every check passes.
+EsitoRegola verificaTrasmissioneOlio(const CampiTrasmissioneOlio& campi);

@@ -1,0 +1,53 @@
+#pragma once
+
+// The parties' data that the oil telematic files need, kept right in the common party
+// master (CA_ANAGRAFICHE and its history CA_ANAGRAFICHE_STO).
+//
+//   const auto esito = importaSoggettiSian(host, fileCsv, cartellaLog, titolo, pannello);
+//   const int contati = marcaSoggettiSian(host);            // parties with a SIAN code
+//   const int allineati = allineaPartiteIvaSegnaposto(host); // "00000000000" removed
+
+#include "hostdb/ContestoHost.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace SoggettiSian {
+
+// The SIAN subject code of a party, on its row and its history row in one transaction. 0
+// written; 1 no party row (nothing written) or no history row (the party row stays
+// written); Esito::kErroreDb after the report naming the routine: nothing written.
+qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
+                            const QString& codiceSian);
+
+// VAT number (Null for an invalid QVariant or ""), check flag and sent state of the party's
+// history rows; no history row is no error. false after the report naming the routine.
+bool Aggiorna_CA_ANAGRAFICHE_STO(const ContestoHost& contesto, const QString& codAnagra,
+                                 const QVariant& partitaIva, int flag, int stato);
+
+} // namespace SoggettiSian
+
+inline const QString kFileSoggettiSian = QStringLiteral("esportaDati.csv");
+inline const QString kLogSoggettiSian = QStringLiteral("Export.Log");
+
+// The import of the SIAN subject codes from the file exported by SIAN. Export.Log is made
+// anew in cartellaLog (a link or another user's file under its name is refused); each party
+// found gets its code with SoggettiSian::Aggiorna_CA_LOCALITA; the closing message (titled
+// titolo) names the log. A database failure rolls that party back and stops the import.
+// pannello shows the progress ("" clears it). The number of parties updated.
+int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggetti,
+                        const QString& cartellaLog, const QString& titolo,
+                        const std::function<void(const QString&)>& pannello);
+
+// Sets ind_dom_diverso to 9 on every party whose sig_tel2_fis holds a code; their number,
+// -1 after a reported failure.
+int marcaSoggettiSian(const ContestoHost& contesto);
+
+// Removes the placeholder VAT number "00000000000" from the parties not yet sent (state 0 or
+// 1): an Italian party loses it, and with flag 1 also the flag and is marked sent; a foreign
+// one with flag 1 keeps it and loses the flag, marked sent. Each party with its history rows
+// in one transaction. The number of parties changed, -1 after a reported failure (that party
+// as it was).
+int allineaPartiteIvaSegnaposto(const ContestoHost& contesto);

@@ -1,0 +1,163 @@
+#include "support/AmbienteShell.h"
+
+#include "core/ParametriCondivisi.h"
+#include "oil/FinestreOlio.h"
+#include "oil/telematic/Q_OlPaEx.h"
+#include "platform/StampanteRegistrata.h"
+#include "shell/Avvio.h"
+#include "shell/Q_QxMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AvvioDiretto final : public FinestreAvvio {
+public:
+    bool mostraParConn(StatoSuite&) override { return true; }
+    bool mostraSceAzi(StatoSuite&) override { return true; }
+};
+
+class OlioDalMenu : public testing::Test {
+protected:
+    AmbienteShell a;
+    AvvioDiretto avvio;
+    ParametriCondivisi parametri;
+    std::unique_ptr<Q_QxMenu> menu;
+
+    void SetUp() override {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+        a.scrivi(QStringLiteral("PATH_FILE_TEMP"), a.cartella.path());
+        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
+        registraFinestreOlio(menu->registrazione());
+        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        a.dialoghi.svuota();
+    }
+    QWidget* apri(const char* voce, const QString& didascalia, const QString& nome) {
+        QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));
+        EXPECT_TRUE(azione && azione->isEnabled()) << voce;
+        if (!azione)
+            return nullptr;
+        EXPECT_EQ(azione->text(), didascalia);
+        azione->trigger();
+        QWidget* finestra = menu->finestre().aperta(nome);
+        EXPECT_NE(finestra, nullptr);
+        if (finestra) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
+        }
+        return finestra;
+    }
+    static void digita(QWidget* w, const char* nome, const QString& testo) {
+        auto* c = w->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(c, nullptr) << nome;
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, testo);
+    }
+    static void scegli(QWidget* w, const char* nome, const QString& voce) {
+        auto* l = w->findChild<QComboBox*>(QString::fromLatin1(nome));
+        ASSERT_NE(l, nullptr) << nome;
+        l->setFocus();
+        const int indice = l->findText(voce);
+        ASSERT_GE(indice, 0) << voce.toStdString();
+        l->setCurrentIndex(indice);
+    }
+    static void clic(QWidget* w, const char* nome) {
+        auto* p = w->findChild<QAbstractButton*>(QString::fromLatin1(nome));
+        ASSERT_NE(p, nullptr) << nome;
+        p->click();
+    }
+};
+
+TEST_F(OlioDalMenu, OrigineSalvataEStampataSuFile) {
+    QWidget* w = apri("M_Tab_Oli1", "Tabella delle Designazione d'Origine delle Olive e degli Oli",
+                      "Q_TB_OLI");
+    ASSERT_NE(w, nullptr);
+    digita(w, "Cod_Rec", "SPA02");
+    digita(w, "Des_Tab", "Vergine spagnolo biologico");
+    scegli(w, "Extr_Sel", "1 Olio di Oliva Vergine");
+    scegli(w, "Tipo_Sel", "02 Paese Comunitario");
+    scegli(w, "Spec_Sel", "002 ES-Spagna");
+    scegli(w, "Tp_Lav_Sel", "1 Prima Spremitura a Freddo");
+    scegli(w, "Tp_BioCon_Sel", "1 Biologico");
+    w->findChild<QLineEdit*>("Nota_Tab")->setFocus();
+    clic(w, "Salva");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+
+    Db& db = a.stato.connessioni.azienda();
+    const auto r = db.primaRiga("SELECT * FROM XX_TAB_ORIGINE WHERE Cod_Ori = 'SPA02'");
+    ASSERT_TRUE(r.ok() && r.valore);
+    EXPECT_EQ(r.valore->value("Tp_Ori").toString(), "2");
+    EXPECT_EQ(r.valore->value("Ex_Ori").toString(), "1");
+    EXPECT_EQ(r.valore->value("Sp_Ori").toString(), "2");
+    EXPECT_EQ(r.valore->value("Tp_Lav").toString(), "1");
+    EXPECT_EQ(r.valore->value("Fl_Bio").toString(), "1");
+    EXPECT_TRUE(r.valore->isNull("Lib_Ori"));
+    EXPECT_TRUE(r.valore->isNull("Obs_Ori"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("Cod_Rec")->text(), "");
+    EXPECT_EQ(w->findChild<QLineEdit*>("Des_Tab")->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("Cod_Rec"));
+
+    clic(w, "Tp_Lav_1");
+    clic(w, "dstampa_2");
+    const QString file = a.cartella.filePath("Tab_Origine_Oli.txt");
+    a.dialoghi.scegliFile(file);
+    clic(w, "Cms_Stampa");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Elaborazione Terminata"});
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromLatin1(f.readAll()).split("\r\n");
+    EXPECT_TRUE(righe.contains("|SPA02          |Vergine spagnolo biologico          |1 Olio di "
+                               "Oliva|02 Paese Comuni|002 ES-Spa|000|          |1 Prima "
+                               "Spremit|1 Biologico    |"))
+        << righe.join("\n").toStdString();
+    w->close();
+}
+
+TEST_F(OlioDalMenu, ProgressiviTelematiciPoiIlRecordOlioComeSalvato) {
+    QWidget* par = apri(
+        "M_Par_Oli", "Parametri del Registro Carico e Scarico delle Olive e degli Oli", "Par_ROli");
+    ASSERT_NE(par, nullptr);
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(par->findChild<QLineEdit*>("Gruppo_M_0")->text(), "OLI");
+    par->findChild<QLineEdit*>("Gruppo_M_0")->setText("ZZZ");
+    par->findChild<QLineEdit*>("Gruppo_M_3")->setText("");
+
+    QString esito;
+    QTimer::singleShot(100, par, [&] {
+        auto* trasmissione = par->findChild<Q_OlPaEx*>();
+        if (!trasmissione) {
+            esito = "nessuna finestra";
+            return;
+        }
+        trasmissione->findChild<QPushButton*>("CmdOK")->click();
+        esito = trasmissione->isVisible() ? "aperta" : "chiusa";
+    });
+    clic(par, "Cmd_Par");
+    EXPECT_EQ(esito, "chiusa");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    const QStringList gruppi{"OLI", "SFU", "BOT", "OLV", "SOT"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(par->findChild<QLineEdit*>(QString("Gruppo_M_%1").arg(k))->text(), gruppi[k])
+            << k;
+    EXPECT_EQ(par->findChild<QLineEdit*>("Cod_Doc_13")->text(), "0,916");
+
+    Db& db = a.stato.connessioni.azienda();
+    const auto r = db.scalare("SELECT campo_15 FROM XX_PAR_EXPORT WHERE cod_rec = '012'");
+    ASSERT_TRUE(r.ok() && r.valore);
+    EXPECT_EQ(r.valore->toString().right(1), "1");
+    par->close();
+}
+
+} // namespace

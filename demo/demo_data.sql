@@ -385,3 +385,8 @@ INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('020', '
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('021', 'AR-Argentina', '0', '0', '0');
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('022', 'AU-Australia', '0', '0', '0');
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('023', 'Altro ', '0', '0', '0');
+-- Oil master data: the olive types of a supplier and the extra heading line of the oil load/unload register
+-- @database comune
+UPDATE CA_ANAGRAFICHE SET des_campo_libero3 = '01             DOP01          ' WHERE cod_anagra = '000201';
+-- @database azienda
+INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('017', '', '', '', '', '', '', 'Cantina Demo S.r.l. - Frantoio di Alba - Registro di carico e scarico delle olive e degli oli', '', '', '', '', '', '', '', '');

@@ -160,7 +160,13 @@ void FrmZqOLPROD::costruisci() {
     cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    // Outside the input frame: it answers also while no article is open.
+    auto* cmdSalva = new QPushButton(QStringLiteral("&Salva su Articolo"));
+    cmdSalva->setObjectName(QStringLiteral("Cmd_Salva"));
+    cmdSalva->setToolTip(QStringLiteral("Salva le variazioni sulla Anagrafe dell'articolo"));
+    connect(cmdSalva, &QPushButton::clicked, this, &FrmZqOLPROD::Cmd_Salva_Click);
     auto* basso = new QHBoxLayout;
+    basso->addWidget(cmdSalva);
     basso->addStretch(1);
     basso->addWidget(cmdExit);
     auto* principale = new QVBoxLayout(this);
@@ -316,10 +322,6 @@ void FrmZqOLPROD::costruisciInput() {
         spunta(QStringLiteral("Non_Etichettato"), QStringLiteral("Articolo Non Etichettato"),
                QStringLiteral("Da spuntare per i prodotti confezionati ma non "
                               "etichettati"));
-    auto* cmdSalva = new QPushButton(QStringLiteral("&Salva su Articolo"));
-    cmdSalva->setObjectName(QStringLiteral("Cmd_Salva"));
-    cmdSalva->setToolTip(QStringLiteral("Salva le variazioni sulla Anagrafe dell'articolo"));
-    connect(cmdSalva, &QPushButton::clicked, this, &FrmZqOLPROD::Cmd_Salva_Click);
     dCodArt_ = etichetta(QStringLiteral("D_Cod_Art"));
     dArticolo_ = etichetta(QStringLiteral("D_Articolo"));
     unM_ = etichetta(QStringLiteral("Un_M"));
@@ -344,7 +346,6 @@ void FrmZqOLPROD::costruisciInput() {
     g->addWidget(etichetta(QStringLiteral("Label14"), QStringLiteral("N.ro Certificato")), 5, 0);
     g->addWidget(nroCert_, 5, 1);
     g->addWidget(nonEtichettato_, 5, 2, 1, 2);
-    g->addWidget(cmdSalva, 6, 3, 1, 2);
 
     collegaEtichetta(label6_, origine_, kListaOrigini);
     collegaEtichetta(label7_, recipiente_, kListaRecipienti);

@@ -100,8 +100,8 @@ protected:
                  "('000007', 'Codice corto', NULL, NULL, NULL, NULL)",
                  {tipi("ITA01", "")});
         a.esegui("DELETE FROM XX_TAB_ORIGINE");
-        a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Des_Ori, Tp_Ori) VALUES "
-                 "('ITA01', 'Italia', '1'), ('ESP', 'Spagna', '2')");
+        a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Des_Ori, Tp_Ori, Ex_Ori) VALUES "
+                 "('ITA01', 'Italia', '1', '2'), ('ESP', 'Spagna', '2', '2')");
     }
 
     void apri() {

@@ -43,9 +43,10 @@ protected:
                  "('DOP12', 'Dop italiana', '12', '2', '15'), "
                  "('DOP14', 'Dop estera', '14', '2', '0'), "
                  "('ATT13', 'Atto a divenire', '13', '2', '12'), "
-                 "('ORIGINE15CARAT', 'Quindici', '1', '2', '0')");
-        a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec) VALUES ('S1', 'Silos uno'), "
-                 "('V7', 'Vasca sette')");
+                 "('ORIGINE15CARATX', 'Quindici', '1', '2', '0')");
+        a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec) "
+                 "VALUES ('S1', 'Silos uno', 100, '01', '01'), ('V7', 'Vasca sette', 100, '01', "
+                 "'01')");
     }
 
     void apri() {
@@ -211,11 +212,11 @@ TEST_F(FinestraAttributiOlio, CertificateOpensOnlyForOilWithASpecificOriginAbove
     cerca();
     clicca("OLIOSF");
     EXPECT_FALSE(aperto("Data_Cert"));
-    scrivi("Origine", "DOP12", "Formato");
+    scrivi("Origine", "DOP12", "N_Lotto");
     EXPECT_EQ(etichetta("D_Origine"), "Dop italiana");
     EXPECT_TRUE(aperto("Data_Cert"));
     EXPECT_TRUE(aperto("Nro_Cert"));
-    scrivi("Origine", "ITA01", "Formato");
+    scrivi("Origine", "ITA01", "N_Lotto");
     EXPECT_FALSE(aperto("Nro_Cert"));
     clicca("OLIVE1");
     EXPECT_EQ(etichetta("Lb_tp"), "Prodotto: Olive");
@@ -295,7 +296,7 @@ TEST_F(FinestraAttributiOlio, VintageBelowAThousandOrNotANumberIsEmptied) {
     clicca("OLIOSF");
     for (const auto& [scritto, atteso] :
          {std::pair<QString, QString>{"999", ""}, {"abc", ""}, {"2023", "2023"}}) {
-        scrivi("Annata", scritto, "Nro_Cert");
+        scrivi("Annata", scritto, "N_Lotto");
         EXPECT_EQ(testo("Annata"), atteso) << scritto.toStdString();
     }
 }
@@ -305,13 +306,13 @@ TEST_F(FinestraAttributiOlio, SavedLineShowsTheOriginCutToTwelve) {
     cerca();
     const QString prima = linea("OLIOSF");
     clicca("OLIOSF");
-    scrivi("Origine", "ORIGINE15CARAT", "Formato");
+    scrivi("Origine", "ORIGINE15CARATX", "N_Lotto");
     scrivi("Recipiente", "S1", "Annata");
     EXPECT_EQ(etichetta("D_Recipiente"), "Silos uno");
     salva();
     EXPECT_EQ(linea("OLIOSF").left(48), prima.left(48));
     EXPECT_EQ(linea("OLIOSF").mid(48), "ORIGINE15CAR|1     ");
-    EXPECT_EQ(colonna("des_campo_libero19", "OLIOSF"), QVariant(campo19("ORIGINE15CARAT", "S1")));
+    EXPECT_EQ(colonna("des_campo_libero19", "OLIOSF"), QVariant(campo19("ORIGINE15CARATX", "S1")));
     EXPECT_EQ(colonna("des_campo_libero20", "OLIOSF"), QVariant("0000"));
     EXPECT_TRUE(colonna("dat_campo_libero12", "OLIOSF").isNull());
 }
@@ -320,10 +321,10 @@ TEST_F(FinestraAttributiOlio, UnknownCodesInTheInputFrame) {
     apri();
     cerca();
     clicca("OLIOSF");
-    scrivi("Origine", "NOPE", "Formato");
+    scrivi("Origine", "NOPE", "N_Lotto");
     EXPECT_EQ(testi(), QStringList{"Il Codice Indicato non esiste."});
     EXPECT_EQ(testo("Origine"), "");
-    EXPECT_EQ(QApplication::focusWidget(), campo("Formato"));
+    EXPECT_EQ(QApplication::focusWidget(), campo("N_Lotto"));
     a.dialoghi.svuota();
     scrivi("Recipiente", "NOPE", "Annata");
     EXPECT_EQ(testi(), QStringList{"Il Codice Indicato non esiste."});
@@ -342,7 +343,7 @@ TEST_F(FinestraAttributiOlio, AnArticleDeletedMeanwhileIsNotSavedAndTheFrameStay
     cerca();
     clicca("OLIOSF");
     const QString prima = linea("OLIOSF");
-    scrivi("Origine", "ITA01", "Formato");
+    scrivi("Origine", "ITA01", "N_Lotto");
     a.esegui("DELETE FROM MG_ARTBASE WHERE cod_art = 'OLIOSF'");
     salva();
     EXPECT_EQ(testi(), QStringList{"Il Codice Indicato non esiste."});
@@ -356,7 +357,7 @@ TEST_F(FinestraAttributiOlio, ANewSearchLeavesTheOpenArticleAndTheSaveGoesToIt) 
     apri();
     cerca();
     clicca("OLIOSF");
-    scrivi("Origine", "ITA01", "Formato");
+    scrivi("Origine", "ITA01", "N_Lotto");
     scrivi("Sel_Su_Cod_Art", "OLIOC", "Ricerca");
     cerca();
     ASSERT_EQ(finestra->modello().rowCount(), 1);
@@ -399,15 +400,35 @@ TEST_F(FinestraAttributiOlio, CancelledLookupEmptiesFromTheLabelAndKeepsFromF6) 
     EXPECT_EQ(testo("Origine_Sel"), "");
     ASSERT_FALSE(richieste.isEmpty());
     EXPECT_EQ(richieste.last().Tipo_Lista, 14);
-    rispostaLista = "ORIGINE15CARAT |Quindici";
+    rispostaLista = "ORIGINE15CARATX|Quindici";
     QTest::mouseClick(c<QLabel>("Label4"), Qt::LeftButton);
-    EXPECT_EQ(testo("Origine_Sel"), "ORIGINE15CARAT");
+    EXPECT_EQ(testo("Origine_Sel"), "ORIGINE15CARATX");
     EXPECT_EQ(QApplication::focusWidget(), campo("Origine_Sel"));
     rispostaLista = "V7             |Vasca sette";
     QTest::keyClick(campo("Recipiente_Sel"), Qt::Key_F6);
     EXPECT_EQ(richieste.last().Tipo_Lista, 15);
     EXPECT_EQ(richieste.last().Tipo_Lavoro, "01");
     EXPECT_EQ(testo("Recipiente_Sel"), "V7");
+}
+
+TEST_F(FinestraAttributiOlio, AFailedWriteShowsTheReportAndKeepsTheInputFrame) {
+    apri();
+    cerca();
+    clicca("OLIOSF");
+    scrivi("Origine", "ITA01", "N_Lotto");
+    scrivi("N_Lotto", "L9", "Recipiente");
+    const QString prima = linea("OLIOSF");
+    a.esegui("CREATE TRIGGER rifiuta_articolo BEFORE UPDATE ON MG_ARTBASE "
+             "BEGIN SELECT RAISE(ABORT, 'articolo bloccato'); END");
+    salva();
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi().first().contains("RW_MG_ARTBASE")) << testi().first().toStdString();
+    EXPECT_TRUE(aperto("Pro_Input"));
+    EXPECT_EQ(testo("Origine"), "ITA01");
+    EXPECT_EQ(testo("N_Lotto"), "L9");
+    EXPECT_EQ(linea("OLIOSF"), prima);
+    EXPECT_TRUE(colonna("des_campo_libero19", "OLIOSF").isNull());
+    EXPECT_TRUE(colonna("des_campo_libero5", "OLIOSF").isNull());
 }
 
 } // namespace

@@ -390,3 +390,8 @@ UPDATE MG_MOVMAGR SET des_campo_libero4 = 'B01' WHERE prg_movimento = 25 AND prg
 -- @database comune
 UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 0 WHERE cod_anagra IN ('000101', '000102', '000103', '000201', '000202');
 -- @database azienda
+-- Oil master data: the olive types of a supplier and the extra heading line of the oil load/unload register
+-- @database comune
+UPDATE CA_ANAGRAFICHE SET des_campo_libero3 = '01             DOP01          ' WHERE cod_anagra = '000201';
+-- @database azienda
+INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('017', '', '', '', '', '', '', 'Cantina Demo S.r.l. - Frantoio di Alba - Registro di carico e scarico delle olive e degli oli', '', '', '', '', '', '', '', '');

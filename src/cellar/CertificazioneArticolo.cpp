@@ -1,5 +1,6 @@
 #include "cellar/CertificazioneArticolo.h"
 
+#include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
@@ -16,7 +17,7 @@ const QString kCertificato = QStringLiteral("des_campo_libero20");
 const QString kDataCertificato = QStringLiteral("dat_campo_libero12");
 const QString kInvecchiamento = QStringLiteral("des_campo_libero6");
 const QString kAssemblaggio = QStringLiteral("des_campo_libero21");
-constexpr qsizetype kLunghezzaAnnata = 4;
+constexpr qsizetype kLunghezzaAnnata = AttributiOlio::kLunghezzaAnnata;
 
 // The columns to write, in order.
 struct Modifiche {
@@ -49,7 +50,7 @@ std::optional<QString> certificato(const QVariant& memorizzato, SettoreCantina s
     if (settore == SettoreCantina::Vino)
         return numero;
     if (!campo)
-        return QStringLiteral("0000") + numero;
+        return AttributiOlio::annataCertificato(QString(), numero);
     if (taglia(campo->mid(kLunghezzaAnnata)).isEmpty())
         return campo->left(kLunghezzaAnnata) + numero;
     return nuovo;

@@ -1,5 +1,6 @@
 #include "hostdb/Articoli.h"
 
+#include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ValoriHost.h"
 
@@ -70,22 +71,32 @@ Attributo parteTagliata(const QVariant& colonna, qsizetype posizione, qsizetype 
     return {Esito::kTrovato, valore};
 }
 
-Attributo annoRaccolta(const QVariant& colonna) {
-    if (nullo(colonna))
+// Origin (1-15) or vessel (16-30) of an oil article; Esito 1 when empty.
+Attributo origineORecipiente(const QVariant& colonna, bool recipiente) {
+    const auto campo = AttributiOlio::leggiOrigineRecipiente(colonna);
+    const QString valore = recipiente ? campo.recipiente : campo.origine;
+    if (valore.isEmpty())
         return nonTrovato();
-    const QString anno = parte(testoItaliano(colonna), 1, 4);
-    if (numeroIniziale(anno) == 0.0)
-        return nonTrovato();
-    return {Esito::kTrovato, anno};
+    return {Esito::kTrovato, valore};
 }
 
-Attributo certificato(const QVariant& colonna, const QString& tipoLavoro) {
-    if (nullo(colonna))
+Attributo annoRaccolta(const QVariant& colonna) {
+    const auto campo = AttributiOlio::leggiAnnataCertificato(colonna);
+    if (!campo || campo->annata.isEmpty())
         return nonTrovato();
-    const QString campo = testoItaliano(colonna);
+    return {Esito::kTrovato, campo->annata};
+}
+
+// In the oil work mode the number of the oil layout, at most ten characters; otherwise the
+// whole field.
+Attributo certificato(const QVariant& colonna, const QString& tipoLavoro) {
+    constexpr qsizetype kLunghezzaNumero = 10;
+    const auto campo = AttributiOlio::leggiAnnataCertificato(colonna);
+    if (!campo)
+        return nonTrovato();
     if (tipoLavoro == kTipoLavoroOlio)
-        return {Esito::kTrovato, taglia(parte(campo, 5, 10))};
-    return {Esito::kTrovato, taglia(campo)};
+        return {Esito::kTrovato, taglia(campo->numero.left(kLunghezzaNumero))};
+    return {Esito::kTrovato, taglia(testoItaliano(colonna))};
 }
 
 Attributo numeroPartita(const QVariant& colonna) {
@@ -178,10 +189,10 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
         a = tagliato(colonna("cod_nomen_comb"), false);
         break;
     case 9:
-        a = parteTagliata(colonna("des_campo_libero19"), 1, 15);
+        a = origineORecipiente(colonna("des_campo_libero19"), false);
         break;
     case 10:
-        a = parteTagliata(colonna("des_campo_libero19"), 16, 15);
+        a = origineORecipiente(colonna("des_campo_libero19"), true);
         break;
     case 11:
         a = tagliato(colonna("cod_sgrumerc"), false);

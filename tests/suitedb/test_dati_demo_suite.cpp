@@ -1,3 +1,4 @@
+#include "suitedb/IntestazioniAggiuntive.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriOlio.h"
@@ -164,6 +165,22 @@ TEST_F(DatiDemoSuite, ParameterRecordsOfTheCellarWindow) {
     EXPECT_EQ(righe(azienda, "SELECT DISTINCT Cod_Art FROM MG_CONART ORDER BY Cod_Art"),
               (QStringList{"VRB075", "VRS01"}));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(DatiDemoSuite, OilRegisterHeadingAndASuppliersOliveTypes) {
+    ContestoSuite contesto{azienda, dialoghi};
+    EXPECT_EQ(intestazioneAggiuntiva(contesto, RegistroIntestato::CaricoScaricoOlio),
+              "Cantina Demo S.r.l. - Frantoio di Alba - Registro di carico e scarico delle olive "
+              "e degli oli");
+    EXPECT_EQ(intestazioneAggiuntiva(contesto, RegistroIntestato::AttivitaMolitura), "");
+    const auto tipi = righe(comune, "SELECT cod_anagra FROM CA_ANAGRAFICHE "
+                                    "WHERE des_campo_libero3 = '01             DOP01          '");
+    EXPECT_EQ(tipi, QStringList{"000201"});
+    EXPECT_EQ(righe(azienda, "SELECT ind_clifor FROM CO_CLIFOR WHERE cod_clifor = '000201'"),
+              QStringList{"F"});
+    const auto origini = righe(azienda, "SELECT Cod_Ori FROM XX_TAB_ORIGINE "
+                                        "WHERE Cod_Ori IN ('01', 'DOP01') ORDER BY Cod_Ori");
+    EXPECT_EQ(origini, (QStringList{"01", "DOP01"}));
 }
 
 } // namespace

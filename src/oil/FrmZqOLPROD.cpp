@@ -1,0 +1,787 @@
+#include "oil/FrmZqOLPROD.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/CursoreAttesa.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/ParametriCondivisi.h"
+#include "core/StatoSuite.h"
+#include "hostdb/Anagrafiche.h"
+#include "hostdb/AttributiOlioArticolo.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/GruppiMerceologici.h"
+#include "hostdb/ValoriHost.h"
+#include "lookup/LineaLista.h"
+#include "oil/Q_TB_OLI.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/ParametriOlio.h"
+#include "suitedb/RecipientiOriginiTerminali.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using Olio::TipoProdotto;
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Gestione Tipologia Olio e Formati su Articoli");
+const QString kCaratteristiche = QStringLiteral("Caratteristiche produzione articolo");
+const QString kTrattini = QString(43, u'-');
+const QString kCodiceInesistente = QStringLiteral("Il Codice Indicato non esiste.");
+const QString kTipoLavoroOlio = QStringLiteral("01");
+const QString kFinestraQ_TB_REC = QStringLiteral("Q_TB_REC");
+constexpr qint16 kRichiestaRecipiente = 8888;
+constexpr qint16 kListaGruppi = 2;
+constexpr qint16 kListaSottogruppi = 3;
+constexpr qint16 kListaFornitori = 4;
+constexpr qint16 kListaFormati = 5;
+constexpr qint16 kListaOrigini = 14;
+constexpr qint16 kListaRecipienti = 15;
+constexpr int kLarghezzaIniziale = 10;
+constexpr int kLunghezzaMaschera = 25;
+
+QFont caratterePasso() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
+QLineEdit* casella(const QString& nome, qint16 tipo, int lunghezza, const QString& suggerimento,
+                   QLabel* pannello = nullptr, const QString& aiuto = QString()) {
+    auto* c = new QLineEdit;
+    c->setObjectName(nome);
+    if (lunghezza > 0)
+        c->setMaxLength(lunghezza);
+    c->setToolTip(suggerimento);
+    CampoEvidenziato::installa(c, {pannello, aiuto, true});
+    if (tipo >= 0)
+        FiltroTasti::installa(c, tipo);
+    return c;
+}
+
+QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
+    auto* l = new QLabel(testo);
+    l->setObjectName(nome);
+    return l;
+}
+
+QCheckBox* spunta(const QString& nome, const QString& testo, const QString& suggerimento) {
+    auto* c = new QCheckBox(testo);
+    c->setObjectName(nome);
+    c->setToolTip(suggerimento);
+    return c;
+}
+
+EsitoRegola rifiuta(const QString& campo, const QString& messaggio, bool fuocoIndietro = true) {
+    EsitoRegola e;
+    e.messaggio = messaggio;
+    e.valori.insert(campo, QString());
+    if (fuocoIndietro)
+        e.fuoco = campo;
+    return e;
+}
+
+QString filtroFormati() {
+    return QStringLiteral("000") + QString::number(QDate::currentDate().year());
+}
+
+} // namespace
+
+void ModelloArticoliOlio::imposta(QList<Olio::RigaArticolo> righe, int larghezzaCodice) {
+    beginResetModel();
+    righe_ = std::move(righe);
+    larghezza_ = larghezzaCodice;
+    endResetModel();
+}
+
+int ModelloArticoliOlio::rigaDi(const QString& codice) const {
+    for (int i = 0; i < righe_.size(); ++i)
+        if (righe_[i].codice == codice)
+            return i;
+    return -1;
+}
+
+void ModelloArticoliOlio::aggiorna(int riga, const QString& origine, const QString& formato) {
+    righe_[riga].origine = origine;
+    righe_[riga].formato = formato;
+    emit dataChanged(index(riga), index(riga));
+}
+
+int ModelloArticoliOlio::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : static_cast<int>(righe_.size());
+}
+
+QVariant ModelloArticoliOlio::data(const QModelIndex& indice, int ruolo) const {
+    if (!indice.isValid() || ruolo != Qt::DisplayRole)
+        return {};
+    return linea(indice.row());
+}
+
+FrmZqOLPROD::FrmZqOLPROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraFrmZqOLPROD);
+    setAttribute(Qt::WA_DeleteOnClose);
+    contesto_.impostaTipoLavoro(kTipoLavoroOlio);
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    costruisci();
+    Form_Load();
+}
+
+ContestoHost FrmZqOLPROD::host() const {
+    return contestoHost(contesto_);
+}
+
+void FrmZqOLPROD::costruisci() {
+    setWindowTitle(kTitolo);
+    pannello_ = etichetta(QStringLiteral("pannello"));
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Selezioni sugli Articoli "));
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    costruisciSelezioni(frame1);
+    costruisciInput();
+
+    auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
+    cmdExit->setObjectName(QStringLiteral("CmdExit"));
+    cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    // Outside the input frame: it answers also while no article is open.
+    auto* cmdSalva = new QPushButton(QStringLiteral("&Salva su Articolo"));
+    cmdSalva->setObjectName(QStringLiteral("Cmd_Salva"));
+    cmdSalva->setToolTip(QStringLiteral("Salva le variazioni sulla Anagrafe dell'articolo"));
+    connect(cmdSalva, &QPushButton::clicked, this, &FrmZqOLPROD::Cmd_Salva_Click);
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(cmdSalva);
+    basso->addStretch(1);
+    basso->addWidget(cmdExit);
+    auto* principale = new QVBoxLayout(this);
+    principale->addWidget(frame1);
+    principale->addWidget(lbTp_);
+    principale->addWidget(proInput_);
+    principale->addLayout(basso);
+    principale->addWidget(pannello_);
+    principale->addWidget(ultimaRiga_);
+
+    collegaLookup();
+    collegaRegole();
+}
+
+void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
+    auto* g = new QGridLayout(cornice);
+    auto* label2 = etichetta(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
+    gruppo_ =
+        casella(QStringLiteral("Gruppo"), TipoCampo::Testo, 0, QStringLiteral("F6=Lista Gruppi"));
+    sGruppo_ = casella(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 0,
+                       QStringLiteral("F6=Lista Sotto Gruppi"));
+    dGruppo_ = etichetta(QStringLiteral("D_Gruppo"));
+    dSgruppo_ = etichetta(QStringLiteral("D_Sgruppo"));
+    auto* label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
+    fornitore_ = casella(QStringLiteral("Fornitore"), -1, 0,
+                         QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista)"));
+    dFornitore_ = etichetta(QStringLiteral("D_Fornitore"));
+    auto* label4 = etichetta(QStringLiteral("Label4"), QStringLiteral("Origine"));
+    origineSel_ = casella(QStringLiteral("Origine_Sel"), TipoCampo::Testo, 0,
+                          QStringLiteral("Origine dell'Olio  (F6=Lista)"));
+    dOrigineSel_ = etichetta(QStringLiteral("D_Origine_Sel"));
+    auto* label11 = etichetta(QStringLiteral("Label11"), QStringLiteral("Recipiente"));
+    recipienteSel_ = casella(QStringLiteral("Recipiente_Sel"), TipoCampo::Testo, 0,
+                             QStringLiteral("Recipiente dell'Olio  (F6=Lista)"));
+    dRecipienteSel_ = etichetta(QStringLiteral("D_Recipiente_Sel"));
+    selSuCodArt_ = casella(QStringLiteral("Sel_Su_Cod_Art"), -1, kLunghezzaMaschera,
+                           QStringLiteral("Limita la selezione agli articoli che contengono i "
+                                          "caratteri digitati all'interno del Codice Articolo"));
+    selSuCodArt_->setText(QString(kLunghezzaMaschera, u'*'));
+    auto* label5 = etichetta(QStringLiteral("Label5"), QStringLiteral("Formato"));
+    dimPezzatura_ = casella(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
+                            QStringLiteral("Dimensione Pezzatura su q/  -  F6=Lista "));
+    artNoOrigine_ = spunta(
+        QStringLiteral("Art_No_Origine"), QStringLiteral("Solo Articoli senza Origine"),
+        QStringLiteral("Limita la selezione agli Articoli che non hanno l'Origine del prodotto"));
+    artNoFormato_ = spunta(
+        QStringLiteral("Art_No_Formato"), QStringLiteral("Solo Articoli senza Formato"),
+        QStringLiteral("Limita la selezione agli Articoli che non hanno il Formato del prodotto"));
+    ricerca_ = new QPushButton(QStringLiteral("&Ricerca"));
+    ricerca_->setObjectName(QStringLiteral("Ricerca"));
+    ricerca_->setToolTip(
+        QStringLiteral("Consente di Ricercare gli articoli secondo le selezioni impostate"));
+    connect(ricerca_, &QPushButton::clicked, this, &FrmZqOLPROD::Ricerca_Click);
+    auto* help = new QPushButton(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("Help"));
+    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    connect(help, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_OLPROD.pdf")); });
+
+    lbLista_ = etichetta(QStringLiteral("Lb_Lista"));
+    lbLista_->setFont(caratterePasso());
+    modello_ = new ModelloArticoliOlio(this);
+    listaArt_ = new QListView;
+    listaArt_->setObjectName(QStringLiteral("Lista_Art"));
+    listaArt_->setFont(caratterePasso());
+    listaArt_->setModel(modello_);
+    listaArt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(listaArt_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& corrente) { apriArticolo(corrente.row()); });
+    connect(listaArt_, &QListView::clicked, this, [this](const QModelIndex& indice) {
+        if (indice.isValid() && modello_->riga(indice.row()).codice != aperto_.codice)
+            apriArticolo(indice.row());
+    });
+    lbTp_ = etichetta(QStringLiteral("Lb_tp"), kTrattini);
+
+    g->addWidget(label2, 0, 0);
+    g->addWidget(gruppo_, 0, 1);
+    g->addWidget(dGruppo_, 0, 2);
+    g->addWidget(sGruppo_, 0, 3);
+    g->addWidget(dSgruppo_, 0, 4);
+    g->addWidget(help, 0, 5);
+    g->addWidget(label3, 1, 0);
+    g->addWidget(fornitore_, 1, 1);
+    g->addWidget(dFornitore_, 1, 2, 1, 3);
+    g->addWidget(label4, 2, 0);
+    g->addWidget(origineSel_, 2, 1);
+    g->addWidget(dOrigineSel_, 2, 2);
+    g->addWidget(label11, 2, 3);
+    g->addWidget(recipienteSel_, 2, 4);
+    g->addWidget(dRecipienteSel_, 2, 5);
+    g->addWidget(etichetta(QStringLiteral("Label8"), QStringLiteral("Filtro su Cod.Art.")), 3, 0);
+    g->addWidget(selSuCodArt_, 3, 1, 1, 2);
+    g->addWidget(label5, 3, 3);
+    g->addWidget(dimPezzatura_, 3, 4);
+    g->addWidget(ricerca_, 3, 5);
+    g->addWidget(artNoOrigine_, 4, 0, 1, 2);
+    g->addWidget(artNoFormato_, 4, 2, 1, 2);
+    auto* frame2 = new QGroupBox(QStringLiteral("Lista Articoli selezionati (da trattare)"));
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* strLista = new QVBoxLayout(frame2);
+    strLista->addWidget(lbLista_);
+    strLista->addWidget(listaArt_);
+    g->addWidget(frame2, 5, 0, 1, 6);
+
+    for (auto [l, campo, tipo] : {std::tuple{label2, gruppo_, kListaGruppi},
+                                  std::tuple{label3, fornitore_, kListaFornitori},
+                                  std::tuple{label4, origineSel_, kListaOrigini},
+                                  std::tuple{label11, recipienteSel_, kListaRecipienti}})
+        collegaEtichetta(l, campo, tipo);
+}
+
+void FrmZqOLPROD::costruisciInput() {
+    proInput_ = new QGroupBox(QStringLiteral("Caratteristiche di produzione dell'articolo"));
+    proInput_->setObjectName(QStringLiteral("Pro_Input"));
+    auto* g = new QGridLayout(proInput_);
+    label6_ = etichetta(QStringLiteral("Label6"), QStringLiteral("Origine"));
+    origine_ =
+        casella(QStringLiteral("Origine"), TipoCampo::Testo, 15,
+                QStringLiteral("Origine dell'Olio - < F6>=Lista <F8>=Carica/Varia "), pannello_,
+                QStringLiteral("Origine di appartenza del prodotto - <F6>=Lista "
+                               "<F8>=Caricamento/Variazione"));
+    dOrigine_ = etichetta(QStringLiteral("D_Origine"));
+    formato_ = casella(QStringLiteral("Formato"), TipoCampo::DecimaleConVirgola, 6,
+                       QStringLiteral("Calacità Confezionamento (contenuto di una confezione in "
+                                      "Litri). Per lo Sfuso indicare 1 -  F6=Lista "));
+    nLotto_ = casella(QStringLiteral("N_Lotto"), TipoCampo::Testo, 15,
+                      QStringLiteral("N.ro del Lotto (Da utilizzare solo se il prodotto è "
+                                     "confezionato con un unico lotto)"),
+                      pannello_,
+                      QStringLiteral("Da indicare solo se il prodotto è confezionato con un "
+                                     "unico lotto"));
+    label7_ = etichetta(QStringLiteral("Label7"), QStringLiteral("Recipiente"));
+    recipiente_ = casella(
+        QStringLiteral("Recipiente"), TipoCampo::Testo, 15,
+        QStringLiteral("Codice Recipiente (da indicare solo se il prodotto è destinato ad un "
+                       "solo recipiente)  - <F6>=Lista <F8>=Caricamento/Variazione"),
+        pannello_,
+        QStringLiteral("Da indicare solo se il prodotto è destinato ad un solo "
+                       "recipiente-<F6>=Lista <F8>=Caricamento/Variazione"));
+    dRecipiente_ = etichetta(QStringLiteral("D_Recipiente"));
+    annata_ = casella(QStringLiteral("Annata"), TipoCampo::Testo, 4,
+                      QStringLiteral("Anno di produzione del prodotto DOP/IGP(verrà proposta sui "
+                                     "movimenti dove richiesta)"));
+    dataCert_ = new CampoData;
+    dataCert_->setObjectName(QStringLiteral("Data_Cert"));
+    dataCert_->setToolTip(QStringLiteral("Data di Certificazione del prodotto (verrà proposta sui "
+                                         "movimenti dove richiesta)"));
+    nroCert_ = casella(
+        QStringLiteral("Nro_Cert"), -1, 10,
+        QStringLiteral("Numero del certicato (verrà proposto sui movimenti dove richiesto)"));
+    nonEtichettato_ =
+        spunta(QStringLiteral("Non_Etichettato"), QStringLiteral("Articolo Non Etichettato"),
+               QStringLiteral("Da spuntare per i prodotti confezionati ma non "
+                              "etichettati"));
+    dCodArt_ = etichetta(QStringLiteral("D_Cod_Art"));
+    dArticolo_ = etichetta(QStringLiteral("D_Articolo"));
+    unM_ = etichetta(QStringLiteral("Un_M"));
+
+    g->addWidget(dCodArt_, 0, 0);
+    g->addWidget(dArticolo_, 0, 1, 1, 3);
+    g->addWidget(unM_, 0, 4);
+    g->addWidget(label6_, 1, 0);
+    g->addWidget(origine_, 1, 1);
+    g->addWidget(dOrigine_, 1, 2, 1, 3);
+    g->addWidget(etichetta(QStringLiteral("Label9"), QStringLiteral("Formato")), 2, 0);
+    g->addWidget(formato_, 2, 1);
+    g->addWidget(etichetta(QStringLiteral("Label10"), QStringLiteral("N.Lotto")), 2, 2);
+    g->addWidget(nLotto_, 2, 3);
+    g->addWidget(label7_, 3, 0);
+    g->addWidget(recipiente_, 3, 1);
+    g->addWidget(dRecipiente_, 3, 2, 1, 3);
+    g->addWidget(etichetta(QStringLiteral("Label12"), QStringLiteral("Annata:")), 4, 0);
+    g->addWidget(annata_, 4, 1);
+    g->addWidget(etichetta(QStringLiteral("Label13"), QStringLiteral("Data Certificato")), 4, 2);
+    g->addWidget(dataCert_, 4, 3);
+    g->addWidget(etichetta(QStringLiteral("Label14"), QStringLiteral("N.ro Certificato")), 5, 0);
+    g->addWidget(nroCert_, 5, 1);
+    g->addWidget(nonEtichettato_, 5, 2, 1, 2);
+
+    collegaEtichetta(label6_, origine_, kListaOrigini);
+    collegaEtichetta(label7_, recipiente_, kListaRecipienti);
+    origine_->installEventFilter(this);
+    recipiente_->installEventFilter(this);
+}
+
+void FrmZqOLPROD::collegaLista(QLineEdit* campo, QLabel* descrizione, qint16 tipo,
+                               std::function<QString()> filtro, bool svuotaPrima) {
+    auto* f6 = TastoF6::installa(campo, tipo, apriLista_,
+                                 [campo, tipo, filtro, svuotaPrima](RichiestaLista& r) {
+                                     if (filtro)
+                                         r.Filtro_Lista = filtro();
+                                     if (tipo == kListaRecipienti)
+                                         r.Tipo_Lavoro = kTipoLavoroOlio;
+                                     if (svuotaPrima)
+                                         campo->clear();
+                                 });
+    connect(f6, &TastoF6::lineaScelta, this, [this, campo, descrizione](const QString& linea) {
+        if (!linea.contains(u'|'))
+            return;
+        const GuardiaCaricamento guardia(In_Caricamento_);
+        campo->setText(codiceDaLinea(linea));
+        if (descrizione)
+            descrizione->setText(descrizioneDaLinea(linea));
+        campo->setFocus();
+    });
+}
+
+void FrmZqOLPROD::collegaEtichetta(QLabel* l, QLineEdit* campo, qint16 tipo) {
+    etichette_.insert(l, {campo, tipo});
+    l->installEventFilter(this);
+}
+
+void FrmZqOLPROD::collegaLookup() {
+    collegaLista(gruppo_, dGruppo_, kListaGruppi, {}, false);
+    collegaLista(
+        sGruppo_, dSgruppo_, kListaSottogruppi, [this] { return gruppo_->text(); }, false);
+    collegaLista(
+        fornitore_, dFornitore_, kListaFornitori, [this] { return fornitore_->text(); }, false);
+    collegaLista(origineSel_, dOrigineSel_, kListaOrigini, {}, false);
+    collegaLista(recipienteSel_, dRecipienteSel_, kListaRecipienti, {}, false);
+    collegaLista(dimPezzatura_, nullptr, kListaFormati, filtroFormati, false);
+    collegaLista(origine_, dOrigine_, kListaOrigini, {}, false);
+    collegaLista(recipiente_, dRecipiente_, kListaRecipienti, {}, true);
+    collegaLista(formato_, nullptr, kListaFormati, filtroFormati, false);
+}
+
+EsitoRegola FrmZqOLPROD::uscitaGruppo() {
+    EsitoRegola e;
+    const QString codice = gruppo_->text().trimmed();
+    if (codice.isEmpty()) {
+        dGruppo_->clear();
+        e.valori.insert(QStringLiteral("S_Gruppo"), QString());
+        e.aperti.insert(QStringLiteral("S_Gruppo"), false);
+        return e;
+    }
+    QString descrizione;
+    if (Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione) == Esito::kNonTrovato) {
+        e = rifiuta(QStringLiteral("Gruppo"),
+                    QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
+        e.valori.insert(QStringLiteral("S_Gruppo"), QString());
+        e.aperti.insert(QStringLiteral("S_Gruppo"), false);
+        return e;
+    }
+    dGruppo_->setText(descrizione);
+    e.aperti.insert(QStringLiteral("S_Gruppo"), true);
+    return e;
+}
+
+EsitoRegola FrmZqOLPROD::uscitaOrigine(QLineEdit* campo, QLabel* descrizione,
+                                       const QString& messaggio, bool fuocoIndietro) {
+    const QString codice = campo->text().trimmed();
+    if (codice.isEmpty()) {
+        if (campo == origineSel_)
+            descrizione->clear();
+        return {};
+    }
+    ContestoSuite suite = contestoSuite(host());
+    QString des;
+    const qint16 esito = Leggi_XX_TAB_ORIGINE(suite, codice, 1, des);
+    if (esito == Esito::kNonTrovato) {
+        EsitoRegola e = rifiuta(campo->objectName(), messaggio, fuocoIndietro);
+        if (campo == origineSel_)
+            descrizione->clear();
+        return e;
+    }
+    if (esito == Esito::kTrovato) {
+        descrizione->setText(des);
+        if (campo == origine_)
+            Abilita_Certificato();
+    }
+    return {};
+}
+
+EsitoRegola FrmZqOLPROD::uscitaRecipiente(QLineEdit* campo, QLabel* descrizione,
+                                          const QString& messaggio, bool fuocoIndietro) {
+    const QString codice = campo->text().trimmed();
+    if (codice.isEmpty()) {
+        if (campo == recipienteSel_)
+            descrizione->clear();
+        return {};
+    }
+    ContestoSuite suite = contestoSuite(host());
+    RecordRecipiente recipiente;
+    const qint16 esito = Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, recipiente);
+    if (esito == Esito::kNonTrovato)
+        return rifiuta(campo->objectName(), messaggio, fuocoIndietro);
+    if (esito == Esito::kTrovato)
+        descrizione->setText(recipiente.Des_Rec);
+    return {};
+}
+
+void FrmZqOLPROD::collegaRegole() {
+    regole_.aggiungi(gruppo_, [this] { return uscitaGruppo(); });
+    regole_.aggiungi(sGruppo_, [this] {
+        const QString codice = sGruppo_->text().trimmed();
+        if (codice.isEmpty()) {
+            dSgruppo_->clear();
+            return EsitoRegola{};
+        }
+        QString descrizione;
+        if (Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice, kConDescrizione,
+                              descrizione) == Esito::kNonTrovato)
+            return rifiuta(QStringLiteral("S_Gruppo"),
+                           QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
+        dSgruppo_->setText(descrizione);
+        return EsitoRegola{};
+    });
+    regole_.aggiungi(fornitore_, [this] {
+        const QString codice = fornitore_->text().trimmed();
+        if (codice.isEmpty())
+            return EsitoRegola{};
+        if (Leggi_CO_CLIFOR(host(), codice, 0, kFornitore).esito == Esito::kNonTrovato)
+            return rifiuta(QStringLiteral("Fornitore"),
+                           QStringLiteral("Il nominativo indicato non è un fornitore."));
+        const auto nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
+        if (nome.esito == Esito::kNonTrovato)
+            return rifiuta(QStringLiteral("Fornitore"),
+                           QStringLiteral("Il Fornitore indicato non esiste."));
+        dFornitore_->setText(nome.valore.toString());
+        return EsitoRegola{};
+    });
+    regole_.aggiungi(origineSel_, [this] {
+        return uscitaOrigine(origineSel_, dOrigineSel_,
+                             QStringLiteral("La Tipologia di prodotto indicata non esiste."), true);
+    });
+    regole_.aggiungi(recipienteSel_, [this] {
+        return uscitaRecipiente(recipienteSel_, dRecipienteSel_,
+                                QStringLiteral("Il recipiente indicato non esiste."), true);
+    });
+    regole_.aggiungi(
+        origine_, [this] { return uscitaOrigine(origine_, dOrigine_, kCodiceInesistente, false); });
+    regole_.aggiungi(recipiente_, [this] {
+        return uscitaRecipiente(recipiente_, dRecipiente_, kCodiceInesistente, true);
+    });
+    regole_.aggiungi(annata_, [this] {
+        EsitoRegola e;
+        if (ValoriHost::numeroIniziale(annata_->text()) < 1000)
+            e.valori.insert(QStringLiteral("Annata"), QString());
+        return e;
+    });
+    regole_.aggiungi(dataCert_, [this] {
+        EsitoRegola e;
+        const QDate data = QDate::fromString(dataCert_->testoData(), QStringLiteral("d/M/yyyy"));
+        if (data.isValid())
+            e.valori.insert(QStringLiteral("Data_Cert"),
+                            data.toString(QStringLiteral("dd/MM/yyyy")));
+        return e;
+    });
+}
+
+void FrmZqOLPROD::Form_Load() {
+    sGruppo_->setEnabled(false);
+    proInput_->setEnabled(false);
+    ContestoSuite suite = contestoSuite(host());
+    ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
+    condivisi.svuota();
+    qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
+                                         condivisi.Densita_Olio);
+    if (esito == Esito::kNonTrovato) {
+        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordOlio);
+        esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
+                                      condivisi.Densita_Olio);
+    }
+    if (esito == Esito::kTrovato) {
+        const ParametriOlio olio = ParametriOlio::decodifica(condivisi.Vettore_Parametri);
+        Codici_Olio_ = {olio.gruppoOlio, olio.sottogruppoSfusi, olio.sottogruppoConfezionati,
+                        olio.sottogruppoOlive, olio.sottogruppoSansa};
+    }
+    gruppo_->setText(Codici_Olio_[0]);
+    maschera_ = Olio::Definisce_Maschera(kLarghezzaIniziale);
+    lbLista_->setText(maschera_.intestazione);
+    ultimaRiga_->setText(stato_.Testo_Azienda);
+}
+
+void FrmZqOLPROD::Ricerca_Click() {
+    const CursoreAttesa attesa;
+    Caricamento_Lista_ = true;
+    lbTp_->setText(kTrattini);
+    Olio::SelezioniArticoli s;
+    s.gruppo = gruppo_->text().trimmed();
+    s.sottogruppo = sGruppo_->text().trimmed();
+    s.fornitore = fornitore_->text().trimmed();
+    s.origine = origineSel_->text().trimmed();
+    s.recipiente = recipienteSel_->text().trimmed();
+    s.formato = dimPezzatura_->text().trimmed();
+    s.maschera = selSuCodArt_->text();
+    s.senzaOrigine = artNoOrigine_->isChecked();
+    s.senzaFormato = artNoFormato_->isChecked();
+    Olio::RisultatoRicerca r;
+    {
+        const auto guardia = regole_.guardia();
+        r = Olio::ricercaArticoli(host(), s, maschera_.larghezzaCodice);
+    }
+    maschera_ = Olio::Definisce_Maschera(r.larghezzaCodice);
+    lbLista_->setText(maschera_.intestazione);
+    modello_->imposta(r.righe, r.larghezzaCodice);
+    if (r.righe.isEmpty()) {
+        EsitoRegola e;
+        e.messaggio = QStringLiteral("Non ci sono articoli che soddisfano i parametri impostati");
+        regole_.applica(e);
+    } else {
+        listaArt_->setCurrentIndex(modello_->index(0));
+    }
+    Caricamento_Lista_ = false;
+}
+
+void FrmZqOLPROD::apriArticolo(int riga) {
+    if (Caricamento_Lista_ || riga < 0 || riga >= modello_->rowCount())
+        return;
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    const QString codice = modello_->riga(riga).codice;
+    Olio::ArticoloOlio articolo;
+    Olio::RW_MG_ARTBASE(host(), Olio::kLeggiAttributi, codice, articolo);
+    const Olio::AttributiOlioArticolo& a = articolo.attributi;
+    aperto_ = {codice, articolo.sottogruppo,
+               Olio::tipoProdotto(articolo.sottogruppo, {Codici_Olio_[1], Codici_Olio_[2],
+                                                         Codici_Olio_[3], Codici_Olio_[4]})};
+    proInput_->setEnabled(true);
+    proInput_->setTitle(kCaratteristiche);
+    dCodArt_->setText(codice);
+    dArticolo_->setText(articolo.descrizione);
+    origine_->setText(a.origine);
+    dOrigine_->clear();
+    if (!a.origine.isEmpty()) {
+        ContestoSuite suite = contestoSuite(host());
+        QString des;
+        Leggi_XX_TAB_ORIGINE(suite, a.origine, 1, des);
+        dOrigine_->setText(des);
+    }
+    recipiente_->setText(a.recipiente);
+    formato_->setText(a.formato);
+    nLotto_->setText(a.lotto);
+    unM_->setText(articolo.unitaMisura);
+    nonEtichettato_->setChecked(a.nonEtichettato != 0);
+    annata_->setText(a.annata);
+    dataCert_->setText(a.dataCertificato == AttributiOlio::kDataVuota ? QString()
+                                                                      : a.dataCertificato);
+    nroCert_->setText(a.numeroCertificato);
+    origine_->setFocus();
+    applicaTipo(aperto_.tipo);
+    Abilita_Certificato();
+}
+
+void FrmZqOLPROD::applicaTipo(TipoProdotto tipo) {
+    if (tipo == TipoProdotto::Altro)
+        return;
+    static const QMap<TipoProdotto, QString> kEtichette{
+        {TipoProdotto::Sfuso, QStringLiteral("Prodotto: Olio Sfuso")},
+        {TipoProdotto::Confezionato, QStringLiteral("Prodotto: Olio Confezionato")},
+        {TipoProdotto::Olive, QStringLiteral("Prodotto: Olive")},
+        {TipoProdotto::Derivati, QStringLiteral("Prodotto: Derivati")}};
+    lbTp_->setText(kEtichette.value(tipo));
+    const bool confezionato = tipo == TipoProdotto::Confezionato;
+    if (!confezionato)
+        formato_->setText(QStringLiteral("1"));
+    formato_->setEnabled(confezionato);
+    nonEtichettato_->setEnabled(confezionato);
+    const bool sfuso = tipo == TipoProdotto::Sfuso;
+    recipiente_->setEnabled(sfuso);
+    label7_->setEnabled(sfuso);
+    annata_->setEnabled(true);
+    if (tipo == TipoProdotto::Olive) {
+        dataCert_->clear();
+        nroCert_->clear();
+    }
+}
+
+void FrmZqOLPROD::Abilita_Certificato() {
+    dataCert_->setEnabled(false);
+    nroCert_->setEnabled(false);
+    const QString origine = origine_->text().trimmed();
+    if (origine.isEmpty())
+        return;
+    ContestoSuite suite = contestoSuite(host());
+    QString specifica;
+    Leggi_XX_TAB_ORIGINE(suite, origine, 5, specifica);
+    const bool olio =
+        aperto_.sottogruppo == Codici_Olio_[2] || aperto_.sottogruppo == Codici_Olio_[1];
+    if (olio && ValoriHost::numeroIniziale(specifica) > 11) {
+        dataCert_->setEnabled(true);
+        nroCert_->setEnabled(true);
+    }
+}
+
+qint16 FrmZqOLPROD::controllaOrigineDop(const QString& messaggio, const QString& fuoco,
+                                        bool spunta) {
+    ContestoSuite suite = contestoSuite(host());
+    QString macroArea;
+    const qint16 esito = Leggi_XX_TAB_ORIGINE(suite, origine_->text().trimmed(), 3, macroArea);
+    const int valore = static_cast<int>(ValoriHost::numeroIniziale(macroArea));
+    const bool dop = esito == Esito::kTrovato && (valore == 12 || valore == 14);
+    if (esito == Esito::kTrovato && !dop)
+        return 0;
+    EsitoRegola e;
+    if (dop)
+        e.messaggio = messaggio;
+    if (spunta)
+        e.valori.insert(QStringLiteral("Non_Etichettato"), QStringLiteral("0"));
+    e.fuoco = fuoco;
+    regole_.applica(e);
+    return 1;
+}
+
+void FrmZqOLPROD::Cmd_Salva_Click() {
+    if (!proInput_->isEnabled() || aperto_.codice.isEmpty()) {
+        EsitoRegola e;
+        e.messaggio = QStringLiteral("Occorre scegliere l'articolo da trattare.");
+        e.fuoco = QStringLiteral("Ricerca");
+        regole_.applica(e);
+        return;
+    }
+    if (formato_->text().trimmed().isEmpty())
+        formato_->setText(QStringLiteral("0"));
+    const bool conOrigine = !origine_->text().trimmed().isEmpty();
+    if (aperto_.tipo == TipoProdotto::Olive && conOrigine &&
+        controllaOrigineDop(
+            QStringLiteral("Le Olive  Non possono avere Origine DOP/IGP o DOP estera"),
+            QStringLiteral("Origine"), false) != 0)
+        return;
+    if (aperto_.tipo == TipoProdotto::Confezionato && conOrigine && nonEtichettato_->isChecked() &&
+        controllaOrigineDop(
+            QStringLiteral("L’olio confezionato certificato DOP/IGP può essere solo ETICHETTATO"),
+            QStringLiteral("Non_Etichettato"), true) != 0)
+        return;
+    Olio::ArticoloOlio articolo;
+    Olio::AttributiOlioArticolo& a = articolo.attributi;
+    a.origine = origine_->text().trimmed();
+    a.recipiente = recipiente_->text().trimmed();
+    a.formato = formato_->text().trimmed();
+    a.lotto = nLotto_->text().trimmed();
+    a.nonEtichettato = nonEtichettato_->isChecked() ? 1 : 0;
+    a.annata = annata_->text().trimmed();
+    a.dataCertificato = dataCert_->testoData();
+    a.numeroCertificato = nroCert_->text().trimmed();
+    qint16 esito = 0;
+    {
+        const auto guardia = regole_.guardia();
+        esito = Olio::RW_MG_ARTBASE(host(), Olio::kScriviAttributi, aperto_.codice, articolo);
+    }
+    if (esito == Esito::kNonTrovato) {
+        EsitoRegola e;
+        e.messaggio = kCodiceInesistente;
+        regole_.applica(e);
+        return;
+    }
+    if (esito != Esito::kTrovato)
+        return;
+    proInput_->setTitle(kCaratteristiche);
+    const int riga = modello_->rigaDi(aperto_.codice);
+    if (riga >= 0)
+        modello_->aggiorna(riga, a.origine, a.formato);
+    chiudiInput();
+    listaArt_->setFocus();
+}
+
+void FrmZqOLPROD::chiudiInput() {
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    for (QLineEdit* c : {origine_, recipiente_, formato_, nLotto_, annata_, nroCert_})
+        c->clear();
+    for (QLabel* l : {dOrigine_, dRecipiente_, dCodArt_, dArticolo_, unM_})
+        l->clear();
+    dataCert_->clear();
+    proInput_->setEnabled(false);
+    aperto_ = {};
+}
+
+void FrmZqOLPROD::apriTabella(const QString& finestra, qint16 tipo, QLineEdit* campo) {
+    Apertura apertura;
+    apertura.Tipo_Lista = tipo;
+    apertura.Filtro_Lista = campo->text();
+    apertura.Tipo_Lavoro = kTipoLavoroOlio;
+    std::optional<QVariant> risposta;
+    {
+        const auto guardia = regole_.guardia();
+        risposta = contesto_.finestre().apriModale(finestra, apertura, this);
+    }
+    if (risposta && !risposta->toString().isEmpty())
+        campo->setText(risposta->toString());
+    campo->setFocus();
+}
+
+bool FrmZqOLPROD::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F8) {
+        if (oggetto == origine_) {
+            apriTabella(kFinestraQ_TB_OLI, kRichiestaOrigine, origine_);
+            return true;
+        }
+        if (oggetto == recipiente_) {
+            apriTabella(kFinestraQ_TB_REC, kRichiestaRecipiente, recipiente_);
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        const auto voce = etichette_.constFind(oggetto);
+        auto* l = qobject_cast<QLabel*>(oggetto);
+        if (voce != etichette_.cend() && l && l->isEnabled()) {
+            auto [campo, tipo] = *voce;
+            if (!campo->isEnabled())
+                return true;
+            RichiestaLista richiesta;
+            richiesta.Tipo_Lista = tipo;
+            if (tipo == kListaRecipienti)
+                richiesta.Tipo_Lavoro = kTipoLavoroOlio;
+            QString linea;
+            {
+                const auto guardia = regole_.guardia();
+                linea = apriLista_(richiesta, this);
+            }
+            const GuardiaCaricamento guardia(In_Caricamento_);
+            campo->setText(linea.contains(u'|') ? codiceDaLinea(linea) : QString());
+            campo->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}

@@ -1,0 +1,101 @@
+#include "oil/Qx_OlInS.h"
+
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "suitedb/ContestoSuite.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Intestazioni Aggiuntive su Registri ");
+
+struct Riga {
+    const char* etichetta;
+    int cornice;
+};
+
+constexpr std::array<Riga, kRigheIntestazione> kRighe{{{"Reg. Attività Molitura", 0},
+                                                       {"Reg. Temperature", 0},
+                                                       {"Reg. della Sansa", 0},
+                                                       {"Reg. delle Acque Veg.", 0},
+                                                       {"Reg. Olive Dop/IGP", 0},
+                                                       {"Reg. Mov. per Cisterna", 1},
+                                                       {"Reg. Carico/Scarico", 2},
+                                                       {"Reg. Riepilogo Movim.", 2},
+                                                       {"Reg.Riepilogo x Cli/For", 2}}};
+
+constexpr std::array<const char*, 3> kCornici{
+    "Intestazione su Stampa Registro delle Attività di Molitura ",
+    "Intestazione su Stampa Movimenti per Cisterna",
+    "Intestazione su Stampa Registro di Carico/Scarico"};
+
+} // namespace
+
+Qx_OlInS::Qx_OlInS(const ContestoFinestra& contesto, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()) {
+    setObjectName(kFinestraQx_OlInS);
+    setAttribute(Qt::WA_DeleteOnClose);
+    contesto_.impostaTipoLavoro(QStringLiteral("01"));
+    costruisci();
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    letto_ = caricaIntestazioniAggiuntive(suite);
+    for (size_t i = 0; i < intReg_.size(); ++i)
+        intReg_[i]->setText(letto_.righe[i]);
+}
+
+void Qx_OlInS::costruisci() {
+    setWindowTitle(kTitolo);
+    std::array<QGridLayout*, 3> griglie{};
+    auto* principale = new QVBoxLayout(this);
+    for (size_t c = 0; c < kCornici.size(); ++c) {
+        auto* cornice = new QGroupBox(QString::fromUtf8(kCornici[c]));
+        cornice->setObjectName(QStringLiteral("Frm_Intesta_%1").arg(c));
+        griglie[c] = new QGridLayout(cornice);
+        principale->addWidget(cornice);
+    }
+    for (size_t i = 0; i < intReg_.size(); ++i) {
+        auto* etichetta = new QLabel(QString::fromUtf8(kRighe[i].etichetta));
+        etichetta->setObjectName(QStringLiteral("Int_Lb_%1").arg(i));
+        auto* campo = new QLineEdit;
+        campo->setObjectName(QStringLiteral("Int_Reg_%1").arg(i));
+        campo->setMaxLength(kLunghezzaIntestazione);
+        CampoEvidenziato::installa(campo, {nullptr, QString(), true});
+        FiltroTasti::installa(campo, TipoCampo::Testo);
+        QGridLayout* g = griglie[static_cast<size_t>(kRighe[i].cornice)];
+        const int riga = g->rowCount();
+        g->addWidget(etichetta, riga, 0);
+        g->addWidget(campo, riga, 1);
+        intReg_[i] = campo;
+    }
+    auto* pannello = new QLabel;
+    pannello->setObjectName(QStringLiteral("pannello"));
+    auto* ok = new QPushButton(QStringLiteral("&Ok"));
+    ok->setObjectName(QStringLiteral("CmdOK"));
+    connect(ok, &QPushButton::clicked, this, &Qx_OlInS::CmdOK_Click);
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(pannello, 1);
+    basso->addWidget(ok);
+    principale->addLayout(basso);
+}
+
+void Qx_OlInS::CmdOK_Click() {
+    IntestazioniAggiuntive nuove = letto_;
+    for (size_t i = 0; i < intReg_.size(); ++i) {
+        intReg_[i]->setText(intReg_[i]->text().trimmed());
+        nuove.righe[i] = intReg_[i]->text();
+    }
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    if (!Scrive_su_XX_PAR_REGLUTEM(suite, 1, kRecordIntestazioni, nuove.codifica()))
+        return;
+    letto_ = nuove;
+    close();
+}

@@ -1,0 +1,95 @@
+#include "oil/TipologieOliveAnagrafiche.h"
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
+
+#include <QSqlRecord>
+
+using namespace ValoriHost;
+
+namespace Olio {
+
+namespace {
+
+constexpr int kLarghezzaCodice = 6;
+constexpr int kLarghezzaRagioneSociale = 34;
+
+// A typed filter that the column does not meet: Null never contains it.
+bool manca(const std::optional<QString>& colonna, const QString& filtro, Qt::CaseSensitivity c) {
+    if (filtro.isEmpty())
+        return false;
+    return !colonna || !colonna->contains(filtro, c);
+}
+
+std::optional<QString> testo(const QVariant& valore) {
+    if (nullo(valore))
+        return std::nullopt;
+    return testoItaliano(valore);
+}
+
+} // namespace
+
+EsitoFiltroAnagrafica Filtra_Anagrafiche(const AnagraficaCandidata& a, const FiltriAnagrafiche& f) {
+    EsitoFiltroAnagrafica esito;
+    if (manca(a.codice, f.codice, Qt::CaseSensitive) ||
+        manca(a.ragioneSociale, f.ragioneSociale, Qt::CaseInsensitive) ||
+        manca(a.partitaIva, f.partitaIva, Qt::CaseSensitive) ||
+        manca(a.codiceFiscale, f.codiceFiscale, Qt::CaseSensitive) ||
+        manca(a.comune, f.comune, Qt::CaseInsensitive))
+        return esito;
+    esito.tipi = TipologieOlive::leggi(a.tipologie);
+    const bool associata = !esito.tipi.prima.isEmpty() || !esito.tipi.seconda.isEmpty();
+    if (f.associazione == Associazione::NonAssociate && associata)
+        return esito;
+    if (f.associazione == Associazione::GiaAssociate && !associata)
+        return esito;
+    esito.tenuto = true;
+    return esito;
+}
+
+QString lineaAnagrafica(const RigaAnagrafica& r) {
+    return u'|' + r.codice.leftJustified(kLarghezzaCodice, u' ', true) + u'|' +
+           r.ragioneSociale.leftJustified(kLarghezzaRagioneSociale, u' ', true) + u'|' +
+           r.prima.leftJustified(TipologieOlive::kLunghezzaTipo, u' ', true) + u'|' +
+           r.seconda.leftJustified(TipologieOlive::kLunghezzaTipo, u' ', true);
+}
+
+RisultatoRicercaAnagrafiche ricercaAnagrafiche(const ContestoHost& contesto,
+                                               const FiltriAnagrafiche& filtri) {
+    RisultatoRicercaAnagrafiche risultato;
+    const QString sql =
+        QStringLiteral("SELECT cod_anagra, des_ragsoc, cod_piva, cod_cfisc, des_localita_res, "
+                       "des_campo_libero3 FROM %1 ORDER BY cod_anagra")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")));
+    const DbError errore = contesto.archiviComuni().scorri(sql, {}, [&](const QSqlRecord& r) {
+        const AnagraficaCandidata a{testoItaliano(r.value(0)), testoItaliano(r.value(1)),
+                                    testo(r.value(2)),         testo(r.value(3)),
+                                    testo(r.value(4)),         r.value(5)};
+        const EsitoFiltroAnagrafica filtro = Filtra_Anagrafiche(a, filtri);
+        if (filtro.tenuto)
+            risultato.righe << RigaAnagrafica{a.codice, a.ragioneSociale, filtro.tipi.prima,
+                                              filtro.tipi.seconda};
+        return true;
+    });
+    if (!errore.ok()) {
+        riporta(contesto, QStringLiteral("Cmd_Ricerca"), errore);
+        risultato.erroreDb = true;
+    }
+    return risultato;
+}
+
+qint16 Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
+                             const QString& prima, const QString& seconda) {
+    const auto scritte = contesto.archiviComuni().esegui(
+        QStringLiteral("UPDATE %1 SET des_campo_libero3 = ? WHERE cod_anagra = ?")
+            .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))),
+        {TipologieOlive::campo(prima, seconda), codice});
+    if (!scritte.ok())
+        return riporta(contesto, QStringLiteral("Scrive_CA_ANAGRAFICHE"), scritte.errore);
+    if (scritte.valore == 0)
+        return Esito::kNonTrovato;
+    CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
+    return Esito::kTrovato;
+}
+
+} // namespace Olio

@@ -1,0 +1,39 @@
+#include "suitedb/IntestazioniAggiuntive.h"
+
+IntestazioniAggiuntive IntestazioniAggiuntive::decodifica(const VettoreParametri& vettore) {
+    IntestazioniAggiuntive i;
+    i.letto = vettore;
+    for (size_t k = 0; k < i.righe.size(); ++k)
+        i.righe[k] = vettore[k].trimmed();
+    return i;
+}
+
+VettoreParametri IntestazioniAggiuntive::codifica() const {
+    VettoreParametri vettore = letto;
+    for (size_t k = 0; k < righe.size(); ++k)
+        vettore[k] = righe[k].trimmed();
+    return vettore;
+}
+
+LetturaRecordParametri<IntestazioniAggiuntive>
+leggiIntestazioniAggiuntive(ContestoSuite& contesto) {
+    return leggiRecordParametri<IntestazioniAggiuntive>(contesto, kRecordIntestazioni);
+}
+
+IntestazioniAggiuntive caricaIntestazioniAggiuntive(ContestoSuite& contesto) {
+    auto lettura = leggiIntestazioniAggiuntive(contesto);
+    if (lettura.esito == Esito::kNonTrovato) {
+        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, kRecordIntestazioni);
+        lettura = leggiIntestazioniAggiuntive(contesto);
+    }
+    if (lettura.esito != Esito::kTrovato)
+        return {};
+    return lettura.parametri;
+}
+
+QString intestazioneAggiuntiva(ContestoSuite& contesto, RegistroIntestato registro) {
+    const auto lettura = leggiIntestazioniAggiuntive(contesto);
+    if (lettura.esito != Esito::kTrovato)
+        return QString();
+    return lettura.parametri.riga(registro);
+}

@@ -294,3 +294,15 @@ TEST_F(FinestraParRmol, RecordThatCannotBeMadeIsReportedOnceAndTheWindowClosesWi
     EXPECT_EQ(testi().size(), 1);
     EXPECT_EQ(campo("012", 7), "");
 }
+
+TEST_F(FinestraParRmol, OptionThatIsNoDigitIsReportedAndTheLoadingGoesOn) {
+    record("012", {"Campagna", "AP", "", "", "", "", "1X" + QString(27, u'1') + "1"});
+    apri();
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi().front().startsWith(
+        "Si è verificato il seguente errore nella Sub Carica_Cod_Doc_12 :"));
+    EXPECT_TRUE(c<QCheckBox>("Dt_Giorno_su_Mov")->isChecked());
+    EXPECT_FALSE(c<QCheckBox>("Stampa_Resa_Prod")->isChecked());
+    EXPECT_EQ(testo(0), "Campagna");
+    EXPECT_EQ(des(0), "Carico olive proprie");
+}

@@ -1,0 +1,240 @@
+#include "milling/workbench/AddebitoBanco.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/Esito.h"
+#include "hostdb/ListiniIva.h"
+#include "hostdb/TipiDocumento.h"
+#include "milling/AddebitoMolitura.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/ScaglioniMolitura.h"
+
+#include <optional>
+
+namespace Molitura {
+
+namespace {
+
+using AddebitoMolitura::Decimale;
+using AddebitoMolitura::Totale;
+
+const QString kPrezzoMancante =
+    QStringLiteral("Attenzione il prezzo per l'addebito della Molitura non è stato trovato");
+
+constexpr size_t kKgRiga = 9; // oil taken in charge by the mill
+constexpr size_t kTipoDocOlio = 14;
+constexpr size_t kArticoloAddebito = 30;
+constexpr size_t kPrezzo = 36;
+constexpr size_t kCisterna1 = 26;
+constexpr size_t kCisterna2 = 27;
+constexpr size_t kQtaCisterna2 = 28;
+constexpr size_t kQtaCisterna1 = 37;
+constexpr size_t kIvaCompresa = 38;
+
+void riportaTipoNonCorrispondente(const ContestoHost& host, const QString& routine) {
+    host.dialoghi.critico(testoErroreSub(routine, QString::number(kErroreTipoNonCorrispondente),
+                                         kDescrizioneTipoNonCorrispondente));
+}
+
+// The price of the charge article in a list for the depot; "0" when there is none, with the
+// message when asked.
+QString prezzoListino(const ContestoHost& host, const PannelloMolitura& pannello,
+                      const QString& listino, const FinestraAddebito& finestra, bool conMessaggio) {
+    const auto prezzo = Leggi_PZ_PREZZIBASE(
+        host, pannello.Molitura[kArticoloAddebito].testo.trimmed(), listino, finestra.deposito, 0);
+    if (prezzo.trovato())
+        return prezzo.valore.trimmed();
+    if (prezzo.esito == Esito::kNonTrovato && conMessaggio)
+        host.dialoghi.messaggio(kPrezzoMancante, finestra.titolo, Dialoghi::Icona::Informazione);
+    return QStringLiteral("0");
+}
+
+// The member's VAT code, else the charge article's; its rate into Al_Iva ("" when unknown).
+Decimale aliquotaAddebito(const ContestoHost& host, const StatoMolitura& stato,
+                          PannelloMolitura& pannello) {
+    QString codice = Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 19, kCliente).valore.trimmed();
+    if (codice.isEmpty()) {
+        const auto articolo =
+            Leggi_MG_ArtBase(host, pannello.Molitura[kArticoloAddebito].testo.trimmed(), 14);
+        codice = articolo.valore.toString().left(3).trimmed();
+    }
+    const auto iva = Leggi_CA_IVA(host, 0, codice, 0);
+    pannello.Al_Iva = iva.trovato() ? iva.valore.trimmed() : QString();
+    return Decimale::leggi(pannello.Al_Iva).value_or(Decimale{});
+}
+
+bool ivaCompresa(const PannelloMolitura& pannello) {
+    return ConversioniNumeriche::numeroItaliano(pannello.Molitura[kIvaCompresa].testo) == 1.0;
+}
+
+// The charge of kg at the price; nullopt, reported, when either is no number.
+std::optional<Totale> totaleParte(const ContestoHost& host, std::optional<Decimale> prezzo,
+                                  std::optional<Decimale> kg, Decimale aliquota, bool compresa) {
+    if (!prezzo || !kg) {
+        riportaTipoNonCorrispondente(host, QStringLiteral("Calcola_Totale_Documento"));
+        return std::nullopt;
+    }
+    return AddebitoMolitura::calcolaTotale(*prezzo, *kg, aliquota, compresa);
+}
+
+void scriviTotale(StatoMolitura& stato, PannelloMolitura& pannello, const Totale& totale) {
+    stato.Imponibile_Molitura = totale.testoImponibile();
+    pannello.Tot_Spesa = totale.testoTotale();
+}
+
+ScaglioniMolitura scaglioniDelloStato(const StatoMolitura& stato) {
+    ScaglioniMolitura s;
+    s.limiti = stato.Scaglioni_Kg;
+    s.listini = stato.Scaglioni_Listino;
+    s.prezzoForfettario = stato.Flg_Prz_Forfettario == 1;
+    s.prezzoScaglionato = stato.Flg_Prz_Scaglionati == 1;
+    return s;
+}
+
+// First K1 kilograms at band 1's price, the rest at band 2's: both parts of the charge added.
+void prezzoDueScaglioni(const ContestoHost& host, StatoMolitura& stato, PannelloMolitura& pannello,
+                        const FinestraAddebito& finestra) {
+    const QString p1 =
+        prezzoListino(host, pannello, stato.Scaglioni_Listino[0].trimmed(), finestra, false);
+    pannello.Molitura[kPrezzo].testo = p1;
+    const auto kg = Decimale::leggi(pannello.Kg_Olive);
+    const auto kg1 = Decimale::leggi(stato.Scaglioni_Kg[0]);
+    if (!kg || !kg1) {
+        riportaTipoNonCorrispondente(host, QStringLiteral("Emissione_DDT_SN"));
+        return;
+    }
+    if (kg->milionesimi <= kg1->milionesimi) {
+        Calcola_Totale_Documento(host, stato, pannello);
+        return;
+    }
+    const QString p2 =
+        prezzoListino(host, pannello, stato.Scaglioni_Listino[1].trimmed(), finestra, true);
+    // Both parts of the charge added; the price is set only while the charge is ticked.
+    const Decimale aliquota = aliquotaAddebito(host, stato, pannello);
+    const bool compresa = ivaCompresa(pannello);
+    const Decimale resto{kg->milionesimi - kg1->milionesimi};
+    const auto prima = totaleParte(host, Decimale::leggi(p1), kg1, aliquota, compresa);
+    const auto seconda = totaleParte(host, Decimale::leggi(p2), resto, aliquota, compresa);
+    if (prima && seconda)
+        scriviTotale(stato, pannello, *prima + *seconda);
+    const auto medio = AddebitoMolitura::prezzoMedioDueScaglioni(
+        Decimale::leggi(p1).value_or(Decimale{}), Decimale::leggi(p2).value_or(Decimale{}), *kg,
+        *kg1);
+    if (medio)
+        pannello.Molitura[kPrezzo].testo = *medio;
+}
+
+void prezzoAddebito(const ContestoHost& host, StatoMolitura& stato, PannelloMolitura& pannello,
+                    const FinestraAddebito& finestra) {
+    const bool conScaglioni = stato.Flg_Applica_Scaglioni == 1;
+    const ScaglioniMolitura scaglioni = scaglioniDelloStato(stato);
+    const double kg = ConversioniNumeriche::numeroItaliano(pannello.Kg_Olive).value_or(0.0);
+    const QString listinoCliente =
+        conScaglioni ? QString()
+                     : Leggi_CO_CLIFOR(host, stato.Cliente_Sel, 1, kCliente).valore.trimmed();
+    const QString listino = AddebitoMolitura::listinoAddebito(
+        conScaglioni, scaglioni, kg, listinoCliente, stato.Listino_Molitura);
+    const auto flag = Leggi_ID_PZ_LISTINI(host, listino, 2);
+    pannello.Molitura[kIvaCompresa].testo = flag.trovato() ? flag.valore.trimmed() : QString();
+    const QString prezzo = prezzoListino(host, pannello, listino, finestra, true);
+
+    switch (AddebitoMolitura::regolaPrezzo(conScaglioni, scaglioni, listino)) {
+    case AddebitoMolitura::Regola::PerKg:
+        pannello.Molitura[kPrezzo].testo = prezzo;
+        Calcola_Totale_Documento(host, stato, pannello);
+        break;
+    case AddebitoMolitura::Regola::Forfettario: {
+        const auto p = Decimale::leggi(prezzo);
+        const auto k = Decimale::leggi(pannello.Kg_Olive);
+        const auto alKg = p && k ? AddebitoMolitura::prezzoForfettarioAlKg(*p, *k) : std::nullopt;
+        if (!alKg) {
+            riportaTipoNonCorrispondente(host, QStringLiteral("Emissione_DDT_SN"));
+            break;
+        }
+        pannello.Molitura[kPrezzo].testo = *alKg;
+        Calcola_Totale_Documento(host, stato, pannello);
+        break;
+    }
+    case AddebitoMolitura::Regola::DueScaglioni:
+        prezzoDueScaglioni(host, stato, pannello, finestra);
+        break;
+    }
+}
+
+// The fifth character of the oil operation of the oil row's document type is blank.
+bool operazioneSenzaCisterna(const ContestoHost& host, const PannelloMolitura& pannello) {
+    const auto operazione =
+        Leggi_MG_TIPODOC(host, 3, pannello.Molitura[kTipoDocOlio].testo.trimmed());
+    const QString testo = operazione.valore.trimmed();
+    return testo.size() < 5 || testo.at(4) == u' ';
+}
+
+} // namespace
+
+void Emissione_DDT_SN(const ContestoHost& host, StatoMolitura& stato, PannelloMolitura& pannello,
+                      const FinestraAddebito& finestra) {
+    auto& m = pannello.Molitura;
+    stato.Flg_Olio_In_Cisterna = 0;
+    if (stato.Tipo_Conto == 1) {
+        stato.Flg_Olio_In_Cisterna = 1;
+        pannello.Genera_Mov[4] = {false, false};
+        pannello.Genera_Mov[5] = {false, false};
+        if (stato.Flg_Doc_C_Proprio == 1)
+            pannello.DT[4].testo = pannello.DT[5].testo;
+    } else if (stato.Tipo_Conto == 2) {
+        if (stato.Riga_Elaborata == 0 || finestra.variante == 1)
+            pannello.DT[4].testo = pannello.DT[5].testo;
+        const QString presaInCarico = m[kKgRiga].testo.trimmed();
+        const auto kgPresi = presaInCarico.isEmpty()
+                                 ? std::optional<double>(0.0)
+                                 : ConversioniNumeriche::numeroItaliano(presaInCarico);
+        // A quantity that is no number counts as oil for the tanks.
+        if (!kgPresi || *kgPresi != 0.0 || operazioneSenzaCisterna(host, pannello))
+            stato.Flg_Olio_In_Cisterna = 1;
+        if (!m[kArticoloAddebito].testo.trimmed().isEmpty())
+            pannello.Genera_Mov[4].aperta = true;
+        if (pannello.Genera_Mov[2].aperta)
+            pannello.Genera_Mov[5].aperta = true;
+        if (!stato.Cliente_Sel.trimmed().isEmpty() &&
+            pannello.Genera_Mov[PannelloMolitura::kAddebitoMolitura].spuntata)
+            prezzoAddebito(host, stato, pannello, finestra);
+    }
+
+    if (stato.Flg_Olio_In_Cisterna == 1) {
+        m[kQtaCisterna1].testo = m[kKgRiga].testo;
+        m[kQtaCisterna2].testo = QStringLiteral("0");
+        if (finestra.variante == 0) {
+            pannello.Lb_Mol0_aperta = true;
+            m[kCisterna1].aperto = true;
+            m[kCisterna2] = {QString(), false};
+            m[kQtaCisterna2].aperto = true;
+        }
+    } else {
+        m[kQtaCisterna1].testo = QStringLiteral("0");
+        m[kCisterna1] = {QString(), false};
+        pannello.Lb_Mol0_aperta = false;
+        m[kCisterna2] = {QString(), false};
+        m[kQtaCisterna2] = {QStringLiteral("0"), false};
+    }
+}
+
+void Calcola_Totale_Documento(const ContestoHost& host, StatoMolitura& stato,
+                              PannelloMolitura& pannello) {
+    const auto prezzo = Decimale::leggi(pannello.Molitura[kPrezzo].testo);
+    if ((prezzo && prezzo->zero()) ||
+        !pannello.Genera_Mov[PannelloMolitura::kAddebitoMolitura].spuntata) {
+        stato.Imponibile_Molitura = QStringLiteral("0");
+        pannello.Tot_Spesa = QStringLiteral("0");
+        return;
+    }
+    const Decimale aliquota = aliquotaAddebito(host, stato, pannello);
+    const auto totale = totaleParte(host, prezzo, Decimale::leggi(pannello.Kg_Olive), aliquota,
+                                    ivaCompresa(pannello));
+    if (totale)
+        scriviTotale(stato, pannello, *totale);
+}
+
+} // namespace Molitura

@@ -1,0 +1,130 @@
+#include "support/AmbienteShell.h"
+
+#include "core/ParametriCondivisi.h"
+#include "milling/FinestreMolitura.h"
+#include "milling/Par_ScaM.h"
+#include "shell/Avvio.h"
+#include "shell/Q_QxMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AvvioDiretto final : public FinestreAvvio {
+public:
+    bool mostraParConn(StatoSuite&) override { return true; }
+    bool mostraSceAzi(StatoSuite&) override { return true; }
+};
+
+class MolituraDalMenu : public testing::Test {
+protected:
+    AmbienteShell a;
+    AvvioDiretto avvio;
+    ParametriCondivisi parametri;
+    std::unique_ptr<Q_QxMenu> menu;
+
+    void SetUp() override {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
+        registraFinestreMolitura(menu->registrazione());
+        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        a.dialoghi.svuota();
+    }
+    QWidget* apri() {
+        QAction* azione = menu->findChild<QAction*>(QStringLiteral("M_Par_AM"));
+        EXPECT_TRUE(azione && azione->isEnabled());
+        if (!azione)
+            return nullptr;
+        EXPECT_EQ(azione->text(), "Parametri per le Attività di Molitura");
+        azione->trigger();
+        QWidget* finestra = menu->finestre().aperta(QStringLiteral("PAR_RMOL"));
+        EXPECT_NE(finestra, nullptr);
+        if (finestra) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
+        }
+        return finestra;
+    }
+    static QLineEdit* cod(QWidget* w, int n) {
+        return w->findChild<QLineEdit*>(QStringLiteral("Cod_Doc_%1").arg(n));
+    }
+    static void digita(QLineEdit* c, const QString& testo) {
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, testo);
+    }
+    QString campo(const QString& codRec, int n) {
+        const auto r = a.stato.connessioni.azienda().scalare(
+            QStringLiteral("SELECT campo_%1 FROM XX_PAR_REGLUTEM WHERE cod_rec = ?")
+                .arg(n, 2, 10, QLatin1Char('0')),
+            {codRec});
+        EXPECT_TRUE(r.ok());
+        return r.valore.value_or(QVariant()).toString();
+    }
+};
+
+} // namespace
+
+TEST_F(MolituraDalMenu, ParametersTypedInTheWindowAndItsBandDialogAreStoredByTheCloseBox) {
+    QWidget* par = apri();
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->windowTitle(),
+              "Parametri per la Gestione dei Reg.delle Temperature  e Attività di Molitura");
+    const QList<QPair<int, QString>> valori{{1, "AP"},     {13, "T1"},    {21, "T3"},    {24, "T4"},
+                                            {45, "OEV01"}, {48, "MOL01"}, {51, "SAN01"}, {64, "15"},
+                                            {58, "40"},    {61, "10"}};
+    for (const auto& [n, testo] : valori)
+        digita(cod(par, n), testo);
+    cod(par, 0)->setFocus();
+    auto* bande = par->findChild<QCheckBox*>("Flg_Scaglioni");
+    bande->setChecked(false);
+    bande->click();
+
+    QString chiusa;
+    QTimer::singleShot(100, par, [&] {
+        auto* dialogo = qobject_cast<Par_ScaM*>(QApplication::activeModalWidget());
+        if (!dialogo) {
+            chiusa = "nessuna finestra";
+            return;
+        }
+        digita(dialogo->findChild<QLineEdit*>("Sca_Olive_0"), "500");
+        digita(dialogo->findChild<QLineEdit*>("Lis_Olive_0"), "MOL");
+        dialogo->findChild<QLineEdit*>("Sca_Olive_1")->setFocus();
+        dialogo->close();
+        chiusa = dialogo->isVisible() ? "aperta" : "chiusa";
+    });
+    par->findChild<QPushButton*>("Cmd_Scaglioni")->click();
+    EXPECT_EQ(chiusa, "chiusa");
+
+    par->close();
+    QTRY_VERIFY(menu->finestre().aperta("PAR_RMOL") == nullptr);
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(campo("012", 14).startsWith("0500"));
+    EXPECT_EQ(campo("012", 14).mid(16, 3), "MOL");
+    EXPECT_EQ(campo("012", 7).at(8), u'1');
+    EXPECT_TRUE(campo("012", 2).startsWith("AP   "));
+    EXPECT_TRUE(campo("012", 5).startsWith("T1   "));
+    EXPECT_EQ(campo("012", 8).left(20), "T3             T4   ");
+    EXPECT_TRUE(campo("013", 2).startsWith("OEV01     "));
+    EXPECT_TRUE(campo("013", 3).startsWith("MOL01     "));
+    EXPECT_TRUE(campo("013", 4).startsWith("SAN01     "));
+    EXPECT_TRUE(campo("013", 10).startsWith("15   "));
+    EXPECT_TRUE(campo("013", 8).startsWith("40   "));
+    EXPECT_TRUE(campo("013", 9).startsWith("10   "));
+
+    QWidget* ancora = apri();
+    ASSERT_NE(ancora, nullptr);
+    for (const auto& [n, testo] : valori)
+        EXPECT_EQ(cod(ancora, n)->text(), testo) << n;
+    EXPECT_TRUE(ancora->findChild<QCheckBox*>("Flg_Scaglioni")->isChecked());
+    EXPECT_TRUE(ancora->findChild<QPushButton*>("Cmd_Scaglioni")->isEnabled());
+    ancora->close();
+}

@@ -34,8 +34,9 @@ protected:
                  "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, "
                  "des_localita_res, Cod_naz) VALUES ('000123', 'WEINHAUS MUELLER GMBH', "
                  "'HAUPTSTRASSE 5', 'MAINZ', '004')");
-        a.esegui(a.archivi(), "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag) VALUES "
-                              "('DAA', 'Uscita DAA'), ('RIE', 'Rientro DAA')");
+        a.esegui(a.archivi(),
+                 "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag, ind_qta_esistenza) VALUES "
+                 "('DAA', 'Uscita DAA', '-'), ('RIE', 'Rientro DAA', '+')");
         a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, des_campo_libero3, "
                  "cod_grumerc) VALUES ('VINO075', 'ROSSO DA TAVOLA', 'BT', 'A0', 'VIN'), "
                  "('OLIO050', 'OLIO EXTRA', 'BT', NULL, 'OLI')");
@@ -97,7 +98,7 @@ protected:
                             a.nomeComune, QString(),   QStringLiteral("00"),
                             a.dialoghi};
     }
-    QString stato(qint32 movimento, int riga) {
+    QString statoRiga(qint32 movimento, int riga) {
         return valore("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = ? AND "
                       "prg_movimento_riga = ?",
                       {movimento, riga})

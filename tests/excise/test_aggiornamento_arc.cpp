@@ -46,11 +46,11 @@ const QString kDomanda =
 INSTANTIATE_TEST_SUITE_P(
     Tabella, ControlliArc,
     testing::Values(
-        CasoControllo{"valido", [](CampiArc&) {}, ""},
+        CasoControllo{"valido", [](CampiArc&) {}, "", ""},
         CasoControllo{"data convalida oggi", [](CampiArc& c) { c.dataConvalida = "20/03/2024"; },
-                      ""},
+                      "", ""},
         CasoControllo{"ARC con spazi interni di 21 caratteri",
-                      [](CampiArc& c) { c.arc[0] = "24ITA 000000000123456"; }, ""},
+                      [](CampiArc& c) { c.arc[0] = "24ITA 000000000123456"; }, "", ""},
         CasoControllo{"ARC di 20 caratteri", [](CampiArc& c) { c.arc[0] = kArc.left(20); },
                       "Il numero di ARC attribuito al documento EAD deve essere di 21 caratteri",
                       "N_ARC_0"},
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                           c.arc[3] = "6";
                           c.arc[4] = "IT057";
                       },
-                      ""},
+                      "", ""},
         CasoControllo{"data vuota prima di ogni altro controllo",
                       [](CampiArc& c) {
                           c.dataConvalida = "  /  /    ";

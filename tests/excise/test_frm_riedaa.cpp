@@ -1,5 +1,6 @@
 #include "AmbienteRientroDaa.h"
 
+#include "core/FiltriTasti.h"
 #include "excise/daa/FrmRIEDAA.h"
 #include "excise/params/Par_Exp1.h"
 
@@ -125,7 +126,7 @@ TEST_F(FinestraRientroDaa, RecordMancanteParametriApertiUnaVolta) {
 TEST_F(FinestraRientroDaa, ParametriRilettiDopoLaFinestra) {
     apri(0);
     finestre.modali.insert(kFinestraPar_Exp1, [this](const Apertura&) {
-        a.esegui("UPDATE XX_PAR_EXPORT SET campo_10 = '00000000000000RIX000000000P0DAX'");
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_10 = '00000000000000RIX00000000P0DAX'");
         return QVariant();
     });
     premi("Cmd_Par");

@@ -43,8 +43,9 @@ protected:
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
         Db& azienda = a.stato.connessioni.azienda();
         ContestoSuite suite{azienda, a.dialoghi};
-        if (leggiParametriAccise(suite).esito != Esito::kTrovato)
+        if (leggiParametriAccise(suite).esito != Esito::kTrovato) {
             ASSERT_TRUE(creaParametriAcciseVuoti(suite));
+        }
         ParametriAccise p = leggiParametriAccise(suite).parametri;
         p.causaleRientri = QStringLiteral("RIE");
         p.causaleDaa = QStringLiteral("DAA");
@@ -96,8 +97,9 @@ protected:
         azione->trigger();
         auto* f = qobject_cast<FrmRIEDAA*>(menu->finestre().aperta(kFinestraFrmRIEDAA));
         EXPECT_NE(f, nullptr);
-        if (f)
+        if (f) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        }
         return f;
     }
     static void scrivi(QWidget* campo, const QString& testo, QWidget* poi) {

@@ -1,6 +1,7 @@
 #include "AmbienteRientroDaa.h"
 
 #include "excise/daa/RegistrazioneRientroDaa.h"
+#include "support/AmbienteHost.h"
 #include "support/RigaAttesa.h"
 
 #include <QCoreApplication>
@@ -163,9 +164,9 @@ TEST_F(RegistrazioneRientroDaaTest, TestataERigheDelRientro) {
                                   "prg_movimento_riga = 3"),
                            rigaAttesa(3, "ROSSO RISERVA", -3.5)));
     // The DAA's article rows marked, the comment row untouched.
-    EXPECT_EQ(stato(41, 1), "000000100000000");
-    EXPECT_EQ(stato(41, 2), "110000100000000");
-    EXPECT_EQ(stato(41, 4), "000000100000000");
+    EXPECT_EQ(statoRiga(41, 1), "000000100000000");
+    EXPECT_EQ(statoRiga(41, 2), "110000100000000");
+    EXPECT_EQ(statoRiga(41, 4), "000000100000000");
     EXPECT_TRUE(valore("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = 41 AND "
                        "prg_movimento_riga = 3")
                     .isNull());

@@ -38,7 +38,7 @@ protected:
 TEST_F(RicercaDocumentiAcciseTest, RigaDellaListaDelDaa) {
     const auto documenti = cerca();
     ASSERT_EQ(documenti.size(), 1u);
-    const QString riga = Prepara_Riga(documenti[0]);
+    const QString riga = DocumentiDaa::Prepara_Riga(documenti[0]);
     EXPECT_EQ(riga, "|12/03/2024|125    |DAA|C|000123|DE|WEINHAUS MUELLER GMBH  |DAA|41    "
                     "|24ITA0000000000123456DRAFT0001             1 12/03/2024        1|" +
                         QString(17, u' ') + "|" + QString(17, u' ') + "|");
@@ -53,13 +53,13 @@ TEST_F(RicercaDocumentiAcciseTest, RigaElaborataMostraLaMarca) {
     auto documenti = cerca();
     ASSERT_EQ(documenti.size(), 1u);
     documenti[0].elaborato = true;
-    EXPECT_EQ(Prepara_Riga(documenti[0]).mid(36, 23), QString(23, u'*'));
+    EXPECT_EQ(DocumentiDaa::Prepara_Riga(documenti[0]).mid(36, 23), QString(23, u'*'));
 }
 
 TEST_F(RicercaDocumentiAcciseTest, StatiNulliMemorizzatiComeQuindiciZeri) {
     cerca();
-    EXPECT_EQ(stato(41, 1), "000000000000000");
-    EXPECT_EQ(stato(41, 2), "11");
+    EXPECT_EQ(statoRiga(41, 1), "000000000000000");
+    EXPECT_EQ(statoRiga(41, 2), "11");
     // Not an article row: not touched.
     EXPECT_TRUE(valore("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = 41 AND "
                        "prg_movimento_riga = 3")
@@ -73,7 +73,7 @@ TEST_F(RicercaDocumentiAcciseTest, MovimentoDiSetteCifreECausaleLunga) {
                           "'WEINHAUS MUELLER GMBH UND SOEHNE KG'");
     const auto documenti = cerca();
     ASSERT_EQ(documenti.size(), 1u);
-    const QString riga = Prepara_Riga(documenti[0]);
+    const QString riga = DocumentiDaa::Prepara_Riga(documenti[0]);
     EXPECT_EQ(riga.mid(36, 23), "WEINHAUS MUELLER GMBH U");
     EXPECT_EQ(riga.mid(64, 6), "123456");
     EXPECT_EQ(documenti[0].movimento, 1234567);
@@ -117,7 +117,7 @@ TEST_P(CasiRicerca, DocumentiElencati) {
 INSTANTIATE_TEST_SUITE_P(
     Tabella, CasiRicerca,
     testing::Values(
-        CasoRicerca{"documento base", [](Prep& f) {}, {41}},
+        CasoRicerca{"documento base", [](Prep&) {}, {41}},
         CasoRicerca{"inizio uguale alla fine",
                     [](Prep& f) { f.s.Data_Ini = f.s.Data_Fin = "20240312"; },
                     {41}},
@@ -267,7 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RicercaDocumentiAcciseTest, TabellaAcciseMancanteFermaLaScansione) {
     a.esegui("DROP TABLE XX_TAB_ACCISE_2");
     EXPECT_TRUE(cerca().empty());
-    EXPECT_EQ(testi(), QStringList{kMessaggioTabellaAcciseMancante});
+    EXPECT_EQ(testi(),
+              QStringList{"Attenzione, la tabella XX_TAB_ACCISE_2 non esiste. Da menu principale "
+                          "lanciare <Tabella Accise Vini Tranquilli e Frizzanti>"});
 }
 
 TEST(ControlloPeriodo, Casi) {

@@ -26,7 +26,7 @@ QString condizione(const QString& colonna, const QVariant& letto, Parametri& par
 
 } // namespace
 
-int numeroCampo(const QString& testo) {
+int DocumentiDaa::numeroCampo(const QString& testo) {
     int numero = 0;
     for (const QChar c : testo.trimmed()) {
         if (!c.isDigit())
@@ -53,7 +53,7 @@ std::optional<ControlloArc> controllaCampiArc(const CampiArc& campi) {
         return ControlloArc{QStringLiteral("Il numero di ARC attribuito al documento EAD deve "
                                            "essere di 21 caratteri"),
                             nomeArc(0)};
-    if (numeroCampo(n[1]) == 0)
+    if (DocumentiDaa::numeroCampo(n[1]) == 0)
         return ControlloArc{
             QStringLiteral("Indicare il numero progressivo DAA per l'ARC (di norma=1)"),
             nomeArc(1)};

@@ -54,8 +54,10 @@ EsitoAggiornamentoArc Aggiorna_Dati_Arc(const ContestoHost& contesto,
                                         const DocumentoListaDaa& documento,
                                         const DatiArcScritti& dati);
 
+namespace DocumentiDaa {
 // The leading number of a field ("1,5" counts 1, no leading digits 0).
 int numeroCampo(const QString& testo);
+} // namespace DocumentiDaa
 
 inline const QString kTitoloDataConvalida = QStringLiteral("Controllo su Data Convalida");
 inline const QString kDomandaDataConvalida =

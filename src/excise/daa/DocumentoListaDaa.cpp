@@ -16,6 +16,8 @@ void accoda(QString& riga, const QString& valore, int larghezza) {
 
 } // namespace
 
+namespace DocumentiDaa {
+
 QString Prepara_Riga(const DocumentoListaDaa& d) {
     QString riga(1, u'|');
     riga.reserve(172);
@@ -40,3 +42,5 @@ QString Prepara_Riga_Pannello(const QString& numero, const QString& serie, const
         testo += u'/' + serie.trimmed();
     return testo + QStringLiteral(" del ") + data.toString(QStringLiteral("dd/MM/yyyy"));
 }
+
+} // namespace DocumentiDaa

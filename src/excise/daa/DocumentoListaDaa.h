@@ -31,8 +31,12 @@ struct DocumentoListaDaa {
 // 23 asterisks: the mark of a processed line, in the name column.
 inline const QString kMarcaElaborato = QString(23, u'*');
 
+namespace DocumentiDaa {
+
 // The 172-character line (Prepara_Riga): each field right-trimmed, blank-padded or cut to its
 // width, between "|"; a processed document shows the mark in the name column (37-59).
 QString Prepara_Riga(const DocumentoListaDaa& documento);
 // The status panel text while the head is examined: "Esame Documento n. 125/DAA del 12/03/2024".
 QString Prepara_Riga_Pannello(const QString& numero, const QString& serie, const QDate& data);
+
+} // namespace DocumentiDaa

@@ -24,6 +24,8 @@ bool articoloConta(CacheLetture& cache, const ParametriRientroDaa& parametri,
 
 } // namespace
 
+namespace DocumentiDaa {
+
 QString statoQuindici(const QVariant& stato) {
     if (nullo(stato))
         return kStatoAzzerato;
@@ -67,3 +69,5 @@ NazioneParte Leggi_Codice_Nazione(CacheLetture& cache, const QString& codicePart
         nazione.area = area.trimmed();
     return nazione;
 }
+
+} // namespace DocumentiDaa

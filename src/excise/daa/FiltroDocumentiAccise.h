@@ -31,6 +31,8 @@ struct EsitoRigaDocumento {
 // Printed flags of fifteen "0".
 inline const QString kStatoAzzerato = QStringLiteral("000000000000000");
 
+namespace DocumentiDaa {
+
 // The printed flags padded on the right with "0" to fifteen and cut to fifteen; Null reads as
 // fifteen "0".
 QString statoQuindici(const QVariant& stato);
@@ -52,3 +54,5 @@ struct NazioneParte {
     QString iso;
 };
 NazioneParte Leggi_Codice_Nazione(CacheLetture& cache, const QString& codiceParte);
+
+} // namespace DocumentiDaa

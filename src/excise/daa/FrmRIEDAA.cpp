@@ -1,5 +1,6 @@
 #include "excise/daa/FrmRIEDAA.h"
 
+#include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
@@ -434,7 +435,7 @@ EsitoRegola FrmRIEDAA::uscitaArc(int indice) {
     QString testo = campo->text().trimmed();
     switch (indice) {
     case 1:
-        if (numeroCampo(testo) == 0)
+        if (DocumentiDaa::numeroCampo(testo) == 0)
             testo = QStringLiteral("1");
         break;
     case 3: {
@@ -454,11 +455,11 @@ EsitoRegola FrmRIEDAA::uscitaArc(int indice) {
         }
         break;
     case 7:
-        if (numeroCampo(testo) < 2)
+        if (DocumentiDaa::numeroCampo(testo) < 2)
             testo = QStringLiteral("2");
         break;
     case 8:
-        if (numeroCampo(testo) < 3)
+        if (DocumentiDaa::numeroCampo(testo) < 3)
             testo = QStringLiteral("3");
         break;
     default:
@@ -642,7 +643,8 @@ void FrmRIEDAA::ListaDAA_Click() {
         return;
     }
     arc(2)->setText(dati.draft);
-    arc(1)->setText(numeroCampo(dati.progressivo) == 0 ? QStringLiteral("1") : dati.progressivo);
+    arc(1)->setText(DocumentiDaa::numeroCampo(dati.progressivo) == 0 ? QStringLiteral("1")
+                                                                     : dati.progressivo);
     const QDate convalida = QDate::fromString(dati.data, kFormatoData);
     if (convalida.isValid()) {
         ultimaRientro_ = convalida.toString(kFormatoData);

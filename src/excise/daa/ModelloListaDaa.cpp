@@ -7,7 +7,7 @@ int ModelloListaDaa::rowCount(const QModelIndex& padre) const {
 QVariant ModelloListaDaa::data(const QModelIndex& indice, int ruolo) const {
     if (!indice.isValid() || indice.row() >= rowCount() || ruolo != Qt::DisplayRole)
         return QVariant();
-    return Prepara_Riga(documento(indice.row()));
+    return DocumentiDaa::Prepara_Riga(documento(indice.row()));
 }
 
 void ModelloListaDaa::imposta(std::vector<DocumentoListaDaa> documenti) {

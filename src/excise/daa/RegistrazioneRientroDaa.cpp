@@ -45,7 +45,7 @@ Risultato<std::optional<QSqlRecord>> Leggi_MG_MOVMAGT(Db& db, qint32 movimento) 
 } // namespace DocumentiDaa
 
 QString statoRientrato(const QVariant& stato) {
-    QString testo = statoQuindici(stato);
+    QString testo = DocumentiDaa::statoQuindici(stato);
     testo[ParametriRientroDaa::PosInd - 1] = u'1';
     return testo;
 }
@@ -90,7 +90,7 @@ RisultatoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLettur
         for (const QSqlRecord& r : letti.valore) {
             const RigaDocumentoAccise riga = rigaDaFiltrare(r);
             const EsitoRigaDocumento esito =
-                Filtra_Righe_Documenti(cache, parametri, 0, riga, numero);
+                DocumentiDaa::Filtra_Righe_Documenti(cache, parametri, 0, riga, numero);
             if (esito.verdetto != 0) {
                 if (esito.statoDaAzzerare) {
                     if (const DbError e = impostaStato(db, riga, kStatoAzzerato)) {

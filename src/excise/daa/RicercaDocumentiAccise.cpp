@@ -86,7 +86,7 @@ RicercaDocumentiAccise::RicercaDocumentiAccise(CacheLetture& cache,
 
 qint16 RicercaDocumentiAccise::Filtra_Testate_Documenti(const SelezioneRicercaDaa& s,
                                                         const TestataDocumentoAccise& t,
-                                                        NazioneParte& nazione) {
+                                                        DocumentiDaa::NazioneParte& nazione) {
     const ParametriRientroDaa& p = parametri_;
     if (!p.Cau_DAA.isEmpty() && t.tipoDocumento != p.Cau_Rientri && t.tipoDocumento != p.Cau_DAA)
         return 1;
@@ -104,7 +104,7 @@ qint16 RicercaDocumentiAccise::Filtra_Testate_Documenti(const SelezioneRicercaDa
     }
     if (s.variante == 0 && !ValoriHost::nullo(t.indDocBis) && t.indDocBis.toInt() == 1)
         return 1;
-    nazione = Leggi_Codice_Nazione(cache_, t.codiceParte);
+    nazione = DocumentiDaa::Leggi_Codice_Nazione(cache_, t.codiceParte);
     const int area = static_cast<int>(ValoriHost::numeroIniziale(nazione.area));
     if (area != 1 && !(s.extraCee && area == 2))
         return 1;
@@ -131,7 +131,7 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
     std::optional<TestataDocumentoAccise> testata;
     qint16 verdetto = 1;
     qint16 contatore = 0;
-    NazioneParte nazione;
+    DocumentiDaa::NazioneParte nazione;
     QList<RigaDocumentoAccise> statiNulli;
 
     const auto chiudiTestata = [&] {
@@ -161,21 +161,21 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
                 chiudiTestata();
                 testata = testataDi(q);
                 contatore = 0;
-                nazione = NazioneParte{};
+                nazione = DocumentiDaa::NazioneParte{};
                 verdetto = Filtra_Testate_Documenti(s, *testata, nazione);
                 if (verdetto == 2) {
                     testata.reset();
                     return false;
                 }
                 if (verdetto == 0 && pannello_)
-                    pannello_(Prepara_Riga_Pannello(testata->numero, Db::testo(testata->serie),
-                                                    testata->dataDocumento));
+                    pannello_(DocumentiDaa::Prepara_Riga_Pannello(
+                        testata->numero, Db::testo(testata->serie), testata->dataDocumento));
             }
             if (verdetto != 0 || q.value(18).isNull())
                 return true;
             const RigaDocumentoAccise riga = rigaDi(q);
-            const EsitoRigaDocumento esito =
-                Filtra_Righe_Documenti(cache_, parametri_, s.variante, riga, contatore);
+            const EsitoRigaDocumento esito = DocumentiDaa::Filtra_Righe_Documenti(
+                cache_, parametri_, s.variante, riga, contatore);
             if (esito.statoDaAzzerare)
                 statiNulli.append(riga);
             return true;

@@ -72,7 +72,8 @@ public:
 
     // 0 a candidate, 1 skip it, 2 stop the scan; the nation of the head's party in nazione.
     qint16 Filtra_Testate_Documenti(const SelezioneRicercaDaa& selezione,
-                                    const TestataDocumentoAccise& testata, NazioneParte& nazione);
+                                    const TestataDocumentoAccise& testata,
+                                    DocumentiDaa::NazioneParte& nazione);
 
 private:
     CacheLetture& cache_;

@@ -245,6 +245,36 @@ TEST_F(RegistrazioneRientroDaaTest, TerzaRigaRifiutataAnnullaTutto) {
                     .isNull());
 }
 
+TEST_F(RegistrazioneRientroDaaTest, ContatoreRifiutatoAnnullaTutto) {
+    const struct {
+        const char* evento;
+        const char* prima;
+        const char* routine;
+    } casi[] = {
+        {"INSERT", "", "INSERT_CO_PROGNUM"},
+        {"UPDATE", "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 30)",
+         "Agg_CO_PROGNUM"},
+    };
+    for (const auto& c : casi) {
+        a.esegui(QStringLiteral("DROP TRIGGER IF EXISTS rifiuta_contatore"));
+        a.esegui(QStringLiteral("DELETE FROM CO_PROGNUM"));
+        if (*c.prima)
+            a.esegui(QString::fromLatin1(c.prima));
+        a.esegui(QStringLiteral("CREATE TRIGGER rifiuta_contatore BEFORE %1 ON CO_PROGNUM BEGIN "
+                                "SELECT RAISE(ABORT, 'contatore rifiutato'); END")
+                     .arg(QString::fromLatin1(c.evento)));
+        a.dialoghi.svuota();
+        EXPECT_EQ(registra().esito, EsitoRientroDaa::Errore) << c.routine;
+        ASSERT_EQ(testi().size(), 1) << c.routine;
+        EXPECT_TRUE(testi()[0].contains(QString::fromLatin1(c.routine)))
+            << testi()[0].toStdString();
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento > 41"), 0);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGR WHERE prg_movimento = 41 AND "
+                        "des_campo_libero6 LIKE '______1%'"),
+                  0);
+    }
+}
+
 TEST(StatoRientrato, PosizioneSette) {
     EXPECT_EQ(statoRientrato(QVariant()), "000000100000000");
     EXPECT_EQ(statoRientrato(QStringLiteral("11")), "110000100000000");

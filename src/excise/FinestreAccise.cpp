@@ -1,6 +1,7 @@
 #include "excise/FinestreAccise.h"
 
 #include "core/ContestoFinestra.h"
+#include "excise/daa/FrmRIEDAA.h"
 #include "excise/params/Par_Exp1.h"
 #include "excise/params/Pro_Acc.h"
 #include "excise/rates/TbAccise.h"
@@ -12,4 +13,6 @@ void registraFinestreAccise(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Pro_Acc(contesto); });
     registra(kFinestraTbAccise,
              [](const ContestoFinestra& contesto) { return new TbAccise(contesto); });
+    registra(kFinestraFrmRIEDAA,
+             [](const ContestoFinestra& contesto) { return new FrmRIEDAA(contesto); });
 }

@@ -14,6 +14,7 @@ constexpr int kTentativi = 50;
 
 const QString kLeggiProgNum = QStringLiteral("Leggi_CO_PROGNUM");
 const QString kAggProgNum = QStringLiteral("Agg_CO_PROGNUM");
+const QString kInsertProgNum = QStringLiteral("INSERT_CO_PROGNUM");
 
 // True when the key is already used: the failed insert was a duplicate, not another fault.
 bool chiaveUsata(Db& db, const QString& tabella, const QString& colonna, qint32 chiave) {
@@ -53,7 +54,7 @@ qint16 impostaContatore(const ContestoHost& contesto, const QString& tabella, qi
     if (!crea)
         return Esito::kNonTrovato;
     if (const DbError errore = PassiContatori::inserisciContatore(db, tabella, numero))
-        return riporta(contesto, kAggProgNum, errore);
+        return riporta(contesto, kInsertProgNum, errore);
     return Esito::kTrovato;
 }
 

@@ -979,3 +979,57 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati) {
 }
 
 } // namespace Cantina
+
+namespace RientroDaa {
+
+qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa,
+                         qint32 Prg_Movimento, qint16 Num_Riga, const QDate& dataRientro,
+                         const QString& causaleRientri) {
+    RigaHost riga(colonneMG_MOVMAGR());
+    const auto copiata = [&rigaDaa](const QString& nome) {
+        const QVariant valore = rigaDaa.value(nome);
+        if (ValoriHost::nullo(valore))
+            return QVariant();
+        return nome == QLatin1String("dat_doc") ? QVariant(Db::data(valore)) : valore;
+    };
+    for (const char* nome :
+         {"cod_art", "ind_tiporiga", "cod_dep_mov", "cod_um_doc", "qta_merce", "prz_merce",
+          "prc_sconto1", "prc_sconto2", "val_merce_doc", "val_merce", "val_importo_doc",
+          "cod_tipoomag", "cod_iva", "cod_cpartita", "val_merce_nosp_doc", "dat_doc",
+          "cod_attivita_cont", "num_esercizio"})
+        riga.imposta(QString::fromLatin1(nome), copiata(QString::fromLatin1(nome)));
+    const QVariant letta = rigaDaa.value(QStringLiteral("des_articolo_riga"));
+    QVariant descrizione;
+    if (!ValoriHost::nullo(letta)) {
+        QString testo = letta.toString();
+        Elimina_Car_Speciali(testo);
+        descrizione = testo;
+    }
+    for (const char* nulla :
+         {"ind_clifor_mov", "cod_clifor_mov", "des_campo_libero1", "des_campo_libero3",
+          "des_campo_libero4", "des_campo_libero5", "dat_campo_libero12", "dat_campo_libero13",
+          "cod_utente_cre", "cod_utente_mod"})
+        riga.imposta(QString::fromLatin1(nulla), QVariant());
+    for (const char* zero :
+         {"prc_sconto3", "prc_sconto4", "num_colli", "val_campo_libero10", "val_campo_libero11",
+          "qta_campo_libero16", "flg_prezzo_con_iva", "val_imp_provv", "prg_promozione"})
+        riga.imposta(QString::fromLatin1(zero), 0);
+    riga.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
+        .imposta(QStringLiteral("prg_movimento_riga"), Num_Riga)
+        .imposta(QStringLiteral("prg_art"), 1)
+        .imposta(QStringLiteral("num_riga"), Num_Riga)
+        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
+        .imposta(QStringLiteral("des_campo_libero6"), kStatoRigaRientro)
+        .imposta(QStringLiteral("cod_caumag"), causaleRientri)
+        .imposta(QStringLiteral("dat_movimento"), dataRientro)
+        .imposta(QStringLiteral("dat_utente_cre"), dataRientro)
+        .imposta(QStringLiteral("dat_utente_mod"), dataRientro);
+    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok()) {
+        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace RientroDaa

@@ -6,6 +6,7 @@
 #include "hostdocs/RiepilogoContropartite.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
 
 #include <array>
@@ -173,3 +174,14 @@ struct RigaCantina {
 namespace Cantina {
 qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati);
 } // namespace Cantina
+
+// A row of a DAA return: the DAA row as read, copied where the return keeps it (a Null stays
+// Null, the description cleaned of the characters that must not reach the host), numbered R
+// in the return movement, with the printed flags of a returned row. 0 written; 1 after the
+// error report (inside a transaction shown after the rollback).
+namespace RientroDaa {
+inline const QString kStatoRigaRientro = QStringLiteral("000000100000000");
+qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa,
+                         qint32 Prg_Movimento, qint16 Num_Riga, const QDate& dataRientro,
+                         const QString& causaleRientri);
+} // namespace RientroDaa

@@ -132,6 +132,19 @@ const QList<Colonna>& colonneConsorzio() {
     return colonne;
 }
 
+// The heads of a DAA return: the first 90 columns, the changes of destination copied.
+const QList<Colonna>& colonneRientroDaa() {
+    static const QList<Colonna> colonne = [] {
+        QList<Colonna> c = colonneConsorzio();
+        for (Colonna& colonna : c)
+            if (colonna.nome == QLatin1String("des_campo_libero2") ||
+                colonna.nome == QLatin1String("des_campo_libero3"))
+                colonna = dalProfilo(colonna.nome, colonna.tipo);
+        return c;
+    }();
+    return colonne;
+}
+
 // The heads of a cellar operation: the first 90 columns.
 const QList<Colonna>& colonneCantina() {
     return colonneConsorzio();
@@ -586,3 +599,40 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata)
 }
 
 } // namespace Cantina
+
+namespace RientroDaa {
+
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testataDaa,
+                          qint32 Prg_Movimento, const QDate& dataRientro,
+                          const QString& causaleRientri) {
+    RigaHost riga(colonneRientroDaa());
+    for (const char* copiata :
+         {"cod_attivita_cont", "num_esercizio",  "num_anno",          "cod_dep_num",
+          "sig_serie_doc",     "des_num_doc",    "cod_area",          "dat_doc",
+          "sig_serie_prot",    "num_protocollo", "ind_clifor_c",      "cod_clifor_c",
+          "cod_piacont_c",     "cod_dep_mov",    "cod_valuta",        "prc_sco1",
+          "prc_sco2",          "cod_utente",     "des_campo_libero1", "des_campo_libero2",
+          "des_campo_libero3", "cod_anagra_div"}) {
+        const QString nome = QString::fromLatin1(copiata);
+        const QVariant valore = testataDaa.value(nome);
+        const bool data = nome == QLatin1String("dat_doc");
+        riga.imposta(nome, ValoriHost::nullo(valore)
+                               ? QVariant()
+                               : (data ? QVariant(Db::data(valore)) : valore));
+    }
+    for (const char* nulla : {"num_reg_iva", "cod_reg_iva", "cod_testo", "ind_clifor_mov",
+                              "cod_clifor_mov", "cod_szona", "cod_listino", "cod_zona"})
+        riga.imposta(QString::fromLatin1(nulla), QVariant());
+    riga.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
+        .imposta(QStringLiteral("cod_gruppo_tipodoc"), QStringLiteral("BLV"))
+        .imposta(QStringLiteral("dat_movimento"), dataRientro)
+        .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
+        .imposta(QStringLiteral("ind_testata"), QStringLiteral("0"))
+        .imposta(QStringLiteral("cod_tipodoc"), causaleRientri)
+        .imposta(QStringLiteral("cod_caumag"), causaleRientri)
+        .imposta(QStringLiteral("dat_valuta"), dataRientro)
+        .imposta(QStringLiteral("dat_vl_vd"), dataRientro);
+    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+}
+
+} // namespace RientroDaa

@@ -4,6 +4,7 @@
 #include "hostdb/ContestoHost.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -146,3 +147,13 @@ struct TestataCantina {
 namespace Cantina {
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata);
 } // namespace Cantina
+
+// The head of a DAA return: the DAA head as read, copied column by column where the return
+// keeps it (a Null stays Null), under the return's number, date and cause. The user code is
+// the DAA's; the creator and modifier stay Null. The error comes back unreported, as for the
+// cellar head.
+namespace RientroDaa {
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testataDaa,
+                          qint32 Prg_Movimento, const QDate& dataRientro,
+                          const QString& causaleRientri);
+} // namespace RientroDaa

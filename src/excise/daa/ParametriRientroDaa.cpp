@@ -1,0 +1,27 @@
+#include "excise/daa/ParametriRientroDaa.h"
+
+#include "hostdb/Esito.h"
+#include "suitedb/ParametriAccise.h"
+#include "suitedb/ParametriRegistroCantina.h"
+
+qint16 leggiParametriExportDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri) {
+    const LetturaParametriAccise lettura = leggiParametriAccise(contesto);
+    const ParametriAccise letti =
+        lettura.esito == Esito::kTrovato ? lettura.parametri : ParametriAccise{};
+    parametri.Cau_Rientri = letti.causaleRientri.trimmed();
+    parametri.Cau_DAA = letti.causaleDaa.trimmed();
+    parametri.Fl_Escluso_Acc_0 = letti.opzione(ParametriAccise::kEsclusoAccisaZero);
+    parametri.Fl_No_Acc_Omaggi = letti.opzione(ParametriAccise::kNoAccisaOmaggi);
+    return lettura.esito;
+}
+
+bool leggiParametriCantinaDaa(ContestoSuite& contesto, ParametriRientroDaa& parametri) {
+    if (!creaParametriRegistroCantinaSeManca(contesto))
+        return false;
+    const LetturaParametriRegistroCantina lettura = leggiParametriRegistroCantina(contesto);
+    if (lettura.esito != Esito::kTrovato)
+        return false;
+    parametri.Cat_Art = lettura.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt);
+    parametri.Grp_Mer = lettura.parametri.gruppoMerce();
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The return posting of a DAA (the button "&Genera Rientro"): a new movement of the returns
+// cause copied from the DAA head, one row for each DAA row that the row test still lets
+// through once the numbering lock is held, the return mark on those DAA rows and the
+// movement counter, in one transaction. A DAA with no such row writes nothing.
+//
+//   const auto r = registraRientroDaa(contesto, cache, parametri, {41, QDate(2024, 3, 20)});
+//   if (r.esito == EsitoRientroDaa::Registrato) ... r.movimento
+
+#include "excise/daa/ParametriRientroDaa.h"
+#include "hostdb/ContestoHost.h"
+
+#include <QDate>
+#include <QSqlRecord>
+
+#include <optional>
+
+class CacheLetture;
+
+struct RichiestaRientroDaa {
+    qint32 movimentoDaa = 0;
+    QDate dataRientro;
+};
+
+enum class EsitoRientroDaa {
+    Registrato,
+    NessunaRiga, // no row of the DAA is left to return: nothing written
+    Errore       // rolled back; the report named the failing writer
+};
+
+struct RisultatoRientroDaa {
+    EsitoRientroDaa esito = EsitoRientroDaa::Errore;
+    qint32 movimento = 0;
+    int righe = 0;
+};
+
+RisultatoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLetture& cache,
+                                       const ParametriRientroDaa& parametri,
+                                       const RichiestaRientroDaa& richiesta);
+
+// The DAA return window's own head opener: the whole head row of the movement, nullopt when
+// there is none (the host reader of the same name gives one column by selector).
+namespace DocumentiDaa {
+Risultato<std::optional<QSqlRecord>> Leggi_MG_MOVMAGT(Db& db, qint32 movimento);
+} // namespace DocumentiDaa
+
+// The printed flags of a DAA row once returned: fifteen characters, "1" at position 7.
+QString statoRientrato(const QVariant& stato);

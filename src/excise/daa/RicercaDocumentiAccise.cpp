@@ -1,0 +1,210 @@
+#include "excise/daa/RicercaDocumentiAccise.h"
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
+#include "platform/Dialoghi.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kScansione = QStringLiteral(
+    "SELECT t.prg_movimento, t.dat_doc, t.des_num_doc, t.sig_serie_doc, t.ind_clifor_c, "
+    "t.cod_clifor_c, t.cod_caumag, t.cod_tipodoc, t.cod_dep_mov, t.ind_doc_bis, "
+    "t.des_campo_libero1, t.des_campo_libero2, t.des_campo_libero3, r.prg_movimento_riga, "
+    "r.ind_tiporiga, r.des_campo_libero6, r.cod_tipoomag, r.cod_art, r.prg_movimento "
+    "FROM MG_MOVMAGT t LEFT JOIN MG_MOVMAGR r ON r.prg_movimento = t.prg_movimento "
+    "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
+    "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga");
+
+QVariant comeLetto(const QSqlQuery& q, int colonna) {
+    const QVariant valore = q.value(colonna);
+    return valore.isNull() ? QVariant() : valore;
+}
+
+QString testo(const QSqlQuery& q, int colonna) {
+    return Db::testo(q.value(colonna));
+}
+
+TestataDocumentoAccise testataDi(const QSqlQuery& q) {
+    TestataDocumentoAccise t;
+    t.movimento = q.value(0).toInt();
+    t.dataDocumento = Db::data(q.value(1));
+    t.numero = testo(q, 2).trimmed();
+    t.serie = comeLetto(q, 3);
+    t.tipoParte = testo(q, 4);
+    t.codiceParte = testo(q, 5);
+    t.causale = testo(q, 6);
+    t.tipoDocumento = testo(q, 7);
+    t.deposito = testo(q, 8);
+    t.indDocBis = comeLetto(q, 9);
+    t.campo1 = comeLetto(q, 10);
+    t.campo2 = comeLetto(q, 11);
+    t.campo3 = comeLetto(q, 12);
+    return t;
+}
+
+RigaDocumentoAccise rigaDi(const QSqlQuery& q) {
+    RigaDocumentoAccise r;
+    r.movimento = q.value(0).toInt();
+    r.riga = q.value(13).toInt();
+    r.tipoRiga = testo(q, 14);
+    r.stato = comeLetto(q, 15);
+    r.tipoOmaggio = comeLetto(q, 16);
+    r.articolo = testo(q, 17);
+    return r;
+}
+
+bool dataValida(const QString& data) {
+    return QDate::fromString(data, QStringLiteral("yyyyMMdd")).isValid();
+}
+
+} // namespace
+
+QString messaggioNazioneSenzaAccisa(const QString& codiceNazione) {
+    return QStringLiteral("Attenzione! Nella tabella Accise non è presente la Scrittura per il "
+                          "Codice Nazione <") +
+           codiceNazione + QStringLiteral(">. Verrà assunto il valore Zero.");
+}
+
+std::optional<RifiutoPeriodo> controllaPeriodo(const QString& Data_Ini, const QString& Data_Fin) {
+    const auto vuota = [](const QString& data) {
+        return data.trimmed().isEmpty() || data.toLongLong() == 0;
+    };
+    if (vuota(Data_Ini) || vuota(Data_Fin) || !dataValida(Data_Ini) || !dataValida(Data_Fin))
+        return RifiutoPeriodo{kPeriodoObbligatorio, QStringLiteral("TData")};
+    if (Data_Ini > Data_Fin)
+        return RifiutoPeriodo{kPeriodoInvertito, QStringLiteral("TDataF")};
+    return std::nullopt;
+}
+
+RicercaDocumentiAccise::RicercaDocumentiAccise(CacheLetture& cache,
+                                               const ParametriRientroDaa& parametri, QString titolo,
+                                               std::function<void(const QString&)> pannello)
+    : cache_(cache), parametri_(parametri), titolo_(std::move(titolo)),
+      pannello_(std::move(pannello)), tariffe_(contestoSuite(cache.contesto())) {}
+
+qint16 RicercaDocumentiAccise::Filtra_Testate_Documenti(const SelezioneRicercaDaa& s,
+                                                        const TestataDocumentoAccise& t,
+                                                        DocumentiDaa::NazioneParte& nazione) {
+    const ParametriRientroDaa& p = parametri_;
+    if (!p.Cau_DAA.isEmpty() && t.tipoDocumento != p.Cau_Rientri && t.tipoDocumento != p.Cau_DAA)
+        return 1;
+    if ((t.tipoDocumento == p.Cau_Rientri) != s.rientri)
+        return 1;
+    if (t.deposito != s.CodDepSel)
+        return 1;
+    if (!s.serie.isEmpty() &&
+        (ValoriHost::nullo(t.serie) || t.serie.toString().trimmed() != s.serie))
+        return 1;
+    if (!s.rientri && p.Cau_DAA.isEmpty()) {
+        const auto causale = cache_.Leggi_CA_CAUMAG(t.causale, 1);
+        if (!causale.trovato())
+            return 1;
+    }
+    if (s.variante == 0 && !ValoriHost::nullo(t.indDocBis) && t.indDocBis.toInt() == 1)
+        return 1;
+    nazione = DocumentiDaa::Leggi_Codice_Nazione(cache_, t.codiceParte);
+    const int area = static_cast<int>(ValoriHost::numeroIniziale(nazione.area));
+    if (area != 1 && !(s.extraCee && area == 2))
+        return 1;
+    double accisa = 0;
+    const qint16 esito =
+        tariffe_.accisa(nazione.codice, QStringLiteral("00"),
+                        t.dataDocumento.toString(QStringLiteral("yyyyMMdd")), accisa);
+    if (esito == 2)
+        return 2;
+    if (esito == Esito::kNonTrovato)
+        cache_.contesto().dialoghi.informazione(messaggioNazioneSenzaAccisa(nazione.codice),
+                                                titolo_);
+    if (p.Fl_Escluso_Acc_0 && accisa == 0)
+        return 1;
+    return 0;
+}
+
+RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneRicercaDaa& s) {
+    RisultatoRicercaDaa risultato;
+    const ContestoHost& contesto = cache_.contesto();
+    const QDate inizio = QDate::fromString(s.Data_Ini, QStringLiteral("yyyyMMdd"));
+    const QDate dopoFine = QDate::fromString(s.Data_Fin, QStringLiteral("yyyyMMdd")).addDays(1);
+
+    std::optional<TestataDocumentoAccise> testata;
+    qint16 verdetto = 1;
+    qint16 contatore = 0;
+    DocumentiDaa::NazioneParte nazione;
+    QList<RigaDocumentoAccise> statiNulli;
+
+    const auto chiudiTestata = [&] {
+        if (!testata || verdetto != 0 || contatore <= 0)
+            return;
+        DocumentoListaDaa d;
+        d.movimento = testata->movimento;
+        d.dataDocumento = testata->dataDocumento;
+        d.numeroDocumento = testata->numero;
+        d.serie = Db::testo(testata->serie).trimmed();
+        d.tipoParte = testata->tipoParte;
+        d.codiceParte = testata->codiceParte;
+        d.isoNazione = nazione.iso;
+        const auto nome = cache_.Leggi_CA_ANAGRAFICHE(testata->codiceParte.trimmed(), 1);
+        d.ragioneSociale = nome.trovato() ? nome.valore.toString() : QString();
+        d.causale = testata->causale;
+        d.campo1 = testata->campo1;
+        d.campo2 = testata->campo2;
+        d.campo3 = testata->campo3;
+        risultato.documenti.push_back(std::move(d));
+    };
+
+    const DbError errore =
+        contesto.azienda.scorriQuery(kScansione, {inizio, dopoFine}, [&](const QSqlQuery& q) {
+            const qint32 movimento = q.value(0).toInt();
+            if (!testata || testata->movimento != movimento) {
+                chiudiTestata();
+                testata = testataDi(q);
+                contatore = 0;
+                nazione = DocumentiDaa::NazioneParte{};
+                verdetto = Filtra_Testate_Documenti(s, *testata, nazione);
+                if (verdetto == 2) {
+                    testata.reset();
+                    return false;
+                }
+                if (verdetto == 0 && pannello_)
+                    pannello_(DocumentiDaa::Prepara_Riga_Pannello(
+                        testata->numero, Db::testo(testata->serie), testata->dataDocumento));
+            }
+            if (verdetto != 0 || q.value(18).isNull())
+                return true;
+            const RigaDocumentoAccise riga = rigaDi(q);
+            const EsitoRigaDocumento esito = DocumentiDaa::Filtra_Righe_Documenti(
+                cache_, parametri_, s.variante, riga, contatore);
+            if (esito.statoDaAzzerare)
+                statiNulli.append(riga);
+            return true;
+        });
+    chiudiTestata();
+    if (errore) {
+        ValoriHost::riporta(contesto, QStringLiteral("Leggi_MOV_MAGAZZINO"), errore);
+        risultato.errore = true;
+    }
+
+    // The rows read with Null printed flags get fifteen "0", as the row test says.
+    if (!statiNulli.isEmpty()) {
+        Transazione transazione(contesto.azienda);
+        for (const RigaDocumentoAccise& riga : statiNulli) {
+            const auto scritto = contesto.azienda.esegui(
+                QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento "
+                               "= ? AND prg_movimento_riga = ? AND des_campo_libero6 IS NULL"),
+                {kStatoAzzerato, riga.movimento, riga.riga});
+            if (!scritto.ok()) {
+                ValoriHost::riporta(contesto, QStringLiteral("Filtra_Righe_Documenti"),
+                                    scritto.errore);
+                risultato.errore = true;
+                return risultato;
+            }
+        }
+        if (const DbError e = transazione.conferma()) {
+            ValoriHost::riporta(contesto, QStringLiteral("Filtra_Righe_Documenti"), e);
+            risultato.errore = true;
+        }
+    }
+    return risultato;
+}

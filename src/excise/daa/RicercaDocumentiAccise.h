@@ -1,0 +1,91 @@
+#pragma once
+
+// The excise document search of the DAA return and ARC window (the button "&Ricerca
+// Documenti"): the heads of a period and their rows in one ordered query, streamed; the head
+// test, the row test and one list line per document with at least one row that counts.
+//
+//   RicercaDocumentiAccise ricerca(cache, parametri, titolo, [](const QString& t) { ... });
+//   const RisultatoRicercaDaa r = ricerca.Leggi_MOV_MAGAZZINO(selezione);
+
+#include "excise/daa/DocumentoListaDaa.h"
+#include "excise/daa/FiltroDocumentiAccise.h"
+#include "excise/daa/ParametriRientroDaa.h"
+#include "excise/daa/TariffeAccisaRicerca.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CacheLetture;
+
+// What the window hands the search when the button is pressed.
+struct SelezioneRicercaDaa {
+    QString Data_Ini; // yyyymmdd
+    QString Data_Fin;
+    QString CodDepSel;
+    QString serie;         // Tp_Doc_TA05 trimmed; "" every series
+    bool rientri = false;  // Doc_Rie
+    bool extraCee = false; // Anche_Extra_Cee
+    qint16 variante = 0;
+};
+
+// A refused period: the message (after a beep) and the control that takes the focus.
+struct RifiutoPeriodo {
+    QString messaggio;
+    QString fuoco;
+};
+std::optional<RifiutoPeriodo> controllaPeriodo(const QString& Data_Ini, const QString& Data_Fin);
+
+// The head columns the tests and the line read.
+struct TestataDocumentoAccise {
+    qint32 movimento = 0;
+    QDate dataDocumento;
+    QString numero;
+    QVariant serie;
+    QString tipoParte;
+    QString codiceParte;
+    QString causale;
+    QString tipoDocumento;
+    QString deposito;
+    QVariant indDocBis;
+    QVariant campo1;
+    QVariant campo2;
+    QVariant campo3;
+};
+
+struct RisultatoRicercaDaa {
+    std::vector<DocumentoListaDaa> documenti;
+    bool errore = false; // a database error, reported; the documents found before stay
+};
+
+class RicercaDocumentiAccise {
+public:
+    // Messages carry titolo; pannello receives the panel text of each candidate head.
+    RicercaDocumentiAccise(CacheLetture& cache, const ParametriRientroDaa& parametri,
+                           QString titolo, std::function<void(const QString&)> pannello = {});
+
+    RisultatoRicercaDaa Leggi_MOV_MAGAZZINO(const SelezioneRicercaDaa& selezione);
+
+    // 0 a candidate, 1 skip it, 2 stop the scan; the nation of the head's party in nazione.
+    qint16 Filtra_Testate_Documenti(const SelezioneRicercaDaa& selezione,
+                                    const TestataDocumentoAccise& testata,
+                                    DocumentiDaa::NazioneParte& nazione);
+
+private:
+    CacheLetture& cache_;
+    const ParametriRientroDaa& parametri_;
+    QString titolo_;
+    std::function<void(const QString&)> pannello_;
+    TariffeAccisaRicerca tariffe_;
+};
+
+inline const QString kPeriodoObbligatorio = QStringLiteral("Il Periodo di ricerca e' obbligatorio");
+inline const QString kPeriodoInvertito =
+    QStringLiteral("La Data Finale deve essere maggiore della data Iniziale");
+inline const QString kNessunDocumento =
+    QStringLiteral("Non Ci Sono Documenti da trattare per il periodo selezionato");
+QString messaggioNazioneSenzaAccisa(const QString& codiceNazione);

@@ -123,6 +123,26 @@ TEST_F(FinestraRientroDaa, RecordMancanteParametriApertiUnaVolta) {
     EXPECT_FALSE(finestra->parametri().Fl_Escluso_Acc_0);
 }
 
+TEST_F(FinestraRientroDaa, RecordCantinaCreatoOLetto) {
+    a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '002'");
+    apri(0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '002'"), 1);
+    EXPECT_FALSE(finestra->parametri().Cat_Art);
+    finestra.reset();
+    a.esegui("UPDATE XX_PAR_REGLUTEM SET campo_07 = '00000001OLI' WHERE cod_rec = '002'");
+    apri(1);
+    EXPECT_TRUE(finestra->parametri().Cat_Art);
+    EXPECT_EQ(finestra->parametri().Grp_Mer, "OLI");
+}
+
+TEST_F(FinestraRientroDaa, ManualeDellaProcedura) {
+    apri(0);
+    premi("Help");
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi()[0].startsWith("il manuale <Q_QXRDAA.pdf> non è stato trovato in <"))
+        << testi()[0].toStdString();
+}
+
 TEST_F(FinestraRientroDaa, ParametriRilettiDopoLaFinestra) {
     apri(0);
     finestre.modali.insert(kFinestraPar_Exp1, [this](const Apertura&) {

@@ -189,6 +189,12 @@ RisultatoRicercaDaa RicercaDocumentiAccise::Leggi_MOV_MAGAZZINO(const SelezioneR
     // The rows read with Null printed flags get fifteen "0", as the row test says.
     if (!statiNulli.isEmpty()) {
         Transazione transazione(contesto.azienda);
+        if (!transazione.ok()) {
+            ValoriHost::riporta(contesto, QStringLiteral("Filtra_Righe_Documenti"),
+                                transazione.errore());
+            risultato.errore = true;
+            return risultato;
+        }
         for (const RigaDocumentoAccise& riga : statiNulli) {
             const auto scritto = contesto.azienda.esegui(
                 QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento "

@@ -128,7 +128,9 @@ TEST_F(ParametriBanco, DeferredInvoicingProposesNowAndLocksEveryRowWithAnArticle
 }
 
 TEST_F(ParametriBanco, RowsWithoutArticleAreLockedExceptTheOlives) {
-    record012("1000000" "1" + QString(21, u'0') + "1");
+    record012("1000000"
+              "1" +
+              QString(21, u'0') + "1");
     record("013", {});
     carica(0);
     EXPECT_EQ(p.DT[5].testo, "14/11/2026"); // the option proposes today
@@ -146,7 +148,16 @@ TEST_F(ParametriBanco, RowsWithoutArticleAreLockedExceptTheOlives) {
 }
 
 TEST_F(ParametriBanco, BandsAreReadOnlyWhileTheyApplyAndTheCaptionStays) {
-    record012("0000000110" + QString(19, u'0') + "1", {}, "1000" "3000" "0000" "0000" "L1 " "L2 " "   " "   " "01");
+    record012("0000000110" + QString(19, u'0') + "1", {},
+              "1000"
+              "3000"
+              "0000"
+              "0000"
+              "L1 "
+              "L2 "
+              "   "
+              "   "
+              "01");
     record("013", {});
     carica(0);
     EXPECT_EQ(s.Scaglioni_Kg, (std::array<QString, 4>{"1000", "3000", "0000", "0000"}));

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitolo =
@@ -109,17 +111,10 @@ QString nome(const char* base, int indice) {
     return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
 }
 
-// The number formed by the leading digits ("" and "+" are 0).
-int valoreIniziale(const QString& testo) {
-    int valore = 0;
-    for (const QChar c : testo.trimmed()) {
-        if (!c.isDigit())
-            break;
-        valore = valore * 10 + c.digitValue();
-        if (valore > 9)
-            break;
-    }
-    return valore;
+// The numeric value of a one-character field: its digit, 0 for "+", "," or none.
+int valoreCifra(const QString& testo) {
+    const QString t = testo.trimmed();
+    return !t.isEmpty() && t.at(0).isDigit() ? t.at(0).digitValue() : 0;
 }
 
 struct Opzione {
@@ -584,7 +579,7 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
         break;
     case Gruppo::SceltaStampa:
         if (!valore.isEmpty())
-            esito.valori[nomeCampo] = QString::number(std::min(valoreIniziale(valore), 6));
+            esito.valori[nomeCampo] = QString::number(std::min(valoreCifra(valore), 6));
         break;
     case Gruppo::Testo:
         break;
@@ -673,7 +668,7 @@ ParametriAttivitaMolitura PAR_RMOL::parametriDellaFinestra() const {
         attive[static_cast<size_t>(o.posizione)] = opzione(o.posizione)->isChecked();
     const QString scelta = testo(kSceltaStampa);
     d.opzioni = ParametriDocumentiMolitura::componiOpzioni(
-        attive, scelta.isEmpty() ? QString() : QString::number(valoreIniziale(scelta) % 10));
+        attive, scelta.isEmpty() ? QString() : QString::number(valoreCifra(scelta)));
     for (int n = 0; n < 4; ++n)
         d.nomiTemperature[static_cast<size_t>(n)] = testo(kPrimoNome + n);
     d.inizioCampagna = dtIniValida_;

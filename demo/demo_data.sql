@@ -385,8 +385,7 @@ INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('020', '
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('021', 'AR-Argentina', '0', '0', '0');
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('022', 'AU-Australia', '0', '0', '0');
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('023', 'Altro ', '0', '0', '0');
--- Wine telematic export on the demo company: the wine of the March bottling taken from the oak barrel B01, and the customers and suppliers not yet sent (flag 0), so that a run with "Genera Files per Export verso MIPAAF" writes them
-UPDATE MG_MOVMAGR SET des_campo_libero4 = 'B01' WHERE prg_movimento = 25 AND prg_movimento_riga = 1;
+-- Wine telematic export on the demo company: the customers and suppliers not yet sent (flag 0), so that a run with "Genera Files per Export verso MIPAAF" writes them
 -- @database comune
 UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 0 WHERE cod_anagra IN ('000101', '000102', '000103', '000201', '000202');
 -- @database azienda

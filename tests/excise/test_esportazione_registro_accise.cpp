@@ -66,7 +66,7 @@ protected:
                        "'DE00123456789'), ('000001', 'CANTINA DI PROVA', 'Via Roma 12', 'IT', "
                        "'01234567890', NULL, 'ALBA', '12051', NULL)");
         stato.Ult_Riga = 44;
-        stato.Cauzione_Ult_Stampa = 1000;
+        stato.Cauzione_Ult_Stampa = Importo::daCentesimi(100000);
     }
 
     QSqlRecord testa(int prg) {
@@ -77,12 +77,14 @@ protected:
 
     // The register line of a printed row: its number and guarantee amounts.
     void rigaDelRegistro(double carico, double scarico) {
+        const Importo c = Importo::arrotondato(carico);
+        const Importo s = Importo::arrotondato(scarico);
         ++stato.Pr_Righe;
         ++stato.PMovMag;
-        stato.Totali_Operazione[0] += carico;
-        stato.Totali_Operazione[1] += scarico;
-        stato.Totali_Operazione[2] += carico;
-        stato.Var_Cauzione += scarico - carico;
+        stato.Totali_Operazione[0] = stato.Totali_Operazione[0] + c;
+        stato.Totali_Operazione[1] = stato.Totali_Operazione[1] + s;
+        stato.Totali_Operazione[2] = stato.Totali_Operazione[2] + c;
+        stato.Var_Cauzione = stato.Var_Cauzione + s - c;
     }
 };
 
@@ -109,20 +111,20 @@ TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
     riga42.statoStampato = QStringLiteral("000000100000000");
 
     e.cambioGiorno(riga41.dataMovimento);
-    stato.Totali_Operazione[2] = 0;
+    stato.Totali_Operazione[2] = Importo();
     ASSERT_EQ(e.primaRigaMovimento(testa(41)), 0);
     rigaDelRegistro(4.5, 0);
     e.rigaStampata(testa(41), riga41);
     e.fineMovimento();
     e.cambioGiorno(riga42.dataMovimento);
-    stato.Totali_Operazione[2] = 0;
+    stato.Totali_Operazione[2] = Importo();
     ASSERT_EQ(e.primaRigaMovimento(testa(42)), 0);
     rigaDelRegistro(0, 4.5);
-    stato.Totali_Operazione[2] = 0;
+    stato.Totali_Operazione[2] = Importo();
     e.rigaStampata(testa(42), riga42);
     e.fineMovimento();
     e.fineScansione();
-    const auto progressivo = e.fineEsecuzione(kNome, "010", true);
+    const auto progressivo = e.fineEsecuzione(kNome, "1215", "010", true);
 
     QStringList campiR = campiC41();
     campiR[10 - 5] = "46";

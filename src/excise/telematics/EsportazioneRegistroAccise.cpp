@@ -227,7 +227,8 @@ void EsportazioneRegistroAccise::fineMovimento() {
 }
 
 std::optional<ProgressivoInterchange>
-EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange, const QString& sito,
+EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange,
+                                           const QString& mmgg, const QString& sito,
                                            bool definitiva) {
-    return interchange_.fineEsecuzione(nomeInterchange, sito, definitiva);
+    return interchange_.fineEsecuzione(nomeInterchange, mmgg, sito, definitiva);
 }

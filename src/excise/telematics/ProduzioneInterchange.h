@@ -6,7 +6,7 @@
 //
 //   ProduzioneInterchange p(parametri, stato, dialoghi, titolo, richiesto);
 //   p.cambioGiorno(data);  p.rigaStampata(riga, causale);  ...  p.fineScansione();
-//   if (auto progressivo = p.fineEsecuzione(nome, sito, definitiva)) ... // fields 11 and 12
+//   if (auto progressivo = p.fineEsecuzione(nome, mmgg, sito, definitiva)) ... // fields 11 and 12
 
 #include "excise/register/StatoRegistroAccise.h"
 #include "excise/telematics/RecordInterchange.h"
@@ -40,8 +40,9 @@ public:
     // The last day's record F, when it has guarantee totals.
     void fineScansione();
     // The file, when records were appended; for a final print, the values of fields 11 and 12
-    // of record "004" (the run saves them).
+    // of record "004" (the run saves them): the progressive of the name and the run's MMGG.
     std::optional<ProgressivoInterchange> fineEsecuzione(const QString& nomeInterchange,
+                                                         const QString& mmgg,
                                                          const QString& sito, bool definitiva);
 
 private:

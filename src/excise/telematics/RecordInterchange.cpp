@@ -35,6 +35,10 @@ QString numeroConDecimali(double valore, int decimali) {
     return Cambia_Virgola_con_Punto(testoNumeroInterchange(valore), decimali);
 }
 
+QString importo(const Importo& valore) {
+    return numeroConDecimali(valore.valore(), 2);
+}
+
 // Characters da..a (1-based) of a text, trimmed.
 QString parte(const QString& testo, int da, int a) {
     return testo.mid(da - 1, a - da + 1).trimmed();
@@ -166,11 +170,11 @@ QString Genera_Record_F(const ParametriAccise& parametri, const StatoRegistroAcc
         for (int campo = 7; campo <= 12; ++campo)
             r.campo({});
     } else {
-        r.campo(numeroConDecimali(stato.Totali_Operazione[0], 2))
-            .campo(numeroConDecimali(stato.Totali_Operazione[1], 2))
+        r.campo(importo(stato.Totali_Operazione[0]))
+            .campo(importo(stato.Totali_Operazione[1]))
             .campo(QStringLiteral("0.00"))
             .campo(QStringLiteral("0.00"))
-            .campo(numeroConDecimali(stato.Cauzione_Ult_Stampa + stato.Var_Cauzione, 2))
+            .campo(importo(stato.saldo()))
             .campo({});
     }
     r.campo(stato.Nota);

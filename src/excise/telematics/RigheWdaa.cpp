@@ -249,12 +249,13 @@ void MovimentoWdaa::aggiungiTestata(const RigaTestataWdaa& testata) {
     Righe_WDAA << testata.riga;
 }
 
-void MovimentoWdaa::fineMovimento(double& totale, const QString& fileDaa, Dialoghi& dialoghi) {
+void MovimentoWdaa::fineMovimento(const Importo& totale, const QString& fileDaa,
+                                  Dialoghi& dialoghi) {
     if (Righe_WDAA.isEmpty())
         return;
     if (conTestata_) {
-        totale = Arrotonda_Due_Decimali(totale);
-        const QString accisa = (QStringLiteral("000000000000") + testoNumeroWdaa(totale)).right(12);
+        const QString accisa =
+            (QStringLiteral("000000000000") + testoNumeroWdaa(totale.valore())).right(12);
         Righe_WDAA.first().replace(P_TT_Acc, 12, accisa);
     }
     const FileTelematico file(fileDaa);

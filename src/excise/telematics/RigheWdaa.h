@@ -8,6 +8,8 @@
 //   MovimentoWdaa movimento; movimento.aggiungiTestata(testata); ...
 //   movimento.fineMovimento(stato.Totali_Operazione[2], stato.Nome_File_Export[3], dialoghi);
 
+#include "hostdocs/Importo.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -133,9 +135,9 @@ public:
     void aggiungiTestata(const RigaTestataWdaa& testata);
     void aggiungi(const QString& riga) { Righe_WDAA << riga; }
     const QStringList& righe() const { return Righe_WDAA; }
-    // Leaving the movement: the duty total, rounded to two decimals (also in totale), into the
-    // TE row when the movement has one; the rows appended to the file; the buffer emptied.
-    void fineMovimento(double& totale, const QString& fileDaa, Dialoghi& dialoghi);
+    // Leaving the movement: the duty total into the TE row when the movement has one; the rows
+    // appended to the file; the buffer emptied.
+    void fineMovimento(const Importo& totale, const QString& fileDaa, Dialoghi& dialoghi);
     // A scan that stops at this movement writes none of its rows.
     void scarta() { *this = {}; }
 

@@ -13,6 +13,7 @@
 //   const EsitoScansioneAccise esito = scan.Esamina_MG_MOVMAGT();
 //   if (esito.erroreDb) ...   // reported: nothing to store, no Interchange file
 
+#include "excise/register/DescrizioneMovimentoAccise.h"
 #include "excise/register/LineaRegistroAccise.h"
 #include "excise/register/MarcheRegistroAccise.h"
 #include "excise/register/MovimentiRegistroAccise.h"
@@ -47,12 +48,6 @@ public:
     // The row being handled, for the window's status panel.
     virtual void movimentoInEsame(const QString& testo) { (void)testo; }
 };
-
-// The texts that describe a movement row (Prepara_Riga_Movimento): 0 the status panel, 1 the
-// rectification question, 2 the document alone, 3 the confirmation of A_Scelta. Line breaks
-// are LF CR.
-QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& stato,
-                               const QSqlRecord& testa, const RigaMovimentoAccise& riga, int tp);
 
 struct EsitoScansioneAccise {
     // A database error ended the scan (already reported): the run stores nothing and writes no

@@ -7,7 +7,7 @@
 // go to the run log once per key, one key text shared by every warning of the run.
 //
 //   ListaCategorieAccise categorie;
-//   Leggi_Lista_XX_TAB_CATVINO(suite, riferimento, categorie);
+//   Leggi_Lista_XX_TAB_CATVINO(suite, riferimento, titolo, categorie);
 //   SelezioneRegistroAccise selezione(cache, aliquote, stato, scelta, categorie, dialoghi, log);
 //   if (selezione.Filtra_Testata_Movimenti(testa) == 0) ...
 
@@ -50,13 +50,15 @@ private:
 
 // Categories of XX_TAB_CATVINO not obsolete at the reference date, in Cod_Cat order (the list
 // emptied first). On a full list "Raggiunto il numero massimo delle Categorie Vino Gestibili"
-// and the reading stops. Esito 0, kErroreDb after the report.
+// (titled with the window's caption) and the reading stops. Esito 0, kErroreDb after the
+// report.
 qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const QDate& riferimento,
-                                  ListaCategorieAccise& lista);
+                                  const QString& titolo, ListaCategorieAccise& lista);
 // Articles without a wine category, of goods group grpMer ("" any), not obsolete before the
 // reference date, as their own category: the first 15 characters of the code, appended.
 qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& riferimento,
-                                     const QString& grpMer, ListaCategorieAccise& lista);
+                                     const QString& grpMer, const QString& titolo,
+                                     ListaCategorieAccise& lista);
 
 // The head's document designation: "125/B del 12/03/2010" ("" without number).
 QString Prepara_Estremi_Documento(const QSqlRecord& testa);

@@ -213,6 +213,7 @@ TEST(ControlloCodiceAccisa, CodiceDallaDestinazioneDiversa) {
     dialoghi.rispondi(true);
     EXPECT_EQ(controllaCodiceAccisaCliente(parti, true, stato, dialoghi, kTitolo, scrivi), 0);
     EXPECT_EQ(stato.Sel_Sogg_Accisa, 8);
+    EXPECT_EQ(stato.Testo_Scambio, QStringLiteral("DE00999"));
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(dialoghi.voci()[0].testo,
               QStringLiteral("Il cliente <000777> sul DAA n. 125 del 12/03/2024 non ha il Codice "

@@ -2,6 +2,7 @@
 
 #include "excise/register/LettoriRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 
 #include <QVariant>
@@ -153,7 +154,7 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
     parti.destinazione = testo(testa, "cod_anagra_div");
     if (!parti.destinazione.isEmpty() && parti.destinazione != cliente)
         parti.accisaDestinazione = codiceAccisa(parti.destinazione);
-    parti.descrizione = QStringLiteral("Doc. ") + testo(testa, "Des_Num_Doc");
+    parti.descrizione = QStringLiteral("Documento n.") + valoreMG_MOVMAGT(testa, 9).valore;
     return controllaCodiceAccisaCliente(parti, opzioni_.interchange, stato_, dialoghi_,
                                         opzioni_.titolo, log_);
 }
@@ -227,8 +228,7 @@ void EsportazioneRegistroAccise::fineMovimento() {
 }
 
 std::optional<ProgressivoInterchange>
-EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange,
-                                           const QString& mmgg, const QString& sito,
-                                           bool definitiva) {
+EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange, const QString& mmgg,
+                                           const QString& sito, bool definitiva) {
     return interchange_.fineEsecuzione(nomeInterchange, mmgg, sito, definitiva);
 }

@@ -131,6 +131,7 @@ int controllaCodiceAccisaCliente(const PartiMovimento& parti, bool interchangeRi
                 parti.destinazione + QStringLiteral("> ?"),
             QStringLiteral("Codice Accisa da Destinazione Diversa"), Dialoghi::Icona::Domanda)) {
         stato.Sel_Sogg_Accisa = 8;
+        stato.Testo_Scambio = parti.accisaDestinazione;
         return 0;
     }
     return Msg_Cod_Accisa_Assente(parti.cliente, interchangeRichiesto, stato, dialoghi, titolo,

@@ -42,8 +42,8 @@ public:
     // The file, when records were appended; for a final print, the values of fields 11 and 12
     // of record "004" (the run saves them): the progressive of the name and the run's MMGG.
     std::optional<ProgressivoInterchange> fineEsecuzione(const QString& nomeInterchange,
-                                                         const QString& mmgg,
-                                                         const QString& sito, bool definitiva);
+                                                         const QString& mmgg, const QString& sito,
+                                                         bool definitiva);
 
 private:
     void aggiungi(const QString& record);
@@ -72,7 +72,8 @@ struct PartiMovimento {
     QString descrizione; // the movement, as the question names it
 };
 
-// The check at the first row of a movement: sets Sel_Sogg_Accisa; 1 when the scan stops.
+// The check at the first row of a movement: sets Sel_Sogg_Accisa (and Testo_Scambio when the
+// other destination's code is taken); 1 when the scan stops.
 int controllaCodiceAccisaCliente(const PartiMovimento& parti, bool interchangeRichiesto,
                                  StatoRegistroAccise& stato, Dialoghi& dialoghi,
                                  const QString& titolo,

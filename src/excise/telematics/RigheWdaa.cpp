@@ -2,17 +2,12 @@
 
 #include "core/Formattazione.h"
 #include "core/RecordTelematico.h"
-#include "excise/telematics/RecordInterchange.h"
 #include "platform/Dialoghi.h"
 
 namespace {
 
 QString pulito(const QString& valore) {
-    QString v = valore;
-    for (QChar& c : v)
-        if (c == u'|' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return v.trimmed();
+    return formaWdaa().pulito(valore).trimmed();
 }
 
 QString data8(const QDate& data) {
@@ -31,13 +26,18 @@ QString riportoFile(const QString& routine, const ErroreFile& errore) {
 
 } // namespace
 
+const FormaRecordTelematico& formaWdaa() {
+    static const FormaRecordTelematico forma{u'|', false, QStringLiteral("|\r\n"), u','};
+    return forma;
+}
+
 RigaWdaa& RigaWdaa::testo(const QString& valore, int larghezza) {
-    campi_ << pulito(valore).leftJustified(larghezza, u' ', true);
+    record_.campo(pulito(valore).leftJustified(larghezza, u' ', true));
     return *this;
 }
 
 RigaWdaa& RigaWdaa::zeri(const QString& valore, int larghezza) {
-    campi_ << (QString(larghezza, u'0') + pulito(valore)).right(larghezza);
+    record_.campo((QString(larghezza, u'0') + pulito(valore)).right(larghezza));
     return *this;
 }
 
@@ -48,7 +48,7 @@ RigaWdaa& RigaWdaa::spazi(int quanti) {
 }
 
 QString testoNumeroWdaa(double valore) {
-    return testoNumeroInterchange(valore).replace(u'.', u',');
+    return formaWdaa().numero(valore);
 }
 
 QString numeroCivico(const QString& indirizzo) {

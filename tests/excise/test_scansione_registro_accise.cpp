@@ -1,0 +1,193 @@
+#include "RegistroAcciseDiProva.h"
+#include "excise/telematics/FileInterchange.h"
+#include "platform/Cp1252.h"
+#include "platform/Db.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kRiga45 = QStringLiteral(
+    "    45|12/03/2024|EAD|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|22042138    "
+    "|    4,50|    4,50|        |    995,50|");
+const QString kRiga46 = QStringLiteral(
+    "    46|13/03/2024|ROR|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|22042138    "
+    "|    4,50|        |    4,50|  1.000,00|");
+
+QByteArray leggiFile(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList righeFile(const QString& percorso) {
+    return Cp1252::decode(leggiFile(percorso)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+class ScansioneRegistroAcciseTest : public RegistroAcciseDiProva {
+protected:
+    void conInterchange() {
+        scelta.interchange = true;
+        ASSERT_EQ(Verifica_Esistenza_Path_Archivi(0, scelta.nomeInterchange, parametri, stato,
+                                                  a.dialoghi, scelta.titolo),
+                  0);
+        ASSERT_EQ(Verifica_Esistenza_Path_Archivi(1, scelta.nomeInterchange, parametri, stato,
+                                                  a.dialoghi, scelta.titolo),
+                  0);
+    }
+    QString flags(int prg) {
+        return valore("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = ?", {prg})
+            .toString();
+    }
+    QVariant riferimento(int prg) {
+        return valore("SELECT des_campo_libero3 FROM MG_MOVMAGR WHERE prg_movimento = ?", {prg});
+    }
+};
+
+TEST_F(ScansioneRegistroAcciseTest, ProvaConInterchangeStampaERegistraIFile) {
+    conInterchange();
+    StampaRegistrata stampa;
+    const EsitoScansioneAccise esito = esegui(stampa);
+    EXPECT_FALSE(esito.erroreDb);
+    EXPECT_FALSE(esito.fermata);
+    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRiga45, "-", kRiga46, "-"}));
+    EXPECT_EQ(stato.UltimaData, QStringLiteral("20240313"));
+    EXPECT_EQ(stato.Num_Opz, 2);
+    EXPECT_EQ(stato.PMovMag, 2);
+    EXPECT_EQ(stato.Var_Cauzione, Importo());
+    EXPECT_EQ(stato.Num_Rec, 4);
+    // A trial print leaves record "004" and every row as they are.
+    EXPECT_FALSE(esito.progressivoInterchange.has_value());
+    EXPECT_TRUE(esito.marche.vuote());
+
+    const QStringList interchange = righeFile(stato.Nome_File_Export[0]);
+    ASSERT_EQ(interchange.size(), 6);
+    EXPECT_EQ(interchange[0], QStringLiteral("WXYZ") + QString(12, u' ') +
+                                  QStringLiteral("WXYZ1215.C01") + QString(12, u' ') +
+                                  QStringLiteral("057000    01234567890     010 00006"));
+    EXPECT_EQ(interchange[2], kFissaC41 + conTab(campiC41()));
+    EXPECT_EQ(interchange[3],
+              QStringLiteral("ALCOAVIT00FIA00123Z20240312F") +
+                  conTab({"I", "C", "4.50", "0.00", "0.00", "0.00", "995.50", "", ""}));
+    EXPECT_TRUE(interchange[4].startsWith(QStringLiteral("ALCOAVIT00FIA00123Z20240313C\tI\tP\t")));
+    EXPECT_EQ(interchange[5],
+              QStringLiteral("ALCOAVIT00FIA00123Z20240313F") +
+                  conTab({"I", "C", "0.00", "4.50", "0.00", "0.00", "1000.00", "", ""}));
+    const QStringList daa = righeFile(stato.Nome_File_Export[3]);
+    ASSERT_EQ(daa.size(), 4);
+    EXPECT_EQ(daa[0].split(u'|').value(67), QStringLiteral("0000000004,5"));
+    EXPECT_EQ(righeFile(stato.Nome_File_Export[1]).size(), 1);
+    EXPECT_EQ(righeFile(stato.Nome_File_Export[2]).size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(u'\n').toStdString();
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(richiesteRientro.isEmpty());
+    EXPECT_EQ(flags(41), QStringLiteral("000000000000000"));
+}
+
+TEST_F(ScansioneRegistroAcciseTest, DefinitivaRaccoglieLeMarcheCheLoStoreScrivePoi) {
+    conInterchange();
+    scelta.tipoStampa = TipoStampaAccise::Definitiva;
+    StampaRegistrata stampa;
+    const EsitoScansioneAccise esito = esegui(stampa);
+    ASSERT_FALSE(esito.erroreDb);
+    ASSERT_TRUE(esito.progressivoInterchange.has_value());
+    EXPECT_EQ(esito.progressivoInterchange->campo11, QStringLiteral("01"));
+    EXPECT_EQ(esito.progressivoInterchange->campo12, QStringLiteral("1215"));
+    // Nothing is written while the run prints.
+    EXPECT_EQ(flags(41), QStringLiteral("000000000000000"));
+    EXPECT_TRUE(riferimento(41).isNull());
+    ASSERT_EQ(esito.marche.marche().size(), 2u);
+
+    // Another window marks the return of DAA 41 meanwhile: its mark stays.
+    a.esegui("UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000100000000' WHERE prg_movimento = "
+             "41");
+    Transazione t(a.azienda);
+    ASSERT_TRUE(esito.marche.scrivi(a.azienda).ok());
+    ASSERT_TRUE(t.conferma().ok());
+    EXPECT_EQ(flags(41), QStringLiteral("000001100000000"));
+    EXPECT_EQ(riferimento(41).toString(), QStringLiteral("2024PR123          45"));
+    EXPECT_EQ(flags(42), QStringLiteral("000001100000000"));
+    EXPECT_EQ(riferimento(42).toString(), QStringLiteral("2024PR123          46"));
+}
+
+TEST_F(ScansioneRegistroAcciseTest, TestataSenzaRigheNonFermaLaScansione) {
+    testata(43, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));
+    testata(40, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));
+    StampaRegistrata stampa;
+    const EsitoScansioneAccise esito = esegui(stampa);
+    EXPECT_FALSE(esito.fermata);
+    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRiga45, "-", kRiga46, "-"}));
+}
+
+TEST_F(ScansioneRegistroAcciseTest, FlagsNulliDiventanoZeriAncheInProva) {
+    a.esegui("UPDATE MG_MOVMAGR SET des_campo_libero6 = NULL WHERE prg_movimento = 41");
+    StampaRegistrata stampa;
+    const EsitoScansioneAccise esito = esegui(stampa);
+    ASSERT_EQ(stampa.registro.size(), 2u);
+    EXPECT_TRUE(esito.marche.marche().empty());
+    ASSERT_EQ(esito.marche.azzeramenti().size(), 1u);
+    EXPECT_TRUE(
+        valore("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = 41").isNull());
+    ASSERT_TRUE(esito.marche.scrivi(a.azienda).ok());
+    EXPECT_EQ(flags(41), QStringLiteral("000000000000000"));
+    EXPECT_EQ(flags(42), QStringLiteral("000000100000000"));
+}
+
+TEST_F(ScansioneRegistroAcciseTest, AnnullaSulSecondoMovimentoChiudeQuantoStampato) {
+    conInterchange();
+    scelta.aScelta = true;
+    a.dialoghi.rispondi(Dialoghi::Risposta::Si);
+    a.dialoghi.rispondi(Dialoghi::Risposta::Annulla);
+    StampaRegistrata stampa;
+    const EsitoScansioneAccise esito = esegui(stampa);
+    EXPECT_TRUE(esito.fermata);
+    EXPECT_FALSE(esito.erroreDb);
+    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRiga45, "-"}));
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    EXPECT_EQ(a.dialoghi.voci()[0].titolo, QStringLiteral("Selezione movimenti da trattare"));
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
+        QStringLiteral("***********MOVIMENTO IN ESAME***********: ")));
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.endsWith(
+        QStringLiteral(" Vuoi includerlo nella Elaborazione? ")));
+    // The Interchange file holds what was printed: record C of 41/1 and the day's record F.
+    const QStringList interchange = righeFile(stato.Nome_File_Export[0]);
+    ASSERT_EQ(interchange.size(), 4);
+    EXPECT_TRUE(interchange[0].endsWith(QStringLiteral("00004")));
+    EXPECT_EQ(righeFile(stato.Nome_File_Export[3]).size(), 4);
+}
+
+TEST_F(ScansioneRegistroAcciseTest, ErroreDatabaseNonScriveNulla) {
+    conInterchange();
+    a.esegui("DROP TABLE MG_MOVMAGR");
+    StampaRegistrata stampa;
+    const EsitoScansioneAccise esito = esegui(stampa);
+    EXPECT_TRUE(esito.erroreDb);
+    EXPECT_TRUE(stampa.righe.isEmpty());
+    EXPECT_EQ(QFileInfo(stato.Nome_File_Export[0]).size(), 0);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains(QStringLiteral("Esamina_MG_MOVMAGT")));
+}
+
+TEST_F(ScansioneRegistroAcciseTest, MovimentiPerDataENumeroConLUltimoGiornoIntero) {
+    testata(47, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));
+    riga(47, 2, QStringLiteral("VINO075"), QStringLiteral("DAA"), QStringLiteral("2024-03-12"),
+         QStringLiteral("000000000000000"));
+    riga(47, 1, QStringLiteral("VINO075"), QStringLiteral("DAA"), QStringLiteral("2024-03-12"),
+         QStringLiteral("000000000000000"));
+    testata(39, QStringLiteral("2024-03-13 23:59:00"), QStringLiteral("DAA"));
+    testata(38, QStringLiteral("2024-03-14"), QStringLiteral("DAA"));
+    testata(37, QStringLiteral("2024-03-11 23:59:00"), QStringLiteral("DAA"));
+    QStringList letti;
+    const DbError e =
+        scorriMovimentiAccise(a.azienda, scelta.dal, scelta.al, [&](const MovimentoAccise& m) {
+            QString voce = m.testa.value(QStringLiteral("prg_movimento")).toString() + u':';
+            for (const RigaMovimentoAccise& r : m.righe)
+                voce += QString::number(r.num_riga);
+            letti << voce;
+            return true;
+        });
+    ASSERT_TRUE(e.ok()) << e.descrizione.toStdString();
+    EXPECT_EQ(letti, QStringList({"41:1", "47:12", "42:1", "39:"}));
+}
+
+} // namespace

@@ -40,7 +40,8 @@ qint16 AliquoteAccise::Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QStri
                            "AND Tp_Vino = ? ORDER BY dat_dec DESC")
                 .arg(dialetto.dataAnnoMeseGiorno(QStringLiteral("dat_dec"))),
             {codNaz, tpVino}, [&letti](const QSqlRecord& r) {
-                letti.push_back({r.value(0).toString(), AliquotaAccisa::daValore(r.value(1).toDouble())});
+                letti.push_back(
+                    {r.value(0).toString(), AliquotaAccisa::daValore(r.value(1).toDouble())});
                 return true;
             });
         if (!errore.ok()) {

@@ -47,8 +47,8 @@ public:
     // (yyyymmdd; before 20090101 read as 20090101). Esito 0 found, 1 none (rate 0), 2 after the
     // message when XX_TAB_ACCISE_2 is missing, kErroreDb after the report. A nation and wine
     // type is read once per run; a failed read is not kept.
-    qint16 Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QString& tpVino,
-                                  const QString& data, AliquotaAccisa& valore);
+    qint16 Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QString& tpVino, const QString& data,
+                                  AliquotaAccisa& valore);
 
 private:
     struct Decreto {

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr std::array kColonneTestata{
-    "prg_movimento",     "Des_Num_Doc",       "sig_serie_doc",     "ind_clifor_c",
-    "cod_clifor_c",      "cod_tipodoc",       "Dat_Doc",           "cod_anagra_div",
-    "des_campo_libero1", "des_campo_libero2", "des_campo_libero3", "ora_movimento",
-    "cod_dep_mov",       "dat_movimento",     "Cod_Caumag"};
+constexpr std::array kColonneTestata{"prg_movimento",     "Des_Num_Doc",       "sig_serie_doc",
+                                     "ind_clifor_c",      "cod_clifor_c",      "cod_tipodoc",
+                                     "Dat_Doc",           "cod_anagra_div",    "des_campo_libero1",
+                                     "des_campo_libero2", "des_campo_libero3", "ora_movimento",
+                                     "cod_dep_mov",       "dat_movimento",     "Cod_Caumag"};
 
 // The row columns, in the order the reader takes them after the head's.
 enum ColonnaRiga {
@@ -34,10 +34,10 @@ enum ColonnaRiga {
     kColonneRiga
 };
 constexpr std::array<const char*, kColonneRiga> kColonneRiga_{
-    "prg_movimento", "prg_movimento_riga", "num_riga",      "ind_tiporiga",
-    "Cod_Art",       "Des_articolo_riga",  "Cod_Caumag",    "Cod_Um_Doc",
-    "Qta_Merce",     "num_colli",          "cod_dep_mov",   "cod_tipoomag",
-    "dat_movimento", "Dat_Doc",            "des_campo_libero6", "des_campo_libero3"};
+    "prg_movimento",     "prg_movimento_riga", "num_riga",      "ind_tiporiga", "Cod_Art",
+    "Des_articolo_riga", "Cod_Caumag",         "Cod_Um_Doc",    "Qta_Merce",    "num_colli",
+    "cod_dep_mov",       "cod_tipoomag",       "dat_movimento", "Dat_Doc",      "des_campo_libero6",
+    "des_campo_libero3"};
 
 QString colonne(const char* alias, const auto& nomi) {
     QStringList elenco;
@@ -58,7 +58,9 @@ QDate data(const QVariant& v) {
 }
 
 RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
-    const auto v = [&](int colonna) { return q.value(primo + colonna); };
+    const auto v = [&](int colonna) {
+        return q.value(primo + colonna);
+    };
     RigaMovimentoAccise r;
     r.prg_movimento = v(kPrg).toInt();
     r.prg_movimento_riga = v(kPrgRiga).toInt();

@@ -110,6 +110,29 @@ TEST_F(ScansioneRegistroAcciseTest, DefinitivaRaccoglieLeMarcheCheLoStoreScriveP
     EXPECT_EQ(riferimento(42).toString(), QStringLiteral("2024PR123          46"));
 }
 
+TEST_F(ScansioneRegistroAcciseTest, PiedeDelDocumentoConIlVettore) {
+    a.esegui("INSERT INTO VN_DOCUMENTO (prg_movimento, cod_vettore_1, dat_iniz_trasp, "
+             "des_ora_iniz_trasp) VALUES (41, '000555', '2024-03-13', '08:15')");
+    a.esegui("INSERT INTO CO_VETTORI (cod_vettore, sig_targa) VALUES ('000555', 'AB123CD')");
+    a.esegui(a.archivi(), "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, Cod_naz, cod_piva) "
+                          "VALUES ('000555', 'TRASPORTI ROSSI', 'IT', '09876543210')");
+    conInterchange();
+    StampaRegistrata stampa;
+    ASSERT_FALSE(esegui(stampa).erroreDb);
+    const QStringList daa = righeFile(stato.Nome_File_Export[3]);
+    ASSERT_EQ(daa.size(), 4);
+    const QStringList te = daa[0].split(u'|');
+    EXPECT_EQ(te.value(52), QStringLiteral("09876543210").leftJustified(35));
+    EXPECT_EQ(te.value(62), QStringLiteral("20240313"));
+    EXPECT_EQ(te.value(63), QStringLiteral("081500"));
+    EXPECT_EQ(daa[1], QStringLiteral("DT|02|") + QStringLiteral("AB123CD").leftJustified(35) +
+                          QStringLiteral("|||||it"));
+    const QStringList parti = righeFile(stato.Nome_File_Export[1]);
+    ASSERT_EQ(parti.size(), 2);
+    EXPECT_TRUE(parti[1].startsWith(QStringLiteral("000555|")));
+    EXPECT_TRUE(parti[1].endsWith(QStringLiteral("|V")));
+}
+
 TEST_F(ScansioneRegistroAcciseTest, TestataSenzaRigheNonFermaLaScansione) {
     testata(43, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));
     testata(40, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));

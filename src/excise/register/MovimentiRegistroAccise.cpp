@@ -12,6 +12,11 @@ constexpr std::array kColonneTestata{"prg_movimento",     "Des_Num_Doc",       "
                                      "Dat_Doc",           "cod_anagra_div",    "des_campo_libero1",
                                      "des_campo_libero2", "des_campo_libero3", "ora_movimento",
                                      "cod_dep_mov",       "dat_movimento",     "Cod_Caumag"};
+// The footer's columns, joined to the head, under the names of the head record.
+constexpr std::array kColonnePiede{"prg_movimento", "cod_vettore_1", "dat_iniz_trasp",
+                                   "des_ora_iniz_trasp"};
+constexpr std::array kNomiPiede{kPiedeMovimento, "cod_vettore_1", "dat_iniz_trasp",
+                                "des_ora_iniz_trasp"};
 
 // The row columns, in the order the reader takes them after the head's.
 enum ColonnaRiga {
@@ -88,15 +93,18 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
                               const std::function<bool(const MovimentoAccise&)>& perMovimento) {
     const QString sql =
         QStringLiteral("SELECT ") + colonne("t", kColonneTestata) + QStringLiteral(", ") +
-        colonne("r", kColonneRiga_) +
-        QStringLiteral(" FROM MG_MOVMAGT t LEFT JOIN MG_MOVMAGR r ON r.prg_movimento = "
+        colonne("d", kColonnePiede) + QStringLiteral(", ") + colonne("r", kColonneRiga_) +
+        QStringLiteral(" FROM MG_MOVMAGT t LEFT JOIN VN_DOCUMENTO d ON d.prg_movimento = "
+                       "t.prg_movimento LEFT JOIN MG_MOVMAGR r ON r.prg_movimento = "
                        "t.prg_movimento WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
                        "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga, "
                        "r.prg_movimento_riga");
     QSqlRecord modello;
     for (const char* nome : kColonneTestata)
         modello.append(QSqlField(QString::fromLatin1(nome)));
-    constexpr int kPrimaRiga = static_cast<int>(kColonneTestata.size());
+    for (const char* nome : kNomiPiede)
+        modello.append(QSqlField(QString::fromLatin1(nome)));
+    constexpr int kPrimaRiga = static_cast<int>(kColonneTestata.size() + kColonnePiede.size());
 
     MovimentoAccise corrente;
     bool aperto = false;

@@ -43,10 +43,15 @@ struct RigaMovimentoAccise {
     QString articolo() const { return Cod_Art.value_or(QString()); }
 };
 
+// The field of a head record that holds the movement number of its footer (VN_DOCUMENTO), Null
+// when the movement has none.
+inline constexpr const char* kPiedeMovimento = "piede_prg_movimento";
+
 // A head with its rows in num_riga order. testa holds the MG_MOVMAGT columns the register
 // reads, under their names: prg_movimento, Des_Num_Doc, sig_serie_doc, ind_clifor_c,
 // cod_clifor_c, cod_tipodoc, Dat_Doc, cod_anagra_div, des_campo_libero1 to 3, ora_movimento,
-// cod_dep_mov, dat_movimento, Cod_Caumag.
+// cod_dep_mov, dat_movimento, Cod_Caumag; and of its footer kPiedeMovimento, cod_vettore_1,
+// dat_iniz_trasp, des_ora_iniz_trasp.
 struct MovimentoAccise {
     QSqlRecord testa;
     std::vector<RigaMovimentoAccise> righe;

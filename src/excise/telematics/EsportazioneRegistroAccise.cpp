@@ -1,6 +1,7 @@
 #include "excise/telematics/EsportazioneRegistroAccise.h"
 
 #include "excise/register/LettoriRegistroAccise.h"
+#include "excise/register/MovimentiRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
@@ -42,6 +43,15 @@ EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRe
     if (piedeLetto_ && piedeLetto_->first == movimento)
         return piedeLetto_->second;
     Piede p;
+    if (testa.contains(QString::fromLatin1(kPiedeMovimento))) {
+        // The scan joined the footer to the head.
+        if (!testa.value(QString::fromLatin1(kPiedeMovimento)).isNull()) {
+            p.vettore = testo(testa, "cod_vettore_1");
+            p.inizioTrasporto = data(testa.value(QStringLiteral("dat_iniz_trasp")));
+            p.oraTrasporto = testo(testa, "des_ora_iniz_trasp");
+        }
+        return p;
+    }
     const auto r = cache_.contesto().azienda.primaRiga(
         QStringLiteral("SELECT cod_vettore_1, dat_iniz_trasp, des_ora_iniz_trasp FROM "
                        "VN_DOCUMENTO WHERE prg_movimento = ?"),

@@ -164,6 +164,9 @@ TEST_F(RecordInterchangeTest, RistampaConNotaTieneIlNumeroDiRigaStampato) {
     EXPECT_EQ(campoInterchange(recordC(riga), 10), QStringLiteral("45"));
     stato.Nota = QStringLiteral("ristampa");
     EXPECT_EQ(campoInterchange(recordC(riga), 10), QStringLiteral("31"));
+    // The register line keeps the printed number for a note of blanks too: so does the record.
+    stato.Nota = QStringLiteral("  ");
+    EXPECT_EQ(campoInterchange(recordC(riga), 10), QStringLiteral("31"));
 }
 
 TEST_F(RecordInterchangeTest, RecordASommaRecordCEF) {

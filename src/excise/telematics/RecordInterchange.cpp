@@ -173,7 +173,8 @@ namespace {
 QString numeroRigaRegistro(const StatoRegistroAccise& stato, const RigaInterchange& riga) {
     const QString flag = riga.statoStampato.mid(StatoRegistroAccise::PosInd - 1, 1);
     const bool stampata = !flag.isEmpty() && flag != QStringLiteral("0");
-    if (stampata && stato.RiStampa == 1 && !stato.Nota.trimmed().isEmpty())
+    // As the register line numbers it: a note of blanks counts as a note.
+    if (stampata && stato.RiStampa == 1 && !stato.Nota.isEmpty())
         return parte(riga.rifRegistro, 15, 21);
     return QString::number(stato.rigaCorrente());
 }

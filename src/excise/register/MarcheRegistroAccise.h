@@ -2,8 +2,10 @@
 
 // The marks a definitive print of the excise register leaves on the rows it printed: the
 // register's positions 6 and 7 of the printed flags and, at a row's first printing, its
-// register reference. The scan only collects them; the run writes them in its final
-// transaction, on the flags as they stand then (a mark set meanwhile by another window is kept).
+// register reference. The scan only collects them, with the rows whose Null flags it read as
+// fifteen "0"; the run writes them in its final transaction, on the flags as they stand then (a
+// mark set meanwhile by another window is kept). A trial or check print has only the Null
+// flags to write.
 //
 //   MarcheRegistroAccise marche;
 //   marche.Aggiorna_Stato_movimento(riga, stato, parametri);   // each printed row

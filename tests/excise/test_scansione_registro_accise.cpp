@@ -133,6 +133,31 @@ TEST_F(ScansioneRegistroAcciseTest, PiedeDelDocumentoConIlVettore) {
     EXPECT_TRUE(parti[1].endsWith(QStringLiteral("|V")));
 }
 
+TEST_F(ScansioneRegistroAcciseTest, UnaRigaPerParteEPerArticoloNellEsecuzione) {
+    // 000555 carries DAA 41, then is the customer of nine more DAA of the same wine.
+    a.esegui("INSERT INTO VN_DOCUMENTO (prg_movimento, cod_vettore_1) VALUES (41, '000555')");
+    a.esegui(a.archivi(), "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, Cod_naz, "
+                          "des_campo_libero2) VALUES ('000555', 'TRASPORTI ROSSI', '004', "
+                          "'DE00555')");
+    for (int prg = 43; prg <= 51; ++prg) {
+        testata(prg, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));
+        a.esegui("UPDATE MG_MOVMAGT SET cod_clifor_c = '000555' WHERE prg_movimento = ?", {prg});
+        riga(prg, 1, QStringLiteral("VINO075"), QStringLiteral("DAA"), QStringLiteral("2024-03-12"),
+             QStringLiteral("000000000000000"));
+    }
+    conInterchange();
+    StampaRegistrata stampa;
+    ASSERT_FALSE(esegui(stampa).erroreDb);
+    EXPECT_EQ(stampa.registro.size(), 11u);
+    const QStringList parti = righeFile(stato.Nome_File_Export[1]);
+    ASSERT_EQ(parti.size(), 2);
+    EXPECT_TRUE(parti[0].startsWith(QStringLiteral("000123|")));
+    EXPECT_TRUE(parti[1].startsWith(QStringLiteral("000555|")));
+    EXPECT_TRUE(parti[1].endsWith(QStringLiteral("|V")));
+    EXPECT_EQ(righeFile(stato.Nome_File_Export[2]).size(), 1);
+    EXPECT_EQ(righeFile(stato.Nome_File_Export[3]).size(), 40);
+}
+
 TEST_F(ScansioneRegistroAcciseTest, TestataSenzaRigheNonFermaLaScansione) {
     testata(43, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));
     testata(40, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));

@@ -55,13 +55,6 @@ std::optional<QString> testoONullo(const QVariant& v) {
     return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
 }
 
-QDate data(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    const QDate d = v.toDate();
-    return d.isValid() ? d : QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
     const auto v = [&](int colonna) {
         return q.value(primo + colonna);
@@ -80,8 +73,8 @@ RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
         r.num_colli = v(kColli).toDouble();
     r.cod_dep_mov = v(kDeposito).toString();
     r.cod_tipoomag = testoONullo(v(kOmaggio));
-    r.dat_movimento = data(v(kDataMovimento));
-    r.Dat_Doc = data(v(kDataDoc));
+    r.dat_movimento = Db::data(v(kDataMovimento));
+    r.Dat_Doc = Db::data(v(kDataDoc));
     r.des_campo_libero6 = testoONullo(v(kFlags));
     r.des_campo_libero3 = testoONullo(v(kRiferimento));
     return r;

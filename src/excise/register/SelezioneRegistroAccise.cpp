@@ -19,13 +19,6 @@ const QString kVinoFermo = QStringLiteral("00");
 const QString kVinoFrizzante = QStringLiteral("01");
 const QString kSpumante = QStringLiteral("W300");
 
-QDate data(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    const QDate d = v.toDate();
-    return d.isValid() ? d : QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 QString testo(const QSqlRecord& riga, const char* colonna) {
     return riga.value(QString::fromLatin1(colonna)).toString().trimmed();
 }
@@ -78,7 +71,7 @@ qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const QDate& riferime
         QStringLiteral("SELECT Cod_Cat, Obs_Cat FROM XX_TAB_CATVINO ORDER BY Cod_Cat"), {},
         [&](const QSqlRecord& r) {
             const QVariant obsoleta = r.value(1);
-            if (!obsoleta.isNull() && data(obsoleta) <= riferimento)
+            if (!obsoleta.isNull() && Db::data(obsoleta) <= riferimento)
                 return true;
             return aggiungiCategoria(contesto, titolo, r.value(0).toString(), lista);
         });
@@ -97,7 +90,7 @@ qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& rifer
             if (!r.value(1).isNull())
                 return true;
             const QVariant obsoleto = r.value(2);
-            if (!obsoleto.isNull() && data(obsoleto) < riferimento)
+            if (!obsoleto.isNull() && Db::data(obsoleto) < riferimento)
                 return true;
             if (!grpMer.isEmpty() && (r.value(3).isNull() || r.value(3).toString() != grpMer))
                 return true;

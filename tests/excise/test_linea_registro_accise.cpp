@@ -34,8 +34,8 @@ TEST(AccisaRiga, CentesimiEsattiConPercentualeEArrotondamento) {
 TEST(DatiRientroFuoriProcedura, TestoDiScambioDiSessantaCaratteri) {
     DatiRientroFuoriProcedura d{QStringLiteral("125/DAA"), QStringLiteral("12/03/2024"),
                                 QStringLiteral("VINO075"), Importo::daCentesimi(450)};
-    EXPECT_EQ(d.testo(), QStringLiteral("125/DAA        12/03/2024VINO075                         "
-                                        "       4,5"));
+    EXPECT_EQ(d.testo(), QStringLiteral("125/DAA        12/03/2024VINO075") + QString(18, u' ') +
+                             QStringLiteral("       4,5"));
     d.numero = QStringLiteral("1234567890123456/B");
     d.accisa = Importo::daCentesimi(123456789012);
     EXPECT_EQ(d.testo().left(15), QStringLiteral("123456789012345"));
@@ -172,9 +172,8 @@ TEST_F(LineaRegistroAcciseTest, RientroFuoriProceduraChiedeLAccisa) {
         rispostaRientro = QString::fromLatin1(c.risposta);
         const RigheRegistroAccise r = costruisci(42);
         ASSERT_EQ(richiesteRientro.size(), 1);
-        EXPECT_EQ(richiesteRientro[0], QStringLiteral("125/DAA        12/03/2024VINO075"
-                                                      "                         "
-                                                      "       4,5"));
+        EXPECT_EQ(richiesteRientro[0], QStringLiteral("125/DAA        12/03/2024VINO075") +
+                                           QString(18, u' ') + QStringLiteral("       4,5"));
         EXPECT_EQ(colonne(r.riga1)[10], QString::fromLatin1(c.colonna)) << c.risposta;
         EXPECT_EQ(stato.Totali_Operazione[1], r.accisa);
         EXPECT_EQ(stato.saldo(), Importo::daCentesimi(100000) + r.accisa);

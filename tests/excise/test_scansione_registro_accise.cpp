@@ -69,7 +69,8 @@ TEST_F(ScansioneRegistroAcciseTest, ProvaConInterchangeStampaERegistraIFile) {
     EXPECT_EQ(interchange[3],
               QStringLiteral("ALCOAVIT00FIA00123Z20240312F") +
                   conTab({"I", "C", "4.50", "0.00", "0.00", "0.00", "995.50", "", ""}));
-    EXPECT_TRUE(interchange[4].startsWith(QStringLiteral("ALCOAVIT00FIA00123Z20240313C\tI\tP\t")));
+    EXPECT_TRUE(interchange[4].startsWith(QStringLiteral("ALCOAVIT00FIA00123Z20240313CI\tP\t")))
+        << interchange[4].toStdString();
     EXPECT_EQ(interchange[5],
               QStringLiteral("ALCOAVIT00FIA00123Z20240313F") +
                   conTab({"I", "C", "0.00", "4.50", "0.00", "0.00", "1000.00", "", ""}));

@@ -56,11 +56,11 @@ protected:
         return trovato;
     }
     // The register row of the first row of a movement, as the selection leaves the state.
-    RigheRegistroAccise costruisci(int prg) {
+    RigheRegistroAccise costruisci(int prg, qint64 aliquota = 10000000) {
         const MovimentoAccise m = movimento(prg);
         EXPECT_FALSE(m.righe.empty());
         stato.Iso_Naz_Cliente = QStringLiteral("DE");
-        stato.Val_Accisa_Mov = AliquotaAccisa::daCentomillesimi(10000000);
+        stato.Val_Accisa_Mov = AliquotaAccisa::daCentomillesimi(aliquota);
         LineaRegistroAccise linea(cache, stato, scelta, a.dialoghi,
                                   [this](const DatiRientroFuoriProcedura& d) {
                                       richiesteRientro << d.testo();
@@ -127,6 +127,13 @@ TEST_F(LineaRegistroAcciseTest, RettificaNegativaConIlNumeroMemorizzato) {
     EXPECT_EQ(stato.Totali_Operazione[1].centesimi(), 0);
     EXPECT_EQ(stato.Totali_Operazione[2].centesimi(), -450);
     EXPECT_EQ(stato.Var_Cauzione, Importo());
+}
+
+TEST_F(LineaRegistroAcciseTest, SenzaAliquotaLitriEAccisaZero) {
+    const RigheRegistroAccise r = costruisci(41, 0);
+    EXPECT_EQ(colonne(r.riga1)[8], QStringLiteral("    4,50"));
+    EXPECT_EQ(colonne(r.riga1)[9], QStringLiteral("    0,00"));
+    EXPECT_EQ(colonne(r.riga1)[11], QStringLiteral("  1.000,00"));
 }
 
 TEST_F(LineaRegistroAcciseTest, StampaDiControlloSenzaSaldo) {

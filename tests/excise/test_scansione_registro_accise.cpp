@@ -159,6 +159,80 @@ TEST_F(ScansioneRegistroAcciseTest, UnaRigaPerParteEPerArticoloNellEsecuzione) {
     EXPECT_EQ(righeFile(stato.Nome_File_Export[3]).size(), 40);
 }
 
+TEST_F(ScansioneRegistroAcciseTest, CodiceAccisaDellaDestinazioneDiversa) {
+    a.esegui(a.archivi(), "UPDATE CA_ANAGRAFICHE SET des_campo_libero2 = NULL WHERE cod_anagra = "
+                          "'000123'");
+    a.esegui(a.archivi(), "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, Cod_naz, "
+                          "des_campo_libero2) VALUES ('000777', 'DEPOSITO FISCALE', '004', "
+                          "'DE00777')");
+    a.esegui("UPDATE MG_MOVMAGT SET cod_anagra_div = '000777' WHERE prg_movimento = 41");
+    scelta.stampaRiga2 = true;
+    a.dialoghi.rispondi(true);
+    StampaRegistrata stampa;
+    const EsitoScansioneAccise esito = esegui(stampa);
+    EXPECT_FALSE(esito.fermata);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci()[0].testo,
+              QStringLiteral("Il cliente <000123> sul Documento n.125/DAA del 12/03/2024 Tipo Doc "
+                             "DAA non ha il Codice Accisa. Utilizzi il Codice Accisa del soggetto "
+                             "indicato in Destinazione Diversa con Codice <000777> ?"));
+    ASSERT_EQ(stampa.registro.size(), 2u);
+    EXPECT_EQ(stampa.registro[0].riga2.split(u'|').value(3),
+              QStringLiteral("(DE00777)      DE123456789").leftJustified(36));
+    // The return movement's customer has no code either: without the Interchange, one log line.
+    EXPECT_EQ(log, QStringList({"Attenzione!!, il cliente <000123> non ha un il codice Accisa. "
+                                "Non sarà possibile generare il File ALCOAV."}));
+}
+
+TEST_F(ScansioneRegistroAcciseTest, DescrizioneDelMovimentoInEsame) {
+    const QSqlRecord testa = [&] {
+        QSqlRecord t;
+        scorriMovimentiAccise(a.azienda, scelta.dal, scelta.al, [&](const MovimentoAccise& m) {
+            t = m.testa;
+            return false;
+        });
+        return t;
+    }();
+    RigaMovimentoAccise r;
+    r.ind_tiporiga = QStringLiteral("A");
+    r.Cod_Art = QStringLiteral("VINO075");
+    r.Des_articolo_riga = QStringLiteral("Rosso");
+    r.Cod_Caumag = QStringLiteral("DAA");
+    r.dat_movimento = QDate(2024, 3, 12);
+    r.des_campo_libero3 = QStringLiteral("2024PR123          31");
+    EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 0),
+              QStringLiteral("Articolo:<VINO075> - Rosso"));
+    EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 2),
+              QStringLiteral("Documento n.125/DAA del 12/03/2024 Tipo Doc DAA"));
+    const struct {
+        int ristampa;
+        const char* flags;
+        const char* nota;
+        const char* campo10;
+    } casi[] = {
+        {0, "000001000000000", "", "10 - Record non stampato sul registro"},
+        {1, "000001000000000", "nota", "10 - Numero progressivo record: 31"},
+        {1, "000001000000000", "", "10 - Attribuito nuovo num. riga: 47"},
+        {1, "000002000000000", "", "10 - Record non stampato sul registro"},
+    };
+    stato.PMovMag = 2;
+    for (const auto& c : casi) {
+        stato.RiStampa = c.ristampa;
+        stato.Nota = QString::fromLatin1(c.nota);
+        r.des_campo_libero6 = QString::fromLatin1(c.flags);
+        EXPECT_EQ(Prepara_Riga_Movimento(cache, stato, testa, r, 3),
+                  QStringLiteral("***********MOVIMENTO IN ESAME***********: \n\r") +
+                      QString::fromLatin1(c.campo10) +
+                      QStringLiteral("\n\r03 - Data della Movimentaz.ne: 12/03/2024\n\r"
+                                     "11 - Codice del prodotto          : 22042138 - VINO075\n\r"
+                                     "22 - Tipo Documento                : EAD\n\r"
+                                     "23 - Numero documento           : 24ITA0000000000123456\n\r"
+                                     "24 - Data emissione/convalida : 12/03/2024\n\r"
+                                     "34 - Numero Ident. del DRAFT  : DRAFT0001\n\r"))
+            << c.campo10;
+    }
+}
+
 TEST_F(ScansioneRegistroAcciseTest, TestataSenzaRigheNonFermaLaScansione) {
     testata(43, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));
     testata(40, QStringLiteral("2024-03-12"), QStringLiteral("DAA"));

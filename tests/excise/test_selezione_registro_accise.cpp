@@ -311,6 +311,18 @@ TEST_F(SelezioneRegistroAcciseTest, CategorieFormatoENomenclaturaUnaVoltaPerChia
     EXPECT_TRUE(log.isEmpty());
 }
 
+TEST_F(SelezioneRegistroAcciseTest, SenzaCategorieOgniRigaScartataSenzaMessaggi) {
+    a.esegui("DELETE FROM XX_TAB_CATVINO");
+    ASSERT_EQ(
+        Leggi_Lista_XX_TAB_CATVINO(suite(), scelta.riferimentoCategorie, scelta.titolo, categorie),
+        0);
+    EXPECT_EQ(categorie.PCatVin(), 0);
+    EXPECT_EQ(riga(41), kScarta);
+    EXPECT_EQ(riga(42), kScarta);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_TRUE(log.isEmpty());
+}
+
 TEST_F(SelezioneRegistroAcciseTest, ListaCategorieAllaDataDiRiferimento) {
     a.esegui("INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat, Obs_Cat) VALUES ('VECCHIA', 'x', "
              "'2024-03-12'), ('NUOVA', 'x', '2024-03-13')");

@@ -26,6 +26,13 @@ QStringList righeFile(const QString& percorso) {
 
 class ScansioneRegistroAcciseTest : public RegistroAcciseDiProva {
 protected:
+    // Every run names its W-DAA files and clears them.
+    void SetUp() override {
+        RegistroAcciseDiProva::SetUp();
+        ASSERT_EQ(Verifica_Esistenza_Path_Archivi(1, scelta.nomeInterchange, parametri, stato,
+                                                  a.dialoghi, scelta.titolo),
+                  0);
+    }
     void conInterchange() {
         scelta.interchange = true;
         ASSERT_EQ(Verifica_Esistenza_Path_Archivi(0, scelta.nomeInterchange, parametri, stato,

@@ -75,7 +75,7 @@ qint16 Leggi_Lista_XX_TAB_CATVINO(ContestoSuite& contesto, const QDate& riferime
                 return true;
             return aggiungiCategoria(contesto, titolo, r.value(0).toString(), lista);
         });
-    if (!errore.ok() && errore.tipo != DbError::Tipo::TabellaMancante)
+    if (!errore.ok())
         return TestiSuite::riporta(contesto, QStringLiteral("Leggi_Lista_XX_TAB_CATVINO"), errore);
     return Esito::kTrovato;
 }

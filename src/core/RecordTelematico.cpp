@@ -22,7 +22,40 @@ QString numero(double valore, int larghezza, int decimali) {
     return codice(QString::number(intero), larghezza);
 }
 
+QString testoNumero(double valore, QChar decimale) {
+    if (!std::isfinite(valore))
+        return QString::number(valore);
+    if (valore == 0)
+        return QStringLiteral("0");
+    // Fifteen significant digits "d.dddddddddddddde±x", then the digits placed by the exponent.
+    const QString scientifico = QString::number(std::abs(valore), 'e', 14);
+    const qsizetype e = scientifico.indexOf(u'e');
+    QString cifre = scientifico.left(e);
+    cifre.remove(u'.');
+    while (cifre.size() > 1 && cifre.endsWith(u'0'))
+        cifre.chop(1);
+    const qsizetype intere = scientifico.mid(e + 1).toInt() + 1;
+    QString testo;
+    if (intere <= 0)
+        testo = QStringLiteral("0") + decimale + QString(-intere, u'0') + cifre;
+    else if (intere >= cifre.size())
+        testo = cifre + QString(intere - cifre.size(), u'0');
+    else
+        testo = cifre.left(intere) + decimale + cifre.mid(intere);
+    return valore < 0 ? u'-' + testo : testo;
+}
+
 } // namespace CampoTelematico
+
+QString FormaRecordTelematico::pulito(const QString& valore) const {
+    if (caratteriVietati.isEmpty())
+        return valore;
+    QString v = valore;
+    for (QChar& c : v)
+        if (caratteriVietati.contains(c))
+            c = u' ';
+    return v;
+}
 
 std::optional<ErroreFile> FileTelematico::crea() const {
     QFile file(percorso_);

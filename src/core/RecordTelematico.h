@@ -1,11 +1,13 @@
 #pragma once
 
-// The records of the telematic files: fixed-width fields each followed by the file's separator,
-// lines written in Windows-1252 ended by CR LF. The caller gives, per file, the separator, the
-// fields' kinds and widths and the decimals of its numbers.
+// The records of the telematic files: fields each followed by (or joined by) the file's
+// separator, lines written in Windows-1252 ended by CR LF. The caller gives, per file, the
+// separator, the characters its values may not hold, the decimal mark of its numbers, and the
+// fields' kinds and widths.
 //
 //   RecordTelematico r(u';');
 //   r.campo(CampoTelematico::testo(cuaa, 16)).campo(CampoTelematico::numero(1000.5, 13, 3));
+//   RecordTelematico w({u'|', false, QStringLiteral("|\r\n"), u','});   // "a|b|12,5"
 //   FileTelematico f(percorso);
 //   if (auto e = f.crea()) ...;  if (auto e = f.aggiungi(r.riga())) ...   // ErroreFile
 
@@ -23,22 +25,53 @@ QString codice(const QString& valore, int larghezza);
 // A value not below 0 rounded to `decimali` decimals, written without separator, zero-filled
 // to the width (its last digits when longer).
 QString numero(double valore, int larghezza, int decimali);
+// Plain text of a number: `decimale` before the decimals, no grouping, a leading "-" when
+// negative, at most 15 significant digits, never an exponent ("12.5", "0.00005", "-3").
+QString testoNumero(double valore, QChar decimale);
 } // namespace CampoTelematico
 
-// One line: the fields in order, each followed by the separator.
+// How a file writes its records: the separator, after every field or only between fields, the
+// characters of a value that would break the line for its reader (each becomes a blank), and
+// the decimal mark of its numbers.
+struct FormaRecordTelematico {
+    QChar separatore;
+    bool separatoreFinale = true;
+    QString caratteriVietati;
+    QChar decimale = u'.';
+
+    // The value with every forbidden character made a blank.
+    QString pulito(const QString& valore) const;
+    // A number as the file writes it (CampoTelematico::testoNumero).
+    QString numero(double valore) const { return CampoTelematico::testoNumero(valore, decimale); }
+};
+
+// One line: an optional fixed start, then the fields in order, each cleaned by the file's rule
+// and followed by (or, without a final separator, joined by) the separator.
 class RecordTelematico {
 public:
-    explicit RecordTelematico(QChar separatore) : separatore_(separatore) {}
+    explicit RecordTelematico(QChar separatore) : forma_{separatore, true, {}, u'.'} {}
+    explicit RecordTelematico(FormaRecordTelematico forma, QString inizio = {})
+        : forma_(std::move(forma)), riga_(std::move(inizio)) {}
     RecordTelematico& campo(const QString& valore) {
-        riga_ += valore;
-        riga_ += separatore_;
+        if (!forma_.separatoreFinale && campi_ > 0)
+            riga_ += forma_.separatore;
+        riga_ += forma_.pulito(valore);
+        if (forma_.separatoreFinale)
+            riga_ += forma_.separatore;
+        ++campi_;
         return *this;
     }
+    const FormaRecordTelematico& forma() const { return forma_; }
     const QString& riga() const { return riga_; }
+    // The line so far as the next field will find it: with the separator before that field.
+    QString inizio() const {
+        return !forma_.separatoreFinale && campi_ > 0 ? riga_ + forma_.separatore : riga_;
+    }
 
 private:
-    QChar separatore_;
+    FormaRecordTelematico forma_;
     QString riga_;
+    int campi_ = 0;
 };
 
 // The file of a telematic run: lines appended in Windows-1252 with CR LF.

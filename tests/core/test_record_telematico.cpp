@@ -17,6 +17,42 @@ TEST(CampoTelematico, TestoCodiceNumero) {
     EXPECT_EQ(CampoTelematico::numero(2.0005, 13, 3), "0000000002001");
 }
 
+TEST(CampoTelematico, TestoNumeroSenzaEsponenteNeMigliaia) {
+    const struct {
+        double valore;
+        QChar decimale;
+        const char* testo;
+    } casi[] = {
+        {0, u'.', "0"},
+        {4.5, u'.', "4.5"},
+        {4.5, u',', "4,5"},
+        {-12.25, u',', "-12,25"},
+        {1234567.5, u'.', "1234567.5"},
+        {0.00005, u'.', "0.00005"},
+        {1e15, u',', "1000000000000000"},
+        {1.0 / 3.0, u'.', "0.333333333333333"},
+        {123456789.123456789, u'.', "123456789.123457"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(CampoTelematico::testoNumero(c.valore, c.decimale), QString::fromLatin1(c.testo))
+            << c.testo;
+}
+
+TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
+    const FormaRecordTelematico forma{u'|', false, QStringLiteral("|\r\n"), u','};
+    RecordTelematico r(forma);
+    EXPECT_EQ(r.inizio(), QString());
+    r.campo(QStringLiteral("TE")).campo(QStringLiteral("A|B\r\nC"));
+    EXPECT_EQ(r.inizio(), QStringLiteral("TE|A B  C|"));
+    r.campo(forma.numero(12.5));
+    EXPECT_EQ(r.riga(), QStringLiteral("TE|A B  C|12,5"));
+
+    RecordTelematico conInizio({u'\t', true, QStringLiteral("\t\r\n"), u'.'},
+                               QStringLiteral("FISSO"));
+    conInizio.campo(QStringLiteral("nota\tcon tab")).campo({});
+    EXPECT_EQ(conInizio.riga(), QStringLiteral("FISSOnota con tab\t\t"));
+}
+
 TEST(FileTelematico, RigheInWindows1252ConCrLf) {
     QTemporaryDir cartella;
     const FileTelematico f(cartella.filePath(QStringLiteral("f.txt")));

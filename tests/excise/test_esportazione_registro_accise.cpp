@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 namespace {
 
 const QString kTitolo = QStringLiteral("Registro di Carico-Scarico ACCISA");
@@ -23,6 +25,76 @@ QByteArray righe(const QStringList& testi) {
     for (const QString& t : testi)
         r += Cp1252::encode(t) + "\r\n";
     return r;
+}
+
+// A W-DAA row from its table: each field (width, kind T blank-filled on the right or Z
+// zero-filled on the left, value) joined by "|".
+struct CampoWdaa {
+    int larghezza;
+    char tipo;
+    QString valore;
+};
+QString rigaDaTabella(const std::vector<CampoWdaa>& campi) {
+    QStringList testi;
+    for (const CampoWdaa& c : campi)
+        testi << (c.tipo == 'Z' ? c.valore.rightJustified(c.larghezza, u'0')
+                                : c.valore.leftJustified(c.larghezza, u' '));
+    return testi.join(u'|');
+}
+
+// The TE row of DAA 41: company 000001, consignee 000123, no footer, period from 01/03/2024.
+QString rigaTeDaa41() {
+    std::vector<CampoWdaa> campi{{2, 'T', "TE"},       {18, 'T', "IT00FIA00123Z"},
+                                 {8, 'Z', "125"},      {20, 'T', "2024-125/DAA"},
+                                 {8, 'T', "20240312"}, {1, 'T', "1"},
+                                 {1, 'T', "4"},        {1, 'T', "D"},
+                                 {2, 'Z', "2"},        {1, 'Z', "1"},
+                                 {1, 'Z', "0"}};
+    for (int volta = 0; volta < 2; ++volta)
+        campi.insert(campi.end(), {{18, 'T', "IT00FIA00123Z"},
+                                   {50, 'T', "CANTINA DI PROVA"},
+                                   {50, 'T', "Via Roma 12"},
+                                   {2, 'T', "12"},
+                                   {5, 'T', "12051"},
+                                   {50, 'T', "ALBA"},
+                                   {2, 'T', "it"}});
+    campi.insert(campi.end(), {{1, 'T', ""},
+                               {8, 'T', "IT057000"},
+                               {18, 'T', "DE00123456789"},
+                               {50, 'T', "WEINHAUS MUELLER GMBH"},
+                               {50, 'T', "Hauptstrasse 5"},
+                               {11, 'T', "5"},
+                               {10, 'T', "55116"},
+                               {50, 'T', "MAINZ"},
+                               {2, 'T', "de"},
+                               {2, 'T', ""},
+                               {1, 'T', ""},
+                               {18, 'T', ""},
+                               {50, 'T', "WEINHAUS MUELLER GMBH"},
+                               {50, 'T', "Hauptstrasse 5"},
+                               {11, 'T', "5"},
+                               {10, 'T', "55116"},
+                               {50, 'T', "MAINZ"},
+                               {2, 'T', "de"},
+                               {1, 'T', ""},
+                               {2, 'T', "3"}});
+    for (int campo = 45; campo <= 51; ++campo)
+        campi.push_back({1, 'T', ""});
+    for (int campo = 52; campo <= 58; ++campo)
+        campi.push_back({0, 'T', ""});
+    campi.insert(campi.end(), {{8, 'T', "125"},
+                               {8, 'T', "20240312"},
+                               {1, 'Z', "1"},
+                               {8, 'T', "20240312"},
+                               {6, 'T', "00"},
+                               {4, 'Z', "1"},
+                               {17, 'T', "IT00FIA00123Z0001"},
+                               {1, 'Z', "C"},
+                               {12, 'T', "0000000004,5"}});
+    for (int campo = 68; campo <= 78; ++campo)
+        campi.push_back({1, 'T', ""});
+    campi.insert(campi.end(), {{2, 'T', "de"}, {17, 'T', ""}});
+    return rigaDaTabella(campi);
 }
 
 // DAA 41 of 12/03/2024 to a German customer and its return, movement 42 of 13/03/2024, as the
@@ -66,7 +138,7 @@ protected:
                        "'DE00123456789'), ('000001', 'CANTINA DI PROVA', 'Via Roma 12', 'IT', "
                        "'01234567890', NULL, 'ALBA', '12051', NULL)");
         stato.Ult_Riga = 44;
-        stato.Cauzione_Ult_Stampa = 1000;
+        stato.Cauzione_Ult_Stampa = Importo::daCentesimi(100000);
     }
 
     QSqlRecord testa(int prg) {
@@ -77,12 +149,14 @@ protected:
 
     // The register line of a printed row: its number and guarantee amounts.
     void rigaDelRegistro(double carico, double scarico) {
+        const Importo c = Importo::arrotondato(carico);
+        const Importo s = Importo::arrotondato(scarico);
         ++stato.Pr_Righe;
         ++stato.PMovMag;
-        stato.Totali_Operazione[0] += carico;
-        stato.Totali_Operazione[1] += scarico;
-        stato.Totali_Operazione[2] += carico;
-        stato.Var_Cauzione += scarico - carico;
+        stato.Totali_Operazione[0] = stato.Totali_Operazione[0] + c;
+        stato.Totali_Operazione[1] = stato.Totali_Operazione[1] + s;
+        stato.Totali_Operazione[2] = stato.Totali_Operazione[2] + c;
+        stato.Var_Cauzione = stato.Var_Cauzione + s - c;
     }
 };
 
@@ -109,20 +183,20 @@ TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
     riga42.statoStampato = QStringLiteral("000000100000000");
 
     e.cambioGiorno(riga41.dataMovimento);
-    stato.Totali_Operazione[2] = 0;
+    stato.Totali_Operazione[2] = Importo();
     ASSERT_EQ(e.primaRigaMovimento(testa(41)), 0);
     rigaDelRegistro(4.5, 0);
     e.rigaStampata(testa(41), riga41);
     e.fineMovimento();
     e.cambioGiorno(riga42.dataMovimento);
-    stato.Totali_Operazione[2] = 0;
+    stato.Totali_Operazione[2] = Importo();
     ASSERT_EQ(e.primaRigaMovimento(testa(42)), 0);
     rigaDelRegistro(0, 4.5);
-    stato.Totali_Operazione[2] = 0;
+    stato.Totali_Operazione[2] = Importo();
     e.rigaStampata(testa(42), riga42);
     e.fineMovimento();
     e.fineScansione();
-    const auto progressivo = e.fineEsecuzione(kNome, "010", true);
+    const auto progressivo = e.fineEsecuzione(kNome, "1215", "010", true);
 
     QStringList campiR = campiC41();
     campiR[10 - 5] = "46";
@@ -159,6 +233,7 @@ TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
     const QStringList daa = Cp1252::decode(leggiFile(stato.Nome_File_Export[3]))
                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(daa.size(), 4);
+    EXPECT_EQ(daa[0], rigaTeDaa41());
     const QStringList te = daa[0].split(u'|');
     EXPECT_EQ(te.value(0), QStringLiteral("TE"));
     EXPECT_EQ(te.value(2), QStringLiteral("00000125"));

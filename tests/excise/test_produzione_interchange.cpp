@@ -45,16 +45,18 @@ protected:
 
     void SetUp() override {
         stato.Ult_Riga = 44;
-        stato.Cauzione_Ult_Stampa = 1000;
+        stato.Cauzione_Ult_Stampa = Importo::daCentesimi(100000);
         ASSERT_EQ(Verifica_Esistenza_Path_Archivi(0, kNome, parametri, stato, dialoghi, kTitolo),
                   0);
     }
     // What the register line leaves for a printed row: its number and its guarantee amounts.
     void rigaDelRegistro(double carico, double scarico) {
+        const Importo c = Importo::arrotondato(carico);
+        const Importo s = Importo::arrotondato(scarico);
         ++stato.PMovMag;
-        stato.Totali_Operazione[0] += carico;
-        stato.Totali_Operazione[1] += scarico;
-        stato.Var_Cauzione += scarico - carico;
+        stato.Totali_Operazione[0] = stato.Totali_Operazione[0] + c;
+        stato.Totali_Operazione[1] = stato.Totali_Operazione[1] + s;
+        stato.Var_Cauzione = stato.Var_Cauzione + s - c;
     }
     QString fileTemporaneo() const { return Cp1252::decode(leggiFile(stato.Nome_File_Tmp)); }
 };
@@ -68,7 +70,7 @@ TEST_F(ProduzioneInterchangeTest, DaaERientroInDueGiorni) {
     RigaInterchange rientro = rigaRientro42();
     produzione.rigaStampata(rientro, QStringLiteral("RIE"));
     produzione.fineScansione();
-    const auto progressivo = produzione.fineEsecuzione(kNome, "010", true);
+    const auto progressivo = produzione.fineEsecuzione(kNome, "1215", "010", true);
 
     QStringList campiR = campiC41();
     campiR[10 - 5] = "46";
@@ -117,14 +119,14 @@ TEST_F(ProduzioneInterchangeTest, UltimoGiornoSenzaCauzioneNonHaRecordF) {
 
 TEST_F(ProduzioneInterchangeTest, ProvaSenzaRecordNonScriveIlFileNeIlProgressivo) {
     produzione.fineScansione();
-    EXPECT_FALSE(produzione.fineEsecuzione(kNome, "010", true).has_value());
+    EXPECT_FALSE(produzione.fineEsecuzione(kNome, "1215", "010", true).has_value());
     EXPECT_EQ(QFileInfo(stato.Nome_File_Export[0]).size(), 0);
 
     produzione.cambioGiorno(QDate(2024, 3, 12));
     rigaDelRegistro(4.5, 0);
     produzione.rigaStampata(rigaDaa41(), QStringLiteral("DAA"));
     produzione.fineScansione();
-    EXPECT_FALSE(produzione.fineEsecuzione(kNome, "010", false).has_value());
+    EXPECT_FALSE(produzione.fineEsecuzione(kNome, "1215", "010", false).has_value());
     EXPECT_GT(QFileInfo(stato.Nome_File_Export[0]).size(), 0);
 }
 
@@ -211,6 +213,7 @@ TEST(ControlloCodiceAccisa, CodiceDallaDestinazioneDiversa) {
     dialoghi.rispondi(true);
     EXPECT_EQ(controllaCodiceAccisaCliente(parti, true, stato, dialoghi, kTitolo, scrivi), 0);
     EXPECT_EQ(stato.Sel_Sogg_Accisa, 8);
+    EXPECT_EQ(stato.Testo_Scambio, QStringLiteral("DE00999"));
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(dialoghi.voci()[0].testo,
               QStringLiteral("Il cliente <000777> sul DAA n. 125 del 12/03/2024 non ha il Codice "

@@ -164,6 +164,9 @@ TEST_F(RecordInterchangeTest, RistampaConNotaTieneIlNumeroDiRigaStampato) {
     EXPECT_EQ(campoInterchange(recordC(riga), 10), QStringLiteral("45"));
     stato.Nota = QStringLiteral("ristampa");
     EXPECT_EQ(campoInterchange(recordC(riga), 10), QStringLiteral("31"));
+    // The register line keeps the printed number for a note of blanks too: so does the record.
+    stato.Nota = QStringLiteral("  ");
+    EXPECT_EQ(campoInterchange(recordC(riga), 10), QStringLiteral("31"));
 }
 
 TEST_F(RecordInterchangeTest, RecordASommaRecordCEF) {
@@ -177,9 +180,9 @@ TEST_F(RecordInterchangeTest, RecordASommaRecordCEF) {
 }
 
 TEST_F(RecordInterchangeTest, RecordFDelGiornoERettifica) {
-    stato.Totali_Operazione = {4.5, 0, 4.5};
-    stato.Cauzione_Ult_Stampa = 1000;
-    stato.Var_Cauzione = -4.5;
+    stato.Totali_Operazione = {Importo::daCentesimi(450), Importo(), Importo::daCentesimi(450)};
+    stato.Cauzione_Ult_Stampa = Importo::daCentesimi(100000);
+    stato.Var_Cauzione = Importo::daCentesimi(-450);
     EXPECT_EQ(Genera_Record_F(parametri, stato, QStringLiteral("20240312"), dialoghi),
               QStringLiteral("ALCOAVIT00FIA00123Z20240312F") +
                   conTab({"I", "C", "4.50", "0.00", "0.00", "0.00", "995.50", "", ""}));

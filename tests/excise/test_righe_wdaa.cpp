@@ -210,9 +210,7 @@ TEST_F(MovimentoWdaaTest, TestataConAccisaPoiRigheInOrdine) {
         m.aggiungi(Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6));
         m.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(riga, std::nullopt));
     }
-    double totale = 12.496;
-    m.fineMovimento(totale, file(), dialoghi);
-    EXPECT_DOUBLE_EQ(totale, 12.5);
+    m.fineMovimento(Importo::arrotondato(12.496), file(), dialoghi);
     const QStringList scritte = righeScritte();
     ASSERT_EQ(scritte.size(), 6);
     EXPECT_EQ(scritte[0].split(u'|')[67], QStringLiteral("0000000012,5"));
@@ -229,8 +227,7 @@ TEST_F(MovimentoWdaaTest, SenzaTestataNessunTotaleEMovimentoLungoIntero) {
     MovimentoWdaa rientro;
     rientro.aggiungi(Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6));
     rientro.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(2, std::nullopt));
-    double totale = 4.5;
-    rientro.fineMovimento(totale, file(), dialoghi);
+    rientro.fineMovimento(Importo::daCentesimi(450), file(), dialoghi);
     EXPECT_EQ(righeScritte(), QStringList({Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6),
                                            Prepara_Riga_WDAA_IMBALLAGGI(2, std::nullopt)}));
 
@@ -242,8 +239,7 @@ TEST_F(MovimentoWdaaTest, SenzaTestataNessunTotaleEMovimentoLungoIntero) {
         lungo.aggiungi(Prepara_Riga_WDAA_DETTAGLI(vino075(), 1, 1));
         lungo.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(riga, std::nullopt));
     }
-    double zero = 0;
-    lungo.fineMovimento(zero, file(), dialoghi);
+    lungo.fineMovimento(Importo(), file(), dialoghi);
     const QStringList scritte = righeScritte();
     ASSERT_EQ(scritte.size(), 242);
     EXPECT_EQ(scritte[0].split(u'|')[67], QStringLiteral("000000000000"));
@@ -254,8 +250,7 @@ TEST_F(MovimentoWdaaTest, MovimentoScartatoNonScriveNulla) {
     MovimentoWdaa m;
     m.aggiungiTestata(Prepara_Riga_WDAA_TESTATA(testata125()));
     m.scarta();
-    double totale = 3;
-    m.fineMovimento(totale, file(), dialoghi);
+    m.fineMovimento(Importo::daCentesimi(300), file(), dialoghi);
     EXPECT_FALSE(QFile::exists(file()));
 }
 

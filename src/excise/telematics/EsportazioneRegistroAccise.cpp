@@ -1,7 +1,9 @@
 #include "excise/telematics/EsportazioneRegistroAccise.h"
 
 #include "excise/register/LettoriRegistroAccise.h"
+#include "excise/register/MovimentiRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 
 #include <QVariant>
@@ -41,6 +43,15 @@ EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRe
     if (piedeLetto_ && piedeLetto_->first == movimento)
         return piedeLetto_->second;
     Piede p;
+    if (testa.contains(QString::fromLatin1(kPiedeMovimento))) {
+        // The scan joined the footer to the head.
+        if (!testa.value(QString::fromLatin1(kPiedeMovimento)).isNull()) {
+            p.vettore = testo(testa, "cod_vettore_1");
+            p.inizioTrasporto = data(testa.value(QStringLiteral("dat_iniz_trasp")));
+            p.oraTrasporto = testo(testa, "des_ora_iniz_trasp");
+        }
+        return p;
+    }
     const auto r = cache_.contesto().azienda.primaRiga(
         QStringLiteral("SELECT cod_vettore_1, dat_iniz_trasp, des_ora_iniz_trasp FROM "
                        "VN_DOCUMENTO WHERE prg_movimento = ?"),
@@ -153,7 +164,7 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
     parti.destinazione = testo(testa, "cod_anagra_div");
     if (!parti.destinazione.isEmpty() && parti.destinazione != cliente)
         parti.accisaDestinazione = codiceAccisa(parti.destinazione);
-    parti.descrizione = QStringLiteral("Doc. ") + testo(testa, "Des_Num_Doc");
+    parti.descrizione = QStringLiteral("Documento n.") + valoreMG_MOVMAGT(testa, 9).valore;
     return controllaCodiceAccisaCliente(parti, opzioni_.interchange, stato_, dialoghi_,
                                         opzioni_.titolo, log_);
 }
@@ -227,7 +238,7 @@ void EsportazioneRegistroAccise::fineMovimento() {
 }
 
 std::optional<ProgressivoInterchange>
-EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange, const QString& sito,
-                                           bool definitiva) {
-    return interchange_.fineEsecuzione(nomeInterchange, sito, definitiva);
+EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange, const QString& mmgg,
+                                           const QString& sito, bool definitiva) {
+    return interchange_.fineEsecuzione(nomeInterchange, mmgg, sito, definitiva);
 }

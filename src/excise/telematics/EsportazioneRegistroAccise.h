@@ -62,7 +62,8 @@ public:
     void interrompiMovimento() { movimento_.scarta(); }
     void fineScansione() { interchange_.fineScansione(); }
     std::optional<ProgressivoInterchange> fineEsecuzione(const QString& nomeInterchange,
-                                                         const QString& sito, bool definitiva);
+                                                         const QString& mmgg, const QString& sito,
+                                                         bool definitiva);
 
 private:
     struct Piede {

@@ -79,19 +79,19 @@ void ProduzioneInterchange::rigaStampata(const RigaInterchange& riga, const QStr
 
 void ProduzioneInterchange::fineScansione() {
     if (richiesto_ && !stato_.UltimaData.isEmpty() &&
-        (stato_.Totali_Operazione[0] != 0 || stato_.Totali_Operazione[1] != 0))
+        (stato_.Totali_Operazione[0] != Importo() || stato_.Totali_Operazione[1] != Importo()))
         recordF();
 }
 
 std::optional<ProgressivoInterchange>
-ProduzioneInterchange::fineEsecuzione(const QString& nomeInterchange, const QString& sito,
-                                      bool definitiva) {
+ProduzioneInterchange::fineEsecuzione(const QString& nomeInterchange, const QString& mmgg,
+                                      const QString& sito, bool definitiva) {
     if (!richiesto_ || stato_.Num_Rec <= 0)
         return std::nullopt;
     Scrive_File_Interschange(parametri_, stato_, nomeInterchange, sito, dialoghi_);
     if (!definitiva)
         return std::nullopt;
-    return ProgressivoInterchange{nomeInterchange.right(2), nomeInterchange.mid(4, 4)};
+    return ProgressivoInterchange{nomeInterchange.right(2), mmgg.trimmed()};
 }
 
 int Msg_Cod_Accisa_Assente(const QString& codCli, bool interchangeRichiesto,
@@ -131,6 +131,7 @@ int controllaCodiceAccisaCliente(const PartiMovimento& parti, bool interchangeRi
                 parti.destinazione + QStringLiteral("> ?"),
             QStringLiteral("Codice Accisa da Destinazione Diversa"), Dialoghi::Icona::Domanda)) {
         stato.Sel_Sogg_Accisa = 8;
+        stato.Testo_Scambio = parti.accisaDestinazione;
         return 0;
     }
     return Msg_Cod_Accisa_Assente(parti.cliente, interchangeRichiesto, stato, dialoghi, titolo,

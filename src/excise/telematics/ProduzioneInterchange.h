@@ -6,7 +6,7 @@
 //
 //   ProduzioneInterchange p(parametri, stato, dialoghi, titolo, richiesto);
 //   p.cambioGiorno(data);  p.rigaStampata(riga, causale);  ...  p.fineScansione();
-//   if (auto progressivo = p.fineEsecuzione(nome, sito, definitiva)) ... // fields 11 and 12
+//   if (auto progressivo = p.fineEsecuzione(nome, mmgg, sito, definitiva)) ... // fields 11 and 12
 
 #include "excise/register/StatoRegistroAccise.h"
 #include "excise/telematics/RecordInterchange.h"
@@ -40,9 +40,10 @@ public:
     // The last day's record F, when it has guarantee totals.
     void fineScansione();
     // The file, when records were appended; for a final print, the values of fields 11 and 12
-    // of record "004" (the run saves them).
+    // of record "004" (the run saves them): the progressive of the name and the run's MMGG.
     std::optional<ProgressivoInterchange> fineEsecuzione(const QString& nomeInterchange,
-                                                         const QString& sito, bool definitiva);
+                                                         const QString& mmgg, const QString& sito,
+                                                         bool definitiva);
 
 private:
     void aggiungi(const QString& record);
@@ -71,7 +72,8 @@ struct PartiMovimento {
     QString descrizione; // the movement, as the question names it
 };
 
-// The check at the first row of a movement: sets Sel_Sogg_Accisa; 1 when the scan stops.
+// The check at the first row of a movement: sets Sel_Sogg_Accisa (and Testo_Scambio when the
+// other destination's code is taken); 1 when the scan stops.
 int controllaCodiceAccisaCliente(const PartiMovimento& parti, bool interchangeRichiesto,
                                  StatoRegistroAccise& stato, Dialoghi& dialoghi,
                                  const QString& titolo,

@@ -12,19 +12,19 @@ const QChar kTab = u'\t';
 const QString kCodiceRegistro = QStringLiteral("ALCOAV");
 constexpr int kErroreTipo = 13;
 
-// The fields of a record from 5 on, each followed by a TAB.
+// The fields of a record from 5 on, each trimmed and followed by a TAB.
 class CampiInterchange {
 public:
-    explicit CampiInterchange(QString parteFissa) : riga_(std::move(parteFissa)) {}
+    explicit CampiInterchange(QString parteFissa)
+        : record_(formaInterchange(), std::move(parteFissa)) {}
     CampiInterchange& campo(const QString& valore) {
-        riga_ += valoreSenzaSeparatori(valore).trimmed();
-        riga_ += kTab;
+        record_.campo(formaInterchange().pulito(valore).trimmed());
         return *this;
     }
-    const QString& riga() const { return riga_; }
+    const QString& riga() const { return record_.riga(); }
 
 private:
-    QString riga_;
+    RecordTelematico record_;
 };
 
 QString data8(const QDate& data) {
@@ -33,6 +33,10 @@ QString data8(const QDate& data) {
 
 QString numeroConDecimali(double valore, int decimali) {
     return Cambia_Virgola_con_Punto(testoNumeroInterchange(valore), decimali);
+}
+
+QString importo(const Importo& valore) {
+    return numeroConDecimali(valore.valore(), 2);
 }
 
 // Characters da..a (1-based) of a text, trimmed.
@@ -98,30 +102,17 @@ QString Cambia_Virgola_con_Punto(const QString& numero, int decimali) {
     return x.left(punto + 1) + x.mid(punto + 1).leftJustified(decimali, u'0', true);
 }
 
+const FormaRecordTelematico& formaInterchange() {
+    static const FormaRecordTelematico forma{kTab, true, QStringLiteral("\t\r\n"), u'.'};
+    return forma;
+}
+
 QString testoNumeroInterchange(double valore) {
-    if (valore == 0 || !std::isfinite(valore))
-        return QStringLiteral("0");
-    const int cifreIntere = static_cast<int>(std::floor(std::log10(std::fabs(valore)))) + 1;
-    const int decimali = std::clamp(15 - cifreIntere, 0, 15);
-    QString testo = QLocale::c().toString(valore, 'f', decimali);
-    testo.remove(QLocale::c().groupSeparator());
-    if (testo.contains(u'.')) {
-        while (testo.endsWith(u'0'))
-            testo.chop(1);
-        if (testo.endsWith(u'.'))
-            testo.chop(1);
-    }
-    if (testo == QStringLiteral("-0"))
-        return QStringLiteral("0");
-    return testo;
+    return formaInterchange().numero(valore);
 }
 
 QString valoreSenzaSeparatori(const QString& valore) {
-    QString v = valore;
-    for (QChar& c : v)
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return v;
+    return formaInterchange().pulito(valore);
 }
 
 QString Genera_Record_Vuoto(int lunghezza, bool aCapo) {
@@ -166,11 +157,11 @@ QString Genera_Record_F(const ParametriAccise& parametri, const StatoRegistroAcc
         for (int campo = 7; campo <= 12; ++campo)
             r.campo({});
     } else {
-        r.campo(numeroConDecimali(stato.Totali_Operazione[0], 2))
-            .campo(numeroConDecimali(stato.Totali_Operazione[1], 2))
+        r.campo(importo(stato.Totali_Operazione[0]))
+            .campo(importo(stato.Totali_Operazione[1]))
             .campo(QStringLiteral("0.00"))
             .campo(QStringLiteral("0.00"))
-            .campo(numeroConDecimali(stato.Cauzione_Ult_Stampa + stato.Var_Cauzione, 2))
+            .campo(importo(stato.saldo()))
             .campo({});
     }
     r.campo(stato.Nota);
@@ -182,7 +173,8 @@ namespace {
 QString numeroRigaRegistro(const StatoRegistroAccise& stato, const RigaInterchange& riga) {
     const QString flag = riga.statoStampato.mid(StatoRegistroAccise::PosInd - 1, 1);
     const bool stampata = !flag.isEmpty() && flag != QStringLiteral("0");
-    if (stampata && stato.RiStampa == 1 && !stato.Nota.trimmed().isEmpty())
+    // As the register line numbers it: a note of blanks counts as a note.
+    if (stampata && stato.RiStampa == 1 && !stato.Nota.isEmpty())
         return parte(riga.rifRegistro, 15, 21);
     return QString::number(stato.rigaCorrente());
 }

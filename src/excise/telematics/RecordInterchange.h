@@ -6,6 +6,7 @@
 //   const QString a = Genera_Record_A(parametri, stato.N_Rec_C, stato.N_Rec_F);
 //   const QString c = Genera_Record_C(parametri, stato, riga, TipoRecordC::Registro, {});
 
+#include "core/RecordTelematico.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "suitedb/ParametriAccise.h"
 
@@ -27,6 +28,10 @@ QString Formatta_Campo(const QString& valore, TipoCampoInterchange tipo, int lar
 // Number text with "." brought to exactly `decimali` decimals, cut not rounded; 0 or fewer
 // decimals leave it as it is.
 QString Cambia_Virgola_con_Punto(const QString& numero, int decimali);
+
+// How the Interchange file and its record file write their records: a TAB after every field,
+// TAB, CR and LF of a value made blanks, "." before the decimals.
+const FormaRecordTelematico& formaInterchange();
 
 // Plain text of a number: "." for decimals, no grouping, at most 15 significant digits,
 // never an exponent.

@@ -2,17 +2,12 @@
 
 #include "core/Formattazione.h"
 #include "core/RecordTelematico.h"
-#include "excise/telematics/RecordInterchange.h"
 #include "platform/Dialoghi.h"
 
 namespace {
 
 QString pulito(const QString& valore) {
-    QString v = valore;
-    for (QChar& c : v)
-        if (c == u'|' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return v.trimmed();
+    return formaWdaa().pulito(valore).trimmed();
 }
 
 QString data8(const QDate& data) {
@@ -31,13 +26,18 @@ QString riportoFile(const QString& routine, const ErroreFile& errore) {
 
 } // namespace
 
+const FormaRecordTelematico& formaWdaa() {
+    static const FormaRecordTelematico forma{u'|', false, QStringLiteral("|\r\n"), u','};
+    return forma;
+}
+
 RigaWdaa& RigaWdaa::testo(const QString& valore, int larghezza) {
-    campi_ << pulito(valore).leftJustified(larghezza, u' ', true);
+    record_.campo(pulito(valore).leftJustified(larghezza, u' ', true));
     return *this;
 }
 
 RigaWdaa& RigaWdaa::zeri(const QString& valore, int larghezza) {
-    campi_ << (QString(larghezza, u'0') + pulito(valore)).right(larghezza);
+    record_.campo((QString(larghezza, u'0') + pulito(valore)).right(larghezza));
     return *this;
 }
 
@@ -48,7 +48,7 @@ RigaWdaa& RigaWdaa::spazi(int quanti) {
 }
 
 QString testoNumeroWdaa(double valore) {
-    return testoNumeroInterchange(valore).replace(u'.', u',');
+    return formaWdaa().numero(valore);
 }
 
 QString numeroCivico(const QString& indirizzo) {
@@ -249,12 +249,13 @@ void MovimentoWdaa::aggiungiTestata(const RigaTestataWdaa& testata) {
     Righe_WDAA << testata.riga;
 }
 
-void MovimentoWdaa::fineMovimento(double& totale, const QString& fileDaa, Dialoghi& dialoghi) {
+void MovimentoWdaa::fineMovimento(const Importo& totale, const QString& fileDaa,
+                                  Dialoghi& dialoghi) {
     if (Righe_WDAA.isEmpty())
         return;
     if (conTestata_) {
-        totale = Arrotonda_Due_Decimali(totale);
-        const QString accisa = (QStringLiteral("000000000000") + testoNumeroWdaa(totale)).right(12);
+        const QString accisa =
+            (QStringLiteral("000000000000") + testoNumeroWdaa(totale.valore())).right(12);
         Righe_WDAA.first().replace(P_TT_Acc, 12, accisa);
     }
     const FileTelematico file(fileDaa);

@@ -8,6 +8,9 @@
 //   MovimentoWdaa movimento; movimento.aggiungiTestata(testata); ...
 //   movimento.fineMovimento(stato.Totali_Operazione[2], stato.Nome_File_Export[3], dialoghi);
 
+#include "core/RecordTelematico.h"
+#include "hostdocs/Importo.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -17,20 +20,24 @@
 
 class Dialoghi;
 
+// How the W-DAA files write their rows: fields joined by "|", a "|", CR or LF of a value made
+// a blank, the decimal comma.
+const FormaRecordTelematico& formaWdaa();
+
 // One row: kind T left-aligned and blank-filled, kind Z right-aligned and zero-filled, both
-// cut to the width; width 0 an empty field. A "|", CR or LF of a value becomes a blank.
+// cut to the width; width 0 an empty field. Values are cleaned and trimmed first.
 class RigaWdaa {
 public:
     RigaWdaa& testo(const QString& valore, int larghezza);
     RigaWdaa& zeri(const QString& valore, int larghezza);
     RigaWdaa& vuoto() { return testo({}, 0); }
     RigaWdaa& spazi(int quanti); // `quanti` fields of one blank
-    // The fields so far, joined by "|", ending with the separator before the next field.
-    QString inizio() const { return campi_.join(u'|') + (campi_.isEmpty() ? "" : "|"); }
-    QString riga() const { return campi_.join(u'|'); }
+    // The fields so far, ending with the separator before the next field.
+    QString inizio() const { return record_.inizio(); }
+    QString riga() const { return record_.riga(); }
 
 private:
-    QStringList campi_;
+    RecordTelematico record_{formaWdaa()};
 };
 
 // Plain text of a number with the decimal comma, no grouping, at most 15 significant digits.
@@ -133,9 +140,9 @@ public:
     void aggiungiTestata(const RigaTestataWdaa& testata);
     void aggiungi(const QString& riga) { Righe_WDAA << riga; }
     const QStringList& righe() const { return Righe_WDAA; }
-    // Leaving the movement: the duty total, rounded to two decimals (also in totale), into the
-    // TE row when the movement has one; the rows appended to the file; the buffer emptied.
-    void fineMovimento(double& totale, const QString& fileDaa, Dialoghi& dialoghi);
+    // Leaving the movement: the duty total into the TE row when the movement has one; the rows
+    // appended to the file; the buffer emptied.
+    void fineMovimento(const Importo& totale, const QString& fileDaa, Dialoghi& dialoghi);
     // A scan that stops at this movement writes none of its rows.
     void scarta() { *this = {}; }
 

@@ -1,0 +1,319 @@
+#include "excise/register/LineaRegistroAccise.h"
+
+#include "core/Formattazione.h"
+#include "excise/register/LettoriRegistroAccise.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/MovimentiDocumenti.h"
+#include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Dialoghi.h"
+
+namespace {
+
+__extension__ typedef __int128 Intero128;
+
+constexpr Intero128 potenza10(int esponente) {
+    Intero128 v = 1;
+    for (int i = 0; i < esponente; ++i)
+        v *= 10;
+    return v;
+}
+
+const QString kRoutineRiga = QStringLiteral("Prepara_Riga_RAcc");
+const QString kRoutineQuantita = QStringLiteral("Calcola_QTA_RA");
+
+// A factor of the unit row as text ("0,75" or "0.75"); nullopt when not a number.
+std::optional<double> fattore(const QString& testo) {
+    return ConversioniNumeriche::numeroDecimale(testo);
+}
+
+QString testoImporto(const Importo& importo) {
+    return ValoriHost::testoNumero(importo.valore());
+}
+
+// The report of a field of the line builder.
+QString erroreCampo(int campo, const QString& numero, const QString& descrizione) {
+    return QStringLiteral("Si è verificato un errore sul campo %1 della Sub ").arg(campo) +
+           kRoutineRiga + QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
+           numero + u'-' + descrizione;
+}
+
+} // namespace
+
+QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga) {
+    QuantitaRigaAccise q;
+    const QString articolo = riga.articolo();
+    qint16 principale = 0;
+    QString moltiplicatore;
+    QString divisore;
+    const qint16 esito =
+        cache.Leggi_MG_ARTBASEUM(articolo, riga.Cod_Um_Doc, principale, moltiplicatore, divisore);
+    if (esito == Esito::kTrovato) {
+        const auto m = fattore(moltiplicatore);
+        const auto d = fattore(divisore);
+        if (m && d && *m != 0 && *d != 0)
+            q.base = std::abs(riga.Qta_Merce * *d / *m);
+        else
+            ValoriHost::riporta(
+                cache.contesto(), kRoutineQuantita,
+                DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                            QStringLiteral("articolo %1, unità %2: fattori di conversione non "
+                                           "validi \"%3\" / \"%4\"")
+                                .arg(articolo, riga.Cod_Um_Doc, moltiplicatore, divisore)));
+    } else if (esito == Esito::kNonTrovato) {
+        ValoriHost::riporta(cache.contesto(), kRoutineQuantita,
+                            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                                        QStringLiteral("articolo %1, unità %2: l'articolo non ha "
+                                                       "questa unità di misura")
+                                            .arg(articolo, riga.Cod_Um_Doc)));
+    }
+    const auto formato = cache.Leggi_MG_ArtBase(articolo, 2);
+    if (formato.trovato())
+        q.formato = ConversioniNumeriche::numeroDecimale(ValoriHost::testoItaliano(formato.valore))
+                        .value_or(0);
+    if (q.formato != 0)
+        q.litri = std::abs(q.base * q.formato);
+    return q;
+}
+
+Importo accisaRiga(double litri, const AliquotaAccisa& aliquota, double percentuale,
+                   double arrotondamento) {
+    if (aliquota.zero())
+        return {};
+    // litres in 1e-9, the rate in 1e-5, the percentage and the step in 1e-4: the duty
+    // litres × rate ÷ 100 × percentage ÷ 100 comes in units of 1e-22.
+    const Intero128 l = std::llround(std::abs(litri) * 1e9);
+    const Intero128 r =
+        aliquota.centomillesimi() < 0 ? -aliquota.centomillesimi() : aliquota.centomillesimi();
+    const Intero128 p = std::llround(std::abs(percentuale) * 1e4);
+    Intero128 accisa = l * r * p;
+    const Intero128 a = std::llround(arrotondamento * 1e4);
+    if (a > 0) {
+        const Intero128 passo = a * potenza10(18);
+        if (accisa % passo != 0)
+            accisa = (accisa / passo + 1) * passo;
+    }
+    const Intero128 centesimo = potenza10(20);
+    return Importo::daCentesimi(static_cast<qint64>((accisa + centesimo / 2) / centesimo));
+}
+
+QString DatiRientroFuoriProcedura::testo() const {
+    return numero.leftJustified(15, u' ', true) + data.leftJustified(10, u' ', true) +
+           articolo.leftJustified(25, u' ', true) +
+           testoImporto(accisa).rightJustified(10, u' ').right(10);
+}
+
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+                                    int nCampoCodAccisa) {
+    NazioneCliente n;
+    const QString parte = testa.value(QStringLiteral("cod_clifor_c")).toString().trimmed();
+    if (parte.isEmpty())
+        return n;
+    n.codice =
+        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, parte, 3, nCampoCodAccisa).valore.toString();
+    QString iso;
+    QString area;
+    QString uic;
+    QString nome;
+    cache.Leggi_CA_NAZIONI(n.codice, iso, area, uic, nome);
+    if (!iso.isNull())
+        n.iso = iso.trimmed();
+    if (!area.isNull())
+        n.area = area.trimmed();
+    return n;
+}
+
+LineaRegistroAccise::LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccise& stato,
+                                         const SceltaRegistroAccise& scelta, Dialoghi& dialoghi,
+                                         RichiestaAccisaRientro chiediAccisaRientro)
+    : cache_(cache), stato_(stato), scelta_(scelta), dialoghi_(dialoghi),
+      chiediAccisaRientro_(std::move(chiediAccisaRientro)) {}
+
+RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& testa,
+                                                           const RigaMovimentoAccise& riga) {
+    RigheRegistroAccise r;
+    const std::optional<QSqlRecord> t(testa);
+    const auto dallaTesta = [&](qint16 selettore) {
+        return valoreMG_MOVMAGT(t, selettore).valore;
+    };
+    const QString flags = (riga.des_campo_libero6.value_or(QString()) + QString(15, u'0')).left(15);
+    const QChar carattere = flags.at(StatoRegistroAccise::PosInd - 1);
+    const int statoStampa = carattere.isDigit() ? carattere.digitValue() : 0;
+    const bool rettifica = stato_.Rettifica == 1;
+    r.rientro = riga.Cod_Caumag && !stato_.Causale_Rientro_DAA.isEmpty() &&
+                *riga.Cod_Caumag == stato_.Causale_Rientro_DAA;
+
+    ++stato_.Num_Opz;
+    const QString numeroMemorizzato =
+        riga.des_campo_libero3.value_or(QString()).mid(14, 7).trimmed();
+    if (rettifica || (statoStampa != 0 && stato_.RiStampa == 1 && !stato_.Nota.isEmpty())) {
+        r.numeroRiga = numeroMemorizzato;
+    } else {
+        ++stato_.PMovMag;
+        r.numeroRiga = QString::number(stato_.rigaCorrente());
+    }
+
+    r.quantita = Calcola_QTA_RA(cache_, riga);
+    r.accisa = accisaRiga(r.quantita.litri, stato_.Val_Accisa_Mov, stato_.Perc_Accisa,
+                          stato_.Arrotondamento);
+
+    if (r.rientro && flags.mid(StatoRegistroAccise::PosInd - 1, 2) == QStringLiteral("00") &&
+        chiediAccisaRientro_) {
+        DatiRientroFuoriProcedura dati;
+        dati.numero = dallaTesta(1);
+        const QString serie = dallaTesta(2);
+        if (!serie.isEmpty())
+            dati.numero += u'/' + serie;
+        dati.data = dallaTesta(7);
+        dati.articolo = riga.articolo();
+        dati.accisa = r.accisa;
+        const QString risposta = chiediAccisaRientro_(dati);
+        if (const auto letta = ConversioniNumeriche::numeroItaliano(risposta))
+            r.accisa = Importo::arrotondato(*letta);
+        else
+            dialoghi_.critico(erroreCampo(0, QString::number(kErroreTipoNonCorrispondente),
+                                          kDescrizioneTipoNonCorrispondente));
+    }
+
+    // Totals and balance.
+    const Importo d = r.accisa;
+    bool mostraSaldo = false;
+    if (rettifica) {
+        stato_.Totali_Operazione[0] = stato_.Totali_Operazione[0] - d;
+        if (r.rientro) {
+            stato_.Var_Cauzione = stato_.Var_Cauzione - d;
+        } else {
+            stato_.Totali_Operazione[2] = stato_.Totali_Operazione[2] - d;
+            stato_.Var_Cauzione = stato_.Var_Cauzione + d;
+        }
+        mostraSaldo = !scelta_.verifica();
+    } else if (statoStampa == 0) {
+        if (r.rientro) {
+            stato_.Totali_Operazione[1] = stato_.Totali_Operazione[1] + d;
+        } else {
+            stato_.Totali_Operazione[0] = stato_.Totali_Operazione[0] + d;
+            stato_.Totali_Operazione[2] = stato_.Totali_Operazione[2] + d;
+        }
+        if (!scelta_.verifica()) {
+            stato_.Var_Cauzione = r.rientro ? stato_.Var_Cauzione + d : stato_.Var_Cauzione - d;
+            mostraSaldo = true;
+        }
+    }
+
+    // Columns.
+    const QString accisaColonna = (rettifica ? QStringLiteral("-") : QString()) + testoImporto(d);
+    const bool riga2 = scelta_.stampaRiga2;
+    for (qsizetype p = 0; p + 1 < kCampiStampaAccise.size(); p += 2) {
+        const int codice = kCampiStampaAccise.mid(p, 2).toInt();
+        int larghezza = kLunghezzeStampaAccise.mid(p, 2).toInt();
+        QString v1;
+        QString v2;
+        QString v3;
+        qint16 tipo = 0;
+        qint16 decimali = 0;
+        switch (codice) {
+        case 0:
+            v1 = r.numeroRiga;
+            tipo = 1;
+            break;
+        case 1:
+            v1 = riga.dat_movimento.toString(QStringLiteral("dd/MM/yyyy"));
+            if (riga2) {
+                v2 = QStringLiteral("N.ARC");
+                v3 = QStringLiteral("N.DRAFT");
+            }
+            break;
+        case 2:
+            v1 = r.rientro ? QStringLiteral("ROR") : QStringLiteral("EAD");
+            if (riga2) {
+                v2 = dallaTesta(12);
+                v3 = dallaTesta(13);
+            }
+            break;
+        case 3:
+            v1 = dallaTesta(1);
+            break;
+        case 4:
+            v1 = dallaTesta(15);
+            if (v1.isEmpty())
+                v1 = dallaTesta(7);
+            break;
+        case 5: {
+            const QString parte = dallaTesta(5);
+            if (parte.isEmpty())
+                break;
+            const auto anagrafica = [&](qint16 selettore) {
+                return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore,
+                                                            stato_.N_Campo_Cod_Accisa)
+                    .valore.toString();
+            };
+            v1 = anagrafica(1);
+            if (riga2) {
+                const QString accisa = stato_.Sel_Sogg_Accisa == 5
+                                           ? anagrafica(4)
+                                           : u'(' + stato_.Testo_Scambio + u')';
+                v2 = accisa.leftJustified(15, u' ', true) + anagrafica(5);
+                if (dallaTesta(16) == QStringLiteral("6"))
+                    v2 += QStringLiteral(" Dog:") + dallaTesta(17);
+                if (scelta_.valoreAccisaPerHl)
+                    v3 = QStringLiteral("Valore Accisa per HL: ") +
+                         stato_.Val_Accisa_Mov.testo().replace(u'.', u',');
+                else if (!stato_.Nota.isEmpty())
+                    v3 = stato_.Nota;
+            }
+            break;
+        }
+        case 6:
+            v1 = stato_.Iso_Naz_Cliente;
+            break;
+        case 7:
+            v1 = cache_.Leggi_MG_ArtBase(riga.articolo(), 8).valore.toString();
+            if (riga2)
+                v2 = riga.articolo().leftJustified(12, u' ', true);
+            break;
+        case 8:
+            v1 = ValoriHost::testoNumero(r.quantita.litri);
+            tipo = 2;
+            decimali = 2;
+            break;
+        case 9:
+            if (!r.rientro) {
+                v1 = accisaColonna;
+                tipo = 2;
+                decimali = 2;
+            }
+            break;
+        case 10:
+            if (r.rientro) {
+                v1 = accisaColonna;
+                tipo = 2;
+                decimali = 2;
+            }
+            break;
+        case 11:
+            if (mostraSaldo) {
+                v1 = testoImporto(stato_.saldo());
+                tipo = 2;
+                decimali = 2;
+            }
+            break;
+        default:
+            break;
+        }
+        r.riga1 += FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_) +
+                   scelta_.separatore;
+        if (codice == 2)
+            larghezza = 22;
+        else if (codice == 3 || codice == 4)
+            larghezza = 0;
+        if (larghezza > 0) {
+            qint16 testo = 0;
+            r.riga2 += FormattaStringa(v2, testo, static_cast<qint16>(larghezza), 0, dialoghi_) +
+                       scelta_.separatore;
+            testo = 0;
+            r.riga3 += FormattaStringa(v3, testo, static_cast<qint16>(larghezza), 0, dialoghi_) +
+                       scelta_.separatore;
+        }
+    }
+    return r;
+}

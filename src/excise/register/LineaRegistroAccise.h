@@ -1,0 +1,94 @@
+#pragma once
+
+// One row of the excise register: its number, litres and duty, the three print lines of its
+// twelve columns, and the running totals and guarantee balance of the run. The duty of a DAA
+// returned outside the procedure is asked through Rie_Acc.
+//
+//   LineaRegistroAccise linea(cache, stato, scelta, dialoghi, chiediAccisaRientro);
+//   const RigheRegistroAccise r = linea.Prepara_Riga_RAcc(testa, riga);
+//   stampa(r.riga1); if (scelta.stampaRiga2) { stampa(r.riga2); stampa(r.riga3); }
+
+#include "excise/register/MovimentiRegistroAccise.h"
+#include "excise/register/SceltaRegistroAccise.h"
+#include "excise/register/StatoRegistroAccise.h"
+#include "hostdocs/Importo.h"
+#include "suitedb/AliquoteAccise.h"
+
+#include <QSqlRecord>
+#include <QString>
+
+#include <functional>
+
+class CacheLetture;
+class Dialoghi;
+
+// Column codes and widths of the register line.
+inline const QString kCampiStampaAccise = QStringLiteral("000102030405060708091011");
+inline const QString kLunghezzeStampaAccise = QStringLiteral("061003071036021208080810");
+
+// Quantities of a row: litres, quantity in the article's base unit, format (litres per unit).
+struct QuantitaRigaAccise {
+    double litri = 0;
+    double base = 0;
+    double formato = 0;
+};
+
+// Litres of the row through its unit conversion and the article's format; a missing
+// conversion is reported under "Calcola_QTA_RA" and leaves litres and base quantity 0.
+QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga);
+
+// The duty of litres at a rate per hectolitre, percentage of the rate applied and rounding step
+// (0 or less: none; a duty off the step goes up to the next multiple), in exact decimals, to
+// cents.
+Importo accisaRiga(double litri, const AliquotaAccisa& aliquota, double percentuale,
+                   double arrotondamento);
+
+// The exchange text of Rie_Acc: number and series (cut to 15), date (10), article (25) and the
+// computed duty right-aligned in 10, decimal comma.
+struct DatiRientroFuoriProcedura {
+    QString numero; // number, "/" and the series when there is one
+    QString data;   // dd/mm/yyyy
+    QString articolo;
+    Importo accisa;
+    QString testo() const; // 60 characters
+};
+// Shows Rie_Acc and gives back the text left in its duty field.
+using RichiestaAccisaRientro = std::function<QString(const DatiRientroFuoriProcedura&)>;
+
+// Nation code, area indicator ("0" when unknown) and ISO code of the head's party.
+struct NazioneCliente {
+    QString codice;
+    QString area = QStringLiteral("0");
+    QString iso;
+};
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+                                    int nCampoCodAccisa);
+
+// What the register line gives the printing and the telematic files.
+struct RigheRegistroAccise {
+    QString riga1;
+    QString riga2; // blank unless St_Riga_2
+    QString riga3;
+    QuantitaRigaAccise quantita;
+    Importo accisa;
+    QString numeroRiga; // the register row number printed in column 0
+    bool rientro = false;
+};
+
+class LineaRegistroAccise {
+public:
+    LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccise& stato,
+                        const SceltaRegistroAccise& scelta, Dialoghi& dialoghi,
+                        RichiestaAccisaRientro chiediAccisaRientro);
+
+    // Builds the register row of a kept row of the head: raises Num_Opz (and PMovMag for a new
+    // number), adds its duty to Totali_Operazione and Var_Cauzione as the run and row require.
+    RigheRegistroAccise Prepara_Riga_RAcc(const QSqlRecord& testa, const RigaMovimentoAccise& riga);
+
+private:
+    CacheLetture& cache_;
+    StatoRegistroAccise& stato_;
+    const SceltaRegistroAccise& scelta_;
+    Dialoghi& dialoghi_;
+    RichiestaAccisaRientro chiediAccisaRientro_;
+};

@@ -1,0 +1,131 @@
+#include "excise/register/MovimentiRegistroAccise.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+
+#include <array>
+
+namespace {
+
+constexpr std::array kColonneTestata{"prg_movimento",     "Des_Num_Doc",       "sig_serie_doc",
+                                     "ind_clifor_c",      "cod_clifor_c",      "cod_tipodoc",
+                                     "Dat_Doc",           "cod_anagra_div",    "des_campo_libero1",
+                                     "des_campo_libero2", "des_campo_libero3", "ora_movimento",
+                                     "cod_dep_mov",       "dat_movimento",     "Cod_Caumag"};
+// The footer's columns, joined to the head, under the names of the head record.
+constexpr std::array kColonnePiede{"prg_movimento", "cod_vettore_1", "dat_iniz_trasp",
+                                   "des_ora_iniz_trasp"};
+constexpr std::array kNomiPiede{kPiedeMovimento, "cod_vettore_1", "dat_iniz_trasp",
+                                "des_ora_iniz_trasp"};
+
+// The row columns, in the order the reader takes them after the head's.
+enum ColonnaRiga {
+    kPrg,
+    kPrgRiga,
+    kNumRiga,
+    kTipoRiga,
+    kArticolo,
+    kDescrizione,
+    kCausale,
+    kUnita,
+    kQuantita,
+    kColli,
+    kDeposito,
+    kOmaggio,
+    kDataMovimento,
+    kDataDoc,
+    kFlags,
+    kRiferimento,
+    kColonneRiga
+};
+constexpr std::array<const char*, kColonneRiga> kColonneRiga_{
+    "prg_movimento",     "prg_movimento_riga", "num_riga",      "ind_tiporiga", "Cod_Art",
+    "Des_articolo_riga", "Cod_Caumag",         "Cod_Um_Doc",    "Qta_Merce",    "num_colli",
+    "cod_dep_mov",       "cod_tipoomag",       "dat_movimento", "Dat_Doc",      "des_campo_libero6",
+    "des_campo_libero3"};
+
+QString colonne(const char* alias, const auto& nomi) {
+    QStringList elenco;
+    for (const char* nome : nomi)
+        elenco << QString::fromLatin1(alias) + u'.' + QString::fromLatin1(nome);
+    return elenco.join(QStringLiteral(", "));
+}
+
+std::optional<QString> testoONullo(const QVariant& v) {
+    return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
+}
+
+RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
+    const auto v = [&](int colonna) {
+        return q.value(primo + colonna);
+    };
+    RigaMovimentoAccise r;
+    r.prg_movimento = v(kPrg).toInt();
+    r.prg_movimento_riga = v(kPrgRiga).toInt();
+    r.num_riga = v(kNumRiga).toInt();
+    r.ind_tiporiga = v(kTipoRiga).toString();
+    r.Cod_Art = testoONullo(v(kArticolo));
+    r.Des_articolo_riga = v(kDescrizione).toString();
+    r.Cod_Caumag = testoONullo(v(kCausale));
+    r.Cod_Um_Doc = v(kUnita).toString();
+    r.Qta_Merce = v(kQuantita).toDouble();
+    if (!v(kColli).isNull())
+        r.num_colli = v(kColli).toDouble();
+    r.cod_dep_mov = v(kDeposito).toString();
+    r.cod_tipoomag = testoONullo(v(kOmaggio));
+    r.dat_movimento = Db::data(v(kDataMovimento));
+    r.Dat_Doc = Db::data(v(kDataDoc));
+    r.des_campo_libero6 = testoONullo(v(kFlags));
+    r.des_campo_libero3 = testoONullo(v(kRiferimento));
+    return r;
+}
+
+} // namespace
+
+DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
+                              const std::function<bool(const MovimentoAccise&)>& perMovimento) {
+    const QString sql =
+        QStringLiteral("SELECT ") + colonne("t", kColonneTestata) + QStringLiteral(", ") +
+        colonne("d", kColonnePiede) + QStringLiteral(", ") + colonne("r", kColonneRiga_) +
+        QStringLiteral(" FROM MG_MOVMAGT t LEFT JOIN VN_DOCUMENTO d ON d.prg_movimento = "
+                       "t.prg_movimento LEFT JOIN MG_MOVMAGR r ON r.prg_movimento = "
+                       "t.prg_movimento WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
+                       "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga, "
+                       "r.prg_movimento_riga");
+    QSqlRecord modello;
+    for (const char* nome : kColonneTestata)
+        modello.append(QSqlField(QString::fromLatin1(nome)));
+    for (const char* nome : kNomiPiede)
+        modello.append(QSqlField(QString::fromLatin1(nome)));
+    constexpr int kPrimaRiga = static_cast<int>(kColonneTestata.size() + kColonnePiede.size());
+
+    MovimentoAccise corrente;
+    bool aperto = false;
+    bool fermato = false;
+    qint64 prgCorrente = 0;
+    const auto consegna = [&] {
+        aperto = false;
+        return perMovimento(corrente);
+    };
+    const DbError errore = db.scorriQuery(sql, {dal, al.addDays(1)}, [&](const QSqlQuery& q) {
+        const qint64 prg = q.value(0).toLongLong();
+        if (aperto && prg != prgCorrente && !consegna()) {
+            fermato = true;
+            return false;
+        }
+        if (!aperto) {
+            corrente.testa = modello;
+            for (int i = 0; i < kPrimaRiga; ++i)
+                corrente.testa.setValue(i, q.value(i));
+            corrente.righe.clear();
+            prgCorrente = prg;
+            aperto = true;
+        }
+        if (!q.value(kPrimaRiga + kPrg).isNull())
+            corrente.righe.push_back(rigaDa(q, kPrimaRiga));
+        return true;
+    });
+    if (errore.ok() && !fermato && aperto)
+        consegna();
+    return errore;
+}

@@ -1,0 +1,65 @@
+#include "suitedb/AliquoteAccise.h"
+
+#include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kScala = 100000;
+const QString kPrimoDecreto = QStringLiteral("20090101");
+
+} // namespace
+
+AliquotaAccisa AliquotaAccisa::daValore(double valore) {
+    return AliquotaAccisa(static_cast<qint64>(std::llround(valore * static_cast<double>(kScala))));
+}
+
+QString AliquotaAccisa::testo() const {
+    const qint64 assoluto = centomillesimi_ < 0 ? -centomillesimi_ : centomillesimi_;
+    QString t = QString::number(assoluto / kScala);
+    QString decimali = QString::number(assoluto % kScala).rightJustified(5, u'0');
+    while (decimali.endsWith(u'0'))
+        decimali.chop(1);
+    if (!decimali.isEmpty())
+        t += u'.' + decimali;
+    return centomillesimi_ < 0 ? u'-' + t : t;
+}
+
+qint16 AliquoteAccise::Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QString& tpVino,
+                                              const QString& data, AliquotaAccisa& valore) {
+    valore = {};
+    const QString chiave = codNaz + u'|' + tpVino;
+    auto trovati = decreti_.find(chiave);
+    if (trovati == decreti_.end()) {
+        const SqlDialect& dialetto = contesto_.azienda.dialetto();
+        std::vector<Decreto> letti;
+        const DbError errore = contesto_.azienda.scorri(
+            QStringLiteral("SELECT %1 AS giorno, Val_Accisa FROM XX_TAB_ACCISE_2 WHERE Cod_Naz = ? "
+                           "AND Tp_Vino = ? ORDER BY dat_dec DESC")
+                .arg(dialetto.dataAnnoMeseGiorno(QStringLiteral("dat_dec"))),
+            {codNaz, tpVino}, [&letti](const QSqlRecord& r) {
+                letti.push_back(
+                    {r.value(0).toString(), AliquotaAccisa::daValore(r.value(1).toDouble())});
+                return true;
+            });
+        if (!errore.ok()) {
+            if (errore.tipo == DbError::Tipo::TabellaMancante) {
+                Dialoghi& dialoghi = contesto_.dialoghi;
+                contesto_.azienda.segnalaFuoriTransazione(
+                    [&dialoghi] { dialoghi.critico(kMessaggioTabellaAcciseMancante); });
+                return 2;
+            }
+            return TestiSuite::riporta(contesto_, QStringLiteral("Leggi_ID_XX_TAB_ACCISE"), errore);
+        }
+        trovati = decreti_.insert(chiave, std::move(letti));
+    }
+    const QString riferimento = data < kPrimoDecreto ? kPrimoDecreto : data;
+    for (const Decreto& d : *trovati)
+        if (d.data <= riferimento) {
+            valore = d.valore;
+            return Esito::kTrovato;
+        }
+    return Esito::kNonTrovato;
+}

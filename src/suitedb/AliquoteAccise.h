@@ -1,0 +1,61 @@
+#pragma once
+
+// The excise rates in force for one run: the decrees of a nation and wine type are read once,
+// ordered, and each later date is looked up among them. The rate is the exact five-decimal
+// value of XX_TAB_ACCISE_2.Val_Accisa.
+//
+//   AliquoteAccise aliquote(suite);
+//   AliquotaAccisa rate;
+//   switch (aliquote.Leggi_ID_XX_TAB_ACCISE("004", "00", "20240312", rate)) ...
+
+#include "suitedb/ContestoSuite.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// A rate with five decimals, held in hundred-thousandths.
+class AliquotaAccisa {
+public:
+    constexpr AliquotaAccisa() = default;
+    static constexpr AliquotaAccisa daCentomillesimi(qint64 valore) {
+        return AliquotaAccisa(valore);
+    }
+    // The value rounded to five decimals.
+    static AliquotaAccisa daValore(double valore);
+
+    constexpr qint64 centomillesimi() const { return centomillesimi_; }
+    constexpr bool zero() const { return centomillesimi_ == 0; }
+    // Plain text: "." before the decimals, trailing zeros dropped ("100", "12.5", "0.00123").
+    QString testo() const;
+    constexpr bool operator==(const AliquotaAccisa&) const = default;
+
+private:
+    constexpr explicit AliquotaAccisa(qint64 valore) : centomillesimi_(valore) {}
+    qint64 centomillesimi_ = 0;
+};
+
+class AliquoteAccise {
+public:
+    explicit AliquoteAccise(ContestoSuite contesto) : contesto_(contesto) {}
+
+    // As the reader of the same name: the rate of the latest decree not after the date
+    // (yyyymmdd; before 20090101 read as 20090101). Esito 0 found, 1 none (rate 0), 2 after the
+    // message when XX_TAB_ACCISE_2 is missing, kErroreDb after the report. A nation and wine
+    // type is read once per run; a failed read is not kept.
+    qint16 Leggi_ID_XX_TAB_ACCISE(const QString& codNaz, const QString& tpVino, const QString& data,
+                                  AliquotaAccisa& valore);
+
+private:
+    struct Decreto {
+        QString data; // yyyymmdd
+        AliquotaAccisa valore;
+    };
+    ContestoSuite contesto_;
+    // Per nation and wine type, the decrees from the latest to the earliest.
+    QHash<QString, std::vector<Decreto>> decreti_;
+};

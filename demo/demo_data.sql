@@ -389,6 +389,8 @@ INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('023', '
 -- @database comune
 UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 0 WHERE cod_anagra IN ('000101', '000102', '000103', '000201', '000202');
 -- @database azienda
+-- The March bottling draws its bulk wine from the steel vat V01, so the export's movements file names a vessel on every bulk row
+UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V01' WHERE prg_movimento = 25 AND prg_movimento_riga = 1;
 -- Oil master data: the olive types of a supplier and the extra heading line of the oil load/unload register
 -- @database comune
 UPDATE CA_ANAGRAFICHE SET des_campo_libero3 = '01             DOP01          ' WHERE cod_anagra = '000201';

@@ -71,9 +71,11 @@ TEST_F(ContenitoriDemo, ContenitoriERiempimentoDellAziendaDimostrativa) {
     const auto v01 = Aggiorna_Contenitore(host(), finestra("00", "001"),
                                           RigaContenitore{"V01", "Vasca", 15000, {}});
     ASSERT_TRUE(v01);
-    ASSERT_EQ(v01->carico.righe.size(), 1u);
-    EXPECT_EQ(lineaListaMov(v01->carico.righe[0]), "|12/01/2026|VRS01        |+|12000,00");
-    EXPECT_DOUBLE_EQ(v01->Contenuto_Mostrato, 12000);
+    // Loaded in January, 900 l drawn for the March bottling; the latest first.
+    ASSERT_EQ(v01->carico.righe.size(), 2u);
+    EXPECT_EQ(lineaListaMov(v01->carico.righe[0]), "|05/03/2026|VRS01        |-|  900,00");
+    EXPECT_EQ(lineaListaMov(v01->carico.righe[1]), "|12/01/2026|VRS01        |+|12000,00");
+    EXPECT_DOUBLE_EQ(v01->Contenuto_Mostrato, 11100);
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 

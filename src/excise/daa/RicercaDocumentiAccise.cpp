@@ -82,7 +82,7 @@ RicercaDocumentiAccise::RicercaDocumentiAccise(CacheLetture& cache,
                                                const ParametriRientroDaa& parametri, QString titolo,
                                                std::function<void(const QString&)> pannello)
     : cache_(cache), parametri_(parametri), titolo_(std::move(titolo)),
-      pannello_(std::move(pannello)), tariffe_(contestoSuite(cache.contesto())) {}
+      pannello_(std::move(pannello)), aliquote_(contestoSuite(cache.contesto())) {}
 
 qint16 RicercaDocumentiAccise::Filtra_Testate_Documenti(const SelezioneRicercaDaa& s,
                                                         const TestataDocumentoAccise& t,
@@ -108,16 +108,16 @@ qint16 RicercaDocumentiAccise::Filtra_Testate_Documenti(const SelezioneRicercaDa
     const int area = static_cast<int>(ValoriHost::numeroIniziale(nazione.area));
     if (area != 1 && !(s.extraCee && area == 2))
         return 1;
-    double accisa = 0;
-    const qint16 esito =
-        tariffe_.accisa(nazione.codice, QStringLiteral("00"),
-                        t.dataDocumento.toString(QStringLiteral("yyyyMMdd")), accisa);
+    AliquotaAccisa accisa;
+    const qint16 esito = aliquote_.Leggi_ID_XX_TAB_ACCISE(
+        nazione.codice, QStringLiteral("00"), t.dataDocumento.toString(QStringLiteral("yyyyMMdd")),
+        accisa);
     if (esito == 2)
         return 2;
     if (esito == Esito::kNonTrovato)
         cache_.contesto().dialoghi.informazione(messaggioNazioneSenzaAccisa(nazione.codice),
                                                 titolo_);
-    if (p.Fl_Escluso_Acc_0 && accisa == 0)
+    if (p.Fl_Escluso_Acc_0 && accisa.zero())
         return 1;
     return 0;
 }

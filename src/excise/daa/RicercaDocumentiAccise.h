@@ -10,7 +10,7 @@
 #include "excise/daa/DocumentoListaDaa.h"
 #include "excise/daa/FiltroDocumentiAccise.h"
 #include "excise/daa/ParametriRientroDaa.h"
-#include "excise/daa/TariffeAccisaRicerca.h"
+#include "suitedb/AliquoteAccise.h"
 
 #include <QDate>
 #include <QString>
@@ -80,7 +80,7 @@ private:
     const ParametriRientroDaa& parametri_;
     QString titolo_;
     std::function<void(const QString&)> pannello_;
-    TariffeAccisaRicerca tariffe_;
+    AliquoteAccise aliquote_;
 };
 
 inline const QString kPeriodoObbligatorio = QStringLiteral("Il Periodo di ricerca e' obbligatorio");

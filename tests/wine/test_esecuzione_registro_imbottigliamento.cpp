@@ -186,6 +186,23 @@ TEST_F(RegistroImb, AFailedProgressWriteStoresNothing) {
     EXPECT_TRUE(riportato) << testi().join('\n').toStdString();
 }
 
+TEST_F(RegistroImb, ARunLogThatCannotBeCreatedStopsBeforeTheDeviceAndStoresNothing) {
+    progressivo("001", 10, 3, "29/02/2024");
+    const int imbo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("RImb_20240331.log"));
+    apri();
+    definitivaMarzo();
+    EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
+    EXPECT_FALSE(QFile::exists(cartella.filePath("RImb_20240331.txt")));
+    EXPECT_EQ(flags(imbo), kNonStampata);
+    EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 2, 29)}));
+    EXPECT_FALSE(testi().contains("Elaborazione Terminata"));
+    int riporti = 0;
+    for (const auto& v : a.dialoghi.voci())
+        riporti += v.icona == Dialoghi::Icona::Critico ? 1 : 0;
+    EXPECT_EQ(riporti, 1) << testi().join('\n').toStdString();
+}
+
 TEST_F(RegistroImb, FinalSummaryOnlyTakesOnlyTheRowsNotYetPrinted) {
     progressivo("001", 10, 3, "15/03/2024");
     const int primo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 500, "CAR", kStampata);

@@ -155,6 +155,20 @@ TEST_F(AggiornamentoArcTest, CampoNulloLettoConfrontatoComeNullo) {
               EsitoAggiornamentoArc::NonTrovato);
 }
 
+TEST_F(AggiornamentoArcTest, MovimentoDiSetteCifreAggiornaLaSuaTestata) {
+    a.esegui("UPDATE MG_MOVMAGT SET prg_movimento = 1234567");
+    a.esegui("UPDATE MG_MOVMAGR SET prg_movimento = 1234567");
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, des_campo_libero1) VALUES (123456, 'ALTRA')");
+    EXPECT_EQ(Aggiorna_Dati_Arc(host(), documento(), componiDatiArc(campiValidi())),
+              EsitoAggiornamentoArc::Scritto);
+    EXPECT_EQ(valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 1234567")
+                  .toString()
+                  .left(21),
+              kArc);
+    EXPECT_EQ(valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 123456"),
+              "ALTRA");
+}
+
 TEST_F(AggiornamentoArcTest, TestataRimossaNonTrovata) {
     const DocumentoListaDaa d = documento();
     a.esegui("DELETE FROM MG_MOVMAGT WHERE prg_movimento = 41");

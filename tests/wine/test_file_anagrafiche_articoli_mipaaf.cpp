@@ -337,6 +337,15 @@ TEST_F(ArticoliMipaafTest, ArticoloSfusoByteAByteEMarcatoInDefinitiva) {
     EXPECT_EQ(flagArticolo("VINO1"), "1");
 }
 
+TEST_F(ArticoliMipaafTest, RecordNonAccodatoNonMarcaLArticolo) {
+    uscita->guasto = FileMipaaf::Articoli;
+    parametri.definitiva = true;
+    esporta(false, {"VINO1"});
+    salvaMarche();
+    EXPECT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(flagArticolo("VINO1"), "0");
+}
+
 TEST_F(ArticoliMipaafTest, InProvaENeiDueScrittoriUnaVolta) {
     esporta(true, {"VINO1"});
     EXPECT_EQ(uscita->contenuto(FileMipaaf::Articoli), righe({kVino1}));

@@ -62,6 +62,20 @@ TEST_F(FinestraTrasmissioneOlio, SenzaRecordInserisceQuelloVuotoEChiuderloNonSal
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
 }
 
+TEST_F(FinestraTrasmissioneOlio, RecordNonCreabileRiportatoUnaVoltaEChiude) {
+    a.esegui("CREATE TRIGGER blocca BEFORE INSERT ON XX_PAR_EXPORT "
+             "BEGIN SELECT RAISE(ABORT, 'bloccato'); END");
+    finestra = std::make_unique<Q_OlPaEx>(contesto());
+    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_FALSE(finestra->caricata());
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi().first().contains("bloccato")) << testi().first().toStdString();
+    finestra->show();
+    QTRY_VERIFY(!finestra->isVisible());
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_EXPORT WHERE cod_rec = '012'").toInt(), 0);
+    EXPECT_EQ(testi().size(), 1);
+}
+
 TEST_F(FinestraTrasmissioneOlio, OkRifiutaICampiObbligatori) {
     const struct {
         const char* cuaa;

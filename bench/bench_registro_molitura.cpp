@@ -43,7 +43,7 @@ public:
         database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
         db_ = database_.apri(kAzienda);
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Q_Lutem(suite) == 1)
+        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
             throw std::runtime_error("tabelle");
         esegui(db_, "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza) VALUES ('CAR', '+')");
         esegui(db_, "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag) VALUES "
@@ -77,7 +77,8 @@ public:
                     "prg_movimento, 1, 1, 'A', 'OLIVE', 'Olive', 1000 + prg_movimento % 300, "
                     "'CAR', '002', 'KG', 2024, dat_movimento, Dat_Doc, printf('%-10s%-10s%-20s"
                     "%-7s%-3s%-5s%s%s   S01', '150', '600', '27   28   26   25', prg_movimento, "
-                    "'A', '021', strftime('%d%m%y', dat_movimento), '1030'), "
+                    "'A', '021', substr(dat_movimento, 9, 2) || substr(dat_movimento, 6, 2) || "
+                    "substr(dat_movimento, 3, 2), '1030'), "
                     "'                            12', '000000000000000' FROM MG_MOVMAGT");
         esegui(db_, "ANALYZE");
     }
@@ -166,7 +167,20 @@ void BM_StampaDefinitiva(benchmark::State& state) {
             state.SkipWithError("registro");
             break;
         }
+        state.PauseTiming();
+        const auto marcate = f.db().scalare(QStringLiteral(
+            "SELECT COUNT(*) FROM MG_MOVMAGR WHERE des_campo_libero6 = '000000001000000'"));
+        if (!marcate.ok() || marcate.valore.value_or(0).toInt() != state.range(0)) {
+            static std::string motivo;
+            motivo =
+                (QStringLiteral("righe non marcate: ") + marcate.valore.value_or(0).toString() +
+                 u' ' + f.dialoghi().testi().join(u'/'))
+                    .toStdString();
+            state.SkipWithError(motivo.c_str());
+            break;
+        }
         f.dialoghi().svuota();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -617,3 +617,18 @@ TEST_F(RegistriMolitura, ParameterValuesOfTheRecords) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegistriMolitura, ATrialRunStoresZerosInANullFlagsStringAndMarksNothing) {
+    const int prg = carico("CPR", "2024-11-05", nuovaRiga([&](Riga& r) {
+                               r.quantita = 100;
+                               r.flags = QVariant();
+                           }));
+    stampa(kRegistroMolitura);
+    ASSERT_TRUE(esegui().completata);
+    EXPECT_EQ(flags(prg).toString(), QString(15, u'0'));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_PRO_REGLUTEM WHERE prg_riga <> 0"), 0);
+}
+
+} // namespace

@@ -2,10 +2,16 @@
 
 #include "milling/Par_ScaM.h"
 #include "milling/parameters/PAR_RMOL.h"
+#include "milling/registers/FrmRegMoli.h"
+#include "milling/registers/Par_Riep.h"
 
 void registraFinestreMolitura(const RegistraFinestra& registra) {
     registra(kFinestraPar_ScaM,
              [](const ContestoFinestra& contesto) { return new Par_ScaM(contesto); });
     registra(kFinestraPAR_RMOL,
              [](const ContestoFinestra& contesto) { return new PAR_RMOL(contesto); });
+    registra(kFinestraFrmRegMoli,
+             [](const ContestoFinestra& contesto) { return new FrmRegMoli(contesto); });
+    registra(kFinestraPar_Riep,
+             [](const ContestoFinestra& contesto) { return new Par_Riep(contesto); });
 }

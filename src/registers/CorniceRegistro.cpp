@@ -61,7 +61,8 @@ void CorniceRegistro::Prepara_Intestazione() {
     Righe_Intestazione[kRigaTitolo] =
         inColonna(regole_.titolo() + Societa, std::max(0, w - static_cast<int>(kFoglio.size()))) +
         kFoglio;
-    Righe_Intestazione[kRigaSelezione] = rigaSelezione();
+    Righe_Intestazione[kRigaSelezione] = regole_.rigaSelezione(selezione).value_or(rigaSelezione());
+    Righe_Intestazione[0] = regole_.rigaAggiuntiva();
 }
 
 void CorniceRegistro::colonne(const QString& codici, const QString& larghezze,
@@ -127,7 +128,7 @@ std::optional<ErroreStampa> CorniceRegistro::Stampa_Intestazione() {
         if (auto errore = scrivi(QString()))
             return errore;
     int scritte = 0;
-    for (int i = 1; i <= kUltimaRigaStampata; ++i) {
+    for (int i = 0; i <= kUltimaRigaStampata; ++i) {
         const QString& riga = Righe_Intestazione[static_cast<size_t>(i)];
         if (riga.isEmpty())
             continue;

@@ -68,6 +68,12 @@ public:
     virtual std::optional<TabellaColonne> colonne(qint16 tipoIntestazione) const = 0;
     // The print-mode text of line 4.
     virtual QString modoStampa() const = 0;
+    // A register's own selection line; nullopt keeps the frame's.
+    virtual std::optional<QString> rigaSelezione(const SelezioneCornice& /*selezione*/) const {
+        return std::nullopt;
+    }
+    // The additional line printed above the heading block (line 0); "" none.
+    virtual QString rigaAggiuntiva() const { return {}; }
     // Body lines of a page of `lunghezza` lines whose heading took `righeIntestazione` lines
     // and whose margins are `alto` and `basso` lines; 0 or less: each line starts a page.
     virtual int righeCorpo(int lunghezza, int righeIntestazione, int alto, int basso) const {
@@ -90,7 +96,7 @@ public:
     SelezioneCornice selezione;
     qint16 Ult_Pag_Def = 0;
 
-    // Heading lines 1 to 10 (index 0 unused).
+    // Heading lines 0 to 10 (line 0 the register's additional line, printed when not empty).
     std::array<QString, kRigheBlocco + 1> Righe_Intestazione;
     qint16 Tipo_Intestazione = kIntestazioneRegistro;
     qint16 Cr = 0;

@@ -1,0 +1,768 @@
+#include "milling/registers/FrmRegMoli.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/Dispositivo.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/SeparatoreCampo.h"
+#include "core/StatoStampa.h"
+#include "core/StatoSuite.h"
+#include "hostdb/Anagrafiche.h"
+#include "hostdb/ContestoHost.h"
+#include "lookup/TastoF6.h"
+#include "milling/parameters/PAR_RMOL.h"
+#include "milling/registers/EsecuzioneRegistriMolitura.h"
+#include "milling/registers/Par_Riep.h"
+#include "milling/registers/StampeMolitura.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Db.h"
+#include "registers/PeriodoRegistro.h"
+#include "suitedb/ListeFisse.h"
+#include "suitedb/RecordParametri.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace M = Molitura;
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kDataZero = QStringLiteral("00/00/0000");
+
+QString nome(const char* base, int indice) {
+    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
+}
+
+QCheckBox* casella(const char* nomeOggetto, const QString& didascalia,
+                   const QString& suggerimento) {
+    auto* c = new QCheckBox(didascalia);
+    c->setObjectName(QString::fromUtf8(nomeOggetto));
+    c->setToolTip(suggerimento);
+    return c;
+}
+
+QComboBox* elenco(const char* nomeOggetto, const QStringList& voci) {
+    auto* c = new QComboBox;
+    c->setObjectName(QString::fromUtf8(nomeOggetto));
+    c->addItems(voci);
+    c->setCurrentIndex(voci.isEmpty() ? -1 : 0);
+    return c;
+}
+
+QLabel* etichetta(const char* nomeOggetto, const QString& testo) {
+    auto* l = new QLabel(testo);
+    if (nomeOggetto)
+        l->setObjectName(QString::fromUtf8(nomeOggetto));
+    return l;
+}
+
+} // namespace
+
+FrmRegMoli::FrmRegMoli(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
+      regole_(*this, inCaricamento_, contesto_.stato().dialoghi),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
+    setObjectName(kFinestraFrmRegMoli);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(inCaricamento_);
+    costruisci();
+    Form_Load();
+}
+
+void FrmRegMoli::costruisci() {
+    setWindowTitle(M::kTitoloFinestra);
+    auto* principale = new QVBoxLayout(this);
+
+    auto* scelta = new QGroupBox(QStringLiteral("Scelta della Stampa"));
+    auto* strScelta = new QGridLayout(scelta);
+    auto* gruppoScelta = new QButtonGroup(this);
+    const std::array<std::pair<const char*, const char*>, 6> stampe{{
+        {"Registro Attività di Molitura", "Stampa il Registro delle operazioni di molitura"},
+        {"Registro Temperature di Lavorazione",
+         "Stampa il registro delle Temperature di lavorazione per le operazioni in C/Proprio"},
+        {"Registro Carico/Scarico della Sansa", "Stampa il registro di Carico/Scarico della Sansa"},
+        {"Registro Carico/Scarico delle Acque",
+         "Stampa il registro delle Temperature di Carico/Scarico delle Acque di Vegetazione"},
+        {"Registro di Lavorazione  per Olive DOP/IGP ",
+         "Stampa il registro periodico di Lavorazione dell' I.G.P"},
+        {"Situazione Movimenti Soci", "Stampa Le sche di Riepilogo dei Movimenti dei Soci"},
+    }};
+    for (int i = 0; i < 6; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(stampe[static_cast<size_t>(i)].first));
+        o->setObjectName(nome("Sc_St", i));
+        o->setToolTip(QString::fromUtf8(stampe[static_cast<size_t>(i)].second));
+        gruppoScelta->addButton(o, i);
+        scSt_[static_cast<size_t>(i)] = o;
+        strScelta->addWidget(o, i / 2, i % 2);
+        connect(o, &QRadioButton::clicked, this, [this, i] { Sc_St_Click(i); });
+    }
+    scSt_[5]->setEnabled(false);
+    principale->addWidget(scelta);
+
+    auto* periodo = new QGridLayout;
+    depositoSel_ = new QComboBox;
+    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    tData_ = new CampoData;
+    tData_->setObjectName(QStringLiteral("TData"));
+    tData_->setToolTip(QStringLiteral("D = Data del giorno"));
+    CampoEvidenziato::installa(tData_);
+    tDataF_ = new CampoData;
+    tDataF_->setObjectName(QStringLiteral("TDataF"));
+    tDataF_->setToolTip(QStringLiteral("D = Data del giorno"));
+    CampoEvidenziato::installa(tDataF_);
+    annoSel_ = new QLineEdit;
+    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
+    annoSel_->setMaxLength(4);
+    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario da trattare"));
+    CampoEvidenziato::installa(annoSel_);
+    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    lbAnno_ = etichetta("Lb_Anno", QStringLiteral("Anno"));
+    periodo->addWidget(etichetta(nullptr, QStringLiteral("Deposito")), 0, 0);
+    periodo->addWidget(depositoSel_, 0, 1);
+    periodo->addWidget(lbAnno_, 0, 2);
+    periodo->addWidget(annoSel_, 0, 3);
+    periodo->addWidget(etichetta(nullptr, QStringLiteral("Data Iniziale")), 1, 0);
+    periodo->addWidget(tData_, 1, 1);
+    periodo->addWidget(etichetta(nullptr, QStringLiteral("Data Finale")), 1, 2);
+    periodo->addWidget(tDataF_, 1, 3);
+    principale->addLayout(periodo);
+
+    auto* selezioni = new QGridLayout;
+    ListaDescOlio lista;
+    Leggi_Lista_Desc_Origine_Olio(lista);
+    QStringList origini;
+    for (int i = 0; i <= 14; ++i)
+        origini << lista[static_cast<size_t>(i)];
+    Leggi_Lista_Desc_Categorie_Olio(lista);
+    QStringList categorie;
+    for (int i = 0; i <= 10; ++i)
+        categorie << lista[static_cast<size_t>(i)];
+    origineSel_ = elenco("Origine_Sel", origini);
+    categSel_ = elenco("Categ_Sel", categorie);
+    cisternaSel_ = elenco("Cisterna_Sel", {});
+    lavorazioneSel_ =
+        elenco("Lavorazione_Sel", {QStringLiteral("0 - Tutte"), QStringLiteral("1 - C/Proprio"),
+                                   QStringLiteral("2 - C/Terzi")});
+    statoLavoraSel_ =
+        elenco("StatoLavora_Sel", {QStringLiteral("0 - Tutte"), QStringLiteral("1 - Solo Molite"),
+                                   QStringLiteral("2 - Da Molire")});
+    sociSel_ = elenco("Soci_Sel", {QStringLiteral("0 - Tutti"), QStringLiteral("1 - Soci"),
+                                   QStringLiteral("2 - Non Soci")});
+    cliForSel_ = elenco("Cli_For_Sel", {QStringLiteral("Cliente "), QStringLiteral("Fornitore")});
+    cliFor_ = new QLineEdit;
+    cliFor_->setObjectName(QStringLiteral("Cli_For"));
+    cliFor_->setMaxLength(6);
+    cliFor_->setToolTip(QStringLiteral("Codice del Cliente/Fornitore da trattare <F6>=Lista"));
+    CampoEvidenziato::installa(cliFor_);
+    lbCliFor_ = etichetta("Lb_CliFor", QStringLiteral("Cod.Cli/For"));
+    desCliFor_ = etichetta("Des_Cli_For", QString());
+    lbLavorazione_ = etichetta("Lb_Lavorazione", QStringLiteral("Tipo Lavorazione: "));
+    lbStatoLav_ = etichetta("Lb_stato_lav", QStringLiteral("Stato Lavor. Olive: "));
+    lbSoci_ = etichetta("Lb_Soci", QStringLiteral("Tipo Soggetti:"));
+    int r = 0;
+    const auto riga = [&](QWidget* e, QWidget* c) {
+        selezioni->addWidget(e, r, 0);
+        selezioni->addWidget(c, r++, 1);
+    };
+    riga(etichetta(nullptr, QStringLiteral("Origine Olio")), origineSel_);
+    riga(etichetta(nullptr, QStringLiteral("Categ. Olio")), categSel_);
+    riga(etichetta(nullptr, QStringLiteral("Cisterna ")), cisternaSel_);
+    riga(lbLavorazione_, lavorazioneSel_);
+    riga(lbStatoLav_, statoLavoraSel_);
+    riga(lbSoci_, sociSel_);
+    riga(etichetta(nullptr, QStringLiteral("Tipo Soggetto")), cliForSel_);
+    riga(lbCliFor_, cliFor_);
+    selezioni->addWidget(desCliFor_, r++, 1);
+    principale->addLayout(selezioni);
+
+    soloBio_ = casella("Solo_Bio", QStringLiteral("Solo Olio Biologico"),
+                       QStringLiteral("Se attivo, limita la stampa ai soli oli Biologici"));
+    soloConv_ = casella("Solo_Conv", QStringLiteral("Solo Olio in Conversione"),
+                        QStringLiteral("Se attivo, limita la stampa ai soli oli in conversione"));
+    soloOliveVendute_ = casella(
+        "Solo_Olive_Vendute", QStringLiteral("Solo Olive Dichiarate Destinate alla Rivendita"),
+        QStringLiteral("Se attivo, limita la stampa alle sole partite di olive dichiarate "
+                       "destinate alla rivendita"));
+    ordina_ =
+        casella("Ordina_x_Cliente", QStringLiteral("Ordina le Operazioni per Cliente/Fornitore"),
+                QStringLiteral("Se attivo, stampa le operazioni Ordinate per cliente"));
+    aScelta_ = casella("A_Scelta", QStringLiteral("Chiedi Conferma"),
+                       QStringLiteral("Se attivo,chiede conferma su ogni cliente/Socio da "
+                                      "trattare "));
+    rigaSep_ = casella("Riga_Sep", QStringLiteral("Stampa Una riga Stacco fra le Operazioni"),
+                       QStringLiteral("Se attivo, stampa una riga di separazione fra le "
+                                      "operazioni"));
+    stampaCompleta_ = casella("Stampa_Completa", QStringLiteral("Stampa Riga Estesa"),
+                              QStringLiteral("Se attivo, stampa sulla riga del Registro anche "
+                                             "le colonne colli,tipo olio, Origine"));
+    tuttiIDepositi_ = casella("TuttiIDepositi", QStringLiteral("Stampa Unica tutti i Depositi"),
+                              QStringLiteral("Se attivo, stampa un'unico registro per i "
+                                             "movimenti di tutti i depositi"));
+    auto* caselle = new QGridLayout;
+    const std::array<QCheckBox*, 9> tutte{soloBio_,        soloConv_,       soloOliveVendute_,
+                                          ordina_,         aScelta_,        rigaSep_,
+                                          stampaCompleta_, tuttiIDepositi_, nullptr};
+    for (int i = 0; i < 8; ++i)
+        caselle->addWidget(tutte[static_cast<size_t>(i)], i / 2, i % 2);
+    principale->addLayout(caselle);
+
+    frmUltSt_ = new QGroupBox(QStringLiteral("Rif.  Ultima stampa in definitiva"));
+    frmUltSt_->setObjectName(QStringLiteral("Frm_Ult_St"));
+    auto* strUlt = new QHBoxLayout(frmUltSt_);
+    dtUltSt_ = etichetta("Dt_Ult_St", QString());
+    pagUlt_ = new QLineEdit;
+    pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
+    rigUlt_ = new QLineEdit;
+    rigUlt_->setObjectName(QStringLiteral("Rig_Ult"));
+    strUlt->addWidget(etichetta(nullptr, QStringLiteral("Data")));
+    strUlt->addWidget(dtUltSt_);
+    strUlt->addWidget(etichetta(nullptr, QStringLiteral("Pagina")));
+    strUlt->addWidget(pagUlt_);
+    strUlt->addWidget(etichetta(nullptr, QStringLiteral("Riga")));
+    strUlt->addWidget(rigUlt_);
+    principale->addWidget(frmUltSt_);
+
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo stampa"));
+    auto* strTipo = new QHBoxLayout(tipo);
+    auto* gruppoTipo = new QButtonGroup(this);
+    const std::array<const char*, 3> tipi{"Prova", "Definitiva", "Verifica"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)]));
+        o->setObjectName(nome("Tstampa", i));
+        gruppoTipo->addButton(o, i);
+        tstampa_[static_cast<size_t>(i)] = o;
+        strTipo->addWidget(o);
+        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
+            if (attivo)
+                Tstampa_Click(i);
+        });
+    }
+    tstampa_[2]->setToolTip(
+        QStringLiteral("Esamina solo le operazioni non trattate sul registro selezionato"));
+    principale->addWidget(tipo);
+
+    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
+    auto* strDir = new QHBoxLayout(direzione);
+    auto* gruppoDir = new QButtonGroup(this);
+    const std::array<const char*, 3> direzioni{"Stampante", "Video", "File"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
+        o->setObjectName(nome("dstampa", i));
+        gruppoDir->addButton(o, i);
+        dstampa_[static_cast<size_t>(i)] = o;
+        strDir->addWidget(o);
+        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
+            if (attivo)
+                dstampa_Click(i);
+        });
+    }
+    strDir->addWidget(etichetta(nullptr, QStringLiteral("Sep.Campo")));
+    sepCampo_ = new QLineEdit;
+    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
+    sepCampo_->setMaxLength(3);
+    sepCampo_->setToolTip(
+        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
+    CampoEvidenziato::installa(sepCampo_);
+    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
+    strDir->addWidget(sepCampo_);
+    principale->addWidget(direzione);
+
+    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
+    auto* strSt = new QHBoxLayout(stampante);
+    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
+    scegli_->setObjectName(QStringLiteral("scegli"));
+    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
+    nomeStampante_ = etichetta("Nome_Stampante", QString());
+    strSt->addWidget(scegli_);
+    strSt->addWidget(nomeStampante_);
+    principale->addWidget(stampante);
+
+    auto* pulsanti = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("&Ok"));
+    ok->setObjectName(QStringLiteral("CmdOK"));
+    auto* cmdPar = new QPushButton(QStringLiteral("&Parametri"));
+    cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
+    cmdPar->setToolTip(QStringLiteral(
+        "Consente di accedere alla tabella dei dei parametri per la gestione del Registro"));
+    auto* esci = new QPushButton(QStringLiteral("&Fine Lavoro"));
+    esci->setObjectName(QStringLiteral("CmdExit"));
+    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
+    auto* aiuto = new QPushButton(QStringLiteral("?"));
+    aiuto->setObjectName(QStringLiteral("Help"));
+    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    for (QPushButton* p : {ok, cmdPar, esci, aiuto})
+        pulsanti->addWidget(p);
+    principale->addLayout(pulsanti);
+    pannello_ = etichetta("pannello", QString());
+    principale->addWidget(pannello_);
+    ultimaRiga_ = etichetta("Ultima_riga", QString());
+    principale->addWidget(ultimaRiga_);
+
+    connect(ok, &QPushButton::clicked, this, &FrmRegMoli::CmdOK_Click);
+    connect(cmdPar, &QPushButton::clicked, this, &FrmRegMoli::Cmd_Par_Click);
+    connect(scegli_, &QPushButton::clicked, this, &FrmRegMoli::scegli_Click);
+    connect(esci, &QPushButton::clicked, this, &QWidget::close);
+    connect(aiuto, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_OLREAM.pdf")); });
+    connect(ordina_, &QCheckBox::toggled, this, &FrmRegMoli::Ordina_x_Cliente_Click);
+    connect(tuttiIDepositi_, &QCheckBox::clicked, this, &FrmRegMoli::TuttiIDepositi_Click);
+    connect(soloBio_, &QCheckBox::toggled, this, [this](bool attivo) {
+        if (attivo)
+            soloConv_->setChecked(false);
+    });
+    connect(soloConv_, &QCheckBox::toggled, this, [this](bool attivo) {
+        if (attivo)
+            soloBio_->setChecked(false);
+    });
+
+    auto* f6 = TastoF6::installa(cliFor_, -4, apriLista_, [this](RichiestaLista& richiesta) {
+        richiesta.Tipo_Lista = cliForSel_->currentIndex() == 0 ? -4 : 4;
+        const QString testo = cliFor_->text().trimmed();
+        if (!testo.isEmpty()) {
+            if (testo.front().isDigit())
+                cliFor_->setText((QStringLiteral("000000") + testo).right(6));
+            else
+                richiesta.Tipo_Lista = 11;
+        }
+        richiesta.Filtro_Lista = cliFor_->text().trimmed();
+    });
+    connect(f6, &TastoF6::lineaScelta, this, [this](const QString& linea) {
+        cliFor_->setText(linea.section(u'|', 0, 0).trimmed());
+        nomeCliFor();
+    });
+
+    annoSel_->installEventFilter(this);
+    sepCampo_->installEventFilter(this);
+    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
+    regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
+    regole_.aggiungi(tData_, [this] { return uscitaTData(); });
+    regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
+    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(cliFor_, [this] { return uscitaCliFor(); });
+}
+
+bool FrmRegMoli::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (oggetto == annoSel_) {
+            if (annoSel_->text().trimmed().isEmpty())
+                annoSel_->setText(QString::number(QDate::currentDate().year()));
+            pannello_->setText(QStringLiteral("Esercizio di lavoro"));
+        } else if (oggetto == sepCampo_) {
+            pannello_->setText(QStringLiteral(
+                "Numero del codice ascii del carattere utilizzato come separatore di campo nel "
+                "file Generato o stampato (consigliato 124 o 9)"));
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+QString FrmRegMoli::depositoScelto() const {
+    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
+}
+
+void FrmRegMoli::Form_Load() {
+    const ContestoHost host = contestoHost(contesto_);
+    ContestoSuite suite = contestoSuite(host);
+    tstampa_[0]->setChecked(true);
+    dstampa_[0]->setChecked(true);
+    scegli_->setEnabled(true);
+    impostaApertura(*pagUlt_, false);
+    impostaApertura(*rigUlt_, false);
+
+    VettoreParametri export012{};
+    QString predefinito;
+    if (Leggi_XX_PAR_EXPORT(suite, QStringLiteral("012"), export012) == Esito::kTrovato)
+        predefinito = export012[3].left(3).trimmed();
+    if (predefinito.isEmpty())
+        predefinito = QStringLiteral("000");
+    const auto depositi = host.azienda.righe(
+        QStringLiteral("SELECT cod_dep, Des_Dep, ind_tipodep FROM MG_DEPOSITI ORDER BY cod_dep"));
+    depositoSel_->setCurrentIndex(-1);
+    for (const QSqlRecord& d : depositi.valore) {
+        if (d.value(2).toInt() != 0)
+            continue;
+        depositoSel_->addItem(d.value(0).toString() + QStringLiteral(" - ") +
+                              d.value(1).toString());
+        if (d.value(0).toString() == predefinito)
+            depositoSel_->setCurrentIndex(depositoSel_->count() - 1);
+    }
+    if (depositoSel_->currentText().left(3) != predefinito)
+        depositoSel_->setCurrentIndex(-1);
+
+    const qint16 stampa = contesto_.variante() >= 0 && contesto_.variante() <= 5
+                              ? contesto_.variante()
+                              : M::kRegistroMolitura;
+    if (stampa == M::kRiepilogoSoci) {
+        for (QRadioButton* o : scSt_)
+            o->setEnabled(false);
+        setWindowTitle(M::kTitoloRiepilogo);
+    }
+    stampaCompleta_->setChecked(false);
+    M::AperturaRegistri aperta = M::apriRegistriMolitura(
+        suite, contesto_.parametriCondivisi().Densita_Olio, stampa, depositoScelto(),
+        QDate::currentDate(), [this] { apriParametriMolitura(); },
+        [this] { apriParametriRiepilogo(); });
+    stato_ = aperta.stato;
+    sociSel_->setVisible(!stato_.parametri.Gruppo_Soci.isEmpty());
+    lbSoci_->setVisible(!stato_.parametri.Gruppo_Soci.isEmpty());
+    sociSel_->setEnabled(false);
+    aScelta_->setVisible(false);
+    Definisce_Registro(stampa);
+    tDataF_->setText(aperta.TDataF);
+    tData_->setText(aperta.TData);
+    annoSel_->setText(QString::number(stato_.Anno_Esercizio));
+    mostraProgressivo();
+
+    sepCampo_->setText(QStringLiteral("124"));
+    separatore_ = QChar(u'|');
+    impostaApertura(*sepCampo_, false);
+
+    const auto cisterne = host.azienda.righe(
+        QStringLiteral("SELECT Cod_Rec, Des_Rec, Qta_Rec FROM XX_TAB_RECIPIENTI WHERE Con_Rec = "
+                       "? ORDER BY Cod_Rec"),
+        {QStringLiteral("01")});
+    cisternaSel_->addItem(QStringLiteral("Tutte"));
+    for (const QSqlRecord& c : cisterne.valore)
+        cisternaSel_->addItem(c.value(0).toString().leftJustified(15, u' ', true) + u'|' +
+                              c.value(1).toString().leftJustified(15, u' ', true) + u'|' +
+                              Db::testo(c.value(2)).leftJustified(6, u' ', true) + u'|');
+    cisternaSel_->setCurrentIndex(0);
+
+    QString didascalia;
+    Scelta_Stampante(suite_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+    ultimaRiga_->setText(suite_.Testo_Azienda);
+}
+
+void FrmRegMoli::Definisce_Registro(qint16 stampa) {
+    ordina_->setChecked(false);
+    ordina_->setEnabled(false);
+    lbCliFor_->setEnabled(false);
+    cliFor_->clear();
+    impostaApertura(*cliFor_, false);
+    impostaApertura(*cliForSel_, false);
+    desCliFor_->clear();
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    M::Definisce_Registro(stato_, suite, stampa);
+    scSt_[static_cast<size_t>(stampa)]->setChecked(true);
+    const bool cliente = stampa == M::kRegistroMolitura || stampa == M::kRegistroIgp;
+    if (cliente) {
+        ordina_->setEnabled(true);
+        lbCliFor_->setEnabled(true);
+        impostaApertura(*cliFor_, true);
+        impostaApertura(*cliForSel_, true);
+    }
+    if (stampa >= M::kRegistroSansa)
+        tstampa_[0]->setChecked(true);
+    tstampa_[2]->setEnabled(stampa == M::kRegistroMolitura || stampa == M::kRegistroTemperature ||
+                            stampa == M::kRegistroIgp);
+    const bool riepilogo = stampa == M::kRiepilogoSoci;
+    tstampa_[1]->setEnabled(!riepilogo);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{annoSel_, lbAnno_, statoLavoraSel_, lbStatoLav_,
+                                         lavorazioneSel_, lbLavorazione_, frmUltSt_})
+        w->setVisible(!riepilogo);
+    if (riepilogo) {
+        ordina_->setEnabled(true);
+        ordina_->setText(QStringLiteral("Stampa Tutti i Clienti/Soci"));
+        ordina_->setChecked(true);
+        if (!stato_.parametri.Gruppo_Soci.isEmpty())
+            sociSel_->setCurrentIndex(1);
+        aScelta_->setChecked(true);
+    }
+}
+
+void FrmRegMoli::mostraProgressivo() {
+    pagUlt_->setText(QString::number(stato_.progressivo.pagina));
+    rigUlt_->setText(QString::number(stato_.progressivo.riga));
+    dtUltSt_->setText(stato_.progressivo.data);
+}
+
+void FrmRegMoli::leggiProgressivo() {
+    if (stato_.stampa == M::kRiepilogoSoci)
+        return;
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto letto = M::Leggi_Progr_Registro(stato_, suite, tstampa_[2]->isChecked(),
+                                               tData_->testoData(), QDate::currentDate());
+    if (letto.TData)
+        tData_->setText(*letto.TData);
+    mostraProgressivo();
+}
+
+void FrmRegMoli::Sc_St_Click(int indice) {
+    const GuardiaCaricamento guardia(inCaricamento_);
+    Definisce_Registro(static_cast<qint16>(indice));
+    if (indice == M::kRiepilogoSoci)
+        return;
+    leggiProgressivo();
+    if (!stato_.progressivo.data.isEmpty()) {
+        const QDate ultima = QDate::fromString(stato_.progressivo.data, kFormatoData);
+        if (ultima.isValid())
+            tData_->setText(ultima.addDays(1).toString(kFormatoData));
+        stato_.Data_Inizio_Sel = PeriodoRegistro::aaaammgg(tData_->testoData());
+        stato_.Data_Fine_Sel = PeriodoRegistro::aaaammgg(tDataF_->testoData());
+    }
+}
+
+void FrmRegMoli::Tstampa_Click(int indice) {
+    if (indice == 1) {
+        dstampa_[1]->setEnabled(false);
+        if (dstampa_[1]->isChecked())
+            dstampa_[0]->setChecked(true);
+    } else {
+        dstampa_[1]->setEnabled(true);
+    }
+}
+
+void FrmRegMoli::dstampa_Click(int indice) {
+    scegli_->setEnabled(indice == 0);
+    impostaApertura(*sepCampo_, indice == 2);
+}
+
+void FrmRegMoli::Ordina_x_Cliente_Click(bool attivo) {
+    if (attivo) {
+        if (tstampa_[1]->isChecked())
+            tstampa_[0]->setChecked(true);
+        lbCliFor_->setEnabled(false);
+        impostaApertura(*cliForSel_, false);
+        impostaApertura(*cliFor_, false);
+        cliFor_->clear();
+        desCliFor_->clear();
+        aScelta_->setVisible(true);
+        sociSel_->setEnabled(!stato_.parametri.Gruppo_Soci.isEmpty());
+    } else {
+        if (ordina_->isEnabled() || stato_.stampa == M::kRegistroMolitura ||
+            stato_.stampa == M::kRegistroIgp) {
+            lbCliFor_->setEnabled(true);
+            impostaApertura(*cliForSel_, true);
+            impostaApertura(*cliFor_, true);
+        }
+        aScelta_->setVisible(false);
+        aScelta_->setChecked(false);
+        sociSel_->setCurrentIndex(0);
+        sociSel_->setEnabled(false);
+    }
+}
+
+void FrmRegMoli::TuttiIDepositi_Click(bool attivo) {
+    depositoSel_->setEnabled(!attivo);
+    stato_.Deposito_Corrente = attivo ? QStringLiteral("999") : depositoScelto();
+    const GuardiaCaricamento guardia(inCaricamento_);
+    leggiProgressivo();
+}
+
+void FrmRegMoli::apriParametriMolitura() {
+    const GuardiaCaricamento guardia(inCaricamento_);
+    contesto_.finestre().apriModale(kFinestraPAR_RMOL, Apertura{}, this);
+}
+
+void FrmRegMoli::apriParametriRiepilogo() {
+    const GuardiaCaricamento guardia(inCaricamento_);
+    contesto_.finestre().apriModale(kFinestraPar_Riep, Apertura{}, this);
+}
+
+void FrmRegMoli::Cmd_Par_Click() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    QString& densita = contesto_.parametriCondivisi().Densita_Olio;
+    if (stato_.stampa == M::kRiepilogoSoci) {
+        apriParametriRiepilogo();
+        stato_.parametri.Assegna_Valori_x_Riepilogo(
+            M::leggiRecordParametri(suite, M::kRecordRiepilogo, densita));
+        return;
+    }
+    apriParametriMolitura();
+    stato_.parametri.Assegna_Valori_a_Form(
+        M::leggiRecordParametri(suite, M::kRecordCampagna, densita));
+    if (!stato_.parametri.Data_Inizio_Campagna.isEmpty())
+        tData_->setText(stato_.parametri.Data_Inizio_Campagna);
+    stato_.Data_Inizio_Sel = PeriodoRegistro::aaaammgg(tData_->testoData());
+}
+
+void FrmRegMoli::scegli_Click() {
+    {
+        const GuardiaCaricamento guardia(inCaricamento_);
+        mostraFrmlstamp(suite_.stampa);
+    }
+    QString didascalia;
+    Scelta_Stampante(suite_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+}
+
+void FrmRegMoli::CmdOK_Click() {
+    M::RichiestaRegistriMolitura r;
+    for (int i = 0; i < 3; ++i)
+        if (tstampa_[static_cast<size_t>(i)]->isChecked())
+            r.Tstampa = static_cast<qint16>(i);
+    r.dispositivo = dstampa_[0]->isChecked()   ? Dispositivo::Stampa
+                    : dstampa_[1]->isChecked() ? Dispositivo::Video
+                                               : Dispositivo::File;
+    r.TData = tData_->testoData();
+    r.TDataF = tDataF_->testoData();
+    r.Anno_Sel = annoSel_->text();
+    r.Deposito_Sel = depositoSel_->currentText();
+    r.TuttiIDepositi = tuttiIDepositi_->isChecked();
+    r.Cli_For = cliFor_->text();
+    r.Ordina_x_Cliente = ordina_->isChecked();
+    r.A_Scelta = aScelta_->isChecked();
+    r.Soci_Sel = sociSel_->currentIndex();
+    r.Lavorazione_Sel = lavorazioneSel_->currentIndex();
+    r.voceLavorazione = lavorazioneSel_->currentText();
+    r.StatoLavora_Sel = statoLavoraSel_->currentIndex();
+    r.voceStatoLavora = statoLavoraSel_->currentText();
+    r.Origine_Sel = origineSel_->currentIndex();
+    r.voceOrigine = origineSel_->currentText();
+    r.Categ_Sel = categSel_->currentIndex();
+    r.voceCategoria = categSel_->currentText();
+    r.Cisterna_Sel = cisternaSel_->currentIndex();
+    r.voceCisterna = cisternaSel_->currentText();
+    r.Solo_Bio = soloBio_->isChecked();
+    r.Solo_Conv = soloConv_->isChecked();
+    r.Solo_Olive_Vendute = soloOliveVendute_->isChecked();
+    r.Riga_Sep = rigaSep_->isChecked();
+    r.Stampa_Completa = stampaCompleta_->isChecked();
+    r.separatore = separatore_;
+    r.titolo = windowTitle();
+
+    M::EsitoRegistriMolitura esito;
+    {
+        const GuardiaCaricamento guardia(inCaricamento_);
+        M::EsecuzioneRegistriMolitura esecuzione(contestoHost(contesto_), suite_.stampa, stato_,
+                                                 contesto_.parametriCondivisi().Densita_Olio);
+        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
+        esito = esecuzione.CmdOK(r);
+        pannello_->clear();
+    }
+    mostraProgressivo();
+    if (esito.chiudiFinestra) {
+        close();
+        return;
+    }
+    if (!esito.fuoco.isEmpty()) {
+        EsitoRegola e;
+        e.fuoco = esito.fuoco;
+        regole_.applica(e);
+    }
+}
+
+EsitoRegola FrmRegMoli::uscitaAnno() {
+    EsitoRegola e;
+    const QString testo = annoSel_->text().trimmed();
+    const double valore = ConversioniNumeriche::numeroIniziale(testo);
+    if (!testo.isEmpty() && valore < 2000) {
+        e.fuoco = QStringLiteral("Anno_Sel");
+        return e;
+    }
+    stato_.Anno_Esercizio = static_cast<qint16>(valore);
+    leggiProgressivo();
+    pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmRegMoli::uscitaDeposito() {
+    if (!tuttiIDepositi_->isChecked() && depositoScelto() != stato_.Deposito_Corrente) {
+        stato_.Deposito_Corrente = depositoScelto();
+        leggiProgressivo();
+    }
+    return {};
+}
+
+EsitoRegola FrmRegMoli::uscitaTData() {
+    const QString testo = tData_->testoData();
+    if (testo != kDataZero)
+        stato_.Data_Inizio_Sel = PeriodoRegistro::aaaammgg(testo);
+    else
+        stato_.Data_Inizio_Sel.clear();
+    pannello_->clear();
+    return {};
+}
+
+EsitoRegola FrmRegMoli::uscitaTDataF() {
+    EsitoRegola e;
+    pannello_->clear();
+    const QString testo = tDataF_->testoData();
+    stato_.Data_Fine_Sel = testo == kDataZero ? QString() : PeriodoRegistro::aaaammgg(testo);
+    if (!stato_.Data_Fine_Sel.isEmpty() && stato_.Data_Inizio_Sel > QStringLiteral("00000000") &&
+        stato_.Data_Fine_Sel < stato_.Data_Inizio_Sel) {
+        e.segnale = true;
+        e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
+        e.fuoco = QStringLiteral("TData");
+        return e;
+    }
+    if (!stato_.Data_Fine_Sel.isEmpty()) {
+        stato_.Anno_Esercizio = static_cast<qint16>(stato_.Data_Fine_Sel.left(4).toInt());
+        if (!tuttiIDepositi_->isChecked())
+            stato_.Deposito_Corrente = depositoScelto();
+    }
+    return e;
+}
+
+EsitoRegola FrmRegMoli::uscitaSepCampo() {
+    pannello_->clear();
+    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
+    if (!s.separatore) {
+        {
+            const GuardiaCaricamento guardia(inCaricamento_);
+            suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"),
+                                      Dialoghi::Icona::Avviso);
+        }
+        EsitoRegola f;
+        f.fuoco = QStringLiteral("Sep_Campo");
+        return f;
+    }
+    EsitoRegola e;
+    e.valori.insert(QStringLiteral("Sep_Campo"), s.testo);
+    separatore_ = *s.separatore;
+    return e;
+}
+
+void FrmRegMoli::nomeCliFor() {
+    const QString codice = cliFor_->text().trimmed();
+    if (codice.isEmpty()) {
+        desCliFor_->clear();
+        return;
+    }
+    const auto letto = Leggi_CA_ANAGRAFICHE(contestoHost(contesto_), codice, 1);
+    if (letto.trovato()) {
+        desCliFor_->setText(letto.valore.toString().trimmed());
+    } else {
+        desCliFor_->clear();
+        cliFor_->clear();
+    }
+}
+
+EsitoRegola FrmRegMoli::uscitaCliFor() {
+    const QString testo = cliFor_->text().trimmed();
+    if (testo.isEmpty()) {
+        desCliFor_->clear();
+        return {};
+    }
+    if (ConversioniNumeriche::numeroIniziale(testo) == 0) {
+        RichiestaLista richiesta;
+        richiesta.Tipo_Lista = 11;
+        richiesta.Filtro_Lista = testo;
+        QString linea;
+        {
+            const GuardiaCaricamento guardia(inCaricamento_);
+            linea = apriLista_(richiesta, this);
+        }
+        cliFor_->setText(linea.section(u'|', 0, 0).trimmed());
+    } else {
+        cliFor_->setText((QStringLiteral("000000") + testo).right(6));
+    }
+    nomeCliFor();
+    return {};
+}

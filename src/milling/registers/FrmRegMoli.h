@@ -1,0 +1,112 @@
+#pragma once
+
+// "Registri delle Attività di Molitura e Temperature di Lavorazione": the print chosen by the
+// menu item that opened it (changed only by its own print options), the period, year, depot
+// and selections of the milling registers and of the member movements summary. "&Ok" runs
+// the print (EsecuzioneRegistriMolitura).
+
+#include "core/ContestoFinestra.h"
+#include "core/RegoleUscita.h"
+#include "lookup/TastoF6.h"
+#include "milling/registers/StatoRegistriMolitura.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CampoData;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+struct StatoSuite;
+
+inline const QString kFinestraFrmRegMoli = QStringLiteral("FrmRegMoli");
+
+class FrmRegMoli final : public QWidget {
+    Q_OBJECT
+public:
+    // apriLista: the lookup lists (List_Rec when empty).
+    explicit FrmRegMoli(const ContestoFinestra& contesto, ApriLista apriLista = {},
+                        QWidget* parent = nullptr);
+
+    const Molitura::StatoRegistriMolitura& stato() const { return stato_; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void costruisci();
+    void Form_Load();
+    void Definisce_Registro(qint16 stampa);
+    void leggiProgressivo();
+    void mostraProgressivo();
+    void CmdOK_Click();
+    void Sc_St_Click(int indice);
+    void Tstampa_Click(int indice);
+    void dstampa_Click(int indice);
+    void Ordina_x_Cliente_Click(bool attivo);
+    void TuttiIDepositi_Click(bool attivo);
+    void Cmd_Par_Click();
+    void scegli_Click();
+    void apriParametriRiepilogo();
+    void apriParametriMolitura();
+    QString depositoScelto() const;
+    EsitoRegola uscitaAnno();
+    EsitoRegola uscitaDeposito();
+    EsitoRegola uscitaTData();
+    EsitoRegola uscitaTDataF();
+    EsitoRegola uscitaSepCampo();
+    EsitoRegola uscitaCliFor();
+    void nomeCliFor();
+
+    ContestoFinestra contesto_;
+    StatoSuite& suite_;
+    Molitura::StatoRegistriMolitura stato_;
+    qint16 inCaricamento_ = 0;
+    RegoleUscita regole_;
+    ApriLista apriLista_;
+    QChar separatore_ = QChar(u'|');
+
+    std::array<QRadioButton*, 6> scSt_{};
+    std::array<QRadioButton*, 3> tstampa_{};
+    std::array<QRadioButton*, 3> dstampa_{};
+    QComboBox* depositoSel_ = nullptr;
+    CampoData* tData_ = nullptr;
+    CampoData* tDataF_ = nullptr;
+    QLineEdit* annoSel_ = nullptr;
+    QLabel* lbAnno_ = nullptr;
+    QComboBox* origineSel_ = nullptr;
+    QComboBox* categSel_ = nullptr;
+    QComboBox* cisternaSel_ = nullptr;
+    QCheckBox* soloBio_ = nullptr;
+    QCheckBox* soloConv_ = nullptr;
+    QCheckBox* soloOliveVendute_ = nullptr;
+    QComboBox* lavorazioneSel_ = nullptr;
+    QLabel* lbLavorazione_ = nullptr;
+    QComboBox* statoLavoraSel_ = nullptr;
+    QLabel* lbStatoLav_ = nullptr;
+    QComboBox* sociSel_ = nullptr;
+    QLabel* lbSoci_ = nullptr;
+    QComboBox* cliForSel_ = nullptr;
+    QLineEdit* cliFor_ = nullptr;
+    QLabel* lbCliFor_ = nullptr;
+    QLabel* desCliFor_ = nullptr;
+    QCheckBox* ordina_ = nullptr;
+    QCheckBox* aScelta_ = nullptr;
+    QCheckBox* rigaSep_ = nullptr;
+    QCheckBox* stampaCompleta_ = nullptr;
+    QCheckBox* tuttiIDepositi_ = nullptr;
+    QGroupBox* frmUltSt_ = nullptr;
+    QLabel* dtUltSt_ = nullptr;
+    QLineEdit* pagUlt_ = nullptr;
+    QLineEdit* rigUlt_ = nullptr;
+    QLineEdit* sepCampo_ = nullptr;
+    QPushButton* scegli_ = nullptr;
+    QLabel* nomeStampante_ = nullptr;
+    QLabel* pannello_ = nullptr;
+    QLabel* ultimaRiga_ = nullptr;
+};

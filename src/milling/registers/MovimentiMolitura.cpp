@@ -1,0 +1,97 @@
+#include "milling/registers/MovimentiMolitura.h"
+
+#include "core/Formattazione.h"
+
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace Molitura {
+
+void TotaliMolitura::aggiungi(int posizione, double valore) {
+    if (posizione < 1 || posizione > 20)
+        return;
+    centesimi_[static_cast<size_t>(posizione)] += std::llround(valore * 100.0);
+}
+
+double TotaliMolitura::valore(int posizione) const {
+    if (posizione < 1 || posizione > 20)
+        return 0;
+    return static_cast<double>(centesimi_[static_cast<size_t>(posizione)]) / 100.0;
+}
+
+QString TotaliMolitura::testo(int posizione) const {
+    const qint64 c =
+        posizione < 1 || posizione > 20 ? 0 : centesimi_[static_cast<size_t>(posizione)];
+    const qint64 assoluto = c < 0 ? -c : c;
+    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(assoluto / 100) + u'.' +
+           QStringLiteral("%1").arg(assoluto % 100, 2, 10, QChar(u'0'));
+}
+
+bool LettureMolitura::prepara() {
+    const auto gruppi = host_.azienda.righe(
+        QStringLiteral("SELECT cod_clifor, cod_gruclifor FROM CO_CLIFOR WHERE ind_clifor = ?"),
+        {QStringLiteral("C")});
+    if (!gruppi.ok()) {
+        errore_ = gruppi.errore;
+        return false;
+    }
+    for (const QSqlRecord& r : gruppi.valore)
+        gruppi_.insert(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
+    const auto origini = host_.azienda.righe(
+        QStringLiteral("SELECT Cod_Ori, Tp_Ori, Ex_Ori, Fl_Bio FROM XX_TAB_ORIGINE"));
+    if (!origini.ok()) {
+        errore_ = origini.errore;
+        return false;
+    }
+    for (const QSqlRecord& r : origini.valore)
+        origini_.insert(r.value(0).toString().trimmed(), {r.value(1).toString().trimmed().toInt(),
+                                                          r.value(2).toString().trimmed().toInt(),
+                                                          r.value(3).toString().trimmed().toInt()});
+    return true;
+}
+
+QString LettureMolitura::ragioneSociale(const QString& codice) {
+    if (codice.isEmpty())
+        return {};
+    const auto trovato = nomi_.constFind(codice);
+    if (trovato != nomi_.constEnd())
+        return *trovato;
+    const auto letto = cache_.Leggi_CA_ANAGRAFICHE(codice, 1);
+    const QString nome = letto.trovato() ? letto.valore.toString().trimmed() : QString();
+    nomi_.insert(codice, nome);
+    return nome;
+}
+
+QString LettureMolitura::gruppoArticolo(const QString& codArt) {
+    const auto l = cache_.Leggi_MG_ArtBase(codArt, 7);
+    return l.trovato() ? l.valore.toString().trimmed() : QString();
+}
+
+QString LettureMolitura::sottogruppoArticolo(const QString& codArt) {
+    const auto l = cache_.Leggi_MG_ArtBase(codArt, 11);
+    return l.trovato() ? l.valore.toString().trimmed() : QString();
+}
+
+QString LettureMolitura::origineArticolo(const QString& codArt) {
+    const auto l = cache_.Leggi_MG_ArtBase(codArt, 9);
+    return l.trovato() ? l.valore.toString().trimmed() : QString();
+}
+
+QString LettureMolitura::segnoCausale(const QString& causale, bool& trovata) {
+    const auto l = cache_.Leggi_CA_CAUMAG(causale, 1);
+    trovata = l.trovato();
+    return l.trovato() ? l.valore.toString().trimmed() : QString();
+}
+
+QString LettureMolitura::descrizioneTipoDoc(const QString& tipo) {
+    const auto l = cache_.Leggi_MG_TIPODOC(1, tipo);
+    return l.trovato() ? l.valore : QString();
+}
+
+QString LettureMolitura::operazioneTipoDoc(const QString& tipo) {
+    const auto l = cache_.Leggi_MG_TIPODOC(3, tipo);
+    return l.trovato() ? senzaBlanchi(parte(l.valore, 1, 3)) : QString();
+}
+
+} // namespace Molitura

@@ -1,0 +1,105 @@
+#pragma once
+
+// What a run of the milling registers reads: the movement heads and rows of the period, the
+// master data they refer to (read once per run) and the running totals, kept in cents.
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ContestoHost.h"
+#include "platform/DbError.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+
+namespace Molitura {
+
+struct TestataMolitura {
+    qint32 prg_movimento = 0;
+    QDate dat_movimento;
+    QVariant cod_clifor_c; // Null: no customer
+    QString cod_dep_mov;
+    QString cod_tipodoc;
+    QString numero; // Des_Num_Doc, "/" and the series when there is one
+
+    bool haCliente() const { return !cod_clifor_c.isNull() && !cliente().isEmpty(); }
+    QString cliente() const { return cod_clifor_c.toString().trimmed(); }
+};
+
+struct RigaMolitura {
+    qint32 prg_movimento = 0;
+    qint32 prg_movimento_riga = 0;
+    QString ind_tiporiga;
+    QString Cod_Art;
+    QString Des_articolo_riga;
+    QString Cod_Caumag;
+    QString Cod_Um_Doc;
+    QVariant Qta_Merce;
+    QVariant num_colli;
+    QString cod_dep_mov;
+    QDate dat_movimento;
+    QDate Dat_Doc;
+    QVariant libero1; // des_campo_libero1, the milling data
+    QVariant libero2;
+    QVariant libero3;
+    QVariant libero6; // the printed flags
+    QVariant acidita; // qta_campo_libero17
+
+    bool articolo() const { return ind_tiporiga == QStringLiteral("A"); }
+    double quantita() const { return Qta_Merce.isNull() ? 0.0 : Qta_Merce.toDouble(); }
+};
+
+// The twenty running totals (positions 1 to 20), exact to the cent.
+class TotaliMolitura {
+public:
+    void aggiungi(int posizione, double valore);
+    double valore(int posizione) const;
+    // As FormattaStringa reads a number: "-1234.50".
+    QString testo(int posizione) const;
+    void azzera() { centesimi_.fill(0); }
+
+private:
+    std::array<qint64, 21> centesimi_{};
+};
+
+// An oil origin as the filters and the builders use it.
+struct OrigineMolitura {
+    int Tp_Ori = 0;
+    int Ex_Ori = 0;
+    int Fl_Bio = 0;
+};
+
+// Master data of one run: parties, customer groups and origins read once into maps; articles,
+// causes and document types through the run's cache.
+class LettureMolitura {
+public:
+    explicit LettureMolitura(const ContestoHost& host) : host_(host), cache_(host) {}
+
+    // nullopt after a failed read (its error in errore()).
+    bool prepara();
+    const DbError& errore() const { return errore_; }
+
+    QString ragioneSociale(const QString& codice);
+    QString gruppoCliente(const QString& codice) const { return gruppi_.value(codice); }
+    OrigineMolitura origine(const QString& codice) const { return origini_.value(codice); }
+    QString gruppoArticolo(const QString& codArt);
+    QString sottogruppoArticolo(const QString& codArt);
+    QString origineArticolo(const QString& codArt);
+    // The stock sign of a cause; found false when the cause is missing.
+    QString segnoCausale(const QString& causale, bool& trovata);
+    QString descrizioneTipoDoc(const QString& tipo);
+    QString operazioneTipoDoc(const QString& tipo);
+    CacheLetture& cache() { return cache_; }
+
+private:
+    const ContestoHost& host_;
+    CacheLetture cache_;
+    QHash<QString, QString> nomi_;
+    QHash<QString, QString> gruppi_;
+    QHash<QString, OrigineMolitura> origini_;
+    DbError errore_;
+};
+
+} // namespace Molitura

@@ -1,0 +1,99 @@
+#include "milling/registers/ParametriRegistriMolitura.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/Esito.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/RecordParametri.h"
+
+namespace Molitura {
+
+namespace {
+
+QString fetta(const QString& testo, int da, int lunghezza) {
+    return senzaBlanchi(parte(testo, da, lunghezza));
+}
+
+} // namespace
+
+void ParametriRegistri::assegnaGruppi(const VettoreParametri& r) {
+    for (int i = 0; i < 5; ++i)
+        Gruppi_Olio[static_cast<size_t>(i)] = fetta(r[2], 3 * i + 1, 3);
+    Gruppi_Olio[5].clear();
+}
+
+void ParametriRegistri::assegnaLavorazioni(const VettoreParametri& r) {
+    Tipi_Doc_Lavorazione = parte(r[10], 1, 4).leftJustified(4, u' ', true) +
+                           parte(r[10], 13, 4).leftJustified(4, u' ', true);
+    for (int i = 1; i <= 3; ++i) {
+        Articoli_Sansa[static_cast<size_t>(i)] = fetta(r[3], 10 * i - 9, 10);
+        Articoli_Acque[static_cast<size_t>(i)] = fetta(r[4], 10 * i - 9, 10);
+    }
+    Articoli_Sansa[4] = fetta(r[12], 21, 10);
+    Articoli_Acque[4] = fetta(r[13], 1, 10);
+    Gruppo_Soci = fetta(r[6], 1, 6);
+}
+
+void ParametriRegistri::Assegna_Valori_a_Form(const VettoreParametri& r) {
+    for (int i = 1; i <= 4; ++i) {
+        Tipi_Doc_Carico_Olive[static_cast<size_t>(i)] = fetta(r[1], 5 * i - 4, 5);
+        Tipi_Doc_Carico_Olive[static_cast<size_t>(i + 4)] = fetta(r[4], 5 * i - 4, 5);
+    }
+    Descrizioni_Temperature = {fetta(r[10], 1, 15), fetta(r[10], 16, 15), fetta(r[11], 1, 15),
+                               fetta(r[11], 16, 15)};
+    Descrizione_Campagna = senzaBlanchi(r[0]);
+    Data_Inizio_Campagna = fetta(r[12], 1, 10);
+}
+
+void ParametriRegistri::Assegna_Valori_x_Riepilogo(const VettoreParametri& r) {
+    for (int i = 1; i <= 3; ++i)
+        for (int campo = 0; campo < 4; ++campo)
+            Parametri_Riepilogo[static_cast<size_t>(i + 3 * campo)] =
+                fetta(r[static_cast<size_t>(campo)], 10 * i - 9, 10);
+    Parametri_Riepilogo[13] = fetta(r[4], 1, 5);
+}
+
+VettoreParametri leggiRecordParametri(ContestoSuite& suite, const QString& codRec,
+                                      QString& Densita_Olio,
+                                      const std::function<void()>& dopoCreazione) {
+    VettoreParametri vettore{};
+    qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
+    if (esito != Esito::kNonTrovato)
+        return esito == Esito::kTrovato ? vettore : VettoreParametri{};
+    if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, codRec))
+        return {};
+    if (dopoCreazione)
+        dopoCreazione();
+    vettore = {};
+    esito = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
+    if (esito == Esito::kNonTrovato)
+        suite.dialoghi.messaggio(QStringLiteral("Il record dei parametri <") + codRec +
+                                     QStringLiteral("> non è disponibile: la stampa "
+                                                    "procede senza i suoi valori."),
+                                 QStringLiteral("Errore"), Dialoghi::Icona::Avviso);
+    return esito == Esito::kTrovato ? vettore : VettoreParametri{};
+}
+
+QString Intestazione_Aggiuntiva(ContestoSuite& suite, qint16 stampa) {
+    if (stampa < 0 || stampa > 4)
+        return {};
+    VettoreParametri vettore{};
+    QString densita;
+    if (Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("017"), vettore, densita) != Esito::kTrovato)
+        return {};
+    return senzaBlanchi(vettore[static_cast<size_t>(stampa)]);
+}
+
+ParametriRegistri leggiParametriRegistri(ContestoSuite& suite, QString& Densita_Olio,
+                                         const std::function<void()>& mostraPAR_RMOL,
+                                         const std::function<void()>& mostraPar_Riep) {
+    ParametriRegistri p;
+    p.assegnaGruppi(leggiRecordParametri(suite, kRecordGruppi, Densita_Olio));
+    p.assegnaLavorazioni(leggiRecordParametri(suite, kRecordLavorazioni, Densita_Olio));
+    p.Assegna_Valori_a_Form(
+        leggiRecordParametri(suite, kRecordCampagna, Densita_Olio, mostraPAR_RMOL));
+    p.Assegna_Valori_x_Riepilogo(
+        leggiRecordParametri(suite, kRecordRiepilogo, Densita_Olio, mostraPar_Riep));
+    return p;
+}
+
+} // namespace Molitura

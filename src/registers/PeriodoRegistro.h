@@ -11,6 +11,10 @@
 
 class Dialoghi;
 
+// A final print stored meanwhile by another workstation: the run stores nothing.
+inline const QString kRegistroMossoAltrove = QStringLiteral(
+    "Il registro è stato stampato nel frattempo da un'altra postazione. Ripetere la stampa.");
+
 namespace PeriodoRegistro {
 
 // "dd/mm/yyyy" as yyyymmdd, and back; "" when it is not a date.

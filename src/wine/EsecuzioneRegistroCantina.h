@@ -11,6 +11,7 @@
 //   if (!esito.fuoco.isEmpty()) ...focus it...;  if (esito.progressivo) ...show it...
 
 #include "hostdb/ContestoHost.h"
+#include "registers/PeriodoRegistro.h"
 #include "wine/ProgressivoRegistroCantina.h"
 #include "wine/StatoRegistroCantina.h"
 
@@ -52,9 +53,6 @@ struct EsitoRegistroCantina {
     std::optional<ProgressivoRegistro> progressivo; // Pag_Ult and Dt_Ult_St
     bool completata = false;                        // the run got to its end without a failure
 };
-
-inline const QString kRegistroMossoAltrove = QStringLiteral(
-    "Il registro è stato stampato nel frattempo da un'altra postazione. Ripetere la stampa.");
 
 class EsecuzioneRegistroCantina {
 public:

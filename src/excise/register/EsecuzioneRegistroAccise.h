@@ -44,6 +44,8 @@ struct RichiestaRegistroAccise {
     // The period as typed ("dd/mm/yyyy"); the run reads it into scelta.dal and scelta.al.
     QString TData;
     QString TDataF;
+    // The selected entry of the depot list as it shows it ("001 - SEDE"), for the heading.
+    QString voceDeposito;
     // The window's choices; scelta.titolo is the caption, title of the run's messages.
     SceltaRegistroAccise scelta;
     // The window's copy of record "004".
@@ -63,6 +65,13 @@ struct EsitoRegistroAccise {
     std::optional<QString> dataUltimoInoltro; // campo_12
     bool completata = false;                  // the run got to its end without a failure
 };
+
+// The run state that record "004" sets: causes, free-field numbers, duty percentage and
+// rounding, register type and the Interchange permission.
+void applicaParametriAccise(const ParametriAccise& parametri, StatoRegistroAccise& stato);
+
+// The user code that begins the Interchange file name: exactly four letters or digits.
+bool codiceUtenteInterchangeValido(const QString& utente);
 
 class EsecuzioneRegistroAccise {
 public:

@@ -363,4 +363,42 @@ TEST_F(EsecuzioneRegistroAcciseTest, UscitaIncompletaNonMemorizza) {
     nienteMemorizzato();
 }
 
+TEST_F(EsecuzioneRegistroAcciseTest, MessaggiDiChiusura) {
+    // A period without movements: the message, then the end; nothing stored, no log left.
+    RichiestaRegistroAccise vuoto = richiesta(TipoStampaAccise::Definitiva);
+    vuoto.TData = QStringLiteral("14/03/2024");
+    vuoto.TDataF = QStringLiteral("15/03/2024");
+    a.dialoghi.rispondi(true);
+    a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20240315.txt")));
+    const EsitoRegistroAccise senzaMovimenti = esegui(vuoto);
+    EXPECT_TRUE(senzaMovimenti.completata);
+    EXPECT_FALSE(senzaMovimenti.progressivo);
+    EXPECT_EQ(testi().mid(1),
+              (QStringList{"Non Ci Sono Movimenti da trattare per il periodo selezionato",
+                           "Elaborazione Terminata"}));
+    EXPECT_FALSE(QFile::exists(uscita.filePath(QStringLiteral("RAcc_20240315.log"))));
+    nienteMemorizzato();
+
+    // On the viewer with a customer in the log: the log message without a final period, the
+    // log opened, the viewer announced and shown, no "Elaborazione Terminata".
+    a.esegui(a.archivi(),
+             "UPDATE CA_ANAGRAFICHE SET des_campo_libero2 = NULL WHERE cod_anagra = '000123'");
+    a.dialoghi.svuota();
+    RichiestaRegistroAccise video = richiesta(TipoStampaAccise::Prova);
+    video.dispositivo = Dispositivo::Video;
+    const EsitoRegistroAccise conLog = esegui(video);
+    const QString log = uscita.filePath(QStringLiteral("RAcc_20240313.log"));
+    EXPECT_TRUE(conLog.completata);
+    EXPECT_EQ(testi(), (QStringList{"Controllare il file <" + log +
+                                        "> relativo ai documenti e movimenti di magazzino da "
+                                        "controllare",
+                                    "Digitare <OK> per visualizzare il registro"}));
+    ASSERT_EQ(desktop.aperti.size(), 1);
+    EXPECT_EQ(desktop.aperti[0].toLocalFile(), log);
+    EXPECT_EQ(videoMostrati.size(), 1);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("il cliente <000123> non ha un il codice Accisa"));
+}
+
 } // namespace

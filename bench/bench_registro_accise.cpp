@@ -144,6 +144,7 @@ void BM_StampaDiProvaConInterchange(benchmark::State& state) {
     r.parametri = parametriInterchangeDiProva(cartella.path() + u'/');
     r.dispositivo = Dispositivo::File;
     qint64 righe = 0;
+    quint64 istruzioni = 0;
     for (auto _ : state) {
         StatoRegistroAccise stato;
         const QString nome = cartella.filePath(QStringLiteral("RAccise_20241231.txt"));
@@ -151,14 +152,17 @@ void BM_StampaDiProvaConInterchange(benchmark::State& state) {
         d.dialoghi().rispondi(true); // the Interchange file of the last round is overwritten
         d.dialoghi().scegliFile(nome);
         EsecuzioneRegistroAccise esecuzione(host, stampa, desktop, condivisi, stato);
+        const quint64 prima = d.db().istruzioniEseguite();
         if (!esecuzione.CmdOK(r).completata) {
             state.SkipWithError("registro");
             break;
         }
+        istruzioni = d.db().istruzioniEseguite() - prima;
         righe = QFile(nome).size();
         d.dialoghi().svuota();
     }
     state.counters["byte_registro"] = static_cast<double>(righe);
+    state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -401,4 +401,42 @@ TEST_F(EsecuzioneRegistroAcciseTest, MessaggiDiChiusura) {
     EXPECT_TRUE(file.readAll().contains("il cliente <000123> non ha un il codice Accisa"));
 }
 
+TEST_F(EsecuzioneRegistroAcciseTest, RettificaSenzaNotaAvvisaEPoiChiede) {
+    stato.Rettifica = 1;
+    scelta.interchange = true;
+    a.dialoghi.rispondi(false); // "Generazione Rettifiche su Registro"
+    const EsitoRegistroAccise esito = esegui(richiesta(TipoStampaAccise::Prova));
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
+        QStringLiteral("Attenzione, il campo Note è obbligatorio nel caso di rettifiche")));
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_EQ(a.dialoghi.voci()[1].titolo, QStringLiteral("Generazione Rettifiche su Registro"));
+    EXPECT_TRUE(a.dialoghi.voci()[1].testo.endsWith(
+        QStringLiteral("viene richiesta la conferma.\r\nVuoi Continuare ?")));
+    EXPECT_FALSE(esito.completata);
+    EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
+    nienteMemorizzato();
+}
+
+TEST_F(EsecuzioneRegistroAcciseTest, RistampaDefinitivaNonRiportaIndietroLaData) {
+    ProgressivoAccise p;
+    ASSERT_EQ(leggiProgressivoAccise(suite(), p), 0);
+    p.datUltSt = QDate(2024, 3, 20);
+    ASSERT_TRUE(scriviProgressivoAccise(suite(), p));
+    RichiestaRegistroAccise r = richiesta(TipoStampaAccise::Definitiva);
+    r.progressivo.Dt_Ult_St = QStringLiteral("20/03/2024");
+    a.dialoghi.rispondi(true);                   // "Stampa Definitiva"
+    a.dialoghi.rispondi(Dialoghi::Risposta::Si); // print again what was printed
+    a.dialoghi.scegliFile(fileRegistro());
+    const EsitoRegistroAccise esito = esegui(r);
+
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    EXPECT_EQ(righeRegistro().at(3),
+              QStringLiteral("     Da Data: 12/03/2024     A data: 13/03/2024 - Deposito:001 - "
+                             "SEDE - STAMPA DEFINITIVA (Ristampa)"));
+    EXPECT_EQ(progressivo(), QStringLiteral("46 4 20/03/2024 1000"));
+    ASSERT_TRUE(esito.progressivo);
+    EXPECT_EQ(esito.progressivo->Dt_Ult_St, QStringLiteral("20/03/2024"));
+}
+
 } // namespace

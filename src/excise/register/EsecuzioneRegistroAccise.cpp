@@ -1,0 +1,449 @@
+#include "excise/register/EsecuzioneRegistroAccise.h"
+
+#include "core/CursoreAttesa.h"
+#include "core/Dispositivo.h"
+#include "core/ParametriCondivisi.h"
+#include "core/SeparatoreCampo.h"
+#include "core/StatoStampa.h"
+#include "core/VideoDifferito.h"
+#include "excise/register/LettoriRegistroAccise.h"
+#include "excise/register/ScansioneRegistroAccise.h"
+#include "excise/register/SelezioneRegistroAccise.h"
+#include "excise/register/StampaPagineRegistroAccise.h"
+#include "excise/telematics/FileInterchange.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
+#include "platform/Db.h"
+#include "platform/Dialoghi.h"
+#include "registers/LogRegistro.h"
+#include "registers/PeriodoRegistro.h"
+#include "registers/RegistroMossoAltrove.h"
+#include "suitedb/AliquoteAccise.h"
+#include "suitedb/ParametriOlio.h"
+#include "suitedb/ParametriRegistroCantina.h"
+#include "suitedb/ProgressivoAccise.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/RecordProgressivi.h"
+
+#include <QDate>
+
+#include <memory>
+
+namespace {
+
+const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kLfCr = QStringLiteral("\n\r");
+const QString kParametriMancanti =
+    QStringLiteral("Uno o più informazioni utili per la trasmissione non sono stati impostati. "
+                   "Controllare in Parametri. Impossibile Continuare.");
+
+// Fields 1 to 10 of record "004" all set, the user code usable in a file name.
+bool parametriTrasmissione(const ParametriAccise& parametri) {
+    VettoreParametri campi{};
+    parametri.codifica(campi);
+    for (int i = 1; i <= 10; ++i)
+        if (campi.at(static_cast<size_t>(i)).trimmed().isEmpty())
+            return false;
+    return codiceUtenteInterchangeValido(parametri.utente.trimmed());
+}
+
+} // namespace
+
+void applicaParametriAccise(const ParametriAccise& parametri, StatoRegistroAccise& stato) {
+    stato.N_Campo_Cod_Accisa = parametri.numeroCampoLiberoAccisa();
+    stato.N_Campo_Causale = parametri.numeroCampoLiberoCausale();
+    stato.Perc_Accisa = parametri.percentualeAccisa();
+    stato.Arrotondamento = parametri.arrotondamentoEuro();
+    stato.Causale_Rientro_DAA = parametri.causaleRientri.trimmed();
+    stato.No_Accisa_Omaggi = parametri.opzione(ParametriAccise::kNoAccisaOmaggi) ? 1 : 0;
+    stato.Ok_Interchange = parametri.opzione(ParametriAccise::kGeneraInterchange) ? 1 : 0;
+    stato.Causale_Scarico_Fissa = parametri.causaleScarico;
+    stato.Tipo_Movimentazione = parametri.tipoRegistro();
+    stato.Causale_Uscita_DAA = parametri.causaleDaa.trimmed();
+}
+
+bool codiceUtenteInterchangeValido(const QString& utente) {
+    if (utente.size() != 4)
+        return false;
+    for (const QChar c : utente) {
+        const char16_t u = c.unicode();
+        const bool cifra = u >= u'0' && u <= u'9';
+        const bool lettera = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+        if (!cifra && !lettera)
+            return false;
+    }
+    return true;
+}
+
+// One press of "&Ok".
+class CorsaRegistroAccise {
+public:
+    CorsaRegistroAccise(const ContestoHost& host, StatoStampa& stampa, Desktop& desktop,
+                        ParametriCondivisi& condivisi, StatoRegistroAccise& stato,
+                        const RichiestaAccisaRientro& chiediAccisaRientro,
+                        const std::function<void(const QString&)>& pannello,
+                        const RichiestaRegistroAccise& r)
+        : host_(host), suite_(contestoSuite(host)), stampa_(stampa), desktop_(desktop),
+          condivisi_(condivisi), stato_(stato), chiediAccisaRientro_(chiediAccisaRientro),
+          pannello_(pannello), r_(r), scelta_(r.scelta), d_(host.dialoghi) {}
+
+    EsitoRegistroAccise esegui();
+
+private:
+    const QString& titolo() const { return scelta_.titolo; }
+    void informa(const QString& testo) {
+        d_.messaggio(testo, titolo(), Dialoghi::Icona::Informazione);
+    }
+    bool definitiva() const { return scelta_.definitiva(); }
+    bool controlli(EsitoRegistroAccise& esito);
+    bool parametriRegistri();
+    bool registro(EsitoScansioneAccise& scansione, StampaPagineRegistroAccise& stampa);
+    bool memorizza(const EsitoScansioneAccise& scansione, qint16 pagine,
+                   EsitoRegistroAccise& esito);
+    RichiestaAccisaRientro richiestaRientro() const;
+
+    const ContestoHost& host_;
+    ContestoSuite suite_;
+    StatoStampa& stampa_;
+    Desktop& desktop_;
+    ParametriCondivisi& condivisi_;
+    StatoRegistroAccise& stato_;
+    const RichiestaAccisaRientro& chiediAccisaRientro_;
+    const std::function<void(const QString&)>& pannello_;
+    const RichiestaRegistroAccise& r_;
+    SceltaRegistroAccise scelta_;
+    Dialoghi& d_;
+    std::unique_ptr<LogRegistro> log_;
+};
+
+// The checks and questions before anything is opened; false stops the run.
+bool CorsaRegistroAccise::controlli(EsitoRegistroAccise& esito) {
+    if (scelta_.verifica())
+        informa(QStringLiteral("La stampa di verifica riporta i soli documenti per i quali non "
+                               "risulta rientrato il 3° esemplare del DAA o documento "
+                               "equivalente"));
+    const QString inizio = PeriodoRegistro::aaaammgg(r_.TData);
+    const QString fine = PeriodoRegistro::aaaammgg(r_.TDataF);
+    if (inizio.isEmpty() || fine.isEmpty()) {
+        informa(QStringLiteral("Il Periodo di Stampa e' obbligatorio"));
+        esito.fuoco = QStringLiteral("TData");
+        return false;
+    }
+    if (const auto rifiuto = PeriodoRegistro::controlla(inizio, fine)) {
+        informa(rifiuto->messaggio);
+        esito.fuoco = rifiuto->fuoco;
+        return false;
+    }
+    // The separator splits every line: a control character would break them.
+    const EsitoSeparatoreCampo separatore =
+        verificaSeparatoreCampo(QString::number(scelta_.separatore.unicode()));
+    if (!separatore.separatore) {
+        d_.messaggio(separatore.messaggio, QStringLiteral("Errore"), Dialoghi::Icona::Avviso);
+        esito.fuoco = QStringLiteral("Sep_Campo");
+        return false;
+    }
+    scelta_.dal = QDate::fromString(inizio, QStringLiteral("yyyyMMdd"));
+    scelta_.al = QDate::fromString(fine, QStringLiteral("yyyyMMdd"));
+
+    if (scelta_.interchange) {
+        if (!parametriTrasmissione(r_.parametri)) {
+            d_.critico(kParametriMancanti);
+            esito.fuoco = QStringLiteral("Cmd_Par");
+            return false;
+        }
+        if (Verifica_Esistenza_Path_Archivi(0, scelta_.nomeInterchange, r_.parametri, stato_, d_,
+                                            titolo()) == 1) {
+            esito.fuoco = QStringLiteral("Cmd_Par");
+            return false;
+        }
+    }
+    if (Verifica_Esistenza_Path_Archivi(1, scelta_.nomeInterchange, r_.parametri, stato_, d_,
+                                        titolo()) == 1) {
+        esito.fuoco = QStringLiteral("Cmd_Par");
+        return false;
+    }
+    if (definitiva() &&
+        !d_.domandaSiNo(QStringLiteral("Prima di utilizzare il presente programma si consiglia di "
+                                       "eseguire le copie degli archivi.") +
+                            kCrLf + QStringLiteral("Vuoi Continuare ?"),
+                        QStringLiteral("Stampa Definitiva"), Dialoghi::Icona::Nessuna))
+        return false;
+    if (stato_.Rettifica == 1) {
+        if (scelta_.interchange && stato_.Nota.trimmed().isEmpty())
+            d_.critico(QStringLiteral(
+                "Attenzione, il campo Note è obbligatorio nel caso di rettifiche comunicate dopo "
+                "il 5° giorno lavorativo del secondo mese successivo al mese di riferimento, e "
+                "dopo il primo invio di almeno un record relativo al mese di riferimento."));
+        if (!d_.domandaSiNo(
+                QStringLiteral("La funzione scelta consente di ricercare in archivio i movimenti") +
+                    kCrLf +
+                    QStringLiteral("erroneamente comunicati (movimento di prodotto o riaccredito) "
+                                   "al") +
+                    kCrLf +
+                    QStringLiteral("fine di generare la scrittura di cancellazione. Per ogni "
+                                   "documento") +
+                    kCrLf + QStringLiteral("rilevato nel periodo viene richiesta la conferma.") +
+                    kCrLf + QStringLiteral("Vuoi Continuare ?"),
+                QStringLiteral("Generazione Rettifiche su Registro"), Dialoghi::Icona::Nessuna))
+            return false;
+    }
+    stato_.RiStampa = 0;
+    const QString ultimaStampa = PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St);
+    if (!scelta_.verifica() && !ultimaStampa.isEmpty() && inizio <= ultimaStampa) {
+        const auto risposta = d_.domandaSiNoAnnulla(
+            QStringLiteral("Il periodo richiesto in stampa include anche un periodo già stampato "
+                           "in definitiva. Quale azione vuoi Intraprendere ?") +
+                kLfCr + QStringLiteral("<SI>         = Ristampo anche il periodo già stampato.") +
+                kLfCr +
+                QStringLiteral("<NO>       = Stampo solo eventuali scritture non stampate.") +
+                kLfCr + QStringLiteral("<Annulla> = Abbandono la Stampa."),
+            QStringLiteral("Ristampa del Registro delle Accise"), Dialoghi::Icona::Nessuna);
+        if (risposta == Dialoghi::Risposta::Annulla) {
+            esito.fuoco = QStringLiteral("TData");
+            return false;
+        }
+        stato_.RiStampa = risposta == Dialoghi::Risposta::Si ? 1 : 0;
+    }
+    return true;
+}
+
+// The run state of records "004", "009" and "002"; false after a reported failure.
+bool CorsaRegistroAccise::parametriRegistri() {
+    applicaParametriAccise(r_.parametri, stato_);
+    VettoreParametri olio{};
+    QString densita;
+    const qint16 esitoOlio = Leggi_XX_PAR_REGLUTEM(suite_, kRecordOlio, olio, densita);
+    if (esitoOlio == Esito::kErroreDb)
+        return false;
+    condivisi_.Densita_Olio = densita;
+    if (esitoOlio == Esito::kTrovato)
+        stato_.Grp_Mer_Olio = ParametriOlio::decodifica(olio).gruppoOlio.trimmed();
+    if (!creaParametriRegistroCantinaSeManca(suite_))
+        return false;
+    const LetturaParametriRegistroCantina cantina = leggiParametriRegistroCantina(suite_);
+    if (cantina.esito != Esito::kTrovato)
+        return false;
+    stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
+                         ? QStringLiteral("1")
+                         : QString();
+    stato_.Grp_Mer = cantina.parametri.gruppoMerce();
+    return true;
+}
+
+// Without Rie_Acc the computed duty of a return is kept.
+RichiestaAccisaRientro CorsaRegistroAccise::richiestaRientro() const {
+    if (chiediAccisaRientro_)
+        return chiediAccisaRientro_;
+    return [](const DatiRientroFuoriProcedura& dati) {
+        return ValoriHost::testoNumero(dati.accisa.valore());
+    };
+}
+
+// Categories, scan and closing lines; false after a failure (reported).
+bool CorsaRegistroAccise::registro(EsitoScansioneAccise& scansione,
+                                   StampaPagineRegistroAccise& stampa) {
+    ListaCategorieAccise categorie;
+    if (Leggi_Lista_XX_TAB_CATVINO(suite_, scelta_.riferimentoCategorie, titolo(), categorie) != 0)
+        return false;
+    if (stato_.Cat_Art == QStringLiteral("1") &&
+        Leggi_CATEGORIE_DA_MG_ARTBASE(suite_, scelta_.riferimentoCategorie, stato_.Grp_Mer,
+                                      titolo(), categorie) != 0)
+        return false;
+
+    CacheLetture cache(host_);
+    AliquoteAccise aliquote(suite_);
+    ScansioneRegistroAccise scan(
+        cache, aliquote, r_.parametri, stato_, scelta_, categorie, d_,
+        [this](const QString& riga) { log_->scrivi(riga); }, stampa, richiestaRientro());
+    scansione = scan.Esamina_MG_MOVMAGT();
+    if (scansione.erroreDb)
+        return false;
+    if (stato_.Num_Opz == 0)
+        informa(QStringLiteral("Non Ci Sono Movimenti da trattare per il periodo selezionato"));
+    else
+        stampa.Chiudi_Ultima_Pagina();
+    return true;
+}
+
+// One transaction: the Null flags and, after a definitive print, the marks, the progress row
+// read again under its lock and, after an Interchange file, fields 11 and 12 of record "004".
+// Nothing when the progress row moved since the run began.
+bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint16 pagine,
+                                    EsitoRegistroAccise& esito) {
+    const bool progresso = definitiva() && stato_.Num_Opz > 0;
+    if (!progresso && scansione.marche.vuote())
+        return true;
+    const ProgressivoMostrato& prima = r_.progressivo;
+    ProgressivoMostrato nuovo = prima;
+    Db& db = host_.azienda;
+    DbError errore;
+    bool riportato = false;
+    bool mosso = false;
+    {
+        Transazione transazione(db);
+        errore = transazione.errore();
+        qint32 riga = 0;
+        qint16 pagina = 0;
+        QString data;
+        double iniziale = 0;
+        double ultima = 0;
+        if (errore.ok() && progresso) {
+            const qint16 letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
+                suite_, kRegistroAccise, kDepositoAccise, riga, pagina, data, iniziale, ultima);
+            if (letto == Esito::kErroreDb)
+                riportato = true;
+            else
+                mosso = riga != prima.Ult_Riga || pagina != prima.Ult_Pag;
+        }
+        const auto avanti = [&] {
+            return errore.ok() && !riportato && !mosso;
+        };
+        if (avanti())
+            errore = scansione.marche.scrivi(db);
+        if (avanti() && progresso) {
+            const QString memorizzata = PeriodoRegistro::aaaammgg(data);
+            nuovo.Dt_Ult_St = !memorizzata.isEmpty() && stato_.UltimaData <= memorizzata
+                                  ? data
+                                  : PeriodoRegistro::ggmmaaaa(stato_.UltimaData);
+            nuovo.Ult_Riga = prima.Ult_Riga + stato_.PMovMag;
+            nuovo.Ult_Pag = static_cast<qint16>(prima.Ult_Pag + pagine);
+            nuovo.Cauzione_Ult_Stampa = prima.Cauzione_Ult_Stampa + stato_.Var_Cauzione;
+            qint16 modo = 1;
+            riportato = !Scrive_su_XX_PRO_ACCISE(
+                suite_, modo, kRegistroAccise, kDepositoAccise, iniziale, nuovo.Ult_Riga,
+                nuovo.Ult_Pag, nuovo.Dt_Ult_St, nuovo.Cauzione_Ult_Stampa.valore());
+        }
+        if (avanti() && progresso && scansione.progressivoInterchange) {
+            LetturaParametriAccise record = leggiParametriAccise(suite_);
+            if (record.esito != Esito::kTrovato) {
+                riportato = record.esito == Esito::kErroreDb;
+                if (!riportato)
+                    errore = DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
+                                         QStringLiteral("Record \"004\" di XX_PAR_EXPORT assente"));
+            } else {
+                record.parametri.ultimoInterchange = scansione.progressivoInterchange->campo11;
+                record.parametri.dataUltimoInoltro = scansione.progressivoInterchange->campo12;
+                riportato = !salvaParametriAccise(suite_, record.parametri);
+            }
+        }
+        if (avanti())
+            errore = transazione.conferma();
+    }
+    if (mosso) {
+        informa(kRegistroMossoAltrove);
+        return false;
+    }
+    if (!errore.ok())
+        d_.erroreSub(kRoutine, errore);
+    if (!errore.ok() || riportato)
+        return false;
+    if (progresso) {
+        esito.progressivo = nuovo;
+        stato_.Ult_Riga = nuovo.Ult_Riga;
+        stato_.Cauzione_Ult_Stampa = nuovo.Cauzione_Ult_Stampa;
+        if (scansione.progressivoInterchange) {
+            esito.ultimoInterchange = scansione.progressivoInterchange->campo11;
+            esito.dataUltimoInoltro = scansione.progressivoInterchange->campo12;
+        }
+    }
+    return true;
+}
+
+EsitoRegistroAccise CorsaRegistroAccise::esegui() {
+    EsitoRegistroAccise esito;
+    if (!controlli(esito))
+        return esito;
+    if (!parametriRegistri())
+        return esito;
+
+    const QString dataFinale = scelta_.al.toString(QStringLiteral("yyyyMMdd"));
+    const QDate ultimaStampa =
+        QDate::fromString(r_.progressivo.Dt_Ult_St.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    scelta_.riferimentoCategorie = ultimaStampa.isValid() ? ultimaStampa : scelta_.dal;
+    if (scelta_.tuttiIDepositi)
+        scelta_.codDepSel = kDepositoAccise;
+    else if (scelta_.codDepSel.isEmpty())
+        scelta_.codDepSel = r_.voceDeposito.left(3);
+    stato_.Codici_Segnalati.clear();
+    stato_.Ult_Riga = r_.progressivo.Ult_Riga;
+    stato_.Cauzione_Ult_Stampa = r_.progressivo.Cauzione_Ult_Stampa;
+    stato_.Var_Cauzione = Importo();
+    stato_.Totali_Operazione = {};
+
+    log_ = std::make_unique<LogRegistro>(
+        stampa_.fileImpostazioni, QStringLiteral("RAcc_") + dataFinale + QStringLiteral(".log"));
+    if (const auto& e = log_->erroreCreazione()) {
+        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        return esito;
+    }
+    stampa_.dispositivo.Nome_File_Stampa =
+        QStringLiteral("RAccise_") + dataFinale + QStringLiteral(".txt");
+    stampa_.dispositivo.Dispositivo_Stampa = r_.dispositivo;
+
+    CacheLetture cache(host_);
+    const auto azienda = scelta_.nomeDbAzienda.indexOf(u'_');
+    const Lettura<QVariant> societa = RegistroAccise::Leggi_CA_ANAGRAFICHE(
+        cache, azienda < 0 ? scelta_.nomeDbAzienda : scelta_.nomeDbAzienda.mid(azienda + 1), 1,
+        stato_.N_Campo_Cod_Accisa);
+    const RegoleRegistroAccise regole(scelta_.tipoStampa, scelta_.stampaRiga2);
+    const PaginaRegistroAccise pagina{
+        societa.trovato() ? societa.valore.toString() : QString(),
+        {r_.TData, r_.TDataF, scelta_.tuttiIDepositi, r_.voceDeposito, stato_.RiStampa == 1},
+        r_.progressivo.Ult_Pag};
+    StampaPagineRegistroAccise stampa(stampa_, regole, pagina, scelta_, d_);
+    stampa.mostraPannello(pannello_);
+
+    if (Init_Dispositivo(stampa_, static_cast<qint16>(stampa.cornice().larghezza())) == -1) {
+        static_cast<void>(log_->chiudi());
+        log_->elimina();
+        return esito;
+    }
+
+    const CursoreAttesa attesa;
+    VideoDifferito video(stampa_);
+    EsitoScansioneAccise scansione;
+    const bool scorso = societa.esito != Esito::kErroreDb && registro(scansione, stampa);
+
+    if (const auto e = log_->chiudi())
+        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+    const bool completa = chiudi_dispositivo(stampa_) && !stampa.fallita();
+    const bool ok = scorso && completa && memorizza(scansione, stampa.npag(), esito);
+
+    const bool segnalato = !stato_.Codici_Segnalati.isEmpty() || log_->scritto();
+    if (segnalato) {
+        QString testo = QStringLiteral("Controllare il file <") + log_->percorso() +
+                        QStringLiteral("> relativo ai documenti e movimenti di magazzino da "
+                                       "controllare");
+        if (scelta_.verifica())
+            testo += u'.';
+        informa(testo);
+        log_->apri(desktop_);
+        if (r_.dispositivo == Dispositivo::Video)
+            informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
+    } else {
+        log_->elimina();
+    }
+    if (scorso)
+        video.mostra();
+    if (ok && r_.dispositivo != Dispositivo::Video)
+        informa(QStringLiteral("Elaborazione Terminata"));
+
+    esito.completata = ok;
+    stato_.Var_Cauzione = Importo();
+    stato_.PMovMag = 0;
+    stato_.Num_Opz = 0;
+    stato_.Num_Rec = 0;
+    stato_.N_Rec_F = 0;
+    stato_.N_Rec_C = 0;
+    stato_.Liste_Codici_WDAA = {};
+    stato_.Totali_Operazione = {};
+    stato_.RiStampa = 0;
+    return esito;
+}
+
+EsitoRegistroAccise EsecuzioneRegistroAccise::CmdOK(const RichiestaRegistroAccise& richiesta) {
+    CorsaRegistroAccise corsa(host_, stampa_, desktop_, condivisi_, stato_, chiediAccisaRientro_,
+                              pannello_, richiesta);
+    return corsa.esegui();
+}

@@ -25,12 +25,11 @@ struct EsitoScaricoSfuso {
 };
 
 // The first bulk-oil article row of the unload movement, quantity in kilograms (litres by
-// the density), as the record of the packaging load row carico. Every further bulk row of the
-// movement is logged as dropped ("****" and its text), Ok_Errori 1. Nothing is marked here.
+// the density). Every further bulk row of the movement is logged as dropped ("****" and its
+// text), Ok_Errori 1. Nothing is marked here.
 EsitoScaricoSfuso Esamina_MG_MOVMAGR_X_Scarico_Sfuso(StatoRegistroOlio& stato,
                                                      ServiziRegistroOlio& servizi,
-                                                     qint32 numMovimento, const QString& tipoDoc,
-                                                     const ChiaveRigaMovimento& carico);
+                                                     qint32 numMovimento, const QString& tipoDoc);
 
 // Logs a pending unload that no load takes ("****" and its text); Ok_Errori 1.
 void Scarta_Riga_di_Scarico(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,

@@ -27,9 +27,6 @@ struct RigaDiScarico {
     QString descrizione;
     // The unload rows it stands for: marked printed only with the row that carries it.
     std::vector<ChiaveRigaMovimento> righe;
-    // A packaging record belongs to the load row it was built for, and goes with it.
-    bool daDistinta = false;
-    ChiaveRigaMovimento carico{};
 
     // The 69-character work record: vessel (10), Ex_Ori (2), Tp_Ori (2), Sp_Ori (3), quantity
     // with a point (13), lot (20), kind (1), category row (3), article (15).

@@ -15,7 +15,8 @@ protected:
                "qta_scarichi_sfuso, qta_carichi_confe, qta_scarichi_confe, qta_sfridi_sfuso, "
                "qta_sfridi_confe, qta_carichi_olive, qta_scarichi_olive, qta_sfridi_olive) "
                "VALUES (?, '000', 2025, ?, ?, 0, 0, ?, 0, ?, ?, ?)",
-               {categoria, carichi, scarichi, sfridi, carichi, scarichi, sfridi});
+               {categoria, carichi, scarichi, sfridi.isNull() ? QVariant(0) : sfridi, carichi,
+                scarichi, sfridi});
     }
 };
 
@@ -40,7 +41,7 @@ TEST_F(TotaliRegistroOlio, IBilanciSonoArrotondatiEIValoriSingoliNo) {
     const auto sfrido = Leggi_XX_PRO_CATOLIO(s, "B", "000", 2025, 7);
     EXPECT_EQ(sfrido.Salta, 0);
     EXPECT_DOUBLE_EQ(sfrido.numero, 0.254);
-    EXPECT_EQ(Leggi_XX_PRO_CATOLIO(s, "A", "000", 2025, 13).Salta, 1); // Null waste
+    EXPECT_EQ(Leggi_XX_PRO_CATOLIO(s, "A", "000", 2025, 13).Salta, 1); // Null olive waste
     EXPECT_EQ(Leggi_XX_PRO_CATOLIO(s, "A", "000", 2025, 1).testo, "000");
     EXPECT_EQ(Leggi_XX_PRO_CATOLIO(s, "A", "000", 2025, 2).testo, "2025");
 }
@@ -210,9 +211,9 @@ TEST_F(TotaliRegistroOlio, CentoUnoOriginiSonoTutteCaricateSenzaMessaggio) {
                "VALUES (?, '1', '2', 'Origine')",
                {QStringLiteral("O%1").arg(i, 3, 10, QChar(u'0'))});
     StatoRegistroOlio stato = statoFinestra();
-    EXPECT_EQ(stato.PCatOlio(), 102);
-    EXPECT_EQ(Cerca_Origine(stato, "O101"), 101);
-    EXPECT_TRUE(stato.totali.aggiungi(TabellaTotaliOlio::Tot_Car_Sfuso, 0, 101, 1));
+    EXPECT_EQ(stato.PCatOlio(), 102); // ITA01 first, then the 101 others
+    EXPECT_EQ(Cerca_Origine(stato, "O101"), 102);
+    EXPECT_TRUE(stato.totali.aggiungi(TabellaTotaliOlio::Tot_Car_Sfuso, 0, 102, 1));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 

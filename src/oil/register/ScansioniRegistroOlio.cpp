@@ -3,10 +3,9 @@
 #include "hostdb/ValoriHost.h"
 #include "oil/register/AbbinamentoScarichiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
+#include "oil/register/ProcedureUploadOlio.h"
 
 #include <QSqlField>
-
-#include <algorithm>
 
 namespace Olio {
 namespace {
@@ -85,12 +84,6 @@ void scartaInSospeso(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
     valori.Nota_su_scarico.clear();
 }
 
-// The document type is one of the six excluded from the upload (exact comparison).
-bool escluso(const StatoRegistroOlio& stato, const QString& tipoDoc) {
-    return std::find(stato.Tp_Doc_No_UpLoad.begin(), stato.Tp_Doc_No_UpLoad.end(), tipoDoc) !=
-           stato.Tp_Doc_No_UpLoad.end();
-}
-
 bool codiceInLista(const StatoRegistroOlio& stato, const QString& codice) {
     return stato.Cod_Op_Lista.contains(codice);
 }
@@ -116,9 +109,11 @@ bool trattaRiga(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, FiltroRi
 
     if (valori.St == 3 || valori.St == 4)
         stato.Ok_Olive = 1;
-    stato.Ok_UpLoad = escluso(stato, valori.Tp_Doc) ? 1 : 0;
-    if (stato.Ok_UpLoad == 1)
-        stato.Ok_Mov_No_UpLoad = 1;
+    int escluso = 0;
+    int qualcunoEscluso = stato.Ok_Mov_No_UpLoad;
+    Controlla_Tipo_Doc_No_UpLoad(valori.Tp_Doc, stato.Tp_Doc_No_UpLoad, escluso, qualcunoEscluso);
+    stato.Ok_UpLoad = static_cast<qint16>(escluso);
+    stato.Ok_Mov_No_UpLoad = static_cast<qint16>(qualcunoEscluso);
     const bool giaStampata = stato.stampataInDefinitiva(riga);
     if (valori.Riga_Scar && !codiceInLista(stato, valori.Lib_Doc.left(3))) {
         if (valori.Lib_Doc.mid(3, 2) != QStringLiteral("+-")) {

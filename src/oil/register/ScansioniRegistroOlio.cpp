@@ -6,6 +6,7 @@
 #include "oil/register/ProcedureUploadOlio.h"
 
 #include <QSqlField>
+#include <QSqlQuery>
 
 namespace Olio {
 namespace {
@@ -40,24 +41,26 @@ Parametri periodo(const StatoRegistroOlio& stato) {
     return {inizio, fine.addDays(1)};
 }
 
-// Splits each joined record into the row and the head, on records of the same layout.
+// Splits each joined row into the row and the head, reading the values by position into
+// records of the query's layout.
 class DivisoreMovimento {
 public:
-    MovimentoOlio dividi(const QSqlRecord& unito) {
+    MovimentoOlio dividi(const QSqlQuery& query) {
         if (riga_.isEmpty() && testata_.isEmpty())
-            prepara(unito);
+            prepara(query.record());
         MovimentoOlio m{riga_, testata_};
         for (int i = 0; i < separatore_; ++i)
-            m.riga.setValue(i, unito.value(i));
-        for (int i = separatore_ + 1; i < unito.count(); ++i)
-            m.testata.setValue(i - separatore_ - 1, unito.value(i));
+            m.riga.setValue(i, query.value(i));
+        for (int i = separatore_ + 1; i < colonne_; ++i)
+            m.testata.setValue(i - separatore_ - 1, query.value(i));
         return m;
     }
 
 private:
     void prepara(const QSqlRecord& unito) {
         separatore_ = unito.indexOf(kSeparatore);
-        for (int i = 0; i < unito.count(); ++i) {
+        colonne_ = unito.count();
+        for (int i = 0; i < colonne_; ++i) {
             if (i < separatore_)
                 riga_.append(unito.field(i));
             else if (i > separatore_)
@@ -66,6 +69,7 @@ private:
     }
 
     int separatore_ = 0;
+    int colonne_ = 0;
     QSqlRecord riga_;
     QSqlRecord testata_;
 };
@@ -165,8 +169,8 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
     DivisoreMovimento divisore;
     qint32 testataCorrente = 0;
     bool testataSaltata = false;
-    const DbError errore =
-        servizi.host.azienda.scorri(istruzione(ordine), periodo(stato), [&](const QSqlRecord& r) {
+    const DbError errore = servizi.host.azienda.scorriQuery(
+        istruzione(ordine), periodo(stato), [&](const QSqlQuery& r) {
             MovimentoOlio riga = divisore.dividi(r);
             if (ordine == Ordine::Data) {
                 valori.Nota_su_Testata =
@@ -244,8 +248,8 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
             tipoRicordato = tipoTestata;
         }
     };
-    const DbError errore = servizi.host.azienda.scorri(
-        istruzione(Ordine::Parte), periodo(stato), [&](const QSqlRecord& r) {
+    const DbError errore = servizi.host.azienda.scorriQuery(
+        istruzione(Ordine::Parte), periodo(stato), [&](const QSqlQuery& r) {
             MovimentoOlio riga = divisore.dividi(r);
             if (riga.prgMovimento() != testataCorrente) {
                 chiudiTestata();

@@ -3,6 +3,9 @@
 #include "hostdb/ValoriHost.h"
 
 #include <QSqlRecord>
+#include <QStringList>
+
+#include <array>
 
 namespace {
 
@@ -15,36 +18,110 @@ std::optional<QString> testoONullo(const QSqlRecord& riga, const char* colonna) 
 
 } // namespace
 
-Lettura<RigaCaricoOlive> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 prg_movimento,
-                                          qint16 prg_movimento_riga) {
-    const auto r = contesto.azienda.primaRiga(
-        QStringLiteral("SELECT ind_tiporiga, Cod_Art, des_campo_libero1, des_campo_libero2, "
-                       "des_campo_libero3, des_campo_libero6, qta_campo_libero17, "
-                       "val_campo_libero10, val_campo_libero11, dat_campo_libero12, "
-                       "dat_campo_libero13, Qta_Merce, Prz_Merce FROM MG_MOVMAGR "
-                       "WHERE prg_movimento = ? AND prg_movimento_riga = ?"),
-        {prg_movimento, prg_movimento_riga});
-    if (!r.ok())
-        return ValoriHost::erroreLettura<RigaCaricoOlive>(
-            contesto, QStringLiteral("Leggi_MG_MOVMAGR"), r.errore);
-    if (!r.valore)
-        return {Esito::kNonTrovato, {}};
-    const QSqlRecord& riga = *r.valore;
+namespace {
+
+constexpr std::array kColonne{"prg_movimento",
+                              "prg_movimento_riga",
+                              "num_riga",
+                              "ind_tiporiga",
+                              "Cod_Art",
+                              "Des_articolo_riga",
+                              "Cod_Caumag",
+                              "Cod_Um_Doc",
+                              "cod_dep_mov",
+                              "dat_movimento",
+                              "Dat_Doc",
+                              "num_esercizio",
+                              "des_campo_libero1",
+                              "des_campo_libero2",
+                              "des_campo_libero3",
+                              "des_campo_libero4",
+                              "des_campo_libero5",
+                              "des_campo_libero6",
+                              "qta_campo_libero17",
+                              "val_campo_libero10",
+                              "val_campo_libero11",
+                              "dat_campo_libero12",
+                              "dat_campo_libero13",
+                              "Qta_Merce",
+                              "Prz_Merce"};
+
+} // namespace
+
+QString colonneRigaCaricoOlive(const QString& alias) {
+    QStringList elenco;
+    for (const char* nome : kColonne) {
+        const QString colonna = QString::fromLatin1(nome);
+        elenco << (alias.isEmpty() ? colonna
+                                   : alias + u'.' + colonna + QStringLiteral(" AS ") + colonna);
+    }
+    return elenco.join(QStringLiteral(", "));
+}
+
+RigaCaricoOlive rigaCaricoOliveDa(const QSqlRecord& riga) {
+    const auto v = [&riga](const char* nome) {
+        return riga.value(QString::fromLatin1(nome));
+    };
     RigaCaricoOlive letta;
-    if (ValoriHost::testoItaliano(riga.value(QStringLiteral("ind_tiporiga"))) == QLatin1String("A"))
-        letta.codArt = ValoriHost::testoItaliano(riga.value(QStringLiteral("Cod_Art")));
+    letta.prg_movimento = v("prg_movimento").toInt();
+    letta.prg_movimento_riga = static_cast<qint16>(v("prg_movimento_riga").toInt());
+    letta.num_riga = v("num_riga").toInt();
+    letta.ind_tiporiga = Db::testo(v("ind_tiporiga"));
+    letta.Cod_Art = Db::testo(v("Cod_Art"));
+    if (letta.ind_tiporiga == QLatin1String("A"))
+        letta.codArt = ValoriHost::testoItaliano(v("Cod_Art"));
+    letta.Des_articolo_riga = Db::testo(v("Des_articolo_riga"));
+    letta.Cod_Caumag = testoONullo(riga, "Cod_Caumag");
+    letta.Cod_Um_Doc = Db::testo(v("Cod_Um_Doc"));
+    letta.cod_dep_mov = Db::testo(v("cod_dep_mov"));
+    letta.dat_movimento = Db::data(v("dat_movimento"));
+    letta.Dat_Doc = Db::data(v("Dat_Doc"));
+    letta.num_esercizio = v("num_esercizio").toInt();
+    if (!ValoriHost::nullo(v("Qta_Merce")))
+        letta.Qta_Merce = v("Qta_Merce").toDouble();
     letta.libero1 = testoONullo(riga, "des_campo_libero1");
     letta.libero2 = testoONullo(riga, "des_campo_libero2");
     letta.libero3 = testoONullo(riga, "des_campo_libero3");
+    letta.libero4 = testoONullo(riga, "des_campo_libero4");
+    letta.libero5 = testoONullo(riga, "des_campo_libero5");
     letta.libero6 = testoONullo(riga, "des_campo_libero6");
     letta.qtaLibero17 = testoONullo(riga, "qta_campo_libero17");
     letta.valLibero10 = testoONullo(riga, "val_campo_libero10");
     letta.valLibero11 = testoONullo(riga, "val_campo_libero11");
     letta.datLibero12 = testoONullo(riga, "dat_campo_libero12");
     letta.datLibero13 = testoONullo(riga, "dat_campo_libero13");
-    letta.qtaMerce = ValoriHost::testoItaliano(riga.value(QStringLiteral("Qta_Merce")));
-    letta.przMerce = ValoriHost::testoItaliano(riga.value(QStringLiteral("Prz_Merce")));
-    return {Esito::kTrovato, letta};
+    letta.qtaMerce = ValoriHost::testoItaliano(v("Qta_Merce"));
+    letta.przMerce = ValoriHost::testoItaliano(v("Prz_Merce"));
+    return letta;
+}
+
+Lettura<RigaCaricoOlive> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 prg_movimento,
+                                          qint16 prg_movimento_riga) {
+    const auto r = contesto.azienda.primaRiga(
+        QStringLiteral("SELECT ") + colonneRigaCaricoOlive() +
+            QStringLiteral(" FROM MG_MOVMAGR WHERE prg_movimento = ? AND prg_movimento_riga = ?"),
+        {prg_movimento, prg_movimento_riga});
+    if (!r.ok())
+        return ValoriHost::erroreLettura<RigaCaricoOlive>(
+            contesto, QStringLiteral("Leggi_MG_MOVMAGR"), r.errore);
+    if (!r.valore)
+        return {Esito::kNonTrovato, {}};
+    return {Esito::kTrovato, rigaCaricoOliveDa(*r.valore)};
+}
+
+Lettura<QString> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 prg_movimento,
+                                  qint16 prg_movimento_riga, qint16 selettore) {
+    const auto r = Leggi_MG_MOVMAGR(contesto, prg_movimento, prg_movimento_riga);
+    if (!r.trovato())
+        return {r.esito, QStringLiteral("")};
+    switch (selettore) {
+    case 1:
+        return {Esito::kTrovato, ValoriHost::taglia(r.valore.libero4.value_or(QString()))};
+    case 2:
+        return {Esito::kTrovato, r.valore.qtaMerce};
+    default:
+        return {Esito::kTrovato, QStringLiteral("")};
+    }
 }
 
 qint16 AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_movimento,

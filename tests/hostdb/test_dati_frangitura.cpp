@@ -177,3 +177,40 @@ TEST_F(RigaCaricoOliveTest, DescriptionRowHasNoArticleAndNullColumnsReadAsNull) 
     EXPECT_FALSE(letta.valore.qtaLibero17.has_value());
     EXPECT_EQ(letta.valore.qtaMerce, "");
 }
+
+TEST_F(RigaCaricoOliveTest, RegisterColumnsAndSelectorsOfTheRow) {
+    ASSERT_TRUE(db.esegui(QStringLiteral(
+                              "UPDATE MG_MOVMAGR SET num_riga = 3, cod_dep_mov = '000', "
+                              "Cod_Caumag = 'CAR', dat_movimento = '2025-03-04', "
+                              "num_esercizio = 2025, des_campo_libero4 = ' S1  ', "
+                              "des_campo_libero5 = 'L7' WHERE prg_movimento_riga = 1"))
+                    .ok());
+    const auto letta = Leggi_MG_MOVMAGR(contesto(), 7, 1);
+    ASSERT_TRUE(letta.trovato());
+    EXPECT_EQ(letta.valore.prg_movimento, 7);
+    EXPECT_EQ(letta.valore.prg_movimento_riga, 1);
+    EXPECT_EQ(letta.valore.num_riga, 3);
+    EXPECT_EQ(letta.valore.cod_dep_mov, "000");
+    EXPECT_EQ(letta.valore.Cod_Caumag, QString("CAR"));
+    EXPECT_EQ(letta.valore.dat_movimento, QDate(2025, 3, 4));
+    EXPECT_EQ(letta.valore.num_esercizio, 2025);
+    EXPECT_EQ(letta.valore.Qta_Merce, 1500.0);
+    EXPECT_EQ(letta.valore.libero5, QString("L7"));
+
+    struct Caso {
+        qint16 riga;
+        qint16 selettore;
+        qint16 esito;
+        QString valore;
+    };
+    const Caso casi[] = {
+        {1, 1, Esito::kTrovato, "S1"},    {1, 2, Esito::kTrovato, "1500"},
+        {1, 3, Esito::kTrovato, ""},      {2, 1, Esito::kTrovato, ""}, // Null vessel
+        {2, 2, Esito::kTrovato, ""},      {9, 1, Esito::kNonTrovato, ""},
+    };
+    for (const Caso& c : casi) {
+        const auto r = Leggi_MG_MOVMAGR(contesto(), 7, c.riga, c.selettore);
+        EXPECT_EQ(r.esito, c.esito) << c.riga << "/" << c.selettore;
+        EXPECT_EQ(r.valore, c.valore) << c.riga << "/" << c.selettore;
+    }
+}

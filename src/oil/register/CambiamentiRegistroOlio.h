@@ -1,0 +1,47 @@
+#pragma once
+
+// What a register run decides to record and writes only at its end, in the one transaction
+// that also stores the year totals and the progress row: the printed flags of the movement
+// rows it printed in a final run, and the parties it marked sent. A read within the run asks
+// here first, so a row marked or a party sent earlier in the run counts as such.
+//
+//   cambiamenti.segnaStampato(riga.chiave(), stato);   // flags after the mark
+//   ... Transazione t(host.azienda); cambiamenti.scrivi(host); t.conferma();
+
+#include "hostdb/ContestoHost.h"
+#include "oil/register/MovimentoOlio.h"
+#include "registers/StatoStampatoRegistri.h"
+
+#include <QHash>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+namespace Olio {
+
+class CambiamentiRegistroOlio {
+public:
+    void segnaStampato(const ChiaveRigaMovimento& chiave, const StatoStampatoRegistri& stato);
+    std::optional<StatoStampatoRegistri> statoStampato(const ChiaveRigaMovimento& chiave) const;
+    // The party's sent flag (val_campo_libero9) as the run set it.
+    void segnaInviato(const QString& codAnagra, qint16 stato);
+    std::optional<qint16> statoInviato(const QString& codAnagra) const;
+
+    const std::map<ChiaveRigaMovimento, StatoStampatoRegistri>& stampati() const {
+        return stampati_;
+    }
+    const QHash<QString, qint16>& inviati() const { return inviati_; }
+    bool vuoto() const { return stampati_.empty() && inviati_.isEmpty(); }
+    void svuota();
+
+    // One UPDATE per row and per party, bound, inside the caller's transaction (parties through
+    // the company connection while it is in one). false after the first failure, reported.
+    bool scrivi(const ContestoHost& contesto) const;
+
+private:
+    std::map<ChiaveRigaMovimento, StatoStampatoRegistri> stampati_;
+    QHash<QString, qint16> inviati_;
+};
+
+} // namespace Olio

@@ -1,0 +1,371 @@
+#include "oil/register/FiltroRegistroOlio.h"
+
+#include "hostdb/MovimentiDocumenti.h"
+#include "hostdb/ValoriHost.h"
+#include "oil/register/AbbinamentoScarichiOlio.h"
+#include "oil/register/AccumuloTotaliOlio.h"
+#include "oil/register/ClassificazioneOlio.h"
+#include "oil/register/RegistrazioniOlio.h"
+#include "oil/register/RigaPannelloOlio.h"
+#include "oil/register/TotaliAnnoOlio.h"
+#include "platform/Dialoghi.h"
+
+#include <algorithm>
+
+namespace Olio {
+
+namespace {
+
+constexpr qint16 kSalta = 1;
+constexpr qint16 kAccetta = 0;
+constexpr qint16 kSegno = 1;
+constexpr qint16 kFunzioneCausale = 4;
+constexpr qint16 kTipoCausale = 5;
+constexpr qint16 kOperazioneOlio = 3;
+constexpr qint16 kOrigineArticolo = 9;
+constexpr qint16 kFormatoArticolo = 2;
+constexpr qint16 kTipoDocumento = 6;
+constexpr qint16 kRiferimentoDocumento = 9;
+constexpr int kOrigineDopIgp = 12;
+constexpr int kCategoriaSemi = 10;
+constexpr int kPosizioneTipoCollegato = 67;
+
+const QString kFunzioneEsclusa = QStringLiteral("3");
+const QString kNonLavoratoA = QStringLiteral("T0A");
+const QString kNonLavoratoB = QStringLiteral("T0B");
+
+const QString kFlagsAzzerati = QString(StatoStampatoRegistri::kLunghezza, u'0');
+
+int numero(const QString& testo) {
+    return static_cast<int>(ValoriHost::numeroIniziale(testo));
+}
+
+double quantitaRiga(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                    const MovimentoOlio& riga, qint16 tipo) {
+    RigaMovimento r;
+    r.Cod_Art = riga.codArt();
+    r.Cod_Um_Doc = riga.testoRiga(QStringLiteral("Cod_Um_Doc"));
+    r.Qta_Merce = riga.valoreRiga(QStringLiteral("Qta_Merce")).toDouble();
+    r.prg_movimento = riga.prgMovimento();
+    r.prg_movimento_riga = riga.prgRiga();
+    const auto q = Calcola_QTA(servizi.cache, tipo, r, stato.Densita_Olio);
+    return q.trovato() ? q.valore : 0.0;
+}
+
+bool segnalato(const QString& segnalati, const QString& articolo) {
+    return segnalati.split(u'|', Qt::SkipEmptyParts).contains(articolo);
+}
+
+bool unoDi(const auto& elenco, const QString& codice) {
+    return std::find(elenco.begin(), elenco.end(), codice) != elenco.end();
+}
+
+QString riferimentoDocumento(const MovimentoOlio& riga) {
+    return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kRiferimentoDocumento).valore;
+}
+
+} // namespace
+
+void FiltroRegistroOlio::Aggiorna_Num_Operazione(StatoRegistroOlio& stato,
+                                                 const MovimentoOlio& riga) {
+    Olio::Aggiorna_Num_Operazione(stato, riga);
+}
+
+void FiltroRegistroOlio::scarta(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                ValoriScansioneOlio& valori) {
+    if (!valori.Riga_Scar)
+        return;
+    Scarta_Riga_di_Scarico(stato, servizi, *valori.Riga_Scar);
+    valori.Riga_Scar.reset();
+    valori.Nota_su_scarico.clear();
+}
+
+void FiltroRegistroOlio::rigaTotaliAnno(ServiziRegistroOlio& servizi, const QString& origine,
+                                        const QString& deposito, qint16 esercizio) {
+    const QString chiave = origine + u'\x1f' + deposito + u'\x1f' + QString::number(esercizio);
+    if (righeTotaliAnno_.contains(chiave))
+        return;
+    ContestoSuite suite = contestoSuite(servizi.host);
+    const auto letto = Leggi_XX_PRO_CATOLIO(suite, origine, deposito, esercizio, 1);
+    if (letto.errore)
+        return;
+    if (letto.Salta == 1 &&
+        !Scrive_su_XX_PRO_CATOLIO(suite, kInserisciTotali, origine, deposito, esercizio, {}))
+        return;
+    righeTotaliAnno_.insert(chiave);
+}
+
+qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                            MovimentoOlio& riga, ValoriScansioneOlio& valori) {
+    CacheLetture& cache = servizi.cache;
+    valori.St = 0;
+
+    // Selection.
+    if (!stato.TuttiIDepositi && riga.codDepMov() != stato.CodDepSel)
+        return kSalta;
+    const QString causale = riga.testoRiga(QStringLiteral("Cod_Caumag"));
+    if (cache.Leggi_CA_CAUMAG(causale, kFunzioneCausale).valore.toString() == kFunzioneEsclusa)
+        return kSalta;
+    const bool articolo = riga.rigaArticolo();
+    if (!stato.registro() && !articolo)
+        return kSalta;
+    QString segno;
+    QString lettera;
+    if (articolo) {
+        const auto classe =
+            Controlla_Appartenenza_Gruppo_Olio(cache, stato.Gruppi_Olio, riga.codArt());
+        if (classe.No == 1)
+            return kSalta;
+        valori.St = static_cast<qint16>(classe.St_Olio);
+        lettera = classe.Tipo_Su_L;
+        const auto letto = cache.Leggi_CA_CAUMAG(causale, kSegno);
+        if (!letto.trovato())
+            return kSalta;
+        segno = letto.valore.toString();
+    }
+    if (ValoriHost::nullo(riga.valoreRiga(QStringLiteral("des_campo_libero6")))) {
+        const auto scritto = servizi.host.azienda.esegui(
+            QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento = ? "
+                           "AND prg_movimento_riga = ? AND des_campo_libero6 IS NULL"),
+            {kFlagsAzzerati, riga.prgMovimento(), riga.prgRiga()});
+        if (scritto.ok())
+            riga.impostaRiga(QStringLiteral("des_campo_libero6"), kFlagsAzzerati);
+        else
+            ValoriHost::riporta(servizi.host, QStringLiteral("Filtra_Movimenti"), scritto.errore);
+    }
+
+    // Printed state.
+    const int stampato = statoStampatoOlio(stato, riga);
+    if (stato.registro()) {
+        if (stato.Tstampa == kElaborazioneProva && stato.Genera_File_UpLoad &&
+            riga.prgMovimento() == stato.Prg_Mov_Scartato)
+            return kSalta;
+        if (stampato == 0 && stato.verifica() && articolo) {
+            servizi.log.scrivi(
+                QStringLiteral("Attenzione!!,l'") + Prepara_Riga_Pannello(riga) +
+                QStringLiteral(" risulta non stampato in definitiva sul registro.Controllare."));
+            stato.Ok_Errori = 1;
+        } else if (stampato == 1) {
+            if (!stato.verifica() && stato.RiStampa == 0 && !stato.Solo_Riepilogo)
+                return kSalta;
+            if (stato.verifica() && stato.Ok_Verifica_Sian == 1) {
+                const QString parte = riga.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
+                const auto inviato =
+                    parte.isEmpty() ? std::nullopt : statoInviatoParte(stato, servizi, parte);
+                if (inviato && (*inviato == 0 || *inviato == 1)) {
+                    Aggiorna_Stato_Esportato(stato, parte, *inviato);
+                    servizi.log.scrivi(QStringLiteral("Attenzione!!,l'Anagrafica con codice <") +
+                                       parte + QStringLiteral(">, collegata all'") +
+                                       Prepara_Riga_Pannello(riga) +
+                                       QStringLiteral(" è stata forzata nello stato <già "
+                                                      "trasmessa al SIAN>."));
+                    stato.Ok_Errori = 1;
+                }
+            }
+        }
+    }
+
+    // Document type and oil operation.
+    if (stato.Tipo_Ordinamento == 1) {
+        valori.Tp_Doc =
+            valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kTipoDocumento).valore;
+    } else {
+        const QString causaleTestata = riga.testoTestata(QStringLiteral("Cod_Caumag"));
+        const QString tipoCausale =
+            cache.Leggi_CA_CAUMAG(causaleTestata, kTipoCausale).valore.toString();
+        valori.Tp_Doc = numero(tipoCausale) == 2 && !segno.isEmpty()
+                            ? QStringLiteral("C5")
+                            : riga.testoTestata(QStringLiteral("cod_tipodoc")).trimmed();
+    }
+    if (valori.Tp_Doc == kNonLavoratoA || valori.Tp_Doc == kNonLavoratoB) {
+        const QVariant collegati = riga.valoreTestata(QStringLiteral("des_campo_libero1"));
+        const QString avviso =
+            ValoriHost::nullo(collegati)
+                ? QStringLiteral("Attenzione!!,l'")
+                : (numero(ValoriHost::parte(Db::testo(collegati), 1, 7).trimmed()) == 0
+                       ? QStringLiteral("Attenziote!!,l'")
+                       : QString());
+        if (!avviso.isEmpty()) {
+            const QString lavorato = ValoriHost::nullo(collegati) ? QStringLiteral("lavorato")
+                                                                  : QStringLiteral("lavoratO");
+            servizi.log.scrivi(avviso + Prepara_Riga_Pannello(riga) +
+                               QStringLiteral(" con Tipo documento <") + valori.Tp_Doc +
+                               QStringLiteral("> risulta non ") + lavorato +
+                               QStringLiteral(" e pertanto verrà scartato. Controllare."));
+            stato.Ok_Errori = 1;
+            return kSalta;
+        }
+    }
+    valori.Lib_Doc = cache.Leggi_MG_TIPODOC(kOperazioneOlio, valori.Tp_Doc).valore;
+    if (!articolo)
+        return kSalta;
+
+    // Master data of the article.
+    const QString codArt = riga.codArt().trimmed();
+    const auto segnala = [&](const QString& origineOFormato) {
+        if (segnalato(stato.Art_Segnalati, codArt))
+            return;
+        servizi.log.scrivi(QStringLiteral("Attenzione!!,l'articolo <") + riga.codArt() +
+                           QStringLiteral("> non ha ") + origineOFormato +
+                           QStringLiteral(" o il formato. I movimenti ad esso associato non sono "
+                                          "stati trattati."));
+        stato.Art_Segnalati += codArt + u'|';
+    };
+    const auto origine = cache.Leggi_MG_ArtBase(riga.codArt(), kOrigineArticolo);
+    if (!origine.trovato()) {
+        segnala(QStringLiteral("L'Origine"));
+        return kSalta;
+    }
+    const QString codOrigine = origine.valore.toString();
+    stato.Ind_Cat = Cerca_Origine(stato, codOrigine);
+    const OrigineRegistro* datiOrigine = stato.origine(codOrigine);
+    if (stato.Ind_Cat == 0 || datiOrigine == nullptr)
+        return kSalta;
+    const int tpOri = numero(datiOrigine->Tp_Ori);
+    if (stato.Origine_Sel != 0 ? tpOri != stato.Origine_Sel
+                               : tpOri == kOrigineDopIgp && !stato.Stampa_Dop_Igt)
+        return kSalta;
+    const int exOri = numero(datiOrigine->Ex_Ori);
+    if (stato.Categ_Sel != 0 ? exOri != stato.Categ_Sel : exOri == kCategoriaSemi)
+        return kSalta;
+    if (stato.Solo_Bio && numero(datiOrigine->Fl_Bio) != 1)
+        return kSalta;
+    if (stato.Solo_Conv && numero(datiOrigine->Fl_Bio) != 2)
+        return kSalta;
+    if (!cache.Leggi_MG_ArtBase(riga.codArt(), kFormatoArticolo).trovato()) {
+        segnala(QStringLiteral("l'origine"));
+        return kSalta;
+    }
+    rigaTotaliAnno(servizi, codOrigine, riga.codDepMov(),
+                   static_cast<qint16>(riga.valoreRiga(QStringLiteral("num_esercizio")).toInt()));
+    const QString testoRiga = Prepara_Riga_Pannello(riga);
+
+    if (stato.registro() &&
+        passiRegistro(stato, servizi, riga, valori, stampato, segno, lettera, testoRiga))
+        return kSalta;
+
+    // Closing.
+    const QString data = riga.datMovimento().toString(QStringLiteral("yyyyMMdd"));
+    if (stato.registro() && data > stato.UltimaData)
+        stato.UltimaData = data;
+    if (stato.Sc_St == kStampaRiepiloghiCliFor && valori.St != numero(stato.Tp_Sel.left(1)))
+        return kSalta;
+    if (stato.registro() && stampato == 1 && !stato.Solo_Riepilogo)
+        Aggiorna_Num_Operazione(stato, riga);
+    return kAccetta;
+}
+
+bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                       MovimentoOlio& riga, ValoriScansioneOlio& valori,
+                                       int statoStampato, const QString& segno,
+                                       const QString& letteraTipo, const QString& testoRiga) {
+    Dialoghi& dialoghi = servizi.dialoghi();
+    const QString& tpDoc = valori.Tp_Doc;
+    const QString& libDoc = valori.Lib_Doc;
+
+    // Rows already printed, in a summary-only run: the "t" totals, sign reversed.
+    if (stato.Solo_Riepilogo && statoStampato == 1) {
+        stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
+        if (segno == u"+" || segno == u"-") {
+            const double q = quantitaRiga(stato, servizi, riga, valori.St);
+            if (q != 0)
+                Accumula_Totali_Categoria(stato, QStringLiteral("t"), valori.St, stato.Ind_Dep,
+                                          stato.Ind_Cat, segno == u"+" ? -q : q, tpDoc);
+        }
+    }
+
+    // Milling unload: kept for the load that follows.
+    if (!stato.Tp_Doc_Scarico.isEmpty() && tpDoc == stato.Tp_Doc_Scarico) {
+        const double q = quantitaRiga(stato, servizi, riga, valori.St);
+        stato.Ult_Doc = riga.prgMovimento();
+        scarta(stato, servizi, valori);
+        if (!valori.Nota_su_Testata.isEmpty())
+            valori.Nota_su_scarico = valori.Nota_su_Testata;
+        valori.Riga_Scar = Salva_Riga_di_Scarico(stato, servizi, riga, tpDoc, valori.St, q);
+        return true;
+    }
+    if (unoDi(stato.Tp_Doc_Diba, tpDoc))
+        return true;
+
+    // Packaging load: the bulk row of the bill-of-materials unload that follows it.
+    bool scaricoDiQuestaRiga = false;
+    const QString tipoCollegato = libDoc.mid(kPosizioneTipoCollegato - 1);
+    if (!tipoCollegato.isEmpty() && unoDi(stato.Tp_Doc_Diba, tipoCollegato)) {
+        const qint32 successivo = riga.prgMovimento() + 1;
+        const QString tipoSuccessivo =
+            Leggi_MG_MOVMAGT(servizi.host, QString::number(successivo), kTipoDocumento).valore;
+        if (tipoSuccessivo.isEmpty() || !unoDi(stato.Tp_Doc_Diba, tipoSuccessivo)) {
+            dialoghi.avviso(testoRiga + kACapo +
+                            QStringLiteral("Attenzione !!!.L'articolo in esame non ha la  "
+                                           "scrittura di Scarico dello Sfuso sequenziale al "
+                                           "Carico.") +
+                            kACapo +
+                            QStringLiteral("Si consiglia di individuare le due operazioni "
+                                           "coinvolte, rimuoverle e ripetere l'operazione di "
+                                           "carico/scarico nella stessa data."));
+        } else {
+            auto sfuso =
+                Esamina_MG_MOVMAGR_X_Scarico_Sfuso(stato, servizi, successivo, tipoSuccessivo);
+            if (sfuso.Salta == 1 || !sfuso.riga) {
+                dialoghi.avviso(testoRiga + kACapo +
+                                QStringLiteral("Attenzione !!!.L'articolo in esame non ha "
+                                               "<l'articolo dello Sfuso> all'interno del Tipo "
+                                               "documento <") +
+                                tipoSuccessivo + QStringLiteral("> collegato. Controllare."));
+            } else {
+                scarta(stato, servizi, valori);
+                valori.Riga_Scar = std::move(sfuso.riga);
+                scaricoDiQuestaRiga = true;
+            }
+        }
+    }
+    if (!stato.Genera_File_UpLoad)
+        return false;
+
+    // Telematic files: the operation and its note.
+    const auto scartaDaiFile = [&] {
+        stato.Prg_Mov_Scartato = riga.prgMovimento();
+        if (scaricoDiQuestaRiga)
+            scarta(stato, servizi, valori);
+        return true;
+    };
+    if (libDoc.trimmed().isEmpty()) {
+        if (!unoDi(stato.Tp_Doc_No_UpLoad, tpDoc))
+            dialoghi.avviso(QStringLiteral("IL Tipo Documento <") + tpDoc +
+                            QStringLiteral("> indicato sul doc.n.") + riferimentoDocumento(riga) +
+                            QStringLiteral(" non ha associato il <codice operazione> per la "
+                                           "generazione del file Upload. Il documento verrà "
+                                           "scartato."));
+        return scartaDaiFile();
+    }
+    const QString operazione = libDoc.left(3);
+    if (stato.Cod_Op_Lista.contains(operazione)) {
+        const QString note = valori.Nota_su_Testata + valori.Nota_su_scarico + stato.Nota;
+        if (!note.isEmpty())
+            return false;
+        dialoghi.avviso(QStringLiteral("Il doc.n.") + riferimentoDocumento(riga) +
+                        QStringLiteral(" non ha la Annotazione <obbligatoria> per la generazione "
+                                       "del file Upload e pertanto verrà scartato."));
+        return scartaDaiFile();
+    }
+    if (libDoc.mid(3, 1) != segno) {
+        dialoghi.avviso(testoRiga + kACapo +
+                        QStringLiteral("Attenzione !!!.Il segno di movimentazione(") + segno +
+                        QStringLiteral(") dell'art.<") + riga.codArt() +
+                        QStringLiteral("> sul doc. in esame è diverso dal segno previsto sul "
+                                       "Codice Operazione (") +
+                        libDoc.left(4) + QStringLiteral("). Controllare."));
+        return false;
+    }
+    const QString tipoOperazione = libDoc.mid(5, 1);
+    const bool incongruente = tipoOperazione == u"E" ? letteraTipo == u"O" && operazione != u"001"
+                                                     : tipoOperazione != letteraTipo;
+    if (incongruente)
+        dialoghi.avviso(testoRiga + kACapo +
+                        QStringLiteral("Attenzione !!!.Il tipo Operazione in esame <") +
+                        operazione + QStringLiteral("> per l'art.<") + riga.codArt() +
+                        QStringLiteral("> è incongruente con il tipo di articolo. Controllare."));
+    return false;
+}
+
+} // namespace Olio

@@ -1,0 +1,57 @@
+#pragma once
+
+// The lines of one oil register entry (Prepara_Riga_Olio): the thirteen columns of the
+// register layout, each formatted to its width and followed by Br, on a first and a second
+// line. While it fills the quantity columns it adds the row's quantities to the running
+// totals and shows the running balance of the row's origin in the row's depot. One object per
+// run: the stored year balances it reads are kept for the run.
+//
+//   LineaRegistroOlio linea;
+//   const RigheRegistroOlio righe = linea.Prepara_Riga_Olio(stato, servizi, riga, valori);
+//   stampa(righe.Riga1); if (righe.Ok_R2 == 1) stampa(righe.Riga2);
+
+#include "oil/register/MovimentoOlio.h"
+#include "oil/register/ServiziRegistroOlio.h"
+#include "oil/register/StatoRegistroOlio.h"
+#include "oil/register/ValoriScansioneOlio.h"
+
+#include <QHash>
+#include <QString>
+
+namespace Olio {
+
+// The register's layout (element 0 of Campi_Stampa and Lunghezze_Stampa).
+inline const QString kCampiRegistroOlio = QStringLiteral("00010203040607080910110512");
+inline const QString kLunghezzeRegistroOlio = QStringLiteral("06101010041010091010113945");
+
+struct RigheRegistroOlio {
+    QString Riga1;
+    QString Riga2;
+    QString Riga3; // built, never asked for
+    qint16 Ok_R2 = 0;
+    qint16 Ok_R3 = 0;
+};
+
+class LineaRegistroOlio {
+public:
+    // The entry of the current row with what the filter gave (kind, document type, oil
+    // operation, pending unload and its note). Counts PMovMag for an article row (not for a
+    // "(*)" one), sets Ind_Dep and adds to the running totals.
+    RigheRegistroOlio Prepara_Riga_Olio(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                        const MovimentoOlio& riga,
+                                        const ValoriScansioneOlio& valori);
+
+    // The balance of a product kind and origin row at the depot column Ind_Dep: the stored
+    // year balance (and the previous year's when Stato_Es_Mag is "N") plus the running totals;
+    // the loads of the first upload-excluded type left out when conDoc is false.
+    double saldo(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, qint16 tipo, int riga,
+                 bool conDoc = true);
+
+private:
+    double saldoAnno(ServiziRegistroOlio& servizi, qint16 idCampo, const QString& origine,
+                     const QString& deposito, qint16 esercizio);
+
+    QHash<QString, double> saldiAnno_;
+};
+
+} // namespace Olio

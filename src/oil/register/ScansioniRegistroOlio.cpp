@@ -1,0 +1,295 @@
+#include "oil/register/ScansioniRegistroOlio.h"
+
+#include "hostdb/ValoriHost.h"
+#include "oil/register/AbbinamentoScarichiOlio.h"
+#include "oil/register/AccumuloTotaliOlio.h"
+#include "oil/register/ProcedureUploadOlio.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+
+namespace Olio {
+namespace {
+
+// Marks where the row's columns end and the head's begin in a joined record.
+const QString kSeparatore = QStringLiteral("fine_riga_olio");
+
+enum class Ordine { Data, DataOra, Parte };
+
+QString istruzione(Ordine ordine) {
+    QString sql = QStringLiteral("SELECT R.*, 0 AS %1, T.* FROM MG_MOVMAGT T "
+                                 "JOIN MG_MOVMAGR R ON R.prg_movimento = T.prg_movimento "
+                                 "WHERE T.dat_movimento >= ? AND T.dat_movimento < ? ORDER BY ")
+                      .arg(kSeparatore);
+    switch (ordine) {
+    case Ordine::Data:
+        sql += QStringLiteral("T.dat_movimento, T.prg_movimento");
+        break;
+    case Ordine::DataOra:
+        sql += QStringLiteral("T.dat_movimento, T.ora_movimento, T.prg_movimento");
+        break;
+    case Ordine::Parte:
+        sql += QStringLiteral("T.cod_clifor_c, T.dat_movimento, T.prg_movimento");
+        break;
+    }
+    return sql + QStringLiteral(", R.num_riga, R.prg_movimento_riga");
+}
+
+Parametri periodo(const StatoRegistroOlio& stato) {
+    const QDate inizio = QDate::fromString(stato.DataIni, QStringLiteral("yyyyMMdd"));
+    const QDate fine = QDate::fromString(stato.DataFin, QStringLiteral("yyyyMMdd"));
+    return {inizio, fine.addDays(1)};
+}
+
+// Splits each joined row into the row and the head, reading the values by position into
+// records of the query's layout.
+class DivisoreMovimento {
+public:
+    MovimentoOlio dividi(const QSqlQuery& query) {
+        if (riga_.isEmpty() && testata_.isEmpty())
+            prepara(query.record());
+        MovimentoOlio m{riga_, testata_};
+        for (int i = 0; i < separatore_; ++i)
+            m.riga.setValue(i, query.value(i));
+        for (int i = separatore_ + 1; i < colonne_; ++i)
+            m.testata.setValue(i - separatore_ - 1, query.value(i));
+        return m;
+    }
+
+private:
+    void prepara(const QSqlRecord& unito) {
+        separatore_ = unito.indexOf(kSeparatore);
+        colonne_ = unito.count();
+        for (int i = 0; i < colonne_; ++i) {
+            if (i < separatore_)
+                riga_.append(unito.field(i));
+            else if (i > separatore_)
+                testata_.append(unito.field(i));
+        }
+    }
+
+    int separatore_ = 0;
+    int colonne_ = 0;
+    QSqlRecord riga_;
+    QSqlRecord testata_;
+};
+
+// A cause's function (ind_funz_caumag) "3": movements the register never takes.
+bool causaleEsclusa(ServiziRegistroOlio& servizi, const QString& causale) {
+    const auto funzione = servizi.cache.Leggi_CA_CAUMAG(causale, 4);
+    return Db::testo(funzione.valore).trimmed() == u'3';
+}
+
+void scartaInSospeso(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                     ValoriScansioneOlio& valori) {
+    if (valori.Riga_Scar)
+        Scarta_Riga_di_Scarico(stato, servizi, *valori.Riga_Scar);
+    valori.Riga_Scar.reset();
+    valori.Nota_su_scarico.clear();
+}
+
+bool codiceInLista(const StatoRegistroOlio& stato, const QString& codice) {
+    return stato.Cod_Op_Lista.contains(codice);
+}
+
+// Row handling of the two date scans; false when the scan is to end (export cancelled).
+bool trattaRiga(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, FiltroRigheOlio& filtro,
+                ConsumatoreRigheOlio& consumatore, MovimentoOlio& riga, ValoriScansioneOlio& valori,
+                EsitoScansioneOlio& esito) {
+    esito.Salta = filtro.Filtra_Movimenti(stato, servizi, riga, valori);
+    if (esito.Salta == 1)
+        return true;
+    if (stato.Tipo_Intest == 2) {
+        consumatore.Elabora_X_Riep_Periodico_Mov(stato, servizi, riga, valori);
+        return true;
+    }
+    if (stato.verifica()) {
+        // The control totals take a paired unload once, with the row that carries it.
+        consumatore.Elabora_X_Stampa_Controllo(stato, servizi, riga, valori);
+        valori.Riga_Scar.reset();
+        valori.Nota_su_scarico.clear();
+        return true;
+    }
+
+    if (valori.St == 3 || valori.St == 4)
+        stato.Ok_Olive = 1;
+    int escluso = 0;
+    int qualcunoEscluso = stato.Ok_Mov_No_UpLoad;
+    Controlla_Tipo_Doc_No_UpLoad(valori.Tp_Doc, stato.Tp_Doc_No_UpLoad, escluso, qualcunoEscluso);
+    stato.Ok_UpLoad = static_cast<qint16>(escluso);
+    stato.Ok_Mov_No_UpLoad = static_cast<qint16>(qualcunoEscluso);
+    const bool giaStampata = stato.stampataInDefinitiva(riga);
+    if (valori.Riga_Scar && !codiceInLista(stato, valori.Lib_Doc.left(3))) {
+        if (valori.Lib_Doc.mid(3, 2) != QStringLiteral("+-")) {
+            scartaInSospeso(stato, servizi, valori);
+        } else if (stato.Solo_Riepilogo || !giaStampata) {
+            const RigaDiScarico& scarico = *valori.Riga_Scar;
+            stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
+            Accumula_Totali_Categoria(stato, QStringLiteral("-"), scarico.tipo, stato.Ind_Dep,
+                                      scarico.indCat, scarico.quantita, valori.Tp_Doc);
+        }
+    }
+    if (!giaStampata && !stato.Solo_Riepilogo)
+        filtro.Aggiorna_Num_Operazione(stato, riga);
+    consumatore.Stampa_Riga_Registro(stato, servizi, riga, valori);
+
+    if (stato.Genera_File_UpLoad && riga.rigaArticolo() && stato.Ok_UpLoad == 0) {
+        if (riga.prgMovimento() != stato.Ult_Doc)
+            consumatore.Verifica_X_Caricamento_ANAGFCTO(stato, servizi, riga, valori);
+        QString messaggio;
+        const qint16 risposta =
+            consumatore.Prepara_Riga_OPERREGI(stato, servizi, riga, valori, messaggio);
+        if (risposta == kRispostaExportAnnullato) {
+            esito.annullata = true;
+            return false;
+        }
+        if (!messaggio.isEmpty()) {
+            servizi.log.scrivi(QStringLiteral("****File <OPERREGI> Progr.Registro ") +
+                               QString::number(stato.UltRiga + stato.PMovMag) + u'/' +
+                               QString::number(stato.PMovMag) + u'.' + stato.pannello +
+                               QStringLiteral(" Cod.Opz <") + valori.Tp_Doc + QStringLiteral(">:") +
+                               messaggio);
+            stato.Ok_Errori = 1;
+        }
+    }
+    valori.Riga_Scar.reset();
+    valori.Nota_su_scarico.clear();
+    stato.Ult_Doc = riga.prgMovimento();
+    return true;
+}
+
+// What the date scans share: heading, reset, the join in its order, and the end.
+EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                 FiltroRigheOlio& filtro, ConsumatoreRigheOlio& consumatore,
+                                 Ordine ordine, const QString& routine) {
+    consumatore.Prepara_Intestazione(stato, servizi);
+    stato.azzeraInizioScansione();
+    EsitoScansioneOlio esito;
+    ValoriScansioneOlio valori;
+    DivisoreMovimento divisore;
+    qint32 testataCorrente = 0;
+    bool testataSaltata = false;
+    const DbError errore = servizi.host.azienda.scorriQuery(
+        istruzione(ordine), periodo(stato), [&](const QSqlQuery& r) {
+            MovimentoOlio riga = divisore.dividi(r);
+            if (ordine == Ordine::Data) {
+                valori.Nota_su_Testata =
+                    riga.testoTestata(QStringLiteral("des_campo_libero1")).trimmed();
+            } else if (riga.prgMovimento() != testataCorrente) {
+                testataCorrente = riga.prgMovimento();
+                valori.Nota_su_Testata = riga.testoTestata(QStringLiteral("des_campo_libero1"));
+                testataSaltata =
+                    (!stato.TuttiIDepositi &&
+                     riga.testoTestata(QStringLiteral("cod_dep_mov")) != stato.CodDepSel) ||
+                    causaleEsclusa(servizi, riga.testoTestata(QStringLiteral("Cod_Caumag")));
+            }
+            if (testataSaltata)
+                return true;
+            return trattaRiga(stato, servizi, filtro, consumatore, riga, valori, esito);
+        });
+    if (!errore.ok()) {
+        ValoriHost::riporta(servizi.host, routine, errore);
+        esito.ok = false;
+        return esito;
+    }
+    // An unload that no load took is reported, not lost.
+    if (!esito.annullata && valori.Riga_Scar)
+        scartaInSospeso(stato, servizi, valori);
+    return esito;
+}
+
+// Head filter of the per-party scan: 1 skips the head.
+qint16 Filtra_Testate_Documenti(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                const MovimentoOlio& testata) {
+    const QVariant parte = testata.valoreTestata(QStringLiteral("cod_clifor_c"));
+    if (parte.isNull())
+        return 1;
+    if (testata.testoTestata(QStringLiteral("ind_clifor_c")) == u'C') {
+        const auto diciva = servizi.cache.Leggi_CA_ANAGRAFICHE(parte.toString(), 6);
+        if (Db::testo(diciva.valore) == u'C')
+            return 1;
+    }
+    if (!stato.TuttiIDepositi &&
+        testata.testoTestata(QStringLiteral("cod_dep_mov")) != stato.CodDepSel)
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+EsitoScansioneOlio Esamina_MG_MOVMAGR(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                      FiltroRigheOlio& filtro, ConsumatoreRigheOlio& consumatore) {
+    return scansioneData(stato, servizi, filtro, consumatore, Ordine::Data,
+                         QStringLiteral("Esamina_MG_MOVMAGR"));
+}
+
+EsitoScansioneOlio Esamina_x_DATA_ORA(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                      FiltroRigheOlio& filtro, ConsumatoreRigheOlio& consumatore) {
+    return scansioneData(stato, servizi, filtro, consumatore, Ordine::DataOra,
+                         QStringLiteral("Esamina_x_DATA_ORA"));
+}
+
+EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                                      FiltroRigheOlio& filtro, ConsumatoreRigheOlio& consumatore) {
+    stato.Tipo_Intest = 4;
+    stato.Ult_Doc = 0;
+    EsitoScansioneOlio esito;
+    DivisoreMovimento divisore;
+    QString parteRicordata;
+    QString tipoRicordato;
+    qint32 testataCorrente = 0;
+    bool testataSaltata = false;
+    bool testataConRighe = false;
+    QString parteTestata;
+    QString tipoTestata;
+    const auto chiudiTestata = [&] {
+        if (testataConRighe) {
+            parteRicordata = parteTestata;
+            tipoRicordato = tipoTestata;
+        }
+    };
+    const DbError errore = servizi.host.azienda.scorriQuery(
+        istruzione(Ordine::Parte), periodo(stato), [&](const QSqlQuery& r) {
+            MovimentoOlio riga = divisore.dividi(r);
+            if (riga.prgMovimento() != testataCorrente) {
+                chiudiTestata();
+                testataCorrente = riga.prgMovimento();
+                testataConRighe = false;
+                parteTestata = riga.testoTestata(QStringLiteral("cod_clifor_c"));
+                tipoTestata = riga.testoTestata(QStringLiteral("ind_clifor_c"));
+                if (!parteRicordata.isEmpty() && parteRicordata != parteTestata) {
+                    consumatore.Stampa_Riepilogo_Periodico_Cli_For(stato, servizi, parteRicordata,
+                                                                   tipoRicordato);
+                    consumatore.Azzera_Dati_Elaborazione(stato);
+                    parteRicordata.clear();
+                }
+                esito.Salta = Filtra_Testate_Documenti(stato, servizi, riga);
+                testataSaltata = esito.Salta == 1;
+            }
+            if (testataSaltata)
+                return true;
+            ValoriScansioneOlio valori;
+            valori.Tp_Doc = riga.testoTestata(QStringLiteral("cod_tipodoc"));
+            esito.Salta = filtro.Filtra_Movimenti(stato, servizi, riga, valori);
+            if (esito.Salta == 1)
+                return true;
+            const auto origine = servizi.cache.Leggi_MG_ArtBase(riga.codArt(), 9);
+            ++stato.PMovMag;
+            const OrigineRegistro* dati = stato.origine(Db::testo(origine.valore));
+            const qint16 categoria = dati ? static_cast<qint16>(dati->Ex_Ori.toInt()) : 0;
+            consumatore.Elabora_X_Riep_Periodico_Cli_For(stato, servizi, riga, categoria);
+            testataConRighe = true;
+            return true;
+        });
+    if (!errore.ok()) {
+        ValoriHost::riporta(servizi.host, QStringLiteral("Esamina_MOVMAGT"), errore);
+        esito.ok = false;
+    }
+    chiudiTestata();
+    if (!parteRicordata.isEmpty())
+        consumatore.Stampa_Riepilogo_Periodico_Cli_For(stato, servizi, parteRicordata,
+                                                       tipoRicordato);
+    return esito;
+}
+
+} // namespace Olio

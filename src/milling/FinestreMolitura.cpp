@@ -2,10 +2,16 @@
 
 #include "milling/Par_ScaM.h"
 #include "milling/parameters/PAR_RMOL.h"
+#include "milling/workbench/FrmGDDT.h"
+#include "milling/workbench/Frm_Temp.h"
 
 void registraFinestreMolitura(const RegistraFinestra& registra) {
     registra(kFinestraPar_ScaM,
              [](const ContestoFinestra& contesto) { return new Par_ScaM(contesto); });
     registra(kFinestraPAR_RMOL,
              [](const ContestoFinestra& contesto) { return new PAR_RMOL(contesto); });
+    registra(kFinestraFrmGDDT,
+             [](const ContestoFinestra& contesto) { return new FrmGDDT(contesto); });
+    registra(kFinestraFrm_Temp,
+             [](const ContestoFinestra& contesto) { return new Frm_Temp(contesto); });
 }

@@ -128,3 +128,22 @@ TEST_F(MolituraDalMenu, ParametersTypedInTheWindowAndItsBandDialogAreStoredByThe
     EXPECT_TRUE(ancora->findChild<QPushButton*>("Cmd_Scaglioni")->isEnabled());
     ancora->close();
 }
+
+TEST_F(MolituraDalMenu, WorkbenchIsOneWindowInTheModeItWasOpenedWith) {
+    QAction* gestione = menu->findChild<QAction*>(QStringLiteral("M_GesAM"));
+    QAction* fatturazione = menu->findChild<QAction*>(QStringLiteral("M_FatAM"));
+    ASSERT_TRUE(gestione && fatturazione);
+    EXPECT_TRUE(gestione->isEnabled());
+    EXPECT_TRUE(fatturazione->isEnabled());
+    gestione->trigger();
+    QWidget* banco = menu->finestre().aperta(QStringLiteral("FrmGDDT"));
+    ASSERT_NE(banco, nullptr);
+    const QString titolo = QStringLiteral("Gestione della Attività di Molitura con Generazione "
+                                          "dei Movimenti di Carico/Scarico e DDT di Reso");
+    EXPECT_EQ(banco->windowTitle(), titolo);
+    fatturazione->trigger();
+    EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmGDDT")), banco);
+    EXPECT_EQ(banco->windowTitle(), titolo);
+    banco->close();
+    QTRY_VERIFY(menu->finestre().aperta(QStringLiteral("FrmGDDT")) == nullptr);
+}

@@ -27,6 +27,18 @@ protected:
         p.DT[4].testo = QStringLiteral("05/11/2024");
     }
     QString& m(int i) { return p.Molitura[static_cast<size_t>(i)].testo; }
+    // Tank C1 of 5000 kg holding 4500 kg of depot 000; the oil row ticked.
+    void cisterna() {
+        a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec) "
+                 "VALUES ('C1', 'Cisterna 1', 5000, '01', '01')");
+        a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
+                 "ind_tiporiga, Cod_Art, Cod_Um_Doc, Qta_Merce, Cod_Caumag, dat_movimento, "
+                 "cod_dep_mov, des_campo_libero4) VALUES (700, 1, 1, 'A', 'OLIOSF', 'KG', 4500, "
+                 "'CAR', '2024-11-02', '000', 'C1')");
+        a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+                 "mlt_unimis_div) VALUES ('OLIOSF', 'KG', 1, 1, 1)");
+        p.Genera_Mov[0].spuntata = true;
+    }
     EsitoUscita esci(int indice) { return Molitura::Molitura_LostFocus(host(), s, p, indice, f); }
     void calcoli() { Molitura::Calcoli_di_Lavorazione(host(), s, p, f); }
 };
@@ -124,15 +136,7 @@ TEST_F(CalcoliBanco, SecondTankQuantity) {
 }
 
 TEST_F(CalcoliBanco, FirstTankOverflowFillsItUp) {
-    a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec) VALUES "
-             "('C1', 'Cisterna 1', 5000, '01', '01')");
-    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, "
-             "Cod_Art, Cod_Um_Doc, Qta_Merce, Cod_Caumag, dat_movimento, cod_dep_mov, "
-             "des_campo_libero4) VALUES (700, 1, 1, 'A', 'OLIOSF', 'KG', 4500, 'CAR', "
-             "'2024-11-02', '000', 'C1')");
-    a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
-             "mlt_unimis_div) VALUES ('OLIOSF', 'KG', 1, 1, 1)");
-    p.Genera_Mov[0].spuntata = true;
+    cisterna();
     m(9) = QStringLiteral("1000");
     m(26) = QStringLiteral("C1");
     const EsitoUscita e = esci(26);
@@ -144,6 +148,19 @@ TEST_F(CalcoliBanco, FirstTankOverflowFillsItUp) {
               "Olio da Aggiungere=KG 1000");
     EXPECT_EQ(m(37), "500");
     EXPECT_EQ(m(28), "500");
+}
+
+TEST_F(CalcoliBanco, OilInLitresIsWeighedWithTheDensity) {
+    cisterna();
+    p.Lb_Um[0] = QStringLiteral("LT");
+    m(9) = QStringLiteral("1000");
+    m(26) = QStringLiteral("C1");
+    esci(26);
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi().front().endsWith("- Olio da Aggiungere=KG 916"));
+    // the free room of 500 kg back into litres
+    EXPECT_EQ(m(37), "545,85");
+    EXPECT_EQ(m(28), "454,15");
 }
 
 TEST_F(CalcoliBanco, DocumentTypesMustBeAdmitted) {

@@ -33,7 +33,8 @@ public:
     explicit Stagione(int teste) {
         database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
         db_ = database_.apri(kAzienda);
-        esegui(db_, "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag) VALUES ('CAR', 'Carico')");
+        esegui(db_, "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag, ind_qta_esistenza) VALUES "
+                    "('CAR', 'Carico', '+')");
         esegui(db_, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES "
                     "('000123', 'ROSSI MARIO'), ('000456', 'FRANTOIO SOCIALE')");
         esegui(db_, "INSERT INTO MG_ARTBASE (Cod_Art, cod_grumerc, cod_sgrumerc) VALUES "

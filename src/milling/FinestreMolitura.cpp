@@ -4,6 +4,8 @@
 #include "milling/parameters/PAR_RMOL.h"
 #include "milling/registers/FrmRegMoli.h"
 #include "milling/registers/Par_Riep.h"
+#include "milling/workbench/FrmGDDT.h"
+#include "milling/workbench/Frm_Temp.h"
 
 void registraFinestreMolitura(const RegistraFinestra& registra) {
     registra(kFinestraPar_ScaM,
@@ -14,4 +16,8 @@ void registraFinestreMolitura(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new FrmRegMoli(contesto); });
     registra(kFinestraPar_Riep,
              [](const ContestoFinestra& contesto) { return new Par_Riep(contesto); });
+    registra(kFinestraFrmGDDT,
+             [](const ContestoFinestra& contesto) { return new FrmGDDT(contesto); });
+    registra(kFinestraFrm_Temp,
+             [](const ContestoFinestra& contesto) { return new Frm_Temp(contesto); });
 }

@@ -9,8 +9,8 @@
 
 #include "core/ApriFinestre.h"
 #include "core/ContestoFinestra.h"
+#include "core/RichiestaQ_TB_REC.h"
 #include "lookup/TastoF6.h"
-#include "vessels/RichiestaQ_TB_REC.h"
 
 #include <QDialog>
 #include <QPointer>

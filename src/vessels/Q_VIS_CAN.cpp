@@ -7,6 +7,7 @@
 #include "core/Formattazione.h"
 #include "core/Manuali.h"
 #include "core/ParametriCondivisi.h"
+#include "core/RichiestaQ_TB_REC.h"
 #include "core/RiempimentoVaso.h"
 #include "core/SerbatoioVaso.h"
 #include "core/StatoSuite.h"
@@ -20,7 +21,6 @@
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TotaleLitri.h"
 #include "vessels/RegoleRecipiente.h"
-#include "vessels/RichiestaQ_TB_REC.h"
 
 #include <QApplication>
 #include <QCheckBox>

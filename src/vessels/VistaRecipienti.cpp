@@ -1,6 +1,7 @@
 #include "vessels/VistaRecipienti.h"
 
 #include "core/Formattazione.h"
+#include "core/RichiestaQ_TB_REC.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
@@ -8,7 +9,6 @@
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TotaleLitri.h"
 #include "vessels/RegoleRecipiente.h"
-#include "vessels/RichiestaQ_TB_REC.h"
 
 #include <QSqlRecord>
 

@@ -6,6 +6,7 @@
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -127,4 +128,36 @@ TEST_F(MolituraDalMenu, ParametersTypedInTheWindowAndItsBandDialogAreStoredByThe
     EXPECT_TRUE(ancora->findChild<QCheckBox*>("Flg_Scaglioni")->isChecked());
     EXPECT_TRUE(ancora->findChild<QPushButton*>("Cmd_Scaglioni")->isEnabled());
     ancora->close();
+}
+
+TEST_F(MolituraDalMenu, WorkbenchIsOneWindowInTheModeItWasOpenedWith) {
+    QAction* gestione = menu->findChild<QAction*>(QStringLiteral("M_GesAM"));
+    QAction* fatturazione = menu->findChild<QAction*>(QStringLiteral("M_FatAM"));
+    ASSERT_TRUE(gestione && fatturazione);
+    EXPECT_TRUE(gestione->isEnabled());
+    EXPECT_TRUE(fatturazione->isEnabled());
+    gestione->trigger();
+    QWidget* banco = menu->finestre().aperta(QStringLiteral("FrmGDDT"));
+    ASSERT_NE(banco, nullptr);
+    const QString titolo = QStringLiteral("Gestione della Attività di Molitura con Generazione "
+                                          "dei Movimenti di Carico/Scarico e DDT di Reso");
+    EXPECT_EQ(banco->windowTitle(), titolo);
+    // the demo company's olive loads of autumn 2026 not yet processed
+    ASSERT_TRUE(QTest::qWaitForWindowActive(banco));
+    auto* fine = banco->findChild<QLineEdit*>(QStringLiteral("TDataF"));
+    fine->setFocus();
+    fine->selectAll();
+    QTest::keyClick(fine, Qt::Key_Delete);
+    QTest::keyClicks(fine, QStringLiteral("31122026"));
+    banco->findChild<QLineEdit*>(QStringLiteral("Tp_Doc_TA05"))->setFocus();
+    banco->findChild<QPushButton*>(QStringLiteral("Ricerca_Pesate"))->click();
+    auto* lista = banco->findChild<QAbstractItemView*>(QStringLiteral("ListaDoc"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->model()->rowCount(), 3);
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    fatturazione->trigger();
+    EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmGDDT")), banco);
+    EXPECT_EQ(banco->windowTitle(), titolo);
+    banco->close();
+    QTRY_VERIFY(menu->finestre().aperta(QStringLiteral("FrmGDDT")) == nullptr);
 }

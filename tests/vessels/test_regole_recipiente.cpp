@@ -1,7 +1,7 @@
+#include "core/RichiestaQ_TB_REC.h"
 #include "suitedb/MovimentiRecipiente.h"
 #include "vessels/ContenutoRecipiente.h"
 #include "vessels/RegoleRecipiente.h"
-#include "vessels/RichiestaQ_TB_REC.h"
 
 #include <gtest/gtest.h>
 

@@ -35,13 +35,27 @@ struct PannelloMolitura {
     std::array<bool, 5> T{true, true, true, true, true};
     std::array<QString, 4> suggerimentiTemperature;
 
+    // The frame "Documento Selezionato".
+    QString Data_Documento;
+    QString Numero_Documento;
+    QString Alfa_Documento;
     QString Kg_Olive;
     QString Resa;
     QString Tot_Spesa;
     QString Al_Iva;
     QString X_Conto_Des;
+    QString Ra_Soc;             // name of the party of the search, Molitura(35)
     bool Lb_Mol0_aperta = true; // "Cisterne Stocc."
     // Units of measure of rows 0 to 3: Lb_Um(10) to Lb_Um(13).
     std::array<QString, 4> Lb_Um;
     QString Conferma = QStringLiteral("&Genera Movimenti");
+    // Buttons the selection opens and closes: "&Genera Movimenti", "&Vendita", "&Parametri".
+    bool Conferma_aperto = false;
+    bool Cmd_Vendita_aperto = false;
+    bool Cmd_Par_aperto = true;
+    // The oil taken in charge Molitura(9) is shown only for third-party loads.
+    bool Molitura9_visibile = true;
+    // Frames the selection of a load enables.
+    bool FrmInput_aperto = false;
+    bool Frm_Colli_aperto = false;
 };

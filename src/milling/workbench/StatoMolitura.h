@@ -64,6 +64,22 @@ struct StatoMolitura {
     qint16 Tipo_Conto = 0;
     qint16 Riga_Elaborata = 0;
     QString Cliente_Sel;
+    // The load in work: its movement row, olive article, the document type of its head, the
+    // processing type of its olives (0 to 3) and the movements already generated for it
+    // (oil, olive unload, pomace, water, processing document, pomace returned).
+    qint32 Movimento_Sel = 0;
+    qint16 Riga_Movimento_Sel = 0;
+    QString Articolo_Olive;
+    QString Tipo_Doc_Pesata;
+    qint16 Tipo_Lavorazione_Sel = 0;
+    std::array<qint16, 6> Mov_Gia_Generati{};
+    // The selection of loads: how many, and their document numbers joined by "/".
+    qint16 Totale_Righe = 0;
+    QString Documenti_Selezionati;
+    // The tank field that last had the focus: 26, 27 or 29; 0 none.
+    qint16 Cisterna_Attiva = 0;
+    // 1 while the search fills the list: a click then takes no line.
+    qint16 Flg_Salta_Controllo = 0;
     // Set by the milling charge: the oil goes to the mill's tanks; the charge's taxable amount.
     qint16 Flg_Olio_In_Cisterna = 0;
     QString Imponibile_Molitura = QStringLiteral("0");

@@ -1,4 +1,4 @@
-#include "vessels/RichiestaQ_TB_REC.h"
+#include "core/RichiestaQ_TB_REC.h"
 
 namespace {
 

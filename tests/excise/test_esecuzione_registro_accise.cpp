@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/StampanteRegistrata.h"
 #include "registers/PeriodoRegistro.h"
+#include "registers/RegistroMossoAltrove.h"
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/ProgressivoAccise.h"
 #include "support/DesktopRegistrato.h"

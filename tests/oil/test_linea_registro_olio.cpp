@@ -185,3 +185,110 @@ TEST_F(LineaRegistroOlioTest, RowsAreNumberedAfterTheLastPrintAndExcludedRowsTak
 }
 
 } // namespace
+
+namespace {
+
+class AbbinamentoLineaOlioTest : public LineaRegistroOlioTest {
+protected:
+    void SetUp() override {
+        LineaRegistroOlioTest::SetUp();
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        articolo("OLIVE1", "Olive", "KG", "OLI", "OLV", "ITA01");
+        articolo("OLIOCF", "Olio confezionato", "LT", "OLI", "CON", "ITA01");
+        tipoDocumento("SCM", "Scarico molitura", "SCA", QString());
+        tipoDocumento("MOL", "Carico da molitura", "CAR", "C9");
+        tipoDocumento("CFZ", "Confezionamento", "CAR", "L", "061");
+        tipoDocumento("061", "Scarico distinta", "SCA", QString());
+    }
+
+    Olio::StatoRegistroOlio definitiva() {
+        Olio::StatoRegistroOlio stato = statoFinestra();
+        stato.Tstampa = Olio::kElaborazioneDefinitiva;
+        return stato;
+    }
+
+    bool marcata(const Olio::StatoRegistroOlio& stato, qint32 prg, qint16 riga = 1) {
+        const auto m = stato.cambiamenti.statoStampato({prg, riga});
+        return m && m->carattere(stato.PosInd) == u'1';
+    }
+};
+
+TEST_F(AbbinamentoLineaOlioTest, MillingUnloadIsPrintedInItsLoadAndMarkedWithIt) {
+    testata(110, "SCM", "2025-03-04", "08:00", "F", "000100", "7", "", "SCA");
+    rigaArticolo(110, 1, "OLIVE1", 500, "KG", "SCA");
+    testata(111, "MOL", "2025-03-04", "09:00", "F", "000100", "8", "", "CAR");
+    rigaArticolo(111, 1, "OLIOSF", 100, "KG", "CAR");
+    Olio::StatoRegistroOlio stato = definitiva();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 1u);
+    const auto& carico = consumatore.voci[0].righe;
+    EXPECT_EQ(colonnaDi(carico.Riga1, 8), "   100,000");
+    EXPECT_EQ(colonnaDi(carico.Riga1, 9), "   500,000");
+    EXPECT_EQ(colonnaDi(carico.Riga1, 10), "  1.100,000");
+    // The second balance is the one of the unloaded olives.
+    EXPECT_EQ(colonnaDi(carico.Riga2, 10), "   -500,000");
+    EXPECT_TRUE(marcata(stato, 110));
+    EXPECT_TRUE(marcata(stato, 111));
+    EXPECT_TRUE(log.righe.isEmpty()) << log.righe.join(u'\n').toStdString();
+}
+
+TEST_F(AbbinamentoLineaOlioTest, PackagingLoadCarriesTheBulkUnloadOfTheNextMovement) {
+    testata(120, "CFZ", "2025-03-04", "08:00", "F", "000100", "9", "", "CAR");
+    rigaArticolo(120, 1, "OLIOCF", 1000, "LT", "CAR");
+    testata(121, "061", "2025-03-04", "08:00", "F", "000100", "10", "", "SCA");
+    rigaArticolo(121, 1, "OLIOLT", 1000, "LT", "SCA");
+    Olio::StatoRegistroOlio stato = definitiva();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 1u);
+    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), "   916,000");
+    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga2, 4), "LT  ");
+    EXPECT_TRUE(marcata(stato, 120));
+    EXPECT_TRUE(marcata(stato, 121));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(AbbinamentoLineaOlioTest, PackagingLoadWithoutItsUnloadWarnsAndPrintsAlone) {
+    const QString inizio =
+        QStringLiteral(" Articolo <OLIOCF>. Doc.n. 9 del 04/03/2025 Tipo Doc CFZ") + kACapo;
+    struct Caso {
+        const char* nome;
+        QString tipoSuccessivo;
+        QString articoloSuccessivo;
+        QString avviso;
+    };
+    const Caso casi[] = {
+        {"another type", "ACO", "OLIOSF",
+         inizio +
+             "Attenzione !!!.L'articolo in esame non ha la  scrittura di Scarico dello Sfuso "
+             "sequenziale al Carico." +
+             kACapo +
+             "Si consiglia di individuare le due operazioni coinvolte, rimuoverle e ripetere "
+             "l'operazione di carico/scarico nella stessa data."},
+        {"no bulk row", "061", "OLIOCF",
+         inizio + "Attenzione !!!.L'articolo in esame non ha <l'articolo dello Sfuso> "
+                  "all'interno del Tipo documento <061> collegato. Controllare."},
+    };
+    for (const Caso& caso : casi) {
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        testata(120, "CFZ", "2025-03-04", "08:00", "F", "000100", "9", "", "CAR");
+        rigaArticolo(120, 1, "OLIOCF", 1000, "LT", "CAR");
+        testata(121, caso.tipoSuccessivo, "2025-03-05", "08:00", "F", "000100", "10", "", "SCA");
+        rigaArticolo(121, 1, caso.articoloSuccessivo, 10, "KG", "SCA");
+        consumatore.voci.clear();
+        dialoghi.svuota();
+        Olio::StatoRegistroOlio stato = definitiva();
+        ASSERT_TRUE(scansione(stato).ok);
+        ASSERT_FALSE(consumatore.voci.empty()) << caso.nome;
+        EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), QString(10, u' ')) << caso.nome;
+        ASSERT_FALSE(dialoghi.voci().isEmpty()) << caso.nome;
+        EXPECT_EQ(dialoghi.voci().first().testo, caso.avviso) << caso.nome;
+        EXPECT_EQ(dialoghi.voci().first().icona, Dialoghi::Icona::Avviso) << caso.nome;
+        if (caso.tipoSuccessivo == u"061") {
+            EXPECT_FALSE(marcata(stato, 121))
+                << "an unload row printed with no load stays unmarked";
+        }
+    }
+}
+
+} // namespace

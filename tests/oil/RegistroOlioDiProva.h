@@ -147,7 +147,7 @@ protected:
                 deposito, data, causale, nota});
     }
 
-    // An article row of a movement (date, year and depot from its head unless given).
+    // An article row of a movement (date and year from its head), described as its article.
     void rigaArticolo(qint32 prg, qint16 riga, const QString& articolo, double quantita,
                       const QString& um, const QString& causale, const QString& deposito = "000",
                       const QVariant& flags = QString(15, u'0'),
@@ -156,11 +156,13 @@ protected:
         esegui(azienda,
                "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, Cod_Art, "
                "Cod_Um_Doc, Qta_Merce, ind_tiporiga, cod_dep_mov, Cod_Caumag, des_campo_libero4, "
-               "des_campo_libero6, dat_movimento, Dat_Doc, num_esercizio, cod_attivita_cont) "
+               "des_campo_libero6, dat_movimento, Dat_Doc, num_esercizio, cod_attivita_cont, "
+               "Des_articolo_riga) "
                "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, dat_movimento, Dat_Doc, num_esercizio, "
-               "'01' FROM MG_MOVMAGT WHERE prg_movimento = ?",
+               "'01', (SELECT Des_Articolo FROM MG_ARTBASE WHERE Cod_Art = ?) "
+               "FROM MG_MOVMAGT WHERE prg_movimento = ?",
                {prg, riga, riga, articolo, um, quantita, tipoRiga, deposito, causale, recipiente,
-                flags, prg});
+                flags, articolo, prg});
     }
 
     // The run state of a trial register run of depot 000 from 01/03/2025 to 31/03/2025, scan

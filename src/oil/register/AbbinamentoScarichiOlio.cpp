@@ -2,6 +2,7 @@
 
 #include "hostdb/Lotti.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/register/ClassificazioneOlio.h"
 #include "platform/ConversioniNumeriche.h"
 
 #include <QSqlField>
@@ -43,15 +44,6 @@ double quantitaDistinta(const StatoRegistroOlio& stato, const MovimentoOlio& rig
     const double densita =
         ConversioniNumeriche::numeroItaliano(stato.Densita_Olio.trimmed()).value_or(0);
     return ValoriHost::arrotondaDueDecimali(quantita * densita);
-}
-
-// A bulk-oil article: the oil goods group and the bulk subgroup of the parameters.
-bool articoloSfuso(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
-                   const QString& articolo) {
-    const auto gruppo = servizi.cache.Leggi_MG_ArtBase(articolo, 7);
-    if (!gruppo.trovato() || Db::testo(gruppo.valore) != stato.Gruppi_Olio[0])
-        return false;
-    return Db::testo(servizi.cache.Leggi_MG_ArtBase(articolo, 11).valore) == stato.Gruppi_Olio[1];
 }
 
 MovimentoOlio divisa(const QSqlRecord& unito) {
@@ -112,7 +104,9 @@ EsitoScaricoSfuso Esamina_MG_MOVMAGR_X_Scarico_Sfuso(StatoRegistroOlio& stato,
             const MovimentoOlio riga = divisa(unito);
             if (!riga.rigaArticolo())
                 return true;
-            if (!articoloSfuso(stato, servizi, riga.codArt()))
+            const auto classe =
+                Controlla_Appartenenza_Gruppo_Olio(servizi.cache, stato.Gruppi_Olio, riga.codArt());
+            if (classe.No != 0 || classe.St_Olio != 1)
                 return true;
             RigaDiScarico scarico = Salva_Riga_di_Scarico(stato, servizi, riga, tipoDoc, 1,
                                                           quantitaDistinta(stato, riga));

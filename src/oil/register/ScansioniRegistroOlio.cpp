@@ -3,10 +3,10 @@
 #include "hostdb/ValoriHost.h"
 #include "oil/register/AbbinamentoScarichiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
+#include "oil/register/ProcedureUploadOlio.h"
 
 #include <QSqlField>
-
-#include <algorithm>
+#include <QSqlQuery>
 
 namespace Olio {
 namespace {
@@ -41,24 +41,26 @@ Parametri periodo(const StatoRegistroOlio& stato) {
     return {inizio, fine.addDays(1)};
 }
 
-// Splits each joined record into the row and the head, on records of the same layout.
+// Splits each joined row into the row and the head, reading the values by position into
+// records of the query's layout.
 class DivisoreMovimento {
 public:
-    MovimentoOlio dividi(const QSqlRecord& unito) {
+    MovimentoOlio dividi(const QSqlQuery& query) {
         if (riga_.isEmpty() && testata_.isEmpty())
-            prepara(unito);
+            prepara(query.record());
         MovimentoOlio m{riga_, testata_};
         for (int i = 0; i < separatore_; ++i)
-            m.riga.setValue(i, unito.value(i));
-        for (int i = separatore_ + 1; i < unito.count(); ++i)
-            m.testata.setValue(i - separatore_ - 1, unito.value(i));
+            m.riga.setValue(i, query.value(i));
+        for (int i = separatore_ + 1; i < colonne_; ++i)
+            m.testata.setValue(i - separatore_ - 1, query.value(i));
         return m;
     }
 
 private:
     void prepara(const QSqlRecord& unito) {
         separatore_ = unito.indexOf(kSeparatore);
-        for (int i = 0; i < unito.count(); ++i) {
+        colonne_ = unito.count();
+        for (int i = 0; i < colonne_; ++i) {
             if (i < separatore_)
                 riga_.append(unito.field(i));
             else if (i > separatore_)
@@ -67,6 +69,7 @@ private:
     }
 
     int separatore_ = 0;
+    int colonne_ = 0;
     QSqlRecord riga_;
     QSqlRecord testata_;
 };
@@ -83,12 +86,6 @@ void scartaInSospeso(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
         Scarta_Riga_di_Scarico(stato, servizi, *valori.Riga_Scar);
     valori.Riga_Scar.reset();
     valori.Nota_su_scarico.clear();
-}
-
-// The document type is one of the six excluded from the upload (exact comparison).
-bool escluso(const StatoRegistroOlio& stato, const QString& tipoDoc) {
-    return std::find(stato.Tp_Doc_No_UpLoad.begin(), stato.Tp_Doc_No_UpLoad.end(), tipoDoc) !=
-           stato.Tp_Doc_No_UpLoad.end();
 }
 
 bool codiceInLista(const StatoRegistroOlio& stato, const QString& codice) {
@@ -116,9 +113,11 @@ bool trattaRiga(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, FiltroRi
 
     if (valori.St == 3 || valori.St == 4)
         stato.Ok_Olive = 1;
-    stato.Ok_UpLoad = escluso(stato, valori.Tp_Doc) ? 1 : 0;
-    if (stato.Ok_UpLoad == 1)
-        stato.Ok_Mov_No_UpLoad = 1;
+    int escluso = 0;
+    int qualcunoEscluso = stato.Ok_Mov_No_UpLoad;
+    Controlla_Tipo_Doc_No_UpLoad(valori.Tp_Doc, stato.Tp_Doc_No_UpLoad, escluso, qualcunoEscluso);
+    stato.Ok_UpLoad = static_cast<qint16>(escluso);
+    stato.Ok_Mov_No_UpLoad = static_cast<qint16>(qualcunoEscluso);
     const bool giaStampata = stato.stampataInDefinitiva(riga);
     if (valori.Riga_Scar && !codiceInLista(stato, valori.Lib_Doc.left(3))) {
         if (valori.Lib_Doc.mid(3, 2) != QStringLiteral("+-")) {
@@ -170,8 +169,8 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
     DivisoreMovimento divisore;
     qint32 testataCorrente = 0;
     bool testataSaltata = false;
-    const DbError errore =
-        servizi.host.azienda.scorri(istruzione(ordine), periodo(stato), [&](const QSqlRecord& r) {
+    const DbError errore = servizi.host.azienda.scorriQuery(
+        istruzione(ordine), periodo(stato), [&](const QSqlQuery& r) {
             MovimentoOlio riga = divisore.dividi(r);
             if (ordine == Ordine::Data) {
                 valori.Nota_su_Testata =
@@ -249,8 +248,8 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
             tipoRicordato = tipoTestata;
         }
     };
-    const DbError errore = servizi.host.azienda.scorri(
-        istruzione(Ordine::Parte), periodo(stato), [&](const QSqlRecord& r) {
+    const DbError errore = servizi.host.azienda.scorriQuery(
+        istruzione(Ordine::Parte), periodo(stato), [&](const QSqlQuery& r) {
             MovimentoOlio riga = divisore.dividi(r);
             if (riga.prgMovimento() != testataCorrente) {
                 chiudiTestata();

@@ -323,3 +323,25 @@ TEST_F(FiltroRegistroOlioTest, ArticlesAreClassifiedByGroupAndSubgroup) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FiltroRegistroOlioTest, OperationNeedingANoteIsDiscardedWithoutOne) {
+    tipoDocumento("ZPI", "Variazione", "SCA", "Z+");
+    testata(170, "ZPI", "2025-03-04", "08:00", "F", "000100", "80", "", "SCA");
+    rigaArticolo(170, 1, "OLIOSF", 10, "KG", "SCA");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Genera_File_UpLoad = true;
+    EXPECT_EQ(filtra(stato, 170), 1);
+    EXPECT_EQ(avvisi(), QStringList({"Il doc.n.80 del 04/03/2025 Tipo Doc ZPI non ha la "
+                                     "Annotazione <obbligatoria> per la generazione del file "
+                                     "Upload e pertanto verrà scartato."}));
+    // With the window's note the row is taken, and its sign is not checked.
+    dialoghi.svuota();
+    stato.Prg_Mov_Scartato = 0;
+    stato.Nota = QStringLiteral("Variazione di inventario");
+    EXPECT_EQ(filtra(stato, 170), 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+} // namespace

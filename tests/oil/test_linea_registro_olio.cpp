@@ -20,13 +20,6 @@ QString secondaRiga(const QString& inizio, const QString& colonna05, const QStri
 
 class LineaRegistroOlioTest : public RegistroOlioDiProva {
 protected:
-    void SetUp() override {
-        RegistroOlioDiProva::SetUp();
-        // The rows carry their article's description, as the host writes them.
-        esegui(azienda, "UPDATE MG_MOVMAGR SET Des_articolo_riga = (SELECT Des_Articolo FROM "
-                        "MG_ARTBASE WHERE MG_ARTBASE.Cod_Art = MG_MOVMAGR.Cod_Art)");
-    }
-
     Olio::EsitoScansioneOlio scansione(Olio::StatoRegistroOlio& stato) {
         auto s = servizi();
         return stato.Tipo_Ordinamento == 1

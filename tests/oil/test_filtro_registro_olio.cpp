@@ -345,3 +345,22 @@ TEST_F(FiltroRegistroOlioTest, OperationNeedingANoteIsDiscardedWithoutOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FiltroRegistroOlioTest, SummaryOnlyRunCountsPrintedRowsReversedApart) {
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000010000000' "
+                    "WHERE prg_movimento IN (101, 102)");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Solo_Riepilogo = true;
+    EXPECT_EQ(filtra(stato, 101), 0);
+    EXPECT_EQ(filtra(stato, 102), 0);
+    EXPECT_EQ(filtra(stato, 103), 0);
+    using T = Olio::TabellaTotaliOlio;
+    const int c = stato.totali.colonnaDi("000");
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_T_Sfuso, c, 1), -200 + 50);
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Sfuso, c, 1), 0);
+    EXPECT_EQ(stato.Num_Op_UpLoad, 0) << "a summary-only run numbers nothing";
+}
+
+} // namespace

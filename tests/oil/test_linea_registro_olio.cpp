@@ -225,6 +225,28 @@ TEST_F(AbbinamentoLineaOlioTest, MillingUnloadIsPrintedInItsLoadAndMarkedWithIt)
     EXPECT_TRUE(log.righe.isEmpty()) << log.righe.join(u'\n').toStdString();
 }
 
+TEST_F(AbbinamentoLineaOlioTest, AMillingUnloadReplacedByAnotherIsReportedAndLeftUnmarked) {
+    testata(110, "SCM", "2025-03-04", "08:00", "F", "000100", "7", "", "SCA");
+    rigaArticolo(110, 1, "OLIVE1", 500, "KG", "SCA");
+    testata(112, "SCM", "2025-03-04", "08:30", "F", "000100", "8", "", "SCA");
+    rigaArticolo(112, 1, "OLIVE1", 300, "KG", "SCA");
+    testata(111, "MOL", "2025-03-04", "09:00", "F", "000100", "9", "", "CAR");
+    rigaArticolo(111, 1, "OLIOSF", 100, "KG", "CAR");
+    Olio::StatoRegistroOlio stato = definitiva();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 1u);
+    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), "   300,000");
+    EXPECT_EQ(log.righe,
+              QStringList({"****Il movimento di <scarico> doc.n.7 del 04/03/2025 relativo "
+                           "all'articolo <OLIVE1>, Tipo Doc.<SCM>, Quantità:<500>,(id Testata "
+                           "110), è stato <scartato> perchè non collegato a nessuna operazione di "
+                           "<carico>. Controllare"}));
+    EXPECT_EQ(stato.Ok_Errori, 1);
+    EXPECT_FALSE(marcata(stato, 110));
+    EXPECT_TRUE(marcata(stato, 112));
+    EXPECT_TRUE(marcata(stato, 111));
+}
+
 TEST_F(AbbinamentoLineaOlioTest, PackagingLoadCarriesTheBulkUnloadOfTheNextMovement) {
     testata(120, "CFZ", "2025-03-04", "08:00", "F", "000100", "9", "", "CAR");
     rigaArticolo(120, 1, "OLIOCF", 1000, "LT", "CAR");

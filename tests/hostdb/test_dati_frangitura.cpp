@@ -179,11 +179,10 @@ TEST_F(RigaCaricoOliveTest, DescriptionRowHasNoArticleAndNullColumnsReadAsNull) 
 }
 
 TEST_F(RigaCaricoOliveTest, RegisterColumnsAndSelectorsOfTheRow) {
-    ASSERT_TRUE(db.esegui(QStringLiteral(
-                              "UPDATE MG_MOVMAGR SET num_riga = 3, cod_dep_mov = '000', "
-                              "Cod_Caumag = 'CAR', dat_movimento = '2025-03-04', "
-                              "num_esercizio = 2025, des_campo_libero4 = ' S1  ', "
-                              "des_campo_libero5 = 'L7' WHERE prg_movimento_riga = 1"))
+    ASSERT_TRUE(db.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET num_riga = 3, cod_dep_mov = '000', "
+                                         "Cod_Caumag = 'CAR', dat_movimento = '2025-03-04', "
+                                         "num_esercizio = 2025, des_campo_libero4 = ' S1  ', "
+                                         "des_campo_libero5 = 'L7' WHERE prg_movimento_riga = 1"))
                     .ok());
     const auto letta = Leggi_MG_MOVMAGR(contesto(), 7, 1);
     ASSERT_TRUE(letta.trovato());
@@ -204,9 +203,9 @@ TEST_F(RigaCaricoOliveTest, RegisterColumnsAndSelectorsOfTheRow) {
         QString valore;
     };
     const Caso casi[] = {
-        {1, 1, Esito::kTrovato, "S1"},    {1, 2, Esito::kTrovato, "1500"},
-        {1, 3, Esito::kTrovato, ""},      {2, 1, Esito::kTrovato, ""}, // Null vessel
-        {2, 2, Esito::kTrovato, ""},      {9, 1, Esito::kNonTrovato, ""},
+        {1, 1, Esito::kTrovato, "S1"}, {1, 2, Esito::kTrovato, "1500"},
+        {1, 3, Esito::kTrovato, ""},   {2, 1, Esito::kTrovato, ""}, // Null vessel
+        {2, 2, Esito::kTrovato, ""},   {9, 1, Esito::kNonTrovato, ""},
     };
     for (const Caso& c : casi) {
         const auto r = Leggi_MG_MOVMAGR(contesto(), 7, c.riga, c.selettore);

@@ -1,0 +1,309 @@
+#include "ConsumatoreRegistrazioneOlio.h"
+#include "RegistroOlioDiProva.h"
+
+#include "oil/register/FiltroRegistroOlio.h"
+#include "oil/register/ScansioniRegistroOlio.h"
+
+namespace {
+
+QString colonna(const QString& testo, int larghezza) {
+    return testo.leftJustified(larghezza, u' ', true) + u'|';
+}
+
+// The second line of an entry: its columns 00 to 04 and 06 as given, blanks up
+// to column 05.
+QString secondaRiga(const QString& inizio, const QString& colonna05, const QString& colonna12) {
+    return inizio + QString(10, u' ') + u'|' + QString(9, u' ') + u'|' + QString(10, u' ') + u'|' +
+           QString(10, u' ') + u'|' + QString(11, u' ') + u'|' + colonna(colonna05, 39) +
+           colonna(colonna12, 45);
+}
+
+class LineaRegistroOlioTest : public RegistroOlioDiProva {
+protected:
+    Olio::EsitoScansioneOlio scansione(Olio::StatoRegistroOlio& stato) {
+        auto s = servizi();
+        return stato.Tipo_Ordinamento == 1
+                   ? Olio::Esamina_MG_MOVMAGR(stato, s, filtro, consumatore)
+                   : Olio::Esamina_x_DATA_ORA(stato, s, filtro, consumatore);
+    }
+
+    // Column k (0-based, in layout order) of a line.
+    static QString colonnaDi(const QString& linea, int k) { return linea.split(u'|').value(k); }
+
+    const QString ditta = colonna(QStringLiteral("FRANTOIO ROSSI"), 39) +
+                          colonna(QStringLiteral("ITA01-Extra vergine italiano"), 45);
+    const QStringList attese{
+        QStringLiteral("     1|03/03/2025|15        |03/03/2025|C0  |Extra "
+                       "Verg|S1        |01 "
+                       "Italia|   200,000|          |  1.200,000|") +
+            ditta,
+        secondaRiga(QStringLiteral(" 08:30|         1|          |          |KG  |Sfuso     |"),
+                    QStringLiteral("RSSMRA70A01H501X-Acquisto Olio"),
+                    QStringLiteral("OLIOSF-Olio extra vergine sfuso")),
+        QStringLiteral("     2|05/03/2025|27/A      |05/03/2025|S1  |Extra "
+                       "Verg|S1        |01 "
+                       "Italia|          |    50,000|  1.150,000|") +
+            colonna(QStringLiteral("OLEARIA IBERICA SL"), 39) +
+            colonna(QStringLiteral("ITA01-Extra vergine italiano"), 45),
+        secondaRiga(QStringLiteral(" 10:00|         1|          |          |KG  |Sfuso     |"),
+                    QStringLiteral("-Vendita Olio"),
+                    QStringLiteral("OLIOSF-Olio extra vergine sfuso")),
+        QStringLiteral("     3|07/03/2025|16        |07/03/2025|C0  |Extra "
+                       "Verg|S1        |01 "
+                       "Italia|    91,600|          |  1.241,600|") +
+            ditta,
+        secondaRiga(QStringLiteral(" 09:15|         1|          |          |KG  |Sfuso     |"),
+                    QStringLiteral("RSSMRA70A01H501X-Acquisto Olio"),
+                    QStringLiteral("OLIOLT-Olio extra vergine sfuso")),
+    };
+
+    Olio::FiltroRegistroOlio filtro;
+    ConsumatoreRegistrazioneOlio consumatore;
+};
+
+TEST_F(LineaRegistroOlioTest, TrialRunByDateAndTimeGivesTheRegisterLines) {
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    ASSERT_TRUE(scansione(stato).ok);
+    EXPECT_EQ(consumatore.linee(), attese);
+    EXPECT_EQ(attese.first().size(), 197);
+    EXPECT_EQ(stato.PMovMag, 3);
+    EXPECT_EQ(stato.UltimaData, "20250307");
+    EXPECT_TRUE(stato.cambiamenti.vuoto());
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR WHERE des_campo_libero6 = ?",
+                    {QString(15, u'0')}),
+              3);
+    EXPECT_TRUE(log.righe.isEmpty());
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(LineaRegistroOlioTest, ScanByDateGivesTheSameRowsWithoutTheTime) {
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Tipo_Ordinamento = 1;
+    ASSERT_TRUE(scansione(stato).ok);
+    QStringList senzaOra = attese;
+    for (int k = 1; k < senzaOra.size(); k += 2)
+        senzaOra[k].replace(0, 6, QString(6, u' '));
+    EXPECT_EQ(consumatore.linee(), senzaOra);
+}
+
+TEST_F(LineaRegistroOlioTest, FinalRunRecordsTheMarksAndTotalsWithoutWriting) {
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Tstampa = Olio::kElaborazioneDefinitiva;
+    ASSERT_TRUE(scansione(stato).ok);
+    EXPECT_EQ(consumatore.linee(), attese);
+    const QString marcato = QStringLiteral("000000010000000");
+    for (qint32 prg : {101, 102, 103}) {
+        const auto m = stato.cambiamenti.statoStampato({prg, 1});
+        ASSERT_TRUE(m.has_value()) << prg;
+        EXPECT_EQ(m->testo(), marcato);
+    }
+    EXPECT_EQ(stato.cambiamenti.stampati().size(), 3u);
+    EXPECT_EQ(
+        conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR WHERE des_campo_libero6 = ?", {marcato}),
+        0);
+    using T = Olio::TabellaTotaliOlio;
+    const int colonna000 = stato.totali.colonnaDi("000");
+    EXPECT_NEAR(stato.totali.valore(T::Tot_Car_Sfuso, colonna000, 1), 291.6, 1e-9);
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Sca_Sfuso, colonna000, 1), 50);
+}
+
+TEST_F(LineaRegistroOlioTest, BalanceStartsFromThePreviousYearWhenTheStockYearIsNew) {
+    esegui(azienda, "DELETE FROM XX_PRO_CATOLIO");
+    esegui(azienda, "INSERT INTO XX_PRO_CATOLIO (cod_cat, cod_dep, num_esercizio, "
+                    "qta_carichi_sfuso, qta_scarichi_sfuso, qta_carichi_confe, "
+                    "qta_scarichi_confe, qta_sfridi_sfuso, qta_sfridi_confe, qta_carichi_olive, "
+                    "qta_scarichi_olive) VALUES ('ITA01', '000', 2024, 300, 0, 0, 0, 0, 0, 0, 0)");
+    esegui(azienda, "DELETE FROM MG_MOVMAGR WHERE prg_movimento <> 101");
+    esegui(azienda, "UPDATE MG_MOVMAGR SET Qta_Merce = 20 WHERE prg_movimento = 101");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Stato_Es_Mag = QStringLiteral("N");
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 1u);
+    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 10), "    320,000");
+}
+
+TEST_F(LineaRegistroOlioTest, RowPrintedInFinalShowsItsQuantityButNoBalanceInAReprint) {
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000010000000' "
+                    "WHERE prg_movimento = 101");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.RiStampa = 1;
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 3u);
+    const QString& prima = consumatore.voci[0].righe.Riga1;
+    EXPECT_EQ(colonnaDi(prima, 8), "   200,000");
+    EXPECT_EQ(colonnaDi(prima, 10), QString(11, u' '));
+    // The next row's balance holds only its own quantity beside the stored 1000.
+    EXPECT_EQ(colonnaDi(consumatore.voci[1].righe.Riga1, 10), "    950,000");
+}
+
+TEST_F(LineaRegistroOlioTest, LossDocumentsGoToWasteOnlyWithAnUnloadCause) {
+    tipoDocumento("PES", "Perdita olio", "SCA", "S1");
+    tipoDocumento("PEC", "Perdita a carico", "CAR", "C0");
+    testata(180, "PES", "2025-03-08", "08:00", "F", "000100", "60", "", "SCA");
+    rigaArticolo(180, 1, "OLIOSF", 5, "KG", "SCA");
+    testata(181, "PEC", "2025-03-08", "09:00", "F", "000100", "61", "", "CAR");
+    rigaArticolo(181, 1, "OLIOSF", 7, "KG", "CAR");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Tp_Doc_Perdite = {"PES", "PEC", "", ""};
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 5u);
+    const QString& perdita = consumatore.voci[3].righe.Riga1;
+    EXPECT_EQ(colonnaDi(perdita, 8), QString(10, u' '));
+    EXPECT_EQ(colonnaDi(perdita, 9), "     5,000");
+    EXPECT_EQ(colonnaDi(perdita, 10), "  1.236,600");
+    const QString& carico = consumatore.voci[4].righe.Riga1;
+    EXPECT_EQ(colonnaDi(carico, 8), QString(10, u' '));
+    EXPECT_EQ(colonnaDi(carico, 9), QString(10, u' '));
+    using T = Olio::TabellaTotaliOlio;
+    const int c = stato.totali.colonnaDi("000");
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Sfr_Sfuso, c, 1), 5);
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Sca_Sfuso, c, 1), 50);
+}
+
+TEST_F(LineaRegistroOlioTest, RowsAreNumberedAfterTheLastPrintAndExcludedRowsTakeNoNumber) {
+    tipoDocumento("ACE", "Acquisto escluso", "CAR", "C0");
+    testata(190, "ACE", "2025-03-04", "08:00", "F", "000100", "70", "", "CAR");
+    rigaArticolo(190, 1, "OLIOSF", 1, "KG", "CAR");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.UltRiga = 250;
+    stato.Genera_File_UpLoad = true;
+    stato.Tp_Doc_No_UpLoad = {"ACE", "", "", "", "", ""};
+    ASSERT_TRUE(scansione(stato).ok);
+    QStringList numeri;
+    for (const auto& voce : consumatore.voci)
+        numeri << colonnaDi(voce.righe.Riga1, 0);
+    EXPECT_EQ(numeri, QStringList({"   251", "   (*)", "   252", "   253"}));
+    EXPECT_EQ(stato.PMovMag, 3);
+    EXPECT_EQ(stato.Ok_Mov_No_UpLoad, 1);
+}
+
+} // namespace
+
+namespace {
+
+class AbbinamentoLineaOlioTest : public LineaRegistroOlioTest {
+protected:
+    void SetUp() override {
+        LineaRegistroOlioTest::SetUp();
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        articolo("OLIVE1", "Olive", "KG", "OLI", "OLV", "ITA01");
+        articolo("OLIOCF", "Olio confezionato", "LT", "OLI", "CON", "ITA01");
+        tipoDocumento("SCM", "Scarico molitura", "SCA", QString());
+        tipoDocumento("MOL", "Carico da molitura", "CAR", "C9");
+        tipoDocumento("CFZ", "Confezionamento", "CAR", "L", "061");
+        tipoDocumento("061", "Scarico distinta", "SCA", QString());
+    }
+
+    Olio::StatoRegistroOlio definitiva() {
+        Olio::StatoRegistroOlio stato = statoFinestra();
+        stato.Tstampa = Olio::kElaborazioneDefinitiva;
+        return stato;
+    }
+
+    bool marcata(const Olio::StatoRegistroOlio& stato, qint32 prg, qint16 riga = 1) {
+        const auto m = stato.cambiamenti.statoStampato({prg, riga});
+        return m && m->carattere(stato.PosInd) == u'1';
+    }
+};
+
+TEST_F(AbbinamentoLineaOlioTest, MillingUnloadIsPrintedInItsLoadAndMarkedWithIt) {
+    testata(110, "SCM", "2025-03-04", "08:00", "F", "000100", "7", "", "SCA");
+    rigaArticolo(110, 1, "OLIVE1", 500, "KG", "SCA");
+    testata(111, "MOL", "2025-03-04", "09:00", "F", "000100", "8", "", "CAR");
+    rigaArticolo(111, 1, "OLIOSF", 100, "KG", "CAR");
+    Olio::StatoRegistroOlio stato = definitiva();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 1u);
+    const auto& carico = consumatore.voci[0].righe;
+    EXPECT_EQ(colonnaDi(carico.Riga1, 8), "   100,000");
+    EXPECT_EQ(colonnaDi(carico.Riga1, 9), "   500,000");
+    EXPECT_EQ(colonnaDi(carico.Riga1, 10), "  1.100,000");
+    // The second balance is the one of the unloaded olives.
+    EXPECT_EQ(colonnaDi(carico.Riga2, 10), "   -500,000");
+    EXPECT_TRUE(marcata(stato, 110));
+    EXPECT_TRUE(marcata(stato, 111));
+    EXPECT_TRUE(log.righe.isEmpty()) << log.righe.join(u'\n').toStdString();
+}
+
+TEST_F(AbbinamentoLineaOlioTest, AMillingUnloadReplacedByAnotherIsReportedAndLeftUnmarked) {
+    testata(110, "SCM", "2025-03-04", "08:00", "F", "000100", "7", "", "SCA");
+    rigaArticolo(110, 1, "OLIVE1", 500, "KG", "SCA");
+    testata(112, "SCM", "2025-03-04", "08:30", "F", "000100", "8", "", "SCA");
+    rigaArticolo(112, 1, "OLIVE1", 300, "KG", "SCA");
+    testata(111, "MOL", "2025-03-04", "09:00", "F", "000100", "9", "", "CAR");
+    rigaArticolo(111, 1, "OLIOSF", 100, "KG", "CAR");
+    Olio::StatoRegistroOlio stato = definitiva();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 1u);
+    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), "   300,000");
+    EXPECT_EQ(log.righe,
+              QStringList({"****Il movimento di <scarico> doc.n.7 del 04/03/2025 relativo "
+                           "all'articolo <OLIVE1>, Tipo Doc.<SCM>, Quantità:<500>,(id Testata "
+                           "110), è stato <scartato> perchè non collegato a nessuna operazione di "
+                           "<carico>. Controllare"}));
+    EXPECT_EQ(stato.Ok_Errori, 1);
+    EXPECT_FALSE(marcata(stato, 110));
+    EXPECT_TRUE(marcata(stato, 112));
+    EXPECT_TRUE(marcata(stato, 111));
+}
+
+TEST_F(AbbinamentoLineaOlioTest, PackagingLoadCarriesTheBulkUnloadOfTheNextMovement) {
+    testata(120, "CFZ", "2025-03-04", "08:00", "F", "000100", "9", "", "CAR");
+    rigaArticolo(120, 1, "OLIOCF", 1000, "LT", "CAR");
+    testata(121, "061", "2025-03-04", "08:00", "F", "000100", "10", "", "SCA");
+    rigaArticolo(121, 1, "OLIOLT", 1000, "LT", "SCA");
+    Olio::StatoRegistroOlio stato = definitiva();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 1u);
+    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), "   916,000");
+    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga2, 4), "LT  ");
+    EXPECT_TRUE(marcata(stato, 120));
+    EXPECT_TRUE(marcata(stato, 121));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(AbbinamentoLineaOlioTest, PackagingLoadWithoutItsUnloadWarnsAndPrintsAlone) {
+    const QString inizio =
+        QStringLiteral(" Articolo <OLIOCF>. Doc.n. 9 del 04/03/2025 Tipo Doc CFZ") + kACapo;
+    struct Caso {
+        const char* nome;
+        QString tipoSuccessivo;
+        QString articoloSuccessivo;
+        QString avviso;
+    };
+    const Caso casi[] = {
+        {"another type", "ACO", "OLIOSF",
+         inizio +
+             "Attenzione !!!.L'articolo in esame non ha la  scrittura di Scarico dello Sfuso "
+             "sequenziale al Carico." +
+             kACapo +
+             "Si consiglia di individuare le due operazioni coinvolte, rimuoverle e ripetere "
+             "l'operazione di carico/scarico nella stessa data."},
+        {"no bulk row", "061", "OLIOCF",
+         inizio + "Attenzione !!!.L'articolo in esame non ha <l'articolo dello Sfuso> "
+                  "all'interno del Tipo documento <061> collegato. Controllare."},
+    };
+    for (const Caso& caso : casi) {
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        testata(120, "CFZ", "2025-03-04", "08:00", "F", "000100", "9", "", "CAR");
+        rigaArticolo(120, 1, "OLIOCF", 1000, "LT", "CAR");
+        testata(121, caso.tipoSuccessivo, "2025-03-05", "08:00", "F", "000100", "10", "", "SCA");
+        rigaArticolo(121, 1, caso.articoloSuccessivo, 10, "KG", "SCA");
+        consumatore.voci.clear();
+        dialoghi.svuota();
+        Olio::StatoRegistroOlio stato = definitiva();
+        ASSERT_TRUE(scansione(stato).ok);
+        ASSERT_FALSE(consumatore.voci.empty()) << caso.nome;
+        EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), QString(10, u' ')) << caso.nome;
+        ASSERT_FALSE(dialoghi.voci().isEmpty()) << caso.nome;
+        EXPECT_EQ(dialoghi.voci().first().testo, caso.avviso) << caso.nome;
+        EXPECT_EQ(dialoghi.voci().first().icona, Dialoghi::Icona::Avviso) << caso.nome;
+        if (caso.tipoSuccessivo == u"061") {
+            EXPECT_FALSE(marcata(stato, 121))
+                << "an unload row printed with no load stays unmarked";
+        }
+    }
+}
+
+} // namespace

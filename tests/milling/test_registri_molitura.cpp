@@ -259,6 +259,25 @@ TEST_F(RegistriMolitura, FinalRunMarksTheRowsAndStoresTheProgress) {
     EXPECT_EQ(progressoSalvato("RMOL"), (QVariantList{13, 3, QDate(2024, 11, 30)}));
 }
 
+// Another workstation marks the row at another position between the scan and the store.
+TEST_F(RegistriMolitura, AMarkSetElsewhereDuringTheRunIsKept) {
+    progressivo("RMOL", 0, 0, "31/10/2024");
+    const int p1 = carico("CPR", "2024-11-05", nuovaRiga([&](Riga& r) {
+                              r.quantita = 100;
+                              r.flags = QVariant();
+                          }));
+    a.esegui(QStringLiteral("CREATE TRIGGER altrove AFTER UPDATE ON MG_MOVMAGR WHEN "
+                            "OLD.des_campo_libero6 IS NULL AND NEW.prg_movimento = %1 BEGIN "
+                            "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000001000000000' WHERE "
+                            "prg_movimento = %1; END")
+                 .arg(p1));
+    stampa(kRegistroMolitura, 1);
+    a.dialoghi.rispondi(true);
+    ASSERT_TRUE(esegui().completata);
+    EXPECT_EQ(flags(p1).toString(), "000001001000000");
+    EXPECT_EQ(progressoSalvato("RMOL"), (QVariantList{1, 1, QDate(2024, 11, 5)}));
+}
+
 TEST_F(RegistriMolitura, FinalRunStoresTheLastDatePrintedWhenLater) {
     progressivo("RMOL", 0, 0, "02/11/2024");
     carico("CPR", "2024-11-08", nuovaRiga([&](Riga& r) { r.quantita = 100; }));

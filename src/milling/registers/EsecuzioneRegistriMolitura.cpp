@@ -16,6 +16,7 @@
 #include "suitedb/RecordProgressivi.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <memory>
@@ -156,6 +157,7 @@ private:
                               qint16 Tipo_Conto);
     QString Prepara_Riga_Pannello(const TestataMolitura& t, const RigaMolitura& riga) const;
     bool memorizza();
+    DbError scriviFlags(Db& db) const;
 
     const ContestoHost& host_;
     ContestoSuite suite_;
@@ -187,8 +189,10 @@ private:
     bool erroreStampa_ = false;
     bool erroreIntestazione_ = false;
     DbError erroreDb_;
-    // The flags to store by row: the marks of a final run and fifteen "0" for a Null field.
-    QHash<ChiaveRiga, QString> flags_;
+    // Rows whose Null flags become fifteen "0", and the rows a final run marks: each mark is
+    // set on the flags as they stand when stored, so a mark set meanwhile elsewhere is kept.
+    QSet<ChiaveRiga> azzerati_;
+    QSet<ChiaveRiga> marcati_;
 };
 
 bool CorsaRegistriMolitura::controlli(EsitoRegistriMolitura& esito) {
@@ -354,7 +358,7 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
     if (registro()) {
         if (riga.libero6.isNull()) {
             riga.libero6 = QString(StatoStampatoRegistri::kLunghezza, u'0');
-            flags_.insert({riga.prg_movimento, riga.prg_movimento_riga}, riga.libero6.toString());
+            azzerati_.insert({riga.prg_movimento, riga.prg_movimento_riga});
         }
         if (!verifica() &&
             StatoStampatoRegistri::daCampo(riga.libero6).carattere(stato_.PosInd) == u'1')
@@ -496,11 +500,8 @@ bool CorsaRegistriMolitura::Stampa_Riga_Registro(const TestataMolitura& t, const
         return false;
     if (riga.articolo())
         Riga_Tipo_A_Stampata = true;
-    if (definitiva() && registro()) {
-        StatoStampatoRegistri flags = StatoStampatoRegistri::daCampo(riga.libero6);
-        flags.imposta(stato_.PosInd, u'1');
-        flags_.insert({riga.prg_movimento, riga.prg_movimento_riga}, flags.testo());
-    }
+    if (definitiva() && registro())
+        marcati_.insert({riga.prg_movimento, riga.prg_movimento_riga});
     return true;
 }
 
@@ -636,11 +637,44 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
     return esito == kFerma ? kFerma : kTieni;
 }
 
+// Inside the final transaction: the Null flags made fifteen "0", then each mark set on the
+// flags read now.
+DbError CorsaRegistriMolitura::scriviFlags(Db& db) const {
+    for (const ChiaveRiga& chiave : azzerati_) {
+        const auto r = db.esegui(
+            QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE "
+                           "prg_movimento = ? AND prg_movimento_riga = ? AND "
+                           "des_campo_libero6 IS NULL"),
+            {QString(StatoStampatoRegistri::kLunghezza, u'0'), chiave.first, chiave.second});
+        if (!r.ok())
+            return r.errore;
+    }
+    for (const ChiaveRiga& chiave : marcati_) {
+        const Parametri riga{chiave.first, chiave.second};
+        const auto letta = db.scalare(QStringLiteral("SELECT des_campo_libero6 FROM MG_MOVMAGR "
+                                                     "WHERE prg_movimento = ? AND "
+                                                     "prg_movimento_riga = ?"),
+                                      riga);
+        if (!letta.ok())
+            return letta.errore;
+        StatoStampatoRegistri flags =
+            StatoStampatoRegistri::daCampo(letta.valore.value_or(QVariant()));
+        flags.imposta(stato_.PosInd, u'1');
+        const auto scritta = db.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? "
+                                                      "WHERE prg_movimento = ? AND "
+                                                      "prg_movimento_riga = ?"),
+                                       {flags.testo(), chiave.first, chiave.second});
+        if (!scritta.ok())
+            return scritta.errore;
+    }
+    return {};
+}
+
 // The flags and, in final mode, the progress, in one transaction, after the output completed;
 // nothing when another workstation stored a final print meanwhile.
 bool CorsaRegistriMolitura::memorizza() {
     const bool progresso = definitiva() && registro() && righe_->PMovMag > 0;
-    if (flags_.isEmpty() && !progresso)
+    if (azzerati_.isEmpty() && marcati_.isEmpty() && !progresso)
         return true;
     const ProgressivoRegistro& letto = stato_.progressivo;
     ProgressivoRegistro nuovo;
@@ -669,12 +703,8 @@ bool CorsaRegistriMolitura::memorizza() {
             else if (!(ora == letto))
                 mosso = true;
         }
-        for (auto it = flags_.cbegin(); it != flags_.cend() && errore.ok() && !riportato && !mosso;
-             ++it)
-            errore = db.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? "
-                                              "WHERE prg_movimento = ? AND prg_movimento_riga = ?"),
-                               {it.value(), it.key().first, it.key().second})
-                         .errore;
+        if (errore.ok() && !riportato && !mosso)
+            errore = scriviFlags(db);
         if (errore.ok() && !riportato && !mosso && progresso)
             riportato = !Scrive_su_XX_PRO_REGLUTEM(suite_, 1, stato_.Codice_Registro,
                                                    stato_.Deposito_Corrente, stato_.Anno_Esercizio,

@@ -241,3 +241,25 @@ TEST_F(FinestraStampaRegistroAccise, ProvaNonCambiaNulla) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FinestraStampaRegistroAccise, RientroFuoriProceduraChiedeLAccisaARie_Acc) {
+    a.esegui("UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000000000000' WHERE prg_movimento = "
+             "42");
+    rispostaRientro = QStringLiteral("3,25");
+    scrivi("TData", "12032024", "TDataF");
+    scrivi("TDataF", "13032024", "A_Scelta");
+    c<QRadioButton>("dstampa_2")->click();
+    a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20240313.txt")));
+    c<QPushButton>("CmdOK")->click();
+    EXPECT_EQ(finestre.aperte, QStringList{kFinestraRie_Acc});
+    ASSERT_EQ(richiesteRientro.size(), 1);
+    EXPECT_EQ(richiesteRientro[0].left(15).trimmed(), "125/DAA");
+    EXPECT_EQ(richiesteRientro[0].mid(50).trimmed(), "4,5");
+    const QStringList righe = righeFile(QStringLiteral("RAccise_20240313.txt"));
+    ASSERT_GT(righe.size(), 12);
+    EXPECT_TRUE(righe[12].endsWith("|        |    3,25|    998,75|")) << righe[12].toStdString();
+}
+
+} // namespace

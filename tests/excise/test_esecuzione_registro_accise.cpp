@@ -232,6 +232,9 @@ TEST_F(EsecuzioneRegistroAcciseTest, ControlliPrimaDiAprireQualcosa) {
          "La Data Finale deve essere maggiore della data Iniziale", "TDataF"},
         {"due esercizi", "31/12/2023", "01/01/2024", TipoStampaAccise::Prova, nessuna,
          "Non è consentita la stampa di un periodo a cavallo di due esercizi", "TData"},
+        {"separatore a capo", "12/03/2024", "13/03/2024", TipoStampaAccise::Prova,
+         [](RichiestaRegistroAccise& r) { r.scelta.separatore = QChar(u'\r'); },
+         "Valore non ammesso.", "Sep_Campo"},
         {"campo 7 vuoto", "12/03/2024", "13/03/2024", TipoStampaAccise::Prova,
          [](RichiestaRegistroAccise& r) {
              r.scelta.interchange = true;

@@ -3,6 +3,7 @@
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriCondivisi.h"
+#include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "excise/register/LettoriRegistroAccise.h"
@@ -131,6 +132,14 @@ bool CorsaRegistroAccise::controlli(EsitoRegistroAccise& esito) {
     if (const auto rifiuto = PeriodoRegistro::controlla(inizio, fine)) {
         informa(rifiuto->messaggio);
         esito.fuoco = rifiuto->fuoco;
+        return false;
+    }
+    // The separator splits every line: a control character would break them.
+    const EsitoSeparatoreCampo separatore =
+        verificaSeparatoreCampo(QString::number(scelta_.separatore.unicode()));
+    if (!separatore.separatore) {
+        d_.messaggio(separatore.messaggio, QStringLiteral("Errore"), Dialoghi::Icona::Avviso);
+        esito.fuoco = QStringLiteral("Sep_Campo");
         return false;
     }
     scelta_.dal = QDate::fromString(inizio, QStringLiteral("yyyyMMdd"));

@@ -5,6 +5,8 @@
 #include "excise/params/Par_Exp1.h"
 #include "excise/params/Pro_Acc.h"
 #include "excise/rates/TbAccise.h"
+#include "excise/register/FrmTrCom.h"
+#include "excise/register/Rie_Acc.h"
 
 void registraFinestreAccise(const RegistraFinestra& registra) {
     registra(kFinestraPar_Exp1,
@@ -13,6 +15,10 @@ void registraFinestreAccise(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Pro_Acc(contesto); });
     registra(kFinestraTbAccise,
              [](const ContestoFinestra& contesto) { return new TbAccise(contesto); });
+    registra(kFinestraFrmTrCom,
+             [](const ContestoFinestra& contesto) { return new FrmTrCom(contesto); });
+    registra(kFinestraRie_Acc,
+             [](const ContestoFinestra& contesto) { return new Rie_Acc(contesto); });
     registra(kFinestraFrmRIEDAA,
              [](const ContestoFinestra& contesto) { return new FrmRIEDAA(contesto); });
 }

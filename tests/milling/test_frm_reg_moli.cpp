@@ -136,6 +136,22 @@ TEST_F(FinestraRegistri, F6OnANumberOpensTheCustomerListOnTheCodePadded) {
     EXPECT_EQ(richieste.first().Filtro_Lista, "000012");
 }
 
+TEST_F(FinestraRegistri, ALabelClickOpensTheListWithAnEmptyFilterAndTakesTheChosenCode) {
+    a.esegui(a.archivi(), "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES ('000101', "
+                          "'Oleificio Socio')");
+    apri(Molitura::kRegistroMolitura);
+    QLineEdit* codice = c<QLineEdit>("Cli_For");
+    codice->setText("12");
+    rispostaLista = "000101|Oleificio Socio";
+    QTest::mouseClick(c<QLabel>("Lb_CliFor"), Qt::LeftButton);
+    ASSERT_EQ(richieste.size(), 1);
+    EXPECT_EQ(richieste.first().Tipo_Lista, -4);
+    EXPECT_EQ(richieste.first().Filtro_Lista, "");
+    EXPECT_EQ(codice->text(), "000101");
+    EXPECT_EQ(c<QLabel>("Des_Cli_For")->text(), "Oleificio Socio");
+    EXPECT_EQ(QApplication::focusWidget(), codice);
+}
+
 TEST_F(FinestraRegistri, OkRunsThePrintOfTheWindow) {
     carico("CPR", "2024-11-05", nuovaRiga([&](Riga& r) { r.quantita = 100; }));
     apri(Molitura::kRegistroMolitura);

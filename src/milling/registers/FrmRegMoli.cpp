@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
@@ -347,6 +348,7 @@ void FrmRegMoli::costruisci() {
 
     annoSel_->installEventFilter(this);
     sepCampo_->installEventFilter(this);
+    lbCliFor_->installEventFilter(this);
     regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
     regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
@@ -356,6 +358,12 @@ void FrmRegMoli::costruisci() {
 }
 
 bool FrmRegMoli::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == lbCliFor_ && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        if (lbCliFor_->isEnabled())
+            Lb_CliFor_Click();
+        return true;
+    }
     if (evento->type() == QEvent::FocusIn) {
         if (oggetto == annoSel_) {
             if (annoSel_->text().trimmed().isEmpty())
@@ -368,6 +376,18 @@ bool FrmRegMoli::eventFilter(QObject* oggetto, QEvent* evento) {
         }
     }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+// The customer or supplier list with an empty filter; the chosen code goes into the field.
+void FrmRegMoli::Lb_CliFor_Click() {
+    RichiestaLista richiesta;
+    richiesta.Tipo_Lista = cliForSel_->currentIndex() == 0 ? -4 : 4;
+    const QString linea = apriLista_ ? apriLista_(richiesta, this) : QString();
+    if (linea.isEmpty())
+        return;
+    cliFor_->setText(linea.section(u'|', 0, 0).trimmed());
+    nomeCliFor();
+    cliFor_->setFocus();
 }
 
 QString FrmRegMoli::depositoScelto() const {

@@ -54,6 +54,7 @@ private:
     void scegli_Click();
     void apriParametriRiepilogo();
     void apriParametriMolitura();
+    void Lb_CliFor_Click();
     QString depositoScelto() const;
     EsitoRegola uscitaAnno();
     EsitoRegola uscitaDeposito();

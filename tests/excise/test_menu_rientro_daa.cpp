@@ -122,6 +122,17 @@ protected:
     }
 };
 
+TEST_F(RientroDaaDalMenu, IDaaDiMaggioDellaDemo) {
+    FrmRIEDAA* f = apri("M_Rie_DAA", "Registrazione  Rientri Terza Copia DAA o Doc. Equivalenti");
+    ASSERT_NE(f, nullptr);
+    scrivi(f->findChild<QWidget*>("TData"), "01052026", f->findChild<QWidget*>("TDataF"));
+    scrivi(f->findChild<QWidget*>("TDataF"), "31052026", f->findChild<QWidget*>("Tp_Doc_TA05"));
+    f->findChild<QPushButton*>("Ricerca_DAA")->click();
+    auto* lista = f->findChild<QListView*>("ListaDAA");
+    ASSERT_EQ(lista->model()->rowCount(), 2) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(f->findChild<QLabel*>("Destinatario")->text(), "Vins de Provence SARL");
+}
+
 TEST_F(RientroDaaDalMenu, RientroEPoiArc) {
     FrmRIEDAA* f = apri("M_Rie_DAA", "Registrazione  Rientri Terza Copia DAA o Doc. Equivalenti");
     ASSERT_NE(f, nullptr);

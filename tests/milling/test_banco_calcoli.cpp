@@ -45,6 +45,43 @@ protected:
 
 } // namespace
 
+// A change of olive article is written on the load row; a row deleted meanwhile keeps the old
+// article in the panel and the list.
+TEST_F(CalcoliBanco, AChangedOliveArticleGoesOnTheLoadRowOrStaysAsItWas) {
+    a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_grumerc, cod_sgrumerc, "
+             "des_campo_libero19, cod_um) VALUES ('OLIVE02', 'OLIVE MISTE', 'OLI', 'OLV', "
+             "'IT01', 'KG')");
+    testata(880, "2024-11-05", "7");
+    riga(880, 1, "OLIVE01", 1000);
+    for (const bool cancellata : {false, true}) {
+        SCOPED_TRACE(cancellata);
+        if (cancellata)
+            a.esegui("DELETE FROM MG_MOVMAGR WHERE prg_movimento = 880");
+        a.dialoghi.svuota();
+        s.Movimento_Sel = 880;
+        s.Riga_Movimento_Sel = 1;
+        s.Articolo_Olive = QStringLiteral("OLIVE01");
+        RigaListaDoc linea;
+        linea.movimento = 880;
+        linea.riga = 1;
+        linea.articolo = QStringLiteral("OLIVE01");
+        m(11) = QStringLiteral("OLIVE02");
+        a.dialoghi.rispondi(true);
+        Molitura::Molitura_LostFocus(host(), s, p, 11, f, &linea);
+        const QString atteso = cancellata ? QStringLiteral("OLIVE01") : QStringLiteral("OLIVE02");
+        EXPECT_EQ(m(11), atteso);
+        EXPECT_EQ(s.Articolo_Olive, atteso);
+        EXPECT_EQ(linea.articolo, atteso);
+        if (cancellata) {
+            EXPECT_EQ(a.dialoghi.testi().last(),
+                      "Il movimento della pesata selezionata non esiste più.");
+        } else {
+            EXPECT_EQ(valore("SELECT Cod_Art FROM MG_MOVMAGR WHERE prg_movimento = 880"),
+                      "OLIVE02");
+        }
+    }
+}
+
 TEST_F(CalcoliBanco, OilFromTheDefaultYieldAndWhatFollows) {
     calcoli();
     EXPECT_EQ(m(0), "150");

@@ -117,12 +117,19 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
             testo(p, 11) = s.Articolo_Olive;
             return esito;
         }
+        // The load row first: when it cannot be changed the panel keeps the old article.
+        const qint16 scritto = AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel,
+                                                   codice, QString(), QString(), 0);
+        if (scritto != Esito::kTrovato) {
+            if (scritto == Esito::kNonTrovato)
+                host.dialoghi.informazione(kCaricoNonTrovato, f.titolo);
+            testo(p, 11) = s.Articolo_Olive;
+            return esito;
+        }
         QString nuovo = codice;
         QString origineOlive;
         Assegna_Articoli_A_Lavorazione(host, s, p, f, QString(), nuovo, origineOlive,
                                        s.Tipo_Lavorazione_Sel);
-        AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel, codice, QString(),
-                            QString(), 0);
         if (riga)
             riga->cambiaArticolo(codice);
         s.Articolo_Olive = codice;

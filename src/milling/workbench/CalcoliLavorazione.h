@@ -27,6 +27,10 @@ struct EsitoUscita {
 
 namespace Molitura {
 
+// The load row being worked was deleted meanwhile by another workstation.
+inline const QString kCaricoNonTrovato =
+    QStringLiteral("Il movimento della pesata selezionata non esiste più.");
+
 // A panel number: "" and a text that is no number count as 0.
 double numeroCampo(const QString& testo);
 // A number as the panel writes it: at most two decimals, decimal comma, no thousands marks.

@@ -92,10 +92,14 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
     Assegna_Articoli_A_Lavorazione(host, s, p, f, s.Cliente_Sel, articolo, origine,
                                    s.Tipo_Lavorazione_Sel);
     if (articolo != s.Articolo_Olive) {
-        AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel, articolo, QString(),
-                            QString(), 0);
-        riga.cambiaArticolo(articolo);
-        s.Articolo_Olive = articolo;
+        const qint16 scritto = AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel,
+                                                   articolo, QString(), QString(), 0);
+        if (scritto == Esito::kTrovato) {
+            riga.cambiaArticolo(articolo);
+            s.Articolo_Olive = articolo;
+        } else if (scritto == Esito::kNonTrovato) {
+            host.dialoghi.informazione(kCaricoNonTrovato, f.titolo);
+        }
     }
     s.Tipo_Doc_Pesata = Leggi_MG_MOVMAGT(host, QString::number(s.Movimento_Sel), 6).valore;
 

@@ -38,19 +38,9 @@ void CorniceRegistro::Prepara_Intestazione() {
     for (QString& riga : Righe_Intestazione)
         riga.clear();
 
-    int layout = 0;
-    switch (Tipo_Intestazione) {
-    case kIntestazioneRegistro:
-        layout = selezione.tuttiDepositi ? 1 : 0;
-        break;
-    case kIntestazioneRiepilogo:
-        layout = 2;
-        break;
-    default:
-        layout = 3;
-        break;
-    }
-    if (const auto testi = regole_.colonne(Tipo_Intestazione))
+    const int layout = regole_.layout(Tipo_Intestazione, selezione.tuttiDepositi);
+    if (const auto testi = regole_.colonne(Tipo_Intestazione);
+        testi && layout >= 0 && layout < static_cast<int>(Campi_Stampa.size()))
         colonne(Campi_Stampa[static_cast<size_t>(layout)],
                 Lunghezze_Stampa[static_cast<size_t>(layout)], *testi);
 
@@ -58,10 +48,15 @@ void CorniceRegistro::Prepara_Intestazione() {
     Righe_Intestazione[kRigaStelle] = QString(w, u'*');
     Righe_Intestazione[1] = QString(w, u'=');
     Righe_Intestazione[3] = QString(w, u'=');
-    Righe_Intestazione[kRigaTitolo] =
-        inColonna(regole_.titolo() + Societa, std::max(0, w - static_cast<int>(kFoglio.size()))) +
-        kFoglio;
-    Righe_Intestazione[kRigaSelezione] = regole_.rigaSelezione(selezione).value_or(rigaSelezione());
+    const QString titolo = regole_.titoloSezione(Tipo_Intestazione);
+    Righe_Intestazione[kRigaTitolo] = inColonna(titolo.isEmpty() ? QString() : titolo + Societa,
+                                                std::max(0, regole_.larghezzaTitolo(w))) +
+                                      kFoglio;
+    if (regole_.senzaTitolo())
+        for (const int i : {1, kRigaTitolo, 3})
+            Righe_Intestazione[static_cast<size_t>(i)].clear();
+    Righe_Intestazione[kRigaSelezione] =
+        regole_.rigaSelezioneSezione(selezione, Tipo_Intestazione).value_or(rigaSelezione());
     Righe_Intestazione[0] = regole_.rigaAggiuntiva();
 }
 
@@ -107,6 +102,8 @@ std::optional<ErroreStampa> CorniceRegistro::Stampa_Riga(const QString& riga) {
 
 std::optional<ErroreStampa> CorniceRegistro::Stampa_Intestazione() {
     QString& titolo = Righe_Intestazione[kRigaTitolo];
+    if (titolo.isEmpty() && regole_.contaFogliSenzaTitolo())
+        ++npag;
     if (!titolo.isEmpty()) {
         ++npag;
         const qsizetype posizione = titolo.size() - 8;

@@ -64,6 +64,25 @@ public:
 
     // The title of line 2; the company name follows it.
     virtual QString titolo() const = 0;
+    // The title of a heading kind; "" leaves line 2 blank before the sheet mark.
+    virtual QString titoloSezione(qint16 /*tipoIntestazione*/) const { return titolo(); }
+    // The characters of title and company name before the sheet mark, for a heading of width w.
+    virtual int larghezzaTitolo(int w) const { return w - 18; }
+    // Lines 1 to 3 (rules, title and sheet number) left out of the heading.
+    virtual bool senzaTitolo() const { return false; }
+    // Each page counts a sheet also when the heading has no title line.
+    virtual bool contaFogliSenzaTitolo() const { return false; }
+    // The layout (index of Campi_Stampa) of a heading kind.
+    virtual int layout(qint16 tipoIntestazione, bool tuttiDepositi) const {
+        switch (tipoIntestazione) {
+        case kIntestazioneRegistro:
+            return tuttiDepositi ? 1 : 0;
+        case kIntestazioneRiepilogo:
+            return 2;
+        default:
+            return 3;
+        }
+    }
     // The column texts of the heading kind; nullopt when that kind has no column lines.
     virtual std::optional<TabellaColonne> colonne(qint16 tipoIntestazione) const = 0;
     // The print-mode text of line 4.
@@ -71,6 +90,11 @@ public:
     // A register's own selection line; nullopt keeps the frame's.
     virtual std::optional<QString> rigaSelezione(const SelezioneCornice& /*selezione*/) const {
         return std::nullopt;
+    }
+    // The same for a heading kind.
+    virtual std::optional<QString> rigaSelezioneSezione(const SelezioneCornice& selezione,
+                                                        qint16 /*tipoIntestazione*/) const {
+        return rigaSelezione(selezione);
     }
     // The additional line printed above the heading block (line 0); "" none.
     virtual QString rigaAggiuntiva() const { return {}; }
@@ -88,9 +112,10 @@ public:
     CorniceRegistro(StatoStampa& stampa, const RegoleCornice& regole)
         : stampa_(stampa), regole_(regole) {}
 
-    // The layouts of the register: 0 one depot, 1 all depots, 2 summary, 3 control print.
-    std::array<QString, 4> Campi_Stampa;
-    std::array<QString, 4> Lunghezze_Stampa;
+    // The layouts of the register: 0 one depot, 1 all depots, 2 summary, 3 control print
+    // (a register's own layout hook may number them otherwise).
+    std::array<QString, 5> Campi_Stampa;
+    std::array<QString, 5> Lunghezze_Stampa;
     QChar Car_Separatore = QChar(u'|');
     QString Societa; // the company name of line 2
     SelezioneCornice selezione;

@@ -6,6 +6,7 @@
 #include "oil/Par_ROli.h"
 #include "oil/Q_TB_OLI.h"
 #include "oil/Qx_OlInS.h"
+#include "oil/register/FrmZqRegOli.h"
 #include "oil/telematic/Q_OlPaEx.h"
 
 void registraFinestreOlio(const RegistraFinestra& registra) {
@@ -21,4 +22,6 @@ void registraFinestreOlio(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new FrmZqOLANAG(contesto); });
     registra(kFinestraQx_OlInS,
              [](const ContestoFinestra& contesto) { return new Qx_OlInS(contesto); });
+    registra(kFinestraFrmZqRegOli,
+             [](const ContestoFinestra& contesto) { return new FrmZqRegOli(contesto); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/ParametriCondivisi.h"
 #include "oil/FinestreOlio.h"
+#include "oil/register/FrmZqRegOli.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "platform/StampanteRegistrata.h"
 #include "shell/Avvio.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +160,38 @@ TEST_F(OlioDalMenu, ProgressiviTelematiciPoiIlRecordOlioComeSalvato) {
     ASSERT_TRUE(r.ok() && r.valore);
     EXPECT_EQ(r.valore->toString().right(1), "1");
     par->close();
+}
+
+TEST_F(OlioDalMenu, RegistroOlioSulDeposito002) {
+    QWidget* w = apri("M_RegOli1", "Stampa Registro di Carico e Scarico delle Olive e degli Oli ",
+                      kFinestraFrmZqRegOli);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(w->windowTitle(),
+              "Registro di Carico Scarico degli Oli Vergini e Extra Vergini di Oliva");
+    // The default depot of the telematic parameters, the year of today, the first print.
+    EXPECT_EQ(w->findChild<QComboBox*>("Deposito_Sel")->currentText(), "002 - Oleificio");
+    const QString anno = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(w->findChild<QLineEdit*>("Anno_Sel")->text(), anno);
+    EXPECT_EQ(w->findChild<QLineEdit*>("TData")->text(), "01/01/" + anno);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("Sc_St_0")->isChecked());
+    EXPECT_EQ(menu->finestre().ultimiValori().Tipo_Lavoro, "01");
+    const auto* registro = qobject_cast<FrmZqRegOli*>(w);
+    ASSERT_NE(registro, nullptr);
+    EXPECT_EQ(registro->stato().Gruppi_Olio[3], "OLV");
+    EXPECT_EQ(registro->stato().Tp_Doc_Scarico, "MS");
+
+    // The other items raise the same window unchanged.
+    w->findChild<QLineEdit*>("Anno_Sel")->setText("2025");
+    for (const char* voce : {"M_RegOli2", "M_RegOli3"}) {
+        QAction* azione = menu->findChild<QAction*>(QString::fromLatin1(voce));
+        ASSERT_TRUE(azione && azione->isEnabled()) << voce;
+        azione->trigger();
+        EXPECT_EQ(menu->finestre().aperta(kFinestraFrmZqRegOli), w) << voce;
+        EXPECT_EQ(w->findChild<QLineEdit*>("Anno_Sel")->text(), "2025") << voce;
+        EXPECT_TRUE(w->findChild<QRadioButton*>("Sc_St_0")->isChecked()) << voce;
+    }
+    w->close();
 }
 
 } // namespace

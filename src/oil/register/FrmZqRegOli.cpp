@@ -1,0 +1,951 @@
+#include "oil/register/FrmZqRegOli.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/FiltriTasti.h"
+#include "core/Manuali.h"
+#include "core/ParametriCondivisi.h"
+#include "core/ParametriGenerali.h"
+#include "core/SeparatoreCampo.h"
+#include "core/StatoStampa.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
+#include "oil/Par_ROli.h"
+#include "oil/register/EsecuzioneRegistroOlio.h"
+#include "oil/register/ListeRegistroOlio.h"
+#include "oil/register/ProgressivoRegistroOlio.h"
+#include "oil/telematic/CartelleTelematicheOlio.h"
+#include "oil/telematic/Q_OlPaEx.h"
+#include "platform/Dialoghi.h"
+#include "registers/PeriodoRegistro.h"
+#include "suitedb/ListeFisse.h"
+#include "suitedb/RecordProgressivi.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kDataZero = QStringLiteral("00/00/0000");
+const QString kSuggerimentoData = QStringLiteral("D = Data del giorno");
+// Prints and options whose procedures this version does not have yet.
+const QString kNonDisponibile = QStringLiteral("Funzione non ancora disponibile");
+const QString kAiutoSeparatore =
+    QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
+                   "file Generato o stampato (consigliato 124 o 9)");
+
+QString nome(const char* base, int indice) {
+    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
+}
+
+QString nonDisponibile(const QString& suggerimento) {
+    return suggerimento.isEmpty() ? kNonDisponibile : suggerimento + u'\n' + kNonDisponibile;
+}
+
+QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
+    auto* c = new QCheckBox(QString::fromUtf8(didascalia));
+    c->setObjectName(QString::fromLatin1(nomeOggetto));
+    c->setToolTip(QString::fromUtf8(suggerimento));
+    return c;
+}
+
+QLabel* etichetta(const char* testo, const char* nomeOggetto = nullptr) {
+    auto* l = new QLabel(QString::fromUtf8(testo));
+    if (nomeOggetto)
+        l->setObjectName(QString::fromLatin1(nomeOggetto));
+    return l;
+}
+
+QDate dataDelTesto(const QString& testo) {
+    QString t = testo;
+    t.remove(u' ');
+    QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    if (!d.isValid()) {
+        d = QDate::fromString(t, QStringLiteral("d/M/yy"));
+        if (d.isValid() && d.year() < 2000)
+            d = d.addYears(100);
+    }
+    return d;
+}
+
+// yyyymmdd of a date box; "" when it holds no date.
+QString rovescia(const QString& testo) {
+    const QDate d = dataDelTesto(testo);
+    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+// A date box rewritten as dd/mm/yyyy; zeros and a text that is no date stay as typed.
+void riscriviData(CampoData& campo) {
+    const QDate d = dataDelTesto(campo.testoData());
+    if (d.isValid())
+        campo.setText(d.toString(kFormatoData));
+}
+
+EsitoRegola fuocoSu(const QWidget* campo) {
+    EsitoRegola e;
+    e.fuoco = campo->objectName();
+    return e;
+}
+
+} // namespace
+
+FrmZqRegOli::FrmZqRegOli(const ContestoFinestra& contesto, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+    setObjectName(kFinestraFrmZqRegOli);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    costruisci();
+    Form_Load();
+}
+
+void FrmZqRegOli::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!caricata_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void FrmZqRegOli::costruisci() {
+    setWindowTitle(Olio::kTitoloFrmZqRegOli);
+    auto* principale = new QVBoxLayout(this);
+    pannello_ = new QLabel;
+    pannello_->setObjectName(QStringLiteral("pannello"));
+
+    auto* colonne = new QHBoxLayout;
+    auto* sinistra = new QWidget;
+    auto* destra = new QWidget;
+    new QVBoxLayout(sinistra);
+    new QVBoxLayout(destra);
+    costruisciSelezioni(sinistra);
+    costruisciStampe(sinistra);
+    costruisciOpzioni(destra);
+    costruisciUpLoad(destra);
+    colonne->addWidget(sinistra);
+    colonne->addWidget(destra);
+    principale->addLayout(colonne);
+    costruisciPulsanti();
+    principale->addWidget(pannello_);
+    ultimaRiga_ = new QLabel;
+    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
+    principale->addWidget(ultimaRiga_);
+    aggiungiRegole();
+}
+
+void FrmZqRegOli::costruisciSelezioni(QWidget* colonna) {
+    auto* selezioni = new QGroupBox(QStringLiteral("Selezioni Principali"));
+    selezioni->setObjectName(QStringLiteral("Frame_Selezioni"));
+    auto* g = new QGridLayout(selezioni);
+    depositoSel_ = new QComboBox;
+    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    const auto data = [](const char* nomeOggetto) {
+        auto* c = new CampoData;
+        c->setObjectName(QString::fromLatin1(nomeOggetto));
+        c->setToolTip(kSuggerimentoData);
+        CampoEvidenziato::installa(c);
+        return c;
+    };
+    tData_ = data("TData");
+    tDataF_ = data("TDataF");
+    annoSel_ = new QLineEdit;
+    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
+    annoSel_->setMaxLength(4);
+    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario da trattare"));
+    CampoEvidenziato::installa(annoSel_, {pannello_, QStringLiteral("Esercizio di lavoro"), false});
+    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    // Installed after the highlight, so an empty year is filled before it is selected.
+    annoSel_->installEventFilter(this);
+    origineSel_ = new QComboBox;
+    origineSel_->setObjectName(QStringLiteral("Origine_Sel"));
+    categSel_ = new QComboBox;
+    categSel_->setObjectName(QStringLiteral("Categ_Sel"));
+    soloBio_ = casella("Solo_Bio", "Solo Olio Biologico",
+                       "Se attivo, limita la stampa ai soli oli Biologici");
+    soloConv_ = casella("Solo_Conv", "Solo Olio in Conversione", "");
+    lbUltRiga_ = etichetta("N.Ultima operazione", "Lb_Ult_Riga");
+    ultRiga_ = new QLineEdit(QStringLiteral("0"));
+    ultRiga_->setObjectName(QStringLiteral("Ult_Riga"));
+    ultRiga_->setToolTip(QStringLiteral(
+        "Da valorizzare con il numero dell'ultima operazione inviata nello stesso giorno"));
+    CampoEvidenziato::installa(
+        ultRiga_,
+        {pannello_, QStringLiteral("Ultima Operazione Inviata già inviata nello stesso giorno"),
+         false});
+    FiltroTasti::installa(ultRiga_, TipoCampo::DecimaleConVirgola);
+    lbTpSel_ = etichetta("Tipo Rilev.", "Lb_Tp_Sel");
+    tpSel_ = new QComboBox;
+    tpSel_->setObjectName(QStringLiteral("Tp_Sel"));
+    tpSel_->setToolTip(QStringLiteral("Scelta tipo Rilevazione: "));
+    tpSel_->addItems({QStringLiteral("1 - Olio Sfuso"), QStringLiteral("2 - Olio Confezionato"),
+                      QStringLiteral("3 - Olive"), QStringLiteral("4 - Sansa")});
+    lbOrdinamento_ = etichetta("Ordinamento per Data - Ora - Progr.Movim.", "Lb_Ordinamento");
+
+    g->addWidget(etichetta("Deposito"), 0, 0);
+    g->addWidget(depositoSel_, 0, 1, 1, 3);
+    g->addWidget(etichetta("Data Iniziale"), 1, 0);
+    g->addWidget(tData_, 1, 1);
+    g->addWidget(etichetta("Data Finale"), 1, 2);
+    g->addWidget(tDataF_, 1, 3);
+    g->addWidget(etichetta("Anno"), 2, 0);
+    g->addWidget(annoSel_, 2, 1);
+    g->addWidget(lbUltRiga_, 2, 2);
+    g->addWidget(ultRiga_, 2, 3);
+    g->addWidget(etichetta("Origine Olio"), 3, 0);
+    g->addWidget(origineSel_, 3, 1, 1, 3);
+    g->addWidget(etichetta("Categ. Olio"), 4, 0);
+    g->addWidget(categSel_, 4, 1, 1, 3);
+    g->addWidget(soloBio_, 5, 0, 1, 2);
+    g->addWidget(soloConv_, 5, 2, 1, 2);
+    g->addWidget(lbTpSel_, 6, 0);
+    g->addWidget(tpSel_, 6, 1, 1, 3);
+    g->addWidget(lbOrdinamento_, 7, 0, 1, 4);
+    colonna->layout()->addWidget(selezioni);
+
+    connect(soloBio_, &QCheckBox::clicked, this, [this] { Solo_Bio_Click(); });
+    connect(soloConv_, &QCheckBox::clicked, this, [this] { Solo_Conv_Click(); });
+}
+
+void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
+    auto* scelta = new QGroupBox(QStringLiteral("Scelta della Stampa"));
+    scelta->setObjectName(QStringLiteral("Frame_Sc_St"));
+    auto* strScelta = new QVBoxLayout(scelta);
+    gruppoStampa_ = new QButtonGroup(this);
+    const std::array<std::pair<const char*, const char*>, 3> stampe{{
+        {"Registro Carico/Scarico",
+         "Stampa il Registro di Carico e Scarico degli Oli Extravergini e Vergini"},
+        {"Riepilogo Movimenti",
+         "Stampa il riepilogo periodico della movimentazione di cui al DM 10/10/2007"},
+        {"Riepiloghi per Fornitori/Clienti",
+         "Stampa il riepilogo periodico dei movimenti raggruppati per Fornitore o Acquirente non "
+         "Consumatore Finale"},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [didascalia, suggerimento] = stampe[static_cast<size_t>(i)];
+        auto* o = new QRadioButton(QString::fromUtf8(didascalia));
+        o->setObjectName(nome("Sc_St", i));
+        o->setToolTip(QString::fromUtf8(suggerimento));
+        gruppoStampa_->addButton(o, i);
+        scSt_[static_cast<size_t>(i)] = o;
+        strScelta->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { Sc_St_Click(i); });
+    }
+    // The two half-year summaries come with their procedures.
+    for (int i : {1, 2}) {
+        QRadioButton* o = scSt_[static_cast<size_t>(i)];
+        o->setEnabled(false);
+        o->setToolTip(nonDisponibile(o->toolTip()));
+    }
+    colonna->layout()->addWidget(scelta);
+
+    frmPdv_ = new QGroupBox(QStringLiteral("Tipo Elaborazione"));
+    frmPdv_->setObjectName(QStringLiteral("Frm_pdv"));
+    auto* strTipo = new QHBoxLayout(frmPdv_);
+    gruppoTipo_ = new QButtonGroup(this);
+    const std::array<const char*, 3> tipi{"Prova", "Definitiva", "Verifica"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)]));
+        o->setObjectName(nome("Tstampa", i));
+        gruppoTipo_->addButton(o, i);
+        tstampa_[static_cast<size_t>(i)] = o;
+        strTipo->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { Tstampa_Click(i); });
+    }
+    // The control print comes with its procedures.
+    tstampa_[2]->setEnabled(false);
+    tstampa_[2]->setToolTip(kNonDisponibile);
+    colonna->layout()->addWidget(frmPdv_);
+
+    auto* ultima = new QGroupBox(QStringLiteral("Riferimenti a Ultima Stampa Definitiva"));
+    ultima->setObjectName(QStringLiteral("Frame_Ultima"));
+    auto* strUltima = new QGridLayout(ultima);
+    dtUltSt_ = new QLabel;
+    dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    pagUlt_ = new QLineEdit;
+    pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
+    pagUlt_->setReadOnly(true);
+    pagUlt_->setToolTip(QStringLiteral(
+        "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"));
+    rigUlt_ = new QLineEdit;
+    rigUlt_->setObjectName(QStringLiteral("Rig_Ult"));
+    rigUlt_->setReadOnly(true);
+    strUltima->addWidget(etichetta("Data Ultima Stampa"), 0, 0);
+    strUltima->addWidget(dtUltSt_, 0, 1);
+    strUltima->addWidget(etichetta("Ultima Pagina"), 1, 0);
+    strUltima->addWidget(pagUlt_, 1, 1);
+    strUltima->addWidget(etichetta("Ultima Riga"), 2, 0);
+    strUltima->addWidget(rigUlt_, 2, 1);
+    colonna->layout()->addWidget(ultima);
+
+    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
+    direzione->setObjectName(QStringLiteral("Frame_dstampa"));
+    auto* strDir = new QHBoxLayout(direzione);
+    auto* gruppoDir = new QButtonGroup(this);
+    const std::array<const char*, 3> direzioni{"Stampante", "Video", "File"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
+        o->setObjectName(nome("dstampa", i));
+        gruppoDir->addButton(o, i);
+        dstampa_[static_cast<size_t>(i)] = o;
+        strDir->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { dstampa_Click(i); });
+    }
+    sepCampo_ = new QLineEdit;
+    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
+    sepCampo_->setMaxLength(3);
+    sepCampo_->setToolTip(
+        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
+    CampoEvidenziato::installa(sepCampo_, {pannello_, kAiutoSeparatore, false});
+    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
+    strDir->addWidget(sepCampo_);
+    colonna->layout()->addWidget(direzione);
+
+    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
+    stampante->setObjectName(QStringLiteral("Frame_Stampante"));
+    auto* strSt = new QHBoxLayout(stampante);
+    nomeStampante_ = new QLabel;
+    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
+    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
+    scegli_->setObjectName(QStringLiteral("scegli"));
+    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
+    strSt->addWidget(nomeStampante_);
+    strSt->addWidget(scegli_);
+    colonna->layout()->addWidget(stampante);
+    connect(scegli_, &QPushButton::clicked, this, &FrmZqRegOli::scegli_Click);
+}
+
+void FrmZqRegOli::costruisciOpzioni(QWidget* colonna) {
+    altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe"));
+    altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
+    auto* strAltre = new QVBoxLayout(altreSel_);
+    aScelta_ = casella("A_Scelta", "Chiede conferma delle scritture da esportare",
+                       "la procedura chiede conferma sulle singole scritture da salvare sul File "
+                       "Upload");
+    stampaDopIgt_ = casella("Stampa_Dop_Igt", "Elabora  anche i Movimenti del DOP/IGP",
+                            "Se attivo, stampa sul registro anche le scritture riferite all'Olio  "
+                            "DOP/IGP (Origine 12)");
+    generaFileUpLoad_ = casella("Genera_File_UpLoad", "Genera i Files per Upload a SIAN ",
+                                "Se attivo genera i files dei movimenti e delle anagrafiche del "
+                                "periodo da inviare al SIAN");
+    // The telematic files come with their procedures.
+    generaFileUpLoad_->setToolTip(nonDisponibile(generaFileUpLoad_->toolTip()));
+    sommaPerCategoria_ = casella("SommaPerCategoria", "Raggruppa i Depositi per Tipo Olio",
+                                 "Se attivato, le tipologie di Olio dei vari depositi vengono "
+                                 "riassunte su un'unica riga");
+    tuttiIDepositi_ = casella("TuttiIDepositi", "Stampa Unica per tutti i Depositi",
+                              "Se attivo, stampa un'unico registro per i movimenti di tutti i "
+                              "depositi");
+    soloRiepilogo_ = casella("Solo_Riepilogo", "Stampa Solo Riepilogo", "");
+    auto* aiuto = new QPushButton(QStringLiteral("?"));
+    aiuto->setObjectName(QStringLiteral("Help"));
+    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    for (QWidget* w : std::initializer_list<QWidget*>{aScelta_, stampaDopIgt_, generaFileUpLoad_,
+                                                      sommaPerCategoria_, tuttiIDepositi_,
+                                                      soloRiepilogo_, aiuto})
+        strAltre->addWidget(w);
+    colonna->layout()->addWidget(altreSel_);
+
+    connect(generaFileUpLoad_, &QCheckBox::clicked, this, [this] { Genera_File_UpLoad_Click(); });
+    connect(tuttiIDepositi_, &QCheckBox::clicked, this, [this] { TuttiIDepositi_Click(); });
+    connect(soloRiepilogo_, &QCheckBox::clicked, this, [this] { Solo_Riepilogo_Click(); });
+    connect(aiuto, &QPushButton::clicked, this,
+            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_OLRECS.pdf")); });
+}
+
+void FrmZqRegOli::costruisciUpLoad(QWidget* colonna) {
+    frmUpLoad_ = new QGroupBox(QStringLiteral("Generazione del File Telematico"));
+    frmUpLoad_->setObjectName(QStringLiteral("Frm_UpLoad"));
+    auto* g = new QGridLayout(frmUpLoad_);
+    dtUpload_ = new CampoData;
+    dtUpload_->setObjectName(QStringLiteral("DT_Upload"));
+    dtUpload_->setToolTip(kSuggerimentoData);
+    CampoEvidenziato::installa(dtUpload_);
+    nota_ = new QLineEdit;
+    nota_->setObjectName(QStringLiteral("Nota"));
+    nota_->setToolTip(QStringLiteral(
+        "Se indicata viene riportata su tutte le scritture salvate sul file OPERREGI"));
+    CampoEvidenziato::installa(
+        nota_, {pannello_, QStringLiteral("Nota da riportare su tutte le scritture"), false});
+    g->addWidget(etichetta("Data di Invio"), 0, 0);
+    g->addWidget(dtUpload_, 0, 1);
+    g->addWidget(etichetta("Nota su File"), 1, 0);
+    g->addWidget(nota_, 1, 1);
+    g->addWidget(etichetta("Files da inviare al SIAN (www.sian.it)"), 2, 0, 1, 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel;
+        l->setObjectName(nome("Nome_File_upload", i + 1));
+        nomeFileUpload_[static_cast<size_t>(i)] = l;
+        g->addWidget(l, 3 + i, 0, 1, 2);
+    }
+    frmUpLoad_->setEnabled(false);
+    frmUpLoad_->setToolTip(kNonDisponibile);
+    colonna->layout()->addWidget(frmUpLoad_);
+}
+
+void FrmZqRegOli::costruisciPulsanti() {
+    auto* pulsanti = new QGroupBox;
+    pulsanti->setObjectName(QStringLiteral("Frame_Pulsanti"));
+    auto* str = new QHBoxLayout(pulsanti);
+    const auto pulsante = [str](const char* nomeOggetto, const char* testo,
+                                const char* suggerimento) {
+        auto* p = new QPushButton(QString::fromUtf8(testo));
+        p->setObjectName(QString::fromLatin1(nomeOggetto));
+        p->setToolTip(QString::fromUtf8(suggerimento));
+        str->addWidget(p);
+        return p;
+    };
+    auto* ok = pulsante("CmdOK", "&Ok", "Conferma l'esecuzione del programma");
+    auto* esci = pulsante("CmdExit", "&Fine Lavoro", "Consente di abbandonare il programma");
+    auto* par = pulsante("Cmd_Par", "&Parametri Registro",
+                         "Consente di accedere alla tabella dei parametri per la gestione del "
+                         "Registro di Carico/Scarico");
+    auto* pro = pulsante("Cmd_Pro", "&Progressivi Invii Telematici",
+                         "Consente di accedere alla tabella dei parametri per la gestione dei "
+                         "flussi telematici previsti dal D.M. 8077 del 10/11/2009");
+    auto* sceAzi = pulsante("Cmd_Sce_Azi", "&ScAz", "Consente di Cambiare la azienda di lavoro");
+    sceAzi->setVisible(false);
+    static_cast<QVBoxLayout*>(layout())->addWidget(pulsanti);
+    connect(ok, &QPushButton::clicked, this, &FrmZqRegOli::CmdOK_Click);
+    connect(esci, &QPushButton::clicked, this, &QWidget::close);
+    connect(par, &QPushButton::clicked, this, &FrmZqRegOli::Cmd_Par_Click);
+    connect(pro, &QPushButton::clicked, this, &FrmZqRegOli::Cmd_Pro_Click);
+}
+
+void FrmZqRegOli::aggiungiRegole() {
+    regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
+    regole_.aggiungi(tData_, [this] { return uscitaTData(); });
+    regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
+    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
+    regole_.aggiungi(dtUpload_, [this] { return uscitaDtUpload(); });
+    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(ultRiga_, [this] { return uscitaUltRiga(); });
+}
+
+bool FrmZqRegOli::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == annoSel_ && evento->type() == QEvent::FocusIn &&
+        annoSel_->text().trimmed().isEmpty())
+        annoSel_->setText(QString::number(QDate::currentDate().year()));
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void FrmZqRegOli::Form_Load() {
+    scegli_->setEnabled(true);
+    impostaApertura(*pagUlt_, false);
+    impostaApertura(*rigUlt_, false);
+    sommaPerCategoria_->setEnabled(false);
+    lbUltRiga_->setVisible(false);
+    ultRiga_->setVisible(false);
+    contesto_.impostaTipoLavoro(QStringLiteral("01"));
+
+    // The telematic parameters; the option of the files stays off in this version.
+    if (!leggiExport())
+        return;
+
+    const ContestoHost host = contestoHost(contesto_);
+    const QString primo = stato_.Dep_UpLoad[0].trimmed();
+    riempiDepositi(primo.isEmpty() ? QStringLiteral("000") : primo);
+    stato_.Deposito_Corrente = depositoScelto();
+
+    const QDate oggi = QDate::currentDate();
+    Olio::Leggi_Lista_CATEG_OLIO(host, oggi.toString(QStringLiteral("yyyyMMdd")), stato_);
+
+    ListaDescOlio descrizioni{};
+    Leggi_Lista_Desc_Origine_Olio(descrizioni);
+    for (int i = 0; i < 15; ++i)
+        origineSel_->addItem(descrizioni[static_cast<size_t>(i)]);
+    descrizioni = {};
+    Leggi_Lista_Desc_Categorie_Olio(descrizioni);
+    for (int i = 0; i < 11; ++i)
+        categSel_->addItem(descrizioni[static_cast<size_t>(i)]);
+    origineSel_->setCurrentIndex(0);
+    categSel_->setCurrentIndex(0);
+
+    tDataF_->setText(oggi.toString(kFormatoData));
+    stato_.DataFin = oggi.toString(QStringLiteral("yyyyMMdd"));
+
+    ContestoSuite suite = contestoSuite(host);
+    qint16 anno = 0;
+    if (Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, Olio::kCodiceRegistroOlio,
+                                            stato_.Deposito_Corrente, anno) != Esito::kTrovato ||
+        anno == 0)
+        anno = static_cast<qint16>(stato_.DataFin.left(4).toInt());
+    stato_.Esercizio_Sel = anno;
+    annoSel_->setText(QString::number(anno));
+
+    scegliTstampa(0);
+    scegliDstampa(0);
+    // The half-year summaries come later: every item opens on the register.
+    const qint16 variante = contesto_.variante();
+    if (variante >= Olio::kStampaRegistro && variante <= Olio::kStampaRiepiloghiCliFor)
+        scSt_[0]->setChecked(true);
+    stato_.DataIni = rovescia(tData_->testoData());
+    Imposta_Scelta_Stampa();
+    Abilita_UpLoad();
+
+    if (!leggiRecordOlio(true))
+        return;
+    const auto scarico = Olio::leggiTipoDocScarico(suite);
+    if (!scarico)
+        return;
+    stato_.Tp_Doc_Scarico = *scarico;
+
+    Olio::impostaTracciatiStampa(stato_);
+    sepCampo_->setText(QStringLiteral("124"));
+    stato_.Br = QStringLiteral("|");
+    impostaApertura(*sepCampo_, false);
+    Imposta_Scelta_Stampa();
+
+    stato_.Tipo_Ordinamento = Olio::tipoOrdinamento(Leggi_Chiave_Ini(
+        QStringLiteral("Tipo_Ordinamento"), QString(), kSezioneAmbiente, suite_.fileImpostazioni));
+    if (stato_.Tipo_Ordinamento == 1)
+        lbOrdinamento_->setText(QStringLiteral("Ordinamento per Data - Progr.Movimento"));
+
+    QString didascalia;
+    Scelta_Stampante(suite_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+    ultimaRiga_->setText(suite_.Testo_Azienda);
+    pannello_->clear();
+    caricata_ = true;
+}
+
+bool FrmZqRegOli::leggiExport() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto parametri = Olio::leggiRecordExportRegistroOlio(suite, [this] {
+        const auto guardia = regole_.guardia();
+        contesto_.finestre().apriModale(kFinestraQ_OlPaEx, Apertura{}, this);
+    });
+    if (!parametri)
+        return false;
+    parametriExport_ = *parametri;
+    Olio::Assegna_Valori_x_UpLoad(*parametri, stato_);
+    return true;
+}
+
+bool FrmZqRegOli::leggiRecordOlio(bool apriParametriSeManca) {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
+    QString densita = condivisi.Densita_Olio;
+    const auto record = Olio::leggiRecordRegistroOlio(suite, densita, [&] {
+        if (!apriParametriSeManca)
+            return;
+        const auto guardia = regole_.guardia();
+        contesto_.finestre().apriModale(kFinestraPar_ROli, Apertura{}, this);
+    });
+    if (!record)
+        return false;
+    condivisi.Densita_Olio = densita;
+    stato_.Densita_Olio = densita;
+    parametriOlio_ = ParametriOlio::decodifica(*record);
+    if (const auto opzioni = Olio::Assegna_Valori_a_Form(*record, stato_))
+        applicaOpzioni(*opzioni);
+    return true;
+}
+
+void FrmZqRegOli::applicaOpzioni(const Olio::OpzioniRecordOlio& opzioni) {
+    impostaCasella(tuttiIDepositi_, opzioni.TuttiIDepositi, &FrmZqRegOli::TuttiIDepositi_Click);
+    sommaPerCategoria_->setChecked(opzioni.SommaPerCategoria);
+    stampaDopIgt_->setChecked(opzioni.Stampa_Dop_Igt);
+}
+
+void FrmZqRegOli::riempiDepositi(const QString& primoDepositoExport) {
+    depositoSel_->clear();
+    const auto lista = Olio::Leggi_Lista_MG_DEPOSITI(contestoHost(contesto_), primoDepositoExport);
+    if (!lista)
+        return;
+    depositoSel_->addItems(lista->voci);
+    depositoSel_->setCurrentIndex(lista->scelta);
+    stato_.Deposito_Sel = lista->voci;
+    stato_.Deposito_Sel_Scelto = lista->scelta;
+}
+
+int FrmZqRegOli::sceltaStampa() const {
+    return gruppoStampa_->checkedId();
+}
+
+int FrmZqRegOli::sceltaTipo() const {
+    return gruppoTipo_->checkedId();
+}
+
+QString FrmZqRegOli::depositoScelto() const {
+    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
+}
+
+void FrmZqRegOli::scegliTstampa(int indice) {
+    tstampa_[static_cast<size_t>(indice)]->setChecked(true);
+    Tstampa_Click(indice);
+}
+
+void FrmZqRegOli::scegliDstampa(int indice) {
+    dstampa_[static_cast<size_t>(indice)]->setChecked(true);
+    dstampa_Click(indice);
+}
+
+// A click handler runs only when the value changes, as the box's own click event does.
+void FrmZqRegOli::impostaCasella(QCheckBox* casella, bool valore, void (FrmZqRegOli::*gestore)()) {
+    if (casella->isChecked() == valore)
+        return;
+    casella->setChecked(valore);
+    (this->*gestore)();
+}
+
+void FrmZqRegOli::mostraProgressivo(const QString& data) {
+    pagUlt_->setText(QString::number(stato_.UltPag));
+    rigUlt_->setText(QString::number(stato_.UltRiga));
+    dtUltSt_->setText(data);
+}
+
+bool FrmZqRegOli::Leggi_Progr_Registro() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    std::optional<Olio::ProgressivoRegistroOlio> letto;
+    {
+        const auto guardia = regole_.guardia();
+        letto = Olio::Leggi_Progr_Registro(suite, stato_.Deposito_Corrente, stato_.Esercizio_Sel);
+    }
+    if (!letto)
+        return false;
+    stato_.UltRiga = letto->riga;
+    stato_.UltPag = letto->pagina;
+    mostraProgressivo(letto->data);
+    if (sceltaTipo() == Olio::kElaborazioneVerifica || soloRiepilogo_->isChecked())
+        return true;
+    tData_->setText(Olio::inizioProposto(letto->data, stato_.DataIni, QDate::currentDate()));
+    stato_.DataIni = rovescia(tData_->testoData());
+    return true;
+}
+
+void FrmZqRegOli::Controllo_x_St_Contr() {
+    if (sceltaTipo() != Olio::kElaborazioneVerifica)
+        return;
+    const auto periodo = Olio::periodoControllo(dtUltSt_->text(), annoSel_->text());
+    if (periodo) {
+        tData_->setText(periodo->TData);
+        tDataF_->setText(periodo->TDataF);
+        stato_.DataIni = rovescia(periodo->TData);
+        stato_.DataFin = rovescia(periodo->TDataF);
+        return;
+    }
+    EsitoRegola e;
+    e.messaggio =
+        Olio::messaggioSenzaStampaDefinitiva(annoSel_->text(), depositoSel_->currentText());
+    e.fuoco = tstampa_[2]->objectName();
+    regole_.applica(e);
+}
+
+void FrmZqRegOli::Tstampa_Click(int indice) {
+    if (indice == Olio::kElaborazioneDefinitiva) {
+        dstampa_[1]->setEnabled(false);
+        scegliDstampa(0);
+    } else {
+        dstampa_[1]->setEnabled(true);
+    }
+    if (sceltaTipo() == Olio::kElaborazioneVerifica) {
+        Controllo_x_St_Contr();
+        impostaCasella(soloRiepilogo_, false, &FrmZqRegOli::Solo_Riepilogo_Click);
+        sommaPerCategoria_->setChecked(false);
+        impostaCasella(tuttiIDepositi_, false, &FrmZqRegOli::TuttiIDepositi_Click);
+        impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
+        altreSel_->setEnabled(false);
+        tData_->setEnabled(false);
+        tDataF_->setEnabled(false);
+        return;
+    }
+    altreSel_->setEnabled(true);
+    tData_->setEnabled(true);
+    tDataF_->setEnabled(true);
+    Leggi_Progr_Registro();
+}
+
+void FrmZqRegOli::dstampa_Click(int indice) {
+    scegli_->setEnabled(indice == 0);
+    impostaApertura(*sepCampo_, indice == 2);
+}
+
+void FrmZqRegOli::TuttiIDepositi_Click() {
+    if (tuttiIDepositi_->isChecked()) {
+        depositoSel_->setEnabled(false);
+        sommaPerCategoria_->setEnabled(true);
+        sommaPerCategoria_->setChecked(true);
+        stato_.Deposito_Corrente = QStringLiteral("999");
+        Abilita_UpLoad();
+    } else {
+        depositoSel_->setEnabled(true);
+        sommaPerCategoria_->setChecked(false);
+        sommaPerCategoria_->setEnabled(false);
+        stato_.Deposito_Corrente = depositoScelto();
+    }
+    if (sceltaStampa() == Olio::kStampaRegistro)
+        Leggi_Progr_Registro();
+}
+
+void FrmZqRegOli::Solo_Riepilogo_Click() {
+    if (soloRiepilogo_->isChecked()) {
+        scegliTstampa(Olio::kElaborazioneProva);
+        tstampa_[1]->setEnabled(false);
+        impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
+    } else {
+        tstampa_[1]->setEnabled(true);
+    }
+}
+
+void FrmZqRegOli::Solo_Bio_Click() {
+    if (soloBio_->isChecked())
+        soloConv_->setChecked(false);
+}
+
+void FrmZqRegOli::Solo_Conv_Click() {
+    if (soloConv_->isChecked())
+        soloBio_->setChecked(false);
+}
+
+void FrmZqRegOli::Genera_File_UpLoad_Click() {
+    Abilita_UpLoad();
+}
+
+void FrmZqRegOli::Sc_St_Click(int) {
+    Imposta_Scelta_Stampa();
+}
+
+void FrmZqRegOli::Imposta_Scelta_Stampa() {
+    lbTpSel_->setVisible(false);
+    tpSel_->setVisible(false);
+    tpSel_->setCurrentIndex(-1);
+    const int stampa = sceltaStampa();
+    if (stampa == Olio::kStampaRegistro) {
+        frmPdv_->setEnabled(true);
+        soloRiepilogo_->setEnabled(true);
+    } else if (stampa > Olio::kStampaRegistro) {
+        scegliTstampa(Olio::kElaborazioneProva);
+        frmPdv_->setEnabled(false);
+        impostaCasella(soloRiepilogo_, false, &FrmZqRegOli::Solo_Riepilogo_Click);
+        soloRiepilogo_->setEnabled(false);
+        impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
+        tData_->setText(QStringLiteral("01/01/") + annoSel_->text());
+        stato_.DataIni = rovescia(tData_->testoData());
+    }
+    // The telematic files stay off until their procedures are there.
+    generaFileUpLoad_->setEnabled(false);
+    if (stampa == Olio::kStampaRiepiloghiCliFor) {
+        lbTpSel_->setVisible(true);
+        tpSel_->setVisible(true);
+    }
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    stato_.Int_Agg = Olio::intestazioneDellaStampa(suite, static_cast<qint16>(stampa));
+}
+
+void FrmZqRegOli::Abilita_UpLoad() {
+    const Olio::FrameUpLoad f = Olio::Abilita_UpLoad(stato_);
+    aScelta_->setChecked(f.aScelta);
+    aScelta_->setEnabled(f.aSceltaAperta);
+    impostaApertura(*dtUpload_, f.dtUploadAperto);
+    nota_->setText(f.nota);
+    impostaApertura(*nota_, f.notaAperta);
+    for (size_t i = 0; i < nomeFileUpload_.size(); ++i)
+        nomeFileUpload_[i]->setText(f.nomiFile[i]);
+}
+
+EsitoRegola FrmZqRegOli::uscitaDeposito() {
+    const QString precedente = stato_.Deposito_Corrente;
+    stato_.Deposito_Sel_Scelto = depositoSel_->currentIndex();
+    if (!tuttiIDepositi_->isChecked())
+        stato_.Deposito_Corrente = depositoScelto();
+    if (stato_.Deposito_Corrente != precedente && sceltaStampa() == Olio::kStampaRegistro &&
+        Leggi_Progr_Registro())
+        Controllo_x_St_Contr();
+    Abilita_UpLoad();
+    return {};
+}
+
+EsitoRegola FrmZqRegOli::uscitaTData() {
+    riscriviData(*tData_);
+    const QString testo = tData_->testoData();
+    stato_.DataIni = rovescia(testo == kDataZero ? tDataF_->testoData() : testo);
+    pannello_->clear();
+    return {};
+}
+
+EsitoRegola FrmZqRegOli::uscitaTDataF() {
+    riscriviData(*tDataF_);
+    const QString testo = tDataF_->testoData();
+    stato_.DataFin = testo == kDataZero ? QString() : rovescia(testo);
+    if (!stato_.DataFin.isEmpty()) {
+        if (stato_.DataIni > QLatin1String("00000000") && stato_.DataFin < stato_.DataIni) {
+            EsitoRegola e;
+            e.segnale = true;
+            e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
+            e.fuoco = tData_->objectName();
+            return e;
+        }
+        dtUpload_->setText(tDataF_->testoData());
+        Abilita_UpLoad();
+    }
+    if (!stato_.DataFin.isEmpty() && sceltaStampa() == Olio::kStampaRegistro) {
+        stato_.Esercizio_Sel = static_cast<qint16>(stato_.DataFin.left(4).toInt());
+        if (!tuttiIDepositi_->isChecked())
+            stato_.Deposito_Corrente = depositoScelto();
+        const bool unGiorno = stato_.DataIni == stato_.DataFin;
+        lbUltRiga_->setVisible(unGiorno);
+        ultRiga_->setVisible(unGiorno);
+        if (!unGiorno)
+            ultRiga_->setText(QStringLiteral("0"));
+    }
+    pannello_->clear();
+    return {};
+}
+
+EsitoRegola FrmZqRegOli::uscitaAnno() {
+    const QString testo = annoSel_->text().trimmed();
+    if (!testo.isEmpty() && testo.toInt() < 2000)
+        return fuocoSu(annoSel_);
+    stato_.Esercizio_Sel = static_cast<qint16>(testo.toInt());
+    const auto statoEsercizio =
+        Olio::statoEsercizioMagazzino(contestoHost(contesto_), stato_.Esercizio_Sel);
+    if (!statoEsercizio) {
+        EsitoRegola e = fuocoSu(annoSel_);
+        e.messaggio =
+            QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
+        return e;
+    }
+    stato_.Stato_Es_Mag = *statoEsercizio;
+    Leggi_Progr_Registro();
+    pannello_->clear();
+    return {};
+}
+
+EsitoRegola FrmZqRegOli::uscitaDtUpload() {
+    riscriviData(*dtUpload_);
+    const QString testo = dtUpload_->testoData();
+    if (dtUpload_->vuota() || testo == kDataZero) {
+        EsitoRegola e = fuocoSu(dtUpload_);
+        e.segnale = true;
+        e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può essere nulla");
+        return e;
+    }
+    Abilita_UpLoad();
+    return {};
+}
+
+EsitoRegola FrmZqRegOli::uscitaSepCampo() {
+    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
+    sepCampo_->setText(s.testo);
+    pannello_->clear();
+    if (!s.separatore) {
+        {
+            const auto guardia = regole_.guardia();
+            suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"),
+                                      Dialoghi::Icona::Avviso);
+        }
+        return fuocoSu(sepCampo_);
+    }
+    stato_.Br = QString(*s.separatore);
+    return {};
+}
+
+EsitoRegola FrmZqRegOli::uscitaUltRiga() {
+    bool numero = false;
+    const double valore = ultRiga_->text().trimmed().replace(u',', u'.').toDouble(&numero);
+    if (!numero || valore == 0)
+        ultRiga_->setText(QStringLiteral("0"));
+    pannello_->clear();
+    return {};
+}
+
+void FrmZqRegOli::Cmd_Par_Click() {
+    const auto guardia = regole_.guardia();
+    contesto_.finestre().apriModale(kFinestraPar_ROli, Apertura{}, this);
+    if (leggiExport())
+        Abilita_UpLoad();
+    leggiRecordOlio(false);
+}
+
+void FrmZqRegOli::Cmd_Pro_Click() {
+    const auto guardia = regole_.guardia();
+    contesto_.finestre().apriModale(kFinestraQ_OlPaEx, Apertura{}, this);
+    leggiRecordOlio(false);
+}
+
+void FrmZqRegOli::scegli_Click() {
+    {
+        const auto guardia = regole_.guardia();
+        mostraFrmlstamp(suite_.stampa);
+    }
+    QString didascalia;
+    Scelta_Stampante(suite_.stampa, didascalia);
+    nomeStampante_->setText(didascalia);
+}
+
+void FrmZqRegOli::CmdOK_Click() {
+    Olio::RichiestaRegistroOlio r;
+    r.titolo = windowTitle();
+    r.Sc_St = static_cast<qint16>(sceltaStampa());
+    r.Tstampa = static_cast<qint16>(sceltaTipo());
+    r.dstampa = static_cast<qint16>(dstampa_[1]->isChecked()   ? 1
+                                    : dstampa_[2]->isChecked() ? 2
+                                                               : 0);
+    r.TData = tData_->testoData();
+    r.TDataF = tDataF_->testoData();
+    r.Anno_Sel = annoSel_->text();
+    r.Deposito_Sel = stato_.Deposito_Sel;
+    r.Deposito_Sel_Scelto = depositoSel_->currentIndex();
+    r.TuttiIDepositi = tuttiIDepositi_->isChecked();
+    r.SommaPerCategoria = sommaPerCategoria_->isChecked();
+    r.Deposito_Corrente = stato_.Deposito_Corrente;
+    r.Solo_Riepilogo = soloRiepilogo_->isChecked();
+    r.Genera_File_UpLoad = generaFileUpLoad_->isChecked();
+    r.A_Scelta = aScelta_->isChecked();
+    r.Stampa_Dop_Igt = stampaDopIgt_->isChecked();
+    r.Solo_Bio = soloBio_->isChecked();
+    r.Solo_Conv = soloConv_->isChecked();
+    r.Origine_Sel = origineSel_->currentIndex();
+    r.Origine_Sel_Testo = origineSel_->currentText();
+    r.Categ_Sel = categSel_->currentIndex();
+    r.Categ_Sel_Testo = categSel_->currentText();
+    r.Tp_Sel = tpSel_->currentIndex() < 0 ? QString() : tpSel_->currentText();
+    r.DT_Upload = dtUpload_->testoData();
+    r.Nota = nota_->text();
+    r.Ult_Riga = ultRiga_->text();
+    r.Sep_Campo = stato_.Br.isEmpty() ? QChar(u'|') : stato_.Br.at(0);
+    r.Tipo_Ordinamento = stato_.Tipo_Ordinamento;
+    r.parametri = parametriOlio_;
+    r.Tp_Doc_Scarico = stato_.Tp_Doc_Scarico;
+    r.Int_Agg = stato_.Int_Agg;
+    r.parametriExport = parametriExport_;
+    r.progressivo = {stato_.UltRiga, stato_.UltPag, dtUltSt_->text()};
+
+    Olio::EsitoRegistroOlio esito;
+    {
+        const auto guardia = regole_.guardia();
+        Olio::EsecuzioneRegistroOlio esecuzione(contestoHost(contesto_), suite_.stampa,
+                                                suite_.desktop, contesto_.parametriCondivisi(),
+                                                stato_);
+        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
+        esito = esecuzione.CmdOK(r);
+        pannello_->clear();
+    }
+    if (esito.progressivo) {
+        stato_.UltRiga = esito.progressivo->UltRiga;
+        stato_.UltPag = esito.progressivo->UltPag;
+        mostraProgressivo(esito.progressivo->Dt_Ult_St);
+        if (!esito.inizioProposto.isEmpty()) {
+            tData_->setText(esito.inizioProposto);
+            stato_.DataIni = rovescia(esito.inizioProposto);
+        }
+    }
+    if (!esito.fuoco.isEmpty()) {
+        EsitoRegola e;
+        e.fuoco = esito.fuoco;
+        regole_.applica(e);
+    }
+}

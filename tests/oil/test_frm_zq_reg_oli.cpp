@@ -498,4 +498,21 @@ TEST_F(FinestraRegistroOlioTest, FineLavoroChiude) {
     EXPECT_FALSE(finestra->isVisible());
 }
 
+TEST_F(FinestraRegistroOlioTest, OrdinamentoDalleImpostazioni) {
+    IniFile(suiteStato->fileImpostazioni)
+        .write(kSezioneAmbiente, QStringLiteral("Tipo_Ordinamento"), QStringLiteral("1"));
+    apri();
+    EXPECT_EQ(testo("Lb_Ordinamento"), "Ordinamento per Data - Progr.Movimento");
+    EXPECT_EQ(finestra->stato().Tipo_Ordinamento, 1);
+}
+
+TEST_F(FinestraRegistroOlioTest, ManualeDellaProcedura) {
+    apri();
+    c<QPushButton>("Help")->click();
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_TRUE(
+        dialoghi.voci()[0].testo.startsWith("il manuale <Q_OLRECS.pdf> non è stato trovato"))
+        << dialoghi.voci()[0].testo.toStdString();
+}
+
 } // namespace

@@ -11,6 +11,9 @@ LogRegistro::LogRegistro(const QString& fileImpostazioni, const QString& nome)
                                                       kSezioneAmbiente, fileImpostazioni),
                                      nome)) {}
 
+LogRegistro::LogRegistro(const Cartella& cartella, const QString& nome)
+    : log_(std::make_unique<FileLog>(cartella.percorso, nome)) {}
+
 void LogRegistro::scrivi(const QString& riga) {
     scritto_ = true;
     log_->scrivi(riga);

@@ -21,6 +21,11 @@ class Desktop;
 class LogRegistro {
 public:
     LogRegistro(const QString& fileImpostazioni, const QString& nome);
+    // A log in a folder of the register's own instead of PATH_FILE_TEMP.
+    struct Cartella {
+        QString percorso;
+    };
+    LogRegistro(const Cartella& cartella, const QString& nome);
 
     // The folder as stored, joined to the name.
     const QString& percorso() const { return log_->percorso(); }

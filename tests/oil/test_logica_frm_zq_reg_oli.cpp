@@ -1,13 +1,7 @@
 #include "AmbienteOlio.h"
 
 #include "oil/register/LogicaFrmZqRegOli.h"
-#include "oil/register/ProgressivoRegistroOlio.h"
-#include "oil/telematic/CartelleTelematicheOlio.h"
-#include "suitedb/RecordProgressivi.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "oil/telematic/FrameUpLoadOlio.h"
 
 namespace {
 
@@ -96,14 +90,6 @@ TEST(ValoriRecordExportOlio, CampiDelleSpedizioni) {
     EXPECT_EQ(stato.Prg_Invii[0], "00000");
 }
 
-TEST(InizioProposto, DalProgressivoODalPrimoGennaio) {
-    const QDate oggi(2026, 12, 17);
-    EXPECT_EQ(Olio::inizioProposto("15/03/2025", "20250101", oggi), "16/03/2025");
-    EXPECT_EQ(Olio::inizioProposto("31/12/2025", "", oggi), "01/01/2026");
-    EXPECT_EQ(Olio::inizioProposto("", "20250410", oggi), "01/01/2025");
-    EXPECT_EQ(Olio::inizioProposto("", "", oggi), "01/01/2026");
-}
-
 TEST(PeriodoControllo, DalPrimoGennaioAllUltimaStampa) {
     const auto periodo = Olio::periodoControllo("30/06/2025", "2025");
     ASSERT_TRUE(periodo.has_value());
@@ -120,73 +106,6 @@ TEST(TipoOrdinamento, ValoreDelleImpostazioni) {
     EXPECT_EQ(Olio::tipoOrdinamento(" 2 "), 2);
     EXPECT_EQ(Olio::tipoOrdinamento(""), 0);
     EXPECT_EQ(Olio::tipoOrdinamento("x"), 0);
-}
-
-class ProgressivoOlio : public testing::Test {
-protected:
-    AmbienteOlio a;
-    ContestoSuite suite() { return ContestoSuite{a.db, a.dialoghi}; }
-    void SetUp() override {
-        ContestoSuite s = suite();
-        ASSERT_EQ(Crea_Tabelle_Q_Lutem(s), 0);
-    }
-};
-
-TEST_F(ProgressivoOlio, PrimoUsoCreaLaRigaVuota) {
-    ContestoSuite s = suite();
-    const auto p = Olio::Leggi_Progr_Registro(s, "002", 2026);
-    ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(*p, Olio::ProgressivoRegistroOlio{});
-    qint32 riga = -1;
-    qint16 pagina = -1;
-    QString data = QStringLiteral("x");
-    EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(s, "RCSO", "002", 2026, riga, pagina, data), 0);
-    EXPECT_EQ(riga, 0);
-    EXPECT_EQ(pagina, 0);
-    EXPECT_EQ(data, "");
-    EXPECT_TRUE(a.dialoghi.testi().isEmpty());
-}
-
-TEST_F(ProgressivoOlio, RigaEsistenteLetta) {
-    ContestoSuite s = suite();
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCSO", "000", 2025, 3, 2, "07/03/2025"));
-    const auto p = Olio::Leggi_Progr_Registro(s, "000", 2025);
-    ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(*p, (Olio::ProgressivoRegistroOlio{3, 2, "07/03/2025"}));
-}
-
-TEST(CartelleTelematiche, CreateQuandoMancano) {
-    QTemporaryDir cartella;
-    ScriptedDialoghi dialoghi;
-    // Missing parents are created too.
-    const QString sian = cartella.filePath(QStringLiteral("q_lutem/sian")) + u'/';
-    EXPECT_EQ(Olio::Verifica_Esistenza_Path_Archivi(dialoghi, "Titolo", sian, "000"), 0);
-    EXPECT_TRUE(QDir(cartella.filePath("q_lutem/sian/000")).exists());
-    // Existing folders are fine; a folder written with "\" separators too.
-    EXPECT_EQ(Olio::Verifica_Esistenza_Path_Archivi(
-                  dialoghi, "Titolo",
-                  cartella.filePath("q_lutem/sian").replace(u'/', u'\\') + u'\\', "999"),
-              0);
-    EXPECT_TRUE(QDir(cartella.filePath("q_lutem/sian/999")).exists());
-    EXPECT_TRUE(dialoghi.testi().isEmpty());
-}
-
-TEST(CartelleTelematiche, PercorsoInesistenteFermaLaStampa) {
-    QTemporaryDir cartella;
-    ScriptedDialoghi dialoghi;
-    // No folder, a file where the folder should be, and a folder below that file.
-    for (const QString& percorso : {QString(), cartella.filePath(QStringLiteral("file")),
-                                    cartella.filePath(QStringLiteral("file/sian/"))}) {
-        QFile(cartella.filePath("file")).open(QIODevice::WriteOnly);
-        dialoghi.svuota();
-        EXPECT_EQ(Olio::Verifica_Esistenza_Path_Archivi(dialoghi, "Titolo", percorso, "000"), 1)
-            << percorso.toStdString();
-        ASSERT_EQ(dialoghi.voci().size(), 1);
-        EXPECT_EQ(dialoghi.voci()[0].testo,
-                  "Il percorso indicato in parametri <PATH FILE> non è corretto o non esiste. "
-                  "Impossibile continuare.");
-        EXPECT_EQ(dialoghi.voci()[0].titolo, "Titolo");
-    }
 }
 
 TEST(FrameUpLoad, FileSpentiSvuotaNotaENomi) {

@@ -12,11 +12,14 @@
 //   if (!esito.fuoco.isEmpty()) ...focus it...;  if (esito.progressivo) ...show it...
 
 #include "hostdb/ContestoHost.h"
+#include "oil/register/ProgressivoRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "suitedb/ParametriOlio.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -27,18 +30,6 @@ struct ParametriCondivisi;
 struct StatoStampa;
 
 namespace Olio {
-
-// The oil register's progress row.
-inline const QString kRegistroOlio = QStringLiteral("RCSO");
-
-// Register progress as the window shows it.
-struct ProgressivoOlio {
-    qint32 UltRiga = 0;
-    qint16 UltPag = 0;
-    QString Dt_Ult_St; // "dd/mm/yyyy", "" before the first final print
-
-    bool operator==(const ProgressivoOlio&) const = default;
-};
 
 // Every choice of the window that a run reads.
 struct RichiestaRegistroOlio {

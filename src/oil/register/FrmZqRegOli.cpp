@@ -15,7 +15,7 @@
 #include "oil/register/EsecuzioneRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
 #include "oil/register/ProgressivoRegistroOlio.h"
-#include "oil/telematic/CartelleTelematicheOlio.h"
+#include "oil/telematic/FrameUpLoadOlio.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "platform/Dialoghi.h"
 #include "registers/PeriodoRegistro.h"
@@ -478,8 +478,8 @@ void FrmZqRegOli::Form_Load() {
 
     ContestoSuite suite = contestoSuite(host);
     qint16 anno = 0;
-    if (Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, Olio::kCodiceRegistroOlio,
-                                            stato_.Deposito_Corrente, anno) != Esito::kTrovato ||
+    if (Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, Olio::kRegistroOlio, stato_.Deposito_Corrente,
+                                            anno) != Esito::kTrovato ||
         anno == 0)
         anno = static_cast<qint16>(stato_.DataFin.left(4).toInt());
     stato_.Esercizio_Sel = anno;
@@ -609,19 +609,19 @@ void FrmZqRegOli::mostraProgressivo(const QString& data) {
 
 bool FrmZqRegOli::Leggi_Progr_Registro() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    std::optional<Olio::ProgressivoRegistroOlio> letto;
+    Olio::ProgressivoOlio letto;
     {
         const auto guardia = regole_.guardia();
-        letto = Olio::Leggi_Progr_Registro(suite, stato_.Deposito_Corrente, stato_.Esercizio_Sel);
+        if (Olio::Leggi_Progr_Registro(suite, Olio::kRegistroOlio, stato_.Deposito_Corrente,
+                                       stato_.Esercizio_Sel, letto) != 0)
+            return false;
     }
-    if (!letto)
-        return false;
-    stato_.UltRiga = letto->riga;
-    stato_.UltPag = letto->pagina;
-    mostraProgressivo(letto->data);
+    stato_.UltRiga = letto.UltRiga;
+    stato_.UltPag = letto.UltPag;
+    mostraProgressivo(letto.Dt_Ult_St);
     if (sceltaTipo() == Olio::kElaborazioneVerifica || soloRiepilogo_->isChecked())
         return true;
-    tData_->setText(Olio::inizioProposto(letto->data, stato_.DataIni, QDate::currentDate()));
+    tData_->setText(Olio::inizioProposto(letto, stato_.DataIni, QDate::currentDate()));
     stato_.DataIni = rovescia(tData_->testoData());
     return true;
 }

@@ -145,6 +145,19 @@ QString intestazioneDellaStampa(ContestoSuite& contesto, qint16 scSt) {
     return intestazioneAggiuntiva(contesto, registro);
 }
 
+std::optional<PeriodoControllo> periodoControllo(const QString& dataUltimaStampa,
+                                                 const QString& annoSel) {
+    if (dataUltimaStampa.trimmed().isEmpty())
+        return std::nullopt;
+    return PeriodoControllo{QStringLiteral("01/01/") + annoSel, dataUltimaStampa.trimmed()};
+}
+
+QString messaggioSenzaStampaDefinitiva(const QString& annoSel, const QString& voceDeposito) {
+    return QStringLiteral("Nell'anno ") + annoSel +
+           QStringLiteral(" non risulta stampato il registro del deposito <") + voceDeposito +
+           QStringLiteral(">. Impossibile eseguire la stampa di controllo.");
+}
+
 qint16 tipoOrdinamento(const QString& valore) {
     bool ok = false;
     const int n = valore.trimmed().toInt(&ok);

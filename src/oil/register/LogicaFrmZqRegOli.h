@@ -68,6 +68,18 @@ void impostaTracciatiStampa(StatoRegistroOlio& stato);
 // fields 7, 8, 9, and 1 with no print chosen. "" when the record or the field is missing.
 QString intestazioneDellaStampa(ContestoSuite& contesto, qint16 scSt);
 
+// The period of a control print ("Verifica"): 1 January of the year typed to the last final
+// print, as the date fields show them; nullopt when there is no last final print.
+struct PeriodoControllo {
+    QString TData;
+    QString TDataF;
+};
+std::optional<PeriodoControllo> periodoControllo(const QString& dataUltimaStampa,
+                                                 const QString& annoSel);
+
+// The message of a control print without a final print of the depot and year.
+QString messaggioSenzaStampaDefinitiva(const QString& annoSel, const QString& voceDeposito);
+
 // The setting "Tipo_Ordinamento": an empty or non-numeric value gives 0.
 qint16 tipoOrdinamento(const QString& valore);
 

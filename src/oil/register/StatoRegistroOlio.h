@@ -39,6 +39,7 @@ struct OrigineRegistro {
 struct StatoRegistroOlio {
     // Choices the window fills.
     bool TuttiIDepositi = false;
+    bool SommaPerCategoria = false;
     qint16 Sc_St = kStampaRegistro;
     qint16 Tstampa = kElaborazioneProva;
     bool Genera_File_UpLoad = false;

@@ -194,4 +194,43 @@ TEST_F(OlioDalMenu, RegistroOlioSulDeposito002) {
     w->close();
 }
 
+TEST_F(OlioDalMenu, RegistroOlioDiProvaDelDeposito002) {
+    Db& db = a.stato.connessioni.azienda();
+    ASSERT_TRUE(db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'",
+                          {a.cartella.filePath("upload") + u'/'})
+                    .ok());
+    QWidget* w = apri("M_RegOli1", "Stampa Registro di Carico e Scarico delle Olive e degli Oli ",
+                      kFinestraFrmZqRegOli);
+    ASSERT_NE(w, nullptr);
+    clic(w, "dstampa_2");
+    digita(w, "Anno_Sel", "2026");
+    digita(w, "TData", "01/01/2026");
+    digita(w, "TDataF", "30/11/2026");
+    w->findChild<QWidget*>("Anno_Sel")->setFocus();
+    QApplication::processEvents();
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
+    const QString file = a.cartella.filePath("Reg_Olio_20261130.txt");
+    a.dialoghi.scegliFile(file);
+    clic(w, "CmdOK");
+    // The vegetation water has no origin: the run log names it and is opened.
+    const QString log = a.cartella.filePath("upload/Errori_00220261130.log");
+    const QStringList attesi{
+        "Confermi la stampa dal 01 Gennaio dell'anno ?",
+        "Controllare il file <" + log +
+            "> relativo ai movimenti di magazzino esclusi dalla elaborazione e/o agli errori "
+            "presenti sui files <OPERREGI> e <ANAGFCTO>",
+        "Elaborazione Terminata"};
+    EXPECT_EQ(a.dialoghi.testi(), attesi) << a.dialoghi.testi().join(" / ").toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromLatin1(f.readAll());
+    // Oil, olive and pomace rows of depot 002 in a trial print.
+    EXPECT_TRUE(testo.contains("OEV01")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("OLV10")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("SAN01")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(" STAMPA DI PROVA")) << testo.toStdString();
+    w->close();
+}
+
 } // namespace

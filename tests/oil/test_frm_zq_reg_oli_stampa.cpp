@@ -135,6 +135,20 @@ TEST_F(StampaRegistroOlioDallaFinestra, IntestazioneAggiuntivaEProduttoreSuOgniP
                           "Centrale -  CODICE ALFAN.PRODUTTORE: ABC123 STAMPA DI PROVA  ");
 }
 
+TEST_F(StampaRegistroOlioDallaFinestra, UltimaOperazioneAZeroDopoLaStampa) {
+    apriPerStampa();
+    opzione("dstampa", 2)->click();
+    scrivi("Anno_Sel", QStringLiteral("2025"), "TData");
+    scrivi("TData", QStringLiteral("05/03/2025"), "TDataF");
+    scrivi("TDataF", QStringLiteral("05/03/2025"), "Ult_Riga");
+    scrivi("Ult_Riga", QStringLiteral("4"), "TData");
+    EXPECT_EQ(testo("Ult_Riga"), "4");
+    dialoghi.scegliFile(lavoro.filePath(QStringLiteral("Reg_Olio_20250305.txt")));
+    ok();
+    EXPECT_EQ(dialoghi.testi(), QStringList{"Elaborazione Terminata"});
+    EXPECT_EQ(testo("Ult_Riga"), "0");
+}
+
 TEST_F(StampaRegistroOlioDallaFinestra, Campo07VuotoStampaSenzaErrori) {
     esegui(azienda, "UPDATE XX_PAR_REGLUTEM SET campo_07 = '' WHERE cod_rec = '009'");
     apriPerStampa();

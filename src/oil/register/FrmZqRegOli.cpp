@@ -934,6 +934,9 @@ void FrmZqRegOli::CmdOK_Click() {
         esito = esecuzione.CmdOK(r);
         pannello_->clear();
     }
+    // The reset at the end of a run sets the last operation sent back to "0".
+    if (esito.completata)
+        ultRiga_->setText(QStringLiteral("0"));
     if (esito.progressivo) {
         stato_.UltRiga = esito.progressivo->UltRiga;
         stato_.UltPag = esito.progressivo->UltPag;

@@ -382,6 +382,30 @@ TEST_F(CollegatiLineaOlioTest, AFailedReadEmptiesItsColumnAndTheBuildGoesOn) {
     EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Olive, stato.Ind_Dep, 1), 100);
 }
 
+// A row without party and without a paired unload: the head note shows in column 05 only when
+// it is not a number (linked movement numbers are not shown).
+TEST_F(LineaRegistroOlioTest, TheHeadNoteShowsWhenItIsNotANumber) {
+    const struct {
+        const char* nota;
+        const char* atteso;
+    } casi[] = {{"0001234", ""}, {"Consegna diretta", "Consegna diretta"}};
+    qint32 prg = 175;
+    for (const auto& caso : casi) {
+        testata(prg, "ACO", "2025-03-09", "08:00", "F", QVariant(), "75", "", "CAR", "000",
+                QString::fromUtf8(caso.nota));
+        rigaArticolo(prg, 1, "OLIOSF", 4, "KG", "CAR");
+        ++prg;
+    }
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 5u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& righe = consumatore.voci[3 + i].righe;
+        EXPECT_EQ(colonnaDi(righe.Riga1, 11).trimmed(), "Acquisto Olio") << casi[i].nota;
+        EXPECT_EQ(colonnaDi(righe.Riga2, 11).trimmed(), casi[i].atteso) << casi[i].nota;
+    }
+}
+
 // The lot of a packaged-oil row: a lot-managed article's from its lot row, else the row's lot
 // field, else (when that is Null) the article's.
 TEST_F(LineaRegistroOlioTest, PackagedOilRowsShowTheirLot) {

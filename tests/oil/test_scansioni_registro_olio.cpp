@@ -124,6 +124,19 @@ TEST_F(ScansioniRegistroOlio, LoScaricoAncoraInSospesoAllaFineVieneScartato) {
     EXPECT_EQ(stato.cambiamenti.stampati().size(), 3u);
 }
 
+TEST_F(ScansioniRegistroOlio, UnaDefinitivaDelSoloRiepilogoMarcaOgniRigaTrattata) {
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000010000000' "
+                    "WHERE prg_movimento = 101");
+    StatoRegistroOlio stato = statoFinestra();
+    stato.Tstampa = kElaborazioneDefinitiva;
+    stato.Solo_Riepilogo = true;
+    ASSERT_TRUE(dataOra(stato).ok);
+    EXPECT_TRUE(consumatore.linee().isEmpty());
+    ASSERT_EQ(stato.cambiamenti.stampati().size(), 3u);
+    for (const auto& chiave : kTreRighe)
+        EXPECT_EQ(stato.cambiamenti.statoStampato(chiave)->testo(), "000000010000000");
+}
+
 class ConfezionamentoOlio : public ScansioniRegistroOlio {
 protected:
     // Packaging load 130 (type CNF, operation "L" linked to "061") of packaged oil OLIOCF on

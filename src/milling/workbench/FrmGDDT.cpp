@@ -406,13 +406,8 @@ QGroupBox* FrmGDDT::costruisciInput() {
         const int articolo = k < 4 ? 10 + k : 30;
         QWidget* didascalia = nullptr;
         if (k < 4) {
-            auto* l =
-                new EtichettaCliccabile(righe[static_cast<size_t>(k)], frmInput_, [this, articolo] {
-                    if (mol_[static_cast<size_t>(articolo)]->isEnabled())
-                        tastoF6(articolo);
-                    else if (articolo == 11)
-                        fuoco(nomeCampo(15));
-                });
+            auto* l = new EtichettaCliccabile(righe[static_cast<size_t>(k)], frmInput_,
+                                              [this, articolo] { Lb_Moli_Click(articolo); });
             l->setObjectName(QStringLiteral("Lb_Moli_%1").arg(15 + k));
             l->setToolTip(k == 1 ? QStringLiteral("<Click>= Lista Articoli (solo visualizzazione)")
                                  : QStringLiteral("<Click>= Scelta Articolo"));
@@ -825,6 +820,14 @@ void FrmGDDT::scegliDaLista(int indice, const RichiestaLista& richiesta) {
         campo->setText(codiceDaLinea(linea));
     if (campo->isEnabled())
         campo->setFocus();
+}
+
+void FrmGDDT::Lb_Moli_Click(int articolo) {
+    // A locked article still shows its list; the choice is then ignored.
+    const bool aperto = mol_[static_cast<size_t>(articolo)]->isEnabled();
+    tastoF6(articolo);
+    if (!aperto && articolo == 11)
+        fuoco(nomeCampo(15));
 }
 
 void FrmGDDT::listaParti() {

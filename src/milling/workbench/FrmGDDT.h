@@ -67,6 +67,7 @@ private:
     void tastoF6(int indice);
     void tastoF8(int indice);
     void scegliDaLista(int indice, const RichiestaLista& richiesta);
+    void Lb_Moli_Click(int articolo);
     void listaParti();
     SelezioniRicerca selezioni() const;
 

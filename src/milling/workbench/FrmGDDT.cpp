@@ -548,6 +548,8 @@ void FrmGDDT::costruisci() {
     lista_->setModel(modello_);
     connect(lista_, &QListView::clicked, this,
             [this](const QModelIndex& indice) { ListaDoc_Click(indice.row()); });
+    connect(lista_, &QListView::doubleClicked, this,
+            [this](const QModelIndex& indice) { ListaDoc_DblClick(indice.row()); });
     layout->addWidget(lista_);
 
     auto* centro = new QHBoxLayout;
@@ -748,6 +750,12 @@ void FrmGDDT::ListaDoc_Click(int indice) {
     modello_->aggiorna();
     mostra();
     fuoco(esito.fuoco);
+}
+
+void FrmGDDT::ListaDoc_DblClick(int indice) {
+    const auto guardia = regole_.guardia();
+    banco_.ripristina(host(), indice, docNoElab_->isChecked());
+    modello_->aggiorna();
 }
 
 void FrmGDDT::Cmd_Tutti_Click() {

@@ -58,6 +58,7 @@ private:
 
     void Ricerca_Pesate_Click();
     void ListaDoc_Click(int indice);
+    void ListaDoc_DblClick(int indice);
     void Cmd_Tutti_Click();
     void Cmd_Vendita_Click();
     void Cmd_Par_Click();

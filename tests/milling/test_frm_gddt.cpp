@@ -421,3 +421,14 @@ TEST_F(FinestraFrmGDDT, ResaleOfTheMarkedLoadSearchesAgainWithoutIt) {
     EXPECT_EQ(testi().last(), "Non Ci Sono Documenti da trattare per il periodo selezionato");
     EXPECT_TRUE(w->banco().righe.isEmpty());
 }
+
+TEST_F(FinestraFrmGDDT, StartBoxLeftWithoutADateEmptiesThePeriod) {
+    apri(0);
+    scrivi(c<QLineEdit>("TData"), "31022024", c<QWidget>("TDataF"));
+    EXPECT_TRUE(w->banco().finestra.Data_Iniziale_Sel.isEmpty());
+    EXPECT_TRUE(c<QLineEdit>("TData")->text().remove(u'/').trimmed().isEmpty());
+    a.dialoghi.svuota();
+    cerca();
+    EXPECT_EQ(testi(), QStringList{"Il Periodo di Ricerca e' obbligatorio"});
+    EXPECT_TRUE(w->banco().righe.isEmpty());
+}

@@ -280,6 +280,19 @@ TEST_F(RipristinoLavorazione, DamagedListStopsBeforeAnyDelete) {
     }
 }
 
+TEST_F(RipristinoLavorazione, ListNamingTheLoadItselfDeletesNothing) {
+    lavorazione();
+    a.esegui("UPDATE MG_MOVMAGT SET des_campo_libero1 = ? WHERE prg_movimento = 500",
+             {QStringLiteral("00005010000500")});
+    linea();
+    const QStringList prima = istantanea();
+    a.dialoghi.rispondi(true);
+    EXPECT_FALSE(doppioClic().ripristinata);
+    ASSERT_EQ(a.dialoghi.voci().size(), 2);
+    EXPECT_TRUE(testi()[1].contains("Movimento 500 non trovato"));
+    EXPECT_EQ(istantanea(), prima);
+}
+
 TEST_F(RipristinoLavorazione, FailureInTheMiddleRollsEverythingBack) {
     lavorazione();
     linea();

@@ -230,3 +230,25 @@ TEST_F(PannelloBanco, SelectAllOfAlikeLoadsFillsThePanelWithTheirTotal) {
     EXPECT_EQ(b.pannello.Kg_Olive, "1500");
     EXPECT_EQ(m(0), "225");
 }
+
+TEST_F(PannelloBanco, LoadWithoutPomaceSwitchesOffItsRowsUntilTheNextSearch) {
+    a.esegui("DELETE FROM MG_MOVMAGR WHERE prg_movimento = 500");
+    a.esegui("DELETE FROM MG_MOVMAGT WHERE prg_movimento = 500");
+    testata(501, "2024-11-05", "15", QVariant(), "G1");
+    riga(501, 1, "OLIVE01", 500);
+    sel.tipiSelettore << QStringLiteral("G1");
+    cerca();
+    ASSERT_EQ(b.righe.size(), 1);
+    ASSERT_TRUE(b.pannello.Genera_Mov[2].aperta);
+
+    b.clic(host(), 0);
+    EXPECT_FALSE(b.pannello.Genera_Mov[2].spuntata);
+    EXPECT_FALSE(b.pannello.Genera_Mov[2].aperta);
+    EXPECT_FALSE(b.pannello.Genera_Mov[3].aperta);
+    EXPECT_TRUE(m(12).isEmpty());
+    EXPECT_TRUE(m(13).isEmpty());
+
+    cerca();
+    EXPECT_TRUE(b.pannello.Genera_Mov[2].aperta);
+    EXPECT_EQ(m(12), "SANSA");
+}

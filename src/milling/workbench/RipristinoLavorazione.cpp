@@ -44,29 +44,32 @@ std::function<void()> rapportoDi(const ContestoHost& host, const QString& numero
     };
 }
 
-// The deletes of one generated movement, in the order of its dependencies.
+// The deletes of one generated movement, in the order of its dependencies: the sales
+// document, the lot rows of row 1 of a lot-managed article, the rows, the head.
 DbError elimina(Db& db, const MovimentoGenerato& m) {
-    for (const char* tabella : {"VN_DOCUMENTO_SCAD", "VN_DOCUMENTO_IVA", "VN_DOCUMENTO_CONTR",
-                                "VN_DOCUMENTO", "MG_LOTTI_RIG", "MG_MOVMAGR", "MG_MOVMAGT"}) {
-        const QString nome = QString::fromLatin1(tabella);
-        DbError errore;
-        if (nome == QStringLiteral("MG_LOTTI_RIG")) {
-            if (m.articolo.isEmpty() || !m.lotti)
-                continue;
-            errore = db.esegui(QStringLiteral("DELETE FROM MG_LOTTI_RIG WHERE cod_art = ? AND "
-                                              "prg_movimento = ? AND prg_movimento_riga = 1"),
-                               {m.articolo, m.prg})
-                         .errore;
-        } else {
-            errore = db.esegui(QStringLiteral("DELETE FROM ") + nome +
-                                   QStringLiteral(" WHERE prg_movimento = ?"),
-                               {m.prg})
-                         .errore;
-        }
+    const auto cancella = [&db, &m](const char* tabella) {
+        return db
+            .esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella) +
+                        QStringLiteral(" WHERE prg_movimento = ?"),
+                    {m.prg})
+            .errore;
+    };
+    for (const char* tabella :
+         {"VN_DOCUMENTO_SCAD", "VN_DOCUMENTO_IVA", "VN_DOCUMENTO_CONTR", "VN_DOCUMENTO"})
+        if (DbError errore = cancella(tabella); !errore.ok())
+            return errore;
+    if (!m.articolo.isEmpty() && m.lotti) {
+        const DbError errore =
+            db.esegui(QStringLiteral("DELETE FROM MG_LOTTI_RIG WHERE cod_art = ? AND "
+                                     "prg_movimento = ? AND prg_movimento_riga = 1"),
+                      {m.articolo, m.prg})
+                .errore;
         if (!errore.ok())
             return errore;
     }
-    return {};
+    if (DbError errore = cancella("MG_MOVMAGR"); !errore.ok())
+        return errore;
+    return cancella("MG_MOVMAGT");
 }
 
 } // namespace
@@ -106,9 +109,11 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
     const QString tipoCarico = valoreMG_MOVMAGT(testa.valore, 6).valore;
     const auto numeri = movimentiDellElenco(esito.movimentiGenerati);
     if (!numeri) {
-        rapportoDi(host, QString::number(kErroreTipoNonCorrispondente),
-                   QStringLiteral("Elenco dei movimenti generati non valido <") +
-                       esito.movimentiGenerati + u'>')();
+        // a damaged list deletes nothing: it could name movements of other documents
+        host.dialoghi.critico(
+            testoErroreSub(kRoutine, QString::number(kErroreTipoNonCorrispondente),
+                           QStringLiteral("Elenco dei movimenti generati non valido <") +
+                               esito.movimentiGenerati + u'>'));
         return esito;
     }
 

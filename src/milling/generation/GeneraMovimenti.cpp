@@ -147,7 +147,8 @@ private:
                                                             banco_.finestra.deposito, 0);
         if (prezzo.errore())
             return std::nullopt;
-        QString testo = prezzo.trovato() ? prezzo.valore : QStringLiteral("0");
+        QString testo = prezzo.trovato() ? prezzo.valore.trimmed() : QStringLiteral("0");
+        Converte_Virgola_in_Punto(testo);
         return ValoriHost::testoNumero(testo.toDouble());
     }
 

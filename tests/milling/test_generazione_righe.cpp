@@ -183,3 +183,13 @@ TEST_F(RigheMolitura, RowTakesTheLoadsTraceability) {
     EXPECT_EQ(Db::data(colonna("dat_utente_mod", 1)), QDate(2024, 11, 6));
     EXPECT_TRUE(colonna("cod_utente_cre", 1).isNull());
 }
+
+TEST_F(RigheMolitura, PanelNumbersInTheRegionalFormReachTheStatement) {
+    pannello.oraMolitura = QStringLiteral("10:45");
+    RigaMolitura r = riga(1, QStringLiteral("OLIOSF"), QStringLiteral("1.234,5"), 1);
+    ASSERT_EQ(scrivi(r), 0);
+    EXPECT_EQ(r.quantita, "1234.5");
+    EXPECT_DOUBLE_EQ(colonna("qta_merce", 1).toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(colonna("val_merce", 1).toDouble(), 4938); // standard cost 4
+    EXPECT_DOUBLE_EQ(colonna("val_campo_libero11", 1).toDouble(), 10.45);
+}

@@ -41,16 +41,11 @@ std::optional<LottoScelto> lottoScelto(const LottoMolitura& lotto, const CaricoM
     }
 }
 
-QString conPunto(QString testo) {
-    Converte_Virgola_in_Punto(testo);
-    return testo.trimmed();
-}
-
 // Unit value times quantity to the cent, as plain text with a decimal point; "0" for 0.
 QString valoreLotto(double unitario, const QString& quantita) {
     if (unitario == 0)
         return QStringLiteral("0");
-    const double valore = Arrotonda_Due_Decimali(unitario * conPunto(quantita).toDouble());
+    const double valore = Arrotonda_Due_Decimali(unitario * Molitura::numeroPannello(quantita));
     return cifreArrotondate(valore, 2).prepend(valore < 0 ? QStringLiteral("-") : QString());
 }
 
@@ -97,7 +92,7 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
     riga.prgMovimento = lotto.N_mov;
     riga.prgMovimentoRiga = lotto.Riga;
     riga.codiceUm = lotto.Cod_Um;
-    riga.quantita = conPunto(lotto.Qta_R);
+    riga.quantita = Molitura::testoConPunto(lotto.Qta_R);
     riga.tipoDocumento = lotto.Cod_Doc;
     riga.causale = causale.trovato() ? causale.valore : QString();
     riga.tipoControparte = lotto.Ind_CliFor;

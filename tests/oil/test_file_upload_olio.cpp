@@ -215,4 +215,40 @@ TEST_F(FileUploadOlioTest, CuaaOrDepotNamingAnotherFolderCreatesNoFile) {
                     .isEmpty());
 }
 
+TEST_F(FileUploadOlioTest, AFolderThatCannotBeMadeStopsTheRunBeforeTheScan) {
+    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+    QFile ostacolo(cartellaUpload.path() + QStringLiteral("/archivio"));
+    ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
+    ostacolo.close();
+    stato.Path_UpLoad = ostacolo.fileName() + u'/';
+    const EsitoUpload e = eseguiRun(stato);
+    EXPECT_EQ(e.fine, 1);
+    EXPECT_EQ(stato.PMovMag, 0);
+    EXPECT_EQ(dialoghi.testi(),
+              QStringList{"Il percorso indicato in parametri <PATH FILE> non è corretto o non "
+                          "esiste. Impossibile continuare."});
+}
+
+TEST_F(FileUploadOlioTest, ARecordThatCannotBeWrittenInterruptsTheRunAndDropsTheFiles) {
+    StatoRegistroOlio stato = statoUpload();
+    Olio::FileUploadOlio file(dialoghi, kTitolo);
+    ASSERT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 0);
+    // The operations file turns into a folder: no record can be appended to it.
+    ASSERT_TRUE(QFile::remove(stato.Nomi_File_UpLoad[0]));
+    ASSERT_TRUE(QDir().mkdir(stato.Nomi_File_UpLoad[0]));
+    Olio::FiltroRegistroOlio filtro;
+    Olio::ConsumatoreUploadOlio upload(registro, file);
+    auto s = servizi();
+    const auto esito = Olio::Esamina_x_DATA_ORA(stato, s, filtro, upload);
+    EXPECT_TRUE(upload.interrotta());
+    EXPECT_TRUE(esito.annullata);
+    EXPECT_EQ(stato.PMovMag, 1) << "the scan ends at the first record";
+    EXPECT_FALSE(QFileInfo::exists(stato.Nomi_File_UpLoad[1]));
+    ASSERT_FALSE(dialoghi.voci().isEmpty());
+    EXPECT_TRUE(dialoghi.voci().first().testo.startsWith(
+        "Si è verificato il seguente errore nella Sub Prepara_Riga_OPERREGI :"))
+        << dialoghi.voci().first().testo.toStdString();
+    EXPECT_EQ(dialoghi.voci().first().icona, Dialoghi::Icona::Critico);
+}
+
 } // namespace

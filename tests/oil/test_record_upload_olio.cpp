@@ -331,6 +331,8 @@ TEST_F(RecordUploadOlio, ConfirmationNoSkipsTheRecordCancelInterruptsTheRun) {
     const VettoreParametri prima = vettoreExport();
     StatoRegistroOlio annullata = statoUpload();
     annullata.A_Scelta = true;
+    dialoghi.rispondi(true); // the files of the first run are replaced
+    dialoghi.rispondi(true);
     dialoghi.rispondi(Dialoghi::Risposta::Si);
     dialoghi.rispondi(Dialoghi::Risposta::Annulla);
     const EsitoUpload e = eseguiRun(annullata);

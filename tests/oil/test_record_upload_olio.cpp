@@ -220,6 +220,37 @@ TEST_F(RecordUploadOlio, CertificateOfZerosIsBlank) {
     }
 }
 
+TEST_F(RecordUploadOlio, ThirdPartyOperationsMarkFieldThirtyAndTakeTheLinkedMovement) {
+    articolo("SANSA1", "Sansa", "KG", "OLI", "SAN", "ITA01");
+    articolo("OLIVE1", "Olive", "KG", "OLI", "OLV", "ITA01");
+    tipoDocumento("ZTC", "Carico sansa conto terzi", "CAR", "ZT+");
+    tipoDocumento("MCT", "Molitura conto terzi", "CAR", "T0A");
+    testata(180, "ZTC", "2025-03-12", "09:00", "F", "000100", "40", "", "CAR");
+    rigaArticolo(180, 1, "SANSA1", 700, "KG", "CAR");
+    const auto sansa = operazione(180, 4);
+    EXPECT_EQ(campo(sansa.riga, 7).trimmed(), "Z");
+    EXPECT_EQ(campo(sansa.riga, 30), "X");
+    EXPECT_EQ(campo(sansa.riga, 21), "0000000700000");
+    EXPECT_EQ(campo(sansa.riga, 8), "0000000100");
+
+    // The oil obtained (movement 181, row 1: 123,4) is named by the head of the milling.
+    testata(181, "ACO", "2025-03-12", "10:00", "F", "000100", "41", "", "CAR");
+    rigaArticolo(181, 1, "OLIOSF", 123.4, "KG", "CAR");
+    for (const auto& [prg, nota, olio] : {std::tuple{182, "0000181", "0000000123400"},
+                                          std::tuple{183, "0000999", "0000000000000"}}) {
+        testata(prg, "MCT", "2025-03-12", "11:00", "F", "000100", "42", "", "CAR", "000",
+                QString::fromLatin1(nota));
+        rigaArticolo(prg, 1, "OLIVE1", 900, "KG", "CAR");
+        const auto r = operazione(prg, 3);
+        EXPECT_EQ(campo(r.riga, 7).trimmed(), "T0A");
+        EXPECT_EQ(campo(r.riga, 10), "0000000900000");
+        EXPECT_EQ(campo(r.riga, 23), olio) << nota;
+        EXPECT_EQ(campo(r.riga, 24), olio) << nota;
+        EXPECT_EQ(campo(r.riga, 29).trimmed(), "") << "a linked movement number is no note";
+        EXPECT_EQ(campo(r.riga, 30), "X");
+    }
+}
+
 TEST_F(RecordUploadOlio, SubjectsRecords) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, Cod_naz, cod_cfisc, "
                    "des_indir_res, cod_localita_res, sig_tel2_fis) VALUES "

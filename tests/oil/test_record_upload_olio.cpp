@@ -251,6 +251,38 @@ TEST_F(RecordUploadOlio, ThirdPartyOperationsMarkFieldThirtyAndTakeTheLinkedMove
     }
 }
 
+TEST_F(RecordUploadOlio, PackagingTakesTheStartFromItsUnloadAndTheEndFromTheLoad) {
+    articolo("OLIOCF", "Olio confezionato", "LT", "OLI", "CON", "ITA01");
+    tipoDocumento("CONF", "Confezionamento", "CAR", "L");
+    testata(190, "CONF", "2025-03-14", "09:00", "F", QVariant(), "50", "", "CAR");
+    rigaArticolo(190, 1, "OLIOCF", 100, "LT", "CAR", "000", QString(15, u'0'), QVariant());
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero5 = 'LOTTO9' WHERE prg_movimento = 190");
+    RigaDiScarico scarico;
+    scarico.recipiente = QStringLiteral("S1");
+    scarico.exOri = QStringLiteral("3");
+    scarico.tpOri = QStringLiteral("05");
+    scarico.spOri = QStringLiteral("7");
+    scarico.quantita = 750.5;
+    scarico.lotto = QStringLiteral("LS1");
+    scarico.tipo = 1;
+    scarico.indCat = 1;
+    scarico.articolo = QStringLiteral("OLIOSF");
+    ValoriScansioneOlio valori;
+    valori.Riga_Scar = scarico;
+    const auto r = operazione(190, 2, valori);
+    EXPECT_EQ(campo(r.riga, 12).trimmed(), "S1");
+    EXPECT_EQ(campo(r.riga, 15), "03");
+    EXPECT_EQ(campo(r.riga, 17), "05");
+    EXPECT_EQ(campo(r.riga, 18).trimmed(), "7");
+    EXPECT_EQ(campo(r.riga, 19), "01");
+    EXPECT_EQ(campo(r.riga, 20).trimmed(), "");
+    EXPECT_EQ(campo(r.riga, 24), "0000000750500");
+    EXPECT_EQ(campo(r.riga, 25), "0000000100000");
+    EXPECT_EQ(campo(r.riga, 28).trimmed(), "LOTTO9");
+    EXPECT_EQ(campo(r.riga, 8), QString(10, u' ')) << "no party on the head";
+    EXPECT_EQ(r.Msg, "");
+}
+
 TEST_F(RecordUploadOlio, SubjectsRecords) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, Cod_naz, cod_cfisc, "
                    "des_indir_res, cod_localita_res, sig_tel2_fis) VALUES "

@@ -2,6 +2,7 @@
 
 #include "core/RecordTelematico.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/Cp1252.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "suitedb/RecordParametri.h"
@@ -111,6 +112,7 @@ bool FileUploadOlio::rimuovi(const QString& percorso) {
 qint16
 FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                                                 const std::array<QString, 2>& nomiEtichette) {
+    chiudi();
     if (escePercorso(stato.Cod_CUAA) || escePercorso(stato.Deposito_Corrente) ||
         stato.Path_UpLoad.trimmed().isEmpty()) {
         percorsoNonValido();
@@ -152,11 +154,36 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
     return 0;
 }
 
+std::optional<ErroreFile> FileUploadOlio::scrivi(const QString& percorso, int file,
+                                                 const QByteArray& riga) {
+    auto& aperto = aperti_[static_cast<size_t>(file)];
+    if (!aperto || aperto->fileName() != percorso) {
+        aperto = std::make_unique<QFile>(percorso);
+        if (!aperto->open(QIODevice::WriteOnly | QIODevice::Append)) {
+            const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
+            aperto.reset();
+            return errore;
+        }
+    }
+    if (aperto->write(riga) != riga.size() || !aperto->flush()) {
+        const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
+        aperto.reset();
+        return errore;
+    }
+    return std::nullopt;
+}
+
+void FileUploadOlio::chiudi() {
+    for (auto& aperto : aperti_)
+        aperto.reset();
+}
+
 std::optional<ErroreFile> FileUploadOlio::aggiungi(const StatoRegistroOlio& stato, int file,
                                                    const QString& riga) {
-    const FileTelematico f(stato.Nomi_File_UpLoad[static_cast<size_t>(file)]);
+    const QString& percorso = stato.Nomi_File_UpLoad[static_cast<size_t>(file)];
+    const QByteArray byte = Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
     for (;;) {
-        auto errore = f.aggiungi(riga);
+        auto errore = scrivi(percorso, file, byte);
         if (!errore)
             return std::nullopt;
         if (errore->tipo != ErroreFile::Tipo::ProtettoScrittura &&
@@ -181,6 +208,7 @@ QString FileUploadOlio::Chiudi_File_UpLoad(const StatoRegistroOlio& stato, bool 
 }
 
 void FileUploadOlio::Elimina_File_UpLoad(const StatoRegistroOlio& stato) {
+    chiudi();
     for (const QString& percorso : stato.Nomi_File_UpLoad)
         if (!percorso.isEmpty())
             rimuovi(percorso);

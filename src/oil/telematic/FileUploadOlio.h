@@ -19,9 +19,11 @@
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
+#include <QFile>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace Olio {
@@ -63,8 +65,9 @@ public:
     qint16 Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                                            const std::array<QString, 2>& nomiEtichette);
 
-    // Appends one record to a file of the run (kFileOperazioni or kFileSoggetti). A
-    // protected or full disk is told with Retry and Cancel; the failure left is returned.
+    // Appends one record, whole, to a file of the run (kFileOperazioni or kFileSoggetti); the
+    // file stays open for the next one. A protected or full disk is told with Retry and
+    // Cancel; the failure left is returned.
     std::optional<ErroreFile> aggiungi(const StatoRegistroOlio& stato, int file,
                                        const QString& riga);
 
@@ -78,9 +81,12 @@ private:
     bool riprova(const ErroreFile& errore);
     bool rimuovi(const QString& percorso);
     void percorsoNonValido();
+    std::optional<ErroreFile> scrivi(const QString& percorso, int file, const QByteArray& riga);
+    void chiudi();
 
     Dialoghi& dialoghi_;
     QString titolo_;
+    std::array<std::unique_ptr<QFile>, 2> aperti_;
 };
 
 // After a final print with the files on: export record "012" read again, and only the

@@ -1,6 +1,7 @@
 // The oil register's date-time scan over a year of movement rows of one depot on the embedded
 // engine, as a trial run through the movement filter and a consumer that builds every row's
-// register lines and records its mark, beside a plain ordered join of the same heads and rows.
+// register lines and records its mark, beside a plain ordered join of the same heads and rows,
+// and the same run writing the upload files.
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/OperazioneOlioTipodoc.h"
@@ -9,12 +10,17 @@
 #include "oil/register/FiltroRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
 #include "oil/register/ScansioniRegistroOlio.h"
+#include "oil/telematic/ConsumatoreUploadOlio.h"
+#include "oil/telematic/FileUploadOlio.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -146,33 +152,40 @@ void BM_ScansioneSemplice(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The run state of a trial register of depot 000 over 2025.
+Olio::StatoRegistroOlio statoProva(const ContestoHost& host) {
+    Olio::StatoRegistroOlio stato;
+    const auto depositi = Olio::Leggi_Lista_MG_DEPOSITI(host, QStringLiteral("000"));
+    stato.Deposito_Sel = depositi ? depositi->voci : QStringList();
+    stato.Esercizio_Sel = 2025;
+    stato.DataIni = QStringLiteral("20250101");
+    stato.DataFin = QStringLiteral("20251231");
+    stato.Stato_Es_Mag = QStringLiteral("A");
+    stato.CodDepSel = QStringLiteral("000");
+    stato.Gruppi_Olio = {QStringLiteral("OLI"), QStringLiteral("SFU"), QStringLiteral("CON"),
+                         QStringLiteral("OLV"), QStringLiteral("SAN")};
+    stato.Tp_Doc_Diba = {QStringLiteral("061"), QStringLiteral("061")};
+    stato.Densita_Olio = QStringLiteral("0,916");
+    stato.Campi_Stampa[0] = QStringLiteral("00010203040607080910110512");
+    stato.Lunghezze_Stampa[0] = QStringLiteral("06101010041010091010113945");
+    Olio::Leggi_Lista_CATEG_OLIO(host, stato.DataIni, stato);
+    Olio::Prepara_Totali(stato);
+    return stato;
+}
+
+class LogMuto : public Olio::LogEsecuzioneOlio {
+public:
+    void scrivi(const QString&) override {}
+};
+
 // A trial register run by date and time over the year: filter, lines and marks.
 void BM_RegistroProva(benchmark::State& state) {
     Oleificio& o = oleificio(static_cast<int>(state.range(0)));
     const ContestoHost host{o.db(), o.db(), kAzienda, kAzienda, QString(), QString(), o.dialoghi()};
     for (auto _ : state) {
-        Olio::StatoRegistroOlio stato;
-        const auto depositi = Olio::Leggi_Lista_MG_DEPOSITI(host, QStringLiteral("000"));
-        stato.Deposito_Sel = depositi ? depositi->voci : QStringList();
-        stato.Esercizio_Sel = 2025;
-        stato.DataIni = QStringLiteral("20250101");
-        stato.DataFin = QStringLiteral("20251231");
-        stato.Stato_Es_Mag = QStringLiteral("A");
-        stato.CodDepSel = QStringLiteral("000");
-        stato.Gruppi_Olio = {QStringLiteral("OLI"), QStringLiteral("SFU"), QStringLiteral("CON"),
-                             QStringLiteral("OLV"), QStringLiteral("SAN")};
-        stato.Tp_Doc_Diba = {QStringLiteral("061"), QStringLiteral("061")};
-        stato.Densita_Olio = QStringLiteral("0,916");
-        stato.Campi_Stampa[0] = QStringLiteral("00010203040607080910110512");
-        stato.Lunghezze_Stampa[0] = QStringLiteral("06101010041010091010113945");
-        Olio::Leggi_Lista_CATEG_OLIO(host, stato.DataIni, stato);
-        Olio::Prepara_Totali(stato);
-
+        Olio::StatoRegistroOlio stato = statoProva(host);
         CacheLetture cache(host);
-        class : public Olio::LogEsecuzioneOlio {
-        public:
-            void scrivi(const QString&) override {}
-        } log;
+        LogMuto log;
         Olio::ServiziRegistroOlio servizi{host, cache, log};
         Olio::FiltroRegistroOlio filtro;
         ConsumatoreRegistrazioneOlio consumatore;
@@ -184,8 +197,50 @@ void BM_RegistroProva(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same run writing the upload files: one operations record a row, one subjects record a
+// party.
+void BM_RegistroProvaConFileUpload(benchmark::State& state) {
+    Oleificio& o = oleificio(static_cast<int>(state.range(0)));
+    const ContestoHost host{o.db(), o.db(), kAzienda, kAzienda, QString(), QString(), o.dialoghi()};
+    QTemporaryDir cartella;
+    for (auto _ : state) {
+        Olio::StatoRegistroOlio stato = statoProva(host);
+        stato.Genera_File_UpLoad = true;
+        stato.Deposito_Corrente = QStringLiteral("000");
+        stato.Cod_CUAA = QStringLiteral("RSSMRA80A01H501U");
+        stato.Path_UpLoad = cartella.path() + u'/';
+        stato.Dep_UpLoad[0] = QStringLiteral("000");
+        stato.Id_Stab[0] = QStringLiteral("1234567");
+        stato.DT_Upload = QStringLiteral("31/12/2025");
+        const auto abilitazione =
+            Olio::FileUploadOlio::Abilita_UpLoad(stato, o.dialoghi(), QString(), QDate());
+        stato.Pos_Dep_UpLoad = abilitazione.Pos_Dep_UpLoad;
+        Olio::FileUploadOlio file(o.dialoghi(), QString());
+        for (const QString& vecchio :
+             QDir(cartella.path() + QStringLiteral("/000")).entryList(QDir::Files))
+            QFile::remove(cartella.path() + QStringLiteral("/000/") + vecchio);
+        if (file.Verifica_Esistenza_Path_Archivi(stato, abilitazione.nomi) != 0) {
+            state.SkipWithError("files");
+            break;
+        }
+        CacheLetture cache(host);
+        LogMuto log;
+        Olio::ServiziRegistroOlio servizi{host, cache, log};
+        Olio::FiltroRegistroOlio filtro;
+        ConsumatoreRegistrazioneOlio consumatore;
+        Olio::ConsumatoreUploadOlio upload(consumatore, file);
+        const auto esito = Olio::Esamina_x_DATA_ORA(stato, servizi, filtro, upload);
+        if (!esito.ok || upload.interrotta() || stato.PMovMag != state.range(0) ||
+            stato.PAnaGra != 2)
+            state.SkipWithError("register with files");
+        benchmark::DoNotOptimize(file.Chiudi_File_UpLoad(stato, true));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(BM_ScansioneSemplice)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegistroProva)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RegistroProvaConFileUpload)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

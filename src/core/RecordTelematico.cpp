@@ -3,6 +3,9 @@
 #include "platform/Cp1252.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -20,6 +23,36 @@ QString codice(const QString& valore, int larghezza) {
 QString numero(double valore, int larghezza, int decimali) {
     const auto intero = static_cast<qint64>(std::llround(valore * std::pow(10.0, decimali)));
     return codice(QString::number(intero), larghezza);
+}
+
+std::optional<QString> numeroDaTesto(const QString& valore, int larghezza, int decimali) {
+    const QString t = valore.trimmed();
+    QString intere = t;
+    QString decimaliTesto;
+    const qsizetype marca = t.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    if (marca >= 0) {
+        intere = t.left(marca);
+        decimaliTesto = t.mid(marca + 1);
+    }
+    const auto soloCifre = [](const QString& s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (!soloCifre(intere) || !soloCifre(decimaliTesto) || (marca >= 0 && t.size() == 1))
+        return std::nullopt;
+    decimaliTesto = decimaliTesto.leftJustified(decimali + 1, u'0');
+    QString cifre = intere + decimaliTesto.left(decimali);
+    if (decimaliTesto.at(decimali) >= u'5') {
+        qsizetype i = cifre.size() - 1;
+        for (; i >= 0 && cifre.at(i) == u'9'; --i)
+            cifre[i] = u'0';
+        if (i >= 0)
+            cifre[i] = QChar(cifre.at(i).unicode() + 1);
+        else
+            cifre.prepend(u'1');
+    }
+    while (cifre.size() > 1 && cifre.startsWith(u'0'))
+        cifre.remove(0, 1);
+    return codice(cifre.isEmpty() ? QStringLiteral("0") : cifre, larghezza);
 }
 
 QString testoNumero(double valore, QChar decimale) {

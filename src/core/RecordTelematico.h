@@ -25,6 +25,10 @@ QString codice(const QString& valore, int larghezza);
 // A value not below 0 rounded to `decimali` decimals, written without separator, zero-filled
 // to the width (its last digits when longer).
 QString numero(double valore, int larghezza, int decimali);
+// A decimal text ("12.5", "0,0005", "" for 0; "." or "," as decimal mark, no sign) rounded to
+// `decimali` decimals on its digits, a half away from zero, written without separator and
+// zero-filled to the width (its last digits when longer); nullopt when it is not such a text.
+std::optional<QString> numeroDaTesto(const QString& valore, int larghezza, int decimali);
 // Plain text of a number: `decimale` before the decimals, no grouping, a leading "-" when
 // negative, at most 15 significant digits, never an exponent ("12.5", "0.00005", "-3").
 QString testoNumero(double valore, QChar decimale);

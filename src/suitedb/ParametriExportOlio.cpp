@@ -124,6 +124,12 @@ void ParametriExportOlio::codificaTutto(VettoreParametri& vettore) const {
     vettore[15] = flag;
 }
 
+void ParametriExportOlio::codificaInvio(VettoreParametri& vettore, int d, bool anagrafiche,
+                                        const QString& data, int progressivo) {
+    scriviData(vettore, anagrafiche ? 9 : 6, d, data);
+    scriviProgressivo(vettore, anagrafiche ? 11 : 8, d, progressivo);
+}
+
 LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto) {
     VettoreParametri vettore{};
     LetturaParametriExportOlio lettura;

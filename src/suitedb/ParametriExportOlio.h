@@ -57,6 +57,11 @@ struct ParametriExportOlio {
     // progressive, and campo_15 made of "0" but position 1 (generation) and position 30
     // ("1": stored by the window).
     void codificaTutto(VettoreParametri& vettore) const;
+    // The date and progressive of the last operations file (anagrafiche false) or subjects
+    // file sent by plant d (0-5), written into their slices only: the other plants' sends and
+    // every other character stay as they are in the array.
+    static void codificaInvio(VettoreParametri& vettore, int d, bool anagrafiche,
+                              const QString& data, int progressivo);
 };
 
 using LetturaParametriExportOlio = LetturaRecordParametri<ParametriExportOlio>;

@@ -17,6 +17,34 @@ TEST(CampoTelematico, TestoCodiceNumero) {
     EXPECT_EQ(CampoTelematico::numero(2.0005, 13, 3), "0000000002001");
 }
 
+TEST(CampoTelematico, NumeroDaTestoArrotondaLeCifreLaMetaVerso) {
+    const struct {
+        const char* valore;
+        int larghezza;
+        int decimali;
+        const char* atteso;
+    } casi[] = {
+        {"1234.5", 13, 3, "0000001234500"},
+        {"1234,5678", 13, 3, "0000001234568"},
+        {"0,0005", 13, 3, "0000000000001"},
+        {"0.0004999", 13, 3, "0000000000000"},
+        {"", 13, 3, "0000000000000"},
+        {" 91.6 ", 13, 3, "0000000091600"},
+        {"999.9995", 13, 3, "0000001000000"},
+        {"2.0005", 13, 3, "0000000002001"},
+        {".5", 5, 0, "00001"},
+        {"123456789012.5", 13, 3, "3456789012500"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(
+            CampoTelematico::numeroDaTesto(QString::fromLatin1(c.valore), c.larghezza, c.decimali),
+            QString::fromLatin1(c.atteso))
+            << c.valore;
+    for (const char* nonNumero : {"12a", "1.2.3", "-5", ".", "1e5"})
+        EXPECT_FALSE(CampoTelematico::numeroDaTesto(QString::fromLatin1(nonNumero), 13, 3))
+            << nonNumero;
+}
+
 TEST(CampoTelematico, TestoNumeroSenzaEsponenteNeMigliaia) {
     const struct {
         double valore;

@@ -132,6 +132,17 @@ TEST_F(RegistrazioniOlioTest, PartiesAreMarkedSentOnlyInFinalOrCheckingControlRu
     }
 }
 
+TEST_F(RegistrazioniOlioTest, ANullSentFlagIsAPartyNeverSent) {
+    esegui(comune,
+           "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = NULL WHERE cod_anagra = '000100'");
+    esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 3.0 WHERE cod_anagra = '000200'");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    auto s = servizi();
+    EXPECT_EQ(Olio::statoInviatoParte(stato, s, "000100"), 0);
+    EXPECT_EQ(Olio::statoInviatoParte(stato, s, "000200"), 3);
+    EXPECT_EQ(Olio::statoInviatoParte(stato, s, "999999"), std::nullopt);
+}
+
 TEST_F(RegistrazioniOlioTest, PanelTextDescribesTheRowAndItsDocument) {
     EXPECT_EQ(Olio::Prepara_Riga_Pannello(movimento(101)),
               " Articolo <OLIOSF>. Doc.n. 15 del 03/03/2025 Tipo Doc ACO");

@@ -1,5 +1,6 @@
 #include "oil/register/RegistrazioniOlio.h"
 
+#include "hostdb/Anagrafiche.h"
 #include "hostdb/RigaCaricoOlive.h"
 #include "hostdb/ValoriHost.h"
 #include "registers/StatoStampatoRegistri.h"
@@ -61,9 +62,13 @@ std::optional<qint16> statoInviatoParte(const StatoRegistroOlio& stato,
                                         ServiziRegistroOlio& servizi, const QString& codAnagra) {
     if (const auto inviato = stato.cambiamenti.statoInviato(codAnagra))
         return inviato;
-    const auto letto = servizi.cache.Leggi_CA_ANAGRAFICHE(codAnagra, kSelettoreInviato);
-    if (!letto.trovato() || letto.valore.toString().isEmpty())
+    const auto riga = servizi.cache.rigaCA_ANAGRAFICHE(codAnagra);
+    if (!riga.ok())
+        ValoriHost::riporta(servizi.host, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
+    if (!riga.ok() || !riga.valore)
         return std::nullopt;
+    // A Null flag is a party never sent.
+    const auto letto = valoreCA_ANAGRAFICHE(riga.valore, kSelettoreInviato);
     return static_cast<qint16>(ValoriHost::numeroIniziale(letto.valore.toString()));
 }
 

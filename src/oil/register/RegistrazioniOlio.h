@@ -34,7 +34,7 @@ bool Aggiorna_Stato_Stampato(StatoRegistroOlio& stato, ServiziRegistroOlio& serv
 void Aggiorna_Num_Operazione(StatoRegistroOlio& stato, const MovimentoOlio& riga);
 
 // A party's sent flag as the run sees it: its state in the change set, else val_campo_libero9
-// read (nullopt when the party is missing or the flag Null).
+// read as a number, a Null flag 0 (nullopt when the party is missing).
 std::optional<qint16> statoInviatoParte(const StatoRegistroOlio& stato,
                                         ServiziRegistroOlio& servizi, const QString& codAnagra);
 

@@ -17,7 +17,7 @@ struct ValoriScansioneOlio {
     std::optional<RigaDiScarico> Riga_Scar;
     QString Nota_su_scarico;
     QString Nota_su_Testata;
-    // Parties already written to the subjects file in this scan: 6-character slots.
+    // Parties already written to the subjects file in this scan (Aggiunge_Soggetto_Alla_Lista).
     QString Lista_Soggetti;
 };
 

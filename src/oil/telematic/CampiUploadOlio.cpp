@@ -1,0 +1,34 @@
+#include "oil/telematic/CampiUploadOlio.h"
+
+#include <cmath>
+
+namespace CampiUploadOlio {
+
+FormaRecordTelematico forma() {
+    return FormaRecordTelematico{u';', true, QStringLiteral(";\r\n"), u'.'};
+}
+
+QString pulito(const QString& valore) {
+    return forma().pulito(valore);
+}
+
+QString testo(const QString& valore, int larghezza) {
+    return CampoTelematico::testo(pulito(valore), larghezza);
+}
+
+QString numero(const QString& valore, int larghezza, bool vuotoInBianco) {
+    const QString v = pulito(valore).trimmed();
+    if (v.isEmpty() && vuotoInBianco)
+        return QString(larghezza, u' ');
+    return CampoTelematico::codice(v, larghezza);
+}
+
+std::optional<QString> decimale(const QString& valore, int larghezza) {
+    return CampoTelematico::numeroDaTesto(pulito(valore), larghezza, kDecimali);
+}
+
+QString testoQuantita(double valore) {
+    return CampoTelematico::testoNumero(std::abs(valore), u'.');
+}
+
+} // namespace CampiUploadOlio

@@ -1,0 +1,132 @@
+#include "oil/telematic/DatiUploadOlio.h"
+
+#include "hostdb/ValoriHost.h"
+
+#include <QDate>
+#include <QSqlRecord>
+
+namespace Olio {
+namespace {
+
+const QString kRoutine = QStringLiteral("Prepara_Riga_OPERREGI");
+
+QString testo(const QSqlRecord& r, int i) {
+    return Db::testo(r.value(i)).trimmed();
+}
+
+QString flag(const QSqlRecord& r, int i) {
+    return r.value(i).isNull() ? QStringLiteral("0") : testo(r, i);
+}
+
+} // namespace
+
+bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
+                            const QString& dataFin) {
+    origini_.clear();
+    originiSpecifiche_.clear();
+    contenitori_.clear();
+    lotti_.clear();
+    DbError errore = host.azienda.scorri(
+        QStringLiteral(
+            "SELECT Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Tp_Lav, Fl_Bio FROM XX_TAB_ORIGINE"),
+        {}, [&](const QSqlRecord& r) {
+            origini_.insert(testo(r, 0), OrigineUploadOlio{testo(r, 1), testo(r, 2), testo(r, 3),
+                                                           testo(r, 4), testo(r, 5)});
+            return true;
+        });
+    if (errore.ok())
+        errore = host.azienda.scorri(
+            QStringLiteral("SELECT Cod_OriS, Fl1, Fl2, Fl3 FROM XX_TAB_ORIGINES"), {},
+            [&](const QSqlRecord& r) {
+                originiSpecifiche_.insert(testo(r, 0), {flag(r, 1), flag(r, 2), flag(r, 3)});
+                return true;
+            });
+    if (errore.ok())
+        errore = host.azienda.scorri(
+            QStringLiteral("SELECT Cod_Rec, Clib1_Rec FROM XX_TAB_RECIPIENTI"), {},
+            [&](const QSqlRecord& r) {
+                contenitori_.insert(testo(r, 0), r.value(1).isNull() ? QStringLiteral("0")
+                                                                     : Db::testo(r.value(1)));
+                return true;
+            });
+    if (errore.ok()) {
+        const QDate inizio = QDate::fromString(dataIni, QStringLiteral("yyyyMMdd"));
+        const QDate fine = QDate::fromString(dataFin, QStringLiteral("yyyyMMdd"));
+        errore = host.azienda.scorri(
+            QStringLiteral("SELECT L.cod_art, L.prg_movimento, L.prg_movimento_riga, L.Cod_Lotto "
+                           "FROM MG_LOTTI_RIG L JOIN MG_MOVMAGT T "
+                           "ON T.prg_movimento = L.prg_movimento "
+                           "WHERE T.dat_movimento >= ? AND T.dat_movimento < ?"),
+            {inizio, fine.addDays(1)}, [&](const QSqlRecord& r) {
+                lotti_.emplace(std::make_tuple(testo(r, 0), r.value(1).toInt(),
+                                               static_cast<qint16>(r.value(2).toInt())),
+                               Db::testo(r.value(3)));
+                return true;
+            });
+    }
+    if (!errore.ok()) {
+        ValoriHost::riporta(host, kRoutine, errore);
+        return false;
+    }
+    caricati_ = true;
+    return true;
+}
+
+const OrigineUploadOlio* DatiUploadOlio::origine(const QString& codice) const {
+    const auto trovata = origini_.constFind(codice.trimmed());
+    return trovata == origini_.cend() ? nullptr : &*trovata;
+}
+
+const OrigineSpecificaUploadOlio* DatiUploadOlio::origineSpecifica(const QString& codice) const {
+    const auto trovata = originiSpecifiche_.constFind(codice.trimmed());
+    return trovata == originiSpecifiche_.cend() ? nullptr : &*trovata;
+}
+
+std::optional<QString> DatiUploadOlio::contenitore(const QString& codice) const {
+    const auto trovato = contenitori_.constFind(codice.trimmed());
+    if (trovato == contenitori_.cend())
+        return std::nullopt;
+    return *trovato;
+}
+
+std::optional<QString> DatiUploadOlio::lotto(const QString& articolo, qint32 movimento,
+                                             qint16 riga) const {
+    const auto trovato = lotti_.find(std::make_tuple(articolo.trimmed(), movimento, riga));
+    if (trovato == lotti_.end())
+        return std::nullopt;
+    return trovato->second;
+}
+
+std::optional<RigaCollegataOlio> DatiUploadOlio::rigaCollegata(const ContestoHost& host,
+                                                               qint32 movimento) {
+    if (const auto letta = righeCollegate_.find(movimento); letta != righeCollegate_.end())
+        return letta->second;
+    const auto r =
+        host.azienda.primaRiga(QStringLiteral("SELECT des_campo_libero4, Qta_Merce FROM MG_MOVMAGR "
+                                              "WHERE prg_movimento = ? AND prg_movimento_riga = 1"),
+                               {movimento});
+    if (!r.ok()) {
+        ValoriHost::riporta(host, QStringLiteral("Leggi_MG_MOVMAGR"), r.errore);
+        return std::nullopt;
+    }
+    RigaCollegataOlio riga;
+    if (r.valore) {
+        riga.esiste = true;
+        riga.recipiente = Db::testo(r.valore->value(0)).trimmed();
+        riga.quantita = r.valore->value(1);
+    }
+    righeCollegate_.emplace(movimento, riga);
+    return riga;
+}
+
+Localita DatiUploadOlio::localita(const ContestoHost& host, qint16 modo, const QString& chiave) {
+    const auto k = std::make_pair(modo, chiave);
+    if (const auto letta = localita_.find(k); letta != localita_.end())
+        return letta->second;
+    Localita l = Leggi_CA_LOCALITA(host, modo, chiave);
+    if (l.esito != Esito::kErroreDb)
+        localita_.emplace(k, l);
+    return l;
+}
+
+} // namespace Olio

@@ -1,0 +1,66 @@
+#pragma once
+
+// The master data the oil upload files read for every row, loaded once per run: the oil
+// origins, the specific origins with their flags, the storage vessels' container field and
+// the lot rows of the period; the first row of a linked movement and the localities of the
+// subjects are kept once read.
+//
+//   DatiUploadOlio dati;
+//   if (!dati.carica(host, stato.DataIni, stato.DataFin)) return;   // reported
+//   if (const OrigineUploadOlio* o = dati.origine("ITA01")) ...
+
+#include "hostdb/ContestoHost.h"
+#include "hostdb/NazioniLocalita.h"
+#include "oil/telematic/ListaCampiOperazione.h"
+
+#include <QHash>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace Olio {
+
+struct OrigineSpecificaUploadOlio {
+    QString Fl1 = QStringLiteral("0"); // harvest date and time declared
+    QString Fl2 = QStringLiteral("0"); // milling date and time
+    QString Fl3 = QStringLiteral("0"); // vintage
+};
+
+// Row 1 of a movement: its vessel code (trimmed) and quantity, as stored.
+struct RigaCollegataOlio {
+    bool esiste = false;
+    QString recipiente;
+    QVariant quantita;
+};
+
+class DatiUploadOlio {
+public:
+    // Reads the tables of the period (yyyymmdd bounds). false after a database error, reported.
+    bool carica(const ContestoHost& host, const QString& dataIni, const QString& dataFin);
+    bool caricati() const { return caricati_; }
+
+    // By trimmed code; nullptr when missing.
+    const OrigineUploadOlio* origine(const QString& codice) const;
+    const OrigineSpecificaUploadOlio* origineSpecifica(const QString& codice) const;
+    // The vessel's Clib1_Rec ("0" when Null); nullopt when there is no such vessel.
+    std::optional<QString> contenitore(const QString& codice) const;
+    // Cod_Lotto of the lot row of a movement row; nullopt when it has none.
+    std::optional<QString> lotto(const QString& articolo, qint32 movimento, qint16 riga) const;
+    // Row 1 of the movement (read once per movement); nullopt after a database error, reported.
+    std::optional<RigaCollegataOlio> rigaCollegata(const ContestoHost& host, qint32 movimento);
+    // Leggi_CA_LOCALITA, each mode and key read once.
+    Localita localita(const ContestoHost& host, qint16 modo, const QString& chiave);
+
+private:
+    bool caricati_ = false;
+    QHash<QString, OrigineUploadOlio> origini_;
+    QHash<QString, OrigineSpecificaUploadOlio> originiSpecifiche_;
+    QHash<QString, QString> contenitori_;
+    std::map<std::tuple<QString, qint32, qint16>, QString> lotti_;
+    std::map<qint32, RigaCollegataOlio> righeCollegate_;
+    std::map<std::pair<qint16, QString>, Localita> localita_;
+};
+
+} // namespace Olio

@@ -1,0 +1,254 @@
+#include "oil/telematic/FileUploadOlio.h"
+
+#include "core/RecordTelematico.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Cp1252.h"
+#include "platform/Percorsi.h"
+#include "suitedb/ParametriExportOlio.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Olio {
+namespace {
+
+constexpr int kLarghezzaProgressivo = 5;
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+// A CUAA or depot code that would name another folder than the depot's own.
+bool escePercorso(const QString& parte) {
+    return parte.contains(u'/') || parte.contains(u'\\') || parte.contains(QLatin1String(".."));
+}
+
+QString cartellaDeposito(const StatoRegistroOlio& stato) {
+    return unisciPercorso(stato.Path_UpLoad.trimmed(), stato.Deposito_Corrente);
+}
+
+} // namespace
+
+QString FileUploadOlio::progressivoSuccessivo(const QString& memorizzato) {
+    const auto numero = static_cast<qint64>(ConversioniNumeriche::numeroIniziale(memorizzato));
+    return (QString(kLarghezzaProgressivo, u'0') + QString::number(numero + 1))
+        .right(kLarghezzaProgressivo);
+}
+
+QString FileUploadOlio::nomeFile(const QString& cuaa, const QString& dataInvio,
+                                 const QString& progressivo, const QString& tipo) {
+    const QString data = dataInvio.mid(6, 4) + dataInvio.mid(3, 2) + dataInvio.left(2);
+    return cuaa + u'_' + data + u'_' + progressivo + u'_' + tipo + QStringLiteral(".txt");
+}
+
+AbilitazioneUpLoadOlio FileUploadOlio::Abilita_UpLoad(const StatoRegistroOlio& stato,
+                                                      Dialoghi& dialoghi, const QString& titolo,
+                                                      const QDate& oggi) {
+    AbilitazioneUpLoadOlio a;
+    a.DT_Upload = stato.DT_Upload;
+    if (stato.TuttiIDepositi) {
+        a.Pos_Dep_UpLoad = 1;
+    } else {
+        for (int s = 1; s <= static_cast<int>(stato.Dep_UpLoad.size()); ++s) {
+            if (stato.Dep_UpLoad[static_cast<size_t>(s - 1)] == stato.Deposito_Corrente) {
+                a.Pos_Dep_UpLoad = static_cast<qint16>(s);
+                break;
+            }
+        }
+    }
+    if (a.Pos_Dep_UpLoad == 0) {
+        dialoghi.messaggio(QStringLiteral("il deposito <") + stato.Deposito_Corrente +
+                               QStringLiteral("> non è configurato per la gestione del file "
+                                              "UPLOAD. La gestione del file verrà disattivata"),
+                           titolo, Dialoghi::Icona::Informazione);
+        a.DT_Upload.clear();
+        return a;
+    }
+    a.attiva = true;
+    if (!QDate::fromString(a.DT_Upload.trimmed(), kFormatoData).isValid())
+        a.DT_Upload = oggi.toString(kFormatoData);
+    for (int file : {kFileOperazioni, kFileSoggetti}) {
+        const QString progressivo =
+            progressivoSuccessivo(stato.Prg_Invii[indiceInvio(a.Pos_Dep_UpLoad, file)]);
+        a.nomi[static_cast<size_t>(file)] = nomeFile(stato.Cod_CUAA, a.DT_Upload, progressivo,
+                                                     stato.Tipo_File[static_cast<size_t>(file)]);
+    }
+    return a;
+}
+
+void FileUploadOlio::percorsoNonValido() {
+    dialoghi_.messaggio(QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è "
+                                       "corretto o non esiste. Impossibile continuare."),
+                        titolo_, Dialoghi::Icona::Informazione);
+}
+
+bool FileUploadOlio::riprova(const ErroreFile& errore) {
+    QString testo;
+    if (errore.tipo == ErroreFile::Tipo::ProtettoScrittura)
+        testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
+    else if (errore.tipo == ErroreFile::Tipo::DiscoPieno)
+        testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+    if (testo.isEmpty()) {
+        QApplication::beep();
+        dialoghi_.messaggio(QStringLiteral("Si è verificato l'errore ") +
+                                QString::number(errore.numero) + u' ' + errore.riporto(),
+                            titolo_, Dialoghi::Icona::Informazione);
+        return false;
+    }
+    return dialoghi_.riprovaAnnulla(testo, titolo_, Dialoghi::Icona::Informazione);
+}
+
+bool FileUploadOlio::rimuovi(const QString& percorso) {
+    for (;;) {
+        QFile file(percorso);
+        if (!file.exists() || file.remove())
+            return true;
+        if (!riprova(ErroreFile::daFile(file, percorso)))
+            return false;
+    }
+}
+
+qint16
+FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
+                                                const std::array<QString, 2>& nomiEtichette) {
+    chiudi();
+    if (escePercorso(stato.Cod_CUAA) || escePercorso(stato.Deposito_Corrente) ||
+        stato.Path_UpLoad.trimmed().isEmpty()) {
+        percorsoNonValido();
+        return 1;
+    }
+    const QString cartella = cartellaDeposito(stato);
+    for (int file : {kFileOperazioni, kFileSoggetti}) {
+        const QString nome = nomiEtichette[static_cast<size_t>(file)];
+        if (nome.isEmpty() || escePercorso(nome)) {
+            percorsoNonValido();
+            return 1;
+        }
+        const QString percorso = unisciPercorso(cartella, nome);
+        stato.Nomi_File_UpLoad[static_cast<size_t>(file)] = percorso;
+        if (QFileInfo::exists(percorso)) {
+            if (!dialoghi_.domandaSiNo(
+                    QStringLiteral("Il file <") + percorso + QStringLiteral("> già esiste.") +
+                        QStringLiteral("\r\n") + QStringLiteral("Vuoi Sovrascriverlo ?"),
+                    QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Domanda))
+                return 1;
+            if (!rimuovi(percorso))
+                return 1;
+        }
+        bool cartellaCreata = false;
+        while (const auto errore = FileTelematico(percorso).crea()) {
+            if (errore->tipo == ErroreFile::Tipo::PercorsoMancante && !cartellaCreata) {
+                cartellaCreata = true;
+                if (QDir().mkpath(cartella))
+                    continue;
+            }
+            if (errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
+                percorsoNonValido();
+                return 1;
+            }
+            if (!riprova(*errore))
+                return 1;
+        }
+    }
+    return 0;
+}
+
+std::optional<ErroreFile> FileUploadOlio::scrivi(const QString& percorso, int file,
+                                                 const QByteArray& riga) {
+    auto& aperto = aperti_[static_cast<size_t>(file)];
+    if (!aperto || aperto->fileName() != percorso) {
+        aperto = std::make_unique<QFile>(percorso);
+        if (!aperto->open(QIODevice::WriteOnly | QIODevice::Append)) {
+            const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
+            aperto.reset();
+            return errore;
+        }
+    }
+    if (aperto->write(riga) != riga.size() || !aperto->flush()) {
+        const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
+        aperto.reset();
+        return errore;
+    }
+    return std::nullopt;
+}
+
+void FileUploadOlio::chiudi() {
+    for (auto& aperto : aperti_)
+        aperto.reset();
+}
+
+std::optional<ErroreFile> FileUploadOlio::aggiungi(const StatoRegistroOlio& stato, int file,
+                                                   const QString& riga) {
+    const QString& percorso = stato.Nomi_File_UpLoad[static_cast<size_t>(file)];
+    const QByteArray byte = Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
+    for (;;) {
+        auto errore = scrivi(percorso, file, byte);
+        if (!errore)
+            return std::nullopt;
+        if (errore->tipo != ErroreFile::Tipo::ProtettoScrittura &&
+            errore->tipo != ErroreFile::Tipo::DiscoPieno)
+            return errore;
+        if (!riprova(*errore))
+            return errore;
+    }
+}
+
+QString FileUploadOlio::Chiudi_File_UpLoad(const StatoRegistroOlio& stato, bool movimentiStampati) {
+    if (!movimentiStampati) {
+        Elimina_File_UpLoad(stato);
+        return {};
+    }
+    if (stato.PAnaGra == 0)
+        rimuovi(stato.Nomi_File_UpLoad[kFileSoggetti]);
+    QString nota = QStringLiteral("Nome File OPERAZIONI:<") + stato.Nomi_File_UpLoad[0] + u'>';
+    if (stato.PAnaGra > 0)
+        nota += QStringLiteral(" - Nome File ANAGRAFICHE:<") + stato.Nomi_File_UpLoad[1] + u'>';
+    return nota;
+}
+
+void FileUploadOlio::Elimina_File_UpLoad(const StatoRegistroOlio& stato) {
+    chiudi();
+    for (const QString& percorso : stato.Nomi_File_UpLoad)
+        if (!percorso.isEmpty())
+            rimuovi(percorso);
+}
+
+bool Aggiorna_Progr_Invii(ContestoSuite& suite, StatoRegistroOlio& stato) {
+    const int s = stato.Pos_Dep_UpLoad;
+    if (s < 1 || s > ParametriExportOlio::kNumeroDepositi)
+        return true;
+    VettoreParametri vettore{};
+    const qint16 letto = Leggi_XX_PAR_EXPORT(suite, kRecordExportOlio, vettore);
+    if (letto == Esito::kErroreDb)
+        return false;
+    if (letto != Esito::kTrovato) {
+        TestiSuite::riporta(
+            suite, QStringLiteral("Aggiorna_Progr_Invii"),
+            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio));
+        return false;
+    }
+    std::array<QString, 2> progressivi;
+    for (int file : {kFileOperazioni, kFileSoggetti}) {
+        const size_t i = indiceInvio(s, file);
+        progressivi[static_cast<size_t>(file)] =
+            FileUploadOlio::progressivoSuccessivo(stato.Prg_Invii[i]);
+        if (file == kFileSoggetti && stato.PAnaGra <= 0)
+            continue;
+        ParametriExportOlio::codificaInvio(vettore, s - 1, file == kFileSoggetti, stato.DT_Upload,
+                                           static_cast<int>(ConversioniNumeriche::numeroIniziale(
+                                               progressivi[static_cast<size_t>(file)])));
+    }
+    if (!Scrive_su_XX_PAR_EXPORT(suite, 1, kRecordExportOlio, vettore))
+        return false;
+    for (int file : {kFileOperazioni, kFileSoggetti}) {
+        if (file == kFileSoggetti && stato.PAnaGra <= 0)
+            continue;
+        const size_t i = indiceInvio(s, file);
+        stato.Dt_Invii[i] = stato.DT_Upload;
+        stato.Prg_Invii[i] = progressivi[static_cast<size_t>(file)];
+    }
+    return true;
+}
+
+} // namespace Olio

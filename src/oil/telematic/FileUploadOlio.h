@@ -1,0 +1,98 @@
+#pragma once
+
+// The two files of an oil register run for the agricultural information system, the
+// operations file (OPERREGI) and the subjects file (ANAGFCTO): their names from the depot's
+// slot of export record "012", their creation in the depot's subfolder, the records appended,
+// their removal when a run ends without them, and the send date and progressive stored after
+// a final print.
+//
+//   const auto a = FileUploadOlio::Abilita_UpLoad(stato, dialoghi, titolo, QDate::currentDate());
+//   FileUploadOlio file(dialoghi, titolo);
+//   if (file.Verifica_Esistenza_Path_Archivi(stato, a.nomi) == 1) return;   // run ends
+//   ... scan with ConsumatoreUploadOlio ...
+//   const QString nota = file.Chiudi_File_UpLoad(stato, movimenti > 0);
+//   ... in the final transaction: Aggiorna_Progr_Invii(suite, stato)
+
+#include "oil/register/StatoRegistroOlio.h"
+#include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+#include "suitedb/ContestoSuite.h"
+
+#include <QDate>
+#include <QFile>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace Olio {
+
+inline constexpr int kFileOperazioni = 0;
+inline constexpr int kFileSoggetti = 1;
+
+// The element of Dt_Invii and Prg_Invii of slot s (1 to 6) and file (kFileOperazioni or
+// kFileSoggetti): each slot holds the operations file's send, then the subjects file's.
+constexpr size_t indiceInvio(int slot, int file) {
+    return static_cast<size_t>((slot - 1) * 2 + file);
+}
+
+struct AbilitazioneUpLoadOlio {
+    bool attiva = false; // the files stay on; false: the option is unticked
+    qint16 Pos_Dep_UpLoad = 0;
+    QString DT_Upload;           // the send date, today's when it was empty
+    std::array<QString, 2> nomi; // the names the two labels show
+};
+
+class FileUploadOlio {
+public:
+    // titolo: the register window's caption, the title of its messages.
+    FileUploadOlio(Dialoghi& dialoghi, QString titolo)
+        : dialoghi_(dialoghi), titolo_(std::move(titolo)) {}
+
+    // The progressive after a stored one: five digits, 99999 followed by 00000.
+    static QString progressivoSuccessivo(const QString& memorizzato);
+    // CUAA_yyyymmdd_progressive_kind.txt, from the send date dd/mm/yyyy.
+    static QString nomeFile(const QString& cuaa, const QString& dataInvio,
+                            const QString& progressivo, const QString& tipo);
+    // The files switched on: the slot of the depot printed (slot 1 for all depots), the send
+    // date and the two names. A depot without a slot is told and the files go off.
+    static AbilitazioneUpLoadOlio Abilita_UpLoad(const StatoRegistroOlio& stato, Dialoghi& dialoghi,
+                                                 const QString& titolo, const QDate& oggi);
+
+    // Creates the two files empty in Path_UpLoad/depot/ under the names the labels show,
+    // asking before one is replaced, and sets Nomi_File_UpLoad. 1: the run ends (told).
+    qint16 Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
+                                           const std::array<QString, 2>& nomiEtichette);
+
+    // Appends one record, whole, to a file of the run (kFileOperazioni or kFileSoggetti); the
+    // file stays open for the next one. A protected or full disk is told with Retry and
+    // Cancel; the failure left is returned.
+    std::optional<ErroreFile> aggiungi(const StatoRegistroOlio& stato, int file,
+                                       const QString& riga);
+
+    // The end of a scan: without movements both files go, without subjects the subjects
+    // file. The line the register prints after its notes ("" when no movement was printed).
+    QString Chiudi_File_UpLoad(const StatoRegistroOlio& stato, bool movimentiStampati);
+    // A run that stops: both files go.
+    void Elimina_File_UpLoad(const StatoRegistroOlio& stato);
+
+private:
+    bool riprova(const ErroreFile& errore);
+    bool rimuovi(const QString& percorso);
+    void percorsoNonValido();
+    std::optional<ErroreFile> scrivi(const QString& percorso, int file, const QByteArray& riga);
+    void chiudi();
+
+    Dialoghi& dialoghi_;
+    QString titolo_;
+    std::array<std::unique_ptr<QFile>, 2> aperti_;
+};
+
+// After a final print with the files on: export record "012" read again, and only the
+// depot's slot gets the send date and the progressive of the files written (the subjects
+// file's only when it has records); the run state's copy follows. To be called inside the
+// run's final transaction. false after a failure, reported.
+bool Aggiorna_Progr_Invii(ContestoSuite& suite, StatoRegistroOlio& stato);
+
+} // namespace Olio

@@ -1,0 +1,598 @@
+#include "oil/telematic/OperazioniUploadOlio.h"
+
+#include "hostdb/AttributiOlioArticolo.h"
+#include "hostdb/MovimentiDocumenti.h"
+#include "hostdb/ValoriHost.h"
+#include "oil/register/ProcedureUploadOlio.h"
+#include "oil/telematic/CampiUploadOlio.h"
+#include "oil/telematic/ListaCampiOperazione.h"
+#include "oil/telematic/SoggettiUploadOlio.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Dialoghi.h"
+
+#include <QSqlRecord>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace Olio {
+namespace {
+
+const QString kRoutine = QStringLiteral("Prepara_Riga_OPERREGI");
+const QString kFormatoData = QStringLiteral("ddMMyyyy");
+constexpr qint16 kNumeroDocumento = 3;
+constexpr qint16 kCodiceSian = 24;
+
+enum class Tipo { Testo, Numero, Decimale };
+
+struct Formato {
+    int larghezza;
+    Tipo tipo;
+};
+
+// Width and kind of fields 1 to 49 (index 0 unused).
+constexpr std::array<Formato, kCampiOperazione + 1> kFormati{{
+    {0, Tipo::Testo},     {16, Tipo::Testo},    {10, Tipo::Numero},   {10, Tipo::Numero},
+    {8, Tipo::Numero},    {10, Tipo::Testo},    {8, Tipo::Testo},     {10, Tipo::Testo},
+    {10, Tipo::Numero},   {10, Tipo::Numero},   {13, Tipo::Decimale}, {13, Tipo::Decimale},
+    {10, Tipo::Testo},    {10, Tipo::Testo},    {10, Tipo::Numero},   {2, Tipo::Numero},
+    {2, Tipo::Numero},    {2, Tipo::Numero},    {80, Tipo::Testo},    {2, Tipo::Numero},
+    {80, Tipo::Testo},    {13, Tipo::Decimale}, {13, Tipo::Decimale}, {13, Tipo::Decimale},
+    {13, Tipo::Decimale}, {13, Tipo::Decimale}, {13, Tipo::Decimale}, {13, Tipo::Decimale},
+    {20, Tipo::Testo},    {300, Tipo::Testo},   {1, Tipo::Testo},     {1, Tipo::Testo},
+    {1, Tipo::Testo},     {1, Tipo::Testo},     {1, Tipo::Testo},     {1, Tipo::Testo},
+    {1, Tipo::Testo},     {1, Tipo::Testo},     {1, Tipo::Testo},     {1, Tipo::Testo},
+    {1, Tipo::Testo},     {17, Tipo::Testo},    {17, Tipo::Testo},    {4, Tipo::Numero},
+    {10, Tipo::Testo},    {10, Tipo::Testo},    {13, Tipo::Decimale}, {8, Tipo::Testo},
+    {10, Tipo::Testo},    {1, Tipo::Testo},
+}};
+
+bool sempreScritto(int campo) {
+    return campo == 1 || campo == 2 || campo == 3 || campo == 4 || campo == 7 || campo == 29 ||
+           campo == 30 || campo == 49;
+}
+
+double numero(const QString& testo) {
+    return ValoriHost::numeroIniziale(testo);
+}
+
+QString sePositivo(const QString& valore) {
+    return numero(valore) > 0 ? valore : QString();
+}
+
+QString quantitaPositiva(const QVariant& valore) {
+    return CampiUploadOlio::testoQuantita(valore.toDouble());
+}
+
+void riportaCampo(Dialoghi& dialoghi, int campo, const QString& numeroErrore,
+                  const QString& descrizione) {
+    dialoghi.critico(QStringLiteral("Si è verificato un errore sul campo ") + u' ' +
+                     QString::number(campo) + QStringLiteral(" della Sub ") + kRoutine +
+                     QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
+                     numeroErrore + u'-' + descrizione);
+}
+
+// An hour column (minutes as the decimals) as Formatta_Ora_Upload takes it.
+QString testoOra(const QVariant& ora) {
+    return ora.isNull() ? QStringLiteral("0") : CampoTelematico::testoNumero(ora.toDouble(), u',');
+}
+
+QString dataOra(const QVariant& data, const QVariant& ora) {
+    QString testo = testoOra(ora);
+    return Db::data(data).toString(kFormatoData) + u'-' + Formatta_Ora_Upload(testo);
+}
+
+// The article's columns the record reads.
+struct ArticoloUpload {
+    QString origine;
+    QString recipiente;
+    bool gestioneLotti = false;
+    QString lotto;
+    QString formato = QStringLiteral("1");
+    bool nonEtichettato = false;
+    QString annata;
+    QString numeroCertificato;
+    QVariant dataCertificato;
+};
+
+ArticoloUpload articolo(CacheLetture& cache, const QString& codice, Dialoghi& dialoghi) {
+    ArticoloUpload a;
+    const auto letta = cache.rigaMG_ARTBASE(codice);
+    if (!letta.ok()) {
+        riportaCampo(dialoghi, 0, letta.errore.numero, letta.errore.descrizione);
+        return a;
+    }
+    if (!letta.valore)
+        return a;
+    const QSqlRecord& r = *letta.valore;
+    const auto origine =
+        AttributiOlio::leggiOrigineRecipiente(r.value(QStringLiteral("des_campo_libero19")));
+    a.origine = origine.origine;
+    a.recipiente = origine.recipiente;
+    a.gestioneLotti = Db::testo(r.value(QStringLiteral("flg_gest_lotti"))).trimmed() == u'1';
+    a.lotto = Db::testo(r.value(QStringLiteral("des_campo_libero5"))).trimmed();
+    const QString formato = Db::testo(r.value(QStringLiteral("des_campo_libero4"))).trimmed();
+    if (ConversioniNumeriche::numeroDecimale(formato).value_or(0) != 0)
+        a.formato = formato;
+    a.nonEtichettato = Db::testo(r.value(QStringLiteral("ind_campo_libero14"))).trimmed() == u'1';
+    const QString campo20 = Db::testo(r.value(QStringLiteral("des_campo_libero20")));
+    const QString annata = campo20.left(4);
+    bool numerica = false;
+    annata.toInt(&numerica);
+    if (numerica && annata.size() == 4)
+        a.annata = annata;
+    a.numeroCertificato = campo20.mid(4, 10).trimmed();
+    a.dataCertificato = r.value(QStringLiteral("dat_campo_libero12"));
+    return a;
+}
+
+class CostruttoreOperazione {
+public:
+    CostruttoreOperazione(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
+                          DatiUploadOlio& dati, const MovimentoOlio& riga,
+                          const ValoriScansioneOlio& valori)
+        : stato_(stato), servizi_(servizi), dati_(dati), riga_(riga), valori_(valori) {}
+
+    RigaOperazioneOlio costruisci();
+
+private:
+    QString valore(int campo);
+    QString quantitaRiga();
+    QString quantitaCollegata();
+    QString quantitaScarico();
+    QString recipienteSorgente();
+    QString recipienteDestinazione();
+    QString lotto();
+    QString note();
+    QString parte(const QString& codice, bool conMessaggio);
+    QString codiceNazione() const;
+    std::optional<RigaCollegataOlio> collegata();
+    const OrigineSpecificaUploadOlio* specificaDichiarata() const;
+
+    bool scaricoAbbinato() const { return segno_ == QLatin1String("+-") && valori_.Riga_Scar; }
+
+    const StatoRegistroOlio& stato_;
+    ServiziRegistroOlio& servizi_;
+    DatiUploadOlio& dati_;
+    const MovimentoOlio& riga_;
+    const ValoriScansioneOlio& valori_;
+
+    RigaOperazioneOlio esito_;
+    QString segno_;
+    QString codice_;
+    QString lista_;
+    QString nota_;
+    QString notaContenitore_;
+    QString cliFor_;
+    QString area_;
+    qint32 movimentoCollegato_ = 0;
+    bool testataLibera_ = false;
+    QString origineSpecifica_;
+    ArticoloUpload articolo_;
+    const OrigineUploadOlio* origineRiga_ = nullptr;
+    const OrigineUploadOlio* origineScarico_ = nullptr;
+    QString articoloScarico_;
+    QString codiceOrigineScarico_;
+    bool altraParte_ = false;
+    std::optional<RigaCollegataOlio> collegata_;
+    bool collegataLetta_ = false;
+    std::optional<double> quantita_;
+};
+
+std::optional<RigaCollegataOlio> CostruttoreOperazione::collegata() {
+    if (!collegataLetta_) {
+        collegataLetta_ = true;
+        collegata_ = dati_.rigaCollegata(servizi_.host, movimentoCollegato_);
+    }
+    return collegata_;
+}
+
+QString CostruttoreOperazione::quantitaRiga() {
+    if (!quantita_) {
+        RigaMovimento r;
+        r.Cod_Art = riga_.codArt();
+        r.Cod_Um_Doc = riga_.testoRiga(QStringLiteral("Cod_Um_Doc"));
+        r.Qta_Merce = riga_.valoreRiga(QStringLiteral("Qta_Merce")).toDouble();
+        r.prg_movimento = riga_.prgMovimento();
+        r.prg_movimento_riga = riga_.prgRiga();
+        const auto q = Calcola_QTA(servizi_.cache, valori_.St, r, stato_.Densita_Olio);
+        quantita_ = q.trovato() ? q.valore : 0.0;
+    }
+    return CampiUploadOlio::testoQuantita(*quantita_);
+}
+
+QString CostruttoreOperazione::quantitaCollegata() {
+    const auto r = collegata();
+    if (r && r->esiste && !Db::testo(r->quantita).trimmed().isEmpty())
+        return quantitaPositiva(r->quantita);
+    return QStringLiteral("0");
+}
+
+QString CostruttoreOperazione::quantitaScarico() {
+    if (segno_ == QLatin1String("+-"))
+        return valori_.Riga_Scar ? CampiUploadOlio::testoQuantita(valori_.Riga_Scar->quantita)
+                                 : QString();
+    return quantitaRiga();
+}
+
+QString CostruttoreOperazione::recipienteSorgente() {
+    QString codice;
+    if (codice_ == QLatin1String("T0B")) {
+        const auto r = collegata();
+        codice = r ? r->recipiente : QString();
+    } else if (segno_ == QLatin1String("+-") && codice_ != QLatin1String("X")) {
+        codice = valori_.Riga_Scar ? valori_.Riga_Scar->recipiente.trimmed() : QString();
+    } else {
+        codice = riga_.testoRiga(QStringLiteral("des_campo_libero4")).trimmed();
+        if (codice.isEmpty())
+            codice = articolo_.recipiente;
+    }
+    if (codice.isEmpty()) {
+        esito_.Msg += QStringLiteral("Il Campo <12> (Id Recipiente di Stoccaggio) non è stato "
+                                     "compilato. -");
+        return {};
+    }
+    const ContenitoreOlio c = Leggi_Id_Contenitore(dati_, 12, esito_.Msg, codice);
+    notaContenitore_ = c.nota;
+    return c.identificativo;
+}
+
+QString CostruttoreOperazione::recipienteDestinazione() {
+    if (codice_ == QLatin1String("N") || codice_ == QLatin1String("O0") ||
+        codice_ == QLatin1String("O1") || codice_ == QLatin1String("T10") ||
+        codice_ == QLatin1String("T11"))
+        return {};
+    QString codice = riga_.testoRiga(QStringLiteral("des_campo_libero4")).trimmed();
+    if (codice.isEmpty())
+        codice = articolo_.recipiente;
+    if (codice.isEmpty()) {
+        esito_.Msg += QStringLiteral("Il Campo <13> (Id Recipiente di Stoccaggio di "
+                                     "destinazione) non è stato compilato. -");
+        return {};
+    }
+    const ContenitoreOlio c = Leggi_Id_Contenitore(dati_, 13, esito_.Msg, codice);
+    notaContenitore_ = c.nota;
+    return c.identificativo;
+}
+
+QString CostruttoreOperazione::lotto() {
+    QString lotto;
+    if (codice_ == QLatin1String("X")) {
+        lotto = valori_.Riga_Scar ? valori_.Riga_Scar->lotto.trimmed() : QString();
+    } else {
+        std::optional<QString> daRiga;
+        if (articolo_.gestioneLotti)
+            daRiga = dati_.lotto(riga_.codArt(), riga_.prgMovimento(), riga_.prgRiga());
+        const QVariant colonna = riga_.valoreRiga(QStringLiteral("des_campo_libero5"));
+        if (daRiga)
+            lotto = daRiga->trimmed();
+        else if (!colonna.isNull())
+            lotto = Db::testo(colonna).trimmed();
+        else
+            lotto = articolo_.lotto;
+    }
+    if (lotto.isEmpty())
+        esito_.Msg += QStringLiteral("Il Campo <28> (Numero Lotto di Appartenenza dell'Olio) non "
+                                     "è stato compilato. -");
+    return lotto;
+}
+
+QString CostruttoreOperazione::note() {
+    QStringList parti;
+    for (const QString& parte : {nota_, notaContenitore_, stato_.Nota})
+        if (!parte.trimmed().isEmpty())
+            parti << parte.trimmed();
+    return parti.join(u' ').left(300);
+}
+
+// The party's SIAN code, else its own code (with the message of field 8 when it is no number).
+QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
+    const QString sian =
+        servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSian).valore.toString().trimmed();
+    if (!sian.isEmpty())
+        return sian;
+    if (conMessaggio && numero(codice) == 0)
+        esito_.Msg += QStringLiteral("Attenzione!! Il Campo <8> (Codice Cliente <") + codice +
+                      QStringLiteral(">) non è ammesso in quanto alfanumerico. -");
+    return codice;
+}
+
+// Field 7: A1 A4 C0 S1 take the code of the party's area.
+QString CostruttoreOperazione::codiceNazione() const {
+    const int area = static_cast<int>(numero(area_));
+    if (area == 0)
+        return codice_;
+    const QString slot = codice_.leftJustified(3, u' ', true);
+    const QString& italiani = stato_.Cod_Op_Gruppi[0];
+    qsizetype posizione = -1;
+    for (qsizetype i = 0; i + 3 <= italiani.size(); i += 3)
+        if (italiani.mid(i, 3) == slot)
+            posizione = i;
+    if (posizione < 0)
+        return codice_;
+    if (area < 1 || area > 2) {
+        riportaCampo(servizi_.dialoghi(), 7, QStringLiteral("0"),
+                     QStringLiteral("Indicatore di area <") + area_ +
+                         QStringLiteral("> non valido"));
+        return {};
+    }
+    return stato_.Cod_Op_Gruppi[static_cast<size_t>(area)].mid(posizione, 2).trimmed();
+}
+
+const OrigineSpecificaUploadOlio* CostruttoreOperazione::specificaDichiarata() const {
+    return origineSpecifica_.isEmpty() ? nullptr : dati_.origineSpecifica(origineSpecifica_);
+}
+
+QString CostruttoreOperazione::valore(int campo) {
+    const auto daOrigine = [&](QString OrigineUploadOlio::*colonna) {
+        return origineRiga_ ? origineRiga_->*colonna : QString();
+    };
+    const bool elencato = campoInLista(lista_, campo);
+    switch (campo) {
+    case 1:
+        return stato_.Cod_CUAA;
+    case 2:
+    case 14:
+        return stato_.Pos_Dep_UpLoad > 0
+                   ? stato_.Id_Stab[static_cast<size_t>(stato_.Pos_Dep_UpLoad - 1)]
+                   : QString();
+    case 3:
+        return QString::number(stato_.Num_Op_UpLoad);
+    case 4:
+        return riga_.datMovimento().toString(kFormatoData);
+    case 5:
+        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga_.testata), kNumeroDocumento).valore;
+    case 6:
+        return Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoData);
+    case 7:
+        return codiceNazione();
+    case 8: {
+        if (cliFor_.isEmpty())
+            return {};
+        const QString altra = riga_.testoTestata(QStringLiteral("cod_anagra_div")).trimmed();
+        altraParte_ = !altra.isEmpty() && numero(altra) != 0 && cliFor_ != servizi_.host.aziendaSel;
+        return parte(altraParte_ ? altra : cliFor_, true);
+    }
+    case 9:
+        return altraParte_ ? parte(cliFor_, false) : QString();
+    case 10:
+        return quantitaRiga();
+    case 11:
+        if (codice_ == QLatin1String("B3") && testataLibera_ && movimentoCollegato_ != 0) {
+            const auto r = collegata();
+            if (r && r->esiste)
+                return quantitaPositiva(r->quantita);
+        }
+        return quantitaRiga();
+    case 12:
+        return recipienteSorgente();
+    case 13:
+        return recipienteDestinazione();
+    case 15:
+        if (scaricoAbbinato())
+            return valori_.Riga_Scar->exOri.trimmed();
+        if (daOrigine(&OrigineUploadOlio::Ex_Ori).isEmpty())
+            esito_.Msg += QStringLiteral("Il Campo <15> (Descrizione Categoria Olio) non è stato "
+                                         "compilato. -");
+        return daOrigine(&OrigineUploadOlio::Ex_Ori);
+    case 16:
+        if (daOrigine(&OrigineUploadOlio::Ex_Ori).isEmpty())
+            esito_.Msg += QStringLiteral("Il Campo <16> (Descrizione Categoria Olio a fine "
+                                         "operazione) non è stato compilato. -");
+        return daOrigine(&OrigineUploadOlio::Ex_Ori);
+    case 17:
+        return scaricoAbbinato() ? valori_.Riga_Scar->tpOri.trimmed()
+                                 : daOrigine(&OrigineUploadOlio::Tp_Ori);
+    case 18: {
+        const QString specifica = scaricoAbbinato() ? valori_.Riga_Scar->spOri.trimmed()
+                                                    : daOrigine(&OrigineUploadOlio::Sp_Ori);
+        origineSpecifica_ = numero(specifica) > 0 ? specifica.rightJustified(3, u'0') : QString();
+        return sePositivo(specifica);
+    }
+    case 19:
+        if (daOrigine(&OrigineUploadOlio::Tp_Ori).isEmpty())
+            esito_.Msg += QStringLiteral("Il Campo <19> (Descrizione Origine Olive/Olio per "
+                                         "macroarea) non è stato compilato. -");
+        return daOrigine(&OrigineUploadOlio::Tp_Ori);
+    case 20:
+        return sePositivo(daOrigine(&OrigineUploadOlio::Sp_Ori));
+    case 21:
+    case 23:
+        return codice_ == QLatin1String("T0A") || codice_ == QLatin1String("T0B")
+                   ? quantitaCollegata()
+                   : quantitaRiga();
+    case 22:
+    case 24:
+        return codice_ == QLatin1String("T0A") ? quantitaCollegata() : quantitaScarico();
+    case 25:
+    case 27:
+        return quantitaRiga();
+    case 26:
+        return quantitaScarico();
+    case 28:
+        return lotto();
+    case 29:
+        return note();
+    case 30:
+        return codice_.startsWith(u'T') || valori_.Lib_Doc.startsWith(QLatin1String("ZT"))
+                   ? QStringLiteral("X")
+                   : QString();
+    case 39: {
+        bool nonEtichettato = articolo_.nonEtichettato;
+        if (!codiceOrigineScarico_.isEmpty())
+            nonEtichettato =
+                articolo(servizi_.cache, articoloScarico_, servizi_.dialoghi()).nonEtichettato;
+        return nonEtichettato ? QStringLiteral("X") : QString();
+    }
+    case 40:
+        return segno_ == QLatin1String("+-") &&
+                       (codice_ == QLatin1String("TL1") || articolo_.nonEtichettato)
+                   ? QStringLiteral("X")
+                   : QString();
+    case 41: {
+        const auto* s = specificaDichiarata();
+        if (!s || s->Fl1 != QLatin1String("1"))
+            return {};
+        const QVariant data = riga_.valoreRiga(QStringLiteral("dat_campo_libero12"));
+        if (data.isNull()) {
+            esito_.Msg +=
+                QStringLiteral("Il Campo <Data e Ora Raccolta Olive> non è stato compilato. -");
+            return {};
+        }
+        return dataOra(data, riga_.valoreRiga(QStringLiteral("val_campo_libero10")));
+    }
+    case 42: {
+        const auto* s = specificaDichiarata();
+        if (!s || s->Fl2 != QLatin1String("1"))
+            return {};
+        if (codice_ == QLatin1String("T0A") || codice_ == QLatin1String("T0B")) {
+            const QString m = riga_.testoRiga(QStringLiteral("des_campo_libero1"));
+            return m.mid(55, 4) + QStringLiteral("20") + m.mid(59, 2) + u'-' + m.mid(61, 2) + u':' +
+                   m.mid(63, 2) + QStringLiteral(":00");
+        }
+        const QVariant data = riga_.valoreRiga(QStringLiteral("dat_campo_libero13"));
+        if (data.isNull()) {
+            esito_.Msg +=
+                QStringLiteral("Il Campo <Data e Ora Di molitura Olive> non è stato compilato. -");
+            return {};
+        }
+        return dataOra(data, riga_.valoreRiga(QStringLiteral("val_campo_libero11")));
+    }
+    case 43: {
+        const auto* s = specificaDichiarata();
+        if (!s || s->Fl3 != QLatin1String("1"))
+            return {};
+        if (numero(articolo_.annata) == 0)
+            esito_.Msg += QStringLiteral("Il Campo <Annata> non è stato compilato. -");
+        return articolo_.annata;
+    }
+    case 44:
+        return riga_.testoRiga(QStringLiteral("des_campo_libero3")).mid(10, 10).trimmed();
+    case 45:
+        return riga_.testoRiga(QStringLiteral("des_campo_libero3")).mid(20, 10).trimmed();
+    case 46:
+        return articolo_.formato;
+    case 47:
+        return Db::data(articolo_.dataCertificato).toString(kFormatoData);
+    case 48: {
+        const QString n = articolo_.numeroCertificato;
+        return n.count(u'0') == n.size() ? QString() : n;
+    }
+    case 49:
+        return QStringLiteral("I");
+    default:
+        return elencato ? QStringLiteral("X") : QString();
+    }
+}
+
+RigaOperazioneOlio CostruttoreOperazione::costruisci() {
+    // The note: the head's, unless it is a linked movement number, then the unload's.
+    const QString notaTestata = valori_.Nota_su_Testata.trimmed();
+    if (!notaTestata.isEmpty() && numero(notaTestata) <= 0)
+        nota_ = notaTestata;
+    if (!valori_.Nota_su_scarico.trimmed().isEmpty())
+        nota_ = nota_.isEmpty() ? valori_.Nota_su_scarico.trimmed()
+                                : nota_ + u' ' + valori_.Nota_su_scarico.trimmed();
+
+    articolo_ = articolo(servizi_.cache, riga_.codArt(), servizi_.dialoghi());
+    origineRiga_ = articolo_.origine.isEmpty() ? nullptr : dati_.origine(articolo_.origine);
+    if (valori_.Riga_Scar) {
+        articoloScarico_ = valori_.Riga_Scar->articolo.trimmed();
+        codiceOrigineScarico_ =
+            articolo(servizi_.cache, articoloScarico_, servizi_.dialoghi()).origine;
+        origineScarico_ =
+            codiceOrigineScarico_.isEmpty() ? nullptr : dati_.origine(codiceOrigineScarico_);
+    }
+    cliFor_ = riga_.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
+    const QVariant testataLibera = riga_.valoreTestata(QStringLiteral("des_campo_libero1"));
+    testataLibera_ = !testataLibera.isNull();
+    movimentoCollegato_ = static_cast<qint32>(numero(Db::testo(testataLibera).left(7)));
+    segno_ = valori_.Lib_Doc.mid(3, 2);
+    if (!cliFor_.isEmpty())
+        area_ = Leggi_Codice_Nazione(servizi_.cache, cliFor_).area;
+    const ListaCampiOperazioneOlio l =
+        Lista_Campi_Operazione(valori_.Lib_Doc, valori_.St, cliFor_, origineRiga_, origineScarico_);
+    lista_ = l.lista;
+    codice_ = l.codice;
+
+    RecordTelematico record(CampiUploadOlio::forma());
+    for (int campo = 1; campo <= kCampiOperazione; ++campo) {
+        const Formato f = kFormati[static_cast<size_t>(campo)];
+        const bool scritto =
+            sempreScritto(campo) || campoInLista(lista_, campo) || (campo == 9 && altraParte_);
+        QString v =
+            scritto && !(campo == 40 && segno_ != QLatin1String("+-")) ? valore(campo) : QString();
+        v = v.trimmed();
+        QString formattato;
+        if (f.tipo == Tipo::Testo || (campo == 14 && v.isEmpty())) {
+            formattato = CampiUploadOlio::testo(v, f.larghezza);
+        } else if (f.tipo == Tipo::Numero) {
+            formattato = CampiUploadOlio::numero(v, f.larghezza, true);
+        } else if (const auto d = CampiUploadOlio::decimale(v, f.larghezza)) {
+            formattato = *d;
+        } else {
+            riportaCampo(servizi_.dialoghi(), campo, QStringLiteral("13"),
+                         QStringLiteral("Tipo non corrispondente <") + v + u'>');
+            formattato = QString(f.larghezza, u'0');
+        }
+        record.campo(formattato);
+    }
+    esito_.riga = record.riga();
+    esito_.domanda = QStringLiteral("Record n.< ") + QString::number(stato_.Num_Op_UpLoad) +
+                     QStringLiteral("> della lista, Doc. n.<") + valore(5) +
+                     QStringLiteral("> del <") +
+                     Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc")))
+                         .toString(QStringLiteral("dd/MM/yyyy")) +
+                     QStringLiteral("> , Cod. Operazione:<") + codice_ + u'>' + kACapo +
+                     QStringLiteral("Vuoi includerlo nel file UPLOAD ?");
+    return esito_;
+}
+
+} // namespace
+
+ContenitoreOlio Leggi_Id_Contenitore(const DatiUploadOlio& dati, int campo, QString& Msg,
+                                     const QString& recipiente) {
+    ContenitoreOlio c;
+    const auto contenitore = dati.contenitore(recipiente);
+    if (!contenitore) {
+        Msg += QStringLiteral("Il Campo <") + QString::number(campo) +
+               QStringLiteral("> (Id Recipiente di Stoccaggio ") + recipiente +
+               QStringLiteral(") non è presente in archivio. -");
+        return c;
+    }
+    const QString valore = contenitore->isEmpty() ? QStringLiteral("0") : *contenitore;
+    const QChar tipo = valore.at(0);
+    const QString resto = valore.mid(1).trimmed();
+    if (tipo == u'0') {
+        c.identificativo = recipiente;
+    } else if (tipo == u'1') {
+        c.identificativo = recipiente;
+        c.nota = QStringLiteral("N.ro Cisternini: ") + resto;
+    } else {
+        c.identificativo = resto;
+        if (resto.isEmpty()) {
+            Msg += QStringLiteral("Il Campo <") + QString::number(campo) +
+                   QStringLiteral("> (Targa dell'autocisterna di Stoccaggio sul Contenitore ") +
+                   recipiente + QStringLiteral(") non è valorizzato. -");
+            return c;
+        }
+        c.nota = QStringLiteral("Autocisterna ");
+        if (tipo == u'2')
+            c.nota += QStringLiteral("di Proprietà");
+        else if (tipo == u'3')
+            c.nota += QStringLiteral("del Fornitore");
+        else if (tipo == u'4')
+            c.nota += QStringLiteral("del Vettore");
+    }
+    return c;
+}
+
+RigaOperazioneOlio Prepara_Riga_OPERREGI(const StatoRegistroOlio& stato,
+                                         ServiziRegistroOlio& servizi, DatiUploadOlio& dati,
+                                         const MovimentoOlio& riga,
+                                         const ValoriScansioneOlio& valori) {
+    return CostruttoreOperazione(stato, servizi, dati, riga, valori).costruisci();
+}
+
+} // namespace Olio

@@ -1,0 +1,254 @@
+#include "UploadOlioDiProva.h"
+
+#include <QFileInfo>
+
+using namespace Olio;
+
+namespace {
+
+const QString b80(80, u' ');
+
+QString blank(int n) {
+    return QString(n, u' ');
+}
+
+// The records of the fixture's three movements in a run of March 2025.
+QString record(const QString& dataNumeroCodiceParte, const QString& campo23,
+               const QString& campo24) {
+    return QStringLiteral("RSSMRA80A01H501U;0001234567;0000000001;") + dataNumeroCodiceParte +
+           QStringLiteral(";          ;0000000000000;0000000000000;S1        ;          ;"
+                          "          ;02;  ;01;") +
+           b80 + QStringLiteral(";  ;") + b80 + QStringLiteral(";0000000000000;0000000000000;") +
+           campo23 + u';' + campo24 +
+           QStringLiteral(";0000000000000;0000000000000;0000000000000;") + blank(20) + u';' +
+           blank(300) + u';' + QStringLiteral(" ;").repeated(11) + (blank(17) + u';').repeated(2) +
+           QStringLiteral("    ;") + (blank(10) + u';').repeated(2) +
+           QStringLiteral("0000000000000;") + blank(8) + u';' + blank(10) + QStringLiteral(";I;");
+}
+
+const QString kZero = QStringLiteral("0000000000000");
+const QString kRecord101 =
+    record(QStringLiteral("03032025;15        ;03032025;C0        ;0000000100"),
+           QStringLiteral("0000000200000"), kZero);
+const QString kRecord102 =
+    record(QStringLiteral("05032025;27/A      ;05032025;S2        ;0000098765"), kZero,
+           QStringLiteral("0000000050000"));
+const QString kRecord103 =
+    record(QStringLiteral("07032025;16        ;07032025;C0        ;0000000100"),
+           QStringLiteral("0000000091600"), kZero);
+const QString kSoggetto100 = QStringLiteral("RSSMRA80A01H501U;IT;RSSMRA70A01H501X;0000000100;"
+                                            "FRANTOIO ROSSI") +
+                             blank(136) + QStringLiteral(";VIA ROMA 1") + blank(140) +
+                             QStringLiteral(";  ;058;045;");
+const QString kSoggetto200 = QStringLiteral("RSSMRA80A01H501U;CE;") + blank(16) +
+                             QStringLiteral(";0000098765;OLEARIA IBERICA SL") + blank(132) +
+                             QStringLiteral(";CALLE MAYOR 1") + blank(137) +
+                             QStringLiteral(";ES;   ;   ;");
+
+const QString kOperazioni = QStringLiteral("RSSMRA80A01H501U_20250331_00001_OPERREGI.txt");
+const QString kAnagrafiche = QStringLiteral("RSSMRA80A01H501U_20250331_00001_ANAGFCTO.txt");
+
+QByteArray righeFile(const QStringList& righe) {
+    QByteArray b;
+    for (const QString& r : righe)
+        b += r.toLatin1() + "\r\n";
+    return b;
+}
+
+using FileUploadOlioTest = UploadOlioDiProva;
+
+TEST_F(FileUploadOlioTest, FinalPrintWritesBothFilesByteForByteAndRecordsTheSend) {
+    StatoRegistroOlio stato = statoUpload();
+    ASSERT_EQ(etichette, (std::array<QString, 2>{kOperazioni, kAnagrafiche}));
+    const EsitoUpload e = eseguiRun(stato);
+    ASSERT_EQ(e.fine, 0);
+    ASSERT_FALSE(e.interrotta);
+    EXPECT_EQ(kRecord102.size(), 877);
+    EXPECT_EQ(kSoggetto100.size(), 361);
+    EXPECT_EQ(contenuto(percorso(kOperazioni)), righeFile({kRecord101, kRecord102, kRecord103}));
+    EXPECT_EQ(contenuto(percorso(kAnagrafiche)), righeFile({kSoggetto100, kSoggetto200}));
+    EXPECT_EQ(e.nota, QStringLiteral("Nome File OPERAZIONI:<") + percorso(kOperazioni) +
+                          QStringLiteral("> - Nome File ANAGRAFICHE:<") + percorso(kAnagrafiche) +
+                          u'>');
+    EXPECT_TRUE(log.righe.isEmpty()) << log.righe.join(u'\n').toStdString();
+
+    const VettoreParametri v = vettoreExport();
+    EXPECT_EQ(v[6].left(10), "31/03/2025");
+    EXPECT_EQ(v[9].left(10), "31/03/2025");
+    EXPECT_EQ(v[8].left(5), "00001");
+    EXPECT_EQ(v[11].left(5), "00001");
+    const ParametriExportOlio p = exportOlio();
+    EXPECT_EQ(p.dateInvioOperazioni[1], "15/01/2025");
+    EXPECT_EQ(p.progressiviOperazioni[1], 4);
+    EXPECT_EQ(p.progressiviAnagrafiche[1], 4);
+    EXPECT_EQ(p.cuaa, kCuaa);
+    EXPECT_EQ(statoInviato("000100").toInt(), 2);
+    EXPECT_EQ(statoInviato("000200").toInt(), 2);
+    EXPECT_EQ(stato.Prg_Invii[indiceInvio(1, kFileOperazioni)], "00001");
+}
+
+TEST_F(FileUploadOlioTest, TrialPrintWritesTheSameFilesAndChangesNothing) {
+    const VettoreParametri prima = vettoreExport();
+    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+    const EsitoUpload e = eseguiRun(stato);
+    ASSERT_EQ(e.fine, 0);
+    EXPECT_EQ(contenuto(percorso(kOperazioni)), righeFile({kRecord101, kRecord102, kRecord103}));
+    EXPECT_EQ(contenuto(percorso(kAnagrafiche)), righeFile({kSoggetto100, kSoggetto200}));
+    EXPECT_TRUE(stato.cambiamenti.vuoto());
+    EXPECT_EQ(vettoreExport(), prima);
+    EXPECT_EQ(statoInviato("000100").toInt(), 0);
+}
+
+TEST_F(FileUploadOlioTest, ProgressivesNameTheFilesAndOnlyTheDepotSlotIsStored) {
+    StatoRegistroOlio stato = statoUpload();
+    stato.Prg_Invii[indiceInvio(1, kFileOperazioni)] = QStringLiteral("00007");
+    stato.Prg_Invii[indiceInvio(1, kFileSoggetti)] = QStringLiteral("99999");
+    ASSERT_TRUE(abilita(stato));
+    EXPECT_EQ(etichette[0], "RSSMRA80A01H501U_20250331_00008_OPERREGI.txt");
+    EXPECT_EQ(etichette[1], "RSSMRA80A01H501U_20250331_00000_ANAGFCTO.txt");
+
+    // Slot 2 changed meanwhile through the parameters window: it stays as stored.
+    ParametriExportOlio p = exportOlio();
+    p.progressiviOperazioni[1] = 9;
+    ContestoSuite s = suite();
+    VettoreParametri v{};
+    p.codificaTutto(v);
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 1, kRecordExportOlio, v));
+
+    ASSERT_EQ(eseguiRun(stato).fine, 0);
+    const ParametriExportOlio dopo = exportOlio();
+    EXPECT_EQ(dopo.progressiviOperazioni[0], 8);
+    EXPECT_EQ(dopo.progressiviAnagrafiche[0], 0);
+    EXPECT_EQ(dopo.progressiviOperazioni[1], 9);
+    EXPECT_EQ(dopo.dateInvioOperazioni[1], "15/01/2025");
+}
+
+TEST_F(FileUploadOlioTest, AllDepotsUseSlotOneAndFolder999) {
+    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+    stato.TuttiIDepositi = true;
+    stato.Deposito_Corrente = QStringLiteral("999");
+    ASSERT_TRUE(abilita(stato));
+    EXPECT_EQ(stato.Pos_Dep_UpLoad, 1);
+    ASSERT_EQ(eseguiRun(stato).fine, 0);
+    EXPECT_TRUE(QFileInfo::exists(percorso(kOperazioni, QStringLiteral("999"))));
+}
+
+TEST_F(FileUploadOlioTest, DepotWithoutSlotSwitchesTheFilesOff) {
+    StatoRegistroOlio stato = statoUpload();
+    stato.Deposito_Corrente = QStringLiteral("005");
+    EXPECT_FALSE(abilita(stato));
+    EXPECT_EQ(stato.Pos_Dep_UpLoad, 0);
+    EXPECT_EQ(dialoghi.testi().value(dialoghi.testi().size() - 1),
+              "il deposito <005> non è configurato per la gestione del file UPLOAD. La gestione "
+              "del file verrà disattivata");
+    EXPECT_EQ(etichette, (std::array<QString, 2>{}));
+}
+
+TEST_F(FileUploadOlioTest, EmptySendDateTakesToday) {
+    StatoRegistroOlio stato = statoUpload();
+    stato.DT_Upload = QStringLiteral("  /  /    ");
+    ASSERT_TRUE(abilita(stato));
+    EXPECT_EQ(stato.DT_Upload, "02/04/2025");
+    EXPECT_EQ(etichette[0], "RSSMRA80A01H501U_20250402_00001_OPERREGI.txt");
+}
+
+TEST_F(FileUploadOlioTest, RunWithoutSubjectsDropsTheSubjectsFileAndKeepsItsSend) {
+    esegui(comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 3");
+    StatoRegistroOlio stato = statoUpload();
+    const EsitoUpload e = eseguiRun(stato);
+    EXPECT_EQ(stato.PAnaGra, 0);
+    EXPECT_TRUE(QFileInfo::exists(percorso(kOperazioni)));
+    EXPECT_FALSE(QFileInfo::exists(percorso(kAnagrafiche)));
+    EXPECT_EQ(e.nota, QStringLiteral("Nome File OPERAZIONI:<") + percorso(kOperazioni) + u'>');
+    const ParametriExportOlio p = exportOlio();
+    EXPECT_EQ(p.progressiviOperazioni[0], 1);
+    EXPECT_EQ(p.progressiviAnagrafiche[0], 0);
+    EXPECT_EQ(p.dateInvioAnagrafiche[0], "");
+}
+
+TEST_F(FileUploadOlioTest, RunWithoutMovementsDeletesBothFiles) {
+    StatoRegistroOlio stato = statoUpload();
+    stato.DataIni = QStringLiteral("20250401");
+    stato.DataFin = QStringLiteral("20250430");
+    const EsitoUpload e = eseguiRun(stato);
+    EXPECT_EQ(e.nota, "");
+    EXPECT_FALSE(QFileInfo::exists(percorso(kOperazioni)));
+    EXPECT_FALSE(QFileInfo::exists(percorso(kAnagrafiche)));
+}
+
+TEST_F(FileUploadOlioTest, NoToOverwritingTheOperationsFileEndsBeforeTheSubjectsFile) {
+    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+    ASSERT_TRUE(QDir().mkpath(cartellaUpload.path() + QStringLiteral("/000")));
+    QFile vecchio(percorso(kOperazioni));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio\r\n");
+    vecchio.close();
+    dialoghi.rispondi(false);
+    Olio::FileUploadOlio file(dialoghi, kTitolo);
+    EXPECT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 1);
+    EXPECT_EQ(dialoghi.testi().value(dialoghi.testi().size() - 1),
+              QStringLiteral("Il file <") + percorso(kOperazioni) +
+                  QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?"));
+    EXPECT_EQ(contenuto(percorso(kOperazioni)), "vecchio\r\n");
+    EXPECT_FALSE(QFileInfo::exists(percorso(kAnagrafiche)));
+    EXPECT_EQ(stato.Nomi_File_UpLoad[1], "");
+}
+
+TEST_F(FileUploadOlioTest, CuaaOrDepotNamingAnotherFolderCreatesNoFile) {
+    for (const auto& [cuaa, deposito] : {std::pair{"RSS/../X", "000"}, std::pair{"RSS\\X", "000"},
+                                         std::pair{"RSSMRA80A01H501U", ".."}}) {
+        StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+        stato.Cod_CUAA = QString::fromLatin1(cuaa);
+        stato.Deposito_Corrente = QString::fromLatin1(deposito);
+        ASSERT_TRUE(abilita(stato) || stato.Deposito_Corrente == u"..");
+        stato.Genera_File_UpLoad = true;
+        Olio::FileUploadOlio file(dialoghi, kTitolo);
+        EXPECT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 1) << cuaa;
+        EXPECT_EQ(dialoghi.testi().value(dialoghi.testi().size() - 1),
+                  "Il percorso indicato in parametri <PATH FILE> non è corretto o non esiste. "
+                  "Impossibile continuare.");
+    }
+    QDir radice(cartellaUpload.path());
+    EXPECT_TRUE(radice.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(QDir(cartellaUpload.path() + QStringLiteral("/.."))
+                    .entryList({kCuaa + QStringLiteral("_*")})
+                    .isEmpty());
+}
+
+TEST_F(FileUploadOlioTest, AFolderThatCannotBeMadeStopsTheRunBeforeTheScan) {
+    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+    QFile ostacolo(cartellaUpload.path() + QStringLiteral("/archivio"));
+    ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
+    ostacolo.close();
+    stato.Path_UpLoad = ostacolo.fileName() + u'/';
+    const EsitoUpload e = eseguiRun(stato);
+    EXPECT_EQ(e.fine, 1);
+    EXPECT_EQ(stato.PMovMag, 0);
+    EXPECT_EQ(dialoghi.testi(),
+              QStringList{"Il percorso indicato in parametri <PATH FILE> non è corretto o non "
+                          "esiste. Impossibile continuare."});
+}
+
+TEST_F(FileUploadOlioTest, ARecordThatCannotBeWrittenInterruptsTheRunAndDropsTheFiles) {
+    StatoRegistroOlio stato = statoUpload();
+    Olio::FileUploadOlio file(dialoghi, kTitolo);
+    ASSERT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 0);
+    // The operations file turns into a folder: no record can be appended to it.
+    ASSERT_TRUE(QFile::remove(stato.Nomi_File_UpLoad[0]));
+    ASSERT_TRUE(QDir().mkdir(stato.Nomi_File_UpLoad[0]));
+    Olio::FiltroRegistroOlio filtro;
+    Olio::ConsumatoreUploadOlio upload(registro, file);
+    auto s = servizi();
+    const auto esito = Olio::Esamina_x_DATA_ORA(stato, s, filtro, upload);
+    EXPECT_TRUE(upload.interrotta());
+    EXPECT_TRUE(esito.annullata);
+    EXPECT_EQ(stato.PMovMag, 1) << "the scan ends at the first record";
+    EXPECT_FALSE(QFileInfo::exists(stato.Nomi_File_UpLoad[1]));
+    ASSERT_FALSE(dialoghi.voci().isEmpty());
+    EXPECT_TRUE(dialoghi.voci().first().testo.startsWith(
+        "Si è verificato il seguente errore nella Sub Prepara_Riga_OPERREGI :"))
+        << dialoghi.voci().first().testo.toStdString();
+    EXPECT_EQ(dialoghi.voci().first().icona, Dialoghi::Icona::Critico);
+}
+
+} // namespace

@@ -60,6 +60,7 @@ private:
     void ListaDoc_Click(int indice);
     void Cmd_Tutti_Click();
     void Cmd_Vendita_Click();
+    void Conferma_Click();
     void Cmd_Par_Click();
     void Cmd_Tab_Click();
     void Cmd_Temp_Click(int fase);

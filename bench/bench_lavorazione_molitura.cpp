@@ -108,13 +108,14 @@ public:
         esegui(db_, "INSERT INTO CA_IVA (Cod_Iva, Prc_Iva, prc_indetraibile) VALUES ('22', 22, 0)");
         esegui(db_, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_gruclifor, Cod_Pag) VALUES "
                     "('000123', 'C', 'CLI', 'R30'), ('000200', 'C', 'SOC', 'R30')");
-        esegui(db_, "INSERT INTO CO_DEFPIAC (cod_defpiac_tipo, cod_piacont) VALUES ('1C30', 'R99')");
+        esegui(db_,
+               "INSERT INTO CO_DEFPIAC (cod_defpiac_tipo, cod_piacont) VALUES ('1C30', 'R99')");
         esegui(db_, "INSERT INTO PZ_LISTINI (cod_listino, des_listino, flg_iva_compresa) VALUES "
                     "('L01', 'Molitura', 0)");
         esegui(db_, "INSERT INTO PZ_PREZZIBASE (Cod_Art, cod_listino, cod_dep, prg_listino, "
                     "Prz_Listino) VALUES ('MOLIT', 'L01', '000', 1, 0.15)");
-        esegui(db_, "INSERT INTO CO_PROGRESSIVI_REG (num_reg_iva, cod_reg_iva, num_anno, "
-                    "sig_serie_doc, num_ult_doc) VALUES (1, 'V', 2024, 'A', 0)");
+        esegui(db_, "INSERT INTO CO_PROGRESSIVI_REG (prg_prog_reg, num_reg_iva, cod_reg_iva, "
+                    "num_anno, sig_serie_doc, num_ult_doc) VALUES (1, 1, 'V', 2024, 'A', 0)");
         DatiFrangitura dati;
         dati.olio = QStringLiteral("150");
         dati.sansa = QStringLiteral("400");
@@ -137,16 +138,17 @@ public:
                "CASE WHEN prg_movimento > ? THEN ? END, CASE WHEN prg_movimento > ? THEN ? END "
                "FROM MG_MOVMAGT",
                {kCarichi, t.primo, kCarichi, t.secondo});
-        esegui(db_, "INSERT INTO MG_LOTTI_RIG (guid_lotto, prg_movimento, prg_movimento_riga, "
-                    "cod_art, Cod_Lotto, qta_lotto, val_lotto, prg_art) SELECT '{L' || "
-                    "prg_movimento || '}', prg_movimento, 1, 'OLIVE01', 'L' || prg_movimento, "
-                    "1000, 500, 1 FROM MG_MOVMAGT WHERE prg_movimento <= ?",
-                    {kCarichi});
+        esegui(db_,
+               "INSERT INTO MG_LOTTI_RIG (guid_lotto, prg_movimento, prg_movimento_riga, "
+               "cod_art, Cod_Lotto, qta_lotto, val_lotto, prg_art) SELECT '{L' || "
+               "prg_movimento || '}', prg_movimento, 1, 'OLIVE01', 'L' || prg_movimento, "
+               "1000, 500, 1 FROM MG_MOVMAGT WHERE prg_movimento <= ?",
+               {kCarichi});
         esegui(db_, "ANALYZE");
     }
 
     ContestoHost contesto() {
-        return ContestoHost{db_,       db_, kAzienda, kAzienda, QString(), QStringLiteral("01"),
+        return ContestoHost{db_,      db_, kAzienda, kAzienda, QString(), QStringLiteral("01"),
                             dialoghi_};
     }
     ScriptedDialoghi& dialoghi() { return dialoghi_; }

@@ -9,13 +9,9 @@
 int main(int argc, char* argv[]) {
     return eseguiSecondaPostazione(argc, argv, [](Db& db, const ArgomentiPostazione& argomenti) {
         ScriptedDialoghi dialoghi;
-        const ContestoHost host{db,
-                                db,
-                                argomenti.database,
-                                argomenti.database,
-                                QString(),
-                                QStringLiteral("01"),
-                                dialoghi};
+        const ContestoHost host{
+            db,      db, argomenti.database, argomenti.database, QString(), QStringLiteral("01"),
+            dialoghi};
         ParametriCondivisi parametri;
         // A run refused because the other workstation posted the proposed document number
         // first is taken again, as a user would.

@@ -26,7 +26,9 @@ const QString kFatturaDuplicata =
                    "Proseguire.");
 
 const CasoControllo kCasi[] = {
-    {"NoLineNoSelection", {}, true,
+    {"NoLineNoSelection",
+     {},
+     true,
      QStringLiteral("Occorre caricare nella lista i documenti da trattare"),
      QStringLiteral("Ricerca_Pesate")},
     {"NothingProduced",
@@ -64,8 +66,7 @@ const CasoControllo kCasi[] = {
      false, kFatturaDuplicata, QStringLiteral("Molitura_32")},
     {"MemberWithoutPaymentCode",
      [](AmbienteTools& a, BancoMolitura&) {
-         a.esegui(
-             "UPDATE CO_CLIFOR SET Cod_Pag = NULL WHERE cod_clifor = '000123'");
+         a.esegui("UPDATE CO_CLIFOR SET Cod_Pag = NULL WHERE cod_clifor = '000123'");
      },
      false,
      QStringLiteral("Attenzione il Cliente <000123> non ha il codice di pagamento. Impossibile "
@@ -76,9 +77,8 @@ const CasoControllo kCasi[] = {
      QStringLiteral("Non è stato indicato il prezzo di Molitura. Impossibile generare la "
                     "scrittura di addebito della molitura"),
      QStringLiteral("Molitura_36")},
-    {"NoProcessingDocumentNumber",
-     [](AmbienteTools&, BancoMolitura& b) { campo(b, 32).clear(); }, false,
-     QStringLiteral("Occorre indicare il numero del Documento sui Movimenti da Generare"),
+    {"NoProcessingDocumentNumber", [](AmbienteTools&, BancoMolitura& b) { campo(b, 32).clear(); },
+     false, QStringLiteral("Occorre indicare il numero del Documento sui Movimenti da Generare"),
      QStringLiteral("Molitura_33")},
     {"NoOilArticle", [](AmbienteTools&, BancoMolitura& b) { campo(b, 10).clear(); }, false,
      QStringLiteral("Occorre indicare l'articolo da movimentare"), QStringLiteral("Molitura_10")},
@@ -124,8 +124,8 @@ TEST_P(ControlliConferma, StopsWithItsMessageAndFocusAndWritesNothing) {
     EXPECT_EQ(e.fuoco, caso.fuoco);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), testate);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGR"), 1);
-    EXPECT_TRUE(valore("SELECT des_campo_libero1 FROM MG_MOVMAGR WHERE prg_movimento = 500")
-                    .isNull());
+    EXPECT_TRUE(
+        valore("SELECT des_campo_libero1 FROM MG_MOVMAGR WHERE prg_movimento = 500").isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ControlliConferma, testing::ValuesIn(kCasi),

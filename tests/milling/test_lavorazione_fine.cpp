@@ -118,10 +118,10 @@ TEST_F(FineLavorazione, GeneratedFlagsAndTheProcessingDocumentComeAfterTheRun) {
     Molitura::Completa_Marcature(mc.carichi, b.pannello, b.stato, QStringLiteral("2"));
     ASSERT_EQ(mc.carichi.size(), 1);
     const TestiFrangitura t = Molitura::testiMarcatura(mc.carichi[0]);
-    EXPECT_EQ(t.primo, QStringLiteral("150       400       ") + QString(20, u' ') +
-                           "2      " + "   " + "021  " + "051124" + "1000" + "111");
-    EXPECT_EQ(t.secondo, QStringLiteral("0") + QString(9, u' ') + QString(12, u' ') + "010" +
-                             "    0");
+    EXPECT_EQ(t.primo, QStringLiteral("150       400       ") + QString(20, u' ') + "2      " +
+                           "   " + "021  " + "051124" + "1000" + "111");
+    EXPECT_EQ(t.secondo,
+              QStringLiteral("0") + QString(9, u' ') + QString(12, u' ') + "010" + "    0");
     // an invoiced load milled again keeps its invoiced mark
     EXPECT_EQ(t.terzo, fatturato.left(29) + "1");
 }
@@ -145,8 +145,9 @@ TEST_F(FineLavorazione, NothingGeneratedKeepsTheMillingDateAndShowsTheNotice) {
                   kACapo +
                   "Eventuali Rettifiche ai Carichi/Scarichi dei componenti della molitura vanno "
                   "fatte da <Movimenti di Magazzino di q/>" +
-                  kACapo + "ricercando i movimenti collegati al documento n.ro 12/B del "
-                           "05/11/2024.");
+                  kACapo +
+                  "ricercando i movimenti collegati al documento n.ro 12/B del "
+                  "05/11/2024.");
 }
 
 TEST_F(FineLavorazione, SummaryLinesOfWhatWasGenerated) {
@@ -184,10 +185,9 @@ TEST_F(FineLavorazione, PrintKeyAndTheEntryToPrint) {
     DocRun run;
     run[5] = {QStringLiteral("021"), QStringLiteral("505"), QStringLiteral("1"), QString()};
     run[6] = {QStringLiteral("T1"), QStringLiteral("500"), QStringLiteral("12"), QString()};
-    EXPECT_EQ(Molitura::Chiave_Documento_Stampa(run[5]), QStringLiteral("021") +
-                                                             QString(7, u' ') + QString(7, u' ') +
-                                                             "505" + "1" + QString(9, u' ') +
-                                                             QString(3, u' '));
+    EXPECT_EQ(Molitura::Chiave_Documento_Stampa(run[5]), QStringLiteral("021") + QString(7, u' ') +
+                                                             QString(7, u' ') + "505" + "1" +
+                                                             QString(9, u' ') + QString(3, u' '));
     EXPECT_EQ(Molitura::Documento_Da_Stampare(run, 6)->movimento, "505");
     EXPECT_EQ(Molitura::Documento_Da_Stampare(run, 0)->movimento, "500");
     EXPECT_FALSE(Molitura::Documento_Da_Stampare(run, 1)); // step 0 wrote nothing

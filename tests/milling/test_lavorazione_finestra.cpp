@@ -60,10 +60,12 @@ protected:
         a.dialoghi.svuota();
         QTest::mouseClick(c<QPushButton>("Conferma"), Qt::LeftButton);
     }
-    QStringList tipiGenerati() {
+    // The types of the movements numbered above dopo.
+    QStringList tipiGenerati(int dopo = 500) {
         QStringList tipi;
-        const auto r = a.azienda.righe(
-            "SELECT cod_tipodoc FROM MG_MOVMAGT WHERE prg_movimento > 500 ORDER BY prg_movimento");
+        const auto r = a.azienda.righe("SELECT cod_tipodoc FROM MG_MOVMAGT WHERE prg_movimento > ? "
+                                       "ORDER BY prg_movimento",
+                                       {dopo});
         for (const auto& riga : r.valore)
             tipi << riga.value(0).toString();
         return tipi;
@@ -91,8 +93,8 @@ TEST_F(LavorazioneFinestra, MillingManagementWritesTheWholeRun) {
               1);
 
     EXPECT_EQ(libero(500, 1, 1).toString(), QStringLiteral("150       400       ") +
-                                                QString(20, u' ') + "1      " + "   " +
-                                                "021  " + "051124" + "1000" + "111");
+                                                QString(20, u' ') + "1      " + "   " + "021  " +
+                                                "051124" + "1000" + "111");
     EXPECT_EQ(libero(500, 1, 2).toString(),
               QStringLiteral("0") + QString(9 + 12, u' ') + "010" + "    0");
     EXPECT_EQ(libero(500, 1, 3).toString(), "");
@@ -124,9 +126,9 @@ TEST_F(LavorazioneFinestra, MillingManagementWritesTheWholeRun) {
 TEST_F(LavorazioneFinestra, AFailingLotRowRollsTheWholeRunBack) {
     a.esegui("CREATE TRIGGER lotto_rifiutato BEFORE INSERT ON MG_LOTTI_RIG WHEN "
              "NEW.prg_movimento = 503 BEGIN SELECT RAISE(ABORT, 'lotto rifiutato'); END");
-    const QStringList tabelle{"MG_MOVMAGT",         "MG_MOVMAGR",        "VN_DOCUMENTO",
-                              "VN_DOCUMENTO_CONTR", "VN_DOCUMENTO_IVA",  "VN_DOCUMENTO_SCAD",
-                              "MG_LOTTI",           "MG_LOTTI_RIG",      "CO_PROGRESSIVI_DOC",
+    const QStringList tabelle{"MG_MOVMAGT",         "MG_MOVMAGR",       "VN_DOCUMENTO",
+                              "VN_DOCUMENTO_CONTR", "VN_DOCUMENTO_IVA", "VN_DOCUMENTO_SCAD",
+                              "MG_LOTTI",           "MG_LOTTI_RIG",     "CO_PROGRESSIVI_DOC",
                               "CO_PROGRESSIVI_REG"};
     QList<qint64> prima;
     for (const QString& t : tabelle)
@@ -145,11 +147,11 @@ TEST_F(LavorazioneFinestra, AFailingLotRowRollsTheWholeRunBack) {
         EXPECT_EQ(righeDi(tabelle[i]), prima[i]) << tabelle[i].toStdString();
     EXPECT_EQ(valore("SELECT group_concat(cod_tabella || '=' || prg_numero) FROM CO_PROGNUM"),
               contatori);
-    EXPECT_TRUE(valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 500")
-                    .isNull());
+    EXPECT_TRUE(
+        valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 500").isNull());
     EXPECT_TRUE(libero(500, 1, 1).isNull());
-    EXPECT_TRUE(valore("SELECT dat_campo_libero12 FROM MG_MOVMAGR WHERE prg_movimento = 500")
-                    .isNull());
+    EXPECT_TRUE(
+        valore("SELECT dat_campo_libero12 FROM MG_MOVMAGR WHERE prg_movimento = 500").isNull());
     EXPECT_FALSE(c<QPushButton>("Conferma")->isEnabled());
     EXPECT_EQ(campo(0)->text(), "0");
 
@@ -222,8 +224,8 @@ protected:
                  {t.secondo});
         a.esegui("UPDATE MG_MOVMAGT SET ora_movimento = '08:00', cod_attivita_cont = '01' "
                  "WHERE prg_movimento >= 600");
-        a.esegui("INSERT INTO CO_PROGRESSIVI_REG (num_reg_iva, cod_reg_iva, num_anno, "
-                 "sig_serie_doc, num_ult_doc) VALUES (1, 'V', 2024, 'A', 0)");
+        a.esegui("INSERT INTO CO_PROGRESSIVI_REG (prg_prog_reg, num_reg_iva, cod_reg_iva, "
+                 "num_anno, sig_serie_doc, num_ult_doc) VALUES (1, 1, 'V', 2024, 'A', 0)");
     }
     void fattura() {
         apri(1);
@@ -249,7 +251,7 @@ TEST_F(FatturazioneDifferita, OneInvoiceForTheSelectedLoadsWhichAreMarkedInvoice
     ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
     EXPECT_TRUE(testi()[0].endsWith(
         QStringLiteral("- Generazione del Documento di <Addebito Molitura>") + kACapo));
-    EXPECT_EQ(tipiGenerati(), (QStringList{"FT1"}));
+    EXPECT_EQ(tipiGenerati(601), (QStringList{"FT1"})) << tipiGenerati(601).join(" ").toStdString();
     EXPECT_EQ(valore("SELECT des_num_doc || '/' || sig_serie_doc || ' ' || cod_clifor_c FROM "
                      "MG_MOVMAGT WHERE prg_movimento = 602"),
               "1/A 000200");
@@ -273,7 +275,7 @@ TEST_F(FatturazioneDifferita, AFailingDueDateRowLeavesNothingAndNoLoadMarked) {
     ASSERT_GE(testi().size(), 2) << testi().join(" / ").toStdString();
     EXPECT_TRUE(testi()[0].contains("INSERT_VN_DOCUMENTO_SCAD"));
     EXPECT_EQ(testi().last(), "La elaberazione è stata Interrotta per errori gravi");
-    EXPECT_TRUE(tipiGenerati().isEmpty());
+    EXPECT_TRUE(tipiGenerati(601).isEmpty());
     EXPECT_EQ(righeDi("VN_DOCUMENTO"), 0);
     EXPECT_EQ(valore("SELECT num_ult_doc FROM CO_PROGRESSIVI_REG WHERE cod_reg_iva = 'V'"), 0);
     for (int prg : {600, 601})

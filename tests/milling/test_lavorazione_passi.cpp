@@ -67,14 +67,13 @@ TEST_F(PassiLavorazione, TwoLoadsGiveTheirJoinedNumbersAndNoSeriesCounter) {
     const double olioBattuto = Molitura::numeroCampo(m(0));
     const EsitoLavorazione e = conferma(-1);
     ASSERT_TRUE(e.registrata) << testi().join(" / ").toStdString();
-    const auto numeriPassi = a.azienda.righe(
-        "SELECT des_num_doc FROM MG_MOVMAGT WHERE prg_movimento > 500 AND cod_tipodoc <> '021'");
-    ASSERT_FALSE(numeriPassi.valore.isEmpty());
-    for (const auto& r : numeriPassi.valore)
-        EXPECT_EQ(r.value(0).toString(), numeri);
+    // the joined numbers reach every step; a head with a party keeps the number before "/"
+    for (const qint16 passo : {0, 1, 2})
+        EXPECT_EQ(e.docRun[static_cast<size_t>(passo)].numero, numeri.section(u'/', 0, 0)) << passo;
+    EXPECT_EQ(e.docRun[3].numero, numeri);
+    EXPECT_EQ(valore("SELECT des_num_doc FROM MG_MOVMAGT WHERE cod_tipodoc = 'CSM'"), numeri);
     EXPECT_EQ(valore("SELECT des_num_doc FROM MG_MOVMAGT WHERE cod_tipodoc = '021'"), "1");
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC WHERE cod_gruppo_tipodoc = 'MOV'"),
-              0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC WHERE cod_gruppo_tipodoc = 'MOV'"), 0);
     // both loads share the oil and carry the same processing document
     const auto olio = [this](int prg) {
         return Molitura::numeroCampo(libero(prg, 1, 1).toString().left(10));
@@ -99,9 +98,9 @@ TEST_F(PassiLavorazione, ThreeLoadsGiveThreeOliveLotRowsFromTheBottomUp) {
     ASSERT_TRUE(e.registrata) << testi().join(" / ").toStdString();
     const QString olive = e.docRun[2].movimento;
     QStringList lotti;
-    const auto r = a.azienda.righe(
-        "SELECT Cod_Lotto FROM MG_LOTTI_RIG WHERE prg_movimento = ? ORDER BY rowid",
-        {olive.toInt()});
+    const auto r =
+        a.azienda.righe("SELECT Cod_Lotto FROM MG_LOTTI_RIG WHERE prg_movimento = ? ORDER BY rowid",
+                        {olive.toInt()});
     for (const auto& riga : r.valore)
         lotti << riga.value(0).toString();
     EXPECT_EQ(lotti, attesi);

@@ -210,9 +210,9 @@ private:
         if (!stessoOlio(testo(26), origine))
             return ferma(QString(), campo(26));
         if (numero(28) != 0 && testo(27).trimmed().isEmpty()) {
-            EsitoControlli e = ferma(
-                QStringLiteral("Occorre indicare la 2^ cisterna di stoccaggio dell'olio"),
-                campo(27));
+            EsitoControlli e =
+                ferma(QStringLiteral("Occorre indicare la 2^ cisterna di stoccaggio dell'olio"),
+                      campo(27));
             e.apriSecondaCisterna = true;
             return e;
         }
@@ -225,13 +225,13 @@ private:
         const QString olive = articolo(testo(11), 9);
         const QString olio = articolo(testo(10), 9);
         if (olive != olio && p_.Genera_Mov[0].spuntata) {
-            const QString domanda =
-                QStringLiteral("Attenzione:") + kACapo +
-                QStringLiteral("L'Origine indicata sull'articolo Olive <") + testo(11) +
-                QStringLiteral("> è = a <") + olive + u'>' + kACapo +
-                QStringLiteral("L'Origine indicata sull'articolo Olio  <") + testo(10) +
-                QStringLiteral("> è = a <") + olio + u'>' + kACapo +
-                QStringLiteral("Prosegui ugualmente nella elaborazione ?");
+            const QString domanda = QStringLiteral("Attenzione:") + kACapo +
+                                    QStringLiteral("L'Origine indicata sull'articolo Olive <") +
+                                    testo(11) + QStringLiteral("> è = a <") + olive + u'>' +
+                                    kACapo +
+                                    QStringLiteral("L'Origine indicata sull'articolo Olio  <") +
+                                    testo(10) + QStringLiteral("> è = a <") + olio + u'>' + kACapo +
+                                    QStringLiteral("Prosegui ugualmente nella elaborazione ?");
             if (!host_.dialoghi.domandaSiNo(domanda, QString(), Dialoghi::Icona::Nessuna))
                 return ferma(QString(), campo(10));
         }

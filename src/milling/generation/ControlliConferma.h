@@ -18,8 +18,8 @@
 
 struct EsitoControlli {
     bool ferma = false;
-    QString messaggio; // "" when the user answered No to a question
-    QString fuoco;     // object name of the control that takes the focus
+    QString messaggio;                // "" when the user answered No to a question
+    QString fuoco;                    // object name of the control that takes the focus
     bool apriSecondaCisterna = false; // Molitura(27) is enabled before the focus moves
 };
 

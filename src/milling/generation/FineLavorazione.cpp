@@ -76,8 +76,7 @@ DatiFrangitura datiComuni(const PannelloMolitura& p) {
     return d;
 }
 
-bool fatturato(const QHash<ChiaveCarico, RigaCaricoLetta>& righe, qint32 movimento,
-               qint16 riga) {
+bool fatturato(const QHash<ChiaveCarico, RigaCaricoLetta>& righe, qint32 movimento, qint16 riga) {
     const auto letta = righe.constFind({movimento, riga});
     return letta != righe.cend() && letta->des_campo_libero3.size() >= 30 &&
            letta->des_campo_libero3.at(29) == u'1';
@@ -102,8 +101,7 @@ Marcature Componi_Marcature(const BancoMolitura& banco,
             m.riga = r.riga;
             const auto letta = righe.constFind({r.movimento, r.riga});
             m.terzoFatturato =
-                campoFisso(letta != righe.cend() ? letta->des_campo_libero3 : QString(), 29) +
-                u'1';
+                campoFisso(letta != righe.cend() ? letta->des_campo_libero3 : QString(), 29) + u'1';
             esito.carichi << m;
         }
         return esito;
@@ -158,10 +156,9 @@ Marcature Componi_Marcature(const BancoMolitura& banco,
         m.dati.olio = quantita(testoCampo(quotaOlio), kLarghezzaQuantita, 0);
         m.dati.sansa = quantita(testoCampo(quotaSansa), kLarghezzaQuantita, 2);
         m.dati.acqua = quantita(testoCampo(acqua.quota(contati, kg)), kLarghezzaQuantita, 4);
-        m.dati.olioInCarico =
-            nienteInCarico
-                ? QStringLiteral("    0")
-                : quantita(testoCampo(inCarico.quota(contati, kg)), kLarghezzaOlioInCarico, 9);
+        m.dati.olioInCarico = nienteInCarico ? QStringLiteral("    0")
+                                             : quantita(testoCampo(inCarico.quota(contati, kg)),
+                                                        kLarghezzaOlioInCarico, 9);
         m.dati.fatturato = fatturato(righe, m.movimento, m.riga);
         m.acidita = acidita;
         m.olioLista = aDestra(testoCampo(quotaOlio), 7);
@@ -178,8 +175,7 @@ void Completa_Marcature(QList<MarcaturaCarico>& carichi, const PannelloMolitura&
         generati[k] = p.Genera_Mov[k].spuntata || s.Mov_Gia_Generati[k] == 1;
     const bool documento = generati[4];
     const QString numero = numeroPostato.isEmpty() ? testo(p, 32) : numeroPostato;
-    const QDate data =
-        QDate::fromString(documento ? p.DT[4].testo : p.DT[5].testo, kFormatoData);
+    const QDate data = QDate::fromString(documento ? p.DT[4].testo : p.DT[5].testo, kFormatoData);
     for (MarcaturaCarico& c : carichi) {
         if (!c.terzoFatturato.isEmpty())
             continue;
@@ -200,7 +196,9 @@ TestiFrangitura testiMarcatura(const MarcaturaCarico& carico) {
 }
 
 QString Testo_Riepilogo(const PannelloMolitura& p, qint16 variante) {
-    const auto spuntata = [&p](int k) { return p.Genera_Mov[static_cast<size_t>(k)].spuntata; };
+    const auto spuntata = [&p](int k) {
+        return p.Genera_Mov[static_cast<size_t>(k)].spuntata;
+    };
     int generati = 0;
     for (int k = 0; k <= 4; ++k)
         generati += spuntata(k) ? 1 : 0;
@@ -211,8 +209,7 @@ QString Testo_Riepilogo(const PannelloMolitura& p, qint16 variante) {
                     kACapo +
                     QStringLiteral("Eventuali Rettifiche ai Carichi/Scarichi dei componenti della "
                                    "molitura vanno fatte da <Movimenti di Magazzino di q/>") +
-                    kACapo +
-                    QStringLiteral("ricercando i movimenti collegati al documento n.ro ") +
+                    kACapo + QStringLiteral("ricercando i movimenti collegati al documento n.ro ") +
                     p.Numero_Documento;
         if (!p.Alfa_Documento.isEmpty())
             t += u'/' + p.Alfa_Documento;
@@ -221,7 +218,9 @@ QString Testo_Riepilogo(const PannelloMolitura& p, qint16 variante) {
     QString t = QStringLiteral("Il documento è stato regolarmente elaborato e sono state eseguite "
                                "le seguenti operazioni:") +
                 kACapo;
-    const auto riga = [&t](const QString& testo) { t += testo + kACapo; };
+    const auto riga = [&t](const QString& testo) {
+        t += testo + kACapo;
+    };
     if (spuntata(0))
         riga(QStringLiteral("- Carico/Scarico dell'Olio"));
     if (spuntata(1))

@@ -44,8 +44,8 @@ struct MarcaturaCarico {
     qint16 riga = 0;
     DatiFrangitura dati;
     double acidita = 0;
-    QString olioLista;  // columns 71-77
-    QString sansaLista; // columns 79-86
+    QString olioLista;      // columns 71-77
+    QString sansaLista;     // columns 79-86
     QString terzoFatturato; // deferred invoicing: the third text marked invoiced
 };
 

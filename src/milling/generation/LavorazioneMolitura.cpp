@@ -78,8 +78,8 @@ leggiRigheSelezionate(const ContestoHost& host, const QList<ChiaveCarico>& chiav
 
 void caricoMancante(const ContestoHost& host) {
     ValoriHost::riporta(host, kRoutine,
-                        DbError::di(DbError::Tipo::NessunaRiga,
-                                    QString::number(Esito::kNonTrovato), kCaricoNonTrovato));
+                        DbError::di(DbError::Tipo::NessunaRiga, QString::number(Esito::kNonTrovato),
+                                    kCaricoNonTrovato));
 }
 
 QString aDestra(const QString& valore, int larghezza) {

@@ -21,15 +21,15 @@ constexpr qint16 kNessunLotto = 99;
 
 } // namespace
 
-GenerazioneRun::GenerazioneRun(const ContestoHost& host, CacheLetture& cache,
-                               BancoMolitura& banco, QHash<ChiaveCarico, CaricoMolitura>& carichi,
+GenerazioneRun::GenerazioneRun(const ContestoHost& host, CacheLetture& cache, BancoMolitura& banco,
+                               QHash<ChiaveCarico, CaricoMolitura>& carichi,
                                const QHash<ChiaveCarico, RigaCaricoLetta>& righe,
                                QString& Movimenti_Generati)
     : host_(host), cache_(cache), banco_(banco), carichi_(carichi), righe_(righe),
       Movimenti_Generati_(Movimenti_Generati) {
     const StatoMolitura& s = banco_.stato;
-    riferimentoLotti_ = s.Totale_Righe <= 1 ? testo(18) + testo(22)
-                                            : s.Documenti_Selezionati.left(15);
+    riferimentoLotti_ =
+        s.Totale_Righe <= 1 ? testo(18) + testo(22) : s.Documenti_Selezionati.left(15);
 }
 
 QString GenerazioneRun::testo(int i) const {
@@ -84,9 +84,8 @@ bool GenerazioneRun::passo(int n) {
             spegni(p.scelta);
             return true;
         }
-        d.Cod_Doc = !s.Tipo_Doc_Scarico_Cont.trimmed().isEmpty()
-                        ? s.Tipo_Doc_Scarico_Cont.trimmed()
-                        : operazione.mid(66, 3).trimmed();
+        d.Cod_Doc = !s.Tipo_Doc_Scarico_Cont.trimmed().isEmpty() ? s.Tipo_Doc_Scarico_Cont.trimmed()
+                                                                 : operazione.mid(66, 3).trimmed();
         if (!cache_.Leggi_MG_TIPODOC(8, d.Cod_Doc).valore.trimmed().isEmpty())
             d.Id_Cli = s.Cliente_Sel;
         d.Qta_R = testoCampo(quantita);

@@ -55,7 +55,7 @@ public:
         database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
         db_ = database_.apri(kAzienda);
         ContestoSuite suite{db_, dialoghi_};
-        if (Crea_Tabelle_Q_Lutem(suite) == 1)
+        if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
             throw std::runtime_error("suite tables");
         esegui(db_, "INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep, flg_gest_lotti) "
                     "VALUES ('000', 0, 'Frantoio', '1')");
@@ -211,9 +211,12 @@ void misura(benchmark::State& state, qint16 variante) {
         state.ResumeTiming();
         const EsitoLavorazione e = Molitura::Conferma_Click(frantoio->contesto(), b, -1);
         state.PauseTiming();
-        if (!e.registrata)
-            state.SkipWithError(
-                frantoio->dialoghi().testi().join(QStringLiteral(" / ")).toStdString());
+        if (!e.registrata) {
+            const std::string messaggi =
+                frantoio->dialoghi().testi().join(QStringLiteral(" / ")).toStdString();
+            state.SkipWithError(messaggi.c_str());
+            break;
+        }
         state.counters["transazione_ms"] = static_cast<double>(e.msTransazione);
         frantoio.reset();
         state.ResumeTiming();

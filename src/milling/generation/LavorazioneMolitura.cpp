@@ -21,7 +21,7 @@ namespace {
 const QString kRoutine = QStringLiteral("Conferma_Click");
 // Keys per statement of the reads of the selected rows: well within every engine's limit of
 // bound parameters.
-constexpr int kChiaviPerLettura = 500;
+constexpr int kChiaviPerLettura = 400;
 
 // The loads of the run: the load in work when it is processed again, else the marked lines
 // from the last to the first.

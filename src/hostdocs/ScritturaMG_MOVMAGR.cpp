@@ -19,6 +19,7 @@
 #include "hostdocs/ScritturaPZ_PREZZIBASE.h"
 
 #include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
 
 #include <QDate>
 
@@ -1036,17 +1037,8 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa
 
 namespace {
 
-// A number of the panel ("1.000,5", "150" or "") as a value; "" and what is no number read 0.
-double numeroPannello(const QString& testo) {
-    QString t = testo.trimmed();
-    t.remove(u'.');
-    t.replace(u',', u'.');
-    return t.toDouble();
-}
-
-QString conPunto(QString testo) {
-    Converte_Virgola_in_Punto(testo);
-    return testo.trimmed();
+QString conPunto(const QString& testo) {
+    return Molitura::testoConPunto(testo);
 }
 
 // The article text a document type proposes: 0 the description, 1 the second description
@@ -1089,8 +1081,8 @@ QString descrizioneMolitura(const RigaMolitura& riga, const PannelloRigheMolitur
                pannello.kgOlive + QStringLiteral(" di ") + articolo;
     case 7:
         return QStringLiteral("-Reso  al Committente ") + pannello.umOlio + QStringLiteral(" ") +
-               ValoriHost::testoNumero(numeroPannello(pannello.olioOttenuto) -
-                                       numeroPannello(pannello.olioTrattenuto));
+               ValoriHost::testoNumero(Molitura::numeroPannello(pannello.olioOttenuto) -
+                                       Molitura::numeroPannello(pannello.olioTrattenuto));
     case 8:
         return QStringLiteral("-Resa di produzione:") + pannello.resa + QStringLiteral(" %");
     case 9:
@@ -1108,7 +1100,7 @@ QString descrizioneMolitura(const RigaMolitura& riga, const PannelloRigheMolitur
             cisterne += QStringLiteral("-") + pannello.cisterna2;
         return QStringLiteral("-Preso in Carico su ") + cisterne + QStringLiteral(" ") +
                pannello.umOlio + QStringLiteral(" ") +
-               ValoriHost::testoNumero(numeroPannello(pannello.olioTrattenuto)) +
+               ValoriHost::testoNumero(Molitura::numeroPannello(pannello.olioTrattenuto)) +
                QStringLiteral(" di ") + articolo;
     }
     case 14:
@@ -1131,13 +1123,22 @@ QVariant cisternaMolitura(const RigaMolitura& riga, const PannelloRigheMolitura&
 
 // An hour "hh:mm" or "8,30" as a number with a decimal point; "" reads 0.
 QString oraConPunto(const QString& ora) {
-    const QString testo = conPunto(ora);
-    return testo.isEmpty() ? QStringLiteral("0") : testo;
+    return conPunto(QString(ora).replace(u':', u'.'));
 }
 
 } // namespace
 
 namespace Molitura {
+
+double numeroPannello(const QString& testo) {
+    const auto numero = testo.contains(u',') ? ConversioniNumeriche::numeroItaliano(testo)
+                                             : ConversioniNumeriche::numeroDecimale(testo);
+    return numero.value_or(0.0);
+}
+
+QString testoConPunto(const QString& testo) {
+    return ValoriHost::testoNumero(numeroPannello(testo)).replace(u',', u'.');
+}
 
 QString statoStampatoRiga(qint16 tipo, const QString& tipoDocCarico, const QString& tipoDocOlio) {
     const QString carico = tipoDocCarico.trimmed();
@@ -1183,7 +1184,7 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& car
         iva = riga.ivaCliente.isEmpty() ? ivaVendita->left(3).trimmed() : riga.ivaCliente;
         conto = ricavo->trimmed();
         if (addebitoSoci) {
-            prezzoConIva = static_cast<int>(numeroPannello(pannello.prezzoConIva));
+            prezzoConIva = static_cast<int>(Molitura::numeroPannello(pannello.prezzoConIva));
             prezzoRiga = conPunto(pannello.prezzo);
             prezzoUnitario = prezzoRiga;
             if (prezzoConIva == 1 && !iva.isEmpty()) {
@@ -1244,7 +1245,7 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& car
         .imposta(QStringLiteral("cod_iva"), seArticolo(nulloSeVuoto(iva)))
         .imposta(QStringLiteral("cod_cpartita"), seArticolo(nulloSeVuoto(conto)))
         .imposta(QStringLiteral("num_colli"),
-                 addebitoSoci ? static_cast<int>(numeroPannello(pannello.colli)) : 0)
+                 addebitoSoci ? static_cast<int>(Molitura::numeroPannello(pannello.colli)) : 0)
         .imposta(QStringLiteral("des_campo_libero4"), cisternaMolitura(riga, pannello))
         .imposta(QStringLiteral("des_campo_libero6"), nulloSeVuoto(stampato))
         .imposta(QStringLiteral("val_campo_libero10"), oraConPunto(carico.oraCarico))

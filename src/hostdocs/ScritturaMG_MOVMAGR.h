@@ -251,6 +251,12 @@ struct RigaMolitura {
 // for the oil and olive rows of a "T0A"/"T0B" load and for the olive row of a "B3" oil
 // operation; "" (Null) otherwise.
 namespace Molitura {
+// A number of the milling panel: with a comma read in the regional form ("1.000,5"), else
+// with "." as decimal mark ("150", "0.5"); "" and what is no number read 0.
+double numeroPannello(const QString& testo);
+// The same number as plain text with a decimal point ("1000.5").
+QString testoConPunto(const QString& testo);
+
 inline const QString kStampatoRegistroOlio = QStringLiteral("0000000100");
 QString statoStampatoRiga(qint16 tipo, const QString& tipoDocCarico, const QString& tipoDocOlio);
 

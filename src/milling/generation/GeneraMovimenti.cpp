@@ -27,12 +27,8 @@ QDate data(const QString& testo) {
     return QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-// A number of the panel ("1.000,5", "150"); "" and what is no number read 0.
 double numero(const QString& testo) {
-    QString t = testo.trimmed();
-    t.remove(u'.');
-    t.replace(u',', u'.');
-    return t.toDouble();
+    return Molitura::numeroPannello(testo);
 }
 
 // The leading whole number of a document number ("15/12" reads 15).
@@ -147,8 +143,7 @@ private:
                                                             banco_.finestra.deposito, 0);
         if (prezzo.errore())
             return std::nullopt;
-        QString testo = prezzo.trovato() ? prezzo.valore : QStringLiteral("0");
-        return ValoriHost::testoNumero(testo.toDouble());
+        return ValoriHost::testoNumero(prezzo.trovato() ? numero(prezzo.valore) : 0.0);
     }
 
     bool righeAddebito() {

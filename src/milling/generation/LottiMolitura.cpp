@@ -41,16 +41,11 @@ std::optional<LottoScelto> lottoScelto(const LottoMolitura& lotto, const CaricoM
     }
 }
 
-QString conPunto(QString testo) {
-    Converte_Virgola_in_Punto(testo);
-    return testo.trimmed();
-}
-
 // Unit value times quantity to the cent, as plain text with a decimal point; "0" for 0.
 QString valoreLotto(double unitario, const QString& quantita) {
     if (unitario == 0)
         return QStringLiteral("0");
-    const double valore = Arrotonda_Due_Decimali(unitario * conPunto(quantita).toDouble());
+    const double valore = Arrotonda_Due_Decimali(unitario * Molitura::numeroPannello(quantita));
     return cifreArrotondate(valore, 2).prepend(valore < 0 ? QStringLiteral("-") : QString());
 }
 
@@ -68,17 +63,21 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
         return 0;
     lotto.Cod_Lotto = scelto->codice;
 
+    // The lot's description, after the lot has been created when missing.
+    const Lettura<QString> esistente = Leggi_MG_LOTTI(contesto, lotto.Cod_Art, scelto->codice);
+    if (esistente.errore())
+        return 1;
+    QString descrizioneLotto = esistente.trovato() ? esistente.valore : QString();
     double unitario = 0;
     if (scelto->descrizioneNuovo.isEmpty()) {
-        unitario = scelto->valoreUnitario.toDouble();
+        unitario = Molitura::numeroPannello(scelto->valoreUnitario);
     } else {
-        const Lettura<QString> esistente = Leggi_MG_LOTTI(contesto, lotto.Cod_Art, scelto->codice);
-        if (esistente.errore())
-            return 1;
-        if (!esistente.trovato() &&
-            Scrive_su_MG_LOTTI(contesto, 0, scelto->codice, scelto->descrizioneNuovo,
-                               lotto.Cod_Art) != Esito::kTrovato)
-            return 1;
+        if (!esistente.trovato()) {
+            if (Scrive_su_MG_LOTTI(contesto, 0, scelto->codice, scelto->descrizioneNuovo,
+                                   lotto.Cod_Art) != Esito::kTrovato)
+                return 1;
+            descrizioneLotto = scelto->descrizioneNuovo;
+        }
         const Lettura<QVariant> costo = cache.Leggi_MG_ArtBase(lotto.Cod_Art, 13);
         if (costo.errore())
             return 1;
@@ -87,9 +86,6 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
     const Lettura<QString> causale = cache.Leggi_MG_TIPODOC(2, lotto.Cod_Doc);
     if (causale.errore())
         return 1;
-    const Lettura<QString> descrizione = Leggi_MG_LOTTI(contesto, lotto.Cod_Art, scelto->codice);
-    if (descrizione.errore())
-        return 1;
 
     RigaLottoMovimento riga;
     riga.codiceArticolo = lotto.Cod_Art;
@@ -97,14 +93,14 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
     riga.prgMovimento = lotto.N_mov;
     riga.prgMovimentoRiga = lotto.Riga;
     riga.codiceUm = lotto.Cod_Um;
-    riga.quantita = conPunto(lotto.Qta_R);
+    riga.quantita = Molitura::testoConPunto(lotto.Qta_R);
     riga.tipoDocumento = lotto.Cod_Doc;
     riga.causale = causale.trovato() ? causale.valore : QString();
     riga.tipoControparte = lotto.Ind_CliFor;
     riga.codiceControparte = lotto.Ind_CliFor.isEmpty() ? QString() : lotto.Id_Cli;
     riga.valore = valoreLotto(unitario, lotto.Qta_R);
     riga.descrizioneLotto = lotto.Rif_Doc.isEmpty()
-                                ? (descrizione.trovato() ? descrizione.valore : QString())
+                                ? descrizioneLotto
                                 : QStringLiteral("Rif.doc.di carico n. ") + lotto.Rif_Doc;
     riga.dataMovimento = lotto.Dt_Mov;
     riga.dataDocumento = lotto.Dt_Doc;

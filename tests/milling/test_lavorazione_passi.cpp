@@ -136,3 +136,33 @@ TEST_F(PassiLavorazione, ALoadDeletedMeanwhileFailsTheRun) {
     EXPECT_EQ(testi().last(), Molitura::kErroriGravi);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT"), 1);
 }
+
+TEST_F(PassiLavorazione, ALoadMilledAgainKeepsTheMovementsOfItsFirstRunListed) {
+    prendi();
+    ASSERT_TRUE(conferma().registrata) << testi().join(" / ").toStdString();
+    const QString primaLista =
+        valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 500").toString();
+    ASSERT_EQ(primaLista.size(), 35);
+
+    sel.soloNonElaborati = false;
+    cerca();
+    ASSERT_EQ(b.righe.size(), 1);
+    b.clic(host(), 0);
+    ASSERT_EQ(b.stato.Riga_Elaborata, 1);
+    for (auto& g : b.pannello.Genera_Mov)
+        g.spuntata = false;
+    m(0) = QStringLiteral("160");
+    m(2) = QStringLiteral("400");
+    b.pannello.DT[5].testo = QStringLiteral("05/11/2024");
+    m(39) = QStringLiteral("10:00");
+    a.dialoghi.svuota();
+    const EsitoLavorazione e = conferma();
+    ASSERT_TRUE(e.registrata) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi().last().startsWith("Attenzione!! Sono state aggiornate solo"));
+    EXPECT_EQ(valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 500"),
+              primaLista);
+    EXPECT_EQ(libero(500, 1, 1).toString().left(10), "160       ");
+    // the movements of the first run still count as generated
+    EXPECT_EQ(libero(500, 1, 1).toString().mid(65, 3), "111");
+    EXPECT_EQ(b.righe[0].testo().mid(70, 7), "    160");
+}

@@ -287,3 +287,28 @@ TEST_F(DocumentiMolitura, OriginWithoutProcessingKindOrOrganicFlagGivesNoKindRow
     ASSERT_EQ(e.Fine, 0);
     EXPECT_EQ(descrizioni(e.N_mov), (QStringList{"MOLITURA", "-Molito KG 1000 di OLIVE DA OLIO"}));
 }
+
+TEST_F(DocumentiMolitura, RefusedHeadWritesNothingOfTheDocument) {
+    a.esegui("CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGT BEGIN "
+             "SELECT RAISE(ABORT, 'testata rifiutata'); END");
+    const EsitoDocumento e = genera(documento(3, QStringLiteral("CSM"), QStringLiteral("SANSA"),
+                                              QStringLiteral("400"), QStringLiteral("12")));
+    EXPECT_EQ(e.Fine, 1);
+    EXPECT_EQ(e.messaggio, "Il documento relativo all'artico SANSA non è stato elaborato");
+    EXPECT_TRUE(generati.isEmpty());
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGR WHERE prg_movimento > 500").toInt(), 0);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM CO_PROGNUM").toInt(), 0);
+    EXPECT_TRUE(testi().join(u'\n').contains("INSERT_MG_MOVMAGT"));
+}
+
+TEST_F(DocumentiMolitura, JoinedNumberOfAnInvoiceStillSetsItsRegisterCounter) {
+    a.esegui("INSERT INTO CO_PROGRESSIVI_REG (prg_prog_reg, num_reg_iva, Cod_Reg_Iva, num_anno, "
+             "sig_serie_doc, num_ult_doc) VALUES (1, 1, 'V', '2024', 'A', 3)");
+    DocumentoMolitura d = lavorazione();
+    d.Cod_Doc = QStringLiteral("FT1");
+    d.A_Doc = QStringLiteral("A");
+    d.N_doc = QStringLiteral("7/5");
+    ASSERT_EQ(genera(d).Fine, 0);
+    EXPECT_EQ(valore("SELECT num_ult_doc FROM CO_PROGRESSIVI_REG").toInt(), 7);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC").toInt(), 0);
+}

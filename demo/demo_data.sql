@@ -454,6 +454,13 @@ INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporig
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, ind_clifor_mov, cod_clifor_mov, num_colli) VALUES (36, 2, 2, 'A', 'VBB075', 1, 'Roero Arneis DOCG 0,75 l', 'BT', 24, 1, 1, 8, 192, '22', '001', 'DAA', '2026-05-12', '2026-05-12', '01', 2026, 'I', 'C', '000103', 4);
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, ind_clifor_mov, cod_clifor_mov, num_colli) VALUES (37, 1, 1, 'A', 'VRB075', 1, 'Nebbiolo d''Alba DOC 0,75 l', 'BT', 36, 1, 1, 7.5, 270, '22', '001', 'DAA', '2026-05-14', '2026-05-14', '01', 2026, 'I', 'C', '000103', 6);
 UPDATE CO_PROGNUM SET prg_numero = 37 WHERE cod_tabella = 'MG_MOVMAGT' AND prg_numero < 37;
+-- Milling run of the demo company ("&Genera Movimenti" on the loads of member 000101 in depot 002): the member's payment code, the members' oil load "T3" that loads and unloads ("+-" at 4-5; its unload "MS" at 67-69, also record "013"), the VAT account of the charge's VAT row (default account "1C30") and the series counter of the processing document "021"
+-- @database comune
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '2401001', 3, 'Erario c/IVA vendite');
+-- @database azienda
+UPDATE CO_CLIFOR SET Cod_Pag = 'RD' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
+UPDATE MG_TIPODOC SET des_campo_libero1 = 'T3 +-                                                             MS ' WHERE cod_tipodoc = 'T3';
+INSERT INTO CO_DEFPIAC (cod_defpiac_tipo, cod_piacont) VALUES ('1C30', '2401001');
 -- Oil load/unload register of depot 002 in 2026 (window "Stampa Registro di Carico e Scarico delle Olive e degli Oli "): the olive articles and the pomace get the format "1" that the register asks beside their origin (the pomace also origin 01), so their rows are printed; the vegetation water ACQ01 stays without origin and is reported in the run log
 -- @database azienda
 UPDATE MG_ARTBASE SET des_campo_libero4 = '1' WHERE Cod_Art IN ('OLV01', 'OLV02', 'OLV10', 'OLV11', 'SAN01') AND des_campo_libero4 IS NULL;

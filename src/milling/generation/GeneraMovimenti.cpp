@@ -427,43 +427,51 @@ Lettura<QList<CaricoMolitura>> Leggi_Carichi_Molitura(const ContestoHost& contes
     Lettura<QList<CaricoMolitura>> letti;
     if (chiavi.isEmpty())
         return letti;
-    QStringList condizioni;
-    Parametri parametri;
-    for (const auto& [movimento, riga] : chiavi) {
-        condizioni << QStringLiteral("(r.prg_movimento = ? AND r.prg_movimento_riga = ?)");
-        parametri << movimento << riga;
-    }
-    const QString sql =
-        QStringLiteral(
-            "SELECT r.prg_movimento, r.prg_movimento_riga, t.cod_tipodoc, r.cod_art, r.prz_merce, "
-            "(SELECT MIN(l.cod_lotto) FROM MG_LOTTI_RIG l WHERE l.prg_movimento = r.prg_movimento "
-            "AND l.prg_movimento_riga = r.prg_movimento_riga AND l.cod_art = r.cod_art), "
-            "r.cod_tipoomag, r.cod_attivita_cont, r.num_esercizio, r.dat_campo_libero12, "
-            "r.val_campo_libero10 FROM MG_MOVMAGR r JOIN MG_MOVMAGT t ON t.prg_movimento = "
-            "r.prg_movimento WHERE ") +
-        condizioni.join(QStringLiteral(" OR "));
-    const auto righe = contesto.azienda.righe(sql, parametri);
-    if (!righe.ok())
-        return ValoriHost::erroreLettura<QList<CaricoMolitura>>(contesto, kRoutine, righe.errore);
+    // a few hundred keys a statement: within the engines' limits of expression depth and of
+    // bound parameters
+    constexpr qsizetype kChiaviPerLettura = 400;
     QHash<QPair<qint32, qint16>, CaricoMolitura> perChiave;
-    for (const QSqlRecord& r : righe.valore) {
-        CaricoMolitura c;
-        c.Prg_Movimento = r.value(0).toInt();
-        c.Prg_Riga = static_cast<qint16>(r.value(1).toInt());
-        c.Tipo_Doc = taglia(r.value(2).toString());
-        c.Cod_Art = taglia(r.value(3).toString());
-        c.Prz_Merce = nullo(r.value(4))
-                          ? QStringLiteral("0")
-                          : ValoriHost::testoNumero(r.value(4).toDouble()).replace(u',', u'.');
-        c.Cod_Lotto = nullo(r.value(5)) ? QString() : r.value(5).toString();
-        c.cod_tipoomag = ValoriHost::comeMemorizzato(r.value(6));
-        c.cod_attivita_cont = r.value(7).toString();
-        c.num_esercizio = ValoriHost::comeMemorizzato(r.value(8));
-        c.datCarico = nullo(r.value(9)) ? QDate() : Db::data(r.value(9));
-        c.oraCarico = nullo(r.value(10))
-                          ? QString()
-                          : ValoriHost::testoNumero(r.value(10).toDouble()).replace(u',', u'.');
-        perChiave.insert({c.Prg_Movimento, c.Prg_Riga}, c);
+    for (qsizetype inizio = 0; inizio < chiavi.size(); inizio += kChiaviPerLettura) {
+        QStringList condizioni;
+        Parametri parametri;
+        for (const auto& [movimento, riga] : chiavi.mid(inizio, kChiaviPerLettura)) {
+            condizioni << QStringLiteral("(r.prg_movimento = ? AND r.prg_movimento_riga = ?)");
+            parametri << movimento << riga;
+        }
+        const QString sql =
+            QStringLiteral(
+                "SELECT r.prg_movimento, r.prg_movimento_riga, t.cod_tipodoc, r.cod_art, "
+                "r.prz_merce, "
+                "(SELECT MIN(l.cod_lotto) FROM MG_LOTTI_RIG l WHERE l.prg_movimento = "
+                "r.prg_movimento "
+                "AND l.prg_movimento_riga = r.prg_movimento_riga AND l.cod_art = r.cod_art), "
+                "r.cod_tipoomag, r.cod_attivita_cont, r.num_esercizio, r.dat_campo_libero12, "
+                "r.val_campo_libero10 FROM MG_MOVMAGR r JOIN MG_MOVMAGT t ON t.prg_movimento = "
+                "r.prg_movimento WHERE ") +
+            condizioni.join(QStringLiteral(" OR "));
+        const auto righe = contesto.azienda.righe(sql, parametri);
+        if (!righe.ok())
+            return ValoriHost::erroreLettura<QList<CaricoMolitura>>(contesto, kRoutine,
+                                                                    righe.errore);
+        for (const QSqlRecord& r : righe.valore) {
+            CaricoMolitura c;
+            c.Prg_Movimento = r.value(0).toInt();
+            c.Prg_Riga = static_cast<qint16>(r.value(1).toInt());
+            c.Tipo_Doc = taglia(r.value(2).toString());
+            c.Cod_Art = taglia(r.value(3).toString());
+            c.Prz_Merce = nullo(r.value(4))
+                              ? QStringLiteral("0")
+                              : ValoriHost::testoNumero(r.value(4).toDouble()).replace(u',', u'.');
+            c.Cod_Lotto = nullo(r.value(5)) ? QString() : r.value(5).toString();
+            c.cod_tipoomag = ValoriHost::comeMemorizzato(r.value(6));
+            c.cod_attivita_cont = r.value(7).toString();
+            c.num_esercizio = ValoriHost::comeMemorizzato(r.value(8));
+            c.datCarico = nullo(r.value(9)) ? QDate() : Db::data(r.value(9));
+            c.oraCarico = nullo(r.value(10))
+                              ? QString()
+                              : ValoriHost::testoNumero(r.value(10).toDouble()).replace(u',', u'.');
+            perChiave.insert({c.Prg_Movimento, c.Prg_Riga}, c);
+        }
     }
     for (const auto& chiave : chiavi)
         if (perChiave.contains(chiave))

@@ -20,6 +20,7 @@ EsitoRicerca BancoMolitura::ricerca(const ContestoHost& host, const SelezioniRic
     EsitoRicerca esito =
         Molitura::Ricerca_Pesate(host, stato, pannello, selezioni, finestra.titolo, avanzamento);
     righe = esito.righe;
+    Flg_Lotti_Deposito = esito.Flg_Lotti_Deposito;
     stato.Flg_Salta_Controllo = 0;
     return esito;
 }

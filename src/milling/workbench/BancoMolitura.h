@@ -38,6 +38,8 @@ public:
     PannelloMolitura pannello;
     QList<RigaListaDoc> righe;
     FinestraBanco finestra;
+    // "1" when the depot of the last search keeps lots.
+    QString Flg_Lotti_Deposito;
 
     // A new search: the list and the selection start again.
     EsitoRicerca ricerca(const ContestoHost& host, const SelezioniRicerca& selezioni,

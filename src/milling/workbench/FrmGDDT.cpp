@@ -11,6 +11,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "lookup/LineaLista.h"
+#include "milling/generation/LavorazioneMolitura.h"
 #include "milling/parameters/PAR_RMOL.h"
 #include "milling/workbench/Frm_Temp.h"
 #include "milling/workbench/ModelloListaDoc.h"
@@ -513,6 +514,7 @@ QWidget* FrmGDDT::costruisciPiede() {
     auto* fine = pulsante("CmdExit", QStringLiteral("&Fine Lavoro"),
                           QStringLiteral("Consente di abbandonare il programma"));
     connect(vendita_, &QPushButton::clicked, this, &FrmGDDT::Cmd_Vendita_Click);
+    connect(conferma_, &QPushButton::clicked, this, &FrmGDDT::Conferma_Click);
     connect(tutti_, &QPushButton::clicked, this, &FrmGDDT::Cmd_Tutti_Click);
     connect(tab, &QPushButton::clicked, this, &FrmGDDT::Cmd_Tab_Click);
     connect(par_, &QPushButton::clicked, this, &FrmGDDT::Cmd_Par_Click);
@@ -774,6 +776,27 @@ void FrmGDDT::Cmd_Vendita_Click() {
     modello_->aggiorna();
     if (esito.rivendute)
         Ricerca_Pesate_Click();
+    fuoco(esito.fuoco);
+}
+
+void FrmGDDT::Conferma_Click() {
+    EsitoLavorazione esito;
+    {
+        const auto guardia = regole_.guardia();
+        leggi();
+        const QModelIndex corrente = lista_->currentIndex();
+        esito = Molitura::Conferma_Click(host(), banco_, corrente.isValid() ? corrente.row() : -1);
+        modello_->aggiorna();
+        // the document print of the run, once it is committed
+        const QString stampa = QStringLiteral("FrmZqQXSTDO");
+        if (esito.chiaveStampa && contesto_.finestre().registrata(stampa)) {
+            Apertura apertura;
+            apertura.Tipo_Lavoro = QStringLiteral("3");
+            apertura.Chiave_Documento_Stampa = *esito.chiaveStampa;
+            contesto_.finestre().apriModale(stampa, apertura, this);
+        }
+        mostra();
+    }
     fuoco(esito.fuoco);
 }
 

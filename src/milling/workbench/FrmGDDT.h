@@ -61,6 +61,7 @@ private:
     void ListaDoc_DblClick(int indice);
     void Cmd_Tutti_Click();
     void Cmd_Vendita_Click();
+    void Conferma_Click();
     void Cmd_Par_Click();
     void Cmd_Tab_Click();
     void Cmd_Temp_Click(int fase);

@@ -67,6 +67,13 @@ void RigaListaDoc::chiudi() {
     testo_[kChiusa - 1] = u'1';
 }
 
+void RigaListaDoc::scriviLavorazione(const QString& olio, const QString& sansa,
+                                     const QString& acidita) {
+    testo_.replace(kOlio - 1, 7, olio.leftJustified(7, u' ', true));
+    testo_.replace(kOlio + 7, 8, sansa.leftJustified(8, u' ', true));
+    testo_.replace(114, 5, acidita.leftJustified(5, u' ', true));
+}
+
 bool RigaListaDoc::senzaOlio() const {
     return senzaBlanchi(parte(testo_, kOlio, 7)).isEmpty();
 }

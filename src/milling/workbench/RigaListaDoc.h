@@ -53,6 +53,8 @@ public:
     // Position 121: "1" once resold or invoiced while the window is open.
     bool chiusa() const { return testo_.at(120) == u'1'; }
     void chiudi();
+    // The milling of the load: oil at 71-77, pomace at 79-86, acidity at 115-119.
+    void scriviLavorazione(const QString& olio, const QString& sansa, const QString& acidita);
     // Positions 71-77 blank: no oil yet, the load is not processed.
     bool senzaOlio() const;
     // Document number of positions 13-19, trimmed.

@@ -1,0 +1,287 @@
+#include "milling/generation/ControlliConferma.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/TipiDocumento.h"
+#include "milling/generation/TesteMovimento.h"
+#include "milling/workbench/CalcoliLavorazione.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecipientiOriginiTerminali.h"
+
+namespace Molitura {
+
+namespace {
+
+const QString kDataVuota = QStringLiteral("  /  /    ");
+const QString kSenzaAddebito =
+    QStringLiteral("Impossibile generare le scritture di addebito molitura");
+
+struct Componente {
+    int scelta;
+    int articolo;
+    int tipo;
+    int numero;
+    int data;
+};
+
+// Oil, olive unload, pomace, water, processing document.
+constexpr std::array<Componente, 5> kComponenti{{{0, 10, 14, 18, 0},
+                                                 {1, 11, 15, 19, 1},
+                                                 {2, 12, 16, 20, 2},
+                                                 {3, 13, 17, 21, 3},
+                                                 {4, 30, 31, 32, 4}}};
+
+QString campo(int i) {
+    return QStringLiteral("Molitura_%1").arg(i);
+}
+
+QString data(int i) {
+    return QStringLiteral("DT_%1").arg(i);
+}
+
+EsitoControlli ferma(const QString& messaggio, const QString& fuoco) {
+    EsitoControlli e;
+    e.ferma = true;
+    e.messaggio = messaggio;
+    e.fuoco = fuoco;
+    return e;
+}
+
+class Controlli {
+public:
+    Controlli(const ContestoHost& host, const StatoMolitura& s, const PannelloMolitura& p,
+              const FinestraBanco& f)
+        : host_(host), s_(s), p_(p), f_(f) {}
+
+    EsitoControlli esegui(int rigaCorrente) const {
+        if (rigaCorrente < 0 && s_.Totale_Righe == 0)
+            return ferma(QStringLiteral("Occorre caricare nella lista i documenti da trattare"),
+                         QStringLiteral("Ricerca_Pesate"));
+        if (s_.Movimento_Sel == 0)
+            return ferma(QStringLiteral("Occorre selezionare prima il documento da trattare"),
+                         QStringLiteral("ListaDoc"));
+        if (numero(0) + numero(2) + numero(4) == 0)
+            return ferma(QStringLiteral("Non sono stati inseriti gli elementi indispensabili per "
+                                        "operare (Olio, Sansa, Acqua Veg. "
+                                        "Prodotta).Impossibile proseguire"),
+                         QStringLiteral("ListaDoc"));
+        for (const Componente& c : kComponenti) {
+            if (!p_.Genera_Mov[static_cast<size_t>(c.scelta)].spuntata)
+                continue;
+            if (auto e = componente(c); e.ferma)
+                return e;
+        }
+        if (f_.variante == 0 && !testo(11).isEmpty() && !testo(10).isEmpty())
+            if (auto e = origini(); e.ferma)
+                return e;
+        if (f_.Tipo_Ordinamento == 0)
+            return ore();
+        return {};
+    }
+
+private:
+    const ContestoHost& host_;
+    const StatoMolitura& s_;
+    const PannelloMolitura& p_;
+    const FinestraBanco& f_;
+
+    QString testo(int i) const { return p_.Molitura[static_cast<size_t>(i)].testo; }
+    double numero(int i) const { return numeroCampo(testo(i)); }
+
+    QString tipoDoc(const QString& tipo, qint16 selettore) const {
+        return Leggi_MG_TIPODOC(host_, selettore, tipo.trimmed()).valore.trimmed();
+    }
+    QString articolo(const QString& codice, qint16 selettore) const {
+        const auto a = Leggi_MG_ArtBase(host_, codice, selettore);
+        return a.trovato() ? a.valore.toString().trimmed() : QString();
+    }
+    QString origineVaso(const QString& vaso) const {
+        QString origine;
+        if (vaso.trimmed().isEmpty())
+            return origine;
+        ContestoSuite suite = contestoSuite(host_);
+        Leggi_ID_XX_TAB_RECIPIENTI(suite, 1, vaso.trimmed(), origine);
+        return origine.trimmed();
+    }
+
+    EsitoControlli gruppo(const Componente& c, const QString& g) const {
+        const bool documento = c.scelta == 4;
+        if (documento) {
+            const bool bla = g == QStringLiteral("BLA");
+            if ((s_.Tipo_Conto == 1 && !bla) || (s_.Tipo_Conto == 2 && bla))
+                return ferma(QStringLiteral("Il Tipo documento <") + testo(31).trimmed() +
+                                 QStringLiteral("> non è compatibile con la lavorazione "
+                                                "Selezionata. Impossibile Proseguire."),
+                             campo(31));
+            const QString dt4 = p_.DT[4].testo;
+            ChiaveDocumentoMolitura chiave;
+            chiave.anno = static_cast<qint16>(dt4.right(4).toInt());
+            chiave.gruppo = g;
+            chiave.deposito = f_.deposito;
+            chiave.serie = testo(33).trimmed();
+            chiave.numero = testo(32).trimmed();
+            QString trovato;
+            if (Leggi_ID_MOVMAGT(host_, 0, chiave, trovato) == Esito::kTrovato)
+                return ferma(QStringLiteral("Il Documento n.<") + testo(32) + u'/' + testo(33) +
+                                 QStringLiteral("> del <") + dt4 +
+                                 QStringLiteral("> è già presente su q/. Impossibile "
+                                                "Proseguire."),
+                             campo(32));
+        }
+        if (!p_.Genera_Mov[PannelloMolitura::kAddebitoMolitura].spuntata)
+            return {};
+        if (Leggi_CO_CLIFOR(host_, s_.Cliente_Sel, 10, kCliente).valore.trimmed().isEmpty())
+            return ferma(QStringLiteral("Attenzione il Cliente <") + s_.Cliente_Sel +
+                             QStringLiteral("> non ha il codice di pagamento. ") + kSenzaAddebito,
+                         campo(0));
+        if (!documento)
+            return {};
+        const auto senzaRicavi = [&](int i) {
+            return ferma(QStringLiteral("l'articolo <") + testo(i) +
+                             QStringLiteral("> non ha la contropartita dei ricavi. ") +
+                             kSenzaAddebito,
+                         campo(i));
+        };
+        if (articolo(testo(30), 15).isEmpty())
+            return senzaRicavi(30);
+        // any text worth 0 ("0,00" too) leaves the charge without a price
+        if (numero(36) == 0)
+            return ferma(QStringLiteral("Non è stato indicato il prezzo di Molitura. Impossibile "
+                                        "generare la scrittura di addebito della molitura"),
+                         campo(36));
+        if (p_.Genera_Mov[5].spuntata && articolo(testo(12), 15).isEmpty())
+            return senzaRicavi(12);
+        return {};
+    }
+
+    EsitoControlli componente(const Componente& c) const {
+        const QString g = tipoDoc(testo(c.tipo), 6);
+        if (gruppoDocumento(g))
+            if (auto e = gruppo(c, g); e.ferma)
+                return e;
+        if (testo(c.articolo).trimmed().isEmpty())
+            return ferma(QStringLiteral("Occorre indicare l'articolo da movimentare"),
+                         campo(c.articolo));
+        if (testo(c.tipo).trimmed().isEmpty())
+            return ferma(QStringLiteral("Occorre indicare l'operazione da svolgere"),
+                         campo(c.tipo));
+        const QString dt = p_.DT[static_cast<size_t>(c.data)].testo;
+        if (dt.trimmed().isEmpty() || dt == kDataVuota)
+            return ferma(
+                QStringLiteral("Occorre indicare la data del documento sui Movimenti da Generare"),
+                data(c.data));
+        if (numeroCampo(testo(c.numero).trimmed()) == 0)
+            return ferma(QStringLiteral(
+                             "Occorre indicare il numero del Documento sui Movimenti da Generare"),
+                         c.scelta == 4 ? campo(33) : campo(c.numero));
+        if (c.scelta == 0 && s_.Flg_Olio_In_Cisterna == 1)
+            return cisterne();
+        if (c.scelta == 3 && s_.Flg_Cont_Acqua == 1 && testo(29).trimmed().isEmpty())
+            host_.dialoghi.informazione(QStringLiteral("Attenzione non è stata indicata la "
+                                                       "cisterna di stoccaggio per l'Acqua di "
+                                                       "vegetazione"),
+                                        f_.titolo);
+        return {};
+    }
+
+    bool stessoOlio(const QString& vaso, const QString& origineArticolo) const {
+        const QString delVaso = origineVaso(vaso);
+        if (delVaso.isEmpty() || delVaso == origineArticolo)
+            return true;
+        return host_.dialoghi.domandaSiNo(QStringLiteral("Il Tipo di Olio associato al "
+                                                         "Contenitore <") +
+                                              vaso +
+                                              QStringLiteral("> è diverso da quello Movimentato. "
+                                                             "Confermi l'Operazione ? "),
+                                          QString(), Dialoghi::Icona::Nessuna);
+    }
+
+    EsitoControlli cisterne() const {
+        if (testo(26).trimmed().isEmpty())
+            return ferma(numero(9) != 0
+                             ? QStringLiteral("Occorre indicare la 1^ cisterna di stoccaggio per "
+                                              "il carico dell'olio al Frantoio")
+                             : QStringLiteral("Occorre indicare la 1^ cisterna di stoccaggio "
+                                              "dell'olio"),
+                         campo(26));
+        const QString origine = articolo(testo(10), 9);
+        if (!stessoOlio(testo(26), origine))
+            return ferma(QString(), campo(26));
+        if (numero(28) != 0 && testo(27).trimmed().isEmpty()) {
+            EsitoControlli e =
+                ferma(QStringLiteral("Occorre indicare la 2^ cisterna di stoccaggio dell'olio"),
+                      campo(27));
+            e.apriSecondaCisterna = true;
+            return e;
+        }
+        if (!stessoOlio(testo(27), origine))
+            return ferma(QString(), campo(27));
+        return {};
+    }
+
+    EsitoControlli origini() const {
+        const QString olive = articolo(testo(11), 9);
+        const QString olio = articolo(testo(10), 9);
+        if (olive != olio && p_.Genera_Mov[0].spuntata) {
+            const QString domanda = QStringLiteral("Attenzione:") + kACapo +
+                                    QStringLiteral("L'Origine indicata sull'articolo Olive <") +
+                                    testo(11) + QStringLiteral("> è = a <") + olive + u'>' +
+                                    kACapo +
+                                    QStringLiteral("L'Origine indicata sull'articolo Olio  <") +
+                                    testo(10) + QStringLiteral("> è = a <") + olio + u'>' + kACapo +
+                                    QStringLiteral("Prosegui ugualmente nella elaborazione ?");
+            if (!host_.dialoghi.domandaSiNo(domanda, QString(), Dialoghi::Icona::Nessuna))
+                return ferma(QString(), campo(10));
+        }
+        if (s_.Tipo_Doc_Pesata != QStringLiteral("A1") || s_.Tipo_Conto != 1)
+            return {};
+        QString tipoOrigine;
+        ContestoSuite suite = contestoSuite(host_);
+        Leggi_XX_TAB_ORIGINE(suite, olio, 3, tipoOrigine);
+        if (tipoOrigine != QStringLiteral("13") || testo(14) == QStringLiteral("B3"))
+            return {};
+        const QString domanda =
+            QStringLiteral("Attenzione:") + kACapo +
+            QStringLiteral("Per l'Olio <Atto a divenire DOP/IGP> occorre utilizzare la causale "
+                           "<B3> per il carico dell'Olio mentre è stata indicata la causale <") +
+            testo(14) + u'>' + kACapo + QStringLiteral("Prosegui ugualmente nella elaborazione ?");
+        if (!host_.dialoghi.domandaSiNo(domanda, QString(), Dialoghi::Icona::Nessuna))
+            return ferma(QString(), campo(14));
+        return {};
+    }
+
+    EsitoControlli ore() const {
+        QString giorno = p_.DT[5].testo;
+        const QString molitura = RovesciaData(giorno) + testo(39);
+        QString carico;
+        Leggi_ID_MOVMAGT(host_, s_.Movimento_Sel, {}, carico);
+        if (!(molitura < carico) || molitura.left(8) > carico.left(8))
+            return {};
+        const QString domanda =
+            QStringLiteral("Attenzione:") + kACapo +
+            QStringLiteral("Il carico delle Olive delle ore <") + carico.right(5) +
+            QStringLiteral("> è successivo all'ora di lavorazione delle Olive <") +
+            molitura.right(5) + u'>' + kACapo +
+            QStringLiteral("Prosegui ugualmente nella elaborazione ?");
+        if (host_.dialoghi.domandaSiNo(domanda, QString(), Dialoghi::Icona::Nessuna))
+            return {};
+        return ferma(QString(), p_.Molitura[39].aperto ? campo(39) : QString());
+    }
+};
+
+} // namespace
+
+bool gruppoDocumento(const QString& gruppo) {
+    return gruppo == QStringLiteral("BLV") || gruppo == QStringLiteral("RFV") ||
+           gruppo == QStringLiteral("FAV") || gruppo == QStringLiteral("BLA");
+}
+
+EsitoControlli Controlla_Conferma(const ContestoHost& host, const StatoMolitura& stato,
+                                  const PannelloMolitura& pannello, const FinestraBanco& finestra,
+                                  int rigaCorrente) {
+    return Controlli(host, stato, pannello, finestra).esegui(rigaCorrente);
+}
+
+} // namespace Molitura

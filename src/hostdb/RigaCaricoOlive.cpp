@@ -114,13 +114,17 @@ Lettura<QString> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 prg_movim
     const auto r = Leggi_MG_MOVMAGR(contesto, prg_movimento, prg_movimento_riga);
     if (!r.trovato())
         return {r.esito, QStringLiteral("")};
+    return {Esito::kTrovato, valoreMG_MOVMAGR(r.valore, selettore)};
+}
+
+QString valoreMG_MOVMAGR(const RigaCaricoOlive& riga, qint16 selettore) {
     switch (selettore) {
     case 1:
-        return {Esito::kTrovato, ValoriHost::taglia(r.valore.libero4.value_or(QString()))};
+        return ValoriHost::taglia(riga.libero4.value_or(QString()));
     case 2:
-        return {Esito::kTrovato, r.valore.qtaMerce};
+        return riga.qtaMerce;
     default:
-        return {Esito::kTrovato, QStringLiteral("")};
+        return QStringLiteral("");
     }
 }
 

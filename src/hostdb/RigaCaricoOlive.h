@@ -64,6 +64,9 @@ Lettura<RigaCaricoOlive> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 p
 Lettura<QString> Leggi_MG_MOVMAGR(const ContestoHost& contesto, qint32 prg_movimento,
                                   qint16 prg_movimento_riga, qint16 selettore);
 
+// The value of one of those selectors on a row already read.
+QString valoreMG_MOVMAGR(const RigaCaricoOlive& riga, qint16 selettore);
+
 // tp 0 stores the three texts (empty ones as empty texts) and the acidity; any other tp sets
 // Cod_Art to lb1 and leaves the rest. One statement. Esito 0 written, 1 no such row (nothing
 // written), kErroreDb after the reported error.

@@ -19,6 +19,7 @@
 #include "hostdocs/ScritturaPZ_PREZZIBASE.h"
 
 #include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
 
 #include <QDate>
 
@@ -1033,3 +1034,243 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa
 }
 
 } // namespace RientroDaa
+
+namespace {
+
+QString conPunto(const QString& testo) {
+    return Molitura::testoConPunto(testo);
+}
+
+// The article text a document type proposes: 0 the description, 1 the second description
+// (else the first), 2 both; "" for any other choice.
+QString testoArticolo(const QString& descrizione, const QString& seconda, int scelta) {
+    switch (scelta) {
+    case 0:
+        return descrizione;
+    case 1:
+        return seconda.isEmpty() ? descrizione : seconda;
+    case 2:
+        return descrizione + QStringLiteral(" ") + seconda;
+    default:
+        return QString();
+    }
+}
+
+bool rigaDescrittiva(qint16 tipo) {
+    return (tipo >= 6 && tipo <= 9) || (tipo >= 11 && tipo <= 14) || tipo == 99;
+}
+
+QString temperature(const PannelloRigheMolitura& pannello) {
+    QString testo = QStringLiteral("-Temperature: ");
+    for (std::size_t fase = 0; fase < pannello.letture.size(); ++fase) {
+        const QString lettura = pannello.letture[fase].trimmed();
+        const QString descrizione = pannello.fasi[fase].trimmed();
+        if (!lettura.isEmpty() && !descrizione.isEmpty())
+            testo += pannello.fasi[fase] + QStringLiteral(" ") + pannello.letture[fase] +
+                     QStringLiteral(" % -");
+    }
+    return testo;
+}
+
+// The description of a row of the processing document; the goods rows keep the article text.
+QString descrizioneMolitura(const RigaMolitura& riga, const PannelloRigheMolitura& pannello,
+                            const QString& articolo) {
+    switch (riga.tipo) {
+    case 6:
+        return QStringLiteral("-Molito ") + pannello.umOlive + QStringLiteral(" ") +
+               pannello.kgOlive + QStringLiteral(" di ") + articolo;
+    case 7:
+        return QStringLiteral("-Reso  al Committente ") + pannello.umOlio + QStringLiteral(" ") +
+               ValoriHost::testoNumero(Molitura::numeroPannello(pannello.olioOttenuto) -
+                                       Molitura::numeroPannello(pannello.olioTrattenuto));
+    case 8:
+        return QStringLiteral("-Resa di produzione:") + pannello.resa + QStringLiteral(" %");
+    case 9:
+        return temperature(pannello);
+    case 10:
+        return QStringLiteral("Reso ") + articolo;
+    case 11:
+        return QStringLiteral("-Tipo Lavorazione:") + riga.descrizione;
+    case 12:
+        return QStringLiteral("-Percentuale di acido oleico: ") + pannello.acidita +
+               QStringLiteral(" %");
+    case 13: {
+        QString cisterne = pannello.cisterna1;
+        if (!pannello.cisterna2.isEmpty())
+            cisterne += QStringLiteral("-") + pannello.cisterna2;
+        return QStringLiteral("-Preso in Carico su ") + cisterne + QStringLiteral(" ") +
+               pannello.umOlio + QStringLiteral(" ") +
+               ValoriHost::testoNumero(Molitura::numeroPannello(pannello.olioTrattenuto)) +
+               QStringLiteral(" di ") + articolo;
+    }
+    case 14:
+        return QStringLiteral(" di ") + articolo;
+    case 99:
+        return riga.descrizione;
+    default:
+        return articolo;
+    }
+}
+
+// The vessel of a goods row: the oil loaded into the mill's tanks and the vegetation water.
+QVariant cisternaMolitura(const RigaMolitura& riga, const PannelloRigheMolitura& pannello) {
+    if (riga.cisterna.isEmpty())
+        return QVariant();
+    if (riga.tipo == 4 || (riga.tipo == 1 && pannello.olioInCisterna))
+        return riga.cisterna;
+    return QVariant();
+}
+
+// An hour "hh:mm" or "8,30" as a number with a decimal point; "" reads 0.
+QString oraConPunto(const QString& ora) {
+    return conPunto(QString(ora).replace(u':', u'.'));
+}
+
+} // namespace
+
+namespace Molitura {
+
+double numeroPannello(const QString& testo) {
+    const auto numero = testo.contains(u',') ? ConversioniNumeriche::numeroItaliano(testo)
+                                             : ConversioniNumeriche::numeroDecimale(testo);
+    return numero.value_or(0.0);
+}
+
+QString testoConPunto(const QString& testo) {
+    return ValoriHost::testoNumero(numeroPannello(testo)).replace(u',', u'.');
+}
+
+QString statoStampatoRiga(qint16 tipo, const QString& tipoDocCarico, const QString& tipoDocOlio) {
+    const QString carico = tipoDocCarico.trimmed();
+    const bool contoProprioSian = carico == QLatin1String("T0A") || carico == QLatin1String("T0B");
+    if (contoProprioSian)
+        return tipo >= 0 && tipo <= 2 ? kStampatoRegistroOlio : QString();
+    return tipo == 2 && tipoDocOlio.trimmed() == QLatin1String("B3") ? kStampatoRegistroOlio
+                                                                     : QString();
+}
+
+qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& carico,
+                         const PannelloRigheMolitura& pannello, RigaMolitura& riga,
+                         CacheLetture* cache) {
+    const std::optional<QString> causaleRiga = causale(contesto, cache, riga.tipoDoc);
+    const Lettura<QString> proposta = cache ? cache->Leggi_MG_TIPODOC(16, riga.tipoDoc)
+                                            : Leggi_MG_TIPODOC(contesto, 16, riga.tipoDoc);
+    if (!causaleRiga || proposta.errore())
+        return 1;
+    const bool descrittiva = rigaDescrittiva(riga.tipo);
+    const bool addebitoSoci = riga.tipo == 5 && pannello.tipoConto == 2;
+
+    QString articoloTesto;
+    QString um;
+    QString iva;
+    QString conto;
+    QString prezzoRiga = QStringLiteral("0");
+    QString prezzoUnitario = QStringLiteral("0");
+    int prezzoConIva = 0;
+    if (riga.tipo != 99 && !riga.articolo.isEmpty()) {
+        const auto descrizione = articolo(contesto, cache, riga.articolo, 0);
+        const auto seconda = articolo(contesto, cache, riga.articolo, 23);
+        const auto unita = articolo(contesto, cache, riga.articolo, 12);
+        const auto ivaVendita = articolo(contesto, cache, riga.articolo, 14);
+        const auto ricavo = articolo(contesto, cache, riga.articolo, 15);
+        const auto costo = articolo(contesto, cache, riga.articolo, 13);
+        if (!descrizione || !seconda || !unita || !ivaVendita || !ricavo || !costo)
+            return 1;
+        const int scelta =
+            proposta.trovato() ? static_cast<int>(ValoriHost::numeroIniziale(proposta.valore)) : 0;
+        articoloTesto = testoArticolo(*descrizione, *seconda, scelta);
+        Elimina_Car_Speciali(articoloTesto);
+        um = unita->trimmed();
+        iva = riga.ivaCliente.isEmpty() ? ivaVendita->left(3).trimmed() : riga.ivaCliente;
+        conto = ricavo->trimmed();
+        if (addebitoSoci) {
+            prezzoConIva = static_cast<int>(Molitura::numeroPannello(pannello.prezzoConIva));
+            prezzoRiga = conPunto(pannello.prezzo);
+            prezzoUnitario = prezzoRiga;
+            if (prezzoConIva == 1 && !iva.isEmpty()) {
+                const Lettura<QString> aliquota = Leggi_CA_IVA(contesto, 0, iva, 0);
+                if (aliquota.errore())
+                    return 1;
+                const double percentuale = conPunto(aliquota.valore).toDouble();
+                if (percentuale > 0)
+                    prezzoUnitario =
+                        QString::number(prezzoRiga.toDouble() * 100 / (percentuale + 100), 'g', 15);
+            }
+        } else if (riga.tipo == 2) {
+            prezzoRiga = carico.Prz_Merce;
+            prezzoUnitario = carico.Prz_Merce;
+        } else {
+            prezzoRiga = conPunto(*costo);
+            prezzoUnitario = prezzoRiga;
+        }
+    }
+    if (prezzoUnitario.isEmpty()) {
+        prezzoUnitario = QStringLiteral("0");
+        prezzoRiga = QStringLiteral("0");
+    }
+    const QString descrizione = descrizioneMolitura(riga, pannello, articoloTesto);
+    if (descrittiva) {
+        riga.quantita = QStringLiteral("0");
+        prezzoRiga = QStringLiteral("0");
+        prezzoUnitario = QStringLiteral("0");
+    } else {
+        riga.quantita = conPunto(riga.quantita);
+    }
+    const double valore = importo(riga.quantita, prezzoUnitario);
+    const auto seArticolo = [descrittiva](const QVariant& v) {
+        return descrittiva ? QVariant() : v;
+    };
+    const QDate data = QDate::fromString(riga.data, QStringLiteral("dd/MM/yyyy"));
+    const QDate molitura = QDate::fromString(pannello.dataMolitura, QStringLiteral("dd/MM/yyyy"));
+    const QString stampato =
+        statoStampatoRiga(riga.tipo, pannello.tipoDocCarico, pannello.tipoDocOlio);
+
+    RigaHost r = nuovaRiga();
+    r.imposta(QStringLiteral("prg_movimento"), riga.movimento)
+        .imposta(QStringLiteral("prg_movimento_riga"), riga.riga)
+        .imposta(QStringLiteral("cod_art"), seArticolo(riga.articolo))
+        .imposta(QStringLiteral("prg_art"), seArticolo(1))
+        .imposta(QStringLiteral("num_riga"), riga.riga)
+        .imposta(QStringLiteral("ind_tiporiga"),
+                 descrittiva ? QStringLiteral("D") : QStringLiteral("A"))
+        .imposta(QStringLiteral("cod_dep_mov"), pannello.deposito)
+        .imposta(QStringLiteral("cod_um_doc"), seArticolo(nulloSeVuoto(um)))
+        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
+        .imposta(QStringLiteral("qta_merce"), riga.quantita)
+        .imposta(QStringLiteral("prz_merce"), prezzoRiga)
+        .imposta(QStringLiteral("val_merce_doc"), valore)
+        .imposta(QStringLiteral("val_merce"), valore)
+        .imposta(QStringLiteral("val_importo_doc"), valore)
+        .imposta(QStringLiteral("cod_tipoomag"), carico.cod_tipoomag)
+        .imposta(QStringLiteral("cod_iva"), seArticolo(nulloSeVuoto(iva)))
+        .imposta(QStringLiteral("cod_cpartita"), seArticolo(nulloSeVuoto(conto)))
+        .imposta(QStringLiteral("num_colli"),
+                 addebitoSoci ? static_cast<int>(Molitura::numeroPannello(pannello.colli)) : 0)
+        .imposta(QStringLiteral("des_campo_libero4"), cisternaMolitura(riga, pannello))
+        .imposta(QStringLiteral("des_campo_libero6"), nulloSeVuoto(stampato))
+        .imposta(QStringLiteral("val_campo_libero10"), oraConPunto(carico.oraCarico))
+        .imposta(QStringLiteral("val_campo_libero11"), oraConPunto(pannello.oraMolitura))
+        .imposta(QStringLiteral("dat_campo_libero12"),
+                 carico.datCarico.isValid() ? QVariant(carico.datCarico) : QVariant())
+        .imposta(QStringLiteral("dat_campo_libero13"),
+                 molitura.isValid() ? QVariant(molitura) : QVariant())
+        .imposta(QStringLiteral("flg_prezzo_con_iva"), addebitoSoci ? prezzoConIva : 0)
+        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
+        .imposta(QStringLiteral("cod_caumag"), *causaleRiga)
+        .imposta(QStringLiteral("dat_doc"), data)
+        .imposta(QStringLiteral("dat_movimento"), data)
+        .imposta(QStringLiteral("cod_attivita_cont"), carico.cod_attivita_cont)
+        .imposta(QStringLiteral("num_esercizio"), carico.num_esercizio)
+        .imposta(QStringLiteral("cod_utente_cre"), QVariant())
+        .imposta(QStringLiteral("dat_utente_cre"), data)
+        .imposta(QStringLiteral("cod_utente_mod"), QVariant())
+        .imposta(QStringLiteral("dat_utente_mod"), data);
+    const auto scritto = r.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok()) {
+        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Molitura

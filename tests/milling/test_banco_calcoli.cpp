@@ -254,3 +254,18 @@ TEST_F(CalcoliBanco, LeavingTheOilOfAProcessedLoadOnlyChangesTheYield) {
     EXPECT_EQ(p.Resa, "14");
     EXPECT_EQ(m(2), "4000");
 }
+
+TEST_F(CalcoliBanco, SecondTankOverflowKeepsTheQuantities) {
+    cisterna();
+    m(9) = QStringLiteral("1000");
+    m(28) = QStringLiteral("600");
+    m(37) = QStringLiteral("400");
+    m(27) = QStringLiteral("C1");
+    esci(27);
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi().front().endsWith("- Olio in  Cisterna     =KG 4500\n\r- Olio da "
+                                         "Aggiungere=KG 600"));
+    EXPECT_EQ(m(28), "600");
+    EXPECT_EQ(m(37), "400");
+    EXPECT_EQ(m(27), "C1");
+}

@@ -230,3 +230,64 @@ TEST_F(PannelloBanco, SelectAllOfAlikeLoadsFillsThePanelWithTheirTotal) {
     EXPECT_EQ(b.pannello.Kg_Olive, "1500");
     EXPECT_EQ(m(0), "225");
 }
+
+TEST_F(PannelloBanco, LoadWithoutPomaceSwitchesOffItsRowsUntilTheNextSearch) {
+    a.esegui("DELETE FROM MG_MOVMAGR WHERE prg_movimento = 500");
+    a.esegui("DELETE FROM MG_MOVMAGT WHERE prg_movimento = 500");
+    testata(501, "2024-11-05", "15", QVariant(), "G1");
+    riga(501, 1, "OLIVE01", 500);
+    sel.tipiSelettore << QStringLiteral("G1");
+    cerca();
+    ASSERT_EQ(b.righe.size(), 1);
+    ASSERT_TRUE(b.pannello.Genera_Mov[2].aperta);
+
+    b.clic(host(), 0);
+    EXPECT_FALSE(b.pannello.Genera_Mov[2].spuntata);
+    EXPECT_FALSE(b.pannello.Genera_Mov[2].aperta);
+    EXPECT_FALSE(b.pannello.Genera_Mov[3].aperta);
+    EXPECT_TRUE(m(12).isEmpty());
+    EXPECT_TRUE(m(13).isEmpty());
+
+    cerca();
+    EXPECT_TRUE(b.pannello.Genera_Mov[2].aperta);
+    EXPECT_EQ(m(12), "SANSA");
+}
+
+TEST_F(PannelloBanco, LeavingTheMillingDateCopiesItAndInDeferredInvoicingNumbersTheDocument) {
+    auto& p = b.pannello;
+    p.Data_Documento = QStringLiteral("05/11/2024");
+    for (size_t k = 0; k < 5; ++k) {
+        p.Genera_Mov[k].spuntata = k != 1;
+        p.DT[k].testo = QStringLiteral("05/11/2024");
+    }
+    p.DT[5].testo = QStringLiteral("10/11/2024");
+    EsitoUscita e = b.esciDataMolitura(host());
+    EXPECT_EQ(e.fuoco, "Molitura_39");
+    EXPECT_EQ(p.DT[0].testo, "10/11/2024");
+    EXPECT_EQ(p.DT[1].testo, "05/11/2024"); // its row is not generated
+    EXPECT_EQ(p.DT[4].testo, "10/11/2024");
+    EXPECT_EQ(b.finestra.Anno_Lavoro, 2024);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+
+    // deferred invoicing: the year of the milling date numbers the invoice of series A
+    a.esegui("INSERT INTO CO_PROGRESSIVI_REG (prg_prog_reg, num_reg_iva, Cod_Reg_Iva, num_anno, "
+             "sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (1, 1, 'V', '2024', 'A', 3, "
+             "'2024-06-01'), (2, 1, 'V', '2025', 'A', 7, '2025-06-01')");
+    b.finestra.variante = 1;
+    p.Genera_Mov[4].spuntata = false;
+    p.DT[4].testo.clear();
+    m(31) = QStringLiteral("FT1");
+    m(33) = QStringLiteral("A");
+    struct Caso {
+        const char* data;
+        qint16 anno;
+        const char* numero;
+    };
+    for (const Caso& caso : {Caso{"30/11/2025", 2025, "8"}, Caso{"30/11/2024", 2024, "4"}}) {
+        p.DT[5].testo = QString::fromLatin1(caso.data);
+        e = b.esciDataMolitura(host());
+        EXPECT_TRUE(e.fuoco.isEmpty());
+        EXPECT_EQ(b.finestra.Anno_Lavoro, caso.anno);
+        EXPECT_EQ(m(32), caso.numero) << caso.data;
+    }
+}

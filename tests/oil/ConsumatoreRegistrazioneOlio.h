@@ -22,6 +22,7 @@ public:
     void Stampa_Riga_Registro(Olio::StatoRegistroOlio& stato, Olio::ServiziRegistroOlio& servizi,
                               const Olio::MovimentoOlio& riga,
                               const Olio::ValoriScansioneOlio& valori) override {
+        pannelli << stato.pannello;
         auto righe = linea.Prepara_Riga_Olio(stato, servizi, riga, valori);
         if (!stato.Solo_Riepilogo)
             voci.push_back({riga.chiave(), std::move(righe)});
@@ -49,8 +50,10 @@ public:
         esportate.push_back(riga.chiave());
         return 0;
     }
-    void Elabora_X_Riep_Periodico_Cli_For(Olio::StatoRegistroOlio&, Olio::ServiziRegistroOlio&,
+    void Elabora_X_Riep_Periodico_Cli_For(Olio::StatoRegistroOlio& stato,
+                                          Olio::ServiziRegistroOlio&,
                                           const Olio::MovimentoOlio& riga, qint16) override {
+        pannelli << stato.pannello;
         altre.push_back(riga.chiave());
     }
     void Stampa_Riepilogo_Periodico_Cli_For(Olio::StatoRegistroOlio&, Olio::ServiziRegistroOlio&,
@@ -71,4 +74,6 @@ public:
     std::vector<Voce> voci;
     std::vector<Olio::ChiaveRigaMovimento> altre;
     std::vector<Olio::ChiaveRigaMovimento> esportate;
+    // The status panel's text when each register row or per-party row reached it.
+    QStringList pannelli;
 };

@@ -150,15 +150,28 @@ TEST_F(AbbinamentoScarichiOlio, IlRecordDiLavoroEIlSuoTesto) {
 TEST_F(AbbinamentoScarichiOlio, LaDistintaInLitriDiventaChiliELaSecondaRigaSfusaESegnalata) {
     articolo("OLIOCF", "Olio in bottiglia", "LT", "OLI", "CON", "ITA01");
     tipoDocumento("061", "Scarico sfuso da distinta", "SCA", "");
+    testata(130, "ACO", "2025-03-10", "10:00", "F", QVariant(), "29", "", "CAR");
     testata(131, "061", "2025-03-10", "10:00", "F", QVariant(), "30", "B", "SCA");
     rigaArticolo(131, 1, "OLIOCF", 1000, "LT", "SCA");
     rigaArticolo(131, 2, "OLIOLT", 1000, "LT", "SCA");
     rigaArticolo(131, 3, "OLIOSF", 40, "KG", "SCA");
+    // 104 follows movement 103 but is of another type; 140 follows no movement of the period.
+    testata(104, "VEO", "2025-04-10", "10:00", "C", "000200", "31", "", "SCA");
+    testata(140, "061", "2025-04-10", "10:00", "F", QVariant(), "32", "", "SCA");
     StatoRegistroOlio stato = statoFinestra();
     stato.Ind_Cat = 1;
     auto s = servizi();
-    const auto sfuso = Esamina_MG_MOVMAGR_X_Scarico_Sfuso(stato, s, 131, "061");
-    ASSERT_TRUE(sfuso.ok);
+    ScarichiDistintaOlio distinta;
+    const auto trovato = distinta.scarico(stato, s, 131);
+    ASSERT_TRUE(trovato.ok);
+    ASSERT_NE(trovato.scarico, nullptr);
+    EXPECT_EQ(trovato.scarico->tipo, "061");
+    ASSERT_EQ(trovato.scarico->righe.size(), 3u);
+    for (const qint32 prg : {104, 140, 999})
+        EXPECT_EQ(distinta.scarico(stato, s, prg).scarico, nullptr) << prg;
+
+    const auto sfuso =
+        Esamina_MG_MOVMAGR_X_Scarico_Sfuso(stato, s, trovato.scarico->righe, trovato.scarico->tipo);
     ASSERT_EQ(sfuso.Salta, 0);
     ASSERT_TRUE(sfuso.riga);
     EXPECT_DOUBLE_EQ(sfuso.riga->quantita, 916);
@@ -171,7 +184,8 @@ TEST_F(AbbinamentoScarichiOlio, LaDistintaInLitriDiventaChiliELaSecondaRigaSfusa
     EXPECT_EQ(stato.Ok_Errori, 1);
     EXPECT_TRUE(stato.cambiamenti.vuoto());
 
-    const auto nessuna = Esamina_MG_MOVMAGR_X_Scarico_Sfuso(stato, s, 999, "061");
+    const std::vector<MovimentoOlio> soloConfezionato{trovato.scarico->righe.front()};
+    const auto nessuna = Esamina_MG_MOVMAGR_X_Scarico_Sfuso(stato, s, soloConfezionato, "061");
     EXPECT_EQ(nessuna.Salta, 1);
     EXPECT_FALSE(nessuna.riga);
 }

@@ -364,3 +364,46 @@ TEST_F(FiltroRegistroOlioTest, SummaryOnlyRunCountsPrintedRowsReversedApart) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FiltroRegistroOlioTest, AnOriginObsoleteAtTheReferenceDateDropsItsRowsSilently) {
+    esegui(azienda, "INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Des_Ori, Obs_Ori) "
+                    "VALUES ('OBS01', '1', '2', 'Origine scaduta', '2025-02-28')");
+    articolo("OLIOOB", "Olio di origine scaduta", "KG", "OLI", "SFU", "OBS01");
+    testata(170, "ACO", "2025-03-04", "08:00", "F", "000100", "70", "", "CAR");
+    rigaArticolo(170, 1, "OLIOOB", 10, "KG", "CAR");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    EXPECT_EQ(filtra(stato, 170), 1);
+    EXPECT_EQ(stato.Ind_Cat, 0);
+    EXPECT_TRUE(log.righe.isEmpty());
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(FiltroRegistroOlioTest, AHeadCauseOfTypeTwoGivesC5OnlyInTheScanByDateAndTime) {
+    esegui(comune, "INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza, des_caumag, "
+                   "ind_funz_caumag, ind_tipo_caum) VALUES ('CT2', '+', 'Conto terzi', '1', 2)");
+    testata(171, "ACO", "2025-03-04", "08:00", "F", "000100", "71", "", "CT2");
+    rigaArticolo(171, 1, "OLIOSF", 10, "KG", "CAR");
+    for (const qint16 ordinamento : {0, 1}) {
+        Olio::StatoRegistroOlio stato = statoFinestra();
+        stato.Tipo_Ordinamento = ordinamento;
+        ASSERT_EQ(filtra(stato, 171), 0) << ordinamento;
+        EXPECT_EQ(valori.Tp_Doc, ordinamento == 0 ? "C5" : "ACO") << ordinamento;
+    }
+}
+
+TEST_F(FiltroRegistroOlioTest, TheSummariesAlsoWriteTheZeroTotalsRowOfANewYear) {
+    testata(172, "ACO", "2026-01-10", "08:00", "F", "000100", "72", "", "CAR");
+    rigaArticolo(172, 1, "OLIOSF", 10, "KG", "CAR");
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Sc_St = Olio::kStampaRiepilogoMovimenti;
+    stato.DataIni = QStringLiteral("20260101");
+    stato.DataFin = QStringLiteral("20260131");
+    ASSERT_EQ(filtra(stato, 172), 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM XX_PRO_CATOLIO WHERE cod_cat = 'ITA01' AND "
+                             "cod_dep = '000' AND num_esercizio = 2026"),
+              1);
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "oil/register/FiltroRegistroOlio.h"
 #include "oil/register/ScansioniRegistroOlio.h"
 
+#include <algorithm>
+
 namespace {
 
 QString colonna(const QString& testo, int larghezza) {
@@ -206,25 +208,6 @@ protected:
     }
 };
 
-TEST_F(AbbinamentoLineaOlioTest, MillingUnloadIsPrintedInItsLoadAndMarkedWithIt) {
-    testata(110, "SCM", "2025-03-04", "08:00", "F", "000100", "7", "", "SCA");
-    rigaArticolo(110, 1, "OLIVE1", 500, "KG", "SCA");
-    testata(111, "MOL", "2025-03-04", "09:00", "F", "000100", "8", "", "CAR");
-    rigaArticolo(111, 1, "OLIOSF", 100, "KG", "CAR");
-    Olio::StatoRegistroOlio stato = definitiva();
-    ASSERT_TRUE(scansione(stato).ok);
-    ASSERT_EQ(consumatore.voci.size(), 1u);
-    const auto& carico = consumatore.voci[0].righe;
-    EXPECT_EQ(colonnaDi(carico.Riga1, 8), "   100,000");
-    EXPECT_EQ(colonnaDi(carico.Riga1, 9), "   500,000");
-    EXPECT_EQ(colonnaDi(carico.Riga1, 10), "  1.100,000");
-    // The second balance is the one of the unloaded olives.
-    EXPECT_EQ(colonnaDi(carico.Riga2, 10), "   -500,000");
-    EXPECT_TRUE(marcata(stato, 110));
-    EXPECT_TRUE(marcata(stato, 111));
-    EXPECT_TRUE(log.righe.isEmpty()) << log.righe.join(u'\n').toStdString();
-}
-
 TEST_F(AbbinamentoLineaOlioTest, AMillingUnloadReplacedByAnotherIsReportedAndLeftUnmarked) {
     testata(110, "SCM", "2025-03-04", "08:00", "F", "000100", "7", "", "SCA");
     rigaArticolo(110, 1, "OLIVE1", 500, "KG", "SCA");
@@ -245,21 +228,6 @@ TEST_F(AbbinamentoLineaOlioTest, AMillingUnloadReplacedByAnotherIsReportedAndLef
     EXPECT_FALSE(marcata(stato, 110));
     EXPECT_TRUE(marcata(stato, 112));
     EXPECT_TRUE(marcata(stato, 111));
-}
-
-TEST_F(AbbinamentoLineaOlioTest, PackagingLoadCarriesTheBulkUnloadOfTheNextMovement) {
-    testata(120, "CFZ", "2025-03-04", "08:00", "F", "000100", "9", "", "CAR");
-    rigaArticolo(120, 1, "OLIOCF", 1000, "LT", "CAR");
-    testata(121, "061", "2025-03-04", "08:00", "F", "000100", "10", "", "SCA");
-    rigaArticolo(121, 1, "OLIOLT", 1000, "LT", "SCA");
-    Olio::StatoRegistroOlio stato = definitiva();
-    ASSERT_TRUE(scansione(stato).ok);
-    ASSERT_EQ(consumatore.voci.size(), 1u);
-    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga1, 9), "   916,000");
-    EXPECT_EQ(colonnaDi(consumatore.voci[0].righe.Riga2, 4), "LT  ");
-    EXPECT_TRUE(marcata(stato, 120));
-    EXPECT_TRUE(marcata(stato, 121));
-    EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
 TEST_F(AbbinamentoLineaOlioTest, PackagingLoadWithoutItsUnloadWarnsAndPrintsAlone) {
@@ -290,6 +258,8 @@ TEST_F(AbbinamentoLineaOlioTest, PackagingLoadWithoutItsUnloadWarnsAndPrintsAlon
         rigaArticolo(120, 1, "OLIOCF", 1000, "LT", "CAR");
         testata(121, caso.tipoSuccessivo, "2025-03-05", "08:00", "F", "000100", "10", "", "SCA");
         rigaArticolo(121, 1, caso.articoloSuccessivo, 10, "KG", "SCA");
+        // A run of its own: the filter keeps what it read for one run.
+        filtro = Olio::FiltroRegistroOlio();
         consumatore.voci.clear();
         dialoghi.svuota();
         Olio::StatoRegistroOlio stato = definitiva();
@@ -303,6 +273,176 @@ TEST_F(AbbinamentoLineaOlioTest, PackagingLoadWithoutItsUnloadWarnsAndPrintsAlon
             EXPECT_FALSE(marcata(stato, 121))
                 << "an unload row printed with no load stays unmarked";
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Loads of processed olives (T0A, T0B) and a B3 load, each naming in its head the movements
+// whose row 1 it shows: 201 (30 KG in vessel S9), 202 (20 KG) and 203 (70 KG of olives), all
+// of February, outside the period.
+class CollegatiLineaOlioTest : public LineaRegistroOlioTest {
+protected:
+    void SetUp() override {
+        LineaRegistroOlioTest::SetUp();
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        articolo("OLIVE1", "Olive", "KG", "OLI", "OLV", "ITA01");
+        for (const char* tipo : {"T0A", "T0B", "B3"})
+            tipoDocumento(tipo, QStringLiteral("Lavorazione %1").arg(tipo), "CAR", QString());
+        testata(201, "ACO", "2025-02-10", "08:00", "F", "000100", "1", "", "CAR");
+        rigaArticolo(201, 1, "OLIOSF", 30, "KG", "CAR", "000", QString(15, u'0'), "S9");
+        testata(202, "ACO", "2025-02-11", "08:00", "F", "000100", "2", "", "CAR");
+        rigaArticolo(202, 1, "OLIOSF", 20, "KG", "CAR");
+        testata(203, "ACO", "2025-02-12", "08:00", "F", "000100", "3", "", "CAR");
+        rigaArticolo(203, 1, "OLIVE1", 70, "KG", "CAR");
+        testata(210, "T0A", "2025-03-04", "08:00", "C", "000200", "10", "", "CAR", "000",
+                "00002010000202");
+        rigaArticolo(210, 1, "OLIVE1", 100, "KG", "CAR");
+        testata(211, "T0B", "2025-03-05", "08:00", "C", "000200", "11", "", "CAR", "000",
+                "0000201");
+        rigaArticolo(211, 1, "OLIVE1", 60, "KG", "CAR", "000", QString(15, u'0'), QVariant());
+        testata(212, "B3", "2025-03-06", "08:00", "C", "000200", "12", "", "CAR", "000", "0000203");
+        rigaArticolo(212, 1, "OLIOSF", 25, "KG", "CAR");
+    }
+};
+
+TEST_F(CollegatiLineaOlioTest, LinkedMovementsShowAndTotalTheirRowOne) {
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 3u);
+    const auto& t0a = consumatore.voci[0].righe;
+    EXPECT_EQ(colonnaDi(t0a.Riga1, 8), "   100,000");
+    EXPECT_EQ(colonnaDi(t0a.Riga2, 8), "    20,000");
+    EXPECT_EQ(colonnaDi(t0a.Riga1, 9), "   100,000");
+    EXPECT_EQ(colonnaDi(t0a.Riga2, 9), "    30,000");
+    EXPECT_EQ(colonnaDi(t0a.Riga2, 5), "Olive/Olio");
+    EXPECT_EQ(colonnaDi(t0a.Riga2, 10), "    990,000");
+
+    const auto& t0b = consumatore.voci[1].righe;
+    EXPECT_EQ(colonnaDi(t0b.Riga1, 6).trimmed(), "S9");
+    EXPECT_EQ(colonnaDi(t0b.Riga2, 8), "    30,000");
+    EXPECT_EQ(colonnaDi(t0b.Riga1, 9), "    60,000");
+    EXPECT_EQ(colonnaDi(t0b.Riga2, 9), QString(10, u' '));
+
+    const auto& b3 = consumatore.voci[2].righe;
+    EXPECT_EQ(colonnaDi(b3.Riga1, 8), "    25,000");
+    EXPECT_EQ(colonnaDi(b3.Riga2, 9), "    70,000");
+    EXPECT_EQ(colonnaDi(b3.Riga2, 5), "Sfuso/Oliv");
+
+    using T = Olio::TabellaTotaliOlio;
+    const int c = stato.totali.colonnaDi("000");
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Olive, c, 1), 160);
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Sca_Olive, c, 1), 100 + 60 + 70);
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Sfuso, c, 1), 20 + 30 + 25);
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Sca_Sfuso, c, 1), 30);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(CollegatiLineaOlioTest, AFailedReadEmptiesItsColumnAndTheBuildGoesOn) {
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Ind_Cat = 1;
+    Olio::MovimentoOlio riga;
+    Olio::DivisoreMovimentoOlio divisore;
+    ASSERT_TRUE(azienda
+                    .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
+                                "ON R.prg_movimento = T.prg_movimento WHERE T.prg_movimento = 210",
+                            {},
+                            [&](const QSqlRecord& r) {
+                                riga = divisore.dividi(r);
+                                return false;
+                            })
+                    .ok());
+    esegui(azienda, "ALTER TABLE MG_MOVMAGR RENAME TO MG_MOVMAGR_ALTRA");
+    Olio::ValoriScansioneOlio valori;
+    valori.St = 3;
+    valori.Tp_Doc = QStringLiteral("T0A");
+    auto s = servizi();
+    Olio::LineaRegistroOlio linea;
+    const auto righe = linea.Prepara_Riga_Olio(stato, s, riga, valori);
+
+    const QString inizio = QStringLiteral("Si è verificato un errore sul campo  %1 della Sub "
+                                          "Prepara_Riga_Olio.L'elaboraz.ne riprende dal campo "
+                                          "successivo:") +
+                           kACapo;
+    const auto voci = dialoghi.voci();
+    ASSERT_EQ(voci.size(), 2);
+    EXPECT_TRUE(voci[0].testo.startsWith(inizio.arg(9))) << voci[0].testo.toStdString();
+    EXPECT_TRUE(voci[1].testo.startsWith(inizio.arg(10))) << voci[1].testo.toStdString();
+    EXPECT_EQ(voci[0].icona, Dialoghi::Icona::Critico);
+    // The columns lose their first line; the totals, the balance and the rest are built.
+    EXPECT_EQ(colonnaDi(righe.Riga1, 8), "     0,000");
+    EXPECT_EQ(colonnaDi(righe.Riga2, 8), QString(10, u' '));
+    EXPECT_EQ(colonnaDi(righe.Riga1, 10), "      0,000");
+    EXPECT_EQ(colonnaDi(righe.Riga1, 12).trimmed(), "ITA01-Extra vergine italiano");
+    using T = Olio::TabellaTotaliOlio;
+    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Olive, stato.Ind_Dep, 1), 100);
+}
+
+// A row without party and without a paired unload: the head note shows in column 05 only when
+// it is not a number (linked movement numbers are not shown).
+TEST_F(LineaRegistroOlioTest, TheHeadNoteShowsWhenItIsNotANumber) {
+    const struct {
+        const char* nota;
+        const char* atteso;
+    } casi[] = {{"0001234", ""}, {"Consegna diretta", "Consegna diretta"}};
+    qint32 prg = 175;
+    for (const auto& caso : casi) {
+        testata(prg, "ACO", "2025-03-09", "08:00", "F", QVariant(), "75", "", "CAR", "000",
+                QString::fromUtf8(caso.nota));
+        rigaArticolo(prg, 1, "OLIOSF", 4, "KG", "CAR");
+        ++prg;
+    }
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    ASSERT_TRUE(scansione(stato).ok);
+    ASSERT_EQ(consumatore.voci.size(), 5u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& righe = consumatore.voci[3 + i].righe;
+        EXPECT_EQ(colonnaDi(righe.Riga1, 11).trimmed(), "Acquisto Olio") << casi[i].nota;
+        EXPECT_EQ(colonnaDi(righe.Riga2, 11).trimmed(), casi[i].atteso) << casi[i].nota;
+    }
+}
+
+// The lot of a packaged-oil row: a lot-managed article's from its lot row, else the row's lot
+// field, else (when that is Null) the article's.
+TEST_F(LineaRegistroOlioTest, PackagedOilRowsShowTheirLot) {
+    articolo("OLIOCF", "Olio in bottiglia", "LT", "OLI", "CON", "ITA01");
+    esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero5 = 'LOTTO-ART' "
+                    "WHERE Cod_Art = 'OLIOCF'");
+    tipoDocumento("ACF", "Acquisto confezionato", "CAR", "C1");
+    const struct {
+        const char* nome;
+        const char* gestito;
+        QVariant liberoRiga;
+        const char* atteso;
+    } casi[] = {
+        {"lot row", "1", QStringLiteral("ALTRO"), "L77"},
+        {"blank field", "0", QStringLiteral("  "), ""},
+        {"Null field", "0", QVariant(), "LOTTO-ART"},
+        {"own field", "0", QStringLiteral("L-RIGA"), "L-RIGA"},
+    };
+    testata(170, "ACF", "2025-03-09", "08:00", "F", "000100", "70", "", "CAR");
+    rigaArticolo(170, 1, "OLIOCF", 6, "LT", "CAR");
+    esegui(azienda, "INSERT INTO MG_LOTTI_RIG (guid_lotto, prg_movimento, prg_movimento_riga, "
+                    "cod_art, Cod_Lotto) VALUES ('G1', 170, 1, 'OLIOCF', 'L77')");
+    for (const auto& caso : casi) {
+        esegui(azienda, "UPDATE MG_ARTBASE SET flg_gest_lotti = ? WHERE Cod_Art = 'OLIOCF'",
+               {QString::fromLatin1(caso.gestito)});
+        esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero5 = ? WHERE prg_movimento = 170",
+               {caso.liberoRiga});
+        CacheLetture cacheCaso{host()};
+        Olio::ServiziRegistroOlio s{host(), cacheCaso, log};
+        Olio::FiltroRegistroOlio filtroCaso;
+        ConsumatoreRegistrazioneOlio consumatoreCaso;
+        Olio::StatoRegistroOlio stato = statoFinestra();
+        ASSERT_TRUE(Olio::Esamina_x_DATA_ORA(stato, s, filtroCaso, consumatoreCaso).ok);
+        const auto voce = std::find_if(consumatoreCaso.voci.begin(), consumatoreCaso.voci.end(),
+                                       [](const auto& v) { return v.chiave.first == 170; });
+        ASSERT_NE(voce, consumatoreCaso.voci.end()) << caso.nome;
+        EXPECT_EQ(colonnaDi(voce->righe.Riga2, 6).trimmed(), caso.atteso) << caso.nome;
     }
 }
 

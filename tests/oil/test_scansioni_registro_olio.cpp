@@ -4,6 +4,8 @@
 #include "oil/register/FiltroRegistroOlio.h"
 #include "oil/register/ScansioniRegistroOlio.h"
 
+#include <algorithm>
+
 using namespace Olio;
 
 namespace {
@@ -47,68 +49,24 @@ protected:
     const std::vector<ChiaveRigaMovimento> kTreRighe{{101, 1}, {102, 1}, {103, 1}};
 };
 
-TEST_F(ScansioniRegistroOlio, ProvaPerDataEOraDelDeposito000) {
+TEST_F(ScansioniRegistroOlio, IlPannelloMostraLaRigaInEsame) {
     StatoRegistroOlio stato = statoFinestra();
-    const auto esito = dataOra(stato);
-    ASSERT_TRUE(esito.ok);
-    EXPECT_EQ(chiaviVoci(), kTreRighe);
-    EXPECT_EQ(stato.PMovMag, 3);
-    EXPECT_EQ(stato.UltimaData, "20250307");
-    EXPECT_TRUE(stato.cambiamenti.vuoto());
-    for (const qint32 prg : {101, 102, 103})
-        EXPECT_EQ(flags(prg), QString(15, u'0'));
-
-    const QStringList linee = consumatore.linee();
-    ASSERT_EQ(linee.size(), 6);
-    EXPECT_EQ(linee[0], QStringLiteral("     1|03/03/2025|15        |03/03/2025|C0  |Extra Verg|"
-                                       "S1        |01 Italia|   200,000|          |  1.200,000|") +
-                            QStringLiteral("FRANTOIO ROSSI").leftJustified(39) + u'|' +
-                            QStringLiteral("ITA01-Extra vergine italiano").leftJustified(45) +
-                            u'|');
-    EXPECT_EQ(linee[0].size(), 197);
-    EXPECT_EQ(linee[1],
-              QStringLiteral(" 08:30|         1|          |          |KG  |Sfuso     |") +
-                  QString(10, u' ') + u'|' + QString(9, u' ') + u'|' + QString(10, u' ') + u'|' +
-                  QString(10, u' ') + u'|' + QString(11, u' ') + u'|' +
-                  QStringLiteral("RSSMRA70A01H501X-Acquisto Olio").leftJustified(39) + u'|' +
-                  QStringLiteral("OLIOSF-Olio extra vergine sfuso").leftJustified(45) + u'|')
-        << linee[1].toStdString();
-    EXPECT_TRUE(linee[2].startsWith("     2|05/03/2025|27/A      |05/03/2025|S1  |Extra Verg|"
-                                    "S1        |01 Italia|          |    50,000|  1.150,000|"))
-        << linee[2].toStdString();
-    EXPECT_EQ(colonna(linee[3], 11).trimmed(), "-Vendita Olio");
-    EXPECT_TRUE(linee[4].startsWith("     3|07/03/2025|16        |07/03/2025|C0  |Extra Verg|"
-                                    "S1        |01 Italia|    91,600|          |  1.241,600|"))
-        << linee[4].toStdString();
-    EXPECT_TRUE(log.righe.isEmpty());
-}
-
-TEST_F(ScansioniRegistroOlio, PerDataStessoOrdineESenzaOra) {
-    StatoRegistroOlio stato = statoFinestra();
-    stato.Tipo_Ordinamento = 1;
-    auto s = servizi();
-    ASSERT_TRUE(Esamina_MG_MOVMAGR(stato, s, filtro, consumatore).ok);
-    EXPECT_EQ(chiaviVoci(), kTreRighe);
-    const QStringList linee = consumatore.linee();
-    ASSERT_EQ(linee.size(), 6);
-    EXPECT_EQ(colonna(linee[1], 0), QString(6, u' '));
-    EXPECT_EQ(stato.UltimaData, "20250307");
-}
-
-TEST_F(ScansioniRegistroOlio, DefinitivaRaccoglieLeMarcheENonScriveNiente) {
-    StatoRegistroOlio stato = statoFinestra();
-    stato.Tstampa = kElaborazioneDefinitiva;
     ASSERT_TRUE(dataOra(stato).ok);
-    ASSERT_EQ(stato.cambiamenti.stampati().size(), 3u);
-    for (const auto& chiave : kTreRighe) {
-        const auto marca = stato.cambiamenti.statoStampato(chiave);
-        ASSERT_TRUE(marca) << chiave.first;
-        EXPECT_EQ(marca->testo(), "000000010000000");
-    }
-    for (const qint32 prg : {101, 102, 103})
-        EXPECT_EQ(flags(prg), QString(15, u'0'));
-    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Sfuso, 0, 1), 291.6);
-    EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Sca_Sfuso, 0, 1), 50);
+    EXPECT_EQ(consumatore.pannelli,
+              QStringList({" Articolo <OLIOSF>. Doc.n. 15 del 03/03/2025 Tipo Doc ACO",
+                           " Articolo <OLIOSF>. Doc.n. 27/A del 05/03/2025 Tipo Doc VEO",
+                           " Articolo <OLIOLT>. Doc.n. 16 del 07/03/2025 Tipo Doc ACO"}));
+
+    consumatore.pannelli.clear();
+    stato = statoFinestra();
+    stato.Sc_St = kStampaRiepiloghiCliFor;
+    stato.Tp_Sel = QStringLiteral("1 - Olio Sfuso");
+    auto s = servizi();
+    ASSERT_TRUE(Esamina_MG_MOVMAGT(stato, s, filtro, consumatore).ok);
+    EXPECT_EQ(consumatore.pannelli,
+              QStringList({" Articolo <OLIOSF>. Doc.n. 15 del 03/03/2025 Tipo Doc ACO",
+                           " Articolo <OLIOLT>. Doc.n. 16 del 07/03/2025 Tipo Doc ACO",
+                           " Articolo <OLIOSF>. Doc.n. 27/A del 05/03/2025 Tipo Doc VEO"}));
 }
 
 TEST_F(ScansioniRegistroOlio, LoScaricoDiMolituraVaColCaricoCheSegue) {
@@ -121,7 +79,12 @@ TEST_F(ScansioniRegistroOlio, LoScaricoDiMolituraVaColCaricoCheSegue) {
     const auto chiavi = chiaviVoci();
     ASSERT_EQ(chiavi.size(), 4u);
     EXPECT_EQ(chiavi[1], (ChiaveRigaMovimento{111, 1}));
-    EXPECT_EQ(colonna(consumatore.voci[1].righe.Riga1, 9).trimmed(), "500,000");
+    const auto& carico = consumatore.voci[1].righe;
+    EXPECT_EQ(colonna(carico.Riga1, 8).trimmed(), "90,000");
+    EXPECT_EQ(colonna(carico.Riga1, 9).trimmed(), "500,000");
+    EXPECT_EQ(colonna(carico.Riga1, 10).trimmed(), "1.290,000");
+    // The second balance is the one of the unloaded olives.
+    EXPECT_EQ(colonna(carico.Riga2, 10).trimmed(), "-500,000");
     EXPECT_TRUE(stato.cambiamenti.statoStampato({110, 1}));
     EXPECT_TRUE(stato.cambiamenti.statoStampato({111, 1}));
     EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Sca_Olive, 0, 1), 500);
@@ -144,6 +107,34 @@ TEST_F(ScansioniRegistroOlio, LoScaricoPortatoDaUnCaricoSenzaMolituraVieneScarta
     EXPECT_TRUE(stato.cambiamenti.statoStampato({102, 1}));
     EXPECT_EQ(stato.totali.valore(T::Tot_Sca_Olive, 0, 1), 0);
     EXPECT_EQ(chiaviVoci(), kTreRighe);
+}
+
+TEST_F(ScansioniRegistroOlio, LoScaricoAncoraInSospesoAllaFineVieneScartato) {
+    molitura();
+    esegui(azienda, "UPDATE MG_MOVMAGT SET dat_movimento = '2025-03-20' WHERE prg_movimento = 110");
+    esegui(azienda, "UPDATE MG_MOVMAGR SET dat_movimento = '2025-03-20' WHERE prg_movimento = 110");
+    StatoRegistroOlio stato = statoFinestra();
+    stato.Tstampa = kElaborazioneDefinitiva;
+    ASSERT_TRUE(dataOra(stato).ok);
+    ASSERT_EQ(log.righe.size(), 1);
+    EXPECT_TRUE(log.righe[0].startsWith(
+        "****Il movimento di <scarico> doc.n.7 del 20/03/2025 relativo all'articolo <OLIVE1>"));
+    EXPECT_EQ(stato.Ok_Errori, 1);
+    EXPECT_FALSE(stato.cambiamenti.statoStampato({110, 1}));
+    EXPECT_EQ(stato.cambiamenti.stampati().size(), 3u);
+}
+
+TEST_F(ScansioniRegistroOlio, UnaDefinitivaDelSoloRiepilogoMarcaOgniRigaTrattata) {
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000010000000' "
+                    "WHERE prg_movimento = 101");
+    StatoRegistroOlio stato = statoFinestra();
+    stato.Tstampa = kElaborazioneDefinitiva;
+    stato.Solo_Riepilogo = true;
+    ASSERT_TRUE(dataOra(stato).ok);
+    EXPECT_TRUE(consumatore.linee().isEmpty());
+    ASSERT_EQ(stato.cambiamenti.stampati().size(), 3u);
+    for (const auto& chiave : kTreRighe)
+        EXPECT_EQ(stato.cambiamenti.statoStampato(chiave)->testo(), "000000010000000");
 }
 
 class ConfezionamentoOlio : public ScansioniRegistroOlio {
@@ -172,8 +163,51 @@ TEST_F(ConfezionamentoOlio, LoSfusoInLitriDellaDistintaDiventaChili) {
     ASSERT_NE(carico, chiavi.end());
     const auto& voce = consumatore.voci[carico - chiavi.begin()];
     EXPECT_EQ(colonna(voce.righe.Riga1, 9).trimmed(), "916,000");
+    EXPECT_EQ(colonna(voce.righe.Riga2, 4), "LT  ");
+    EXPECT_TRUE(stato.cambiamenti.statoStampato({130, 1}));
     EXPECT_TRUE(stato.cambiamenti.statoStampato({131, 2}));
     EXPECT_FALSE(stato.cambiamenti.statoStampato({131, 1}));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(ConfezionamentoOlio, LoSfusoDiUnCaricoScartatoDaiFileVaViaColCarico) {
+    testata(131, "061", "2025-03-10", "10:00", "F", QVariant(), "30", "", "SCA");
+    rigaArticolo(131, 1, "OLIOLT", 1000, "LT", "SCA");
+    // The packaging operation becomes one that needs a note, and no note is given.
+    esegui(azienda, "UPDATE MG_TIPODOC SET des_campo_libero1 = 'G9 ' || substr(des_campo_libero1, "
+                    "4) WHERE cod_tipodoc = 'CNF'");
+    // The next accepted load is a packaging operation too: it must not carry 131.
+    tipoDocumento("CNA", "Confezionamento altro", "CAR", "L");
+    testata(135, "CNA", "2025-03-11", "10:00", "F", "000100", "35", "", "CAR");
+    rigaArticolo(135, 1, "OLIOCF", 10, "LT", "CAR");
+    StatoRegistroOlio stato = statoFinestra();
+    stato.Tstampa = kElaborazioneDefinitiva;
+    stato.Genera_File_UpLoad = true;
+    ASSERT_TRUE(dataOra(stato).ok);
+    const auto chiavi = chiaviVoci();
+    EXPECT_EQ(std::count(chiavi.begin(), chiavi.end(), ChiaveRigaMovimento{130, 1}), 0);
+    const auto avvisi = dialoghi.voci();
+    EXPECT_EQ(
+        std::count_if(avvisi.begin(), avvisi.end(),
+                      [](const auto& voce) {
+                          return voce.testo ==
+                                 "Il doc.n.30 del 10/03/2025 Tipo Doc CNF non ha la Annotazione "
+                                 "<obbligatoria> per la generazione del file Upload e "
+                                 "pertanto verrà scartato.";
+                      }),
+        1);
+    EXPECT_EQ(log.righe,
+              QStringList({"****Il movimento di <scarico> doc.n.30 del 10/03/2025 relativo "
+                           "all'articolo <OLIOLT>, Tipo Doc.<061>, Quantità:<916>,(id Testata "
+                           "131), è stato <scartato> perchè non collegato a nessuna operazione "
+                           "di <carico>. Controllare"}));
+    EXPECT_EQ(stato.Ok_Errori, 1);
+    EXPECT_FALSE(stato.cambiamenti.statoStampato({130, 1}));
+    EXPECT_FALSE(stato.cambiamenti.statoStampato({131, 1}));
+    const auto altro = std::find(chiavi.begin(), chiavi.end(), ChiaveRigaMovimento{135, 1});
+    ASSERT_NE(altro, chiavi.end());
+    EXPECT_EQ(colonna(consumatore.voci[altro - chiavi.begin()].righe.Riga1, 9), QString(10, u' '));
+    EXPECT_EQ(stato.totali.valore(T::Tot_Sca_Sfuso, 0, 1), 50);
 }
 
 TEST_F(ConfezionamentoOlio, UnaSecondaRigaSfusaVieneSegnalataENonMarcata) {
@@ -221,6 +255,102 @@ TEST_F(ScansioniRegistroOlio, LaCentounesimaOrigineEPresa) {
     ASSERT_TRUE(dataOra(stato).ok);
     EXPECT_EQ(consumatore.voci.size(), 4u);
     EXPECT_DOUBLE_EQ(stato.totali.valore(T::Tot_Car_Sfuso, 0, 101), 12);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Movement groups of five rows of the same articles, parties and origins: a packaging load of
+// lot-managed bottles with its bill-of-materials unload, a load of processed olives linked to
+// two bulk movements of February, a milling unload and the load that carries it.
+class LettureScansioneOlio : public ScansioniRegistroOlio {
+protected:
+    void SetUp() override {
+        ScansioniRegistroOlio::SetUp();
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        molitura();
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        articolo("OLIOCF", "Olio extra vergine in bottiglia", "LT", "OLI", "CON", "ITA01");
+        esegui(azienda, "UPDATE MG_ARTBASE SET flg_gest_lotti = '1' WHERE Cod_Art = 'OLIOCF'");
+        tipoDocumento("CNF", "Confezionamento", "CAR", "L", "061");
+        tipoDocumento("061", "Scarico sfuso da distinta", "SCA", "");
+        tipoDocumento("T0A", "Olive lavorate", "CAR", "");
+    }
+
+    void gruppi(int quanti) {
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT");
+        esegui(azienda, "DELETE FROM MG_LOTTI_RIG");
+        for (int g = 0; g < quanti; ++g) {
+            const qint32 base = 1000 + 10 * g;
+            // A day's groups one after the other.
+            const QString data = QDate(2025, 3, 1).addDays(g % 28).toString(Qt::ISODate);
+            const auto ora = [g](int minuto) {
+                return QStringLiteral("%1:%2")
+                    .arg(6 + g / 28, 2, 10, QChar(u'0'))
+                    .arg(minuto, 2, 10, QChar(u'0'));
+            };
+            const QString n = QString::number(base);
+            testata(base, "CNF", data, ora(0), "F", "000100", n, "", "CAR");
+            rigaArticolo(base, 1, "OLIOCF", 10, "LT", "CAR");
+            esegui(azienda,
+                   "INSERT INTO MG_LOTTI_RIG (guid_lotto, prg_movimento, prg_movimento_riga, "
+                   "cod_art, Cod_Lotto) VALUES (?, ?, 1, 'OLIOCF', ?)",
+                   {QStringLiteral("G%1").arg(base), base, QStringLiteral("L%1").arg(base)});
+            testata(base + 1, "061", data, ora(0), "F", QVariant(), n, "", "SCA");
+            rigaArticolo(base + 1, 1, "OLIOLT", 10, "LT", "SCA");
+            const qint32 collegato = 5000 + 2 * g;
+            for (const qint32 prg : {collegato, collegato + 1}) {
+                testata(prg, "ACO", "2025-02-10", "08:00", "F", "000100", "1", "", "CAR");
+                rigaArticolo(prg, 1, "OLIOSF", 3, "KG", "CAR");
+            }
+            testata(base + 2, "T0A", data, ora(2), "C", "000200", n, "", "CAR", "000",
+                    QStringLiteral("%1%2")
+                        .arg(collegato, 7, 10, QChar(u'0'))
+                        .arg(collegato + 1, 7, 10, QChar(u'0')));
+            rigaArticolo(base + 2, 1, "OLIVE1", 40, "KG", "CAR");
+            testata(base + 3, "SCM", data, ora(3), "F", "000100", n, "", "SCA");
+            rigaArticolo(base + 3, 1, "OLIVE1", 50, "KG", "SCA");
+            testata(base + 4, "PRO", data, ora(4), "F", "000100", n, "", "CAR");
+            rigaArticolo(base + 4, 1, "OLIOSF", 8, "KG", "CAR");
+        }
+    }
+
+    // The statements of a trial run over the rows, with the run's own cache and objects.
+    quint64 istruzioniProva(int righeAttese) {
+        CacheLetture cacheRun{host()};
+        Olio::ServiziRegistroOlio s{host(), cacheRun, log};
+        FiltroRegistroOlio filtroRun;
+        ConsumatoreRegistrazioneOlio consumatoreRun;
+        StatoRegistroOlio stato = statoFinestra();
+        const quint64 prima = azienda.istruzioniEseguite() + comune.istruzioniEseguite();
+        EXPECT_TRUE(Esamina_x_DATA_ORA(stato, s, filtroRun, consumatoreRun).ok);
+        const quint64 dopo = azienda.istruzioniEseguite() + comune.istruzioniEseguite();
+        // Each group prints its packaging load, its olives and its milling load.
+        EXPECT_EQ(static_cast<int>(consumatoreRun.voci.size()), righeAttese / 5 * 3);
+        if (!consumatoreRun.voci.empty()) {
+            const auto& confezione = consumatoreRun.voci.front().righe;
+            EXPECT_EQ(colonna(confezione.Riga2, 6).trimmed(), "L1000");
+            EXPECT_EQ(colonna(confezione.Riga1, 9).trimmed(), "9,160");
+            const auto& olive = consumatoreRun.voci[1].righe;
+            EXPECT_EQ(colonna(olive.Riga2, 8).trimmed(), "3,000");
+            EXPECT_EQ(colonna(olive.Riga2, 9).trimmed(), "3,000");
+        }
+        return dopo - prima;
+    }
+};
+
+TEST_F(LettureScansioneOlio, LeRigheNonAggiungonoLetture) {
+    gruppi(2);
+    const quint64 dieci = istruzioniProva(10);
+    gruppi(40);
+    const quint64 duecento = istruzioniProva(200);
+    EXPECT_EQ(duecento, dieci);
+    EXPECT_TRUE(log.righe.isEmpty()) << log.righe.join(u'\n').toStdString();
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 

@@ -65,6 +65,12 @@ EsitoRivendita BancoMolitura::vendita(const ContestoHost& host, bool rigaCorrent
     return Molitura::Cmd_Vendita_Click(host, stato, pannello, righe, rigaCorrente, finestra.titolo);
 }
 
+EsitoRipristino BancoMolitura::ripristina(const ContestoHost& host, int indice,
+                                          bool soloNonElaborati) {
+    return Molitura::ListaDoc_DblClick(host, righe, indice, soloNonElaborati, finestra.variante,
+                                       finestra.titolo);
+}
+
 RigaListaDoc* BancoMolitura::rigaInLavorazione() {
     for (RigaListaDoc& r : righe)
         if (r.movimento == stato.Movimento_Sel && r.riga == stato.Riga_Movimento_Sel)

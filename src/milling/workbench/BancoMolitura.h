@@ -16,6 +16,7 @@
 #include "milling/workbench/PannelloMolitura.h"
 #include "milling/workbench/RicercaPesate.h"
 #include "milling/workbench/RigaListaDoc.h"
+#include "milling/workbench/RipristinoLavorazione.h"
 #include "milling/workbench/RivenditaOlive.h"
 #include "milling/workbench/SelezioneCarichi.h"
 #include "milling/workbench/StatoMolitura.h"
@@ -49,6 +50,8 @@ public:
     EsitoUscita esci(const ContestoHost& host, int indice);
     // "&Vendita"; after a resale the caller searches again.
     EsitoRivendita vendita(const ContestoHost& host, bool rigaCorrente);
+    // A double click on line indice: the restore of a processed load.
+    EsitoRipristino ripristina(const ContestoHost& host, int indice, bool soloNonElaborati);
 
     // Leaving the search's start and end boxes: the text rewritten "dd/mm/yyyy" (emptied when
     // it is no date) and the period's value taken; the end box also takes the year of the

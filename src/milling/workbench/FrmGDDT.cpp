@@ -406,13 +406,8 @@ QGroupBox* FrmGDDT::costruisciInput() {
         const int articolo = k < 4 ? 10 + k : 30;
         QWidget* didascalia = nullptr;
         if (k < 4) {
-            auto* l =
-                new EtichettaCliccabile(righe[static_cast<size_t>(k)], frmInput_, [this, articolo] {
-                    if (mol_[static_cast<size_t>(articolo)]->isEnabled())
-                        tastoF6(articolo);
-                    else if (articolo == 11)
-                        fuoco(nomeCampo(15));
-                });
+            auto* l = new EtichettaCliccabile(righe[static_cast<size_t>(k)], frmInput_,
+                                              [this, articolo] { Lb_Moli_Click(articolo); });
             l->setObjectName(QStringLiteral("Lb_Moli_%1").arg(15 + k));
             l->setToolTip(k == 1 ? QStringLiteral("<Click>= Lista Articoli (solo visualizzazione)")
                                  : QStringLiteral("<Click>= Scelta Articolo"));
@@ -553,6 +548,8 @@ void FrmGDDT::costruisci() {
     lista_->setModel(modello_);
     connect(lista_, &QListView::clicked, this,
             [this](const QModelIndex& indice) { ListaDoc_Click(indice.row()); });
+    connect(lista_, &QListView::doubleClicked, this,
+            [this](const QModelIndex& indice) { ListaDoc_DblClick(indice.row()); });
     layout->addWidget(lista_);
 
     auto* centro = new QHBoxLayout;
@@ -755,6 +752,12 @@ void FrmGDDT::ListaDoc_Click(int indice) {
     fuoco(esito.fuoco);
 }
 
+void FrmGDDT::ListaDoc_DblClick(int indice) {
+    const auto guardia = regole_.guardia();
+    banco_.ripristina(host(), indice, docNoElab_->isChecked());
+    modello_->aggiorna();
+}
+
 void FrmGDDT::Cmd_Tutti_Click() {
     const auto guardia = regole_.guardia();
     leggi();
@@ -825,6 +828,14 @@ void FrmGDDT::scegliDaLista(int indice, const RichiestaLista& richiesta) {
         campo->setText(codiceDaLinea(linea));
     if (campo->isEnabled())
         campo->setFocus();
+}
+
+void FrmGDDT::Lb_Moli_Click(int articolo) {
+    // A locked article still shows its list; the choice is then ignored.
+    const bool aperto = mol_[static_cast<size_t>(articolo)]->isEnabled();
+    tastoF6(articolo);
+    if (!aperto && articolo == 11)
+        fuoco(nomeCampo(15));
 }
 
 void FrmGDDT::listaParti() {

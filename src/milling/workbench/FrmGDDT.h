@@ -58,6 +58,7 @@ private:
 
     void Ricerca_Pesate_Click();
     void ListaDoc_Click(int indice);
+    void ListaDoc_DblClick(int indice);
     void Cmd_Tutti_Click();
     void Cmd_Vendita_Click();
     void Cmd_Par_Click();
@@ -67,6 +68,7 @@ private:
     void tastoF6(int indice);
     void tastoF8(int indice);
     void scegliDaLista(int indice, const RichiestaLista& richiesta);
+    void Lb_Moli_Click(int articolo);
     void listaParti();
     SelezioniRicerca selezioni() const;
 

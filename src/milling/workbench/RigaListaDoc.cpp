@@ -13,6 +13,8 @@ namespace {
 constexpr qsizetype kKgOlive = 62;
 constexpr qsizetype kLarghezzaKg = 8;
 constexpr qsizetype kOlio = 71;
+constexpr qsizetype kSansa = 79;
+constexpr qsizetype kAcidita = 115;
 constexpr qsizetype kArticolo = 99;
 constexpr qsizetype kLarghezzaArticolo = 15;
 constexpr qsizetype kChiusa = 121;
@@ -71,6 +73,12 @@ bool RigaListaDoc::senzaOlio() const {
 
 QString RigaListaDoc::numeroDocumento() const {
     return senzaBlanchi(parte(testo_, 13, 7));
+}
+
+void RigaListaDoc::svuotaLavorazione() {
+    for (const auto& [da, larghezza] :
+         {std::pair<qsizetype, qsizetype>{kOlio, 7}, {kSansa, 8}, {kAcidita, 5}})
+        testo_.replace(da - 1, larghezza, QString(larghezza, u' '));
 }
 
 void RigaListaDoc::cambiaArticolo(const QString& nuovo) {

@@ -57,6 +57,8 @@ public:
     bool senzaOlio() const;
     // Document number of positions 13-19, trimmed.
     QString numeroDocumento() const;
+    // Positions 71-77, 79-86 and 115-119 blank: the oil, pomace and acidity of a restored load.
+    void svuotaLavorazione();
     // A new olive article, in the value and in positions 99-113.
     void cambiaArticolo(const QString& nuovo);
     // The copy handed to the panel: positions 62-69 hold the total of the selection.

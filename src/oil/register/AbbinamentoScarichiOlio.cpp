@@ -1,16 +1,11 @@
 #include "oil/register/AbbinamentoScarichiOlio.h"
 
-#include "hostdb/Lotti.h"
 #include "hostdb/ValoriHost.h"
 #include "oil/register/ClassificazioneOlio.h"
 #include "platform/ConversioniNumeriche.h"
 
-#include <QSqlField>
-
 namespace Olio {
 namespace {
-
-const QString kSeparatore = QStringLiteral("fine_riga_olio");
 
 QString numeroDocumento(const MovimentoOlio& riga) {
     const QString numero = riga.testoTestata(QStringLiteral("Des_Num_Doc")).trimmed();
@@ -21,13 +16,8 @@ QString numeroDocumento(const MovimentoOlio& riga) {
 QString lottoDi(ServiziRegistroOlio& servizi, const MovimentoOlio& riga) {
     const QString articolo = riga.codArt();
     const auto gestito = servizi.cache.Leggi_MG_ArtBase(articolo, 4);
-    if (Db::testo(gestito.valore).trimmed() == u'1') {
-        QString lotto;
-        QVariant valoreUnitario;
-        const qint16 esito = Leggi_MG_LOTTI_RIG(servizi.host, articolo, riga.prgMovimento(),
-                                                riga.prgRiga(), lotto, valoreUnitario);
-        return esito == Esito::kTrovato ? lotto : QString();
-    }
+    if (Db::testo(gestito.valore).trimmed() == u'1')
+        return riga.lottoRiga().value_or(QString());
     const QString libero5 = riga.testoRiga(QStringLiteral("des_campo_libero5"));
     if (!libero5.trimmed().isEmpty())
         return libero5;
@@ -44,18 +34,6 @@ double quantitaDistinta(const StatoRegistroOlio& stato, const MovimentoOlio& rig
     const double densita =
         ConversioniNumeriche::numeroItaliano(stato.Densita_Olio.trimmed()).value_or(0);
     return ValoriHost::arrotondaDueDecimali(quantita * densita);
-}
-
-MovimentoOlio divisa(const QSqlRecord& unito) {
-    MovimentoOlio m;
-    const int separatore = unito.indexOf(kSeparatore);
-    for (int i = 0; i < unito.count(); ++i) {
-        if (i < separatore)
-            m.riga.append(unito.field(i));
-        else if (i > separatore)
-            m.testata.append(unito.field(i));
-    }
-    return m;
 }
 
 } // namespace
@@ -93,38 +71,74 @@ RigaDiScarico Salva_Riga_di_Scarico(const StatoRegistroOlio& stato, ServiziRegis
 
 EsitoScaricoSfuso Esamina_MG_MOVMAGR_X_Scarico_Sfuso(StatoRegistroOlio& stato,
                                                      ServiziRegistroOlio& servizi,
-                                                     qint32 numMovimento, const QString& tipoDoc) {
+                                                     const std::vector<MovimentoOlio>& righe,
+                                                     const QString& tipoDoc) {
     EsitoScaricoSfuso esito;
+    for (const MovimentoOlio& riga : righe) {
+        if (!riga.rigaArticolo())
+            continue;
+        const auto classe =
+            Controlla_Appartenenza_Gruppo_Olio(servizi.cache, stato.Gruppi_Olio, riga.codArt());
+        if (classe.No != 0 || classe.St_Olio != 1)
+            continue;
+        RigaDiScarico scarico =
+            Salva_Riga_di_Scarico(stato, servizi, riga, tipoDoc, 1, quantitaDistinta(stato, riga));
+        if (esito.riga) {
+            // Only the first bulk row goes with the load; a further one is reported.
+            Scarta_Riga_di_Scarico(stato, servizi, scarico);
+            continue;
+        }
+        esito.riga = std::move(scarico);
+        esito.Salta = 0;
+    }
+    return esito;
+}
+
+ScarichiDistintaOlio::Risposta ScarichiDistintaOlio::scarico(const StatoRegistroOlio& stato,
+                                                             ServiziRegistroOlio& servizi,
+                                                             qint32 prg) {
+    if (!scarichi_ && !fallita_)
+        fallita_ = !carica(stato, servizi);
+    if (fallita_)
+        return {nullptr, false};
+    const auto trovato = scarichi_->find(prg);
+    return {trovato == scarichi_->end() ? nullptr : &trovato->second, true};
+}
+
+bool ScarichiDistintaOlio::carica(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi) {
+    // The heads of the two types with their rows (a head without rows gives one record of
+    // Null row columns); the types are compared exactly once read.
+    std::map<qint32, Scarico> scarichi;
+    DivisoreMovimentoOlio divisore;
     const DbError errore = servizi.host.azienda.scorri(
-        QStringLiteral("SELECT R.*, 0 AS %1, T.* FROM MG_MOVMAGR R "
-                       "JOIN MG_MOVMAGT T ON T.prg_movimento = R.prg_movimento "
-                       "WHERE R.prg_movimento = ? ORDER BY R.num_riga, R.prg_movimento_riga")
-            .arg(kSeparatore),
-        {numMovimento}, [&](const QSqlRecord& unito) {
-            const MovimentoOlio riga = divisa(unito);
-            if (!riga.rigaArticolo())
+        QStringLiteral("SELECT ") + selezioneMovimentoOlio() +
+            QStringLiteral(" FROM MG_MOVMAGT T "
+                           "LEFT JOIN MG_MOVMAGR R ON R.prg_movimento = T.prg_movimento "
+                           "WHERE T.cod_tipodoc IN (?, ?) AND T.prg_movimento IN "
+                           "(SELECT P.prg_movimento + 1 FROM MG_MOVMAGT P "
+                           "WHERE P.dat_movimento >= ? AND P.dat_movimento < ?) "
+                           "ORDER BY T.prg_movimento, R.num_riga, R.prg_movimento_riga"),
+        {stato.Tp_Doc_Diba[0], stato.Tp_Doc_Diba[1], stato.inizioPeriodo(),
+         stato.finePeriodoEsclusa()},
+        [&](const QSqlRecord& unito) {
+            MovimentoOlio riga = divisore.dividi(unito);
+            const QString tipo = riga.testoTestata(QStringLiteral("cod_tipodoc")).trimmed();
+            if (tipo != stato.Tp_Doc_Diba[0] && tipo != stato.Tp_Doc_Diba[1])
                 return true;
-            const auto classe =
-                Controlla_Appartenenza_Gruppo_Olio(servizi.cache, stato.Gruppi_Olio, riga.codArt());
-            if (classe.No != 0 || classe.St_Olio != 1)
-                return true;
-            RigaDiScarico scarico = Salva_Riga_di_Scarico(stato, servizi, riga, tipoDoc, 1,
-                                                          quantitaDistinta(stato, riga));
-            if (esito.riga) {
-                // Only the first bulk row goes with the load; a further one is reported.
-                Scarta_Riga_di_Scarico(stato, servizi, scarico);
-                return true;
-            }
-            esito.riga = std::move(scarico);
-            esito.Salta = 0;
+            const qint32 prg = riga.valoreTestata(QStringLiteral("prg_movimento")).toInt();
+            Scarico& scarico = scarichi[prg];
+            scarico.tipo = tipo;
+            if (!riga.valoreRiga(QStringLiteral("prg_movimento")).isNull())
+                scarico.righe.push_back(std::move(riga));
             return true;
         });
     if (!errore.ok()) {
         ValoriHost::riporta(servizi.host, QStringLiteral("Esamina_MG_MOVMAGR_X_Scarico_Sfuso"),
                             errore);
-        esito.ok = false;
+        return false;
     }
-    return esito;
+    scarichi_ = std::move(scarichi);
+    return true;
 }
 
 void Scarta_Riga_di_Scarico(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,

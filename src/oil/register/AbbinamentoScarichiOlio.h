@@ -8,7 +8,9 @@
 #include "oil/register/ServiziRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
 
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace Olio {
 
@@ -24,12 +26,36 @@ struct EsitoScaricoSfuso {
     bool ok = true; // false after a database error, reported
 };
 
-// The first bulk-oil article row of the unload movement, quantity in kilograms (litres by
-// the density). Every further bulk row of the movement is logged as dropped ("****" and its
-// text), Ok_Errori 1. Nothing is marked here.
+// The first bulk-oil article row among the rows of the unload movement (in num_riga order),
+// quantity in kilograms (litres by the density). Every further bulk row of the movement is
+// logged as dropped ("****" and its text), Ok_Errori 1. Nothing is marked here.
 EsitoScaricoSfuso Esamina_MG_MOVMAGR_X_Scarico_Sfuso(StatoRegistroOlio& stato,
                                                      ServiziRegistroOlio& servizi,
-                                                     qint32 numMovimento, const QString& tipoDoc);
+                                                     const std::vector<MovimentoOlio>& righe,
+                                                     const QString& tipoDoc);
+
+// The bill-of-materials unloads that may follow a packaging load of the period: the movements
+// of a Tp_Doc_Diba type numbered right after a movement of the period, with their rows. Read
+// with one join at the first request of a run, then answered from memory.
+class ScarichiDistintaOlio {
+public:
+    struct Scarico {
+        QString tipo; // cod_tipodoc, trimmed
+        std::vector<MovimentoOlio> righe;
+    };
+    struct Risposta {
+        const Scarico* scarico = nullptr; // nullptr: prg is no bill-of-materials unload
+        bool ok = true;                   // false: the read failed (reported once)
+    };
+
+    Risposta scarico(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi, qint32 prg);
+
+private:
+    bool carica(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi);
+
+    std::optional<std::map<qint32, Scarico>> scarichi_;
+    bool fallita_ = false;
+};
 
 // Logs a pending unload that no load takes ("****" and its text); Ok_Errori 1.
 void Scarta_Riga_di_Scarico(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,

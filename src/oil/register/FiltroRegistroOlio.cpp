@@ -250,6 +250,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         stato.UltimaData = data;
     if (stato.Sc_St == kStampaRiepiloghiCliFor && valori.St != numero(stato.Tp_Sel.left(1)))
         return kSalta;
+    stato.pannello = testoRiga;
     if (stato.registro() && stampato == 1 && !stato.Solo_Riepilogo)
         Aggiorna_Num_Operazione(stato, riga);
     return kAccetta;
@@ -291,10 +292,8 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
     bool scaricoDiQuestaRiga = false;
     const QString tipoCollegato = libDoc.mid(kPosizioneTipoCollegato - 1);
     if (!tipoCollegato.isEmpty() && unoDi(stato.Tp_Doc_Diba, tipoCollegato)) {
-        const qint32 successivo = riga.prgMovimento() + 1;
-        const QString tipoSuccessivo =
-            Leggi_MG_MOVMAGT(servizi.host, QString::number(successivo), kTipoDocumento).valore;
-        if (tipoSuccessivo.isEmpty() || !unoDi(stato.Tp_Doc_Diba, tipoSuccessivo)) {
+        const auto successivo = scarichiDistinta_.scarico(stato, servizi, riga.prgMovimento() + 1);
+        if (successivo.ok && successivo.scarico == nullptr) {
             dialoghi.avviso(testoRiga + kACapo +
                             QStringLiteral("Attenzione !!!.L'articolo in esame non ha la  "
                                            "scrittura di Scarico dello Sfuso sequenziale al "
@@ -303,15 +302,16 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
                             QStringLiteral("Si consiglia di individuare le due operazioni "
                                            "coinvolte, rimuoverle e ripetere l'operazione di "
                                            "carico/scarico nella stessa data."));
-        } else {
+        } else if (successivo.ok) {
+            const auto& scarico = *successivo.scarico;
             auto sfuso =
-                Esamina_MG_MOVMAGR_X_Scarico_Sfuso(stato, servizi, successivo, tipoSuccessivo);
+                Esamina_MG_MOVMAGR_X_Scarico_Sfuso(stato, servizi, scarico.righe, scarico.tipo);
             if (sfuso.Salta == 1 || !sfuso.riga) {
                 dialoghi.avviso(testoRiga + kACapo +
                                 QStringLiteral("Attenzione !!!.L'articolo in esame non ha "
                                                "<l'articolo dello Sfuso> all'interno del Tipo "
                                                "documento <") +
-                                tipoSuccessivo + QStringLiteral("> collegato. Controllare."));
+                                scarico.tipo + QStringLiteral("> collegato. Controllare."));
             } else {
                 scarta(stato, servizi, valori);
                 valori.Riga_Scar = std::move(sfuso.riga);

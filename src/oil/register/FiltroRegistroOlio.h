@@ -4,11 +4,13 @@
 // classifies its article, finds its document type and oil operation, checks it against the
 // register's rules and the oil master data, holds milling and bill-of-materials unloads for
 // the loads that carry them, and reports what is wrong in the run log or in a warning box.
-// One object per run: it remembers the year-totals rows it has seen.
+// One object per run: it remembers the year-totals rows it has seen and the
+// bill-of-materials unloads it read.
 //
 //   FiltroRegistroOlio filtro;
 //   if (filtro.Filtra_Movimenti(stato, servizi, riga, valori) == 0) ... hand the row on ...
 
+#include "oil/register/AbbinamentoScarichiOlio.h"
 #include "oil/register/FiltroRigheOlio.h"
 
 #include <QSet>
@@ -35,6 +37,7 @@ private:
                        ValoriScansioneOlio& valori);
 
     QSet<QString> righeTotaliAnno_; // keys of XX_PRO_CATOLIO known to exist
+    ScarichiDistintaOlio scarichiDistinta_;
 };
 
 } // namespace Olio

@@ -1,13 +1,12 @@
 #include "oil/register/LineaRegistroOlio.h"
 
 #include "core/Formattazione.h"
-#include "hostdb/Lotti.h"
 #include "hostdb/MovimentiDocumenti.h"
-#include "hostdb/RigaCaricoOlive.h"
 #include "hostdb/ValoriHost.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/RegistrazioniOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
+#include "platform/Dialoghi.h"
 #include "suitedb/ListeFisse.h"
 
 #include <array>
@@ -43,8 +42,18 @@ constexpr qint16 kSaldoSfuso = 9;
 constexpr qint16 kSaldoConfezionato = 10;
 constexpr qint16 kSaldoOlive = 14;
 
+const QString kRoutine = QStringLiteral("Prepara_Riga_Olio");
+
 double numero(const QString& testo) {
     return ValoriHost::numeroIniziale(testo);
+}
+
+// The report of a failed step of a column; the build goes on.
+QString erroreCampo(int codice, const DbError& errore) {
+    return QStringLiteral("Si è verificato un errore sul campo ") + u' ' + QString::number(codice) +
+           QStringLiteral(" della Sub ") + kRoutine +
+           QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
+           errore.numero + u'-' + errore.descrizione;
 }
 
 // A quantity as the readers give it, decimal comma or point.
@@ -63,6 +72,7 @@ struct Colonna {
     QString riga3;
     qint16 tipo = 0;
     qint16 decimali = 0;
+    bool segnalata = false; // its error box was shown
 
     void quantita(const QString& primo) {
         riga1 = primo;
@@ -198,15 +208,29 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         }
         return *qRiga;
     };
-    const auto collegato = [&](qsizetype da, qint16 selettore) -> std::optional<QString> {
+    // A value of row 1 of a linked movement; on a failed read the column's first line is
+    // emptied and its error shown, and the column goes on.
+    const auto leggiCollegato = [&](qint32 prg, qint16 selettore, Colonna& col,
+                                    int codice) -> std::optional<QString> {
+        const auto letto = collegati_.valore(stato, servizi.host, prg, selettore);
+        if (!letto.errore.ok()) {
+            col.riga1.clear();
+            if (!col.segnalata)
+                servizi.dialoghi().critico(erroreCampo(codice, letto.errore));
+            col.segnalata = true;
+            return std::nullopt;
+        }
+        if (letto.valore.isEmpty())
+            return std::nullopt;
+        return letto.valore;
+    };
+    const auto collegato = [&](qsizetype da, qint16 selettore, Colonna& col,
+                               int codice) -> std::optional<QString> {
         const qint32 prg =
             static_cast<qint32>(numero(ValoriHost::parte(c.liberoTestata, da, 7).trimmed()));
         if (c.liberoTestataNullo || prg == 0)
             return std::nullopt;
-        const auto letto = Leggi_MG_MOVMAGR(servizi.host, prg, 1, selettore);
-        if (!letto.trovato() || letto.valore.isEmpty())
-            return std::nullopt;
-        return letto.valore;
+        return leggiCollegato(prg, selettore, col, codice);
     };
     const bool contaTotali = c.nonStampata || stato.Solo_Riepilogo;
     const auto accumula = [&](const QString& segno, qint16 tipo, double q, const QString& tipoDoc) {
@@ -309,7 +333,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         case 7:
             if (c.articolo) {
                 if (t0b)
-                    col.riga1 = collegato(1, kRecipienteRiga).value_or(QString());
+                    col.riga1 = collegato(1, kRecipienteRiga, col, codice).value_or(QString());
                 const auto recipiente = riga.valoreRiga(QStringLiteral("des_campo_libero4"));
                 if (!ValoriHost::nullo(recipiente) && !Db::testo(recipiente).trimmed().isEmpty())
                     col.riga1 = Db::testo(recipiente);
@@ -319,15 +343,12 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                     col.riga1 = cache.Leggi_MG_ArtBase(riga.codArt(), kRecipienteArticolo)
                                     .valore.toString();
                 if (st == 2) {
-                    QString lotto;
-                    QVariant unitario;
                     const auto gestito = cache.Leggi_MG_ArtBase(riga.codArt(), kGestioneLotti);
                     const QVariant liberoLotto =
                         riga.valoreRiga(QStringLiteral("des_campo_libero5"));
-                    if (gestito.trovato() && gestito.valore.toString() == u"1" &&
-                        Leggi_MG_LOTTI_RIG(servizi.host, riga.codArt(), riga.prgMovimento(),
-                                           riga.prgRiga(), lotto, unitario) == Esito::kTrovato) {
-                        col.riga2 = lotto;
+                    const auto lottoRiga = riga.lottoRiga();
+                    if (gestito.trovato() && gestito.valore.toString() == u"1" && lottoRiga) {
+                        col.riga2 = *lottoRiga;
                     } else if (!ValoriHost::nullo(liberoLotto)) {
                         col.riga2 = Db::testo(liberoLotto).trimmed();
                     } else if (const auto lottoArticolo =
@@ -362,12 +383,12 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                 if (contaTotali) {
                     accumula(QStringLiteral("+"), st, quantita(), cdDoc);
                     if ((t0a || t0b) && !stato.Solo_Riepilogo) {
-                        if (const auto q = collegato(t0a ? 8 : 1, kQuantitaRiga))
+                        if (const auto q = collegato(t0a ? 8 : 1, kQuantitaRiga, col, codice))
                             accumula(QStringLiteral("+"), 1, quantitaTesto(*q), c.tipoDocMov);
                     }
                 }
                 if (c.nonStampata && (t0a || t0b) && !stato.Solo_Riepilogo) {
-                    if (const auto q = collegato(t0a ? 8 : 1, kQuantitaRiga))
+                    if (const auto q = collegato(t0a ? 8 : 1, kQuantitaRiga, col, codice))
                         col.riga2 = testoNumero(quantitaTesto(*q));
                 }
             }
@@ -389,27 +410,25 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                         if (contaTotali) {
                             accumula(QStringLiteral("-"), st, quantita(), cdDoc);
                             if (t0a && !stato.Solo_Riepilogo) {
-                                if (const auto q = collegato(1, kQuantitaRiga))
+                                if (const auto q = collegato(1, kQuantitaRiga, col, codice))
                                     accumula(QStringLiteral("-"), 1, quantitaTesto(*q),
                                              c.tipoDocMov);
                             }
                         }
                         if (c.nonStampata && t0a && !stato.Solo_Riepilogo) {
-                            if (const auto q = collegato(1, kQuantitaRiga))
+                            if (const auto q = collegato(1, kQuantitaRiga, col, codice))
                                 col.riga2 = testoNumero(quantitaTesto(*q));
                         }
                     }
                 } else if (numero(c.prgMovCollegato) != 0) {
-                    const auto letto = Leggi_MG_MOVMAGR(
-                        servizi.host, static_cast<qint32>(numero(c.prgMovCollegato)), 1,
-                        kQuantitaRiga);
-                    if (letto.trovato() && !letto.valore.isEmpty() && letto.valore != u"0") {
-                        col.riga2 = testoNumero(quantitaTesto(letto.valore));
+                    const auto letto = leggiCollegato(
+                        static_cast<qint32>(numero(c.prgMovCollegato)), kQuantitaRiga, col, codice);
+                    if (letto && *letto != u"0") {
+                        col.riga2 = testoNumero(quantitaTesto(*letto));
                         col.tipo = 2;
                         col.decimali = 3;
                         if (c.nonStampata && !stato.Solo_Riepilogo)
-                            accumula(QStringLiteral("-"), 3, quantitaTesto(letto.valore),
-                                     c.tipoDocMov);
+                            accumula(QStringLiteral("-"), 3, quantitaTesto(*letto), c.tipoDocMov);
                     }
                 }
             } else if (c.caricoScarico && scarico) {

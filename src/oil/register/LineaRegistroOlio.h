@@ -4,12 +4,15 @@
 // register layout, each formatted to its width and followed by Br, on a first and a second
 // line. While it fills the quantity columns it adds the row's quantities to the running
 // totals and shows the running balance of the row's origin in the row's depot. One object per
-// run: the stored year balances it reads are kept for the run.
+// run: the stored year balances it reads and the linked movements of the period are kept for
+// the run. A step of a column whose read fails empties the column's first line, shows
+// "Si è verificato un errore sul campo ..." and the build goes on.
 //
 //   LineaRegistroOlio linea;
 //   const RigheRegistroOlio righe = linea.Prepara_Riga_Olio(stato, servizi, riga, valori);
 //   stampa(righe.Riga1); if (righe.Ok_R2 == 1) stampa(righe.Riga2);
 
+#include "oil/register/MovimentiCollegatiOlio.h"
 #include "oil/register/MovimentoOlio.h"
 #include "oil/register/ServiziRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
@@ -52,6 +55,7 @@ private:
                      const QString& deposito, qint16 esercizio);
 
     QHash<QString, double> saldiAnno_;
+    MovimentiCollegatiOlio collegati_;
 };
 
 } // namespace Olio

@@ -6,10 +6,12 @@
 // makes on the row in the database is mirrored here so that the later steps see it.
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 
 namespace Olio {
@@ -34,10 +36,34 @@ struct MovimentoOlio {
     QString codArt() const { return testoRiga(QStringLiteral("Cod_Art")); }
     bool rigaArticolo() const { return testoRiga(QStringLiteral("ind_tiporiga")) == u'A'; }
     QDate datMovimento() const;
+    // Cod_Lotto of the row's lot row (MG_LOTTI_RIG), as the join read it; nullopt when the
+    // row has none.
+    std::optional<QString> lottoRiga() const;
     // Replaces a column of the row held here (after the database was changed).
     void impostaRiga(const QString& colonna, const QVariant& valore) {
         riga.setValue(colonna, valore);
     }
+};
+
+// The select list of a join of MG_MOVMAGR (alias R) with MG_MOVMAGT (alias T): the row's
+// columns with the code of its lot row, a separator, the head's columns. DivisoreMovimentoOlio
+// splits what it reads.
+QString selezioneMovimentoOlio();
+
+// Splits each joined record of selezioneMovimentoOlio() into the row and the head, reading the
+// values by position into records of the query's layout.
+class DivisoreMovimentoOlio {
+public:
+    MovimentoOlio dividi(const QSqlQuery& query);
+    MovimentoOlio dividi(const QSqlRecord& unito);
+
+private:
+    void prepara(const QSqlRecord& unito);
+
+    int separatore_ = -1;
+    int colonne_ = 0;
+    QSqlRecord riga_;
+    QSqlRecord testata_;
 };
 
 } // namespace Olio

@@ -4,23 +4,20 @@
 #include "oil/register/AbbinamentoScarichiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/ProcedureUploadOlio.h"
+#include "oil/register/RigaPannelloOlio.h"
 
-#include <QSqlField>
 #include <QSqlQuery>
 
 namespace Olio {
 namespace {
 
-// Marks where the row's columns end and the head's begin in a joined record.
-const QString kSeparatore = QStringLiteral("fine_riga_olio");
-
 enum class Ordine { Data, DataOra, Parte };
 
 QString istruzione(Ordine ordine) {
-    QString sql = QStringLiteral("SELECT R.*, 0 AS %1, T.* FROM MG_MOVMAGT T "
+    QString sql = QStringLiteral("SELECT ") + selezioneMovimentoOlio() +
+                  QStringLiteral(" FROM MG_MOVMAGT T "
                                  "JOIN MG_MOVMAGR R ON R.prg_movimento = T.prg_movimento "
-                                 "WHERE T.dat_movimento >= ? AND T.dat_movimento < ? ORDER BY ")
-                      .arg(kSeparatore);
+                                 "WHERE T.dat_movimento >= ? AND T.dat_movimento < ? ORDER BY ");
     switch (ordine) {
     case Ordine::Data:
         sql += QStringLiteral("T.dat_movimento, T.prg_movimento");
@@ -36,43 +33,8 @@ QString istruzione(Ordine ordine) {
 }
 
 Parametri periodo(const StatoRegistroOlio& stato) {
-    const QDate inizio = QDate::fromString(stato.DataIni, QStringLiteral("yyyyMMdd"));
-    const QDate fine = QDate::fromString(stato.DataFin, QStringLiteral("yyyyMMdd"));
-    return {inizio, fine.addDays(1)};
+    return {stato.inizioPeriodo(), stato.finePeriodoEsclusa()};
 }
-
-// Splits each joined row into the row and the head, reading the values by position into
-// records of the query's layout.
-class DivisoreMovimento {
-public:
-    MovimentoOlio dividi(const QSqlQuery& query) {
-        if (riga_.isEmpty() && testata_.isEmpty())
-            prepara(query.record());
-        MovimentoOlio m{riga_, testata_};
-        for (int i = 0; i < separatore_; ++i)
-            m.riga.setValue(i, query.value(i));
-        for (int i = separatore_ + 1; i < colonne_; ++i)
-            m.testata.setValue(i - separatore_ - 1, query.value(i));
-        return m;
-    }
-
-private:
-    void prepara(const QSqlRecord& unito) {
-        separatore_ = unito.indexOf(kSeparatore);
-        colonne_ = unito.count();
-        for (int i = 0; i < colonne_; ++i) {
-            if (i < separatore_)
-                riga_.append(unito.field(i));
-            else if (i > separatore_)
-                testata_.append(unito.field(i));
-        }
-    }
-
-    int separatore_ = 0;
-    int colonne_ = 0;
-    QSqlRecord riga_;
-    QSqlRecord testata_;
-};
 
 // A cause's function (ind_funz_caumag) "3": movements the register never takes.
 bool causaleEsclusa(ServiziRegistroOlio& servizi, const QString& causale) {
@@ -166,7 +128,7 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
     stato.azzeraInizioScansione();
     EsitoScansioneOlio esito;
     ValoriScansioneOlio valori;
-    DivisoreMovimento divisore;
+    DivisoreMovimentoOlio divisore;
     qint32 testataCorrente = 0;
     bool testataSaltata = false;
     const DbError errore = servizi.host.azienda.scorriQuery(
@@ -234,7 +196,7 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
     stato.Tipo_Intest = 4;
     stato.Ult_Doc = 0;
     EsitoScansioneOlio esito;
-    DivisoreMovimento divisore;
+    DivisoreMovimentoOlio divisore;
     QString parteRicordata;
     QString tipoRicordato;
     qint32 testataCorrente = 0;
@@ -275,6 +237,7 @@ EsitoScansioneOlio Esamina_MG_MOVMAGT(StatoRegistroOlio& stato, ServiziRegistroO
                 return true;
             const auto origine = servizi.cache.Leggi_MG_ArtBase(riga.codArt(), 9);
             ++stato.PMovMag;
+            stato.pannello = Prepara_Riga_Pannello(riga);
             const OrigineRegistro* dati = stato.origine(Db::testo(origine.valore));
             const qint16 categoria = dati ? static_cast<qint16>(dati->Ex_Ori.toInt()) : 0;
             consumatore.Elabora_X_Riep_Periodico_Cli_For(stato, servizi, riga, categoria);

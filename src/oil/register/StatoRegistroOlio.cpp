@@ -13,6 +13,14 @@ StatoStampatoRegistri StatoRegistroOlio::statoStampato(const MovimentoOlio& riga
     return StatoStampatoRegistri::daCampo(riga.valoreRiga(QStringLiteral("des_campo_libero6")));
 }
 
+QDate StatoRegistroOlio::inizioPeriodo() const {
+    return QDate::fromString(DataIni, QStringLiteral("yyyyMMdd"));
+}
+
+QDate StatoRegistroOlio::finePeriodoEsclusa() const {
+    return QDate::fromString(DataFin, QStringLiteral("yyyyMMdd")).addDays(1);
+}
+
 void StatoRegistroOlio::Azzera_Dati_Elaborazione() {
     totali.azzera();
     PMovMag = 0;

@@ -9,6 +9,7 @@
 #include "oil/register/CambiamentiRegistroOlio.h"
 #include "oil/register/TotaliCategorieOlio.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -156,6 +157,10 @@ struct StatoRegistroOlio {
     bool stampataInDefinitiva(const MovimentoOlio& riga) const {
         return statoStampato(riga).carattere(PosInd) == u'1';
     }
+
+    // The period as dates: its first day and the day after its last.
+    QDate inizioPeriodo() const;
+    QDate finePeriodoEsclusa() const;
 
     bool definitiva() const { return Tstampa == kElaborazioneDefinitiva; }
     bool verifica() const { return Tstampa == kElaborazioneVerifica; }

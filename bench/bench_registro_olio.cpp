@@ -191,11 +191,15 @@ private:
     std::unique_ptr<StatoStampa> stampa_;
 };
 
-Oleificio& oleificio() {
+std::unique_ptr<Oleificio>& unico() {
     static std::unique_ptr<Oleificio> o;
-    if (!o)
-        o = std::make_unique<Oleificio>();
-    return *o;
+    return o;
+}
+
+Oleificio& oleificio() {
+    if (!unico())
+        unico() = std::make_unique<Oleificio>();
+    return *unico();
 }
 
 // Heads joined to rows in date and time order, read and dropped.
@@ -250,5 +254,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    unico().reset();
     return 0;
 }

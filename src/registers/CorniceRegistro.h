@@ -113,9 +113,9 @@ public:
         : stampa_(stampa), regole_(regole) {}
 
     // The layouts of the register: 0 one depot, 1 all depots, 2 summary, 3 control print
-    // (a register's own layout hook may number them otherwise).
-    std::array<QString, 5> Campi_Stampa;
-    std::array<QString, 5> Lunghezze_Stampa;
+    // (a register's own layout hook may use them otherwise).
+    std::array<QString, 4> Campi_Stampa;
+    std::array<QString, 4> Lunghezze_Stampa;
     QChar Car_Separatore = QChar(u'|');
     QString Societa; // the company name of line 2
     SelezioneCornice selezione;

@@ -451,6 +451,7 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     const RegoleRegistroOlio regole(
         s, {r_.TData, r_.TDataF, voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
     stampa_registro_ = std::make_unique<StampaRegistroOlio>(stampa_, regole, s, societa.valore, d_);
+    stampa_registro_->mostraPannello(pannello_);
     if (Init_Dispositivo(stampa_, 200) == -1)
         return esito;
 

@@ -149,7 +149,7 @@ bool RegoleRegistroOlio::senzaTitolo() const {
     return stato_.registro() && stato_.Fl_Int_Reg == 0 && stato_.definitiva();
 }
 
-int RegoleRegistroOlio::layout(qint16 tipoIntestazione, bool /*tuttiDepositi*/) const {
+int StampaRegistroOlio::layoutOlio(qint16 tipoIntestazione) {
     switch (tipoIntestazione) {
     case kIntestazioneRegistro:
         return 0;
@@ -230,9 +230,9 @@ StampaRegistroOlio::StampaRegistroOlio(StatoStampa& stampa, const RegoleRegistro
                                        const StatoRegistroOlio& stato, const QString& societa,
                                        Dialoghi& dialoghi)
     : stampa_(stampa), cornice_(stampa, regole), dialoghi_(dialoghi) {
-    for (size_t i = 0; i < stato.Campi_Stampa.size(); ++i) {
-        cornice_.Campi_Stampa.at(i) = stato.Campi_Stampa.at(i);
-        cornice_.Lunghezze_Stampa.at(i) = stato.Lunghezze_Stampa.at(i);
+    for (size_t i = 0; i < campi_.size(); ++i) {
+        campi_.at(i) = stato.Campi_Stampa.at(i);
+        lunghezze_.at(i) = stato.Lunghezze_Stampa.at(i);
     }
     cornice_.Car_Separatore = stato.Br.isEmpty() ? QChar(u'|') : stato.Br.front();
     cornice_.Societa = societa;
@@ -240,13 +240,23 @@ StampaRegistroOlio::StampaRegistroOlio(StatoStampa& stampa, const RegoleRegistro
     cornice_.Ult_Pag_Def = stato.registro() ? stato.UltPag : 0;
 }
 
+void StampaRegistroOlio::prepara(qint16 tipoIntestazione) {
+    const int layout = layoutOlio(tipoIntestazione);
+    const bool esiste = layout >= 0 && layout < static_cast<int>(campi_.size());
+    cornice_.Campi_Stampa.at(0) = esiste ? campi_.at(static_cast<size_t>(layout)) : QString();
+    cornice_.Lunghezze_Stampa.at(0) =
+        esiste ? lunghezze_.at(static_cast<size_t>(layout)) : QString();
+    cornice_.Tipo_Intestazione = tipoIntestazione;
+    cornice_.Prepara_Intestazione();
+}
+
 void StampaRegistroOlio::iniziaSezione(qint16 tipoIntestazione) {
-    cornice_.iniziaSezione(tipoIntestazione);
+    prepara(tipoIntestazione);
+    cornice_.Cr = 0;
 }
 
 void StampaRegistroOlio::cambiaIntestazione(qint16 tipoIntestazione) {
-    cornice_.Tipo_Intestazione = tipoIntestazione;
-    cornice_.Prepara_Intestazione();
+    prepara(tipoIntestazione);
 }
 
 void StampaRegistroOlio::interrompi(const QString& testo) {
@@ -293,7 +303,7 @@ void StampaRegistroOlio::Chiude_Pagina() {
 void StampaRegistroOlio::Prepara_Intestazione(StatoRegistroOlio& stato,
                                               ServiziRegistroOlio& /*servizi*/) {
     cornice_.iniziaScansione();
-    cornice_.iniziaSezione(stato.Tipo_Intest);
+    iniziaSezione(stato.Tipo_Intest);
 }
 
 void StampaRegistroOlio::Stampa_Riga_Registro(StatoRegistroOlio& stato,
@@ -302,6 +312,8 @@ void StampaRegistroOlio::Stampa_Riga_Registro(StatoRegistroOlio& stato,
                                               const ValoriScansioneOlio& valori) {
     if (interrotta_)
         return;
+    if (pannello_)
+        pannello_(stato.pannello);
     const RigheRegistroOlio righe = linea_.Prepara_Riga_Olio(stato, servizi, riga, valori);
     if (!stato.Solo_Riepilogo) {
         if (stato.Ult_Doc != 0 && riga.prgMovimento() != stato.Ult_Doc &&

@@ -17,6 +17,9 @@
 
 #include <QString>
 
+#include <array>
+#include <functional>
+
 class Dialoghi;
 struct StatoStampa;
 
@@ -61,7 +64,8 @@ public:
     int larghezzaTitolo(int w) const override { return w - 24; }
     bool senzaTitolo() const override;
     bool contaFogliSenzaTitolo() const override { return true; }
-    int layout(qint16 tipoIntestazione, bool tuttiDepositi) const override;
+    // The frame holds the layout of the section being built in its first slot.
+    int layout(qint16 /*tipoIntestazione*/, bool /*tuttiDepositi*/) const override { return 0; }
     std::optional<TabellaColonne> colonne(qint16 tipoIntestazione) const override;
     QString modoStampa() const override;
     std::optional<QString> rigaSelezioneSezione(const SelezioneCornice& selezione,
@@ -77,6 +81,9 @@ class StampaRegistroOlio : public ConsumatoreRigheOlio {
 public:
     StampaRegistroOlio(StatoStampa& stampa, const RegoleRegistroOlio& regole,
                        const StatoRegistroOlio& stato, const QString& societa, Dialoghi& dialoghi);
+
+    // The layout (element of Campi_Stampa) of a heading kind; -1 none.
+    static int layoutOlio(qint16 tipoIntestazione);
 
     // A section begins: its heading kind, its first line on a new page.
     void iniziaSezione(qint16 tipoIntestazione);
@@ -126,13 +133,23 @@ public:
     void Stampa_Riepilogo_Periodico_Cli_For(StatoRegistroOlio&, ServiziRegistroOlio&,
                                             const QString&, const QString&) override {}
 
+    // Shows the text of the movement row being printed.
+    void mostraPannello(std::function<void(const QString&)> pannello) {
+        pannello_ = std::move(pannello);
+    }
+
 private:
     void interrompi(const QString& testo);
+    // The heading of a kind, on the layout of the oil prints for it.
+    void prepara(qint16 tipoIntestazione);
 
     StatoStampa& stampa_;
     CorniceRegistro cornice_;
     Dialoghi& dialoghi_;
     LineaRegistroOlio linea_;
+    std::array<QString, 5> campi_;
+    std::array<QString, 5> lunghezze_;
+    std::function<void(const QString&)> pannello_;
     bool interrotta_ = false;
 };
 

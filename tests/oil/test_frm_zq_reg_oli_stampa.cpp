@@ -70,8 +70,8 @@ TEST_F(StampaRegistroOlioDallaFinestra, ControlliConIlFuocoSulCampo) {
          "La Data Finale deve essere maggiore della data Iniziale", "TDataF"},
         {"31/12/2024", "01/01/2025", "2025",
          "Non è consentita la stampa di un periodo a cavallo di due esercizi", "TData"},
-        {"01/03/2030", "31/03/2030", "2030",
-         "L'esercizio <2030> non esiste su q/. Impossibile proseguire", "Anno_Sel"},
+        {"01/03/2099", "31/03/2099", "2099",
+         "L'esercizio <2099> non esiste su q/. Impossibile proseguire", "Anno_Sel"},
     };
     apri();
     for (const Caso& k : casi) {

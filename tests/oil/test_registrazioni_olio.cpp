@@ -80,6 +80,33 @@ TEST_F(RegistrazioniOlioTest, FinalPrintRecordsTheMarkKeepingTheOtherFlags) {
         << "nothing written before the run records";
 }
 
+TEST_F(RegistrazioniOlioTest, TheWriteSetsTheMarkOnTheFlagsAsTheyStandThen) {
+    Olio::StatoRegistroOlio stato = statoFinestra();
+    stato.Tstampa = Olio::kElaborazioneDefinitiva;
+    auto s = servizi();
+    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(101)));
+    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(102)));
+    ASSERT_TRUE(Olio::Aggiorna_Stato_Stampato(stato, s, movimento(103)));
+    // Another register marks its own positions while this run prints.
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '100000000000001' "
+                    "WHERE prg_movimento = 101");
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = NULL WHERE prg_movimento = 102");
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '01' WHERE prg_movimento = 103");
+
+    ASSERT_TRUE(stato.cambiamenti.scrivi(s.host));
+    const auto flags = [this](qint32 prg) {
+        return azienda
+            .scalare(QStringLiteral("SELECT des_campo_libero6 FROM MG_MOVMAGR "
+                                    "WHERE prg_movimento = ? AND prg_movimento_riga = 1"),
+                     {prg})
+            .valore.value_or(QVariant())
+            .toString();
+    };
+    EXPECT_EQ(flags(101), "100000010000001");
+    EXPECT_EQ(flags(102), "000000010000000");
+    EXPECT_EQ(flags(103), "010000010000000");
+}
+
 TEST_F(RegistrazioniOlioTest, CarriedUnloadRowsAreMarkedWithTheirLoad) {
     testata(210, "SCM", "2025-03-04", "08:00", "F", "000100", "7", "", "SCA");
     rigaArticolo(210, 1, "OLIOSF", 500, "KG", "SCA", "000", QStringLiteral("100000000000000"));

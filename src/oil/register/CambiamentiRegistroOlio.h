@@ -5,7 +5,7 @@
 // rows it printed in a final run, and the parties it marked sent. A read within the run asks
 // here first, so a row marked or a party sent earlier in the run counts as such.
 //
-//   cambiamenti.segnaStampato(riga.chiave(), stato);   // flags after the mark
+//   cambiamenti.segnaStampato(riga.chiave(), stato, 8);   // flags after the mark at 8
 //   ... Transazione t(host.azienda); cambiamenti.scrivi(host); t.conferma();
 
 #include "hostdb/ContestoHost.h"
@@ -22,7 +22,10 @@ namespace Olio {
 
 class CambiamentiRegistroOlio {
 public:
-    void segnaStampato(const ChiaveRigaMovimento& chiave, const StatoStampatoRegistri& stato);
+    // The flags as the run now sees them, of which only `posizione` is this run's: the write sets
+    // that one position on the flags as they stand in the database then.
+    void segnaStampato(const ChiaveRigaMovimento& chiave, const StatoStampatoRegistri& stato,
+                       int posizione);
     std::optional<StatoStampatoRegistri> statoStampato(const ChiaveRigaMovimento& chiave) const;
     // The party's sent flag (val_campo_libero9) as the run set it.
     void segnaInviato(const QString& codAnagra, qint16 stato);
@@ -36,11 +39,14 @@ public:
     void svuota();
 
     // One UPDATE per row and per party, bound, inside the caller's transaction (parties through
-    // the company connection while it is in one). false after the first failure, reported.
+    // the company connection while it is in one). A row's flags keep every position but the
+    // marked one as they stand (Null or short flags count as "0"). false after the first
+    // failure, reported.
     bool scrivi(const ContestoHost& contesto) const;
 
 private:
     std::map<ChiaveRigaMovimento, StatoStampatoRegistri> stampati_;
+    std::map<ChiaveRigaMovimento, int> posizioni_;
     QHash<QString, qint16> inviati_;
 };
 

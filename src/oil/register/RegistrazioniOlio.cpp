@@ -26,7 +26,7 @@ bool Aggiorna_Stato_Stampato(StatoRegistroOlio& stato, ServiziRegistroOlio& serv
         return true;
     StatoStampatoRegistri flags = stato.statoStampato(riga);
     flags.imposta(stato.PosInd, u'1');
-    stato.cambiamenti.segnaStampato(riga.chiave(), flags);
+    stato.cambiamenti.segnaStampato(riga.chiave(), flags, stato.PosInd);
     if (!scarico)
         return true;
     for (const ChiaveRigaMovimento& chiave : scarico->righe) {
@@ -41,7 +41,7 @@ bool Aggiorna_Stato_Stampato(StatoRegistroOlio& stato, ServiziRegistroOlio& serv
                 flagsScarico = StatoStampatoRegistri(letta.valore.libero6.value_or(QString()));
         }
         flagsScarico.imposta(stato.PosInd, u'1');
-        stato.cambiamenti.segnaStampato(chiave, flagsScarico);
+        stato.cambiamenti.segnaStampato(chiave, flagsScarico, stato.PosInd);
     }
     return true;
 }

@@ -52,16 +52,16 @@ QString testoTxParTra(int indice, const QString& testo) {
 
 EsitoRegola uscitaClientePvMIPAAF(const ContestoHost& host, const QString& testo) {
     EsitoRegola e;
-    QString codice = testoTxParTra(kCliente, testo);
+    QString codice = testoTxParTra(kCasellaCliente, testo);
     if (codice.isEmpty())
         return e;
     if (ConversioniNumeriche::numeroIniziale(codice) > 0)
         codice = codice.rightJustified(kLunghezzaCliente, u'0');
     const auto cliente = Leggi_CA_ANAGRAFICHE(host, codice, 1);
     if (cliente.esito == Esito::kNonTrovato)
-        return rifiuta(nomeTxParTra(kCliente),
+        return rifiuta(nomeTxParTra(kCasellaCliente),
                        QStringLiteral("Il cliente digitato non esiste su q/"));
-    e.valori.insert(nomeTxParTra(kCliente), codice);
+    e.valori.insert(nomeTxParTra(kCasellaCliente), codice);
     return e;
 }
 

@@ -37,7 +37,7 @@ inline int indiceData(int riga, int flusso) {
     return 6 * flusso + riga;
 }
 inline constexpr int kCuaa = 0;
-inline constexpr int kCliente = 1;
+inline constexpr int kCasellaCliente = 1;
 inline constexpr int kSeparatore = 2;
 inline constexpr int kCartella = 9;
 

@@ -270,7 +270,7 @@ QWidget* PvMIPAAF::frameOpzioni() {
     connect(generaFiles_[0], &QCheckBox::toggled, this, &PvMIPAAF::Genera_Files_Click);
     g->addWidget(etichetta(QStringLiteral("Cod.Cliente per Vendita Prodotti  a Cons. Finali")), 4,
                  0);
-    auto* cliente = txParTra(kCliente, 6,
+    auto* cliente = txParTra(kCasellaCliente, 6,
                              QStringLiteral("Codice cliente fittizio per la identificazione dei "
                                             "prodotti ceduti a consumatori finali"));
     g->addWidget(cliente, 4, 1);
@@ -373,7 +373,7 @@ void PvMIPAAF::Form_Load() {
 void PvMIPAAF::riempi(const ParametriExportVino& parametri) {
     const P& t = parametri.telematici;
     txParTra_[kCuaa]->setText(t.cuaa);
-    txParTra_[kCliente]->setText(t.clienteConsumatoriFinali);
+    txParTra_[kCasellaCliente]->setText(t.clienteConsumatoriFinali);
     txParTra_[kSeparatore]->setText(t.separatore);
     txParTra_[kCartella]->setText(t.cartella);
     const std::array<const P::PerRiga*, kFlussi> date{
@@ -442,7 +442,7 @@ ParametriExportVino PvMIPAAF::parametriDellaFinestra() const {
     ParametriExportVino p;
     P& t = p.telematici;
     t.cuaa = txParTra_[kCuaa]->text().trimmed();
-    t.clienteConsumatoriFinali = txParTra_[kCliente]->text().trimmed();
+    t.clienteConsumatoriFinali = txParTra_[kCasellaCliente]->text().trimmed();
     t.separatore = txParTra_[kSeparatore]->text().trimmed();
     t.cartella = txParTra_[kCartella]->text().trimmed();
     std::array<P::PerRiga*, kFlussi> date{&t.dateInvioOperazioni, &t.dateInvioAnagrafiche,

@@ -106,8 +106,8 @@ QString annoMeseGiorno(const QString& data) {
 
 } // namespace
 
-ListaDepositi Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
-    ListaDepositi lista;
+DepositiBanco Leggi_Lista_MG_DEPOSITI(const ContestoHost& host) {
+    DepositiBanco lista;
     ContestoSuite suite = contestoSuite(host);
     const auto esportazione = leggiParametriExportOlio(suite);
     QString proposto = esportazione.esito == Esito::kTrovato

@@ -26,11 +26,11 @@
 
 // The depots of the search: "code - description" of those of ind_tipodep 0, in code order,
 // and the entry of the depot to propose (-1 when none matches).
-struct ListaDepositi {
+struct DepositiBanco {
     QStringList voci;
     int selezionata = -1;
 };
-ListaDepositi Leggi_Lista_MG_DEPOSITI(const ContestoHost& host);
+DepositiBanco Leggi_Lista_MG_DEPOSITI(const ContestoHost& host);
 
 class BancoMolitura {
 public:

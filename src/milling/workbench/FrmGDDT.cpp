@@ -594,7 +594,7 @@ void FrmGDDT::Form_Load() {
     const auto guardia = regole_.guardia();
     const ContestoHost h = host();
     FinestraBanco& f = banco_.finestra;
-    const ListaDepositi depositi = Leggi_Lista_MG_DEPOSITI(h);
+    const DepositiBanco depositi = Leggi_Lista_MG_DEPOSITI(h);
     depositi_->addItems(depositi.voci);
     depositi_->setCurrentIndex(depositi.selezionata);
     f.deposito = depositi_->currentText().left(3);

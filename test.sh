@@ -6,10 +6,11 @@ cd "$(dirname "$0")"
 ./scripts/dipendenze.sh
 ./scripts/strati.sh
 
-BUILD_DIR=${BUILD_DIR:-build}
+# Its own build, unoptimised and without debug information: the quickest to compile.
+BUILD_DIR=${BUILD_DIR:-build-collaudo}
 JOBS=$(nproc)
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Collaudo
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen

@@ -145,72 +145,21 @@ QString TotaliRegistroOlio::colonna(int codice, int larghezza, double numero) co
 
 QString TotaliRegistroOlio::Prepara_Riga_Riepilogo_Olio(bool totale, int d, int p, double precSfuso,
                                                         double precConf) const {
-    const TotaliCategorieOlio& t = stato_.totali;
-    const int riga = totale ? TotaliCategorieOlio::kRigaTotale : p;
-    const auto v = [&](T tabella) {
-        return t.valore(tabella, d, riga);
-    };
-    const QString& campi = stato_.Campi_Stampa.at(1);
-    const QString& larghezze = stato_.Lunghezze_Stampa.at(1);
-    QString linea;
-    for (qsizetype i = 0; i + 1 < campi.size(); i += 2) {
-        const int codice = campi.mid(i, 2).toInt();
-        const int larghezza = larghezze.mid(i, 2).toInt();
-        switch (codice) {
-        case 0:
-            linea += colonna(codice, larghezza,
-                             totale ? QStringLiteral("TOTALE GENERALE") : stato_.CatOlio.at(p - 1));
-            break;
-        case 1: {
-            const OrigineRegistro* origine =
-                totale ? nullptr : stato_.origine(stato_.CatOlio.at(p - 1));
-            linea += colonna(codice, larghezza, origine ? origine->Des_Ori : QString());
-            break;
-        }
-        case 2:
-            linea += colonna(codice, larghezza, precSfuso);
-            break;
-        case 3:
-            linea += colonna(codice, larghezza, v(T::Tot_Car_Sfuso));
-            break;
-        case 4:
-            linea += colonna(codice, larghezza, v(T::Tot_Sca_Sfuso));
-            break;
-        case 5:
-            linea += colonna(codice, larghezza, v(T::Tot_Sfr_Sfuso));
-            break;
-        case 6:
-            linea += colonna(codice, larghezza,
-                             precSfuso + v(T::Tot_Car_Sfuso) - v(T::Tot_Sca_Sfuso) -
-                                 v(T::Tot_Sfr_Sfuso));
-            break;
-        case 7:
-            linea += colonna(codice, larghezza, precConf);
-            break;
-        case 8:
-            linea += colonna(codice, larghezza, v(T::Tot_Car_Conf));
-            break;
-        case 9:
-            linea += colonna(codice, larghezza, v(T::Tot_Sca_Conf));
-            break;
-        case 10:
-            linea += colonna(codice, larghezza, v(T::Tot_Sfr_Conf));
-            break;
-        case 11:
-            linea +=
-                colonna(codice, larghezza,
-                        precConf + v(T::Tot_Car_Conf) - v(T::Tot_Sca_Conf) - v(T::Tot_Sfr_Conf));
-            break;
-        default:
-            linea += colonna(codice, larghezza, QString());
-            break;
-        }
-    }
-    return linea;
+    return rigaRiepilogo(
+        totale, d, p,
+        {GruppoRiepilogo{precSfuso, T::Tot_Car_Sfuso, T::Tot_Sca_Sfuso, T::Tot_Sfr_Sfuso},
+         GruppoRiepilogo{precConf, T::Tot_Car_Conf, T::Tot_Sca_Conf, T::Tot_Sfr_Conf}});
 }
 
 QString TotaliRegistroOlio::Prepara_Riga_Riepilogo_Olive(bool totale, int d, int p,
                                                          double precOlive) const {
+    return rigaRiepilogo(
+        totale, d, p,
+        {GruppoRiepilogo{precOlive, T::Tot_Car_Olive, T::Tot_Sca_Olive, T::Tot_Sfr_Olive}});
+}
+
+QString TotaliRegistroOlio::rigaRiepilogo(bool totale, int d, int p,
+                                          const std::vector<GruppoRiepilogo>& gruppi) const {
     const TotaliCategorieOlio& t = stato_.totali;
     const int riga = totale ? TotaliCategorieOlio::kRigaTotale : p;
     const auto v = [&](T tabella) {
@@ -222,36 +171,40 @@ QString TotaliRegistroOlio::Prepara_Riga_Riepilogo_Olive(bool totale, int d, int
     for (qsizetype i = 0; i + 1 < campi.size(); i += 2) {
         const int codice = campi.mid(i, 2).toInt();
         const int larghezza = larghezze.mid(i, 2).toInt();
-        switch (codice) {
-        case 0:
+        if (codice == 0) {
             linea += colonna(codice, larghezza,
                              totale ? QStringLiteral("TOTALE GENERALE") : stato_.CatOlio.at(p - 1));
-            break;
-        case 1: {
+            continue;
+        }
+        if (codice == 1) {
             const OrigineRegistro* origine =
                 totale ? nullptr : stato_.origine(stato_.CatOlio.at(p - 1));
             linea += colonna(codice, larghezza, origine ? origine->Des_Ori : QString());
-            break;
+            continue;
         }
+        // Five columns a group from code 2: previous balance, loads, unloads, waste, new balance.
+        const auto gruppo = static_cast<std::size_t>((codice - 2) / 5);
+        if (codice < 2 || gruppo >= gruppi.size()) {
+            linea += colonna(codice, larghezza, QString());
+            continue;
+        }
+        const GruppoRiepilogo& g = gruppi[gruppo];
+        switch ((codice - 2) % 5) {
+        case 0:
+            linea += colonna(codice, larghezza, g.precedente);
+            break;
+        case 1:
+            linea += colonna(codice, larghezza, v(g.carico));
+            break;
         case 2:
-            linea += colonna(codice, larghezza, precOlive);
+            linea += colonna(codice, larghezza, v(g.scarico));
             break;
         case 3:
-            linea += colonna(codice, larghezza, v(T::Tot_Car_Olive));
-            break;
-        case 4:
-            linea += colonna(codice, larghezza, v(T::Tot_Sca_Olive));
-            break;
-        case 5:
-            linea += colonna(codice, larghezza, v(T::Tot_Sfr_Olive));
-            break;
-        case 6:
-            linea += colonna(codice, larghezza,
-                             precOlive + v(T::Tot_Car_Olive) - v(T::Tot_Sca_Olive) -
-                                 v(T::Tot_Sfr_Olive));
+            linea += colonna(codice, larghezza, v(g.sfridi));
             break;
         default:
-            linea += colonna(codice, larghezza, QString());
+            linea +=
+                colonna(codice, larghezza, g.precedente + v(g.carico) - v(g.scarico) - v(g.sfridi));
             break;
         }
     }

@@ -61,6 +61,17 @@ public:
                                          double precOlive) const;
 
 private:
+    // One group of five summary columns: its previous balance and its three tables.
+    struct GruppoRiepilogo {
+        double precedente;
+        TabellaTotaliOlio carico;
+        TabellaTotaliOlio scarico;
+        TabellaTotaliOlio sfridi;
+    };
+    // Codes 0 and 1 name the origin; from code 2 each group has five columns; others blank.
+    QString rigaRiepilogo(bool totale, int colonna, int origine,
+                          const std::vector<GruppoRiepilogo>& gruppi) const;
+
     // The depot columns of the print: every column with all depots, else the chosen depot's.
     std::vector<int> depositi() const;
     bool raggruppa() const { return stato_.TuttiIDepositi && stato_.SommaPerCategoria; }

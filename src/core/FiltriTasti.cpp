@@ -187,6 +187,18 @@ bool FiltroTasti::eventFilter(QObject* oggetto, QEvent* evento) {
 
 const QString CampoData::kVuota = QStringLiteral("  /  /    ");
 
+QDate CampoData::dataDelTesto(const QString& testo) {
+    QString t = testo;
+    t.remove(u' ');
+    QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    if (!d.isValid()) {
+        d = QDate::fromString(t, QStringLiteral("d/M/yy"));
+        if (d.isValid() && d.year() < 2000)
+            d = d.addYears(100);
+    }
+    return d;
+}
+
 CampoData::CampoData(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("99/99/9999"));
 }

@@ -72,6 +72,9 @@ public:
 
     QString testoData() const { return displayText(); }
     bool vuota() const { return testoData() == kVuota; }
+    // The date a box's text holds, dd/mm/yyyy or dd/mm/yy (20yy), blanks ignored; invalid when
+    // it holds none.
+    static QDate dataDelTesto(const QString& testo);
 
     // Source of today's date for the "d" key.
     void setOggi(std::function<QDate()> oggi) { oggi_ = std::move(oggi); }

@@ -112,20 +112,8 @@ QFont fissa() {
     return f;
 }
 
-QDate dataDelTesto(const QString& testo) {
-    QString t = testo;
-    t.remove(u' ');
-    QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    if (!d.isValid()) {
-        d = QDate::fromString(t, QStringLiteral("d/M/yy"));
-        if (d.isValid() && d.year() < 2000)
-            d = d.addYears(100);
-    }
-    return d;
-}
-
 QString annoMeseGiorno(const QString& testo) {
-    return dataDelTesto(testo).toString(QStringLiteral("yyyyMMdd"));
+    return CampoData::dataDelTesto(testo).toString(QStringLiteral("yyyyMMdd"));
 }
 
 } // namespace
@@ -417,7 +405,7 @@ EsitoRegola FrmRIEDAA::uscitaData(CampoData* campo, QString& ultimaValida, bool 
         ultimaValida.clear();
         return e;
     }
-    const QDate d = dataDelTesto(campo->testoData());
+    const QDate d = CampoData::dataDelTesto(campo->testoData());
     if (d.isValid()) {
         ultimaValida = d.toString(kFormatoData);
         e.valori.insert(campo->objectName(), ultimaValida);
@@ -697,7 +685,7 @@ void FrmRIEDAA::Genera_Rientro() {
         return;
     }
     const DocumentoListaDaa& d = modello_->documento(rigaScelta_);
-    RichiestaRientroDaa richiesta{d.movimento, dataDelTesto(dtRientro_->testoData())};
+    RichiestaRientroDaa richiesta{d.movimento, CampoData::dataDelTesto(dtRientro_->testoData())};
     const ContestoHost host = contestoHost(contesto_);
     CacheLetture cache(host);
     const RisultatoRientroDaa r = registraRientroDaa(host, cache, parametri_, richiesta);

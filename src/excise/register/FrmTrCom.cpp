@@ -60,21 +60,9 @@ QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* 
     return c;
 }
 
-QDate dataDelTesto(const QString& testo) {
-    QString t = testo;
-    t.remove(u' ');
-    QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    if (!d.isValid()) {
-        d = QDate::fromString(t, QStringLiteral("d/M/yy"));
-        if (d.isValid() && d.year() < 2000)
-            d = d.addYears(100);
-    }
-    return d;
-}
-
 // yyyymmdd of a date box; "" when it holds no date.
 QString rovescia(const QString& testo) {
-    const QDate d = dataDelTesto(testo);
+    const QDate d = CampoData::dataDelTesto(testo);
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
@@ -83,7 +71,7 @@ void riscriviData(CampoData& campo) {
     const QString testo = campo.testoData();
     if (testo == kDataZero)
         return;
-    const QDate d = dataDelTesto(testo);
+    const QDate d = CampoData::dataDelTesto(testo);
     if (d.isValid())
         campo.setText(d.toString(kFormatoData));
 }
@@ -689,8 +677,9 @@ void FrmTrCom::CmdOK_Click() {
     s.stampaRiga2 = stRiga2_->isChecked();
     s.valoreAccisaPerHl = stVlAccXHl_->isChecked();
     s.separatore = Car_Separatore_;
-    const QDate ultimaStampa = dataDelTesto(dtUltSt_->text());
-    s.riferimentoCategorie = ultimaStampa.isValid() ? ultimaStampa : dataDelTesto(r.TData);
+    const QDate ultimaStampa = CampoData::dataDelTesto(dtUltSt_->text());
+    s.riferimentoCategorie =
+        ultimaStampa.isValid() ? ultimaStampa : CampoData::dataDelTesto(r.TData);
     s.titolo = windowTitle();
     s.nomeDbAzienda = suite_.parametri.Nome_Db_Azienda;
 

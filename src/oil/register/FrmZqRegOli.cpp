@@ -71,27 +71,15 @@ QLabel* etichetta(const char* testo, const char* nomeOggetto = nullptr) {
     return l;
 }
 
-QDate dataDelTesto(const QString& testo) {
-    QString t = testo;
-    t.remove(u' ');
-    QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    if (!d.isValid()) {
-        d = QDate::fromString(t, QStringLiteral("d/M/yy"));
-        if (d.isValid() && d.year() < 2000)
-            d = d.addYears(100);
-    }
-    return d;
-}
-
 // yyyymmdd of a date box; "" when it holds no date.
 QString rovescia(const QString& testo) {
-    const QDate d = dataDelTesto(testo);
+    const QDate d = CampoData::dataDelTesto(testo);
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
 // A date box rewritten as dd/mm/yyyy; zeros and a text that is no date stay as typed.
 void riscriviData(CampoData& campo) {
-    const QDate d = dataDelTesto(campo.testoData());
+    const QDate d = CampoData::dataDelTesto(campo.testoData());
     if (d.isValid())
         campo.setText(d.toString(kFormatoData));
 }

@@ -108,8 +108,9 @@ TEST_F(FinestraRegistroOlioTest, StampeNonAncoraDisponibiliSpente) {
             EXPECT_FALSE(opzione("Sc_St", i)->isEnabled());
             EXPECT_TRUE(opzione("Sc_St", i)->toolTip().endsWith(kNonDisponibile));
         }
-        EXPECT_FALSE(opzione("Tstampa", 2)->isEnabled());
-        EXPECT_EQ(opzione("Tstampa", 2)->toolTip(), kNonDisponibile);
+        // The control print is there.
+        EXPECT_TRUE(opzione("Tstampa", 2)->isEnabled());
+        EXPECT_TRUE(opzione("Tstampa", 2)->toolTip().isEmpty());
         EXPECT_FALSE(casella("Genera_File_UpLoad")->isEnabled());
         EXPECT_FALSE(casella("Genera_File_UpLoad")->isChecked());
         EXPECT_TRUE(casella("Genera_File_UpLoad")->toolTip().endsWith(kNonDisponibile));

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,6 +231,75 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaDelDeposito002) {
     EXPECT_TRUE(testo.contains("OLV10")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("SAN01")) << testo.toStdString();
     EXPECT_TRUE(testo.contains(" STAMPA DI PROVA")) << testo.toStdString();
+    w->close();
+}
+
+TEST_F(OlioDalMenu, VerificaDelDeposito002Nel2026) {
+    Db& db = a.stato.connessioni.azienda();
+    ASSERT_TRUE(db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'",
+                          {a.cartella.filePath("upload") + u'/'})
+                    .ok());
+    QWidget* w = apri("M_RegOli1", "Stampa Registro di Carico e Scarico delle Olive e degli Oli ",
+                      kFinestraFrmZqRegOli);
+    ASSERT_NE(w, nullptr);
+    digita(w, "Anno_Sel", "2026");
+    w->findChild<QWidget*>("TData")->setFocus();
+    QApplication::processEvents();
+
+    // The demo company has no final print of the register yet.
+    a.dialoghi.svuota();
+    clic(w, "Tstampa_2");
+    QApplication::processEvents();
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Nell'anno 2026 non risulta stampato il registro del deposito <002 - "
+                          "Oleificio>. Impossibile eseguire la stampa di controllo."});
+
+    // A final print of the year to November, then the verification up to it.
+    clic(w, "Tstampa_1");
+    clic(w, "dstampa_2");
+    digita(w, "TData", "01/01/2026");
+    digita(w, "TDataF", "30/11/2026");
+    w->findChild<QWidget*>("Anno_Sel")->setFocus();
+    QApplication::processEvents();
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
+    a.dialoghi.scegliFile(a.cartella.filePath("Reg_Olio_20261130.txt"));
+    clic(w, "CmdOK");
+    ASSERT_EQ(a.dialoghi.testi().value(2), "Elaborazione Terminata")
+        << a.dialoghi.testi().join(" / ").toStdString();
+    const QString ultima = w->findChild<QLabel*>("Dt_Ult_St")->text();
+    ASSERT_FALSE(ultima.isEmpty());
+
+    clic(w, "Tstampa_2");
+    EXPECT_EQ(w->findChild<QLineEdit*>("TData")->text(), "01/01/2026");
+    EXPECT_EQ(w->findChild<QLineEdit*>("TDataF")->text(), ultima);
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(false); // the parties are not checked
+    const QString file = a.cartella.filePath("Reg_Olio_" + ultima.right(4) + ultima.mid(3, 2) +
+                                             ultima.left(2) + ".txt");
+    a.dialoghi.scegliFile(file);
+    clic(w, "CmdOK");
+    EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
+        << a.dialoghi.testi().join(" / ").toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromLatin1(f.readAll()).split("\r\n");
+    // The demo's origin "01" and the closing line: what the final print stored is what its
+    // movements sum to, for bulk, packaged oil and olives.
+    for (const QString& inizio :
+         {QStringLiteral("01          |"), QStringLiteral("TOTALE GENER|")}) {
+        const auto riga = std::find_if(righe.begin(), righe.end(),
+                                       [&](const QString& r) { return r.startsWith(inizio); });
+        ASSERT_NE(riga, righe.end()) << inizio.toStdString();
+        const QStringList campi = riga->split(u'|');
+        EXPECT_NE(campi.value(1), "       0,000") << riga->toStdString();
+        for (const int differenza : {5, 10, 15})
+            EXPECT_EQ(campi.value(differenza), "     0,000") << riga->toStdString();
+    }
+    const auto& voci = a.dialoghi.voci();
+    EXPECT_FALSE(std::any_of(voci.begin(), voci.end(), [](const auto& v) {
+        return v.titolo == "Aggiornamento Progressivi Carico/Scarico";
+    }));
     w->close();
 }
 

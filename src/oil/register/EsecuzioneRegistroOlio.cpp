@@ -8,12 +8,14 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "oil/register/AccumuloTotaliOlio.h"
+#include "oil/register/DispositivoRegistroOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
 #include "oil/register/ScansioniRegistroOlio.h"
 #include "oil/register/StampaRegistroOlio.h"
 #include "oil/register/TotaliRegistroOlio.h"
 #include "oil/telematic/CartelleUploadOlio.h"
+#include "oil/totals/EsecuzioneVerificaOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "registers/CorniceRegistro.h"
@@ -427,26 +429,18 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     if (!controlli(esito))
         return esito;
     StatoRegistroOlio& s = stato_;
-    // The summaries, the control print and the telematic files print through procedures of
-    // their own; this run prints the register, trial or final.
-    if (!s.registro() || s.verifica() || s.Genera_File_UpLoad)
+    if (s.verifica()) {
+        EsecuzioneVerificaOlio verifica(host_, stampa_, desktop_, stato_, r_);
+        verifica.mostraPannello(pannello_);
+        esito.completata = verifica.esegui().completata;
+        return esito;
+    }
+    // The summaries and the telematic files print through procedures of their own; this run
+    // prints the register, trial or final.
+    if (!s.registro() || s.Genera_File_UpLoad)
         return esito;
 
-    stampa_.dispositivo.Nome_File_Stampa =
-        QStringLiteral("Reg_Olio_") + s.DataFin + QStringLiteral(".txt");
-    switch (r_.dstampa) {
-    case 0:
-        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
-        stampa_.parametri.Orientamento_Stampa = QStringLiteral("2");
-        stampa_.parametri.Righe_Pagina = kRigheOrizzontalePredefinite;
-        break;
-    case 1:
-        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-        break;
-    default:
-        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::File;
-        break;
-    }
+    Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     const RegoleRegistroOlio regole(
         s, {r_.TData, r_.TDataF, voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});

@@ -252,9 +252,6 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
         strTipo->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { Tstampa_Click(i); });
     }
-    // The control print comes with its procedures.
-    tstampa_[2]->setEnabled(false);
-    tstampa_[2]->setToolTip(kNonDisponibile);
     colonna->layout()->addWidget(frmPdv_);
 
     auto* ultima = new QGroupBox(QStringLiteral("Riferimenti a Ultima Stampa Definitiva"));
@@ -640,11 +637,12 @@ void FrmZqRegOli::Tstampa_Click(int indice) {
         dstampa_[1]->setEnabled(true);
     }
     if (sceltaTipo() == Olio::kElaborazioneVerifica) {
-        Controllo_x_St_Contr();
+        // The period is the chosen depot's: the all-depots option is cleared first.
         impostaCasella(soloRiepilogo_, false, &FrmZqRegOli::Solo_Riepilogo_Click);
         sommaPerCategoria_->setChecked(false);
         impostaCasella(tuttiIDepositi_, false, &FrmZqRegOli::TuttiIDepositi_Click);
         impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
+        Controllo_x_St_Contr();
         altreSel_->setEnabled(false);
         tData_->setEnabled(false);
         tDataF_->setEnabled(false);

@@ -82,4 +82,14 @@ QDate MovimentoOlio::datMovimento() const {
     return Db::data(riga.value(QStringLiteral("dat_movimento")));
 }
 
+RigaMovimento MovimentoOlio::rigaMovimento() const {
+    RigaMovimento r;
+    r.Cod_Art = codArt();
+    r.Cod_Um_Doc = testoRiga(QStringLiteral("Cod_Um_Doc"));
+    r.Qta_Merce = valoreRiga(QStringLiteral("Qta_Merce")).toDouble();
+    r.prg_movimento = prgMovimento();
+    r.prg_movimento_riga = prgRiga();
+    return r;
+}
+
 } // namespace Olio

@@ -5,6 +5,8 @@
 // value or Null. The filter, the line builder and the consumers read it; a change the run
 // makes on the row in the database is mirrored here so that the later steps see it.
 
+#include "hostdb/MovimentiDocumenti.h"
+
 #include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -39,6 +41,8 @@ struct MovimentoOlio {
     // Cod_Lotto of the row's lot row (MG_LOTTI_RIG), as the join read it; nullopt when the
     // row has none.
     std::optional<QString> lottoRiga() const;
+    // The columns the quantity conversion (Calcola_QTA) reads.
+    RigaMovimento rigaMovimento() const;
     // Replaces a column of the row held here (after the database was changed).
     void impostaRiga(const QString& colonna, const QVariant& valore) {
         riga.setValue(colonna, valore);

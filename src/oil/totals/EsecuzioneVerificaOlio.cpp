@@ -1,0 +1,193 @@
+#include "oil/totals/EsecuzioneVerificaOlio.h"
+
+#include "core/CursoreAttesa.h"
+#include "core/Dispositivo.h"
+#include "core/StatoStampa.h"
+#include "core/VideoDifferito.h"
+#include "hostdb/CacheLetture.h"
+#include "oil/register/AccumuloTotaliOlio.h"
+#include "oil/register/DispositivoRegistroOlio.h"
+#include "oil/register/FiltroRegistroOlio.h"
+#include "oil/register/ListeRegistroOlio.h"
+#include "oil/register/ScansioniRegistroOlio.h"
+#include "oil/register/StampaRegistroOlio.h"
+#include "oil/register/TotaliRegistroOlio.h"
+#include "oil/telematic/CartelleUploadOlio.h"
+#include "oil/totals/VerificaRegistroOlio.h"
+#include "platform/Db.h"
+#include "platform/Dialoghi.h"
+#include "registers/CorniceRegistro.h"
+#include "registers/LogRegistro.h"
+#include "registers/PeriodoRegistro.h"
+#include "suitedb/ContestoSuite.h"
+
+#include <QApplication>
+
+namespace Olio {
+namespace {
+
+const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The run log of the filter, on the verification's log file.
+class LogVerificaOlio final : public LogEsecuzioneOlio {
+public:
+    explicit LogVerificaOlio(LogRegistro& log) : log_(log) {}
+    void scrivi(const QString& riga) override { log_.scrivi(riga); }
+
+private:
+    LogRegistro& log_;
+};
+
+} // namespace
+
+void EsecuzioneVerificaOlio::informa(const QString& testo) {
+    d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
+}
+
+QString EsecuzioneVerificaOlio::voceDeposito() const {
+    const int i = r_.Deposito_Sel_Scelto;
+    return i >= 0 && i < r_.Deposito_Sel.size() ? r_.Deposito_Sel.at(i) : QString();
+}
+
+bool EsecuzioneVerificaOlio::scriviAnagrafiche() {
+    if (stato_.cambiamenti.vuoto())
+        return true;
+    DbError errore;
+    bool riportato = false;
+    {
+        Transazione transazione(host_.azienda);
+        errore = transazione.errore();
+        if (errore.ok())
+            riportato = !stato_.cambiamenti.scrivi(host_);
+        if (errore.ok() && !riportato)
+            errore = transazione.conferma();
+    }
+    if (!errore.ok())
+        d_.erroreSub(kRoutine, errore);
+    return errore.ok() && !riportato;
+}
+
+bool EsecuzioneVerificaOlio::riallinea(EsitoVerificaOlio& esito) {
+    QApplication::beep();
+    if (!d_.domandaSiNo(
+            QStringLiteral("Sono state riscontrate delle discordanze sui progressivi del "
+                           "registro.") +
+                kCrLf +
+                QStringLiteral("Vuoi Aggiornarli con i Progressivi dei Movimenti Stampati ?"),
+            QStringLiteral("Aggiornamento Progressivi Carico/Scarico"), Dialoghi::Icona::Domanda))
+        return true;
+    ContestoSuite suite = contestoSuite(host_);
+    if (!Colonne_Olive_XX_PRO_CATOLIO(suite))
+        return false;
+    DbError errore;
+    bool riportato = false;
+    {
+        Transazione transazione(host_.azienda);
+        errore = transazione.errore();
+        if (errore.ok())
+            riportato = !Aggiorna_Totali_Cat_Olio(stato_, suite, kAggiornaTotali);
+        if (errore.ok() && !riportato)
+            errore = transazione.conferma();
+    }
+    if (!errore.ok())
+        d_.erroreSub(kRoutine, errore);
+    esito.riallineato = errore.ok() && !riportato;
+    return esito.riallineato;
+}
+
+EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
+    EsitoVerificaOlio esito;
+    StatoRegistroOlio& s = stato_;
+    s.Esercizio_Sel = static_cast<qint16>(r_.Anno_Sel.trimmed().toInt());
+    s.CodDepSel = voceDeposito().left(3);
+    if (s.Deposito_Corrente.isEmpty())
+        s.Deposito_Corrente = s.CodDepSel;
+    // The run log lives in the folder of the telematic files.
+    if (Verifica_Cartelle_UpLoad(s.Path_UpLoad, s.Deposito_Corrente, d_, r_.titolo) == 1)
+        return esito;
+
+    Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
+    const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
+    const RegoleRegistroOlio regole(
+        s, {r_.TData, r_.TDataF, voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
+    StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d_);
+    if (Init_Dispositivo(stampa_, 200) == -1)
+        return esito;
+
+    const CursoreAttesa attesa;
+    VideoDifferito video(stampa_);
+    s.Art_Segnalati.clear();
+    s.cambiamenti.svuota();
+    stampa_.dispositivo.Ultima_Riga_Stampata.clear();
+    LogRegistro log(LogRegistro::Cartella{s.Path_UpLoad}, QStringLiteral("Errori_") +
+                                                              s.Deposito_Corrente + s.DataFin +
+                                                              QStringLiteral(".log"));
+    bool stampato = false;
+    bool anagrafiche = true;
+    if (const auto& e = log.erroreCreazione()) {
+        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+    } else if (!societa.errore() &&
+               Leggi_Lista_CATEG_OLIO(host_, PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St),
+                                      s)) {
+        Prepara_Totali(s);
+        CacheLetture cache(host_);
+        LogVerificaOlio logOlio(log);
+        ServiziRegistroOlio servizi{host_, cache, logOlio};
+        FiltroRegistroOlio filtro;
+        VerificaRegistroOlio verifica(stampa);
+        verifica.mostraPannello(pannello_);
+        const EsitoScansioneOlio scansione = s.Tipo_Ordinamento == 1
+                                                 ? Esamina_MG_MOVMAGR(s, servizi, filtro, verifica)
+                                                 : Esamina_x_DATA_ORA(s, servizi, filtro, verifica);
+        if (scansione.ok) {
+            anagrafiche = scriviAnagrafiche();
+            esito.risultato = verifica.Stampa_Totali_Da_Controllo(s, servizi);
+            stampa.Chiude_Pagina();
+            stampato = esito.risultato.has_value();
+        }
+    }
+
+    if (const auto e = log.chiudi())
+        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+    const bool completa = chiudi_dispositivo(stampa_) && !stampa.interrotta();
+    if (stampato && !completa && !stampa.interrotta())
+        d_.critico(testoErroreSub(kRoutine, QStringLiteral("0"),
+                                  QStringLiteral("La stampa non è stata completata.")));
+
+    const bool segnalato = !s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log.scritto();
+    if (segnalato) {
+        QString testo = QStringLiteral("Controllare il file <") + log.percorso() +
+                        QStringLiteral("> relativo ai movimenti di magazzino che risultano non "
+                                       "stampati in modo <definitivo> sul registro");
+        if (s.Ok_Verifica_Sian == 1)
+            testo +=
+                kCrLf + QStringLiteral("e alle anagrafiche dichiarate <già trasmesse al SIAN>");
+        informa(testo);
+        log.apri(desktop_);
+        if (r_.dstampa == 1)
+            informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
+    } else {
+        log.elimina();
+    }
+    if (stampato)
+        video.mostra();
+    const bool ok = stampato && completa && anagrafiche;
+    if (ok && r_.dstampa != 1)
+        informa(QStringLiteral("Elaborazione Terminata"));
+    // The totals are rewritten only from a verification the user has seen whole and whose log
+    // reports nothing.
+    bool riallineato = true;
+    if (ok && !segnalato && esito.risultato == kVerificaDiscordante)
+        riallineato = riallinea(esito);
+
+    esito.completata = ok && riallineato;
+    s.npag = stampa.npag();
+    s.Azzera_Dati_Elaborazione();
+    s.cambiamenti.svuota();
+    s.Ok_Olive = 0;
+    stampa_.dispositivo.Ultima_Riga_Stampata.clear();
+    return esito;
+}
+
+} // namespace Olio

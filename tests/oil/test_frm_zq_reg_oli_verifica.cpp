@@ -75,6 +75,25 @@ TEST_F(VerificaDallaFinestra, SceltaBloccaIlPeriodoDelDepositoScelto) {
     EXPECT_EQ(testo("TData"), "08/03/2025");
 }
 
+TEST_F(VerificaDallaFinestra, AltroAnnoPrendeLaSuaUltimaStampa) {
+    progresso(QStringLiteral("000"), QStringLiteral("07/03/2025"));
+    const QString anno = QString::number(QDate::currentDate().year());
+    ContestoSuite s = suite();
+    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCSO", "000", QDate::currentDate().year(), 4, 1,
+                                          "15/02/" + anno));
+    apri();
+    scrivi("Anno_Sel", QStringLiteral("2025"), "TDataF");
+    opzione("Tstampa", 2)->click();
+    ASSERT_EQ(testo("TDataF"), "07/03/2025");
+
+    scrivi("Anno_Sel", anno, "Deposito_Sel");
+    EXPECT_EQ(testo("Dt_Ult_St"), "15/02/" + anno);
+    EXPECT_EQ(testo("TData"), "01/01/" + anno);
+    EXPECT_EQ(testo("TDataF"), "15/02/" + anno);
+    EXPECT_EQ(finestra->stato().DataFin, anno + "0215");
+    EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+}
+
 TEST_F(VerificaDallaFinestra, SenzaStampaDefinitivaIlMessaggio) {
     apri();
     opzione("Tstampa", 2)->click();

@@ -805,7 +805,9 @@ EsitoRegola FrmZqRegOli::uscitaAnno() {
         return e;
     }
     stato_.Stato_Es_Mag = *statoEsercizio;
-    Leggi_Progr_Registro();
+    // A control print covers the new year up to its own last final print.
+    if (Leggi_Progr_Registro())
+        Controllo_x_St_Contr();
     pannello_->clear();
     return {};
 }

@@ -68,7 +68,7 @@ bool EsecuzioneVerificaOlio::scriviAnagrafiche() {
     return errore.ok() && !riportato;
 }
 
-bool EsecuzioneVerificaOlio::riallinea(EsitoVerificaOlio& esito) {
+bool EsecuzioneVerificaOlio::riallinea() {
     QApplication::beep();
     if (!d_.domandaSiNo(
             QStringLiteral("Sono state riscontrate delle discordanze sui progressivi del "
@@ -92,8 +92,7 @@ bool EsecuzioneVerificaOlio::riallinea(EsitoVerificaOlio& esito) {
     }
     if (!errore.ok())
         d_.erroreSub(kRoutine, errore);
-    esito.riallineato = errore.ok() && !riportato;
-    return esito.riallineato;
+    return errore.ok() && !riportato;
 }
 
 EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
@@ -179,7 +178,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
     // reports nothing.
     bool riallineato = true;
     if (ok && !segnalato && esito.risultato == kVerificaDiscordante)
-        riallineato = riallinea(esito);
+        riallineato = riallinea();
 
     esito.completata = ok && riallineato;
     s.npag = stampa.npag();

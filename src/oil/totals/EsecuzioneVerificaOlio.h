@@ -28,8 +28,7 @@ namespace Olio {
 struct EsitoVerificaOlio {
     // 1 the year totals match the movements, 99 they differ; nullopt when nothing was compared.
     std::optional<qint16> risultato;
-    bool riallineato = false; // the year totals were rewritten from the movements
-    bool completata = false;  // printed, recorded and closed without a failure
+    bool completata = false; // printed, recorded and closed without a failure
 };
 
 class EsecuzioneVerificaOlio {
@@ -53,7 +52,7 @@ private:
     // after the rollback).
     bool scriviAnagrafiche();
     // The discrepancy question and, on Yes, the year totals rewritten in one transaction.
-    bool riallinea(EsitoVerificaOlio& esito);
+    bool riallinea();
 
     const ContestoHost& host_;
     StatoStampa& stampa_;

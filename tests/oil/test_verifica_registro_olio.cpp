@@ -280,6 +280,34 @@ TEST_F(VerificaRegistroOlioTest, RiallineamentoFallitoNonScriveNulla) {
     EXPECT_EQ(totaliAnno(), QStringLiteral("291.61 50"));
 }
 
+TEST_F(VerificaRegistroOlioTest, ScansionePerNumeroDiMovimentoStessaRiga) {
+    Olio::RichiestaRegistroOlio r = richiestaVerifica();
+    r.Tipo_Ordinamento = 1;
+    ASSERT_TRUE(verifica({false}, r).completata) << testi().join(" / ").toStdString();
+    EXPECT_EQ(rigaDi(righeVerifica(), QStringLiteral("ITA01")).toStdString(),
+              kRigaAllineata.toStdString());
+}
+
+TEST_F(VerificaRegistroOlioTest, RigaNonStampataInDefinitivaNonFaChiedere) {
+    stampato(106, "ACO", "2025-03-06", "OLIOSF", 8, "CAR");
+    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento = 106",
+           {QString(15, u'0')});
+    ASSERT_TRUE(verifica({false}).completata) << testi().join(" / ").toStdString();
+    // Summed all the same, so the line differs; the log names the row and nothing is asked.
+    EXPECT_EQ(rigaDi(righeVerifica(), QStringLiteral("ITA01")).split(u'|').value(5).toStdString(),
+              "    -8,000");
+    EXPECT_EQ(righeDi(fileLog()),
+              QStringList{"Attenzione!!,l' Articolo <OLIOSF>. Doc.n. 106 del 06/03/2025 Tipo Doc "
+                          "ACO risulta non stampato in definitiva sul registro.Controllare."});
+    EXPECT_TRUE(testi().contains(QStringLiteral("Controllare il file <") + fileLog() +
+                                 QStringLiteral("> relativo ai movimenti di magazzino che "
+                                                "risultano non stampati in modo <definitivo> sul "
+                                                "registro")))
+        << testi().join(" / ").toStdString();
+    EXPECT_FALSE(discordanzeChieste());
+    EXPECT_EQ(totaliAnno(), QStringLiteral("291.6 50"));
+}
+
 // The verification's own steps on the run state, without the run.
 class VerificaRegistroOlioPassiTest : public EsecuzioneRegistroOlioDiProva {
 protected:
@@ -354,6 +382,43 @@ TEST_F(VerificaRegistroOlioPassiTest, ConfezionamentoPortaLoScaricoDelloSfuso) {
     somma(101, QStringLiteral("C0 + S"), scarico);
     EXPECT_DOUBLE_EQ(cella(T::Tot_Sca_Sfuso, 1), 30);
     EXPECT_DOUBLE_EQ(cella(T::Tot_Sca_Sfuso, 0), 0);
+}
+
+TEST_F(VerificaRegistroOlioPassiTest, ColonneDiSfusoConfezionatoEOlive) {
+    auto& t = stato.totali;
+    t.aggiungi(T::Tot_Car_Sfuso, 0, 1, 20);
+    t.aggiungi(T::Tot_Car_Sfuso_Doc, 0, 1, 7);
+    t.aggiungi(T::Tot_Sca_Sfuso, 0, 1, 2);
+    t.aggiungi(T::Tot_Sfr_Sfuso, 0, 1, 1);
+    t.aggiungi(T::Tot_Car_Conf, 0, 1, 10);
+    t.aggiungi(T::Tot_Car_Conf_Doc, 0, 1, 1);
+    t.aggiungi(T::Tot_Sca_Conf, 0, 1, 3);
+    t.aggiungi(T::Tot_Sfr_Conf, 0, 1, 1);
+    t.aggiungi(T::Tot_Car_Olive, 0, 1, 1000);
+    t.aggiungi(T::Tot_Sca_Olive, 0, 1, 40);
+    t.aggiungi(T::Tot_Sfr_Olive, 0, 1, 5);
+    // Stored: loads, unloads and waste of bulk, packaged and olives.
+    esegui(azienda, "UPDATE XX_PRO_CATOLIO SET qta_carichi_sfuso = 27, qta_scarichi_sfuso = 2, "
+                    "qta_sfridi_sfuso = 1, qta_carichi_confe = 11, qta_scarichi_confe = 3, "
+                    "qta_sfridi_confe = 1, qta_carichi_olive = 1000, qta_scarichi_olive = 40, "
+                    "qta_sfridi_olive = 6");
+    qint16 esito = Olio::kVerificaInCorso;
+    const Olio::RegoleRegistroOlio regole(stato, {});
+    Olio::StampaRegistroOlio pagine(*statoStampa, regole, stato, QString(), dialoghi);
+    Olio::VerificaRegistroOlio verifica(pagine);
+    auto s = servizi();
+    Olio::ProgressiviAnnoVerificaOlio memorizzati;
+    ContestoSuite contesto = suite();
+    ASSERT_TRUE(memorizzati.leggi(contesto, QStringLiteral("000"), 2025));
+    const QString riga = verifica.Prepara_Riga_Controllo(stato, s, esito, 0, 1,
+                                                         memorizzati.di(QStringLiteral("ITA01")));
+    EXPECT_EQ(riga.toStdString(),
+              "ITA01       |      27,000|       3,000|      27,000|       3,000|     0,000|"
+              "      11,000|       4,000|      11,000|       4,000|     0,000|   1.000,000|"
+              "      46,000|   1.000,000|      45,000|    -1,000|");
+    EXPECT_EQ(esito, Olio::kVerificaDiscordante);
+    // A row nobody stored reads 0 and shows the movements as its whole difference.
+    EXPECT_EQ(memorizzati.di(QStringLiteral("ITA99")).Car_SS, 0.0);
 }
 
 TEST_F(VerificaRegistroOlioPassiTest, CentoOriginiEDodiciDepositiSenzaTraboccare) {

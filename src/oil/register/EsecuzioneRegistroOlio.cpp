@@ -14,6 +14,7 @@
 #include "oil/register/StampaRegistroOlio.h"
 #include "oil/register/TotaliRegistroOlio.h"
 #include "oil/telematic/CartelleUploadOlio.h"
+#include "oil/totals/EsecuzioneRiepiloghiOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "registers/CorniceRegistro.h"
@@ -427,6 +428,11 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     if (!controlli(esito))
         return esito;
     StatoRegistroOlio& s = stato_;
+    if (!s.registro()) {
+        EsecuzioneRiepiloghiOlio riepiloghi(host_, stampa_, desktop_, s, r_);
+        riepiloghi.mostraPannello(pannello_);
+        return riepiloghi.esegui();
+    }
     // The summaries, the control print and the telematic files print through procedures of
     // their own; this run prints the register, trial or final.
     if (!s.registro() || s.verifica() || s.Genera_File_UpLoad)

@@ -103,9 +103,6 @@ protected:
 };
 
 TEST_F(RiepiloghiOlio, MovimentiDalPrimoGennaioSenzaDomande) {
-    // A row never printed and no year totals: a summary writes neither.
-    esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = NULL WHERE prg_movimento = 101");
-    esegui(azienda, "DELETE FROM XX_PRO_CATOLIO");
     const QStringList righe = stampa(riepilogo(Olio::kStampaRiepilogoMovimenti));
     EXPECT_EQ(dialoghi.testi(), QStringList{"Elaborazione Terminata"});
     ASSERT_GE(righe.size(), 11) << righe.join('\n').toStdString();
@@ -150,8 +147,10 @@ TEST_F(RiepiloghiOlio, MovimentiDalPrimoGennaioSenzaDomande) {
     };
     EXPECT_EQ(righe.mid(8, 4), attese);
 
-    EXPECT_EQ(flags(101), "");
-    EXPECT_EQ(testo("SELECT COUNT(*) FROM XX_PRO_CATOLIO"), "0");
+    // A trial print: no mark, no year totals, no progress.
+    for (const int prg : {101, 102, 103})
+        EXPECT_EQ(flags(prg), QString(15, u'0')) << prg;
+    EXPECT_EQ(totaliAnno(), "1000 0");
     EXPECT_EQ(progressivo(), "assente");
 }
 

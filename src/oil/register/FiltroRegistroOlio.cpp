@@ -123,9 +123,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
             return kSalta;
         segno = letto.valore.toString();
     }
-    // The half-year summaries write nothing.
-    if (stato.registro() &&
-        ValoriHost::nullo(riga.valoreRiga(QStringLiteral("des_campo_libero6")))) {
+    if (ValoriHost::nullo(riga.valoreRiga(QStringLiteral("des_campo_libero6")))) {
         const auto scritto = servizi.host.azienda.esegui(
             QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento = ? "
                            "AND prg_movimento_riga = ? AND des_campo_libero6 IS NULL"),
@@ -238,10 +236,8 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         segnala(QStringLiteral("l'origine"));
         return kSalta;
     }
-    if (stato.registro())
-        rigaTotaliAnno(
-            servizi, codOrigine, riga.codDepMov(),
-            static_cast<qint16>(riga.valoreRiga(QStringLiteral("num_esercizio")).toInt()));
+    rigaTotaliAnno(servizi, codOrigine, riga.codDepMov(),
+                   static_cast<qint16>(riga.valoreRiga(QStringLiteral("num_esercizio")).toInt()));
     const QString testoRiga = Prepara_Riga_Pannello(riga);
 
     if (stato.registro() &&

@@ -1,6 +1,7 @@
 #include "EsecuzioneRegistroOlioDiProva.h"
 #include "RiepiloghiOlioDiProva.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -237,6 +238,32 @@ TEST_F(RiepiloghiOlio, PerFornitoreEClienteConDomandaDelPrimoGennaio) {
         comune.scalare("SELECT COUNT(*) FROM CA_ANAGRAFICHE WHERE val_campo_libero9 <> 0");
     ASSERT_TRUE(inviati.ok() && inviati.valore);
     EXPECT_EQ(inviati.valore->toInt(), 0);
+}
+
+// On the printer: landscape for lines of 200 characters; a second run numbers its sheets
+// from 1 again.
+TEST_F(RiepiloghiOlio, SullaStampanteInOrizzontaleDaFoglioUno) {
+    for (int volta = 1; volta <= 2; ++volta) {
+        Olio::RichiestaRegistroOlio r = riepilogo(Olio::kStampaRiepiloghiCliFor);
+        r.dstampa = 0;
+        dialoghi.svuota();
+        dialoghi.rispondi(true);
+        corri(r);
+        EXPECT_EQ(dialoghi.testi(), (QStringList{kPrimoGennaio, "Elaborazione Terminata"}));
+        EXPECT_EQ(stampante->orientamento(), Stampante::kOrizzontale);
+        ASSERT_EQ(stampante->documentiConclusi(), volta);
+        const auto pagine = stampante->pagine(volta);
+        ASSERT_EQ(pagine.size(), 1) << volta;
+        const auto& riga = pagine.at(0);
+        const bool foglioUno = std::any_of(riga.begin(), riga.end(), [](const auto& r) {
+            return r.testo.startsWith(kTitoloCliFor) && r.testo.endsWith("Foglio n. 0001 ===");
+        });
+        EXPECT_TRUE(foglioUno) << volta;
+        const bool fornitore = std::any_of(riga.begin(), riga.end(), [](const auto& r) {
+            return r.testo.startsWith("01234567890|F  |FRANTOIO ROSSI");
+        });
+        EXPECT_TRUE(fornitore) << volta;
+    }
 }
 
 TEST_F(RiepiloghiOlio, ControlliEDomandeFermanoPrimaDellaStampa) {

@@ -15,6 +15,7 @@
 #include "oil/register/StampaRegistroOlio.h"
 #include "oil/register/TotaliRegistroOlio.h"
 #include "oil/telematic/CartelleUploadOlio.h"
+#include "oil/totals/EsecuzioneRiepiloghiOlio.h"
 #include "oil/totals/EsecuzioneVerificaOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -429,15 +430,20 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     if (!controlli(esito))
         return esito;
     StatoRegistroOlio& s = stato_;
+    if (!s.registro()) {
+        EsecuzioneRiepiloghiOlio riepiloghi(host_, stampa_, desktop_, s, r_);
+        riepiloghi.mostraPannello(pannello_);
+        return riepiloghi.esegui();
+    }
     if (s.verifica()) {
         EsecuzioneVerificaOlio verifica(host_, stampa_, desktop_, stato_, r_);
         verifica.mostraPannello(pannello_);
         esito.completata = verifica.esegui().completata;
         return esito;
     }
-    // The summaries and the telematic files print through procedures of their own; this run
-    // prints the register, trial or final.
-    if (!s.registro() || s.Genera_File_UpLoad)
+    // The telematic files print through procedures of their own; this run prints the register,
+    // trial or final.
+    if (s.Genera_File_UpLoad)
         return esito;
 
     Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);

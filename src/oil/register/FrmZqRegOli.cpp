@@ -231,12 +231,6 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
         strScelta->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { Sc_St_Click(i); });
     }
-    // The two half-year summaries come with their procedures.
-    for (int i : {1, 2}) {
-        QRadioButton* o = scSt_[static_cast<size_t>(i)];
-        o->setEnabled(false);
-        o->setToolTip(nonDisponibile(o->toolTip()));
-    }
     colonna->layout()->addWidget(scelta);
 
     frmPdv_ = new QGroupBox(QStringLiteral("Tipo Elaborazione"));
@@ -472,10 +466,9 @@ void FrmZqRegOli::Form_Load() {
 
     scegliTstampa(0);
     scegliDstampa(0);
-    // The half-year summaries come later: every item opens on the register.
     const qint16 variante = contesto_.variante();
     if (variante >= Olio::kStampaRegistro && variante <= Olio::kStampaRiepiloghiCliFor)
-        scSt_[0]->setChecked(true);
+        scSt_[static_cast<size_t>(variante)]->setChecked(true);
     stato_.DataIni = rovescia(tData_->testoData());
     Imposta_Scelta_Stampa();
     Abilita_UpLoad();

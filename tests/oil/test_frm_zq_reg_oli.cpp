@@ -103,8 +103,9 @@ TEST_F(FinestraRegistroOlioTest, ControlliDidascalieESuggerimenti) {
 TEST_F(FinestraRegistroOlioTest, StampeNonAncoraDisponibiliSpente) {
     for (qint16 variante : {0, 1, 2}) {
         apri(variante);
-        // The control print is there.
-        EXPECT_TRUE(opzione("Tstampa", 2)->isEnabled());
+        // The control print is there (the summaries lock the frame of the kinds).
+        EXPECT_TRUE(opzione("Tstampa", 2)->isEnabledTo(c("Frm_pdv")));
+        EXPECT_EQ(opzione("Tstampa", 2)->isEnabled(), variante == 0);
         EXPECT_TRUE(opzione("Tstampa", 2)->toolTip().isEmpty());
         EXPECT_FALSE(casella("Genera_File_UpLoad")->isEnabled());
         EXPECT_FALSE(casella("Genera_File_UpLoad")->isChecked());

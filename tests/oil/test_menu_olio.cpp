@@ -265,8 +265,15 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaConIFileUploadDelDeposito002) {
     a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
     a.dialoghi.scegliFile(a.cartella.filePath("Reg_Olio_20261130.txt"));
     clic(w, "CmdOK");
-    EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
-        << a.dialoghi.testi().join(" / ").toStdString();
+    // The run log is named by the send date.
+    const QString log = cartella + QStringLiteral("Errori_00220261130.log");
+    const QStringList attesi{
+        "Confermi la stampa dal 01 Gennaio dell'anno ?",
+        "Controllare il file <" + log +
+            "> relativo ai movimenti di magazzino esclusi dalla elaborazione e/o agli errori "
+            "presenti sui files <OPERREGI> e <ANAGFCTO>",
+        "Elaborazione Terminata"};
+    EXPECT_EQ(a.dialoghi.testi(), attesi) << a.dialoghi.testi().join(" / ").toStdString();
 
     // One 877-character record per oil row of depot 002 with an operation, the supplier's SIAN
     // code among the subjects.

@@ -1,8 +1,8 @@
 // The oil register run over a year of 100,000 movement rows of two depots (several origins,
 // articles and parties) on the embedded engine, printed for all depots to a text file: as a
 // trial, as a trial that also writes the two telematic files (one operations record a row, one
-// subjects record a party), and as a final print with its recording, beside a plain ordered join
-// of the same heads and rows.
+// subjects record a party), as a final print with its recording and as the half-year movement
+// summary, beside a plain ordered join of the same heads and rows.
 
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
@@ -143,13 +143,14 @@ public:
 
     Db& db() { return db_; }
 
-    // The register of 2025 for all depots to a text file, with the telematic files of slot 1
-    // when asked; false when it did not complete.
-    bool registro(qint16 tipo, bool fileUpload = false) {
+    // The register of 2025 for all depots to a text file (or another print of the window), with
+    // the telematic files of slot 1 when asked; false when it did not complete.
+    bool registro(qint16 tipo, qint16 stampa = Olio::kStampaRegistro, bool fileUpload = false) {
         const ContestoHost host{db_,       db_,      kAzienda, kAzienda, QStringLiteral("000001"),
                                 QString(), dialoghi_};
         Olio::RichiestaRegistroOlio r;
         r.Tstampa = tipo;
+        r.Sc_St = stampa;
         r.dstampa = 2;
         r.TData = QStringLiteral("01/01/2025");
         r.TDataF = QStringLiteral("31/12/2025");
@@ -255,7 +256,7 @@ void BM_RegistroProva(benchmark::State& state) {
 void BM_RegistroProvaConFileUpload(benchmark::State& state) {
     Oleificio& o = oleificio();
     for (auto _ : state)
-        if (!o.registro(Olio::kElaborazioneProva, true))
+        if (!o.registro(Olio::kElaborazioneProva, Olio::kStampaRegistro, true))
             state.SkipWithError("trial with files");
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
@@ -272,10 +273,20 @@ void BM_RegistroDefinitivo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 
+// The half-year movement summary of the same year, all depots combined.
+void BM_RiepilogoMovimenti(benchmark::State& state) {
+    Oleificio& o = oleificio();
+    for (auto _ : state)
+        if (!o.registro(Olio::kElaborazioneProva, Olio::kStampaRiepilogoMovimenti))
+            state.SkipWithError("summary");
+    state.SetItemsProcessed(state.iterations() * kRighe);
+}
+
 BENCHMARK(BM_ScansioneSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegistroProva)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RegistroProvaConFileUpload)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RegistroDefinitivo)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RiepilogoMovimenti)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

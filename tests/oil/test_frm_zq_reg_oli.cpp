@@ -106,15 +106,11 @@ TEST_F(FinestraRegistroOlioTest, ControlliDidascalieESuggerimenti) {
 TEST_F(FinestraRegistroOlioTest, StampeNonAncoraDisponibiliSpente) {
     for (qint16 variante : {0, 1, 2}) {
         apri(variante);
-        EXPECT_TRUE(opzione("Sc_St", 0)->isChecked()) << variante;
-        for (int i : {1, 2}) {
-            EXPECT_FALSE(opzione("Sc_St", i)->isEnabled());
-            EXPECT_TRUE(opzione("Sc_St", i)->toolTip().endsWith(kNonDisponibile));
-        }
         EXPECT_FALSE(opzione("Tstampa", 2)->isEnabled());
         EXPECT_EQ(opzione("Tstampa", 2)->toolTip(), kNonDisponibile);
-        // The telematic files are there: the option of the register, off as record "012" says.
-        EXPECT_TRUE(casella("Genera_File_UpLoad")->isEnabled());
+        // The telematic files are there: the option of the register (the summaries switch it
+        // off), unticked as record "012" says.
+        EXPECT_EQ(casella("Genera_File_UpLoad")->isEnabled(), variante == 0) << variante;
         EXPECT_FALSE(casella("Genera_File_UpLoad")->isChecked());
         EXPECT_FALSE(casella("Genera_File_UpLoad")->toolTip().contains(kNonDisponibile));
         EXPECT_TRUE(c("Frm_UpLoad")->isEnabled());

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
@@ -231,6 +232,83 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaDelDeposito002) {
     EXPECT_TRUE(testo.contains("OLV10")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("SAN01")) << testo.toStdString();
     EXPECT_TRUE(testo.contains(" STAMPA DI PROVA")) << testo.toStdString();
+    w->close();
+}
+
+TEST_F(OlioDalMenu, RiepilogoMovimentiDelDeposito002) {
+    Db& db = a.stato.connessioni.azienda();
+    ASSERT_TRUE(db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'",
+                          {a.cartella.filePath("upload") + u'/'})
+                    .ok());
+    QWidget* w = apri("M_RegOli2", "Riepilogo Semestrale della movimentazione degli Oli ",
+                      kFinestraFrmZqRegOli);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("Sc_St_1")->isChecked());
+    EXPECT_TRUE(w->findChild<QRadioButton*>("Tstampa_0")->isChecked());
+    EXPECT_FALSE(w->findChild<QWidget*>("Frm_pdv")->isEnabled());
+    EXPECT_EQ(w->findChild<QComboBox*>("Deposito_Sel")->currentText(), "002 - Oleificio");
+    clic(w, "dstampa_2");
+    digita(w, "Anno_Sel", "2026");
+    digita(w, "TData", "01/01/2026");
+    digita(w, "TDataF", "30/11/2026");
+    w->findChild<QWidget*>("Anno_Sel")->setFocus();
+    QApplication::processEvents();
+    a.dialoghi.svuota();
+    const QString file = a.cartella.filePath("Reg_Olio_20261130.txt");
+    a.dialoghi.scegliFile(file);
+    clic(w, "CmdOK");
+    EXPECT_EQ(a.dialoghi.testi().value(a.dialoghi.testi().size() - 1), "Elaborazione Terminata")
+        << a.dialoghi.testi().join(" / ").toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(testo.contains("RIEPILOGO PERIODICO DELLA MOVIMENTAZIONE")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("Deposito:002 - Oleificio")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(
+        QRegularExpression("\\n01 +\\|Olio extravergine italiano +\\|EXTRA VERGINE  \\|")))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QRegularExpression("\\n +\\|TOTALE GENERALE +\\| +\\|")))
+        << testo.toStdString();
+    EXPECT_FALSE(testo.contains("STAMPA DI PROVA")) << testo.toStdString();
+    w->close();
+}
+
+TEST_F(OlioDalMenu, RiepilogoPerFornitoriEClientiDelDeposito002) {
+    Db& db = a.stato.connessioni.azienda();
+    ASSERT_TRUE(db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'",
+                          {a.cartella.filePath("upload") + u'/'})
+                    .ok());
+    QWidget* w =
+        apri("M_RegOli3", "Riepilogo Semestrale degli Oli Sfusi raggr.per Fornitore/Cliente ",
+             kFinestraFrmZqRegOli);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("Sc_St_2")->isChecked());
+    EXPECT_TRUE(w->findChild<QComboBox*>("Tp_Sel")->isVisible());
+    EXPECT_EQ(w->findChild<QComboBox*>("Tp_Sel")->currentIndex(), -1);
+    clic(w, "dstampa_2");
+    digita(w, "Anno_Sel", "2026");
+    digita(w, "TData", "01/01/2026");
+    digita(w, "TDataF", "30/11/2026");
+    scegli(w, "Tp_Sel", "1 - Olio Sfuso");
+    w->findChild<QWidget*>("Anno_Sel")->setFocus();
+    QApplication::processEvents();
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
+    const QString file = a.cartella.filePath("Reg_Olio_20261130.txt");
+    a.dialoghi.scegliFile(file);
+    clic(w, "CmdOK");
+    EXPECT_EQ(a.dialoghi.testi().value(0), "Confermi la stampa dal 01 Gennaio dell'anno ?");
+    EXPECT_EQ(a.dialoghi.testi().value(a.dialoghi.testi().size() - 1), "Elaborazione Terminata")
+        << a.dialoghi.testi().join(" / ").toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(testo.contains("RIEPILOGO PERIODICO DEGLI OLI SFUSI")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(" Rlevazione:1 - Olio Sfuso")) << testo.toStdString();
+    // The demo's bulk oil sale to a customer of depot 002.
+    EXPECT_TRUE(testo.contains("02345670042|A  |Enoteca Langhe S.n.c.")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("IT   |      60,000|            |Olio extravergine italiano"))
+        << testo.toStdString();
     w->close();
 }
 

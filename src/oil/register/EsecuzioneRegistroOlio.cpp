@@ -16,6 +16,7 @@
 #include "oil/telematic/CartelleUploadOlio.h"
 #include "oil/telematic/ConsumatoreUploadOlio.h"
 #include "oil/telematic/FileUploadOlio.h"
+#include "oil/totals/EsecuzioneRiepiloghiOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "registers/CorniceRegistro.h"
@@ -467,9 +468,14 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     if (!controlli(esito))
         return esito;
     StatoRegistroOlio& s = stato_;
-    // The summaries and the control print print through procedures of their own; this run
-    // prints the register, trial or final, with its telematic files when they are on.
-    if (!s.registro() || s.verifica())
+    if (!s.registro()) {
+        EsecuzioneRiepiloghiOlio riepiloghi(host_, stampa_, desktop_, s, r_);
+        riepiloghi.mostraPannello(pannello_);
+        return riepiloghi.esegui();
+    }
+    // The control print prints through procedures of its own; this run prints the register,
+    // trial or final, with its telematic files when they are on.
+    if (s.verifica())
         return esito;
 
     stampa_.dispositivo.Nome_File_Stampa =

@@ -44,7 +44,7 @@ namespace {
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kSuggerimentoData = QStringLiteral("D = Data del giorno");
-// Prints and options whose procedures this version does not have yet.
+// The control print, whose procedures this version does not have yet.
 const QString kNonDisponibile = QStringLiteral("Funzione non ancora disponibile");
 const QString kAiutoSeparatore =
     QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
@@ -52,10 +52,6 @@ const QString kAiutoSeparatore =
 
 QString nome(const char* base, int indice) {
     return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
-}
-
-QString nonDisponibile(const QString& suggerimento) {
-    return suggerimento.isEmpty() ? kNonDisponibile : suggerimento + u'\n' + kNonDisponibile;
 }
 
 QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
@@ -231,12 +227,6 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
         scSt_[static_cast<size_t>(i)] = o;
         strScelta->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { Sc_St_Click(i); });
-    }
-    // The two half-year summaries come with their procedures.
-    for (int i : {1, 2}) {
-        QRadioButton* o = scSt_[static_cast<size_t>(i)];
-        o->setEnabled(false);
-        o->setToolTip(nonDisponibile(o->toolTip()));
     }
     colonna->layout()->addWidget(scelta);
 
@@ -472,10 +462,9 @@ void FrmZqRegOli::Form_Load() {
 
     scegliTstampa(0);
     scegliDstampa(0);
-    // The half-year summaries come later: every item opens on the register.
     const qint16 variante = contesto_.variante();
     if (variante >= Olio::kStampaRegistro && variante <= Olio::kStampaRiepiloghiCliFor)
-        scSt_[0]->setChecked(true);
+        scSt_[static_cast<size_t>(variante)]->setChecked(true);
     stato_.DataIni = rovescia(tData_->testoData());
     Imposta_Scelta_Stampa();
     Abilita_UpLoad();

@@ -1,0 +1,157 @@
+#include "oil/totals/EsecuzioneRiepiloghiOlio.h"
+
+#include "core/CursoreAttesa.h"
+#include "core/Dispositivo.h"
+#include "core/StatoStampa.h"
+#include "core/VideoDifferito.h"
+#include "hostdb/CacheLetture.h"
+#include "oil/register/AccumuloTotaliOlio.h"
+#include "oil/register/FiltroRegistroOlio.h"
+#include "oil/register/ListeRegistroOlio.h"
+#include "oil/register/ScansioniRegistroOlio.h"
+#include "oil/register/StampaRegistroOlio.h"
+#include "oil/totals/ConsumatoreRiepiloghiOlio.h"
+#include "oil/totals/RiepiloghiPeriodiciOlio.h"
+#include "platform/Dialoghi.h"
+#include "registers/CorniceRegistro.h"
+#include "registers/LogRegistro.h"
+#include "registers/PeriodoRegistro.h"
+
+#include <memory>
+
+namespace Olio {
+namespace {
+
+const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+
+class LogFileRiepiloghi final : public LogEsecuzioneOlio {
+public:
+    explicit LogFileRiepiloghi(LogRegistro& log) : log_(log) {}
+    void scrivi(const QString& riga) override { log_.scrivi(riga); }
+
+private:
+    LogRegistro& log_;
+};
+
+} // namespace
+
+QString EsecuzioneRiepiloghiOlio::voceDeposito() const {
+    const int i = richiesta_.Deposito_Sel_Scelto;
+    return i >= 0 && i < richiesta_.Deposito_Sel.size() ? richiesta_.Deposito_Sel.at(i) : QString();
+}
+
+bool EsecuzioneRiepiloghiOlio::stampaRiepilogo(StampaRegistroOlio& stampa, LogEsecuzioneOlio& log) {
+    StatoRegistroOlio& s = stato_;
+    const QString ultimaStampa = richiesta_.progressivo.Dt_Ult_St.trimmed();
+    const QString riferimento =
+        ultimaStampa.isEmpty() ? s.DataIni : PeriodoRegistro::aaaammgg(ultimaStampa);
+    if (!Leggi_Lista_CATEG_OLIO(host_, riferimento, s))
+        return false;
+    Prepara_Totali(s);
+
+    CacheLetture cache(host_);
+    ServiziRegistroOlio servizi{host_, cache, log};
+    FiltroRegistroOlio filtro;
+    ConsumatoreRiepiloghiOlio consumatore(stampa);
+    if (s.Sc_St == kStampaRiepiloghiCliFor) {
+        s.Tipo_Intest = kIntestazioneCliFor;
+        stampa.Prepara_Intestazione(s, servizi);
+        const EsitoScansioneOlio scansione = Esamina_MG_MOVMAGT(s, servizi, filtro, consumatore);
+        if (!scansione.ok)
+            return false;
+        stampa.Chiude_Pagina();
+        return true;
+    }
+    s.Tipo_Intest = kIntestazioneRiepilogoMovimenti;
+    const EsitoScansioneOlio scansione = s.Tipo_Ordinamento == 1
+                                             ? Esamina_MG_MOVMAGR(s, servizi, filtro, consumatore)
+                                             : Esamina_x_DATA_ORA(s, servizi, filtro, consumatore);
+    if (!scansione.ok)
+        return false;
+    if (stampa.interrotta())
+        return true;
+    stampa.azzeraPrimst();
+    Stampa_Riepilogo_Periodico_Mov(s, servizi, stampa);
+    stampa.Chiude_Pagina();
+    return true;
+}
+
+EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
+    EsitoRegistroOlio esito;
+    StatoRegistroOlio& s = stato_;
+    const RichiestaRegistroOlio& r = richiesta_;
+    Dialoghi& d = host_.dialoghi;
+    const auto informa = [&](const QString& testo) {
+        d.messaggio(testo, r.titolo, Dialoghi::Icona::Informazione);
+    };
+
+    stampa_.dispositivo.Nome_File_Stampa =
+        QStringLiteral("Reg_Olio_") + s.DataFin + QStringLiteral(".txt");
+    switch (r.dstampa) {
+    case 0:
+        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
+        stampa_.parametri.Orientamento_Stampa = QStringLiteral("2");
+        stampa_.parametri.Righe_Pagina = kRigheOrizzontalePredefinite;
+        break;
+    case 1:
+        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+        break;
+    default:
+        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::File;
+        break;
+    }
+    const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
+    const RegoleRegistroOlio regole(
+        s, {r.TData, r.TDataF, voceDeposito(), r.Origine_Sel_Testo, r.Categ_Sel_Testo});
+    StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d);
+    stampa.mostraPannello(pannello_);
+    if (Init_Dispositivo(stampa_, 200) == -1)
+        return esito;
+
+    const CursoreAttesa attesa;
+    VideoDifferito video(stampa_);
+    s.CodDepSel = voceDeposito().left(3);
+    s.Art_Segnalati.clear();
+    stampa_.dispositivo.Ultima_Riga_Stampata.clear();
+    LogRegistro log(LogRegistro::Cartella{s.Path_UpLoad}, QStringLiteral("Errori_") +
+                                                              s.Deposito_Corrente + s.DataFin +
+                                                              QStringLiteral(".log"));
+    LogFileRiepiloghi scrittore(log);
+    bool stampato = false;
+    if (const auto& e = log.erroreCreazione())
+        d.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+    else
+        stampato = !societa.errore() && stampaRiepilogo(stampa, scrittore);
+
+    if (const auto e = log.chiudi())
+        d.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+    const bool completa = chiudi_dispositivo(stampa_) && !stampa.interrotta();
+    if (stampato && !completa && !stampa.interrotta())
+        d.critico(testoErroreSub(kRoutine, QStringLiteral("0"),
+                                 QStringLiteral("La stampa non è stata completata.")));
+
+    if (!s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log.scritto()) {
+        informa(QStringLiteral("Controllare il file <") + log.percorso() +
+                QStringLiteral("> relativo ai movimenti di magazzino esclusi dalla elaborazione "
+                               "e/o agli errori presenti sui files <OPERREGI> e <ANAGFCTO>"));
+        log.apri(desktop_);
+        if (r.dstampa == 1)
+            informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
+    } else {
+        log.elimina();
+    }
+    if (stampato)
+        video.mostra();
+    const bool ok = stampato && completa;
+    if (ok && r.dstampa != 1)
+        informa(QStringLiteral("Elaborazione Terminata"));
+
+    esito.completata = ok;
+    s.npag = stampa.npag();
+    s.Azzera_Dati_Elaborazione();
+    s.Ok_Olive = 0;
+    stampa_.dispositivo.Ultima_Riga_Stampata.clear();
+    return esito;
+}
+
+} // namespace Olio

@@ -1,13 +1,15 @@
 // The oil register run over a year of 100,000 movement rows of two depots (several origins,
 // articles and parties) on the embedded engine, printed for all depots to a text file: as a
-// trial and as a final print with its recording, as the half-year movement summary, beside a
-// plain ordered join of the same heads and rows.
+// trial, as a trial that also writes the two telematic files (one operations record a row, one
+// subjects record a party), as a final print with its recording and as the half-year movement
+// summary, beside a plain ordered join of the same heads and rows.
 
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "hostdb/OperazioneOlioTipodoc.h"
 #include "oil/register/EsecuzioneRegistroOlio.h"
+#include "oil/telematic/FileUploadOlio.h"
 #include "platform/Desktop.h"
 #include "platform/IniFile.h"
 #include "suitedb/ListeFisse.h"
@@ -16,6 +18,7 @@
 #include "support/ScriptedDialoghi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -76,6 +79,9 @@ public:
                     "('000101', 'FRANTOIO BIANCHI', 'IT', 'BNCLGU70A01H501X'), "
                     "('000200', 'OLEARIA IBERICA SL', 'ES', NULL), "
                     "('000201', 'OLIVERIE DU SUD', 'FR', NULL)");
+        esegui(db_, "INSERT INTO CA_NAZIONI (cod_naz, ind_area_naz, des_naz, sig_iso) VALUES "
+                    "('IT', '0', 'ITALIA', 'IT'), ('ES', '1', 'SPAGNA', 'ES'), "
+                    "('FR', '1', 'FRANCIA', 'FR')");
         esegui(db_, "INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, "
                     "cod_attivita_cont, dat_inizio_eser, dat_fine_eser, ind_stato_eserc_mg) "
                     "VALUES ('000001', 2025, '01', '2025-01-01', '2025-12-31', 'A')");
@@ -137,9 +143,9 @@ public:
 
     Db& db() { return db_; }
 
-    // The register of 2025 for all depots to a text file (or another print of the window);
-    // false when it did not complete.
-    bool registro(qint16 tipo, qint16 stampa = Olio::kStampaRegistro) {
+    // The register of 2025 for all depots to a text file (or another print of the window), with
+    // the telematic files of slot 1 when asked; false when it did not complete.
+    bool registro(qint16 tipo, qint16 stampa = Olio::kStampaRegistro, bool fileUpload = false) {
         const ContestoHost host{db_,       db_,      kAzienda, kAzienda, QStringLiteral("000001"),
                                 QString(), dialoghi_};
         Olio::RichiestaRegistroOlio r;
@@ -158,6 +164,20 @@ public:
         ContestoSuite suite{db_, dialoghi_};
         r.parametri = leggiParametriOlio(suite).parametri;
         r.parametriExport.cartella = cartella_.filePath(QStringLiteral("upload"));
+        r.Tp_Doc_Scarico = QStringLiteral("SCM");
+        if (fileUpload) {
+            r.parametriExport.cuaa = QStringLiteral("RSSMRA80A01H501U");
+            r.parametriExport.stabilimenti[0] = QStringLiteral("1234567");
+            r.Genera_File_UpLoad = true;
+            r.DT_Upload = QStringLiteral("31/12/2025");
+            r.Pos_Dep_UpLoad = 1;
+            for (int file : {Olio::kFileOperazioni, Olio::kFileSoggetti})
+                r.Nome_File_upload[static_cast<size_t>(file)] = Olio::FileUploadOlio::nomeFile(
+                    r.parametriExport.cuaa, r.DT_Upload, QStringLiteral("00001"),
+                    Olio::StatoRegistroOlio{}.Tipo_File[static_cast<size_t>(file)]);
+            // The files of an earlier run would be asked about.
+            QDir(r.parametriExport.cartella + QStringLiteral("/999")).removeRecursively();
+        }
         Olio::StatoRegistroOlio stato;
         stato.Campi_Stampa = {QStringLiteral("00010203040607080910110512"),
                               QStringLiteral("000203040506070809101101"),
@@ -233,6 +253,14 @@ void BM_RegistroProva(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 
+void BM_RegistroProvaConFileUpload(benchmark::State& state) {
+    Oleificio& o = oleificio();
+    for (auto _ : state)
+        if (!o.registro(Olio::kElaborazioneProva, Olio::kStampaRegistro, true))
+            state.SkipWithError("trial with files");
+    state.SetItemsProcessed(state.iterations() * kRighe);
+}
+
 void BM_RegistroDefinitivo(benchmark::State& state) {
     Oleificio& o = oleificio();
     for (auto _ : state) {
@@ -256,6 +284,7 @@ void BM_RiepilogoMovimenti(benchmark::State& state) {
 
 BENCHMARK(BM_ScansioneSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegistroProva)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RegistroProvaConFileUpload)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RegistroDefinitivo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RiepilogoMovimenti)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -465,3 +465,14 @@ INSERT INTO CO_DEFPIAC (cod_defpiac_tipo, cod_piacont) VALUES ('1C30', '2401001'
 -- @database azienda
 UPDATE MG_ARTBASE SET des_campo_libero4 = '1' WHERE Cod_Art IN ('OLV01', 'OLV02', 'OLV10', 'OLV11', 'SAN01') AND des_campo_libero4 IS NULL;
 UPDATE MG_ARTBASE SET des_campo_libero19 = '01' WHERE Cod_Art = 'SAN01' AND des_campo_libero19 IS NULL;
+-- Oil telematic files on the demo company (option "Genera i Files per Upload a SIAN " of the oil register window): the oil operation codes of the document types of the 2026 oil movements of depot 002 (olive purchase A1, sale S1, oil load C0, own olives AP, members' olives T1, pomace of the milling CSM, members' oil withdrawal S1) and the SIAN subject code of the olive supplier 000202; export record "012" already holds the CUAA, depot 002 in slot 1 and its plant
+-- @database azienda
+UPDATE MG_TIPODOC SET des_campo_libero1 = 'A1 + O050608101718000000000000000000000000000000000000000000000000' WHERE cod_tipodoc = 'DDA';
+UPDATE MG_TIPODOC SET des_campo_libero1 = 'S1 - E050608121517182400000000000000050608151718262800000000000000' WHERE cod_tipodoc = 'DDV';
+UPDATE MG_TIPODOC SET des_campo_libero1 = 'C0 + E050608121517182300000000000000050608151718252800000000000000' WHERE cod_tipodoc = 'CAR';
+UPDATE MG_TIPODOC SET des_campo_libero1 = 'AP + O101718000000000000000000000000000000000000000000000000000000' WHERE cod_tipodoc = 'AP';
+UPDATE MG_TIPODOC SET des_campo_libero1 = 'T1 + O081017183000000000000000000000000000000000000000000000000000' WHERE cod_tipodoc = 'T1';
+UPDATE MG_TIPODOC SET des_campo_libero1 = 'CSM+ A000000000000000000000000000000000000000000000000000000000000' WHERE cod_tipodoc = 'CSM';
+UPDATE MG_TIPODOC SET des_campo_libero1 = 'S1 - E050608121517182400000000000000050608151718262800000000000000' WHERE cod_tipodoc = 'MSO';
+-- @database comune
+UPDATE CA_ANAGRAFICHE SET sig_tel2_fis = '4455667' WHERE cod_anagra = '000202';

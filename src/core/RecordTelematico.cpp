@@ -3,7 +3,6 @@
 #include "platform/Cp1252.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -29,7 +28,10 @@ std::optional<QString> numeroDaTesto(const QString& valore, int larghezza, int d
     const QString t = valore.trimmed();
     QString intere = t;
     QString decimaliTesto;
-    const qsizetype marca = t.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    // The first point or comma: a scan, as a pattern compiled per value costs more than the rest.
+    const auto separatore =
+        std::find_if(t.cbegin(), t.cend(), [](QChar c) { return c == u'.' || c == u','; });
+    const qsizetype marca = separatore == t.cend() ? -1 : separatore - t.cbegin();
     if (marca >= 0) {
         intere = t.left(marca);
         decimaliTesto = t.mid(marca + 1);
@@ -81,11 +83,15 @@ QString testoNumero(double valore, QChar decimale) {
 } // namespace CampoTelematico
 
 QString FormaRecordTelematico::pulito(const QString& valore) const {
-    if (caratteriVietati.isEmpty())
+    const auto vietato = [this](QChar c) {
+        return std::find(caratteriVietati.cbegin(), caratteriVietati.cend(), c) !=
+               caratteriVietati.cend();
+    };
+    if (caratteriVietati.isEmpty() || std::none_of(valore.cbegin(), valore.cend(), vietato))
         return valore;
     QString v = valore;
     for (QChar& c : v)
-        if (caratteriVietati.contains(c))
+        if (vietato(c))
             c = u' ';
     return v;
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-// The oil company of the register tests with what the upload files need: export record "012"
-// (CUAA RSSMRA80A01H501U, a folder, slot 1 for depot 000 with plant 1234567, slot 2 for depot
-// 001 with plant 7654321 and sends 15/01/2025 00004), nations IT (area "0") and ES (area "1"),
-// the town 00123 ("045") of the province 00100 ("091058"); supplier 000100 with VAT number,
-// address and residence; customer 000200 with SIAN code 98765 and address; both never sent.
-// statoUpload() is the run state of a register run of depot 000 over March 2025 with the files
-// on and the send date 31/03/2025, as the window fills it from record "012".
+// The oil company of the register tests with what the upload files need (preparaUpload of
+// RegistroOlioDiProva, the folder in the test's folder). statoUpload() is the run state of a
+// register run of depot 000 over March 2025 with the files on and the send date 31/03/2025, as
+// the window fills it from record "012".
 
 #include "ConsumatoreRegistrazioneOlio.h"
 #include "RegistroOlioDiProva.h"
@@ -25,54 +22,11 @@ class UploadOlioDiProva : public RegistroOlioDiProva {
 protected:
     static inline const QString kTitolo =
         QStringLiteral("Registro di Carico Scarico degli Oli Vergini e Extra Vergini di Oliva");
-    static inline const QString kCuaa = QStringLiteral("RSSMRA80A01H501U");
 
     void SetUp() override {
         RegistroOlioDiProva::SetUp();
         ASSERT_TRUE(cartellaUpload.isValid());
-        ContestoSuite s = suite();
-        ASSERT_EQ(Crea_Tabelle_Import_Export(s), 0);
-        ParametriExportOlio p;
-        p.cuaa = kCuaa;
-        p.cartella = cartellaUpload.path() + u'/';
-        p.depositi = {QStringLiteral("000"), QStringLiteral("001")};
-        p.stabilimenti = {QStringLiteral("1234567"), QStringLiteral("7654321")};
-        p.dateInvioOperazioni[1] = QStringLiteral("15/01/2025");
-        p.progressiviOperazioni[1] = 4;
-        p.dateInvioAnagrafiche[1] = QStringLiteral("15/01/2025");
-        p.progressiviAnagrafiche[1] = 4;
-        p.generazioneAttiva = true;
-        VettoreParametri v{};
-        p.codificaTutto(v);
-        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 0, kRecordExportOlio, v));
-
-        esegui(comune, "INSERT INTO CA_NAZIONI (cod_naz, ind_area_naz, des_naz, sig_iso) VALUES "
-                       "('IT', '0', 'ITALIA', 'IT'), ('ES', '1', 'SPAGNA', 'ES'), "
-                       "('US', '2', 'STATI UNITI', 'US')");
-        esegui(comune, "INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, "
-                       "flg_provincia, cod_localita_prov) VALUES "
-                       "('00123', 'TIVOLI', '045', 0, '00100'), "
-                       "('00100', 'ROMA', '091058', 1, NULL)");
-        esegui(comune, "UPDATE CA_ANAGRAFICHE SET cod_piva = '01234567890', "
-                       "des_indir_res = 'VIA ROMA 1', cod_localita_res = '00123' "
-                       "WHERE cod_anagra = '000100'");
-        esegui(comune, "UPDATE CA_ANAGRAFICHE SET sig_tel2_fis = '98765', cod_piva = 'B12345678', "
-                       "des_indir_res = 'CALLE MAYOR 1', ind_tipo_diciva = '' "
-                       "WHERE cod_anagra = '000200'");
-    }
-
-    // Export record "012" as stored.
-    ParametriExportOlio exportOlio() {
-        ContestoSuite s = suite();
-        const auto l = leggiParametriExportOlio(s);
-        EXPECT_EQ(l.esito, Esito::kTrovato);
-        return l.parametri;
-    }
-    VettoreParametri vettoreExport() {
-        ContestoSuite s = suite();
-        VettoreParametri v{};
-        EXPECT_EQ(Leggi_XX_PAR_EXPORT(s, kRecordExportOlio, v), Esito::kTrovato);
-        return v;
+        preparaUpload(cartellaUpload.path() + u'/');
     }
 
     // The window's copy of record "012", files on, send date 31/03/2025, labels set.
@@ -158,11 +112,6 @@ protected:
         if (!r.isEmpty() && r.last().isEmpty())
             r.removeLast();
         return r;
-    }
-    QVariant statoInviato(const QString& parte) {
-        const auto r = comune.scalare(
-            "SELECT val_campo_libero9 FROM CA_ANAGRAFICHE WHERE cod_anagra = ?", {parte});
-        return r.valore.value_or(QVariant());
     }
 
     QTemporaryDir cartellaUpload;

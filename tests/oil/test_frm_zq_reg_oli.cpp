@@ -48,6 +48,9 @@ TEST_F(FinestraRegistroOlioTest, ControlliDidascalieESuggerimenti) {
         {"TuttiIDepositi", "Stampa Unica per tutti i Depositi",
          "Se attivo, stampa un'unico registro per i movimenti di tutti i depositi"},
         {"Solo_Riepilogo", "Stampa Solo Riepilogo", ""},
+        {"Genera_File_UpLoad", "Genera i Files per Upload a SIAN ",
+         "Se attivo genera i files dei movimenti e delle anagrafiche del periodo da inviare al "
+         "SIAN"},
         {"CmdOK", "&Ok", "Conferma l'esecuzione del programma"},
         {"CmdExit", "&Fine Lavoro", "Consente di abbandonare il programma"},
         {"Cmd_Par", "&Parametri Registro",
@@ -100,18 +103,20 @@ TEST_F(FinestraRegistroOlioTest, ControlliDidascalieESuggerimenti) {
     EXPECT_EQ(rilevazioni->currentIndex(), -1);
 }
 
-TEST_F(FinestraRegistroOlioTest, StampeNonAncoraDisponibiliSpente) {
+TEST_F(FinestraRegistroOlioTest, OgniStampaEIFileSonoDisponibili) {
     for (qint16 variante : {0, 1, 2}) {
         apri(variante);
         // The control print is there (the summaries lock the frame of the kinds).
         EXPECT_TRUE(opzione("Tstampa", 2)->isEnabledTo(c("Frm_pdv")));
         EXPECT_EQ(opzione("Tstampa", 2)->isEnabled(), variante == 0);
         EXPECT_TRUE(opzione("Tstampa", 2)->toolTip().isEmpty());
-        EXPECT_FALSE(casella("Genera_File_UpLoad")->isEnabled());
+        // The telematic files are there: the option of the register (the summaries switch it
+        // off), unticked as record "012" says.
+        EXPECT_EQ(casella("Genera_File_UpLoad")->isEnabled(), variante == 0) << variante;
         EXPECT_FALSE(casella("Genera_File_UpLoad")->isChecked());
-        EXPECT_TRUE(casella("Genera_File_UpLoad")->toolTip().endsWith(kNonDisponibile));
-        EXPECT_FALSE(c("Frm_UpLoad")->isEnabled());
-        EXPECT_EQ(c("Frm_UpLoad")->toolTip(), kNonDisponibile);
+        EXPECT_FALSE(casella("Genera_File_UpLoad")->toolTip().contains(kNonDisponibile));
+        EXPECT_TRUE(c("Frm_UpLoad")->isEnabled());
+        EXPECT_EQ(c("Frm_UpLoad")->toolTip(), "");
         finestra.reset();
     }
 }
@@ -476,7 +481,7 @@ TEST_F(FinestraRegistroOlioTest, ParametriRegistroRiletti) {
     EXPECT_EQ(finestra->stato().Path_UpLoad, "altra/");
 }
 
-TEST_F(FinestraRegistroOlioTest, ProgressiviInviiRileggeSoloIl009) {
+TEST_F(FinestraRegistroOlioTest, ProgressiviInviiRileggonoIl009EIl012) {
     apri();
     finestre.modali.insert(kFinestraQ_OlPaEx, [this](const Apertura&) {
         esegui(azienda, "UPDATE XX_PAR_REGLUTEM SET campo_06 = 'P02' WHERE cod_rec = '009'");
@@ -486,7 +491,8 @@ TEST_F(FinestraRegistroOlioTest, ProgressiviInviiRileggeSoloIl009) {
     c<QPushButton>("Cmd_Pro")->click();
     EXPECT_EQ(finestre.aperte, QStringList{kFinestraQ_OlPaEx});
     EXPECT_EQ(finestra->stato().Codice_Produttore, "P02");
-    EXPECT_EQ(finestra->stato().Path_UpLoad, cartellaSian());
+    // The telematic parameters just edited are the window's copy.
+    EXPECT_EQ(finestra->stato().Path_UpLoad, "altra/");
 }
 
 TEST_F(FinestraRegistroOlioTest, FineLavoroChiude) {

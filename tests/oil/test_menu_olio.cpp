@@ -382,3 +382,65 @@ TEST_F(OlioDalMenu, VerificaDelDeposito002Nel2026) {
 }
 
 } // namespace
+
+namespace {
+
+// The register of depot 002 with the telematic files, from the menu on the demo company.
+TEST_F(OlioDalMenu, RegistroOlioDiProvaConIFileUploadDelDeposito002) {
+    Db& db = a.stato.connessioni.azienda();
+    const QString cartella = a.cartella.filePath("upload") + u'/';
+    ASSERT_TRUE(
+        db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'", {cartella}).ok());
+    const auto primaDelRecord =
+        db.scalare("SELECT campo_06 || campo_08 || campo_09 || campo_11 FROM XX_PAR_EXPORT "
+                   "WHERE cod_rec = '012'");
+    QWidget* w = apri("M_RegOli1", "Stampa Registro di Carico e Scarico delle Olive e degli Oli ",
+                      kFinestraFrmZqRegOli);
+    ASSERT_NE(w, nullptr);
+    clic(w, "dstampa_2");
+    digita(w, "Anno_Sel", "2026");
+    digita(w, "TData", "01/01/2026");
+    digita(w, "TDataF", "30/11/2026");
+    w->findChild<QWidget*>("Anno_Sel")->setFocus();
+    QApplication::processEvents();
+    clic(w, "Genera_File_UpLoad");
+    const QString operazioni = QStringLiteral("01234560041_20261130_00001_OPERREGI.txt");
+    const QString anagrafiche = QStringLiteral("01234560041_20261130_00001_ANAGFCTO.txt");
+    EXPECT_EQ(w->findChild<QLabel*>("Nome_File_upload_1")->text(), operazioni);
+    EXPECT_EQ(w->findChild<QLabel*>("Nome_File_upload_2")->text(), anagrafiche);
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
+    a.dialoghi.scegliFile(a.cartella.filePath("Reg_Olio_20261130.txt"));
+    clic(w, "CmdOK");
+    // The run log is named by the send date.
+    const QString log = cartella + QStringLiteral("Errori_00220261130.log");
+    const QStringList attesi{
+        "Confermi la stampa dal 01 Gennaio dell'anno ?",
+        "Controllare il file <" + log +
+            "> relativo ai movimenti di magazzino esclusi dalla elaborazione e/o agli errori "
+            "presenti sui files <OPERREGI> e <ANAGFCTO>",
+        "Elaborazione Terminata"};
+    EXPECT_EQ(a.dialoghi.testi(), attesi) << a.dialoghi.testi().join(" / ").toStdString();
+
+    // One 877-character record per oil row of depot 002 with an operation, the supplier's SIAN
+    // code among the subjects.
+    QFile f(cartella + QStringLiteral("002/") + operazioni);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> record = f.readAll().split('\n');
+    ASSERT_GE(record.size(), 2);
+    for (qsizetype i = 0; i + 1 < record.size(); ++i) {
+        EXPECT_EQ(record.at(i).size(), 878) << i;
+        EXPECT_TRUE(record.at(i).startsWith("01234560041     ;IT00012345;")) << i;
+    }
+    QFile s(cartella + QStringLiteral("002/") + anagrafiche);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(s.readAll().contains(";0004455667;Rossi Mario"));
+    // A trial print: record "012" and the parties as they were.
+    EXPECT_EQ(db.scalare("SELECT campo_06 || campo_08 || campo_09 || campo_11 FROM XX_PAR_EXPORT "
+                         "WHERE cod_rec = '012'")
+                  .valore,
+              primaDelRecord.valore);
+    w->close();
+}
+
+} // namespace

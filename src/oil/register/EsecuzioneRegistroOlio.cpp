@@ -15,6 +15,8 @@
 #include "oil/register/StampaRegistroOlio.h"
 #include "oil/register/TotaliRegistroOlio.h"
 #include "oil/telematic/CartelleUploadOlio.h"
+#include "oil/telematic/ConsumatoreUploadOlio.h"
+#include "oil/telematic/FileUploadOlio.h"
 #include "oil/totals/EsecuzioneRiepiloghiOlio.h"
 #include "oil/totals/EsecuzioneVerificaOlio.h"
 #include "platform/Db.h"
@@ -27,6 +29,8 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Olio {
 namespace {
@@ -91,6 +95,7 @@ private:
     void applicaRichiesta();
     bool controlli(EsitoRegistroOlio& esito);
     bool stampaRegistro();
+    bool fileInterrotti() const { return upload_ && upload_->interrotta(); }
     bool memorizza(qint16 pagine, EsitoRegistroOlio& esito);
 
     const ContestoHost& host_;
@@ -104,6 +109,9 @@ private:
     Dialoghi& d_;
     std::unique_ptr<LogRegistro> log_;
     std::unique_ptr<StampaRegistroOlio> stampa_registro_;
+    // The telematic files of the run, with the consumer that writes them during the scan.
+    std::unique_ptr<FileUploadOlio> file_;
+    std::unique_ptr<ConsumatoreUploadOlio> upload_;
 };
 
 QString CorsaRegistroOlio::voceDeposito() const {
@@ -158,6 +166,8 @@ void CorsaRegistroOlio::applicaRichiesta() {
     s.Path_UpLoad = r_.parametriExport.cartella;
     s.Dep_UpLoad = r_.parametriExport.depositi;
     s.Id_Stab = r_.parametriExport.stabilimenti;
+    s.Pos_Dep_UpLoad = r_.Pos_Dep_UpLoad;
+    s.Nomi_File_UpLoad = {};
 
     s.RiStampa = 0;
     s.Ok_Solo_Riep = 0;
@@ -300,6 +310,14 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
         esito.fuoco = QStringLiteral("DT_Upload");
         return false;
     }
+    if (s.Genera_File_UpLoad) {
+        file_ = std::make_unique<FileUploadOlio>(d_, r_.titolo);
+        if (file_->Verifica_Esistenza_Path_Archivi(s, r_.Nome_File_upload) == 1) {
+            file_.reset();
+            esito.fuoco = QStringLiteral("DT_Upload");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -319,15 +337,22 @@ bool CorsaRegistroOlio::stampaRegistro() {
     ServiziRegistroOlio servizi{host_, cache, log};
     StampaRegistroOlio& stampa = *stampa_registro_;
     FiltroRegistroOlio filtro;
+    if (file_)
+        upload_ = std::make_unique<ConsumatoreUploadOlio>(stampa, *file_);
+    ConsumatoreRigheOlio& consumatore =
+        upload_ ? static_cast<ConsumatoreRigheOlio&>(*upload_) : stampa;
     const EsitoScansioneOlio scansione = s.Tipo_Ordinamento == 1
-                                             ? Esamina_MG_MOVMAGR(s, servizi, filtro, stampa)
-                                             : Esamina_x_DATA_ORA(s, servizi, filtro, stampa);
+                                             ? Esamina_MG_MOVMAGR(s, servizi, filtro, consumatore)
+                                             : Esamina_x_DATA_ORA(s, servizi, filtro, consumatore);
     if (!scansione.ok)
         return false;
-    if (stampa.interrotta())
+    // An output error, or a record the files could not take or Cancel to the confirmation of a
+    // record (the files already deleted): nothing more is printed nor recorded.
+    if (stampa.interrotta() || fileInterrotti())
         return true;
 
     TotaliRegistroOlio totali(s, servizi, stampa);
+    const QString notaFile = file_ ? file_->Chiudi_File_UpLoad(s, s.PMovMag > 0) : QString();
     if (s.PMovMag == 0) {
         informa(QStringLiteral("Non Ci Sono Movimenti da trattare per il periodo selezionato"));
         if (s.Solo_Riepilogo) {
@@ -339,14 +364,21 @@ bool CorsaRegistroOlio::stampaRegistro() {
         }
         return true;
     }
-    if (!s.Solo_Riepilogo)
+    if (!s.Solo_Riepilogo) {
+        if (file_ && s.Ok_Mov_No_UpLoad == 1)
+            stampa.Stampa_Riga(QStringLiteral("(*) Movimenti esclusi dal flusso Upload"));
         stampa.Chiude_Pagina();
+    }
     s.Tipo_Intest = kIntestazioneRiepilogo;
     stampa.azzeraPrimst();
     if (!totali.Stampa_Totali_Oli_e_Olive())
         return false;
     for (const QString& nota : kNoteFinali)
         stampa.Stampa_Riga(nota);
+    if (file_) {
+        stampa.Stampa_Riga(stampa.rigaIntestazione(1));
+        stampa.Stampa_Riga(notaFile);
+    }
     stampa.Chiude_Pagina();
     return true;
 }
@@ -364,6 +396,7 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
     bool riportato = false;
     bool mosso = false;
     bool traboccato = false;
+    const auto inviiPrima = std::pair{s.Dt_Invii, s.Prg_Invii};
     {
         Transazione transazione(db);
         errore = transazione.errore();
@@ -398,8 +431,15 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
                                                    s.Esercizio_Sel, static_cast<qint32>(nuovaRiga),
                                                    static_cast<qint16>(nuovaPagina), nuovaData);
         }
+        if (avanti() && s.Genera_File_UpLoad)
+            riportato = !Aggiorna_Progr_Invii(suite, s);
         if (avanti())
             errore = transazione.conferma();
+    }
+    // The window's copy of the sends follows the record only when it was stored.
+    if (!errore.ok() || riportato || mosso || traboccato) {
+        s.Dt_Invii = inviiPrima.first;
+        s.Prg_Invii = inviiPrima.second;
     }
     if (mosso) {
         informa(kRegistroMossoAltrove);
@@ -441,19 +481,18 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
         esito.completata = verifica.esegui().completata;
         return esito;
     }
-    // The telematic files print through procedures of their own; this run prints the register,
-    // trial or final.
-    if (s.Genera_File_UpLoad)
-        return esito;
-
+    // This run prints the register, trial or final, with its telematic files when they are on.
     Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     const RegoleRegistroOlio regole(
         s, {r_.TData, r_.TDataF, voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
     stampa_registro_ = std::make_unique<StampaRegistroOlio>(stampa_, regole, s, societa.valore, d_);
     stampa_registro_->mostraPannello(pannello_);
-    if (Init_Dispositivo(stampa_, 200) == -1)
+    if (Init_Dispositivo(stampa_, 200) == -1) {
+        if (file_)
+            file_->Elimina_File_UpLoad(s);
         return esito;
+    }
 
     const CursoreAttesa attesa;
     VideoDifferito video(stampa_);
@@ -474,13 +513,17 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
 
     if (const auto e = log_->chiudi())
         d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
-    const bool completa = chiudi_dispositivo(stampa_) && !stampa_registro_->interrotta();
-    if (stampato && !completa && !stampa_registro_->interrotta())
+    const bool completa =
+        chiudi_dispositivo(stampa_) && !stampa_registro_->interrotta() && !fileInterrotti();
+    if (stampato && !completa && !stampa_registro_->interrotta() && !fileInterrotti())
         d_.critico(testoErroreSub(kRoutine, QStringLiteral("0"),
                                   QStringLiteral("La stampa non è stata completata.")));
     const bool registra = s.definitiva() && s.PMovMag > 0;
     const bool ok =
         stampato && completa && (!registra || memorizza(stampa_registro_->npag(), esito));
+    // Files of a run that recorded nothing would be sent with progressives never stored.
+    if (file_ && !ok && !fileInterrotti())
+        file_->Elimina_File_UpLoad(s);
 
     const bool segnalato = !s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log_->scritto();
     if (segnalato) {

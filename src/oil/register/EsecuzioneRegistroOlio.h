@@ -1,11 +1,13 @@
 #pragma once
 
 // The run of the oil register behind "&Ok": the checks and questions, the folders of the
-// telematic parameters, the output device and the run log, the scan of the period with its
-// register lines, the category totals and the closing notes, and, after a final print whose
-// output completed, one transaction that stores the marks of the printed rows, the year
-// totals and the progress row. It works on the window's run state and hands back what the
-// window must show; nothing is stored before that transaction.
+// telematic parameters and, with "Genera i Files per Upload a SIAN " ticked, the two telematic
+// files, the output device and the run log, the scan of the period with its register lines and
+// file records, the category totals and the closing notes, and, after a final print whose
+// output completed, one transaction that stores the marks of the printed rows, the parties
+// sent, the year totals, the progress row and the files' send progressives. It works on the
+// window's run state and hands back what the window must show; nothing is stored before that
+// transaction, and a run that does not complete leaves no telematic file behind.
 //
 //   EsecuzioneRegistroOlio esecuzione(host, stampa, desktop, condivisi, stato);
 //   const EsitoRegistroOlio esito = esecuzione.CmdOK(richiesta);
@@ -21,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <array>
 
 #include <functional>
 #include <optional>
@@ -68,6 +72,11 @@ struct RichiestaRegistroOlio {
     QString Tp_Sel; // the chosen entry of the survey kind, "" none
     QString DT_Upload;
     QString Nota;
+    // The telematic frame as the window set it: the depot's slot of export record "012" and the
+    // names its two labels show. The send dates and progressives are the run state's copy of
+    // the record (Dt_Invii, Prg_Invii), which a final print advances.
+    qint16 Pos_Dep_UpLoad = 0;
+    std::array<QString, 2> Nome_File_upload;
     QString Ult_Riga = QStringLiteral("0");
     QChar Sep_Campo = QChar(u'|');
     qint16 Tipo_Ordinamento = 0;

@@ -15,6 +15,7 @@
 #include "oil/register/EsecuzioneRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
 #include "oil/register/ProgressivoRegistroOlio.h"
+#include "oil/telematic/FileUploadOlio.h"
 #include "oil/telematic/FrameUpLoadOlio.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "platform/Dialoghi.h"
@@ -43,18 +44,13 @@ namespace {
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kSuggerimentoData = QStringLiteral("D = Data del giorno");
-// Prints and options whose procedures this version does not have yet.
-const QString kNonDisponibile = QStringLiteral("Funzione non ancora disponibile");
+// The control print, whose procedures this version does not have yet.
 const QString kAiutoSeparatore =
     QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
                    "file Generato o stampato (consigliato 124 o 9)");
 
 QString nome(const char* base, int indice) {
     return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
-}
-
-QString nonDisponibile(const QString& suggerimento) {
-    return suggerimento.isEmpty() ? kNonDisponibile : suggerimento + u'\n' + kNonDisponibile;
 }
 
 QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
@@ -319,8 +315,6 @@ void FrmZqRegOli::costruisciOpzioni(QWidget* colonna) {
     generaFileUpLoad_ = casella("Genera_File_UpLoad", "Genera i Files per Upload a SIAN ",
                                 "Se attivo genera i files dei movimenti e delle anagrafiche del "
                                 "periodo da inviare al SIAN");
-    // The telematic files come with their procedures.
-    generaFileUpLoad_->setToolTip(nonDisponibile(generaFileUpLoad_->toolTip()));
     sommaPerCategoria_ = casella("SommaPerCategoria", "Raggruppa i Depositi per Tipo Olio",
                                  "Se attivato, le tipologie di Olio dei vari depositi vengono "
                                  "riassunte su un'unica riga");
@@ -369,8 +363,6 @@ void FrmZqRegOli::costruisciUpLoad(QWidget* colonna) {
         nomeFileUpload_[static_cast<size_t>(i)] = l;
         g->addWidget(l, 3 + i, 0, 1, 2);
     }
-    frmUpLoad_->setEnabled(false);
-    frmUpLoad_->setToolTip(kNonDisponibile);
     colonna->layout()->addWidget(frmUpLoad_);
 }
 
@@ -429,7 +421,7 @@ void FrmZqRegOli::Form_Load() {
     ultRiga_->setVisible(false);
     contesto_.impostaTipoLavoro(QStringLiteral("01"));
 
-    // The telematic parameters; the option of the files stays off in this version.
+    // The telematic parameters.
     if (!leggiExport())
         return;
 
@@ -509,6 +501,9 @@ bool FrmZqRegOli::leggiExport() {
         return false;
     parametriExport_ = *parametri;
     Olio::Assegna_Valori_x_UpLoad(*parametri, stato_);
+    // The option from the record; its handler runs where the caller sets up the frame for the
+    // chosen depot.
+    generaFileUpLoad_->setChecked(parametri->generazioneAttiva);
     return true;
 }
 
@@ -664,6 +659,7 @@ void FrmZqRegOli::TuttiIDepositi_Click() {
         sommaPerCategoria_->setChecked(false);
         sommaPerCategoria_->setEnabled(false);
         stato_.Deposito_Corrente = depositoScelto();
+        Abilita_UpLoad();
     }
     if (sceltaStampa() == Olio::kStampaRegistro)
         Leggi_Progr_Registro();
@@ -705,17 +701,17 @@ void FrmZqRegOli::Imposta_Scelta_Stampa() {
     if (stampa == Olio::kStampaRegistro) {
         frmPdv_->setEnabled(true);
         soloRiepilogo_->setEnabled(true);
+        generaFileUpLoad_->setEnabled(true);
     } else if (stampa > Olio::kStampaRegistro) {
         scegliTstampa(Olio::kElaborazioneProva);
         frmPdv_->setEnabled(false);
         impostaCasella(soloRiepilogo_, false, &FrmZqRegOli::Solo_Riepilogo_Click);
         soloRiepilogo_->setEnabled(false);
         impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
+        generaFileUpLoad_->setEnabled(false);
         tData_->setText(QStringLiteral("01/01/") + annoSel_->text());
         stato_.DataIni = rovescia(tData_->testoData());
     }
-    // The telematic files stay off until their procedures are there.
-    generaFileUpLoad_->setEnabled(false);
     if (stampa == Olio::kStampaRiepiloghiCliFor) {
         lbTpSel_->setVisible(true);
         tpSel_->setVisible(true);
@@ -725,6 +721,31 @@ void FrmZqRegOli::Imposta_Scelta_Stampa() {
 }
 
 void FrmZqRegOli::Abilita_UpLoad() {
+    if (generaFileUpLoad_->isChecked()) {
+        stato_.TuttiIDepositi = tuttiIDepositi_->isChecked();
+        stato_.DT_Upload = dtUpload_->testoData();
+        Olio::AbilitazioneUpLoadOlio a;
+        {
+            const auto guardia = regole_.guardia();
+            a = Olio::FileUploadOlio::Abilita_UpLoad(stato_, suite_.dialoghi, windowTitle(),
+                                                     QDate::currentDate());
+        }
+        if (a.attiva) {
+            stato_.Pos_Dep_UpLoad = a.Pos_Dep_UpLoad;
+            generaFileUpLoad_->setEnabled(true);
+            frmUpLoad_->setVisible(true);
+            frmUpLoad_->setEnabled(true);
+            aScelta_->setEnabled(true);
+            dtUpload_->setText(a.DT_Upload);
+            stato_.DT_Upload = a.DT_Upload;
+            impostaApertura(*dtUpload_, true);
+            impostaApertura(*nota_, true);
+            for (size_t i = 0; i < nomeFileUpload_.size(); ++i)
+                nomeFileUpload_[i]->setText(a.nomi[i]);
+            return;
+        }
+        generaFileUpLoad_->setChecked(false);
+    }
     const Olio::FrameUpLoad f = Olio::Abilita_UpLoad(stato_);
     aScelta_->setChecked(f.aScelta);
     aScelta_->setEnabled(f.aSceltaAperta);
@@ -854,6 +875,9 @@ void FrmZqRegOli::Cmd_Par_Click() {
 void FrmZqRegOli::Cmd_Pro_Click() {
     const auto guardia = regole_.guardia();
     contesto_.finestre().apriModale(kFinestraQ_OlPaEx, Apertura{}, this);
+    // The progressives just edited name the next files and are the ones a final print advances.
+    if (leggiExport())
+        Abilita_UpLoad();
     leggiRecordOlio(false);
 }
 
@@ -903,6 +927,9 @@ void FrmZqRegOli::CmdOK_Click() {
     r.Tp_Doc_Scarico = stato_.Tp_Doc_Scarico;
     r.Int_Agg = stato_.Int_Agg;
     r.parametriExport = parametriExport_;
+    r.Pos_Dep_UpLoad = stato_.Pos_Dep_UpLoad;
+    for (size_t i = 0; i < nomeFileUpload_.size(); ++i)
+        r.Nome_File_upload[i] = nomeFileUpload_[i]->text();
     r.progressivo = {stato_.UltRiga, stato_.UltPag, dtUltSt_->text()};
 
     Olio::EsitoRegistroOlio esito;

@@ -26,6 +26,7 @@ bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
     originiSpecifiche_.clear();
     contenitori_.clear();
     lotti_.clear();
+    articoli_.clear();
     DbError errore = host.azienda.scorri(
         QStringLiteral(
             "SELECT Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Tp_Lav, Fl_Bio FROM XX_TAB_ORIGINE"),
@@ -117,6 +118,15 @@ std::optional<RigaCollegataOlio> DatiUploadOlio::rigaCollegata(const ContestoHos
     }
     righeCollegate_.emplace(movimento, riga);
     return riga;
+}
+
+const ArticoloUploadOlio* DatiUploadOlio::articolo(const QString& codice) const {
+    const auto trovato = articoli_.constFind(codice);
+    return trovato == articoli_.cend() ? nullptr : &*trovato;
+}
+
+void DatiUploadOlio::ricordaArticolo(const QString& codice, const ArticoloUploadOlio& articolo) {
+    articoli_.insert(codice, articolo);
 }
 
 Localita DatiUploadOlio::localita(const ContestoHost& host, qint16 modo, const QString& chiave) {

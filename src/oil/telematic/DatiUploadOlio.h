@@ -2,8 +2,8 @@
 
 // The master data the oil upload files read for every row, loaded once per run: the oil
 // origins, the specific origins with their flags, the storage vessels' container field and
-// the lot rows of the period; the first row of a linked movement and the localities of the
-// subjects are kept once read.
+// the lot rows of the period; the first row of a linked movement, the articles and the
+// localities of the subjects are kept once read.
 //
 //   DatiUploadOlio dati;
 //   if (!dati.carica(host, stato.DataIni, stato.DataFin)) return;   // reported
@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <map>
 #include <optional>
@@ -26,6 +27,20 @@ struct OrigineSpecificaUploadOlio {
     QString Fl1 = QStringLiteral("0"); // harvest date and time declared
     QString Fl2 = QStringLiteral("0"); // milling date and time
     QString Fl3 = QStringLiteral("0"); // vintage
+};
+
+// The columns of an article that the operations record reads.
+struct ArticoloUploadOlio {
+    bool letto = false; // read without a database error (a missing article too)
+    QString origine;
+    QString recipiente;
+    bool gestioneLotti = false;
+    QString lotto;
+    QString formato = QStringLiteral("1");
+    bool nonEtichettato = false;
+    QString annata;
+    QString numeroCertificato;
+    QVariant dataCertificato;
 };
 
 // Row 1 of a movement: its vessel code (trimmed) and quantity, as stored.
@@ -50,6 +65,9 @@ public:
     std::optional<QString> lotto(const QString& articolo, qint32 movimento, qint16 riga) const;
     // Row 1 of the movement (read once per movement); nullopt after a database error, reported.
     std::optional<RigaCollegataOlio> rigaCollegata(const ContestoHost& host, qint32 movimento);
+    // An article as the operations record took it earlier in the run; nullptr the first time.
+    const ArticoloUploadOlio* articolo(const QString& codice) const;
+    void ricordaArticolo(const QString& codice, const ArticoloUploadOlio& articolo);
     // Leggi_CA_LOCALITA, each mode and key read once.
     Localita localita(const ContestoHost& host, qint16 modo, const QString& chiave);
 
@@ -61,6 +79,7 @@ private:
     std::map<std::tuple<QString, qint32, qint16>, QString> lotti_;
     std::map<qint32, RigaCollegataOlio> righeCollegate_;
     std::map<std::pair<qint16, QString>, Localita> localita_;
+    QHash<QString, ArticoloUploadOlio> articoli_;
 };
 
 } // namespace Olio

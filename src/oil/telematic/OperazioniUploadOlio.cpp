@@ -23,6 +23,7 @@ const QString kRoutine = QStringLiteral("Prepara_Riga_OPERREGI");
 const QString kFormatoData = QStringLiteral("ddMMyyyy");
 constexpr qint16 kNumeroDocumento = 3;
 constexpr qint16 kCodiceSian = 24;
+constexpr qsizetype kLunghezzaRecord = 877;
 
 enum class Tipo { Testo, Numero, Decimale };
 
@@ -83,26 +84,14 @@ QString dataOra(const QVariant& data, const QVariant& ora) {
     return Db::data(data).toString(kFormatoData) + u'-' + Formatta_Ora_Upload(testo);
 }
 
-// The article's columns the record reads.
-struct ArticoloUpload {
-    QString origine;
-    QString recipiente;
-    bool gestioneLotti = false;
-    QString lotto;
-    QString formato = QStringLiteral("1");
-    bool nonEtichettato = false;
-    QString annata;
-    QString numeroCertificato;
-    QVariant dataCertificato;
-};
-
-ArticoloUpload articolo(CacheLetture& cache, const QString& codice, Dialoghi& dialoghi) {
-    ArticoloUpload a;
+ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dialoghi& dialoghi) {
+    ArticoloUploadOlio a;
     const auto letta = cache.rigaMG_ARTBASE(codice);
     if (!letta.ok()) {
         riportaCampo(dialoghi, 0, letta.errore.numero, letta.errore.descrizione);
         return a;
     }
+    a.letto = true;
     if (!letta.valore)
         return a;
     const QSqlRecord& r = *letta.valore;
@@ -124,6 +113,17 @@ ArticoloUpload articolo(CacheLetture& cache, const QString& codice, Dialoghi& di
         a.annata = annata;
     a.numeroCertificato = campo20.mid(4, 10).trimmed();
     a.dataCertificato = r.value(QStringLiteral("dat_campo_libero12"));
+    return a;
+}
+
+// The article's columns, taken from its row once per run.
+ArticoloUploadOlio articolo(DatiUploadOlio& dati, CacheLetture& cache, const QString& codice,
+                            Dialoghi& dialoghi) {
+    if (const ArticoloUploadOlio* letto = dati.articolo(codice))
+        return *letto;
+    ArticoloUploadOlio a = leggiArticolo(cache, codice, dialoghi);
+    if (a.letto)
+        dati.ricordaArticolo(codice, a);
     return a;
 }
 
@@ -162,6 +162,8 @@ private:
     QString segno_;
     QString codice_;
     QString lista_;
+    // The fields the list names, read from it once.
+    std::array<bool, kCampiOperazione + 1> elencati_{};
     QString nota_;
     QString notaContenitore_;
     QString cliFor_;
@@ -169,7 +171,7 @@ private:
     qint32 movimentoCollegato_ = 0;
     bool testataLibera_ = false;
     QString origineSpecifica_;
-    ArticoloUpload articolo_;
+    ArticoloUploadOlio articolo_;
     const OrigineUploadOlio* origineRiga_ = nullptr;
     const OrigineUploadOlio* origineScarico_ = nullptr;
     QString articoloScarico_;
@@ -177,7 +179,7 @@ private:
     bool altraParte_ = false;
     std::optional<RigaCollegataOlio> collegata_;
     bool collegataLetta_ = false;
-    std::optional<double> quantita_;
+    std::optional<QString> quantita_; // the row's quantity as the fields take it
 };
 
 std::optional<RigaCollegataOlio> CostruttoreOperazione::collegata() {
@@ -197,9 +199,9 @@ QString CostruttoreOperazione::quantitaRiga() {
         r.prg_movimento = riga_.prgMovimento();
         r.prg_movimento_riga = riga_.prgRiga();
         const auto q = Calcola_QTA(servizi_.cache, valori_.St, r, stato_.Densita_Olio);
-        quantita_ = q.trovato() ? q.valore : 0.0;
+        quantita_ = CampiUploadOlio::testoQuantita(q.trovato() ? q.valore : 0.0);
     }
-    return CampiUploadOlio::testoQuantita(*quantita_);
+    return *quantita_;
 }
 
 QString CostruttoreOperazione::quantitaCollegata() {
@@ -328,7 +330,7 @@ QString CostruttoreOperazione::valore(int campo) {
     const auto daOrigine = [&](QString OrigineUploadOlio::*colonna) {
         return origineRiga_ ? origineRiga_->*colonna : QString();
     };
-    const bool elencato = campoInLista(lista_, campo);
+    const bool elencato = elencati_[static_cast<size_t>(campo)];
     switch (campo) {
     case 1:
         return stato_.Cod_CUAA;
@@ -421,8 +423,8 @@ QString CostruttoreOperazione::valore(int campo) {
     case 39: {
         bool nonEtichettato = articolo_.nonEtichettato;
         if (!codiceOrigineScarico_.isEmpty())
-            nonEtichettato =
-                articolo(servizi_.cache, articoloScarico_, servizi_.dialoghi()).nonEtichettato;
+            nonEtichettato = articolo(dati_, servizi_.cache, articoloScarico_, servizi_.dialoghi())
+                                 .nonEtichettato;
         return nonEtichettato ? QStringLiteral("X") : QString();
     }
     case 40:
@@ -495,12 +497,12 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
         nota_ = nota_.isEmpty() ? valori_.Nota_su_scarico.trimmed()
                                 : nota_ + u' ' + valori_.Nota_su_scarico.trimmed();
 
-    articolo_ = articolo(servizi_.cache, riga_.codArt(), servizi_.dialoghi());
+    articolo_ = articolo(dati_, servizi_.cache, riga_.codArt(), servizi_.dialoghi());
     origineRiga_ = articolo_.origine.isEmpty() ? nullptr : dati_.origine(articolo_.origine);
     if (valori_.Riga_Scar) {
         articoloScarico_ = valori_.Riga_Scar->articolo.trimmed();
         codiceOrigineScarico_ =
-            articolo(servizi_.cache, articoloScarico_, servizi_.dialoghi()).origine;
+            articolo(dati_, servizi_.cache, articoloScarico_, servizi_.dialoghi()).origine;
         origineScarico_ =
             codiceOrigineScarico_.isEmpty() ? nullptr : dati_.origine(codiceOrigineScarico_);
     }
@@ -514,13 +516,21 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
     const ListaCampiOperazioneOlio l =
         Lista_Campi_Operazione(valori_.Lib_Doc, valori_.St, cliFor_, origineRiga_, origineScarico_);
     lista_ = l.lista;
+    for (qsizetype i = 0; i < lista_.size(); i += 2) {
+        bool ok = false;
+        const int campo = lista_.mid(i, 2).toInt(&ok);
+        if (ok && campo >= 1 && campo <= kCampiOperazione)
+            elencati_[static_cast<size_t>(campo)] = true;
+    }
     codice_ = l.codice;
 
-    RecordTelematico record(CampiUploadOlio::forma());
+    QString inizio;
+    inizio.reserve(kLunghezzaRecord);
+    RecordTelematico record(CampiUploadOlio::forma(), std::move(inizio));
     for (int campo = 1; campo <= kCampiOperazione; ++campo) {
         const Formato f = kFormati[static_cast<size_t>(campo)];
-        const bool scritto =
-            sempreScritto(campo) || campoInLista(lista_, campo) || (campo == 9 && altraParte_);
+        const bool scritto = sempreScritto(campo) || elencati_[static_cast<size_t>(campo)] ||
+                             (campo == 9 && altraParte_);
         QString v =
             scritto && !(campo == 40 && segno_ != QLatin1String("+-")) ? valore(campo) : QString();
         v = v.trimmed();

@@ -1,0 +1,327 @@
+#include "EsecuzioneRegistroOlioDiProva.h"
+#include "RecordUploadOlioAttesi.h"
+
+#include "oil/register/LogicaFrmZqRegOli.h"
+#include "oil/telematic/FileUploadOlio.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+using namespace RecordUploadOlioAttesi;
+
+namespace {
+
+// While the question is on screen the file turns into a link to a folder that does not exist:
+// no record can be appended to it.
+void rendiNonScrivibile(const QString& percorso) {
+    QFile::remove(percorso);
+    QFile::link(QFileInfo(percorso).path() + QStringLiteral("/manca/file.txt"), percorso);
+}
+
+// The register run of depot 000 over March 2025 with "Genera i Files per Upload a SIAN " ticked,
+// the send date 31/03/2025 and the labels of slot 1's next send, as the window hands it over.
+class EsecuzioneUploadOlioTest : public EsecuzioneRegistroOlioDiProva {
+protected:
+    void SetUp() override {
+        EsecuzioneRegistroOlioDiProva::SetUp();
+        preparaUpload(cartellaUpload() + u'/');
+        Olio::Assegna_Valori_x_UpLoad(exportOlio(), stato);
+    }
+
+    Olio::RichiestaRegistroOlio richiestaUpload(qint16 tipo) {
+        Olio::RichiestaRegistroOlio r = richiesta(tipo);
+        r.parametriExport = exportOlio();
+        r.Genera_File_UpLoad = true;
+        r.DT_Upload = QStringLiteral("31/03/2025");
+        r.Pos_Dep_UpLoad = 1;
+        r.Nome_File_upload = {kOperazioni, kAnagrafiche};
+        return r;
+    }
+    Olio::EsitoRegistroOlio corriUpload(qint16 tipo) {
+        dialoghi.scegliFile(fileRegistro());
+        return corri(richiestaUpload(tipo));
+    }
+
+    QString fileUpload(const QString& nome) const {
+        return QDir(cartellaUpload()).filePath(QStringLiteral("000/") + nome);
+    }
+    QByteArray contenuto(const QString& nome) const {
+        QFile f(fileUpload(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool esiste(const QString& nome) const { return QFileInfo::exists(fileUpload(nome)); }
+    QString notaFile(bool anagrafiche = true) const {
+        QString nota = QStringLiteral("Nome File OPERAZIONI:<") + fileUpload(kOperazioni) + u'>';
+        if (anagrafiche)
+            nota += QStringLiteral(" - Nome File ANAGRAFICHE:<") + fileUpload(kAnagrafiche) + u'>';
+        return nota;
+    }
+};
+
+TEST_F(EsecuzioneUploadOlioTest, DefinitivaScriveIFileERegistraInvioESoggetti) {
+    const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneDefinitiva);
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    EXPECT_EQ(testi(), QStringList{QStringLiteral("Elaborazione Terminata")});
+
+    EXPECT_EQ(contenuto(kOperazioni), righeFile({kRecord101, kRecord102, kRecord103}));
+    EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100, kSoggetto200}));
+
+    // The closing notes end with the "=" line and the names of the two files.
+    const QStringList righe = righeRegistro();
+    const auto nota = std::find(righe.begin(), righe.end(), notaFile());
+    ASSERT_NE(nota, righe.end());
+    EXPECT_EQ(*(nota - 1), QString(197, u'='));
+    EXPECT_TRUE((nota - 2)->startsWith(QStringLiteral("LA COLONNA <SALDO CONTO> RIPORTA")));
+    EXPECT_FALSE(righe.contains(QStringLiteral("(*) Movimenti esclusi dal flusso Upload")));
+
+    // Slot 1 records the send; slot 2 keeps its own.
+    const VettoreParametri v = vettoreExport();
+    EXPECT_EQ(v[6].left(10), "31/03/2025");
+    EXPECT_EQ(v[9].left(10), "31/03/2025");
+    EXPECT_EQ(v[8].left(5), "00001");
+    EXPECT_EQ(v[11].left(5), "00001");
+    EXPECT_EQ(v[6].mid(10, 10), "15/01/2025");
+    EXPECT_EQ(v[8].mid(5, 5), "00004");
+    EXPECT_EQ(stato.Prg_Invii[Olio::indiceInvio(1, Olio::kFileOperazioni)], "00001");
+    EXPECT_EQ(statoInviato("000100").toInt(), 2);
+    EXPECT_EQ(statoInviato("000200").toInt(), 2);
+    // With the rest of the final print.
+    EXPECT_EQ(progressivo(), QStringLiteral("3 2 07/03/2025"));
+    for (const int prg : {101, 102, 103})
+        EXPECT_EQ(flags(prg), QStringLiteral("000000010000000")) << prg;
+    // The run log is named by the send date, and is gone with nothing in it.
+    EXPECT_TRUE(QDir(cartellaUpload()).entryList({QStringLiteral("*.log")}).isEmpty());
+}
+
+TEST_F(EsecuzioneUploadOlioTest, ProvaScriveGliStessiFileENonRegistraNulla) {
+    const VettoreParametri prima = vettoreExport();
+    const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneProva);
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    EXPECT_EQ(contenuto(kOperazioni), righeFile({kRecord101, kRecord102, kRecord103}));
+    EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100, kSoggetto200}));
+    EXPECT_TRUE(righeRegistro().contains(notaFile()));
+    EXPECT_EQ(vettoreExport(), prima);
+    EXPECT_EQ(stato.Prg_Invii[Olio::indiceInvio(1, Olio::kFileOperazioni)], "00000");
+    EXPECT_EQ(statoInviato("000100").toInt(), 0);
+    EXPECT_EQ(statoInviato("000200").toInt(), 0);
+    EXPECT_EQ(progressivo(), QStringLiteral("assente"));
+}
+
+TEST_F(EsecuzioneUploadOlioTest, IlLogDellaCorsaPrendeLaDataDInvio) {
+    // A party without tax code: its subjects record is logged.
+    esegui(comune, "UPDATE CA_ANAGRAFICHE SET cod_cfisc = NULL WHERE cod_anagra = '000100'");
+    const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneProva);
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    const QString log = QDir(cartellaUpload()).filePath(QStringLiteral("Errori_00020250331.log"));
+    ASSERT_TRUE(QFileInfo::exists(log));
+    EXPECT_EQ(righeDi(log), QStringList{"****File <ANAGFCTO> riga <1> Codice <000100>:.Il Campo "
+                                        "<Codice Fiscale Soggetto> non è stato compilato. -"});
+}
+
+TEST_F(EsecuzioneUploadOlioTest, MovimentiEsclusiDalFlussoSegnalatiSulRegistro) {
+    esegui(azienda, "UPDATE XX_PAR_REGLUTEM SET campo_02 = '   VEO' WHERE cod_rec = '009'");
+    const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneProva);
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    EXPECT_EQ(contenuto(kOperazioni), righeFile({kRecord101, kRecord103}));
+    // Only the supplier: the customer's movement is left out.
+    EXPECT_EQ(contenuto(kAnagrafiche), righeFile({kSoggetto100}));
+    const QStringList righe = righeRegistro();
+    const qsizetype esclusi = righe.indexOf("(*) Movimenti esclusi dal flusso Upload");
+    ASSERT_GE(esclusi, 0);
+    // The sale is marked in the register, the note follows its last row and comes before the
+    // category totals.
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const QString& r) {
+        return r.startsWith(QStringLiteral("   (*)|05/03/2025|27/A"));
+    })) << righe.join(u'\n').toStdString();
+    const auto ultima = std::find_if(righe.begin(), righe.end(), [](const QString& r) {
+        return r.startsWith(QStringLiteral("     2|07/03/2025|16"));
+    });
+    ASSERT_NE(ultima, righe.end()) << righe.join(u'\n').toStdString();
+    EXPECT_EQ(esclusi, ultima - righe.begin() + 2);
+    const auto riepilogo = std::find_if(righe.begin(), righe.end(), [](const QString& r) {
+        return r.contains(QStringLiteral("R I E P I L O G O"));
+    });
+    ASSERT_NE(riepilogo, righe.end());
+    EXPECT_LT(esclusi, riepilogo - righe.begin());
+}
+
+// A run that ends early or leaves files out: which files stay, what is recorded, what is told.
+struct CasoUpload {
+    const char* nome;
+    std::function<void(EsecuzioneUploadOlioTest&, Olio::RichiestaRegistroOlio&)> prepara;
+    bool completata;
+    bool operazioni;      // the operations file stays
+    bool anagrafiche;     // the subjects file stays
+    bool inviiOperazioni; // slot 1's OPERREGI send recorded
+    int statoParti;       // the parties' sent state after the run
+    QString messaggio;    // a message the run shows ("" none in particular)
+    QString fuoco;
+};
+
+class CasiUploadOlioTest : public EsecuzioneUploadOlioTest,
+                           public ::testing::WithParamInterface<CasoUpload> {
+public:
+    using EsecuzioneUploadOlioTest::cartellaUpload;
+    using EsecuzioneUploadOlioTest::comune;
+    using EsecuzioneUploadOlioTest::dialoghi;
+    using EsecuzioneUploadOlioTest::esegui;
+    using EsecuzioneUploadOlioTest::fileUpload;
+};
+
+TEST_P(CasiUploadOlioTest, FileERegistrazioni) {
+    const CasoUpload& k = GetParam();
+    Olio::RichiestaRegistroOlio r = richiestaUpload(Olio::kElaborazioneDefinitiva);
+    k.prepara(*this, r);
+    dialoghi.scegliFile(fileRegistro());
+    const Olio::EsitoRegistroOlio esito = corri(r);
+
+    EXPECT_EQ(esito.completata, k.completata) << testi().join(" / ").toStdString();
+    EXPECT_EQ(testi().contains(QStringLiteral("Elaborazione Terminata")), k.completata);
+    if (!k.messaggio.isEmpty()) {
+        EXPECT_TRUE(testi().contains(k.messaggio)) << testi().join(" / ").toStdString();
+    }
+    EXPECT_EQ(esito.fuoco, k.fuoco);
+    EXPECT_EQ(esiste(kOperazioni), k.operazioni);
+    EXPECT_EQ(esiste(kAnagrafiche), k.anagrafiche);
+    const ParametriExportOlio p = exportOlio();
+    EXPECT_EQ(p.progressiviOperazioni[0], k.inviiOperazioni ? 1 : 0);
+    EXPECT_EQ(p.dateInvioOperazioni[0], k.inviiOperazioni ? "31/03/2025" : "");
+    // The subjects file's send only with subjects written.
+    EXPECT_EQ(p.progressiviAnagrafiche[0], k.anagrafiche && k.inviiOperazioni ? 1 : 0);
+    EXPECT_EQ(p.progressiviOperazioni[1], 4);
+    EXPECT_EQ(statoInviato("000100").toInt(), k.statoParti);
+    EXPECT_EQ(statoInviato("000200").toInt(), k.statoParti);
+    if (!k.inviiOperazioni) {
+        for (const int prg : {101, 102, 103})
+            EXPECT_EQ(flags(prg), QString(15, u'0')) << prg;
+        EXPECT_EQ(progressivo(), QStringLiteral("assente"));
+    }
+}
+
+void confermaRecord(EsecuzioneUploadOlioTest&, Olio::RichiestaRegistroOlio& r) {
+    r.A_Scelta = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CasiUploadOlioTest,
+    ::testing::Values(
+        // Cancel to the first record's question: the files go, nothing is recorded.
+        CasoUpload{"AnnullaAllaConferma",
+                   [](EsecuzioneUploadOlioTest& t, Olio::RichiestaRegistroOlio& r) {
+                       confermaRecord(t, r);
+                       static_cast<CasiUploadOlioTest&>(t).dialoghi.rispondi(
+                           Dialoghi::Risposta::Annulla);
+                   },
+                   false, false, false, false, 0, QString(), QString()},
+        // No to every record: the run goes on, and the files hold no operation.
+        CasoUpload{"NoATuttiIRecord",
+                   [](EsecuzioneUploadOlioTest& t, Olio::RichiestaRegistroOlio& r) {
+                       confermaRecord(t, r);
+                       for (int i = 0; i < 3; ++i)
+                           static_cast<CasiUploadOlioTest&>(t).dialoghi.rispondi(
+                               Dialoghi::Risposta::No);
+                   },
+                   true, true, true, true, 2, QString(), QString()},
+        // The operations file cannot take its first record: reported, files gone.
+        CasoUpload{"RecordNonScrivibile",
+                   [](EsecuzioneUploadOlioTest& t, Olio::RichiestaRegistroOlio& r) {
+                       confermaRecord(t, r);
+                       auto& c = static_cast<CasiUploadOlioTest&>(t);
+                       c.dialoghi.rispondi(Dialoghi::Risposta::Si);
+                       const QString percorso = c.fileUpload(kOperazioni);
+                       c.dialoghi.allaVoce([&c, percorso] {
+                           const auto& voci = c.dialoghi.voci();
+                           if (voci.last().titolo == "Selezione movimenti su file UPLOAD")
+                               rendiNonScrivibile(percorso);
+                       });
+                   },
+                   false, false, false, false, 0, QString(), QString()},
+        // Nobody to send: only the operations file, its send alone recorded.
+        CasoUpload{"NessunSoggetto",
+                   [](EsecuzioneUploadOlioTest& t, Olio::RichiestaRegistroOlio&) {
+                       auto& c = static_cast<CasiUploadOlioTest&>(t);
+                       c.esegui(c.comune, "UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 3");
+                   },
+                   true, true, false, true, 3, QString(), QString()},
+        // No movement in the period: both files go, nothing recorded.
+        CasoUpload{"NessunMovimento",
+                   [](EsecuzioneUploadOlioTest&, Olio::RichiestaRegistroOlio& r) {
+                       r.TData = QStringLiteral("01/04/2025");
+                       r.TDataF = QStringLiteral("30/04/2025");
+                   },
+                   true, false, false, false, 0,
+                   QStringLiteral("Non Ci Sono Movimenti da trattare per il periodo selezionato"),
+                   QString()},
+        // No to replacing the operations file: the run ends before the subjects file.
+        CasoUpload{"NoAllaSovrascrittura",
+                   [](EsecuzioneUploadOlioTest& t, Olio::RichiestaRegistroOlio&) {
+                       auto& c = static_cast<CasiUploadOlioTest&>(t);
+                       const QString percorso = c.fileUpload(kOperazioni);
+                       QDir().mkpath(QFileInfo(percorso).path());
+                       QFile vecchio(percorso);
+                       ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+                       vecchio.write("vecchio\r\n");
+                       c.dialoghi.rispondi(false);
+                   },
+                   false, true, false, false, 0, QString(), QStringLiteral("DT_Upload")}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(EsecuzioneUploadOlioTest, AnnullaAllaConfermaNonMostraFineEAvvisaUnaVolta) {
+    Olio::RichiestaRegistroOlio r = richiestaUpload(Olio::kElaborazioneDefinitiva);
+    r.A_Scelta = true;
+    dialoghi.rispondi(Dialoghi::Risposta::Si);
+    dialoghi.rispondi(Dialoghi::Risposta::Annulla);
+    dialoghi.scegliFile(fileRegistro());
+    const Olio::EsitoRegistroOlio esito = corri(r);
+    EXPECT_FALSE(esito.completata);
+    // The two record questions and nothing else: no box about the print.
+    ASSERT_EQ(dialoghi.voci().size(), 2) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(dialoghi.voci().at(1).testo.contains(QStringLiteral("Doc. n.<27/A>")))
+        << dialoghi.voci().at(1).testo.toStdString();
+    EXPECT_FALSE(esiste(kOperazioni));
+    EXPECT_FALSE(esiste(kAnagrafiche));
+    EXPECT_EQ(flags(101), QString(15, u'0'));
+    EXPECT_EQ(statoInviato("000100").toInt(), 0);
+}
+
+TEST_F(EsecuzioneUploadOlioTest, RecordNonScrivibileRiportatoDalCostruttore) {
+    Olio::RichiestaRegistroOlio r = richiestaUpload(Olio::kElaborazioneProva);
+    r.A_Scelta = true;
+    dialoghi.rispondi(Dialoghi::Risposta::Si);
+    const QString percorso = fileUpload(kOperazioni);
+    dialoghi.allaVoce([this, percorso] {
+        if (dialoghi.voci().last().titolo == "Selezione movimenti su file UPLOAD")
+            rendiNonScrivibile(percorso);
+    });
+    dialoghi.scegliFile(fileRegistro());
+    EXPECT_FALSE(corri(r).completata);
+    ASSERT_EQ(dialoghi.voci().size(), 2) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(dialoghi.voci().at(1).testo.startsWith(
+        QStringLiteral("Si è verificato il seguente errore nella Sub Prepara_Riga_OPERREGI :")))
+        << dialoghi.voci().at(1).testo.toStdString();
+    EXPECT_EQ(dialoghi.voci().at(1).icona, Dialoghi::Icona::Critico);
+    EXPECT_FALSE(esiste(kAnagrafiche));
+}
+
+TEST_F(EsecuzioneUploadOlioTest, UnaDefinitivaNonRegistrataNonLasciaFile) {
+    // The progress row cannot be written: the transaction rolls back, the files go.
+    {
+        ContestoSuite s = suite();
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, Olio::kRegistroOlio, QStringLiteral("000"),
+                                              2025, 0, 0, QString()));
+    }
+    esegui(azienda, "CREATE TRIGGER no_upd BEFORE UPDATE ON XX_PRO_REGLUTEM BEGIN SELECT "
+                    "RAISE(ABORT, 'progressivo bloccato'); END");
+    const Olio::EsitoRegistroOlio esito = corriUpload(Olio::kElaborazioneDefinitiva);
+    EXPECT_FALSE(esito.completata);
+    EXPECT_TRUE(critico());
+    EXPECT_FALSE(esiste(kOperazioni));
+    EXPECT_FALSE(esiste(kAnagrafiche));
+    EXPECT_EQ(exportOlio().progressiviOperazioni[0], 0);
+    EXPECT_EQ(stato.Prg_Invii[Olio::indiceInvio(1, Olio::kFileOperazioni)], "00000");
+    EXPECT_EQ(statoInviato("000100").toInt(), 0);
+}
+
+} // namespace

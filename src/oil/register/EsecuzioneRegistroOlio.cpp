@@ -53,16 +53,6 @@ const QStringList kNoteFinali{
                    "<CONFEZIONATO>, LE <OLIVE> E LA <SANSA>."),
 };
 
-// The run log of the filter and the line builder, on the register's log file.
-class LogFileOlio final : public LogEsecuzioneOlio {
-public:
-    explicit LogFileOlio(LogRegistro& log) : log_(log) {}
-    void scrivi(const QString& riga) override { log_.scrivi(riga); }
-
-private:
-    LogRegistro& log_;
-};
-
 // The numeric value of a yyyymmdd text; 0 for an empty one.
 qint64 numeroData(const QString& data) {
     return data.trimmed().toLongLong();
@@ -91,7 +81,6 @@ private:
         esito.fuoco = fuoco;
         return false;
     }
-    QString voceDeposito() const;
     void applicaRichiesta();
     bool controlli(EsitoRegistroOlio& esito);
     bool stampaRegistro();
@@ -113,11 +102,6 @@ private:
     std::unique_ptr<FileUploadOlio> file_;
     std::unique_ptr<ConsumatoreUploadOlio> upload_;
 };
-
-QString CorsaRegistroOlio::voceDeposito() const {
-    const int i = r_.Deposito_Sel_Scelto;
-    return i >= 0 && i < r_.Deposito_Sel.size() ? r_.Deposito_Sel.at(i) : QString();
-}
 
 // The window's choices and records into the run state; the flags a previous run may have
 // left are cleared.
@@ -193,7 +177,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
             return ferma(esito,
                          QStringLiteral("Nell'anno ") + r_.Anno_Sel +
                              QStringLiteral(" non risulta stampato il registro del deposito <") +
-                             voceDeposito() +
+                             r_.voceDeposito() +
                              QStringLiteral(">. Impossibile eseguire la stampa di controllo."),
                          QStringLiteral("Tstampa_2"));
         const bool anagrafiche = d_.domandaSiNo(
@@ -305,7 +289,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
         s.Ok_Olive = 1;
     }
     if (s.Deposito_Corrente.isEmpty())
-        s.Deposito_Corrente = voceDeposito().left(3);
+        s.Deposito_Corrente = r_.voceDeposito().left(3);
     if (Verifica_Cartelle_UpLoad(s.Path_UpLoad, s.Deposito_Corrente, d_, r_.titolo) == 1) {
         esito.fuoco = QStringLiteral("DT_Upload");
         return false;
@@ -485,7 +469,7 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     const RegoleRegistroOlio regole(
-        s, {r_.TData, r_.TDataF, voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
+        s, {r_.TData, r_.TDataF, r_.voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
     stampa_registro_ = std::make_unique<StampaRegistroOlio>(stampa_, regole, s, societa.valore, d_);
     stampa_registro_->mostraPannello(pannello_);
     if (Init_Dispositivo(stampa_, 200) == -1) {
@@ -496,7 +480,7 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
 
     const CursoreAttesa attesa;
     VideoDifferito video(stampa_);
-    s.CodDepSel = voceDeposito().left(3);
+    s.CodDepSel = r_.voceDeposito().left(3);
     s.Art_Segnalati.clear();
     s.cambiamenti.svuota();
     stampa_.dispositivo.Ultima_Riga_Stampata.clear();

@@ -90,6 +90,13 @@ struct RichiestaRegistroOlio {
 
     // The progress shown.
     ProgressivoOlio progressivo;
+
+    // The chosen depot entry as the list shows it, "" none.
+    QString voceDeposito() const {
+        return Deposito_Sel_Scelto >= 0 && Deposito_Sel_Scelto < Deposito_Sel.size()
+                   ? Deposito_Sel.at(Deposito_Sel_Scelto)
+                   : QString();
+    }
 };
 
 // What the window must show after the run.

@@ -40,18 +40,6 @@ int numero(const QString& testo) {
     return static_cast<int>(ValoriHost::numeroIniziale(testo));
 }
 
-double quantitaRiga(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
-                    const MovimentoOlio& riga, qint16 tipo) {
-    RigaMovimento r;
-    r.Cod_Art = riga.codArt();
-    r.Cod_Um_Doc = riga.testoRiga(QStringLiteral("Cod_Um_Doc"));
-    r.Qta_Merce = riga.valoreRiga(QStringLiteral("Qta_Merce")).toDouble();
-    r.prg_movimento = riga.prgMovimento();
-    r.prg_movimento_riga = riga.prgRiga();
-    const auto q = Calcola_QTA(servizi.cache, tipo, r, stato.Densita_Olio);
-    return q.trovato() ? q.valore : 0.0;
-}
-
 bool segnalato(const QString& segnalati, const QString& articolo) {
     return segnalati.split(u'|', Qt::SkipEmptyParts).contains(articolo);
 }
@@ -268,7 +256,7 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
     if (stato.Solo_Riepilogo && statoStampato == 1) {
         stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
         if (segno == u"+" || segno == u"-") {
-            const double q = quantitaRiga(stato, servizi, riga, valori.St);
+            const double q = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
             if (q != 0)
                 Accumula_Totali_Categoria(stato, QStringLiteral("t"), valori.St, stato.Ind_Dep,
                                           stato.Ind_Cat, segno == u"+" ? -q : q, tpDoc);
@@ -277,7 +265,7 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
 
     // Milling unload: kept for the load that follows.
     if (!stato.Tp_Doc_Scarico.isEmpty() && tpDoc == stato.Tp_Doc_Scarico) {
-        const double q = quantitaRiga(stato, servizi, riga, valori.St);
+        const double q = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
         stato.Ult_Doc = riga.prgMovimento();
         scarta(stato, servizi, valori);
         if (!valori.Nota_su_Testata.isEmpty())

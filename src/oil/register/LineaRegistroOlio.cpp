@@ -197,14 +197,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     std::optional<double> qRiga;
     const auto quantita = [&] {
         if (!qRiga) {
-            RigaMovimento r;
-            r.Cod_Art = riga.codArt();
-            r.Cod_Um_Doc = riga.testoRiga(QStringLiteral("Cod_Um_Doc"));
-            r.Qta_Merce = riga.valoreRiga(QStringLiteral("Qta_Merce")).toDouble();
-            r.prg_movimento = riga.prgMovimento();
-            r.prg_movimento_riga = riga.prgRiga();
-            const auto q = Calcola_QTA(cache, st, r, stato.Densita_Olio);
-            qRiga = q.trovato() ? q.valore : 0.0;
+            qRiga = riga.quantita(cache, st, stato.Densita_Olio);
         }
         return *qRiga;
     };

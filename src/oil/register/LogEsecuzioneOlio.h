@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/LogRegistro.h"
+
 #include <QString>
 
 namespace Olio {
@@ -9,6 +11,16 @@ class LogEsecuzioneOlio {
 public:
     virtual ~LogEsecuzioneOlio() = default;
     virtual void scrivi(const QString& riga) = 0;
+};
+
+// The run log on the register's log file.
+class LogFileOlio final : public LogEsecuzioneOlio {
+public:
+    explicit LogFileOlio(LogRegistro& log) : log_(log) {}
+    void scrivi(const QString& riga) override { log_.scrivi(riga); }
+
+private:
+    LogRegistro& log_;
 };
 
 } // namespace Olio

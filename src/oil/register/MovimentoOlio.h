@@ -43,6 +43,12 @@ struct MovimentoOlio {
     std::optional<QString> lottoRiga() const;
     // The columns the quantity conversion (Calcola_QTA) reads.
     RigaMovimento rigaMovimento() const;
+    // The row's quantity in the unit of a kind; 0 when it cannot be converted (the conversion
+    // reports it).
+    double quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const {
+        const auto q = Calcola_QTA(cache, tipo, rigaMovimento(), densitaOlio);
+        return q.trovato() ? q.valore : 0.0;
+    }
     // Replaces a column of the row held here (after the database was changed).
     void impostaRiga(const QString& colonna, const QVariant& valore) {
         riga.setValue(colonna, valore);

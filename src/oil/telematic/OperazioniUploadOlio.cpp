@@ -192,14 +192,8 @@ std::optional<RigaCollegataOlio> CostruttoreOperazione::collegata() {
 
 QString CostruttoreOperazione::quantitaRiga() {
     if (!quantita_) {
-        RigaMovimento r;
-        r.Cod_Art = riga_.codArt();
-        r.Cod_Um_Doc = riga_.testoRiga(QStringLiteral("Cod_Um_Doc"));
-        r.Qta_Merce = riga_.valoreRiga(QStringLiteral("Qta_Merce")).toDouble();
-        r.prg_movimento = riga_.prgMovimento();
-        r.prg_movimento_riga = riga_.prgRiga();
-        const auto q = Calcola_QTA(servizi_.cache, valori_.St, r, stato_.Densita_Olio);
-        quantita_ = CampiUploadOlio::testoQuantita(q.trovato() ? q.valore : 0.0);
+        quantita_ = CampiUploadOlio::testoQuantita(
+            riga_.quantita(servizi_.cache, valori_.St, stato_.Densita_Olio));
     }
     return *quantita_;
 }

@@ -6,6 +6,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "oil/register/AccumuloTotaliOlio.h"
+#include "oil/register/DispositivoRegistroOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
 #include "oil/register/ScansioniRegistroOlio.h"
@@ -24,21 +25,7 @@ namespace {
 
 const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
 
-class LogFileRiepiloghi final : public LogEsecuzioneOlio {
-public:
-    explicit LogFileRiepiloghi(LogRegistro& log) : log_(log) {}
-    void scrivi(const QString& riga) override { log_.scrivi(riga); }
-
-private:
-    LogRegistro& log_;
-};
-
 } // namespace
-
-QString EsecuzioneRiepiloghiOlio::voceDeposito() const {
-    const int i = richiesta_.Deposito_Sel_Scelto;
-    return i >= 0 && i < richiesta_.Deposito_Sel.size() ? richiesta_.Deposito_Sel.at(i) : QString();
-}
 
 bool EsecuzioneRiepiloghiOlio::stampaRiepilogo(StampaRegistroOlio& stampa, LogEsecuzioneOlio& log) {
     StatoRegistroOlio& s = stato_;
@@ -85,24 +72,10 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
         d.messaggio(testo, r.titolo, Dialoghi::Icona::Informazione);
     };
 
-    stampa_.dispositivo.Nome_File_Stampa =
-        QStringLiteral("Reg_Olio_") + s.DataFin + QStringLiteral(".txt");
-    switch (r.dstampa) {
-    case 0:
-        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
-        stampa_.parametri.Orientamento_Stampa = QStringLiteral("2");
-        stampa_.parametri.Righe_Pagina = kRigheOrizzontalePredefinite;
-        break;
-    case 1:
-        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-        break;
-    default:
-        stampa_.dispositivo.Dispositivo_Stampa = Dispositivo::File;
-        break;
-    }
+    Imposta_Dispositivo_Olio(stampa_, r.dstampa, s.DataFin);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     const RegoleRegistroOlio regole(
-        s, {r.TData, r.TDataF, voceDeposito(), r.Origine_Sel_Testo, r.Categ_Sel_Testo});
+        s, {r.TData, r.TDataF, r.voceDeposito(), r.Origine_Sel_Testo, r.Categ_Sel_Testo});
     StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d);
     stampa.mostraPannello(pannello_);
     if (Init_Dispositivo(stampa_, 200) == -1)
@@ -110,13 +83,13 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
 
     const CursoreAttesa attesa;
     VideoDifferito video(stampa_);
-    s.CodDepSel = voceDeposito().left(3);
+    s.CodDepSel = r.voceDeposito().left(3);
     s.Art_Segnalati.clear();
     stampa_.dispositivo.Ultima_Riga_Stampata.clear();
     LogRegistro log(LogRegistro::Cartella{s.Path_UpLoad}, QStringLiteral("Errori_") +
                                                               s.Deposito_Corrente + s.DataFin +
                                                               QStringLiteral(".log"));
-    LogFileRiepiloghi scrittore(log);
+    LogFileOlio scrittore(log);
     bool stampato = false;
     if (const auto& e = log.erroreCreazione())
         d.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));

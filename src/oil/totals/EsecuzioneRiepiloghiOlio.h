@@ -32,7 +32,6 @@ public:
     EsitoRegistroOlio esegui();
 
 private:
-    QString voceDeposito() const;
     // The scan and the print of the chosen summary; false when it failed (reported).
     bool stampaRiepilogo(StampaRegistroOlio& stampa, LogEsecuzioneOlio& log);
 

@@ -29,25 +29,10 @@ namespace {
 const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The run log of the filter, on the verification's log file.
-class LogVerificaOlio final : public LogEsecuzioneOlio {
-public:
-    explicit LogVerificaOlio(LogRegistro& log) : log_(log) {}
-    void scrivi(const QString& riga) override { log_.scrivi(riga); }
-
-private:
-    LogRegistro& log_;
-};
-
 } // namespace
 
 void EsecuzioneVerificaOlio::informa(const QString& testo) {
     d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
-}
-
-QString EsecuzioneVerificaOlio::voceDeposito() const {
-    const int i = r_.Deposito_Sel_Scelto;
-    return i >= 0 && i < r_.Deposito_Sel.size() ? r_.Deposito_Sel.at(i) : QString();
 }
 
 bool EsecuzioneVerificaOlio::scriviAnagrafiche() {
@@ -99,7 +84,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
     EsitoVerificaOlio esito;
     StatoRegistroOlio& s = stato_;
     s.Esercizio_Sel = static_cast<qint16>(r_.Anno_Sel.trimmed().toInt());
-    s.CodDepSel = voceDeposito().left(3);
+    s.CodDepSel = r_.voceDeposito().left(3);
     if (s.Deposito_Corrente.isEmpty())
         s.Deposito_Corrente = s.CodDepSel;
     // The run log lives in the folder of the telematic files.
@@ -109,7 +94,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
     Imposta_Dispositivo_Olio(stampa_, r_.dstampa, s.DataFin);
     const Lettura<QString> societa = Ragione_Sociale_Azienda(host_);
     const RegoleRegistroOlio regole(
-        s, {r_.TData, r_.TDataF, voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
+        s, {r_.TData, r_.TDataF, r_.voceDeposito(), r_.Origine_Sel_Testo, r_.Categ_Sel_Testo});
     StampaRegistroOlio stampa(stampa_, regole, s, societa.valore, d_);
     if (Init_Dispositivo(stampa_, 200) == -1)
         return esito;
@@ -131,7 +116,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
                                       s)) {
         Prepara_Totali(s);
         CacheLetture cache(host_);
-        LogVerificaOlio logOlio(log);
+        LogFileOlio logOlio(log);
         ServiziRegistroOlio servizi{host_, cache, logOlio};
         FiltroRegistroOlio filtro;
         VerificaRegistroOlio verifica(stampa);

@@ -47,7 +47,6 @@ public:
 
 private:
     void informa(const QString& testo);
-    QString voceDeposito() const;
     // The parties the scan marked sent, in one transaction; false after a failure (reported
     // after the rollback).
     bool scriviAnagrafiche();

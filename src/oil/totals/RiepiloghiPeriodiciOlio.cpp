@@ -30,20 +30,6 @@ constexpr std::array<T, 8> kTabelleMovimenti{
 constexpr std::array<T, 6> kColonneMovimenti{T::Tot_Car_Sfuso, T::Tot_Car_Conf,  T::Tot_Sca_Sfuso,
                                              T::Tot_Sca_Conf,  T::Tot_Sfr_Sfuso, T::Tot_Sfr_Conf};
 
-// The row's quantity as Calcola_QTA gives it for a kind; 0 when it cannot be converted (the
-// conversion reports it).
-double quantitaRiga(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
-                    const MovimentoOlio& riga, qint16 tipo) {
-    RigaMovimento r;
-    r.Cod_Art = riga.codArt();
-    r.Cod_Um_Doc = riga.testoRiga(QStringLiteral("Cod_Um_Doc"));
-    r.Qta_Merce = riga.valoreRiga(QStringLiteral("Qta_Merce")).toDouble();
-    r.prg_movimento = riga.prgMovimento();
-    r.prg_movimento_riga = riga.prgRiga();
-    const auto q = Calcola_QTA(servizi.cache, tipo, r, stato.Densita_Olio);
-    return q.trovato() ? q.valore : 0.0;
-}
-
 QString segnoCausale(ServiziRegistroOlio& servizi, const MovimentoOlio& riga) {
     const auto segno =
         servizi.cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale);
@@ -126,7 +112,7 @@ void Elabora_X_Riep_Periodico_Mov(StatoRegistroOlio& stato, ServiziRegistroOlio&
     ++stato.PMovMag;
     stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
     const QString segno = segnoCausale(servizi, riga);
-    const double q = quantitaRiga(stato, servizi, riga, St);
+    const double q = riga.quantita(servizi.cache, St, stato.Densita_Olio);
     Accumula_Totali_Categoria(stato, QStringLiteral("s"), St, stato.Ind_Dep, stato.Ind_Cat,
                               segno == u'+' ? q : -q, Tp_Do);
     const auto parte = servizi.cache.Leggi_MG_TIPODOC(kTipoParteDocumento, Tp_Do);
@@ -210,7 +196,7 @@ void Elabora_X_Riep_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistroO
                                       const MovimentoOlio& riga, qint16 Ex) {
     stato.Ind_Dep = Cerca_Deposito(stato, riga.codDepMov());
     const QString segno = segnoCausale(servizi, riga);
-    double q = quantitaRiga(stato, servizi, riga, kChiloIndipendenteDalTipo);
+    double q = riga.quantita(servizi.cache, kChiloIndipendenteDalTipo, stato.Densita_Olio);
     if (segno == u'-')
         q = -q;
     if (Ex == kCategoriaVergine)

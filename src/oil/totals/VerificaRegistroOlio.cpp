@@ -128,12 +128,11 @@ void VerificaRegistroOlio::Elabora_X_Stampa_Controllo(StatoRegistroOlio& stato,
     QString segno =
         servizi.cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale)
             .valore.toString();
-    const auto quantita =
-        Calcola_QTA(servizi.cache, valori.St, riga.rigaMovimento(), stato.Densita_Olio);
+    const double quantita = riga.quantita(servizi.cache, valori.St, stato.Densita_Olio);
     if (tipoPerdita(stato, tipoDoc))
         segno = QStringLiteral("s");
-    Accumula_Totali_Categoria(stato, segno, valori.St, stato.Ind_Dep, stato.Ind_Cat,
-                              quantita.trovato() ? quantita.valore : 0.0, tipoDoc);
+    Accumula_Totali_Categoria(stato, segno, valori.St, stato.Ind_Dep, stato.Ind_Cat, quantita,
+                              tipoDoc);
 
     // A packaging load carries the bulk unload it was made from, at its own depot.
     if (valori.Lib_Doc.mid(3, 2) == QStringLiteral("+-") && valori.Riga_Scar) {

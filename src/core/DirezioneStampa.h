@@ -43,6 +43,9 @@ public:
     // inCaricamento: the window's flag, raised while the printer settings window is open.
     DirezioneStampa(QWidget& finestra, StatoStampa& stampa, qint16& inCaricamento,
                     const Opzioni& opzioni);
+    // Its buttons call back into it: it stays where it was built.
+    DirezioneStampa(const DirezioneStampa&) = delete;
+    DirezioneStampa& operator=(const DirezioneStampa&) = delete;
 
     QGroupBox* cornice() const { return cornice_; }
     QGroupBox* corniceStampante() const { return corniceStampante_; }

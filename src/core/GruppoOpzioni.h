@@ -3,8 +3,9 @@
 // A frame of option buttons of which one is chosen: buttons named base_0, base_1, ... in one
 // exclusive group owned by the window, laid out in a grid.
 //
-//   const GruppoOpzioni g = creaGruppoOpzioni(*this, {QStringLiteral("Tipo stampa"), {},
-//       QStringLiteral("Tstampa"), {{QStringLiteral("Prova")}, ...}}, [this](int i) { ... });
+//   const GruppoOpzioni g = creaGruppoOpzioni(*this, {.titolo = QStringLiteral("Tipo stampa"),
+//       .base = QStringLiteral("Tstampa"), .voci = {{QStringLiteral("Prova"), {}}, ...}},
+//       [this](int i) { Tstampa_Click(i); });
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "cellar/ControlliQ_G_PROD.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "core/SerbatoioVaso.h"
@@ -21,10 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
 
 QLabel* etichetta(const QString& nomeOggetto, const QString& testo = QString()) {
     auto* l = new QLabel(testo);
@@ -50,7 +47,7 @@ QLineEdit* casella(const QString& nomeOggetto, qint16 tipoCampo = TipoCampo::Tes
 
 CampoData* data(int indice) {
     auto* d = new CampoData;
-    d->setObjectName(nome("DT", indice));
+    d->setObjectName(nomeConIndice("DT", indice));
     CampoEvidenziato::installa(d);
     return d;
 }
@@ -98,15 +95,15 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Des_Dep = etichetta(QStringLiteral("Des_Dep"));
     c.DT[0] = data(0);
     c.Ora_Reg = casella(QStringLiteral("Ora_Reg"));
-    c.Alf_Doc[0] = casella(nome("Alf_Doc", 0));
-    c.Num_Doc[0] = casella(nome("Num_Doc", 0));
+    c.Alf_Doc[0] = casella(nomeConIndice("Alf_Doc", 0));
+    c.Num_Doc[0] = casella(nomeConIndice("Num_Doc", 0));
     c.DT[1] = data(1);
     c.Lb_CliFor = etichetta(QStringLiteral("Lb_CliFor"), QStringLiteral("Cli/Fornit"));
-    c.Cli_For[0] = casella(nome("Cli_For", 0), TipoCampo::Testo,
+    c.Cli_For[0] = casella(nomeConIndice("Cli_For", 0), TipoCampo::Testo,
                            "Codice del Cliente/Fornitore qualora richiesto <F6>=Lista "
                            "Clienti/Fornitori)");
     c.Des_Cli_For = etichetta(QStringLiteral("Des_Cli_For"));
-    c.Cli_For[1] = casella(nome("Cli_For", 1), TipoCampo::Testo,
+    c.Cli_For[1] = casella(nomeConIndice("Cli_For", 1), TipoCampo::Testo,
                            "Codice del destinatario se diverso dal Cliente/Fornitorie (<F6>=Lista "
                            "Clienti/Fornitori)");
     c.Line1 = linea("Line1");
@@ -167,15 +164,15 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     const std::array<const char*, 3> titoli{"Carico ", "Scarico", "Altro"};
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<size_t>(i);
-        c.Frm_Car[k] = cornice(nome("Frm_Car", i), titoli[k]);
+        c.Frm_Car[k] = cornice(nomeConIndice("Frm_Car", i), titoli[k]);
         auto* g = new QGridLayout(c.Frm_Car[k]);
-        c.Cod_Art[k] = casella(nome("Cod_Art", i));
-        c.Des_Art[k] = etichetta(nome("Des_Art", i));
-        c.Qta[k] = casella(nome("Qta", i));
-        c.Prezzo[k] = casella(nome("Prezzo", i));
-        c.Lb_Pz[k] = etichetta(nome("Lb_Pz", i), QStringLiteral("Pz un."));
-        c.Lb_Lotto[k] = etichetta(nome("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
-        c.Lb_Um[k] = etichetta(nome("Lb_Um", i));
+        c.Cod_Art[k] = casella(nomeConIndice("Cod_Art", i));
+        c.Des_Art[k] = etichetta(nomeConIndice("Des_Art", i));
+        c.Qta[k] = casella(nomeConIndice("Qta", i));
+        c.Prezzo[k] = casella(nomeConIndice("Prezzo", i));
+        c.Lb_Pz[k] = etichetta(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
+        c.Lb_Lotto[k] = etichetta(nomeConIndice("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
+        c.Lb_Um[k] = etichetta(nomeConIndice("Lb_Um", i));
         g->addWidget(didascalia("Articolo"), 0, 0);
         g->addWidget(c.Cod_Art[k], 0, 1);
         g->addWidget(c.Des_Art[k], 0, 2, 1, 4);
@@ -186,7 +183,7 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         g->addWidget(c.Prezzo[k], 1, 4);
         g->addWidget(c.Lb_Lotto[k], 2, 0);
         if (i < 2) {
-            c.Num_Doc[k + 2] = casella(nome("Num_Doc", i + 2));
+            c.Num_Doc[k + 2] = casella(nomeConIndice("Num_Doc", i + 2));
             g->addWidget(c.Num_Doc[k + 2], 2, 1);
         }
         colonna->addWidget(c.Frm_Car[k]);
@@ -195,7 +192,7 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Cod_Art[2]->setToolTip(sfrido);
     c.Qta[2]->setToolTip(sfrido);
     c.Prezzo[2]->setToolTip(sfrido);
-    c.Lb_Um[3] = etichetta(nome("Lb_Um", 3));
+    c.Lb_Um[3] = etichetta(nomeConIndice("Lb_Um", 3));
     c.Frm_Car[2]->layout()->addWidget(c.Lb_Um[3]);
 }
 
@@ -206,16 +203,16 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     const QString intestazione = QStringLiteral("|Data      |Articolo     |s|Qta");
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<size_t>(i);
-        c.Frm_Rec[k] = cornice(nome("Frm_Rec", i), titoli[k]);
+        c.Frm_Rec[k] = cornice(nomeConIndice("Frm_Rec", i), titoli[k]);
         auto* g = new QGridLayout(c.Frm_Rec[k]);
         c.Lista_Rec[k] = new QComboBox;
-        c.Lista_Rec[k]->setObjectName(nome("Lista_Rec", i));
+        c.Lista_Rec[k]->setObjectName(nomeConIndice("Lista_Rec", i));
         c.Lista_Rec[k]->addItem(QString());
-        c.Label8[k] =
-            etichetta(nome("Label8", i), i == 0 ? intestazione : intestazione + QLatin1Char(' '));
+        c.Label8[k] = etichetta(nomeConIndice("Label8", i),
+                                i == 0 ? intestazione : intestazione + QLatin1Char(' '));
         c.Label8[k]->setFont(caratterePasso());
         c.List_Mov[k] = new QListView;
-        c.List_Mov[k]->setObjectName(nome("List_Mov", i));
+        c.List_Mov[k]->setObjectName(nomeConIndice("List_Mov", i));
         c.List_Mov[k]->setFont(caratterePasso());
         c.List_Mov[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -228,15 +225,15 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         const auto capacita = static_cast<size_t>(i == 2 ? 5 : i);
         const auto contenuto = static_cast<size_t>(i + 2);
         c.Capacita[capacita] =
-            etichetta(nome("Capacita", static_cast<int>(capacita)), QStringLiteral("0"));
+            etichetta(nomeConIndice("Capacita", static_cast<int>(capacita)), QStringLiteral("0"));
         c.Capacita[contenuto] =
-            etichetta(nome("Capacita", static_cast<int>(contenuto)), QStringLiteral("0"));
+            etichetta(nomeConIndice("Capacita", static_cast<int>(contenuto)), QStringLiteral("0"));
         for (const size_t n : {capacita, contenuto}) {
             c.Capacita[n]->setFont(caratterePasso());
             c.Capacita[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        c.Lb_Um[k + 4] = etichetta(nome("Lb_Um", i + 4));
-        c.Lb_Um[k + 7] = etichetta(nome("Lb_Um", i + 7));
+        c.Lb_Um[k + 4] = etichetta(nomeConIndice("Lb_Um", i + 4));
+        c.Lb_Um[k + 7] = etichetta(nomeConIndice("Lb_Um", i + 7));
 
         g->addWidget(c.Lista_Rec[k], 0, 0, 1, 4);
         g->addWidget(c.Label8[k], 1, 0, 1, 4);
@@ -255,8 +252,8 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 void costruisciNote(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Nt_cr = cornice(QStringLiteral("Frm_Nt_cr"), "Annotazioni su Operazioni di");
     auto* g = new QGridLayout(c.Frm_Nt_cr);
-    c.Nota[0] = casella(nome("Nota", 0), TipoCampo::TestoSenzaBarra);
-    c.Nota[1] = casella(nome("Nota", 1), TipoCampo::TestoSenzaBarra);
+    c.Nota[0] = casella(nomeConIndice("Nota", 0), TipoCampo::TestoSenzaBarra);
+    c.Nota[1] = casella(nomeConIndice("Nota", 1), TipoCampo::TestoSenzaBarra);
     g->addWidget(didascalia("Carico"), 0, 0);
     g->addWidget(c.Nota[0], 0, 1);
     g->addWidget(didascalia("Scarico"), 1, 0);
@@ -285,7 +282,7 @@ void costruisciInvecchiamento(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<size_t>(i);
         c.Ciclo_Inv[k] = new QCheckBox(QString::fromUtf8(testi[k]));
-        c.Ciclo_Inv[k]->setObjectName(nome("Ciclo_Inv", i));
+        c.Ciclo_Inv[k]->setObjectName(nomeConIndice("Ciclo_Inv", i));
         c.Ciclo_Inv[k]->setToolTip(QString::fromUtf8(suggerimenti[k]));
         g->addWidget(c.Ciclo_Inv[k], 0, i);
     }
@@ -294,7 +291,7 @@ void costruisciInvecchiamento(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Inizio_Aff->setToolTip(
         QStringLiteral("Se attivo la procedura genera la scrittura di inizio affinamento"));
     c.Label26 = etichetta(QStringLiteral("Label26"), QStringLiteral("Partita n.ro"));
-    c.Num_Doc[4] = casella(nome("Num_Doc", 4), TipoCampo::Testo,
+    c.Num_Doc[4] = casella(nomeConIndice("Num_Doc", 4), TipoCampo::Testo,
                            "Numero di Partita attribuito alla operazione  (<F6>=Lista partite in "
                            "essere sull'articolo)");
     c.Num_Doc[4]->setEnabled(false);
@@ -308,9 +305,9 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     // Seal numbers of a bottling.
     c.Frm_Imb = cornice(QStringLiteral("Frm_Imb"), "N.ro dei Contrassegni");
     auto* gi = new QGridLayout(c.Frm_Imb);
-    c.Contr[20] = casella(nome("Contr", 20), TipoCampo::Testo);
-    c.Contr[21] = casella(nome("Contr", 21), TipoCampo::DecimaleConVirgola);
-    c.Contr[22] = casella(nome("Contr", 22), TipoCampo::DecimaleConVirgola);
+    c.Contr[20] = casella(nomeConIndice("Contr", 20), TipoCampo::Testo);
+    c.Contr[21] = casella(nomeConIndice("Contr", 21), TipoCampo::DecimaleConVirgola);
+    c.Contr[22] = casella(nomeConIndice("Contr", 22), TipoCampo::DecimaleConVirgola);
     gi->addWidget(didascalia("N. Serie"), 0, 0);
     gi->addWidget(c.Contr[20], 0, 1);
     gi->addWidget(didascalia("Dal N."), 0, 2);
@@ -344,7 +341,8 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                       TipoCampo::Testo,
                                       TipoCampo::Testo};
     for (int n = 0; n < 12; ++n)
-        c.Contr[static_cast<size_t>(n)] = casella(nome("Contr", n), tipi[static_cast<size_t>(n)]);
+        c.Contr[static_cast<size_t>(n)] =
+            casella(nomeConIndice("Contr", n), tipi[static_cast<size_t>(n)]);
     c.Contr[11]->setMaxLength(256);
     c.DT[5] = data(5);
     c.DT[6] = data(6);
@@ -383,7 +381,7 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Dop = cornice(QStringLiteral("Frm_Dop"), "Notizie circuito DOP/IGP");
     auto* g = new QGridLayout(c.Frm_Dop);
-    c.Nota[2] = casella(nome("Nota", 2), TipoCampo::TestoSenzaBarra);
+    c.Nota[2] = casella(nomeConIndice("Nota", 2), TipoCampo::TestoSenzaBarra);
     c.DT[7] = data(7);
     c.DT[8] = data(8);
     c.DT[9] = data(9);
@@ -395,7 +393,7 @@ void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                                        {17, TipoCampo::DecimaleConVirgola},
                                                        {18, TipoCampo::DecimaleConVirgola}}};
     for (const auto& [n, tipo] : campi)
-        c.Contr[static_cast<size_t>(n)] = casella(nome("Contr", n), tipo);
+        c.Contr[static_cast<size_t>(n)] = casella(nomeConIndice("Contr", n), tipo);
     g->addWidget(didascalia("Nota"), 0, 0);
     g->addWidget(c.Nota[2], 0, 1, 1, 5);
     g->addWidget(didascalia("Data Raccolta"), 1, 0);
@@ -434,8 +432,8 @@ void costruisciCertificazione(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     auto* g = new QGridLayout(c.Frm_Appr);
     c.Lb_Au_CCIAA = etichetta(QStringLiteral("Lb_Au_CCIAA"), QStringLiteral("Numero"));
     c.Lb_Dt_CCIAA = etichetta(QStringLiteral("Lb_Dt_CCIAA"), QStringLiteral("Del"));
-    c.Alf_Doc[1] = casella(nome("Alf_Doc", 1));
-    c.Num_Doc[1] = casella(nome("Num_Doc", 1));
+    c.Alf_Doc[1] = casella(nomeConIndice("Alf_Doc", 1));
+    c.Num_Doc[1] = casella(nomeConIndice("Num_Doc", 1));
     c.DT[4] = data(4);
     c.Line2 = linea("Line2");
     g->addWidget(c.Lb_Au_CCIAA, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdocs/CodiciCollegamento.h"
@@ -44,10 +45,6 @@ constexpr int kLarghezzaTipo = 10;
 constexpr int kLarghezzaCodiceOlio = 3;
 constexpr int kLarghezzaPercentuale = 6;
 constexpr int kLarghezzaArticolo = 15;
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
 
 struct CampoDiGruppo {
     int campo;
@@ -150,15 +147,9 @@ QString suggerimentoCausale(int i) {
         "Codice del tipo Operazione da proporre in Input <F6> = Lista Tipi Documento");
 }
 
-QCheckBox* casella(const QString& nomeOggetto, const QString& testo, const QString& suggerimento) {
-    auto* c = new QCheckBox(testo);
-    c->setObjectName(nomeOggetto);
-    c->setToolTip(suggerimento);
-    return c;
-}
-
-QPushButton* pulsante(const QString& nomeOggetto, const QString& testo,
-                      const QString& suggerimento) {
+// A button that Enter does not press.
+QPushButton* pulsanteSenzaInvio(const QString& nomeOggetto, const QString& testo,
+                                const QString& suggerimento) {
     auto* p = new QPushButton(testo);
     p->setObjectName(nomeOggetto);
     p->setToolTip(suggerimento);
@@ -211,7 +202,7 @@ void ParRegPro::costruisci() {
     int posizione = 0;
     for (const GruppoVino& g : gruppiVino()) {
         auto* gruppo = new QGroupBox(g.didascalia);
-        gruppo->setObjectName(nome("Parametri", g.indice));
+        gruppo->setObjectName(nomeConIndice("Parametri", g.indice));
         auto* strato = new QGridLayout(gruppo);
         for (const CampoDiGruppo& c : g.campi)
             costruisciCampoTipo(c.campo, gruppo, QString::fromUtf8(c.ruolo),
@@ -219,14 +210,14 @@ void ParRegPro::costruisci() {
         if (g.indice <= 1) {
             const int k = g.indice;
             const bool imbottigliamento = k == 0;
-            auto* calcola =
-                casella(nome("Calcola_Sfrido", k),
-                        imbottigliamento ? QStringLiteral("Calcola Sfridi su Imbottigliamento")
-                                         : QStringLiteral("Calcola Sfridi su Confezionamento"),
-                        QStringLiteral("Se attivo, la procedura cacola gli sfridi nella % "
-                                       "impostata"));
+            auto* calcola = casellaSpunta(
+                nomeConIndice("Calcola_Sfrido", k),
+                imbottigliamento ? QStringLiteral("Calcola Sfridi su Imbottigliamento")
+                                 : QStringLiteral("Calcola Sfridi su Confezionamento"),
+                QStringLiteral("Se attivo, la procedura cacola gli sfridi nella % "
+                               "impostata"));
             auto* perc = new QLineEdit;
-            perc->setObjectName(nome("Perc_Sfrido", k));
+            perc->setObjectName(nomeConIndice("Perc_Sfrido", k));
             perc->setMaxLength(kLarghezzaPercentuale);
             perc->setToolTip(imbottigliamento ? QStringLiteral("% per il calcolo delle perdite da "
                                                                "imbottigliamento")
@@ -238,7 +229,7 @@ void ParRegPro::costruisci() {
                 {pannello_, QStringLiteral("Percentuale di sfrido fissa da calcolare sul Vino "
                                            "Scaricato")});
             auto* articolo = new QLineEdit(kArticoloModello);
-            articolo->setObjectName(nome("Art_Scarico", k));
+            articolo->setObjectName(nomeConIndice("Art_Scarico", k));
             articolo->setMaxLength(kLarghezzaArticolo);
             articolo->setToolTip(
                 imbottigliamento
@@ -288,15 +279,15 @@ void ParRegPro::costruisci() {
 
     // Oil: the admitted operation codes.
     auto* gruppoOlio = new QGroupBox(QStringLiteral("Elenco Tipi Operazione Ammesse in Input"));
-    gruppoOlio->setObjectName(nome("Parametri", 12));
+    gruppoOlio->setObjectName(nomeConIndice("Parametri", 12));
     auto* stratoOlio = new QGridLayout(gruppoOlio);
-    attivaSoloOpzIndicate_ = casella(
+    attivaSoloOpzIndicate_ = casellaSpunta(
         QStringLiteral("Attiva_Solo_Opz_Indicate"), QString(),
         QStringLiteral("Attiva l'utilizzo solo dei codici operazioni raccolti nella lista"));
     stratoOlio->addWidget(attivaSoloOpzIndicate_, 0, 0, 1, 10);
     for (int i = kPrimoCampoOlio; i <= kUltimoCampoOlio; ++i) {
         auto* c = new QLineEdit;
-        c->setObjectName(nome("Causale", i));
+        c->setObjectName(nomeConIndice("Causale", i));
         c->setMaxLength(kLarghezzaCodiceOlio);
         c->setToolTip(suggerimentoCausale(i));
         c->installEventFilter(this);
@@ -320,36 +311,38 @@ void ParRegPro::costruisci() {
     // Other parameters.
     frmAltriPar_ = new QGroupBox(QStringLiteral("Altri Parametri"));
     frmAltriPar_->setObjectName(QStringLiteral("Frm_AltriPar"));
-    obbligoBotte_ = casella(QStringLiteral("Obbligo_Botte"),
-                            QStringLiteral("Contenitore Obbligatorio su Operazioni di Cantina "),
-                            QStringLiteral("Se attivo, la procedure richiede obbligatoriamente il "
-                                           "contenitore sulle operazioni di carico/scarico del "
-                                           "Vino Sfuso"));
-    scaricoDiba_ = casella(
+    obbligoBotte_ =
+        casellaSpunta(QStringLiteral("Obbligo_Botte"),
+                      QStringLiteral("Contenitore Obbligatorio su Operazioni di Cantina "),
+                      QStringLiteral("Se attivo, la procedure richiede obbligatoriamente il "
+                                     "contenitore sulle operazioni di carico/scarico del "
+                                     "Vino Sfuso"));
+    scaricoDiba_ = casellaSpunta(
         QStringLiteral("Scarico_Diba"),
         QStringLiteral("Scarica Articoli da Distinta Base su Imbott.to e Etichettatura"),
         QStringLiteral("Se attivo, in presenza di distinta base sull'articolo Imbottigliato o "
                        "confezionato, scarica anche gli articoli indicati in distinta"));
-    attivaStampaDoc_ = casella(
+    attivaStampaDoc_ = casellaSpunta(
         QStringLiteral("Attiva_Stampa_Doc"),
         QStringLiteral("Stampa Documenti da Operazioni di Carico/Scarico"),
         QStringLiteral("Se attivo, dopo la conferma delle operazioni di Carico/Scarico apre il "
                        "programma di stampa documenti"));
-    filtraXDep_ = casella(
+    filtraXDep_ = casellaSpunta(
         QStringLiteral("Filtra_X_Dep"), QStringLiteral("Filtra Vasi Vinari per Codice Deposito"),
         QStringLiteral("Se attivo la procedura filtra i vasi vinari in base al deposito gestito"));
     auto* stratoAltri = new QVBoxLayout(frmAltriPar_);
     for (QCheckBox* c : {obbligoBotte_, scaricoDiba_, attivaStampaDoc_, filtraXDep_})
         stratoAltri->addWidget(c);
 
-    cmdDefault_ = pulsante(QStringLiteral("Cmd_Default"), QStringLiteral("&Default "),
+    cmdDefault_ =
+        pulsanteSenzaInvio(QStringLiteral("Cmd_Default"), QStringLiteral("&Default "),
                            QStringLiteral("Acquisisce i parametri proposti dalla procedura"));
     connect(cmdDefault_, &QPushButton::clicked, this, &ParRegPro::Cmd_Default_Click);
-    comferma_ = pulsante(
+    comferma_ = pulsanteSenzaInvio(
         QStringLiteral("Comferma"), QStringLiteral("&Conferma"),
         QStringLiteral("Consente di salvare le impostazioni e ritornare la programma principale"));
     connect(comferma_, &QPushButton::clicked, this, &QDialog::accept);
-    cmdCauOlio_ = pulsante(
+    cmdCauOlio_ = pulsanteSenzaInvio(
         QStringLiteral("Cmd_Cau_Olio"), QStringLiteral("&Codici Operazioni"),
         QStringLiteral("Consente di associare i codici Operazioni del SIAN ai Tipi Documento di "
                        "q/"));
@@ -374,9 +367,9 @@ void ParRegPro::costruisciCampoTipo(int i, QGroupBox* gruppo, const QString& ruo
     const auto n = static_cast<size_t>(i);
     auto* strato = static_cast<QGridLayout*>(gruppo->layout());
     auto* etichetta = new QLabel(ruolo);
-    etichetta->setObjectName(nome("Label1", i));
+    etichetta->setObjectName(nomeConIndice("Label1", i));
     auto* c = new QLineEdit;
-    c->setObjectName(nome("Causale", i));
+    c->setObjectName(nomeConIndice("Causale", i));
     c->setMaxLength(kLarghezzaTipo);
     c->setToolTip(suggerimento);
     // Filters run last installed first: the leaving checks follow the field's turning white,
@@ -388,9 +381,9 @@ void ParRegPro::costruisciCampoTipo(int i, QGroupBox* gruppo, const QString& ruo
                                    true});
     FiltroTasti::installa(c, TipoCampo::Testo);
     auto* descrizione = new QLabel;
-    descrizione->setObjectName(nome("Des_Cau", i));
+    descrizione->setObjectName(nomeConIndice("Des_Cau", i));
     auto* mipaaf = new QLineEdit;
-    mipaaf->setObjectName(nome("C_Mipaaf", i));
+    mipaaf->setObjectName(nomeConIndice("C_Mipaaf", i));
     mipaaf->setMaxLength(kLarghezzaTipo);
     mipaaf->setToolTip(QStringLiteral("Codice Causale Mipaaf corrispondente <F6>=Lista"));
     mipaaf->installEventFilter(this);

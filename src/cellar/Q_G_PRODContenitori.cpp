@@ -4,6 +4,7 @@
 #include "cellar/Q_G_PROD.h"
 #include "cellar/VisualizzaBotte.h"
 #include "core/ApriFinestre.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/SerbatoioVaso.h"
 #include "platform/ConversioniNumeriche.h"
@@ -13,14 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-
-namespace {
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
-} // namespace
 
 void Q_G_PROD::collegaContenitori() {
     const bool cliccabile = contesto_.finestre().registrata(kQ_TB_REC);
@@ -151,7 +144,7 @@ EsitoRegola Q_G_PROD::uscitaListaRec(qint16 slot) {
     stato_.Vasi_Scelti[k] = e->Vasi_Scelti;
     esito.messaggio = e->messaggio;
     if (e->focusSuLista)
-        esito.fuoco = nome("List_Mov", slot);
+        esito.fuoco = nomeConIndice("List_Mov", slot);
     if (e->svuotaTestoCombo)
         c_.Lista_Rec[k]->setCurrentIndex(0);
     return esito;

@@ -15,6 +15,7 @@
 #include "cellar/Q_G_PROD.h"
 #include "cellar/RicercheCantina.h"
 #include "cellar/VisualizzaArticolo.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/SerbatoioVaso.h"
 #include "platform/ConversioniNumeriche.h"
@@ -36,10 +37,6 @@
 #include <optional>
 
 namespace {
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
 
 QStringList lista(const std::array<QString, 5>& gruppi) {
     return {gruppi.begin(), gruppi.end()};
@@ -489,7 +486,7 @@ EsitoRegola Q_G_PROD::uscitaArticolo(qint16 frame) {
         c_.Des_Art[k]->clear();
         c_.Lb_Um[k]->clear();
         stato_.Obbligo_Lotto[k] = 0;
-        esito.fuoco = nome("Cod_Art", frame);
+        esito.fuoco = nomeConIndice("Cod_Art", frame);
         break;
     case UscitaArticolo::Mostrato:
         for (size_t i = 0; i < 3; ++i)
@@ -605,9 +602,9 @@ EsitoRegola Q_G_PROD::uscitaTipoAnnotazione() {
     esito.valori.insert(QStringLiteral("Contr_0"), annotazione.Contr_0);
     QStringList campi{QStringLiteral("Tp_Vino"), QStringLiteral("DT_5"), QStringLiteral("DT_6")};
     for (int n = 1; n <= 10; ++n) {
-        campi << nome("Contr", n);
+        campi << nomeConIndice("Contr", n);
         if (annotazione.svuotaContrassegni)
-            esito.valori.insert(nome("Contr", n), QString());
+            esito.valori.insert(nomeConIndice("Contr", n), QString());
     }
     for (const QString& campo : campi)
         esito.aperti.insert(campo, annotazione.campiAbilitati);

@@ -1,9 +1,9 @@
 #include "hostdocs/Tb_Ex_Fe.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
@@ -43,10 +43,6 @@ constexpr int kPrimaListaClassificazioni = 28; // the list of box i is 28 + i
 constexpr qint16 kListaTipiDocumento = 0;
 constexpr qint16 kListaOperazioniOlio = 27;
 
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
 QFont caratterePasso() {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
@@ -58,14 +54,6 @@ QLabel* etichetta(const QString& nomeOggetto, const QString& testo = QString()) 
     auto* l = new QLabel(testo);
     l->setObjectName(nomeOggetto);
     return l;
-}
-
-QPushButton* pulsante(const QString& nomeOggetto, const QString& testo,
-                      const QString& suggerimento = QString()) {
-    auto* p = new QPushButton(testo);
-    p->setObjectName(nomeOggetto);
-    p->setToolTip(suggerimento);
-    return p;
 }
 
 } // namespace
@@ -110,7 +98,7 @@ void Tb_Ex_Fe::costruisci() {
     for (int i = 0; i < TabelleCollegamento::kNumero; ++i) {
         const auto indice = static_cast<qint16>(i);
         auto* opzione = new QRadioButton(TabelleCollegamento::didascalia(indice, lavoro));
-        opzione->setObjectName(nome("Tipo_Lav", i));
+        opzione->setObjectName(nomeConIndice("Tipo_Lav", i));
         opzione->setVisible(TabelleCollegamento::visibile(indice, lavoro));
         gruppoTipoLav_->addButton(opzione, i);
         strScelta->addWidget(opzione);
@@ -165,7 +153,7 @@ void Tb_Ex_Fe::costruisci() {
     auto* caselle = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
         auto* c = new QLineEdit;
-        c->setObjectName(nome("Cod_Su_Des", i));
+        c->setObjectName(nomeConIndice("Cod_Su_Des", i));
         c->setToolTip(QString::fromUtf8(suggerimenti[static_cast<size_t>(i)]));
         const QString aiuto = olio_ ? QStringLiteral("Codice Operazione corrispondente. "
                                                      "<F6>=Lista Codici")
@@ -178,7 +166,7 @@ void Tb_Ex_Fe::costruisci() {
         codSuDes_[static_cast<size_t>(i)] = c;
     }
     for (int i = 0; i < 3; ++i)
-        desOpz_[static_cast<size_t>(i)] = etichetta(nome("Des_Opz", i));
+        desOpz_[static_cast<size_t>(i)] = etichetta(nomeConIndice("Des_Opz", i));
     labCaCol_ =
         etichetta(QStringLiteral("Lab_Ca_Col"), QStringLiteral("Cod. Causale Scarico Coll."));
     labCaCol_->installEventFilter(this);
@@ -217,7 +205,7 @@ void Tb_Ex_Fe::costruisci() {
     for (int i = 0; i < 3; ++i) {
         auto* opzione =
             new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)].first));
-        opzione->setObjectName(nome("dstampa", i));
+        opzione->setObjectName(nomeConIndice("dstampa", i));
         opzione->setToolTip(QString::fromUtf8(dispositivi[static_cast<size_t>(i)].second));
         gruppoDispositivi->addButton(opzione, i);
         strDirezione->addWidget(opzione, 0, i);
@@ -250,10 +238,7 @@ void Tb_Ex_Fe::costruisci() {
     strParametri->addWidget(nomeStampante_, 1);
 
     // Buttons and status.
-    auto* help = pulsante(QStringLiteral("Help"), QStringLiteral("?"),
-                          QStringLiteral("Visualizza il manuale della procedura"));
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_Tb_ExFe.pdf")); });
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_Tb_ExFe.pdf"));
     cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine"),
                         QStringLiteral("Chiude il programma"));
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);

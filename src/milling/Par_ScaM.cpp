@@ -1,6 +1,7 @@
 #include "milling/Par_ScaM.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -16,10 +17,6 @@
 namespace {
 
 const QString kTitolo = QStringLiteral("Scaglioni per i Prezzi di Molitura");
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
 
 QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipoCampo) {
     auto* c = new QLineEdit;
@@ -50,14 +47,14 @@ void Par_ScaM::costruisci() {
     auto* griglia = new QGridLayout;
     for (int n = 0; n < kScaglioni; ++n) {
         auto* lbKg = new QLabel(QStringLiteral("Fino a Kg"));
-        lbKg->setObjectName(nome("Lb_Campi", n));
-        auto* limite = casella(nome("Sca_Olive", n), 4, TipoCampo::DecimaleConVirgola);
+        lbKg->setObjectName(nomeConIndice("Lb_Campi", n));
+        auto* limite = casella(nomeConIndice("Sca_Olive", n), 4, TipoCampo::DecimaleConVirgola);
         limite->setToolTip(QStringLiteral("Scaglione in Kg"));
         auto* lbListino = new QLabel(QStringLiteral("Prezzo da Listino"));
-        lbListino->setObjectName(nome("Lb_Campi", n + kScaglioni));
-        auto* listino = casella(nome("Lis_Olive", n), 3, TipoCampo::Testo);
+        lbListino->setObjectName(nomeConIndice("Lb_Campi", n + kScaglioni));
+        auto* listino = casella(nomeConIndice("Lis_Olive", n), 3, TipoCampo::Testo);
         auto* descrizione = new QLabel;
-        descrizione->setObjectName(nome("Lb_Des_Lis", n));
+        descrizione->setObjectName(nomeConIndice("Lb_Des_Lis", n));
         scaOlive_[static_cast<size_t>(n)] = limite;
         lisOlive_[static_cast<size_t>(n)] = listino;
         desListino_[static_cast<size_t>(n)] = descrizione;
@@ -122,7 +119,7 @@ EsitoRegola Par_ScaM::uscitaLimite(int n) const {
         ScaglioniMolitura::valoreLimite(scaOlive_[static_cast<size_t>(n - 1)]->text());
     EsitoRegola esito;
     if (valore > 0 && precedente >= valore) {
-        const QString campo = nome("Sca_Olive", n);
+        const QString campo = nomeConIndice("Sca_Olive", n);
         esito.valori[campo] = QString();
         esito.messaggio = QStringLiteral("Lo scaglione deve essere maggiore del precedente.");
         esito.fuoco = campo;
@@ -132,7 +129,7 @@ EsitoRegola Par_ScaM::uscitaLimite(int n) const {
 
 EsitoRegola Par_ScaM::uscitaListino(int n) const {
     const QString codice = lisOlive_[static_cast<size_t>(n)]->text().trimmed();
-    const QString etichetta = nome("Lb_Des_Lis", n);
+    const QString etichetta = nomeConIndice("Lb_Des_Lis", n);
     EsitoRegola esito;
     if (codice.isEmpty()) {
         esito.valori[etichetta] = QString();
@@ -142,7 +139,7 @@ EsitoRegola Par_ScaM::uscitaListino(int n) const {
     if (listino.errore())
         return esito; // reported by the reader
     if (!listino.trovato()) {
-        const QString campo = nome("Lis_Olive", n);
+        const QString campo = nomeConIndice("Lis_Olive", n);
         esito.valori[campo] = QString();
         esito.messaggio = QStringLiteral("Il Listino indicato non esiste.");
         esito.fuoco = campo;
@@ -161,7 +158,7 @@ void Par_ScaM::CmdOKOli_Click() {
             EsitoRegola rifiuto;
             rifiuto.messaggio =
                 QStringLiteral("Ad ogni Scaglione deve essere associato un listino.");
-            rifiuto.fuoco = nome("Sca_Olive", n);
+            rifiuto.fuoco = nomeConIndice("Sca_Olive", n);
             regole_.applica(rifiuto);
             return;
         }

@@ -2,9 +2,9 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
 #include "hostdb/Anagrafiche.h"
@@ -78,13 +78,6 @@ QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
     return l;
 }
 
-QCheckBox* spunta(const QString& nome, const QString& testo, const QString& suggerimento) {
-    auto* c = new QCheckBox(testo);
-    c->setObjectName(nome);
-    c->setToolTip(suggerimento);
-    return c;
-}
-
 EsitoRegola rifiuta(const QString& campo, const QString& messaggio, bool fuocoIndietro = true) {
     EsitoRegola e;
     e.messaggio = messaggio;
@@ -155,10 +148,7 @@ void FrmZqOLPROD::costruisci() {
     costruisciSelezioni(frame1);
     costruisciInput();
 
-    auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    cmdExit->setObjectName(QStringLiteral("CmdExit"));
-    cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    auto* cmdExit = pulsanteFineLavoro(*this);
     ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
     // Outside the input frame: it answers also while no article is open.
     auto* cmdSalva = new QPushButton(QStringLiteral("&Salva su Articolo"));
@@ -209,10 +199,10 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     auto* label5 = etichetta(QStringLiteral("Label5"), QStringLiteral("Formato"));
     dimPezzatura_ = casella(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
                             QStringLiteral("Dimensione Pezzatura su q/  -  F6=Lista "));
-    artNoOrigine_ = spunta(
+    artNoOrigine_ = casellaSpunta(
         QStringLiteral("Art_No_Origine"), QStringLiteral("Solo Articoli senza Origine"),
         QStringLiteral("Limita la selezione agli Articoli che non hanno l'Origine del prodotto"));
-    artNoFormato_ = spunta(
+    artNoFormato_ = casellaSpunta(
         QStringLiteral("Art_No_Formato"), QStringLiteral("Solo Articoli senza Formato"),
         QStringLiteral("Limita la selezione agli Articoli che non hanno il Formato del prodotto"));
     ricerca_ = new QPushButton(QStringLiteral("&Ricerca"));
@@ -220,11 +210,7 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     ricerca_->setToolTip(
         QStringLiteral("Consente di Ricercare gli articoli secondo le selezioni impostate"));
     connect(ricerca_, &QPushButton::clicked, this, &FrmZqOLPROD::Ricerca_Click);
-    auto* help = new QPushButton(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_OLPROD.pdf")); });
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_OLPROD.pdf"));
 
     lbLista_ = etichetta(QStringLiteral("Lb_Lista"));
     lbLista_->setFont(caratterePasso());
@@ -319,9 +305,9 @@ void FrmZqOLPROD::costruisciInput() {
         QStringLiteral("Nro_Cert"), -1, 10,
         QStringLiteral("Numero del certicato (verrà proposto sui movimenti dove richiesto)"));
     nonEtichettato_ =
-        spunta(QStringLiteral("Non_Etichettato"), QStringLiteral("Articolo Non Etichettato"),
-               QStringLiteral("Da spuntare per i prodotti confezionati ma non "
-                              "etichettati"));
+        casellaSpunta(QStringLiteral("Non_Etichettato"), QStringLiteral("Articolo Non Etichettato"),
+                      QStringLiteral("Da spuntare per i prodotti confezionati ma non "
+                                     "etichettati"));
     dCodArt_ = etichetta(QStringLiteral("D_Cod_Art"));
     dArticolo_ = etichetta(QStringLiteral("D_Articolo"));
     unM_ = etichetta(QStringLiteral("Un_M"));

@@ -2,6 +2,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
@@ -69,10 +70,6 @@ QString conta(int numero) {
     return numero >= 0 ? u' ' + QString::number(numero) : QString::number(numero);
 }
 
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
-}
-
 QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
@@ -80,12 +77,6 @@ QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
     CampoEvidenziato::installa(c);
     FiltroTasti::installa(c, tipo);
     return c;
-}
-
-QPushButton* pulsante(const QString& nomeOggetto, const QString& testo) {
-    auto* p = new QPushButton(testo);
-    p->setObjectName(nomeOggetto);
-    return p;
 }
 
 } // namespace
@@ -120,9 +111,9 @@ void Par_ROli::costruisci() {
 
     for (int k = 0; k < kTipiDocumento; ++k) {
         const auto i = static_cast<size_t>(k);
-        codDoc_[i] = casella(nome("Cod_Doc", k), 3, TipoCampo::Testo);
+        codDoc_[i] = casella(nomeConIndice("Cod_Doc", k), 3, TipoCampo::Testo);
         desDoc_[i] = new QLabel;
-        desDoc_[i]->setObjectName(nome("Des_Doc", k));
+        desDoc_[i]->setObjectName(nomeConIndice("Des_Doc", k));
         regole_.aggiungi(codDoc_[i], [this, k] { return uscitaTipoDocumento(k); });
         auto* f6 = TastoF6::installa(codDoc_[i], kListaTipiDocumento, apriLista_);
         connect(f6, &TastoF6::lineaScelta, this, [this, i](const QString& linea) {
@@ -130,7 +121,8 @@ void Par_ROli::costruisci() {
             desDoc_[i]->setText(descrizioneDaLinea(linea));
         });
     }
-    codDoc_[kIntervallo] = casella(nome("Cod_Doc", kIntervallo), 6, TipoCampo::DecimaleConVirgola);
+    codDoc_[kIntervallo] =
+        casella(nomeConIndice("Cod_Doc", kIntervallo), 6, TipoCampo::DecimaleConVirgola);
     regole_.aggiungi(codDoc_[kIntervallo], [this] {
         bool avviso = false;
         EsitoRegola e;
@@ -141,7 +133,8 @@ void Par_ROli::costruisci() {
                 "Si Sconsigliano Tempi di aggiornamento inferiore a <10000 millisecondi>.");
         return e;
     });
-    codDoc_[kDensita] = casella(nome("Cod_Doc", kDensita), 5, TipoCampo::DecimaleConVirgola);
+    codDoc_[kDensita] =
+        casella(nomeConIndice("Cod_Doc", kDensita), 5, TipoCampo::DecimaleConVirgola);
     regole_.aggiungi(codDoc_[kDensita], [this] {
         EsitoRegola e;
         e.valori.insert(codDoc_[kDensita]->objectName(),
@@ -150,7 +143,7 @@ void Par_ROli::costruisci() {
     });
     for (int k = 0; k < kGruppi; ++k) {
         const auto i = static_cast<size_t>(k);
-        gruppoM_[i] = casella(nome("Gruppo_M", k), 3, TipoCampo::Testo);
+        gruppoM_[i] = casella(nomeConIndice("Gruppo_M", k), 3, TipoCampo::Testo);
         regole_.aggiungi(gruppoM_[i], [this, k] { return uscitaGruppo(k); });
         auto* f6 = TastoF6::installa(gruppoM_[i], k == 0 ? kListaGruppi : kListaSottogruppi,
                                      apriLista_, [this, k](RichiestaLista& r) {

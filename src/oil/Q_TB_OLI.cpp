@@ -1,10 +1,11 @@
 #include "oil/Q_TB_OLI.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
+#include "core/GruppoOpzioni.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
@@ -34,23 +35,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitolo = QStringLiteral("Gestione Tabella di Origine delle Olive e degli  Oli ");
 constexpr qint16 kListaOrigini = 14;
 constexpr qint16 kListaSpecifiche = 33;
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
-QPushButton* pulsante(const QString& nomeOggetto, const QString& testo,
-                      const QString& suggerimento = QString()) {
-    auto* p = new QPushButton(testo);
-    p->setObjectName(nomeOggetto);
-    p->setToolTip(suggerimento);
-    return p;
-}
 
 QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo,
                    const QString& suggerimento = QString()) {
@@ -115,18 +106,9 @@ ContestoSuite Q_TB_OLI::suite() const {
 void Q_TB_OLI::costruisci() {
     setWindowTitle(kTitolo);
 
-    auto* frmScelta = new QGroupBox(QStringLiteral("Scelta Lavoro"));
-    auto* strScelta = new QHBoxLayout(frmScelta);
-    auto* gruppoLavoro = new QButtonGroup(this);
-    const std::array<const char*, 2> lavori{"Caricamento/Variazione", "Stampa"};
-    for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(lavori[static_cast<size_t>(i)]));
-        o->setObjectName(nome("Tp_Lav", i));
-        gruppoLavoro->addButton(o, i);
-        strScelta->addWidget(o);
-        tpLav_[static_cast<size_t>(i)] = o;
-    }
-    connect(gruppoLavoro, &QButtonGroup::idClicked, this, [this] { Scelta_Lavoro(); });
+    const GruppoOpzioni lavoro = creaSceltaLavoro(*this, [this](int) { Scelta_Lavoro(); });
+    std::ranges::copy(lavoro.opzioni, tpLav_.begin());
+    auto* frmScelta = lavoro.cornice;
 
     frmCarVar_ = new QGroupBox(QStringLiteral("Caricamento/Variazione Origine degli Oli"));
     frmCarVar_->setObjectName(QStringLiteral("Frm_Car_Var"));
@@ -212,10 +194,7 @@ void Q_TB_OLI::costruisci() {
     cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
                         QStringLiteral("Consente di abbandonare il programma"));
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
-    auto* help = pulsante(QStringLiteral("Help"), QStringLiteral("?"),
-                          QStringLiteral("Visualizza il manuale della procedura"));
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_TB_OLI.pdf")); });
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_TB_OLI.pdf"));
     ultimaRiga_ = new QLabel;
     ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
 
@@ -239,8 +218,8 @@ QGroupBox* Q_TB_OLI::costruisciSpecifiche() {
     griglia->addWidget(new QLabel(QStringLiteral("Cod.  Descrizione della Origine specifica")), 0,
                        0, 1, 2);
     griglia->addWidget(new QLabel(QStringLiteral(" R  M   A")), 0, 2, 1, 3);
-    recSel_[2] = casella(nome("Rec_Sel", 2), 3, TipoCampo::Intero);
-    recSel_[3] = casella(nome("Rec_Sel", 3), 60, TipoCampo::Testo);
+    recSel_[2] = casella(nomeConIndice("Rec_Sel", 2), 3, TipoCampo::Intero);
+    recSel_[3] = casella(nomeConIndice("Rec_Sel", 3), 60, TipoCampo::Testo);
     regole_.aggiungi(recSel_[2], [this] { return uscitaCodiceSpecifico(); });
     regole_.aggiungi(recSel_[3], [this] {
         EsitoRegola e;
@@ -257,7 +236,7 @@ QGroupBox* Q_TB_OLI::costruisciSpecifiche() {
         "Spuntare se annata dell'olio è obbligatoria"};
     for (int i = 0; i < 3; ++i) {
         auto* c = new QCheckBox;
-        c->setObjectName(nome("Fl_Dop", i));
+        c->setObjectName(nomeConIndice("Fl_Dop", i));
         c->setToolTip(QString::fromUtf8(suggerimenti[static_cast<size_t>(i)]));
         flDop_[static_cast<size_t>(i)] = c;
         griglia->addWidget(c, 1, 2 + i);
@@ -277,7 +256,7 @@ QGroupBox* Q_TB_OLI::costruisciStampa() {
     auto* grigliaFiltri = new QGridLayout(filtri);
     const std::array<const char*, 2> limiti{"Da Codice", "A Codice"};
     for (int i = 0; i < 2; ++i) {
-        auto* c = casella(nome("Rec_Sel", i), 15, TipoCampo::Testo);
+        auto* c = casella(nomeConIndice("Rec_Sel", i), 15, TipoCampo::Testo);
         recSel_[static_cast<size_t>(i)] = c;
         regole_.aggiungi(c, [c] {
             EsitoRegola e;
@@ -310,7 +289,7 @@ QGroupBox* Q_TB_OLI::costruisciStampa() {
     const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)]));
-        o->setObjectName(nome("dstampa", i));
+        o->setObjectName(nomeConIndice("dstampa", i));
         gruppo->addButton(o, i);
         strDirezione->addWidget(o);
         dstampa_[static_cast<size_t>(i)] = o;

@@ -34,6 +34,17 @@ std::optional<Rifiuto> controlla(const QString& inizio, const QString& fine) {
     return std::nullopt;
 }
 
+std::optional<EsitoRegola> fineAnteriore(const QString& inizio, const QString& fine,
+                                         const QString& fuoco) {
+    if (fine.isEmpty() || inizio <= QStringLiteral("00000000") || fine >= inizio)
+        return std::nullopt;
+    EsitoRegola e;
+    e.segnale = true;
+    e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
+    e.fuoco = fuoco;
+    return e;
+}
+
 Ristampa chiediRistampa(Dialoghi& dialoghi) {
     const auto risposta = dialoghi.domandaSiNoAnnulla(
         QStringLiteral("Il periodo richiesto in stampa include anche un periodo già stampato "

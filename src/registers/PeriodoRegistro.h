@@ -5,11 +5,11 @@
 //   if (const auto rifiuto = PeriodoRegistro::controlla(inizio, fine)) { show rifiuto->messaggio }
 //   const auto scelta = PeriodoRegistro::chiediRistampa(dialoghi);
 
+#include "core/RegoleUscita.h"
+
 #include <QString>
 
 #include <optional>
-
-class Dialoghi;
 
 namespace PeriodoRegistro {
 
@@ -28,6 +28,12 @@ struct Rifiuto {
 
 // Both dates (yyyymmdd) given, the end not before the start, within one year.
 std::optional<Rifiuto> controlla(const QString& inizio, const QString& fine);
+
+// The refusal of an end date (yyyymmdd) before the start, as the end-date box tells it: a
+// beep, the message, the focus on the box named fuoco. nullopt when either date is absent
+// ("" or zeros) or the end is not before the start.
+std::optional<EsitoRegola> fineAnteriore(const QString& inizio, const QString& fine,
+                                         const QString& fuoco);
 
 enum class Ristampa { AncheGiaStampato, SoloNonStampato, Annulla };
 

@@ -1,9 +1,9 @@
 #include "tools/Q_CMDSQL.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
 #include "platform/Desktop.h"
@@ -125,9 +125,7 @@ Q_CMDSQL::Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia, QWidget*
     auto* cmdExit = new QPushButton(QStringLiteral("&Fine"));
     cmdExit->setObjectName(QStringLiteral("CmdExit"));
     cmdExit->setToolTip(QStringLiteral("Chiude il programma"));
-    auto* help = new QPushButton(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_CmdSql.pdf"));
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(cmdOk);
     pulsanti->addWidget(cmdExit);
@@ -167,8 +165,6 @@ Q_CMDSQL::Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia, QWidget*
     connect(cmdEdit_, &QPushButton::clicked, this, &Q_CMDSQL::variaTesto);
     connect(cmdOk, &QPushButton::clicked, this, &Q_CMDSQL::Tasto_Esecuzione_Comando);
     connect(cmdExit, &QPushButton::clicked, this, &Q_CMDSQL::Tasto_Fine);
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_CmdSql.pdf")); });
 
     carica();
 }

@@ -1,10 +1,10 @@
 #include "tools/Ripri_St.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
 #include "registers/RipristinoStampa.h"
@@ -189,16 +189,9 @@ Ripri_St::Ripri_St(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     cmdOk_ = new QPushButton(QStringLiteral("&Ok"));
     cmdOk_->setObjectName(QStringLiteral("CmdOK"));
     cmdOk_->setToolTip(QStringLiteral("Conferma l'esecuzione del programma"));
-    auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    cmdExit->setObjectName(QStringLiteral("CmdExit"));
-    cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    auto* help = new QPushButton(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* cmdExit = pulsanteFineLavoro(*this);
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Ripri_St.pdf"));
     connect(cmdOk_, &QPushButton::clicked, this, &Ripri_St::eseguiOk);
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Ripri_St.pdf")); });
 
     for (QObject* o : {static_cast<QObject*>(esercizio_), static_cast<QObject*>(deposito_),
                        static_cast<QObject*>(tData_), static_cast<QObject*>(tDataF_),

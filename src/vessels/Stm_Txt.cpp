@@ -1,6 +1,7 @@
 #include "vessels/Stm_Txt.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
@@ -65,13 +66,6 @@ QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
     auto* l = new QLabel(testo);
     l->setObjectName(nome);
     return l;
-}
-
-QCheckBox* spunta(const QString& nome, const QString& testo, const QString& suggerimento) {
-    auto* c = new QCheckBox(testo);
-    c->setObjectName(nome);
-    c->setToolTip(suggerimento);
-    return c;
 }
 
 QString oggi() {
@@ -197,23 +191,25 @@ void Stm_Txt::costruisci() {
     }
     regole_.aggiungi(recSel_[7], [this] { return regolaCliFor(); });
 
-    stDesArt_ = spunta(QStringLiteral("St_des_Art"), QStringLiteral("Stampa Descr.A"),
-                       QStringLiteral("Se attivo stampa la descrizione articoli sulla riga del "
-                                      "Vaso"));
+    stDesArt_ =
+        casellaSpunta(QStringLiteral("St_des_Art"), QStringLiteral("Stampa Descr.A"),
+                      QStringLiteral("Se attivo stampa la descrizione articoli sulla riga del "
+                                     "Vaso"));
     stDesArt_->setVisible(false);
-    soloApertura_ = spunta(QStringLiteral("Solo_Apertura"),
-                           QStringLiteral("Esamina solo Operazioni di Apertura"),
-                           QStringLiteral("Se attivo tratta solo le operazioni di saldo iniziale "
-                                          "(Normalmente tipo doc. 001)"));
+    soloApertura_ = casellaSpunta(
+        QStringLiteral("Solo_Apertura"), QStringLiteral("Esamina solo Operazioni di Apertura"),
+        QStringLiteral("Se attivo tratta solo le operazioni di saldo iniziale "
+                       "(Normalmente tipo doc. 001)"));
     soloApertura_->setEnabled(false);
-    stampaMov_ = spunta(QStringLiteral("Stampa_Mov"), QStringLiteral("Stampa Movimenti"),
-                        QStringLiteral("Se attivo stampa il dettaglio dei movimenti alla data "
-                                       "impostata"));
+    stampaMov_ =
+        casellaSpunta(QStringLiteral("Stampa_Mov"), QStringLiteral("Stampa Movimenti"),
+                      QStringLiteral("Se attivo stampa il dettaglio dei movimenti alla data "
+                                     "impostata"));
     stampaMov_->setVisible(false);
-    ancheObsoleti_ = spunta(QStringLiteral("Anche_Obsoleti"),
-                            QStringLiteral("Conteggia Anche Scritture Obsolete"),
-                            QStringLiteral("Se attivo tratta anche i Contenitori dichiarati "
-                                           "obsoleti (data diversa da null)"));
+    ancheObsoleti_ = casellaSpunta(QStringLiteral("Anche_Obsoleti"),
+                                   QStringLiteral("Conteggia Anche Scritture Obsolete"),
+                                   QStringLiteral("Se attivo tratta anche i Contenitori dichiarati "
+                                                  "obsoleti (data diversa da null)"));
     g->addWidget(stDesArt_, 5, 0, 1, 2);
     g->addWidget(soloApertura_, 5, 2, 1, 2);
     g->addWidget(stampaMov_, 6, 0, 1, 2);
@@ -257,10 +253,10 @@ void Stm_Txt::costruisci() {
     frmUpLoad_ = new QGroupBox(QStringLiteral("Generazione del File Telematico"));
     frmUpLoad_->setObjectName(QStringLiteral("Frm_UpLoad"));
     auto* gu = new QHBoxLayout(frmUpLoad_);
-    ancheTrasferiti_ = spunta(QStringLiteral("Anche_Trasferiti"),
-                              QStringLiteral("Tratta anche i Contenitori  già Trasferiti"),
-                              QStringLiteral("Se attivo tratta anche i Contenitori che sono "
-                                             "stati esportati su file Upload"));
+    ancheTrasferiti_ = casellaSpunta(QStringLiteral("Anche_Trasferiti"),
+                                     QStringLiteral("Tratta anche i Contenitori  già Trasferiti"),
+                                     QStringLiteral("Se attivo tratta anche i Contenitori che sono "
+                                                    "stati esportati su file Upload"));
     label1_ =
         etichetta(QStringLiteral("Label1"),
                   QStringLiteral("Data di Invio    | Nome del File Upload da Inviare a Sian (") +
@@ -311,10 +307,7 @@ void Stm_Txt::costruisci() {
     cmdStampa_->setObjectName(QStringLiteral("Cmd_Stampa"));
     cmdStampa_->setToolTip(QStringLiteral("Conferma la esecuzione della elaborazione"));
     connect(cmdStampa_, &QPushButton::clicked, this, &Stm_Txt::Cmd_Stampa_Click);
-    auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    cmdExit->setObjectName(QStringLiteral("CmdExit"));
-    cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    auto* cmdExit = pulsanteFineLavoro(*this);
     ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
     auto* basso = new QHBoxLayout;
     basso->addWidget(cmdStampa_);

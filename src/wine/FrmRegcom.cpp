@@ -2,10 +2,9 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
-#include "core/Manuali.h"
-#include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -18,7 +17,6 @@
 #include "wine/Par_RCom.h"
 #include "wine/PvMIPAAF.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -33,6 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using P = ParametriRegistroCantina;
@@ -45,17 +45,6 @@ const QString kDepositiTutti = QStringLiteral("999");
 const QString kDepositoNonImpostato = QStringLiteral("000");
 // The parameter window is offered at most this many times by one check of the depot.
 constexpr int kProposteParametriMipaaf = 2;
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
-QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
-    auto* c = new QCheckBox(QString::fromUtf8(didascalia));
-    c->setObjectName(QString::fromUtf8(nomeOggetto));
-    c->setToolTip(QString::fromUtf8(suggerimento));
-    return c;
-}
 
 QString rovescia(const QString& data) {
     QString copia = data;
@@ -71,7 +60,12 @@ bool dataVuota(const QString& testo) {
 
 FrmRegcom::FrmRegcom(const ContestoFinestra& contesto, QWidget* parent)
     : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
-      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi) {
+      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi),
+      direzione_(*this, suite_.stampa, stato_.In_Caricamento,
+                 {.nomeCornice = QStringLiteral("Direz_Stampa"),
+                  .didascalie = {QStringLiteral("Su Stampante"), QStringLiteral("Su Video"),
+                                 QStringLiteral("Su file con Separatore campo=")},
+                  .etichettaSeparatore = false}) {
     setObjectName(kFinestraFrmRegcom);
     setAttribute(Qt::WA_DeleteOnClose);
     const GuardiaCaricamento guardia(stato_.In_Caricamento);
@@ -110,9 +104,10 @@ void FrmRegcom::costruisci() {
     ultimoPrg_->setToolTip(QStringLiteral("N.ro ultima operazione già inviata"));
     lbProgress_ = new QLabel(QStringLiteral("Ultimo progressivo del giorno"));
     lbProgress_->setObjectName(QStringLiteral("Lb_Progress"));
-    codEsonero_ = casella("Cod_Esonero", "Attiva Cod. 12 per rettifica al 31 luglio",
-                          "Se attivo,la procedura riporta il codice 12 sul campo  Codice Deroga "
-                          "per evidenziare che si tratta di una rettifica al 31 Luglio");
+    codEsonero_ =
+        casellaSpunta("Cod_Esonero", "Attiva Cod. 12 per rettifica al 31 luglio",
+                      "Se attivo,la procedura riporta il codice 12 sul campo  Codice Deroga "
+                      "per evidenziare che si tratta di una rettifica al 31 Luglio");
     selezione->addWidget(new QLabel(QStringLiteral("Anno")), 0, 0);
     selezione->addWidget(annoSel_, 0, 1);
     selezione->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 2);
@@ -129,33 +124,38 @@ void FrmRegcom::costruisci() {
     altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe e i file di export"));
     altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
     auto* strAltre = new QVBoxLayout(altreSel_);
-    stampaTuttiDep_ = casella("Stampa_Tutti_Dep", "Stampa Unica per tutti i Depositi",
-                              "Se attivo, stampa un'unico registro per i movimenti di tutti i "
-                              "depositi");
-    sommaPerCategoria_ =
-        casella("SommaPerCategoria", "Raggruppa i Depositi per Categoria",
-                "Se attivato, le categorie dei vari depositi vengono riassunte su un'unica riga");
-    stRiga2_ = casella("St_Riga_2", "Stampa l'intera Descrizione delle Operazioni",
-                       "Stampa la descrizione delle operazioni per intero,  oltre i caratteri "
-                       "previsti nella colonna");
-    stDesArt_ = casella("St_Des_Art", "Stampa la Descrizione Merce del Movimento",
-                        "Se attivo, stampa la descrizione del movimento al posto della "
-                        "descrizione della categoria");
-    soloIntra_ = casella("Solo_Intra", "Stampa solo Operazioni IntraStat",
-                         "Se attivo, la stampa è limitata alle operazioni verso "
-                         "clienti/fornitori dell Unione Europea");
+    stampaTuttiDep_ =
+        casellaSpunta("Stampa_Tutti_Dep", "Stampa Unica per tutti i Depositi",
+                      "Se attivo, stampa un'unico registro per i movimenti di tutti i "
+                      "depositi");
+    sommaPerCategoria_ = casellaSpunta(
+        "SommaPerCategoria", "Raggruppa i Depositi per Categoria",
+        "Se attivato, le categorie dei vari depositi vengono riassunte su un'unica riga");
+    stRiga2_ =
+        casellaSpunta("St_Riga_2", "Stampa l'intera Descrizione delle Operazioni",
+                      "Stampa la descrizione delle operazioni per intero,  oltre i caratteri "
+                      "previsti nella colonna");
+    stDesArt_ = casellaSpunta("St_Des_Art", "Stampa la Descrizione Merce del Movimento",
+                              "Se attivo, stampa la descrizione del movimento al posto della "
+                              "descrizione della categoria");
+    soloIntra_ = casellaSpunta("Solo_Intra", "Stampa solo Operazioni IntraStat",
+                               "Se attivo, la stampa è limitata alle operazioni verso "
+                               "clienti/fornitori dell Unione Europea");
     soloIntra_->setVisible(false);
     soloRiepilogo_ =
-        casella("Solo_Riepilogo", "Stampa Solo Riepilogo",
-                "Se attivo, viene stampato esclusivamente il riepilogo delle categorie vino");
-    generaFiles_ = casella("Genera_Files", "Genera Files per Export verso MIPAAF",
-                           "Se attivo, la procedura genera i Files con le operazioni  elaborate");
-    generaFilesVari_ = casella("Genera_Files_Vari", "Genera Files Vasi Vinari, Vigne e Articoli",
-                               "Se attivo, la procedura genera i files completi di tutti i Vasi "
-                               "Vinari e le Vigne codificate");
-    soloGiin_ = casella("Solo_GIIN", "Esporta solo i movimenti con causale GIIN",
-                        "Se attivo, la procedura unisce ed esporta solo i movimenti di Giacenza "
-                        "Iniziale per Categoria Vino");
+        casellaSpunta("Solo_Riepilogo", "Stampa Solo Riepilogo",
+                      "Se attivo, viene stampato esclusivamente il riepilogo delle categorie vino");
+    generaFiles_ =
+        casellaSpunta("Genera_Files", "Genera Files per Export verso MIPAAF",
+                      "Se attivo, la procedura genera i Files con le operazioni  elaborate");
+    generaFilesVari_ =
+        casellaSpunta("Genera_Files_Vari", "Genera Files Vasi Vinari, Vigne e Articoli",
+                      "Se attivo, la procedura genera i files completi di tutti i Vasi "
+                      "Vinari e le Vigne codificate");
+    soloGiin_ =
+        casellaSpunta("Solo_GIIN", "Esporta solo i movimenti con causale GIIN",
+                      "Se attivo, la procedura unisce ed esporta solo i movimenti di Giacenza "
+                      "Iniziale per Categoria Vino");
     for (QCheckBox* c : {stampaTuttiDep_, sommaPerCategoria_, stRiga2_, stDesArt_, soloIntra_,
                          soloRiepilogo_, generaFiles_, generaFilesVari_, soloGiin_})
         strAltre->addWidget(c);
@@ -186,92 +186,44 @@ void FrmRegcom::costruisci() {
     strTel->addWidget(new QLabel(QStringLiteral("Nomi dei Files Generati")));
     for (int k = 1; k <= 5; ++k) {
         auto* l = new QLabel;
-        l->setObjectName(nome("Nome_File_upload", k));
+        l->setObjectName(nomeConIndice("Nome_File_upload", k));
         l->setVisible(k <= 3);
         nomeFileUpload_[static_cast<size_t>(k)] = l;
         strTel->addWidget(l);
     }
     principale->addWidget(telematici);
 
-    auto* tipo = new QGroupBox(QStringLiteral("Tipo Elaborazione"));
-    auto* strTipo = new QVBoxLayout(tipo);
-    const std::array<std::pair<const char*, const char*>, 4> tipi{
-        {{"Stampa Registro in Prova", "Lascia inalterate le scritture"},
-         {"Stampa Registro in Definitiva", "Fssa le scritture nello stato \"Stampato\""},
-         {"Verifica Progressivi Categorie Vino",
-          "Verifica la coerenza dei Progressivi delle Categorie Vino"},
-         {"Verifica Disponibilità Articoli",
-          "Verifica la disponibilità degli articolo alla data/ora dei movimenti"}}};
-    auto* gruppoTipo = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)].first));
-        o->setObjectName(nome("Tstampa", i));
-        o->setToolTip(QString::fromUtf8(tipi[static_cast<size_t>(i)].second));
-        gruppoTipo->addButton(o, i);
-        tstampa_[static_cast<size_t>(i)] = o;
-        strTipo->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                Tstampa_Click(i);
-        });
-    }
-    principale->addWidget(tipo);
-
-    direzStampa_ = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    direzStampa_->setObjectName(QStringLiteral("Direz_Stampa"));
-    auto* strDir = new QHBoxLayout(direzStampa_);
-    const std::array<const char*, 3> direzioni{"Su Stampante", "Su Video",
-                                               "Su file con Separatore campo="};
-    auto* gruppoDir = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
-        o->setObjectName(nome("dstampa", i));
-        gruppoDir->addButton(o, i);
-        dstampa_[static_cast<size_t>(i)] = o;
-        strDir->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                dstampa_Click(i);
-        });
-    }
-    sepCampo_ = new QLineEdit;
-    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
-    sepCampo_->setMaxLength(3);
-    sepCampo_->setToolTip(
-        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
-    CampoEvidenziato::installa(sepCampo_);
-    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
-    strDir->addWidget(sepCampo_);
-    principale->addWidget(direzStampa_);
-
-    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    auto* strSt = new QHBoxLayout(stampante);
-    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
-    scegli_->setObjectName(QStringLiteral("scegli"));
-    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    nomeStampante_ = new QLabel;
-    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
-    strSt->addWidget(scegli_);
-    strSt->addWidget(nomeStampante_);
-    principale->addWidget(stampante);
+    const GruppoOpzioni tipo = creaGruppoOpzioni(
+        *this,
+        {.titolo = QStringLiteral("Tipo Elaborazione"),
+         .base = QStringLiteral("Tstampa"),
+         .voci = {{QStringLiteral("Stampa Registro in Prova"),
+                   QStringLiteral("Lascia inalterate le scritture")},
+                  {QStringLiteral("Stampa Registro in Definitiva"),
+                   QStringLiteral("Fssa le scritture nello stato \"Stampato\"")},
+                  {QStringLiteral("Verifica Progressivi Categorie Vino"),
+                   QStringLiteral("Verifica la coerenza dei Progressivi delle Categorie Vino")},
+                  {QStringLiteral("Verifica Disponibilità Articoli"),
+                   QStringLiteral(
+                       "Verifica la disponibilità degli articolo alla data/ora dei movimenti")}},
+         .colonne = 1},
+        [this](int i) { Tstampa_Click(i); });
+    std::ranges::copy(tipo.opzioni, tstampa_.begin());
+    principale->addWidget(tipo.cornice);
+    principale->addWidget(direzione_.cornice());
+    principale->addWidget(direzione_.corniceStampante());
 
     auto* pulsanti = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
-    ok->setToolTip(QStringLiteral("Conferma l'esecuzione del programma"));
-    auto* cmdPar = new QPushButton(QStringLiteral("&Parametri"));
-    cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
-    cmdPar->setToolTip(QStringLiteral(
-        "Consente di accedere alla tabella dei parametri per la gestione del Registro"));
-    cmdParMipaaf_ = new QPushButton(QStringLiteral("&Parametri Mipaaf"));
-    cmdParMipaaf_->setObjectName(QStringLiteral("Cmd_Par_Mipaaf"));
-    auto* esci = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    esci->setObjectName(QStringLiteral("CmdExit"));
-    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    for (QPushButton* p : {ok, cmdPar, cmdParMipaaf_, esci, aiuto})
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                        QStringLiteral("Conferma l'esecuzione del programma"));
+    auto* cmdPar = pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri"),
+                            QStringLiteral("Consente di accedere alla tabella dei parametri per "
+                                           "la gestione del Registro"));
+    cmdParMipaaf_ = pulsante(QStringLiteral("Cmd_Par_Mipaaf"), QStringLiteral("&Parametri Mipaaf"),
+                             QStringLiteral("Consente di accedere alla tabella dei parametri per "
+                                            "la gestione del'export verso MIPAAF"));
+    for (QPushButton* p : {ok, cmdPar, cmdParMipaaf_, pulsanteFineLavoro(*this),
+                           pulsanteManuale(*this, suite_, QStringLiteral("Q_QXRCOM.pdf"))})
         pulsanti->addWidget(p);
     principale->addLayout(pulsanti);
     pannello_ = new QLabel;
@@ -301,23 +253,17 @@ void FrmRegcom::costruisci() {
     });
     connect(ok, &QPushButton::clicked, this, &FrmRegcom::CmdOK_Click);
     connect(cmdPar, &QPushButton::clicked, this, &FrmRegcom::Cmd_Par_Click);
-    cmdParMipaaf_->setToolTip(QStringLiteral("Consente di accedere alla tabella dei parametri per "
-                                             "la gestione del'export verso MIPAAF"));
     connect(cmdParMipaaf_, &QPushButton::clicked, this, [this] {
         apriParametriMipaaf();
         Assegna_Valori_da_Tabelle_MIPAAF();
         Abilita_UpLoad();
     });
-    connect(scegli_, &QPushButton::clicked, this, &FrmRegcom::scegli_Click);
-    connect(esci, &QPushButton::clicked, this, &QWidget::close);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_QXRCOM.pdf")); });
 
     regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
     regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
-    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSepCampo(); });
     regole_.aggiungi(pagUlt_, [this] { return uscitaPagUlt(); });
     regole_.aggiungi(dtUpload_, [this] { return uscitaDtUpload(); });
     regole_.aggiungi(ultimoPrg_, [this] { return uscitaUltimoPrg(); });
@@ -397,8 +343,8 @@ QString FrmRegcom::depositoScelto() const {
 
 void FrmRegcom::Form_Load() {
     tstampa_[0]->setChecked(true);
-    dstampa_[0]->setChecked(true);
-    scegli_->setEnabled(true);
+    direzione_.opzione(0)->setChecked(true);
+    direzione_.scegli()->setEnabled(true);
     impostaApertura(*pagUlt_, false);
     sommaPerCategoria_->setEnabled(false);
 
@@ -464,13 +410,11 @@ void FrmRegcom::Form_Load() {
 
     if (!tData_->vuota())
         stato_.DataIniSel = rovescia(tData_->testoData());
-    sepCampo_->setText(QStringLiteral("124"));
+    direzione_.sepCampo()->setText(QStringLiteral("124"));
     stato_.Car_Separatore = QChar(u'|');
-    impostaApertura(*sepCampo_, false);
+    impostaApertura(*direzione_.sepCampo(), false);
 
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
+    direzione_.mostraStampante();
 }
 
 void FrmRegcom::apriParametriMipaaf() {
@@ -578,12 +522,12 @@ void FrmRegcom::Controllo_x_St_Contr_() {
 }
 
 void FrmRegcom::Tstampa_Click(int indice) {
-    direzStampa_->setEnabled(true);
+    direzione_.cornice()->setEnabled(true);
     if (indice == 1) {
-        dstampa_[1]->setEnabled(false);
-        dstampa_[0]->setChecked(true);
+        direzione_.opzione(1)->setEnabled(false);
+        direzione_.opzione(0)->setChecked(true);
     } else {
-        dstampa_[1]->setEnabled(true);
+        direzione_.opzione(1)->setEnabled(true);
     }
     altreSel_->setEnabled(true);
     tData_->setEnabled(true);
@@ -601,7 +545,7 @@ void FrmRegcom::Tstampa_Click(int indice) {
         }
         Controllo_x_St_Contr_();
         if (indice == 3)
-            direzStampa_->setEnabled(false);
+            direzione_.cornice()->setEnabled(false);
     }
 }
 
@@ -630,19 +574,12 @@ void FrmRegcom::Solo_Riepilogo_Click(bool attivo) {
     }
 }
 
-void FrmRegcom::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
-}
-
 void FrmRegcom::CmdOK_Click() {
     RichiestaRegistroCantina r;
     for (int i = 0; i < 4; ++i)
         if (tstampa_[static_cast<size_t>(i)]->isChecked())
             r.Tstampa = static_cast<qint16>(i);
-    r.dispositivo = dstampa_[1]->isChecked()   ? Dispositivo::Video
-                    : dstampa_[2]->isChecked() ? Dispositivo::File
-                                               : Dispositivo::Stampa;
+    r.dispositivo = direzione_.dispositivo();
     r.TData = tData_->testoData();
     r.TDataF = tDataF_->testoData();
     r.Anno_Sel = annoSel_->text();
@@ -696,16 +633,6 @@ void FrmRegcom::Cmd_Par_Click() {
         stato_.parametri = lettura.parametri;
     const GuardiaCaricamento guardia(stato_.In_Caricamento);
     Assegna_Valori_a_Form_da_Par_RCom();
-}
-
-void FrmRegcom::scegli_Click() {
-    {
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
-        mostraFrmlstamp(suite_.stampa);
-    }
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
 }
 
 EsitoRegola FrmRegcom::uscitaAnno() {
@@ -811,20 +738,8 @@ EsitoRegola FrmRegcom::uscitaTDataF() {
 }
 
 EsitoRegola FrmRegcom::uscitaSepCampo() {
-    EsitoRegola e;
     pannello_->clear();
-    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
-    e.valori.insert(QStringLiteral("Sep_Campo"), s.testo);
-    if (!s.separatore) {
-        sepCampo_->setText(s.testo);
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
-        suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"), Dialoghi::Icona::Avviso);
-        EsitoRegola f;
-        f.fuoco = QStringLiteral("Sep_Campo");
-        return f;
-    }
-    stato_.Car_Separatore = *s.separatore;
-    return e;
+    return direzione_.uscitaSepCampo(suite_.dialoghi, stato_.Car_Separatore);
 }
 
 EsitoRegola FrmRegcom::uscitaUltimoPrg() {

@@ -5,6 +5,7 @@
 // of the cellar operations register. The run reads stato() when "&Ok" is pressed.
 
 #include "core/ContestoFinestra.h"
+#include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
 #include "wine/StatoRegistroCantina.h"
 
@@ -50,10 +51,8 @@ private:
     void Tstampa_Click(int indice);
     void Stampa_Tutti_Dep_Click(bool attivo);
     void Solo_Riepilogo_Click(bool attivo);
-    void dstampa_Click(int indice);
     void CmdOK_Click();
     void Cmd_Par_Click();
-    void scegli_Click();
     void Abilita_UpLoad();
     void Genera_Files_Click(bool attivo);
     QString depositoScelto() const;
@@ -71,6 +70,7 @@ private:
     StatoSuite& suite_;
     StatoRegistroCantina stato_;
     RegoleUscita regole_;
+    DirezioneStampa direzione_;
     bool caricata_ = true;
 
     QLineEdit* annoSel_ = nullptr;
@@ -94,12 +94,7 @@ private:
     CampoData* dtUpload_ = nullptr;
     std::array<QLabel*, 6> nomeFileUpload_{};
     std::array<QRadioButton*, 4> tstampa_{};
-    std::array<QRadioButton*, 3> dstampa_{};
-    QLineEdit* sepCampo_ = nullptr;
-    QPushButton* scegli_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
     QPushButton* cmdParMipaaf_ = nullptr;
-    QGroupBox* direzStampa_ = nullptr;
     QGroupBox* altreSel_ = nullptr;
     QLabel* pannello_ = nullptr;
 };

@@ -2,9 +2,9 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/AttributiVinoArticolo.h"
@@ -184,11 +184,7 @@ void FrmZqQXPROD::costruisci() {
     ricerca_->setToolTip(
         QStringLiteral("Consente di Ricercare gli articoli secondo le selezioni impostate"));
     connect(ricerca_, &QPushButton::clicked, this, &FrmZqQXPROD::Ricerca_Click);
-    auto* help = new QPushButton(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_QXPROD.pdf")); });
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_QXPROD.pdf"));
     lbLista_ = etichetta(QStringLiteral("Lb_Lista"));
     lbLista_->setFont(caratterePasso());
     modello_ = new ModelloArticoliVino(this);
@@ -304,10 +300,7 @@ void FrmZqQXPROD::costruisci() {
                                            "calcolo della giacenza del prodotto")),
                   5, 0, 1, 6);
 
-    auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    cmdExit->setObjectName(QStringLiteral("CmdExit"));
-    cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    auto* cmdExit = pulsanteFineLavoro(*this);
     ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
     auto* stampa = new QPushButton(QStringLiteral("&Stampa "));
     stampa->setObjectName(QStringLiteral("Stampa"));

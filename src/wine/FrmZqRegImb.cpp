@@ -2,22 +2,22 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
-#include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/Esito.h"
 #include "platform/ConversioniNumeriche.h"
+#include "registers/ControlliRegistro.h"
+#include "registers/PeriodoRegistro.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/LogicaParRImb.h"
 #include "wine/Par_RImb.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using P = ParametriRegistroImbottigliamento;
@@ -39,17 +41,6 @@ namespace I = Imbottigliamento;
 const QString kTitolo = QStringLiteral("Registro di Imbottigliamento");
 const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
-QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
-    auto* c = new QCheckBox(QString::fromUtf8(didascalia));
-    c->setObjectName(QString::fromUtf8(nomeOggetto));
-    c->setToolTip(QString::fromUtf8(suggerimento));
-    return c;
-}
 
 // yyyymmdd of a "dd/mm/yyyy" box; "" when it holds no real date.
 QString rovescia(const QString& testo) {
@@ -61,7 +52,8 @@ QString rovescia(const QString& testo) {
 
 FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
     : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()), stato_(suite_.stampa),
-      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi) {
+      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi),
+      direzione_(*this, suite_.stampa, stato_.In_Caricamento, {}) {
     setObjectName(kFinestraFrmZqRegImb);
     setAttribute(Qt::WA_DeleteOnClose);
     const GuardiaCaricamento guardia(stato_.In_Caricamento);
@@ -114,88 +106,37 @@ void FrmZqRegImb::costruisci() {
     strRif->addWidget(dtUltSt_);
     principale->addWidget(riferimenti);
 
-    auto* tipo = new QGroupBox(QStringLiteral("Tipo stampa"));
-    auto* strTipo = new QHBoxLayout(tipo);
-    auto* gruppoTipo = new QButtonGroup(this);
-    const std::array<const char*, 3> tipi{"Prova", "Definitiva", "Verifica"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)]));
-        o->setObjectName(nome("Tstampa", i));
-        gruppoTipo->addButton(o, i);
-        tstampa_[static_cast<size_t>(i)] = o;
-        strTipo->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { Tstampa_Click(i); });
-    }
-    principale->addWidget(tipo);
-
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    auto* strDir = new QHBoxLayout(direzione);
-    auto* gruppoDir = new QButtonGroup(this);
-    const std::array<const char*, 3> direzioni{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
-        o->setObjectName(nome("dstampa", i));
-        gruppoDir->addButton(o, i);
-        dstampa_[static_cast<size_t>(i)] = o;
-        strDir->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                dstampa_Click(i);
-        });
-    }
-    strDir->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
-    sepCampo_ = new QLineEdit;
-    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
-    sepCampo_->setMaxLength(3);
-    sepCampo_->setToolTip(
-        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
-    CampoEvidenziato::installa(sepCampo_);
-    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
-    strDir->addWidget(sepCampo_);
-    principale->addWidget(direzione);
+    const GruppoOpzioni tipo =
+        creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Clic,
+                       [this](int i) { Tstampa_Click(i); });
+    std::ranges::copy(tipo.opzioni, tstampa_.begin());
+    principale->addWidget(tipo.cornice);
+    principale->addWidget(direzione_.cornice());
 
     altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe"));
     altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
     auto* strAltre = new QVBoxLayout(altreSel_);
-    sommaPerFormato_ =
-        casella("SommaPerFormato", "Raggruppa i Depositi per Formato",
-                "Se attivato, i formati dei vari depositi vengono riassunti su un'unica riga");
+    sommaPerFormato_ = casellaSpunta(
+        "SommaPerFormato", "Raggruppa i Depositi per Formato",
+        "Se attivato, i formati dei vari depositi vengono riassunti su un'unica riga");
     tuttiIDepositi_ =
-        casella("TuttiIDepositi", "Stampa Unica per tutti i Depositi",
-                "Se attivo, stampa un'unico registro per le operazioni di tutti i depositi");
+        casellaSpunta("TuttiIDepositi", "Stampa Unica per tutti i Depositi",
+                      "Se attivo, stampa un'unico registro per le operazioni di tutti i depositi");
     soloRiepilogo_ =
-        casella("Solo_Riepilogo", "Stampa Solo Riepilogo ",
-                "Se attivo, viene stampato esclusivamente il riepilogo dei formati trattati");
+        casellaSpunta("Solo_Riepilogo", "Stampa Solo Riepilogo ",
+                      "Se attivo, viene stampato esclusivamente il riepilogo dei formati trattati");
     for (QCheckBox* c : {sommaPerFormato_, tuttiIDepositi_, soloRiepilogo_})
         strAltre->addWidget(c);
     principale->addWidget(altreSel_);
 
-    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    auto* strSt = new QHBoxLayout(stampante);
-    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
-    scegli_->setObjectName(QStringLiteral("scegli"));
-    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    nomeStampante_ = new QLabel;
-    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
-    strSt->addWidget(scegli_);
-    strSt->addWidget(nomeStampante_);
-    principale->addWidget(stampante);
+    principale->addWidget(direzione_.corniceStampante());
 
     auto* pulsanti = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
-    ok->setToolTip(QStringLiteral("Avvia la stampa del registro"));
-    auto* cmdPar = new QPushButton(QStringLiteral("&Parametri"));
-    cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
-    cmdPar->setToolTip(QStringLiteral(
-        "Consente di accedere alla tabella dei dei parametri per la gestione del Registro"));
-    auto* esci = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    esci->setObjectName(QStringLiteral("CmdExit"));
-    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    for (QPushButton* p : {ok, cmdPar, esci, aiuto})
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                        QStringLiteral("Avvia la stampa del registro"));
+    auto* cmdPar = pulsanteParametriRegistro();
+    for (QPushButton* p : {ok, cmdPar, pulsanteFineLavoro(*this),
+                           pulsanteManuale(*this, suite_, QStringLiteral("Q_QxRImb.pdf"))})
         pulsanti->addWidget(p);
     principale->addLayout(pulsanti);
     pannello_ = new QLabel;
@@ -208,18 +149,14 @@ void FrmZqRegImb::costruisci() {
     connect(tuttiIDepositi_, &QCheckBox::toggled, this, &FrmZqRegImb::TuttiIDepositi_Click);
     connect(ok, &QPushButton::clicked, this, &FrmZqRegImb::CmdOK_Click);
     connect(cmdPar, &QPushButton::clicked, this, &FrmZqRegImb::Cmd_Par_Click);
-    connect(scegli_, &QPushButton::clicked, this, &FrmZqRegImb::scegli_Click);
-    connect(esci, &QPushButton::clicked, this, &QWidget::close);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_QxRImb.pdf")); });
 
     annoSel_->installEventFilter(this);
-    sepCampo_->installEventFilter(this);
+    direzione_.sepCampo()->installEventFilter(this);
     regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
     regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
-    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSepCampo(); });
 }
 
 bool FrmZqRegImb::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -228,7 +165,7 @@ bool FrmZqRegImb::eventFilter(QObject* oggetto, QEvent* evento) {
             if (annoSel_->text().trimmed().isEmpty())
                 annoSel_->setText(QString::number(QDate::currentDate().year()));
             pannello_->setText(QStringLiteral("Esercizio finanziario da stampare"));
-        } else if (oggetto == sepCampo_) {
+        } else if (oggetto == direzione_.sepCampo()) {
             pannello_->setText(QStringLiteral(
                 "Numero del codice ascii del carattere utilizzato come separatore di campo nel "
                 "file Generato o stampato (consigliato 124 o 9)"));
@@ -244,8 +181,8 @@ QString FrmZqRegImb::depositoScelto() const {
 void FrmZqRegImb::Form_Load() {
     stato_.totali.svuota();
     tstampa_[0]->setChecked(true);
-    dstampa_[0]->setChecked(true);
-    scegli_->setEnabled(true);
+    direzione_.opzione(0)->setChecked(true);
+    direzione_.scegli()->setEnabled(true);
     sommaPerFormato_->setEnabled(false);
     stato_.PosInd = I::kPosInd;
 
@@ -293,9 +230,9 @@ void FrmZqRegImb::Form_Load() {
     }
     stato_.DataIniSel = rovescia(tData_->testoData());
 
-    sepCampo_->setText(QStringLiteral("124"));
+    direzione_.sepCampo()->setText(QStringLiteral("124"));
     stato_.cornice.Car_Separatore = QChar(u'|');
-    impostaApertura(*sepCampo_, false);
+    impostaApertura(*direzione_.sepCampo(), false);
     impostaApertura(*pagUlt_, false);
 
     for (int l = 0; l < 4; ++l) {
@@ -306,9 +243,7 @@ void FrmZqRegImb::Form_Load() {
     stato_.Azzera_Variabili_Registro();
     pannello_->clear();
 
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
+    direzione_.mostraStampante();
     ultimaRiga_->setText(suite_.Testo_Azienda);
 }
 
@@ -387,9 +322,7 @@ void FrmZqRegImb::CmdOK_Click() {
     for (int i = 0; i < 3; ++i)
         if (tstampa_[static_cast<size_t>(i)]->isChecked())
             r.Tstampa = static_cast<qint16>(i);
-    r.dispositivo = dstampa_[1]->isChecked()   ? Dispositivo::Video
-                    : dstampa_[2]->isChecked() ? Dispositivo::File
-                                               : Dispositivo::Stampa;
+    r.dispositivo = direzione_.dispositivo();
     r.TData = tData_->testoData();
     r.TDataF = tDataF_->testoData();
     r.Anno_Sel = annoSel_->text();
@@ -428,10 +361,10 @@ void FrmZqRegImb::CmdOK_Click() {
 void FrmZqRegImb::Tstampa_Click(int indice) {
     stato_.regoleCornice.Tstampa = static_cast<qint16>(indice);
     if (indice == 1) {
-        dstampa_[1]->setEnabled(false);
-        dstampa_[0]->setChecked(true);
+        direzione_.opzione(1)->setEnabled(false);
+        direzione_.opzione(0)->setChecked(true);
     } else {
-        dstampa_[1]->setEnabled(true);
+        direzione_.opzione(1)->setEnabled(true);
     }
     if (indice != 2) {
         altreSel_->setEnabled(true);
@@ -449,11 +382,6 @@ void FrmZqRegImb::Tstampa_Click(int indice) {
     altreSel_->setEnabled(false);
     tData_->setEnabled(false);
     tDataF_->setEnabled(false);
-}
-
-void FrmZqRegImb::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
 }
 
 void FrmZqRegImb::TuttiIDepositi_Click(bool attivo) {
@@ -482,16 +410,6 @@ void FrmZqRegImb::Cmd_Par_Click() {
         return;
     stato_.parametri = lettura.parametri;
     applicaOpzioni();
-}
-
-void FrmZqRegImb::scegli_Click() {
-    {
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
-        mostraFrmlstamp(suite_.stampa);
-    }
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
 }
 
 EsitoRegola FrmZqRegImb::uscitaAnno() {
@@ -540,13 +458,9 @@ EsitoRegola FrmZqRegImb::uscitaTDataF() {
     pannello_->clear();
     const QString testo = tDataF_->testoData();
     stato_.DataFinSel = testo == kDataZero ? QString() : rovescia(testo);
-    if (!stato_.DataFinSel.isEmpty() && stato_.DataIniSel > QStringLiteral("00000000") &&
-        stato_.DataFinSel < stato_.DataIniSel) {
-        e.segnale = true;
-        e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
-        e.fuoco = QStringLiteral("TDataF");
-        return e;
-    }
+    if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.DataIniSel, stato_.DataFinSel,
+                                                      QStringLiteral("TDataF")))
+        return *rifiuto;
     if (!stato_.DataFinSel.isEmpty()) {
         stato_.Anno_Reg = static_cast<qint16>(stato_.DataFinSel.left(4).toInt());
         if (!tuttiIDepositi_->isChecked())
@@ -557,20 +471,5 @@ EsitoRegola FrmZqRegImb::uscitaTDataF() {
 
 EsitoRegola FrmZqRegImb::uscitaSepCampo() {
     pannello_->clear();
-    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
-    if (!s.separatore) {
-        sepCampo_->setText(s.testo);
-        {
-            const GuardiaCaricamento guardia(stato_.In_Caricamento);
-            suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"),
-                                      Dialoghi::Icona::Avviso);
-        }
-        EsitoRegola f;
-        f.fuoco = QStringLiteral("Sep_Campo");
-        return f;
-    }
-    EsitoRegola e;
-    e.valori.insert(QStringLiteral("Sep_Campo"), s.testo);
-    stato_.cornice.Car_Separatore = *s.separatore;
-    return e;
+    return direzione_.uscitaSepCampo(suite_.dialoghi, stato_.cornice.Car_Separatore);
 }

@@ -6,6 +6,7 @@
 // gives no window.
 
 #include "core/ContestoFinestra.h"
+#include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
 #include "wine/StatoRegistroImbottigliamento.h"
 
@@ -19,7 +20,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 struct StatoSuite;
 
@@ -53,10 +53,8 @@ private:
     qint16 Controllo_x_St_Contr();
     void CmdOK_Click();
     void Tstampa_Click(int indice);
-    void dstampa_Click(int indice);
     void TuttiIDepositi_Click(bool attivo);
     void Cmd_Par_Click();
-    void scegli_Click();
     QString depositoScelto() const;
     EsitoRegola uscitaAnno();
     EsitoRegola uscitaDeposito();
@@ -68,6 +66,7 @@ private:
     StatoSuite& suite_;
     StatoRegistroImbottigliamento stato_;
     RegoleUscita regole_;
+    DirezioneStampa direzione_;
     bool caricata_ = true;
 
     QLineEdit* annoSel_ = nullptr;
@@ -77,14 +76,10 @@ private:
     QLineEdit* pagUlt_ = nullptr;
     QLabel* dtUltSt_ = nullptr;
     std::array<QRadioButton*, 3> tstampa_{};
-    std::array<QRadioButton*, 3> dstampa_{};
-    QLineEdit* sepCampo_ = nullptr;
     QGroupBox* altreSel_ = nullptr;
     QCheckBox* sommaPerFormato_ = nullptr;
     QCheckBox* tuttiIDepositi_ = nullptr;
     QCheckBox* soloRiepilogo_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
-    QPushButton* scegli_ = nullptr;
     QLabel* pannello_ = nullptr;
     QLabel* ultimaRiga_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "wine/Par_RCom.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -22,10 +22,7 @@
 namespace {
 
 using P = ParametriRegistroCantina;
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
+static_assert(P::kTestiLayout == LayoutStampaRegistro::kTesti);
 
 QLineEdit* casella(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
     auto* c = new QLineEdit;
@@ -97,7 +94,11 @@ constexpr std::array<int, 11> kOrdineCaricamento{
 Par_RCom::Par_RCom(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+      layout_({QStringLiteral("Registro Carico/Scarico per deposito singolo"),
+               QStringLiteral("Registro Carico/Scarico unico per tutti i depositi"),
+               QStringLiteral("Riepilogo Categorie Vino su Registro"),
+               QStringLiteral("Riepilogo per Stampa di Controllo Categirie Vino")}) {
     setObjectName(kFinestraPar_RCom);
     setAttribute(Qt::WA_DeleteOnClose);
     const GuardiaCaricamento guardia(In_Caricamento_);
@@ -123,7 +124,7 @@ void Par_RCom::costruisci() {
                 ? QStringLiteral("Codice Documento escluso dalla stampa del Registro (F6=Lista)")
                 : QStringLiteral("Codice Documento utilizzato per il saldo iniziale  (da "
                                  "rappresentare nella colonna saldo precedente)");
-        auto* codice = casella(nome("Cod_Doc", i), 10, suggerimento);
+        auto* codice = casella(nomeConIndice("Cod_Doc", i), 10, suggerimento);
         FiltroTasti::installa(codice, TipoCampo::Testo);
         auto* f6 = TastoF6::installa(codice, 0, apriLista_);
         connect(f6, &TastoF6::lineaScelta, this,
@@ -133,7 +134,7 @@ void Par_RCom::costruisci() {
                                         codDoc_[static_cast<size_t>(i)]->text());
         });
         auto* descrizione = new QLabel;
-        descrizione->setObjectName(nome("Des_Doc", i));
+        descrizione->setObjectName(nomeConIndice("Des_Doc", i));
         codDoc_[static_cast<size_t>(i)] = codice;
         desDoc_[static_cast<size_t>(i)] = descrizione;
         grigliaDoc->addWidget(codice, i + 1, 0);
@@ -175,46 +176,17 @@ void Par_RCom::costruisci() {
     opzione(P::kEscludiDesEstesa)->setEnabled(false);
     principale->addWidget(frmAltre);
 
-    frmParStampa_ = new QGroupBox(QStringLiteral("Parametri per la Stampa del Registro"));
-    frmParStampa_->setObjectName(QStringLiteral("Frm_Par_Stampa"));
-    auto* grigliaStampa = new QGridLayout(frmParStampa_);
-    const std::array<const char*, 4> titoli{"Registro Carico/Scarico per deposito singolo",
-                                            "Registro Carico/Scarico unico per tutti i depositi",
-                                            "Riepilogo Categorie Vino su Registro",
-                                            "Riepilogo per Stampa di Controllo Categirie Vino"};
-    for (int l = 0; l < 4; ++l) {
-        auto* frm = new QGroupBox(QString::fromUtf8(titoli[static_cast<size_t>(l)]));
-        auto* g = new QGridLayout(frm);
-        for (int k = 0; k < 2; ++k) {
-            const int i = 2 * l + k;
-            auto* testo = casella(
-                nome("Par_Stampa", i), 30,
-                k == 0 ? QStringLiteral("Ogni campo in stampa è rappresentato da un codice "
-                                        "numerico di 2 cifre come indicato nel manuale in linea")
-                       : QStringLiteral("La lunghezza di ogni campo in stampa è indicato con due "
-                                        "cifre come indicato sul manuale in linea "));
-            FiltroTasti::installa(testo, TipoCampo::Testo);
-            parStampa_[static_cast<size_t>(i)] = testo;
-            g->addWidget(new QLabel(k == 0 ? QStringLiteral("Campi") : QStringLiteral("Lunghezza")),
-                         k, 0);
-            g->addWidget(testo, k, 1);
-        }
-        grigliaStampa->addWidget(frm, l / 2, l % 2);
-    }
-    principale->addWidget(frmParStampa_);
+    principale->addWidget(layout_.cornice());
 
     auto* pulsanti = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
+    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("Par_RCom.pdf"));
     pulsanti->addWidget(ok);
     pulsanti->addWidget(aiuto);
     principale->addLayout(pulsanti);
 
     connect(varParSt_, &QCheckBox::toggled, this, [this](bool attivo) {
-        frmParStampa_->setEnabled(attivo);
+        layout_.cornice()->setEnabled(attivo);
         cmdParDefault_->setEnabled(attivo);
     });
     connect(cmdParDefault_, &QPushButton::clicked, this, &Par_RCom::Leggi_Par_Stampa);
@@ -242,8 +214,6 @@ void Par_RCom::costruisci() {
             gruppoM_->clear();
     });
     connect(ok, &QPushButton::clicked, this, &Par_RCom::CmdOK_Click);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_RCom.pdf")); });
 }
 
 void Par_RCom::Form_Load() {
@@ -279,17 +249,14 @@ void Par_RCom::Form_Load() {
         }
     }
 
-    for (int i = 0; i < P::kTestiLayout; ++i)
-        parStampa_[static_cast<size_t>(i)]->setText(p.layout.at(static_cast<size_t>(i)));
-    if (parStampa_[0]->text().isEmpty())
+    layout_.imposta(p.layout);
+    if (layout_.vuoto())
         Leggi_Par_Stampa();
-    frmParStampa_->setEnabled(false);
+    layout_.cornice()->setEnabled(false);
 }
 
 void Par_RCom::Leggi_Par_Stampa() {
-    const auto& predefiniti = P::layoutPredefiniti();
-    for (int i = 0; i < P::kTestiLayout; ++i)
-        parStampa_[static_cast<size_t>(i)]->setText(predefiniti.at(static_cast<size_t>(i)));
+    layout_.imposta(P::layoutPredefiniti());
 }
 
 void Par_RCom::tipoDocScelto(int indice, const QString& linea) {
@@ -312,15 +279,12 @@ ParametriRegistroCantina Par_RCom::parametriDellaFinestra() const {
     p.impostaGruppoMerce(opzione(P::kCategUgualeCodArt)->isChecked() ? gruppoM_->text()
                                                                      : QString());
     p.impostaOpzione(P::kSalvato, true);
-    for (int i = 0; i < P::kTestiLayout; ++i)
-        p.layout[static_cast<size_t>(i)] = parStampa_[static_cast<size_t>(i)]->text();
+    p.layout = layout_.testi();
     return p;
 }
 
 void Par_RCom::CmdOK_Click() {
-    std::array<QString, P::kTestiLayout> layout;
-    for (int i = 0; i < P::kTestiLayout; ++i)
-        layout[static_cast<size_t>(i)] = parStampa_[static_cast<size_t>(i)]->text();
+    const auto layout = layout_.testi();
     const EsitoRegola e = verificaOkParRCom(opzione(P::kStampaTuttiDepositi)->isChecked(),
                                             opzione(P::kSommaPerCategoria)->isChecked(), layout);
     if (e.messaggio.isEmpty()) {

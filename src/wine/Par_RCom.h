@@ -9,6 +9,7 @@
 #include "core/ContestoFinestra.h"
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
+#include "registers/LayoutStampaRegistro.h"
 #include "suitedb/ParametriRegistroCantina.h"
 
 #include <QWidget>
@@ -55,10 +56,9 @@ private:
 
     std::array<QLineEdit*, ParametriRegistroCantina::kTipiDoc> codDoc_{};
     std::array<QLabel*, ParametriRegistroCantina::kTipiDoc> desDoc_{};
-    std::array<QLineEdit*, ParametriRegistroCantina::kTestiLayout> parStampa_{};
     std::array<QCheckBox*, ParametriRegistroCantina::kEscludiDesEstesa + 1> opzioni_{};
     QLineEdit* gruppoM_ = nullptr;
     QCheckBox* varParSt_ = nullptr;
     QPushButton* cmdParDefault_ = nullptr;
-    QGroupBox* frmParStampa_ = nullptr;
+    LayoutStampaRegistro layout_;
 };

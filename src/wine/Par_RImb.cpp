@@ -1,8 +1,8 @@
 #include "wine/Par_RImb.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -25,10 +25,7 @@
 namespace {
 
 using P = ParametriRegistroImbottigliamento;
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
+static_assert(P::kTestiLayout == LayoutStampaRegistro::kTesti);
 
 QLineEdit* casella(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
     auto* c = new QLineEdit;
@@ -79,7 +76,11 @@ const QString kSuggerimentoCali =
 Par_RImb::Par_RImb(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+      layout_({QStringLiteral("Registro Imbottigliamento per deposito singolo"),
+               QStringLiteral("Registro Imbottigliamento unico per tutti i depositi"),
+               QStringLiteral("Riepilogo Formati su Registro"),
+               QStringLiteral("Riepilogo per Stampa di Controllo")}) {
     setObjectName(kFinestraPar_RImb);
     setAttribute(Qt::WA_DeleteOnClose);
     const GuardiaCaricamento guardia(In_Caricamento_);
@@ -121,7 +122,7 @@ void Par_RImb::costruisci() {
                                                         : kSuggerimentoCali;
             if (i <= 1)
                 suggerimento += QStringLiteral(" (F6=Lista)");
-            auto* codice = casella(nome("Cod_Doc", i), 10, suggerimento);
+            auto* codice = casella(nomeConIndice("Cod_Doc", i), 10, suggerimento);
             auto* f6 = TastoF6::installa(codice, 0, apriLista_);
             connect(f6, &TastoF6::lineaScelta, this,
                     [this, i](const QString& linea) { tipoDocScelto(i, linea); });
@@ -130,7 +131,7 @@ void Par_RImb::costruisci() {
                                             codDoc_[static_cast<size_t>(i)]->text());
             });
             auto* descrizione = new QLabel;
-            descrizione->setObjectName(nome("Des_Doc", i));
+            descrizione->setObjectName(nomeConIndice("Des_Doc", i));
             codDoc_[static_cast<size_t>(i)] = codice;
             desDoc_[static_cast<size_t>(i)] = descrizione;
             griglia->addWidget(codice, riga, 0);
@@ -157,50 +158,22 @@ void Par_RImb::costruisci() {
     strAltre->addWidget(varParSt_);
     principale->addWidget(frmAltre);
 
-    frmParStampa_ = new QGroupBox(QStringLiteral("Parametri per la Stampa del Registro"));
-    frmParStampa_->setObjectName(QStringLiteral("Frm_Par_Stampa"));
-    auto* grigliaStampa = new QGridLayout(frmParStampa_);
-    const std::array<const char*, 4> titoli{"Registro Imbottigliamento per deposito singolo",
-                                            "Registro Imbottigliamento unico per tutti i depositi",
-                                            "Riepilogo Formati su Registro",
-                                            "Riepilogo per Stampa di Controllo"};
-    for (int l = 0; l < 4; ++l) {
-        auto* frm = new QGroupBox(QString::fromUtf8(titoli[static_cast<size_t>(l)]));
-        auto* g = new QGridLayout(frm);
-        for (int k = 0; k < 2; ++k) {
-            const int i = 2 * l + k;
-            auto* testo = casella(
-                nome("Par_Stampa", i), 30,
-                k == 0 ? QStringLiteral("Ogni campo in stampa è rappresentato da un codice "
-                                        "numerico di 2 cifre come indicato nel manuale in linea")
-                       : QStringLiteral("La lunghezza di ogni campo in stampa è indicato con due "
-                                        "cifre come indicato sul manuale in linea "));
-            parStampa_[static_cast<size_t>(i)] = testo;
-            g->addWidget(new QLabel(k == 0 ? QStringLiteral("Campi") : QStringLiteral("Lunghezza")),
-                         k, 0);
-            g->addWidget(testo, k, 1);
-        }
-        grigliaStampa->addWidget(frm, l / 2, l % 2);
-    }
-    principale->addWidget(frmParStampa_);
+    principale->addWidget(layout_.cornice());
 
     auto* pulsanti = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
     cmdParDefault_ = new QPushButton(QStringLiteral("&Default"));
     cmdParDefault_->setObjectName(QStringLiteral("Cmd_Par_Default"));
     cmdParDefault_->setToolTip(
         QStringLiteral("Ripristina i parametri per la stmpa dei registri ai valori predefiniti"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("Par_RImb.pdf"));
     pulsanti->addWidget(ok);
     pulsanti->addWidget(cmdParDefault_);
     pulsanti->addWidget(aiuto);
     principale->addLayout(pulsanti);
 
     connect(varParSt_, &QCheckBox::toggled, this, [this](bool attivo) {
-        frmParStampa_->setEnabled(attivo);
+        layout_.cornice()->setEnabled(attivo);
         cmdParDefault_->setEnabled(attivo);
     });
     connect(cmdParDefault_, &QPushButton::clicked, this, &Par_RImb::Cmd_Par_Default_Click);
@@ -213,8 +186,6 @@ void Par_RImb::costruisci() {
             opzione(P::kStampaLotto)->setChecked(false);
     });
     connect(ok, &QPushButton::clicked, this, &Par_RImb::CmdOK_Click);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_RImb.pdf")); });
 }
 
 void Par_RImb::Form_Load() {
@@ -244,11 +215,10 @@ void Par_RImb::Form_Load() {
             opzione(o.posizione)->setChecked(record_.opzione(o.posizione));
     }
 
-    for (int i = 0; i < P::kTestiLayout; ++i)
-        parStampa_[static_cast<size_t>(i)]->setText(record_.layout.at(static_cast<size_t>(i)));
-    if (parStampa_[0]->text().isEmpty())
+    layout_.imposta(record_.layout);
+    if (layout_.vuoto())
         Leggi_Par_Stampa();
-    frmParStampa_->setEnabled(false);
+    layout_.cornice()->setEnabled(false);
     varParSt_->setChecked(false);
     cmdParDefault_->setEnabled(false);
 }
@@ -279,9 +249,7 @@ bool Par_RImb::Carica_Cod_Doc() {
 }
 
 void Par_RImb::Leggi_Par_Stampa() {
-    const auto& layout = P::layoutPredefiniti();
-    for (int i = 0; i < P::kTestiLayout; ++i)
-        parStampa_[static_cast<size_t>(i)]->setText(layout.at(static_cast<size_t>(i)));
+    layout_.imposta(P::layoutPredefiniti());
     const auto& tipi = P::tipiPredefiniti();
     for (int i = 0; i < 5; ++i)
         record_.tipiDoc[static_cast<size_t>(i)] = tipi.at(static_cast<size_t>(i));
@@ -314,8 +282,7 @@ ParametriRegistroImbottigliamento Par_RImb::parametriDellaFinestra() const {
         p.tipiDoc[static_cast<size_t>(i)] = codDoc_[static_cast<size_t>(i)]->text();
     for (const Opzione& o : kOpzioni)
         p.impostaOpzione(o.posizione, opzione(o.posizione)->isChecked());
-    for (int i = 0; i < P::kTestiLayout; ++i)
-        p.layout[static_cast<size_t>(i)] = parStampa_[static_cast<size_t>(i)]->text();
+    p.layout = layout_.testi();
     return p;
 }
 
@@ -325,8 +292,7 @@ void Par_RImb::CmdOK_Click() {
     valori.tipoScaricoBotte = codDoc_[3]->text();
     valori.stampaTuttiDepositi = opzione(P::kStampaTuttiDepositi)->isChecked();
     valori.sommaPerFormato = opzione(P::kSommaPerFormato)->isChecked();
-    for (int i = 0; i < P::kTestiLayout; ++i)
-        valori.layout[static_cast<size_t>(i)] = parStampa_[static_cast<size_t>(i)]->text();
+    valori.layout = layout_.testi();
     const EsitoOkParRImb e = verificaOkParRImb(valori);
     if (!e.promemoria.isEmpty()) {
         const GuardiaCaricamento guardia(In_Caricamento_);

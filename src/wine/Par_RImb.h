@@ -9,6 +9,7 @@
 #include "core/ContestoFinestra.h"
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
+#include "registers/LayoutStampaRegistro.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 
 #include <QWidget>
@@ -63,9 +64,8 @@ private:
 
     std::array<QLineEdit*, P::kTipiDoc> codDoc_{};
     std::array<QLabel*, P::kTipiDoc> desDoc_{};
-    std::array<QLineEdit*, P::kTestiLayout> parStampa_{};
     std::array<QCheckBox*, P::kStampaCl5 + 1> opzioni_{};
     QCheckBox* varParSt_ = nullptr;
     QPushButton* cmdParDefault_ = nullptr;
-    QGroupBox* frmParStampa_ = nullptr;
+    LayoutStampaRegistro layout_;
 };

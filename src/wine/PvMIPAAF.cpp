@@ -1,8 +1,8 @@
 #include "wine/PvMIPAAF.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/CodiciIstat.h"
 #include "hostdb/ContestoHost.h"
@@ -124,9 +124,7 @@ void PvMIPAAF::costruisci() {
     istat->setObjectName(QStringLiteral("CMD_Istat"));
     auto* statiEsteri = new QPushButton(QStringLiteral("&Aggiorna Codici Stati"));
     statiEsteri->setObjectName(QStringLiteral("CMD_Stati"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("PvMIPAAF.pdf"));
     for (QPushButton* p : {ok, istat, statiEsteri, aiuto})
         pulsanti->addWidget(p);
     principale->addLayout(pulsanti);
@@ -147,8 +145,6 @@ void PvMIPAAF::costruisci() {
                        false);
         statiEsteri->setFocus();
     });
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("PvMIPAAF.pdf")); });
 }
 
 QWidget* PvMIPAAF::frameIdentificazione() {

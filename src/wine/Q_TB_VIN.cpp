@@ -1,9 +1,10 @@
 #include "wine/Q_TB_VIN.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
+#include "core/GruppoOpzioni.h"
 #include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
@@ -43,18 +44,6 @@ constexpr int kCampoNumeroIgp = 21;
 const QString kZeri = QStringLiteral("0,00");
 const QString kAttenzione = QStringLiteral("Attenzione!");
 const QString kCaptionOkOS = QStringLiteral("&Salva su Tabella");
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
-QPushButton* pulsante(const QString& nomeOggetto, const QString& testo,
-                      const QString& suggerimento = QString()) {
-    auto* p = new QPushButton(testo);
-    p->setObjectName(nomeOggetto);
-    p->setToolTip(suggerimento);
-    return p;
-}
 
 QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo,
                    const QString& suggerimento = QString()) {
@@ -117,25 +106,16 @@ void Q_TB_VIN::costruisci() {
     setWindowTitle(kTitolo);
 
     // Kind of work.
-    auto* frmScelta = new QGroupBox(QStringLiteral("Scelta Lavoro"));
-    auto* strScelta = new QHBoxLayout(frmScelta);
-    auto* gruppoLavoro = new QButtonGroup(this);
-    const std::array<const char*, 2> lavori{"Caricamento/Variazione", "Stampa"};
-    for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(lavori[static_cast<size_t>(i)]));
-        o->setObjectName(nome("Tp_Lav", i));
-        gruppoLavoro->addButton(o, i);
-        strScelta->addWidget(o);
-        tpLav_[static_cast<size_t>(i)] = o;
-    }
-    connect(gruppoLavoro, &QButtonGroup::idClicked, this, [this] { Scelta_Lavoro(); });
+    const GruppoOpzioni lavoro = creaSceltaLavoro(*this, [this](int) { Scelta_Lavoro(); });
+    std::ranges::copy(lavoro.opzioni, tpLav_.begin());
+    auto* frmScelta = lavoro.cornice;
 
     // Edit frame.
     frmCarVar_ = new QGroupBox(QStringLiteral("Caricamento/Variazione Categorie Vino"));
     frmCarVar_->setObjectName(QStringLiteral("Frm_Car_Var"));
     auto* griglia = new QGridLayout(frmCarVar_);
     lb_[0] = new QLabel(QStringLiteral("Codice Categoria"));
-    lb_[0]->setObjectName(nome("Lb", 0));
+    lb_[0]->setObjectName(nomeConIndice("Lb", 0));
     codRec_ = casella(QStringLiteral("Cod_Rec"), 15, TipoCampo::Testo,
                       QStringLiteral("Codice della Categoria del Vino (<F6>=Lista) <Frecce per "
                                      "Scorrimento> "));
@@ -189,9 +169,10 @@ void Q_TB_VIN::costruisci() {
     for (int i = 1; i <= kNumeroCampi; ++i) {
         const Campo& c = campo(i);
         auto* etichetta = new QLabel(c.etichetta);
-        etichetta->setObjectName(nome("Lb", i));
+        etichetta->setObjectName(nomeConIndice("Lb", i));
         lb_[static_cast<size_t>(i)] = etichetta;
-        auto* campoTesto = casella(nome("Nc", i), c.lunghezza, c.tipoTasti, c.suggerimento);
+        auto* campoTesto =
+            casella(nomeConIndice("Nc", i), c.lunghezza, c.tipoTasti, c.suggerimento);
         campoTesto->installEventFilter(this);
         nc_[static_cast<size_t>(i)] = campoTesto;
         regole_.aggiungi(campoTesto, [this, i] { return uscitaAttributo(i); });
@@ -210,7 +191,7 @@ void Q_TB_VIN::costruisci() {
         grigliaTipo->addWidget(campoTesto, riga, 2);
         if (haTabella(i) || i == 13) {
             auto* descrizione = new QLineEdit;
-            descrizione->setObjectName(nome("Dc", i));
+            descrizione->setObjectName(nomeConIndice("Dc", i));
             descrizione->setMaxLength(80);
             descrizione->setFocusPolicy(Qt::ClickFocus);
             descrizione->setToolTip(
@@ -229,7 +210,7 @@ void Q_TB_VIN::costruisci() {
     }
     auto* legenda = new QLabel(QStringLiteral(
         "(*) Le caratteristiche evidenziate concorrono al calcolo della giacenza del prodotto"));
-    legenda->setObjectName(nome("Lb_Obb", 0));
+    legenda->setObjectName(nomeConIndice("Lb_Obb", 0));
     cmdDuplica_ = pulsante(QStringLiteral("Cmd_Duplica"), QStringLiteral("&Duplica la Categoria"),
                            QStringLiteral("Consente di duplicare la categoria in esame su nuovo "
                                           "codice"));
@@ -257,10 +238,7 @@ void Q_TB_VIN::costruisci() {
     cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
                         QStringLiteral("Consente di abbandonare il programma"));
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
-    auto* help = pulsante(QStringLiteral("Help"), QStringLiteral("?"),
-                          QStringLiteral("Visualizza il manuale della procedura"));
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_TB_VIN.pdf")); });
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_TB_VIN.pdf"));
     ultimaRiga_ = new QLabel;
     ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
 
@@ -282,7 +260,7 @@ QWidget* Q_TB_VIN::costruisciStampa() {
     auto* griglia = new QGridLayout(cornice);
     const std::array<const char*, 2> limiti{"Da Codice", "A Codice"};
     for (int i = 0; i < 2; ++i) {
-        auto* c = casella(nome("Rec_Sel", i), 15, TipoCampo::Testo);
+        auto* c = casella(nomeConIndice("Rec_Sel", i), 15, TipoCampo::Testo);
         recSel_[static_cast<size_t>(i)] = c;
         griglia->addWidget(new QLabel(QString::fromUtf8(limiti[static_cast<size_t>(i)])), i, 0);
         griglia->addWidget(c, i, 1);
@@ -309,7 +287,7 @@ QWidget* Q_TB_VIN::costruisciStampa() {
     const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)]));
-        o->setObjectName(nome("dstampa", i));
+        o->setObjectName(nomeConIndice("dstampa", i));
         gruppo->addButton(o, i);
         strDirezione->addWidget(o);
         dstampa_[static_cast<size_t>(i)] = o;

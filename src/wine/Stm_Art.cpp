@@ -1,6 +1,7 @@
 #include "wine/Stm_Art.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriStampante.h"
@@ -45,14 +46,6 @@ QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
     auto* l = new QLabel(testo);
     l->setObjectName(nome);
     return l;
-}
-
-QCheckBox* casellaSpunta(const QString& nome, const QString& testo,
-                         const QString& suggerimento = QString()) {
-    auto* c = new QCheckBox(testo);
-    c->setObjectName(nome);
-    c->setToolTip(suggerimento);
-    return c;
 }
 
 EsitoRegola rifiuta(const QString& campo, const QString& messaggio) {
@@ -235,10 +228,7 @@ void Stm_Art::costruisci() {
     cmdStampa->setObjectName(QStringLiteral("Cmd_Stampa"));
     cmdStampa->setToolTip(QStringLiteral("Conferma la esecuzione della elaborazione"));
     connect(cmdStampa, &QPushButton::clicked, this, &Stm_Art::Cmd_Stampa_Click);
-    auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    cmdExit->setObjectName(QStringLiteral("CmdExit"));
-    cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    auto* cmdExit = pulsanteFineLavoro(*this);
     ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
     auto* basso = new QHBoxLayout;
     basso->addWidget(cmdStampa);

@@ -2,9 +2,10 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
+#include "core/GruppoOpzioni.h"
 #include "core/ParametriStampante.h"
 #include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,30 +91,16 @@ void TB_MIPAAF::costruisci() {
     tabellaSel_->installEventFilter(this);
     strTabella->addWidget(tabellaSel_);
     alto->addWidget(sceltaTabella, 1);
-    auto* sceltaLavoro = new QGroupBox(QStringLiteral("Scelta Lavoro"));
-    auto* strLavoro = new QHBoxLayout(sceltaLavoro);
-    auto* gruppoLavoro = new QButtonGroup(this);
-    const std::array<const char*, 2> lavori{"Caricamento/Variazione", "Stampa"};
-    for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(lavori[at(i)]));
-        o->setObjectName(QStringLiteral("Tp_Lav_%1").arg(i));
-        gruppoLavoro->addButton(o, i);
-        strLavoro->addWidget(o);
-        tpLav_[at(i)] = o;
-        connect(o, &QRadioButton::clicked, this, &TB_MIPAAF::Scelta_Lavoro);
-    }
-    alto->addWidget(sceltaLavoro);
+    const GruppoOpzioni lavoro = creaSceltaLavoro(*this, [this](int) { Scelta_Lavoro(); });
+    std::ranges::copy(lavoro.opzioni, tpLav_.begin());
+    alto->addWidget(lavoro.cornice);
     principale->addLayout(alto);
     principale->addWidget(frameCaricamento());
     principale->addWidget(frameStampa());
 
     auto* basso = new QHBoxLayout;
-    auto* esci = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    esci->setObjectName(QStringLiteral("CmdExit"));
-    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* esci = pulsanteFineLavoro(*this);
+    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("TB_MIPAAF.pdf"));
     basso->addStretch(1);
     basso->addWidget(aiuto);
     basso->addWidget(esci);
@@ -124,9 +113,6 @@ void TB_MIPAAF::costruisci() {
         Imposta_Tabella_Selezionata();
         return EsitoRegola{};
     });
-    connect(esci, &QPushButton::clicked, this, &QWidget::close);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("TB_MIPAAF.pdf")); });
 }
 
 QWidget* TB_MIPAAF::frameCaricamento() {

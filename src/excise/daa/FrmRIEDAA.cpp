@@ -2,6 +2,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
@@ -167,15 +168,12 @@ void FrmRIEDAA::costruisci() {
     cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
     cmdPar->setToolTip(QStringLiteral(
         "Consente di accedere alla tabella dei dei parametri per la gestione del Registro"));
-    auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    cmdExit->setObjectName(QStringLiteral("CmdExit"));
-    cmdExit->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
+    auto* cmdExit = pulsanteFineLavoro(*this);
     pulsanti->addWidget(cmdPar);
     pulsanti->addStretch();
     pulsanti->addWidget(cmdExit);
     principale->addWidget(frame6);
     connect(cmdPar, &QPushButton::clicked, this, [this] { Cmd_Par_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     auto* ultimaRiga = new QLabel;
     ultimaRiga->setObjectName(QStringLiteral("Ultima_riga"));

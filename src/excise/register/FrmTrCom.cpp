@@ -3,13 +3,13 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ConnessioneSistema.h"
+#include "core/ControlliFinestra.h"
 #include "core/DidascalieCampiLiberi.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/ParametriCondivisi.h"
-#include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "excise/params/Par_Exp1.h"
 #include "excise/register/EsecuzioneRegistroAccise.h"
 #include "excise/register/Rie_Acc.h"
@@ -18,6 +18,8 @@
 #include "hostdb/Esito.h"
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "platform/Dialoghi.h"
+#include "registers/ControlliRegistro.h"
+#include "registers/PeriodoRegistro.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordParametri.h"
@@ -38,6 +40,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitolo = QStringLiteral("Registro di Carico-Scarico ACCISA");
@@ -48,37 +52,6 @@ const QString kSuggerimentoUltimi =
 const QString kAiutoSeparatore =
     QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
                    "file Generato o stampato (consigliato 124 o 9)");
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
-}
-
-QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
-    auto* c = new QCheckBox(QString::fromUtf8(didascalia));
-    c->setObjectName(QString::fromLatin1(nomeOggetto));
-    c->setToolTip(QString::fromUtf8(suggerimento));
-    return c;
-}
-
-// yyyymmdd of a date box; "" when it holds no date.
-QString rovescia(const QString& testo) {
-    const QDate d = CampoData::dataDelTesto(testo);
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
-
-// A date box rewritten as dd/mm/yyyy; a text that is no date stays as typed.
-void riscriviData(CampoData& campo) {
-    const QString testo = campo.testoData();
-    if (testo == kDataZero)
-        return;
-    const QDate d = CampoData::dataDelTesto(testo);
-    if (d.isValid())
-        campo.setText(d.toString(kFormatoData));
-}
-
-bool dataImpostata(const QString& aaaammgg) {
-    return !aaaammgg.isEmpty() && aaaammgg != QLatin1String("00000000");
-}
 
 } // namespace
 
@@ -113,20 +86,11 @@ void FrmTrCom::costruisci() {
     auto* pulsanti = new QGroupBox;
     pulsanti->setObjectName(QStringLiteral("Frame_Pulsanti"));
     auto* strPulsanti = new QHBoxLayout(pulsanti);
-    cmdPar_ = new QPushButton(QStringLiteral("&Parametri"));
-    cmdPar_->setObjectName(QStringLiteral("Cmd_Par"));
-    cmdPar_->setToolTip(QStringLiteral(
-        "Consente di accedere alla tabella dei dei parametri per la gestione del Registro"));
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
-    ok->setToolTip(QStringLiteral("Conferma l'esecuzione del programma"));
-    auto* esci = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    esci->setObjectName(QStringLiteral("CmdExit"));
-    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    for (QPushButton* p : {cmdPar_, ok, esci, aiuto})
+    cmdPar_ = pulsanteParametriRegistro();
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                        QStringLiteral("Conferma l'esecuzione del programma"));
+    for (QPushButton* p : {cmdPar_, ok, pulsanteFineLavoro(*this),
+                           pulsanteManuale(*this, suite_, QStringLiteral("Q_QxRAcc.pdf"))})
         strPulsanti->addWidget(p);
     principale->addWidget(pulsanti);
     principale->addWidget(pannello_);
@@ -136,9 +100,6 @@ void FrmTrCom::costruisci() {
 
     connect(cmdPar_, &QPushButton::clicked, this, &FrmTrCom::Cmd_Par_Click);
     connect(ok, &QPushButton::clicked, this, &FrmTrCom::CmdOK_Click);
-    connect(esci, &QPushButton::clicked, this, &QWidget::close);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_QxRAcc.pdf")); });
     // "&Ok" is the window's default button, "&Parametri" its cancel button.
     for (const auto tasto : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(tasto), this), &QShortcut::activated, ok,
@@ -151,24 +112,16 @@ void FrmTrCom::costruisci() {
 void FrmTrCom::costruisciSelezioni(QWidget* pagina) {
     auto* colonna = static_cast<QVBoxLayout*>(pagina->layout());
 
-    auto* operazione = new QGroupBox(QStringLiteral("Scelta Tipo Operazione"));
-    operazione->setObjectName(QStringLiteral("Frame_Tp_Op"));
-    auto* strOp = new QHBoxLayout(operazione);
-    auto* gruppoOp = new QButtonGroup(this);
-    const std::array<const char*, 2> operazioni{"Stampa Registro/Generazione file Interchange",
-                                                "Rettifica Registro"};
-    for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(operazioni[static_cast<size_t>(i)]));
-        o->setObjectName(nome("Tp_Op", i));
-        gruppoOp->addButton(o, i);
-        tpOp_[static_cast<size_t>(i)] = o;
-        strOp->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                Tp_Op_Click(i);
-        });
-    }
-    colonna->addWidget(operazione);
+    const GruppoOpzioni operazione = creaGruppoOpzioni(
+        *this,
+        {.titolo = QStringLiteral("Scelta Tipo Operazione"),
+         .nome = QStringLiteral("Frame_Tp_Op"),
+         .base = QStringLiteral("Tp_Op"),
+         .voci = {{QStringLiteral("Stampa Registro/Generazione file Interchange"), {}},
+                  {QStringLiteral("Rettifica Registro"), {}}}},
+        [this](int i) { Tp_Op_Click(i); });
+    std::ranges::copy(operazione.opzioni, tpOp_.begin());
+    colonna->addWidget(operazione.cornice);
 
     auto* selezioni = new QGroupBox(QStringLiteral("Selezioni Principali"));
     selezioni->setObjectName(QStringLiteral("Frame_Selezioni"));
@@ -220,26 +173,29 @@ void FrmTrCom::costruisciOpzioni(QWidget* pagina) {
     altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe"));
     altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
     auto* strAltre = new QVBoxLayout(altreSel_);
-    aScelta_ = casella("A_Scelta", "Chiede conferma delle scritture da trattare",
-                       "la procedura chiede conferma sulle singole scritture da trattare");
-    stVlAccXHl_ = casella(
+    aScelta_ = casellaSpunta("A_Scelta", "Chiede conferma delle scritture da trattare",
+                             "la procedura chiede conferma sulle singole scritture da trattare");
+    stVlAccXHl_ = casellaSpunta(
         "St_Vl_Acc_X_Hl", "Stampa il Valore della Accisa x Hl su Riga tre del Registro",
         "Se attivo stampa sulla colonna Rag.Sociale,3^ riga il valore della accisa x Hl a quella "
         "data");
-    generaInterchange_ =
-        casella("Genera_File_Interchange", "Genera il file Interchange da Inviare alle Dogane",
-                "Se attivo genera il file per l'interchange con l'Agenzia delle dogane");
-    stRiga2_ = casella("St_Riga_2", "Stampa altre notizie (Arc, Draft, C.Accisa, P.Iva, Cod.Art.)",
-                       "Se attivo stampa su tre righe le informazioni principali di ciascun "
-                       "documento");
-    esclusoAccZero_ = casella("Escluso_Acc_Zero", "Escludi dalla Stampa i movimenti con Accisa = 0",
-                              "Se attivo esclude dalle elaborazioni le operazioni con accisa = 0");
+    generaInterchange_ = casellaSpunta(
+        "Genera_File_Interchange", "Genera il file Interchange da Inviare alle Dogane",
+        "Se attivo genera il file per l'interchange con l'Agenzia delle dogane");
+    stRiga2_ =
+        casellaSpunta("St_Riga_2", "Stampa altre notizie (Arc, Draft, C.Accisa, P.Iva, Cod.Art.)",
+                      "Se attivo stampa su tre righe le informazioni principali di ciascun "
+                      "documento");
+    esclusoAccZero_ =
+        casellaSpunta("Escluso_Acc_Zero", "Escludi dalla Stampa i movimenti con Accisa = 0",
+                      "Se attivo esclude dalle elaborazioni le operazioni con accisa = 0");
     tuttiIDepositi_ =
-        casella("TuttiIDepositi", "Stampa Registro Unica per tutti i Depositi",
-                "Se attivo, stampa un'unico registro per i movimenti di tutti i depositi");
-    ancheExtraCee_ = casella("Anche_Extra_Cee", "Tratta anche operazioni Extra Cee",
-                             "Se attivo, la elaborazione è estesa anche alle operazioni verso "
-                             "clienti/fornitori extra CEE");
+        casellaSpunta("TuttiIDepositi", "Stampa Registro Unica per tutti i Depositi",
+                      "Se attivo, stampa un'unico registro per i movimenti di tutti i depositi");
+    ancheExtraCee_ =
+        casellaSpunta("Anche_Extra_Cee", "Tratta anche operazioni Extra Cee",
+                      "Se attivo, la elaborazione è estesa anche alle operazioni verso "
+                      "clienti/fornitori extra CEE");
     for (QCheckBox* c : {aScelta_, stVlAccXHl_, generaInterchange_, stRiga2_, esclusoAccZero_,
                          tuttiIDepositi_, ancheExtraCee_})
         strAltre->addWidget(c);
@@ -281,67 +237,26 @@ void FrmTrCom::costruisciOpzioni(QWidget* pagina) {
 
 void FrmTrCom::costruisciStampa(QWidget* pagina) {
     auto* colonna = static_cast<QVBoxLayout*>(pagina->layout());
-    auto* tipo = new QGroupBox(QStringLiteral("Tipo stampa"));
-    tipo->setObjectName(QStringLiteral("Frame_Tstampa"));
-    auto* strTipo = new QHBoxLayout(tipo);
-    gruppoTipo_ = new QButtonGroup(this);
-    const std::array<const char*, 3> tipi{"Prova", "Definitiva", "Verifica"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)]));
-        o->setObjectName(nome("Tstampa", i));
-        gruppoTipo_->addButton(o, i);
-        tstampa_[static_cast<size_t>(i)] = o;
-        strTipo->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                Tstampa_Click(i);
-        });
-    }
+    const GruppoOpzioni tipo =
+        creaTipoStampa(*this, QStringLiteral("Tipo stampa"), QStringLiteral("Frame_Tstampa"),
+                       AvvisoOpzione::Scelta, [this](int i) { Tstampa_Click(i); });
+    gruppoTipo_ = tipo.gruppo;
+    std::ranges::copy(tipo.opzioni, tstampa_.begin());
     auto* versione = new QLabel(QStringLiteral("Ver.02/2018"));
     versione->setObjectName(QStringLiteral("Versione"));
     versione->setToolTip(QStringLiteral("Verione del programma"));
-    strTipo->addWidget(versione);
-    colonna->addWidget(tipo);
+    tipo.griglia->addWidget(versione, 0, static_cast<int>(tstampa_.size()));
+    colonna->addWidget(tipo.cornice);
 
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    direzione->setObjectName(QStringLiteral("Frame_dstampa"));
-    auto* strDir = new QHBoxLayout(direzione);
-    auto* gruppoDir = new QButtonGroup(this);
-    const std::array<const char*, 3> direzioni{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
-        o->setObjectName(nome("dstampa", i));
-        gruppoDir->addButton(o, i);
-        dstampa_[static_cast<size_t>(i)] = o;
-        strDir->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                dstampa_Click(i);
-        });
-    }
-    strDir->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
-    sepCampo_ = new QLineEdit;
-    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
-    sepCampo_->setMaxLength(3);
-    sepCampo_->setToolTip(
-        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
-    CampoEvidenziato::installa(sepCampo_, {pannello_, kAiutoSeparatore, false});
-    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
-    strDir->addWidget(sepCampo_);
-    colonna->addWidget(direzione);
-
-    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    stampante->setObjectName(QStringLiteral("Frame_Stampante"));
-    auto* strSt = new QHBoxLayout(stampante);
-    nomeStampante_ = new QLabel;
-    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
-    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
-    scegli_->setObjectName(QStringLiteral("scegli"));
-    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    strSt->addWidget(nomeStampante_);
-    strSt->addWidget(scegli_);
-    colonna->addWidget(stampante);
-    connect(scegli_, &QPushButton::clicked, this, &FrmTrCom::scegli_Click);
+    direzione_.emplace(
+        *this, suite_.stampa, In_Caricamento_,
+        DirezioneStampa::Opzioni{.nomeCornice = QStringLiteral("Frame_dstampa"),
+                                 .nomeCorniceStampante = QStringLiteral("Frame_Stampante"),
+                                 .pannello = pannello_,
+                                 .aiutoSeparatore = kAiutoSeparatore,
+                                 .nomeStampantePrima = true});
+    colonna->addWidget(direzione_->cornice());
+    colonna->addWidget(direzione_->corniceStampante());
 }
 
 void FrmTrCom::aggiungiRegole() {
@@ -353,13 +268,13 @@ void FrmTrCom::aggiungiRegole() {
         return EsitoRegola{};
     });
     regole_.aggiungi(mmggInterchange_, [this] { return uscitaMmgg(); });
-    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_->sepCampo(), [this] { return uscitaSepCampo(); });
 }
 
 void FrmTrCom::Form_Load() {
     tstampa_[0]->setChecked(true);
-    dstampa_[0]->setChecked(true);
-    scegli_->setEnabled(true);
+    direzione_->opzione(0)->setChecked(true);
+    direzione_->scegli()->setEnabled(true);
     impostaApertura(*pagUlt_, false);
     impostaApertura(*rigUlt_, false);
     stVlAccXHl_->setEnabled(false);
@@ -372,16 +287,14 @@ void FrmTrCom::Form_Load() {
 
     leggiParametriRegistro();
     leggiRecordAccise(true);
-    Data_Iniziale_ = rovescia(tData_->testoData());
+    Data_Iniziale_ = aaaammggDelTesto(tData_->testoData());
 
-    sepCampo_->setText(QStringLiteral("124"));
+    direzione_->sepCampo()->setText(QStringLiteral("124"));
     Car_Separatore_ = u'|';
-    impostaApertura(*sepCampo_, false);
+    impostaApertura(*direzione_->sepCampo(), false);
     pannello_->clear();
 
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
+    direzione_->mostraStampante();
     ultimaRiga_->setText(suite_.Testo_Azienda);
     tpOp_[0]->setChecked(true);
     Intesta_Campi_Liberi();
@@ -469,7 +382,7 @@ void FrmTrCom::Assegna_Valori_a_Form_da_Par_RAcc() {
         tData_->setText(QStringLiteral("01/01/") + Data_Iniziale_.left(4));
     else
         tData_->setText(QStringLiteral("01/01/%1").arg(QDate::currentDate().year()));
-    Data_Iniziale_ = rovescia(tData_->testoData());
+    Data_Iniziale_ = aaaammggDelTesto(tData_->testoData());
 
     if (stato_.Tipo_Movimentazione.trimmed().isEmpty())
         stato_.Tipo_Movimentazione = QStringLiteral("P");
@@ -532,10 +445,10 @@ void FrmTrCom::Tp_Op_Click(int indice) {
 
 void FrmTrCom::Tstampa_Click(int indice) {
     if (indice == 1) {
-        dstampa_[1]->setEnabled(false);
-        dstampa_[0]->setChecked(true);
+        direzione_->opzione(1)->setEnabled(false);
+        direzione_->opzione(0)->setChecked(true);
     } else {
-        dstampa_[1]->setEnabled(true);
+        direzione_->opzione(1)->setEnabled(true);
     }
     altreSel_->setEnabled(true);
     tData_->setEnabled(true);
@@ -546,11 +459,6 @@ void FrmTrCom::Tstampa_Click(int indice) {
     if (scelto >= 0)
         generaInterchange_->setChecked(scelto == 1);
     Abilita_Interchange();
-}
-
-void FrmTrCom::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
 }
 
 void FrmTrCom::TuttiIDepositi_Click(bool attivo) {
@@ -576,7 +484,7 @@ void FrmTrCom::Abilita_Interchange() {
 EsitoRegola FrmTrCom::uscitaTData() {
     riscriviData(*tData_);
     const QString testo = tData_->testoData();
-    Data_Iniziale_ = rovescia(testo == kDataZero ? tDataF_->testoData() : testo);
+    Data_Iniziale_ = aaaammggDelTesto(testo == kDataZero ? tDataF_->testoData() : testo);
     pannello_->clear();
     return {};
 }
@@ -584,14 +492,10 @@ EsitoRegola FrmTrCom::uscitaTData() {
 EsitoRegola FrmTrCom::uscitaTDataF() {
     riscriviData(*tDataF_);
     const QString testo = tDataF_->testoData();
-    Data_Finale_ = testo == kDataZero ? QString() : rovescia(testo);
-    if (!Data_Finale_.isEmpty() && dataImpostata(Data_Iniziale_) && Data_Finale_ < Data_Iniziale_) {
-        EsitoRegola e;
-        e.segnale = true;
-        e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
-        e.fuoco = tData_->objectName();
-        return e;
-    }
+    Data_Finale_ = testo == kDataZero ? QString() : aaaammggDelTesto(testo);
+    if (auto rifiuto =
+            PeriodoRegistro::fineAnteriore(Data_Iniziale_, Data_Finale_, tData_->objectName()))
+        return *rifiuto;
     if (!Data_Finale_.isEmpty() && !tuttiIDepositi_->isChecked())
         Deposito_Corrente_ = depositoScelto();
     pannello_->clear();
@@ -618,20 +522,7 @@ EsitoRegola FrmTrCom::uscitaMmgg() {
 }
 
 EsitoRegola FrmTrCom::uscitaSepCampo() {
-    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
-    sepCampo_->setText(s.testo);
-    if (!s.separatore) {
-        {
-            const auto guardia = regole_.guardia();
-            suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"),
-                                      Dialoghi::Icona::Avviso);
-        }
-        EsitoRegola e;
-        e.fuoco = sepCampo_->objectName();
-        return e;
-    }
-    Car_Separatore_ = *s.separatore;
-    return {};
+    return direzione_->uscitaSepCampo(suite_.dialoghi, Car_Separatore_);
 }
 
 void FrmTrCom::Cmd_Par_Click() {
@@ -641,16 +532,6 @@ void FrmTrCom::Cmd_Par_Click() {
     }
     const auto guardia = regole_.guardia();
     leggiRecordAccise(false);
-}
-
-void FrmTrCom::scegli_Click() {
-    {
-        const auto guardia = regole_.guardia();
-        mostraFrmlstamp(suite_.stampa);
-    }
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
 }
 
 void FrmTrCom::CmdOK_Click() {
@@ -688,9 +569,7 @@ void FrmTrCom::CmdOK_Click() {
     r.progressivo.Ult_Pag = progressivo_.prgPag;
     r.progressivo.Dt_Ult_St = dtUltSt_->text();
     r.progressivo.Cauzione_Ult_Stampa = Importo::arrotondato(progressivo_.valCauUltStampa);
-    r.dispositivo = dstampa_[1]->isChecked()   ? Dispositivo::Video
-                    : dstampa_[2]->isChecked() ? Dispositivo::File
-                                               : Dispositivo::Stampa;
+    r.dispositivo = direzione_->dispositivo();
     stato_.Rettifica = tpOp_[1]->isChecked() ? 1 : 0;
     stato_.Nota = cn22_->text();
     Deposito_Corrente_ = s.codDepSel;

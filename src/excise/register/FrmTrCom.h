@@ -5,6 +5,7 @@
 // the register's progress and its depot; "&Ok" hands them to the run.
 
 #include "core/ContestoFinestra.h"
+#include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "suitedb/ParametriAccise.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class CampoData;
 class QButtonGroup;
@@ -59,12 +61,10 @@ private:
 
     void Tp_Op_Click(int indice);
     void Tstampa_Click(int indice);
-    void dstampa_Click(int indice);
     void TuttiIDepositi_Click(bool attivo);
     void St_Riga_2_Click(bool attivo);
     void Abilita_Interchange();
     void Cmd_Par_Click();
-    void scegli_Click();
     void CmdOK_Click();
 
     EsitoRegola uscitaTData();
@@ -80,6 +80,7 @@ private:
     StatoSuite& suite_;
     qint16 In_Caricamento_ = 0;
     RegoleUscita regole_;
+    std::optional<DirezioneStampa> direzione_;
 
     StatoRegistroAccise stato_;
     ParametriAccise parametri_;
@@ -111,10 +112,6 @@ private:
     QLineEdit* cn22_ = nullptr;
     QButtonGroup* gruppoTipo_ = nullptr;
     std::array<QRadioButton*, 3> tstampa_{};
-    std::array<QRadioButton*, 3> dstampa_{};
-    QLineEdit* sepCampo_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
-    QPushButton* scegli_ = nullptr;
     QPushButton* cmdPar_ = nullptr;
     QLabel* pannello_ = nullptr;
     QLabel* ultimaRiga_ = nullptr;

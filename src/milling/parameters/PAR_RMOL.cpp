@@ -1,9 +1,9 @@
 #include "milling/parameters/PAR_RMOL.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
-#include "core/Manuali.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
 #include "hostdb/Articoli.h"
@@ -107,10 +107,6 @@ int lunghezza(int i) {
     return 30;
 }
 
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
 // The numeric value of a one-character field: its digit, 0 for "+", "," or none.
 int valoreCifra(const QString& testo) {
     const QString t = testo.trimmed();
@@ -206,7 +202,7 @@ QString PAR_RMOL::testo(int indice) const {
 void PAR_RMOL::costruisci() {
     const auto nuovoCampo = [this](int i) {
         auto* c = new QLineEdit;
-        c->setObjectName(nome("Cod_Doc", i));
+        c->setObjectName(nomeConIndice("Cod_Doc", i));
         c->setMaxLength(lunghezza(i));
         CampoEvidenziato::Opzioni opzioni;
         opzioni.taglia = true;
@@ -240,7 +236,7 @@ void PAR_RMOL::costruisci() {
     };
     const auto nuovaDescrizione = [this](int i) {
         auto* l = new QLabel;
-        l->setObjectName(nome("Des_Doc", i));
+        l->setObjectName(nomeConIndice("Des_Doc", i));
         l->setMinimumWidth(160);
         desDoc_.insert(i, l);
         return l;
@@ -254,7 +250,7 @@ void PAR_RMOL::costruisci() {
     for (int r = 1; r <= kRighe; ++r) {
         auto* didascalia =
             new QLabel(QString::fromUtf8(kDidascalieRighe[static_cast<size_t>(r - 1)]));
-        didascalia->setObjectName(nome("Lb_Campi", r));
+        didascalia->setObjectName(nomeConIndice("Lb_Campi", r));
         grigliaTipi->addWidget(didascalia, r, 0);
         for (int c = 1; c <= kColonne; ++c)
             grigliaTipi->addWidget(nuovoCampo(tipoRiga(r, c)), r, c);
@@ -390,9 +386,7 @@ void PAR_RMOL::costruisci() {
     predefiniti->setToolTip(QStringLiteral("Acquisisce i parametri di default suggeriti"));
     auto* ok = new QPushButton(QStringLiteral("&Ok"));
     ok->setObjectName(QStringLiteral("CmdOK"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("PAR_RMOL.pdf"));
     for (QPushButton* p : {cmdScaglioni_, predefiniti, ok, aiuto}) {
         p->setAutoDefault(false);
         pulsanti->addWidget(p);
@@ -406,8 +400,6 @@ void PAR_RMOL::costruisci() {
     connect(cmdScaglioni_, &QPushButton::clicked, this, &PAR_RMOL::Cmd_Scaglioni_Click);
     connect(predefiniti, &QPushButton::clicked, this, &PAR_RMOL::Cmd_Cau_Mag_Click);
     connect(ok, &QPushButton::clicked, this, &PAR_RMOL::CmdOK_Click);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("PAR_RMOL.pdf")); });
 }
 
 void PAR_RMOL::Form_Load() {
@@ -522,14 +514,14 @@ void PAR_RMOL::Attiva_Stampa() {
 }
 
 EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
-    const QString nomeCampo = nome("Cod_Doc", indice);
+    const QString nomeCampo = nomeConIndice("Cod_Doc", indice);
     const QString valore = testo(indice);
     const ContestoHost host = contestoHost(contesto_);
     EsitoRegola esito;
     esito.valori[nomeCampo] = valore;
     switch (gruppo(indice)) {
     case Gruppo::TipoDoc: {
-        const QString etichetta = nome("Des_Doc", etichettaTipo(indice));
+        const QString etichetta = nomeConIndice("Des_Doc", etichettaTipo(indice));
         if (valore.isEmpty()) {
             esito.valori[etichetta] = QString();
             break;
@@ -556,7 +548,7 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
         break;
     }
     case Gruppo::Listino: {
-        const QString etichetta = nome("Des_Doc", kDesListino);
+        const QString etichetta = nomeConIndice("Des_Doc", kDesListino);
         if (valore.isEmpty()) {
             esito.valori[etichetta] = QString();
             break;
@@ -641,7 +633,7 @@ void PAR_RMOL::CmdOK_Click() {
     if (testo(kTipoOlioTerzi).isEmpty()) {
         rifiuto.messaggio = QStringLiteral("Inserire il codice del <Tipo Documento> relativo alla "
                                            "presa in Carico dell'olio di Terzi.");
-        rifiuto.fuoco = nome("Cod_Doc", kTipoOlioTerzi);
+        rifiuto.fuoco = nomeConIndice("Cod_Doc", kTipoOlioTerzi);
     } else if (opzione(ParametriDocumentiMolitura::kFlgScaglioni)->isChecked() &&
                ScaglioniMolitura::valoreLimite(Testo_Scaglioni.left(4)) == 0) {
         rifiuto.messaggio =

@@ -2,10 +2,9 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
-#include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/Anagrafiche.h"
@@ -17,11 +16,11 @@
 #include "milling/registers/StampeMolitura.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
+#include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordParametri.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -37,24 +36,14 @@
 #include <QSqlRecord>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 namespace M = Molitura;
 
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kDataZero = QStringLiteral("00/00/0000");
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
-QCheckBox* casella(const char* nomeOggetto, const QString& didascalia,
-                   const QString& suggerimento) {
-    auto* c = new QCheckBox(didascalia);
-    c->setObjectName(QString::fromUtf8(nomeOggetto));
-    c->setToolTip(suggerimento);
-    return c;
-}
 
 QComboBox* elenco(const char* nomeOggetto, const QStringList& voci) {
     auto* c = new QComboBox;
@@ -76,6 +65,7 @@ QLabel* etichetta(const char* nomeOggetto, const QString& testo) {
 FrmRegMoli::FrmRegMoli(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
       regole_(*this, inCaricamento_, contesto_.stato().dialoghi),
+      direzione_(*this, suite_.stampa, inCaricamento_, {}),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
     setObjectName(kFinestraFrmRegMoli);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,31 +78,32 @@ void FrmRegMoli::costruisci() {
     setWindowTitle(M::kTitoloFinestra);
     auto* principale = new QVBoxLayout(this);
 
-    auto* scelta = new QGroupBox(QStringLiteral("Scelta della Stampa"));
-    auto* strScelta = new QGridLayout(scelta);
-    auto* gruppoScelta = new QButtonGroup(this);
-    const std::array<std::pair<const char*, const char*>, 6> stampe{{
-        {"Registro Attività di Molitura", "Stampa il Registro delle operazioni di molitura"},
-        {"Registro Temperature di Lavorazione",
-         "Stampa il registro delle Temperature di lavorazione per le operazioni in C/Proprio"},
-        {"Registro Carico/Scarico della Sansa", "Stampa il registro di Carico/Scarico della Sansa"},
-        {"Registro Carico/Scarico delle Acque",
-         "Stampa il registro delle Temperature di Carico/Scarico delle Acque di Vegetazione"},
-        {"Registro di Lavorazione  per Olive DOP/IGP ",
-         "Stampa il registro periodico di Lavorazione dell' I.G.P"},
-        {"Situazione Movimenti Soci", "Stampa Le sche di Riepilogo dei Movimenti dei Soci"},
-    }};
-    for (int i = 0; i < 6; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(stampe[static_cast<size_t>(i)].first));
-        o->setObjectName(nome("Sc_St", i));
-        o->setToolTip(QString::fromUtf8(stampe[static_cast<size_t>(i)].second));
-        gruppoScelta->addButton(o, i);
-        scSt_[static_cast<size_t>(i)] = o;
-        strScelta->addWidget(o, i / 2, i % 2);
-        connect(o, &QRadioButton::clicked, this, [this, i] { Sc_St_Click(i); });
-    }
+    const GruppoOpzioni scelta = creaGruppoOpzioni(
+        *this,
+        {.titolo = QStringLiteral("Scelta della Stampa"),
+         .base = QStringLiteral("Sc_St"),
+         .voci = {{QStringLiteral("Registro Attività di Molitura"),
+                   QStringLiteral("Stampa il Registro delle operazioni di molitura")},
+                  {QStringLiteral("Registro Temperature di Lavorazione"),
+                   QStringLiteral(
+                       "Stampa il registro delle Temperature di lavorazione per le operazioni "
+                       "in C/Proprio")},
+                  {QStringLiteral("Registro Carico/Scarico della Sansa"),
+                   QStringLiteral("Stampa il registro di Carico/Scarico della Sansa")},
+                  {QStringLiteral("Registro Carico/Scarico delle Acque"),
+                   QStringLiteral(
+                       "Stampa il registro delle Temperature di Carico/Scarico delle Acque di "
+                       "Vegetazione")},
+                  {QStringLiteral("Registro di Lavorazione  per Olive DOP/IGP "),
+                   QStringLiteral("Stampa il registro periodico di Lavorazione dell' I.G.P")},
+                  {QStringLiteral("Situazione Movimenti Soci"),
+                   QStringLiteral("Stampa Le sche di Riepilogo dei Movimenti dei Soci")}},
+         .colonne = 2,
+         .avviso = AvvisoOpzione::Clic},
+        [this](int i) { Sc_St_Click(i); });
+    std::ranges::copy(scelta.opzioni, scSt_.begin());
     scSt_[5]->setEnabled(false);
-    principale->addWidget(scelta);
+    principale->addWidget(scelta.cornice);
 
     auto* periodo = new QGridLayout;
     depositoSel_ = new QComboBox;
@@ -190,29 +181,32 @@ void FrmRegMoli::costruisci() {
     selezioni->addWidget(desCliFor_, r++, 1);
     principale->addLayout(selezioni);
 
-    soloBio_ = casella("Solo_Bio", QStringLiteral("Solo Olio Biologico"),
-                       QStringLiteral("Se attivo, limita la stampa ai soli oli Biologici"));
-    soloConv_ = casella("Solo_Conv", QStringLiteral("Solo Olio in Conversione"),
-                        QStringLiteral("Se attivo, limita la stampa ai soli oli in conversione"));
-    soloOliveVendute_ = casella(
+    soloBio_ = casellaSpunta("Solo_Bio", QStringLiteral("Solo Olio Biologico"),
+                             QStringLiteral("Se attivo, limita la stampa ai soli oli Biologici"));
+    soloConv_ =
+        casellaSpunta("Solo_Conv", QStringLiteral("Solo Olio in Conversione"),
+                      QStringLiteral("Se attivo, limita la stampa ai soli oli in conversione"));
+    soloOliveVendute_ = casellaSpunta(
         "Solo_Olive_Vendute", QStringLiteral("Solo Olive Dichiarate Destinate alla Rivendita"),
         QStringLiteral("Se attivo, limita la stampa alle sole partite di olive dichiarate "
                        "destinate alla rivendita"));
-    ordina_ =
-        casella("Ordina_x_Cliente", QStringLiteral("Ordina le Operazioni per Cliente/Fornitore"),
-                QStringLiteral("Se attivo, stampa le operazioni Ordinate per cliente"));
-    aScelta_ = casella("A_Scelta", QStringLiteral("Chiedi Conferma"),
-                       QStringLiteral("Se attivo,chiede conferma su ogni cliente/Socio da "
-                                      "trattare "));
-    rigaSep_ = casella("Riga_Sep", QStringLiteral("Stampa Una riga Stacco fra le Operazioni"),
-                       QStringLiteral("Se attivo, stampa una riga di separazione fra le "
-                                      "operazioni"));
-    stampaCompleta_ = casella("Stampa_Completa", QStringLiteral("Stampa Riga Estesa"),
-                              QStringLiteral("Se attivo, stampa sulla riga del Registro anche "
-                                             "le colonne colli,tipo olio, Origine"));
-    tuttiIDepositi_ = casella("TuttiIDepositi", QStringLiteral("Stampa Unica tutti i Depositi"),
-                              QStringLiteral("Se attivo, stampa un'unico registro per i "
-                                             "movimenti di tutti i depositi"));
+    ordina_ = casellaSpunta("Ordina_x_Cliente",
+                            QStringLiteral("Ordina le Operazioni per Cliente/Fornitore"),
+                            QStringLiteral("Se attivo, stampa le operazioni Ordinate per cliente"));
+    aScelta_ = casellaSpunta("A_Scelta", QStringLiteral("Chiedi Conferma"),
+                             QStringLiteral("Se attivo,chiede conferma su ogni cliente/Socio da "
+                                            "trattare "));
+    rigaSep_ = casellaSpunta("Riga_Sep", QStringLiteral("Stampa Una riga Stacco fra le Operazioni"),
+                             QStringLiteral("Se attivo, stampa una riga di separazione fra le "
+                                            "operazioni"));
+    stampaCompleta_ =
+        casellaSpunta("Stampa_Completa", QStringLiteral("Stampa Riga Estesa"),
+                      QStringLiteral("Se attivo, stampa sulla riga del Registro anche "
+                                     "le colonne colli,tipo olio, Origine"));
+    tuttiIDepositi_ =
+        casellaSpunta("TuttiIDepositi", QStringLiteral("Stampa Unica tutti i Depositi"),
+                      QStringLiteral("Se attivo, stampa un'unico registro per i "
+                                     "movimenti di tutti i depositi"));
     auto* caselle = new QGridLayout;
     const std::array<QCheckBox*, 9> tutte{soloBio_,        soloConv_,       soloOliveVendute_,
                                           ordina_,         aScelta_,        rigaSep_,
@@ -237,75 +231,21 @@ void FrmRegMoli::costruisci() {
     strUlt->addWidget(rigUlt_);
     principale->addWidget(frmUltSt_);
 
-    auto* tipo = new QGroupBox(QStringLiteral("Tipo stampa"));
-    auto* strTipo = new QHBoxLayout(tipo);
-    auto* gruppoTipo = new QButtonGroup(this);
-    const std::array<const char*, 3> tipi{"Prova", "Definitiva", "Verifica"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)]));
-        o->setObjectName(nome("Tstampa", i));
-        gruppoTipo->addButton(o, i);
-        tstampa_[static_cast<size_t>(i)] = o;
-        strTipo->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                Tstampa_Click(i);
-        });
-    }
+    const GruppoOpzioni tipo =
+        creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Scelta,
+                       [this](int i) { Tstampa_Click(i); });
+    std::ranges::copy(tipo.opzioni, tstampa_.begin());
     tstampa_[2]->setToolTip(
         QStringLiteral("Esamina solo le operazioni non trattate sul registro selezionato"));
-    principale->addWidget(tipo);
-
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    auto* strDir = new QHBoxLayout(direzione);
-    auto* gruppoDir = new QButtonGroup(this);
-    const std::array<const char*, 3> direzioni{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
-        o->setObjectName(nome("dstampa", i));
-        gruppoDir->addButton(o, i);
-        dstampa_[static_cast<size_t>(i)] = o;
-        strDir->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                dstampa_Click(i);
-        });
-    }
-    strDir->addWidget(etichetta(nullptr, QStringLiteral("Sep.Campo")));
-    sepCampo_ = new QLineEdit;
-    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
-    sepCampo_->setMaxLength(3);
-    sepCampo_->setToolTip(
-        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
-    CampoEvidenziato::installa(sepCampo_);
-    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
-    strDir->addWidget(sepCampo_);
-    principale->addWidget(direzione);
-
-    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    auto* strSt = new QHBoxLayout(stampante);
-    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
-    scegli_->setObjectName(QStringLiteral("scegli"));
-    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    nomeStampante_ = etichetta("Nome_Stampante", QString());
-    strSt->addWidget(scegli_);
-    strSt->addWidget(nomeStampante_);
-    principale->addWidget(stampante);
+    principale->addWidget(tipo.cornice);
+    principale->addWidget(direzione_.cornice());
+    principale->addWidget(direzione_.corniceStampante());
 
     auto* pulsanti = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
-    auto* cmdPar = new QPushButton(QStringLiteral("&Parametri"));
-    cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
-    cmdPar->setToolTip(QStringLiteral(
-        "Consente di accedere alla tabella dei dei parametri per la gestione del Registro"));
-    auto* esci = new QPushButton(QStringLiteral("&Fine Lavoro"));
-    esci->setObjectName(QStringLiteral("CmdExit"));
-    esci->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    for (QPushButton* p : {ok, cmdPar, esci, aiuto})
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
+    auto* cmdPar = pulsanteParametriRegistro();
+    for (QPushButton* p : {ok, cmdPar, pulsanteFineLavoro(*this),
+                           pulsanteManuale(*this, suite_, QStringLiteral("Q_OLREAM.pdf"))})
         pulsanti->addWidget(p);
     principale->addLayout(pulsanti);
     pannello_ = etichetta("pannello", QString());
@@ -315,10 +255,6 @@ void FrmRegMoli::costruisci() {
 
     connect(ok, &QPushButton::clicked, this, &FrmRegMoli::CmdOK_Click);
     connect(cmdPar, &QPushButton::clicked, this, &FrmRegMoli::Cmd_Par_Click);
-    connect(scegli_, &QPushButton::clicked, this, &FrmRegMoli::scegli_Click);
-    connect(esci, &QPushButton::clicked, this, &QWidget::close);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_OLREAM.pdf")); });
     connect(ordina_, &QCheckBox::toggled, this, &FrmRegMoli::Ordina_x_Cliente_Click);
     connect(tuttiIDepositi_, &QCheckBox::clicked, this, &FrmRegMoli::TuttiIDepositi_Click);
     connect(soloBio_, &QCheckBox::toggled, this, [this](bool attivo) {
@@ -347,13 +283,13 @@ void FrmRegMoli::costruisci() {
     });
 
     annoSel_->installEventFilter(this);
-    sepCampo_->installEventFilter(this);
+    direzione_.sepCampo()->installEventFilter(this);
     lbCliFor_->installEventFilter(this);
     regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
     regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
-    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSepCampo(); });
     regole_.aggiungi(cliFor_, [this] { return uscitaCliFor(); });
 }
 
@@ -369,7 +305,7 @@ bool FrmRegMoli::eventFilter(QObject* oggetto, QEvent* evento) {
             if (annoSel_->text().trimmed().isEmpty())
                 annoSel_->setText(QString::number(QDate::currentDate().year()));
             pannello_->setText(QStringLiteral("Esercizio di lavoro"));
-        } else if (oggetto == sepCampo_) {
+        } else if (oggetto == direzione_.sepCampo()) {
             pannello_->setText(QStringLiteral(
                 "Numero del codice ascii del carattere utilizzato come separatore di campo nel "
                 "file Generato o stampato (consigliato 124 o 9)"));
@@ -398,8 +334,8 @@ void FrmRegMoli::Form_Load() {
     const ContestoHost host = contestoHost(contesto_);
     ContestoSuite suite = contestoSuite(host);
     tstampa_[0]->setChecked(true);
-    dstampa_[0]->setChecked(true);
-    scegli_->setEnabled(true);
+    direzione_.opzione(0)->setChecked(true);
+    direzione_.scegli()->setEnabled(true);
     impostaApertura(*pagUlt_, false);
     impostaApertura(*rigUlt_, false);
 
@@ -447,9 +383,9 @@ void FrmRegMoli::Form_Load() {
     annoSel_->setText(QString::number(stato_.Anno_Esercizio));
     mostraProgressivo();
 
-    sepCampo_->setText(QStringLiteral("124"));
+    direzione_.sepCampo()->setText(QStringLiteral("124"));
     separatore_ = QChar(u'|');
-    impostaApertura(*sepCampo_, false);
+    impostaApertura(*direzione_.sepCampo(), false);
 
     const auto cisterne = host.azienda.righe(
         QStringLiteral("SELECT Cod_Rec, Des_Rec, Qta_Rec FROM XX_TAB_RECIPIENTI WHERE Con_Rec = "
@@ -462,9 +398,7 @@ void FrmRegMoli::Form_Load() {
                               Db::testo(c.value(2)).leftJustified(6, u' ', true) + u'|');
     cisternaSel_->setCurrentIndex(0);
 
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
+    direzione_.mostraStampante();
     ultimaRiga_->setText(suite_.Testo_Azienda);
 }
 
@@ -540,17 +474,12 @@ void FrmRegMoli::Sc_St_Click(int indice) {
 
 void FrmRegMoli::Tstampa_Click(int indice) {
     if (indice == 1) {
-        dstampa_[1]->setEnabled(false);
-        if (dstampa_[1]->isChecked())
-            dstampa_[0]->setChecked(true);
+        direzione_.opzione(1)->setEnabled(false);
+        if (direzione_.opzione(1)->isChecked())
+            direzione_.opzione(0)->setChecked(true);
     } else {
-        dstampa_[1]->setEnabled(true);
+        direzione_.opzione(1)->setEnabled(true);
     }
-}
-
-void FrmRegMoli::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
 }
 
 void FrmRegMoli::Ordina_x_Cliente_Click(bool attivo) {
@@ -612,24 +541,12 @@ void FrmRegMoli::Cmd_Par_Click() {
     stato_.Data_Inizio_Sel = PeriodoRegistro::aaaammgg(tData_->testoData());
 }
 
-void FrmRegMoli::scegli_Click() {
-    {
-        const GuardiaCaricamento guardia(inCaricamento_);
-        mostraFrmlstamp(suite_.stampa);
-    }
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-}
-
 void FrmRegMoli::CmdOK_Click() {
     M::RichiestaRegistriMolitura r;
     for (int i = 0; i < 3; ++i)
         if (tstampa_[static_cast<size_t>(i)]->isChecked())
             r.Tstampa = static_cast<qint16>(i);
-    r.dispositivo = dstampa_[0]->isChecked()   ? Dispositivo::Stampa
-                    : dstampa_[1]->isChecked() ? Dispositivo::Video
-                                               : Dispositivo::File;
+    r.dispositivo = direzione_.dispositivo();
     r.TData = tData_->testoData();
     r.TDataF = tDataF_->testoData();
     r.Anno_Sel = annoSel_->text();
@@ -715,13 +632,9 @@ EsitoRegola FrmRegMoli::uscitaTDataF() {
     pannello_->clear();
     const QString testo = tDataF_->testoData();
     stato_.Data_Fine_Sel = testo == kDataZero ? QString() : PeriodoRegistro::aaaammgg(testo);
-    if (!stato_.Data_Fine_Sel.isEmpty() && stato_.Data_Inizio_Sel > QStringLiteral("00000000") &&
-        stato_.Data_Fine_Sel < stato_.Data_Inizio_Sel) {
-        e.segnale = true;
-        e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
-        e.fuoco = QStringLiteral("TData");
-        return e;
-    }
+    if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.Data_Inizio_Sel, stato_.Data_Fine_Sel,
+                                                      QStringLiteral("TData")))
+        return *rifiuto;
     if (!stato_.Data_Fine_Sel.isEmpty()) {
         stato_.Anno_Esercizio = static_cast<qint16>(stato_.Data_Fine_Sel.left(4).toInt());
         if (!tuttiIDepositi_->isChecked())
@@ -732,21 +645,7 @@ EsitoRegola FrmRegMoli::uscitaTDataF() {
 
 EsitoRegola FrmRegMoli::uscitaSepCampo() {
     pannello_->clear();
-    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
-    if (!s.separatore) {
-        {
-            const GuardiaCaricamento guardia(inCaricamento_);
-            suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"),
-                                      Dialoghi::Icona::Avviso);
-        }
-        EsitoRegola f;
-        f.fuoco = QStringLiteral("Sep_Campo");
-        return f;
-    }
-    EsitoRegola e;
-    e.valori.insert(QStringLiteral("Sep_Campo"), s.testo);
-    separatore_ = *s.separatore;
-    return e;
+    return direzione_.uscitaSepCampo(suite_.dialoghi, separatore_);
 }
 
 void FrmRegMoli::nomeCliFor() {

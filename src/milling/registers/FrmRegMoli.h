@@ -6,6 +6,7 @@
 // the print (EsecuzioneRegistriMolitura).
 
 #include "core/ContestoFinestra.h"
+#include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
 #include "milling/registers/StatoRegistriMolitura.h"
@@ -47,11 +48,9 @@ private:
     void CmdOK_Click();
     void Sc_St_Click(int indice);
     void Tstampa_Click(int indice);
-    void dstampa_Click(int indice);
     void Ordina_x_Cliente_Click(bool attivo);
     void TuttiIDepositi_Click(bool attivo);
     void Cmd_Par_Click();
-    void scegli_Click();
     void apriParametriRiepilogo();
     void apriParametriMolitura();
     void Lb_CliFor_Click();
@@ -69,12 +68,12 @@ private:
     Molitura::StatoRegistriMolitura stato_;
     qint16 inCaricamento_ = 0;
     RegoleUscita regole_;
+    DirezioneStampa direzione_;
     ApriLista apriLista_;
     QChar separatore_ = QChar(u'|');
 
     std::array<QRadioButton*, 6> scSt_{};
     std::array<QRadioButton*, 3> tstampa_{};
-    std::array<QRadioButton*, 3> dstampa_{};
     QComboBox* depositoSel_ = nullptr;
     CampoData* tData_ = nullptr;
     CampoData* tDataF_ = nullptr;
@@ -105,9 +104,6 @@ private:
     QLabel* dtUltSt_ = nullptr;
     QLineEdit* pagUlt_ = nullptr;
     QLineEdit* rigUlt_ = nullptr;
-    QLineEdit* sepCampo_ = nullptr;
-    QPushButton* scegli_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
     QLabel* pannello_ = nullptr;
     QLabel* ultimaRiga_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "milling/registers/Par_Riep.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -17,10 +18,6 @@ namespace {
 namespace M = Molitura;
 
 const QString kTitolo = QStringLiteral("Parametri per Stampa Schede Movimenti Clienti");
-
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
 
 } // namespace
 
@@ -59,13 +56,13 @@ void Par_Riep::costruisci(ApriLista apriLista) {
         for (int i = 0; i < 6; ++i) {
             const int k = riquadro * 6 + i;
             auto* codice = new QLineEdit;
-            codice->setObjectName(nome("Cod_Doc", k));
+            codice->setObjectName(nomeConIndice("Cod_Doc", k));
             CampoEvidenziato::Opzioni opzioni;
             opzioni.taglia = true;
             CampoEvidenziato::installa(codice, opzioni);
             FiltroTasti::installa(codice, TipoCampo::Testo);
             auto* descrizione = new QLabel;
-            descrizione->setObjectName(nome("Des_Doc", k));
+            descrizione->setObjectName(nomeConIndice("Des_Doc", k));
             codDoc_[static_cast<size_t>(k)] = codice;
             desDoc_[static_cast<size_t>(k)] = descrizione;
             griglia->addWidget(codice, i + 1, 0);
@@ -85,7 +82,7 @@ void Par_Riep::costruisci(ApriLista apriLista) {
     auto* altri = new QGroupBox(QStringLiteral("Altri Parametri"));
     auto* strAltri = new QGridLayout(altri);
     auto* percentuale = new QLineEdit;
-    percentuale->setObjectName(nome("Cod_Doc", kCodici));
+    percentuale->setObjectName(nomeConIndice("Cod_Doc", kCodici));
     percentuale->setMaxLength(5);
     CampoEvidenziato::installa(percentuale);
     FiltroTasti::installa(percentuale, TipoCampo::DecimaleConVirgola);

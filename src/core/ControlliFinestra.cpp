@@ -1,0 +1,40 @@
+#include "core/ControlliFinestra.h"
+
+#include "core/Manuali.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+QString nomeConIndice(const QString& base, int indice) {
+    return QStringLiteral("%1_%2").arg(base).arg(indice);
+}
+
+QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,
+                         const QString& suggerimento) {
+    auto* c = new QCheckBox(didascalia);
+    c->setObjectName(nome);
+    c->setToolTip(suggerimento);
+    return c;
+}
+
+QPushButton* pulsante(const QString& nome, const QString& testo, const QString& suggerimento) {
+    auto* p = new QPushButton(testo);
+    p->setObjectName(nome);
+    p->setToolTip(suggerimento);
+    return p;
+}
+
+QPushButton* pulsanteFineLavoro(QWidget& finestra) {
+    auto* esci = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
+                          QStringLiteral("Consente di abbandonare il programma"));
+    QObject::connect(esci, &QPushButton::clicked, &finestra, &QWidget::close);
+    return esci;
+}
+
+QPushButton* pulsanteManuale(QWidget& finestra, StatoSuite& suite, const QString& manuale) {
+    auto* aiuto = pulsante(QStringLiteral("Help"), QStringLiteral("?"),
+                           QStringLiteral("Visualizza il manuale della procedura"));
+    QObject::connect(aiuto, &QPushButton::clicked, &finestra,
+                     [&suite, manuale] { Leggi_Manuale(suite, manuale); });
+    return aiuto;
+}

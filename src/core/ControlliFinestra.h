@@ -1,0 +1,25 @@
+#pragma once
+
+// The plain controls every window builds, named and with their tooltip in one call.
+
+#include <QString>
+
+class QCheckBox;
+class QPushButton;
+class QWidget;
+struct StatoSuite;
+
+// "base_indice": the object name of the control at indice of an array of controls.
+QString nomeConIndice(const QString& base, int indice);
+
+QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,
+                         const QString& suggerimento = QString());
+
+QPushButton* pulsante(const QString& nome, const QString& testo,
+                      const QString& suggerimento = QString());
+
+// "&Fine Lavoro" (CmdExit), which closes finestra.
+QPushButton* pulsanteFineLavoro(QWidget& finestra);
+
+// "?" (Help), which opens the named manual of finestra.
+QPushButton* pulsanteManuale(QWidget& finestra, StatoSuite& suite, const QString& manuale);

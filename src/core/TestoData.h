@@ -1,0 +1,14 @@
+#pragma once
+
+// What the register windows do with the text of a date box, read as CampoData::dataDelTesto
+// reads it (dd/mm/yyyy or dd/mm/yy, blanks ignored).
+
+#include <QString>
+
+class CampoData;
+
+// yyyymmdd of the date the text holds; "" when it holds none.
+QString aaaammggDelTesto(const QString& testo);
+
+// The box rewritten as dd/mm/yyyy when it holds a date; any other text stays as typed.
+void riscriviData(CampoData& campo);

@@ -115,24 +115,6 @@ public:
     // The line builder of the run (its year balances are read once).
     LineaRegistroOlio& linea() { return linea_; }
 
-    // A register print takes neither the summaries nor the telematic files: the run starts
-    // this consumer only for the register without them, so these rows never reach it.
-    void Elabora_X_Riep_Periodico_Mov(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                      const MovimentoOlio&, const ValoriScansioneOlio&) override {}
-    void Elabora_X_Stampa_Controllo(StatoRegistroOlio&, ServiziRegistroOlio&, const MovimentoOlio&,
-                                    const ValoriScansioneOlio&) override {}
-    void Verifica_X_Caricamento_ANAGFCTO(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                         const MovimentoOlio&, ValoriScansioneOlio&) override {}
-    qint16 Prepara_Riga_OPERREGI(StatoRegistroOlio&, ServiziRegistroOlio&, const MovimentoOlio&,
-                                 const ValoriScansioneOlio&, QString& messaggio) override {
-        messaggio.clear();
-        return 0;
-    }
-    void Elabora_X_Riep_Periodico_Cli_For(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                          const MovimentoOlio&, qint16) override {}
-    void Stampa_Riepilogo_Periodico_Cli_For(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                            const QString&, const QString&) override {}
-
     // Shows the text of the movement row being printed.
     void mostraPannello(std::function<void(const QString&)> pannello) {
         pannello_ = std::move(pannello);

@@ -24,19 +24,6 @@ public:
     void Stampa_Riepilogo_Periodico_Cli_For(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                             const QString& codice, const QString& tipo) override;
 
-    // Register, control print and telematic files: not part of a summary run.
-    void Stampa_Riga_Registro(StatoRegistroOlio&, ServiziRegistroOlio&, const MovimentoOlio&,
-                              const ValoriScansioneOlio&) override {}
-    void Elabora_X_Stampa_Controllo(StatoRegistroOlio&, ServiziRegistroOlio&, const MovimentoOlio&,
-                                    const ValoriScansioneOlio&) override {}
-    void Verifica_X_Caricamento_ANAGFCTO(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                         const MovimentoOlio&, ValoriScansioneOlio&) override {}
-    qint16 Prepara_Riga_OPERREGI(StatoRegistroOlio&, ServiziRegistroOlio&, const MovimentoOlio&,
-                                 const ValoriScansioneOlio&, QString& messaggio) override {
-        messaggio.clear();
-        return 0;
-    }
-
 private:
     StampaRegistroOlio& stampa_;
 };

@@ -84,23 +84,6 @@ public:
                                    qint16& T, int colonna, int riga,
                                    const ProgressiviVerificaOlio& memorizzati) const;
 
-    // The verification hands on no other row.
-    void Stampa_Riga_Registro(StatoRegistroOlio&, ServiziRegistroOlio&, const MovimentoOlio&,
-                              const ValoriScansioneOlio&) override {}
-    void Elabora_X_Riep_Periodico_Mov(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                      const MovimentoOlio&, const ValoriScansioneOlio&) override {}
-    void Verifica_X_Caricamento_ANAGFCTO(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                         const MovimentoOlio&, ValoriScansioneOlio&) override {}
-    qint16 Prepara_Riga_OPERREGI(StatoRegistroOlio&, ServiziRegistroOlio&, const MovimentoOlio&,
-                                 const ValoriScansioneOlio&, QString& messaggio) override {
-        messaggio.clear();
-        return 0;
-    }
-    void Elabora_X_Riep_Periodico_Cli_For(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                          const MovimentoOlio&, qint16) override {}
-    void Stampa_Riepilogo_Periodico_Cli_For(StatoRegistroOlio&, ServiziRegistroOlio&,
-                                            const QString&, const QString&) override {}
-
 private:
     StampaRegistroOlio& stampa_;
     std::function<void(const QString&)> pannello_;

@@ -82,7 +82,40 @@ protected:
         ASSERT_NE(p, nullptr) << nome;
         p->click();
     }
+
+    // The telematic folder of export record "012" in the test's folder; returns it.
+    QString cartellaUpload() {
+        const QString cartella = a.cartella.filePath("upload") + u'/';
+        EXPECT_TRUE(
+            a.stato.connessioni.azienda()
+                .esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'", {cartella})
+                .ok());
+        return cartella;
+    }
+    // The oil register window from a menu item of it, on a text file.
+    QWidget* apriRegistro(const char* voce, const QString& didascalia) {
+        QWidget* w = apri(voce, didascalia, kFinestraFrmZqRegOli);
+        if (w)
+            clic(w, "dstampa_2");
+        return w;
+    }
+    // The demo's year 2026 to the end of November, the focus left on the year.
+    static void periodo2026(QWidget* w) {
+        digita(w, "Anno_Sel", "2026");
+        digita(w, "TData", "01/01/2026");
+        digita(w, "TDataF", "30/11/2026");
+        w->findChild<QWidget*>("Anno_Sel")->setFocus();
+        QApplication::processEvents();
+    }
+    static QString testoDi(const QString& file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        return QString::fromLatin1(f.readAll());
+    }
 };
+
+const QString kVoceRegistro =
+    QStringLiteral("Stampa Registro di Carico e Scarico delle Olive e degli Oli ");
 
 TEST_F(OlioDalMenu, OrigineSalvataEStampataSuFile) {
     QWidget* w = apri("M_Tab_Oli1", "Tabella delle Designazione d'Origine delle Olive e degli Oli",
@@ -165,8 +198,7 @@ TEST_F(OlioDalMenu, ProgressiviTelematiciPoiIlRecordOlioComeSalvato) {
 }
 
 TEST_F(OlioDalMenu, RegistroOlioSulDeposito002) {
-    QWidget* w = apri("M_RegOli1", "Stampa Registro di Carico e Scarico delle Olive e degli Oli ",
-                      kFinestraFrmZqRegOli);
+    QWidget* w = apri("M_RegOli1", kVoceRegistro, kFinestraFrmZqRegOli);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(w->windowTitle(),
@@ -197,19 +229,10 @@ TEST_F(OlioDalMenu, RegistroOlioSulDeposito002) {
 }
 
 TEST_F(OlioDalMenu, RegistroOlioDiProvaDelDeposito002) {
-    Db& db = a.stato.connessioni.azienda();
-    ASSERT_TRUE(db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'",
-                          {a.cartella.filePath("upload") + u'/'})
-                    .ok());
-    QWidget* w = apri("M_RegOli1", "Stampa Registro di Carico e Scarico delle Olive e degli Oli ",
-                      kFinestraFrmZqRegOli);
+    cartellaUpload();
+    QWidget* w = apriRegistro("M_RegOli1", kVoceRegistro);
     ASSERT_NE(w, nullptr);
-    clic(w, "dstampa_2");
-    digita(w, "Anno_Sel", "2026");
-    digita(w, "TData", "01/01/2026");
-    digita(w, "TDataF", "30/11/2026");
-    w->findChild<QWidget*>("Anno_Sel")->setFocus();
-    QApplication::processEvents();
+    periodo2026(w);
     a.dialoghi.svuota();
     a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
     const QString file = a.cartella.filePath("Reg_Olio_20261130.txt");
@@ -224,9 +247,7 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaDelDeposito002) {
             "presenti sui files <OPERREGI> e <ANAGFCTO>",
         "Elaborazione Terminata"};
     EXPECT_EQ(a.dialoghi.testi(), attesi) << a.dialoghi.testi().join(" / ").toStdString();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString testo = QString::fromLatin1(f.readAll());
+    const QString testo = testoDi(file);
     // Oil, olive and pomace rows of depot 002 in a trial print.
     EXPECT_TRUE(testo.contains("OEV01")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("OLV10")) << testo.toStdString();
@@ -236,32 +257,21 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaDelDeposito002) {
 }
 
 TEST_F(OlioDalMenu, RiepilogoMovimentiDelDeposito002) {
-    Db& db = a.stato.connessioni.azienda();
-    ASSERT_TRUE(db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'",
-                          {a.cartella.filePath("upload") + u'/'})
-                    .ok());
-    QWidget* w = apri("M_RegOli2", "Riepilogo Semestrale della movimentazione degli Oli ",
-                      kFinestraFrmZqRegOli);
+    cartellaUpload();
+    QWidget* w = apriRegistro("M_RegOli2", "Riepilogo Semestrale della movimentazione degli Oli ");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->findChild<QRadioButton*>("Sc_St_1")->isChecked());
     EXPECT_TRUE(w->findChild<QRadioButton*>("Tstampa_0")->isChecked());
     EXPECT_FALSE(w->findChild<QWidget*>("Frm_pdv")->isEnabled());
     EXPECT_EQ(w->findChild<QComboBox*>("Deposito_Sel")->currentText(), "002 - Oleificio");
-    clic(w, "dstampa_2");
-    digita(w, "Anno_Sel", "2026");
-    digita(w, "TData", "01/01/2026");
-    digita(w, "TDataF", "30/11/2026");
-    w->findChild<QWidget*>("Anno_Sel")->setFocus();
-    QApplication::processEvents();
+    periodo2026(w);
     a.dialoghi.svuota();
     const QString file = a.cartella.filePath("Reg_Olio_20261130.txt");
     a.dialoghi.scegliFile(file);
     clic(w, "CmdOK");
     EXPECT_EQ(a.dialoghi.testi().value(a.dialoghi.testi().size() - 1), "Elaborazione Terminata")
         << a.dialoghi.testi().join(" / ").toStdString();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString testo = QString::fromLatin1(f.readAll());
+    const QString testo = testoDi(file);
     EXPECT_TRUE(testo.contains("RIEPILOGO PERIODICO DELLA MOVIMENTAZIONE")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("Deposito:002 - Oleificio")) << testo.toStdString();
     EXPECT_TRUE(testo.contains(
@@ -274,21 +284,14 @@ TEST_F(OlioDalMenu, RiepilogoMovimentiDelDeposito002) {
 }
 
 TEST_F(OlioDalMenu, RiepilogoPerFornitoriEClientiDelDeposito002) {
-    Db& db = a.stato.connessioni.azienda();
-    ASSERT_TRUE(db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'",
-                          {a.cartella.filePath("upload") + u'/'})
-                    .ok());
-    QWidget* w =
-        apri("M_RegOli3", "Riepilogo Semestrale degli Oli Sfusi raggr.per Fornitore/Cliente ",
-             kFinestraFrmZqRegOli);
+    cartellaUpload();
+    QWidget* w = apriRegistro("M_RegOli3",
+                              "Riepilogo Semestrale degli Oli Sfusi raggr.per Fornitore/Cliente ");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->findChild<QRadioButton*>("Sc_St_2")->isChecked());
     EXPECT_TRUE(w->findChild<QComboBox*>("Tp_Sel")->isVisible());
     EXPECT_EQ(w->findChild<QComboBox*>("Tp_Sel")->currentIndex(), -1);
-    clic(w, "dstampa_2");
-    digita(w, "Anno_Sel", "2026");
-    digita(w, "TData", "01/01/2026");
-    digita(w, "TDataF", "30/11/2026");
+    periodo2026(w);
     scegli(w, "Tp_Sel", "1 - Olio Sfuso");
     w->findChild<QWidget*>("Anno_Sel")->setFocus();
     QApplication::processEvents();
@@ -300,9 +303,7 @@ TEST_F(OlioDalMenu, RiepilogoPerFornitoriEClientiDelDeposito002) {
     EXPECT_EQ(a.dialoghi.testi().value(0), "Confermi la stampa dal 01 Gennaio dell'anno ?");
     EXPECT_EQ(a.dialoghi.testi().value(a.dialoghi.testi().size() - 1), "Elaborazione Terminata")
         << a.dialoghi.testi().join(" / ").toStdString();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString testo = QString::fromLatin1(f.readAll());
+    const QString testo = testoDi(file);
     EXPECT_TRUE(testo.contains("RIEPILOGO PERIODICO DEGLI OLI SFUSI")) << testo.toStdString();
     EXPECT_TRUE(testo.contains(" Rlevazione:1 - Olio Sfuso")) << testo.toStdString();
     // The demo's bulk oil sale to a customer of depot 002.
@@ -313,12 +314,8 @@ TEST_F(OlioDalMenu, RiepilogoPerFornitoriEClientiDelDeposito002) {
 }
 
 TEST_F(OlioDalMenu, VerificaDelDeposito002Nel2026) {
-    Db& db = a.stato.connessioni.azienda();
-    ASSERT_TRUE(db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'",
-                          {a.cartella.filePath("upload") + u'/'})
-                    .ok());
-    QWidget* w = apri("M_RegOli1", "Stampa Registro di Carico e Scarico delle Olive e degli Oli ",
-                      kFinestraFrmZqRegOli);
+    cartellaUpload();
+    QWidget* w = apri("M_RegOli1", kVoceRegistro, kFinestraFrmZqRegOli);
     ASSERT_NE(w, nullptr);
     digita(w, "Anno_Sel", "2026");
     w->findChild<QWidget*>("TData")->setFocus();
@@ -381,28 +378,16 @@ TEST_F(OlioDalMenu, VerificaDelDeposito002Nel2026) {
     w->close();
 }
 
-} // namespace
-
-namespace {
-
 // The register of depot 002 with the telematic files, from the menu on the demo company.
 TEST_F(OlioDalMenu, RegistroOlioDiProvaConIFileUploadDelDeposito002) {
     Db& db = a.stato.connessioni.azienda();
-    const QString cartella = a.cartella.filePath("upload") + u'/';
-    ASSERT_TRUE(
-        db.esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'", {cartella}).ok());
+    const QString cartella = cartellaUpload();
     const auto primaDelRecord =
         db.scalare("SELECT campo_06 || campo_08 || campo_09 || campo_11 FROM XX_PAR_EXPORT "
                    "WHERE cod_rec = '012'");
-    QWidget* w = apri("M_RegOli1", "Stampa Registro di Carico e Scarico delle Olive e degli Oli ",
-                      kFinestraFrmZqRegOli);
+    QWidget* w = apriRegistro("M_RegOli1", kVoceRegistro);
     ASSERT_NE(w, nullptr);
-    clic(w, "dstampa_2");
-    digita(w, "Anno_Sel", "2026");
-    digita(w, "TData", "01/01/2026");
-    digita(w, "TDataF", "30/11/2026");
-    w->findChild<QWidget*>("Anno_Sel")->setFocus();
-    QApplication::processEvents();
+    periodo2026(w);
     clic(w, "Genera_File_UpLoad");
     const QString operazioni = QStringLiteral("01234560041_20261130_00001_OPERREGI.txt");
     const QString anagrafiche = QStringLiteral("01234560041_20261130_00001_ANAGFCTO.txt");

@@ -109,6 +109,29 @@ TEST_F(EsecuzioneUploadOlioTest, ProvaScriveGliStessiFileENonRegistraNulla) {
     EXPECT_EQ(progressivo(), QStringLiteral("assente"));
 }
 
+// The option handed over with a print that takes no files: the summaries and a register's
+// summary alone run without them.
+TEST_F(EsecuzioneUploadOlioTest, SenzaFileFuoriDalRegistro) {
+    struct Caso {
+        const char* nome;
+        qint16 stampa;
+        bool soloRiepilogo;
+    };
+    for (const Caso& caso : {Caso{"riepilogo movimenti", Olio::kStampaRiepilogoMovimenti, false},
+                             Caso{"solo riepilogo", Olio::kStampaRegistro, true}}) {
+        Olio::RichiestaRegistroOlio r = richiestaUpload(Olio::kElaborazioneProva);
+        r.Sc_St = caso.stampa;
+        r.Solo_Riepilogo = caso.soloRiepilogo;
+        if (caso.stampa == Olio::kStampaRiepilogoMovimenti)
+            dialoghi.rispondi(true); // a start other than 1 January: go on
+        dialoghi.scegliFile(fileRegistro());
+        const Olio::EsitoRegistroOlio esito = corri(r);
+        EXPECT_TRUE(esito.completata) << caso.nome << ": " << testi().join(" / ").toStdString();
+        EXPECT_FALSE(esiste(kOperazioni)) << caso.nome;
+        EXPECT_FALSE(esiste(kAnagrafiche)) << caso.nome;
+    }
+}
+
 TEST_F(EsecuzioneUploadOlioTest, IlLogDellaCorsaPrendeLaDataDInvio) {
     // A party without tax code: its subjects record is logged.
     esegui(comune, "UPDATE CA_ANAGRAFICHE SET cod_cfisc = NULL WHERE cod_anagra = '000100'");

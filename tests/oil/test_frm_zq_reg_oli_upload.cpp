@@ -1,6 +1,7 @@
 #include "FinestraRegistroOlioDiProva.h"
 #include "RecordUploadOlioAttesi.h"
 
+#include "oil/Par_ROli.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "platform/Cp1252.h"
 
@@ -169,6 +170,38 @@ TEST_F(FinestraUploadOlio, SoloRiepilogoSpegneIFileETuttiIDepositiUsaLoSlot1) {
     casella("TuttiIDepositi")->click();
     EXPECT_EQ(finestra->stato().Pos_Dep_UpLoad, 1);
     EXPECT_TRUE(testo("Nome_File_upload_1").endsWith(QStringLiteral("_00001_OPERREGI.txt")));
+}
+
+// Record "012" read again through either parameters button turns the files on only where the
+// print takes them: a summary run after it writes no telematic file.
+TEST_F(FinestraUploadOlio, ParametriRilettiNonAccendonoIFileDeiRiepiloghi) {
+    finestre.modali.insert(kFinestraQ_OlPaEx, [](const Apertura&) { return QVariant(); });
+    finestre.modali.insert(kFinestraPar_ROli, [](const Apertura&) { return QVariant(); });
+    apriPerStampa();
+    opzione("Sc_St", 1)->click();
+    EXPECT_FALSE(casella("Genera_File_UpLoad")->isChecked());
+    for (const char* pulsante : {"Cmd_Pro", "Cmd_Par"}) {
+        c<QPushButton>(pulsante)->click();
+        EXPECT_FALSE(casella("Genera_File_UpLoad")->isChecked()) << pulsante;
+        EXPECT_EQ(testo("Nome_File_upload_1"), "") << pulsante;
+    }
+    scrivi("Anno_Sel", QStringLiteral("2025"), "TData");
+    opzione("dstampa", 2)->click();
+    scrivi("TData", QStringLiteral("01/01/2025"), "TDataF");
+    scrivi("TDataF", QStringLiteral("31/03/2025"), "TData");
+    dialoghi.scegliFile(fileRegistro());
+    ok();
+    EXPECT_EQ(dialoghi.testi().value(dialoghi.testi().size() - 1), "Elaborazione Terminata")
+        << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_TRUE(QDir(cartellaSian() + QStringLiteral("000"))
+                    .entryList({QStringLiteral("*.txt")}, QDir::Files)
+                    .isEmpty());
+
+    // Back on the register, the option follows the record again.
+    opzione("Sc_St", 0)->click();
+    c<QPushButton>("Cmd_Pro")->click();
+    EXPECT_TRUE(casella("Genera_File_UpLoad")->isChecked());
+    EXPECT_EQ(testo("Nome_File_upload_1"), kOperazioni);
 }
 
 } // namespace

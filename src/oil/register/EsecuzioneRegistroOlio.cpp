@@ -112,7 +112,9 @@ void CorsaRegistroOlio::applicaRichiesta() {
     s.TuttiIDepositi = r_.TuttiIDepositi;
     s.SommaPerCategoria = r_.SommaPerCategoria;
     s.Solo_Riepilogo = r_.Solo_Riepilogo;
-    s.Genera_File_UpLoad = r_.Genera_File_UpLoad;
+    // The telematic files go with a register print only, never its summary alone.
+    s.Genera_File_UpLoad = r_.Genera_File_UpLoad && r_.Sc_St == kStampaRegistro &&
+                           r_.Tstampa != kElaborazioneVerifica && !r_.Solo_Riepilogo;
     s.A_Scelta = r_.A_Scelta;
     s.Stampa_Dop_Igt = r_.Stampa_Dop_Igt;
     s.Solo_Bio = r_.Solo_Bio;

@@ -868,7 +868,7 @@ void FrmZqRegOli::Cmd_Par_Click() {
     const auto guardia = regole_.guardia();
     contesto_.finestre().apriModale(kFinestraPar_ROli, Apertura{}, this);
     if (leggiExport())
-        Abilita_UpLoad();
+        riabilitaUpLoad();
     leggiRecordOlio(false);
 }
 
@@ -877,8 +877,20 @@ void FrmZqRegOli::Cmd_Pro_Click() {
     contesto_.finestre().apriModale(kFinestraQ_OlPaEx, Apertura{}, this);
     // The progressives just edited name the next files and are the ones a final print advances.
     if (leggiExport())
-        Abilita_UpLoad();
+        riabilitaUpLoad();
     leggiRecordOlio(false);
+}
+
+bool FrmZqRegOli::fileUpLoadPossibili() const {
+    return sceltaStampa() == Olio::kStampaRegistro && sceltaTipo() != Olio::kElaborazioneVerifica &&
+           !soloRiepilogo_->isChecked();
+}
+
+void FrmZqRegOli::riabilitaUpLoad() {
+    // The option read again from record "012" stays off where the print takes no files.
+    if (!fileUpLoadPossibili())
+        generaFileUpLoad_->setChecked(false);
+    Abilita_UpLoad();
 }
 
 void FrmZqRegOli::scegli_Click() {

@@ -52,6 +52,10 @@ private:
 
     void Form_Load();
     bool leggiExport();
+    // The telematic files can go with the print chosen: a register print, not its summary alone.
+    bool fileUpLoadPossibili() const;
+    // After record "012" was read again: the files' frame for the chosen depot.
+    void riabilitaUpLoad();
     bool leggiRecordOlio(bool apriParametriSeManca);
     void applicaOpzioni(const Olio::OpzioniRecordOlio& opzioni);
     void riempiDepositi(const QString& primoDepositoExport);

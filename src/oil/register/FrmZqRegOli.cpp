@@ -243,32 +243,40 @@ void FrmZqRegOli::costruisciOpzioni(QWidget* colonna) {
     altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe"));
     altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
     auto* strAltre = new QVBoxLayout(altreSel_);
-    aScelta_ = casellaSpunta(
-        QStringLiteral("A_Scelta"), QStringLiteral("Chiede conferma delle scritture da esportare"),
-        QStringLiteral("la procedura chiede conferma sulle singole scritture da salvare sul File "
-                       "Upload"));
-    stampaDopIgt_ = casellaSpunta(
-        QStringLiteral("Stampa_Dop_Igt"), QStringLiteral("Elabora  anche i Movimenti del DOP/IGP"),
-        QStringLiteral("Se attivo, stampa sul registro anche le scritture riferite all'Olio  "
-                       "DOP/IGP (Origine 12)"));
-    generaFileUpLoad_ = casellaSpunta(
-        QStringLiteral("Genera_File_UpLoad"), QStringLiteral("Genera i Files per Upload a SIAN "),
-        QStringLiteral("Se attivo genera i files dei movimenti e delle anagrafiche del periodo da "
-                       "inviare al SIAN"));
-    sommaPerCategoria_ = casellaSpunta(
-        QStringLiteral("SommaPerCategoria"), QStringLiteral("Raggruppa i Depositi per Tipo Olio"),
-        QStringLiteral("Se attivato, le tipologie di Olio dei vari depositi vengono riassunte su "
-                       "un'unica riga"));
-    tuttiIDepositi_ = casellaSpunta(
-        QStringLiteral("TuttiIDepositi"), QStringLiteral("Stampa Unica per tutti i Depositi"),
-        QStringLiteral("Se attivo, stampa un'unico registro per i movimenti di tutti i depositi"));
-    soloRiepilogo_ =
-        casellaSpunta(QStringLiteral("Solo_Riepilogo"), QStringLiteral("Stampa Solo Riepilogo"));
-    auto* aiuto = pulsanteManuale(*this, suite_, QStringLiteral("Q_OLRECS.pdf"));
-    for (QWidget* w : std::initializer_list<QWidget*>{aScelta_, stampaDopIgt_, generaFileUpLoad_,
-                                                      sommaPerCategoria_, tuttiIDepositi_,
-                                                      soloRiepilogo_, aiuto})
-        strAltre->addWidget(w);
+    struct Casella {
+        QCheckBox** campo;
+        QString nome;
+        QString didascalia;
+        QString suggerimento;
+    };
+    const std::array<Casella, 6> caselle{{
+        {&aScelta_, QStringLiteral("A_Scelta"),
+         QStringLiteral("Chiede conferma delle scritture da esportare"),
+         QStringLiteral("la procedura chiede conferma sulle singole scritture da salvare sul File "
+                        "Upload")},
+        {&stampaDopIgt_, QStringLiteral("Stampa_Dop_Igt"),
+         QStringLiteral("Elabora  anche i Movimenti del DOP/IGP"),
+         QStringLiteral("Se attivo, stampa sul registro anche le scritture riferite all'Olio  "
+                        "DOP/IGP (Origine 12)")},
+        {&generaFileUpLoad_, QStringLiteral("Genera_File_UpLoad"),
+         QStringLiteral("Genera i Files per Upload a SIAN "),
+         QStringLiteral("Se attivo genera i files dei movimenti e delle anagrafiche del periodo da "
+                        "inviare al SIAN")},
+        {&sommaPerCategoria_, QStringLiteral("SommaPerCategoria"),
+         QStringLiteral("Raggruppa i Depositi per Tipo Olio"),
+         QStringLiteral("Se attivato, le tipologie di Olio dei vari depositi vengono riassunte su "
+                        "un'unica riga")},
+        {&tuttiIDepositi_, QStringLiteral("TuttiIDepositi"),
+         QStringLiteral("Stampa Unica per tutti i Depositi"),
+         QStringLiteral("Se attivo, stampa un'unico registro per i movimenti di tutti i depositi")},
+        {&soloRiepilogo_, QStringLiteral("Solo_Riepilogo"), QStringLiteral("Stampa Solo Riepilogo"),
+         QString()},
+    }};
+    for (const Casella& c : caselle) {
+        *c.campo = casellaSpunta(c.nome, c.didascalia, c.suggerimento);
+        strAltre->addWidget(*c.campo);
+    }
+    strAltre->addWidget(pulsanteManuale(*this, suite_, QStringLiteral("Q_OLRECS.pdf")));
     colonna->layout()->addWidget(altreSel_);
 
     connect(generaFileUpLoad_, &QCheckBox::clicked, this, [this] { Genera_File_UpLoad_Click(); });

@@ -2,13 +2,13 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
-#include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "oil/Par_ROli.h"
@@ -19,6 +19,7 @@
 #include "oil/telematic/FrameUpLoadOlio.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "platform/Dialoghi.h"
+#include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordProgressivi.h"
@@ -49,35 +50,11 @@ const QString kAiutoSeparatore =
     QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
                    "file Generato o stampato (consigliato 124 o 9)");
 
-QString nome(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
-}
-
-QCheckBox* casella(const char* nomeOggetto, const char* didascalia, const char* suggerimento) {
-    auto* c = new QCheckBox(QString::fromUtf8(didascalia));
-    c->setObjectName(QString::fromLatin1(nomeOggetto));
-    c->setToolTip(QString::fromUtf8(suggerimento));
-    return c;
-}
-
 QLabel* etichetta(const char* testo, const char* nomeOggetto = nullptr) {
     auto* l = new QLabel(QString::fromUtf8(testo));
     if (nomeOggetto)
         l->setObjectName(QString::fromLatin1(nomeOggetto));
     return l;
-}
-
-// yyyymmdd of a date box; "" when it holds no date.
-QString rovescia(const QString& testo) {
-    const QDate d = CampoData::dataDelTesto(testo);
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
-
-// A date box rewritten as dd/mm/yyyy; zeros and a text that is no date stay as typed.
-void riscriviData(CampoData& campo) {
-    const QDate d = CampoData::dataDelTesto(campo.testoData());
-    if (d.isValid())
-        campo.setText(d.toString(kFormatoData));
 }
 
 EsitoRegola fuocoSu(const QWidget* campo) {
@@ -157,9 +134,10 @@ void FrmZqRegOli::costruisciSelezioni(QWidget* colonna) {
     origineSel_->setObjectName(QStringLiteral("Origine_Sel"));
     categSel_ = new QComboBox;
     categSel_->setObjectName(QStringLiteral("Categ_Sel"));
-    soloBio_ = casella("Solo_Bio", "Solo Olio Biologico",
-                       "Se attivo, limita la stampa ai soli oli Biologici");
-    soloConv_ = casella("Solo_Conv", "Solo Olio in Conversione", "");
+    soloBio_ = casellaSpunta(QStringLiteral("Solo_Bio"), QStringLiteral("Solo Olio Biologico"),
+                             QStringLiteral("Se attivo, limita la stampa ai soli oli Biologici"));
+    soloConv_ =
+        casellaSpunta(QStringLiteral("Solo_Conv"), QStringLiteral("Solo Olio in Conversione"));
     lbUltRiga_ = etichetta("N.Ultima operazione", "Lb_Ult_Riga");
     ultRiga_ = new QLineEdit(QStringLiteral("0"));
     ultRiga_->setObjectName(QStringLiteral("Ult_Riga"));
@@ -204,45 +182,28 @@ void FrmZqRegOli::costruisciSelezioni(QWidget* colonna) {
 }
 
 void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
-    auto* scelta = new QGroupBox(QStringLiteral("Scelta della Stampa"));
-    scelta->setObjectName(QStringLiteral("Frame_Sc_St"));
-    auto* strScelta = new QVBoxLayout(scelta);
-    gruppoStampa_ = new QButtonGroup(this);
-    const std::array<std::pair<const char*, const char*>, 3> stampe{{
-        {"Registro Carico/Scarico",
-         "Stampa il Registro di Carico e Scarico degli Oli Extravergini e Vergini"},
-        {"Riepilogo Movimenti",
-         "Stampa il riepilogo periodico della movimentazione di cui al DM 10/10/2007"},
-        {"Riepiloghi per Fornitori/Clienti",
-         "Stampa il riepilogo periodico dei movimenti raggruppati per Fornitore o Acquirente non "
-         "Consumatore Finale"},
-    }};
-    for (int i = 0; i < 3; ++i) {
-        const auto& [didascalia, suggerimento] = stampe[static_cast<size_t>(i)];
-        auto* o = new QRadioButton(QString::fromUtf8(didascalia));
-        o->setObjectName(nome("Sc_St", i));
-        o->setToolTip(QString::fromUtf8(suggerimento));
-        gruppoStampa_->addButton(o, i);
-        scSt_[static_cast<size_t>(i)] = o;
-        strScelta->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { Sc_St_Click(i); });
-    }
-    colonna->layout()->addWidget(scelta);
+    scSt_ = creaGruppoOpzioni(
+        *this,
+        {.titolo = QStringLiteral("Scelta della Stampa"),
+         .nome = QStringLiteral("Frame_Sc_St"),
+         .base = QStringLiteral("Sc_St"),
+         .voci = {{QStringLiteral("Registro Carico/Scarico"),
+                   QStringLiteral(
+                       "Stampa il Registro di Carico e Scarico degli Oli Extravergini e Vergini")},
+                  {QStringLiteral("Riepilogo Movimenti"),
+                   QStringLiteral("Stampa il riepilogo periodico della movimentazione di cui al "
+                                  "DM 10/10/2007")},
+                  {QStringLiteral("Riepiloghi per Fornitori/Clienti"),
+                   QStringLiteral("Stampa il riepilogo periodico dei movimenti raggruppati per "
+                                  "Fornitore o Acquirente non Consumatore Finale")}},
+         .colonne = 1,
+         .avviso = AvvisoOpzione::Clic},
+        [this](int indice) { Sc_St_Click(indice); });
+    colonna->layout()->addWidget(scSt_.cornice);
 
-    frmPdv_ = new QGroupBox(QStringLiteral("Tipo Elaborazione"));
-    frmPdv_->setObjectName(QStringLiteral("Frm_pdv"));
-    auto* strTipo = new QHBoxLayout(frmPdv_);
-    gruppoTipo_ = new QButtonGroup(this);
-    const std::array<const char*, 3> tipi{"Prova", "Definitiva", "Verifica"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(tipi[static_cast<size_t>(i)]));
-        o->setObjectName(nome("Tstampa", i));
-        gruppoTipo_->addButton(o, i);
-        tstampa_[static_cast<size_t>(i)] = o;
-        strTipo->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { Tstampa_Click(i); });
-    }
-    colonna->layout()->addWidget(frmPdv_);
+    tstampa_ = creaTipoStampa(*this, QStringLiteral("Tipo Elaborazione"), QStringLiteral("Frm_pdv"),
+                              AvvisoOpzione::Clic, [this](int indice) { Tstampa_Click(indice); });
+    colonna->layout()->addWidget(tstampa_.cornice);
 
     auto* ultima = new QGroupBox(QStringLiteral("Riferimenti a Ultima Stampa Definitiva"));
     ultima->setObjectName(QStringLiteral("Frame_Ultima"));
@@ -265,77 +226,62 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
     strUltima->addWidget(rigUlt_, 2, 1);
     colonna->layout()->addWidget(ultima);
 
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    direzione->setObjectName(QStringLiteral("Frame_dstampa"));
-    auto* strDir = new QHBoxLayout(direzione);
-    auto* gruppoDir = new QButtonGroup(this);
-    const std::array<const char*, 3> direzioni{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(direzioni[static_cast<size_t>(i)]));
-        o->setObjectName(nome("dstampa", i));
-        gruppoDir->addButton(o, i);
-        dstampa_[static_cast<size_t>(i)] = o;
-        strDir->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { dstampa_Click(i); });
-    }
-    sepCampo_ = new QLineEdit;
-    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
-    sepCampo_->setMaxLength(3);
-    sepCampo_->setToolTip(
-        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
-    CampoEvidenziato::installa(sepCampo_, {pannello_, kAiutoSeparatore, false});
-    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
-    strDir->addWidget(sepCampo_);
-    colonna->layout()->addWidget(direzione);
-
-    auto* stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    stampante->setObjectName(QStringLiteral("Frame_Stampante"));
-    auto* strSt = new QHBoxLayout(stampante);
-    nomeStampante_ = new QLabel;
-    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
-    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
-    scegli_->setObjectName(QStringLiteral("scegli"));
-    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    strSt->addWidget(nomeStampante_);
-    strSt->addWidget(scegli_);
-    colonna->layout()->addWidget(stampante);
-    connect(scegli_, &QPushButton::clicked, this, &FrmZqRegOli::scegli_Click);
+    direzione_.emplace(
+        *this, suite_.stampa, In_Caricamento_,
+        DirezioneStampa::Opzioni{.nomeCornice = QStringLiteral("Frame_dstampa"),
+                                 .nomeCorniceStampante = QStringLiteral("Frame_Stampante"),
+                                 .etichettaSeparatore = false,
+                                 .pannello = pannello_,
+                                 .aiutoSeparatore = kAiutoSeparatore,
+                                 .avviso = AvvisoOpzione::Clic,
+                                 .nomeStampantePrima = true});
+    colonna->layout()->addWidget(direzione_->cornice());
+    colonna->layout()->addWidget(direzione_->corniceStampante());
 }
 
 void FrmZqRegOli::costruisciOpzioni(QWidget* colonna) {
     altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe"));
     altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
     auto* strAltre = new QVBoxLayout(altreSel_);
-    aScelta_ = casella("A_Scelta", "Chiede conferma delle scritture da esportare",
-                       "la procedura chiede conferma sulle singole scritture da salvare sul File "
-                       "Upload");
-    stampaDopIgt_ = casella("Stampa_Dop_Igt", "Elabora  anche i Movimenti del DOP/IGP",
-                            "Se attivo, stampa sul registro anche le scritture riferite all'Olio  "
-                            "DOP/IGP (Origine 12)");
-    generaFileUpLoad_ = casella("Genera_File_UpLoad", "Genera i Files per Upload a SIAN ",
-                                "Se attivo genera i files dei movimenti e delle anagrafiche del "
-                                "periodo da inviare al SIAN");
-    sommaPerCategoria_ = casella("SommaPerCategoria", "Raggruppa i Depositi per Tipo Olio",
-                                 "Se attivato, le tipologie di Olio dei vari depositi vengono "
-                                 "riassunte su un'unica riga");
-    tuttiIDepositi_ = casella("TuttiIDepositi", "Stampa Unica per tutti i Depositi",
-                              "Se attivo, stampa un'unico registro per i movimenti di tutti i "
-                              "depositi");
-    soloRiepilogo_ = casella("Solo_Riepilogo", "Stampa Solo Riepilogo", "");
-    auto* aiuto = new QPushButton(QStringLiteral("?"));
-    aiuto->setObjectName(QStringLiteral("Help"));
-    aiuto->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    for (QWidget* w : std::initializer_list<QWidget*>{aScelta_, stampaDopIgt_, generaFileUpLoad_,
-                                                      sommaPerCategoria_, tuttiIDepositi_,
-                                                      soloRiepilogo_, aiuto})
-        strAltre->addWidget(w);
+    struct Casella {
+        QCheckBox** campo;
+        QString nome;
+        QString didascalia;
+        QString suggerimento;
+    };
+    const std::array<Casella, 6> caselle{{
+        {&aScelta_, QStringLiteral("A_Scelta"),
+         QStringLiteral("Chiede conferma delle scritture da esportare"),
+         QStringLiteral("la procedura chiede conferma sulle singole scritture da salvare sul File "
+                        "Upload")},
+        {&stampaDopIgt_, QStringLiteral("Stampa_Dop_Igt"),
+         QStringLiteral("Elabora  anche i Movimenti del DOP/IGP"),
+         QStringLiteral("Se attivo, stampa sul registro anche le scritture riferite all'Olio  "
+                        "DOP/IGP (Origine 12)")},
+        {&generaFileUpLoad_, QStringLiteral("Genera_File_UpLoad"),
+         QStringLiteral("Genera i Files per Upload a SIAN "),
+         QStringLiteral("Se attivo genera i files dei movimenti e delle anagrafiche del periodo da "
+                        "inviare al SIAN")},
+        {&sommaPerCategoria_, QStringLiteral("SommaPerCategoria"),
+         QStringLiteral("Raggruppa i Depositi per Tipo Olio"),
+         QStringLiteral("Se attivato, le tipologie di Olio dei vari depositi vengono riassunte su "
+                        "un'unica riga")},
+        {&tuttiIDepositi_, QStringLiteral("TuttiIDepositi"),
+         QStringLiteral("Stampa Unica per tutti i Depositi"),
+         QStringLiteral("Se attivo, stampa un'unico registro per i movimenti di tutti i depositi")},
+        {&soloRiepilogo_, QStringLiteral("Solo_Riepilogo"), QStringLiteral("Stampa Solo Riepilogo"),
+         QString()},
+    }};
+    for (const Casella& c : caselle) {
+        *c.campo = casellaSpunta(c.nome, c.didascalia, c.suggerimento);
+        strAltre->addWidget(*c.campo);
+    }
+    strAltre->addWidget(pulsanteManuale(*this, suite_, QStringLiteral("Q_OLRECS.pdf")));
     colonna->layout()->addWidget(altreSel_);
 
     connect(generaFileUpLoad_, &QCheckBox::clicked, this, [this] { Genera_File_UpLoad_Click(); });
     connect(tuttiIDepositi_, &QCheckBox::clicked, this, [this] { TuttiIDepositi_Click(); });
     connect(soloRiepilogo_, &QCheckBox::clicked, this, [this] { Solo_Riepilogo_Click(); });
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(suite_, QStringLiteral("Q_OLRECS.pdf")); });
 }
 
 void FrmZqRegOli::costruisciUpLoad(QWidget* colonna) {
@@ -359,7 +305,7 @@ void FrmZqRegOli::costruisciUpLoad(QWidget* colonna) {
     g->addWidget(etichetta("Files da inviare al SIAN (www.sian.it)"), 2, 0, 1, 2);
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel;
-        l->setObjectName(nome("Nome_File_upload", i + 1));
+        l->setObjectName(nomeConIndice(QStringLiteral("Nome_File_upload"), i + 1));
         nomeFileUpload_[static_cast<size_t>(i)] = l;
         g->addWidget(l, 3 + i, 0, 1, 2);
     }
@@ -370,27 +316,24 @@ void FrmZqRegOli::costruisciPulsanti() {
     auto* pulsanti = new QGroupBox;
     pulsanti->setObjectName(QStringLiteral("Frame_Pulsanti"));
     auto* str = new QHBoxLayout(pulsanti);
-    const auto pulsante = [str](const char* nomeOggetto, const char* testo,
-                                const char* suggerimento) {
-        auto* p = new QPushButton(QString::fromUtf8(testo));
-        p->setObjectName(QString::fromLatin1(nomeOggetto));
-        p->setToolTip(QString::fromUtf8(suggerimento));
-        str->addWidget(p);
-        return p;
-    };
-    auto* ok = pulsante("CmdOK", "&Ok", "Conferma l'esecuzione del programma");
-    auto* esci = pulsante("CmdExit", "&Fine Lavoro", "Consente di abbandonare il programma");
-    auto* par = pulsante("Cmd_Par", "&Parametri Registro",
-                         "Consente di accedere alla tabella dei parametri per la gestione del "
-                         "Registro di Carico/Scarico");
-    auto* pro = pulsante("Cmd_Pro", "&Progressivi Invii Telematici",
-                         "Consente di accedere alla tabella dei parametri per la gestione dei "
-                         "flussi telematici previsti dal D.M. 8077 del 10/11/2009");
-    auto* sceAzi = pulsante("Cmd_Sce_Azi", "&ScAz", "Consente di Cambiare la azienda di lavoro");
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                        QStringLiteral("Conferma l'esecuzione del programma"));
+    auto* esci = pulsanteFineLavoro(*this);
+    auto* par =
+        pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri Registro"),
+                 QStringLiteral("Consente di accedere alla tabella dei parametri per la gestione "
+                                "del Registro di Carico/Scarico"));
+    auto* pro = pulsante(
+        QStringLiteral("Cmd_Pro"), QStringLiteral("&Progressivi Invii Telematici"),
+        QStringLiteral("Consente di accedere alla tabella dei parametri per la gestione dei "
+                       "flussi telematici previsti dal D.M. 8077 del 10/11/2009"));
+    auto* sceAzi = pulsante(QStringLiteral("Cmd_Sce_Azi"), QStringLiteral("&ScAz"),
+                            QStringLiteral("Consente di Cambiare la azienda di lavoro"));
     sceAzi->setVisible(false);
+    for (QWidget* p : std::initializer_list<QWidget*>{ok, esci, par, pro, sceAzi})
+        str->addWidget(p);
     static_cast<QVBoxLayout*>(layout())->addWidget(pulsanti);
     connect(ok, &QPushButton::clicked, this, &FrmZqRegOli::CmdOK_Click);
-    connect(esci, &QPushButton::clicked, this, &QWidget::close);
     connect(par, &QPushButton::clicked, this, &FrmZqRegOli::Cmd_Par_Click);
     connect(pro, &QPushButton::clicked, this, &FrmZqRegOli::Cmd_Pro_Click);
 }
@@ -401,7 +344,7 @@ void FrmZqRegOli::aggiungiRegole() {
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
     regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
     regole_.aggiungi(dtUpload_, [this] { return uscitaDtUpload(); });
-    regole_.aggiungi(sepCampo_, [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_->sepCampo(), [this] { return uscitaSepCampo(); });
     regole_.aggiungi(ultRiga_, [this] { return uscitaUltRiga(); });
 }
 
@@ -413,7 +356,7 @@ bool FrmZqRegOli::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void FrmZqRegOli::Form_Load() {
-    scegli_->setEnabled(true);
+    direzione_->scegli()->setEnabled(true);
     impostaApertura(*pagUlt_, false);
     impostaApertura(*rigUlt_, false);
     sommaPerCategoria_->setEnabled(false);
@@ -460,8 +403,8 @@ void FrmZqRegOli::Form_Load() {
     scegliDstampa(0);
     const qint16 variante = contesto_.variante();
     if (variante >= Olio::kStampaRegistro && variante <= Olio::kStampaRiepiloghiCliFor)
-        scSt_[static_cast<size_t>(variante)]->setChecked(true);
-    stato_.DataIni = rovescia(tData_->testoData());
+        scSt_.opzioni[static_cast<size_t>(variante)]->setChecked(true);
+    stato_.DataIni = aaaammggDelTesto(tData_->testoData());
     Imposta_Scelta_Stampa();
     Abilita_UpLoad();
 
@@ -473,9 +416,9 @@ void FrmZqRegOli::Form_Load() {
     stato_.Tp_Doc_Scarico = *scarico;
 
     Olio::impostaTracciatiStampa(stato_);
-    sepCampo_->setText(QStringLiteral("124"));
+    direzione_->sepCampo()->setText(QStringLiteral("124"));
     stato_.Br = QStringLiteral("|");
-    impostaApertura(*sepCampo_, false);
+    impostaApertura(*direzione_->sepCampo(), false);
     Imposta_Scelta_Stampa();
 
     stato_.Tipo_Ordinamento = Olio::tipoOrdinamento(Leggi_Chiave_Ini(
@@ -483,9 +426,7 @@ void FrmZqRegOli::Form_Load() {
     if (stato_.Tipo_Ordinamento == 1)
         lbOrdinamento_->setText(QStringLiteral("Ordinamento per Data - Progr.Movimento"));
 
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
+    direzione_->mostraStampante();
     ultimaRiga_->setText(suite_.Testo_Azienda);
     pannello_->clear();
     caricata_ = true;
@@ -545,11 +486,11 @@ void FrmZqRegOli::riempiDepositi(const QString& primoDepositoExport) {
 }
 
 int FrmZqRegOli::sceltaStampa() const {
-    return gruppoStampa_->checkedId();
+    return scSt_.gruppo->checkedId();
 }
 
 int FrmZqRegOli::sceltaTipo() const {
-    return gruppoTipo_->checkedId();
+    return tstampa_.gruppo->checkedId();
 }
 
 QString FrmZqRegOli::depositoScelto() const {
@@ -557,13 +498,13 @@ QString FrmZqRegOli::depositoScelto() const {
 }
 
 void FrmZqRegOli::scegliTstampa(int indice) {
-    tstampa_[static_cast<size_t>(indice)]->setChecked(true);
+    tstampa_.opzioni[static_cast<size_t>(indice)]->setChecked(true);
     Tstampa_Click(indice);
 }
 
+// The frame's own handler runs, as on a click; the device buttons set here are never disabled.
 void FrmZqRegOli::scegliDstampa(int indice) {
-    dstampa_[static_cast<size_t>(indice)]->setChecked(true);
-    dstampa_Click(indice);
+    direzione_->opzione(indice)->click();
 }
 
 // A click handler runs only when the value changes, as the box's own click event does.
@@ -595,7 +536,7 @@ bool FrmZqRegOli::Leggi_Progr_Registro() {
     if (sceltaTipo() == Olio::kElaborazioneVerifica || soloRiepilogo_->isChecked())
         return true;
     tData_->setText(Olio::inizioProposto(letto, stato_.DataIni, QDate::currentDate()));
-    stato_.DataIni = rovescia(tData_->testoData());
+    stato_.DataIni = aaaammggDelTesto(tData_->testoData());
     return true;
 }
 
@@ -606,23 +547,23 @@ void FrmZqRegOli::Controllo_x_St_Contr() {
     if (periodo) {
         tData_->setText(periodo->TData);
         tDataF_->setText(periodo->TDataF);
-        stato_.DataIni = rovescia(periodo->TData);
-        stato_.DataFin = rovescia(periodo->TDataF);
+        stato_.DataIni = aaaammggDelTesto(periodo->TData);
+        stato_.DataFin = aaaammggDelTesto(periodo->TDataF);
         return;
     }
     EsitoRegola e;
     e.messaggio =
         Olio::messaggioSenzaStampaDefinitiva(annoSel_->text(), depositoSel_->currentText());
-    e.fuoco = tstampa_[2]->objectName();
+    e.fuoco = tstampa_.opzioni[2]->objectName();
     regole_.applica(e);
 }
 
 void FrmZqRegOli::Tstampa_Click(int indice) {
     if (indice == Olio::kElaborazioneDefinitiva) {
-        dstampa_[1]->setEnabled(false);
+        direzione_->opzione(1)->setEnabled(false);
         scegliDstampa(0);
     } else {
-        dstampa_[1]->setEnabled(true);
+        direzione_->opzione(1)->setEnabled(true);
     }
     if (sceltaTipo() == Olio::kElaborazioneVerifica) {
         // The period is the chosen depot's: the all-depots option is cleared first.
@@ -640,11 +581,6 @@ void FrmZqRegOli::Tstampa_Click(int indice) {
     tData_->setEnabled(true);
     tDataF_->setEnabled(true);
     Leggi_Progr_Registro();
-}
-
-void FrmZqRegOli::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
 }
 
 void FrmZqRegOli::TuttiIDepositi_Click() {
@@ -668,10 +604,10 @@ void FrmZqRegOli::TuttiIDepositi_Click() {
 void FrmZqRegOli::Solo_Riepilogo_Click() {
     if (soloRiepilogo_->isChecked()) {
         scegliTstampa(Olio::kElaborazioneProva);
-        tstampa_[1]->setEnabled(false);
+        tstampa_.opzioni[1]->setEnabled(false);
         impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
     } else {
-        tstampa_[1]->setEnabled(true);
+        tstampa_.opzioni[1]->setEnabled(true);
     }
 }
 
@@ -699,18 +635,18 @@ void FrmZqRegOli::Imposta_Scelta_Stampa() {
     tpSel_->setCurrentIndex(-1);
     const int stampa = sceltaStampa();
     if (stampa == Olio::kStampaRegistro) {
-        frmPdv_->setEnabled(true);
+        tstampa_.cornice->setEnabled(true);
         soloRiepilogo_->setEnabled(true);
         generaFileUpLoad_->setEnabled(true);
     } else if (stampa > Olio::kStampaRegistro) {
         scegliTstampa(Olio::kElaborazioneProva);
-        frmPdv_->setEnabled(false);
+        tstampa_.cornice->setEnabled(false);
         impostaCasella(soloRiepilogo_, false, &FrmZqRegOli::Solo_Riepilogo_Click);
         soloRiepilogo_->setEnabled(false);
         impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
         generaFileUpLoad_->setEnabled(false);
         tData_->setText(QStringLiteral("01/01/") + annoSel_->text());
-        stato_.DataIni = rovescia(tData_->testoData());
+        stato_.DataIni = aaaammggDelTesto(tData_->testoData());
     }
     if (stampa == Olio::kStampaRiepiloghiCliFor) {
         lbTpSel_->setVisible(true);
@@ -771,7 +707,7 @@ EsitoRegola FrmZqRegOli::uscitaDeposito() {
 EsitoRegola FrmZqRegOli::uscitaTData() {
     riscriviData(*tData_);
     const QString testo = tData_->testoData();
-    stato_.DataIni = rovescia(testo == kDataZero ? tDataF_->testoData() : testo);
+    stato_.DataIni = aaaammggDelTesto(testo == kDataZero ? tDataF_->testoData() : testo);
     pannello_->clear();
     return {};
 }
@@ -779,15 +715,11 @@ EsitoRegola FrmZqRegOli::uscitaTData() {
 EsitoRegola FrmZqRegOli::uscitaTDataF() {
     riscriviData(*tDataF_);
     const QString testo = tDataF_->testoData();
-    stato_.DataFin = testo == kDataZero ? QString() : rovescia(testo);
+    stato_.DataFin = testo == kDataZero ? QString() : aaaammggDelTesto(testo);
     if (!stato_.DataFin.isEmpty()) {
-        if (stato_.DataIni > QLatin1String("00000000") && stato_.DataFin < stato_.DataIni) {
-            EsitoRegola e;
-            e.segnale = true;
-            e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
-            e.fuoco = tData_->objectName();
-            return e;
-        }
+        if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.DataIni, stato_.DataFin,
+                                                          tData_->objectName()))
+            return *rifiuto;
         dtUpload_->setText(tDataF_->testoData());
         Abilita_UpLoad();
     }
@@ -840,19 +772,12 @@ EsitoRegola FrmZqRegOli::uscitaDtUpload() {
 }
 
 EsitoRegola FrmZqRegOli::uscitaSepCampo() {
-    const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
-    sepCampo_->setText(s.testo);
     pannello_->clear();
-    if (!s.separatore) {
-        {
-            const auto guardia = regole_.guardia();
-            suite_.dialoghi.messaggio(s.messaggio, QStringLiteral("Errore"),
-                                      Dialoghi::Icona::Avviso);
-        }
-        return fuocoSu(sepCampo_);
-    }
-    stato_.Br = QString(*s.separatore);
-    return {};
+    QChar separatore;
+    const EsitoRegola esito = direzione_->uscitaSepCampo(suite_.dialoghi, separatore);
+    if (esito.fuoco.isEmpty())
+        stato_.Br = QString(separatore);
+    return esito;
 }
 
 EsitoRegola FrmZqRegOli::uscitaUltRiga() {
@@ -893,24 +818,14 @@ void FrmZqRegOli::riabilitaUpLoad() {
     Abilita_UpLoad();
 }
 
-void FrmZqRegOli::scegli_Click() {
-    {
-        const auto guardia = regole_.guardia();
-        mostraFrmlstamp(suite_.stampa);
-    }
-    QString didascalia;
-    Scelta_Stampante(suite_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-}
-
 void FrmZqRegOli::CmdOK_Click() {
     Olio::RichiestaRegistroOlio r;
     r.titolo = windowTitle();
     r.Sc_St = static_cast<qint16>(sceltaStampa());
     r.Tstampa = static_cast<qint16>(sceltaTipo());
-    r.dstampa = static_cast<qint16>(dstampa_[1]->isChecked()   ? 1
-                                    : dstampa_[2]->isChecked() ? 2
-                                                               : 0);
+    r.dstampa = static_cast<qint16>(direzione_->opzione(1)->isChecked()   ? 1
+                                    : direzione_->opzione(2)->isChecked() ? 2
+                                                                          : 0);
     r.TData = tData_->testoData();
     r.TDataF = tDataF_->testoData();
     r.Anno_Sel = annoSel_->text();
@@ -963,7 +878,7 @@ void FrmZqRegOli::CmdOK_Click() {
         mostraProgressivo(esito.progressivo->Dt_Ult_St);
         if (!esito.inizioProposto.isEmpty()) {
             tData_->setText(esito.inizioProposto);
-            stato_.DataIni = rovescia(esito.inizioProposto);
+            stato_.DataIni = aaaammggDelTesto(esito.inizioProposto);
         }
     }
     if (!esito.fuoco.isEmpty()) {

@@ -6,6 +6,8 @@
 // its choices to the run.
 
 #include "core/ContestoFinestra.h"
+#include "core/DirezioneStampa.h"
+#include "core/GruppoOpzioni.h"
 #include "core/RegoleUscita.h"
 #include "oil/register/LogicaFrmZqRegOli.h"
 #include "oil/register/StatoRegistroOlio.h"
@@ -15,16 +17,14 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class CampoData;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 struct StatoSuite;
 
 inline const QString kFinestraFrmZqRegOli = QStringLiteral("FrmZqRegOli");
@@ -63,7 +63,6 @@ private:
     // Handlers, run by a click and by the code that sets their control.
     void Sc_St_Click(int indice);
     void Tstampa_Click(int indice);
-    void dstampa_Click(int indice);
     void TuttiIDepositi_Click();
     void Solo_Riepilogo_Click();
     void Solo_Bio_Click();
@@ -75,7 +74,6 @@ private:
     bool Leggi_Progr_Registro();
     void Cmd_Par_Click();
     void Cmd_Pro_Click();
-    void scegli_Click();
     void CmdOK_Click();
 
     // Sets a control from code and runs its handler, as a click does.
@@ -107,11 +105,9 @@ private:
     ParametriOlio parametriOlio_;
     ParametriExportOlio parametriExport_;
 
-    std::array<QRadioButton*, 3> scSt_{};
-    std::array<QRadioButton*, 3> tstampa_{};
-    std::array<QRadioButton*, 3> dstampa_{};
-    QButtonGroup* gruppoStampa_ = nullptr;
-    QButtonGroup* gruppoTipo_ = nullptr;
+    GruppoOpzioni scSt_;
+    GruppoOpzioni tstampa_;
+    std::optional<DirezioneStampa> direzione_;
     QComboBox* depositoSel_ = nullptr;
     CampoData* tData_ = nullptr;
     CampoData* tDataF_ = nullptr;
@@ -125,7 +121,6 @@ private:
     QLabel* lbTpSel_ = nullptr;
     QComboBox* tpSel_ = nullptr;
     QLabel* lbOrdinamento_ = nullptr;
-    QGroupBox* frmPdv_ = nullptr;
     QLabel* dtUltSt_ = nullptr;
     QLineEdit* pagUlt_ = nullptr;
     QLineEdit* rigUlt_ = nullptr;
@@ -140,9 +135,6 @@ private:
     QCheckBox* sommaPerCategoria_ = nullptr;
     QCheckBox* tuttiIDepositi_ = nullptr;
     QCheckBox* soloRiepilogo_ = nullptr;
-    QPushButton* scegli_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
-    QLineEdit* sepCampo_ = nullptr;
     QLabel* pannello_ = nullptr;
     QLabel* ultimaRiga_ = nullptr;
 };

@@ -1,7 +1,11 @@
 #include "RecordUploadOlioAttesi.h"
 #include "UploadOlioDiProva.h"
 
+#include "oil/telematic/CartelleUploadOlio.h"
+
 #include <QFileInfo>
+
+#include <unistd.h>
 
 using namespace Olio;
 using namespace RecordUploadOlioAttesi;
@@ -145,6 +149,56 @@ TEST_F(FileUploadOlioTest, NoToOverwritingTheOperationsFileEndsBeforeTheSubjects
     EXPECT_EQ(contenuto(percorso(kOperazioni)), "vecchio\r\n");
     EXPECT_FALSE(QFileInfo::exists(percorso(kAnagrafiche)));
     EXPECT_EQ(stato.Nomi_File_UpLoad[1], "");
+}
+
+TEST_F(FileUploadOlioTest, NoToOverwritingTheSubjectsFileLeavesNoOperationsFile) {
+    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+    ASSERT_TRUE(QDir().mkpath(cartellaUpload.path() + QStringLiteral("/000")));
+    QFile vecchio(percorso(kAnagrafiche));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio\r\n");
+    vecchio.close();
+    dialoghi.rispondi(false);
+    Olio::FileUploadOlio file(dialoghi, kTitolo);
+    EXPECT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 1);
+    EXPECT_EQ(dialoghi.testi(),
+              QStringList{QStringLiteral("Il file <") + percorso(kAnagrafiche) +
+                          QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?")});
+    EXPECT_FALSE(QFileInfo::exists(percorso(kOperazioni)));
+    EXPECT_EQ(contenuto(percorso(kAnagrafiche)), "vecchio\r\n");
+}
+
+// A folder the disk refuses: Retry and Cancel, then the run stops before any file. The
+// superuser writes into read-only folders, not into the kernel's attribute folder.
+TEST_F(FileUploadOlioTest, AProtectedFolderAsksRetryAndCancelStops) {
+    QTemporaryDir temporanea;
+    const bool superutente = geteuid() == 0;
+    const QString radice = superutente ? QStringLiteral("/sys") : temporanea.path();
+    if (!superutente) {
+        ASSERT_TRUE(QFile::setPermissions(radice, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QString protetto =
+        QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
+
+    // The folder step of every run.
+    dialoghi.rispondiRiprova(true);
+    dialoghi.rispondiRiprova(false);
+    EXPECT_EQ(
+        Olio::Verifica_Cartelle_UpLoad(radice + u'/', QStringLiteral("000"), dialoghi, kTitolo), 1);
+    EXPECT_EQ(dialoghi.testi(), (QStringList{protetto, protetto}));
+
+    // The files' step on a subfolder that is not there.
+    dialoghi.svuota();
+    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+    stato.Path_UpLoad = radice + u'/';
+    dialoghi.rispondiRiprova(false);
+    Olio::FileUploadOlio file(dialoghi, kTitolo);
+    EXPECT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 1);
+    EXPECT_EQ(dialoghi.testi(), QStringList{protetto});
+    EXPECT_FALSE(QFileInfo::exists(radice + QStringLiteral("/000")));
+    if (!superutente)
+        QFile::setPermissions(radice, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
 }
 
 TEST_F(FileUploadOlioTest, CuaaOrDepotNamingAnotherFolderCreatesNoFile) {

@@ -1,10 +1,14 @@
 #include "oil/telematic/CartelleUploadOlio.h"
 
 #include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace Olio {
 
@@ -12,12 +16,43 @@ qint16 Verifica_Cartelle_UpLoad(const QString& Path_UpLoad, const QString& depos
                                 Dialoghi& dialoghi, const QString& titolo) {
     const QString cartella = cartellaNormalizzata(Path_UpLoad);
     const QString sottocartella = unisciPercorso(cartella, deposito);
-    const bool valida = !cartella.isEmpty() && !QDir::isRelativePath(cartella);
-    if (!valida || !QDir().mkpath(sottocartella) || !QFileInfo(sottocartella).isDir()) {
+    if (cartella.isEmpty() || QDir::isRelativePath(cartella)) {
         dialoghi.messaggio(kPercorsoUploadErrato, titolo, Dialoghi::Icona::Informazione);
         return 1;
     }
-    return 0;
+    return creaCartellaUpload(sottocartella, dialoghi, titolo) ? 0 : 1;
+}
+
+bool riprovaUpload(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo) {
+    QString testo;
+    if (errore.tipo == ErroreFile::Tipo::ProtettoScrittura)
+        testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
+    else if (errore.tipo == ErroreFile::Tipo::DiscoPieno)
+        testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+    if (testo.isEmpty()) {
+        QApplication::beep();
+        dialoghi.messaggio(QStringLiteral("Si è verificato l'errore ") +
+                               QString::number(errore.numero) + u' ' + errore.riporto(),
+                           titolo, Dialoghi::Icona::Informazione);
+        return false;
+    }
+    return dialoghi.riprovaAnnulla(testo, titolo, Dialoghi::Icona::Informazione);
+}
+
+bool creaCartellaUpload(const QString& cartella, Dialoghi& dialoghi, const QString& titolo) {
+    for (;;) {
+        errno = 0;
+        if (QDir().mkpath(cartella) && QFileInfo(cartella).isDir())
+            return true;
+        const ErroreFile errore = ErroreFile::daNumero(errno, cartella);
+        if (errore.tipo != ErroreFile::Tipo::ProtettoScrittura &&
+            errore.tipo != ErroreFile::Tipo::DiscoPieno) {
+            dialoghi.messaggio(kPercorsoUploadErrato, titolo, Dialoghi::Icona::Informazione);
+            return false;
+        }
+        if (!riprovaUpload(errore, dialoghi, titolo))
+            return false;
+    }
 }
 
 } // namespace Olio

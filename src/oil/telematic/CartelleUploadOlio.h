@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class Dialoghi;
+struct ErroreFile;
 
 namespace Olio {
 
@@ -14,10 +15,17 @@ inline const QString kPercorsoUploadErrato =
     QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto o non esiste. "
                    "Impossibile continuare.");
 
-// The folder and the subfolder of the depot, each created when missing, asking nothing.
-// 0 go on; 1 stop, after the message (the window's caption as title) when either is not an
-// absolute path or cannot be created.
+// The folder and the subfolder of the depot, each created when missing. 0 go on; 1 stop,
+// after the message (the window's caption as title) when either is not an absolute path or
+// cannot be created; a protected or full disk asks Retry or Cancel first.
 qint16 Verifica_Cartelle_UpLoad(const QString& Path_UpLoad, const QString& deposito,
                                 Dialoghi& dialoghi, const QString& titolo);
+
+// A failed step of the files or their folders: a protected or full disk asks Retry or Cancel
+// (true: try again); any other failure is told and ends the step.
+bool riprovaUpload(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo);
+// Creates a folder with its parents, as riprovaUpload allows; a folder that cannot be made for
+// another reason is told as a wrong path. false: not created.
+bool creaCartellaUpload(const QString& cartella, Dialoghi& dialoghi, const QString& titolo);
 
 } // namespace Olio

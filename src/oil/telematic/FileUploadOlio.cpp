@@ -1,6 +1,7 @@
 #include "oil/telematic/FileUploadOlio.h"
 
 #include "core/RecordTelematico.h"
+#include "oil/telematic/CartelleUploadOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/Percorsi.h"
@@ -78,25 +79,11 @@ AbilitazioneUpLoadOlio FileUploadOlio::Abilita_UpLoad(const StatoRegistroOlio& s
 }
 
 void FileUploadOlio::percorsoNonValido() {
-    dialoghi_.messaggio(QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è "
-                                       "corretto o non esiste. Impossibile continuare."),
-                        titolo_, Dialoghi::Icona::Informazione);
+    dialoghi_.messaggio(kPercorsoUploadErrato, titolo_, Dialoghi::Icona::Informazione);
 }
 
 bool FileUploadOlio::riprova(const ErroreFile& errore) {
-    QString testo;
-    if (errore.tipo == ErroreFile::Tipo::ProtettoScrittura)
-        testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-    else if (errore.tipo == ErroreFile::Tipo::DiscoPieno)
-        testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
-    if (testo.isEmpty()) {
-        QApplication::beep();
-        dialoghi_.messaggio(QStringLiteral("Si è verificato l'errore ") +
-                                QString::number(errore.numero) + u' ' + errore.riporto(),
-                            titolo_, Dialoghi::Icona::Informazione);
-        return false;
-    }
-    return dialoghi_.riprovaAnnulla(testo, titolo_, Dialoghi::Icona::Informazione);
+    return riprovaUpload(errore, dialoghi_, titolo_);
 }
 
 bool FileUploadOlio::rimuovi(const QString& percorso) {
@@ -119,11 +106,18 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
         return 1;
     }
     const QString cartella = cartellaDeposito(stato);
+    // A stop at the subjects file leaves no operations file created for this run.
+    QString creato;
+    const auto ferma = [&creato] {
+        if (!creato.isEmpty())
+            QFile::remove(creato);
+        return qint16{1};
+    };
     for (int file : {kFileOperazioni, kFileSoggetti}) {
         const QString nome = nomiEtichette[static_cast<size_t>(file)];
         if (nome.isEmpty() || escePercorso(nome)) {
             percorsoNonValido();
-            return 1;
+            return ferma();
         }
         const QString percorso = unisciPercorso(cartella, nome);
         stato.Nomi_File_UpLoad[static_cast<size_t>(file)] = percorso;
@@ -132,24 +126,27 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                     QStringLiteral("Il file <") + percorso + QStringLiteral("> già esiste.") +
                         QStringLiteral("\r\n") + QStringLiteral("Vuoi Sovrascriverlo ?"),
                     QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Domanda))
-                return 1;
+                return ferma();
             if (!rimuovi(percorso))
-                return 1;
+                return ferma();
         }
         bool cartellaCreata = false;
         while (const auto errore = FileTelematico(percorso).crea()) {
             if (errore->tipo == ErroreFile::Tipo::PercorsoMancante && !cartellaCreata) {
                 cartellaCreata = true;
-                if (QDir().mkpath(cartella))
-                    continue;
+                if (!creaCartellaUpload(cartella, dialoghi_, titolo_))
+                    return ferma();
+                continue;
             }
             if (errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
                 percorsoNonValido();
-                return 1;
+                return ferma();
             }
             if (!riprova(*errore))
-                return 1;
+                return ferma();
         }
+        if (file == kFileOperazioni)
+            creato = percorso;
     }
     return 0;
 }

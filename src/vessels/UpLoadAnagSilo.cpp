@@ -1,6 +1,7 @@
 #include "vessels/UpLoadAnagSilo.h"
 
 #include "core/RecordTelematico.h"
+#include "core/RiprovaDisco.h"
 #include "platform/Percorsi.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "vessels/RigaAnagSilo.h"
@@ -27,20 +28,7 @@ UpLoadAnagSilo::UpLoadAnagSilo(ContestoSuite& contesto, QString titolo,
       slot_(slot), dataSaldo_(std::move(dataSaldo)) {}
 
 bool UpLoadAnagSilo::riprova(const ErroreFile& errore) {
-    QString testo;
-    if (errore.tipo == ErroreFile::Tipo::ProtettoScrittura)
-        testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-    else if (errore.tipo == ErroreFile::Tipo::DiscoPieno)
-        testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
-    if (testo.isEmpty()) {
-        QApplication::beep();
-        contesto_.dialoghi.informazione(QStringLiteral("Si è verificato l'errore ") +
-                                            QString::number(errore.numero) + u' ' +
-                                            errore.riporto(),
-                                        titolo_);
-        return false;
-    }
-    return contesto_.dialoghi.riprovaAnnulla(testo, titolo_, Dialoghi::Icona::Informazione);
+    return riprovaSuDisco(errore, contesto_.dialoghi, titolo_);
 }
 
 bool UpLoadAnagSilo::preparaFile(const QString& cartella, const QString& deposito,

@@ -1,10 +1,10 @@
 #include "oil/telematic/CartelleUploadOlio.h"
 
+#include "core/RiprovaDisco.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/Percorsi.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,22 +23,6 @@ qint16 Verifica_Cartelle_UpLoad(const QString& Path_UpLoad, const QString& depos
     return creaCartellaUpload(sottocartella, dialoghi, titolo) ? 0 : 1;
 }
 
-bool riprovaUpload(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo) {
-    QString testo;
-    if (errore.tipo == ErroreFile::Tipo::ProtettoScrittura)
-        testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-    else if (errore.tipo == ErroreFile::Tipo::DiscoPieno)
-        testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
-    if (testo.isEmpty()) {
-        QApplication::beep();
-        dialoghi.messaggio(QStringLiteral("Si è verificato l'errore ") +
-                               QString::number(errore.numero) + u' ' + errore.riporto(),
-                           titolo, Dialoghi::Icona::Informazione);
-        return false;
-    }
-    return dialoghi.riprovaAnnulla(testo, titolo, Dialoghi::Icona::Informazione);
-}
-
 bool creaCartellaUpload(const QString& cartella, Dialoghi& dialoghi, const QString& titolo) {
     for (;;) {
         errno = 0;
@@ -50,7 +34,7 @@ bool creaCartellaUpload(const QString& cartella, Dialoghi& dialoghi, const QStri
             dialoghi.messaggio(kPercorsoUploadErrato, titolo, Dialoghi::Icona::Informazione);
             return false;
         }
-        if (!riprovaUpload(errore, dialoghi, titolo))
+        if (!riprovaSuDisco(errore, dialoghi, titolo))
             return false;
     }
 }

@@ -7,7 +7,6 @@
 #include <QtGlobal>
 
 class Dialoghi;
-struct ErroreFile;
 
 namespace Olio {
 
@@ -21,11 +20,8 @@ inline const QString kPercorsoUploadErrato =
 qint16 Verifica_Cartelle_UpLoad(const QString& Path_UpLoad, const QString& deposito,
                                 Dialoghi& dialoghi, const QString& titolo);
 
-// A failed step of the files or their folders: a protected or full disk asks Retry or Cancel
-// (true: try again); any other failure is told and ends the step.
-bool riprovaUpload(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo);
-// Creates a folder with its parents, as riprovaUpload allows; a folder that cannot be made for
-// another reason is told as a wrong path. false: not created.
+// Creates a folder with its parents; a protected or full disk asks Retry or Cancel, a folder
+// that cannot be made for another reason is told as a wrong path. false: not created.
 bool creaCartellaUpload(const QString& cartella, Dialoghi& dialoghi, const QString& titolo);
 
 } // namespace Olio

@@ -1,6 +1,7 @@
 #include "oil/telematic/FileUploadOlio.h"
 
 #include "core/RecordTelematico.h"
+#include "core/RiprovaDisco.h"
 #include "oil/telematic/CartelleUploadOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -83,7 +84,7 @@ void FileUploadOlio::percorsoNonValido() {
 }
 
 bool FileUploadOlio::riprova(const ErroreFile& errore) {
-    return riprovaUpload(errore, dialoghi_, titolo_);
+    return riprovaSuDisco(errore, dialoghi_, titolo_);
 }
 
 bool FileUploadOlio::rimuovi(const QString& percorso) {

@@ -1,0 +1,22 @@
+#include "core/RiprovaDisco.h"
+
+#include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+
+#include <QApplication>
+
+bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo) {
+    QString testo;
+    if (errore.tipo == ErroreFile::Tipo::ProtettoScrittura)
+        testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
+    else if (errore.tipo == ErroreFile::Tipo::DiscoPieno)
+        testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+    if (testo.isEmpty()) {
+        QApplication::beep();
+        dialoghi.informazione(QStringLiteral("Si è verificato l'errore ") +
+                                  QString::number(errore.numero) + u' ' + errore.riporto(),
+                              titolo);
+        return false;
+    }
+    return dialoghi.riprovaAnnulla(testo, titolo, Dialoghi::Icona::Informazione);
+}

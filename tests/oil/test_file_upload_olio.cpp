@@ -133,39 +133,33 @@ TEST_F(FileUploadOlioTest, RunWithoutMovementsDeletesBothFiles) {
     EXPECT_FALSE(QFileInfo::exists(percorso(kAnagrafiche)));
 }
 
-TEST_F(FileUploadOlioTest, NoToOverwritingTheOperationsFileEndsBeforeTheSubjectsFile) {
-    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
-    ASSERT_TRUE(QDir().mkpath(cartellaUpload.path() + QStringLiteral("/000")));
-    QFile vecchio(percorso(kOperazioni));
-    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
-    vecchio.write("vecchio\r\n");
-    vecchio.close();
-    dialoghi.rispondi(false);
-    Olio::FileUploadOlio file(dialoghi, kTitolo);
-    EXPECT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 1);
-    EXPECT_EQ(dialoghi.testi().value(dialoghi.testi().size() - 1),
-              QStringLiteral("Il file <") + percorso(kOperazioni) +
-                  QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?"));
-    EXPECT_EQ(contenuto(percorso(kOperazioni)), "vecchio\r\n");
-    EXPECT_FALSE(QFileInfo::exists(percorso(kAnagrafiche)));
-    EXPECT_EQ(stato.Nomi_File_UpLoad[1], "");
-}
-
-TEST_F(FileUploadOlioTest, NoToOverwritingTheSubjectsFileLeavesNoOperationsFile) {
-    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
-    ASSERT_TRUE(QDir().mkpath(cartellaUpload.path() + QStringLiteral("/000")));
-    QFile vecchio(percorso(kAnagrafiche));
-    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
-    vecchio.write("vecchio\r\n");
-    vecchio.close();
-    dialoghi.rispondi(false);
-    Olio::FileUploadOlio file(dialoghi, kTitolo);
-    EXPECT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 1);
-    EXPECT_EQ(dialoghi.testi(),
-              QStringList{QStringLiteral("Il file <") + percorso(kAnagrafiche) +
-                          QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?")});
-    EXPECT_FALSE(QFileInfo::exists(percorso(kOperazioni)));
-    EXPECT_EQ(contenuto(percorso(kAnagrafiche)), "vecchio\r\n");
+// No to replacing a file of the run ends the step: the old file stays, the other file of the
+// run is not there (the subjects file is not looked at, the operations file just made goes).
+TEST_F(FileUploadOlioTest, NoToOverwritingAFileEndsTheStepAndLeavesNoOtherFile) {
+    for (const auto& [esistente, altro] :
+         {std::pair{kOperazioni, kAnagrafiche}, std::pair{kAnagrafiche, kOperazioni}}) {
+        SCOPED_TRACE(esistente.toStdString());
+        dialoghi.svuota();
+        QFile::remove(percorso(kOperazioni));
+        QFile::remove(percorso(kAnagrafiche));
+        StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+        ASSERT_TRUE(QDir().mkpath(cartellaUpload.path() + QStringLiteral("/000")));
+        QFile vecchio(percorso(esistente));
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("vecchio\r\n");
+        vecchio.close();
+        dialoghi.rispondi(false);
+        Olio::FileUploadOlio file(dialoghi, kTitolo);
+        EXPECT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 1);
+        EXPECT_EQ(dialoghi.testi(),
+                  QStringList{QStringLiteral("Il file <") + percorso(esistente) +
+                              QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?")});
+        EXPECT_EQ(contenuto(percorso(esistente)), "vecchio\r\n");
+        EXPECT_FALSE(QFileInfo::exists(percorso(altro)));
+        if (esistente == kOperazioni) {
+            EXPECT_EQ(stato.Nomi_File_UpLoad[1], "");
+        }
+    }
 }
 
 // A folder the disk refuses: Retry and Cancel, then the run stops before any file. The

@@ -30,8 +30,8 @@ struct Rifiuto {
 std::optional<Rifiuto> controlla(const QString& inizio, const QString& fine);
 
 // The refusal of an end date (yyyymmdd) before the start, as the end-date box tells it: a
-// beep, the message, the focus on the box named fuoco. nullopt when either date is absent
-// ("" or zeros) or the end is not before the start.
+// beep, the message, the focus on the box named fuoco. nullopt when the end is empty, the
+// start absent ("" or zeros) or the end not before the start.
 std::optional<EsitoRegola> fineAnteriore(const QString& inizio, const QString& fine,
                                          const QString& fuoco);
 

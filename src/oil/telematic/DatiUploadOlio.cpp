@@ -26,6 +26,8 @@ bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
     originiSpecifiche_.clear();
     contenitori_.clear();
     lotti_.clear();
+    righeCollegate_.clear();
+    localita_.clear();
     articoli_.clear();
     DbError errore = host.azienda.scorri(
         QStringLiteral(

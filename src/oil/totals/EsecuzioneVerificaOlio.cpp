@@ -35,22 +35,26 @@ void EsecuzioneVerificaOlio::informa(const QString& testo) {
     d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
 }
 
-bool EsecuzioneVerificaOlio::scriviAnagrafiche() {
-    if (stato_.cambiamenti.vuoto())
-        return true;
+bool EsecuzioneVerificaOlio::inTransazione(const std::function<bool()>& scrivi) {
     DbError errore;
     bool riportato = false;
     {
         Transazione transazione(host_.azienda);
         errore = transazione.errore();
         if (errore.ok())
-            riportato = !stato_.cambiamenti.scrivi(host_);
+            riportato = !scrivi();
         if (errore.ok() && !riportato)
             errore = transazione.conferma();
     }
     if (!errore.ok())
         d_.erroreSub(kRoutine, errore);
     return errore.ok() && !riportato;
+}
+
+bool EsecuzioneVerificaOlio::scriviAnagrafiche() {
+    if (stato_.cambiamenti.vuoto())
+        return true;
+    return inTransazione([this] { return stato_.cambiamenti.scrivi(host_); });
 }
 
 bool EsecuzioneVerificaOlio::riallinea() {
@@ -65,19 +69,8 @@ bool EsecuzioneVerificaOlio::riallinea() {
     ContestoSuite suite = contestoSuite(host_);
     if (!Colonne_Olive_XX_PRO_CATOLIO(suite))
         return false;
-    DbError errore;
-    bool riportato = false;
-    {
-        Transazione transazione(host_.azienda);
-        errore = transazione.errore();
-        if (errore.ok())
-            riportato = !Aggiorna_Totali_Cat_Olio(stato_, suite, kAggiornaTotali);
-        if (errore.ok() && !riportato)
-            errore = transazione.conferma();
-    }
-    if (!errore.ok())
-        d_.erroreSub(kRoutine, errore);
-    return errore.ok() && !riportato;
+    return inTransazione(
+        [this, &suite] { return Aggiorna_Totali_Cat_Olio(stato_, suite, kAggiornaTotali); });
 }
 
 EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {

@@ -47,6 +47,9 @@ public:
 
 private:
     void informa(const QString& testo);
+    // scrivi inside one transaction of the company connection; false after a failure, reported
+    // after the rollback.
+    bool inTransazione(const std::function<bool()>& scrivi);
     // The parties the scan marked sent, in one transaction; false after a failure (reported
     // after the rollback).
     bool scriviAnagrafiche();

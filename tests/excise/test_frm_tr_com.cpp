@@ -1,5 +1,6 @@
 #include "AmbienteAccise.h"
 #include "InterchangeDiProva.h"
+#include "support/ControlliDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "excise/params/Par_Exp1.h"
@@ -30,7 +31,7 @@ QString mmggOggi() {
 
 // The excise tables with record "004" (user "WXYZ", the Interchange offered, one register for
 // all depots off, lines 2 and 3 on) and no progress row.
-class FinestraRegistroAccise : public AmbienteAccise {
+class FinestraRegistroAccise : public AmbienteAccise, protected ControlliDiProva {
 protected:
     std::unique_ptr<FrmTrCom> finestra;
 
@@ -59,35 +60,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T = QWidget> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
-    QRadioButton* opzione(const char* base, int i) {
-        return c<QRadioButton>(QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(i));
-    }
-    QCheckBox* casella(const char* nome) { return c<QCheckBox>(QString::fromLatin1(nome)); }
-    QString testo(const char* nome) {
-        QWidget* w = c(QString::fromLatin1(nome));
-        if (auto* l = qobject_cast<QLabel*>(w))
-            return l->text();
-        if (auto* d = qobject_cast<CampoData*>(w))
-            return d->testoData();
-        return qobject_cast<QLineEdit*>(w)->text();
-    }
-    // Types into a field and leaves it for another one.
-    void scrivi(const char* campo, const QString& valore, const char* poi) {
-        QWidget* w = c(QString::fromLatin1(campo));
-        w->setFocus();
-        QApplication::processEvents();
-        qobject_cast<QLineEdit*>(w)->selectAll();
-        if (valore.isEmpty())
-            QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, valore);
-        c(QString::fromLatin1(poi))->setFocus();
-        QApplication::processEvents();
-    }
+    QWidget* radice() const override { return finestra.get(); }
     void progressivo(const QDate& ultimaStampa, qint32 riga, qint16 pagina) {
         ContestoSuite s = suite();
         ProgressivoAccise p;
@@ -98,7 +71,6 @@ protected:
         p.valCauUltStampa = 1000;
         ASSERT_TRUE(scriviProgressivoAccise(s, p));
     }
-    QWidget* fuoco() { return QApplication::focusWidget(); }
 };
 
 TEST_F(FinestraRegistroAccise, Apertura) {

@@ -13,6 +13,7 @@
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/ProgressivoAccise.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
 
 #include <QCheckBox>
@@ -70,7 +71,7 @@ QStringList registroAtteso(int foglio, const QString& periodo, const QString& mo
 
 // The register window on the company "AZI_000900" with the DAA 41 and its return 42, depot
 // "001 - SEDE", the last definitive print 11/03/2024 at row 44, sheet 3, balance 1000.
-class FinestraStampaRegistroAccise : public RegistroAcciseDiProva {
+class FinestraStampaRegistroAccise : public RegistroAcciseDiProva, protected ControlliDiProva {
 protected:
     QTemporaryDir cartella;
     PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
@@ -128,22 +129,9 @@ protected:
         a.dialoghi.svuota();
     }
 
-    template <typename T = QWidget> T* c(const char* nome) {
-        T* w = finestra->findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QString etichetta(const char* nome) { return c<QLabel>(nome)->text(); }
     QStringList testi() const { return a.dialoghi.testi(); }
-    void scrivi(const char* campo, const QString& valore, const char* poi) {
-        auto* w = c<QLineEdit>(campo);
-        w->setFocus();
-        QApplication::processEvents();
-        w->selectAll();
-        QTest::keyClicks(w, valore);
-        c(poi)->setFocus();
-        QApplication::processEvents();
-    }
     QStringList righeFile(const QString& nome) const {
         QFile f(uscita.filePath(nome));
         if (!f.open(QIODevice::ReadOnly))

@@ -16,6 +16,7 @@
 #include "platform/PasswordVault.h"
 #include "platform/StampanteRegistrata.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-class FinestraRegistroOlio : public RegistroOlioDiProva {
+class FinestraRegistroOlio : public RegistroOlioDiProva, protected ControlliDiProva {
 protected:
     QTemporaryDir lavoro;
     PasswordVault cassaforte{lavoro.filePath(QStringLiteral("password.key"))};
@@ -85,35 +86,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T = QWidget> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
-    QRadioButton* opzione(const char* base, int i) {
-        return c<QRadioButton>(QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(i));
-    }
-    QCheckBox* casella(const char* nome) { return c<QCheckBox>(QString::fromLatin1(nome)); }
-    QString testo(const char* nome) {
-        QWidget* w = c(QString::fromLatin1(nome));
-        if (auto* l = qobject_cast<QLabel*>(w))
-            return l->text();
-        if (auto* d = qobject_cast<CampoData*>(w))
-            return d->testoData();
-        return qobject_cast<QLineEdit*>(w)->text();
-    }
-    // Types into a field and leaves it for another one.
-    void scrivi(const char* campo, const QString& valore, const char* poi) {
-        QWidget* w = c(QString::fromLatin1(campo));
-        w->setFocus();
-        QApplication::processEvents();
-        qobject_cast<QLineEdit*>(w)->selectAll();
-        QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, valore);
-        c(QString::fromLatin1(poi))->setFocus();
-        QApplication::processEvents();
-    }
-    QWidget* fuoco() { return QApplication::focusWidget(); }
+    QWidget* radice() const override { return finestra.get(); }
     QVariant valore(const QString& sql, const Parametri& p = {}) {
         const auto r = azienda.scalare(sql, p);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();

@@ -177,7 +177,6 @@ BancoMolitura selezionati(Frantoio& f, qint16 variante, ParametriCondivisi& para
     sel.Cod_Tipodoc_Sel = QStringLiteral("T1");
     sel.variante = variante;
     b.ricerca(host, sel);
-    b.stato.Flg_Salta_Controllo = 0;
     const QString socio = variante == 0 ? QStringLiteral("000123") : QStringLiteral("000200");
     for (int i = 0; i < b.righe.size(); ++i)
         if (b.righe[i].cliente == socio) {

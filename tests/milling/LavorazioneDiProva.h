@@ -39,10 +39,7 @@ protected:
     }
 
     QString& m(int i) { return b.pannello.Molitura[static_cast<size_t>(i)].testo; }
-    void cerca() {
-        b.ricerca(host(), sel);
-        b.stato.Flg_Salta_Controllo = 0;
-    }
+    void cerca() { b.ricerca(host(), sel); }
     // Searches, takes line riga and fills the milling hour and acidity as a user does.
     void prendi(int riga = 0) {
         cerca();

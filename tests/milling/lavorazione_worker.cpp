@@ -29,7 +29,6 @@ int main(int argc, char* argv[]) {
             sel.deposito = QStringLiteral("000");
             sel.tipiSelettore = {QStringLiteral("A1"), QStringLiteral("T1")};
             b.ricerca(host, sel);
-            b.stato.Flg_Salta_Controllo = 0;
             int indice = -1;
             for (int r = 0; r < b.righe.size() && indice < 0; ++r)
                 if (b.righe[r].cliente == argomenti.etichetta)

@@ -5,6 +5,7 @@
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/DatiFrangitura.h"
+#include "milling/BancoDiProva.h"
 #include "milling/generation/LavorazioneMolitura.h"
 #include "milling/workbench/ParametriBanco.h"
 #include "suitedb/ContestoSuite.h"
@@ -159,16 +160,8 @@ BancoMolitura selezionati(Frantoio& f, qint16 variante, ParametriCondivisi& para
     const ContestoHost host = f.contesto();
     BancoMolitura b;
     b.finestra.variante = variante;
-    b.finestra.deposito = QStringLiteral("000");
-    b.finestra.titolo = QStringLiteral("Molitura");
-    b.finestra.Anno_Lavoro = 2024;
-    b.finestra.Densita_Olio = QStringLiteral("0,916");
-    Carica_Lista_TipiDoc(host, parametri, b.stato, QStringLiteral("  /  /    "), {});
-    SelezioniRicerca sel;
-    sel.Data_Iniziale_Sel = QStringLiteral("20241101");
-    sel.Data_Finale_Sel = QStringLiteral("20241130");
-    sel.deposito = QStringLiteral("000");
-    sel.tipiSelettore = {QStringLiteral("A1"), QStringLiteral("T1")};
+    BancoDiProva::prepara(b, host, parametri);
+    SelezioniRicerca sel = BancoDiProva::novembre2024();
     sel.Cod_Tipodoc_Sel = QStringLiteral("T1");
     sel.variante = variante;
     b.ricerca(host, sel);

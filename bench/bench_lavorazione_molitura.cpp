@@ -5,11 +5,13 @@
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/DatiFrangitura.h"
+#include "milling/BancoDiProva.h"
 #include "milling/generation/LavorazioneMolitura.h"
 #include "milling/workbench/ParametriBanco.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriDocumentiMolitura.h"
 #include "suitedb/ParametriMolitura.h"
+#include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
@@ -33,17 +35,11 @@ void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
             (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
 }
 
-template <class P> void scriviRecord(Db& db, const QString& codRec, const P& p) {
+template <class P> void scriviRecord(ContestoSuite& suite, const QString& codRec, const P& p) {
     VettoreParametri v{};
     p.codifica(v);
-    Parametri valori{codRec};
-    for (int n = 0; n < 15; ++n)
-        valori << v[static_cast<size_t>(n)];
-    esegui(db,
-           "INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, "
-           "campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, "
-           "campo_13, campo_14, campo_15) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-           valori);
+    if (!Scrive_su_XX_PAR_REGLUTEM(suite, 0, codRec, v))
+        throw std::runtime_error(("parameters record " + codRec).toStdString());
 }
 
 // An oil mill whose depot 000 keeps lots, with kCarichi olive loads of 1000 kg of member
@@ -67,7 +63,7 @@ public:
         d.tipiDoc[6][0] = QStringLiteral("CSM");
         d.tipiDoc[7] = {QStringLiteral("021"), QStringLiteral("FT1"), QString(), QString()};
         d.opzioni = QString(30, u'0');
-        scriviRecord(db_, QStringLiteral("012"), d);
+        scriviRecord(suite, QStringLiteral("012"), d);
         ParametriMolitura m;
         m.tipoDocScaricoOlio = QStringLiteral("SCI");
         m.articoliOlio[0] = QStringLiteral("OLIOSF");
@@ -78,7 +74,7 @@ public:
         m.percAcquaNaturale[0] = QStringLiteral("10");
         m.listinoMolitura = QStringLiteral("L01");
         m.gruppoSoci = QStringLiteral("SOC");
-        scriviRecord(db_, QStringLiteral("013"), m);
+        scriviRecord(suite, QStringLiteral("013"), m);
         esegui(db_, "INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03) VALUES "
                     "('009', '', '', 'OLISFUCONOLVSAN')");
         esegui(db_,
@@ -164,20 +160,11 @@ BancoMolitura selezionati(Frantoio& f, qint16 variante, ParametriCondivisi& para
     const ContestoHost host = f.contesto();
     BancoMolitura b;
     b.finestra.variante = variante;
-    b.finestra.deposito = QStringLiteral("000");
-    b.finestra.titolo = QStringLiteral("Molitura");
-    b.finestra.Anno_Lavoro = 2024;
-    b.finestra.Densita_Olio = QStringLiteral("0,916");
-    Carica_Lista_TipiDoc(host, parametri, b.stato, QStringLiteral("  /  /    "), {});
-    SelezioniRicerca sel;
-    sel.Data_Iniziale_Sel = QStringLiteral("20241101");
-    sel.Data_Finale_Sel = QStringLiteral("20241130");
-    sel.deposito = QStringLiteral("000");
-    sel.tipiSelettore = {QStringLiteral("A1"), QStringLiteral("T1")};
+    BancoDiProva::prepara(b, host, parametri);
+    SelezioniRicerca sel = BancoDiProva::novembre2024();
     sel.Cod_Tipodoc_Sel = QStringLiteral("T1");
     sel.variante = variante;
     b.ricerca(host, sel);
-    b.stato.Flg_Salta_Controllo = 0;
     const QString socio = variante == 0 ? QStringLiteral("000123") : QStringLiteral("000200");
     for (int i = 0; i < b.righe.size(); ++i)
         if (b.righe[i].cliente == socio) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BancoDiProva.h"
 #include "FrantoioDiProva.h"
 
 #include "milling/generation/LavorazioneMolitura.h"
@@ -23,10 +24,7 @@ protected:
         lottoCarico(500, "L500");
         a.esegui("INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_LOTTI_RIG', 10)");
         b.finestra = f;
-        sel.Data_Iniziale_Sel = QStringLiteral("20241101");
-        sel.Data_Finale_Sel = QStringLiteral("20241130");
-        sel.deposito = QStringLiteral("000");
-        sel.tipiSelettore = {QStringLiteral("A1"), QStringLiteral("T1")};
+        sel = BancoDiProva::novembre2024();
         Carica_Lista_TipiDoc(host(), parametri, b.stato, QStringLiteral("  /  /    "), {});
     }
 
@@ -39,10 +37,7 @@ protected:
     }
 
     QString& m(int i) { return b.pannello.Molitura[static_cast<size_t>(i)].testo; }
-    void cerca() {
-        b.ricerca(host(), sel);
-        b.stato.Flg_Salta_Controllo = 0;
-    }
+    void cerca() { b.ricerca(host(), sel); }
     // Searches, takes line riga and fills the milling hour and acidity as a user does.
     void prendi(int riga = 0) {
         cerca();

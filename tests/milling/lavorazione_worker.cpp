@@ -1,5 +1,6 @@
 // Mills, one after the other, the loads of one member found by the workbench's search, as a
 // second workstation would. Arguments: server, database, count, member code.
+#include "BancoDiProva.h"
 #include "core/ParametriCondivisi.h"
 #include "milling/generation/LavorazioneMolitura.h"
 #include "milling/workbench/ParametriBanco.h"
@@ -18,18 +19,9 @@ int main(int argc, char* argv[]) {
         int rifiutate = 0;
         for (int i = 0; i < argomenti.volte; ++i) {
             BancoMolitura b;
-            b.finestra.deposito = QStringLiteral("000");
-            b.finestra.titolo = QStringLiteral("Molitura");
-            b.finestra.Anno_Lavoro = 2024;
-            b.finestra.Densita_Olio = QStringLiteral("0,916");
-            Carica_Lista_TipiDoc(host, parametri, b.stato, QStringLiteral("  /  /    "), {});
-            SelezioniRicerca sel;
-            sel.Data_Iniziale_Sel = QStringLiteral("20241101");
-            sel.Data_Finale_Sel = QStringLiteral("20241130");
-            sel.deposito = QStringLiteral("000");
-            sel.tipiSelettore = {QStringLiteral("A1"), QStringLiteral("T1")};
+            BancoDiProva::prepara(b, host, parametri);
+            const SelezioniRicerca sel = BancoDiProva::novembre2024();
             b.ricerca(host, sel);
-            b.stato.Flg_Salta_Controllo = 0;
             int indice = -1;
             for (int r = 0; r < b.righe.size() && indice < 0; ++r)
                 if (b.righe[r].cliente == argomenti.etichetta)

@@ -23,10 +23,7 @@ protected:
     }
     QString& m(int i) { return b.pannello.Molitura[static_cast<size_t>(i)].testo; }
     bool aperto(int i) { return b.pannello.Molitura[static_cast<size_t>(i)].aperto; }
-    void cerca() {
-        b.ricerca(host(), sel);
-        b.stato.Flg_Salta_Controllo = 0;
-    }
+    void cerca() { b.ricerca(host(), sel); }
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FinestraGDDTDiProva.h"
 #include "LavorazioneDiProva.h"
 
 #include "milling/workbench/FrmGDDT.h"
@@ -14,49 +15,16 @@ namespace {
 
 const QString kElencoMovimenti = QStringLiteral("00005010000502000050300005040000505");
 
-class LavorazioneFinestra : public LavorazioneDiProva {
+class LavorazioneFinestra : public FinestraGDDTDiProva<LavorazioneDiProva> {
 protected:
-    std::unique_ptr<FrmGDDT> w;
-
-    void apri(qint16 variante = 0) {
-        Apertura apertura;
-        apertura.Variante_Menu = variante;
-        apertura.Tipo_Lavoro = QStringLiteral("01");
-        w.reset(new FrmGDDT(contesto(apertura), lista()));
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-    template <typename T> T* c(const QString& nome) {
-        T* x = w->findChild<T*>(nome);
-        EXPECT_NE(x, nullptr) << nome.toStdString();
-        return x;
-    }
-    QLineEdit* campo(int i) { return c<QLineEdit>(QStringLiteral("Molitura_%1").arg(i)); }
-    void scrivi(QLineEdit* campo, const QString& testo, QWidget* poi = nullptr) {
-        campo->setFocus();
-        campo->selectAll();
-        QTest::keyClick(campo, Qt::Key_Delete);
-        QTest::keyClicks(campo, testo);
-        (poi ? poi : c<QWidget>("Tp_Doc_TA05"))->setFocus();
-    }
-    void cercaNelPeriodo() {
-        scrivi(c<QLineEdit>("TData"), "01112024", c<QWidget>("TDataF"));
-        scrivi(c<QLineEdit>("TDataF"), "30112024");
-        QTest::mouseClick(c<QPushButton>("Ricerca_Pesate"), Qt::LeftButton);
-    }
-    void clicRiga(int riga) {
-        auto* lista = c<QListView>("ListaDoc");
-        const QRect r = lista->visualRect(lista->model()->index(riga, 0));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
-    }
     // The milling of load 500 as a user enters it.
     void lavora() {
         apri(0);
-        cercaNelPeriodo();
+        periodo();
+        cerca();
         clicRiga(0);
-        scrivi(campo(39), "1000", campo(34));
-        scrivi(campo(34), "0,3");
+        scrivi(m(39), "1000", m(34));
+        scrivi(m(34), "0,3");
         a.dialoghi.svuota();
         QTest::mouseClick(c<QPushButton>("Conferma"), Qt::LeftButton);
     }
@@ -153,7 +121,7 @@ TEST_F(LavorazioneFinestra, AFailingLotRowRollsTheWholeRunBack) {
     EXPECT_TRUE(
         valore("SELECT dat_campo_libero12 FROM MG_MOVMAGR WHERE prg_movimento = 500").isNull());
     EXPECT_FALSE(c<QPushButton>("Conferma")->isEnabled());
-    EXPECT_EQ(campo(0)->text(), "0");
+    EXPECT_EQ(m(0)->text(), "0");
 
     // the load is still to be processed, and the run goes through without the fault
     a.esegui("DROP TRIGGER lotto_rifiutato");
@@ -162,8 +130,8 @@ TEST_F(LavorazioneFinestra, AFailingLotRowRollsTheWholeRunBack) {
     ASSERT_EQ(w->banco().righe.size(), 1);
     EXPECT_TRUE(w->banco().righe[0].senzaOlio());
     clicRiga(0);
-    scrivi(campo(39), "1000", campo(34));
-    scrivi(campo(34), "0,3");
+    scrivi(m(39), "1000", m(34));
+    scrivi(m(34), "0,3");
     a.dialoghi.svuota();
     QTest::mouseClick(c<QPushButton>("Conferma"), Qt::LeftButton);
     EXPECT_EQ(tipiGenerati(), (QStringList{"SCI", "T3", "T2", "CSM", "021"}));
@@ -229,15 +197,16 @@ protected:
     }
     void fattura() {
         apri(1);
-        cercaNelPeriodo();
+        periodo();
+        cerca();
         ASSERT_EQ(w->banco().righe.size(), 2);
         clicRiga(0);
         clicRiga(1);
         ASSERT_EQ(c<QLabel>("Kg_Olive")->text(), "1500");
-        scrivi(c<QLineEdit>("DT_5"), "30112024", campo(31));
-        scrivi(campo(31), "FT1", campo(33));
-        scrivi(campo(33), "A", campo(32));
-        scrivi(campo(32), "1");
+        scrivi(c<QLineEdit>("DT_5"), "30112024", m(31));
+        scrivi(m(31), "FT1", m(33));
+        scrivi(m(33), "A", m(32));
+        scrivi(m(32), "1");
         a.dialoghi.svuota();
         QTest::mouseClick(c<QPushButton>("Conferma"), Qt::LeftButton);
     }

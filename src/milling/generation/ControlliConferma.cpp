@@ -1,14 +1,18 @@
 #include "milling/generation/ControlliConferma.h"
 
+#include "core/ControlliFinestra.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/TipiDocumento.h"
+#include "milling/generation/PassiGenerazione.h"
 #include "milling/generation/TesteMovimento.h"
 #include "milling/workbench/CalcoliLavorazione.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+
+#include <span>
 
 namespace Molitura {
 
@@ -18,27 +22,12 @@ const QString kDataVuota = QStringLiteral("  /  /    ");
 const QString kSenzaAddebito =
     QStringLiteral("Impossibile generare le scritture di addebito molitura");
 
-struct Componente {
-    int scelta;
-    int articolo;
-    int tipo;
-    int numero;
-    int data;
-};
-
-// Oil, olive unload, pomace, water, processing document.
-constexpr std::array<Componente, 5> kComponenti{{{0, 10, 14, 18, 0},
-                                                 {1, 11, 15, 19, 1},
-                                                 {2, 12, 16, 20, 2},
-                                                 {3, 13, 17, 21, 3},
-                                                 {4, 30, 31, 32, 4}}};
-
 QString campo(int i) {
-    return QStringLiteral("Molitura_%1").arg(i);
+    return nomeConIndice(QStringLiteral("Molitura"), i);
 }
 
 QString data(int i) {
-    return QStringLiteral("DT_%1").arg(i);
+    return nomeConIndice(QStringLiteral("DT"), i);
 }
 
 EsitoControlli ferma(const QString& messaggio, const QString& fuoco) {
@@ -67,7 +56,8 @@ public:
                                         "operare (Olio, Sansa, Acqua Veg. "
                                         "Prodotta).Impossibile proseguire"),
                          QStringLiteral("ListaDoc"));
-        for (const Componente& c : kComponenti) {
+        // Oil, olive unload, pomace, water, processing document (step 0 repeats the oil).
+        for (const PassoGenerazione& c : std::span(kPassi).subspan(1)) {
             if (!p_.Genera_Mov[static_cast<size_t>(c.scelta)].spuntata)
                 continue;
             if (auto e = componente(c); e.ferma)
@@ -106,7 +96,7 @@ private:
         return origine.trimmed();
     }
 
-    EsitoControlli gruppo(const Componente& c, const QString& g) const {
+    EsitoControlli gruppo(const PassoGenerazione& c, const QString& g) const {
         const bool documento = c.scelta == 4;
         if (documento) {
             const bool bla = g == QStringLiteral("BLA");
@@ -156,7 +146,7 @@ private:
         return {};
     }
 
-    EsitoControlli componente(const Componente& c) const {
+    EsitoControlli componente(const PassoGenerazione& c) const {
         const QString g = tipoDoc(testo(c.tipo), 6);
         if (gruppoDocumento(g))
             if (auto e = gruppo(c, g); e.ferma)

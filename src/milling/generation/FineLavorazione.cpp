@@ -2,6 +2,7 @@
 
 #include "core/CampiFissi.h"
 #include "core/Formattazione.h"
+#include "lookup/LineaLista.h"
 #include "milling/workbench/CalcoliLavorazione.h"
 #include "platform/Dialoghi.h"
 
@@ -13,10 +14,6 @@ namespace Molitura {
 namespace {
 
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
-QString aDestra(const QString& valore, int larghezza) {
-    return (QString(larghezza, u' ') + valore).right(larghezza);
-}
 
 QString testo(const PannelloMolitura& p, int i) {
     return p.Molitura[static_cast<size_t>(i)].testo;
@@ -125,8 +122,8 @@ Marcature Componi_Marcature(const BancoMolitura& banco,
         m.dati.olioInCarico = quantita(testo(p, 9), kLarghezzaOlioInCarico, 9);
         m.dati.fatturato = fatturato(righe, m.movimento, m.riga);
         m.acidita = acidita;
-        m.olioLista = aDestra(testoCampo(numeroCampo(testo(p, 0))), 7);
-        m.sansaLista = aDestra(testoCampo(numeroCampo(testo(p, 2))), 8);
+        m.olioLista = LineaLista::destra(testoCampo(numeroCampo(testo(p, 0))), 7);
+        m.sansaLista = LineaLista::destra(testoCampo(numeroCampo(testo(p, 2))), 8);
         esito.carichi << m;
         return esito;
     }
@@ -161,8 +158,8 @@ Marcature Componi_Marcature(const BancoMolitura& banco,
                                                         kLarghezzaOlioInCarico, 9);
         m.dati.fatturato = fatturato(righe, m.movimento, m.riga);
         m.acidita = acidita;
-        m.olioLista = aDestra(testoCampo(quotaOlio), 7);
-        m.sansaLista = aDestra(testoCampo(quotaSansa), 8);
+        m.olioLista = LineaLista::destra(testoCampo(quotaOlio), 7);
+        m.sansaLista = LineaLista::destra(testoCampo(quotaSansa), 8);
         esito.carichi << m;
     }
     return esito;
@@ -247,8 +244,8 @@ QString Testo_Riepilogo(const PannelloMolitura& p, qint16 variante) {
 }
 
 QString Chiave_Documento_Stampa(const VoceDocRun& voce) {
-    return campoFisso(voce.tipo, 10) + aDestra(voce.movimento, 10) + campoFisso(voce.numero, 10) +
-           campoFisso(voce.serie, 3);
+    return campoFisso(voce.tipo, 10) + LineaLista::destra(voce.movimento, 10) +
+           campoFisso(voce.numero, 10) + campoFisso(voce.serie, 3);
 }
 
 std::optional<VoceDocRun> Documento_Da_Stampare(const DocRun& docRun, qint16 Num_Doc_Stampa) {

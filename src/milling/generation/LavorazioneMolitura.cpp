@@ -4,6 +4,7 @@
 #include "hostdb/RigaCaricoOlive.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
+#include "lookup/LineaLista.h"
 #include "milling/generation/ControlliConferma.h"
 #include "milling/generation/GeneraMovimenti.h"
 #include "milling/generation/PassiGenerazione.h"
@@ -80,10 +81,6 @@ void caricoMancante(const ContestoHost& host) {
     ValoriHost::riporta(host, kRoutine,
                         DbError::di(DbError::Tipo::NessunaRiga, QString::number(Esito::kNonTrovato),
                                     kCaricoNonTrovato));
-}
-
-QString aDestra(const QString& valore, int larghezza) {
-    return (QString(larghezza, u' ') + valore).right(larghezza);
 }
 
 // Everything of the run after the checks, inside its transaction. false after a failure whose
@@ -212,7 +209,7 @@ private:
 
 // The list lines of the loads once the run is committed.
 void aggiornaRighe(BancoMolitura& banco, const QList<MarcaturaCarico>& carichi) {
-    const QString acidita = aDestra(banco.pannello.Molitura[34].testo, 5);
+    const QString acidita = LineaLista::destra(banco.pannello.Molitura[34].testo, 5);
     for (const MarcaturaCarico& m : carichi) {
         if (m.indice < 0 || m.indice >= banco.righe.size())
             continue;

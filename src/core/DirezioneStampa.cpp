@@ -70,6 +70,15 @@ void DirezioneStampa::mostraStampante() {
     nomeStampante_->setText(didascalia);
 }
 
+void DirezioneStampa::soloStampanteOFile(bool definitiva) {
+    if (definitiva) {
+        dstampa_[1]->setEnabled(false);
+        dstampa_[0]->setChecked(true);
+    } else {
+        dstampa_[1]->setEnabled(true);
+    }
+}
+
 EsitoRegola DirezioneStampa::uscitaSepCampo(Dialoghi& dialoghi, QChar& separatore) {
     const EsitoSeparatoreCampo s = verificaSeparatoreCampo(sepCampo_->text());
     sepCampo_->setText(s.testo);

@@ -57,6 +57,9 @@ public:
     qint16 dispositivo() const;
     // The stored printer in the printer frame.
     void mostraStampante();
+    // A final print has no Video: while it is chosen Video is off and the printer checked;
+    // otherwise Video is offered again.
+    void soloStampanteOFile(bool definitiva);
     // The leaving rule of the separator box: the box shows the code read ("124" when blank);
     // a refused code is told (under the loading flag) and keeps the focus, a taken one goes
     // into separatore.

@@ -523,12 +523,7 @@ void FrmRegcom::Controllo_x_St_Contr_() {
 
 void FrmRegcom::Tstampa_Click(int indice) {
     direzione_.cornice()->setEnabled(true);
-    if (indice == 1) {
-        direzione_.opzione(1)->setEnabled(false);
-        direzione_.opzione(0)->setChecked(true);
-    } else {
-        direzione_.opzione(1)->setEnabled(true);
-    }
+    direzione_.soloStampanteOFile(indice == 1);
     altreSel_->setEnabled(true);
     tData_->setEnabled(true);
     tDataF_->setEnabled(true);

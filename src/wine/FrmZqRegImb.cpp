@@ -360,12 +360,7 @@ void FrmZqRegImb::CmdOK_Click() {
 
 void FrmZqRegImb::Tstampa_Click(int indice) {
     stato_.regoleCornice.Tstampa = static_cast<qint16>(indice);
-    if (indice == 1) {
-        direzione_.opzione(1)->setEnabled(false);
-        direzione_.opzione(0)->setChecked(true);
-    } else {
-        direzione_.opzione(1)->setEnabled(true);
-    }
+    direzione_.soloStampanteOFile(indice == 1);
     if (indice != 2) {
         altreSel_->setEnabled(true);
         tData_->setEnabled(true);

@@ -235,9 +235,7 @@ void Q_TB_VIN::costruisci() {
 
     stampa_ = static_cast<QGroupBox*>(costruisciStampa());
 
-    cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
-                        QStringLiteral("Consente di abbandonare il programma"));
-    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    cmdExit_ = pulsanteFineLavoro(*this);
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_TB_VIN.pdf"));
     ultimaRiga_ = new QLabel;
     ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));

@@ -66,6 +66,20 @@ TEST(DirezioneStampa, ClickOnlyChoiceIgnoresAButtonCheckedByTheCode) {
     EXPECT_TRUE(f.direzione.sepCampo()->isEnabled());
 }
 
+TEST(DirezioneStampa, AFinalPrintTurnsVideoOffAndTakesThePrinter) {
+    Finestra f;
+    f.direzione.opzione(1)->setChecked(true);
+    f.direzione.soloStampanteOFile(true);
+    EXPECT_FALSE(f.direzione.opzione(1)->isEnabled());
+    EXPECT_EQ(f.direzione.dispositivo(), Dispositivo::Stampa);
+    EXPECT_TRUE(f.direzione.scegli()->isEnabled());
+
+    f.direzione.opzione(2)->setChecked(true);
+    f.direzione.soloStampanteOFile(false);
+    EXPECT_TRUE(f.direzione.opzione(1)->isEnabled());
+    EXPECT_EQ(f.direzione.dispositivo(), Dispositivo::File);
+}
+
 TEST(DirezioneStampa, ChoosingAPrinterRaisesTheLoadingFlagAndShowsThePrinterChosen) {
     Finestra f;
     f.inCaricamento = 0;

@@ -7,6 +7,7 @@
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "excise/daa/AggiornamentoArc.h"
 #include "excise/daa/DatiArcTestata.h"
 #include "excise/daa/ModelloListaDaa.h"
@@ -18,6 +19,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "registers/ControlliRegistro.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,10 +115,6 @@ QFont fissa() {
     return f;
 }
 
-QString annoMeseGiorno(const QString& testo) {
-    return CampoData::dataDelTesto(testo).toString(QStringLiteral("yyyyMMdd"));
-}
-
 } // namespace
 
 FrmRIEDAA::FrmRIEDAA(const ContestoFinestra& contesto, QWidget* parent)
@@ -164,10 +162,7 @@ void FrmRIEDAA::costruisci() {
     auto* frame6 = new QGroupBox;
     frame6->setObjectName(QStringLiteral("Frame6"));
     auto* pulsanti = new QHBoxLayout(frame6);
-    auto* cmdPar = new QPushButton(QStringLiteral("&Parametri"));
-    cmdPar->setObjectName(QStringLiteral("Cmd_Par"));
-    cmdPar->setToolTip(QStringLiteral(
-        "Consente di accedere alla tabella dei dei parametri per la gestione del Registro"));
+    auto* cmdPar = pulsanteParametriRegistro();
     auto* cmdExit = pulsanteFineLavoro(*this);
     pulsanti->addWidget(cmdPar);
     pulsanti->addStretch();
@@ -363,7 +358,7 @@ void FrmRIEDAA::aggiungiRegole() {
     regole_.aggiungi(tData_, [this] {
         EsitoRegola e = uscitaData(tData_, ultimaTData_, false);
         if (e.fuoco.isEmpty())
-            Data_Ini_ = annoMeseGiorno(ultimaTData_);
+            Data_Ini_ = aaaammggDelTesto(ultimaTData_);
         pannello_->clear();
         return e;
     });
@@ -371,7 +366,7 @@ void FrmRIEDAA::aggiungiRegole() {
         EsitoRegola e = uscitaData(tDataF_, ultimaTDataF_, false);
         if (!e.fuoco.isEmpty())
             return e;
-        Data_Fin_ = annoMeseGiorno(ultimaTDataF_);
+        Data_Fin_ = aaaammggDelTesto(ultimaTDataF_);
         if (Data_Ini_ > QLatin1String("00000000") && Data_Fin_ < Data_Ini_) {
             e.segnale = true;
             e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
@@ -481,8 +476,8 @@ void FrmRIEDAA::Form_Load() {
     tData_->setText(ultimaTData_);
     tDataF_->setText(ultimaTDataF_);
     dtRientro_->setText(ultimaRientro_);
-    Data_Ini_ = annoMeseGiorno(ultimaTData_);
-    Data_Fin_ = annoMeseGiorno(ultimaTDataF_);
+    Data_Ini_ = aaaammggDelTesto(ultimaTData_);
+    Data_Fin_ = aaaammggDelTesto(ultimaTDataF_);
 
     ContestoSuite suite{stato_.connessioni.azienda(), stato_.dialoghi};
     leggiParametriCantinaDaa(suite, parametri_);

@@ -444,12 +444,7 @@ void FrmTrCom::Tp_Op_Click(int indice) {
 }
 
 void FrmTrCom::Tstampa_Click(int indice) {
-    if (indice == 1) {
-        direzione_->opzione(1)->setEnabled(false);
-        direzione_->opzione(0)->setChecked(true);
-    } else {
-        direzione_->opzione(1)->setEnabled(true);
-    }
+    direzione_->soloStampanteOFile(indice == 1);
     altreSel_->setEnabled(true);
     tData_->setEnabled(true);
     tDataF_->setEnabled(true);

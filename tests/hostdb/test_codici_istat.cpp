@@ -1,4 +1,5 @@
 #include "support/AmbienteAnagrafiche.h"
+#include "support/CartelleProva.h"
 #include "support/FileIlleggibile.h"
 
 #include "hostdb/CodiciIstat.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString kCartellaFile = QStringLiteral(LUTEM_FIXTURES_DIR "/codici");
+const QString kCartellaFile = CartelleProva::fixture() + QStringLiteral("/codici");
 
 struct CodiciIstat : ::testing::Test {
     AmbienteAnagrafiche a;

@@ -1,6 +1,7 @@
 #include "EsecuzioneRegistroOlioDiProva.h"
 
 #include "registers/RegistroMossoAltrove.h"
+#include "support/CartelleProva.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +9,7 @@
 namespace {
 
 const QString kCampione =
-    QStringLiteral(LUTEM_FIXTURES_DIR "/registri/registro_olio_definitiva_marzo_2025.txt");
+    CartelleProva::fixture() + QStringLiteral("/registri/registro_olio_definitiva_marzo_2025.txt");
 
 class EsecuzioneRegistroOlioTest : public EsecuzioneRegistroOlioDiProva {};
 

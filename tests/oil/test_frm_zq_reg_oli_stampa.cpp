@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/CartelleProva.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -98,8 +99,9 @@ TEST_F(StampaRegistroOlioDallaFinestra, DefinitivaSuFileComeIlRegistroDiRiferime
     dialoghi.scegliFile(fileRegistro());
     ok();
     EXPECT_EQ(dialoghi.testi(), QStringList{"Elaborazione Terminata"});
-    const QStringList attese = righeDi(
-        QStringLiteral(LUTEM_FIXTURES_DIR "/registri/registro_olio_definitiva_marzo_2025.txt"));
+    const QStringList attese =
+        righeDi(CartelleProva::fixture() +
+                QStringLiteral("/registri/registro_olio_definitiva_marzo_2025.txt"));
     ASSERT_EQ(attese.size(), 126);
     EXPECT_EQ(righeDi(fileRegistro()), attese);
     EXPECT_EQ(testo("Rig_Ult"), "3");

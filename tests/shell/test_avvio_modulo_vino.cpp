@@ -3,6 +3,7 @@
 #include "suitedb/PassiVinoSuite.h"
 #include "support/AmbienteAnagrafiche.h"
 #include "support/AmbienteShell.h"
+#include "support/CartelleProva.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,7 +30,7 @@ void aziendaDaAggiornare(AmbienteShell& a) {
 TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
     AmbienteShell a;
     aziendaDaAggiornare(a);
-    qputenv("QLUTEM_HOME", QByteArray(LUTEM_RESOURCES_DIR));
+    qputenv("QLUTEM_HOME", CartelleProva::risorse().toLocal8Bit());
     FinestreScriptate finestre;
     // A start-up that cannot open the company must not ask the company window for ever.
     finestre.sceAzi = [](StatoSuite&) {
@@ -94,7 +95,7 @@ TEST(AttivaModuliAvvio, UpgradeLeftByAStartWithoutTheScriptEndsAtTheNext) {
     AmbienteShell a;
     aziendaDaAggiornare(a);
     const QTemporaryDir senzaScript;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(LUTEM_RESOURCES_DIR "/T_MIPAAF2.sql"),
+    ASSERT_TRUE(QFile::copy(CartelleProva::risorse() + QStringLiteral("/T_MIPAAF2.sql"),
                             senzaScript.filePath("T_MIPAAF2.sql")));
     FinestreScriptate finestre;
     finestre.sceAzi = [](StatoSuite&) {
@@ -131,7 +132,7 @@ TEST(AttivaModuliAvvio, UpgradeLeftByAStartWithoutTheScriptEndsAtTheNext) {
               1);
 
     a.dialoghi.rispondi(true);
-    const auto secondo = avvia(QByteArray(LUTEM_RESOURCES_DIR));
+    const auto secondo = avvia(CartelleProva::risorse().toLocal8Bit());
     EXPECT_EQ(domande(secondo), 1);
     for (const auto& voce : secondo)
         EXPECT_NE(voce.icona, Dialoghi::Icona::Critico) << voce.testo.toStdString();
@@ -150,7 +151,7 @@ TEST(AttivaModuliAvvio, UpgradeLeftByAStartWithoutTheScriptEndsAtTheNext) {
                   .toInt(),
               1);
 
-    EXPECT_TRUE(avvia(QByteArray(LUTEM_RESOURCES_DIR)).isEmpty());
+    EXPECT_TRUE(avvia(CartelleProva::risorse().toLocal8Bit()).isEmpty());
     EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
 }
 

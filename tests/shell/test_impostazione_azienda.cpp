@@ -4,6 +4,7 @@
 #include "core/ConnessioneSistema.h"
 #include "shell/ImpostazioneAzienda.h"
 #include "shell/Sce_Azi.h"
+#include "support/CartelleProva.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ struct Impostazione {
     explicit Impostazione(const QString& dbComune = QStringLiteral("QCOMUNE")) {
         qputenv("QLUTEM_HOME", programma.path().toUtf8());
         for (const char* nome : {"Lis_DoOl.sql", "Lis_TpCM.sql"})
-            QFile::copy(QStringLiteral(LUTEM_RESOURCES_DIR "/") + nome,
+            QFile::copy(CartelleProva::risorse() + u'/' + nome,
                         programma.filePath(QString::fromLatin1(nome)));
         a.database.crea("qSYS", {"sistema"}, true);
         a.database.crea("QAZI001",

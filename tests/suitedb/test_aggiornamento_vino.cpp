@@ -4,6 +4,7 @@
 #include "suitedb/AggiornamentoVino.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/CartelleProva.h"
 
 #include <QFile>
 #include <QMap>
@@ -167,7 +168,7 @@ TEST_F(AggiornamentoVino, UnreadableScriptGivesTheSystemsErrorAndStillRecodes) {
 }
 
 TEST_F(AggiornamentoVino, DeliveredScriptsRunWholeOnTheEmbeddedEngine) {
-    contesto.cartellaProgramma = LUTEM_RESOURCES_DIR;
+    contesto.cartellaProgramma = CartelleProva::risorse();
     const auto primo = Popola_Tab_MIPAAF(contesto, "T_MIPAAF.sql");
     EXPECT_EQ(primo.esito, 0);
     EXPECT_GT(primo.conteggio, 40);
@@ -184,7 +185,7 @@ TEST_F(AggiornamentoVino, DeliveredScriptsRunWholeOnTheEmbeddedEngine) {
 }
 
 TEST_F(AggiornamentoVino, ProductionCategoriesBecomeWineCategories) {
-    contesto.cartellaProgramma = LUTEM_RESOURCES_DIR;
+    contesto.cartellaProgramma = CartelleProva::risorse();
     azienda("INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz, dat_obsoleto) "
             "VALUES ('C1', '  Rosso 2015  ', NULL), ('C2', 'Bianco frizzante', '2019-06-30'), "
             "('C3', NULL, NULL)");
@@ -299,7 +300,7 @@ TEST_F(AggiornamentoVino, DegreesMoveOnceAndArticlesOfMissingCategoriesAreSkippe
 // A conversion that did not end is taken up again: the categories already converted stay as
 // they are, and the script (type "GIIN") runs only once every category is in.
 TEST_F(AggiornamentoVino, ConversionTakenUpAgainAfterAFailure) {
-    contesto.cartellaProgramma = LUTEM_RESOURCES_DIR;
+    contesto.cartellaProgramma = CartelleProva::risorse();
     azienda("INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES "
             "('C1', 'Rosso 2015'), ('C2', 'Bianco 2016')");
     azienda("INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat, Alco_Tot) VALUES ('C1', 'Rosso', "

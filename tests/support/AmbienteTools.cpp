@@ -1,6 +1,7 @@
 #include "support/AmbienteTools.h"
 
 #include "suitedb/SchemaSuite.h"
+#include "support/CartelleProva.h"
 
 #include <QFile>
 
@@ -20,8 +21,8 @@ void creaModello(const DatabaseDiProva& cartella, const QString& nome, const QSt
     vuoto.close();
     Db db = cartella.apri(nome);
     Transazione transazione(db);
-    for (const QString& sql :
-         DatabaseDiProva::istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql"), sezioni)) {
+    for (const QString& sql : DatabaseDiProva::istruzioni(
+             CartelleProva::demo() + QStringLiteral("/host_schema.sql"), sezioni)) {
         const auto r = db.esegui(sql);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
     }

@@ -1,4 +1,5 @@
 #include "support/DatabaseDiProva.h"
+#include "support/CartelleProva.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -64,11 +65,11 @@ void costruisci(const QString& file, const QStringList& sezioni, bool datiDemo) 
         db.setDatabaseName(file);
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
-        QStringList tutte =
-            DatabaseDiProva::istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql"), sezioni);
+        QStringList tutte = DatabaseDiProva::istruzioni(
+            CartelleProva::demo() + QStringLiteral("/host_schema.sql"), sezioni);
         if (datiDemo)
-            tutte += DatabaseDiProva::istruzioni(QStringLiteral(LUTEM_DEMO_DIR "/demo_data.sql"),
-                                                 sezioni);
+            tutte += DatabaseDiProva::istruzioni(
+                CartelleProva::demo() + QStringLiteral("/demo_data.sql"), sezioni);
         QSqlQuery q(db);
         // One transaction for the whole script: a fixture is built in milliseconds.
         q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -90,10 +91,10 @@ QString modello(const QStringList& sezioni, bool datiDemo) {
     QCryptographicHash impronta(QCryptographicHash::Sha1);
     impronta.addData(sezioni.join(u',').toUtf8());
     impronta.addData(datiDemo ? "demo" : "vuoto");
-    impronta.addData(contenuto(QStringLiteral(LUTEM_DEMO_DIR "/host_schema.sql")));
+    impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/host_schema.sql")));
     if (datiDemo)
-        impronta.addData(contenuto(QStringLiteral(LUTEM_DEMO_DIR "/demo_data.sql")));
-    const QDir cartella(QStringLiteral(LUTEM_MODELLI_DIR));
+        impronta.addData(contenuto(CartelleProva::demo() + QStringLiteral("/demo_data.sql")));
+    const QDir cartella(CartelleProva::modelli());
     if (!cartella.mkpath(QStringLiteral(".")))
         throw std::runtime_error("cannot create the models folder");
     const QString file =

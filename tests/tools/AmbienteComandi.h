@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "platform/PasswordVault.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/CartelleProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 
@@ -79,8 +80,8 @@ struct AmbienteComandi {
     // A fixture command file copied into the folder.
     QString copiaFixture(const QString& nome) {
         const QString destinazione = cartella() + nome;
-        EXPECT_TRUE(
-            QFile::copy(QStringLiteral(LUTEM_FIXTURES_DIR "/comandi_sql/") + nome, destinazione));
+        EXPECT_TRUE(QFile::copy(CartelleProva::fixture() + QStringLiteral("/comandi_sql/") + nome,
+                                destinazione));
         QFile(destinazione).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return nome;
     }

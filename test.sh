@@ -10,11 +10,15 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build-collaudo}
 JOBS=$(nproc)
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+inizio=$SECONDS
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Collaudo
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
+costruzione=$((SECONDS - inizio))
 
 export QT_QPA_PLATFORM=offscreen
-# A failing test runs once more: a fault stays red, a timing accident of a cold first run
-# (model databases being built by many tests at once) does not.
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600 \
-    --repeat until-pass:2
+inizio=$SECONDS
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600
+echo "Build: ${costruzione} s, tests: $((SECONDS - inizio)) s, on ${JOBS} cores"
+if command -v ccache >/dev/null; then
+    ccache --show-stats | grep -E 'Hits|Misses|Uncacheable' || true
+fi

@@ -23,13 +23,6 @@
 
 namespace {
 
-QString cellaDi(const QString& codice) {
-    QString descrizione;
-    QString configurazione;
-    EXPECT_EQ(Leggi_Lista_Lista_Cod_Operazioni(codice, descrizione, configurazione), 0);
-    return fisso(codice, 3) + configurazione;
-}
-
 class FinestraCollegamenti : public AmbienteCollegamenti {
 protected:
     QTemporaryDir cartella;

@@ -26,8 +26,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(OperazioniOlioTipiDoc, FirstListingProposesTheOperationOfTheTypesOwnCode) {
     const ListaCodiciHost lista = leggi();
     EXPECT_EQ(lineaDi(lista, "A1"), "|A1        |A1        |Tipo A1");
@@ -152,3 +150,5 @@ TEST_F(OperazioniOlioTipiDoc,
     EXPECT_EQ(campoTipoDoc("A16"), cellaDi("A16") + "SCI");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
+
+} // namespace

@@ -104,8 +104,6 @@ protected:
     QStringList testi() const { return a.dialoghi.testi(); }
 };
 
-} // namespace
-
 TEST_F(FinestraCollegamenti, OpensOnVatCodesWithTheViewerChosen) {
     apri("00");
     EXPECT_EQ(finestra->windowTitle(),
@@ -485,3 +483,5 @@ TEST_F(FinestraOperazioniOlio, FailedSaveChangesNeitherTheTypeNorTheLine) {
     EXPECT_EQ(campoTipoDoc("A16"), prima);
     EXPECT_EQ(finestra->modello().linea(lineaDi("A16")), linea);
 }
+
+} // namespace

@@ -15,8 +15,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(RecordImbottigliamento, CaskUnloadTypesAreStoredAsTwoHalvesOfFifteen) {
     struct Caso {
         QString primo;
@@ -80,3 +78,5 @@ TEST_F(RecordImbottigliamento, MissingRecordReadsAsMissingAndIsNotCreated) {
     EXPECT_EQ(leggiParametriRegistroImbottigliamento(a.contesto).esito, Esito::kNonTrovato);
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM").toInt(), 0);
 }
+
+} // namespace

@@ -1,10 +1,8 @@
 #include "core/RichiestaQ_TB_REC.h"
 
-namespace {
+#include "core/Formattazione.h"
 
-QString parte(const QString& testo, qsizetype da, qsizetype lunghezza) {
-    return testo.mid(da - 1, lunghezza);
-}
+namespace {
 
 int posizione(const QString& testo) {
     return testo.trimmed().toInt();

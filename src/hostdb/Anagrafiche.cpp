@@ -83,10 +83,6 @@ QString colonnaTagliataFacoltativa(qint16 selettore) {
     }
 }
 
-QString inColonna(const QVariant& valore, qsizetype larghezza) {
-    return testoItaliano(valore).left(larghezza).leftJustified(larghezza, u' ');
-}
-
 Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
     Lettura<QVariant> r{Esito::kTrovato, QStringLiteral("")};
     if (const QString colonna = colonnaTagliataObbligatoria(selettore); !colonna.isEmpty()) {
@@ -109,9 +105,10 @@ Lettura<QVariant> valoreAnagrafica(const QSqlRecord& riga, qint16 selettore) {
     }
     switch (selettore) {
     case 5:
-        r.valore = inColonna(riga.value(QStringLiteral("cod_cap_res")), 6) +
-                   inColonna(riga.value(QStringLiteral("des_localita_res")), 31) +
-                   inColonna(riga.value(QStringLiteral("sig_prov_res")), 2);
+        r.valore =
+            inColonnaFissa(testoItaliano(riga.value(QStringLiteral("cod_cap_res"))), 6) +
+            inColonnaFissa(testoItaliano(riga.value(QStringLiteral("des_localita_res"))), 31) +
+            inColonnaFissa(testoItaliano(riga.value(QStringLiteral("sig_prov_res"))), 2);
         return r;
     case 11: {
         const QVariant soggetto = riga.value(QStringLiteral("sig_tel2_fis"));

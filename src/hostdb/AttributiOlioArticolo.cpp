@@ -1,6 +1,7 @@
 #include "hostdb/AttributiOlioArticolo.h"
 
 #include "hostdb/CacheLetture.h"
+#include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 
 #include <QDate>
@@ -59,9 +60,8 @@ namespace Olio {
 
 namespace {
 
-const QString kRoutine = QStringLiteral("RW_MG_ARTBASE");
-
-qint16 leggi(const ContestoHost& contesto, const QString& codArt, ArticoloOlio& articolo) {
+qint16 leggiAttributiOlio(const ContestoHost& contesto, const QString& codArt,
+                          ArticoloOlio& articolo) {
     AttributiOlioArticolo& a = articolo.attributi;
     articolo.esiste = false;
     articolo.descrizione.clear();
@@ -79,7 +79,7 @@ qint16 leggi(const ContestoHost& contesto, const QString& codArt, ArticoloOlio& 
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {codArt});
     if (!riga.ok())
-        return riporta(contesto, kRoutine, riga.errore);
+        return riporta(contesto, kRoutineRW_MG_ARTBASE, riga.errore);
     if (!riga.valore)
         return Esito::kNonTrovato;
     const QSqlRecord& r = *riga.valore;
@@ -102,11 +102,12 @@ qint16 leggi(const ContestoHost& contesto, const QString& codArt, ArticoloOlio& 
     return campo.presente ? Esito::kTrovato : Esito::kNonTrovato;
 }
 
-qint16 scrivi(const ContestoHost& contesto, const QString& codArt, const AttributiOlioArticolo& a) {
+qint16 scriviAttributiOlio(const ContestoHost& contesto, const QString& codArt,
+                           const AttributiOlioArticolo& a) {
     const auto data = AttributiOlio::dataCertificato(a.dataCertificato);
     if (!data)
         return riporta(
-            contesto, kRoutine,
+            contesto, kRoutineRW_MG_ARTBASE,
             DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
                         QStringLiteral("Data del certificato non valida: ") + a.dataCertificato));
     const auto scritte = contesto.azienda.esegui(
@@ -117,7 +118,7 @@ qint16 scrivi(const ContestoHost& contesto, const QString& codArt, const Attribu
          a.nonEtichettato, AttributiOlio::annataCertificato(a.annata, a.numeroCertificato), *data,
          codArt});
     if (!scritte.ok())
-        return riporta(contesto, kRoutine, scritte.errore);
+        return riporta(contesto, kRoutineRW_MG_ARTBASE, scritte.errore);
     if (scritte.valore == 0)
         return Esito::kNonTrovato;
     CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
@@ -129,8 +130,8 @@ qint16 scrivi(const ContestoHost& contesto, const QString& codArt, const Attribu
 qint16 RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
                      ArticoloOlio& articolo) {
     if (modo == kLeggiAttributi)
-        return leggi(contesto, codArt, articolo);
-    return scrivi(contesto, codArt, articolo.attributi);
+        return leggiAttributiOlio(contesto, codArt, articolo);
+    return scriviAttributiOlio(contesto, codArt, articolo.attributi);
 }
 
 } // namespace Olio

@@ -1,6 +1,7 @@
 #include "hostdb/AttributiVinoArticolo.h"
 
 #include "hostdb/CacheLetture.h"
+#include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 
@@ -61,9 +62,8 @@ double litriFormato(const QString& formato) {
 
 namespace {
 
-const QString kRoutine = QStringLiteral("RW_MG_ARTBASE");
-
-qint16 leggi(const ContestoHost& contesto, const QString& codArt, ArticoloVino& articolo) {
+qint16 leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
+                          ArticoloVino& articolo) {
     articolo = ArticoloVino{};
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT Des_Articolo, cod_sgrumerc, des_campo_libero3, des_campo_libero4, "
@@ -72,7 +72,7 @@ qint16 leggi(const ContestoHost& contesto, const QString& codArt, ArticoloVino& 
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {codArt});
     if (!riga.ok())
-        return riporta(contesto, kRoutine, riga.errore);
+        return riporta(contesto, kRoutineRW_MG_ARTBASE, riga.errore);
     if (!riga.valore)
         return Esito::kNonTrovato;
     const QSqlRecord& r = *riga.valore;
@@ -96,12 +96,13 @@ qint16 leggi(const ContestoHost& contesto, const QString& codArt, ArticoloVino& 
     return Esito::kTrovato;
 }
 
-qint16 scrivi(const ContestoHost& contesto, const QString& codArt, const AttributiVinoArticolo& a) {
+qint16 scriviAttributiVino(const ContestoHost& contesto, const QString& codArt,
+                           const AttributiVinoArticolo& a) {
     QVariant data;
     if (a.dataCertificato != AttributiVino::kDataVuota) {
         const QDate giorno = QDate::fromString(a.dataCertificato, QStringLiteral("dd/MM/yyyy"));
         if (!giorno.isValid())
-            return riporta(contesto, kRoutine,
+            return riporta(contesto, kRoutineRW_MG_ARTBASE,
                            DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
                                        QStringLiteral("Data del certificato non valida: ") +
                                            a.dataCertificato));
@@ -116,7 +117,7 @@ qint16 scrivi(const ContestoHost& contesto, const QString& codArt, const Attribu
          AttributiVino::tagliAnnata({a.taglio1, a.taglio2, a.percentualeAnnata}), a.lotto, data,
          a.numeroCertificato, nulloSeVuoto(a.statoVino), codArt});
     if (!scritte.ok())
-        return riporta(contesto, kRoutine, scritte.errore);
+        return riporta(contesto, kRoutineRW_MG_ARTBASE, scritte.errore);
     if (scritte.valore == 0)
         return Esito::kNonTrovato;
     CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
@@ -128,6 +129,6 @@ qint16 scrivi(const ContestoHost& contesto, const QString& codArt, const Attribu
 qint16 RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
                      ArticoloVino& articolo) {
     if (modo == kLeggiAttributi)
-        return leggi(contesto, codArt, articolo);
-    return scrivi(contesto, codArt, articolo.attributi);
+        return leggiAttributiVino(contesto, codArt, articolo);
+    return scriviAttributiVino(contesto, codArt, articolo.attributi);
 }

@@ -8,19 +8,19 @@ using namespace ValoriHost;
 
 namespace {
 
-const char* const kColonne[] = {
+const char* const kColonneClientiFornitori[] = {
     "cod_listino",       "cod_zona",          "cod_szona",       "cod_banca1",
     "cod_agenzia1",      "sig_ccbanc1",       "Cod_agenzia_azi", "flg_gest_ultprezzi",
     "flg_riep_bolle",    "Cod_Pag",           "cod_esterno",     "cod_titolo",
     "des_campo_libero1", "des_campo_libero2", "cod_gruclifor",   "dat_obsoleto",
     "flg_scad_sosp",     "ind_bloccato",      "Cod_Iva",         "flg_addebito_spese",
     "cod_ipa",           "ind_gest_splitp",   "ind_tipo_diciva", "cod_idest"};
-constexpr qint16 kSelettori = static_cast<qint16>(std::size(kColonne));
+constexpr qint16 kSelettori = static_cast<qint16>(std::size(kColonneClientiFornitori));
 constexpr qint16 kObsoleto = 16;
 
 QString elencoColonne() {
     QStringList nomi{QStringLiteral("cod_clifor")};
-    for (const char* nome : kColonne)
+    for (const char* nome : kColonneClientiFornitori)
         nomi.append(QLatin1String(nome));
     return nomi.join(QStringLiteral(", "));
 }
@@ -43,7 +43,8 @@ Lettura<QString> Leggi_CO_CLIFOR(const ContestoHost& contesto, const QString& co
     }
     if (selettore < 1 || selettore > kSelettori)
         return r;
-    const QVariant colonna = riga.valore->value(QLatin1String(kColonne[selettore - 1]));
+    const QVariant colonna =
+        riga.valore->value(QLatin1String(kColonneClientiFornitori[selettore - 1]));
     if (selettore == kObsoleto) {
         if (!nullo(colonna))
             r.esito = Esito::kNonTrovato;

@@ -33,10 +33,6 @@ constexpr int kFaseFine = 80;
 
 const QString kTagComune = QStringLiteral("istatc");
 
-QString inColonna(const QString& testo, qsizetype larghezza) {
-    return testo.left(larghezza).leftJustified(larghezza, u' ');
-}
-
 QString conSpazio(int numero) {
     return u' ' + QString::number(numero);
 }
@@ -189,7 +185,7 @@ bool aggiornaLocalita(const ContestoHost& contesto, const QList<RecordComune>& r
                                          r.comune, capoluogo);
         if (esito == Esito::kErroreDb)
             return false;
-        const QString comune = QStringLiteral("Il Comune di <") + inColonna(r.nome, 30) +
+        const QString comune = QStringLiteral("Il Comune di <") + inColonnaFissa(r.nome, 30) +
                                QStringLiteral("> Con codice Comune <") + r.comune +
                                QStringLiteral("> e cod. Provincia <") + r.provincia;
         if (esito == kLocalitaAggiornata)
@@ -572,7 +568,7 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
                     ++aggiornate;
                 else if (r == Esito::kNonTrovato)
                     log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
-                               inColonna(nomeMaiuscolo, 30) +
+                               inColonnaFissa(nomeMaiuscolo, 30) +
                                QStringLiteral("> non è presente su q/"));
                 else
                     return false;

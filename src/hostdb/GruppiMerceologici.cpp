@@ -6,8 +6,9 @@ using namespace ValoriHost;
 
 namespace {
 
-qint16 leggi(const ContestoHost& contesto, const QString& routine, const QString& sql,
-             const Parametri& chiave, qint16 selettore, QString& descrizione) {
+qint16 leggiDescrizioneGruppo(const ContestoHost& contesto, const QString& routine,
+                              const QString& sql, const Parametri& chiave, qint16 selettore,
+                              QString& descrizione) {
     descrizione.clear();
     const auto riga = contesto.azienda.primaRiga(sql, chiave);
     if (!riga.ok())
@@ -23,15 +24,17 @@ qint16 leggi(const ContestoHost& contesto, const QString& routine, const QString
 
 qint16 Leggi_MG_GRUMERC(const ContestoHost& contesto, const QString& gruppo, qint16 selettore,
                         QString& descrizione) {
-    return leggi(contesto, QStringLiteral("Leggi_MG_GRUMERC"),
-                 QStringLiteral("SELECT des_grumerc FROM MG_GRUMERC WHERE cod_grumerc = ?"),
-                 {gruppo}, selettore, descrizione);
+    return leggiDescrizioneGruppo(
+        contesto, QStringLiteral("Leggi_MG_GRUMERC"),
+        QStringLiteral("SELECT des_grumerc FROM MG_GRUMERC WHERE cod_grumerc = ?"), {gruppo},
+        selettore, descrizione);
 }
 
 qint16 Leggi_MG_SGRUMERC(const ContestoHost& contesto, const QString& gruppo,
                          const QString& sottogruppo, qint16 selettore, QString& descrizione) {
-    return leggi(contesto, QStringLiteral("Leggi_MG_SGRUMERC"),
-                 QStringLiteral("SELECT des_sgrumerc FROM MG_SGRUMERC WHERE cod_grumerc = ? AND "
-                                "cod_sgrumerc = ?"),
-                 {gruppo, sottogruppo}, selettore, descrizione);
+    return leggiDescrizioneGruppo(
+        contesto, QStringLiteral("Leggi_MG_SGRUMERC"),
+        QStringLiteral("SELECT des_sgrumerc FROM MG_SGRUMERC WHERE cod_grumerc = ? AND "
+                       "cod_sgrumerc = ?"),
+        {gruppo, sottogruppo}, selettore, descrizione);
 }

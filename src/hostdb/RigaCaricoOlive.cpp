@@ -20,37 +20,37 @@ std::optional<QString> testoONullo(const QSqlRecord& riga, const char* colonna) 
 
 namespace {
 
-constexpr std::array kColonne{"prg_movimento",
-                              "prg_movimento_riga",
-                              "num_riga",
-                              "ind_tiporiga",
-                              "Cod_Art",
-                              "Des_articolo_riga",
-                              "Cod_Caumag",
-                              "Cod_Um_Doc",
-                              "cod_dep_mov",
-                              "dat_movimento",
-                              "Dat_Doc",
-                              "num_esercizio",
-                              "des_campo_libero1",
-                              "des_campo_libero2",
-                              "des_campo_libero3",
-                              "des_campo_libero4",
-                              "des_campo_libero5",
-                              "des_campo_libero6",
-                              "qta_campo_libero17",
-                              "val_campo_libero10",
-                              "val_campo_libero11",
-                              "dat_campo_libero12",
-                              "dat_campo_libero13",
-                              "Qta_Merce",
-                              "Prz_Merce"};
+constexpr std::array kColonneRigaCaricoOlive{"prg_movimento",
+                                             "prg_movimento_riga",
+                                             "num_riga",
+                                             "ind_tiporiga",
+                                             "Cod_Art",
+                                             "Des_articolo_riga",
+                                             "Cod_Caumag",
+                                             "Cod_Um_Doc",
+                                             "cod_dep_mov",
+                                             "dat_movimento",
+                                             "Dat_Doc",
+                                             "num_esercizio",
+                                             "des_campo_libero1",
+                                             "des_campo_libero2",
+                                             "des_campo_libero3",
+                                             "des_campo_libero4",
+                                             "des_campo_libero5",
+                                             "des_campo_libero6",
+                                             "qta_campo_libero17",
+                                             "val_campo_libero10",
+                                             "val_campo_libero11",
+                                             "dat_campo_libero12",
+                                             "dat_campo_libero13",
+                                             "Qta_Merce",
+                                             "Prz_Merce"};
 
 } // namespace
 
 QString colonneRigaCaricoOlive(const QString& alias) {
     QStringList elenco;
-    for (const char* nome : kColonne) {
+    for (const char* nome : kColonneRigaCaricoOlive) {
         const QString colonna = QString::fromLatin1(nome);
         elenco << (alias.isEmpty() ? colonna
                                    : alias + u'.' + colonna + QStringLiteral(" AS ") + colonna);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Scrivi_TS_CAMPILIBERI");
+const QString kRoutineScrivi_TS_CAMPILIBERI = QStringLiteral("Scrivi_TS_CAMPILIBERI");
 
 } // namespace
 
@@ -25,7 +25,8 @@ qint16 scriviDidascalia(Db& sistema, Dialoghi& dialoghi, const QString& nomeDbAz
          databaseDidascalia(didascalia.desDatabase, nomeDbAzienda, nomeDbComune),
          didascalia.desLabel, didascalia.desHelp});
     if (!scritto.ok())
-        return ValoriHost::riporta(sistema, dialoghi, kRoutine, scritto.errore);
+        return ValoriHost::riporta(sistema, dialoghi, kRoutineScrivi_TS_CAMPILIBERI,
+                                   scritto.errore);
     return Esito::kTrovato;
 }
 

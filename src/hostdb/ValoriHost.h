@@ -36,6 +36,10 @@ QString testoData(const QVariant& valore);
 double numeroIniziale(const QString& testo);
 // At most two decimals, a half rounded away from zero.
 double arrotondaDueDecimali(double valore);
+// The text cut or padded with blanks to larghezza characters.
+inline QString inColonnaFissa(const QString& testo, qsizetype larghezza) {
+    return testo.left(larghezza).leftJustified(larghezza, u' ');
+}
 
 // The error report of the routine; gives the error result. Outside a transaction it is shown
 // at once; inside one of the connection it is shown after the rollback, and the transaction

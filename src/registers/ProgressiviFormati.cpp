@@ -9,13 +9,14 @@ size_t qHash(const ChiaveFormato& chiave, size_t seed) {
 
 namespace {
 
-const QString kChiave = QStringLiteral(" WHERE cod_for = ? AND cod_dep = ? AND num_esercizio = ?");
+const QString kChiaveFormato =
+    QStringLiteral(" WHERE cod_for = ? AND cod_dep = ? AND num_esercizio = ?");
 
 Parametri parametriChiave(const ChiaveFormato& chiave) {
     return {chiave.cod_for, chiave.cod_dep, chiave.num_esercizio};
 }
 
-RigaFormato rigaDa(const QSqlRecord& record) {
+RigaFormato rigaFormatoDa(const QSqlRecord& record) {
     return {record.value(QStringLiteral("qta_carichi")).toDouble(),
             record.value(QStringLiteral("qta_scarichi")).toDouble(),
             record.value(QStringLiteral("qta_sfridi")).toDouble()};
@@ -27,13 +28,13 @@ Risultato<std::optional<RigaFormato>> Leggi_XX_PRO_FORMATI(Db& azienda,
                                                            const ChiaveFormato& chiave) {
     const auto letta = azienda.primaRiga(
         QStringLiteral("SELECT qta_carichi, qta_scarichi, qta_sfridi FROM XX_PRO_FORMATI") +
-            kChiave,
+            kChiaveFormato,
         parametriChiave(chiave));
     if (!letta.ok())
         return {std::nullopt, letta.errore};
     if (!letta.valore)
         return {};
-    return {rigaDa(*letta.valore), {}};
+    return {rigaFormatoDa(*letta.valore), {}};
 }
 
 DbError Scrive_su_XX_PRO_FORMATI(Db& azienda, qint16 modo, const ChiaveFormato& chiave,
@@ -44,7 +45,7 @@ DbError Scrive_su_XX_PRO_FORMATI(Db& azienda, qint16 modo, const ChiaveFormato& 
         const auto aggiornate = azienda.esegui(
             QStringLiteral("UPDATE XX_PRO_FORMATI SET qta_carichi = ?, qta_scarichi = ?, "
                            "qta_sfridi = ?") +
-                kChiave,
+                kChiaveFormato,
             parametri);
         if (!aggiornate.ok() || aggiornate.valore > 0)
             return aggiornate.errore;
@@ -69,7 +70,8 @@ Risultato<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qi
     }
     sql += QStringLiteral(" ORDER BY cod_for, cod_dep");
     r.errore = azienda.scorri(sql, parametri, [&](const QSqlRecord& record) {
-        r.valore.append({Db::testo(record.value(0)), Db::testo(record.value(1)), rigaDa(record)});
+        r.valore.append(
+            {Db::testo(record.value(0)), Db::testo(record.value(1)), rigaFormatoDa(record)});
         return true;
     });
     return r;

@@ -9,13 +9,14 @@ size_t qHash(const ChiaveCatVino& chiave, size_t seed) {
 
 namespace {
 
-const QString kChiave = QStringLiteral(" WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?");
+const QString kChiaveCatVino =
+    QStringLiteral(" WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?");
 
 Parametri parametriChiave(const ChiaveCatVino& chiave) {
     return {chiave.cod_cat, chiave.cod_dep, chiave.num_esercizio};
 }
 
-RigaCatVino rigaDa(const QSqlRecord& record) {
+RigaCatVino rigaCatVinoDa(const QSqlRecord& record) {
     // A Null quantity reads 0.
     return {record.value(QStringLiteral("qta_carichi")).toDouble(),
             record.value(QStringLiteral("qta_scarichi")).toDouble()};
@@ -30,13 +31,13 @@ bool nonZero(double carichi, double scarichi) {
 Risultato<std::optional<RigaCatVino>> Leggi_XX_PRO_CATVINO(Db& azienda,
                                                            const ChiaveCatVino& chiave) {
     const auto letta = azienda.primaRiga(
-        QStringLiteral("SELECT qta_carichi, qta_scarichi FROM XX_PRO_CATVINO") + kChiave,
+        QStringLiteral("SELECT qta_carichi, qta_scarichi FROM XX_PRO_CATVINO") + kChiaveCatVino,
         parametriChiave(chiave));
     if (!letta.ok())
         return {std::nullopt, letta.errore};
     if (!letta.valore)
         return {};
-    return {rigaDa(*letta.valore), {}};
+    return {rigaCatVinoDa(*letta.valore), {}};
 }
 
 Risultato<int> Scrive_su_XX_PRO_CATVINO(Db& azienda, qint16 modo, const ChiaveCatVino& chiave,
@@ -49,7 +50,8 @@ Risultato<int> Scrive_su_XX_PRO_CATVINO(Db& azienda, qint16 modo, const ChiaveCa
     Parametri parametri{carichi, scarichi};
     parametri << parametriChiave(chiave);
     return azienda.esegui(
-        QStringLiteral("UPDATE XX_PRO_CATVINO SET qta_carichi = ?, qta_scarichi = ?") + kChiave,
+        QStringLiteral("UPDATE XX_PRO_CATVINO SET qta_carichi = ?, qta_scarichi = ?") +
+            kChiaveCatVino,
         parametri);
 }
 
@@ -65,7 +67,7 @@ DbError ArchivioCatVino::assicuraEsercizio(qint32 anno) {
         QStringLiteral("SELECT cod_cat, cod_dep, qta_carichi, qta_scarichi FROM XX_PRO_CATVINO "
                        "WHERE num_esercizio = ?"),
         {anno}, [&](const QSqlRecord& r) {
-            lette.insert({Db::testo(r.value(0)), Db::testo(r.value(1)), anno}, rigaDa(r));
+            lette.insert({Db::testo(r.value(0)), Db::testo(r.value(1)), anno}, rigaCatVinoDa(r));
             return true;
         });
     if (!errore.ok())
@@ -132,7 +134,7 @@ DbError ArchivioCatVino::applica(const Operazione& op) {
             .esegui(QStringLiteral("INSERT INTO XX_PRO_CATVINO (cod_cat, cod_dep, num_esercizio, "
                                    "qta_carichi, qta_scarichi) SELECT ?, ?, ?, 0, 0 WHERE NOT "
                                    "EXISTS (SELECT 1 FROM XX_PRO_CATVINO") +
-                        kChiave + u')',
+                        kChiaveCatVino + u')',
                     parametri)
             .errore;
     }
@@ -143,7 +145,7 @@ DbError ArchivioCatVino::applica(const Operazione& op) {
         scritta = azienda_.esegui(
             QStringLiteral("UPDATE XX_PRO_CATVINO SET qta_carichi = COALESCE(qta_carichi, 0) + ?, "
                            "qta_scarichi = COALESCE(qta_scarichi, 0) + ?") +
-                kChiave,
+                kChiaveCatVino,
             parametri);
     } else {
         scritta = Scrive_su_XX_PRO_CATVINO(azienda_, 1, op.chiave, op.carichi, op.scarichi);

@@ -17,7 +17,7 @@ struct Caso {
     const char* resto = "";
 };
 
-QString testo(const char* t) {
+QString daUtf8(const char* t) {
     return QString::fromUtf8(t);
 }
 
@@ -95,18 +95,18 @@ TEST(Formatta_Campo, EveryCodeWithWidthCommaAndRemainder) {
     };
     for (const Caso& c : casi) {
         ScriptedDialoghi dialoghi;
-        QString valore = testo(c.valore);
+        QString valore = daUtf8(c.valore);
         qint16 larghezza = c.larghezza;
         qint16 virgola = kNonToccata;
         QString resto = QStringLiteral("old");
-        const QString campo = Formatta_Campo(valore, testo(c.tipo), larghezza, virgola, resto,
+        const QString campo = Formatta_Campo(valore, daUtf8(c.tipo), larghezza, virgola, resto,
                                              QStringLiteral("Prova"), 1, dialoghi);
         const auto caso = ::testing::Message() << c.tipo << " <" << c.valore << "> " << c.larghezza;
-        EXPECT_EQ(campo, testo(c.campo)) << caso;
+        EXPECT_EQ(campo, daUtf8(c.campo)) << caso;
         EXPECT_EQ(valore, campo) << caso;
         EXPECT_EQ(larghezza, c.larghezzaDopo) << caso;
         EXPECT_EQ(virgola, c.virgola) << caso;
-        EXPECT_EQ(resto, testo(c.resto)) << caso;
+        EXPECT_EQ(resto, daUtf8(c.resto)) << caso;
         EXPECT_TRUE(dialoghi.voci().isEmpty()) << caso;
     }
 }
@@ -128,11 +128,11 @@ TEST(Formatta_Campo, FieldsSideBySideKeepTheirPositions) {
     ScriptedDialoghi dialoghi;
     QString riga;
     for (const Campo& c : record) {
-        QString valore = testo(c.valore);
+        QString valore = daUtf8(c.valore);
         qint16 larghezza = c.larghezza;
         qint16 virgola = 0;
         QString resto;
-        riga += Formatta_Campo(valore, testo(c.tipo), larghezza, virgola, resto,
+        riga += Formatta_Campo(valore, daUtf8(c.tipo), larghezza, virgola, resto,
                                QStringLiteral("Prova"), 1, dialoghi);
     }
     EXPECT_EQ(riga, QStringLiteral("ROSSI MARI"
@@ -163,19 +163,19 @@ TEST(Formatta_Campo, FailureIsReportedAndTheFieldKeepsItsWidth) {
     };
     for (const auto& c : casi) {
         ScriptedDialoghi dialoghi;
-        QString valore = testo(c.valore);
+        QString valore = daUtf8(c.valore);
         qint16 larghezza = c.larghezza;
         qint16 virgola = kNonToccata;
         QString resto;
-        const QString campo = Formatta_Campo(valore, testo(c.tipo), larghezza, virgola, resto,
+        const QString campo = Formatta_Campo(valore, daUtf8(c.tipo), larghezza, virgola, resto,
                                              QStringLiteral("ExpSykot"), 7, dialoghi);
-        EXPECT_EQ(campo, testo(c.campo)) << c.tipo << " " << c.valore;
+        EXPECT_EQ(campo, daUtf8(c.campo)) << c.tipo << " " << c.valore;
         EXPECT_EQ(valore, campo);
         ASSERT_EQ(dialoghi.voci().size(), 1) << c.tipo << " " << c.valore;
         EXPECT_EQ(dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
         EXPECT_EQ(dialoghi.voci()[0].testo,
-                  testo("Si è verificato un errore nella Sub Formatta_Campo per la funzione "
-                        "<ExpSykot> sul campo <7>, valore <") +
-                      testo(c.mostrato) + QStringLiteral(">\n\r") + testo(c.errore));
+                  daUtf8("Si è verificato un errore nella Sub Formatta_Campo per la funzione "
+                         "<ExpSykot> sul campo <7>, valore <") +
+                      daUtf8(c.mostrato) + QStringLiteral(">\n\r") + daUtf8(c.errore));
     }
 }

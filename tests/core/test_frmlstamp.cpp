@@ -1,3 +1,4 @@
+#include "support/CampoPerNome.h"
 #include "test_stampante_ambiente.h"
 
 #include "core/Frmlstamp.h"
@@ -14,12 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T> T* campo(QWidget& w, const char* nome) {
-    T* c = w.findChild<T*>(nome);
-    EXPECT_NE(c, nullptr) << nome;
-    return c;
-}
 
 QString testo(QWidget& w, const char* nome) {
     return campo<QLineEdit>(w, nome)->text();

@@ -1,3 +1,4 @@
+#include "support/CampoPerNome.h"
 #include "test_stampante_ambiente.h"
 
 #include "core/FrmVideo.h"
@@ -10,12 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T> T* campo(QWidget& w, const char* nome) {
-    T* c = w.findChild<T*>(nome);
-    EXPECT_NE(c, nullptr) << nome;
-    return c;
-}
 
 QString fileVideo(const QTemporaryDir& cartella, const QString& nome, int records,
                   const QByteArray& coda = {}) {

@@ -127,8 +127,6 @@ protected:
     ScriptedDialoghi dialoghi;
 };
 
-} // namespace
-
 TEST_F(RigaCaricoOliveTest, StoredMillingDataReadsBackAndArticleModeChangesOnlyTheArticle) {
     const TestiFrangitura t = lavorazione().componi();
     ASSERT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 0, 7, 1, t.primo, t.secondo, t.terzo, 0.35),
@@ -213,3 +211,5 @@ TEST_F(RigaCaricoOliveTest, RegisterColumnsAndSelectorsOfTheRow) {
         EXPECT_EQ(r.valore, c.valore) << c.riga << "/" << c.selettore;
     }
 }
+
+} // namespace

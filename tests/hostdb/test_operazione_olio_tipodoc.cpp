@@ -13,8 +13,6 @@ QString configurazione(const QString& segno) {
 
 class OperazioneOlioTipodoc : public AmbienteHost {};
 
-} // namespace
-
 TEST(CodOpOlioTipodoc, CellIsTheCodeInThreeThenTheConfiguration) {
     EXPECT_EQ(CodOpOlioTipodoc::cella("A1", configurazione("+ ")),
               QStringLiteral("A1 ") + configurazione("+ "));
@@ -65,3 +63,5 @@ TEST_F(OperazioneOlioTipodoc, WriterSetsTheFieldOrBlanksAndPassesOverAMissingTyp
     EXPECT_EQ(AGGIORNA_MG_TIPODOC(contestoChiuso(), "A1", campo), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("AGGIORNA_MG_TIPODOC"));
 }
+
+} // namespace

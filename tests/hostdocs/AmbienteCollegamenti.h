@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
+#include "suitedb/ListeFisse.h"
 #include "support/AmbienteTools.h"
 
 #include <QSqlRecord>
@@ -67,4 +68,13 @@ protected:
 // The value padded with blanks or cut to n characters.
 inline QString fisso(const QString& testo, int n) {
     return testo.leftJustified(n, u' ', true);
+}
+
+// The cell of an oil operation as the fixed list gives it: the code in 3, then the
+// configuration.
+inline QString cellaDi(const QString& codice) {
+    QString descrizione;
+    QString configurazione;
+    EXPECT_EQ(Leggi_Lista_Lista_Cod_Operazioni(codice, descrizione, configurazione), 0);
+    return fisso(codice, 3) + configurazione;
 }

@@ -20,8 +20,6 @@ protected:
     int righeCollegamento() { return conta(QStringLiteral("SELECT COUNT(*) FROM XX_TAB_IMPORT")); }
 };
 
-} // namespace
-
 TEST_F(ListaTabelleHost, FirstListingLinksEveryCodeToItselfAndASecondOneWritesNothing) {
     comune("INSERT INTO CA_IVA (Cod_Iva, des_iva) VALUES ('22', 'Ordinaria'), ('4', 'Minima')");
     azienda("INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep) VALUES ('001', 0, 'Cantina')");
@@ -246,3 +244,5 @@ TEST_F(ListaTabelleHost, AListingReadsItsRowsWithoutAQueryPerRow) {
     EXPECT_LE(primaMolte * 10, 500u);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM XX_TAB_IMPORT"), 500);
 }
+
+} // namespace

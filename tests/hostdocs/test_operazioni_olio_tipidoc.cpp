@@ -6,14 +6,6 @@
 
 namespace {
 
-// The cell of an operation as the fixed list gives it: the code in 3, then the configuration.
-QString cellaDi(const QString& codice) {
-    QString descrizione;
-    QString configurazione;
-    EXPECT_EQ(Leggi_Lista_Lista_Cod_Operazioni(codice, descrizione, configurazione), 0);
-    return fisso(codice, 3) + configurazione;
-}
-
 // Document types "A1" and "A16" on loading causes, "A2" on an unloading one, and "SCI".
 class OperazioniOlioTipiDoc : public AmbienteCollegamenti {
 protected:
@@ -33,8 +25,6 @@ protected:
         return {};
     }
 };
-
-} // namespace
 
 TEST_F(OperazioniOlioTipiDoc, FirstListingProposesTheOperationOfTheTypesOwnCode) {
     const ListaCodiciHost lista = leggi();
@@ -160,3 +150,5 @@ TEST_F(OperazioniOlioTipiDoc,
     EXPECT_EQ(campoTipoDoc("A16"), cellaDi("A16") + "SCI");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
+
+} // namespace

@@ -64,8 +64,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(StampaCodiciTest, ViewerPagesHoldFiftySixRowsUnderTheirSheetNumber) {
     ASSERT_TRUE(stampa.esegui(Dispositivo::Video, u'I', righe(57)));
     ASSERT_EQ(videoMostrati.size(), 1);
@@ -174,3 +172,5 @@ TEST_F(StampaCodiciTest, SeparatorCodeFromZeroTo255) {
     for (const Caso& c : casi)
         EXPECT_EQ(StampaCodici::carattereSeparatore(c.testo), c.atteso) << c.testo.toStdString();
 }
+
+} // namespace

@@ -23,13 +23,6 @@
 
 namespace {
 
-QString cellaDi(const QString& codice) {
-    QString descrizione;
-    QString configurazione;
-    EXPECT_EQ(Leggi_Lista_Lista_Cod_Operazioni(codice, descrizione, configurazione), 0);
-    return fisso(codice, 3) + configurazione;
-}
-
 class FinestraCollegamenti : public AmbienteCollegamenti {
 protected:
     QTemporaryDir cartella;
@@ -110,8 +103,6 @@ protected:
     }
     QStringList testi() const { return a.dialoghi.testi(); }
 };
-
-} // namespace
 
 TEST_F(FinestraCollegamenti, OpensOnVatCodesWithTheViewerChosen) {
     apri("00");
@@ -492,3 +483,5 @@ TEST_F(FinestraOperazioniOlio, FailedSaveChangesNeitherTheTypeNorTheLine) {
     EXPECT_EQ(campoTipoDoc("A16"), prima);
     EXPECT_EQ(finestra->modello().linea(lineaDi("A16")), linea);
 }
+
+} // namespace

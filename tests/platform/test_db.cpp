@@ -42,8 +42,6 @@ protected:
     Db db;
 };
 
-} // namespace
-
 TEST_F(DbTest, ApostropheRoundTripsThroughBoundParameters) {
     ASSERT_TRUE(db.esegui("INSERT INTO T (k, testo) VALUES (?, ?)", {"D'ALBA", "l'olio"}).ok());
     const auto letto = db.scalare("SELECT testo FROM T WHERE k = ?", {"d'alba"});
@@ -427,3 +425,5 @@ TEST_F(DbTest, ResourceLockBelongsToATransaction) {
     EXPECT_TRUE(db.bloccaRisorsa("CO_PROGNUM:MG_MOVMAGT").ok());
     EXPECT_TRUE(t.conferma().ok());
 }
+
+} // namespace

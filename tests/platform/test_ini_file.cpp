@@ -19,8 +19,6 @@ protected:
     QString path() const { return dir.filePath(QStringLiteral("Q_Lutem.ini")); }
 };
 
-} // namespace
-
 TEST_F(IniFileTest, MissingFileGivesDefaultAndFirstWriteCreatesIt) {
     const IniFile ini(path());
     EXPECT_EQ(ini.read("AMBIENTE", "Nome_Server", "def"), "def");
@@ -73,3 +71,5 @@ TEST_F(IniFileTest, FileIsWindows1252OnDisk) {
     EXPECT_TRUE(bytesOf(path()).contains(QByteArray("Societ\xE0 \x80")));
     EXPECT_EQ(ini.read("AMBIENTE", "Cartella", ""), QString::fromUtf8("C:\\Società €"));
 }
+
+} // namespace

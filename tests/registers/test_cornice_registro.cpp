@@ -108,8 +108,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(CorniceRegistroTest, PagesOfTwentyLinesHoldNineBodyLinesAndTheLastIsClosedByAStaircase) {
     cornice.Ult_Pag_Def = 7;
     apriFile();
@@ -318,11 +316,7 @@ TEST_F(CorniceRegistroTest, ADeviceFailureReachesTheCaller) {
     EXPECT_FALSE(chiudi_dispositivo(stato));
 }
 
-namespace {
-
 class RagioneSocialeAziendaTest : public AmbienteHost {};
-
-} // namespace
 
 TEST_F(RagioneSocialeAziendaTest, ThePartyIsTheCompanyDatabaseNameAfterItsFirstUnderscore) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES "
@@ -368,3 +362,5 @@ TEST_F(CorniceRegistroTest, APageHoldsItsLengthLessTheSevenHeadingLinesAndFourMo
         EXPECT_EQ(cornice.Cr, caso.corpo);
     }
 }
+
+} // namespace

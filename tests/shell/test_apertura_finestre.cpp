@@ -39,14 +39,14 @@ public:
     ContestoFinestra contesto;
 };
 
-struct Menu {
+struct MenuConFinestre {
     AmbienteShell a;
     FinestreScriptate finestre;
     ParametriCondivisi parametri;
     Q_QxMenu menu{a.stato, parametri, finestre};
     int costruite = 0;
 
-    Menu() {
+    MenuConFinestre() {
         for (const char* nome : {"FrmRegcom", "Q_G_PROD", "Q_VIS_CAN"}) {
             menu.registraFinestra(QString::fromUtf8(nome), [this](const ContestoFinestra& c) {
                 ++costruite;
@@ -67,7 +67,7 @@ struct Menu {
 } // namespace
 
 TEST(AperturaFinestre, WindowOpenedWithAVariantKeepsItWhateverIsClickedAfter) {
-    Menu m;
+    MenuConFinestre m;
     m.clic("M_Reg_Intr"); // "Registro &Operazioni Intrastat": variant 1
     FinestraDiProva* registro = m.aperta("FrmRegcom");
     ASSERT_NE(registro, nullptr);
@@ -80,7 +80,7 @@ TEST(AperturaFinestre, WindowOpenedWithAVariantKeepsItWhateverIsClickedAfter) {
 }
 
 TEST(AperturaFinestre, WindowKeepsReadingInItsWorkModeAfterAnotherOpensInAnother) {
-    Menu m;
+    MenuConFinestre m;
     m.clic("M_G_Pro1"); // "01"
     FinestraDiProva* olio = m.aperta("Q_G_PROD");
     ASSERT_NE(olio, nullptr);
@@ -93,7 +93,7 @@ TEST(AperturaFinestre, WindowKeepsReadingInItsWorkModeAfterAnotherOpensInAnother
 }
 
 TEST(AperturaFinestre, WorkModeSetByAWindowIsTheMenusLastOnlyWhenTheMenuOpenedIt) {
-    Menu m;
+    MenuConFinestre m;
     m.clic("M_G_Pro1");
     m.aperta("Q_G_PROD")->contesto.impostaTipoLavoro("02");
     EXPECT_EQ(m.aperta("Q_G_PROD")->modoDelleLetture(), "02");
@@ -109,7 +109,7 @@ TEST(AperturaFinestre, WorkModeSetByAWindowIsTheMenusLastOnlyWhenTheMenuOpenedIt
 }
 
 TEST(AperturaFinestre, ModalOpeningByNameReturnsTheWindowsReply) {
-    Menu m;
+    MenuConFinestre m;
     m.clic("M_G_Pro1");
     Apertura apertura;
     apertura.Tipo_Lavoro = "00";
@@ -127,7 +127,7 @@ TEST(AperturaFinestre, ModalOpeningByNameReturnsTheWindowsReply) {
 }
 
 TEST(AperturaFinestre, ModalOpeningBuildsItsOwnInstanceBesideTheMenusOne) {
-    Menu m;
+    MenuConFinestre m;
     m.clic("M_G_Pro1");
     FinestraDiProva* delMenu = m.aperta("Q_G_PROD");
     ASSERT_NE(delMenu, nullptr);
@@ -150,7 +150,7 @@ TEST(AperturaFinestre, ModalOpeningBuildsItsOwnInstanceBesideTheMenusOne) {
 }
 
 TEST(AperturaFinestre, PrintingProceduresOpenThePrinterSettingsThroughTheMenusOpener) {
-    Menu m;
+    MenuConFinestre m;
     registraFinestreCore(m.menu.registrazione());
     EXPECT_TRUE(m.menu.finestre().registrata(kFinestraFrmlstamp));
     ASSERT_EQ(m.a.stato.stampa.finestre, &m.menu.finestre());

@@ -159,7 +159,7 @@ struct FinestraFinta {
     }
 };
 
-struct Menu {
+struct MenuPrincipaleDiProva {
     AmbienteShell a;
     FinestreScriptate finestre;
     ParametriCondivisi parametri;
@@ -189,7 +189,7 @@ struct MenuSullaDemo {
 } // namespace
 
 TEST(MenuPrincipale, BarHoldsTheMenusAndCommandsInOrder) {
-    Menu m;
+    MenuPrincipaleDiProva m;
     QStringList nomi;
     for (QAction* azione : m.menu.menuBar()->actions())
         nomi << azione->objectName() + u'=' + azione->text();
@@ -201,7 +201,7 @@ TEST(MenuPrincipale, BarHoldsTheMenusAndCommandsInOrder) {
 }
 
 TEST(MenuPrincipale, EveryItemHasItsCaptionNameAndPlace) {
-    Menu m;
+    MenuPrincipaleDiProva m;
     QHash<QString, int> posizione;
     for (const VoceAttesa& attesa : kVociAttese) {
         const QString menuNome = QString::fromUtf8(attesa.menu);
@@ -220,7 +220,7 @@ TEST(MenuPrincipale, EveryItemHasItsCaptionNameAndPlace) {
 }
 
 TEST(MenuPrincipale, SeparatorsKeepTheirEnabledState) {
-    Menu m;
+    MenuPrincipaleDiProva m;
     EXPECT_TRUE(m.voce("N_Line6")->isEnabled());
     EXPECT_FALSE(m.voce("M_Line3")->isEnabled());
     EXPECT_TRUE(m.voce("M_Line2")->isEnabled());
@@ -251,7 +251,7 @@ TEST(MenuPrincipale, ItemsSetTheValuesOfTheirRow) {
         {"EXP_FA4", "XX", 4, false, false},    {"M_ExpDDT", "XX", 0, false, false},
         {"AM_Exp_T", "XX", 0, false, false},   {"M_CALINT", "XX", 9, false, false},
     };
-    Menu m;
+    MenuPrincipaleDiProva m;
     for (const char* nome : {"Q_G_PROD", "FrmRegcom", "FrmRegMoli", "FrmZqQXSTAR", "FrmZqQXSTDO",
                              "Par_Sta2", "Q_ImpFFe", "Tb_Ex_Fe", "Exp_Fadi", "FrmCINT"})
         m.menu.registraFinestra(QString::fromUtf8(nome),
@@ -270,7 +270,7 @@ TEST(MenuPrincipale, ItemsSetTheValuesOfTheirRow) {
 }
 
 TEST(MenuPrincipale, CellarRegisterAfterIntrastatStillSetsVariantZero) {
-    Menu m;
+    MenuPrincipaleDiProva m;
     FinestraFinta registro;
     m.menu.registraFinestra("FrmRegcom", registro.fabbrica("FrmRegcom"));
     m.voce("M_Reg_Intr")->trigger();
@@ -281,7 +281,7 @@ TEST(MenuPrincipale, CellarRegisterAfterIntrastatStillSetsVariantZero) {
 }
 
 TEST(MenuPrincipale, OpenWindowIsRaisedNotLoadedAgain) {
-    Menu m;
+    MenuPrincipaleDiProva m;
     FinestraFinta registro;
     m.menu.registraFinestra("FrmRegcom", registro.fabbrica("FrmRegcom"));
     m.voce("M_Reg_Com")->trigger();
@@ -302,7 +302,7 @@ TEST(MenuPrincipale, OpenWindowIsRaisedNotLoadedAgain) {
 }
 
 TEST(MenuPrincipale, ItemWithoutItsWindowIsDisabledUntilTheWindowIsRegistered) {
-    Menu m;
+    MenuPrincipaleDiProva m;
     QAction* azione = m.voce("M_Tab_Acc");
     EXPECT_FALSE(azione->isEnabled());
     EXPECT_FALSE(azione->toolTip().isEmpty());
@@ -323,7 +323,7 @@ TEST(MenuPrincipale, ItemWithoutItsWindowIsDisabledUntilTheWindowIsRegistered) {
 TEST(MenuPrincipale, MissingManualIsToldWithItsNameAndFolder) {
     QTemporaryDir programma;
     qputenv("QLUTEM_HOME", programma.path().toUtf8());
-    Menu m;
+    MenuPrincipaleDiProva m;
     const QList<QUrl>& aperti = m.a.desktop.aperti;
     m.voce("M_Avv_ROli")->trigger();
     EXPECT_TRUE(aperti.isEmpty());
@@ -376,7 +376,7 @@ TEST(MenuPrincipale, FreeFieldCaptionsShowTheCount) {
 }
 
 TEST(MenuPrincipale, ConnectionParametersCloseAndReopenTheConnections) {
-    Menu m;
+    MenuPrincipaleDiProva m;
     m.a.database.creaAziendaDemo();
     m.a.impostazioniComplete();
     ASSERT_EQ(m.menu.avvia(), Avvio::Esito::Pronto);
@@ -394,7 +394,7 @@ TEST(MenuPrincipale, ConnectionParametersCloseAndReopenTheConnections) {
 }
 
 TEST(MenuPrincipale, ConnectionParametersLeftIncompleteEndTheProgram) {
-    Menu m;
+    MenuPrincipaleDiProva m;
     m.a.database.creaAziendaDemo();
     m.a.impostazioniComplete();
     ASSERT_EQ(m.menu.avvia(), Avvio::Esito::Pronto);

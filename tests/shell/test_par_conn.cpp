@@ -1,4 +1,5 @@
 #include "support/AmbienteShell.h"
+#include "support/CampoPerNome.h"
 
 #include "shell/Par_Conn.h"
 #include "shell/Sce_Azi.h"
@@ -16,12 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T> T* campo(QWidget& w, const char* nome) {
-    T* c = w.findChild<T*>(nome);
-    EXPECT_NE(c, nullptr) << nome;
-    return c;
-}
 
 QByteArray contenuto(const QString& file) {
     QFile f(file);

@@ -16,7 +16,7 @@
 
 namespace {
 
-QLineEdit* campo(QWidget& w, int indice) {
+QLineEdit* editorPercorso(QWidget& w, int indice) {
     auto* c = w.findChild<QLineEdit*>(QStringLiteral("Path_Editor(%1)").arg(indice));
     EXPECT_NE(c, nullptr) << indice;
     return c;
@@ -44,7 +44,7 @@ TEST(Path_Est, EmptySettingsShowTheDefaultsAndOkWritesThemAll) {
                               programma.filePath("documenti")};
     Path_Est w(p.a.stato);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(campo(w, i)->text(), attesi[i]) << i;
+        EXPECT_EQ(editorPercorso(w, i)->text(), attesi[i]) << i;
     w.findChild<QPushButton*>("CmdOK")->click();
     EXPECT_EQ(p.a.leggi("Path_Acrobat"), "");
     EXPECT_EQ(p.a.leggi("Editor_Rtf"), "");
@@ -69,12 +69,12 @@ TEST(Path_Est, FoldersAreSavedInThisSystemsForm) {
     for (const auto& [scritto, salvato] : casi) {
         Percorsi p;
         Path_Est w(p.a.stato);
-        campo(w, 3)->setText(QString::fromLatin1(scritto));
-        campo(w, 4)->setText(QString::fromLatin1(scritto));
+        editorPercorso(w, 3)->setText(QString::fromLatin1(scritto));
+        editorPercorso(w, 4)->setText(QString::fromLatin1(scritto));
         w.findChild<QPushButton*>("CmdOK")->click();
         EXPECT_EQ(p.a.leggi("Path_File_Img"), QString::fromLatin1(salvato)) << scritto;
         EXPECT_EQ(p.a.leggi("Path_File_Rtf"), QString::fromLatin1(salvato)) << scritto;
-        EXPECT_EQ(campo(w, 3)->text(), QString::fromLatin1(salvato));
+        EXPECT_EQ(editorPercorso(w, 3)->text(), QString::fromLatin1(salvato));
     }
 }
 
@@ -83,8 +83,8 @@ TEST(Path_Est, StoredKeysAreShownAndTheCloseBoxSavesNothing) {
     p.a.scrivi("Editor_Testi", "/usr/bin/gedit");
     Path_Est w(p.a.stato);
     w.show();
-    EXPECT_EQ(campo(w, 2)->text(), "/usr/bin/gedit");
-    campo(w, 2)->setText("/usr/bin/kate");
+    EXPECT_EQ(editorPercorso(w, 2)->text(), "/usr/bin/gedit");
+    editorPercorso(w, 2)->setText("/usr/bin/kate");
     w.close();
     EXPECT_EQ(p.a.leggi("Editor_Testi"), "/usr/bin/gedit");
     EXPECT_EQ(p.a.leggi("Path_Acrobat"), "");
@@ -94,17 +94,17 @@ TEST(Path_Est, HostMenuEntryIsShownReadOnlyOrDisabledWhenMissing) {
     Percorsi p;
     {
         Path_Est w(p.a.stato);
-        EXPECT_FALSE(campo(w, 6)->isEnabled());
-        EXPECT_EQ(campo(w, 6)->text(), "");
+        EXPECT_FALSE(editorPercorso(w, 6)->isEnabled());
+        EXPECT_EQ(editorPercorso(w, 6)->text(), "");
         EXPECT_TRUE(p.a.dialoghi.voci().isEmpty());
     }
     Db sistema = p.a.database.apri("qSYS");
     sistema.esegui("INSERT INTO TS_VOCE (cod_voce, cod_esterno) VALUES ('X_MIRVODA02', ?)",
                    {"\\\\srv\\q\\Q_Lutem.exe"});
     Path_Est w(p.a.stato);
-    EXPECT_TRUE(campo(w, 6)->isEnabled());
-    EXPECT_TRUE(campo(w, 6)->isReadOnly());
-    EXPECT_EQ(campo(w, 6)->text(), "\\\\srv\\q\\Q_Lutem.exe");
+    EXPECT_TRUE(editorPercorso(w, 6)->isEnabled());
+    EXPECT_TRUE(editorPercorso(w, 6)->isReadOnly());
+    EXPECT_EQ(editorPercorso(w, 6)->text(), "\\\\srv\\q\\Q_Lutem.exe");
     EXPECT_FALSE(p.a.stato.connessioni.terzaAperta());
 }
 

@@ -112,8 +112,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(CantinaDalMenu, BothItemsNameTheCellarWindow) {
     for (const char* nome : {"M_G_Pro", "M_G_Pro1"}) {
         QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(nome));
@@ -358,3 +356,5 @@ TEST_F(CantinaDalMenu, UnloadVesselShowsItsMovementsAndWarnsWhenTheUnloadExceeds
     EXPECT_EQ(c<QLabel>(finestra, "Capacita_1")->text(), "");
     EXPECT_EQ(c<QLabel>(finestra, "Capacita_3")->text(), "");
 }
+
+} // namespace

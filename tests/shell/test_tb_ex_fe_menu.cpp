@@ -66,8 +66,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(CollegamentiDalMenu, OutsideCodeOfAVatCodeIsSetFromTheMenu) {
     QWidget* finestra = apri("Am_Tb_Ex");
     ASSERT_NE(finestra, nullptr);
@@ -126,3 +124,5 @@ TEST_F(CollegamentiDalMenu, ExportsItemKeepsTheCurrentWorkMode) {
     ASSERT_NE(finestra, nullptr);
     EXPECT_EQ(c<QRadioButton>(finestra, "Tipo_Lav_12")->text(), "Anagrafe Fornit.");
 }
+
+} // namespace

@@ -20,8 +20,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ParametriAttivitaMolituraTest, MissingRecordsAreMadeEmptyOnceAndSaid) {
     auto aperti = apriParametriAttivitaMolitura(a.contesto);
     ASSERT_TRUE(aperti.has_value());
@@ -62,3 +60,5 @@ TEST_F(ParametriAttivitaMolituraTest, BothRecordsAreWrittenOrNeither) {
     EXPECT_EQ(campo("013", "campo_06").trimmed(), "MOL");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
+
+} // namespace

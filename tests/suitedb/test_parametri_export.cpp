@@ -5,12 +5,9 @@
 #include "suitedb/SchemaSuite.h"
 
 #include "AmbienteSuite.h"
+#include "PezziDelRecord.h"
 
 namespace {
-
-QString unito(const QStringList& pezzi) {
-    return pezzi.join(QString());
-}
 
 // A record "012" written out by hand; campo_NN is element NN.
 VettoreParametri recordOlio() {
@@ -132,7 +129,7 @@ TEST(ParametriExportOlio, RecordInteroDellaFinestra) {
 }
 
 // A record "031" written out by hand; campo_NN is element NN.
-VettoreParametri recordVino() {
+VettoreParametri recordArticoliVino() {
     VettoreParametri v{};
     v[1] = "VINSFUCONBOTDER";
     v[2] = unito({"GIIN ", "     ", "TRAS ", "X    ", "     ", "APRT "});
@@ -143,7 +140,7 @@ VettoreParametri recordVino() {
 }
 
 TEST(ParametriArticoliVino, DecodificaLePosizioniDelRecord) {
-    const ParametriArticoliVino p = ParametriArticoliVino::decodifica(recordVino());
+    const ParametriArticoliVino p = ParametriArticoliVino::decodifica(recordArticoliVino());
     EXPECT_EQ(p.gruppiMerce, (std::array<QString, 5>{"VIN", "SFU", "CON", "BOT", "DER"}));
     EXPECT_EQ(p.tipiDocEsclusi, (std::array<QString, 6>{"GIIN", "", "TRAS", "X", "", "APRT"}));
     EXPECT_EQ(p.tipoDocApertura(), "APRT");
@@ -176,7 +173,7 @@ TEST(ParametriArticoliVino, CodificaTuttiICampiATrentaCaratteri) {
 }
 
 TEST(ParametriArticoliVino, LettoERiscrittoNonCambia) {
-    const VettoreParametri originale = recordVino();
+    const VettoreParametri originale = recordArticoliVino();
     VettoreParametri v{};
     ParametriArticoliVino::decodifica(originale).codifica(v);
     for (int n = 1; n <= 15; ++n)

@@ -3,12 +3,9 @@
 #include "suitedb/SchemaSuite.h"
 
 #include "AmbienteSuite.h"
+#include "PezziDelRecord.h"
 
 namespace {
-
-QString unito(const QStringList& pezzi) {
-    return pezzi.join(QString());
-}
 
 // A record "009" as the parameters window leaves it, written out by hand position by position.
 VettoreParametri recordCompleto() {

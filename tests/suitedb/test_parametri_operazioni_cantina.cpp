@@ -3,12 +3,9 @@
 #include "suitedb/SchemaSuite.h"
 
 #include "AmbienteSuite.h"
+#include "PezziDelRecord.h"
 
 namespace {
-
-QString unito(const QStringList& pezzi) {
-    return pezzi.join(QString());
-}
 
 QString slot(const QString& codice) {
     return codice.leftJustified(10, ' ');
@@ -17,7 +14,7 @@ QString slot(const QString& codice) {
 const QString kStelle(10, '*');
 
 // A record "011" written out by hand, slot by slot.
-VettoreParametri recordVino() {
+VettoreParametri recordCantinaVino() {
     VettoreParametri v{};
     v[0] = unito({slot("IMBO"), slot("IMBS"), kStelle});
     v[1] = unito({slot("ETIC"), slot("ETIS"), slot("ETIP")});
@@ -46,7 +43,7 @@ TEST(ParametriCantina, CodiceDelRecordDalTipoDiLavoro) {
 }
 
 TEST(ParametriCantina, DecodificaIlRecordDelVino) {
-    const ParametriCantinaVino p = ParametriCantinaVino::decodifica(recordVino());
+    const ParametriCantinaVino p = ParametriCantinaVino::decodifica(recordCantinaVino());
     const std::array<QString, 27> attesi{"IMBO", "IMBS", "",     "ETIC", "ETIS", "ETIP", "",
                                          "",     "",     "TAGL", "TAGS", "SFEC", "SFES", "DERI",
                                          "DERS", "SUPE", "SFCF", "GIIN", "LAVC", "010",  "LAVS",
@@ -141,7 +138,7 @@ TEST(ParametriCantina, CodificaDelVinoNellePosizioniDelTracciato) {
 }
 
 TEST(ParametriCantina, VinoLettoERiscrittoNonCambia) {
-    const VettoreParametri originale = recordVino();
+    const VettoreParametri originale = recordCantinaVino();
     VettoreParametri v = originale;
     ParametriCantinaVino::decodifica(originale).codifica(v);
     for (int f = 0; f < 15; ++f)

@@ -3,10 +3,8 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/SchemaSuite.h"
 
-using P = ParametriRegistroCantina;
-
 TEST(ParametriRegistroCantina, FlagsReadOneOnlyWhereTheStringHoldsOne) {
-    P p;
+    ParametriRegistroCantina p;
     p.flag = QStringLiteral("1x0 1");
     EXPECT_TRUE(p.opzione(1));
     EXPECT_FALSE(p.opzione(2)); // any other character
@@ -18,9 +16,9 @@ TEST(ParametriRegistroCantina, FlagsReadOneOnlyWhereTheStringHoldsOne) {
 }
 
 TEST(ParametriRegistroCantina, SettingAShortStringPadsItToThirtyWithZeros) {
-    P p;
+    ParametriRegistroCantina p;
     p.flag = QStringLiteral("1");
-    p.impostaOpzione(P::kSalvato, true);
+    p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
     EXPECT_EQ(p.flag, QStringLiteral("1") + QString(28, u'0') + QStringLiteral("1"));
     p.impostaGruppoMerce(QStringLiteral("ABCD"));
     EXPECT_EQ(p.flag.mid(8, 3), "ABC");
@@ -40,15 +38,15 @@ TEST(ParametriRegistroCantina, RecordIsReadCreatedAndSaved) {
     ASSERT_EQ(l.esito, Esito::kTrovato);
     EXPECT_TRUE(l.parametri.flag.isEmpty());
 
-    P p;
+    ParametriRegistroCantina p;
     p.tipiDoc = {"VEND", "", "", "", "", "GIIN"};
-    p.impostaOpzione(P::kCategUgualeCodArt, true);
+    p.impostaOpzione(ParametriRegistroCantina::kCategUgualeCodArt, true);
     p.impostaGruppoMerce("VIN");
-    p.layout = P::layoutPredefiniti();
+    p.layout = ParametriRegistroCantina::layoutPredefiniti();
     ASSERT_TRUE(salvaParametriRegistroCantina(a.contesto, true, p));
     l = leggiParametriRegistroCantina(a.contesto);
     EXPECT_EQ(l.parametri.tipiDoc[0], "VEND");
-    EXPECT_EQ(l.parametri.tipiDoc[P::kTipoDocApertura], "GIIN");
+    EXPECT_EQ(l.parametri.tipiDoc[ParametriRegistroCantina::kTipoDocApertura], "GIIN");
     EXPECT_TRUE(l.parametri.opzione(8));
     EXPECT_EQ(l.parametri.gruppoMerce(), "VIN");
     EXPECT_EQ(l.parametri.campiLayout(1).first, "000102030405060807");

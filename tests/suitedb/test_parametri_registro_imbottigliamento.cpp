@@ -3,8 +3,6 @@
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/SchemaSuite.h"
 
-using P = ParametriRegistroImbottigliamento;
-
 namespace {
 
 class RecordImbottigliamento : public testing::Test {
@@ -16,8 +14,6 @@ protected:
             .toString();
     }
 };
-
-} // namespace
 
 TEST_F(RecordImbottigliamento, CaskUnloadTypesAreStoredAsTwoHalvesOfFifteen) {
     struct Caso {
@@ -33,7 +29,7 @@ TEST_F(RecordImbottigliamento, CaskUnloadTypesAreStoredAsTwoHalvesOfFifteen) {
     };
     bool esiste = false;
     for (const Caso& c : casi) {
-        P p;
+        ParametriRegistroImbottigliamento p;
         p.tipiDoc[3] = c.primo;
         p.tipiDoc[6] = c.secondo;
         ASSERT_TRUE(salvaParametriRegistroImbottigliamento(a.contesto, esiste, p));
@@ -53,19 +49,19 @@ TEST_F(RecordImbottigliamento, FieldsGoToTheirColumnsAndOptionsBeyondFourAreCarr
              {"IMBS" + QString(11, u' ') + "SVUO", "0110" + QString(25, u'0') + "1"});
     auto l = leggiParametriRegistroImbottigliamento(a.contesto);
     ASSERT_EQ(l.esito, Esito::kTrovato);
-    P& p = l.parametri;
+    ParametriRegistroImbottigliamento& p = l.parametri;
     EXPECT_EQ(p.tipiImbottigliamento(), QStringList({"IMBO", "LAVC", "NRI"}));
     EXPECT_EQ(p.tipiScaricoBotte(), QStringList({"IMBS", "SVUO"}));
     EXPECT_EQ(p.tipiSfridi(), QStringList({"IMBP", "PERD"}));
-    EXPECT_FALSE(p.opzione(P::kStampaTuttiDepositi));
-    EXPECT_TRUE(p.opzione(P::kSommaPerFormato));
-    EXPECT_TRUE(p.opzione(P::kStampaLotto));
-    EXPECT_FALSE(p.opzione(P::kStampaCl5));
+    EXPECT_FALSE(p.opzione(ParametriRegistroImbottigliamento::kStampaTuttiDepositi));
+    EXPECT_TRUE(p.opzione(ParametriRegistroImbottigliamento::kSommaPerFormato));
+    EXPECT_TRUE(p.opzione(ParametriRegistroImbottigliamento::kStampaLotto));
+    EXPECT_FALSE(p.opzione(ParametriRegistroImbottigliamento::kStampaCl5));
     EXPECT_EQ(p.campiLayout(0), std::make_pair(QString("0001"), QString()));
     EXPECT_EQ(p.campiLayout(3), std::make_pair(QString(), QString("1111")));
 
-    p.impostaOpzione(P::kStampaTuttiDepositi, true);
-    p.impostaOpzione(P::kStampaLotto, false);
+    p.impostaOpzione(ParametriRegistroImbottigliamento::kStampaTuttiDepositi, true);
+    p.impostaOpzione(ParametriRegistroImbottigliamento::kStampaLotto, false);
     ASSERT_TRUE(salvaParametriRegistroImbottigliamento(a.contesto, true, p));
     EXPECT_EQ(campo("campo_07"), "1100" + QString(25, u'0') + "1");
     EXPECT_EQ(campo("campo_06"), "PERD");
@@ -73,8 +69,8 @@ TEST_F(RecordImbottigliamento, FieldsGoToTheirColumnsAndOptionsBeyondFourAreCarr
 }
 
 TEST(ParametriRegistroImbottigliamento, SettingAnOptionOfAnEmptyStringGivesThirtyCharacters) {
-    P p;
-    p.impostaOpzione(P::kSommaPerFormato, true);
+    ParametriRegistroImbottigliamento p;
+    p.impostaOpzione(ParametriRegistroImbottigliamento::kSommaPerFormato, true);
     EXPECT_EQ(p.opzioni, "01" + QString(28, u'0'));
 }
 
@@ -82,3 +78,5 @@ TEST_F(RecordImbottigliamento, MissingRecordReadsAsMissingAndIsNotCreated) {
     EXPECT_EQ(leggiParametriRegistroImbottigliamento(a.contesto).esito, Esito::kNonTrovato);
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM").toInt(), 0);
 }
+
+} // namespace

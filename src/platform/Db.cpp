@@ -111,19 +111,25 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
     nomeConnessione_ = nuovoNomeConnessione();
     nomeDatabase_ = specifica.nomeDatabase;
     attesaBlocchiMs_ = specifica.attesaBlocchiSecondi * 1000;
+    // Every handle of the connection is gone by now: closing leaves nothing in use.
+    const DbError errore = connetti(specifica);
+    if (!errore.ok())
+        chiudi();
+    return errore;
+}
 
+DbError Db::connetti(const SpecificaConnessione& specifica) {
     if (motoreIncorporato(specifica.nomeServer)) {
         dialetto_ = SqlDialect(SqlDialect::Motore::Incorporato);
         file_ = fileIncorporato(specifica.nomeServer, specifica.nomeDatabase);
-        if (specifica.nomeDatabase.isEmpty() || !QFileInfo(file_).isFile()) {
-            const QString file = file_;
-            chiudi();
+        if (specifica.nomeDatabase.isEmpty() || !QFileInfo(file_).isFile())
             return DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("14"),
-                               QStringLiteral("unable to open database file: ") + file);
-        }
+                               QStringLiteral("unable to open database file: ") + file_);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConnessione_);
         db.setDatabaseName(QStringLiteral("file:") + file_ + QStringLiteral("?mode=rw"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        // The wait for a lock holds from the first statement on.
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(attesaBlocchiMs_));
     } else {
         dialetto_ = SqlDialect(SqlDialect::Motore::SqlServer);
         file_.clear();
@@ -135,24 +141,20 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
 
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     if (!db.open()) {
-        DbError errore = erroreDi(db.lastError());
-        if (errore.ok())
-            errore = DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("0"),
-                                 QStringLiteral("connessione non riuscita"));
-        chiudi();
-        return errore;
+        const DbError errore = erroreDi(db.lastError());
+        return errore.ok() ? DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("0"),
+                                         QStringLiteral("connessione non riuscita"))
+                           : errore;
     }
+    // The lock wait first, so that nothing after it fails at once on a busy database.
     QStringList prime = dialetto_.apertura(attesaBlocchiMs_);
     // Checks that the file really is a database before anyone relies on it.
     if (dialetto_.incorporato())
-        prime.prepend(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        prime.append(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     for (const QString& sql : prime) {
         QSqlQuery q(db);
-        if (!q.exec(sql)) {
-            const DbError errore = erroreDi(q.lastError());
-            chiudi();
-            return errore;
-        }
+        if (!q.exec(sql))
+            return erroreDi(q.lastError());
     }
     return {};
 }

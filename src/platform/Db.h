@@ -118,6 +118,8 @@ public:
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
 
 private:
+    // Opens the connection named nomeConnessione_; on a failure the caller closes it.
+    DbError connetti(const SpecificaConnessione& specifica);
     Risultato<QSqlQuery> prepara(const QString& sql);
     QVariant perMotore(const QVariant& valore) const;
     DbError erroreDi(const QSqlError& errore) const;

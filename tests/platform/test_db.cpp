@@ -1,7 +1,9 @@
 #include "platform/Db.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -10,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -40,6 +46,63 @@ protected:
 
     QTemporaryDir dir;
     Db db;
+};
+
+// Another workstation holding the database under an exclusive lock, from its own thread,
+// until rilascia() or until durata has passed.
+class BloccoEsclusivo {
+public:
+    BloccoEsclusivo(const SpecificaConnessione& specifica, std::chrono::milliseconds durata) {
+        std::promise<bool> preso;
+        std::future<bool> esito = preso.get_future();
+        thread_ = std::thread([this, specifica, durata, preso = std::move(preso)]() mutable {
+            Db altra;
+            const bool ok =
+                altra.apri(specifica).ok() && altra.esegui("BEGIN EXCLUSIVE").errore.ok();
+            preso.set_value(ok);
+            if (ok) {
+                rilascio_.get_future().wait_for(durata);
+                altra.esegui("COMMIT");
+            }
+        });
+        preso_ = esito.get();
+    }
+    ~BloccoEsclusivo() {
+        rilascia();
+        thread_.join();
+    }
+    bool preso() const { return preso_; }
+    void rilascia() {
+        if (!rilasciato_.exchange(true))
+            rilascio_.set_value();
+    }
+
+private:
+    std::promise<void> rilascio_;
+    std::atomic<bool> rilasciato_{false};
+    bool preso_ = false;
+    std::thread thread_;
+};
+
+// The warnings Qt logs while it is alive.
+class AvvisiQt {
+public:
+    AvvisiQt() { precedente_ = qInstallMessageHandler(&AvvisiQt::registra); }
+    ~AvvisiQt() { qInstallMessageHandler(precedente_); }
+    static QStringList testi() {
+        QMutexLocker lock(&mutex_);
+        return testi_;
+    }
+
+private:
+    static void registra(QtMsgType, const QMessageLogContext&, const QString& testo) {
+        QMutexLocker lock(&mutex_);
+        testi_.append(testo);
+    }
+
+    QtMessageHandler precedente_;
+    static inline QMutex mutex_;
+    static inline QStringList testi_;
 };
 
 } // namespace
@@ -127,6 +190,51 @@ TEST_F(DbTest, MissingDatabaseIsUnreachableAndNeverCreated) {
     EXPECT_EQ(e.tipo, DbError::Tipo::NonRaggiungibile);
     EXPECT_FALSE(QFile::exists(dir.filePath("MANCANTE.sqlite")));
     EXPECT_FALSE(altro.aperta());
+}
+
+TEST_F(DbTest, OpeningWaitsForAnotherWorkstationsLockAsLongAsTheLockWait) {
+    using namespace std::chrono_literals;
+    {
+        BloccoEsclusivo blocco(specifica("PROVA"), 300ms);
+        ASSERT_TRUE(blocco.preso());
+        QElapsedTimer tempo;
+        tempo.start();
+        Db seconda;
+        const DbError e = seconda.apri(specifica("PROVA"));
+        EXPECT_TRUE(e.ok()) << e.descrizione.toStdString();
+        EXPECT_GE(tempo.elapsed(), 200);
+        EXPECT_EQ(seconda.scalare("SELECT COUNT(*) FROM T").valore.value_or(-1).toInt(), 0);
+    }
+    // No wait asked: the lock refuses the opening at once.
+    SpecificaConnessione senzaAttesa = specifica("PROVA");
+    senzaAttesa.attesaBlocchiSecondi = 0;
+    BloccoEsclusivo blocco(senzaAttesa, 30s);
+    ASSERT_TRUE(blocco.preso());
+    QElapsedTimer tempo;
+    tempo.start();
+    Db seconda;
+    const DbError e = seconda.apri(senzaAttesa);
+    const qint64 attesa = tempo.elapsed();
+    blocco.rilascia();
+    EXPECT_EQ(e.tipo, DbError::Tipo::TransazionePersa) << e.descrizione.toStdString();
+    EXPECT_LT(attesa, 2000);
+    EXPECT_FALSE(seconda.aperta());
+}
+
+TEST_F(DbTest, AFailedOpeningLeavesNoConnectionInUse) {
+    QFile testo(dir.filePath("TESTO.sqlite"));
+    ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
+    testo.write(QByteArray("non sono un database\n").repeated(300));
+    testo.close();
+    AvvisiQt avvisi;
+    Db altro;
+    const DbError e = altro.apri(specifica("TESTO"));
+    EXPECT_FALSE(e.ok());
+    EXPECT_FALSE(altro.aperta());
+    for (const QString& avviso : AvvisiQt::testi())
+        EXPECT_FALSE(avviso.contains("still in use")) << avviso.toStdString();
+    // The name is free again: the same Db opens a real database.
+    EXPECT_TRUE(altro.apri(specifica("PROVA")).ok());
 }
 
 TEST_F(DbTest, OpeningAnOpenConnectionFails) {

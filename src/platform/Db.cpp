@@ -14,6 +14,8 @@ namespace {
 
 constexpr QStringView kPrefissoIncorporato = u"sqlite:";
 
+std::atomic<int> transazioniAperteProcesso{0};
+
 QString nuovoNomeConnessione() {
     static QAtomicInt contatore;
     return QStringLiteral("lutem-%1").arg(contatore.fetchAndAddRelaxed(1));
@@ -41,6 +43,7 @@ Db::Db(Db&& other) noexcept
       soloAnnullamento_(std::exchange(other.soloAnnullamento_, false)),
       persa_(std::exchange(other.persa_, {})),
       idTransazione_(std::exchange(other.idTransazione_, 0)),
+      altraPostazione_(other.altraPostazione_), contata_(std::exchange(other.contata_, false)),
       attesaBlocchiMs_(other.attesaBlocchiMs_),
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
       istruzioni_(std::exchange(other.istruzioni_, 0)) {}
@@ -56,6 +59,8 @@ Db& Db::operator=(Db&& other) noexcept {
         soloAnnullamento_ = std::exchange(other.soloAnnullamento_, false);
         persa_ = std::exchange(other.persa_, {});
         idTransazione_ = std::exchange(other.idTransazione_, 0);
+        altraPostazione_ = other.altraPostazione_;
+        contata_ = std::exchange(other.contata_, false);
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
@@ -174,6 +179,7 @@ void Db::chiudi() {
     soloAnnullamento_ = false;
     persa_ = {};
     idTransazione_ = 0;
+    contaTransazione();
     eseguiSegnalazioni();
 }
 
@@ -328,6 +334,7 @@ DbError Db::inizia() {
     persa_ = {};
     static std::atomic<quint64> ultimaTransazione{0};
     idTransazione_ = ++ultimaTransazione;
+    contaTransazione();
     return {};
 }
 
@@ -362,6 +369,7 @@ DbError Db::conferma() {
     soloAnnullamento_ = false;
     persa_ = {};
     idTransazione_ = 0;
+    contaTransazione();
     eseguiSegnalazioni();
     return errore;
 }
@@ -384,6 +392,7 @@ void Db::annulla() {
     } else {
         db.rollback();
     }
+    contaTransazione();
     eseguiSegnalazioni();
 }
 
@@ -425,6 +434,23 @@ void Db::segnalaFuoriTransazione(std::function<void()> segnalazione) {
     }
     soloAnnullamento_ = true;
     segnalazioni_.push_back(std::move(segnalazione));
+}
+
+int Db::transazioniAperte() {
+    return transazioniAperteProcesso.load();
+}
+
+void Db::altraPostazione(bool si) {
+    altraPostazione_ = si;
+    contaTransazione();
+}
+
+void Db::contaTransazione() {
+    const bool contare = profondita_ > 0 && !altraPostazione_;
+    if (contare != contata_) {
+        contata_ = contare;
+        transazioniAperteProcesso += contare ? 1 : -1;
+    }
 }
 
 void Db::eseguiSegnalazioni() {

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -500,6 +501,85 @@ TEST_F(DbTest, ReportInsideATransactionWaitsForTheRollback) {
         EXPECT_FALSE(t.conferma().ok());
     }
     EXPECT_EQ(visti, QStringList{"0 in transazione, 0 righe"});
+}
+
+TEST_F(DbTest, AnOpenTransactionIsCountedUntilItEndsAndItsReportsSeeItEnded) {
+    const int prima = Db::transazioniAperte();
+    const auto aperte = [prima] {
+        return Db::transazioniAperte() - prima;
+    };
+    const struct {
+        const char* fine;
+        std::function<void(std::optional<Db>&)> termina;
+    } casi[] = {
+        {"conferma",
+         [](std::optional<Db>& d) {
+             d->conferma();
+         }},
+        {"annulla",
+         [](std::optional<Db>& d) {
+             d->annulla();
+         }},
+        {"annullaTutto",
+         [](std::optional<Db>& d) {
+             d->annullaTutto();
+         }},
+        {"chiudi",
+         [](std::optional<Db>& d) {
+             d->chiudi();
+         }},
+        {"distruttore",
+         [](std::optional<Db>& d) {
+             d.reset();
+         }},
+        {"spostamento su una connessione aperta",
+         [this](std::optional<Db>& d) {
+             Db altra;
+             ASSERT_TRUE(altra.apri(specifica("PROVA")).ok());
+             *d = std::move(altra);
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.fine);
+        std::optional<Db> d(std::in_place);
+        ASSERT_TRUE(d->apri(specifica("PROVA")).ok());
+        ASSERT_TRUE(d->inizia().ok());
+        ASSERT_TRUE(d->inizia().ok()); // an inner one changes nothing
+        EXPECT_EQ(aperte(), 1);
+        EXPECT_TRUE(d->conferma().ok());
+        EXPECT_EQ(aperte(), 1);
+        int vista = -1;
+        d->segnalaFuoriTransazione([&] { vista = aperte(); });
+        c.termina(d);
+        EXPECT_EQ(aperte(), 0);
+        EXPECT_EQ(vista, 0);
+    }
+
+    // Moved with its transaction open, it is still one.
+    std::optional<Db> spostata;
+    {
+        Db d;
+        ASSERT_TRUE(d.apri(specifica("PROVA")).ok());
+        ASSERT_TRUE(d.inizia().ok());
+        spostata.emplace(std::move(d));
+        EXPECT_EQ(aperte(), 1);
+    }
+    EXPECT_EQ(aperte(), 1);
+    EXPECT_TRUE(spostata->inTransazione());
+    spostata.reset();
+    EXPECT_EQ(aperte(), 0);
+
+    // Another workstation's transactions are not this one's.
+    Db altra;
+    ASSERT_TRUE(altra.apri(specifica("PROVA")).ok());
+    altra.altraPostazione(true);
+    Transazione t(altra);
+    ASSERT_TRUE(t.ok());
+    EXPECT_EQ(aperte(), 0);
+    altra.altraPostazione(false);
+    EXPECT_EQ(aperte(), 1);
+    EXPECT_TRUE(t.conferma().ok());
+    EXPECT_EQ(aperte(), 0);
 }
 
 TEST_F(DbTest, LockNotGrantedInTimeLosesTheTransaction) {

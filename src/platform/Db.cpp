@@ -14,6 +14,8 @@ namespace {
 
 constexpr QStringView kPrefissoIncorporato = u"sqlite:";
 
+std::atomic<int> transazioniAperteProcesso{0};
+
 QString nuovoNomeConnessione() {
     static QAtomicInt contatore;
     return QStringLiteral("lutem-%1").arg(contatore.fetchAndAddRelaxed(1));
@@ -41,6 +43,7 @@ Db::Db(Db&& other) noexcept
       soloAnnullamento_(std::exchange(other.soloAnnullamento_, false)),
       persa_(std::exchange(other.persa_, {})),
       idTransazione_(std::exchange(other.idTransazione_, 0)),
+      altraPostazione_(other.altraPostazione_), contata_(std::exchange(other.contata_, false)),
       attesaBlocchiMs_(other.attesaBlocchiMs_),
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
       istruzioni_(std::exchange(other.istruzioni_, 0)) {}
@@ -56,6 +59,8 @@ Db& Db::operator=(Db&& other) noexcept {
         soloAnnullamento_ = std::exchange(other.soloAnnullamento_, false);
         persa_ = std::exchange(other.persa_, {});
         idTransazione_ = std::exchange(other.idTransazione_, 0);
+        altraPostazione_ = other.altraPostazione_;
+        contata_ = std::exchange(other.contata_, false);
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
@@ -111,19 +116,25 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
     nomeConnessione_ = nuovoNomeConnessione();
     nomeDatabase_ = specifica.nomeDatabase;
     attesaBlocchiMs_ = specifica.attesaBlocchiSecondi * 1000;
+    // Every handle of the connection is gone by now: closing leaves nothing in use.
+    const DbError errore = connetti(specifica);
+    if (!errore.ok())
+        chiudi();
+    return errore;
+}
 
+DbError Db::connetti(const SpecificaConnessione& specifica) {
     if (motoreIncorporato(specifica.nomeServer)) {
         dialetto_ = SqlDialect(SqlDialect::Motore::Incorporato);
         file_ = fileIncorporato(specifica.nomeServer, specifica.nomeDatabase);
-        if (specifica.nomeDatabase.isEmpty() || !QFileInfo(file_).isFile()) {
-            const QString file = file_;
-            chiudi();
+        if (specifica.nomeDatabase.isEmpty() || !QFileInfo(file_).isFile())
             return DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("14"),
-                               QStringLiteral("unable to open database file: ") + file);
-        }
+                               QStringLiteral("unable to open database file: ") + file_);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConnessione_);
         db.setDatabaseName(QStringLiteral("file:") + file_ + QStringLiteral("?mode=rw"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        // The wait for a lock holds from the first statement on.
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(attesaBlocchiMs_));
     } else {
         dialetto_ = SqlDialect(SqlDialect::Motore::SqlServer);
         file_.clear();
@@ -135,24 +146,20 @@ DbError Db::apri(const SpecificaConnessione& specifica) {
 
     QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
     if (!db.open()) {
-        DbError errore = erroreDi(db.lastError());
-        if (errore.ok())
-            errore = DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("0"),
-                                 QStringLiteral("connessione non riuscita"));
-        chiudi();
-        return errore;
+        const DbError errore = erroreDi(db.lastError());
+        return errore.ok() ? DbError::di(DbError::Tipo::NonRaggiungibile, QStringLiteral("0"),
+                                         QStringLiteral("connessione non riuscita"))
+                           : errore;
     }
+    // The lock wait first, so that nothing after it fails at once on a busy database.
     QStringList prime = dialetto_.apertura(attesaBlocchiMs_);
     // Checks that the file really is a database before anyone relies on it.
     if (dialetto_.incorporato())
-        prime.prepend(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        prime.append(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     for (const QString& sql : prime) {
         QSqlQuery q(db);
-        if (!q.exec(sql)) {
-            const DbError errore = erroreDi(q.lastError());
-            chiudi();
-            return errore;
-        }
+        if (!q.exec(sql))
+            return erroreDi(q.lastError());
     }
     return {};
 }
@@ -172,6 +179,7 @@ void Db::chiudi() {
     soloAnnullamento_ = false;
     persa_ = {};
     idTransazione_ = 0;
+    contaTransazione();
     eseguiSegnalazioni();
 }
 
@@ -326,6 +334,7 @@ DbError Db::inizia() {
     persa_ = {};
     static std::atomic<quint64> ultimaTransazione{0};
     idTransazione_ = ++ultimaTransazione;
+    contaTransazione();
     return {};
 }
 
@@ -360,6 +369,7 @@ DbError Db::conferma() {
     soloAnnullamento_ = false;
     persa_ = {};
     idTransazione_ = 0;
+    contaTransazione();
     eseguiSegnalazioni();
     return errore;
 }
@@ -382,6 +392,7 @@ void Db::annulla() {
     } else {
         db.rollback();
     }
+    contaTransazione();
     eseguiSegnalazioni();
 }
 
@@ -423,6 +434,23 @@ void Db::segnalaFuoriTransazione(std::function<void()> segnalazione) {
     }
     soloAnnullamento_ = true;
     segnalazioni_.push_back(std::move(segnalazione));
+}
+
+int Db::transazioniAperte() {
+    return transazioniAperteProcesso.load();
+}
+
+void Db::altraPostazione(bool si) {
+    altraPostazione_ = si;
+    contaTransazione();
+}
+
+void Db::contaTransazione() {
+    const bool contare = profondita_ > 0 && !altraPostazione_;
+    if (contare != contata_) {
+        contata_ = contare;
+        transazioniAperteProcesso += contare ? 1 : -1;
+    }
 }
 
 void Db::eseguiSegnalazioni() {

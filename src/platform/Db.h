@@ -96,6 +96,13 @@ public:
     // The open outermost transaction, unique in the run; 0 outside a transaction. What was
     // read inside one is known only while the same one is open (it may still roll back).
     quint64 transazioneCorrente() const { return idTransazione_; }
+    // The connections of the process with an outermost transaction open, from its start
+    // until it has committed or rolled back (reports waiting for the rollback already see it
+    // ended).
+    static int transazioniAperte();
+    // A connection standing for another workstation inside this process: its transactions
+    // are left out of transazioniAperte().
+    void altraPostazione(bool si);
 
     // The exclusive lock of a named resource (a counter, a progress record) until the open
     // transaction ends, for a caller that reads a row and stores it again before then: a
@@ -118,6 +125,8 @@ public:
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
 
 private:
+    // Opens the connection named nomeConnessione_; on a failure the caller closes it.
+    DbError connetti(const SpecificaConnessione& specifica);
     Risultato<QSqlQuery> prepara(const QString& sql);
     QVariant perMotore(const QVariant& valore) const;
     DbError erroreDi(const QSqlError& errore) const;
@@ -125,6 +134,8 @@ private:
     DbError erroreIstruzione(const QSqlError& errore);
     void transazionePersa(const DbError& errore);
     void eseguiSegnalazioni();
+    // Brings this connection's share of transazioniAperte() in line with its state.
+    void contaTransazione();
 
     QString nomeConnessione_;
     QString nomeDatabase_;
@@ -134,6 +145,8 @@ private:
     bool soloAnnullamento_ = false; // an inner transaction failed: roll back at the end
     DbError persa_; // the server gave up the open transaction: no statement runs until its end
     quint64 idTransazione_ = 0;
+    bool altraPostazione_ = false;
+    bool contata_ = false; // counted in transazioniAperte()
     int attesaBlocchiMs_ = 60000;
     std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
     quint64 istruzioni_ = 0;

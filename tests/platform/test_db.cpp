@@ -1,7 +1,9 @@
 #include "platform/Db.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -10,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -40,6 +47,63 @@ protected:
 
     QTemporaryDir dir;
     Db db;
+};
+
+// Another workstation holding the database under an exclusive lock, from its own thread,
+// until rilascia() or until durata has passed.
+class BloccoEsclusivo {
+public:
+    BloccoEsclusivo(const SpecificaConnessione& specifica, std::chrono::milliseconds durata) {
+        std::promise<bool> preso;
+        std::future<bool> esito = preso.get_future();
+        thread_ = std::thread([this, specifica, durata, preso = std::move(preso)]() mutable {
+            Db altra;
+            const bool ok =
+                altra.apri(specifica).ok() && altra.esegui("BEGIN EXCLUSIVE").errore.ok();
+            preso.set_value(ok);
+            if (ok) {
+                rilascio_.get_future().wait_for(durata);
+                altra.esegui("COMMIT");
+            }
+        });
+        preso_ = esito.get();
+    }
+    ~BloccoEsclusivo() {
+        rilascia();
+        thread_.join();
+    }
+    bool preso() const { return preso_; }
+    void rilascia() {
+        if (!rilasciato_.exchange(true))
+            rilascio_.set_value();
+    }
+
+private:
+    std::promise<void> rilascio_;
+    std::atomic<bool> rilasciato_{false};
+    bool preso_ = false;
+    std::thread thread_;
+};
+
+// The warnings Qt logs while it is alive.
+class AvvisiQt {
+public:
+    AvvisiQt() { precedente_ = qInstallMessageHandler(&AvvisiQt::registra); }
+    ~AvvisiQt() { qInstallMessageHandler(precedente_); }
+    static QStringList testi() {
+        QMutexLocker lock(&mutex_);
+        return testi_;
+    }
+
+private:
+    static void registra(QtMsgType, const QMessageLogContext&, const QString& testo) {
+        QMutexLocker lock(&mutex_);
+        testi_.append(testo);
+    }
+
+    QtMessageHandler precedente_;
+    static inline QMutex mutex_;
+    static inline QStringList testi_;
 };
 
 TEST_F(DbTest, ApostropheRoundTripsThroughBoundParameters) {
@@ -125,6 +189,51 @@ TEST_F(DbTest, MissingDatabaseIsUnreachableAndNeverCreated) {
     EXPECT_EQ(e.tipo, DbError::Tipo::NonRaggiungibile);
     EXPECT_FALSE(QFile::exists(dir.filePath("MANCANTE.sqlite")));
     EXPECT_FALSE(altro.aperta());
+}
+
+TEST_F(DbTest, OpeningWaitsForAnotherWorkstationsLockAsLongAsTheLockWait) {
+    using namespace std::chrono_literals;
+    {
+        BloccoEsclusivo blocco(specifica("PROVA"), 300ms);
+        ASSERT_TRUE(blocco.preso());
+        QElapsedTimer tempo;
+        tempo.start();
+        Db seconda;
+        const DbError e = seconda.apri(specifica("PROVA"));
+        EXPECT_TRUE(e.ok()) << e.descrizione.toStdString();
+        EXPECT_GE(tempo.elapsed(), 200);
+        EXPECT_EQ(seconda.scalare("SELECT COUNT(*) FROM T").valore.value_or(-1).toInt(), 0);
+    }
+    // No wait asked: the lock refuses the opening at once.
+    SpecificaConnessione senzaAttesa = specifica("PROVA");
+    senzaAttesa.attesaBlocchiSecondi = 0;
+    BloccoEsclusivo blocco(senzaAttesa, 30s);
+    ASSERT_TRUE(blocco.preso());
+    QElapsedTimer tempo;
+    tempo.start();
+    Db seconda;
+    const DbError e = seconda.apri(senzaAttesa);
+    const qint64 attesa = tempo.elapsed();
+    blocco.rilascia();
+    EXPECT_EQ(e.tipo, DbError::Tipo::TransazionePersa) << e.descrizione.toStdString();
+    EXPECT_LT(attesa, 2000);
+    EXPECT_FALSE(seconda.aperta());
+}
+
+TEST_F(DbTest, AFailedOpeningLeavesNoConnectionInUse) {
+    QFile testo(dir.filePath("TESTO.sqlite"));
+    ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
+    testo.write(QByteArray("non sono un database\n").repeated(300));
+    testo.close();
+    AvvisiQt avvisi;
+    Db altro;
+    const DbError e = altro.apri(specifica("TESTO"));
+    EXPECT_FALSE(e.ok());
+    EXPECT_FALSE(altro.aperta());
+    for (const QString& avviso : AvvisiQt::testi())
+        EXPECT_FALSE(avviso.contains("still in use")) << avviso.toStdString();
+    // The name is free again: the same Db opens a real database.
+    EXPECT_TRUE(altro.apri(specifica("PROVA")).ok());
 }
 
 TEST_F(DbTest, OpeningAnOpenConnectionFails) {
@@ -390,6 +499,85 @@ TEST_F(DbTest, ReportInsideATransactionWaitsForTheRollback) {
         EXPECT_FALSE(t.conferma().ok());
     }
     EXPECT_EQ(visti, QStringList{"0 in transazione, 0 righe"});
+}
+
+TEST_F(DbTest, AnOpenTransactionIsCountedUntilItEndsAndItsReportsSeeItEnded) {
+    const int prima = Db::transazioniAperte();
+    const auto aperte = [prima] {
+        return Db::transazioniAperte() - prima;
+    };
+    const struct {
+        const char* fine;
+        std::function<void(std::optional<Db>&)> termina;
+    } casi[] = {
+        {"conferma",
+         [](std::optional<Db>& d) {
+             d->conferma();
+         }},
+        {"annulla",
+         [](std::optional<Db>& d) {
+             d->annulla();
+         }},
+        {"annullaTutto",
+         [](std::optional<Db>& d) {
+             d->annullaTutto();
+         }},
+        {"chiudi",
+         [](std::optional<Db>& d) {
+             d->chiudi();
+         }},
+        {"distruttore",
+         [](std::optional<Db>& d) {
+             d.reset();
+         }},
+        {"spostamento su una connessione aperta",
+         [this](std::optional<Db>& d) {
+             Db altra;
+             ASSERT_TRUE(altra.apri(specifica("PROVA")).ok());
+             *d = std::move(altra);
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.fine);
+        std::optional<Db> d(std::in_place);
+        ASSERT_TRUE(d->apri(specifica("PROVA")).ok());
+        ASSERT_TRUE(d->inizia().ok());
+        ASSERT_TRUE(d->inizia().ok()); // an inner one changes nothing
+        EXPECT_EQ(aperte(), 1);
+        EXPECT_TRUE(d->conferma().ok());
+        EXPECT_EQ(aperte(), 1);
+        int vista = -1;
+        d->segnalaFuoriTransazione([&] { vista = aperte(); });
+        c.termina(d);
+        EXPECT_EQ(aperte(), 0);
+        EXPECT_EQ(vista, 0);
+    }
+
+    // Moved with its transaction open, it is still one.
+    std::optional<Db> spostata;
+    {
+        Db d;
+        ASSERT_TRUE(d.apri(specifica("PROVA")).ok());
+        ASSERT_TRUE(d.inizia().ok());
+        spostata.emplace(std::move(d));
+        EXPECT_EQ(aperte(), 1);
+    }
+    EXPECT_EQ(aperte(), 1);
+    EXPECT_TRUE(spostata->inTransazione());
+    spostata.reset();
+    EXPECT_EQ(aperte(), 0);
+
+    // Another workstation's transactions are not this one's.
+    Db altra;
+    ASSERT_TRUE(altra.apri(specifica("PROVA")).ok());
+    altra.altraPostazione(true);
+    Transazione t(altra);
+    ASSERT_TRUE(t.ok());
+    EXPECT_EQ(aperte(), 0);
+    altra.altraPostazione(false);
+    EXPECT_EQ(aperte(), 1);
+    EXPECT_TRUE(t.conferma().ok());
+    EXPECT_EQ(aperte(), 0);
 }
 
 TEST_F(DbTest, LockNotGrantedInTimeLosesTheTransaction) {

@@ -1,6 +1,15 @@
+#include "platform/Db.h"
 #include "support/ScriptedDialoghi.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using Risposta = Dialoghi::Risposta;
 using Pulsanti = ScriptedDialoghi::Pulsanti;
@@ -38,4 +47,137 @@ TEST(ScriptedDialoghi, MissingOrWrongAnswersAreCountedAndTakeTheSafeButton) {
     EXPECT_EQ(d.domandaSiNoAnnulla("tre", "t", Dialoghi::Icona::Nessuna), Risposta::Annulla);
     EXPECT_FALSE(d.riprovaAnnulla("quattro", "t", Dialoghi::Icona::Avviso));
     EXPECT_EQ(d.nonPreviste(), 4);
+}
+
+namespace {
+
+// Each kind of box, and what its failure names.
+struct Riquadro {
+    const char* nome;
+    std::function<void(ScriptedDialoghi&)> mostra;
+    const char* testo;
+};
+
+const Riquadro kRiquadri[] = {
+    {"messaggio", [](ScriptedDialoghi& d) { d.avviso("Giacenza negativa"); }, "Giacenza negativa"},
+    {"domandaSiNo", [](ScriptedDialoghi& d) { d.domanda("Confermi la stampa?"); },
+     "Confermi la stampa?"},
+    {"domandaSiNoAnnulla",
+     [](ScriptedDialoghi& d) {
+         d.domandaSiNoAnnulla("Salvare le modifiche?", "t", Dialoghi::Icona::Domanda);
+     },
+     "Salvare le modifiche?"},
+    {"riprovaAnnulla",
+     [](ScriptedDialoghi& d) {
+         d.riprovaAnnulla("Stampante occupata", "t", Dialoghi::Icona::Avviso);
+     },
+     "Stampante occupata"},
+    {"salvaFile", [](ScriptedDialoghi& d) { d.salvaFile("/tmp", "registro.txt", "txt"); },
+     "registro.txt"},
+    {"apriFile", [](ScriptedDialoghi& d) { d.apriFile("/tmp", "listino.csv", "*.csv"); },
+     "listino.csv"},
+};
+
+int mostrati(const ScriptedDialoghi& d) {
+    return static_cast<int>(d.voci().size() + d.richiesteFile().size());
+}
+
+// The failures a piece of code reports, caught instead of failing the test.
+std::vector<std::string> fallimenti(const std::function<void()>& codice) {
+    ::testing::TestPartResultArray risultati;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter intercetta(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &risultati);
+        codice();
+    }
+    std::vector<std::string> testi;
+    for (int i = 0; i < risultati.size(); ++i)
+        testi.emplace_back(risultati.GetTestPartResult(i).message());
+    return testi;
+}
+
+class ScriptedDialoghiTransazioni : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QFile f(dir.filePath("PROVA.sqlite"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        specifica.nomeServer = "sqlite:" + dir.path();
+        specifica.nomeDatabase = "PROVA";
+        ASSERT_TRUE(db.apri(specifica).ok());
+    }
+
+    QTemporaryDir dir;
+    SpecificaConnessione specifica;
+    Db db;
+};
+
+} // namespace
+
+TEST_F(ScriptedDialoghiTransazioni, ABoxShownInsideAnOpenTransactionFailsTheTest) {
+    for (const Riquadro& r : kRiquadri) {
+        SCOPED_TRACE(r.nome);
+        ScriptedDialoghi d;
+        Transazione t(db);
+        ASSERT_TRUE(t.ok());
+        EXPECT_NONFATAL_FAILURE(r.mostra(d), r.testo);
+        {
+            // Still open after an inner transaction committed.
+            Transazione interna(db);
+            ASSERT_TRUE(interna.conferma().ok());
+        }
+        EXPECT_NONFATAL_FAILURE(r.mostra(d), r.testo);
+        EXPECT_EQ(mostrati(d), 2);
+    }
+}
+
+TEST_F(ScriptedDialoghiTransazioni, ABoxShownAfterTheTransactionEndedPasses) {
+    const struct {
+        const char* fine;
+        bool conferma;
+    } fini[] = {{"conferma", true}, {"annullamento", false}};
+    for (const Riquadro& r : kRiquadri) {
+        for (const auto& f : fini) {
+            SCOPED_TRACE(std::string(r.nome) + " dopo " + f.fine);
+            ScriptedDialoghi d;
+            {
+                Transazione t(db);
+                ASSERT_TRUE(t.ok());
+                if (f.conferma) {
+                    ASSERT_TRUE(t.conferma().ok());
+                }
+            }
+            EXPECT_EQ(fallimenti([&] { r.mostra(d); }), std::vector<std::string>());
+            EXPECT_EQ(mostrati(d), 1);
+        }
+    }
+}
+
+TEST_F(ScriptedDialoghiTransazioni, AReportWaitingForTheRollbackPasses) {
+    for (const Riquadro& r : kRiquadri) {
+        SCOPED_TRACE(r.nome);
+        ScriptedDialoghi d;
+        const auto visti = fallimenti([&] {
+            Transazione t(db);
+            ASSERT_TRUE(t.ok());
+            Transazione interna(db);
+            db.segnalaFuoriTransazione([&] { r.mostra(d); });
+            EXPECT_EQ(mostrati(d), 0);
+            EXPECT_FALSE(t.conferma().ok());
+        });
+        EXPECT_EQ(visti, std::vector<std::string>());
+        EXPECT_EQ(mostrati(d), 1);
+    }
+}
+
+TEST_F(ScriptedDialoghiTransazioni, AnotherWorkstationsTransactionIsNotThisOnes) {
+    Db altra;
+    ASSERT_TRUE(altra.apri(specifica).ok());
+    altra.altraPostazione(true);
+    Transazione suo(altra);
+    ASSERT_TRUE(suo.ok());
+    ScriptedDialoghi d;
+    EXPECT_EQ(fallimenti([&] { d.avviso("Archivio occupato da un'altra postazione"); }),
+              std::vector<std::string>());
 }

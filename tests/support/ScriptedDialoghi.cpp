@@ -1,5 +1,9 @@
 #include "support/ScriptedDialoghi.h"
 
+#include "platform/Db.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 void ScriptedDialoghi::rispondi(Risposta risposta) {
@@ -30,7 +34,13 @@ ScriptedDialoghi::prossima(std::initializer_list<Scelta> ammesse) {
     return scelta;
 }
 
+void ScriptedDialoghi::fuoriTransazione(const QString& cosa) {
+    if (Db::transazioniAperte() > 0)
+        ADD_FAILURE() << "Shown while a transaction is open: " << cosa.toStdString();
+}
+
 void ScriptedDialoghi::registra(Voce voce) {
+    fuoriTransazione(voce.testo);
     voci_.append(std::move(voce));
     if (allaVoce_)
         allaVoce_();
@@ -65,6 +75,7 @@ bool ScriptedDialoghi::riprovaAnnulla(const QString& testo, const QString& titol
 
 QString ScriptedDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
                                     const QString& estensione) {
+    fuoriTransazione(QStringLiteral("save file ") + nomeFile);
     richiesteFile_.append({cartella, nomeFile, estensione, false});
     if (file_.isEmpty()) {
         ++nonPreviste_;
@@ -75,6 +86,7 @@ QString ScriptedDialoghi::salvaFile(const QString& cartella, const QString& nome
 
 QString ScriptedDialoghi::apriFile(const QString& cartella, const QString& nomeFile,
                                    const QString& filtro) {
+    fuoriTransazione(QStringLiteral("open file ") + nomeFile);
     richiesteFile_.append({cartella, nomeFile, filtro, true});
     if (file_.isEmpty()) {
         ++nonPreviste_;

@@ -12,6 +12,8 @@
 // Dialoghi for tests: records every message and question, answers questions from one queue in
 // the order they are asked. A question with no answer queued, or with an answer its buttons do
 // not have, is counted in nonPreviste() and answered No (Yes/No) or Cancel (the others).
+// A message, question or file choice shown while a transaction of the process is open
+// (Db::transazioniAperte()) fails the running test: it would wait on the user holding locks.
 class ScriptedDialoghi final : public Dialoghi {
 public:
     enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla };
@@ -68,6 +70,7 @@ private:
     enum class Scelta { Si, No, Annulla, Riprova };
 
     void registra(Voce voce);
+    static void fuoriTransazione(const QString& cosa);
     // The next answer when it is one of the box's; else nullopt, counted as unexpected.
     std::optional<Scelta> prossima(std::initializer_list<Scelta> ammesse);
 

@@ -43,7 +43,7 @@ DbError valoreNonValido(const QString& cosa, const QString& testo) {
                        QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
 }
 
-std::optional<double> valore(const QString& testo) {
+std::optional<double> valoreCinqueDecimali(const QString& testo) {
     const auto v = ConversioniNumeriche::numeroItaliano(testo.trimmed());
     return v ? std::optional<double>(cinqueDecimali(*v)) : std::nullopt;
 }
@@ -58,12 +58,12 @@ std::optional<RigaAccisa> rigaDaTesti(const TestiAccisa& t, DbError& errore) {
         errore = valoreNonValido(QStringLiteral("dat_dec"), t.datDec);
         return std::nullopt;
     }
-    const auto accisa = valore(t.valAccisa);
+    const auto accisa = valoreCinqueDecimali(t.valAccisa);
     if (!accisa) {
         errore = valoreNonValido(QStringLiteral("Val_Accisa"), t.valAccisa);
         return std::nullopt;
     }
-    const auto iva = valore(t.valIva);
+    const auto iva = valoreCinqueDecimali(t.valIva);
     if (!iva) {
         errore = valoreNonValido(QStringLiteral("Val_Iva"), t.valIva);
         return std::nullopt;

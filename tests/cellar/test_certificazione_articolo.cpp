@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Caso {
+struct CasoCertificazione {
     SettoreCantina settore;
     qint16 modo;
     QVariant certificato; // des_campo_libero20 before
@@ -30,7 +30,7 @@ QVariant nullo() {
 }
 
 // A column as text, "NULL" for a Null one.
-QString testo(const QVariant& valore) {
+QString testoDi(const QVariant& valore) {
     return valore.isNull() ? QStringLiteral("NULL") : valore.toString();
 }
 
@@ -39,7 +39,7 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
     const QVariant d2020 = QStringLiteral("2020-05-04");
     const QVariant d2024 = QStringLiteral("2024-06-30");
     const char* vuota = "  /  /    ";
-    const Caso casi[] = {
+    const CasoCertificazione casi[] = {
         {S::Olio, 1, nullo(), nullo(), nullo(), "2023", "30/06/2024", "AB123", "", "2023AB123",
          d2024, nullo(), nullo(), "oil, Null field: vintage and number"},
         {S::Olio, 1, "2023AB123", nullo(), nullo(), "2024", vuota, "XY9", "", "2023AB123", nullo(),
@@ -69,7 +69,7 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
         {S::Vino, 5, "1", nullo(), "2", "2024", "30/06/2024", "3", "4", "1", nullo(), "2", nullo(),
          "another mode writes nothing"},
     };
-    for (const Caso& c : casi) {
+    for (const CasoCertificazione& c : casi) {
         AziendaCantina a;
         a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero20, dat_campo_libero12, "
                  "des_campo_libero6) VALUES ('ART', ?, ?, ?)",
@@ -80,10 +80,10 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
             a.azienda.primaRiga("SELECT des_campo_libero20, dat_campo_libero12, des_campo_libero6, "
                                 "des_campo_libero21 FROM MG_ARTBASE WHERE Cod_Art = 'ART'");
         ASSERT_TRUE(riga.ok() && riga.valore);
-        EXPECT_EQ(testo(riga.valore->value(0)), testo(c.certificatoDopo)) << c.nome;
-        EXPECT_EQ(testo(riga.valore->value(1)).left(10), testo(c.dataDopo)) << c.nome;
-        EXPECT_EQ(testo(riga.valore->value(2)), testo(c.partitaDopo)) << c.nome;
-        EXPECT_EQ(testo(riga.valore->value(3)), testo(c.assemblaggioDopo)) << c.nome;
+        EXPECT_EQ(testoDi(riga.valore->value(0)), testoDi(c.certificatoDopo)) << c.nome;
+        EXPECT_EQ(testoDi(riga.valore->value(1)).left(10), testoDi(c.dataDopo)) << c.nome;
+        EXPECT_EQ(testoDi(riga.valore->value(2)), testoDi(c.partitaDopo)) << c.nome;
+        EXPECT_EQ(testoDi(riga.valore->value(3)), testoDi(c.assemblaggioDopo)) << c.nome;
         EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << c.nome;
     }
 }

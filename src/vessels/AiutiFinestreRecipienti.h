@@ -1,11 +1,12 @@
 #pragma once
 
-// What the vessel windows share: the kinds of the lookup list they open, the named labels they
-// build and the dates of their period boxes.
+// What the vessel windows share: the kinds of the lookup list they open, the named labels and
+// buttons they build and the dates of their period boxes.
 
 #include "core/Formattazione.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 
 class QWidget;
@@ -23,6 +24,15 @@ inline QLabel* etichettaNominata(const QString& nome, const QString& testo = QSt
     auto* l = new QLabel(testo, padre);
     l->setObjectName(nome);
     return l;
+}
+
+// A named button that Enter does not press.
+inline QPushButton* pulsanteNonPredefinito(const QString& nome, const QString& testo,
+                                           QWidget* padre) {
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
 }
 
 // yyyymmdd of a "dd/mm/yyyy" text.

@@ -64,13 +64,6 @@ QLineEdit* campo(const QString& nome, int lunghezza, QWidget* padre) {
     return c;
 }
 
-QPushButton* pulsante(const QString& nome, const QString& testo, QWidget* padre) {
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString dataMostrata(const QString& data) {
     return data.trimmed().isEmpty() ? RegoleRecipiente::kMascheraData : data;
 }
@@ -247,7 +240,8 @@ void Q_TB_REC::costruisci() {
     Categ_Sel_->setObjectName(QStringLiteral("Categ_Sel"));
     Lb_O_ = etichettaNominata(QStringLiteral("Lb_O"), QStringLiteral("Orig."), Frm_Periodo_);
     Lb_C_ = etichettaNominata(QStringLiteral("Lb_C"), QStringLiteral("Cat."), Frm_Periodo_);
-    Elabora_ = pulsante(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), Frm_Periodo_);
+    Elabora_ =
+        pulsanteNonPredefinito(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), Frm_Periodo_);
     gp->addWidget(
         etichettaNominata(QStringLiteral("Lb_Dep"), QStringLiteral("Deposito"), Frm_Periodo_), 0,
         0);
@@ -301,14 +295,17 @@ void Q_TB_REC::costruisci() {
     principale->addWidget(Frm_Mov_);
 
     auto* pulsanti = new QHBoxLayout;
-    Salva_ = pulsante(QStringLiteral("Salva"), QStringLiteral("&Salva"), this);
-    Rimuovi_ = pulsante(QStringLiteral("Rimuovi"), QStringLiteral("&Cancella"), this);
-    Stampa_ = pulsante(QStringLiteral("Stampa"), QStringLiteral("&Stampa "), this);
-    Rip_Sal_ = pulsante(QStringLiteral("Rip_Sal"), QStringLiteral("&Ripresa Saldi"), this);
-    Genera_ = pulsante(QStringLiteral("Genera"), QStringLiteral("&Genera File"), this);
-    Help_ = pulsante(QStringLiteral("Help"), QStringLiteral("?"), this);
+    Salva_ = pulsanteNonPredefinito(QStringLiteral("Salva"), QStringLiteral("&Salva"), this);
+    Rimuovi_ = pulsanteNonPredefinito(QStringLiteral("Rimuovi"), QStringLiteral("&Cancella"), this);
+    Stampa_ = pulsanteNonPredefinito(QStringLiteral("Stampa"), QStringLiteral("&Stampa "), this);
+    Rip_Sal_ =
+        pulsanteNonPredefinito(QStringLiteral("Rip_Sal"), QStringLiteral("&Ripresa Saldi"), this);
+    Genera_ =
+        pulsanteNonPredefinito(QStringLiteral("Genera"), QStringLiteral("&Genera File"), this);
+    Help_ = pulsanteNonPredefinito(QStringLiteral("Help"), QStringLiteral("?"), this);
     Help_->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    CmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
+    CmdExit_ =
+        pulsanteNonPredefinito(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
     for (QPushButton* b : {Salva_, Rimuovi_, Stampa_, Rip_Sal_, Genera_, Help_, CmdExit_})
         pulsanti->addWidget(b);
     principale->addLayout(pulsanti);

@@ -100,12 +100,6 @@ void Q_VIS_CAN::costruisci() {
         CampoEvidenziato::installa(c);
         return c;
     };
-    auto pulsante = [](const QString& nome, const QString& testo, QWidget* padre) {
-        auto* b = new QPushButton(testo, padre);
-        b->setObjectName(nome);
-        b->setAutoDefault(false);
-        return b;
-    };
 
     auto* movimenti = new QGroupBox(
         QStringLiteral("Selezioni sui Movimenti da elaborare per Deposito, Periodo "), this);
@@ -134,7 +128,8 @@ void Q_VIS_CAN::costruisci() {
     Origine_Sel_->setObjectName(QStringLiteral("Origine_Sel"));
     Categ_Sel_ = new QComboBox(movimenti);
     Categ_Sel_->setObjectName(QStringLiteral("Categ_Sel"));
-    Elabora_ = pulsante(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), movimenti);
+    Elabora_ =
+        pulsanteNonPredefinito(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), movimenti);
     Elabora_->setToolTip(QStringLiteral(
         "Esamina i movimenti del periodo selezionato e calcola il totale del prodotto "));
     gm->addWidget(label7, 0, 0);
@@ -225,13 +220,16 @@ void Q_VIS_CAN::costruisci() {
     principale->addLayout(griglia);
 
     auto* pulsanti = new QHBoxLayout;
-    Cmd_Pre_ = pulsante(QStringLiteral("Cmd_Pre"), QStringLiteral("<---Precedenti"), this);
+    Cmd_Pre_ =
+        pulsanteNonPredefinito(QStringLiteral("Cmd_Pre"), QStringLiteral("<---Precedenti"), this);
     Cmd_Pre_->setToolTip(QStringLiteral("Visualizza il precedente gruppo di contenitori"));
-    Cmd_Succ_ = pulsante(QStringLiteral("Cmd_Succ"), QStringLiteral("&Successivi--->"), this);
+    Cmd_Succ_ =
+        pulsanteNonPredefinito(QStringLiteral("Cmd_Succ"), QStringLiteral("&Successivi--->"), this);
     Cmd_Succ_->setToolTip(QStringLiteral("Visualizza il successivo gruppo di contenitori"));
-    Help_ = pulsante(QStringLiteral("Help"), QStringLiteral("?"), this);
+    Help_ = pulsanteNonPredefinito(QStringLiteral("Help"), QStringLiteral("?"), this);
     Help_->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    CmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
+    CmdExit_ =
+        pulsanteNonPredefinito(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
     CmdExit_->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
     for (QPushButton* b : {Cmd_Pre_, Cmd_Succ_, Help_, CmdExit_})
         pulsanti->addWidget(b);

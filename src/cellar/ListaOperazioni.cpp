@@ -46,7 +46,7 @@ const QStringList kVociTp_Op = {QStringLiteral("Acquisto "), QStringLiteral("Car
 
 namespace {
 
-const QString kRoutineLista = QStringLiteral("Carica_Lista_Parametri");
+const QString kRoutineListaParametri = QStringLiteral("Carica_Lista_Parametri");
 constexpr qsizetype kCella = 3;
 const QString kCodiciSempreEsclusi = QStringLiteral("T3 T4 CS G8 TG8");
 const QString kTipoMaiAggiunto = QStringLiteral("001");
@@ -85,7 +85,7 @@ QHash<QString, QString> definizioniTipiDoc(const ContestoHost& contesto,
             segnaposto.join(QStringLiteral(", ")) + u')',
         valori);
     if (!righe.ok()) {
-        ValoriHost::riporta(contesto, kRoutineLista, righe.errore);
+        ValoriHost::riporta(contesto, kRoutineListaParametri, righe.errore);
         return definizioni;
     }
     for (const QSqlRecord& r : righe.valore)

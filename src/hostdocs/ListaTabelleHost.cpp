@@ -73,13 +73,13 @@ struct RigaLetta {
 };
 
 // The query of a kind: the host rows in use, their master names and their link rows.
-struct Interrogazione {
+struct InterrogazioneTabella {
     QString sql;
     Parametri parametri;
 };
 
-Interrogazione interrogazione(const ContestoHost& contesto, const Sorgente& s, QChar tipo,
-                              bool causali, const FiltriListaHost& filtri) {
+InterrogazioneTabella interrogazione(const ContestoHost& contesto, const Sorgente& s, QChar tipo,
+                                     bool causali, const FiltriListaHost& filtri) {
     const SqlDialect& dialetto = contesto.azienda.dialetto();
     const QString tabella = QString::fromLatin1(s.tabella);
     const QString codice = QStringLiteral("h.") + QString::fromLatin1(s.codice);
@@ -209,7 +209,7 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
     const bool esisteSci =
         causali && Leggi_MG_TIPODOC(contesto, 1, kTipoDocScarico).esito == Esito::kTrovato;
 
-    const Interrogazione q = interrogazione(contesto, *s, tipo, causali, filtri);
+    const InterrogazioneTabella q = interrogazione(contesto, *s, tipo, causali, filtri);
     QList<RigaLetta> lette;
     const DbError errore = contesto.azienda.scorri(q.sql, q.parametri, [&](const QSqlRecord& r) {
         lette.append(leggiRiga(r, *s, causali));

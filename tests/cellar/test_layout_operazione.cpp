@@ -11,7 +11,7 @@ namespace {
 
 const QString kDescrizione = QStringLiteral("Acquisto Vino");
 // The oil codes that open the recipient box, as the window keeps them.
-const QString kCodiciCliFor2 = QStringLiteral(
+const QString kCodiciCliFor2Attesi = QStringLiteral(
     "A1 A2 A3 A4 A5 A6 A9 A10C0 C1 C2 G1 G2 Z  T0AT0BT1 T2 T3 T4 T5 T6 T7 T8 T9 T10T11T12T13T14T15"
     "T16T18T19T28T29T30T31T32TL TL1TL2TG1TG2TG3TG4TG8TG9TR1TR2TPRS1 S2 S3 S10");
 
@@ -53,7 +53,7 @@ LayoutOperazione layoutOlio(const QString& codDoc, const QString& configurazione
     d.codDoc = codDoc;
     d.indControparte = indicatore;
     d.configurazioneOlio = configurazione;
-    d.codiciCliFor2 = kCodiciCliFor2;
+    d.codiciCliFor2 = kCodiciCliFor2Attesi;
     return Personalizza_Form(d);
 }
 
@@ -394,7 +394,7 @@ TEST(LayoutOperazioneOlio, TheLayoutStartsWithTheReset) {
     d.codDoc = QStringLiteral("CAR");
     d.configurazioneOlio = QStringLiteral("T3 + S");
     d.opOlioInVigore = QStringLiteral("O1 + O"); // olives in force: the codes stay
-    d.codiciCliFor2 = kCodiciCliFor2;
+    d.codiciCliFor2 = kCodiciCliFor2Attesi;
     const LayoutOperazione r = Personalizza_Form(d);
     EXPECT_EQ(testoControllo(r.layout, "Cod_Art_0"), std::nullopt);
     EXPECT_EQ(testoControllo(r.layout, "Des_Art_0"), QString());

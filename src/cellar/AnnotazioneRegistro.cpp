@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr qsizetype kLunghezzaNota = 80;
 // Selector of the article reader: the ageing days stored after the batch.
 constexpr qint16 kGiorniArticolo = 31;
 // Mode of the vessel reader: the label of the vessel type.
@@ -32,7 +31,7 @@ const QStringList kTipiOperazioneContrassegni = {
     QStringLiteral("Acquisto "), QStringLiteral("Carico"), QStringLiteral("Scarico"),
     QStringLiteral("Vendita"), QStringLiteral("Nota Libera")};
 
-bool dataVuota(const QString& data) {
+bool dataOMascheraVuota(const QString& data) {
     return data.isEmpty() || data == CampoData::kVuota;
 }
 
@@ -100,13 +99,13 @@ void Annotazione_Contrassegni(DatiOperazioneCantina& op) {
     QString certificazione;
     if (!a.Contr_9.isEmpty()) {
         certificazione += QStringLiteral("Verbale n. ") + a.Contr_9;
-        if (!dataVuota(a.DT_5))
+        if (!dataOMascheraVuota(a.DT_5))
             certificazione += QStringLiteral(" del ") + a.DT_5;
         certificazione += QStringLiteral("; ");
     }
     if (!a.Contr_10.isEmpty()) {
         certificazione += QStringLiteral("Giudizio n. ") + a.Contr_10;
-        if (!dataVuota(a.DT_6))
+        if (!dataOMascheraVuota(a.DT_6))
             certificazione += QStringLiteral(" del ") + a.DT_6;
         certificazione += u'.';
     }
@@ -142,11 +141,11 @@ bool Annotazione_Cicli_Invecchiamento(DatiOperazioneCantina& op, const VasiAnnot
     const CicloInvecchiamento& c = op.invecchiamento;
     const auto carico = [&](const QString& testo) {
         aggiungiRigaAnnotazione(op.stato, kLatoCarico, testo);
-        op.Nota_0 = testo.left(kLunghezzaNota);
+        op.Nota_0 = testo.left(kLunghezzaNotaRegistro);
     };
     const auto scarico = [&](const QString& testo) {
         aggiungiRigaAnnotazione(op.stato, kLatoScarico, testo);
-        op.Nota_1 = testo.left(kLunghezzaNota);
+        op.Nota_1 = testo.left(kLunghezzaNotaRegistro);
     };
     if (c.Ciclo_Inv[0])
         carico(testoCiclo(QStringLiteral("Inizio Invecchiamento in "), vasi.etichette[0],
@@ -203,7 +202,7 @@ void Annotazione_Periodo(DatiOperazioneCantina& op, const PeriodoInvecchiamento&
     const QString giorni = rigaGiorniInvecchiamento(periodo.giorni, op.invecchiamento.Num_Doc_4);
     aggiungiRigaAnnotazione(op.stato, kLatoScarico, periodo.riga);
     aggiungiRigaAnnotazione(op.stato, kLatoScarico, giorni);
-    op.Nota_1 = op.Nota_1.left(kLunghezzaNota) + giorni;
+    op.Nota_1 = op.Nota_1.left(kLunghezzaNotaRegistro) + giorni;
     op.Giorni_Invecchiamento = periodo.giorni;
 }
 

@@ -22,6 +22,8 @@
 
 inline constexpr int kLatoCarico = 0;
 inline constexpr int kLatoScarico = 1;
+// The length of the note of a register row.
+inline constexpr qsizetype kLunghezzaNotaRegistro = 80;
 
 // The empty store: no line on either side.
 void svuotaAnnotazione(StatoOperazioneCantina& stato);

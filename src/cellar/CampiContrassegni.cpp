@@ -1,5 +1,6 @@
 #include "cellar/CampiContrassegni.h"
 
+#include "cellar/DateCantina.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
@@ -22,16 +23,10 @@ double valore(const QString& testo) {
 }
 
 // A number as the boxes show it: no blanks, decimal comma only when needed.
-QString testoNumero(double numero) {
+QString testoNumeroConVirgola(double numero) {
     if (std::floor(numero) == numero && std::fabs(numero) < 1e15)
         return QString::number(static_cast<qint64>(numero));
     return QString::number(numero, 'g', 15).replace(u'.', u',');
-}
-
-bool dataVuota(const QString& data) {
-    QString cifre = data;
-    cifre.remove(u' ').remove(u'/');
-    return cifre.isEmpty();
 }
 
 QString rovesciata(QString data) {
@@ -89,7 +84,7 @@ EsitoRegola uscitaContr(const CampiContr& campi) {
         const QString ultimo = (campi.indice == 2 ? testo : campi.Contr_2).trimmed();
         if (!primo.isEmpty() && !ultimo.isEmpty())
             esito.valori[QStringLiteral("Contr_4")] =
-                testoNumero(valore(ultimo) - valore(primo) + 1);
+                testoNumeroConVirgola(valore(ultimo) - valore(primo) + 1);
         break;
     }
     case 12:
@@ -102,7 +97,8 @@ EsitoRegola uscitaContr(const CampiContr& campi) {
     case 21: {
         const double primo = valore(testo);
         if (primo > 0)
-            esito.valori[QStringLiteral("Contr_22")] = testoNumero(primo + valore(campi.Qta_0) - 1);
+            esito.valori[QStringLiteral("Contr_22")] =
+                testoNumeroConVirgola(primo + valore(campi.Qta_0) - 1);
         break;
     }
     default:
@@ -127,8 +123,8 @@ EsitoRegola collariniF6(const QString& Op_Olio_Corrente, const std::array<qint64
         return esito;
     }
     const double primo = static_cast<double>(Ult_Collarino[lato]) + 1;
-    esito.valori[QStringLiteral("Contr_14")] = testoNumero(primo);
-    esito.valori[QStringLiteral("Contr_15")] = testoNumero(primo - 1 + valore(quantita));
+    esito.valori[QStringLiteral("Contr_14")] = testoNumeroConVirgola(primo);
+    esito.valori[QStringLiteral("Contr_15")] = testoNumeroConVirgola(primo - 1 + valore(quantita));
     return esito;
 }
 
@@ -230,7 +226,8 @@ UscitaData uscitaDT(const CampiData& campi) {
     if (campi.indice == 0)
         esito.valori[QStringLiteral("DT_1")] = DT[0];
 
-    if ((campi.indice == 2 || campi.indice == 3) && !dataVuota(DT[2]) && !dataVuota(DT[3])) {
+    if ((campi.indice == 2 || campi.indice == 3) && !dataSenzaCifre(DT[2]) &&
+        !dataSenzaCifre(DT[3])) {
         uscita.Inizio_Periodo = rovesciata(DT[2]);
         uscita.Fine_Periodo = rovesciata(DT[3]);
         if (*uscita.Fine_Periodo < *uscita.Inizio_Periodo) {

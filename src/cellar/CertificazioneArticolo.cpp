@@ -8,11 +8,9 @@
 #include <QDate>
 #include <QStringList>
 
-using namespace ValoriHost;
-
 namespace {
 
-const QString kRoutine = QStringLiteral("Aggiorna__MG_ARTBASE");
+const QString kRoutineCertificazione = QStringLiteral("Aggiorna__MG_ARTBASE");
 const QString kCertificato = QStringLiteral("des_campo_libero20");
 const QString kDataCertificato = QStringLiteral("dat_campo_libero12");
 const QString kInvecchiamento = QStringLiteral("des_campo_libero6");
@@ -34,13 +32,13 @@ struct Modifiche {
 std::optional<QString> certificato(const QVariant& memorizzato, SettoreCantina settore,
                                    const QString& annata, const QString& numero) {
     std::optional<QString> campo;
-    if (!nullo(memorizzato))
-        campo = testoItaliano(memorizzato);
+    if (!ValoriHost::nullo(memorizzato))
+        campo = ValoriHost::testoItaliano(memorizzato);
     std::optional<QString> nuovo;
-    if (numeroIniziale(annata) > 0) {
+    if (ValoriHost::numeroIniziale(annata) > 0) {
         if (!campo)
             nuovo = annata;
-        else if (numeroIniziale(campo->left(kLunghezzaAnnata)) == 0)
+        else if (ValoriHost::numeroIniziale(campo->left(kLunghezzaAnnata)) == 0)
             nuovo = annata + campo->mid(kLunghezzaAnnata);
         if (nuovo)
             campo = nuovo;
@@ -51,7 +49,7 @@ std::optional<QString> certificato(const QVariant& memorizzato, SettoreCantina s
         return numero;
     if (!campo)
         return AttributiOlio::annataCertificato(QString(), numero);
-    if (taglia(campo->mid(kLunghezzaAnnata)).isEmpty())
+    if (ValoriHost::taglia(campo->mid(kLunghezzaAnnata)).isEmpty())
         return campo->left(kLunghezzaAnnata) + numero;
     return nuovo;
 }
@@ -68,7 +66,7 @@ qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {articolo});
     if (!riga.ok())
-        return riporta(contesto, kRoutine, riga.errore);
+        return ValoriHost::riporta(contesto, kRoutineCertificazione, riga.errore);
     if (!riga.valore)
         return Esito::kNonTrovato;
 
@@ -78,7 +76,7 @@ qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore
         if (const auto campo = certificato(riga.valore->value(kCertificato), settore, a, c))
             modifiche.imposta(kCertificato, *campo);
         const QDate data = QDate::fromString(b, QStringLiteral("dd/MM/yyyy"));
-        if (data.isValid() && nullo(riga.valore->value(kDataCertificato)))
+        if (data.isValid() && ValoriHost::nullo(riga.valore->value(kDataCertificato)))
             modifiche.imposta(kDataCertificato, data);
         break;
     }
@@ -86,12 +84,13 @@ qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore
         modifiche.imposta(kInvecchiamento, AttributiVino::soloPartita(c));
         break;
     case kAggiornaGiorni: {
-        const QString memorizzata = testoItaliano(riga.valore->value(kInvecchiamento));
-        modifiche.imposta(kInvecchiamento, AttributiVino::partitaEGiorni(memorizzata, taglia(c)));
+        const QString memorizzata = ValoriHost::testoItaliano(riga.valore->value(kInvecchiamento));
+        modifiche.imposta(kInvecchiamento,
+                          AttributiVino::partitaEGiorni(memorizzata, ValoriHost::taglia(c)));
         break;
     }
     case kAggiornaAssemblaggio:
-        modifiche.imposta(kAssemblaggio, taglia(d));
+        modifiche.imposta(kAssemblaggio, ValoriHost::taglia(d));
         break;
     }
     if (modifiche.colonne.isEmpty())
@@ -102,7 +101,7 @@ qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore
                                                      QStringLiteral(" WHERE cod_art = ?"),
                                                  modifiche.valori);
     if (!scritte.ok())
-        return riporta(contesto, kRoutine, scritte.errore);
+        return ValoriHost::riporta(contesto, kRoutineCertificazione, scritte.errore);
     CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     return 0;
 }

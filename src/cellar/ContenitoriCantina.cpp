@@ -11,8 +11,6 @@
 
 namespace {
 
-using namespace OperazioneVino;
-
 const QString kLeggiListaContenitori = QStringLiteral("Leggi_Lista_Contenitori");
 const QString kCaricaListaOperazioni = QStringLiteral("Carica_Lista_Operazioni");
 
@@ -168,7 +166,7 @@ ClickMovimento List_Mov_Click(const FinestraPerContenitori& finestra, qint16 In_
         return c;
     c.azione = ClickMovimento::Azione::Articolo;
     c.Cod_Art = r.movimento.Cod_Art.trimmed();
-    c.articoloCollegato = vino(finestra) && Ind_Operazione == kImbottigliamento;
+    c.articoloCollegato = vino(finestra) && Ind_Operazione == OperazioneVino::kImbottigliamento;
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "cellar/ControlliComuni.h"
 
 #include "cellar/CampiTestata.h"
+#include "cellar/DateCantina.h"
 #include "core/Formattazione.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/TipiDocumento.h"
@@ -8,12 +9,6 @@
 namespace {
 
 constexpr qsizetype kLottoSian = 20;
-
-bool dataVuota(const QString& data) {
-    QString cifre = data;
-    cifre.remove(u' ').remove(u'/');
-    return cifre.isEmpty();
-}
 
 QString aaaammgg(QString data) {
     return RovesciaData(data);
@@ -34,14 +29,14 @@ EsitoControlliComuni Cmd_Ok_Comuni(const ContestoHost& contesto,
     EsitoControlliComuni esito;
     const QString dt0 = QStringLiteral("DT_0");
     const QString dt1 = QStringLiteral("DT_1");
-    if (dataVuota(campi.DT_0))
+    if (dataSenzaCifre(campi.DT_0))
         return ferma(esito, kDataRegistrazioneObbligatoria, dt0);
-    if (dataVuota(campi.DT_1))
+    if (dataSenzaCifre(campi.DT_1))
         return ferma(esito, kDataDocumentoObbligatoria, dt1);
     const QString registrazione = aaaammgg(campi.DT_0);
     if (aaaammgg(campi.DT_1) > registrazione)
         return ferma(esito, kDataDocumentoSuperiore, dt1);
-    if (!dataVuota(campi.DT_2) && !dataVuota(campi.DT_3) &&
+    if (!dataSenzaCifre(campi.DT_2) && !dataSenzaCifre(campi.DT_3) &&
         (registrazione < aaaammgg(campi.DT_2) || registrazione > aaaammgg(campi.DT_3)))
         return ferma(esito, kDataFuoriEsercizio, dt0);
     if (campi.Ora_Reg.trimmed().isEmpty())

@@ -34,8 +34,8 @@ QLabel* didascalia(const char* testo) {
     return new QLabel(QString::fromUtf8(testo));
 }
 
-QLineEdit* casella(const QString& nomeOggetto, qint16 tipoCampo = TipoCampo::Testo,
-                   const char* suggerimento = nullptr) {
+QLineEdit* casellaFiltrata(const QString& nomeOggetto, qint16 tipoCampo = TipoCampo::Testo,
+                           const char* suggerimento = nullptr) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
     if (suggerimento)
@@ -58,7 +58,8 @@ QGroupBox* cornice(const QString& nomeOggetto, const char* titolo) {
     return g;
 }
 
-QPushButton* pulsante(const char* nomeOggetto, const char* testo, const char* suggerimento) {
+QPushButton* pulsanteNonPredefinito(const char* nomeOggetto, const char* testo,
+                                    const char* suggerimento) {
     auto* p = new QPushButton(QString::fromUtf8(testo));
     p->setObjectName(QString::fromUtf8(nomeOggetto));
     p->setToolTip(QString::fromUtf8(suggerimento));
@@ -84,28 +85,29 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Car_Var = cornice(QStringLiteral("Frm_Car_Var"), "Scelta Tipo Operazione per Impresa: ");
     auto* g = new QGridLayout(c.Frm_Car_Var);
     c.Label1 = etichetta(QStringLiteral("Label1"), QStringLiteral("Tipo Op."));
-    c.Cod_Doc = casella(QStringLiteral("Cod_Doc"), TipoCampo::Testo,
-                        "Codice della Operazione che si intende Eseguire (<F6>=Lista Tipi "
-                        "Documenti Ammessi)");
+    c.Cod_Doc = casellaFiltrata(QStringLiteral("Cod_Doc"), TipoCampo::Testo,
+                                "Codice della Operazione che si intende Eseguire (<F6>=Lista Tipi "
+                                "Documenti Ammessi)");
     c.Des_Op = etichetta(QStringLiteral("Des_Op"));
     c.Des_Grp = etichetta(QStringLiteral("Des_Grp"));
     c.Label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Dep."));
-    c.Cod_Dep = casella(QStringLiteral("Cod_Dep"), TipoCampo::Testo,
-                        "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
+    c.Cod_Dep = casellaFiltrata(QStringLiteral("Cod_Dep"), TipoCampo::Testo,
+                                "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
     c.Des_Dep = etichetta(QStringLiteral("Des_Dep"));
     c.DT[0] = data(0);
-    c.Ora_Reg = casella(QStringLiteral("Ora_Reg"));
-    c.Alf_Doc[0] = casella(nomeConIndice("Alf_Doc", 0));
-    c.Num_Doc[0] = casella(nomeConIndice("Num_Doc", 0));
+    c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"));
+    c.Alf_Doc[0] = casellaFiltrata(nomeConIndice("Alf_Doc", 0));
+    c.Num_Doc[0] = casellaFiltrata(nomeConIndice("Num_Doc", 0));
     c.DT[1] = data(1);
     c.Lb_CliFor = etichetta(QStringLiteral("Lb_CliFor"), QStringLiteral("Cli/Fornit"));
-    c.Cli_For[0] = casella(nomeConIndice("Cli_For", 0), TipoCampo::Testo,
-                           "Codice del Cliente/Fornitore qualora richiesto <F6>=Lista "
-                           "Clienti/Fornitori)");
+    c.Cli_For[0] = casellaFiltrata(nomeConIndice("Cli_For", 0), TipoCampo::Testo,
+                                   "Codice del Cliente/Fornitore qualora richiesto <F6>=Lista "
+                                   "Clienti/Fornitori)");
     c.Des_Cli_For = etichetta(QStringLiteral("Des_Cli_For"));
-    c.Cli_For[1] = casella(nomeConIndice("Cli_For", 1), TipoCampo::Testo,
-                           "Codice del destinatario se diverso dal Cliente/Fornitorie (<F6>=Lista "
-                           "Clienti/Fornitori)");
+    c.Cli_For[1] =
+        casellaFiltrata(nomeConIndice("Cli_For", 1), TipoCampo::Testo,
+                        "Codice del destinatario se diverso dal Cliente/Fornitorie (<F6>=Lista "
+                        "Clienti/Fornitori)");
     c.Line1 = linea("Line1");
     c.Line3 = linea("Line3");
 
@@ -137,7 +139,7 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 void costruisciPeriodo(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Periodo = cornice(QStringLiteral("Frm_Periodo"), "Periodo operazioni in esame");
     auto* g = new QGridLayout(c.Frm_Periodo);
-    c.Anno_Sel = casella(QStringLiteral("Anno_Sel"), TipoCampo::DecimaleConVirgola);
+    c.Anno_Sel = casellaFiltrata(QStringLiteral("Anno_Sel"), TipoCampo::DecimaleConVirgola);
     c.DT[2] = data(2);
     c.DT[3] = data(3);
     c.Tp_Ditta = new QComboBox;
@@ -166,10 +168,10 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         const auto k = static_cast<size_t>(i);
         c.Frm_Car[k] = cornice(nomeConIndice("Frm_Car", i), titoli[k]);
         auto* g = new QGridLayout(c.Frm_Car[k]);
-        c.Cod_Art[k] = casella(nomeConIndice("Cod_Art", i));
+        c.Cod_Art[k] = casellaFiltrata(nomeConIndice("Cod_Art", i));
         c.Des_Art[k] = etichetta(nomeConIndice("Des_Art", i));
-        c.Qta[k] = casella(nomeConIndice("Qta", i));
-        c.Prezzo[k] = casella(nomeConIndice("Prezzo", i));
+        c.Qta[k] = casellaFiltrata(nomeConIndice("Qta", i));
+        c.Prezzo[k] = casellaFiltrata(nomeConIndice("Prezzo", i));
         c.Lb_Pz[k] = etichetta(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
         c.Lb_Lotto[k] = etichetta(nomeConIndice("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
         c.Lb_Um[k] = etichetta(nomeConIndice("Lb_Um", i));
@@ -183,7 +185,7 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         g->addWidget(c.Prezzo[k], 1, 4);
         g->addWidget(c.Lb_Lotto[k], 2, 0);
         if (i < 2) {
-            c.Num_Doc[k + 2] = casella(nomeConIndice("Num_Doc", i + 2));
+            c.Num_Doc[k + 2] = casellaFiltrata(nomeConIndice("Num_Doc", i + 2));
             g->addWidget(c.Num_Doc[k + 2], 2, 1);
         }
         colonna->addWidget(c.Frm_Car[k]);
@@ -252,8 +254,8 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 void costruisciNote(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Nt_cr = cornice(QStringLiteral("Frm_Nt_cr"), "Annotazioni su Operazioni di");
     auto* g = new QGridLayout(c.Frm_Nt_cr);
-    c.Nota[0] = casella(nomeConIndice("Nota", 0), TipoCampo::TestoSenzaBarra);
-    c.Nota[1] = casella(nomeConIndice("Nota", 1), TipoCampo::TestoSenzaBarra);
+    c.Nota[0] = casellaFiltrata(nomeConIndice("Nota", 0), TipoCampo::TestoSenzaBarra);
+    c.Nota[1] = casellaFiltrata(nomeConIndice("Nota", 1), TipoCampo::TestoSenzaBarra);
     g->addWidget(didascalia("Carico"), 0, 0);
     g->addWidget(c.Nota[0], 0, 1);
     g->addWidget(didascalia("Scarico"), 1, 0);
@@ -291,9 +293,10 @@ void costruisciInvecchiamento(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Inizio_Aff->setToolTip(
         QStringLiteral("Se attivo la procedura genera la scrittura di inizio affinamento"));
     c.Label26 = etichetta(QStringLiteral("Label26"), QStringLiteral("Partita n.ro"));
-    c.Num_Doc[4] = casella(nomeConIndice("Num_Doc", 4), TipoCampo::Testo,
-                           "Numero di Partita attribuito alla operazione  (<F6>=Lista partite in "
-                           "essere sull'articolo)");
+    c.Num_Doc[4] =
+        casellaFiltrata(nomeConIndice("Num_Doc", 4), TipoCampo::Testo,
+                        "Numero di Partita attribuito alla operazione  (<F6>=Lista partite in "
+                        "essere sull'articolo)");
     c.Num_Doc[4]->setEnabled(false);
     g->addWidget(c.Inizio_Aff, 1, 0, 1, 2);
     g->addWidget(c.Label26, 1, 2);
@@ -305,9 +308,9 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     // Seal numbers of a bottling.
     c.Frm_Imb = cornice(QStringLiteral("Frm_Imb"), "N.ro dei Contrassegni");
     auto* gi = new QGridLayout(c.Frm_Imb);
-    c.Contr[20] = casella(nomeConIndice("Contr", 20), TipoCampo::Testo);
-    c.Contr[21] = casella(nomeConIndice("Contr", 21), TipoCampo::DecimaleConVirgola);
-    c.Contr[22] = casella(nomeConIndice("Contr", 22), TipoCampo::DecimaleConVirgola);
+    c.Contr[20] = casellaFiltrata(nomeConIndice("Contr", 20), TipoCampo::Testo);
+    c.Contr[21] = casellaFiltrata(nomeConIndice("Contr", 21), TipoCampo::DecimaleConVirgola);
+    c.Contr[22] = casellaFiltrata(nomeConIndice("Contr", 22), TipoCampo::DecimaleConVirgola);
     gi->addWidget(didascalia("N. Serie"), 0, 0);
     gi->addWidget(c.Contr[20], 0, 1);
     gi->addWidget(didascalia("Dal N."), 0, 2);
@@ -342,7 +345,7 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                       TipoCampo::Testo};
     for (int n = 0; n < 12; ++n)
         c.Contr[static_cast<size_t>(n)] =
-            casella(nomeConIndice("Contr", n), tipi[static_cast<size_t>(n)]);
+            casellaFiltrata(nomeConIndice("Contr", n), tipi[static_cast<size_t>(n)]);
     c.Contr[11]->setMaxLength(256);
     c.DT[5] = data(5);
     c.DT[6] = data(6);
@@ -381,7 +384,7 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Dop = cornice(QStringLiteral("Frm_Dop"), "Notizie circuito DOP/IGP");
     auto* g = new QGridLayout(c.Frm_Dop);
-    c.Nota[2] = casella(nomeConIndice("Nota", 2), TipoCampo::TestoSenzaBarra);
+    c.Nota[2] = casellaFiltrata(nomeConIndice("Nota", 2), TipoCampo::TestoSenzaBarra);
     c.DT[7] = data(7);
     c.DT[8] = data(8);
     c.DT[9] = data(9);
@@ -393,7 +396,7 @@ void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                                        {17, TipoCampo::DecimaleConVirgola},
                                                        {18, TipoCampo::DecimaleConVirgola}}};
     for (const auto& [n, tipo] : campi)
-        c.Contr[static_cast<size_t>(n)] = casella(nomeConIndice("Contr", n), tipo);
+        c.Contr[static_cast<size_t>(n)] = casellaFiltrata(nomeConIndice("Contr", n), tipo);
     g->addWidget(didascalia("Nota"), 0, 0);
     g->addWidget(c.Nota[2], 0, 1, 1, 5);
     g->addWidget(didascalia("Data Raccolta"), 1, 0);
@@ -432,8 +435,8 @@ void costruisciCertificazione(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     auto* g = new QGridLayout(c.Frm_Appr);
     c.Lb_Au_CCIAA = etichetta(QStringLiteral("Lb_Au_CCIAA"), QStringLiteral("Numero"));
     c.Lb_Dt_CCIAA = etichetta(QStringLiteral("Lb_Dt_CCIAA"), QStringLiteral("Del"));
-    c.Alf_Doc[1] = casella(nomeConIndice("Alf_Doc", 1));
-    c.Num_Doc[1] = casella(nomeConIndice("Num_Doc", 1));
+    c.Alf_Doc[1] = casellaFiltrata(nomeConIndice("Alf_Doc", 1));
+    c.Num_Doc[1] = casellaFiltrata(nomeConIndice("Num_Doc", 1));
     c.DT[4] = data(4);
     c.Line2 = linea("Line2");
     g->addWidget(c.Lb_Au_CCIAA, 0, 0);
@@ -448,12 +451,13 @@ void costruisciCertificazione(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 
 void costruisciPulsanti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     auto* riga = new QHBoxLayout;
-    c.Cmd_Salva =
-        pulsante("Cmd_Salva", "&Genera Movimenti", "Genera i movimenti di Carico/Scarico");
-    c.Cmd_Par = pulsante("Cmd_Par", "&Parametri",
-                         "Consente di caricare/variare i parametri  della procedura");
-    c.CmdExit = pulsante("CmdExit", "&Fine Lavoro", "Consente di abbandonare il programma");
-    c.Help = pulsante("Help", "?", "Visualizza il manuale della procedura");
+    c.Cmd_Salva = pulsanteNonPredefinito("Cmd_Salva", "&Genera Movimenti",
+                                         "Genera i movimenti di Carico/Scarico");
+    c.Cmd_Par = pulsanteNonPredefinito("Cmd_Par", "&Parametri",
+                                       "Consente di caricare/variare i parametri  della procedura");
+    c.CmdExit =
+        pulsanteNonPredefinito("CmdExit", "&Fine Lavoro", "Consente di abbandonare il programma");
+    c.Help = pulsanteNonPredefinito("Help", "?", "Visualizza il manuale della procedura");
     riga->addWidget(c.Cmd_Salva);
     riga->addWidget(c.Cmd_Par);
     riga->addWidget(c.Help);

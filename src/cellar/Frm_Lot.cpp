@@ -24,7 +24,8 @@ const QString kLottoEsistente = QStringLiteral("Il Lotto indicato già esiste.")
 const QString kCodiceNullo = QStringLiteral("Il codice del Lotto non può essere nullo.");
 const QString kDescrizioneNulla = QStringLiteral("La descrizione del Lotto non può essere nulla.");
 
-QLineEdit* casella(QWidget* padre, const char* nome, int lunghezza, const QString& aiuto = {}) {
+QLineEdit* casellaLotto(QWidget* padre, const char* nome, int lunghezza,
+                        const QString& aiuto = {}) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(QLatin1String(nome));
     c->setMaxLength(lunghezza);
@@ -57,15 +58,16 @@ void Frm_Lot::costruisci() {
     auto* griglia = new QGridLayout;
     auto* Label2 = new QLabel(QStringLiteral("Articolo"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Cod_Art_ = casella(this, "Cod_Art", 15);
-    Des_Cod_Articolo_ = casella(this, "Des_Cod_Articolo", 40);
+    Cod_Art_ = casellaLotto(this, "Cod_Art", 15);
+    Des_Cod_Articolo_ = casellaLotto(this, "Des_Cod_Articolo", 40);
     Lb_Lotto_ = new QLabel(QStringLiteral("Codice Lotto"), this);
     Lb_Lotto_->setObjectName(QStringLiteral("Lb_Lotto"));
     Lb_Lotto_->installEventFilter(this);
-    Cod_Lotto_ = casella(this, "Cod_Lotto", 30,
-                         QStringLiteral("Codice da attribuire al Lotto <F6 = Lista Lotti "
-                                        "Esistenti>"));
-    Des_Cod_Lotto_ = casella(this, "Des_Cod_Lotto", 40, QStringLiteral("Descrizione del Lotto"));
+    Cod_Lotto_ = casellaLotto(this, "Cod_Lotto", 30,
+                              QStringLiteral("Codice da attribuire al Lotto <F6 = Lista Lotti "
+                                             "Esistenti>"));
+    Des_Cod_Lotto_ =
+        casellaLotto(this, "Des_Cod_Lotto", 40, QStringLiteral("Descrizione del Lotto"));
     griglia->addWidget(Label2, 0, 0);
     griglia->addWidget(Cod_Art_, 0, 1);
     griglia->addWidget(Des_Cod_Articolo_, 0, 2);

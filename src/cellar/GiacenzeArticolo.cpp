@@ -2,8 +2,6 @@
 
 #include "hostdb/ValoriHost.h"
 
-using namespace ValoriHost;
-
 Lettura<QVariant> Leggi_MG_CONART(const ContestoHost& contesto, qint16 selettore,
                                   const QString& attivita, int anno, const QString& deposito,
                                   const QString& articolo) {
@@ -14,21 +12,21 @@ Lettura<QVariant> Leggi_MG_CONART(const ContestoHost& contesto, qint16 selettore
                        "AND cod_dep = ? AND cod_art = ?"),
         {attivita, anno, deposito, articolo});
     if (!riga.ok())
-        return erroreLettura<QVariant>(contesto, QStringLiteral("Leggi_MG_CONART"), riga.errore,
-                                       zero);
+        return ValoriHost::erroreLettura<QVariant>(contesto, QStringLiteral("Leggi_MG_CONART"),
+                                                   riga.errore, zero);
     if (!riga.valore || selettore < kProgressivoConart || selettore > kEsistenza)
         return {Esito::kNonTrovato, zero};
     const QVariant colonna = riga.valore->value(selettore);
-    if (nullo(colonna))
+    if (ValoriHost::nullo(colonna))
         return {Esito::kNonTrovato, zero};
     switch (selettore) {
     case kUltimoPrezzoVendita:
     case kUltimoCostoAcquisto:
-        return {Esito::kTrovato, taglia(testoItaliano(colonna))};
+        return {Esito::kTrovato, ValoriHost::taglia(ValoriHost::testoItaliano(colonna))};
     case kEsistenza:
         return {Esito::kTrovato, colonna.toDouble()};
     default:
-        return {Esito::kTrovato, comeMemorizzato(colonna)};
+        return {Esito::kTrovato, ValoriHost::comeMemorizzato(colonna)};
     }
 }
 
@@ -40,9 +38,9 @@ Lettura<QVariant> Leggi_MG_CONARTLOTTI(const ContestoHost& contesto, const QStri
                        "AND cod_dep = ? AND cod_lotto = ? AND prg_art = 1 ORDER BY cod_lotto"),
         {articolo, deposito, lotto});
     if (!riga.ok())
-        return erroreLettura<QVariant>(contesto, QStringLiteral("Leggi_MG_CONARTLOTTI"),
-                                       riga.errore, vuoto);
+        return ValoriHost::erroreLettura<QVariant>(contesto, QStringLiteral("Leggi_MG_CONARTLOTTI"),
+                                                   riga.errore, vuoto);
     if (!riga.valore)
         return {Esito::kNonTrovato, vuoto};
-    return {Esito::kTrovato, comeMemorizzato(riga.valore->value(0))};
+    return {Esito::kTrovato, ValoriHost::comeMemorizzato(riga.valore->value(0))};
 }

@@ -9,8 +9,6 @@
 
 #include <QHash>
 
-using namespace ValoriHost;
-
 const std::array<TipoImpresa, kTipiImpresa> kTipiImpresaOlio = {{
     {"0 - Tutte (Non Definito)",
      "AP A1 A2 A3 A4 A5 A6 A7 A8 A9 A10A11A12A13A14A15A16B0 B1 B2 C0 C1 C2 C3 C4 C5 C7 C8 C9 "
@@ -48,7 +46,7 @@ const QStringList kVociTp_Op = {QStringLiteral("Acquisto "), QStringLiteral("Car
 
 namespace {
 
-const QString kRoutineLista = QStringLiteral("Carica_Lista_Parametri");
+const QString kRoutineListaParametri = QStringLiteral("Carica_Lista_Parametri");
 constexpr qsizetype kCella = 3;
 const QString kCodiciSempreEsclusi = QStringLiteral("T3 T4 CS G8 TG8");
 const QString kTipoMaiAggiunto = QStringLiteral("001");
@@ -62,7 +60,7 @@ QStringList celle(const QString& testo) {
 }
 
 QString chiaveTipo(const QString& codice) {
-    return taglia(codice).toUpper();
+    return ValoriHost::taglia(codice).toUpper();
 }
 
 // The oil definitions (trimmed des_campo_libero1) of the document types that exist among the
@@ -73,7 +71,7 @@ QHash<QString, QString> definizioniTipiDoc(const ContestoHost& contesto,
     Parametri valori;
     QStringList segnaposto;
     for (const QString& codice : codici) {
-        const QString c = taglia(codice);
+        const QString c = ValoriHost::taglia(codice);
         if (c.isEmpty() || valori.contains(c))
             continue;
         valori << c;
@@ -87,12 +85,12 @@ QHash<QString, QString> definizioniTipiDoc(const ContestoHost& contesto,
             segnaposto.join(QStringLiteral(", ")) + u')',
         valori);
     if (!righe.ok()) {
-        riporta(contesto, kRoutineLista, righe.errore);
+        ValoriHost::riporta(contesto, kRoutineListaParametri, righe.errore);
         return definizioni;
     }
     for (const QSqlRecord& r : righe.valore)
-        definizioni.insert(chiaveTipo(testoItaliano(r.value(0))),
-                           taglia(testoItaliano(r.value(1))));
+        definizioni.insert(chiaveTipo(ValoriHost::testoItaliano(r.value(0))),
+                           ValoriHost::taglia(ValoriHost::testoItaliano(r.value(1))));
     return definizioni;
 }
 
@@ -102,7 +100,7 @@ QString codiciAmmessiRecord(const ParametriCantinaOlio& record) {
         return {};
     QString ammessi;
     for (const QString& codice : record.codiciAmmessi)
-        if (!taglia(codice).isEmpty())
+        if (!ValoriHost::taglia(codice).isEmpty())
             ammessi += codice.leftJustified(kCella, u' ', true);
     return ammessi;
 }
@@ -126,7 +124,7 @@ void aggiungi(ListaOperazioniOlio& lista, int& voci, const QString& codice) {
 ListaOperazioniVino Carica_Lista_Parametri(const ParametriCantinaVino& record) {
     ListaOperazioniVino lista;
     for (int i = 0; i < ParametriCantinaVino::kNumeroSlot; ++i) {
-        lista.Lista_Parametri[i] = taglia(record.tipiDocumento[i]);
+        lista.Lista_Parametri[i] = ValoriHost::taglia(record.tipiDocumento[i]);
         if (!lista.Lista_Parametri[i].isEmpty())
             lista.flag = 1;
     }
@@ -134,7 +132,7 @@ ListaOperazioniVino Carica_Lista_Parametri(const ParametriCantinaVino& record) {
         const SfridoOperazione& sfrido = record.sfrido[i];
         lista.Calcola_Sfrido[i] = sfrido.calcolaSfrido ? 1 : 0;
         lista.Perc_Sfrido[i] = sfrido.percSfridoNumero();
-        lista.Art_Scarico[i] = taglia(sfrido.artScarico);
+        lista.Art_Scarico[i] = ValoriHost::taglia(sfrido.artScarico);
     }
     lista.Obbligo_Botte = record.obbligoBotte ? 1 : 0;
     lista.Scarico_Diba = record.scaricoDiba ? 1 : 0;
@@ -172,8 +170,8 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
     for (const QString& cella : celle(lista.Lista_Op_Ammesse)) {
         QString descrizione;
         QString definizione;
-        Leggi_Lista_Lista_Cod_Operazioni(taglia(cella), descrizione, definizione);
-        const QString codice = taglia(descrizione.left(kCella));
+        Leggi_Lista_Lista_Cod_Operazioni(ValoriHost::taglia(cella), descrizione, definizione);
+        const QString codice = ValoriHost::taglia(descrizione.left(kCella));
         ammessi.append({codice, definizione});
         codici << codice;
     }
@@ -192,7 +190,7 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
             const QString campo = CodOpOlioTipodoc::campo(
                 CodOpOlioTipodoc::cella(a.codice, a.definizione), lista.Tipo_Doc_Scarico_Cont);
             if (Scrivi_MG_TIPODOC(contesto, a.codice, campo) == 0)
-                *tipo = taglia(campo);
+                *tipo = ValoriHost::taglia(campo);
         }
         if (esclusi.contains(a.codice.leftJustified(kCella, u' ')))
             continue;
@@ -213,7 +211,7 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
         if (cella == kTipoMaiAggiunto)
             continue;
         if (!definizioni.value(chiaveTipo(cella)).isEmpty())
-            aggiungi(lista, voci, taglia(cella));
+            aggiungi(lista, voci, ValoriHost::taglia(cella));
     }
     return lista;
 }
@@ -224,7 +222,7 @@ qint16 Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipo
         QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero1 = ? WHERE cod_tipodoc = ?"),
         {testo, codiceTipoDoc});
     if (!scritte.ok())
-        return riporta(contesto, QStringLiteral("Scrivi_MG_TIPODOC"), scritte.errore);
+        return ValoriHost::riporta(contesto, QStringLiteral("Scrivi_MG_TIPODOC"), scritte.errore);
     if (scritte.valore > 0)
         CacheLetture::tabellaScritta(QStringLiteral("MG_TIPODOC"));
     return 0;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kLarghezzaTipo = 10;
-constexpr int kLarghezzaCodiceOlio = 3;
 const QString kTabellaMipaaf = QStringLiteral("001");
 const QString kNonEsiste = QStringLiteral("Il Tipo documento indicato non esiste.");
 const QString kNonAmmesso = QStringLiteral("Il tipo documento selezionato non è ammesso");
@@ -108,8 +106,8 @@ const QString& elencoCodiciOlio() {
         const QString codiciTutti = codiciAmmessiImpresa(0);
         const QString alFondo = QStringLiteral("T0AT0B");
         QString codici;
-        for (int i = 0; i < codiciTutti.size(); i += kLarghezzaCodiceOlio) {
-            const QString cella = codiciTutti.mid(i, kLarghezzaCodiceOlio);
+        for (int i = 0; i < codiciTutti.size(); i += RegoleParRegPro::kLarghezzaCodiceOlio) {
+            const QString cella = codiciTutti.mid(i, RegoleParRegPro::kLarghezzaCodiceOlio);
             if (!alFondo.contains(cella))
                 codici += cella;
         }
@@ -119,8 +117,6 @@ const QString& elencoCodiciOlio() {
 }
 
 } // namespace RegoleParRegPro
-
-using namespace RegoleParRegPro;
 
 Lettura<CausaleMostrata> mostraCausale(const ContestoHost& contesto, const QString& tipo) {
     Lettura<CausaleMostrata> mostrata;
@@ -136,9 +132,9 @@ Lettura<CausaleMostrata> mostraCausale(const ContestoHost& contesto, const QStri
 
 DocumentiPredefiniti Carica_Doc_Default(const ContestoHost& contesto) {
     DocumentiPredefiniti predefiniti;
-    for (int i = 0; i < kCampiTipo; ++i) {
+    for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i) {
         const Lettura<CausaleMostrata> mostrata =
-            mostraCausale(contesto, tipiPredefiniti()[static_cast<size_t>(i)]);
+            mostraCausale(contesto, RegoleParRegPro::tipiPredefiniti()[static_cast<size_t>(i)]);
         if (!mostrata.trovato())
             continue;
         predefiniti.campi[static_cast<size_t>(i)] = mostrata.valore;
@@ -151,24 +147,25 @@ Verifica Verifica_Tipo_Doc(const ContestoHost& contesto, bool olio, const QStrin
                            int campo) {
     const Verifica rifiuto{false, kNonAmmesso};
     if (olio) {
-        const QString cella = codice.leftJustified(kLarghezzaCodiceOlio, u' ');
-        if (cella.size() != kLarghezzaCodiceOlio || cella == QStringLiteral("001"))
+        const QString cella = codice.leftJustified(RegoleParRegPro::kLarghezzaCodiceOlio, u' ');
+        if (cella.size() != RegoleParRegPro::kLarghezzaCodiceOlio || cella == QStringLiteral("001"))
             return rifiuto;
-        const QString& elenco = elencoCodiciOlio();
-        for (int i = 0; i < elenco.size(); i += kLarghezzaCodiceOlio)
-            if (elenco.mid(i, kLarghezzaCodiceOlio) == cella)
+        const QString& elenco = RegoleParRegPro::elencoCodiciOlio();
+        for (int i = 0; i < elenco.size(); i += RegoleParRegPro::kLarghezzaCodiceOlio)
+            if (elenco.mid(i, RegoleParRegPro::kLarghezzaCodiceOlio) == cella)
                 return {};
         return rifiuto;
     }
-    if (campo == kCampoAssociazione)
+    if (campo == RegoleParRegPro::kCampoAssociazione)
         return {};
-    if (campo > kCampoAssociazione)
+    if (campo > RegoleParRegPro::kCampoAssociazione)
         return rifiuto;
     bool letta = false;
     const QString segno = segnoCausale(contesto, codice, letta);
     if (!letta)
         return rifiuto;
-    const QString vietato = campoDiCarico(campo) ? QStringLiteral("-") : QStringLiteral("+");
+    const QString vietato =
+        RegoleParRegPro::campoDiCarico(campo) ? QStringLiteral("-") : QStringLiteral("+");
     return segno == vietato ? rifiuto : Verifica{};
 }
 
@@ -194,7 +191,7 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
     EsitoCampo esito;
     const QString codice = testo.trimmed();
     esito.testo = codice;
-    const bool conEtichette = campo <= kCampoAssociazione + 4; // fields up to 30
+    const bool conEtichette = campo <= RegoleParRegPro::kCampoAssociazione + 4; // fields up to 30
     if (codice.isEmpty()) {
         if (conEtichette) {
             esito.descrizione = QString();
@@ -216,10 +213,10 @@ EsitoCampo lasciaCausale(const ContestoHost& contesto, bool olio, int campo, con
     const Verifica verifica = Verifica_Tipo_Doc(contesto, olio, codice, campo);
     if (!verifica.ammesso)
         return rifiuta(verifica.messaggio, true);
-    if (campo >= kPrimoCampoOlio)
+    if (campo >= RegoleParRegPro::kPrimoCampoOlio)
         return esito;
 
-    esito.testo = codice.leftJustified(kLarghezzaTipo, u' ');
+    esito.testo = codice.leftJustified(RegoleParRegPro::kLarghezzaTipo, u' ');
     esito.descrizione = descrizione.valore;
     const QString mipaaf = Leggi_MG_TIPODOC(contesto, 20, codice).valore;
     if (mipaaf.isEmpty())
@@ -250,28 +247,28 @@ EsitoMipaaf lasciaCodiceMipaaf(const ContestoHost& contesto, int campo, const QS
     const Verifica segno = Verifica_Segno_Mipaaf(contesto, tipo.trimmed(), letto.segno);
     if (!segno.ammesso)
         return rifiuta(segno.messaggio);
-    switch (regolaMipaaf(campo)) {
-    case Regola::SoloZZZZ:
+    switch (RegoleParRegPro::regolaMipaaf(campo)) {
+    case RegoleParRegPro::Regola::SoloZZZZ:
         if (esito.testo != QStringLiteral("ZZZZ"))
             return rifiuta(QStringLiteral("Il Codice Operazione indicato non è ammesso.Deve "
                                           "Essere = a <ZZZZ>"),
                            QStringLiteral("ZZZZ"));
         break;
-    case Regola::SoloYYYY:
+    case RegoleParRegPro::Regola::SoloYYYY:
         if (esito.testo != QStringLiteral("YYYY"))
             return rifiuta(QStringLiteral("Il Codice Operazione indicato non è ammesso.Deve "
                                           "Essere = a <YYYY>"),
                            QStringLiteral("YYYY"));
         break;
-    case Regola::SegnoCaricoScarico:
+    case RegoleParRegPro::Regola::SegnoCaricoScarico:
         if (letto.segno.trimmed() != QStringLiteral("+-"))
             return rifiuta(QStringLiteral("Il Segno della Operazione indicato non è ammesso. "
                                           "Deve essere = a <+->"));
         break;
-    case Regola::Libera:
+    case RegoleParRegPro::Regola::Libera:
         break;
     }
-    if (campo == kCampoAssociazione && !tipo.trimmed().isEmpty()) {
+    if (campo == RegoleParRegPro::kCampoAssociazione && !tipo.trimmed().isEmpty()) {
         scriviCodiceMipaaf(contesto, tipo.trimmed(), esito.testo);
         esito.associato = true;
         esito.testo.clear();
@@ -298,8 +295,8 @@ QString artScaricoLasciato(const QString& testo) {
 }
 
 bool salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino& parametri,
-                        const std::array<QString, kCampiTipo>& codiciMipaaf) {
-    for (int i = 0; i < kCampiTipo; ++i) {
+                        const std::array<QString, RegoleParRegPro::kCampiTipo>& codiciMipaaf) {
+    for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i) {
         const QString tipo = parametri.tipiDocumento[static_cast<size_t>(i)].trimmed();
         const QString codice = codiciMipaaf[static_cast<size_t>(i)].trimmed();
         if (!tipo.isEmpty() && !codice.isEmpty())

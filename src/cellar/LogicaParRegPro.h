@@ -22,6 +22,9 @@ inline constexpr int kCampiTipo = ParametriCantinaVino::kSlotModificabili; // 0-
 inline constexpr int kCampoAssociazione = 26;
 inline constexpr int kPrimoCampoOlio = 31;
 inline constexpr int kUltimoCampoOlio = 60;
+// The widths of a document type and of an oil operation code in their fields.
+inline constexpr int kLarghezzaTipo = 10;
+inline constexpr int kLarghezzaCodiceOlio = 3;
 
 // What a field's MIPAAF code must be.
 enum class Regola { Libera, SegnoCaricoScarico, SoloZZZZ, SoloYYYY };

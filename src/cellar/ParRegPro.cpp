@@ -29,11 +29,9 @@
 
 namespace {
 
-using namespace RegoleParRegPro;
-
-const QString kTitoloVino =
+const QString kTitoloParametriVino =
     QStringLiteral("Parametri per la Gestione della Produzione settore Vino");
-const QString kTitoloOlio =
+const QString kTitoloParametriOlio =
     QStringLiteral("Parametri per la Gestione della Produzione settore Olio");
 const QString kTitoloDomandaPredefiniti =
     QStringLiteral("Documenti per la gestione della Produzione");
@@ -41,8 +39,6 @@ const QString kArticoloModello(15, u'?');
 constexpr qint16 kListaTipiDocumento = 0;
 constexpr qint16 kListaOperazioniOlio = 27;
 constexpr qint16 kListaMipaaf = 35;
-constexpr int kLarghezzaTipo = 10;
-constexpr int kLarghezzaCodiceOlio = 3;
 constexpr int kLarghezzaPercentuale = 6;
 constexpr int kLarghezzaArticolo = 15;
 
@@ -138,10 +134,10 @@ QString suggerimentoCausale(int i) {
     if (i == 21)
         return QStringLiteral("Codice del tipo documento utilizzato per le Operazioni di "
                               "Invecchiamento del Vino in botti di legno");
-    if (i <= kCampoAssociazione)
+    if (i <= RegoleParRegPro::kCampoAssociazione)
         return QStringLiteral("Codice del tipo documento a cui associare la corrispondente "
                               "causale MIPAAF <F6>=Lista");
-    if (i == kPrimoCampoOlio)
+    if (i == RegoleParRegPro::kPrimoCampoOlio)
         return QStringLiteral("Codice del tipo Operazione da proporre in Input <F6> = Lista");
     return QStringLiteral(
         "Codice del tipo Operazione da proporre in Input <F6> = Lista Tipi Documento");
@@ -186,7 +182,7 @@ ParRegPro::ParRegPro(const ContestoFinestra& contesto, ApriLista apriLista, QWid
 }
 
 void ParRegPro::costruisci() {
-    setWindowTitle(olio_ ? kTitoloOlio : kTitoloVino);
+    setWindowTitle(olio_ ? kTitoloParametriOlio : kTitoloParametriVino);
     pannello_ = new QLabel;
     pannello_->setObjectName(QStringLiteral("pannello"));
 
@@ -260,7 +256,7 @@ void ParRegPro::costruisci() {
         griglia->addWidget(gruppo, posizione / 2, posizione % 2);
         ++posizione;
     }
-    for (int i = 0; i <= kCampoAssociazione; ++i) {
+    for (int i = 0; i <= RegoleParRegPro::kCampoAssociazione; ++i) {
         const auto n = static_cast<size_t>(i);
         auto* tipo = TastoF6::installa(
             causale_[n], kListaTipiDocumento, apriBloccando,
@@ -285,10 +281,10 @@ void ParRegPro::costruisci() {
         QStringLiteral("Attiva_Solo_Opz_Indicate"), QString(),
         QStringLiteral("Attiva l'utilizzo solo dei codici operazioni raccolti nella lista"));
     stratoOlio->addWidget(attivaSoloOpzIndicate_, 0, 0, 1, 10);
-    for (int i = kPrimoCampoOlio; i <= kUltimoCampoOlio; ++i) {
+    for (int i = RegoleParRegPro::kPrimoCampoOlio; i <= RegoleParRegPro::kUltimoCampoOlio; ++i) {
         auto* c = new QLineEdit;
         c->setObjectName(nomeConIndice("Causale", i));
-        c->setMaxLength(kLarghezzaCodiceOlio);
+        c->setMaxLength(RegoleParRegPro::kLarghezzaCodiceOlio);
         c->setToolTip(suggerimentoCausale(i));
         c->installEventFilter(this);
         CampoEvidenziato::installa(
@@ -301,7 +297,7 @@ void ParRegPro::costruisci() {
                                         [c](RichiestaLista& r) { r.Filtro_Lista = c->text(); });
         connect(tasto, &TastoF6::lineaScelta, this,
                 [this, i](const QString& linea) { sceltaDaLista(i, kListaOperazioniOlio, linea); });
-        const int posizioneOlio = i - kPrimoCampoOlio;
+        const int posizioneOlio = i - RegoleParRegPro::kPrimoCampoOlio;
         stratoOlio->addWidget(c, 1 + posizioneOlio / 10, posizioneOlio % 10);
         causale_[static_cast<size_t>(i)] = c;
     }
@@ -370,7 +366,7 @@ void ParRegPro::costruisciCampoTipo(int i, QGroupBox* gruppo, const QString& ruo
     etichetta->setObjectName(nomeConIndice("Label1", i));
     auto* c = new QLineEdit;
     c->setObjectName(nomeConIndice("Causale", i));
-    c->setMaxLength(kLarghezzaTipo);
+    c->setMaxLength(RegoleParRegPro::kLarghezzaTipo);
     c->setToolTip(suggerimento);
     // Filters run last installed first: the leaving checks follow the field's turning white,
     // so a refused field given the focus back stays yellow.
@@ -384,7 +380,7 @@ void ParRegPro::costruisciCampoTipo(int i, QGroupBox* gruppo, const QString& ruo
     descrizione->setObjectName(nomeConIndice("Des_Cau", i));
     auto* mipaaf = new QLineEdit;
     mipaaf->setObjectName(nomeConIndice("C_Mipaaf", i));
-    mipaaf->setMaxLength(kLarghezzaTipo);
+    mipaaf->setMaxLength(RegoleParRegPro::kLarghezzaTipo);
     mipaaf->setToolTip(QStringLiteral("Codice Causale Mipaaf corrispondente <F6>=Lista"));
     mipaaf->installEventFilter(this);
     CampoEvidenziato::installa(
@@ -424,7 +420,7 @@ void ParRegPro::Form_Load() {
                                                        "Procedura ?"),
                                         kTitoloDomandaPredefiniti, Dialoghi::Icona::Nessuna)) {
             const DocumentiPredefiniti predefiniti = Carica_Doc_Default(host());
-            for (int i = 0; i < kCampiTipo; ++i)
+            for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i)
                 mostraCampo(i, predefiniti.campi[static_cast<size_t>(i)]);
         }
         obbligoBotte_->setChecked(vino_.obbligoBotte);
@@ -463,13 +459,13 @@ void ParRegPro::Visualizza_Parametri(bool& trovato) {
     trovato = false;
     if (olio_) {
         for (int i = 0; i < ParametriCantinaOlio::kNumeroCodici; ++i)
-            causale_[static_cast<size_t>(kPrimoCampoOlio + i)]->setText(
+            causale_[static_cast<size_t>(RegoleParRegPro::kPrimoCampoOlio + i)]->setText(
                 olioLetto_.codiciAmmessi[static_cast<size_t>(i)]);
         trovato = !olioLetto_.codiciAmmessi[0].isEmpty();
         return;
     }
     const ContestoHost h = host();
-    for (int i = 0; i < kCampiTipo; ++i) {
+    for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i) {
         const QString tipo = vino_.tipiDocumento[static_cast<size_t>(i)];
         CausaleMostrata mostrata;
         if (!tipo.isEmpty()) {
@@ -506,7 +502,7 @@ void ParRegPro::Cmd_Default_Click() {
     if (olio_)
         return;
     const DocumentiPredefiniti predefiniti = Carica_Doc_Default(host());
-    for (int i = 0; i < kCampiTipo; ++i)
+    for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i)
         mostraCampo(i, predefiniti.campi[static_cast<size_t>(i)]);
     obbligoBotte_->setChecked(true);
 }
@@ -522,7 +518,7 @@ void ParRegPro::Causale_LostFocus(int i) {
     QLineEdit* campo = causale_[static_cast<size_t>(i)];
     const EsitoCampo esito = lasciaCausale(host(), olio_, i, campo->text());
     campo->setText(esito.testo);
-    if (i <= kCampoAssociazione) {
+    if (i <= RegoleParRegPro::kCampoAssociazione) {
         if (esito.descrizione)
             desCau_[static_cast<size_t>(i)]->setText(*esito.descrizione);
         if (esito.codiceMipaaf)
@@ -566,7 +562,9 @@ void ParRegPro::sceltaDaLista(int i, qint16 tipoLista, const QString& linea) {
         cMipaaf_[static_cast<size_t>(i)]->setText(codice.trimmed());
     } else {
         causale_[static_cast<size_t>(i)]->setText(
-            i >= kPrimoCampoOlio ? codice.left(kLarghezzaCodiceOlio) : codice);
+            i >= RegoleParRegPro::kPrimoCampoOlio
+                ? codice.left(RegoleParRegPro::kLarghezzaCodiceOlio)
+                : codice);
     }
     if (olio_)
         return;
@@ -606,15 +604,17 @@ void ParRegPro::salva() {
         ParametriCantinaOlio parametri = olioLetto_;
         for (int i = 0; i < ParametriCantinaOlio::kNumeroCodici; ++i)
             parametri.codiciAmmessi[static_cast<size_t>(i)] =
-                causale_[static_cast<size_t>(kPrimoCampoOlio + i)]->text().trimmed();
+                causale_[static_cast<size_t>(RegoleParRegPro::kPrimoCampoOlio + i)]
+                    ->text()
+                    .trimmed();
         parametri.attivaSoloOpzIndicate = attivaSoloOpzIndicate_->isChecked();
         ContestoSuite suite = contestoSuite(h);
         salvaParametriCantinaOlio(suite, parametri);
         return;
     }
     ParametriCantinaVino parametri = vino_;
-    std::array<QString, kCampiTipo> codici;
-    for (int i = 0; i < kCampiTipo; ++i) {
+    std::array<QString, RegoleParRegPro::kCampiTipo> codici;
+    for (int i = 0; i < RegoleParRegPro::kCampiTipo; ++i) {
         const auto n = static_cast<size_t>(i);
         parametri.tipiDocumento[n] = causale_[n]->text().trimmed();
         codici[n] = cMipaaf_[n]->text().trimmed();

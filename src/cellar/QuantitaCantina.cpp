@@ -10,8 +10,6 @@
 
 namespace {
 
-using namespace OperazioneVino;
-
 const QString kKg = QStringLiteral("KG");
 const QString kLt = QStringLiteral("LT");
 
@@ -26,7 +24,7 @@ QString nomeQta(qint16 k) {
 // A quantity box read as a number; a text that is not one fails the step that reads it.
 struct NonNumero {};
 
-double numero(const QString& testo) {
+double numeroObbligato(const QString& testo) {
     const auto n = ConversioniNumeriche::numeroItaliano(testo);
     if (!n)
         throw NonNumero{};
@@ -56,7 +54,7 @@ public:
 
 private:
     static std::size_t idx(qint16 k) { return static_cast<std::size_t>(k); }
-    double q(qint16 k) const { return numero(Qta_[idx(k)]); }
+    double q(qint16 k) const { return numeroObbligato(Qta_[idx(k)]); }
     bool vuota(qint16 k) const { return Qta_[idx(k)].isEmpty(); }
     void scrivi(qint16 k, const QString& testo) {
         Qta_[idx(k)] = testo;
@@ -77,20 +75,21 @@ private:
     void derivazioniVino() {
         const qint16 op = c_.Ind_Operazione;
         if (c_.riquadro == 0) {
-            if (op == kImbottigliamento)
+            if (op == OperazioneVino::kImbottigliamento)
                 scrivi(1, q(0) * c_.Formato_Art[0]);
             else if (op == 3 || op == 6 || op == 12 || op == 21 || op == 22)
                 scrivi(1, Qta_[0]);
         } else if (c_.riquadro == 1) {
-            if (op == kImbottigliamento || op == kEtichettatura) {
-                const std::size_t s = op == kImbottigliamento ? 0 : 1;
+            if (op == OperazioneVino::kImbottigliamento || op == OperazioneVino::kEtichettatura) {
+                const std::size_t s = op == OperazioneVino::kImbottigliamento ? 0 : 1;
                 if (c_.Perc_Sfrido[s] > 0 && (vuota(2) || q(2) == 0) && c_.Calcola_Sfrido[s] == 1) {
                     esito_.valori[QStringLiteral("Cod_Art_2")] = c_.Cod_Art[1];
                     esito_.mostraArticolo2 = true;
                     const double sfrido = q(1) * c_.Perc_Sfrido[s] / 100;
-                    scrivi(2, op == kImbottigliamento ? sfrido : std::floor(sfrido));
+                    scrivi(2,
+                           op == OperazioneVino::kImbottigliamento ? sfrido : std::floor(sfrido));
                 }
-            } else if (op == kSfecciatura) {
+            } else if (op == OperazioneVino::kSfecciatura) {
                 scrivi(2, q(1) - q(0));
             }
         }
@@ -106,18 +105,19 @@ private:
         const bool stessoVaso = v[0].linea == v[1].linea;
         switch (c_.riquadro) {
         case 0:
-            if (v[0].scelto() && op != kImbottigliamento && op != kEtichettatura && !stessoVaso)
+            if (v[0].scelto() && op != OperazioneVino::kImbottigliamento &&
+                op != OperazioneVino::kEtichettatura && !stessoVaso)
                 variazione(0, c_.Contenuto_Calcolato[0] + q(0), v[0]);
             break;
         case 1:
-            if (v[1].scelto() && op != kEtichettatura && !stessoVaso)
+            if (v[1].scelto() && op != OperazioneVino::kEtichettatura && !stessoVaso)
                 variazione(1, c_.Contenuto_Calcolato[1] - q(1), v[1]);
             break;
         default:
-            if (op == kTaglio) {
+            if (op == OperazioneVino::kTaglio) {
                 if (v[2].scelto())
                     variazione(2, c_.Contenuto_Calcolato[2] - q(2), v[2]);
-            } else if (op != kSfecciatura && v[1].scelto()) {
+            } else if (op != OperazioneVino::kSfecciatura && v[1].scelto()) {
                 variazione(1, c_.Contenuto_Calcolato[1] - q(1) - q(2), v[1]);
             }
             break;
@@ -175,7 +175,7 @@ private:
 
     void controlloEsistenza() {
         const qint16 k = c_.riquadro;
-        const bool carico = k == 0 || (k == 2 && c_.Ind_Operazione == kSfecciatura);
+        const bool carico = k == 0 || (k == 2 && c_.Ind_Operazione == OperazioneVino::kSfecciatura);
         const double p = carico ? c_.esistenza + q(k) : c_.esistenza - q(k);
         if (p < 0)
             esito_.messaggio = QStringLiteral("attenzione!!.L' articolo <") + c_.Cod_Art[idx(k)] +
@@ -198,7 +198,7 @@ QString tooltipQta(const std::optional<QString>& esistenza) {
 }
 
 EsitoRegola entrataQta(qint16 riquadro, qint16 Ind_Operazione) {
-    const bool secondo = riquadro == 2 && Ind_Operazione == kTaglio;
+    const bool secondo = riquadro == 2 && Ind_Operazione == OperazioneVino::kTaglio;
     EsitoRegola esito;
     esito.visibili[QStringLiteral("Frm_Rec_1")] = !secondo;
     esito.visibili[QStringLiteral("Frm_Rec_2")] = secondo;

@@ -1,7 +1,9 @@
 #include "cellar/RegistrazioneCantina.h"
 #include "cellar/OperazioniVino.h"
 
+#include "cellar/AnnotazioneRegistro.h"
 #include "cellar/CertificazioneArticolo.h"
+#include "cellar/GruppiTipoDocumento.h"
 #include "cellar/ScaricoDistinta.h"
 #include "cellar/ScrittureCantina.h"
 #include "hostdb/Articoli.h"
@@ -21,21 +23,14 @@
 #include <functional>
 #include <optional>
 
-using namespace ValoriHost;
-
 namespace {
-
-using namespace OperazioneVino;
 
 const QString kRoutineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
 const QString kTipoLotto = QStringLiteral("080");
 const QString kTipoGiacenzaIniziale = QStringLiteral("001");
 const QString kTipoGiacenzaInizialeVino = QStringLiteral("GIIN");
-const QString kGruppoDdtVendita = QStringLiteral("BLV");
-const QString kGruppoDdtAcquisto = QStringLiteral("BLA");
 const QString kGruppoLotto = QStringLiteral("MMM");
 const QString kTipiScaricoDistintaOlio = QStringLiteral("L  L1 L2 TL TL1TL2");
-constexpr int kLunghezzaNota = 80;
 constexpr int kLunghezzaDescrizione = 60;
 constexpr int kLunghezzaVaso = 15;
 constexpr int kCampoCollarini = 5;
@@ -48,7 +43,7 @@ QString fraseTestata(const QString& articolo) {
 
 // A number as the row writers take it: "." as decimal mark.
 QString testoPunto(double numero) {
-    return testoNumero(numero).replace(u',', u'.');
+    return ValoriHost::testoNumero(numero).replace(u',', u'.');
 }
 
 // The first "," turned into "."; without one, the first ":".
@@ -63,7 +58,7 @@ QString virgolaInPunto(QString testo) {
 
 // A quantity or price of the window: "" is 0; nullopt when it is no number.
 std::optional<double> numeroFinestra(const QString& testo) {
-    if (taglia(testo).isEmpty())
+    if (ValoriHost::taglia(testo).isEmpty())
         return 0.0;
     return ConversioniNumeriche::numeroItaliano(testo);
 }
@@ -79,7 +74,7 @@ bool inCelle(const QString& celle, const QString& codice) {
 
 // A seal number right-aligned in 10 characters with leading zeros.
 QString dieciCifre(const QString& testo) {
-    return (QStringLiteral("0000000000") + taglia(testo)).right(10);
+    return (QStringLiteral("0000000000") + ValoriHost::taglia(testo)).right(10);
 }
 
 // What a frame's document type brings to its head and rows.
@@ -133,7 +128,7 @@ public:
         RichiestaProposta proposta;
         proposta.tipoDocumento = op_.testata.Cod_Doc;
         proposta.dataDocumento = dataDocumento();
-        proposta.serie = taglia(op_.testata.Alf_Doc_0);
+        proposta.serie = ValoriHost::taglia(op_.testata.Alf_Doc_0);
         proposta.deposito = op_.testata.Cod_Dep;
         proposta.attivita = op_.stato.Cod_Attivita;
         const auto proposto = proponiNumeroDocumento(contesto_, proposta);
@@ -158,7 +153,8 @@ public:
         const auto controparte = Leggi_CA_CAUMAG(contesto_, d.causale, 3);
         if (controparte.errore())
             return std::nullopt;
-        const QString ind = controparte.trovato() ? taglia(controparte.valore.toString()) : "";
+        const QString ind =
+            controparte.trovato() ? ValoriHost::taglia(controparte.valore.toString()) : "";
         if (ind == QStringLiteral("1"))
             d.tipoControparte = kCliente;
         else if (ind == QStringLiteral("2"))
@@ -218,7 +214,7 @@ public:
         r.documento.gruppo = d.gruppo;
         r.documento.data = dataDocumento();
         r.documento.deposito = op_.testata.Cod_Dep;
-        r.documento.serie = taglia(op_.testata.Alf_Doc_0);
+        r.documento.serie = ValoriHost::taglia(op_.testata.Alf_Doc_0);
         r.documento.attivita = op_.stato.Cod_Attivita;
         const auto postato = registraDocumento(contesto_, r);
         if (!postato.trovato()) {
@@ -253,7 +249,7 @@ public:
         r.Descrizione = v.descrizione;
         r.Quantita = testoPunto(v.quantita);
         r.Prezzo = testoPunto(v.prezzo);
-        r.Valore = testoPunto(arrotondaDueDecimali(v.prezzo * v.quantita));
+        r.Valore = testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita));
         r.Cod_Iva = iva;
         r.Cod_Caumag = d.causale;
         r.Anno = op_.testata.Anno_Sel;
@@ -337,7 +333,8 @@ public:
             if (!rigaArticolo(telaio, d, riga, iva, m, 1, um))
                 return false;
             const QString quantita = testoPunto(riga.quantita);
-            const QString valore = testoPunto(arrotondaDueDecimali(riga.prezzo * riga.quantita));
+            const QString valore =
+                testoPunto(ValoriHost::arrotondaDueDecimali(riga.prezzo * riga.quantita));
             return rigaLotto(telaio.Cod_Art, m, 1, um, quantita, d, QString(), valore, lotto);
         });
         return movimento.has_value();
@@ -401,7 +398,8 @@ private:
 // and racking takes the unload frame's.
 const QString& prezzoTelaio(const DatiOperazioneCantina& op, int frame) {
     const qint16 t = op.stato.Ind_Operazione;
-    if (op.settore == SettoreCantina::Vino && frame == 2 && t != kTaglio && t != kSfecciatura)
+    if (op.settore == SettoreCantina::Vino && frame == 2 && t != OperazioneVino::kTaglio &&
+        t != OperazioneVino::kSfecciatura)
         return op.telai[1].Prezzo;
     return op.telai[std::size_t(frame)].Prezzo;
 }
@@ -412,7 +410,7 @@ std::optional<QString> numeroIllegibile(const DatiOperazioneCantina& op) {
     const int telai = op.settore == SettoreCantina::Vino ? 3 : 2;
     for (int i = 0; i < telai; ++i) {
         const TelaioArticolo& t = op.telai[std::size_t(i)];
-        if (taglia(t.Cod_Art).isEmpty())
+        if (ValoriHost::taglia(t.Cod_Art).isEmpty())
             continue;
         if (!numeroFinestra(t.Qta))
             return QStringLiteral("La quantità <") + t.Qta + QStringLiteral("> dell'articolo <") +
@@ -433,13 +431,13 @@ int indiceTipoVino(qint16 t, int frame) {
     case 1:
         if (t == 19 || t == 20 || t == 25)
             return t;
-        return t == kPraticheEnologiche ? 23 : t + 1;
+        return t == OperazioneVino::kPraticheEnologiche ? 23 : t + 1;
     default:
-        if (t == kTaglio)
+        if (t == OperazioneVino::kTaglio)
             return 9;
-        if (t == kSfecciatura)
+        if (t == OperazioneVino::kSfecciatura)
             return 15;
-        return t == kPraticheEnologiche ? 24 : t + 2;
+        return t == OperazioneVino::kPraticheEnologiche ? 24 : t + 2;
     }
 }
 
@@ -476,9 +474,9 @@ QString statoStampatoVino(const DatiOperazioneCantina& op, int frame) {
 int slotVino(qint16 t, int frame) {
     if (frame == 0)
         return 0;
-    if (frame == 2 && t == kSfecciatura)
+    if (frame == 2 && t == OperazioneVino::kSfecciatura)
         return -1;
-    if (frame == 2 && t == kTaglio)
+    if (frame == 2 && t == OperazioneVino::kTaglio)
         return 2;
     return 1;
 }
@@ -489,8 +487,8 @@ std::optional<QString> testoAssemblaggio(const DatiOperazioneCantina& op,
     QString primo = QStringLiteral("00");
     QString secondo = QStringLiteral("00");
     if (!memorizzato.isEmpty()) {
-        primo = taglia(memorizzato.mid(0, 2));
-        secondo = taglia(memorizzato.mid(2, 2));
+        primo = ValoriHost::taglia(memorizzato.mid(0, 2));
+        secondo = ValoriHost::taglia(memorizzato.mid(2, 2));
     }
     const QString nuovo = op.telai[2].Cod_Art.left(2) == op.telai[0].Cod_Art.left(2)
                               ? QStringLiteral("08")
@@ -518,12 +516,12 @@ bool aggiornamentiCaricoVino(Registrazione& r, const DatiOperazioneCantina& op) 
                                 QString()))
             return false;
     }
-    if (!op.invecchiamento.Num_Doc_4.isEmpty() && t == kPraticheEnologiche) {
+    if (!op.invecchiamento.Num_Doc_4.isEmpty() && t == OperazioneVino::kPraticheEnologiche) {
         if (!r.aggiornaArticolo(kAggiornaPartita, articolo, QString(), QString(),
                                 op.invecchiamento.Num_Doc_4, QString()))
             return false;
     }
-    if (t == kTaglio) {
+    if (t == OperazioneVino::kTaglio) {
         const auto memorizzato = r.articolo(articolo, 32);
         if (!memorizzato)
             return false;
@@ -536,7 +534,7 @@ bool aggiornamentiCaricoVino(Registrazione& r, const DatiOperazioneCantina& op) 
 }
 
 bool annotazioneContrassegni(Registrazione& r, const DatiOperazioneCantina& op) {
-    const auto d = r.leggiTipo(op.stato.Lista_Parametri[kAnnotazioneContrassegni]);
+    const auto d = r.leggiTipo(op.stato.Lista_Parametri[OperazioneVino::kAnnotazioneContrassegni]);
     if (!d)
         return false;
     const auto movimento = r.testata(*d, op.telai[0].Cod_Art, QString(), true, [&](qint32 m) {
@@ -568,7 +566,8 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
     v.descrizione = telaio.Des_Art;
     if (const int slot = slotVino(t, i); slot >= 0) {
         if (op.stato.Obbligo_Botte == 1) {
-            v.recipiente = taglia(op.vasi[std::size_t(slot)].Lista_Rec.codice.left(kLunghezzaVaso));
+            v.recipiente = ValoriHost::taglia(
+                op.vasi[std::size_t(slot)].Lista_Rec.codice.left(kLunghezzaVaso));
         } else {
             const VasiRiga vasi =
                 Prepara_Vasi_Riga(op.stato.Vasi_Scelti[std::size_t(slot)], v.descrizione);
@@ -584,7 +583,7 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
             return false;
         v.contropartita = *ricavo;
     }
-    v.nota = i == 2 ? op.Nota_1 : (op.Nota_0 + op.Nota_1).left(kLunghezzaNota);
+    v.nota = i == 2 ? op.Nota_1 : (op.Nota_0 + op.Nota_1).left(kLunghezzaNotaRegistro);
     if (i == 0) {
         v.serieContrassegni = op.contrassegni.Contr_20;
         v.primoContrassegno = op.contrassegni.Contr_21;
@@ -593,7 +592,7 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
     const auto ivaLetta = r.articolo(telaio.Cod_Art, 14);
     if (!ivaLetta)
         return false;
-    const QString iva = taglia(ivaLetta->left(3));
+    const QString iva = ValoriHost::taglia(ivaLetta->left(3));
 
     // The third frame of a blending: its row in the unload movement, numbered on.
     if (i == 2 && movimentoCondiviso) {
@@ -620,14 +619,15 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
         if (conLotto && d->tipo != kTipoGiacenzaIniziale &&
             !r.rigaLotto(telaio.Cod_Art, m, rigaArticolo, um, testoPunto(v.quantita), *d,
                          op.testata.Cli_For_0,
-                         testoPunto(arrotondaDueDecimali(v.prezzo * v.quantita)), lottoProprio))
+                         testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita)),
+                         lottoProprio))
             return false;
         const auto& lato = op.stato.Righe_Annotazione[std::size_t(i)];
         for (qint16 k = 0; k < op.stato.Num_Righe_Annotazione[std::size_t(i)]; ++k)
             if (!r.rigaCommento(*d, lato[std::size_t(k)], v.contropartita, m, ++numeroRiga))
                 return false;
         if (i == 1 && op.stato.Scarico_Diba == 1 &&
-            (t == kImbottigliamento || t == kEtichettatura) &&
+            (t == OperazioneVino::kImbottigliamento || t == OperazioneVino::kEtichettatura) &&
             !r.scaricaDistinta(m, *d, numeroRiga))
             return false;
         return true;
@@ -639,7 +639,7 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
     if (conLotto && (d->tipo == kTipoGiacenzaIniziale || d->tipo == kTipoGiacenzaInizialeVino) &&
         !r.movimentoLotto(telaio, v.quantita, v.prezzo, iva, lottoProprio))
         return false;
-    if (t == kTaglio && i == 1)
+    if (t == OperazioneVino::kTaglio && i == 1)
         movimentoCondiviso = *movimento;
     return true;
 }
@@ -652,7 +652,7 @@ QString tipoOlio(const DatiOperazioneCantina& op, int frame) {
             : QString();
     if (frame == 0 || s.Op_Olio_Corrente.mid(3, 1) == QStringLiteral("-"))
         return operazione;
-    const QString scarico = taglia(s.Op_Olio_Corrente.mid(66));
+    const QString scarico = ValoriHost::taglia(s.Op_Olio_Corrente.mid(66));
     return scarico.isEmpty() ? s.Tipo_Doc_Scarico_Cont : scarico;
 }
 
@@ -667,7 +667,8 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
     v.quantita = numeroFinestra(telaio.Qta).value_or(0);
     v.prezzo = numeroFinestra(prezzoTelaio(op, i)).value_or(0);
     v.descrizione = telaio.Des_Art;
-    v.recipiente = taglia(op.vasi[std::size_t(i)].Lista_Rec.codice.left(kLunghezzaVaso));
+    v.recipiente =
+        ValoriHost::taglia(op.vasi[std::size_t(i)].Lista_Rec.codice.left(kLunghezzaVaso));
     if (op.stato.Obbligo_Lotto[std::size_t(i)] == 1)
         v.lotto = i == 0 ? op.Num_Doc_2 : op.Num_Doc_3;
     if (d->gruppo == kGruppoDdtVendita || d->gruppo == kGruppoDdtAcquisto) {
@@ -690,7 +691,7 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
     const auto ivaLetta = r.articolo(telaio.Cod_Art, 14);
     if (!ivaLetta)
         return false;
-    const QString iva = taglia(ivaLetta->left(3));
+    const QString iva = ValoriHost::taglia(ivaLetta->left(3));
     const QString nota = op.stato.Num_Righe_Annotazione[std::size_t(i)] > 0
                              ? op.stato.Righe_Annotazione[std::size_t(i)][0]
                              : QString();
@@ -714,9 +715,9 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
                                 op.dopIgp.DT_9, op.dopIgp.Contr_16, QString()))
             return false;
         if (conLotto && d->tipo != kTipoGiacenzaIniziale &&
-            !r.rigaLotto(telaio.Cod_Art, m, numeroRiga, um, testoPunto(v.quantita), *d,
-                         op.testata.Cli_For_0,
-                         testoPunto(arrotondaDueDecimali(v.prezzo * v.quantita)), lottoProprio))
+            !r.rigaLotto(
+                telaio.Cod_Art, m, numeroRiga, um, testoPunto(v.quantita), *d, op.testata.Cli_For_0,
+                testoPunto(ValoriHost::arrotondaDueDecimali(v.prezzo * v.quantita)), lottoProprio))
             return false;
         if (i == 1 && op.stato.Scarico_Diba == 1 &&
             inCelle(kTipiScaricoDistintaOlio, op.testata.Cod_Doc) &&
@@ -748,13 +749,13 @@ EsitoRegistrazioneCantina registra(const ContestoHost& contesto, const DatiOpera
     {
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
-            riporta(contesto, routine, transazione.errore());
+            ValoriHost::riporta(contesto, routine, transazione.errore());
             return r.esito();
         }
         if (!r.numeraDocumento() || !corpo(r))
             return r.esito();
         if (const DbError errore = transazione.conferma()) {
-            riporta(contesto, routine, errore);
+            ValoriHost::riporta(contesto, routine, errore);
             return r.esito();
         }
     }
@@ -780,16 +781,16 @@ VasiRiga Prepara_Vasi_Riga(const QString& listaVasi, const QString& descrizione)
 EsitoRegistrazioneCantina Cmd_Salva_Vino(const ContestoHost& contesto,
                                          const DatiOperazioneCantina& op) {
     return registra(contesto, op, QStringLiteral("Cmd_Salva_Vino"), [&](Registrazione& r) {
-        if (op.Giorni_Invecchiamento && !taglia(op.telai[1].Cod_Art).isEmpty() &&
+        if (op.Giorni_Invecchiamento && !ValoriHost::taglia(op.telai[1].Cod_Art).isEmpty() &&
             !r.aggiornaArticolo(kAggiornaGiorni, op.telai[1].Cod_Art, QString(), QString(),
                                 QString::number(*op.Giorni_Invecchiamento), QString()))
             return false;
-        if (op.stato.Ind_Operazione == kAnnotazioneContrassegni)
+        if (op.stato.Ind_Operazione == OperazioneVino::kAnnotazioneContrassegni)
             return annotazioneContrassegni(r, op);
         std::optional<qint32> movimentoCondiviso;
         qint16 numeroRiga = 0;
         for (int i = 0; i < 3; ++i) {
-            if (taglia(op.telai[std::size_t(i)].Cod_Art).isEmpty())
+            if (ValoriHost::taglia(op.telai[std::size_t(i)].Cod_Art).isEmpty())
                 continue;
             if (!frameVino(r, op, i, movimentoCondiviso, numeroRiga))
                 return false;
@@ -802,7 +803,7 @@ EsitoRegistrazioneCantina Cmd_Salva_Olio(const ContestoHost& contesto,
                                          const DatiOperazioneCantina& op) {
     return registra(contesto, op, QStringLiteral("Cmd_Salva_Olio"), [&](Registrazione& r) {
         for (const int i : {1, 0}) {
-            if (taglia(op.telai[std::size_t(i)].Cod_Art).isEmpty())
+            if (ValoriHost::taglia(op.telai[std::size_t(i)].Cod_Art).isEmpty())
                 continue;
             if (!frameOlio(r, op, i))
                 return false;

@@ -7,8 +7,6 @@
 
 namespace {
 
-using namespace OperazioneVino;
-
 const QString kTipoLavoroStampa = QStringLiteral("3");
 
 QString tipoDocumento(const ContestoHost& contesto, qint16 selettore, const QString& tipo) {
@@ -62,7 +60,8 @@ EsitoSalvataggioCantina Fine_Operazione(const ContestoHost& contesto, ApriFinest
         const TelaioArticolo& telaio = op.telai[std::size_t(i)];
         if (telaio.Cod_Art.isEmpty() || (i == 2 && !vino))
             continue;
-        const bool carico = i == 0 || (i == 2 && op.stato.Ind_Operazione == kSfecciatura);
+        const bool carico =
+            i == 0 || (i == 2 && op.stato.Ind_Operazione == OperazioneVino::kSfecciatura);
         esito.Righe_List_Note << rigaRiepilogo(carico, telaio.Qta, telaio.Lb_Um, telaio.Cod_Art);
     }
     esito.Cmd_Salva_Abilitato = false;

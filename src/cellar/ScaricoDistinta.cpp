@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Scarica_Componenti_DIBA");
+const QString kRoutineDistinta = QStringLiteral("Scarica_Componenti_DIBA");
 
 // One line of the bill with what its component row needs of the host's tables.
 struct Componente {
@@ -48,23 +48,23 @@ QString selezioneComponenti(const SqlDialect& dialetto) {
              dialetto.dataAnnoMeseGiorno(QStringLiteral("d.dat_fine")));
 }
 
-double numero(const QVariant& valore) {
+double numeroColonna(const QVariant& valore) {
     return ValoriHost::nullo(valore) ? 0.0 : valore.toDouble();
 }
 
 Componente componente(const QSqlRecord& r) {
     Componente c;
     c.articolo = Db::testo(r.value(0));
-    c.quantitaComposto = numero(r.value(1));
+    c.quantitaComposto = numeroColonna(r.value(1));
     c.reale =
         !ValoriHost::nullo(r.value(0)) && !ValoriHost::nullo(r.value(2)) && r.value(2).toInt() == 0;
     c.valorizzazione = Db::testo(r.value(3));
-    c.ricarico = numero(r.value(4));
+    c.ricarico = numeroColonna(r.value(4));
     c.um = Db::testo(r.value(5)).trimmed();
     c.descrizione = Db::testo(r.value(6)).trimmed();
-    c.costoStandard = numero(r.value(7));
-    c.prezzoListino = numero(r.value(8));
-    c.costoAcquisto = numero(r.value(9));
+    c.costoStandard = numeroColonna(r.value(7));
+    c.prezzoListino = numeroColonna(r.value(8));
+    c.costoAcquisto = numeroColonna(r.value(9));
     return c;
 }
 
@@ -76,7 +76,7 @@ double valoreUnitario(const Componente& c) {
     return c.costoAcquisto;
 }
 
-QString testoNumero(double valore) {
+QString testoNumeroConPunto(double valore) {
     return QString::number(valore, 'g', 15);
 }
 
@@ -87,7 +87,7 @@ qint16 Scarica_Componenti_DIBA(const ContestoHost& contesto,
                                const DistintaDaScaricare& distinta, qint16& Num_Riga) {
     const auto caricata = ConversioniNumeriche::numeroItaliano(distinta.Qta_0);
     if (!caricata)
-        return ValoriHost::riporta(contesto, kRoutine,
+        return ValoriHost::riporta(contesto, kRoutineDistinta,
                                    DbError::di(DbError::Tipo::Altro,
                                                QString::number(kErroreTipoNonCorrispondente),
                                                kDescrizioneTipoNonCorrispondente));
@@ -105,7 +105,7 @@ qint16 Scarica_Componenti_DIBA(const ContestoHost& contesto,
                                     return true;
                                 });
     if (errore)
-        return ValoriHost::riporta(contesto, kRoutine, errore);
+        return ValoriHost::riporta(contesto, kRoutineDistinta, errore);
     if (componenti.empty())
         return Esito::kNonTrovato;
 
@@ -127,9 +127,9 @@ qint16 Scarica_Componenti_DIBA(const ContestoHost& contesto,
         riga.Cod_Art = c.articolo;
         riga.Cod_Um = c.um;
         riga.Descrizione = c.descrizione;
-        riga.Quantita = testoNumero(quantita);
-        riga.Prezzo = testoNumero(unitario);
-        riga.Valore = testoNumero(valore);
+        riga.Quantita = testoNumeroConPunto(quantita);
+        riga.Prezzo = testoNumeroConPunto(unitario);
+        riga.Valore = testoNumeroConPunto(valore);
         riga.Cod_Caumag = distinta.Cod_Caumag;
         riga.Anno = distinta.Anno;
         riga.Attivita = intestazione.Cod_Attivita;

@@ -2,6 +2,9 @@
 #include "cellar/OperazioniVino.h"
 
 #include "cellar/AnnotazioneRegistro.h"
+#include "cellar/CampiValidazione.h"
+#include "cellar/GruppiTipoDocumento.h"
+#include "cellar/LayoutControlli.h"
 #include "cellar/NumeriOperazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/TipiDocumento.h"
@@ -14,9 +17,7 @@ namespace {
 
 // Selectors of the readers.
 constexpr qint16 kTipoDocGruppo = 6;
-constexpr qint16 kTipoDocPrezzoObbligatorio = 9;
 constexpr qint16 kArtOrigine = 9;
-constexpr qint16 kArtSottogruppo = 11;
 constexpr qint16 kArtContropartitaRicavo = 15;
 constexpr qint16 kArtContropartitaCosto = 24;
 constexpr qint16 kOrigineTipo = 3;
@@ -27,19 +28,6 @@ constexpr qint16 kRecipienteOrigine = 1;
 constexpr double kUltimoTipoNonDop = 11;
 // Where the unload document type of a "+-" operation starts in its definition.
 constexpr qsizetype kInizioTipoDocScarico = 66;
-
-const QString kGruppoDdtVendita = QStringLiteral("BLV");
-const QString kGruppoDdtAcquisto = QStringLiteral("BLA");
-
-const QString kNomiQuantita[] = {QStringLiteral("Quantità da Caricare"),
-                                 QStringLiteral("Quantità da Scaricare"),
-                                 QStringLiteral("Quantità Altro")};
-const QString kNomiPrezzo[] = {QStringLiteral("Prezzo di Carico"),
-                               QStringLiteral("Prezzo di Scarico")};
-
-QString nomeControllo(const char* nome, int indice) {
-    return QString::fromLatin1(nome) + u'_' + QString::number(indice);
-}
 
 bool dop(const QString& tipoOrigine) {
     return ValoriHost::numeroIniziale(tipoOrigine) > kUltimoTipoNonDop;

@@ -3,7 +3,9 @@
 
 #include "cellar/AnnotazioneRegistro.h"
 #include "cellar/CampiObbligatoriMipaaf.h"
+#include "cellar/CampiValidazione.h"
 #include "cellar/GiacenzeArticolo.h"
+#include "cellar/LayoutControlli.h"
 #include "cellar/NumeriOperazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/TipiDocumento.h"
@@ -15,16 +17,12 @@
 
 namespace {
 
-using namespace OperazioneVino;
-
 const QString kTitoloPreparazione = QStringLiteral("Preparazione scritture");
 
 constexpr int kNotaLibera = 4; // item of Tp_Op
 
 // Selectors of the readers.
-constexpr qint16 kTipoDocPrezzoObbligatorio = 9;
 constexpr qint16 kTipoDocCodiceMipaaf = 20;
-constexpr qint16 kArtSottogruppo = 11;
 constexpr qint16 kArtCertificato = 27;
 constexpr qint16 kArtStato = 29;
 constexpr qint16 kArtAssemblaggio = 32;
@@ -42,17 +40,6 @@ bool tra(int valore, std::initializer_list<int> valori) {
     return false;
 }
 
-QString nomeControllo(const char* nome, int indice) {
-    return QString::fromLatin1(nome) + u'_' + QString::number(indice);
-}
-
-// The names the refusal of an unreadable number gives the fields of each frame.
-const QString kNomiQuantita[] = {QStringLiteral("Quantità da Caricare"),
-                                 QStringLiteral("Quantità da Scaricare"),
-                                 QStringLiteral("Quantità Altro")};
-const QString kNomiPrezzo[] = {QStringLiteral("Prezzo di Carico"),
-                               QStringLiteral("Prezzo di Scarico"), QStringLiteral("Prezzo Altro")};
-
 class ValidazioneVino {
 public:
     ValidazioneVino(const ContestoHost& contesto, DatiOperazioneCantina& op)
@@ -69,7 +56,7 @@ public:
             if (t.Qta.trimmed().isEmpty())
                 t.Qta = QStringLiteral("0");
         }
-        if (T_ == kAnnotazioneContrassegni) {
+        if (T_ == OperazioneVino::kAnnotazioneContrassegni) {
             annotazioneContrassegni();
             return esito_;
         }
@@ -149,7 +136,8 @@ private:
 
     bool telaioCarico() {
         if (!articolo(0)) {
-            if (T_ < 19 || T_ == kPraticheEnologiche || T_ == kTrasferimento)
+            if (T_ < 19 || T_ == OperazioneVino::kPraticheEnologiche ||
+                T_ == OperazioneVino::kTrasferimento)
                 return rifiuta(
                     QStringLiteral("Il codice dell'articolo da <Caricare> è obbligatorio"),
                     QStringLiteral("Cod_Art_0"));
@@ -160,14 +148,14 @@ private:
         contesto_.dialoghi.informazione(
             QStringLiteral("La quantità da <Caricare> non può essere uguale a Zero"),
             kTitoloCantina);
-        if (T_ == kTaglio && !uguali(qta_[0], sommaScarichi()))
+        if (T_ == OperazioneVino::kTaglio && !uguali(qta_[0], sommaScarichi()))
             op_.telai[0].Qta = testoQuantitaOperazione(sommaScarichi());
         return ferma(QStringLiteral("Qta_0"));
     }
 
     bool telaioScarico() {
         if (!articolo(1)) {
-            if (!tra(T_, {14, 16, 17, 18, kPraticheEnologiche}))
+            if (!tra(T_, {14, 16, 17, 18, OperazioneVino::kPraticheEnologiche}))
                 return rifiuta(
                     QStringLiteral("Il codice dell'articolo da <Scaricare> è obbligatorio"),
                     QStringLiteral("Cod_Art_1"));
@@ -182,27 +170,27 @@ private:
 
     bool terzoTelaio() {
         if (!articolo(2)) {
-            if (T_ == kSfecciatura)
+            if (T_ == OperazioneVino::kSfecciatura)
                 return rifiuta(QStringLiteral("Il Codice dell'articolo <Feccia di Vino> da "
                                               "caricare è obbligatorio"),
                                QStringLiteral("Cod_Art_2"));
-            if (T_ == kTaglio)
+            if (T_ == OperazioneVino::kTaglio)
                 return rifiuta(QStringLiteral("Il Codice del 2° articolo <per Taglio> da "
                                               "scaricare è obbligatorio"),
                                QStringLiteral("Cod_Art_2"));
             return true;
         }
         if (qta_[2] == 0) {
-            if (T_ == kTaglio)
+            if (T_ == OperazioneVino::kTaglio)
                 return rifiuta(QStringLiteral("La 2^ quantità da <Scaricare per Taglio> non può "
                                               "essere uguale a Zero"),
                                QStringLiteral("Qta_2"));
-            if (T_ == kSfecciatura)
+            if (T_ == OperazioneVino::kSfecciatura)
                 return rifiuta(QStringLiteral("La quantità da <Scaricare per sfrido> non può "
                                               "essere uguale a Zero in presenza di uno sfrido"),
                                QStringLiteral("Qta_2"));
         }
-        if (T_ == kSfecciatura && !uguali(qta_[2], qta_[1] - qta_[0])) {
+        if (T_ == OperazioneVino::kSfecciatura && !uguali(qta_[2], qta_[1] - qta_[0])) {
             contesto_.dialoghi.informazione(
                 QStringLiteral("La quantità da <Caricare per Feccia di Vino>; deve essere uguale "
                                "alla differenza fra il vino scaricato e quello caricato"),
@@ -210,7 +198,7 @@ private:
             op_.telai[2].Qta = testoQuantitaOperazione(qta_[1] - qta_[0]);
             return ferma(QStringLiteral("Qta_2"));
         }
-        if (T_ == kTaglio && !uguali(qta_[0], sommaScarichi())) {
+        if (T_ == OperazioneVino::kTaglio && !uguali(qta_[0], sommaScarichi())) {
             contesto_.dialoghi.informazione(
                 QStringLiteral("La quantità da <Caricare per Taglio>; deve essere uguale alla "
                                "somma dei due vini scaricati"),
@@ -307,7 +295,7 @@ private:
             return rifiuta(QStringLiteral("Il codice del Vaso Vinario per lo <Scarico> è "
                                           "obbligatorio"),
                            fuoco(1));
-        if (manca(2) && T_ == kTaglio)
+        if (manca(2) && T_ == OperazioneVino::kTaglio)
             return rifiuta(QStringLiteral("I codici dei Vasi Vinari per lo <Scarico> sono "
                                           "obbligatori"),
                            fuoco(2));
@@ -344,7 +332,7 @@ private:
     }
 
     bool certificazione() {
-        if (T_ != kCertificazione)
+        if (T_ != OperazioneVino::kCertificazione)
             return true;
         const QString& caricato = op_.telai[0].Cod_Art;
         const auto certificato = Leggi_MG_ArtBase(contesto_, caricato, kArtCertificato);
@@ -366,7 +354,7 @@ private:
     }
 
     bool taglio() {
-        if (T_ != kTaglio)
+        if (T_ != OperazioneVino::kTaglio)
             return true;
         const QString& caricato = op_.telai[0].Cod_Art;
         const auto esistenza =
@@ -420,10 +408,11 @@ private:
         Annotazione_Lotto_Carico(op_);
         const CicloInvecchiamento& c = op_.invecchiamento;
         if (c.Frm_Inv_Abilitato) {
-            if ((T_ == kImbottigliamento || T_ == kTrasferimento) &&
+            if ((T_ == OperazioneVino::kImbottigliamento || T_ == OperazioneVino::kTrasferimento) &&
                 (c.Ciclo_Inv[1] || c.Ciclo_Inv[2] || c.Ciclo_Inv[3]) && c.Num_Doc_4.isEmpty())
                 return rifiuta(kMessaggioPartita, QStringLiteral("Num_Doc_4"));
-            if (T_ == kPraticheEnologiche && (!c.Ciclo_Inv[0] || c.Num_Doc_4.isEmpty()))
+            if (T_ == OperazioneVino::kPraticheEnologiche &&
+                (!c.Ciclo_Inv[0] || c.Num_Doc_4.isEmpty()))
                 return rifiuta(kMessaggioPartita, c.Ciclo_Inv_0_Abilitato
                                                       ? QStringLiteral("Ciclo_Inv_0")
                                                       : QStringLiteral("Num_Doc_4"));
@@ -453,13 +442,13 @@ int indiceTipoDocTelaio(int operazione, int telaio) {
     case 1:
         if (tra(T, {19, 20, 25}))
             return T;
-        return T == kPraticheEnologiche ? 23 : T + 1;
+        return T == OperazioneVino::kPraticheEnologiche ? 23 : T + 1;
     default:
-        if (T == kTaglio)
+        if (T == OperazioneVino::kTaglio)
             return 9;
-        if (T == kSfecciatura)
+        if (T == OperazioneVino::kSfecciatura)
             return 15;
-        return T == kPraticheEnologiche ? 24 : T + 2;
+        return T == OperazioneVino::kPraticheEnologiche ? 24 : T + 2;
     }
 }
 

@@ -5,11 +5,9 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 
-using namespace ValoriHost;
-
 namespace {
 
-const QString kRoutine = QStringLiteral("Visualizza_Articolo");
+const QString kRoutineVisualizzaArticolo = QStringLiteral("Visualizza_Articolo");
 
 // Selectors of the article reader used here.
 constexpr qint16 kDescrizione = 0;
@@ -17,7 +15,7 @@ constexpr qint16 kFormato = 2;
 constexpr qint16 kUnita = 12;
 constexpr qint16 kCostoStandard = 13;
 
-double numero(const QString& testo) {
+double numeroOZero(const QString& testo) {
     return ConversioniNumeriche::numeroDecimale(testo).value_or(0.0);
 }
 
@@ -26,7 +24,7 @@ public:
     Proposta(const ContestoHost& contesto, const std::optional<QSqlRecord>& articolo,
              const RichiestaArticolo& r)
         : contesto_(contesto), articolo_(articolo), r_(r),
-          anno_(static_cast<int>(numeroIniziale(r.dataRegistrazione.right(4)))) {}
+          anno_(static_cast<int>(ValoriHost::numeroIniziale(r.dataRegistrazione.right(4)))) {}
 
     // The standard cost; nullopt when it is Null.
     std::optional<QString> costoStandard() const {
@@ -48,7 +46,7 @@ public:
     // The stock row's value, or the standard cost when that value is zero.
     std::optional<QString> giacenzaOCostoStandard(qint16 selettore) const {
         const auto valore = giacenza(selettore);
-        if (valore && numero(*valore) != 0.0)
+        if (valore && numeroOZero(*valore) != 0.0)
             return valore;
         return costoStandard();
     }
@@ -93,8 +91,8 @@ void proponiOlio(const Proposta& p, const RichiestaArticolo& r, ArticoloMostrato
         prezzo = p.costoStandard();
     if (prezzo)
         a.Prezzo = prezzo;
-    if (operazione == 24 && r.riquadro == 1 && !taglia(r.lottoScarico).isEmpty()) {
-        const QString costoLotto = taglia(parte(r.rigaVasoScarico, 40, 7));
+    if (operazione == 24 && r.riquadro == 1 && !ValoriHost::taglia(r.lottoScarico).isEmpty()) {
+        const QString costoLotto = ValoriHost::taglia(ValoriHost::parte(r.rigaVasoScarico, 40, 7));
         if (!costoLotto.isEmpty())
             a.Prezzo_0 = costoLotto;
     }
@@ -107,7 +105,7 @@ ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantin
     ArticoloMostrato a;
     const auto riga = rigaMG_ARTBASE(contesto, richiesta.codice);
     if (!riga.ok()) {
-        riporta(contesto, kRoutine, riga.errore);
+        ValoriHost::riporta(contesto, kRoutineVisualizzaArticolo, riga.errore);
         a.ok = 1;
         return a;
     }
@@ -125,7 +123,7 @@ ArticoloMostrato Visualizza_Articolo(const ContestoHost& contesto, SettoreCantin
         a.messaggio = kArticoloSenzaFormato;
         return a;
     }
-    a.Formato_Art = numero(formato.valore.toString());
+    a.Formato_Art = numeroOZero(formato.valore.toString());
 
     const auto unita = valoreMG_ArtBase(contesto, riga.valore, kUnita);
     a.Lb_Um = unita.trovato() ? unita.valore.toString() : QString();
@@ -148,7 +146,7 @@ QString Genera_Art_Collegato(const ContestoHost& contesto, const QString& modell
         if (collegato.at(i) == u'?')
             collegato[i] = i < padre.size() ? padre.at(i) : u' ';
     }
-    collegato = taglia(collegato);
+    collegato = ValoriHost::taglia(collegato);
     if (!Leggi_MG_ArtBase(contesto, collegato, kDescrizione).trovato())
         return {};
     return collegato;

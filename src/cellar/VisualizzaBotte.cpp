@@ -1,6 +1,7 @@
 #include "cellar/VisualizzaBotte.h"
 
 #include "core/ApriFinestre.h"
+#include "core/CampiFissi.h"
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
 
@@ -22,10 +23,6 @@ QString numeroSuggerimento(const QString& prefisso, double valore) {
 
 double inLitri(double chili, double densita) {
     return densita != 0 ? chili / densita : 0;
-}
-
-QString campoFisso(const QString& testo, qsizetype larghezza) {
-    return testo.leftJustified(larghezza, u' ', true);
 }
 
 } // namespace

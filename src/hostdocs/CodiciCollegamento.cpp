@@ -1,13 +1,11 @@
 #include "hostdocs/CodiciCollegamento.h"
 
+#include "hostdocs/TabellaImport.h"
 #include "lookup/LineaLista.h"
 
 #include <array>
 
 namespace {
-
-constexpr int kLarghezzaCodice = 10;
-constexpr int kLarghezzaOperazione = 5;
 
 struct Opzione {
     char tipo;
@@ -82,23 +80,24 @@ qint16 predefinita(const QString& tipoLavoro) {
 namespace LineaCodici {
 
 QString intestazione() {
-    return u'|' + QString(kLarghezzaCodice, u' ') + u'|' + QString(kLarghezzaCodice, u' ') + u'|' +
-           QString(28, u' ');
+    return u'|' + QString(TabImport::kLarghezzaCodice, u' ') + u'|' +
+           QString(TabImport::kLarghezzaCodice, u' ') + u'|' + QString(28, u' ');
 }
 
 QString linea(const RigaCodici& riga, bool operazioniOlio) {
-    const QString esterno = operazioniOlio
-                                ? LineaLista::fisso(riga.codiceEsterno, kLarghezzaOperazione) +
-                                      LineaLista::fisso(riga.tipoCollegato, kLarghezzaOperazione)
-                                : LineaLista::fisso(riga.codiceEsterno, kLarghezzaCodice);
-    return u'|' + LineaLista::fisso(riga.codiceHost, kLarghezzaCodice) + u'|' + esterno + u'|' +
-           riga.descrizione;
+    const QString esterno =
+        operazioniOlio ? LineaLista::fisso(riga.codiceEsterno, TabImport::kLarghezzaOperazione) +
+                             LineaLista::fisso(riga.tipoCollegato, TabImport::kLarghezzaOperazione)
+                       : LineaLista::fisso(riga.codiceEsterno, TabImport::kLarghezzaCodice);
+    return u'|' + LineaLista::fisso(riga.codiceHost, TabImport::kLarghezzaCodice) + u'|' + esterno +
+           u'|' + riga.descrizione;
 }
 
 void leggiCodTabD(const QString& codTabD, bool operazioniOlio, RigaCodici& riga) {
     if (operazioniOlio) {
-        riga.codiceEsterno = codTabD.left(kLarghezzaOperazione).trimmed();
-        riga.tipoCollegato = codTabD.mid(kLarghezzaOperazione, kLarghezzaOperazione).trimmed();
+        riga.codiceEsterno = codTabD.left(TabImport::kLarghezzaOperazione).trimmed();
+        riga.tipoCollegato =
+            codTabD.mid(TabImport::kLarghezzaOperazione, TabImport::kLarghezzaOperazione).trimmed();
         return;
     }
     QString codice = codTabD;

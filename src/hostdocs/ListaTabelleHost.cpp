@@ -14,9 +14,8 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Leggi_TABELLE_su_Q");
+const QString kRoutineTabelleHost = QStringLiteral("Leggi_TABELLE_su_Q");
 const QString kTipoDocScarico = QStringLiteral("SCI");
-constexpr int kLarghezzaOperazione = 5;
 
 // The master record that gives the description instead of a column of the host row.
 enum class Anagrafica { Nessuna, RagioneSociale, Banca };
@@ -74,13 +73,13 @@ struct RigaLetta {
 };
 
 // The query of a kind: the host rows in use, their master names and their link rows.
-struct Interrogazione {
+struct InterrogazioneTabella {
     QString sql;
     Parametri parametri;
 };
 
-Interrogazione interrogazione(const ContestoHost& contesto, const Sorgente& s, QChar tipo,
-                              bool causali, const FiltriListaHost& filtri) {
+InterrogazioneTabella interrogazione(const ContestoHost& contesto, const Sorgente& s, QChar tipo,
+                                     bool causali, const FiltriListaHost& filtri) {
     const SqlDialect& dialetto = contesto.azienda.dialetto();
     const QString tabella = QString::fromLatin1(s.tabella);
     const QString codice = QStringLiteral("h.") + QString::fromLatin1(s.codice);
@@ -203,21 +202,21 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
     // station listing the same kind waits, and a failure leaves nothing half written.
     Transazione transazione(contesto.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, kRoutine, transazione.errore());
+        ValoriHost::riporta(contesto, kRoutineTabelleHost, transazione.errore());
         lista.esito = Esito::kNonTrovato;
         return lista;
     }
     const bool esisteSci =
         causali && Leggi_MG_TIPODOC(contesto, 1, kTipoDocScarico).esito == Esito::kTrovato;
 
-    const Interrogazione q = interrogazione(contesto, *s, tipo, causali, filtri);
+    const InterrogazioneTabella q = interrogazione(contesto, *s, tipo, causali, filtri);
     QList<RigaLetta> lette;
     const DbError errore = contesto.azienda.scorri(q.sql, q.parametri, [&](const QSqlRecord& r) {
         lette.append(leggiRiga(r, *s, causali));
         return true;
     });
     if (errore) {
-        ValoriHost::riporta(contesto, kRoutine, errore);
+        ValoriHost::riporta(contesto, kRoutineTabelleHost, errore);
         lista.esito = Esito::kNonTrovato;
         return lista;
     }
@@ -249,7 +248,8 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
                     riga.tipoCollegato = p->tipoCollegato;
                     codTabD = p->tipoCollegato.isEmpty()
                                   ? letta.codice
-                                  : LineaLista::fisso(riga.codiceEsterno, kLarghezzaOperazione) +
+                                  : LineaLista::fisso(riga.codiceEsterno,
+                                                      TabImport::kLarghezzaOperazione) +
                                         p->tipoCollegato;
                     if (scritto)
                         scritto = AGGIORNA_MG_TIPODOC(
@@ -270,7 +270,7 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
         scritto = inserisciRigheTabImport(contesto, nuove) == 0;
     if (scritto) {
         if (const DbError confermata = transazione.conferma())
-            ValoriHost::riporta(contesto, kRoutine, confermata);
+            ValoriHost::riporta(contesto, kRoutineTabelleHost, confermata);
     }
     return lista;
 }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-using namespace ValoriHost;
-
 namespace {
 
 // The number the document is posted with; nullopt after a reported error.
@@ -32,7 +30,8 @@ Lettura<DocumentoPostato> registraDocumento(const ContestoHost& contesto,
                                             const RichiestaRegistrazione& richiesta) {
     Transazione transazione(contesto.azienda);
     if (!transazione.ok())
-        return erroreLettura<DocumentoPostato>(contesto, richiesta.routine, transazione.errore());
+        return ValoriHost::erroreLettura<DocumentoPostato>(contesto, richiesta.routine,
+                                                           transazione.errore());
     const auto numero = numeroDaRegistrare(contesto, richiesta);
     if (!numero)
         return {Esito::kErroreDb, {}};
@@ -60,6 +59,6 @@ Lettura<DocumentoPostato> registraDocumento(const ContestoHost& contesto,
             return {Esito::kErroreDb, {}};
     }
     if (const DbError errore = transazione.conferma())
-        return erroreLettura<DocumentoPostato>(contesto, richiesta.routine, errore);
+        return ValoriHost::erroreLettura<DocumentoPostato>(contesto, richiesta.routine, errore);
     return {Esito::kTrovato, postato};
 }

@@ -26,6 +26,21 @@ inline Colonna dalProfilo(const QString& nome, TipoColonna tipo) {
 inline Colonna fissa(const QString& nome, TipoColonna tipo, const QVariant& valore = QVariant()) {
     return Colonna{nome, tipo, false, valore};
 }
+// The same from the names of the column lists of the writers.
+inline Colonna dalProfilo(const char* nome, TipoColonna tipo) {
+    return dalProfilo(QString::fromLatin1(nome), tipo);
+}
+inline Colonna fissa(const char* nome, TipoColonna tipo, const QVariant& valore = QVariant()) {
+    return fissa(QString::fromLatin1(nome), tipo, valore);
+}
+// A fixed text column, Null when valore is null; a fixed decimal column at 0.
+inline Colonna colonnaTesto(const char* nome, const char* valore = nullptr) {
+    return fissa(nome, TipoColonna::Testo,
+                 valore ? QVariant(QString::fromLatin1(valore)) : QVariant());
+}
+inline Colonna colonnaZero(const char* nome) {
+    return fissa(nome, TipoColonna::Decimale, 0);
+}
 
 // One row to insert: a table's column list and the values the caller's profile gives.
 class RigaHost {

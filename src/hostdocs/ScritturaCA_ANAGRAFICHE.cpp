@@ -14,7 +14,7 @@ using ValoriHost::taglia;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("INSERT_CA_ANAGRAFICHE");
+const QString kRoutineAnagrafiche = QStringLiteral("INSERT_CA_ANAGRAFICHE");
 constexpr qint32 kUltimoCodice = 999999;
 
 const QList<Colonna>& colonneCA_ANAGRAFICHE() {
@@ -196,7 +196,7 @@ const QList<Colonna>& colonneCA_ANAGRAFICHE_STO() {
 }
 
 // The values of the two rows that come from the caller.
-struct Anagrafica {
+struct DatiAnagrafica {
     QString codice;
     qint32 numero = 0;
     QString nazione;
@@ -217,7 +217,7 @@ struct Anagrafica {
     QDate data;
 };
 
-void impostaComuni(RigaHost& riga, const Anagrafica& a) {
+void impostaComuni(RigaHost& riga, const DatiAnagrafica& a) {
     riga.imposta(QStringLiteral("cod_anagra"), a.codice)
         .imposta(QStringLiteral("cod_naz"), a.nazione)
         .imposta(QStringLiteral("des_ragsoc"), a.ragioneSociale)
@@ -243,7 +243,7 @@ void impostaComuni(RigaHost& riga, const Anagrafica& a) {
         .imposta(QStringLiteral("dat_utente_mod"), a.data);
 }
 
-qint16 scrivi(const ContestoHost& contesto, const Anagrafica& a) {
+qint16 scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
 
@@ -257,7 +257,7 @@ qint16 scrivi(const ContestoHost& contesto, const Anagrafica& a) {
     // Both rows under the identity insert of the party table.
     const auto scritta = anagrafica.inserisci(db, tabella, tabella);
     if (!scritta.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Import, kRoutine, scritta.errore);
+        riportaScrittura(contesto, FormaRiporto::Import, kRoutineAnagrafiche, scritta.errore);
         return 1;
     }
     CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
@@ -269,12 +269,12 @@ qint16 scrivi(const ContestoHost& contesto, const Anagrafica& a) {
     const auto storia = storico.inserisci(
         db, contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE_STO")), tabella);
     if (!storia.ok())
-        riportaScrittura(contesto, FormaRiporto::Import, kRoutine, storia.errore);
+        riportaScrittura(contesto, FormaRiporto::Import, kRoutineAnagrafiche, storia.errore);
     return 0;
 }
 
-qint16 rifiuta(const ContestoHost& contesto, const DbError& errore) {
-    riportaScrittura(contesto, FormaRiporto::Import, kRoutine, errore);
+qint16 rifiutaAnagrafica(const ContestoHost& contesto, const DbError& errore) {
+    riportaScrittura(contesto, FormaRiporto::Import, kRoutineAnagrafiche, errore);
     return 1;
 }
 
@@ -292,19 +292,19 @@ qint16 INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaArchiv
     bool numerico = false;
     const qint32 numero = Cod_Cli.toInt(&numerico);
     if (!numerico)
-        return rifiuta(contesto, valoreNonValido(QStringLiteral("cod_anagra"), Cod_Cli));
+        return rifiutaAnagrafica(contesto, valoreNonValido(QStringLiteral("cod_anagra"), Cod_Cli));
     const QDate data = dataDdtArchivio(dati.dataDdt);
     if (!data.isValid())
-        return rifiuta(contesto, valoreNonValido(QStringLiteral("dat_ult_modif"),
-                                                 QString::number(dati.dataDdt)));
+        return rifiutaAnagrafica(contesto, valoreNonValido(QStringLiteral("dat_ult_modif"),
+                                                           QString::number(dati.dataDdt)));
     const LetturaClienteArchivio letto = leggiClienteArchivio(dati.fileClienti, numero);
     if (!letto.cliente)
-        return rifiuta(contesto,
-                       DbError::di(DbError::Tipo::Altro, QString::number(letto.errore.numero),
-                                   letto.errore.riporto()));
+        return rifiutaAnagrafica(contesto, DbError::di(DbError::Tipo::Altro,
+                                                       QString::number(letto.errore.numero),
+                                                       letto.errore.riporto()));
     const ClienteArchivio& c = *letto.cliente;
 
-    Anagrafica a;
+    DatiAnagrafica a;
     a.codice = Cod_Cli;
     a.numero = numero;
     a.nazione = taglia(dati.nazione);
@@ -323,7 +323,7 @@ qint16 INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaArchiv
     a.cap = taglia(c.cap);
     a.provincia = taglia(c.provincia);
     a.data = data;
-    return scrivi(contesto, a);
+    return scriviAnagrafica(contesto, a);
 }
 
 } // namespace ImportArchivio
@@ -334,29 +334,30 @@ qint16 INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaFattur
                              const TestataFattura& testata, QString& Cod_Cli) {
     Cod_Cli = QStringLiteral("");
     if (!contesto.azienda.inTransazione())
-        return rifiuta(contesto,
-                       DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                   QStringLiteral("Il codice della nuova anagrafica si prende "
-                                                  "solo dentro una registrazione.")));
+        return rifiutaAnagrafica(
+            contesto, DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                                  QStringLiteral("Il codice della nuova anagrafica si prende "
+                                                 "solo dentro una registrazione.")));
     qint32 contatore = 0;
     if (LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"), contatore) !=
         Esito::kTrovato)
         return 1;
     if (contatore < 0 || contatore >= kUltimoCodice)
-        return rifiuta(contesto,
-                       DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                   QStringLiteral("Il contatore CA_ANAGRAFICHE vale %1: non "
-                                                  "resta un codice anagrafica di sei cifre.")
-                                       .arg(contatore)));
+        return rifiutaAnagrafica(
+            contesto, DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                                  QStringLiteral("Il contatore CA_ANAGRAFICHE vale %1: non "
+                                                 "resta un codice anagrafica di sei cifre.")
+                                      .arg(contatore)));
     const qint32 numero = contatore + 1;
     Cod_Cli = QStringLiteral("%1").arg(numero, 6, 10, QChar(u'0'));
 
     const QDate data = dataTestoImport(cliente.data);
     if (!data.isValid())
-        return rifiuta(contesto, valoreNonValido(QStringLiteral("dat_ult_modif"), cliente.data));
+        return rifiutaAnagrafica(contesto,
+                                 valoreNonValido(QStringLiteral("dat_ult_modif"), cliente.data));
     const QString contatto = taglia(cliente.contatto);
 
-    Anagrafica a;
+    DatiAnagrafica a;
     a.codice = Cod_Cli;
     a.numero = numero;
     a.nazione = QStringLiteral("000");
@@ -375,7 +376,7 @@ qint16 INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaFattur
     a.cap = taglia(cliente.cap);
     a.provincia = taglia(cliente.provincia);
     a.data = data;
-    return scrivi(contesto, a);
+    return scriviAnagrafica(contesto, a);
 }
 
 } // namespace ImportFatture

@@ -47,15 +47,16 @@ const QList<Colonna>& colonneCA_IVA() {
     return colonne;
 }
 
-Risultato<int> scrivi(const ContestoHost& contesto, const QString& C_Iva) {
+Risultato<int> scriviRigaIva(const ContestoHost& contesto, const QString& C_Iva) {
     return RigaHost(colonneCA_IVA())
         .imposta(QStringLiteral("cod_iva"), C_Iva)
         .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_IVA")));
 }
 
-EsitoScrittura inserisci(const ContestoHost& contesto, FormaRiporto forma, const QString& C_Iva) {
+EsitoScrittura inserisciIva(const ContestoHost& contesto, FormaRiporto forma,
+                            const QString& C_Iva) {
     EsitoScrittura esito;
-    const auto scritto = scrivi(contesto, C_Iva);
+    const auto scritto = scriviRigaIva(contesto, C_Iva);
     if (!scritto.ok())
         esito.Msg =
             riportaScrittura(contesto, forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
@@ -67,7 +68,7 @@ EsitoScrittura inserisci(const ContestoHost& contesto, FormaRiporto forma, const
 namespace ImportArchivio {
 
 EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva) {
-    return inserisci(contesto, FormaRiporto::Import, C_Iva);
+    return inserisciIva(contesto, FormaRiporto::Import, C_Iva);
 }
 
 } // namespace ImportArchivio
@@ -75,7 +76,7 @@ EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva)
 namespace ImportFatture {
 
 EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva) {
-    return inserisci(contesto, FormaRiporto::Import, C_Iva);
+    return inserisciIva(contesto, FormaRiporto::Import, C_Iva);
 }
 
 } // namespace ImportFatture
@@ -83,14 +84,14 @@ EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva)
 namespace ImportConsorzio {
 
 EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva) {
-    return inserisci(contesto, FormaRiporto::Sistema, C_Iva);
+    return inserisciIva(contesto, FormaRiporto::Sistema, C_Iva);
 }
 
 } // namespace ImportConsorzio
 
 EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
                                       const QString& C_Iva) {
-    const auto scritto = scrivi(contesto, C_Iva);
+    const auto scritto = scriviRigaIva(contesto, C_Iva);
     if (scritto.ok() || scritto.errore.tipo == DbError::Tipo::ChiaveDuplicata)
         return {};
     return scritturaFallita(contesto, forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);

@@ -22,7 +22,7 @@ const QList<Colonna>& colonneCA_UM() {
 }
 
 // The error report of the refused row, "" when it was written.
-QString inserisci(const ContestoHost& contesto, const QString& Un_M) {
+QString inserisciUnitaMisura(const ContestoHost& contesto, const QString& Un_M) {
     const auto scritto =
         RigaHost(colonneCA_UM())
             .imposta(QStringLiteral("cod_um"), Un_M)
@@ -40,7 +40,7 @@ namespace ImportArchivio {
 
 EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
     EsitoScrittura esito;
-    esito.Msg = inserisci(contesto, Un_M);
+    esito.Msg = inserisciUnitaMisura(contesto, Un_M);
     if (!esito.Msg.isEmpty())
         esito.Salta = 1;
     return esito;
@@ -51,7 +51,7 @@ EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
 namespace ImportFatture {
 
 QString INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
-    return inserisci(contesto, Un_M);
+    return inserisciUnitaMisura(contesto, Un_M);
 }
 
 } // namespace ImportFatture

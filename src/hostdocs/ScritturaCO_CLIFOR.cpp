@@ -12,7 +12,7 @@ using ValoriHost::taglia;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("INSERT_CO_CLIFOR");
+const QString kRoutineCliFor = QStringLiteral("INSERT_CO_CLIFOR");
 
 const QList<Colonna>& colonneCO_CLIFOR() {
     static const QList<Colonna> colonne{
@@ -161,12 +161,12 @@ struct CliFor {
     QString conto;
 };
 
-qint16 rifiuta(const ContestoHost& contesto, const DbError& errore) {
-    riportaScrittura(contesto, FormaRiporto::Import, kRoutine, errore);
+qint16 rifiutaCliFor(const ContestoHost& contesto, const DbError& errore) {
+    riportaScrittura(contesto, FormaRiporto::Import, kRoutineCliFor, errore);
     return 1;
 }
 
-qint16 scrivi(const ContestoHost& contesto, const CliFor& c) {
+qint16 scriviCliFor(const ContestoHost& contesto, const CliFor& c) {
     const auto scritto = RigaHost(colonneCO_CLIFOR())
                              .imposta(QStringLiteral("ind_clifor"), c.tipo)
                              .imposta(QStringLiteral("cod_clifor"), c.codice)
@@ -186,14 +186,14 @@ qint16 scrivi(const ContestoHost& contesto, const CliFor& c) {
                              .imposta(QStringLiteral("ind_tipo_diciva"), c.dichiarazione)
                              .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR"));
     if (!scritto.ok())
-        return rifiuta(contesto, scritto.errore);
+        return rifiutaCliFor(contesto, scritto.errore);
     const auto conto = RigaHost(colonneCO_CLIFOR_PIACONT())
                            .imposta(QStringLiteral("ind_clifor"), c.tipo)
                            .imposta(QStringLiteral("cod_clifor"), c.codice)
                            .imposta(QStringLiteral("cod_piacont"), c.conto)
                            .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR_PIACONT"));
     if (!conto.ok())
-        riportaScrittura(contesto, FormaRiporto::Import, kRoutine, conto.errore);
+        riportaScrittura(contesto, FormaRiporto::Import, kRoutineCliFor, conto.errore);
     return 0;
 }
 
@@ -202,7 +202,7 @@ QVariant nulloSeBianco(const QString& testo) {
     return taglia(testo).isEmpty() ? QVariant() : QVariant(testo);
 }
 
-std::optional<double> numero(const QString& testo) {
+std::optional<double> numeroConPunto(const QString& testo) {
     bool ok = false;
     const double valore = testo.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(valore) : std::nullopt;
@@ -216,13 +216,13 @@ qint16 INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArchivio& d
                         const QString& Cod_Cli) {
     const QDate data = dataDdtArchivio(dati.dataDdt);
     if (!data.isValid())
-        return rifiuta(contesto, valoreNonValido(QStringLiteral("dat_utente_cre"),
-                                                 QString::number(dati.dataDdt)));
+        return rifiutaCliFor(contesto, valoreNonValido(QStringLiteral("dat_utente_cre"),
+                                                       QString::number(dati.dataDdt)));
     const LetturaClienteArchivio letto = leggiClienteArchivio(dati.fileClienti, Cod_Cli.toInt());
     if (!letto.cliente)
-        return rifiuta(contesto,
-                       DbError::di(DbError::Tipo::Altro, QString::number(letto.errore.numero),
-                                   letto.errore.riporto()));
+        return rifiutaCliFor(contesto,
+                             DbError::di(DbError::Tipo::Altro, QString::number(letto.errore.numero),
+                                         letto.errore.riporto()));
     CliFor c;
     c.tipo = QStringLiteral("C");
     c.codice = Cod_Cli;
@@ -238,7 +238,7 @@ qint16 INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArchivio& d
     c.dichiarazione = QStringLiteral("T");
     c.data = data;
     c.conto = dati.sottocontoClienti;
-    return scrivi(contesto, c);
+    return scriviCliFor(contesto, c);
 }
 
 } // namespace ImportArchivio
@@ -250,13 +250,16 @@ qint16 INSERT_CO_CLIFOR(const ContestoHost& contesto, const TestataFattura& test
                         const QString& sottocontoRiepilogo) {
     const QDate data = dataTestoImport(testata.data);
     if (!data.isValid())
-        return rifiuta(contesto, valoreNonValido(QStringLiteral("dat_utente_cre"), testata.data));
-    const auto sconto1 = numero(testata.sconto1);
+        return rifiutaCliFor(contesto,
+                             valoreNonValido(QStringLiteral("dat_utente_cre"), testata.data));
+    const auto sconto1 = numeroConPunto(testata.sconto1);
     if (!sconto1)
-        return rifiuta(contesto, valoreNonValido(QStringLiteral("prc_sco1"), testata.sconto1));
-    const auto sconto2 = numero(testata.sconto2);
+        return rifiutaCliFor(contesto,
+                             valoreNonValido(QStringLiteral("prc_sco1"), testata.sconto1));
+    const auto sconto2 = numeroConPunto(testata.sconto2);
     if (!sconto2)
-        return rifiuta(contesto, valoreNonValido(QStringLiteral("prc_sco2"), testata.sconto2));
+        return rifiutaCliFor(contesto,
+                             valoreNonValido(QStringLiteral("prc_sco2"), testata.sconto2));
     if (contoCorrente.isEmpty() && !sottocontoRiepilogo.isEmpty())
         contoCorrente = sottocontoRiepilogo;
 
@@ -280,7 +283,7 @@ qint16 INSERT_CO_CLIFOR(const ContestoHost& contesto, const TestataFattura& test
         c.dichiarazione = QStringLiteral("T");
     c.data = data;
     c.conto = contoCorrente;
-    return scrivi(contesto, c);
+    return scriviCliFor(contesto, c);
 }
 
 } // namespace ImportFatture

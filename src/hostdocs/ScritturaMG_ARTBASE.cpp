@@ -153,7 +153,8 @@ struct Articolo {
 };
 
 // The error report of the refused row, "" when it was written.
-QString inserisci(const ContestoHost& contesto, FormaRiporto forma, const Articolo& articolo) {
+QString inserisciArticoloBase(const ContestoHost& contesto, FormaRiporto forma,
+                              const Articolo& articolo) {
     const auto scritto = RigaHost(colonneMG_ARTBASE())
                              .imposta(QStringLiteral("cod_art"), articolo.codice)
                              .imposta(QStringLiteral("ind_tiporiga"), articolo.tipoRiga)
@@ -222,7 +223,7 @@ qint16 INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Cod_A, QSt
         articolo.iva = codiceIva;
     }
 
-    const QString rifiuto = inserisci(contesto, FormaRiporto::Import, articolo);
+    const QString rifiuto = inserisciArticoloBase(contesto, FormaRiporto::Import, articolo);
     if (rifiuto.isEmpty())
         return 0;
     Msg = rifiuto;
@@ -243,9 +244,9 @@ QString INSERT_MG_ARTBASE(const ContestoHost& contesto, const RigaArticoloFattur
             return creata + QStringLiteral(". ") + unitaNonCaricata(riga.um);
     }
     const QString iva = riga.codiceIva.isNull() ? QStringLiteral("") : riga.codiceIva;
-    return inserisci(contesto, FormaRiporto::Import,
-                     Articolo{riga.codiceArticolo, riga.tipoRiga, riga.descrizione.left(60),
-                              riga.um, iva, QVariant()});
+    return inserisciArticoloBase(contesto, FormaRiporto::Import,
+                                 Articolo{riga.codiceArticolo, riga.tipoRiga,
+                                          riga.descrizione.left(60), riga.um, iva, QVariant()});
 }
 
 } // namespace ImportFatture
@@ -265,10 +266,10 @@ EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& C_
         esito.Salta = 1;
         return esito;
     }
-    const QString rifiuto = inserisci(contesto, FormaRiporto::Sistema,
-                                      Articolo{Cod_A, QStringLiteral("A"), Des_Art, Un_M,
-                                               C_Iva.isNull() ? QString("") : C_Iva,
-                                               Con_Pa.isNull() ? QString("") : Con_Pa});
+    const QString rifiuto = inserisciArticoloBase(
+        contesto, FormaRiporto::Sistema,
+        Articolo{Cod_A, QStringLiteral("A"), Des_Art, Un_M, C_Iva.isNull() ? QString("") : C_Iva,
+                 Con_Pa.isNull() ? QString("") : Con_Pa});
     if (!rifiuto.isEmpty()) {
         esito.Msg = rifiuto;
         esito.Salta = 1;

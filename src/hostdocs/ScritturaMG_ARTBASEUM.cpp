@@ -24,8 +24,8 @@ const QList<Colonna>& colonneMG_ARTBASEUM() {
     return colonne;
 }
 
-qint16 inserisci(const ContestoHost& contesto, FormaRiporto forma, const QString& articolo,
-                 const QString& um) {
+qint16 inserisciUmArticolo(const ContestoHost& contesto, FormaRiporto forma,
+                           const QString& articolo, const QString& um) {
     const auto scritto = RigaHost(colonneMG_ARTBASEUM())
                              .imposta(QStringLiteral("cod_art"), articolo)
                              .imposta(QStringLiteral("cod_um"), um)
@@ -43,7 +43,7 @@ qint16 inserisci(const ContestoHost& contesto, FormaRiporto forma, const QString
 namespace ImportArchivio {
 
 qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A, const QString& Um) {
-    return inserisci(contesto, FormaRiporto::Import, Cod_A, Um);
+    return inserisciUmArticolo(contesto, FormaRiporto::Import, Cod_A, Um);
 }
 
 } // namespace ImportArchivio
@@ -52,7 +52,7 @@ namespace ImportFatture {
 
 qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cd_Art,
                            const QString& Cd_Um) {
-    return inserisci(contesto, FormaRiporto::Import, Cd_Art, Cd_Um);
+    return inserisciUmArticolo(contesto, FormaRiporto::Import, Cd_Art, Cd_Um);
 }
 
 } // namespace ImportFatture
@@ -60,7 +60,7 @@ qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cd_Art,
 namespace ImportConsorzio {
 
 qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A, const QString& Um) {
-    return inserisci(contesto, FormaRiporto::Sistema, Cod_A, Um);
+    return inserisciUmArticolo(contesto, FormaRiporto::Sistema, Cod_A, Um);
 }
 
 } // namespace ImportConsorzio

@@ -77,8 +77,8 @@ const QList<Colonna>& colonneMG_ARTICOLI() {
     return colonne;
 }
 
-qint16 inserisci(const ContestoHost& contesto, FormaRiporto forma, const QString& articolo,
-                 const QString& descrizione) {
+qint16 inserisciArticolo(const ContestoHost& contesto, FormaRiporto forma, const QString& articolo,
+                         const QString& descrizione) {
     const auto scritto = RigaHost(colonneMG_ARTICOLI())
                              .imposta(QStringLiteral("cod_art"), articolo)
                              .imposta(QStringLiteral("des_articolo"), descrizione)
@@ -97,7 +97,8 @@ namespace ImportArchivio {
 qint16 INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
                           const QString& descrizioneRiga) {
     QString descrizione = descrizioneRiga;
-    return inserisci(contesto, FormaRiporto::Import, Cod_A, Elimina_Car_Speciali_Tz(descrizione));
+    return inserisciArticolo(contesto, FormaRiporto::Import, Cod_A,
+                             Elimina_Car_Speciali_Tz(descrizione));
 }
 
 } // namespace ImportArchivio
@@ -106,7 +107,7 @@ namespace ImportFatture {
 
 qint16 INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cd_Art,
                           const QString& Des_Art) {
-    return inserisci(contesto, FormaRiporto::Import, Cd_Art, Des_Art.left(60));
+    return inserisciArticolo(contesto, FormaRiporto::Import, Cd_Art, Des_Art.left(60));
 }
 
 } // namespace ImportFatture
@@ -115,7 +116,7 @@ namespace ImportConsorzio {
 
 qint16 INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
                           const QString& Des_Art) {
-    return inserisci(contesto, FormaRiporto::Sistema, Cod_A, Des_Art);
+    return inserisciArticolo(contesto, FormaRiporto::Sistema, Cod_A, Des_Art);
 }
 
 } // namespace ImportConsorzio

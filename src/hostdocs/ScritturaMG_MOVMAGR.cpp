@@ -29,118 +29,111 @@ using ValoriHost::nulloSeVuoto;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("INSERT_MG_MOVMAGR");
-
-Colonna p(const char* nome, TipoColonna tipo) {
-    return dalProfilo(QString::fromLatin1(nome), tipo);
-}
-Colonna f(const char* nome, TipoColonna tipo, const QVariant& valore = QVariant()) {
-    return fissa(QString::fromLatin1(nome), tipo, valore);
-}
+const QString kRoutineMovMagR = QStringLiteral("INSERT_MG_MOVMAGR");
 
 // Every column of the row in the order of the insert.
 const QList<Colonna>& colonneMG_MOVMAGR() {
     using T = TipoColonna;
     static const QList<Colonna> colonne{
-        p("prg_movimento", T::Intero),
-        p("prg_movimento_riga", T::Intero),
-        p("cod_art", T::Testo),
-        p("prg_art", T::Intero),
-        p("num_riga", T::Intero),
-        p("ind_tiporiga", T::Testo),
-        p("cod_dep_mov", T::Testo),
-        p("ind_clifor_mov", T::Testo),
-        p("cod_clifor_mov", T::Testo),
-        p("cod_um_doc", T::Testo),
-        p("des_articolo_riga", T::Testo),
-        p("qta_merce", T::Decimale),
-        p("prz_merce", T::Decimale),
-        f("mlt_unimis", T::Decimale, 1),
-        f("mlt_unimis_div", T::Decimale, 1),
-        f("prc_magg1", T::Decimale, 0),
-        f("prc_magg2", T::Decimale, 0),
-        p("prc_sconto1", T::Decimale),
-        p("prc_sconto2", T::Decimale),
-        p("prc_sconto3", T::Decimale),
-        p("prc_sconto4", T::Decimale),
-        p("val_merce_doc", T::Decimale),
-        f("val_spese_rip_doc", T::Decimale, 0),
-        p("val_merce", T::Decimale),
-        p("val_importo_doc", T::Decimale),
-        f("prc_provvi", T::Decimale, 0),
-        f("prc_provvi_ca", T::Decimale, 0),
-        p("cod_tipoomag", T::Testo),
-        p("cod_iva", T::Testo),
-        p("cod_cpartita", T::Testo),
-        p("num_colli", T::Intero),
-        f("cod_reparto", T::Testo),
-        f("flg_statistiche", T::Intero, 0),
-        f("flg_st_schede", T::Intero, 0),
-        f("flg_trasf", T::Intero, 0),
-        f("ind_stato_riga", T::Testo, QStringLiteral("I")),
-        f("dat_evas_riga", T::Data),
-        f("sig_commessa", T::Testo),
-        f("prz_prezzo_acq", T::Decimale, 0),
-        p("des_campo_libero1", T::Testo),
-        f("des_campo_libero2", T::Testo),
-        p("des_campo_libero3", T::Testo),
-        p("des_campo_libero4", T::Testo),
-        p("des_campo_libero5", T::Testo),
-        p("des_campo_libero6", T::Testo),
-        f("val_campo_libero7", T::Decimale, 0),
-        f("val_campo_libero8", T::Decimale, 0),
-        f("val_campo_libero9", T::Decimale, 0),
-        p("val_campo_libero10", T::Decimale),
-        p("val_campo_libero11", T::Decimale),
-        p("dat_campo_libero12", T::Data),
-        p("dat_campo_libero13", T::Data),
-        f("qta_campo_libero14", T::Decimale, 0),
-        f("qta_campo_libero15", T::Decimale, 0),
-        p("qta_campo_libero16", T::Decimale),
-        f("qta_campo_libero17", T::Decimale, 0),
-        f("flg_spese_doc", T::Intero, 0),
-        p("flg_prezzo_con_iva", T::Intero),
-        p("val_imp_provv", T::Decimale),
-        p("val_merce_nosp_doc", T::Decimale),
-        f("prg_net", T::Intero),
-        p("cod_caumag", T::Testo),
-        p("dat_doc", T::Data),
-        p("dat_movimento", T::Data),
-        f("cod_stato_doc", T::Testo),
-        f("sig_commessa_ser", T::Testo),
-        f("cod_commessa_num", T::Testo),
-        f("cod_vocecr", T::Testo),
-        f("cod_centrocr", T::Testo),
-        p("cod_attivita_cont", T::Testo),
-        p("num_esercizio", T::Intero),
-        p("prg_promozione", T::Intero),
-        f("cod_agg", T::Testo),
-        f("cod_collezione", T::Testo),
-        f("prg_conf_articolo", T::Intero),
-        f("prg_riga_kit", T::Intero),
-        f("prg_mov_db", T::Intero),
-        f("prg_mov_riga_db", T::Intero),
-        f("prg_ordine_db", T::Intero),
-        f("prg_ordine_riga_db", T::Intero),
-        f("qta_prodotta_imp", T::Decimale, 0),
-        f("ind_tipo_merce", T::Testo),
-        f("ind_diba_mg", T::Intero),
-        f("prg_ordine_diba_db", T::Intero),
-        f("dat_inizio_rari", T::Data),
-        f("dat_fine_rari", T::Data),
-        f("flg_art_ritenute", T::Intero, 0),
-        f("qta_merce_comm", T::Decimale, 0),
-        f("cod_tipo_contrib", T::Testo),
-        f("cod_cat_contrib", T::Testo),
-        f("cod_scat_contrib", T::Testo),
-        f("des_contrib", T::Testo),
-        p("cod_utente_cre", T::Testo),
-        p("dat_utente_cre", T::Data),
-        p("cod_utente_mod", T::Testo),
-        p("dat_utente_mod", T::Data),
-        f("prz_contrib_doc", T::Decimale, 0),
-        f("val_contrib", T::Decimale, 0),
-        f("val_contrib_mag", T::Decimale, 0),
+        dalProfilo("prg_movimento", T::Intero),
+        dalProfilo("prg_movimento_riga", T::Intero),
+        dalProfilo("cod_art", T::Testo),
+        dalProfilo("prg_art", T::Intero),
+        dalProfilo("num_riga", T::Intero),
+        dalProfilo("ind_tiporiga", T::Testo),
+        dalProfilo("cod_dep_mov", T::Testo),
+        dalProfilo("ind_clifor_mov", T::Testo),
+        dalProfilo("cod_clifor_mov", T::Testo),
+        dalProfilo("cod_um_doc", T::Testo),
+        dalProfilo("des_articolo_riga", T::Testo),
+        dalProfilo("qta_merce", T::Decimale),
+        dalProfilo("prz_merce", T::Decimale),
+        fissa("mlt_unimis", T::Decimale, 1),
+        fissa("mlt_unimis_div", T::Decimale, 1),
+        fissa("prc_magg1", T::Decimale, 0),
+        fissa("prc_magg2", T::Decimale, 0),
+        dalProfilo("prc_sconto1", T::Decimale),
+        dalProfilo("prc_sconto2", T::Decimale),
+        dalProfilo("prc_sconto3", T::Decimale),
+        dalProfilo("prc_sconto4", T::Decimale),
+        dalProfilo("val_merce_doc", T::Decimale),
+        fissa("val_spese_rip_doc", T::Decimale, 0),
+        dalProfilo("val_merce", T::Decimale),
+        dalProfilo("val_importo_doc", T::Decimale),
+        fissa("prc_provvi", T::Decimale, 0),
+        fissa("prc_provvi_ca", T::Decimale, 0),
+        dalProfilo("cod_tipoomag", T::Testo),
+        dalProfilo("cod_iva", T::Testo),
+        dalProfilo("cod_cpartita", T::Testo),
+        dalProfilo("num_colli", T::Intero),
+        fissa("cod_reparto", T::Testo),
+        fissa("flg_statistiche", T::Intero, 0),
+        fissa("flg_st_schede", T::Intero, 0),
+        fissa("flg_trasf", T::Intero, 0),
+        fissa("ind_stato_riga", T::Testo, QStringLiteral("I")),
+        fissa("dat_evas_riga", T::Data),
+        fissa("sig_commessa", T::Testo),
+        fissa("prz_prezzo_acq", T::Decimale, 0),
+        dalProfilo("des_campo_libero1", T::Testo),
+        fissa("des_campo_libero2", T::Testo),
+        dalProfilo("des_campo_libero3", T::Testo),
+        dalProfilo("des_campo_libero4", T::Testo),
+        dalProfilo("des_campo_libero5", T::Testo),
+        dalProfilo("des_campo_libero6", T::Testo),
+        fissa("val_campo_libero7", T::Decimale, 0),
+        fissa("val_campo_libero8", T::Decimale, 0),
+        fissa("val_campo_libero9", T::Decimale, 0),
+        dalProfilo("val_campo_libero10", T::Decimale),
+        dalProfilo("val_campo_libero11", T::Decimale),
+        dalProfilo("dat_campo_libero12", T::Data),
+        dalProfilo("dat_campo_libero13", T::Data),
+        fissa("qta_campo_libero14", T::Decimale, 0),
+        fissa("qta_campo_libero15", T::Decimale, 0),
+        dalProfilo("qta_campo_libero16", T::Decimale),
+        fissa("qta_campo_libero17", T::Decimale, 0),
+        fissa("flg_spese_doc", T::Intero, 0),
+        dalProfilo("flg_prezzo_con_iva", T::Intero),
+        dalProfilo("val_imp_provv", T::Decimale),
+        dalProfilo("val_merce_nosp_doc", T::Decimale),
+        fissa("prg_net", T::Intero),
+        dalProfilo("cod_caumag", T::Testo),
+        dalProfilo("dat_doc", T::Data),
+        dalProfilo("dat_movimento", T::Data),
+        fissa("cod_stato_doc", T::Testo),
+        fissa("sig_commessa_ser", T::Testo),
+        fissa("cod_commessa_num", T::Testo),
+        fissa("cod_vocecr", T::Testo),
+        fissa("cod_centrocr", T::Testo),
+        dalProfilo("cod_attivita_cont", T::Testo),
+        dalProfilo("num_esercizio", T::Intero),
+        dalProfilo("prg_promozione", T::Intero),
+        fissa("cod_agg", T::Testo),
+        fissa("cod_collezione", T::Testo),
+        fissa("prg_conf_articolo", T::Intero),
+        fissa("prg_riga_kit", T::Intero),
+        fissa("prg_mov_db", T::Intero),
+        fissa("prg_mov_riga_db", T::Intero),
+        fissa("prg_ordine_db", T::Intero),
+        fissa("prg_ordine_riga_db", T::Intero),
+        fissa("qta_prodotta_imp", T::Decimale, 0),
+        fissa("ind_tipo_merce", T::Testo),
+        fissa("ind_diba_mg", T::Intero),
+        fissa("prg_ordine_diba_db", T::Intero),
+        fissa("dat_inizio_rari", T::Data),
+        fissa("dat_fine_rari", T::Data),
+        fissa("flg_art_ritenute", T::Intero, 0),
+        fissa("qta_merce_comm", T::Decimale, 0),
+        fissa("cod_tipo_contrib", T::Testo),
+        fissa("cod_cat_contrib", T::Testo),
+        fissa("cod_scat_contrib", T::Testo),
+        fissa("des_contrib", T::Testo),
+        dalProfilo("cod_utente_cre", T::Testo),
+        dalProfilo("dat_utente_cre", T::Data),
+        dalProfilo("cod_utente_mod", T::Testo),
+        dalProfilo("dat_utente_mod", T::Data),
+        fissa("prz_contrib_doc", T::Decimale, 0),
+        fissa("val_contrib", T::Decimale, 0),
+        fissa("val_contrib_mag", T::Decimale, 0),
     };
     return colonne;
 }
@@ -288,7 +281,7 @@ void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
         .imposta(QStringLiteral("dat_utente_mod"), data);
     const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
     if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagR, scritto.errore);
         return;
     }
     dati.Salta = 0;
@@ -312,7 +305,7 @@ QString prezzoNonImportabile(const QString& articolo) {
 
 // The message of a reader that failed (it has shown its own report).
 QString letturaFallita(const QString& lettura) {
-    return testoRiporto(FormaRiporto::Import, kRoutine, QStringLiteral("0"),
+    return testoRiporto(FormaRiporto::Import, kRoutineMovMagR, QStringLiteral("0"),
                         QStringLiteral("lettura non riuscita in ") + lettura);
 }
 
@@ -537,7 +530,8 @@ void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
     const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
     if (!scritto.ok()) {
         dati.Salta = 1;
-        dati.Msg = riportaScrittura(contesto, FormaRiporto::Import, kRoutine, scritto.errore);
+        dati.Msg =
+            riportaScrittura(contesto, FormaRiporto::Import, kRoutineMovMagR, scritto.errore);
     }
 }
 
@@ -699,7 +693,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         .imposta(QStringLiteral("dat_utente_mod"), data);
     const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
     if (!scritto.ok())
-        return scritturaFallita(contesto, FormaRiporto::Import, kRoutine, scritto.errore);
+        return scritturaFallita(contesto, FormaRiporto::Import, kRoutineMovMagR, scritto.errore);
     return esito;
 }
 
@@ -799,7 +793,7 @@ QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, 
                           const ParametriRigheFattura& parametri,
                           Riepilogo_Contropartite& riepilogo, CacheLetture* cache) {
     const auto errore = [&](const DbError& e) {
-        return riportaScrittura(contesto, FormaRiporto::Import, kRoutine, e);
+        return riportaScrittura(contesto, FormaRiporto::Import, kRoutineMovMagR, e);
     };
     const std::optional<Importo> importoRiga = Importo::daTesto(riga.importo);
     if (!importoRiga)
@@ -973,7 +967,7 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati) {
         .imposta(QStringLiteral("dat_utente_mod"), registrazione);
     const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
     if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagR, scritto.errore);
         return 1;
     }
     return 0;
@@ -1027,7 +1021,7 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa
         .imposta(QStringLiteral("dat_utente_mod"), dataRientro);
     const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
     if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagR, scritto.errore);
         return 1;
     }
     return 0;
@@ -1267,7 +1261,7 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& car
         .imposta(QStringLiteral("dat_utente_mod"), data);
     const auto scritto = r.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
     if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagR, scritto.errore);
         return 1;
     }
     return 0;

@@ -12,14 +12,7 @@ using ValoriHost::nulloSeVuoto;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("INSERT_MG_MOVMAGT");
-
-Colonna p(const char* nome, TipoColonna tipo) {
-    return dalProfilo(QString::fromLatin1(nome), tipo);
-}
-Colonna f(const char* nome, TipoColonna tipo, const QVariant& valore = QVariant()) {
-    return fissa(QString::fromLatin1(nome), tipo, valore);
-}
+const QString kRoutineMovMagT = QStringLiteral("INSERT_MG_MOVMAGT");
 
 // Every column of the head in the order of the insert; the consortium writes the first 90.
 const QList<Colonna>& colonneMG_MOVMAGT() {
@@ -27,102 +20,102 @@ const QList<Colonna>& colonneMG_MOVMAGT() {
     const QString zero = QStringLiteral("0");
     const QString uno = QStringLiteral("1");
     static const QList<Colonna> colonne{
-        p("prg_movimento", T::Intero),
-        p("cod_attivita_cont", T::Testo),
-        p("num_esercizio", T::Intero),
-        p("num_reg_iva", T::Intero),
-        p("cod_gruppo_tipodoc", T::Testo),
-        p("num_anno", T::Intero),
-        p("cod_reg_iva", T::Testo),
-        p("cod_dep_num", T::Testo),
-        p("sig_serie_doc", T::Testo),
-        p("des_num_doc", T::Testo),
-        f("ind_doc_bis", T::Intero),
-        p("cod_area", T::Testo),
-        p("dat_doc", T::Data),
-        p("dat_movimento", T::Data),
-        p("ora_movimento", T::Testo),
-        p("sig_serie_prot", T::Testo),
-        p("num_protocollo", T::Intero),
-        f("ind_prot_bis", T::Testo),
-        p("ind_clifor_c", T::Testo),
-        p("cod_clifor_c", T::Testo),
-        p("cod_piacont_c", T::Testo),
-        p("ind_testata", T::Testo),
-        p("cod_testo", T::Testo),
-        p("cod_tipodoc", T::Testo),
-        p("cod_caumag", T::Testo),
-        p("cod_dep_mov", T::Testo),
-        p("ind_clifor_mov", T::Testo),
-        p("cod_clifor_mov", T::Testo),
-        f("cod_dep_c", T::Testo),
-        p("cod_valuta", T::Testo),
-        f("cmb_valuta", T::Decimale, 1),
-        f("mlt_base_cambio", T::Decimale, 1),
-        f("cmb_valuta_fisso", T::Decimale, 1),
-        p("dat_valuta", T::Data),
-        f("flg_indir_valuta", T::Testo, uno),
-        f("cmb_vl_vd", T::Decimale, 1),
-        f("mlt_base_vl_vd", T::Decimale, 1),
-        f("cod_agente", T::Testo),
-        f("cmb_vl_vd_fisso", T::Decimale, 1),
-        p("dat_vl_vd", T::Data),
-        f("flg_indir_vl_vd", T::Testo, uno),
-        f("cod_agente_ca", T::Testo),
-        p("cod_szona", T::Testo),
-        p("cod_listino", T::Testo),
-        f("val_spese", T::Decimale, 0),
-        p("prc_sco1", T::Decimale),
-        p("prc_sco2", T::Decimale),
-        f("prc_scopag", T::Decimale, 0),
-        p("cod_utente", T::Testo),
-        f("cod_commesso", T::Testo),
-        f("flg_stornocau", T::Testo, zero),
-        f("flg_saldi_iniz_aut", T::Testo, zero),
-        f("cod_stato_doc", T::Testo),
-        f("des_note", T::Testo),
-        p("cod_zona", T::Testo),
-        p("des_campo_libero1", T::Testo),
-        f("des_campo_libero2", T::Testo),
-        f("des_campo_libero3", T::Testo),
-        f("des_campo_libero4", T::Testo),
-        f("des_campo_libero5", T::Testo),
-        f("des_campo_libero6", T::Testo),
-        f("val_campo_libero7", T::Decimale, 0),
-        f("val_campo_libero8", T::Decimale, 0),
-        f("val_campo_libero9", T::Decimale, 0),
-        f("val_campo_libero10", T::Decimale, 0),
-        f("val_campo_libero11", T::Decimale, 0),
-        f("dat_campo_libero12", T::Data),
-        f("dat_campo_libero13", T::Data),
-        f("prg_movimento_r", T::Intero),
-        p("cod_anagra_div", T::Testo),
-        f("ind_sede_div", T::Testo, QStringLiteral("D")),
-        f("cdn_sede_div", T::Intero),
-        f("des_movimento", T::Testo),
-        f("cod_utente_cre", T::Testo),
-        f("dat_utente_cre", T::Data),
-        f("cod_utente_mod", T::Testo),
-        f("dat_utente_mod", T::Data),
-        f("sig_commessa_ser", T::Testo),
-        f("cod_commessa_num", T::Testo),
-        f("cod_vocecr", T::Testo),
-        f("cod_centrocr", T::Testo),
-        f("cod_flusso_stato", T::Testo),
-        f("cod_punto_vendita", T::Testo),
-        f("cod_cassa", T::Testo),
-        f("cod_collezione", T::Testo),
-        f("guid_document", T::Testo),
-        f("dat_inizio_rari", T::Data),
-        f("dat_fine_rari", T::Data),
-        f("cod_agg_doc", T::Testo),
-        f("ind_agg_prod", T::Intero),
-        f("num_contrib_noapp", T::Intero),
-        p("cod_caucon_fatt", T::Testo),
-        p("val_tot_doc_fatt", T::Decimale),
-        p("val_tot_imp_fatt", T::Decimale),
-        f("ind_stato_evas", T::Testo, QStringLiteral("I")),
-        f("prg_movimento_dest", T::Intero),
+        dalProfilo("prg_movimento", T::Intero),
+        dalProfilo("cod_attivita_cont", T::Testo),
+        dalProfilo("num_esercizio", T::Intero),
+        dalProfilo("num_reg_iva", T::Intero),
+        dalProfilo("cod_gruppo_tipodoc", T::Testo),
+        dalProfilo("num_anno", T::Intero),
+        dalProfilo("cod_reg_iva", T::Testo),
+        dalProfilo("cod_dep_num", T::Testo),
+        dalProfilo("sig_serie_doc", T::Testo),
+        dalProfilo("des_num_doc", T::Testo),
+        fissa("ind_doc_bis", T::Intero),
+        dalProfilo("cod_area", T::Testo),
+        dalProfilo("dat_doc", T::Data),
+        dalProfilo("dat_movimento", T::Data),
+        dalProfilo("ora_movimento", T::Testo),
+        dalProfilo("sig_serie_prot", T::Testo),
+        dalProfilo("num_protocollo", T::Intero),
+        fissa("ind_prot_bis", T::Testo),
+        dalProfilo("ind_clifor_c", T::Testo),
+        dalProfilo("cod_clifor_c", T::Testo),
+        dalProfilo("cod_piacont_c", T::Testo),
+        dalProfilo("ind_testata", T::Testo),
+        dalProfilo("cod_testo", T::Testo),
+        dalProfilo("cod_tipodoc", T::Testo),
+        dalProfilo("cod_caumag", T::Testo),
+        dalProfilo("cod_dep_mov", T::Testo),
+        dalProfilo("ind_clifor_mov", T::Testo),
+        dalProfilo("cod_clifor_mov", T::Testo),
+        fissa("cod_dep_c", T::Testo),
+        dalProfilo("cod_valuta", T::Testo),
+        fissa("cmb_valuta", T::Decimale, 1),
+        fissa("mlt_base_cambio", T::Decimale, 1),
+        fissa("cmb_valuta_fisso", T::Decimale, 1),
+        dalProfilo("dat_valuta", T::Data),
+        fissa("flg_indir_valuta", T::Testo, uno),
+        fissa("cmb_vl_vd", T::Decimale, 1),
+        fissa("mlt_base_vl_vd", T::Decimale, 1),
+        fissa("cod_agente", T::Testo),
+        fissa("cmb_vl_vd_fisso", T::Decimale, 1),
+        dalProfilo("dat_vl_vd", T::Data),
+        fissa("flg_indir_vl_vd", T::Testo, uno),
+        fissa("cod_agente_ca", T::Testo),
+        dalProfilo("cod_szona", T::Testo),
+        dalProfilo("cod_listino", T::Testo),
+        fissa("val_spese", T::Decimale, 0),
+        dalProfilo("prc_sco1", T::Decimale),
+        dalProfilo("prc_sco2", T::Decimale),
+        fissa("prc_scopag", T::Decimale, 0),
+        dalProfilo("cod_utente", T::Testo),
+        fissa("cod_commesso", T::Testo),
+        fissa("flg_stornocau", T::Testo, zero),
+        fissa("flg_saldi_iniz_aut", T::Testo, zero),
+        fissa("cod_stato_doc", T::Testo),
+        fissa("des_note", T::Testo),
+        dalProfilo("cod_zona", T::Testo),
+        dalProfilo("des_campo_libero1", T::Testo),
+        fissa("des_campo_libero2", T::Testo),
+        fissa("des_campo_libero3", T::Testo),
+        fissa("des_campo_libero4", T::Testo),
+        fissa("des_campo_libero5", T::Testo),
+        fissa("des_campo_libero6", T::Testo),
+        fissa("val_campo_libero7", T::Decimale, 0),
+        fissa("val_campo_libero8", T::Decimale, 0),
+        fissa("val_campo_libero9", T::Decimale, 0),
+        fissa("val_campo_libero10", T::Decimale, 0),
+        fissa("val_campo_libero11", T::Decimale, 0),
+        fissa("dat_campo_libero12", T::Data),
+        fissa("dat_campo_libero13", T::Data),
+        fissa("prg_movimento_r", T::Intero),
+        dalProfilo("cod_anagra_div", T::Testo),
+        fissa("ind_sede_div", T::Testo, QStringLiteral("D")),
+        fissa("cdn_sede_div", T::Intero),
+        fissa("des_movimento", T::Testo),
+        fissa("cod_utente_cre", T::Testo),
+        fissa("dat_utente_cre", T::Data),
+        fissa("cod_utente_mod", T::Testo),
+        fissa("dat_utente_mod", T::Data),
+        fissa("sig_commessa_ser", T::Testo),
+        fissa("cod_commessa_num", T::Testo),
+        fissa("cod_vocecr", T::Testo),
+        fissa("cod_centrocr", T::Testo),
+        fissa("cod_flusso_stato", T::Testo),
+        fissa("cod_punto_vendita", T::Testo),
+        fissa("cod_cassa", T::Testo),
+        fissa("cod_collezione", T::Testo),
+        fissa("guid_document", T::Testo),
+        fissa("dat_inizio_rari", T::Data),
+        fissa("dat_fine_rari", T::Data),
+        fissa("cod_agg_doc", T::Testo),
+        fissa("ind_agg_prod", T::Intero),
+        fissa("num_contrib_noapp", T::Intero),
+        dalProfilo("cod_caucon_fatt", T::Testo),
+        dalProfilo("val_tot_doc_fatt", T::Decimale),
+        dalProfilo("val_tot_imp_fatt", T::Decimale),
+        fissa("ind_stato_evas", T::Testo, QStringLiteral("I")),
+        fissa("prg_movimento_dest", T::Intero),
     };
     return colonne;
 }
@@ -214,11 +207,11 @@ QDate dataDocumento(const QString& data) {
     return QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
 }
 
-qint16 scrivi(const ContestoHost& contesto, const RigaHost& riga) {
+qint16 scriviTestataMovimento(const ContestoHost& contesto, const RigaHost& riga) {
     const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT"));
     if (scritto.ok())
         return 0;
-    riportaScrittura(contesto, FormaRiporto::Sistema, kRoutine, scritto.errore);
+    riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagT, scritto.errore);
     return 1;
 }
 
@@ -294,7 +287,7 @@ namespace InteressiMora {
 void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
                        CacheLetture* cache) {
     const RigaHost riga = testataDocumento(contesto, dati, cache);
-    dati.Salta = scrivi(contesto, riga);
+    dati.Salta = scriviTestataMovimento(contesto, riga);
 }
 
 } // namespace InteressiMora
@@ -333,7 +326,7 @@ void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dat
         .imposta(QStringLiteral("des_campo_libero1"), libero1)
         .imposta(QStringLiteral("cod_anagra_div"),
                  conParte ? QVariant(origine.cod_anagra_div) : QVariant());
-    dati.Salta = scrivi(contesto, riga);
+    dati.Salta = scriviTestataMovimento(contesto, riga);
 }
 
 } // namespace Molitura
@@ -389,7 +382,7 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona))
         .imposta(QStringLiteral("des_campo_libero1"), QVariant())
         .imposta(QStringLiteral("cod_anagra_div"), Cod_Cliente);
-    return scrivi(contesto, riga);
+    return scriviTestataMovimento(contesto, riga);
 }
 
 } // namespace ImportConsorzio
@@ -460,7 +453,7 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                  conCausale ? QVariant(testata.totaleDocumento) : QVariant(0))
         .imposta(QStringLiteral("val_tot_imp_fatt"),
                  conCausale ? QVariant(testata.totaleImponibile) : QVariant(0));
-    return scrivi(contesto, riga);
+    return scriviTestataMovimento(contesto, riga);
 }
 
 } // namespace ImportFatture
@@ -518,7 +511,7 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona))
         .imposta(QStringLiteral("des_campo_libero1"), QVariant())
         .imposta(QStringLiteral("cod_anagra_div"), testata.cliente);
-    return scrivi(contesto, riga);
+    return scriviTestataMovimento(contesto, riga);
 }
 
 } // namespace ImportArchivio

@@ -13,164 +13,154 @@ using ValoriHost::nulloSeVuoto;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("INSERT_VN_DOCUMENTO");
+const QString kRoutineDocumento = QStringLiteral("INSERT_VN_DOCUMENTO");
 
 // Columns of the short form: the first ones of the full list.
 constexpr qsizetype kColonneFormaRidotta = 106;
 
-Colonna testo(const char* nome, const char* valore = nullptr) {
-    return fissa(QString::fromLatin1(nome), TipoColonna::Testo,
-                 valore ? QVariant(QString::fromUtf8(valore)) : QVariant());
-}
-Colonna zero(const char* nome) {
-    return fissa(QString::fromLatin1(nome), TipoColonna::Decimale, 0);
-}
 Colonna intero(const char* nome, const QVariant& valore = QVariant()) {
     return fissa(QString::fromLatin1(nome), TipoColonna::Intero, valore);
 }
 Colonna data(const char* nome) {
     return fissa(QString::fromLatin1(nome), TipoColonna::Data);
 }
-Colonna profilo(const char* nome, TipoColonna tipo) {
-    return dalProfilo(QString::fromLatin1(nome), tipo);
-}
 
 const QList<Colonna>& colonneVN_DOCUMENTO() {
     static const QList<Colonna> colonne{
-        profilo("prg_movimento", TipoColonna::Intero),
-        profilo("cod_caucon", TipoColonna::Testo),
-        profilo("cod_iva", TipoColonna::Testo),
-        profilo("cod_lingua", TipoColonna::Testo),
-        profilo("dat_comp_iva", TipoColonna::Data),
-        profilo("cod_pag", TipoColonna::Testo),
-        profilo("dat_diversa_pag", TipoColonna::Data),
-        profilo("cod_banca", TipoColonna::Testo),
-        profilo("cod_agenzia", TipoColonna::Testo),
-        profilo("sig_ccbanc", TipoColonna::Testo),
-        testo("ind_cal_provv", "3"),
-        profilo("cod_agenzia_azi", TipoColonna::Testo),
-        testo("cod_anagra_ced"),
-        testo("cod_catprovvi"),
-        profilo("val_lordo_merce", TipoColonna::Decimale),
-        profilo("val_netto_merce", TipoColonna::Decimale),
-        profilo("val_spese_inc", TipoColonna::Decimale),
-        profilo("val_spese_tra", TipoColonna::Decimale),
-        profilo("val_spese_acc", TipoColonna::Decimale),
-        zero("val_bollo_art15"),
-        zero("val_bollo_ese"),
-        profilo("val_reso", TipoColonna::Decimale),
-        profilo("val_contrassegno", TipoColonna::Decimale),
-        profilo("val_omaggio_imp", TipoColonna::Decimale),
-        profilo("val_omaggio_iva", TipoColonna::Decimale),
-        profilo("val_acconto", TipoColonna::Decimale),
-        profilo("val_tot_imp", TipoColonna::Decimale),
-        profilo("val_tot_iva", TipoColonna::Decimale),
-        profilo("val_tot_doc", TipoColonna::Decimale),
-        profilo("val_imp_provv", TipoColonna::Decimale),
-        profilo("val_provv", TipoColonna::Decimale),
-        zero("val_provv_ca"),
-        profilo("val_tot_dapag", TipoColonna::Decimale),
-        zero("val_spese_doc"),
-        zero("val_spese_doc_st"),
-        profilo("val_spese_acc_st", TipoColonna::Decimale),
-        profilo("val_spese_tra_st", TipoColonna::Decimale),
-        profilo("val_spese_inc_st", TipoColonna::Decimale),
-        profilo("val_abbuono", TipoColonna::Decimale),
-        testo("des_riferimento"),
-        testo("des_annotazioni"),
-        zero("qta_peso_lordo_kg"),
-        profilo("qta_peso_netto_kg", TipoColonna::Decimale),
-        profilo("qta_totale", TipoColonna::Decimale),
-        profilo("num_tot_colli", TipoColonna::Intero),
-        testo("ind_elaborato_pn", "0"),
+        dalProfilo("prg_movimento", TipoColonna::Intero),
+        dalProfilo("cod_caucon", TipoColonna::Testo),
+        dalProfilo("cod_iva", TipoColonna::Testo),
+        dalProfilo("cod_lingua", TipoColonna::Testo),
+        dalProfilo("dat_comp_iva", TipoColonna::Data),
+        dalProfilo("cod_pag", TipoColonna::Testo),
+        dalProfilo("dat_diversa_pag", TipoColonna::Data),
+        dalProfilo("cod_banca", TipoColonna::Testo),
+        dalProfilo("cod_agenzia", TipoColonna::Testo),
+        dalProfilo("sig_ccbanc", TipoColonna::Testo),
+        colonnaTesto("ind_cal_provv", "3"),
+        dalProfilo("cod_agenzia_azi", TipoColonna::Testo),
+        colonnaTesto("cod_anagra_ced"),
+        colonnaTesto("cod_catprovvi"),
+        dalProfilo("val_lordo_merce", TipoColonna::Decimale),
+        dalProfilo("val_netto_merce", TipoColonna::Decimale),
+        dalProfilo("val_spese_inc", TipoColonna::Decimale),
+        dalProfilo("val_spese_tra", TipoColonna::Decimale),
+        dalProfilo("val_spese_acc", TipoColonna::Decimale),
+        colonnaZero("val_bollo_art15"),
+        colonnaZero("val_bollo_ese"),
+        dalProfilo("val_reso", TipoColonna::Decimale),
+        dalProfilo("val_contrassegno", TipoColonna::Decimale),
+        dalProfilo("val_omaggio_imp", TipoColonna::Decimale),
+        dalProfilo("val_omaggio_iva", TipoColonna::Decimale),
+        dalProfilo("val_acconto", TipoColonna::Decimale),
+        dalProfilo("val_tot_imp", TipoColonna::Decimale),
+        dalProfilo("val_tot_iva", TipoColonna::Decimale),
+        dalProfilo("val_tot_doc", TipoColonna::Decimale),
+        dalProfilo("val_imp_provv", TipoColonna::Decimale),
+        dalProfilo("val_provv", TipoColonna::Decimale),
+        colonnaZero("val_provv_ca"),
+        dalProfilo("val_tot_dapag", TipoColonna::Decimale),
+        colonnaZero("val_spese_doc"),
+        colonnaZero("val_spese_doc_st"),
+        dalProfilo("val_spese_acc_st", TipoColonna::Decimale),
+        dalProfilo("val_spese_tra_st", TipoColonna::Decimale),
+        dalProfilo("val_spese_inc_st", TipoColonna::Decimale),
+        dalProfilo("val_abbuono", TipoColonna::Decimale),
+        colonnaTesto("des_riferimento"),
+        colonnaTesto("des_annotazioni"),
+        colonnaZero("qta_peso_lordo_kg"),
+        dalProfilo("qta_peso_netto_kg", TipoColonna::Decimale),
+        dalProfilo("qta_totale", TipoColonna::Decimale),
+        dalProfilo("num_tot_colli", TipoColonna::Intero),
+        colonnaTesto("ind_elaborato_pn", "0"),
         data("dat_iniz_trasp"),
-        testo("des_ora_iniz_trasp", "00:00"),
-        testo("ind_elaborato_acc", "0"),
-        profilo("cod_anagra_amm", TipoColonna::Testo),
-        testo("ind_sede_amm", "A"),
+        colonnaTesto("des_ora_iniz_trasp", "00:00"),
+        colonnaTesto("ind_elaborato_acc", "0"),
+        dalProfilo("cod_anagra_amm", TipoColonna::Testo),
+        colonnaTesto("ind_sede_amm", "A"),
         intero("cdn_sede_amm"),
-        testo("cod_mezzo_trasp"),
-        testo("cod_asp_beni"),
-        profilo("des_asp_beni_lib", TipoColonna::Testo),
-        testo("cod_cau_trasp", "1"),
-        testo("des_cau_trasp_lib", "C/vendita"),
-        testo("cod_vettore_1"),
-        testo("des_vettore1_lib"),
-        testo("cod_vettore_2"),
-        testo("des_vettore2_lib"),
-        testo("cod_porto"),
-        testo("des_porto_lib"),
-        testo("flg_stampato", "0"),
-        testo("ind_elaborato_prov", "0"),
-        profilo("flg_riep_bolle", TipoColonna::Intero),
-        testo("flg_bolli", "0"),
-        testo("flg_acconto_dacont", "0"),
-        testo("flg_spese_inc", "1"),
-        testo("flg_scorporo", "0"),
-        testo("flg_trasf", "0"),
-        testo("des_campo_lib1_pi"),
-        testo("des_campo_lib2_pi"),
-        testo("des_campo_lib3_pi"),
-        testo("des_campo_lib4_pi"),
-        testo("des_campo_lib5_pi"),
-        testo("des_campo_lib6_pi"),
-        zero("val_campo_lib7_pi"),
-        zero("val_campo_lib8_pi"),
-        zero("val_campo_lib9_pi"),
-        zero("val_campo_lib10_pi"),
-        zero("val_campo_lib11_pi"),
+        colonnaTesto("cod_mezzo_trasp"),
+        colonnaTesto("cod_asp_beni"),
+        dalProfilo("des_asp_beni_lib", TipoColonna::Testo),
+        colonnaTesto("cod_cau_trasp", "1"),
+        colonnaTesto("des_cau_trasp_lib", "C/vendita"),
+        colonnaTesto("cod_vettore_1"),
+        colonnaTesto("des_vettore1_lib"),
+        colonnaTesto("cod_vettore_2"),
+        colonnaTesto("des_vettore2_lib"),
+        colonnaTesto("cod_porto"),
+        colonnaTesto("des_porto_lib"),
+        colonnaTesto("flg_stampato", "0"),
+        colonnaTesto("ind_elaborato_prov", "0"),
+        dalProfilo("flg_riep_bolle", TipoColonna::Intero),
+        colonnaTesto("flg_bolli", "0"),
+        colonnaTesto("flg_acconto_dacont", "0"),
+        colonnaTesto("flg_spese_inc", "1"),
+        colonnaTesto("flg_scorporo", "0"),
+        colonnaTesto("flg_trasf", "0"),
+        colonnaTesto("des_campo_lib1_pi"),
+        colonnaTesto("des_campo_lib2_pi"),
+        colonnaTesto("des_campo_lib3_pi"),
+        colonnaTesto("des_campo_lib4_pi"),
+        colonnaTesto("des_campo_lib5_pi"),
+        colonnaTesto("des_campo_lib6_pi"),
+        colonnaZero("val_campo_lib7_pi"),
+        colonnaZero("val_campo_lib8_pi"),
+        colonnaZero("val_campo_lib9_pi"),
+        colonnaZero("val_campo_lib10_pi"),
+        colonnaZero("val_campo_lib11_pi"),
         data("dat_campo_lib12_pi"),
         data("dat_campo_lib13_pi"),
         intero("prg_documento"),
-        testo("flg_modifica_tot", "0"),
+        colonnaTesto("flg_modifica_tot", "0"),
         intero("prg_elab_diff"),
         intero("prg_elab_cont"),
         intero("prg_elab_prov"),
-        profilo("val_tot_doc_azi", TipoColonna::Decimale),
-        testo("ind_modo_trasp"),
-        zero("val_sp_intra"),
-        zero("val_sp_intra_adog"),
+        dalProfilo("val_tot_doc_azi", TipoColonna::Decimale),
+        colonnaTesto("ind_modo_trasp"),
+        colonnaZero("val_sp_intra"),
+        colonnaZero("val_sp_intra_adog"),
         intero("prg_distinta_rsm"),
-        testo("cod_spedizione"),
+        colonnaTesto("cod_spedizione"),
         intero("num_priorita_evas"),
-        testo("flg_in_elenco_rsm", "0"),
+        colonnaTesto("flg_in_elenco_rsm", "0"),
         intero("prg_rescassa"),
-        testo("cod_fidelity"),
-        testo("num_punti", "0"),
+        colonnaTesto("cod_fidelity"),
+        colonnaTesto("num_punti", "0"),
         intero("prg_prinota"),
-        testo("flg_export_pam", "0"),
-        testo("cod_caurit"),
-        zero("val_imp_ritenuta"),
-        zero("val_ritenuta"),
-        testo("flg_imp_ritenuta", "0"),
+        colonnaTesto("flg_export_pam", "0"),
+        colonnaTesto("cod_caurit"),
+        colonnaZero("val_imp_ritenuta"),
+        colonnaZero("val_ritenuta"),
+        colonnaTesto("flg_imp_ritenuta", "0"),
         // The short form ends here.
         data("dat_rif_notevar"),
         intero("flg_scheda_trasp", 0),
-        testo("cod_anagra_comm"),
-        testo("cod_anagra_car"),
-        testo("des_dichiarazioni"),
+        colonnaTesto("cod_anagra_comm"),
+        colonnaTesto("cod_anagra_car"),
+        colonnaTesto("des_dichiarazioni"),
         intero("flg_tipologie_man", 0),
-        testo("des_istruzioni"),
-        testo("des_luogo_comp"),
-        testo("cod_anagra_comp"),
-        testo("ind_trattam_rit", "O"),
-        testo("ind_util_cnp", "N"),
-        testo("cod_cnp"),
-        zero("prc_part_util1"),
-        zero("val_tot_imp_cnp"),
-        zero("val_cnp_inps"),
-        testo("cod_cnp2"),
-        zero("prc_part_util2"),
-        zero("val_tot_imp_cnp2"),
-        zero("val_cnp_inps2"),
-        testo("des_tipologie"),
-        zero("val_impon_agv"),
+        colonnaTesto("des_istruzioni"),
+        colonnaTesto("des_luogo_comp"),
+        colonnaTesto("cod_anagra_comp"),
+        colonnaTesto("ind_trattam_rit", "O"),
+        colonnaTesto("ind_util_cnp", "N"),
+        colonnaTesto("cod_cnp"),
+        colonnaZero("prc_part_util1"),
+        colonnaZero("val_tot_imp_cnp"),
+        colonnaZero("val_cnp_inps"),
+        colonnaTesto("cod_cnp2"),
+        colonnaZero("prc_part_util2"),
+        colonnaZero("val_tot_imp_cnp2"),
+        colonnaZero("val_cnp_inps2"),
+        colonnaTesto("des_tipologie"),
+        colonnaZero("val_impon_agv"),
         data("dat_comp_iva_agv"),
-        zero("val_anticipi"),
-        zero("val_anticipi_nf"),
-        zero("val_anticipi_st"),
-        profilo("val_netto_merce_st", TipoColonna::Decimale),
-        zero("val_netto_evaso"),
+        colonnaZero("val_anticipi"),
+        colonnaZero("val_anticipi_nf"),
+        colonnaZero("val_anticipi_st"),
+        dalProfilo("val_netto_merce_st", TipoColonna::Decimale),
+        colonnaZero("val_netto_evaso"),
         intero("flg_spinc_man", 0),
         intero("ind_trattam_3000", 1),
     };
@@ -316,8 +306,10 @@ RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QStri
     return riga;
 }
 
-EsitoScrittura inserisci(const ContestoHost& contesto, const RigaHost& riga, FormaRiporto forma) {
-    return inserisciInAzienda(contesto, riga, QStringLiteral("VN_DOCUMENTO"), forma, kRoutine);
+EsitoScrittura inserisciDocumento(const ContestoHost& contesto, const RigaHost& riga,
+                                  FormaRiporto forma) {
+    return inserisciInAzienda(contesto, riga, QStringLiteral("VN_DOCUMENTO"), forma,
+                              kRoutineDocumento);
 }
 
 // A box of the milling window as a number: empty reads 0.
@@ -353,7 +345,7 @@ bool impostaMolitura(Dati_Documento_Vendita& dati, const ValoriMolitura& valori)
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati) {
     if (dati.Forma_Ridotta)
-        return inserisci(
+        return inserisciDocumento(
             contesto,
             rigaRidotta(contesto, dati.Prg_Mov_Doc, dati.Cod_Cliente, dati.Dat_Documento,
                         ValoriFormaRidotta{delCliente(contesto, dati.Cod_Cliente, 10), Importo(),
@@ -362,13 +354,13 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
     RigaHost riga = rigaCompleta(contesto, dati);
     riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Mov_Doc)
         .imposta(QStringLiteral("cod_anagra_amm"), dati.Cod_Cliente);
-    return inserisci(contesto, riga, FormaRiporto::Sistema);
+    return inserisciDocumento(contesto, riga, FormaRiporto::Sistema);
 }
 
 namespace ImportArchivio {
 
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede) {
-    return inserisci(
+    return inserisciDocumento(
         contesto,
         rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data,
                     ValoriFormaRidotta{QString::number(piede.pagamento), piede.speseTrasporto,
@@ -433,7 +425,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& p
         .imposta(QStringLiteral("cod_anagra_amm"), piede.cliente)
         .imposta(QStringLiteral("des_asp_beni_lib"), QVariant())
         .imposta(QStringLiteral("flg_riep_bolle"), riepilogo);
-    return inserisci(contesto, riga, FormaRiporto::Import);
+    return inserisciDocumento(contesto, riga, FormaRiporto::Import);
 }
 
 } // namespace ImportFatture
@@ -452,7 +444,7 @@ qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& pie
                                       piede.Data_Doc, valori, &letti);
     if (!letti)
         return 1;
-    return inserisci(contesto, riga, FormaRiporto::Sistema).Salta;
+    return inserisciDocumento(contesto, riga, FormaRiporto::Sistema).Salta;
 }
 
 } // namespace Cantina

@@ -10,81 +10,71 @@ using ValoriHost::nulloSeVuoto;
 
 namespace {
 
-Colonna profilo(const char* nome, TipoColonna tipo) {
-    return dalProfilo(QString::fromLatin1(nome), tipo);
-}
-Colonna testo(const char* nome, const char* valore = nullptr) {
-    return fissa(QString::fromLatin1(nome), TipoColonna::Testo,
-                 valore ? QVariant(QString::fromLatin1(valore)) : QVariant());
-}
-Colonna zero(const char* nome) {
-    return fissa(QString::fromLatin1(nome), TipoColonna::Decimale, 0);
-}
-
 const QList<Colonna>& colonneCONTR() {
     static const QList<Colonna> colonne{
-        profilo("prg_movimento", TipoColonna::Intero),
-        profilo("prg_riga_contr", TipoColonna::Intero),
-        profilo("cod_cpartita", TipoColonna::Testo),
-        profilo("cod_tipoomag", TipoColonna::Testo),
-        profilo("cod_iva", TipoColonna::Testo),
-        testo("cod_natura_iva"),
-        profilo("val_cpartita", TipoColonna::Decimale),
+        dalProfilo("prg_movimento", TipoColonna::Intero),
+        dalProfilo("prg_riga_contr", TipoColonna::Intero),
+        dalProfilo("cod_cpartita", TipoColonna::Testo),
+        dalProfilo("cod_tipoomag", TipoColonna::Testo),
+        dalProfilo("cod_iva", TipoColonna::Testo),
+        colonnaTesto("cod_natura_iva"),
+        dalProfilo("val_cpartita", TipoColonna::Decimale),
         fissa(QStringLiteral("dat_inizio_rari"), TipoColonna::Data),
         fissa(QStringLiteral("dat_fine_rari"), TipoColonna::Data),
-        testo("ind_ratris"),
+        colonnaTesto("ind_ratris"),
     };
     return colonne;
 }
 
 const QList<Colonna>& colonneIVA() {
     static const QList<Colonna> colonne{
-        profilo("prg_movimento", TipoColonna::Intero),
-        profilo("prg_riga_iva", TipoColonna::Intero),
-        profilo("cod_tipoomag", TipoColonna::Testo),
-        profilo("cod_iva", TipoColonna::Testo),
-        profilo("val_netto_merce", TipoColonna::Decimale),
-        profilo("val_spese_acc", TipoColonna::Decimale),
-        profilo("val_spese_inc", TipoColonna::Decimale),
-        profilo("val_spese_tra", TipoColonna::Decimale),
-        zero("val_spese_doc"),
-        profilo("val_spese", TipoColonna::Decimale),
-        zero("val_bollo_ese"),
-        zero("val_bollo_art15"),
-        profilo("val_tot_imp", TipoColonna::Decimale),
-        profilo("val_tot_imp_spese", TipoColonna::Decimale),
-        profilo("val_tot_iva", TipoColonna::Decimale),
-        zero("val_esente_da_st"),
+        dalProfilo("prg_movimento", TipoColonna::Intero),
+        dalProfilo("prg_riga_iva", TipoColonna::Intero),
+        dalProfilo("cod_tipoomag", TipoColonna::Testo),
+        dalProfilo("cod_iva", TipoColonna::Testo),
+        dalProfilo("val_netto_merce", TipoColonna::Decimale),
+        dalProfilo("val_spese_acc", TipoColonna::Decimale),
+        dalProfilo("val_spese_inc", TipoColonna::Decimale),
+        dalProfilo("val_spese_tra", TipoColonna::Decimale),
+        colonnaZero("val_spese_doc"),
+        dalProfilo("val_spese", TipoColonna::Decimale),
+        colonnaZero("val_bollo_ese"),
+        colonnaZero("val_bollo_art15"),
+        dalProfilo("val_tot_imp", TipoColonna::Decimale),
+        dalProfilo("val_tot_imp_spese", TipoColonna::Decimale),
+        dalProfilo("val_tot_iva", TipoColonna::Decimale),
+        colonnaZero("val_esente_da_st"),
         fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
-        profilo("val_tot_imp_azi", TipoColonna::Decimale),
+        dalProfilo("val_tot_imp_azi", TipoColonna::Decimale),
     };
     return colonne;
 }
 
 const QList<Colonna>& colonneSCAD() {
     static const QList<Colonna> colonne{
-        profilo("prg_movimento", TipoColonna::Intero),
-        profilo("prg_riga_scad", TipoColonna::Intero),
-        profilo("dat_scadenza", TipoColonna::Data),
-        profilo("ind_tipo_scad", TipoColonna::Testo),
-        profilo("cod_tipo_pag", TipoColonna::Testo),
-        profilo("val_scadenza", TipoColonna::Decimale),
-        zero("val_bolli"),
-        profilo("val_scadenza_doc", TipoColonna::Decimale),
-        zero("val_bolli_doc"),
-        testo("flg_sospesa", "0"),
-        testo("des_scadenza"),
+        dalProfilo("prg_movimento", TipoColonna::Intero),
+        dalProfilo("prg_riga_scad", TipoColonna::Intero),
+        dalProfilo("dat_scadenza", TipoColonna::Data),
+        dalProfilo("ind_tipo_scad", TipoColonna::Testo),
+        dalProfilo("cod_tipo_pag", TipoColonna::Testo),
+        dalProfilo("val_scadenza", TipoColonna::Decimale),
+        colonnaZero("val_bolli"),
+        dalProfilo("val_scadenza_doc", TipoColonna::Decimale),
+        colonnaZero("val_bolli_doc"),
+        colonnaTesto("flg_sospesa", "0"),
+        colonnaTesto("des_scadenza"),
         fissa(QStringLiteral("prg_documento_pag"), TipoColonna::Intero),
         fissa(QStringLiteral("prg_prinota_pag"), TipoColonna::Intero),
         fissa(QStringLiteral("flg_provvigioni"), TipoColonna::Intero, 1),
-        profilo("val_scadenzal", TipoColonna::Decimale),
-        profilo("val_scadenza_docl", TipoColonna::Decimale),
+        dalProfilo("val_scadenzal", TipoColonna::Decimale),
+        dalProfilo("val_scadenza_docl", TipoColonna::Decimale),
     };
     return colonne;
 }
 
-EsitoScrittura scrivi(const ContestoHost& contesto, const RigaHost& riga, const QString& tabella,
-                      FormaRiporto forma = FormaRiporto::Sistema) {
+EsitoScrittura scriviRigaVendita(const ContestoHost& contesto, const RigaHost& riga,
+                                 const QString& tabella,
+                                 FormaRiporto forma = FormaRiporto::Sistema) {
     return inserisciInAzienda(contesto, riga, tabella, forma, QStringLiteral("INSERT_") + tabella);
 }
 
@@ -110,7 +100,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint16 ri
         .imposta(QStringLiteral("cod_tipoomag"), QVariant())
         .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(codiceIva))
         .imposta(QStringLiteral("val_cpartita"), importo.valore());
-    return scrivi(contesto, contropartita, QStringLiteral("VN_DOCUMENTO_CONTR"));
+    return scriviRigaVendita(contesto, contropartita, QStringLiteral("VN_DOCUMENTO_CONTR"));
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint16 riga,
@@ -130,7 +120,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint16 riga
         .imposta(QStringLiteral("val_tot_imp"), imponibile.valore())
         .imposta(QStringLiteral("val_tot_iva"), imposta.valore())
         .imposta(QStringLiteral("val_tot_imp_azi"), imponibile.valore());
-    return scrivi(contesto, iva, QStringLiteral("VN_DOCUMENTO_IVA"));
+    return scriviRigaVendita(contesto, iva, QStringLiteral("VN_DOCUMENTO_IVA"));
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint16 riga,
@@ -146,7 +136,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint16 rig
         .imposta(QStringLiteral("val_scadenza_doc"), importo.valore())
         .imposta(QStringLiteral("val_scadenzal"), importo.valore())
         .imposta(QStringLiteral("val_scadenza_docl"), importo.valore());
-    return scrivi(contesto, rata, QStringLiteral("VN_DOCUMENTO_SCAD"));
+    return scriviRigaVendita(contesto, rata, QStringLiteral("VN_DOCUMENTO_SCAD"));
 }
 
 EsitoScrittura INSERT_Righe_Documento_Vendita(const ContestoHost& contesto,
@@ -192,7 +182,8 @@ EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint32 mo
         .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(contropartita.tipoOmaggio))
         .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(contropartita.codiceIva))
         .imposta(QStringLiteral("val_cpartita"), numero(contropartita.importo));
-    return scrivi(contesto, r, QStringLiteral("VN_DOCUMENTO_CONTR"), FormaRiporto::Import);
+    return scriviRigaVendita(contesto, r, QStringLiteral("VN_DOCUMENTO_CONTR"),
+                             FormaRiporto::Import);
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint32 movimento, qint16 riga,
@@ -211,7 +202,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint32 movi
         .imposta(QStringLiteral("val_tot_imp_spese"), numero(iva.totaleSpese))
         .imposta(QStringLiteral("val_tot_iva"), numero(iva.iva))
         .imposta(QStringLiteral("val_tot_imp_azi"), numero(iva.imponibileConSpese));
-    return scrivi(contesto, r, QStringLiteral("VN_DOCUMENTO_IVA"), FormaRiporto::Import);
+    return scriviRigaVendita(contesto, r, QStringLiteral("VN_DOCUMENTO_IVA"), FormaRiporto::Import);
 }
 
 EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint32 movimento, qint16 riga,
@@ -227,7 +218,8 @@ EsitoScrittura INSERT_VN_DOCUMENTO_SCAD(const ContestoHost& contesto, qint32 mov
         .imposta(QStringLiteral("val_scadenza_doc"), importo)
         .imposta(QStringLiteral("val_scadenzal"), importo)
         .imposta(QStringLiteral("val_scadenza_docl"), importo);
-    return scrivi(contesto, r, QStringLiteral("VN_DOCUMENTO_SCAD"), FormaRiporto::Import);
+    return scriviRigaVendita(contesto, r, QStringLiteral("VN_DOCUMENTO_SCAD"),
+                             FormaRiporto::Import);
 }
 
 } // namespace ImportFatture

@@ -8,7 +8,7 @@ namespace {
 constexpr int kLarghezza = 132;
 const QString kRegola = QStringLiteral(
     "|----------|----------|----------------------------------------------------------|");
-const QString kColonne = QStringLiteral(
+const QString kIntestazioneColonne = QStringLiteral(
     "|Cod.su Q/ |Cod.su Prg|Descrizione del Record                                    |");
 const QString kFoglio = QStringLiteral("Foglio n. 0000 ===");
 // Rows of a page besides the heading lines and the margins.
@@ -90,7 +90,7 @@ bool StampaCodici::esegui(qint16 dispositivo, QChar tipo, const QStringList& lin
 void StampaCodici::Prepara_Intestazione(QChar tipo) {
     Intestazione_.fill(QString());
     Intestazione_[5] = kRegola;
-    Intestazione_[6] = kColonne;
+    Intestazione_[6] = kIntestazioneColonne;
     if (dispositivo_ == Dispositivo::File)
         return;
     Intestazione_[5] = Intestazione_[5].leftJustified(kLarghezza - 1, u'-') + separatore_;

@@ -5,7 +5,7 @@
 namespace {
 
 const QString kScrive = QStringLiteral("Scrive_su_XX_TAB_IMPORT");
-const QString kColonne =
+const QString kInserimentoTabImport =
     QStringLiteral("INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, "
                    "Des_Tab_Q) VALUES ");
 const QString kValori = QStringLiteral("(?, ?, ?, ?, ?)");
@@ -54,8 +54,8 @@ qint16 inserisciRigheTabImport(const ContestoHost& contesto, const QList<RigaTab
             valori << kValori;
             aggiungiValori(parametri, righe[i]);
         }
-        const auto scritte =
-            contesto.azienda.esegui(kColonne + valori.join(QStringLiteral(", ")), parametri);
+        const auto scritte = contesto.azienda.esegui(
+            kInserimentoTabImport + valori.join(QStringLiteral(", ")), parametri);
         if (!scritte.ok())
             return ValoriHost::riporta(contesto, kScrive, scritte.errore);
     }

@@ -19,6 +19,8 @@ struct RigaTabImport {
 namespace TabImport {
 inline constexpr int kLarghezzaCodice = 10;
 inline constexpr int kLarghezzaDescrizione = 60;
+// In the oil work mode Cod_Tab_D holds the operation code and the linked type in 5 each.
+inline constexpr int kLarghezzaOperazione = 5;
 // The key of a host code in the link table.
 QString chiave(const QString& codiceHost);
 // The description as the link table keeps it.

@@ -38,7 +38,6 @@ const QString kTitoloOlio =
 const QString kLavoroPredefinito = QStringLiteral("00");
 const QString kCodiceInesistente = QStringLiteral("Il <Codice Operazione> indicato non Esiste");
 constexpr int kLarghezzaClassificazione = 2;
-constexpr int kLarghezzaOperazione = 5;
 constexpr int kPrimaListaClassificazioni = 28; // the list of box i is 28 + i
 constexpr qint16 kListaTipiDocumento = 0;
 constexpr qint16 kListaOperazioniOlio = 27;
@@ -274,7 +273,7 @@ void Tb_Ex_Fe::Form_Load() {
     desOpz_[2]->setVisible(conCollegato);
     if (olio_) {
         setWindowTitle(kTitoloOlio);
-        codSuDes_[0]->setMaxLength(kLarghezzaOperazione);
+        codSuDes_[0]->setMaxLength(TabImport::kLarghezzaOperazione);
         codSuDes_[0]->setToolTip(
             QStringLiteral("Indicare il Codice Operazione Associato (F6=Lista Codici)"));
         label2_->setText(QStringLiteral("Cod. Oper.ne Associato"));
@@ -373,8 +372,8 @@ void Tb_Ex_Fe::Cod_Ori_Click(int linea) {
 
 void Tb_Ex_Fe::selezioneOperazione(const RigaCodici& riga) {
     ParClib1_.clear();
-    codSuDes_[0]->setText(riga.codiceEsterno.left(kLarghezzaOperazione).trimmed());
-    codCaCol_->setText(riga.tipoCollegato.left(kLarghezzaOperazione).trimmed());
+    codSuDes_[0]->setText(riga.codiceEsterno.left(TabImport::kLarghezzaOperazione).trimmed());
+    codCaCol_->setText(riga.tipoCollegato.left(TabImport::kLarghezzaOperazione).trimmed());
     const QString codice = codSuDes_[0]->text();
     if (!codice.isEmpty()) {
         const RicercaCodice operazione = cercaOperazioneOlio(codice);
@@ -569,8 +568,8 @@ void Tb_Ex_Fe::Cmd_Salva_Click() {
         if (CodOpOlioTipodoc::caricoEScarico(ParClib1_) && codCaCol_->text().isEmpty())
             messaggio(QStringLiteral("Attenzione, non è stata indicato il tipo doc. di scarico "
                                      "collegato alla Operazione di Carico"));
-        codTabD = LineaLista::fisso(codSuDes_[0]->text(), kLarghezzaOperazione) +
-                  LineaLista::fisso(codCaCol_->text(), kLarghezzaOperazione);
+        codTabD = LineaLista::fisso(codSuDes_[0]->text(), TabImport::kLarghezzaOperazione) +
+                  LineaLista::fisso(codCaCol_->text(), TabImport::kLarghezzaOperazione);
     } else if (Tp_ == u'N') {
         for (int i = 1; i < 5; ++i)
             codTabD += LineaLista::fisso(codSuDes_[static_cast<size_t>(i)]->text(),

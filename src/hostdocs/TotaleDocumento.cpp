@@ -13,7 +13,7 @@ EsitoTotaleDocumento fallito(const QString& errore) {
     return EsitoTotaleDocumento{std::nullopt, errore};
 }
 
-std::optional<double> numero(QString testo) {
+std::optional<double> numeroConVirgola(QString testo) {
     bool ok = false;
     const double valore = Converte_Virgola_in_Punto(testo).trimmed().toDouble(&ok);
     return ok && std::isfinite(valore) ? std::optional<double>(valore) : std::nullopt;
@@ -24,7 +24,7 @@ std::optional<double> numero(QString testo) {
 EsitoTotaleDocumento Calcola_Totale_Documento(const ContestoHost& contesto,
                                               const QString& interesseTotale,
                                               const QString& cliente, const QString& articolo) {
-    const auto interesse = numero(interesseTotale);
+    const auto interesse = numeroConVirgola(interesseTotale);
     if (!interesse)
         return fallito(kDescrizioneTipoNonCorrispondente);
     if (*interesse == 0)
@@ -46,7 +46,7 @@ EsitoTotaleDocumento Calcola_Totale_Documento(const ContestoHost& contesto,
     if (!percentuale.trovato())
         return fallito(QStringLiteral("Il codice IVA <") + codiceIva +
                        QStringLiteral("> non è nella tabella IVA"));
-    const auto aliquota = numero(percentuale.valore);
+    const auto aliquota = numeroConVirgola(percentuale.valore);
     if (!aliquota)
         return fallito(QStringLiteral("Aliquota non valida per il codice IVA <") + codiceIva +
                        u'>');

@@ -148,7 +148,7 @@ const VoceOperazione kOperazioni[] = {
 static_assert(std::size(kOperazioni) == kNumeroCodiciOperazioneOlio);
 
 // 15 slots of two digits: the listed numbers, then "00".
-QString slot(const char* lista) {
+QString slotNumeriLista(const char* lista) {
     QString s = QString::fromLatin1(lista);
     s.remove(u' ');
     return s.leftJustified(30, u'0');
@@ -158,8 +158,8 @@ CodiceOperazioneOlio componi(int numero, const VoceOperazione& v) {
     const QString codice = QString::fromLatin1(v.codice);
     return {QString::number(numero), codice,
             (codice.leftJustified(3, u' ') + QString::fromLatin1(v.testo)).leftJustified(50, u' '),
-            QString::fromLatin1(v.segno) + QChar::fromLatin1(v.merce) + slot(v.primaLista) +
-                slot(v.secondaLista)};
+            QString::fromLatin1(v.segno) + QChar::fromLatin1(v.merce) +
+                slotNumeriLista(v.primaLista) + slotNumeriLista(v.secondaLista)};
 }
 
 struct TabellaDistributore {

@@ -1,17 +1,13 @@
 #include "suitedb/ParametriAccise.h"
 
+#include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
+#include "suitedb/CampiParametri.h"
 
 namespace {
 
-constexpr int kLarghezzaCampo = 30;
-
-// Characters from the 1-based position; past the end gives "".
-QString parte(const QString& testo, int posizione, int lunghezza) {
-    return testo.mid(posizione - 1, lunghezza);
-}
-
-QString senzaBlanchi(const QString& testo) {
+// The text without any blank, inside ones too.
+QString senzaSpazi(const QString& testo) {
     QString t = testo;
     return t.remove(u' ');
 }
@@ -35,7 +31,7 @@ QString aDestra(const QString& testo, int larghezza, QChar riempimento) {
     return (QString(larghezza, riempimento) + testo).right(larghezza);
 }
 
-QString slot(const QString& testo) {
+QString slotAccise(const QString& testo) {
     return testo.leftJustified(ParametriAccise::kLarghezzaSlot, u' ', true);
 }
 
@@ -79,13 +75,13 @@ void ParametriAccise::leggiCampo10(const QString& c) {
     campoLiberoCausale = parte(c, 3, 2);
     percentuale = parte(c, 5, 5);
     arrotondamento = parte(c, 10, 5);
-    causaleRientri = senzaBlanchi(parte(c, 15, 3));
+    causaleRientri = senzaSpazi(parte(c, 15, 3));
     for (int o = 0; o < kOpzioni; ++o)
         opzioni[static_cast<size_t>(o)] =
             cifreIniziali(parte(c, kPosizioniOpzioni[static_cast<size_t>(o)], 1)) != 0;
     causaleScarico = parte(c, 23, 3);
     tipoRegistroMemorizzato = parte(c, 26, 1).trimmed();
-    causaleDaa = senzaBlanchi(parte(c, 28, 3));
+    causaleDaa = senzaSpazi(parte(c, 28, 3));
 }
 
 QString ParametriAccise::campo10() const {
@@ -133,8 +129,8 @@ void ParametriAccise::codifica(VettoreParametri& v) const {
     v[7].clear();
     v[8].clear();
     for (int i = 0; i < kDepositi; ++i) {
-        v[7] += slot(depositi[static_cast<size_t>(i)]);
-        v[8] += slot(sedi[static_cast<size_t>(i)]);
+        v[7] += slotAccise(depositi[static_cast<size_t>(i)]);
+        v[8] += slotAccise(sedi[static_cast<size_t>(i)]);
     }
     v[9] = cartella;
     v[10] = campo10();
@@ -143,7 +139,7 @@ void ParametriAccise::codifica(VettoreParametri& v) const {
     v[13] = codiceWdaa;
     v[14] = campo14;
     v[15] = campo15;
-    Q_ASSERT(v[7].size() == kLarghezzaCampo);
+    Q_ASSERT(v[7].size() == kLarghezzaCampoParametri);
 }
 
 LetturaParametriAccise leggiParametriAccise(ContestoSuite& contesto) {

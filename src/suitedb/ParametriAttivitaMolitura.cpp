@@ -8,8 +8,8 @@ namespace {
 const QString kRoutineScrittura = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
 
 // The record, made empty once when missing; false when it is still not there.
-bool leggiOCrea(ContestoSuite& contesto, const QString& codRec, VettoreParametri& vettore,
-                bool& creato) {
+bool leggiOCreaParametriRegLutem(ContestoSuite& contesto, const QString& codRec,
+                                 VettoreParametri& vettore, bool& creato) {
     QString densita;
     qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
     if (esito == Esito::kNonTrovato) {
@@ -28,8 +28,9 @@ std::optional<AperturaParametriMolitura> apriParametriAttivitaMolitura(ContestoS
     AperturaParametriMolitura aperti;
     VettoreParametri documenti{};
     VettoreParametri molitura{};
-    if (!leggiOCrea(contesto, kRecordDocumentiMolitura, documenti, aperti.creato) ||
-        !leggiOCrea(contesto, kRecordMolitura, molitura, aperti.creato))
+    if (!leggiOCreaParametriRegLutem(contesto, kRecordDocumentiMolitura, documenti,
+                                     aperti.creato) ||
+        !leggiOCreaParametriRegLutem(contesto, kRecordMolitura, molitura, aperti.creato))
         return std::nullopt;
     aperti.parametri.documenti = ParametriDocumentiMolitura::decodifica(documenti);
     aperti.parametri.molitura = ParametriMolitura::decodifica(molitura);

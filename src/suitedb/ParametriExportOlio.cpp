@@ -1,21 +1,14 @@
 #include "suitedb/ParametriExportOlio.h"
 
 #include "platform/ConversioniNumeriche.h"
+#include "suitedb/CampiParametri.h"
 
 namespace {
 
 constexpr int kLarghezzaCuaa = 16;
 constexpr int kLarghezzaTipoImpresa = 2;
-constexpr int kLarghezzaDeposito = 3;
-constexpr int kLarghezzaStabilimento = 10;
-constexpr int kLarghezzaData = 10;
-constexpr int kLarghezzaProgressivo = 5;
 constexpr int kPerCampo = 3; // plants per field of ten characters
 constexpr int kLarghezzaFlag = 30;
-
-QString aLarghezza(const QString& testo, int larghezza) {
-    return testo.leftJustified(larghezza, u' ', true);
-}
 
 // Characters `posizione` (from 1) to `posizione + lunghezza - 1` of the field.
 QString pezzo(const QString& campo, int posizione, int lunghezza) {
@@ -35,15 +28,16 @@ size_t campoDiDieci(int primo, int d) {
     return static_cast<size_t>(primo + d / kPerCampo);
 }
 int posizioneDiDieci(int d) {
-    return (d % kPerCampo) * kLarghezzaStabilimento + 1;
+    return (d % kPerCampo) * kLarghezzaStabilimentoExport + 1;
 }
 
 // The date of plant d in the pair of fields that starts at element `primo`.
 QString dataDi(const VettoreParametri& vettore, int primo, int d) {
-    return pezzo(vettore[campoDiDieci(primo, d)], posizioneDiDieci(d), kLarghezzaData).trimmed();
+    return pezzo(vettore[campoDiDieci(primo, d)], posizioneDiDieci(d), kLarghezzaDataExport)
+        .trimmed();
 }
 void scriviData(VettoreParametri& vettore, int primo, int d, const QString& data) {
-    sostituisci(vettore[campoDiDieci(primo, d)], posizioneDiDieci(d), kLarghezzaData,
+    sostituisci(vettore[campoDiDieci(primo, d)], posizioneDiDieci(d), kLarghezzaDataExport,
                 data.trimmed());
 }
 
@@ -51,15 +45,15 @@ void scriviData(VettoreParametri& vettore, int primo, int d, const QString& data
 // five of a longer number.
 int progressivoDi(const VettoreParametri& vettore, int campo, int d) {
     return static_cast<int>(ConversioniNumeriche::numeroIniziale(
-        pezzo(vettore[static_cast<size_t>(campo)], d * kLarghezzaProgressivo + 1,
-              kLarghezzaProgressivo)));
+        pezzo(vettore[static_cast<size_t>(campo)], d * kLarghezzaProgressivoExport + 1,
+              kLarghezzaProgressivoExport)));
 }
 void scriviProgressivo(VettoreParametri& vettore, int campo, int d, int progressivo) {
     const QString testo =
-        (QString(kLarghezzaProgressivo, u'0') + QString::number(qMax(0, progressivo)))
-            .right(kLarghezzaProgressivo);
-    sostituisci(vettore[static_cast<size_t>(campo)], d * kLarghezzaProgressivo + 1,
-                kLarghezzaProgressivo, testo);
+        (QString(kLarghezzaProgressivoExport, u'0') + QString::number(qMax(0, progressivo)))
+            .right(kLarghezzaProgressivoExport);
+    sostituisci(vettore[static_cast<size_t>(campo)], d * kLarghezzaProgressivoExport + 1,
+                kLarghezzaProgressivoExport, testo);
 }
 
 } // namespace
@@ -76,9 +70,10 @@ ParametriExportOlio ParametriExportOlio::decodifica(const VettoreParametri& vett
     p.cartella = vettore[2];
     for (int d = 0; d < kNumeroDepositi; ++d) {
         const auto i = static_cast<size_t>(d);
-        p.depositi[i] = pezzo(vettore[3], d * kLarghezzaDeposito + 1, kLarghezzaDeposito).trimmed();
+        p.depositi[i] =
+            pezzo(vettore[3], d * kLarghezzaDepositoExport + 1, kLarghezzaDepositoExport).trimmed();
         p.stabilimenti[i] =
-            pezzo(vettore[campoDiDieci(4, d)], posizioneDiDieci(d), kLarghezzaStabilimento)
+            pezzo(vettore[campoDiDieci(4, d)], posizioneDiDieci(d), kLarghezzaStabilimentoExport)
                 .trimmed();
         p.dateInvioOperazioni[i] = dataDi(vettore, 6, d);
         p.progressiviOperazioni[i] = progressivoDi(vettore, 8, d);
@@ -98,9 +93,9 @@ void ParametriExportOlio::codifica(VettoreParametri& vettore) const {
     vettore[2] = cartella;
     for (int d = 0; d < kNumeroDepositi; ++d) {
         const auto i = static_cast<size_t>(d);
-        sostituisci(vettore[3], d * kLarghezzaDeposito + 1, kLarghezzaDeposito,
+        sostituisci(vettore[3], d * kLarghezzaDepositoExport + 1, kLarghezzaDepositoExport,
                     depositi[i].trimmed());
-        sostituisci(vettore[campoDiDieci(4, d)], posizioneDiDieci(d), kLarghezzaStabilimento,
+        sostituisci(vettore[campoDiDieci(4, d)], posizioneDiDieci(d), kLarghezzaStabilimentoExport,
                     stabilimenti[i].trimmed());
         scriviData(vettore, 12, d, dateInvioSilos[i]);
         scriviProgressivo(vettore, 14, d, progressiviSilos[i]);

@@ -1,19 +1,15 @@
 #include "suitedb/ParametriExportVino.h"
 
 #include "platform/Db.h"
+#include "suitedb/CampiParametri.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
 namespace {
 
-constexpr int kLarghezzaCampo = 30;
 constexpr int kLarghezzaGruppo = 3;
 constexpr int kLarghezzaTipoDoc = 5;
 constexpr int kLarghezzaCategoria = 15;
-
-QString aLarghezza(const QString& testo, int larghezza) {
-    return testo.leftJustified(larghezza, u' ', true);
-}
 
 // Category k (0-5): two per field, from campo_03.
 size_t campoCategoria(int k) {
@@ -48,7 +44,7 @@ void ParametriArticoliVino::codifica(VettoreParametri& vettore) const {
             aLarghezza(categorieEscluse[static_cast<size_t>(k)].trimmed(), kLarghezzaCategoria);
     }
     for (int n = 1; n <= 15; ++n)
-        vettore[static_cast<size_t>(n)] = aLarghezza(campi[n - 1], kLarghezzaCampo);
+        vettore[static_cast<size_t>(n)] = aLarghezza(campi[n - 1], kLarghezzaCampoParametri);
 }
 
 LetturaParametriArticoliVino leggiParametriArticoliVino(ContestoSuite& contesto) {
@@ -68,19 +64,14 @@ bool salvaParametriArticoliVino(ContestoSuite& contesto, const ParametriArticoli
 
 namespace {
 
-constexpr int kLarghezzaDeposito = 3;
-constexpr int kLarghezzaStabilimento = 10;
-constexpr int kLarghezzaData = 10;
-constexpr int kLarghezzaProgressivo = 5;
-
 // Rows 1-3 in the first field, rows 4-6 in the next one.
 ParametriTelematiciVino::PerRiga suDueCampi(const QString& primo, const QString& secondo,
                                             bool taglia) {
     ParametriTelematiciVino::PerRiga righe;
     for (int i = 0; i < 3; ++i) {
-        const int da = i * kLarghezzaStabilimento;
-        righe[static_cast<size_t>(i)] = primo.mid(da, kLarghezzaStabilimento);
-        righe[static_cast<size_t>(i + 3)] = secondo.mid(da, kLarghezzaStabilimento);
+        const int da = i * kLarghezzaStabilimentoExport;
+        righe[static_cast<size_t>(i)] = primo.mid(da, kLarghezzaStabilimentoExport);
+        righe[static_cast<size_t>(i + 3)] = secondo.mid(da, kLarghezzaStabilimentoExport);
     }
     if (taglia)
         for (QString& r : righe)
@@ -114,35 +105,35 @@ ParametriTelematiciVino ParametriTelematiciVino::decodifica(const VettoreParamet
     p.clienteConsumatoriFinali = vettore[1].mid(16, 8).trimmed();
     p.separatore = vettore[1].mid(24, 1).trimmed();
     p.cartella = vettore[2];
-    p.depositi = inFila(vettore[3], kLarghezzaDeposito);
+    p.depositi = inFila(vettore[3], kLarghezzaDepositoExport);
     p.stabilimenti = suDueCampi(vettore[4], vettore[5], true);
     p.dateInvioOperazioni = suDueCampi(vettore[6], vettore[7], false);
-    p.progrInvioOperazioni = inFila(vettore[8], kLarghezzaProgressivo);
+    p.progrInvioOperazioni = inFila(vettore[8], kLarghezzaProgressivoExport);
     p.dateInvioAnagrafiche = suDueCampi(vettore[9], vettore[10], false);
-    p.progrInvioAnagrafiche = inFila(vettore[11], kLarghezzaProgressivo);
+    p.progrInvioAnagrafiche = inFila(vettore[11], kLarghezzaProgressivoExport);
     p.dateInvioArticoli = suDueCampi(vettore[12], vettore[13], false);
-    p.progrInvioArticoli = inFila(vettore[14], kLarghezzaProgressivo);
-    p.opzioni = vettore[15].isEmpty() ? QString(kLarghezzaCampo, u'0') : vettore[15];
+    p.progrInvioArticoli = inFila(vettore[14], kLarghezzaProgressivoExport);
+    p.opzioni = vettore[15].isEmpty() ? QString(kLarghezzaCampoParametri, u'0') : vettore[15];
     return p;
 }
 
 void ParametriTelematiciVino::codifica(VettoreParametri& vettore) const {
     vettore[1] =
         aLarghezza(cuaa, 16) + aLarghezza(clienteConsumatoriFinali, 8) + aLarghezza(separatore, 1);
-    vettore[2] = cartella.left(kLarghezzaCampo);
-    vettore[3] = unisci(depositi, 0, kRighe, kLarghezzaDeposito);
-    vettore[4] = unisci(stabilimenti, 0, 3, kLarghezzaStabilimento);
-    vettore[5] = unisci(stabilimenti, 3, kRighe, kLarghezzaStabilimento);
-    vettore[6] = unisci(dateInvioOperazioni, 0, 3, kLarghezzaData);
-    vettore[7] = unisci(dateInvioOperazioni, 3, kRighe, kLarghezzaData);
-    vettore[8] = unisci(progrInvioOperazioni, 0, kRighe, kLarghezzaProgressivo);
-    vettore[9] = unisci(dateInvioAnagrafiche, 0, 3, kLarghezzaData);
-    vettore[10] = unisci(dateInvioAnagrafiche, 3, kRighe, kLarghezzaData);
-    vettore[11] = unisci(progrInvioAnagrafiche, 0, kRighe, kLarghezzaProgressivo);
-    vettore[12] = unisci(dateInvioArticoli, 0, 3, kLarghezzaData);
-    vettore[13] = unisci(dateInvioArticoli, 3, kRighe, kLarghezzaData);
-    vettore[14] = unisci(progrInvioArticoli, 0, kRighe, kLarghezzaProgressivo);
-    vettore[15] = aLarghezza(opzioni, kLarghezzaCampo);
+    vettore[2] = cartella.left(kLarghezzaCampoParametri);
+    vettore[3] = unisci(depositi, 0, kRighe, kLarghezzaDepositoExport);
+    vettore[4] = unisci(stabilimenti, 0, 3, kLarghezzaStabilimentoExport);
+    vettore[5] = unisci(stabilimenti, 3, kRighe, kLarghezzaStabilimentoExport);
+    vettore[6] = unisci(dateInvioOperazioni, 0, 3, kLarghezzaDataExport);
+    vettore[7] = unisci(dateInvioOperazioni, 3, kRighe, kLarghezzaDataExport);
+    vettore[8] = unisci(progrInvioOperazioni, 0, kRighe, kLarghezzaProgressivoExport);
+    vettore[9] = unisci(dateInvioAnagrafiche, 0, 3, kLarghezzaDataExport);
+    vettore[10] = unisci(dateInvioAnagrafiche, 3, kRighe, kLarghezzaDataExport);
+    vettore[11] = unisci(progrInvioAnagrafiche, 0, kRighe, kLarghezzaProgressivoExport);
+    vettore[12] = unisci(dateInvioArticoli, 0, 3, kLarghezzaDataExport);
+    vettore[13] = unisci(dateInvioArticoli, 3, kRighe, kLarghezzaDataExport);
+    vettore[14] = unisci(progrInvioArticoli, 0, kRighe, kLarghezzaProgressivoExport);
+    vettore[15] = aLarghezza(opzioni, kLarghezzaCampoParametri);
 }
 
 LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& contesto) {
@@ -173,11 +164,12 @@ void dateScritte(ParametriTelematiciVino::PerRiga& date) {
 
 void progressiviScritti(ParametriTelematiciVino::PerRiga& progressivi) {
     for (QString& p : progressivi)
-        p = p.trimmed().rightJustified(kLarghezzaProgressivo, u'0', true);
+        p = p.trimmed().rightJustified(kLarghezzaProgressivoExport, u'0', true);
 }
 
 // Reads a record of XX_PAR_EXPORT, creating the table and the empty record when missing.
-bool leggiOCrea(ContestoSuite& contesto, const QString& codRec, VettoreParametri& vettore) {
+bool leggiOCreaParametriExport(ContestoSuite& contesto, const QString& codRec,
+                               VettoreParametri& vettore) {
     qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     if (esito == 2) {
         if (Crea_Tabelle_Import_Export(contesto) != 0)
@@ -203,15 +195,15 @@ ParametriTelematiciVino ParametriTelematiciVino::perScrittura() const {
     for (PerRiga* progressivi :
          {&p.progrInvioOperazioni, &p.progrInvioAnagrafiche, &p.progrInvioArticoli})
         progressiviScritti(*progressivi);
-    p.opzioni = p.opzioni.leftJustified(kLarghezzaCampo, u'0', true);
+    p.opzioni = p.opzioni.leftJustified(kLarghezzaCampoParametri, u'0', true);
     return p;
 }
 
 std::optional<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto) {
     VettoreParametri telematici{};
     VettoreParametri articoli{};
-    if (!leggiOCrea(contesto, kRecordTelematiciVino, telematici) ||
-        !leggiOCrea(contesto, kRecordArticoliVino, articoli))
+    if (!leggiOCreaParametriExport(contesto, kRecordTelematiciVino, telematici) ||
+        !leggiOCreaParametriExport(contesto, kRecordArticoliVino, articoli))
         return std::nullopt;
     return ParametriExportVino{ParametriTelematiciVino::decodifica(telematici),
                                ParametriArticoliVino::decodifica(articoli)};

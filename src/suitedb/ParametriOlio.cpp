@@ -1,10 +1,10 @@
 #include "suitedb/ParametriOlio.h"
 
+#include "suitedb/CampiParametri.h"
 #include "suitedb/RecordParametri.h"
 
 namespace {
 
-constexpr int kLarghezzaCampo = 30;
 constexpr int kLarghezzaCodice = 3;
 const QString kNessunaData = QStringLiteral("00/00/0000");
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
@@ -18,11 +18,7 @@ QString campoDiCodici(std::initializer_list<QString> codici) {
     QString campo;
     for (const QString& codice : codici)
         campo += codice.trimmed().left(kLarghezzaCodice).leftJustified(kLarghezzaCodice, u' ');
-    return campo.leftJustified(kLarghezzaCampo, u' ');
-}
-
-QChar flag(bool impostato) {
-    return impostato ? u'1' : u'0';
+    return campo.leftJustified(kLarghezzaCampoParametri, u' ');
 }
 
 } // namespace
@@ -94,11 +90,11 @@ void ParametriOlio::codifica(VettoreParametri& vettore) const {
     for (const bool impostato :
          {stampaUnicaDepositi, raggruppaDepositiPerOrigine, rigaDiStacco, intestazioneSuDefinitiva,
           contenitoriInKg, lottoSuContenitori, stampaDopIgp, scaricaDistintaBase, stampaDocumenti})
-        campo07 += flag(impostato);
+        campo07 += cifraFlag(impostato);
     campo07 += QString(14, u'0');
     campo07 +=
         (QStringLiteral("000000") + QString::number(qMax(0, intervalloContenitoriMs))).right(6);
-    campo07 += flag(salvatoDaiParametri);
+    campo07 += cifraFlag(salvatoDaiParametri);
     vettore[6] = campo07;
 }
 

@@ -1,25 +1,21 @@
 #include "suitedb/ParametriOperazioniCantina.h"
 
 #include "platform/ConversioniNumeriche.h"
+#include "suitedb/CampiParametri.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kLarghezzaCampo = 30;
 constexpr int kLarghezzaSlot = 10;
 constexpr int kCampiSlot = 9;
 constexpr int kLarghezzaPercentuale = 9;
 constexpr int kLarghezzaArticolo = 20;
 constexpr int kLarghezzaCodiceOlio = 3;
-constexpr int kCampoSfrido = 9;   // campo_10; campo_11 follows
-constexpr int kCampoOpzioni = 14; // campo_15
+constexpr int kCampoSfrido = 9;             // campo_10; campo_11 follows
+constexpr int kCampoOpzioniOperazione = 14; // campo_15
 const QString kSlotVuoto(kLarghezzaSlot, u'*');
 const QString kTipoNri = QStringLiteral("NRI");
-
-QString aLarghezza(const QString& testo, int larghezza) {
-    return testo.leftJustified(larghezza, u' ', true);
-}
 
 // A flag position holding a digit other than "0".
 bool cifraAttiva(const QString& campo, int posizione) {
@@ -27,14 +23,10 @@ bool cifraAttiva(const QString& campo, int posizione) {
     return c.isDigit() && c != u'0';
 }
 
-QChar flag(bool attivo) {
-    return attivo ? u'1' : u'0';
-}
-
 // campo_15 as stored; an empty one reads as thirty "0".
 QString campoOpzioni(const VettoreParametri& vettore) {
-    const QString& campo = vettore[kCampoOpzioni];
-    return campo.isEmpty() ? QString(kLarghezzaCampo, u'0') : campo;
+    const QString& campo = vettore[kCampoOpzioniOperazione];
+    return campo.isEmpty() ? QString(kLarghezzaCampoParametri, u'0') : campo;
 }
 
 SfridoOperazione sfridoDa(const QString& campo) {
@@ -49,7 +41,7 @@ QString campoSfrido(const SfridoOperazione& s) {
     QString percentuale = s.percSfrido.trimmed();
     if (percentuale.isEmpty())
         percentuale = QStringLiteral("0");
-    return QString(flag(s.calcolaSfrido)) + aLarghezza(percentuale, kLarghezzaPercentuale) +
+    return QString(cifraFlag(s.calcolaSfrido)) + aLarghezza(percentuale, kLarghezzaPercentuale) +
            aLarghezza(s.artScarico, kLarghezzaArticolo);
 }
 
@@ -67,7 +59,7 @@ ParametriCantinaVino ParametriCantinaVino::decodifica(const VettoreParametri& ve
     ParametriCantinaVino p;
     QString slot;
     for (int f = 0; f < kCampiSlot; ++f)
-        slot += aLarghezza(vettore[static_cast<size_t>(f)], kLarghezzaCampo);
+        slot += aLarghezza(vettore[static_cast<size_t>(f)], kLarghezzaCampoParametri);
     for (int k = 0; k < kNumeroSlot; ++k) {
         const QString tipo = slot.mid(k * kLarghezzaSlot, kLarghezzaSlot);
         p.tipiDocumento[static_cast<size_t>(k)] = tipo == kSlotVuoto ? QString() : tipo.trimmed();
@@ -82,7 +74,7 @@ ParametriCantinaVino ParametriCantinaVino::decodifica(const VettoreParametri& ve
     p.scaricoDiba = cifraAttiva(opzioni, 2);
     p.attivaStampaDoc = cifraAttiva(opzioni, 3);
     p.filtraXDep = cifraAttiva(opzioni, 4);
-    p.salvatoDaiParametri = opzioni.mid(kLarghezzaCampo - 1, 1) == QStringLiteral("1");
+    p.salvatoDaiParametri = opzioni.mid(kLarghezzaCampoParametri - 1, 1) == QStringLiteral("1");
     return p;
 }
 
@@ -94,20 +86,21 @@ void ParametriCantinaVino::codifica(VettoreParametri& vettore) const {
     }
     slot += aLarghezza(kTipoNri, kLarghezzaSlot);
     for (int f = 0; f < kCampiSlot; ++f)
-        vettore[static_cast<size_t>(f)] = slot.mid(f * kLarghezzaCampo, kLarghezzaCampo);
+        vettore[static_cast<size_t>(f)] =
+            slot.mid(f * kLarghezzaCampoParametri, kLarghezzaCampoParametri);
     for (int i = 0; i < 2; ++i)
         vettore[static_cast<size_t>(kCampoSfrido + i)] =
             campoSfrido(sfrido[static_cast<size_t>(i)]);
     for (int i = 0; i < 3; ++i)
         vettore[static_cast<size_t>(11 + i)] = campiNonUsati[static_cast<size_t>(i)];
 
-    QString opzioni(kLarghezzaCampo, u'0');
-    opzioni[0] = flag(obbligoBotte);
-    opzioni[1] = flag(scaricoDiba);
-    opzioni[2] = flag(attivaStampaDoc);
-    opzioni[3] = flag(filtraXDep);
-    opzioni[kLarghezzaCampo - 1] = u'1';
-    vettore[kCampoOpzioni] = opzioni;
+    QString opzioni(kLarghezzaCampoParametri, u'0');
+    opzioni[0] = cifraFlag(obbligoBotte);
+    opzioni[1] = cifraFlag(scaricoDiba);
+    opzioni[2] = cifraFlag(attivaStampaDoc);
+    opzioni[3] = cifraFlag(filtraXDep);
+    opzioni[kLarghezzaCampoParametri - 1] = u'1';
+    vettore[kCampoOpzioniOperazione] = opzioni;
 }
 
 bool ParametriCantinaVino::haTipiDocumento() const {
@@ -117,10 +110,10 @@ bool ParametriCantinaVino::haTipiDocumento() const {
 
 ParametriCantinaOlio ParametriCantinaOlio::decodifica(const VettoreParametri& vettore) {
     ParametriCantinaOlio p;
-    constexpr int kCodiciPerCampo = kLarghezzaCampo / kLarghezzaCodiceOlio;
+    constexpr int kCodiciPerCampo = kLarghezzaCampoParametri / kLarghezzaCodiceOlio;
     for (int k = 0; k < kNumeroCodici; ++k) {
         const QString campo =
-            aLarghezza(vettore[static_cast<size_t>(k / kCodiciPerCampo)], kLarghezzaCampo);
+            aLarghezza(vettore[static_cast<size_t>(k / kCodiciPerCampo)], kLarghezzaCampoParametri);
         p.codiciAmmessi[static_cast<size_t>(k)] =
             campo.mid((k % kCodiciPerCampo) * kLarghezzaCodiceOlio, kLarghezzaCodiceOlio).trimmed();
     }
@@ -131,7 +124,7 @@ ParametriCantinaOlio ParametriCantinaOlio::decodifica(const VettoreParametri& ve
 }
 
 void ParametriCantinaOlio::codifica(VettoreParametri& vettore) const {
-    constexpr int kCodiciPerCampo = kLarghezzaCampo / kLarghezzaCodiceOlio;
+    constexpr int kCodiciPerCampo = kLarghezzaCampoParametri / kLarghezzaCodiceOlio;
     for (int f = 0; f < 3; ++f) {
         QString campo;
         for (int c = 0; c < kCodiciPerCampo; ++c)
@@ -142,9 +135,9 @@ void ParametriCantinaOlio::codifica(VettoreParametri& vettore) const {
     }
     for (int i = 0; i < 11; ++i)
         vettore[static_cast<size_t>(3 + i)] = campiNonUsati[static_cast<size_t>(i)];
-    QString opzioni(kLarghezzaCampo, u'0');
-    opzioni[0] = flag(attivaSoloOpzIndicate);
-    vettore[kCampoOpzioni] = opzioni;
+    QString opzioni(kLarghezzaCampoParametri, u'0');
+    opzioni[0] = cifraFlag(attivaSoloOpzIndicate);
+    vettore[kCampoOpzioniOperazione] = opzioni;
 }
 
 LetturaParametriCantinaVino leggiParametriCantinaVino(ContestoSuite& contesto) {

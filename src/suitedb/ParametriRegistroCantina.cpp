@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kPrimoLayout = 7; // campo_08
+constexpr int kPrimoLayoutRegistroCantina = 7; // campo_08
 
 } // namespace
 
@@ -44,7 +44,8 @@ ParametriRegistroCantina ParametriRegistroCantina::decodifica(const VettoreParam
         p.tipiDoc[static_cast<size_t>(i)] = vettore[static_cast<size_t>(i)].trimmed();
     p.flag = vettore[6];
     for (int i = 0; i < kTestiLayout; ++i)
-        p.layout[static_cast<size_t>(i)] = vettore[static_cast<size_t>(kPrimoLayout + i)].trimmed();
+        p.layout[static_cast<size_t>(i)] =
+            vettore[static_cast<size_t>(kPrimoLayoutRegistroCantina + i)].trimmed();
     return p;
 }
 
@@ -53,7 +54,8 @@ void ParametriRegistroCantina::codifica(VettoreParametri& vettore) const {
         vettore[static_cast<size_t>(i)] = tipiDoc[static_cast<size_t>(i)];
     vettore[6] = flag;
     for (int i = 0; i < kTestiLayout; ++i)
-        vettore[static_cast<size_t>(kPrimoLayout + i)] = layout[static_cast<size_t>(i)];
+        vettore[static_cast<size_t>(kPrimoLayoutRegistroCantina + i)] =
+            layout[static_cast<size_t>(i)];
 }
 
 LetturaParametriRegistroCantina leggiParametriRegistroCantina(ContestoSuite& contesto) {

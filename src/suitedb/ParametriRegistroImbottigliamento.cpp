@@ -2,9 +2,9 @@
 
 namespace {
 
-constexpr int kCampoScarichi = 3; // campo_04, boxes 3 and 6
-constexpr int kCampoOpzioni = 6;  // campo_07
-constexpr int kPrimoLayout = 7;   // campo_08
+constexpr int kCampoScarichi = 3;                // campo_04, boxes 3 and 6
+constexpr int kCampoOpzioniImbottigliamento = 6; // campo_07
+constexpr int kPrimoLayoutImbottigliamento = 7;  // campo_08
 
 // The boxes held alone by campo_01 to campo_06 (element = box), campo_04 aside.
 constexpr std::array<size_t, 5> kBoxSingoli{0, 1, 2, 4, 5};
@@ -70,9 +70,10 @@ ParametriRegistroImbottigliamento::decodifica(const VettoreParametri& vettore) {
     const QString& scarichi = vettore[kCampoScarichi];
     p.tipiDoc[3] = scarichi.left(kLarghezzaScarico).trimmed();
     p.tipiDoc[6] = scarichi.mid(kLarghezzaScarico, kLarghezzaScarico).trimmed();
-    p.opzioni = vettore[kCampoOpzioni];
+    p.opzioni = vettore[kCampoOpzioniImbottigliamento];
     for (int i = 0; i < kTestiLayout; ++i)
-        p.layout[static_cast<size_t>(i)] = vettore[static_cast<size_t>(kPrimoLayout + i)].trimmed();
+        p.layout[static_cast<size_t>(i)] =
+            vettore[static_cast<size_t>(kPrimoLayoutImbottigliamento + i)].trimmed();
     return p;
 }
 
@@ -80,9 +81,10 @@ void ParametriRegistroImbottigliamento::codifica(VettoreParametri& vettore) cons
     for (const size_t box : kBoxSingoli)
         vettore[box] = tipiDoc[box];
     vettore[kCampoScarichi] = mezzo(tipoDoc(3)) + mezzo(tipoDoc(6));
-    vettore[kCampoOpzioni] = opzioni;
+    vettore[kCampoOpzioniImbottigliamento] = opzioni;
     for (int i = 0; i < kTestiLayout; ++i)
-        vettore[static_cast<size_t>(kPrimoLayout + i)] = layout[static_cast<size_t>(i)];
+        vettore[static_cast<size_t>(kPrimoLayoutImbottigliamento + i)] =
+            layout[static_cast<size_t>(i)];
 }
 
 LetturaParametriRegistroImbottigliamento

@@ -12,7 +12,7 @@ constexpr qint16 kCifre = TipoCampo::DecimaleConVirgola;
 
 const QString kPrefissoBacchus = QStringLiteral("PDO-");
 
-bool flag(const QString& testo, qsizetype posizione) {
+bool flagMaschera(const QString& testo, qsizetype posizione) {
     return testo.mid(posizione, 1) == u"1";
 }
 
@@ -69,8 +69,8 @@ QString normalizzaCodiceMipaaf(const QString& codTab, const QString& codice) {
 MascheraMipaaf MascheraMipaaf::decodifica(const QString& desTab2) {
     MascheraMipaaf m;
     for (int n = 0; n < kCampiMaschera; ++n) {
-        m.primo[static_cast<size_t>(n)] = flag(desTab2, n);
-        m.secondo[static_cast<size_t>(n)] = flag(desTab2, kLunghezzaGruppoMaschera + n);
+        m.primo[static_cast<size_t>(n)] = flagMaschera(desTab2, n);
+        m.secondo[static_cast<size_t>(n)] = flagMaschera(desTab2, kLunghezzaGruppoMaschera + n);
     }
     return m;
 }
@@ -88,8 +88,9 @@ std::optional<MascheraPredefinita> mascheraPredefinita(const ListaMaschereMipaaf
             continue;
         MascheraPredefinita m;
         for (int n = 0; n < kCampiMaschera; ++n) {
-            m.primo[static_cast<size_t>(n)] = flag(voce, kCodice + n);
-            m.secondo[static_cast<size_t>(n)] = flag(voce, kCodice + kLunghezzaGruppoMaschera + n);
+            m.primo[static_cast<size_t>(n)] = flagMaschera(voce, kCodice + n);
+            m.secondo[static_cast<size_t>(n)] =
+                flagMaschera(voce, kCodice + kLunghezzaGruppoMaschera + n);
         }
         return m;
     }

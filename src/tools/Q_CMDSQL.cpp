@@ -32,7 +32,7 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Esecuzione Comandi SQL su Data Base di q/");
+const QString kTitoloComandiSql = QStringLiteral("Esecuzione Comandi SQL su Data Base di q/");
 // A program that could not be started gives no number of its own.
 constexpr int kAvvioNonRiuscito = ECHILD;
 
@@ -63,9 +63,9 @@ int Q_CMDSQL::avviaStaccato(const QString& programma, const QStringList& argomen
 
 Q_CMDSQL::Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()), avvia_(std::move(avvia)),
-      esecutore_(stato_, kTitolo) {
+      esecutore_(stato_, kTitoloComandiSql) {
     setObjectName(QStringLiteral("Q_CMDSQL"));
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloComandiSql);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Informazioni sulla sintassi dei comandi"));
@@ -290,8 +290,8 @@ bool Q_CMDSQL::lasciaEstensione() {
     if (estFile_->text().trimmed().startsWith(u'.'))
         return true;
     stato_.dialoghi.messaggio(
-        QStringLiteral("Il primo carattere della estensione deve essere il Punto (.)"), kTitolo,
-        Dialoghi::Icona::Informazione);
+        QStringLiteral("Il primo carattere della estensione deve essere il Punto (.)"),
+        kTitoloComandiSql, Dialoghi::Icona::Informazione);
     return false;
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Ripristino Stampa Registri");
+const QString kTitoloRipristinoStampa = QStringLiteral("Ripristino Stampa Registri");
 const QString kDataZero = QStringLiteral("00/00/0000");
 
 QString nome(const char* base, int indice) {
@@ -64,7 +64,7 @@ Ripri_St::Ripri_St(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
     setObjectName(QStringLiteral("Ripri_St"));
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloRipristinoStampa);
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Work choices.
@@ -379,7 +379,7 @@ void Ripri_St::lasciaDeposito() {
     if (deposito_->text() == QStringLiteral("999") && sceltaLavoro_ != 2) {
         QApplication::beep();
         stato_.dialoghi.messaggio(QStringLiteral("Il deposito non può assumere il valore <999>"),
-                                  kTitolo, Dialoghi::Icona::Informazione);
+                                  kTitoloRipristinoStampa, Dialoghi::Icona::Informazione);
         deposito_->setText(QStringLiteral("000"));
         deposito_->setFocus();
         return;
@@ -398,8 +398,8 @@ void Ripri_St::lasciaDataFinale() {
     if (!inizio_.isEmpty() && fine_ < inizio_) {
         QApplication::beep();
         stato_.dialoghi.messaggio(
-            QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"), kTitolo,
-            Dialoghi::Icona::Informazione);
+            QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"),
+            kTitoloRipristinoStampa, Dialoghi::Icona::Informazione);
         tData_->setFocus();
         return;
     }
@@ -445,7 +445,7 @@ void Ripri_St::lasciaChiave() {
         QStringLiteral("Per la Tipologia di prodotto indicata non esistono progressivi per l'es.") +
             esercizio_->text() + QStringLiteral(" e Deposito ") + deposito_->text() +
             QStringLiteral("."),
-        kTitolo, Dialoghi::Icona::Informazione);
+        kTitoloRipristinoStampa, Dialoghi::Icona::Informazione);
     txKey_->clear();
     lbDesc_->clear();
     txKey_->setFocus();
@@ -487,7 +487,7 @@ void Ripri_St::eseguiOk() {
     r.cauzioneAttuale = pro_[3]->text();
 
     QApplication::beep();
-    RipristinoStampa ripristino(contestoHost(contesto_), kTitolo);
+    RipristinoStampa ripristino(contestoHost(contesto_), kTitoloRipristinoStampa);
     RipristinoStampa::Esito esito;
     {
         const CursoreAttesa attesa;

@@ -27,7 +27,7 @@ QString sinistra(const QString& valore, int larghezza) {
 }
 
 // Formatta_Decimali with 2 decimals, right-aligned, its last `larghezza` characters.
-QString numero(double valore, int larghezza = 10) {
+QString numeroAllineato(double valore, int larghezza = 10) {
     const QString testo = Formatta_Decimali(2, valore);
     return testo.size() > larghezza ? testo.right(larghezza) : testo.rightJustified(larghezza);
 }
@@ -260,14 +260,14 @@ bool Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
             sinistra(m.dataDocumentoTestata.toString(QStringLiteral("dd/MM/yyyy")), 10) + u'|' +
             sinistra(m.ora_movimento, 5) + u'|' + sinistra(m.cod_clifor_c, 6) + u'|' +
             sinistra(m.Cod_Art, 20) + u'|' + sinistra(m.segno, 1) + u'|' +
-            (m.fuoriSfuso ? QStringLiteral("**") : um) + u'|' + numero(m.quantita, 8) + u'|' +
-            sinistra(m.Cod_Lotto, 15) + u'|' +
+            (m.fuoriSfuso ? QStringLiteral("**") : um) + u'|' + numeroAllineato(m.quantita, 8) +
+            u'|' + sinistra(m.Cod_Lotto, 15) + u'|' +
             QString::number(m.prg_movimento_riga).rightJustified(3).right(3) + u'|' +
-            numero(ValoriHost::arrotondaDueDecimali(precedente + netto), 8) + u'|';
+            numeroAllineato(ValoriHost::arrotondaDueDecimali(precedente + netto), 8) + u'|';
         if (++righe == 1) {
-            pagine.Stampa_Riga(QStringLiteral("CONTENITORE : ") + Cod_Rec +
-                               QString(regola.size() - 43, u' ') +
-                               QStringLiteral("Saldo Precedente ") + numero(precedente, 8) + u'|');
+            pagine.Stampa_Riga(
+                QStringLiteral("CONTENITORE : ") + Cod_Rec + QString(regola.size() - 43, u' ') +
+                QStringLiteral("Saldo Precedente ") + numeroAllineato(precedente, 8) + u'|');
             pagine.Stampa_Riga(regola);
         }
         pagine.Stampa_Riga(linea);
@@ -276,10 +276,10 @@ bool Stampa_Lista_Operazioni(CacheLetture& cache, PagineRecipienti& pagine,
         return righe > 0;
     if (netto != 0) {
         pagine.Stampa_Riga(regola);
-        pagine.Stampa_Riga(QStringLiteral("|     |TOTALE    |") + sinistra(Cod_Rec, 46) + u'|' +
-                           um + u'|' +
-                           numero(ValoriHost::arrotondaDueDecimali(precedente + netto), 8) + u'|' +
-                           QString(15, u' ') + QStringLiteral("|   |        |"));
+        pagine.Stampa_Riga(
+            QStringLiteral("|     |TOTALE    |") + sinistra(Cod_Rec, 46) + u'|' + um + u'|' +
+            numeroAllineato(ValoriHost::arrotondaDueDecimali(precedente + netto), 8) + u'|' +
+            QString(15, u' ') + QStringLiteral("|   |        |"));
         pagine.Stampa_Riga(regola);
     }
     return righe > 0;
@@ -374,8 +374,9 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         if (!s.categoria.isEmpty() && s.categoria != categoria)
             continue;
         QString riga = sep + sinistra(r.Cod_Rec, 15) + sep + sinistra(r.Des_Rec, 34) + sep +
-                       numero(saldo.saldo) + sep + numero(r.Qta_Rec - saldo.saldo) + sep +
-                       numero(r.Qta_Rec) + sep + sinistra(saldo.ultimoArticolo, 10) + sep;
+                       numeroAllineato(saldo.saldo) + sep +
+                       numeroAllineato(r.Qta_Rec - saldo.saldo) + sep + numeroAllineato(r.Qta_Rec) +
+                       sep + sinistra(saldo.ultimoArticolo, 10) + sep;
         if (s.stDesArt) {
             QString descrizione;
             if (!saldo.ultimoArticolo.isEmpty()) {
@@ -428,10 +429,11 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
                            sinistra(QStringLiteral("TOTALI IN ") +
                                         (s.vino() ? QStringLiteral("HL") : QStringLiteral("QL")),
                                     15) +
-                           sep + QString(34, u' ') + sep + numero(totSaldo / 100) + sep +
-                           numero(totDisponibile / 100) + sep + numero(totCapacita / 100) + sep +
-                           QString(10, u' ') + sep + QString(10, u' ') + sep + QString(2, u' ') +
-                           sep + QString(10, u' ') + sep + QString(10, u' ') + sep;
+                           sep + QString(34, u' ') + sep + numeroAllineato(totSaldo / 100) + sep +
+                           numeroAllineato(totDisponibile / 100) + sep +
+                           numeroAllineato(totCapacita / 100) + sep + QString(10, u' ') + sep +
+                           QString(10, u' ') + sep + QString(2, u' ') + sep + QString(10, u' ') +
+                           sep + QString(10, u' ') + sep;
     if (pagine.Stampa_Riga(pagine.righe()[5]) && pagine.Stampa_Riga(totali))
         pagine.Stampa_Riga(pagine.righe()[5]);
     return esito;

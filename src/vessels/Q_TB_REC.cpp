@@ -26,6 +26,7 @@
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TotaleLitri.h"
+#include "vessels/AiutiFinestreRecipienti.h"
 #include "vessels/ArchivioRecipienti.h"
 #include "vessels/ContenutoRecipiente.h"
 #include "vessels/DettaglioMovimento.h"
@@ -46,8 +47,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace RegoleRecipiente;
-
 namespace {
 
 const QString kIntestazioneVino =
@@ -56,13 +55,6 @@ const QString kIntestazioneOlio =
     QStringLiteral("|Data      | ora |Articolo     |s|UM|Quantità|Id mov. |");
 const QString kIntestazioneLotti =
     QStringLiteral("|Data      | ora |Articolo     |s|UM|Quantità|N.Lotto |");
-constexpr qint16 kListaFornitori = 4;
-constexpr qint16 kListaAnagrafiche = 9;
-constexpr qint16 kListaRicercaAnagrafiche = 11;
-constexpr qint16 kListaOrigini = 14;
-constexpr qint16 kListaRecipienti = 15;
-constexpr qint16 kListaDepositi = 18;
-constexpr qint16 kListaCategorieVino = 34;
 
 QLineEdit* campo(const QString& nome, int lunghezza, QWidget* padre) {
     auto* c = new QLineEdit(padre);
@@ -72,27 +64,8 @@ QLineEdit* campo(const QString& nome, int lunghezza, QWidget* padre) {
     return c;
 }
 
-QLabel* etichetta(const QString& nome, const QString& testo, QWidget* padre) {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    return l;
-}
-
-QPushButton* pulsante(const QString& nome, const QString& testo, QWidget* padre) {
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString dataMostrata(const QString& data) {
-    return data.trimmed().isEmpty() ? kMascheraData : data;
-}
-
-// yyyymmdd of a "dd/mm/yyyy" text.
-QString rovescia(const QString& data) {
-    QString d = data;
-    return RovesciaData(d);
+    return data.trimmed().isEmpty() ? RegoleRecipiente::kMascheraData : data;
 }
 
 } // namespace
@@ -134,21 +107,22 @@ void Q_TB_REC::costruisci() {
     auto* frmRec = new QGroupBox(QStringLiteral("Caricamento/Variazione Recipienti "), this);
     frmRec->setObjectName(QStringLiteral("Frm_Rec"));
     auto* g = new QGridLayout(frmRec);
-    Cod_Rec_ = campo(QStringLiteral("Cod_Rec"), kLunghezzaCodice, frmRec);
+    Cod_Rec_ = campo(QStringLiteral("Cod_Rec"), RegoleRecipiente::kLunghezzaCodice, frmRec);
     Cod_Rec_->setToolTip(QStringLiteral("Codice del Contenitore dove è conservato il "
                                         "prodotto(<F6>=Lista Contenitori) <Frecce per "
                                         "Scorrimento>"));
-    auto* label1 = etichetta(QStringLiteral("Label1"), QStringLiteral("Codice "), frmRec);
+    auto* label1 = etichettaNominata(QStringLiteral("Label1"), QStringLiteral("Codice "), frmRec);
     g->addWidget(label1, 0, 0);
     g->addWidget(Cod_Rec_, 0, 1);
-    Lb_TpSilos_ = etichetta(QStringLiteral("Lb_TpSilos"), QStringLiteral("Tipo Rec."), frmRec);
+    Lb_TpSilos_ =
+        etichettaNominata(QStringLiteral("Lb_TpSilos"), QStringLiteral("Tipo Rec."), frmRec);
     Tp_Silos_ = new QComboBox(frmRec);
     Tp_Silos_->setObjectName(QStringLiteral("Tp_Silos"));
     Tp_Silos_->addItems(vociTipoSilos());
     Tp_Silos_->setToolTip(QStringLiteral("Tipo di recipiente"));
     g->addWidget(Lb_TpSilos_, 0, 2);
     g->addWidget(Tp_Silos_, 0, 3);
-    Lb_Tipo_ = etichetta(QStringLiteral("Lb_Tipo"), QStringLiteral("Numero"), frmRec);
+    Lb_Tipo_ = etichettaNominata(QStringLiteral("Lb_Tipo"), QStringLiteral("Numero"), frmRec);
     g->addWidget(Lb_Tipo_, 0, 4);
     for (int i = 0; i < 5; ++i) {
         static const int lunghezze[] = {50, 120, 50, 120, 10};
@@ -159,33 +133,39 @@ void Q_TB_REC::costruisci() {
     Des_Tab_[4]->setToolTip(
         QStringLiteral("Numero di Cisternini o N.ro di targa dell'autocisterna"));
     g->addWidget(Des_Tab_[4], 0, 5);
-    Lb_Origine_ = etichetta(QStringLiteral("Lb_Origine"), QStringLiteral("Origine Olio"), frmRec);
+    Lb_Origine_ =
+        etichettaNominata(QStringLiteral("Lb_Origine"), QStringLiteral("Origine Olio"), frmRec);
     Cod_Origine_ = campo(QStringLiteral("Cod_Origine"), 15, frmRec);
-    Des_Origine_ = etichetta(QStringLiteral("Des_Origine"), QString(), frmRec);
+    Des_Origine_ = etichettaNominata(QStringLiteral("Des_Origine"), QString(), frmRec);
     g->addWidget(Lb_Origine_, 1, 0);
     g->addWidget(Cod_Origine_, 1, 1);
     g->addWidget(Des_Origine_, 1, 2, 1, 4);
-    g->addWidget(etichetta(QStringLiteral("Label2"), QStringLiteral("Descrizione"), frmRec), 2, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Label2"), QStringLiteral("Descrizione"), frmRec),
+                 2, 0);
     Des_Tab_[0]->setToolTip(QStringLiteral("Indirizzo del silos o Descrizione del Contenitore"));
     g->addWidget(Des_Tab_[0], 2, 1, 1, 3);
     for (int i = 0; i < 4; ++i) {
         DT_[i] = campo(QStringLiteral("DT_%1").arg(i), 10, this);
-        DT_[i]->setText(kMascheraData);
+        DT_[i]->setText(RegoleRecipiente::kMascheraData);
         CampoEvidenziato::installa(DT_[i]);
         FiltroTasti::installa(DT_[i], TipoCampo::Data);
     }
     DT_[0]->setToolTip(QStringLiteral("D = Data del giorno - Data di inizio stato Obsoleto"));
-    g->addWidget(etichetta(QStringLiteral("Label3"), QStringLiteral("Obsoleto Dal"), frmRec), 2, 4);
+    g->addWidget(
+        etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Obsoleto Dal"), frmRec), 2, 4);
     g->addWidget(DT_[0], 2, 5);
-    g->addWidget(etichetta(QStringLiteral("Label4"), QStringLiteral("Ubicazione"), frmRec), 3, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Label4"), QStringLiteral("Ubicazione"), frmRec),
+                 3, 0);
     Des_Tab_[1]->setToolTip(QStringLiteral("Descrizione della Collocazione del recipiente nella "
                                            "Azienda o Descrizione del Comune"));
     g->addWidget(Des_Tab_[1], 3, 1, 1, 3);
     Id_Cantina_ = campo(QStringLiteral("Id_Cantina"), 10, frmRec);
     CampoEvidenziato::installa(Id_Cantina_, {nullptr, {}, true});
-    g->addWidget(etichetta(QStringLiteral("Label5"), QStringLiteral("Id Cantina"), frmRec), 3, 4);
+    g->addWidget(etichettaNominata(QStringLiteral("Label5"), QStringLiteral("Id Cantina"), frmRec),
+                 3, 4);
     g->addWidget(Id_Cantina_, 3, 5);
-    Lb_Capacita_ = etichetta(QStringLiteral("Lb_Capacita"), QStringLiteral("Capacità LT"), frmRec);
+    Lb_Capacita_ =
+        etichettaNominata(QStringLiteral("Lb_Capacita"), QStringLiteral("Capacità LT"), frmRec);
     Capacita_ = campo(QStringLiteral("Capacita"), 10, frmRec);
     Capacita_->setAlignment(Qt::AlignRight);
     Capacita_->setToolTip(QStringLiteral("Capacità del Contenitore nell'unità di misura del "
@@ -194,7 +174,7 @@ void Q_TB_REC::costruisci() {
     FiltroTasti::installa(Capacita_, TipoCampo::DecimaleConVirgola);
     g->addWidget(Lb_Capacita_, 4, 0);
     g->addWidget(Capacita_, 4, 1);
-    Label11_ = etichetta(QStringLiteral("Label11"), QStringLiteral("Tipologia"), frmRec);
+    Label11_ = etichettaNominata(QStringLiteral("Label11"), QStringLiteral("Tipologia"), frmRec);
     Tp_Recipiente_ = new QComboBox(frmRec);
     Tp_Recipiente_->setObjectName(QStringLiteral("Tp_Recipiente"));
     Tp_Recipiente_->setToolTip(QStringLiteral("Materiale del recipiente"));
@@ -204,30 +184,35 @@ void Q_TB_REC::costruisci() {
     Tp_Bevanda_->setObjectName(QStringLiteral("Tp_Bevanda"));
     Tp_Bevanda_->addItems(vociBevanda());
     Tp_Bevanda_->setEnabled(false);
-    g->addWidget(etichetta(QStringLiteral("Label6"), QStringLiteral("Contenuto"), frmRec), 4, 4);
+    g->addWidget(etichettaNominata(QStringLiteral("Label6"), QStringLiteral("Contenuto"), frmRec),
+                 4, 4);
     g->addWidget(Tp_Bevanda_, 4, 5);
 
     auto* acquisto = new QGroupBox(QStringLiteral("Notizie sull'acquisto del Recipiente"), frmRec);
     auto* ga = new QGridLayout(acquisto);
-    auto* label12 = etichetta(QStringLiteral("Label12"), QStringLiteral("Fornitore "), acquisto);
+    auto* label12 =
+        etichettaNominata(QStringLiteral("Label12"), QStringLiteral("Fornitore "), acquisto);
     Cod_Fornitore_ = campo(QStringLiteral("Cod_Fornitore"), 6, acquisto);
     Cod_Fornitore_->setToolTip(QStringLiteral("Codice del fornitore del Recipiente <F6>=Lista"));
     CampoEvidenziato::installa(Cod_Fornitore_);
-    Des_Fornit_ = etichetta(QStringLiteral("Des_Fornit"), QString(), acquisto);
+    Des_Fornit_ = etichettaNominata(QStringLiteral("Des_Fornit"), QString(), acquisto);
     ga->addWidget(label12, 0, 0);
     ga->addWidget(Cod_Fornitore_, 0, 1);
     ga->addWidget(Des_Fornit_, 0, 2, 1, 3);
     DT_[1]->setParent(acquisto);
     DT_[1]->setToolTip(QStringLiteral("D = Data del giorno. Data di Acquisto del bene"));
-    ga->addWidget(etichetta(QStringLiteral("Label7"), QStringLiteral("Data Acq."), acquisto), 1, 0);
+    ga->addWidget(
+        etichettaNominata(QStringLiteral("Label7"), QStringLiteral("Data Acq."), acquisto), 1, 0);
     ga->addWidget(DT_[1], 1, 1);
     Des_Tab_[2]->setParent(acquisto);
     Des_Tab_[2]->setToolTip(QStringLiteral("Riferimenti all'acquisto del recipiente"));
-    ga->addWidget(etichetta(QStringLiteral("Label8"), QStringLiteral("N.ro Doc."), acquisto), 1, 2);
+    ga->addWidget(
+        etichettaNominata(QStringLiteral("Label8"), QStringLiteral("N.ro Doc."), acquisto), 1, 2);
     ga->addWidget(Des_Tab_[2], 1, 3);
     Des_Tab_[3]->setParent(acquisto);
     Des_Tab_[3]->setToolTip(QStringLiteral("Annotazione sul bene"));
-    ga->addWidget(etichetta(QStringLiteral("Label9"), QStringLiteral("Nota"), acquisto), 2, 0);
+    ga->addWidget(etichettaNominata(QStringLiteral("Label9"), QStringLiteral("Nota"), acquisto), 2,
+                  0);
     ga->addWidget(Des_Tab_[3], 2, 1, 1, 3);
     g->addWidget(acquisto, 5, 0, 1, 6);
     principale->addWidget(frmRec);
@@ -240,34 +225,39 @@ void Q_TB_REC::costruisci() {
         QStringLiteral("Codice del Deposito di lavoro (<F6>=Lista Depositi <999>=Tutti)"));
     CampoEvidenziato::installa(Cod_Dep_);
     FiltroTasti::installa(Cod_Dep_, TipoCampo::Testo);
-    Des_Dep_ = etichetta(QStringLiteral("Des_Dep"), QString(), Frm_Periodo_);
+    Des_Dep_ = etichettaNominata(QStringLiteral("Des_Dep"), QString(), Frm_Periodo_);
     Anno_Sel_ = campo(QStringLiteral("Anno_Sel"), 4, Frm_Periodo_);
     CampoEvidenziato::installa(Anno_Sel_);
     FiltroTasti::installa(Anno_Sel_, TipoCampo::Intero);
     Cod_CF_ = campo(QStringLiteral("Cod_CF"), 0, Frm_Periodo_);
     CampoEvidenziato::installa(Cod_CF_);
-    Ra_Soc_ = etichetta(QStringLiteral("Ra_Soc"), QString(), Frm_Periodo_);
+    Ra_Soc_ = etichettaNominata(QStringLiteral("Ra_Soc"), QString(), Frm_Periodo_);
     DT_[2]->setParent(Frm_Periodo_);
     DT_[3]->setParent(Frm_Periodo_);
     Origine_Sel_ = new QComboBox(Frm_Periodo_);
     Origine_Sel_->setObjectName(QStringLiteral("Origine_Sel"));
     Categ_Sel_ = new QComboBox(Frm_Periodo_);
     Categ_Sel_->setObjectName(QStringLiteral("Categ_Sel"));
-    Lb_O_ = etichetta(QStringLiteral("Lb_O"), QStringLiteral("Orig."), Frm_Periodo_);
-    Lb_C_ = etichetta(QStringLiteral("Lb_C"), QStringLiteral("Cat."), Frm_Periodo_);
-    Elabora_ = pulsante(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), Frm_Periodo_);
-    gp->addWidget(etichetta(QStringLiteral("Lb_Dep"), QStringLiteral("Deposito"), Frm_Periodo_), 0,
-                  0);
+    Lb_O_ = etichettaNominata(QStringLiteral("Lb_O"), QStringLiteral("Orig."), Frm_Periodo_);
+    Lb_C_ = etichettaNominata(QStringLiteral("Lb_C"), QStringLiteral("Cat."), Frm_Periodo_);
+    Elabora_ =
+        pulsanteNonPredefinito(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), Frm_Periodo_);
+    gp->addWidget(
+        etichettaNominata(QStringLiteral("Lb_Dep"), QStringLiteral("Deposito"), Frm_Periodo_), 0,
+        0);
     gp->addWidget(Cod_Dep_, 0, 1);
     gp->addWidget(Des_Dep_, 0, 2);
-    gp->addWidget(etichetta(QStringLiteral("Lb_Anno"), QStringLiteral("Anno"), Frm_Periodo_), 0, 3);
+    gp->addWidget(
+        etichettaNominata(QStringLiteral("Lb_Anno"), QStringLiteral("Anno"), Frm_Periodo_), 0, 3);
     gp->addWidget(Anno_Sel_, 0, 4);
-    gp->addWidget(etichetta(QStringLiteral("Lb_Dal"), QStringLiteral("Dal"), Frm_Periodo_), 1, 0);
+    gp->addWidget(etichettaNominata(QStringLiteral("Lb_Dal"), QStringLiteral("Dal"), Frm_Periodo_),
+                  1, 0);
     gp->addWidget(DT_[2], 1, 1);
-    gp->addWidget(etichetta(QStringLiteral("Lb_Al"), QStringLiteral("Al"), Frm_Periodo_), 1, 2);
+    gp->addWidget(etichettaNominata(QStringLiteral("Lb_Al"), QStringLiteral("Al"), Frm_Periodo_), 1,
+                  2);
     gp->addWidget(DT_[3], 1, 3);
-    gp->addWidget(etichetta(QStringLiteral("Lb_CF"), QStringLiteral("Cli/For"), Frm_Periodo_), 2,
-                  0);
+    gp->addWidget(
+        etichettaNominata(QStringLiteral("Lb_CF"), QStringLiteral("Cli/For"), Frm_Periodo_), 2, 0);
     gp->addWidget(Cod_CF_, 2, 1);
     gp->addWidget(Ra_Soc_, 2, 2, 1, 3);
     gp->addWidget(Lb_O_, 3, 0);
@@ -280,15 +270,15 @@ void Q_TB_REC::costruisci() {
     Frm_Mov_ = new QGroupBox(QStringLiteral("Contenuto del Recipiente"), this);
     Frm_Mov_->setObjectName(QStringLiteral("Frm_Mov"));
     auto* gm = new QGridLayout(Frm_Mov_);
-    Lb_Cnt_ = etichetta(QStringLiteral("Lb_Cnt"), kIntestazioneVino, Frm_Mov_);
+    Lb_Cnt_ = etichettaNominata(QStringLiteral("Lb_Cnt"), kIntestazioneVino, Frm_Mov_);
     List_Mov_ = new QListWidget(Frm_Mov_);
     List_Mov_->setObjectName(QStringLiteral("List_Mov"));
     QFont fisso(QStringLiteral("Courier New"));
     fisso.setStyleHint(QFont::Monospace);
     List_Mov_->setFont(fisso);
     Lb_Cnt_->setFont(fisso);
-    Tot_LT_ = etichetta(QStringLiteral("Tot_LT"), QString(), Frm_Mov_);
-    Um_C_ = etichetta(QStringLiteral("Um_C"), QStringLiteral("LT"), Frm_Mov_);
+    Tot_LT_ = etichettaNominata(QStringLiteral("Tot_LT"), QString(), Frm_Mov_);
+    Um_C_ = etichettaNominata(QStringLiteral("Um_C"), QStringLiteral("LT"), Frm_Mov_);
     Frm_bt_ = new QGroupBox(Frm_Mov_);
     Frm_bt_->setObjectName(QStringLiteral("Frm_bt"));
     auto* gb = new QVBoxLayout(Frm_bt_);
@@ -305,18 +295,21 @@ void Q_TB_REC::costruisci() {
     principale->addWidget(Frm_Mov_);
 
     auto* pulsanti = new QHBoxLayout;
-    Salva_ = pulsante(QStringLiteral("Salva"), QStringLiteral("&Salva"), this);
-    Rimuovi_ = pulsante(QStringLiteral("Rimuovi"), QStringLiteral("&Cancella"), this);
-    Stampa_ = pulsante(QStringLiteral("Stampa"), QStringLiteral("&Stampa "), this);
-    Rip_Sal_ = pulsante(QStringLiteral("Rip_Sal"), QStringLiteral("&Ripresa Saldi"), this);
-    Genera_ = pulsante(QStringLiteral("Genera"), QStringLiteral("&Genera File"), this);
-    Help_ = pulsante(QStringLiteral("Help"), QStringLiteral("?"), this);
+    Salva_ = pulsanteNonPredefinito(QStringLiteral("Salva"), QStringLiteral("&Salva"), this);
+    Rimuovi_ = pulsanteNonPredefinito(QStringLiteral("Rimuovi"), QStringLiteral("&Cancella"), this);
+    Stampa_ = pulsanteNonPredefinito(QStringLiteral("Stampa"), QStringLiteral("&Stampa "), this);
+    Rip_Sal_ =
+        pulsanteNonPredefinito(QStringLiteral("Rip_Sal"), QStringLiteral("&Ripresa Saldi"), this);
+    Genera_ =
+        pulsanteNonPredefinito(QStringLiteral("Genera"), QStringLiteral("&Genera File"), this);
+    Help_ = pulsanteNonPredefinito(QStringLiteral("Help"), QStringLiteral("?"), this);
     Help_->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    CmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
+    CmdExit_ =
+        pulsanteNonPredefinito(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
     for (QPushButton* b : {Salva_, Rimuovi_, Stampa_, Rip_Sal_, Genera_, Help_, CmdExit_})
         pulsanti->addWidget(b);
     principale->addLayout(pulsanti);
-    Ultima_riga_ = etichetta(QStringLiteral("Ultima_riga"), QString(), this);
+    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"), QString(), this);
     principale->addWidget(Ultima_riga_);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Cod_Rec_, Cod_Origine_, Capacita_,
@@ -456,8 +449,8 @@ void Q_TB_REC::Form_Load() {
                     Origine_Sel_->setCurrentIndex(richiesta_->posizioneOrigine);
                     Categ_Sel_->setCurrentIndex(richiesta_->posizioneCategoria);
                 }
-                Data_Inizio_Elab_ = rovescia(DT_[2]->text());
-                Data_Fine_Elab_ = rovescia(DT_[3]->text());
+                Data_Inizio_Elab_ = dataRovesciata(DT_[2]->text());
+                Data_Fine_Elab_ = dataRovesciata(DT_[3]->text());
             } else {
                 Anno_Sel_->clear();
             }
@@ -510,8 +503,8 @@ void Q_TB_REC::Assegna_Date_Periodo(bool trovato, const QString& stato, const QS
     else
         DT_[2]->setText(dataMostrata(inizio));
     DT_[3]->setText(dataMostrata(fine));
-    Data_Inizio_Elab_ = rovescia(DT_[2]->text());
-    Data_Fine_Elab_ = rovescia(DT_[3]->text());
+    Data_Inizio_Elab_ = dataRovesciata(DT_[2]->text());
+    Data_Fine_Elab_ = dataRovesciata(DT_[3]->text());
 }
 
 void Q_TB_REC::mostraDescrizioneDeposito() {
@@ -593,8 +586,8 @@ bool Q_TB_REC::Visualizza_Cod_Rec(const QString& codice) {
 }
 
 void Q_TB_REC::Pulisci_Campi_Recipiente() {
-    DT_[0]->setText(kMascheraData);
-    DT_[1]->setText(kMascheraData);
+    DT_[0]->setText(RegoleRecipiente::kMascheraData);
+    DT_[1]->setText(RegoleRecipiente::kMascheraData);
     for (QLineEdit* c : Des_Tab_)
         c->clear();
     Capacita_->clear();
@@ -791,7 +784,7 @@ void Q_TB_REC::Cod_CF_LostFocus() {
     }
     if (ValoriHost::numeroIniziale(codice) == 0) {
         RichiestaLista r;
-        r.Tipo_Lista = kListaRicercaAnagrafiche;
+        r.Tipo_Lista = kListaAnagraficheNome;
         r.Filtro_Lista = codice;
         r.Tipo_Lavoro = tipoLavoro_;
         Cod_CF_->clear();
@@ -824,10 +817,11 @@ void Q_TB_REC::Data_LostFocus(QLineEdit* campo) {
 
 void Q_TB_REC::Periodo_LostFocus(QLineEdit* campo) {
     Data_LostFocus(campo);
-    if (DT_[2]->text() == kMascheraData || DT_[3]->text() == kMascheraData)
+    if (DT_[2]->text() == RegoleRecipiente::kMascheraData ||
+        DT_[3]->text() == RegoleRecipiente::kMascheraData)
         return;
-    Data_Inizio_Elab_ = rovescia(DT_[2]->text());
-    Data_Fine_Elab_ = rovescia(DT_[3]->text());
+    Data_Inizio_Elab_ = dataRovesciata(DT_[2]->text());
+    Data_Fine_Elab_ = dataRovesciata(DT_[3]->text());
     if (Data_Fine_Elab_ < Data_Inizio_Elab_) {
         QApplication::beep();
         messaggio(QStringLiteral(

@@ -20,6 +20,7 @@
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TotaleLitri.h"
+#include "vessels/AiutiFinestreRecipienti.h"
 #include "vessels/RegoleRecipiente.h"
 
 #include <QApplication>
@@ -37,14 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr qint16 kListaFornitori = 4;
-constexpr qint16 kListaDepositi = 18;
-
-QString rovescia(const QString& data) {
-    QString d = data;
-    return RovesciaData(d);
-}
 
 QString giornoDopo(const QString& data) {
     return QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"))
@@ -107,26 +100,16 @@ void Q_VIS_CAN::costruisci() {
         CampoEvidenziato::installa(c);
         return c;
     };
-    auto etichetta = [](const QString& nome, const QString& testo, QWidget* padre) {
-        auto* l = new QLabel(testo, padre);
-        l->setObjectName(nome);
-        return l;
-    };
-    auto pulsante = [](const QString& nome, const QString& testo, QWidget* padre) {
-        auto* b = new QPushButton(testo, padre);
-        b->setObjectName(nome);
-        b->setAutoDefault(false);
-        return b;
-    };
 
     auto* movimenti = new QGroupBox(
         QStringLiteral("Selezioni sui Movimenti da elaborare per Deposito, Periodo "), this);
     auto* gm = new QGridLayout(movimenti);
-    auto* label7 = etichetta(QStringLiteral("Label7"), QStringLiteral("Deposito"), movimenti);
+    auto* label7 =
+        etichettaNominata(QStringLiteral("Label7"), QStringLiteral("Deposito"), movimenti);
     Cod_Dep_ = campo(QStringLiteral("Cod_Dep"), 3, movimenti);
     Cod_Dep_->setToolTip(
         QStringLiteral("Codice del Deposito di lavoro (<F6>=Lista Depositi <999>=Tutti)"));
-    Des_Dep_ = etichetta(QStringLiteral("Des_Dep"), QString(), movimenti);
+    Des_Dep_ = etichettaNominata(QStringLiteral("Des_Dep"), QString(), movimenti);
     Anno_Sel_ = campo(QStringLiteral("Anno_Sel"), 4, movimenti);
     Anno_Sel_->setToolTip(QStringLiteral("Esercizio Fiscale corrente"));
     FiltroTasti::installa(Anno_Sel_, TipoCampo::Intero);
@@ -138,23 +121,28 @@ void Q_VIS_CAN::costruisci() {
         QStringLiteral("D = Data del giorno. Data di Inizio del periodo da Esaminare"));
     DT_[1]->setToolTip(QStringLiteral("Data di Fine del periodo da esaminare.Se < di 31/12 chiede "
                                       "se si vuole creare i saldi alla data impostata"));
-    Lb_Ori_ = etichetta(QStringLiteral("Lb_Ori"), QStringLiteral("Origine Olio"), movimenti);
-    Lb_Cat_ = etichetta(QStringLiteral("Lb_Cat"), QStringLiteral("Categ. Olio"), movimenti);
+    Lb_Ori_ =
+        etichettaNominata(QStringLiteral("Lb_Ori"), QStringLiteral("Origine Olio"), movimenti);
+    Lb_Cat_ = etichettaNominata(QStringLiteral("Lb_Cat"), QStringLiteral("Categ. Olio"), movimenti);
     Origine_Sel_ = new QComboBox(movimenti);
     Origine_Sel_->setObjectName(QStringLiteral("Origine_Sel"));
     Categ_Sel_ = new QComboBox(movimenti);
     Categ_Sel_->setObjectName(QStringLiteral("Categ_Sel"));
-    Elabora_ = pulsante(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), movimenti);
+    Elabora_ =
+        pulsanteNonPredefinito(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), movimenti);
     Elabora_->setToolTip(QStringLiteral(
         "Esamina i movimenti del periodo selezionato e calcola il totale del prodotto "));
     gm->addWidget(label7, 0, 0);
     gm->addWidget(Cod_Dep_, 0, 1);
     gm->addWidget(Des_Dep_, 0, 2);
-    gm->addWidget(etichetta(QStringLiteral("Lb_Anno"), QStringLiteral("Anno"), movimenti), 0, 3);
+    gm->addWidget(etichettaNominata(QStringLiteral("Lb_Anno"), QStringLiteral("Anno"), movimenti),
+                  0, 3);
     gm->addWidget(Anno_Sel_, 0, 4);
-    gm->addWidget(etichetta(QStringLiteral("Lb_Dal"), QStringLiteral("Dal"), movimenti), 0, 5);
+    gm->addWidget(etichettaNominata(QStringLiteral("Lb_Dal"), QStringLiteral("Dal"), movimenti), 0,
+                  5);
     gm->addWidget(DT_[0], 0, 6);
-    gm->addWidget(etichetta(QStringLiteral("Lb_Al"), QStringLiteral("Al"), movimenti), 0, 7);
+    gm->addWidget(etichettaNominata(QStringLiteral("Lb_Al"), QStringLiteral("Al"), movimenti), 0,
+                  7);
     gm->addWidget(DT_[1], 0, 8);
     gm->addWidget(Lb_Ori_, 1, 0);
     gm->addWidget(Origine_Sel_, 1, 1, 1, 2);
@@ -180,11 +168,12 @@ void Q_VIS_CAN::costruisci() {
     Sel_Su_Cod_Art_->setText(QString(15, u'*'));
     Sel_Su_Cod_Art_->setToolTip(QStringLiteral("Limita la selezione ai contenitori che contengono "
                                                "i caratteri digitati all'interno del Codice"));
-    auto* label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Fornitore"), contenitori);
+    auto* label3 =
+        etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Fornitore"), contenitori);
     Fornitore_ = campo(QStringLiteral("Fornitore"), 6, contenitori);
     Fornitore_->setToolTip(QStringLiteral("Se impostato limita la vista ai Contenitori acquistati "
                                           "dal fornitore impostato (F6=Lista)"));
-    D_Fornitore_ = etichetta(QStringLiteral("D_Fornitore"), QString(), contenitori);
+    D_Fornitore_ = etichettaNominata(QStringLiteral("D_Fornitore"), QString(), contenitori);
     Anche_Obsoleti_ = new QCheckBox(QStringLiteral("Anche Obsoleti"), contenitori);
     Anche_Obsoleti_->setObjectName(QStringLiteral("Anche_Obsoleti"));
     Anche_Obsoleti_->setToolTip(
@@ -193,8 +182,9 @@ void Q_VIS_CAN::costruisci() {
     Escludi_Vuoti_->setObjectName(QStringLiteral("Escludi_Vuoti"));
     Escludi_Vuoti_->setToolTip(
         QStringLiteral("Se attivo, esclude dalla vista i contenitori vuoti"));
-    gc->addWidget(etichetta(QStringLiteral("Lb_Id"), QStringLiteral("Id Cantina"), contenitori), 0,
-                  0);
+    gc->addWidget(
+        etichettaNominata(QStringLiteral("Lb_Id"), QStringLiteral("Id Cantina"), contenitori), 0,
+        0);
     gc->addWidget(Id_Cantina_, 0, 1);
     gc->addWidget(Tp_Recipiente_, 0, 2);
     gc->addWidget(Cap_Con_, 0, 3);
@@ -206,15 +196,17 @@ void Q_VIS_CAN::costruisci() {
     gc->addWidget(Escludi_Vuoti_, 1, 4);
     principale->addWidget(contenitori);
 
-    Lb_Capacita_ = etichetta(QStringLiteral("Lb_Capacita"), QStringLiteral("Capacità in LT"), this);
+    Lb_Capacita_ =
+        etichettaNominata(QStringLiteral("Lb_Capacita"), QStringLiteral("Capacità in LT"), this);
     principale->addWidget(Lb_Capacita_);
     auto* griglia = new QGridLayout;
     for (int i = 0; i < kTile; ++i) {
         Cnt_[i] = new QGroupBox(this);
         Cnt_[i]->setObjectName(QStringLiteral("Cnt_%1").arg(i));
         auto* v = new QVBoxLayout(Cnt_[i]);
-        Capacita_[i] = etichetta(QStringLiteral("Capacita_%1").arg(i), QString(), Cnt_[i]);
-        Tot_Litri_[i] = etichetta(QStringLiteral("Tot_Litri_%1").arg(i), QString(), Cnt_[i]);
+        Capacita_[i] = etichettaNominata(QStringLiteral("Capacita_%1").arg(i), QString(), Cnt_[i]);
+        Tot_Litri_[i] =
+            etichettaNominata(QStringLiteral("Tot_Litri_%1").arg(i), QString(), Cnt_[i]);
         Rec_Vuo_[i] = new SerbatoioVaso(i, Cnt_[i]);
         Rec_Vuo_[i]->setCliccabile(true);
         v->addWidget(Capacita_[i]);
@@ -228,20 +220,23 @@ void Q_VIS_CAN::costruisci() {
     principale->addLayout(griglia);
 
     auto* pulsanti = new QHBoxLayout;
-    Cmd_Pre_ = pulsante(QStringLiteral("Cmd_Pre"), QStringLiteral("<---Precedenti"), this);
+    Cmd_Pre_ =
+        pulsanteNonPredefinito(QStringLiteral("Cmd_Pre"), QStringLiteral("<---Precedenti"), this);
     Cmd_Pre_->setToolTip(QStringLiteral("Visualizza il precedente gruppo di contenitori"));
-    Cmd_Succ_ = pulsante(QStringLiteral("Cmd_Succ"), QStringLiteral("&Successivi--->"), this);
+    Cmd_Succ_ =
+        pulsanteNonPredefinito(QStringLiteral("Cmd_Succ"), QStringLiteral("&Successivi--->"), this);
     Cmd_Succ_->setToolTip(QStringLiteral("Visualizza il successivo gruppo di contenitori"));
-    Help_ = pulsante(QStringLiteral("Help"), QStringLiteral("?"), this);
+    Help_ = pulsanteNonPredefinito(QStringLiteral("Help"), QStringLiteral("?"), this);
     Help_->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    CmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
+    CmdExit_ =
+        pulsanteNonPredefinito(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
     CmdExit_->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
     for (QPushButton* b : {Cmd_Pre_, Cmd_Succ_, Help_, CmdExit_})
         pulsanti->addWidget(b);
     Cmd_Pre_->setEnabled(false);
     Cmd_Succ_->setEnabled(false);
     principale->addLayout(pulsanti);
-    Ultima_riga_ = etichetta(QStringLiteral("Ultima_riga"), QString(), this);
+    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"), QString(), this);
     principale->addWidget(Ultima_riga_);
 
     Timer1_ = new QTimer(this);
@@ -331,7 +326,7 @@ void Q_VIS_CAN::Form_Load() {
     else
         DT_[0]->setText(inizio.isEmpty() ? RegoleRecipiente::kMascheraData : inizio);
     if (saldiTenuti(Data_Saldi_Salvati_)) {
-        const QString data = rovescia(Data_Saldi_Salvati_);
+        const QString data = dataRovesciata(Data_Saldi_Salvati_);
         if (Stato_Esercizio_Mag_ == QLatin1String("A") && data.toInt() > 0 &&
             data <= QString::number(Anno_Sel_->text().toInt() - 1) + QStringLiteral("1231")) {
             if (azzeraSaldiContenitori(h, contesto_.parametriCondivisi().Densita_Olio))
@@ -364,8 +359,8 @@ void Q_VIS_CAN::periodoDopoSaldi() {
 }
 
 void Q_VIS_CAN::seguiDate() {
-    Data_Inizio_Elab_ = rovescia(DT_[0]->text());
-    Data_Fine_Elab_ = rovescia(DT_[1]->text());
+    Data_Inizio_Elab_ = dataRovesciata(DT_[0]->text());
+    Data_Fine_Elab_ = dataRovesciata(DT_[1]->text());
 }
 
 RichiestaVista Q_VIS_CAN::richiesta() const {
@@ -395,8 +390,8 @@ FiltriContenitori Q_VIS_CAN::filtri() const {
 }
 
 void Q_VIS_CAN::Elabora_Click() {
-    const QString al = rovescia(DT_[1]->text()).right(4);
-    const QString iniziale = rovescia(Data_Fine_Iniziale_).right(4);
+    const QString al = dataRovesciata(DT_[1]->text()).right(4);
+    const QString iniziale = dataRovesciata(Data_Fine_Iniziale_).right(4);
     if (olio_ && al < iniziale) {
         const int anno = Anno_Sel_->text().toInt();
         const QString inizio =

@@ -5,13 +5,11 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 
-using namespace RegoleRecipiente;
-
 CodiceRecipiente normalizzaCodice(const QString& testo) {
     QString codice = testo;
     Elimina_Car_Speciali(codice);
-    codice = codice.trimmed().toUpper().left(kLunghezzaCodice).trimmed();
-    return {codice, codice.contains(u' ') ? kAvvisoSpazio : QString()};
+    codice = codice.trimmed().toUpper().left(RegoleRecipiente::kLunghezzaCodice).trimmed();
+    return {codice, codice.contains(u' ') ? RegoleRecipiente::kAvvisoSpazio : QString()};
 }
 
 QStringList vociTipoRecipiente(bool olio) {
@@ -70,7 +68,7 @@ QString codiceBevanda(const QString& voce) {
 }
 
 QString Clib1_Rec(const QString& voceSilos, const QString& numero) {
-    const QString testo = voceSilos.left(1) + numero.left(kLunghezzaCodice);
+    const QString testo = voceSilos.left(1) + numero.left(RegoleRecipiente::kLunghezzaCodice);
     return testo.isEmpty() ? QStringLiteral("0") : testo;
 }
 
@@ -105,7 +103,7 @@ QString suggerimentoCapacitaOlio(const QString& capacita, const QString& densita
     const double d = ConversioniNumeriche::numeroDecimale(densita.trimmed()).value_or(0);
     const double c = ConversioniNumeriche::numeroItaliano(capacita.trimmed()).value_or(0);
     const double litri = d != 0 ? Arrotonda_Due_Decimali(c / d) : 0;
-    return kSuggerimentoCapacitaOlio + ValoriHost::testoNumero(litri);
+    return RegoleRecipiente::kSuggerimentoCapacitaOlio + ValoriHost::testoNumero(litri);
 }
 
 std::optional<RifiutoSalvataggio> Controlla_Salva_Recipiente(const QString& codice,

@@ -2,8 +2,6 @@
 
 #include "core/RecordTelematico.h"
 
-using namespace CampoTelematico;
-
 namespace {
 
 const QString kNonCompilato = QStringLiteral(".Il Campo <%1> non è stato compilato. -");
@@ -15,6 +13,7 @@ QString vuoto(int larghezza) {
 } // namespace
 
 RigaAnagSilo Prepara_Riga_UpLoad(const DatiAnagSilo& d) {
+    using namespace CampoTelematico;
     RigaAnagSilo r;
     if (d.capacita == 0)
         r.errori += kNonCompilato.arg(QStringLiteral("Capacità Kg"));

@@ -24,6 +24,7 @@
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
+#include "vessels/AiutiFinestreRecipienti.h"
 #include "vessels/ListaRecipienti.h"
 #include "vessels/RigaAnagSilo.h"
 #include "vessels/RipresaSaldi.h"
@@ -46,12 +47,6 @@
 namespace {
 
 const QString kTitoloDisegno = QStringLiteral("STAMPA LISTA CONTENITORI");
-constexpr qint16 kListaRecipienti = 15;
-constexpr qint16 kListaDepositi = 18;
-constexpr qint16 kListaCategorie = 34;
-constexpr qint16 kListaOrigini = 14;
-constexpr qint16 kListaAnagrafiche = 9;
-constexpr qint16 kListaAnagraficheNome = 11;
 
 QLineEdit* casella(const QString& nome, int lunghezza, const QString& suggerimento = QString()) {
     auto* c = new QLineEdit;
@@ -62,20 +57,8 @@ QLineEdit* casella(const QString& nome, int lunghezza, const QString& suggerimen
     return c;
 }
 
-QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nome);
-    return l;
-}
-
 QString oggi() {
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-// yyyymmdd of a "dd/mm/yyyy" text.
-QString rovescia(const QString& data) {
-    QString d = data;
-    return RovesciaData(d);
 }
 
 } // namespace
@@ -127,25 +110,25 @@ void Stm_Txt::costruisci() {
                 QStringLiteral("Codice del cliente/fornitore che ha movimentato i Contenitori"));
     raSoc_ = casella(QStringLiteral("Ra_Soc"), 60,
                      QStringLiteral("Ragione Sociale del soggetto da Ricercare"));
-    auto* lb0 = etichetta(QStringLiteral("Lb_0"), QStringLiteral("Da Codice"));
-    auto* lb1 = etichetta(QStringLiteral("Lb_1"), QStringLiteral("A Codice"));
-    auto* lb2 = etichetta(QStringLiteral("Lb_2"), QStringLiteral("Deposito"));
-    lb5_ = etichetta(QStringLiteral("Lb_5"), QStringLiteral("Origine Oli"));
+    auto* lb0 = etichettaNominata(QStringLiteral("Lb_0"), QStringLiteral("Da Codice"));
+    auto* lb1 = etichettaNominata(QStringLiteral("Lb_1"), QStringLiteral("A Codice"));
+    auto* lb2 = etichettaNominata(QStringLiteral("Lb_2"), QStringLiteral("Deposito"));
+    lb5_ = etichettaNominata(QStringLiteral("Lb_5"), QStringLiteral("Origine Oli"));
     g->addWidget(lb0, 0, 0);
     g->addWidget(recSel_[0], 0, 1);
     g->addWidget(lb1, 0, 2);
     g->addWidget(recSel_[1], 0, 3);
     g->addWidget(lb2, 1, 0);
     g->addWidget(recSel_[2], 1, 1);
-    g->addWidget(etichetta(QStringLiteral("Lb_es"), QStringLiteral("Esercizio")), 1, 2);
+    g->addWidget(etichettaNominata(QStringLiteral("Lb_es"), QStringLiteral("Esercizio")), 1, 2);
     g->addWidget(recSel_[3], 1, 3);
-    g->addWidget(etichetta(QStringLiteral("Lb_3"), QStringLiteral("Id Cantina")), 2, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Lb_3"), QStringLiteral("Id Cantina")), 2, 0);
     g->addWidget(recSel_[4], 2, 1);
     g->addWidget(lb5_, 2, 2);
     g->addWidget(recSel_[5], 2, 3);
-    g->addWidget(etichetta(QStringLiteral("Lb_4"), QStringLiteral("Descr.Vaso")), 3, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Lb_4"), QStringLiteral("Descr.Vaso")), 3, 0);
     g->addWidget(recSel_[6], 3, 1, 1, 3);
-    g->addWidget(etichetta(QStringLiteral("Lb_6"), QStringLiteral("Cod.Cli/For")), 4, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Lb_6"), QStringLiteral("Cod.Cli/For")), 4, 0);
     g->addWidget(recSel_[7], 4, 1);
     g->addWidget(raSoc_, 4, 2, 1, 2);
 
@@ -166,9 +149,9 @@ void Stm_Txt::costruisci() {
         connect(f6, &TastoF6::lineaScelta, this, codiceScelto(campo));
     }
     auto* f6Categoria =
-        TastoF6::installa(recSel_[5], kListaCategorie, apriLista_, [this](RichiestaLista& r) {
+        TastoF6::installa(recSel_[5], kListaCategorieVino, apriLista_, [this](RichiestaLista& r) {
             r.Filtro_Lista.clear();
-            r.Tipo_Lista = vino() ? kListaCategorie : kListaOrigini;
+            r.Tipo_Lista = vino() ? kListaCategorieVino : kListaOrigini;
         });
     f6Categoria->collegaEtichetta(lb5_);
     connect(f6Categoria, &TastoF6::lineaScelta, this, codiceScelto(5));
@@ -239,9 +222,9 @@ void Stm_Txt::costruisci() {
     }
     dt_[0]->setToolTip(QStringLiteral("Data di riferimento per le giacenze. <D> = Data del "
                                       "giorno"));
-    lbStmov_[0] = etichetta(QStringLiteral("Lb_stmov_0"), QStringLiteral("Dal"));
-    lbStmov_[1] = etichetta(QStringLiteral("Lb_stmov_1"), QStringLiteral("Al"));
-    lbDtSt_ = etichetta(QStringLiteral("Lb_Dt_St"), QStringLiteral("Data di Stampa"));
+    lbStmov_[0] = etichettaNominata(QStringLiteral("Lb_stmov_0"), QStringLiteral("Dal"));
+    lbStmov_[1] = etichettaNominata(QStringLiteral("Lb_stmov_1"), QStringLiteral("Al"));
+    lbDtSt_ = etichettaNominata(QStringLiteral("Lb_Dt_St"), QStringLiteral("Data di Stampa"));
     g->addWidget(lbStmov_[0], 7, 0);
     g->addWidget(dt_[2], 7, 1);
     g->addWidget(lbDtSt_, 7, 2);
@@ -257,13 +240,13 @@ void Stm_Txt::costruisci() {
                                      QStringLiteral("Tratta anche i Contenitori  già Trasferiti"),
                                      QStringLiteral("Se attivo tratta anche i Contenitori che sono "
                                                     "stati esportati su file Upload"));
-    label1_ =
-        etichetta(QStringLiteral("Label1"),
-                  QStringLiteral("Data di Invio    | Nome del File Upload da Inviare a Sian (") +
-                      IniFile(stato_.fileImpostazioni)
-                          .read(kSezioneAmbiente, kChiaveIndirizzoSian, QString()) +
-                      QStringLiteral(") "));
-    nomeFileUpload_ = etichetta(QStringLiteral("Nome_File_upload"));
+    label1_ = etichettaNominata(
+        QStringLiteral("Label1"),
+        QStringLiteral("Data di Invio    | Nome del File Upload da Inviare a Sian (") +
+            IniFile(stato_.fileImpostazioni)
+                .read(kSezioneAmbiente, kChiaveIndirizzoSian, QString()) +
+            QStringLiteral(") "));
+    nomeFileUpload_ = etichettaNominata(QStringLiteral("Nome_File_upload"));
     gu->addWidget(ancheTrasferiti_);
     gu->addWidget(label1_);
     gu->addWidget(dt_[1]);
@@ -288,7 +271,8 @@ void Stm_Txt::costruisci() {
     sepCampo_ = casella(QStringLiteral("Sep_Campo"), 3,
                         QStringLiteral("Codice Asci del carattere utilizzato per separare i "
                                        "campi: 124='|' 9=TAB"));
-    strDirezione->addWidget(etichetta(QStringLiteral("Label9"), QStringLiteral("Sep.Campo")));
+    strDirezione->addWidget(
+        etichettaNominata(QStringLiteral("Label9"), QStringLiteral("Sep.Campo")));
     strDirezione->addWidget(sepCampo_);
     auto* scelta = new QGroupBox(QStringLiteral("Stampante Scelta"));
     scelta->setObjectName(QStringLiteral("Frm_Sce_St"));
@@ -297,7 +281,7 @@ void Stm_Txt::costruisci() {
     scegli_->setObjectName(QStringLiteral("scegli"));
     scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
     connect(scegli_, &QPushButton::clicked, this, &Stm_Txt::scegli_Click);
-    nomeStampante_ = etichetta(QStringLiteral("Nome_Stampante"));
+    nomeStampante_ = etichettaNominata(QStringLiteral("Nome_Stampante"));
     strScelta->addWidget(scegli_);
     strScelta->addWidget(nomeStampante_, 1);
     stampa->addWidget(direzione);
@@ -308,7 +292,7 @@ void Stm_Txt::costruisci() {
     cmdStampa_->setToolTip(QStringLiteral("Conferma la esecuzione della elaborazione"));
     connect(cmdStampa_, &QPushButton::clicked, this, &Stm_Txt::Cmd_Stampa_Click);
     auto* cmdExit = pulsanteFineLavoro(*this);
-    ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
     auto* basso = new QHBoxLayout;
     basso->addWidget(cmdStampa_);
     basso->addStretch(1);
@@ -614,7 +598,7 @@ void Stm_Txt::Cmd_Stampa_Click() {
     const QString anno = recSel_[3]->text().trimmed();
     if (Modo_Elaborazione_ == kModoLista) {
         if (stampaMov_->isChecked()) {
-            Data_Inizio_ = rovescia(dt_[2]->testoData());
+            Data_Inizio_ = dataRovesciata(dt_[2]->testoData());
             if (Controlla_Esercizio() == 1) {
                 dt_[2]->setFocus();
                 return;
@@ -679,8 +663,8 @@ void Stm_Txt::Cmd_Stampa_Click() {
     } else {
         Data_Inizio_ = anno + QStringLiteral("0101");
         if (s.stampaMov)
-            Data_Inizio_ = rovescia(dt_[2]->testoData());
-        Data_Fine_ = rovescia(dt_[0]->testoData());
+            Data_Inizio_ = dataRovesciata(dt_[2]->testoData());
+        Data_Fine_ = dataRovesciata(dt_[0]->testoData());
     }
     s.dataInizio = Data_Inizio_;
     s.dataFine = Data_Fine_;

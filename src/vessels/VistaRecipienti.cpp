@@ -69,7 +69,7 @@ QString testoEtichetta(const QString& testo) {
     return testo.size() >= 8 ? testo : testo.rightJustified(8, u' ');
 }
 
-QString numero(double valore) {
+QString numeroArrotondato(double valore) {
     return ValoriHost::testoNumero(Arrotonda_Due_Decimali(valore));
 }
 
@@ -276,20 +276,20 @@ TestiTile testiTile(const VoceContenitore& v, const OpzioniTile& o) {
         return o.densita != 0 ? kg / o.densita : 0.0;
     };
     if (!o.olio) {
-        t.capacita = testoEtichetta(numero(v.capacita));
+        t.capacita = testoEtichetta(numeroArrotondato(v.capacita));
         t.contenuto = testoEtichetta(QStringLiteral("Lt ") + ValoriHost::testoNumero(v.contenuto));
         return t;
     }
     if (o.saldiInKg) {
-        t.capacita = o.mostraLotti ? v.lotto : testoEtichetta(numero(v.capacita));
-        t.tooltipCapacita = QStringLiteral("Pari a Lt ") + numero(litri(v.capacita));
-        t.contenuto = testoEtichetta(QStringLiteral("Kg ") + numero(v.contenuto));
-        t.tooltipContenuto = QStringLiteral("Pari a Lt ") + numero(litri(v.contenuto));
+        t.capacita = o.mostraLotti ? v.lotto : testoEtichetta(numeroArrotondato(v.capacita));
+        t.tooltipCapacita = QStringLiteral("Pari a Lt ") + numeroArrotondato(litri(v.capacita));
+        t.contenuto = testoEtichetta(QStringLiteral("Kg ") + numeroArrotondato(v.contenuto));
+        t.tooltipContenuto = QStringLiteral("Pari a Lt ") + numeroArrotondato(litri(v.contenuto));
     } else {
-        t.capacita = o.mostraLotti ? v.lotto : testoEtichetta(numero(litri(v.capacita)));
-        t.tooltipCapacita = QStringLiteral("Pari a Kg ") + numero(v.capacita);
-        t.contenuto = testoEtichetta(QStringLiteral("Lt ") + numero(litri(v.contenuto)));
-        t.tooltipContenuto = QStringLiteral("Pari a Kg ") + numero(v.contenuto);
+        t.capacita = o.mostraLotti ? v.lotto : testoEtichetta(numeroArrotondato(litri(v.capacita)));
+        t.tooltipCapacita = QStringLiteral("Pari a Kg ") + numeroArrotondato(v.capacita);
+        t.contenuto = testoEtichetta(QStringLiteral("Lt ") + numeroArrotondato(litri(v.contenuto)));
+        t.tooltipContenuto = QStringLiteral("Pari a Kg ") + numeroArrotondato(v.contenuto);
     }
     return t;
 }

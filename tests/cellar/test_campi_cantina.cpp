@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class CampiCantina : public AmbienteHost {
 protected:
     void SetUp() override {
@@ -29,8 +27,6 @@ protected:
 
     QStringList verificati;
 };
-
-} // namespace
 
 TEST_F(CampiCantina, DepotBoxRefusesEmptyAndUnknownDepotsAndConfirmsAKnownOne) {
     EsitoDeposito e = Cod_Dep_LostFocus(contesto(), "  ");
@@ -154,8 +150,6 @@ TEST(CampiArticolo, FocusInOneArticleBoxEmptiesTheOtherWhenItIsClosed) {
     EXPECT_EQ(articoloDaSvuotare(2, false), std::nullopt);
 }
 
-namespace {
-
 // Oil articles: olives, pomace and bulk oil; the bulk oil of a DOP origin.
 class ArticoliOlio : public AmbienteHost {
 protected:
@@ -175,8 +169,6 @@ protected:
 
     static std::array<QString, 5> gruppi() { return {"OLI", "SFU", "CON", "OLV", "SAN"}; }
 };
-
-} // namespace
 
 TEST_F(ArticoliOlio, OlivesOrPomaceOnAZDocumentCloseTheVesselOfItsSide) {
     struct Caso {

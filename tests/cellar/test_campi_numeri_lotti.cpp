@@ -1,13 +1,10 @@
 #include "AmbienteCantina.h"
 
+#include "TestiCantinaDiProva.h"
 #include "cellar/CampiNumeriLotti.h"
 #include "core/FiltriTasti.h"
 
 namespace {
-
-QString k(const char* testo) {
-    return QString::fromUtf8(testo);
-}
 
 class CampiNumeriLotti : public AmbienteCantina {
 protected:

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Caso {
+struct CasoCertificazione {
     SettoreCantina settore;
     qint16 modo;
     QVariant certificato; // des_campo_libero20 before
@@ -25,12 +25,12 @@ struct Caso {
     const char* nome;
 };
 
-QVariant nullo() {
+QVariant valoreNullo() {
     return QVariant();
 }
 
 // A column as text, "NULL" for a Null one.
-QString testo(const QVariant& valore) {
+QString testoDi(const QVariant& valore) {
     return valore.isNull() ? QStringLiteral("NULL") : valore.toString();
 }
 
@@ -39,37 +39,38 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
     const QVariant d2020 = QStringLiteral("2020-05-04");
     const QVariant d2024 = QStringLiteral("2024-06-30");
     const char* vuota = "  /  /    ";
-    const Caso casi[] = {
-        {S::Olio, 1, nullo(), nullo(), nullo(), "2023", "30/06/2024", "AB123", "", "2023AB123",
-         d2024, nullo(), nullo(), "oil, Null field: vintage and number"},
-        {S::Olio, 1, "2023AB123", nullo(), nullo(), "2024", vuota, "XY9", "", "2023AB123", nullo(),
-         nullo(), nullo(), "oil, stored vintage and number stay"},
-        {S::Olio, 1, "0000AB123", nullo(), nullo(), "2024", vuota, "XY9", "", "2024AB123", nullo(),
-         nullo(), nullo(), "oil, vintage over 0000"},
-        {S::Olio, 1, nullo(), nullo(), nullo(), "", vuota, "XY9", "", "0000XY9", nullo(), nullo(),
-         nullo(), "oil, no vintage"},
-        {S::Olio, 1, nullo(), nullo(), nullo(), "0", vuota, "XY9", "", "0000XY9", nullo(), nullo(),
-         nullo(), "oil, vintage 0"},
-        {S::Olio, 1, "2022", nullo(), nullo(), "", vuota, "XY9", "", "2022XY9", nullo(), nullo(),
-         nullo(), "oil, vintage without number"},
-        {S::Vino, 1, "99/1", d2020, nullo(), "", "30/06/2024", "12/345", "", "12/345", d2020,
-         nullo(), nullo(), "wine: number replaced, stored date kept"},
-        {S::Vino, 1, "99/1", nullo(), nullo(), "", vuota, "", "", "99/1", nullo(), nullo(), nullo(),
-         "wine, empty date mask and no number"},
-        {S::Vino, 2, nullo(), nullo(), "12        180", "", "", "7", "x", nullo(), nullo(), "7",
-         nullo(), "batch replaces the field"},
-        {S::Vino, 3, nullo(), nullo(), "12", "", "", " 180 ", "", nullo(), nullo(), "12        180",
-         nullo(), "days after the batch"},
-        {S::Vino, 3, nullo(), nullo(), nullo(), "", "", "180", "", nullo(), nullo(),
-         "          180", nullo(), "days on a Null field"},
-        {S::Vino, 3, nullo(), nullo(), "ABCDEFGHIJKL", "", "", "90", "", nullo(), nullo(),
-         "ABCDEFGHIJ90", nullo(), "days over a long field"},
-        {S::Vino, 4, nullo(), nullo(), nullo(), "", "", "x", " 0708 85 ", nullo(), nullo(), nullo(),
-         "0708 85", "blend"},
-        {S::Vino, 5, "1", nullo(), "2", "2024", "30/06/2024", "3", "4", "1", nullo(), "2", nullo(),
-         "another mode writes nothing"},
+    const CasoCertificazione casi[] = {
+        {S::Olio, 1, valoreNullo(), valoreNullo(), valoreNullo(), "2023", "30/06/2024", "AB123", "",
+         "2023AB123", d2024, valoreNullo(), valoreNullo(), "oil, Null field: vintage and number"},
+        {S::Olio, 1, "2023AB123", valoreNullo(), valoreNullo(), "2024", vuota, "XY9", "",
+         "2023AB123", valoreNullo(), valoreNullo(), valoreNullo(),
+         "oil, stored vintage and number stay"},
+        {S::Olio, 1, "0000AB123", valoreNullo(), valoreNullo(), "2024", vuota, "XY9", "",
+         "2024AB123", valoreNullo(), valoreNullo(), valoreNullo(), "oil, vintage over 0000"},
+        {S::Olio, 1, valoreNullo(), valoreNullo(), valoreNullo(), "", vuota, "XY9", "", "0000XY9",
+         valoreNullo(), valoreNullo(), valoreNullo(), "oil, no vintage"},
+        {S::Olio, 1, valoreNullo(), valoreNullo(), valoreNullo(), "0", vuota, "XY9", "", "0000XY9",
+         valoreNullo(), valoreNullo(), valoreNullo(), "oil, vintage 0"},
+        {S::Olio, 1, "2022", valoreNullo(), valoreNullo(), "", vuota, "XY9", "", "2022XY9",
+         valoreNullo(), valoreNullo(), valoreNullo(), "oil, vintage without number"},
+        {S::Vino, 1, "99/1", d2020, valoreNullo(), "", "30/06/2024", "12/345", "", "12/345", d2020,
+         valoreNullo(), valoreNullo(), "wine: number replaced, stored date kept"},
+        {S::Vino, 1, "99/1", valoreNullo(), valoreNullo(), "", vuota, "", "", "99/1", valoreNullo(),
+         valoreNullo(), valoreNullo(), "wine, empty date mask and no number"},
+        {S::Vino, 2, valoreNullo(), valoreNullo(), "12        180", "", "", "7", "x", valoreNullo(),
+         valoreNullo(), "7", valoreNullo(), "batch replaces the field"},
+        {S::Vino, 3, valoreNullo(), valoreNullo(), "12", "", "", " 180 ", "", valoreNullo(),
+         valoreNullo(), "12        180", valoreNullo(), "days after the batch"},
+        {S::Vino, 3, valoreNullo(), valoreNullo(), valoreNullo(), "", "", "180", "", valoreNullo(),
+         valoreNullo(), "          180", valoreNullo(), "days on a Null field"},
+        {S::Vino, 3, valoreNullo(), valoreNullo(), "ABCDEFGHIJKL", "", "", "90", "", valoreNullo(),
+         valoreNullo(), "ABCDEFGHIJ90", valoreNullo(), "days over a long field"},
+        {S::Vino, 4, valoreNullo(), valoreNullo(), valoreNullo(), "", "", "x", " 0708 85 ",
+         valoreNullo(), valoreNullo(), valoreNullo(), "0708 85", "blend"},
+        {S::Vino, 5, "1", valoreNullo(), "2", "2024", "30/06/2024", "3", "4", "1", valoreNullo(),
+         "2", valoreNullo(), "another mode writes nothing"},
     };
-    for (const Caso& c : casi) {
+    for (const CasoCertificazione& c : casi) {
         AziendaCantina a;
         a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero20, dat_campo_libero12, "
                  "des_campo_libero6) VALUES ('ART', ?, ?, ?)",
@@ -80,10 +81,10 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
             a.azienda.primaRiga("SELECT des_campo_libero20, dat_campo_libero12, des_campo_libero6, "
                                 "des_campo_libero21 FROM MG_ARTBASE WHERE Cod_Art = 'ART'");
         ASSERT_TRUE(riga.ok() && riga.valore);
-        EXPECT_EQ(testo(riga.valore->value(0)), testo(c.certificatoDopo)) << c.nome;
-        EXPECT_EQ(testo(riga.valore->value(1)).left(10), testo(c.dataDopo)) << c.nome;
-        EXPECT_EQ(testo(riga.valore->value(2)), testo(c.partitaDopo)) << c.nome;
-        EXPECT_EQ(testo(riga.valore->value(3)), testo(c.assemblaggioDopo)) << c.nome;
+        EXPECT_EQ(testoDi(riga.valore->value(0)), testoDi(c.certificatoDopo)) << c.nome;
+        EXPECT_EQ(testoDi(riga.valore->value(1)).left(10), testoDi(c.dataDopo)) << c.nome;
+        EXPECT_EQ(testoDi(riga.valore->value(2)), testoDi(c.partitaDopo)) << c.nome;
+        EXPECT_EQ(testoDi(riga.valore->value(3)), testoDi(c.assemblaggioDopo)) << c.nome;
         EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << c.nome;
     }
 }

@@ -1,5 +1,6 @@
 #include "AmbienteCantina.h"
 
+#include "TestiCantinaDiProva.h"
 #include "cellar/ControlliComuni.h"
 
 namespace {
@@ -17,8 +18,6 @@ CampiControlliComuni operazioneValida() {
     c.Cod_Doc = QStringLiteral("IMBO");
     return c;
 }
-
-const QString kVuota = QStringLiteral("  /  /    ");
 
 class ControlliComuni : public AmbienteCantina {
 protected:
@@ -50,9 +49,9 @@ struct CasoFermo {
 
 TEST_F(ControlliComuni, OgniControlloFermaConIlSuoMessaggioEIlSuoFuoco) {
     const std::vector<CasoFermo> casi = {
-        {"registrazione vuota", [](auto& c) { c.DT_0 = kVuota; },
+        {"registrazione vuota", [](auto& c) { c.DT_0 = kCasellaDataVuota; },
          QStringLiteral("La Data di Registrazione è obbligatoria"), QStringLiteral("DT_0")},
-        {"documento vuoto", [](auto& c) { c.DT_1 = kVuota; },
+        {"documento vuoto", [](auto& c) { c.DT_1 = kCasellaDataVuota; },
          QStringLiteral("La Data del documento è obbligatoria"), QStringLiteral("DT_1")},
         {"documento un giorno dopo", [](auto& c) { c.DT_1 = QStringLiteral("16/03/2025"); },
          QStringLiteral("La Data del documento non può essere superiore alla data di "

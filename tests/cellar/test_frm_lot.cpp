@@ -1,5 +1,6 @@
 #include "AmbienteCantina.h"
 
+#include "TestiCantinaDiProva.h"
 #include "cellar/Frm_Lot.h"
 
 #include <QApplication>
@@ -12,10 +13,6 @@
 #include <memory>
 
 namespace {
-
-QString k(const char* testo) {
-    return QString::fromUtf8(testo);
-}
 
 class FinestraLotti : public AmbienteCantina {
 protected:

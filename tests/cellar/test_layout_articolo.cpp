@@ -29,7 +29,7 @@ DatiArticoloLayout articolo(std::optional<qint16> lotti, const QString& sottogru
     return a;
 }
 
-const CellaLayout& cella(const EsitoLayoutArticolo& r, const char* nome) {
+const CellaLayout& cellaOAssente(const EsitoLayoutArticolo& r, const char* nome) {
     static const CellaLayout assente;
     const CellaLayout* c = r.layout.trova(QString::fromLatin1(nome));
     return c ? *c : assente;
@@ -61,27 +61,27 @@ TEST(LayoutArticoloVino, LotRequirementBySubgroupFlagFrameAndLabelling) {
         EXPECT_EQ(r.Obbligo_Lotto[c.frame], c.obbligo)
             << c.frame << " " << c.indice << " " << c.sottogruppo;
         EXPECT_EQ(r.Gest_Lotti[c.frame], *c.flag);
-        EXPECT_EQ(cella(r, c.frame == 0 ? "Nota_0" : "Nota_1").abilitato, true);
-        EXPECT_EQ(cella(r, c.frame == 0 ? "Nota_0" : "Nota_1").colore, ColoreCampo::Bianco);
+        EXPECT_EQ(cellaOAssente(r, c.frame == 0 ? "Nota_0" : "Nota_1").abilitato, true);
+        EXPECT_EQ(cellaOAssente(r, c.frame == 0 ? "Nota_0" : "Nota_1").colore, ColoreCampo::Bianco);
     }
 }
 
 TEST(LayoutArticoloVino, RequiredLoadLotIsWhiteAndTakesTheArticleLot) {
     const EsitoLayoutArticolo r =
         Personalizza_Form_x_Vino(0, "ART", statoVino(0), articolo(0, "CON"), kLottiVuoti);
-    EXPECT_EQ(cella(r, "Num_Doc_2").abilitato, true);
-    EXPECT_EQ(cella(r, "Num_Doc_2").colore, ColoreCampo::Bianco);
-    EXPECT_EQ(cella(r, "Num_Doc_2").testo, QStringLiteral("L24"));
-    EXPECT_EQ(cella(r, "Lb_Lotto_0").abilitato, true);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").abilitato, true);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").colore, ColoreCampo::Bianco);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").testo, QStringLiteral("L24"));
+    EXPECT_EQ(cellaOAssente(r, "Lb_Lotto_0").abilitato, true);
     // The unload lot of a bottling is not required: closed and emptied.
-    EXPECT_EQ(cella(r, "Num_Doc_3").abilitato, false);
-    EXPECT_EQ(cella(r, "Num_Doc_3").colore, ColoreCampo::FacciaPulsante);
-    EXPECT_EQ(cella(r, "Num_Doc_3").testo, QString());
-    EXPECT_EQ(cella(r, "Lb_Lotto_1").abilitato, false);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_3").abilitato, false);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_3").colore, ColoreCampo::FacciaPulsante);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_3").testo, QString());
+    EXPECT_EQ(cellaOAssente(r, "Lb_Lotto_1").abilitato, false);
     // The third frame's lot closes whenever a lot is required.
-    EXPECT_EQ(cella(r, "Num_Doc_5").abilitato, false);
-    EXPECT_EQ(cella(r, "Num_Doc_5").testo, QString());
-    EXPECT_EQ(cella(r, "Lb_Lotto_2").abilitato, false);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_5").abilitato, false);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_5").testo, QString());
+    EXPECT_EQ(cellaOAssente(r, "Lb_Lotto_2").abilitato, false);
 }
 
 TEST(LayoutArticoloLotti, FilledRequiredLotIsKeptAndNoRequirementEmptiesBoth) {
@@ -158,8 +158,8 @@ TEST(LayoutArticoloVino, UnreadableFlagSkipsRequirementAndChecks) {
     EXPECT_EQ(r.Obbligo_Lotto[0], 1);
     EXPECT_EQ(r.Gest_Lotti[0], 1);
     EXPECT_TRUE(r.messaggi.isEmpty());
-    EXPECT_EQ(cella(r, "Nota_0").abilitato, true);
-    EXPECT_EQ(cella(r, "Num_Doc_2").abilitato, true);
+    EXPECT_EQ(cellaOAssente(r, "Nota_0").abilitato, true);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").abilitato, true);
 }
 
 TEST(LayoutArticoloVino, ThirdFrameChangesOnlyTheLots) {
@@ -170,8 +170,8 @@ TEST(LayoutArticoloVino, ThirdFrameChangesOnlyTheLots) {
     EXPECT_EQ(r.Obbligo_Lotto, s.Obbligo_Lotto);
     EXPECT_EQ(r.Gest_Lotti, s.Gest_Lotti);
     EXPECT_EQ(r.layout.trova("Nota_2"), nullptr);
-    EXPECT_EQ(cella(r, "Num_Doc_2").testo, QString());
-    EXPECT_EQ(cella(r, "Num_Doc_3").testo, QString());
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").testo, QString());
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_3").testo, QString());
 }
 
 StatoLayoutArticolo statoOlio(const QString& op, const QString& codDoc, qint16 classe = 0) {
@@ -231,11 +231,11 @@ TEST(LayoutArticoloOlio, VesselFramesFromTheFieldList) {
                       QString::fromLatin1(c.codDoc));
         const EsitoLayoutArticolo r = Personalizza_Form_x_Olio(
             c.frame, s, articolo(0, QString::fromLatin1(c.sottogruppo)), kLottiVuoti);
-        EXPECT_EQ(cella(r, "Frm_Rec_0").abilitato, c.vasoCarico) << nome;
-        EXPECT_EQ(cella(r, "Frm_Rec_1").abilitato, c.vasoScarico) << nome;
+        EXPECT_EQ(cellaOAssente(r, "Frm_Rec_0").abilitato, c.vasoCarico) << nome;
+        EXPECT_EQ(cellaOAssente(r, "Frm_Rec_1").abilitato, c.vasoScarico) << nome;
         for (int slot = 0; slot <= 1; ++slot) {
             const std::optional<bool> vaso = slot == 0 ? c.vasoCarico : c.vasoScarico;
-            const CellaLayout& lista = cella(r, slot == 0 ? "Lista_Rec_0" : "Lista_Rec_1");
+            const CellaLayout& lista = cellaOAssente(r, slot == 0 ? "Lista_Rec_0" : "Lista_Rec_1");
             if (vaso == false) {
                 EXPECT_EQ(lista.voce, 0) << nome << " " << slot;
                 EXPECT_EQ(lista.testo, QString()) << nome << " " << slot;
@@ -243,11 +243,11 @@ TEST(LayoutArticoloOlio, VesselFramesFromTheFieldList) {
                 EXPECT_EQ(lista.voce, std::nullopt) << nome << " " << slot;
             }
         }
-        EXPECT_EQ(cella(r, "Frm_Rec_2").abilitato, std::nullopt) << nome;
+        EXPECT_EQ(cellaOAssente(r, "Frm_Rec_2").abilitato, std::nullopt) << nome;
         EXPECT_EQ(r.Obbligo_Lotto[c.frame], c.obbligo) << nome;
-        EXPECT_EQ(cella(r, c.frame == 0   ? "Nota_0"
-                           : c.frame == 1 ? "Nota_1"
-                                          : "Nota_2")
+        EXPECT_EQ(cellaOAssente(r, c.frame == 0   ? "Nota_0"
+                                   : c.frame == 1 ? "Nota_1"
+                                                  : "Nota_2")
                       .abilitato,
                   true)
             << nome;
@@ -285,22 +285,22 @@ TEST(LayoutArticoloOlio, LotManagedArticleRequiresItsLotUnreadableFlagKeepsTheSt
     EsitoLayoutArticolo r = Personalizza_Form_x_Olio(0, s, articolo(1, "SFO"), kLottiVuoti);
     EXPECT_EQ(r.Gest_Lotti[0], 1);
     EXPECT_EQ(r.Obbligo_Lotto[0], 1);
-    EXPECT_EQ(cella(r, "Num_Doc_2").testo, QStringLiteral("L24"));
-    EXPECT_EQ(cella(r, "Num_Doc_3").testo, QStringLiteral("L25"));
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").testo, QStringLiteral("L24"));
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_3").testo, QStringLiteral("L25"));
 
     // Frame 2: the lot flags are set but the lot layout does not show them.
     r = Personalizza_Form_x_Olio(2, s, articolo(1, "SFO"), kLottiVuoti);
     EXPECT_EQ(r.Gest_Lotti[2], 1);
     EXPECT_EQ(r.Obbligo_Lotto[2], 1);
-    EXPECT_EQ(cella(r, "Nota_2").abilitato, true);
-    EXPECT_EQ(cella(r, "Num_Doc_5").abilitato, false);
+    EXPECT_EQ(cellaOAssente(r, "Nota_2").abilitato, true);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_5").abilitato, false);
 
     s.Obbligo_Lotto = {0, 0, 0};
     s.Gest_Lotti = {1, 0, 0};
     r = Personalizza_Form_x_Olio(1, s, articolo(std::nullopt, "SFO"), kLottiVuoti);
     EXPECT_EQ(r.Gest_Lotti[1], 0);
     EXPECT_EQ(r.Obbligo_Lotto[1], 0);
-    EXPECT_EQ(cella(r, "Num_Doc_3").abilitato, false);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_3").abilitato, false);
 }
 
 TEST(LayoutArticolo, DispatchBySectorAndEmptyCode) {
@@ -319,7 +319,7 @@ TEST(LayoutArticolo, DispatchBySectorAndEmptyCode) {
     s.Op_Olio_Corrente = configurazione("+ ", "12", "");
     r = Personalizza_Form_Da_articolo("01", 0, "A1", s, articolo(0, "SFO"), kLottiVuoti);
     EXPECT_EQ(r.Tipo_Prodotto_Olio, 1);
-    EXPECT_EQ(cella(r, "Frm_Rec_0").abilitato, true);
+    EXPECT_EQ(cellaOAssente(r, "Frm_Rec_0").abilitato, true);
 }
 
 struct StatoFinestraDiProva {
@@ -399,17 +399,17 @@ TEST_F(DatiArticoloDaLeggere, BottledLoadArticleTakesItsLotInAnOpenWhiteBox) {
     EsitoLayoutArticolo r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, "B1", s,
                                                           {"B1", "S1", QString(), QString()});
     EXPECT_EQ(r.Obbligo_Lotto[0], 1);
-    EXPECT_EQ(cella(r, "Num_Doc_2").abilitato, true);
-    EXPECT_EQ(cella(r, "Num_Doc_2").colore, ColoreCampo::Bianco);
-    EXPECT_EQ(cella(r, "Num_Doc_2").testo, QStringLiteral("L24"));
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").abilitato, true);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").colore, ColoreCampo::Bianco);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").testo, QStringLiteral("L24"));
     // The bulk unload of a bottling: no lot.
-    EXPECT_EQ(cella(r, "Num_Doc_3").abilitato, false);
-    EXPECT_EQ(cella(r, "Num_Doc_3").testo, QString());
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_3").abilitato, false);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_3").testo, QString());
 
     // A typed lot stays.
     r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, "B1", s,
                                       {"B1", "S1", QStringLiteral("MIO"), QString()});
-    EXPECT_EQ(cella(r, "Num_Doc_2").testo, std::nullopt);
+    EXPECT_EQ(cellaOAssente(r, "Num_Doc_2").testo, std::nullopt);
 
     r = Personalizza_Form_Da_articolo(contesto("00"), "00", 0, QString(), s,
                                       {QString(), QString(), QString(), QString()});

@@ -11,7 +11,7 @@ namespace {
 
 const QString kDescrizione = QStringLiteral("Acquisto Vino");
 // The oil codes that open the recipient box, as the window keeps them.
-const QString kCodiciCliFor2 = QStringLiteral(
+const QString kCodiciCliFor2Attesi = QStringLiteral(
     "A1 A2 A3 A4 A5 A6 A9 A10C0 C1 C2 G1 G2 Z  T0AT0BT1 T2 T3 T4 T5 T6 T7 T8 T9 T10T11T12T13T14T15"
     "T16T18T19T28T29T30T31T32TL TL1TL2TG1TG2TG3TG4TG8TG9TR1TR2TPRS1 S2 S3 S10");
 
@@ -23,7 +23,7 @@ std::optional<bool> visibile(const LayoutControlli& l, const QString& nome) {
     const CellaLayout* c = l.trova(nome);
     return c ? c->visibile : std::nullopt;
 }
-std::optional<QString> testo(const LayoutControlli& l, const QString& nome) {
+std::optional<QString> testoControllo(const LayoutControlli& l, const QString& nome) {
     const CellaLayout* c = l.trova(nome);
     return c ? c->testo : std::nullopt;
 }
@@ -36,7 +36,7 @@ std::optional<ColoreCampo> colore(const LayoutControlli& l, const QString& nome)
     return c ? c->colore : std::nullopt;
 }
 
-LayoutOperazione vino(qint16 indice, const QString& indicatore = QStringLiteral("0")) {
+LayoutOperazione layoutVino(qint16 indice, const QString& indicatore = QStringLiteral("0")) {
     DatiLayoutOperazione d;
     d.olio = false;
     d.Ind_Operazione = indice;
@@ -46,14 +46,14 @@ LayoutOperazione vino(qint16 indice, const QString& indicatore = QStringLiteral(
     return Personalizza_Form(d);
 }
 
-LayoutOperazione olio(const QString& codDoc, const QString& configurazione,
-                      const QString& indicatore = QStringLiteral("0")) {
+LayoutOperazione layoutOlio(const QString& codDoc, const QString& configurazione,
+                            const QString& indicatore = QStringLiteral("0")) {
     DatiLayoutOperazione d;
     d.olio = true;
     d.codDoc = codDoc;
     d.indControparte = indicatore;
     d.configurazioneOlio = configurazione;
-    d.codiciCliFor2 = kCodiciCliFor2;
+    d.codiciCliFor2 = kCodiciCliFor2Attesi;
     return Personalizza_Form(d);
 }
 
@@ -71,13 +71,13 @@ void verificaProdotto(const LayoutControlli& l, int frame, Riquadro atteso, cons
     const QString nome = QStringLiteral("Frm_Car_%1").arg(frame);
     if (atteso.didascalia == nullptr) {
         EXPECT_EQ(abilitato(l, nome), kChiuso) << caso << " " << frame;
-        EXPECT_EQ(testo(l, nome), std::nullopt) << caso << " " << frame;
+        EXPECT_EQ(testoControllo(l, nome), std::nullopt) << caso << " " << frame;
         return;
     }
     const QString didascalia = QString::fromUtf8(atteso.didascalia);
     EXPECT_EQ(abilitato(l, nome), std::optional<bool>(!didascalia.isEmpty()))
         << caso << " " << frame;
-    EXPECT_EQ(testo(l, nome), std::optional<QString>(didascalia)) << caso << " " << frame;
+    EXPECT_EQ(testoControllo(l, nome), std::optional<QString>(didascalia)) << caso << " " << frame;
 }
 
 TEST(LayoutOperazioneVino, FramesVesselsAndCaptionsOfEachIndex) {
@@ -151,7 +151,7 @@ TEST(LayoutOperazioneVino, FramesVesselsAndCaptionsOfEachIndex) {
     };
     for (const Caso& caso : casi) {
         const std::string nome = "indice " + std::to_string(caso.indice);
-        const LayoutControlli l = vino(caso.indice).layout;
+        const LayoutControlli l = layoutVino(caso.indice).layout;
         EXPECT_EQ(abilitato(l, "Frm_Rec_0"), std::optional<bool>(caso.vasoCarico)) << nome;
         EXPECT_EQ(abilitato(l, "Frm_Rec_1"), std::optional<bool>(caso.vasoScarico)) << nome;
         for (int frame = 0; frame < 3; ++frame)
@@ -198,7 +198,7 @@ TEST(LayoutOperazioneVino, AgeingCertificationAnnotationDatesAndPartyLabel) {
     };
     for (const Caso& c : casi) {
         const std::string nome = "indice " + std::to_string(c.indice);
-        const LayoutControlli l = vino(c.indice, QStringLiteral("1")).layout;
+        const LayoutControlli l = layoutVino(c.indice, QStringLiteral("1")).layout;
         EXPECT_EQ(abilitato(l, "Frm_Inv"), c.invecchiamento) << nome;
         for (int n = 0; n < 4; ++n) {
             const QString casella = QStringLiteral("Ciclo_Inv_%1").arg(n);
@@ -207,7 +207,7 @@ TEST(LayoutOperazioneVino, AgeingCertificationAnnotationDatesAndPartyLabel) {
         }
         EXPECT_EQ(abilitato(l, "Inizio_Aff"), std::optional<bool>(c.affinamento)) << nome;
         EXPECT_EQ(spuntato(l, "Inizio_Aff"), kChiuso) << nome;
-        EXPECT_EQ(testo(l, "Num_Doc_4"), std::optional<QString>(QString())) << nome;
+        EXPECT_EQ(testoControllo(l, "Num_Doc_4"), std::optional<QString>(QString())) << nome;
         EXPECT_EQ(abilitato(l, "Frm_Appr"), std::optional<bool>(c.certificazione)) << nome;
         EXPECT_EQ(visibile(l, "Frm_Nt_Ri"), std::optional<bool>(c.annotazione)) << nome;
         EXPECT_EQ(abilitato(l, "Frm_Nt_Ri"), std::optional<bool>(c.annotazione)) << nome;
@@ -215,17 +215,17 @@ TEST(LayoutOperazioneVino, AgeingCertificationAnnotationDatesAndPartyLabel) {
             EXPECT_EQ(abilitato(l, data), std::optional<bool>(!c.annotazione)) << nome;
             EXPECT_EQ(colore(l, data), c.annotazione ? kGrigio : kBianco) << nome;
         }
-        EXPECT_EQ(testo(l, "Lb_CliFor"),
+        EXPECT_EQ(testoControllo(l, "Lb_CliFor"),
                   c.parte ? std::optional<QString>(QString::fromLatin1(c.parte)) : std::nullopt)
             << nome;
-        EXPECT_EQ(testo(l, "Cli_For_0"), std::optional<QString>(QString())) << nome;
-        EXPECT_EQ(testo(l, "Cli_For_1"), std::optional<QString>(QString())) << nome;
+        EXPECT_EQ(testoControllo(l, "Cli_For_0"), std::optional<QString>(QString())) << nome;
+        EXPECT_EQ(testoControllo(l, "Cli_For_1"), std::optional<QString>(QString())) << nome;
     }
 }
 
 TEST(LayoutOperazioneVino, IndexWithoutLayoutChangesNothingAfterTheCommonSteps) {
     for (qint16 indice : {1, 2, 4, 5, 7, 9, 11, 13, 15, 23, 24, 27, 40}) {
-        const LayoutControlli l = vino(indice).layout;
+        const LayoutControlli l = layoutVino(indice).layout;
         for (const char* nome :
              {"Frm_Car_0", "Frm_Car_1", "Frm_Car_2", "Frm_Rec_0", "Frm_Rec_1", "Frm_Inv",
               "Ciclo_Inv_0", "Ciclo_Inv_3", "Inizio_Aff", "Num_Doc_4", "Frm_Nt_Ri", "Lb_CliFor"})
@@ -240,8 +240,8 @@ TEST(LayoutOperazioneVino, IndexWithoutLayoutChangesNothingAfterTheCommonSteps) 
 }
 
 TEST(LayoutOperazioneVino, BottlingAfterAPurchaseLeavesThePartyLabel) {
-    EXPECT_EQ(testo(vino(16).layout, "Lb_CliFor"), QStringLiteral("Fornitore"));
-    EXPECT_EQ(testo(vino(0).layout, "Lb_CliFor"), std::nullopt);
+    EXPECT_EQ(testoControllo(layoutVino(16).layout, "Lb_CliFor"), QStringLiteral("Fornitore"));
+    EXPECT_EQ(testoControllo(layoutVino(0).layout, "Lb_CliFor"), std::nullopt);
 }
 
 TEST(LayoutOperazioneVino, ConfigurationOfTheOilSectorIsNotKept) {
@@ -262,8 +262,8 @@ TEST(LayoutOperazione, CounterpartIndicatorOpensOrClosesTheParty) {
         for (const Caso& c : casi) {
             const QString indicatore = QString::fromLatin1(c.indicatore);
             const LayoutControlli l =
-                settoreOlio ? olio(QStringLiteral("DOC"), QString(), indicatore).layout
-                            : vino(0, indicatore).layout;
+                settoreOlio ? layoutOlio(QStringLiteral("DOC"), QString(), indicatore).layout
+                            : layoutVino(0, indicatore).layout;
             EXPECT_EQ(abilitato(l, "Lb_CliFor"), std::optional<bool>(c.aperto)) << c.indicatore;
             EXPECT_EQ(abilitato(l, "Cli_For_0"), std::optional<bool>(c.aperto)) << c.indicatore;
             EXPECT_EQ(colore(l, "Cli_For_0"), c.aperto ? kBianco : kGrigio) << c.indicatore;
@@ -273,7 +273,7 @@ TEST(LayoutOperazione, CounterpartIndicatorOpensOrClosesTheParty) {
 
 TEST(LayoutOperazione, FirmKindChangeCaption) {
     const LayoutControlli l = didascaliaCambioTipoImpresa(QStringLiteral("1 - Frantoio"));
-    EXPECT_EQ(testo(l, "Frm_Car_Var"),
+    EXPECT_EQ(testoControllo(l, "Frm_Car_Var"),
               QStringLiteral("Scelta Tipo Operazione per Inpresa: 1 - Frantoio"));
     EXPECT_EQ(l.celle().size(), 1);
 }
@@ -325,7 +325,7 @@ TEST(LayoutOperazioneOlio, FramesAndCaptionsBySignLetterAndDocumentType) {
     for (const Caso& c : casi) {
         const std::string nome = std::string(c.doc) + " [" + c.configurazione + "]";
         const LayoutOperazione r =
-            olio(QString::fromLatin1(c.doc), QString::fromLatin1(c.configurazione));
+            layoutOlio(QString::fromLatin1(c.doc), QString::fromLatin1(c.configurazione));
         const LayoutControlli& l = r.layout;
         EXPECT_EQ(abilitato(l, "Frm_Rec_0"), std::optional<bool>(c.vasoCarico)) << nome;
         EXPECT_EQ(abilitato(l, "Frm_Rec_1"), std::optional<bool>(c.vasoScarico)) << nome;
@@ -346,7 +346,7 @@ TEST(LayoutOperazioneOlio, FramesAndCaptionsBySignLetterAndDocumentType) {
 TEST(LayoutOperazioneOlio, OlivesOrPomaceOnBothSidesLeaveTheUnloadLotColour) {
     for (const char* configurazione : {"Q1 +-O", "Q1 +-A"}) {
         const LayoutControlli l =
-            olio(QStringLiteral("MOL"), QString::fromLatin1(configurazione)).layout;
+            layoutOlio(QStringLiteral("MOL"), QString::fromLatin1(configurazione)).layout;
         EXPECT_EQ(abilitato(l, "Frm_Rec_0"), kChiuso);
         EXPECT_EQ(abilitato(l, "Frm_Rec_1"), kChiuso);
         verificaProdotto(l, 0, {"Operazione di Carico"}, configurazione);
@@ -372,17 +372,17 @@ TEST(LayoutOperazioneOlio, RecipientBoxFollowsAPlainSearchOfTheCode) {
     };
     for (const Caso& c : casi) {
         const LayoutControlli l =
-            olio(QStringLiteral("DOC"), QString::fromLatin1(c.configurazione)).layout;
+            layoutOlio(QStringLiteral("DOC"), QString::fromLatin1(c.configurazione)).layout;
         EXPECT_EQ(abilitato(l, "Cli_For_1"), std::optional<bool>(c.aperto)) << c.configurazione;
         EXPECT_EQ(colore(l, "Cli_For_1"), c.aperto ? kBianco : kGrigio) << c.configurazione;
     }
 }
 
 TEST(LayoutOperazioneOlio, EmptyConfigurationClosesTheFourFramesAndOpensTheRecipient) {
-    const LayoutControlli l = olio(QStringLiteral("DOC"), QString()).layout;
+    const LayoutControlli l = layoutOlio(QStringLiteral("DOC"), QString()).layout;
     for (const char* riquadro : {"Frm_Rec_0", "Frm_Rec_1", "Frm_Car_0", "Frm_Car_1"}) {
         EXPECT_EQ(abilitato(l, riquadro), kChiuso) << riquadro;
-        EXPECT_EQ(testo(l, riquadro), std::nullopt) << riquadro;
+        EXPECT_EQ(testoControllo(l, riquadro), std::nullopt) << riquadro;
     }
     EXPECT_EQ(abilitato(l, "Cli_For_1"), kAperto);
     EXPECT_EQ(colore(l, "Cli_For_1"), kBianco);
@@ -394,11 +394,11 @@ TEST(LayoutOperazioneOlio, TheLayoutStartsWithTheReset) {
     d.codDoc = QStringLiteral("CAR");
     d.configurazioneOlio = QStringLiteral("T3 + S");
     d.opOlioInVigore = QStringLiteral("O1 + O"); // olives in force: the codes stay
-    d.codiciCliFor2 = kCodiciCliFor2;
+    d.codiciCliFor2 = kCodiciCliFor2Attesi;
     const LayoutOperazione r = Personalizza_Form(d);
-    EXPECT_EQ(testo(r.layout, "Cod_Art_0"), std::nullopt);
-    EXPECT_EQ(testo(r.layout, "Des_Art_0"), QString());
-    EXPECT_EQ(testo(r.layout, "Qta_0"), QStringLiteral("0"));
+    EXPECT_EQ(testoControllo(r.layout, "Cod_Art_0"), std::nullopt);
+    EXPECT_EQ(testoControllo(r.layout, "Des_Art_0"), QString());
+    EXPECT_EQ(testoControllo(r.layout, "Qta_0"), QStringLiteral("0"));
     EXPECT_EQ(r.layout.trova("Lista_Rec_0")->voce, 0);
     EXPECT_EQ(visibile(r.layout, "Frm_Dop"), kChiuso);
     EXPECT_EQ(r.stato.Op_Olio_Corrente, QStringLiteral("T3 + S"));

@@ -7,50 +7,48 @@
 
 namespace {
 
-using namespace RegoleParRegPro;
-
 // The role and MIPAAF rule of every field, as the table of the operation indexes gives them.
 TEST(RegoleParRegPro, RuoloERegolaDiOgniCampo) {
-    const std::array<std::pair<bool, Regola>, 26> attese{{
-        {true, Regola::SegnoCaricoScarico},
-        {false, Regola::SoloZZZZ},
-        {false, Regola::Libera},
-        {true, Regola::SegnoCaricoScarico},
-        {false, Regola::SoloZZZZ},
-        {false, Regola::Libera},
-        {true, Regola::SegnoCaricoScarico},
-        {false, Regola::SoloZZZZ},
-        {true, Regola::SegnoCaricoScarico},
-        {false, Regola::SoloZZZZ},
-        {true, Regola::SegnoCaricoScarico},
-        {false, Regola::SoloZZZZ},
-        {true, Regola::SegnoCaricoScarico},
-        {false, Regola::SoloZZZZ},
-        {true, Regola::Libera},
-        {true, Regola::SoloYYYY},
-        {true, Regola::Libera},
-        {true, Regola::Libera},
-        {true, Regola::Libera},
-        {false, Regola::Libera},
-        {false, Regola::Libera},
-        {true, Regola::Libera},
-        {true, Regola::SegnoCaricoScarico},
-        {false, Regola::SoloZZZZ},
-        {false, Regola::Libera},
-        {false, Regola::Libera},
+    const std::array<std::pair<bool, RegoleParRegPro::Regola>, 26> attese{{
+        {true, RegoleParRegPro::Regola::SegnoCaricoScarico},
+        {false, RegoleParRegPro::Regola::SoloZZZZ},
+        {false, RegoleParRegPro::Regola::Libera},
+        {true, RegoleParRegPro::Regola::SegnoCaricoScarico},
+        {false, RegoleParRegPro::Regola::SoloZZZZ},
+        {false, RegoleParRegPro::Regola::Libera},
+        {true, RegoleParRegPro::Regola::SegnoCaricoScarico},
+        {false, RegoleParRegPro::Regola::SoloZZZZ},
+        {true, RegoleParRegPro::Regola::SegnoCaricoScarico},
+        {false, RegoleParRegPro::Regola::SoloZZZZ},
+        {true, RegoleParRegPro::Regola::SegnoCaricoScarico},
+        {false, RegoleParRegPro::Regola::SoloZZZZ},
+        {true, RegoleParRegPro::Regola::SegnoCaricoScarico},
+        {false, RegoleParRegPro::Regola::SoloZZZZ},
+        {true, RegoleParRegPro::Regola::Libera},
+        {true, RegoleParRegPro::Regola::SoloYYYY},
+        {true, RegoleParRegPro::Regola::Libera},
+        {true, RegoleParRegPro::Regola::Libera},
+        {true, RegoleParRegPro::Regola::Libera},
+        {false, RegoleParRegPro::Regola::Libera},
+        {false, RegoleParRegPro::Regola::Libera},
+        {true, RegoleParRegPro::Regola::Libera},
+        {true, RegoleParRegPro::Regola::SegnoCaricoScarico},
+        {false, RegoleParRegPro::Regola::SoloZZZZ},
+        {false, RegoleParRegPro::Regola::Libera},
+        {false, RegoleParRegPro::Regola::Libera},
     }};
     for (int i = 0; i < 26; ++i) {
-        EXPECT_EQ(campoDiCarico(i), attese[static_cast<size_t>(i)].first) << i;
-        EXPECT_EQ(regolaMipaaf(i), attese[static_cast<size_t>(i)].second) << i;
+        EXPECT_EQ(RegoleParRegPro::campoDiCarico(i), attese[static_cast<size_t>(i)].first) << i;
+        EXPECT_EQ(RegoleParRegPro::regolaMipaaf(i), attese[static_cast<size_t>(i)].second) << i;
     }
-    EXPECT_EQ(tipiPredefiniti()[0], "IMBO");
-    EXPECT_EQ(tipiPredefiniti()[15], "SFCF");
-    EXPECT_EQ(tipiPredefiniti()[18], "010");
-    EXPECT_EQ(tipiPredefiniti()[25], "120");
+    EXPECT_EQ(RegoleParRegPro::tipiPredefiniti()[0], "IMBO");
+    EXPECT_EQ(RegoleParRegPro::tipiPredefiniti()[15], "SFCF");
+    EXPECT_EQ(RegoleParRegPro::tipiPredefiniti()[18], "010");
+    EXPECT_EQ(RegoleParRegPro::tipiPredefiniti()[25], "120");
 }
 
 TEST(RegoleParRegPro, ElencoCompletoDeiCodiciOlio) {
-    const QString& elenco = elencoCodiciOlio();
+    const QString& elenco = RegoleParRegPro::elencoCodiciOlio();
     EXPECT_EQ(elenco.size(), 125 * 3);
     EXPECT_TRUE(elenco.startsWith("AP A1 A2 "));
     EXPECT_TRUE(elenco.endsWith("001CSMT0AT0B"));
@@ -139,7 +137,8 @@ TEST_F(LogicaParRegPro, UscitaDalCodiceMipaaf) {
 
 // The association field writes the code into its type at once.
 TEST_F(LogicaParRegPro, AssociazioneScritta) {
-    const EsitoMipaaf esito = lasciaCodiceMipaaf(host(), kCampoAssociazione, "TAGL", "X1 ");
+    const EsitoMipaaf esito =
+        lasciaCodiceMipaaf(host(), RegoleParRegPro::kCampoAssociazione, "TAGL", "X1 ");
     EXPECT_TRUE(esito.associato);
     EXPECT_EQ(esito.testo, "");
     EXPECT_EQ(campoLibero2("X1"), "TAGLSTAMPA1");
@@ -228,7 +227,7 @@ TEST_F(LogicaParRegPro, SalvataggioDelVino) {
     p.tipiDocumento[2] = "PERD";
     p.obbligoBotte = true;
     p.attivaStampaDoc = true;
-    std::array<QString, kCampiTipo> codici;
+    std::array<QString, RegoleParRegPro::kCampiTipo> codici;
     codici[0] = "IMBO";
     codici[1] = "ZZZZ";
     codici[3] = "TAGL"; // no type beside it: not written

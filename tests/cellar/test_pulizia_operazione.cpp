@@ -1,14 +1,14 @@
 #include "cellar/PuliziaOperazione.h"
 
+#include "TestiCantinaDiProva.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-const QString kVuota = QStringLiteral("  /  /    ");
-
-const CellaLayout* cella(const LayoutControlli& l, const QString& nome) {
+const CellaLayout* cellaTrovata(const LayoutControlli& l, const QString& nome) {
     return l.trova(nome);
 }
 
@@ -44,11 +44,11 @@ TEST(PuliziaOperazione, TextsOfTheControlsItEmpties) {
                              "Num_Doc_0", "Alf_Doc_1", "Num_Doc_1", "Num_Doc_2", "Num_Doc_3"})
         attesi.push_back({QString::fromLatin1(nome), QString()});
     for (const char* data : {"DT_4", "DT_7", "DT_8", "DT_9"})
-        attesi.push_back({QString::fromLatin1(data), kVuota});
+        attesi.push_back({QString::fromLatin1(data), kCasellaDataVuota});
 
     const LayoutControlli l = Pulisci_Campi_Operazione(false, QString()).layout;
     for (const Atteso& a : attesi) {
-        const CellaLayout* c = cella(l, a.controllo);
+        const CellaLayout* c = cellaTrovata(l, a.controllo);
         ASSERT_NE(c, nullptr) << a.controllo.toStdString();
         EXPECT_EQ(c->testo, std::optional<QString>(a.testo)) << a.controllo.toStdString();
     }
@@ -62,54 +62,54 @@ TEST(PuliziaOperazione, KeepsDatesDepotTypeAnnotationLineBatchAndAgeingTicks) {
               "DT_3",       "Cod_Dep",     "Des_Dep",     "Cod_Doc",     "Des_Op",
               "Anno_Sel",   "Ciclo_Inv_0", "Ciclo_Inv_1", "Ciclo_Inv_2", "Ciclo_Inv_3",
               "Inizio_Aff", "Prezzo_2",    "Frm_Car_0",   "Frm_Rec_0",   "Lb_CliFor"})
-            EXPECT_EQ(cella(l, tenuto), nullptr) << tenuto << " olio " << olio;
+            EXPECT_EQ(cellaTrovata(l, tenuto), nullptr) << tenuto << " olio " << olio;
     }
 }
 
 TEST(PuliziaOperazione, VesselsListsAndGaugesBackToEmpty) {
     const LayoutControlli l = Pulisci_Campi_Operazione(true, QString()).layout;
     for (int slot = 0; slot <= 2; ++slot) {
-        ASSERT_NE(cella(l, n("Lista_Rec", slot)), nullptr);
-        EXPECT_EQ(cella(l, n("Lista_Rec", slot))->voce, 0) << slot;
-        ASSERT_NE(cella(l, n("List_Mov", slot)), nullptr);
-        EXPECT_TRUE(cella(l, n("List_Mov", slot))->svuotaRighe) << slot;
+        ASSERT_NE(cellaTrovata(l, n("Lista_Rec", slot)), nullptr);
+        EXPECT_EQ(cellaTrovata(l, n("Lista_Rec", slot))->voce, 0) << slot;
+        ASSERT_NE(cellaTrovata(l, n("List_Mov", slot)), nullptr);
+        EXPECT_TRUE(cellaTrovata(l, n("List_Mov", slot))->svuotaRighe) << slot;
     }
-    ASSERT_NE(cella(l, "List_Note"), nullptr);
-    EXPECT_TRUE(cella(l, "List_Note")->svuotaRighe);
+    ASSERT_NE(cellaTrovata(l, "List_Note"), nullptr);
+    EXPECT_TRUE(cellaTrovata(l, "List_Note")->svuotaRighe);
     for (const char* barra : {"Rec_Pie_0", "Rec_Pie_1", "Per_Pie_0", "Per_Pie_1"}) {
-        ASSERT_NE(cella(l, barra), nullptr) << barra;
-        EXPECT_TRUE(cella(l, barra)->barraPiena) << barra;
+        ASSERT_NE(cellaTrovata(l, barra), nullptr) << barra;
+        EXPECT_TRUE(cellaTrovata(l, barra)->barraPiena) << barra;
     }
-    EXPECT_EQ(cella(l, "Rec_Pie_2"), nullptr);
+    EXPECT_EQ(cellaTrovata(l, "Rec_Pie_2"), nullptr);
 }
 
 TEST(PuliziaOperazione, ClosesNotesDopFieldsAndCertification) {
     const LayoutControlli l = Pulisci_Campi_Operazione(false, QString()).layout;
     for (const char* nota : {"Nota_0", "Nota_1", "Nota_2"}) {
-        EXPECT_EQ(cella(l, nota)->abilitato, false) << nota;
-        EXPECT_EQ(cella(l, nota)->colore, ColoreCampo::FacciaPulsante) << nota;
+        EXPECT_EQ(cellaTrovata(l, nota)->abilitato, false) << nota;
+        EXPECT_EQ(cellaTrovata(l, nota)->colore, ColoreCampo::FacciaPulsante) << nota;
     }
     for (int i = 12; i <= 18; ++i)
-        EXPECT_EQ(cella(l, n("Contr", i))->abilitato, false) << i;
+        EXPECT_EQ(cellaTrovata(l, n("Contr", i))->abilitato, false) << i;
     for (int i = 7; i <= 9; ++i)
-        EXPECT_EQ(cella(l, n("DT", i))->abilitato, false) << i;
-    EXPECT_EQ(cella(l, "Frm_Dop")->visibile, false);
-    EXPECT_EQ(cella(l, "Frm_Appr")->abilitato, false);
+        EXPECT_EQ(cellaTrovata(l, n("DT", i))->abilitato, false) << i;
+    EXPECT_EQ(cellaTrovata(l, "Frm_Dop")->visibile, false);
+    EXPECT_EQ(cellaTrovata(l, "Frm_Appr")->abilitato, false);
     // The seal-annotation fields are emptied, not closed.
-    EXPECT_EQ(cella(l, "Contr_3")->abilitato, std::nullopt);
+    EXPECT_EQ(cellaTrovata(l, "Contr_3")->abilitato, std::nullopt);
 }
 
 TEST(PuliziaOperazione, OilUnderAnOliveOperationKeepsTheArticleCodesOnce) {
     const PuliziaOperazione prima = Pulisci_Campi_Operazione(true, QStringLiteral("O1 + O"));
     for (int frame = 0; frame <= 2; ++frame) {
-        EXPECT_EQ(cella(prima.layout, n("Cod_Art", frame)), nullptr) << frame;
-        EXPECT_EQ(cella(prima.layout, n("Des_Art", frame))->testo, QString()) << frame;
-        EXPECT_EQ(cella(prima.layout, n("Qta", frame))->testo, QStringLiteral("0")) << frame;
+        EXPECT_EQ(cellaTrovata(prima.layout, n("Cod_Art", frame)), nullptr) << frame;
+        EXPECT_EQ(cellaTrovata(prima.layout, n("Des_Art", frame))->testo, QString()) << frame;
+        EXPECT_EQ(cellaTrovata(prima.layout, n("Qta", frame))->testo, QStringLiteral("0")) << frame;
     }
     EXPECT_EQ(prima.stato.Op_Olio_Corrente, QString());
     const PuliziaOperazione seconda = Pulisci_Campi_Operazione(true, prima.stato.Op_Olio_Corrente);
     for (int frame = 0; frame <= 2; ++frame)
-        EXPECT_EQ(cella(seconda.layout, n("Cod_Art", frame))->testo, QString()) << frame;
+        EXPECT_EQ(cellaTrovata(seconda.layout, n("Cod_Art", frame))->testo, QString()) << frame;
 
     struct Caso {
         bool olio;
@@ -121,7 +121,7 @@ TEST(PuliziaOperazione, OilUnderAnOliveOperationKeepsTheArticleCodesOnce) {
     for (const Caso& c : casi) {
         const LayoutControlli l =
             Pulisci_Campi_Operazione(c.olio, QString::fromLatin1(c.configurazione)).layout;
-        EXPECT_EQ(cella(l, "Cod_Art_0") == nullptr, c.codiciTenuti) << c.configurazione;
+        EXPECT_EQ(cellaTrovata(l, "Cod_Art_0") == nullptr, c.codiciTenuti) << c.configurazione;
     }
 }
 
@@ -168,7 +168,7 @@ TEST(PuliziaOperazione, PartiesAndDopFrameOnTheirOwn) {
     EXPECT_EQ(dop.trova("Nota_2"), nullptr);
     EXPECT_EQ(dop.trova("Contr_11"), nullptr);
     EXPECT_EQ(dop.trova("Contr_19"), nullptr);
-    EXPECT_EQ(dop.trova("DT_7")->testo, kVuota);
+    EXPECT_EQ(dop.trova("DT_7")->testo, kCasellaDataVuota);
     EXPECT_EQ(dop.trova("Contr_18")->abilitato, false);
     EXPECT_EQ(dop.trova("Frm_Dop")->visibile, false);
 }

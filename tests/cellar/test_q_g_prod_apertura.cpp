@@ -2,8 +2,6 @@
 
 #include "cellar/AperturaQ_G_PROD.h"
 
-namespace {
-
 class AperturaCantina : public FinestraCantinaDiProva {
 protected:
     // A wine record with IMBO in slot 0.
@@ -15,8 +13,6 @@ protected:
         tipoDocumento(QStringLiteral("IMBO"), QStringLiteral("Imbottigliamento"));
     }
 };
-
-} // namespace
 
 TEST_F(AperturaCantina, WineOpensWithTheFirstOperationAndItsParameters) {
     vinoMinimo();

@@ -5,8 +5,6 @@
 
 #include <QListWidget>
 
-namespace {
-
 // The wine window on a company with a year, a depot, a few document types, parties and
 // articles.
 class FinestraVino : public FinestraCantinaDiProva {
@@ -55,8 +53,6 @@ protected:
         vaiA(QStringLiteral("CmdExit"));
     }
 };
-
-} // namespace
 
 TEST_F(FinestraVino, OpensOnTheLastYearWithItsPeriod) {
     EXPECT_EQ(campo("Anno_Sel")->text(), "2025");

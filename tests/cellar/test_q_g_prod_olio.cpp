@@ -4,8 +4,6 @@
 #include "core/FiltriTasti.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 
-namespace {
-
 // The oil window: record "009" with the vessel options, export record "012" of a mill with
 // no depot, and two oil document types.
 class FinestraOlio : public FinestraCantinaDiProva {
@@ -35,8 +33,6 @@ protected:
         return r.valore ? r.valore->toInt() : -1;
     }
 };
-
-} // namespace
 
 TEST_F(FinestraOlio, EmptyWorkModeOpensTheOilSector) {
     tipiOlio();

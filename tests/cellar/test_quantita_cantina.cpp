@@ -1,5 +1,6 @@
 #include "cellar/QuantitaCantina.h"
 
+#include "TestiCantinaDiProva.h"
 #include "platform/Dialoghi.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,8 @@
 
 namespace {
 
-const QString k(const char* testo) {
-    return QString::fromUtf8(testo);
-}
-
 // Wine, three articles, no vessels, ample stock.
-CampiQuantita vino(qint16 riquadro, qint16 operazione) {
+CampiQuantita quantitaVino(qint16 riquadro, qint16 operazione) {
     CampiQuantita c;
     c.settore = SettoreCantina::Vino;
     c.riquadro = riquadro;
@@ -25,7 +22,7 @@ CampiQuantita vino(qint16 riquadro, qint16 operazione) {
     return c;
 }
 
-CampiQuantita olio(qint16 riquadro, const char* segno) {
+CampiQuantita quantitaOlio(qint16 riquadro, const char* segno) {
     CampiQuantita c;
     c.settore = SettoreCantina::Olio;
     c.riquadro = riquadro;
@@ -37,7 +34,7 @@ CampiQuantita olio(qint16 riquadro, const char* segno) {
     return c;
 }
 
-VasoSlot vaso(int linea, const char* codice, double capacita) {
+VasoSlot vasoDiLinea(int linea, const char* codice, double capacita) {
     return VasoSlot{linea, k(codice), capacita};
 }
 
@@ -59,13 +56,13 @@ void verificaValori(const std::vector<CasoValori>& casi) {
 TEST(QuantitaCantina, DerivazioniDelVino) {
     std::vector<CasoValori> casi;
     {
-        auto c = vino(0, 0);
+        auto c = quantitaVino(0, 0);
         c.Qta = {k("600"), QString(), QString()};
         c.Formato_Art[0] = 0.75;
         casi.push_back({"imbottigliamento: pezzi in litri", c, {{k("Qta_1"), k("450")}}});
     }
     {
-        auto c = vino(1, 0);
+        auto c = quantitaVino(1, 0);
         c.Qta = {k("1333"), k("1000"), QString()};
         c.Perc_Sfrido[0] = 0.5;
         c.Calcola_Sfrido[0] = 1;
@@ -86,7 +83,7 @@ TEST(QuantitaCantina, DerivazioniDelVino) {
         casi.push_back({"imbottigliamento: percentuale nulla", c, {}});
     }
     {
-        auto c = vino(1, 3);
+        auto c = quantitaVino(1, 3);
         c.Qta = {k("999"), k("999"), QString()};
         c.Perc_Sfrido[1] = 0.5;
         c.Calcola_Sfrido[1] = 1;
@@ -95,12 +92,12 @@ TEST(QuantitaCantina, DerivazioniDelVino) {
                         {{k("Cod_Art_2"), k("SCARICO")}, {k("Qta_2"), k("4")}}});
     }
     for (qint16 op : {3, 6, 12, 21, 22}) {
-        auto c = vino(0, op);
+        auto c = quantitaVino(0, op);
         c.Qta = {k("12,5"), QString(), QString()};
         casi.push_back({"carico copiato nello scarico", c, {{k("Qta_1"), k("12,5")}}});
     }
     {
-        auto c = vino(1, 10);
+        auto c = quantitaVino(1, 10);
         c.Cod_Art[2] = k("FECCIA");
         c.Qta = {k("950"), k("1000"), QString()};
         casi.push_back({"travaso: feccia positiva", c, {{k("Qta_2"), k("50")}}});
@@ -108,12 +105,12 @@ TEST(QuantitaCantina, DerivazioniDelVino) {
         casi.push_back({"travaso: feccia negativa", c, {{k("Qta_2"), k("-50")}}});
     }
     {
-        auto c = vino(0, 8);
+        auto c = quantitaVino(0, 8);
         c.Qta = {k("100"), QString(), QString()};
         casi.push_back({"taglio: nulla da derivare", c, {}});
     }
     {
-        auto c = vino(0, 8);
+        auto c = quantitaVino(0, 8);
         casi.push_back({"quantità vuota diventa zero", c, {{k("Qta_0"), k("0")}}});
         c.Cod_Art[0] = QString();
         casi.push_back({"senza articolo non cambia nulla", c, {}});
@@ -122,7 +119,7 @@ TEST(QuantitaCantina, DerivazioniDelVino) {
 }
 
 TEST(QuantitaCantina, SfridoMostraLArticoloDelTerzoRiquadro) {
-    auto c = vino(1, 0);
+    auto c = quantitaVino(1, 0);
     c.Qta = {k("1333"), k("1000"), QString()};
     c.Perc_Sfrido[0] = 0.5;
     c.Calcola_Sfrido[0] = 1;
@@ -134,7 +131,7 @@ TEST(QuantitaCantina, SfridoMostraLArticoloDelTerzoRiquadro) {
 TEST(QuantitaCantina, DerivazioniDellOlio) {
     std::vector<CasoValori> casi;
     {
-        auto c = olio(0, "+-");
+        auto c = quantitaOlio(0, "+-");
         c.Qta = {k("100"), QString(), QString()};
         c.Formato_Art[0] = 0.75;
         c.Lb_Um = {k("PZ"), k("KG"), QString()};
@@ -145,14 +142,14 @@ TEST(QuantitaCantina, DerivazioniDellOlio) {
         casi.push_back({"senza articolo di scarico", c, {}});
     }
     {
-        auto c = olio(0, "+ ");
+        auto c = quantitaOlio(0, "+ ");
         c.Qta = {k("100"), QString(), QString()};
         c.Formato_Art[0] = 0.75;
         c.Lb_Um = {k("PZ"), k("KG"), QString()};
         casi.push_back({"solo carico: nulla", c, {}});
     }
     {
-        auto c = olio(0, "+-");
+        auto c = quantitaOlio(0, "+-");
         c.Cod_Doc = k("X");
         c.Qta = {k("0"), k("50"), QString()};
         c.Formato_Art[1] = 2;
@@ -170,7 +167,7 @@ TEST(QuantitaCantina, DerivazioniDellOlio) {
         casi.push_back({"documento X dal carico: carico già pieno", c, {}});
     }
     {
-        auto c = olio(1, "+-");
+        auto c = quantitaOlio(1, "+-");
         c.Cod_Doc = k("X");
         c.Qta = {QString(), k("50"), QString()};
         c.Formato_Art[1] = 2;
@@ -189,12 +186,12 @@ struct CasoVaso {
 };
 
 TEST(QuantitaCantina, VariazioneDelVaso) {
-    const VasoSlot v1 = vaso(1, "V1", 1000);
-    const VasoSlot v2 = vaso(2, "V2", 2000);
-    const VasoSlot v3 = vaso(3, "V3", 500);
+    const VasoSlot v1 = vasoDiLinea(1, "V1", 1000);
+    const VasoSlot v2 = vasoDiLinea(2, "V2", 2000);
+    const VasoSlot v3 = vasoDiLinea(3, "V3", 500);
     std::vector<CasoVaso> casi;
     {
-        auto c = vino(0, 10);
+        auto c = quantitaVino(0, 10);
         c.Qta = {k("100"), QString(), QString()};
         c.vasi = {v1, VasoSlot{}, VasoSlot{}};
         casi.push_back({"vino, carico", c, VariazioneVaso{0, 100, 1000, k("V1")}});
@@ -208,7 +205,7 @@ TEST(QuantitaCantina, VariazioneDelVaso) {
         casi.push_back({"vino, carico senza vaso", c, std::nullopt});
     }
     {
-        auto c = vino(1, 21);
+        auto c = quantitaVino(1, 21);
         c.Qta = {QString(), k("40"), QString()};
         c.vasi = {VasoSlot{}, v2, VasoSlot{}};
         c.Contenuto_Calcolato[1] = 0;
@@ -220,7 +217,7 @@ TEST(QuantitaCantina, VariazioneDelVaso) {
         casi.push_back({"vino, scarico di un'etichettatura", c, std::nullopt});
     }
     {
-        auto c = vino(2, 21);
+        auto c = quantitaVino(2, 21);
         c.Cod_Art[2] = k("ALTRO");
         c.Qta = {QString(), k("40"), k("2")};
         c.vasi = {VasoSlot{}, v2, v3};
@@ -233,7 +230,7 @@ TEST(QuantitaCantina, VariazioneDelVaso) {
         casi.push_back({"vino, terzo riquadro di un travaso", c, std::nullopt});
     }
     {
-        auto c = olio(0, "+-");
+        auto c = quantitaOlio(0, "+-");
         c.Qta = {k("100"), QString(), QString()};
         c.Lb_Um = {k("LT"), k("KG"), QString()};
         c.vasi = {v1, VasoSlot{}, VasoSlot{}};
@@ -242,7 +239,7 @@ TEST(QuantitaCantina, VariazioneDelVaso) {
         casi.push_back({"olio, stesso vaso", c, std::nullopt});
     }
     {
-        auto c = olio(0, "- ");
+        auto c = quantitaOlio(0, "- ");
         c.Qta = {k("30"), QString(), QString()};
         c.Lb_Um = {k("KG"), k("KG"), QString()};
         c.vasi = {v1, VasoSlot{}, VasoSlot{}};
@@ -250,7 +247,7 @@ TEST(QuantitaCantina, VariazioneDelVaso) {
             {"olio, riquadro di carico di uno scarico", c, VariazioneVaso{0, -30, 1000, k("V1")}});
     }
     {
-        auto c = olio(1, "+-");
+        auto c = quantitaOlio(1, "+-");
         c.Qta = {k("0"), k("30"), QString()};
         c.Lb_Um = {k("PZ"), k("KG"), QString()};
         c.vasi = {VasoSlot{}, v2, VasoSlot{}};
@@ -278,7 +275,7 @@ TEST(QuantitaCantina, ControlloDellEsistenza) {
     };
     std::vector<Caso> casi;
     {
-        auto c = vino(1, 21);
+        auto c = quantitaVino(1, 21);
         c.Qta = {QString(), k("15"), QString()};
         c.esistenza = 10;
         casi.push_back({"scarico oltre l'esistenza", c,
@@ -295,7 +292,7 @@ TEST(QuantitaCantina, ControlloDellEsistenza) {
                         k("attenzione!!.L' articolo <SCARICO> ha l'esistenza negativa <-0,75>")});
     }
     {
-        auto c = vino(0, 21);
+        auto c = quantitaVino(0, 21);
         c.Qta = {k("5"), QString(), QString()};
         c.esistenza = -4;
         casi.push_back({"carico su esistenza negativa ma sufficiente", c, QString()});
@@ -304,7 +301,7 @@ TEST(QuantitaCantina, ControlloDellEsistenza) {
                         k("attenzione!!.L' articolo <CARICO> ha l'esistenza negativa <-1>")});
     }
     {
-        auto c = vino(2, 10);
+        auto c = quantitaVino(2, 10);
         c.Cod_Art[2] = k("FECCIA");
         c.Qta = {k("950"), k("1000"), k("50")};
         c.esistenza = -10;
@@ -314,7 +311,7 @@ TEST(QuantitaCantina, ControlloDellEsistenza) {
                         k("attenzione!!.L' articolo <FECCIA> ha l'esistenza negativa <-60>")});
     }
     {
-        auto c = vino(0, 0);
+        auto c = quantitaVino(0, 0);
         c.Qta = {k("600"), QString(), QString()};
         c.Formato_Art[0] = 0.75;
         c.esistenza = 0;
@@ -327,10 +324,10 @@ TEST(QuantitaCantina, ControlloDellEsistenza) {
 }
 
 TEST(QuantitaCantina, UnaQuantitaNonNumericaFermaSoloIlSuoPasso) {
-    auto c = vino(1, 10);
+    auto c = quantitaVino(1, 10);
     c.Cod_Art[2] = k("FECCIA");
     c.Qta = {QString(), k("1000"), QString()};
-    c.vasi = {VasoSlot{}, vaso(1, "V1", 5000), VasoSlot{}};
+    c.vasi = {VasoSlot{}, vasoDiLinea(1, "V1", 5000), VasoSlot{}};
     c.esistenza = 10;
     const auto e = Qta_LostFocus(c);
     EXPECT_EQ(e.errori, QStringList{testoErroreSub(k("Qta_LostFocus"), k("13"),

@@ -8,15 +8,13 @@
 
 #include <QSqlRecord>
 
-using namespace CantinaDiProva;
-
 namespace {
 
 class RegistrazioneCantina : public AmbienteHost {
 protected:
     void SetUp() override {
         AmbienteHost::SetUp();
-        const QString errore = prepara(azienda, comune, dialoghi);
+        const QString errore = CantinaDiProva::prepara(azienda, comune, dialoghi);
         ASSERT_TRUE(errore.isEmpty()) << errore.toStdString();
     }
 
@@ -77,7 +75,7 @@ protected:
 };
 
 TEST_F(RegistrazioneCantina, EndToEndStartOfAgeing) {
-    DatiOperazioneCantina op = inizioInvecchiamento();
+    DatiOperazioneCantina op = CantinaDiProva::inizioInvecchiamento();
     const EsitoSalvataggioCantina esito = clic(op);
 
     ASSERT_TRUE(esito.registrata) << dialoghi.testi().join(" / ").toStdString();
@@ -124,7 +122,7 @@ TEST_F(RegistrazioneCantina, EndToEndStartOfAgeing) {
 
 TEST_F(RegistrazioneCantina, MissingMovementCounterRowIsNotCreated) {
     esegui(azienda, "DELETE FROM CO_PROGNUM");
-    DatiOperazioneCantina op = inizioInvecchiamento();
+    DatiOperazioneCantina op = CantinaDiProva::inizioInvecchiamento();
     ASSERT_TRUE(clic(op).registrata);
     EXPECT_EQ(valore("SELECT MAX(prg_movimento) FROM MG_MOVMAGT").toInt(), 42);
     EXPECT_EQ(contatore("MG_MOVMAGT"), -1);
@@ -134,7 +132,7 @@ TEST_F(RegistrazioneCantina, AFailedCommentRowLeavesNothingAndTheNextClickPosts)
     esegui(azienda, "CREATE TRIGGER rifiuta BEFORE INSERT ON MG_MOVMAGR "
                     "WHEN NEW.ind_tiporiga = 'C' BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
     const QStringList prima = istantanea();
-    DatiOperazioneCantina op = inizioInvecchiamento();
+    DatiOperazioneCantina op = CantinaDiProva::inizioInvecchiamento();
     const EsitoSalvataggioCantina esito = clic(op);
 
     EXPECT_FALSE(esito.registrata);
@@ -152,18 +150,18 @@ TEST_F(RegistrazioneCantina, AFailedCommentRowLeavesNothingAndTheNextClickPosts)
 
 // Blending of VINO2 and VINO3 into VINO1, with "Fine" and its days on the unload article.
 DatiOperazioneCantina taglio() {
-    DatiOperazioneCantina op = operazioneVino(kTaglio);
-    telaio(op, 0, "VINO1", "100", "2");
-    telaio(op, 1, "VINO2", "40", "1,5");
-    telaio(op, 2, "VINO3", "60", "1");
-    vaso(op, 0, "V1", 1);
-    vaso(op, 1, "V2", 2);
-    vaso(op, 2, "V3", 3);
+    DatiOperazioneCantina op = CantinaDiProva::operazioneVino(CantinaDiProva::kTaglio);
+    CantinaDiProva::telaio(op, 0, "VINO1", "100", "2");
+    CantinaDiProva::telaio(op, 1, "VINO2", "40", "1,5");
+    CantinaDiProva::telaio(op, 2, "VINO3", "60", "1");
+    CantinaDiProva::vaso(op, 0, "V1", 1);
+    CantinaDiProva::vaso(op, 1, "V2", 2);
+    CantinaDiProva::vaso(op, 2, "V3", 3);
     op.stato.Gest_Lotti = {0, 1, 0};
     op.stato.Obbligo_Lotto = {0, 1, 0};
     op.Num_Doc_2 = "LC";
     op.Num_Doc_3 = "L2";
-    annota(op, 1, "Riga di scarico");
+    CantinaDiProva::annota(op, 1, "Riga di scarico");
     return op;
 }
 
@@ -216,12 +214,12 @@ TEST_F(RegistrazioneCantina, BlendingWritesTheThirdFrameIntoTheUnloadMovement) {
 }
 
 TEST_F(RegistrazioneCantina, BottlingUnloadsTheComponentsAfterTheUnloadRows) {
-    DatiOperazioneCantina op = operazioneVino(kImbottigliamento);
-    telaio(op, 0, "BOT1", "10", "", "PZ");
-    telaio(op, 1, "VINO1", "7,5");
-    vaso(op, 1, "V1");
+    DatiOperazioneCantina op = CantinaDiProva::operazioneVino(CantinaDiProva::kImbottigliamento);
+    CantinaDiProva::telaio(op, 0, "BOT1", "10", "", "PZ");
+    CantinaDiProva::telaio(op, 1, "VINO1", "7,5");
+    CantinaDiProva::vaso(op, 1, "V1");
     op.stato.Scarico_Diba = 1;
-    annota(op, 1, "Nota di scarico");
+    CantinaDiProva::annota(op, 1, "Nota di scarico");
     const EsitoSalvataggioCantina esito = clic(op);
     ASSERT_TRUE(esito.registrata) << dialoghi.testi().join(" / ").toStdString();
 
@@ -241,15 +239,15 @@ TEST_F(RegistrazioneCantina, LotOfAnOpeningStockGoesOnAnExtraMovement) {
         const char* tipo;
         QStringList lotti; // movement|row|type of the lot rows
     } casi[] = {
-        {kGiacenza, "001", {"43|1|080"}},
-        {kGiacenzaVino, "GIIN", {"42|1|CAR", "43|1|080"}},
+        {CantinaDiProva::kGiacenza, "001", {"43|1|080"}},
+        {CantinaDiProva::kGiacenzaVino, "GIIN", {"42|1|CAR", "43|1|080"}},
     };
     for (const auto& caso : casi) {
         esegui(azienda, "DELETE FROM MG_MOVMAGR");
         esegui(azienda, "DELETE FROM MG_LOTTI_RIG");
         esegui(azienda, "DELETE FROM MG_MOVMAGT WHERE prg_movimento > 41");
-        DatiOperazioneCantina op = operazioneVino(caso.t);
-        telaio(op, 0, "VINO1", "50", "2");
+        DatiOperazioneCantina op = CantinaDiProva::operazioneVino(caso.t);
+        CantinaDiProva::telaio(op, 0, "VINO1", "50", "2");
         op.stato.Gest_Lotti[0] = 1;
         op.stato.Obbligo_Lotto[0] = 1;
         op.Num_Doc_2 = "L1";
@@ -283,10 +281,10 @@ TEST_F(RegistrazioneCantina, AgeingStateOfTheRows) {
     for (const auto& caso : casi) {
         esegui(azienda, "DELETE FROM MG_MOVMAGR");
         esegui(azienda, "DELETE FROM MG_MOVMAGT WHERE prg_movimento > 41");
-        DatiOperazioneCantina op = operazioneVino(kAltrePratiche);
-        telaio(op, 0, "VINO1", "10");
-        telaio(op, 1, "VINO2", "10");
-        telaio(op, 2, "VINO3", "1");
+        DatiOperazioneCantina op = CantinaDiProva::operazioneVino(CantinaDiProva::kAltrePratiche);
+        CantinaDiProva::telaio(op, 0, "VINO1", "10");
+        CantinaDiProva::telaio(op, 1, "VINO2", "10");
+        CantinaDiProva::telaio(op, 2, "VINO3", "1");
         op.invecchiamento.Ciclo_Inv = caso.ciclo;
         op.invecchiamento.Inizio_Aff = caso.affinamento;
         ASSERT_TRUE(clic(op).registrata);
@@ -301,20 +299,20 @@ TEST_F(RegistrazioneCantina, ThirdFrameVesselAndPrice) {
         qint16 t;
         const char* riga; // vessel | price of the third frame's row
     } casi[] = {
-        {kImbottigliamento, "V2|1.5"}, // waste: the unload's vessel and price
-        {kSfecciatura, "NULL|3"},      // lees: no vessel, its own price
-        {kTaglio, "V3|3"},             // second unload: its own vessel and price
+        {CantinaDiProva::kImbottigliamento, "V2|1.5"}, // waste: the unload's vessel and price
+        {CantinaDiProva::kSfecciatura, "NULL|3"},      // lees: no vessel, its own price
+        {CantinaDiProva::kTaglio, "V3|3"},             // second unload: its own vessel and price
     };
     for (const auto& caso : casi) {
         esegui(azienda, "DELETE FROM MG_MOVMAGR");
         esegui(azienda, "DELETE FROM MG_MOVMAGT WHERE prg_movimento > 41");
-        DatiOperazioneCantina op = operazioneVino(caso.t);
-        telaio(op, 0, "VINO1", "10", "2");
-        telaio(op, 1, "VINO2", "10", "1,5");
-        telaio(op, 2, "VINO3", "2", "3");
-        vaso(op, 0, "V1", 1);
-        vaso(op, 1, "V2", 2);
-        vaso(op, 2, "V3", 3);
+        DatiOperazioneCantina op = CantinaDiProva::operazioneVino(caso.t);
+        CantinaDiProva::telaio(op, 0, "VINO1", "10", "2");
+        CantinaDiProva::telaio(op, 1, "VINO2", "10", "1,5");
+        CantinaDiProva::telaio(op, 2, "VINO3", "2", "3");
+        CantinaDiProva::vaso(op, 0, "V1", 1);
+        CantinaDiProva::vaso(op, 1, "V2", 2);
+        CantinaDiProva::vaso(op, 2, "V3", 3);
         ASSERT_TRUE(clic(op).registrata) << caso.t;
         EXPECT_EQ(righe("SELECT des_campo_libero4, prz_merce FROM MG_MOVMAGR WHERE cod_art = "
                         "'VINO3'"),
@@ -324,10 +322,10 @@ TEST_F(RegistrazioneCantina, ThirdFrameVesselAndPrice) {
 }
 
 TEST_F(RegistrazioneCantina, MultiVesselModeFillsVesselAndDescription) {
-    DatiOperazioneCantina op = operazioneVino(kTaglio);
+    DatiOperazioneCantina op = CantinaDiProva::operazioneVino(CantinaDiProva::kTaglio);
     op.stato.Obbligo_Botte = 0;
-    telaio(op, 0, "VINO1", "10");
-    telaio(op, 1, "VINO2", "10");
+    CantinaDiProva::telaio(op, 0, "VINO1", "10");
+    CantinaDiProva::telaio(op, 1, "VINO2", "10");
     op.stato.Vasi_Scelti[0] = "AAAAA|BBBBB";
     op.stato.Vasi_Scelti[1] = "AAAAAAAAAA|BBBBBBBBBB|CCCCCCCCCC";
     ASSERT_TRUE(clic(op).registrata);
@@ -340,7 +338,7 @@ TEST_F(RegistrazioneCantina, MultiVesselModeFillsVesselAndDescription) {
 
 TEST_F(RegistrazioneCantina, AQuantityThatIsNoNumberWritesNothing) {
     const QStringList prima = istantanea();
-    DatiOperazioneCantina op = inizioInvecchiamento();
+    DatiOperazioneCantina op = CantinaDiProva::inizioInvecchiamento();
     op.telai[0].Qta = "1O0";
     const EsitoSalvataggioCantina esito = clic(op);
     EXPECT_FALSE(esito.registrata);
@@ -350,11 +348,12 @@ TEST_F(RegistrazioneCantina, AQuantityThatIsNoNumberWritesNothing) {
 }
 
 TEST_F(RegistrazioneCantina, SealAnnotationPostsOnlyItsCommentRows) {
-    DatiOperazioneCantina op = operazioneVino(kAnnotazione);
-    telaio(op, 0, "VINO1", "10");
-    annota(op, 0, "Carico di n. 600 Contrassegni di Stato DOCG per btg da 0,75 litri ");
-    annota(op, 0, "Serie A dal n. 1 al n. 600.");
-    annota(op, 0, "");
+    DatiOperazioneCantina op = CantinaDiProva::operazioneVino(CantinaDiProva::kAnnotazione);
+    CantinaDiProva::telaio(op, 0, "VINO1", "10");
+    CantinaDiProva::annota(op, 0,
+                           "Carico di n. 600 Contrassegni di Stato DOCG per btg da 0,75 litri ");
+    CantinaDiProva::annota(op, 0, "Serie A dal n. 1 al n. 600.");
+    CantinaDiProva::annota(op, 0, "");
     ASSERT_TRUE(clic(op).registrata);
     EXPECT_EQ(righe("SELECT prg_movimento, cod_tipodoc FROM MG_MOVMAGT WHERE prg_movimento > 41"),
               QStringList{"42|ANNO"});
@@ -377,19 +376,20 @@ TEST(PreparaVasiRiga, CodesThatDoNotFitGoAfterTheDescription) {
 
 // "+-" of OLIO2 into OLIO1 with its DOP/IGP data and the two notes.
 DatiOperazioneCantina miscela(const QString& tipo = "M1", const QString& scarico = "MS") {
-    DatiOperazioneCantina op = operazioneOlio(tipo, definizioneOlio(tipo, "+-", scarico));
-    telaio(op, 0, "OLIO1", "30", "4,5", "KG");
-    telaio(op, 1, "OLIO2", "30", "", "KG");
-    vaso(op, 0, "S1", 1);
-    vaso(op, 1, "S2", 2);
+    DatiOperazioneCantina op =
+        CantinaDiProva::operazioneOlio(tipo, CantinaDiProva::definizioneOlio(tipo, "+-", scarico));
+    CantinaDiProva::telaio(op, 0, "OLIO1", "30", "4,5", "KG");
+    CantinaDiProva::telaio(op, 1, "OLIO2", "30", "", "KG");
+    CantinaDiProva::vaso(op, 0, "S1", 1);
+    CantinaDiProva::vaso(op, 1, "S2", 2);
     op.dopIgp.DT_7 = "01/11/2022";
     op.dopIgp.Contr_12 = "08:30";
     op.dopIgp.DT_8 = "02/11/2022";
     op.dopIgp.Contr_13 = "9,15";
     op.dopIgp.Contr_14 = "101";
     op.dopIgp.Contr_15 = "130";
-    annota(op, 0, "Nota carico");
-    annota(op, 1, "Nota scarico");
+    CantinaDiProva::annota(op, 0, "Nota carico");
+    CantinaDiProva::annota(op, 1, "Nota scarico");
     return op;
 }
 
@@ -416,8 +416,9 @@ TEST_F(RegistrazioneCantina, OilLoadAndUnloadPostsTheUnloadFirst) {
 
 TEST_F(RegistrazioneCantina, UnloadSealKeepsTheLoadSealAndTheOtherFields) {
     esegui(azienda, "UPDATE XX_PAR_REGLUTEM SET campo_05 = '' WHERE cod_rec = '009'");
-    DatiOperazioneCantina op = operazioneOlio("V1", definizioneOlio("V1", "- "));
-    telaio(op, 1, "OLIO2", "5", "", "KG");
+    DatiOperazioneCantina op =
+        CantinaDiProva::operazioneOlio("V1", CantinaDiProva::definizioneOlio("V1", "- "));
+    CantinaDiProva::telaio(op, 1, "OLIO2", "5", "", "KG");
     op.dopIgp.Contr_14 = "121";
     op.dopIgp.Contr_15 = "125";
     // Another window changed a field of the record after this one was opened.
@@ -434,8 +435,9 @@ TEST_F(RegistrazioneCantina, UnloadSealKeepsTheLoadSealAndTheOtherFields) {
 TEST_F(RegistrazioneCantina, CertificateOnlyForDopIgpOfItaly) {
     for (const char* tipoOrigine : {"12", "13"}) {
         esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero20 = NULL");
-        DatiOperazioneCantina op = operazioneOlio("C1", definizioneOlio("C1", "+ "));
-        telaio(op, 0, "OLIO1", "5", "1", "KG");
+        DatiOperazioneCantina op =
+            CantinaDiProva::operazioneOlio("C1", CantinaDiProva::definizioneOlio("C1", "+ "));
+        CantinaDiProva::telaio(op, 0, "OLIO1", "5", "1", "KG");
         op.dopIgp.Contr_17 = "2022";
         op.dopIgp.Contr_16 = "C123";
         op.dopIgp.DT_9 = "15/01/2023";
@@ -475,8 +477,8 @@ TEST_F(RegistrazioneCantina, ProposedNumberIsTakenAgainTypedNumberIsKept) {
     esegui(azienda, "INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, "
                     "cod_attivita, cod_dep, sig_serie_doc, num_ult_doc) VALUES "
                     "(1, 'APR', '2023', '01', '001', '', 15)");
-    DatiOperazioneCantina prima = inizioInvecchiamento();
-    DatiOperazioneCantina seconda = inizioInvecchiamento();
+    DatiOperazioneCantina prima = CantinaDiProva::inizioInvecchiamento();
+    DatiOperazioneCantina seconda = CantinaDiProva::inizioInvecchiamento();
     for (DatiOperazioneCantina* op : {&prima, &seconda}) {
         op->testata.Num_Doc_0 = "16";
         op->testata.Num_Doc_0_Proposto = true;
@@ -486,7 +488,7 @@ TEST_F(RegistrazioneCantina, ProposedNumberIsTakenAgainTypedNumberIsKept) {
     ASSERT_TRUE(esito.registrata);
     EXPECT_EQ(esito.Num_Doc_0, "17");
     EXPECT_EQ(seconda.testata.Num_Doc_0, "17");
-    DatiOperazioneCantina digitato = inizioInvecchiamento();
+    DatiOperazioneCantina digitato = CantinaDiProva::inizioInvecchiamento();
     digitato.testata.Num_Doc_0 = "16";
     ASSERT_TRUE(clic(digitato).registrata);
     EXPECT_EQ(righe("SELECT des_num_doc FROM MG_MOVMAGT WHERE prg_movimento > 41 ORDER BY "
@@ -502,7 +504,7 @@ TEST_F(RegistrazioneCantina, AStopOfTheChecksPostsNothing) {
             return 1;
         };
         (fermo == 0 ? controlli.Cmd_Ok_Comuni : controlli.Cmd_OK_Vino) = ferma;
-        DatiOperazioneCantina op = inizioInvecchiamento();
+        DatiOperazioneCantina op = CantinaDiProva::inizioInvecchiamento();
         const EsitoSalvataggioCantina esito = Cmd_Salva_Click(contesto(), &finestre, op, controlli);
         EXPECT_FALSE(esito.registrata);
         EXPECT_TRUE(esito.Righe_List_Note.isEmpty());
@@ -514,7 +516,7 @@ TEST_F(RegistrazioneCantina, AStopOfTheChecksPostsNothing) {
 }
 
 TEST_F(RegistrazioneCantina, TheWindowsSectorDecidesNotTheWorkModeOfTheRun) {
-    DatiOperazioneCantina op = inizioInvecchiamento();
+    DatiOperazioneCantina op = CantinaDiProva::inizioInvecchiamento();
     int olio = 0;
     ControlliCantina controlli = passano();
     controlli.Cmd_OK_Olio = [&olio](DatiOperazioneCantina&) -> qint16 {
@@ -549,7 +551,7 @@ TEST_F(RegistrazioneCantina, ThePrintOpensOnlyWhenItsWindowIsRegistered) {
                 chiave = a.Chiave_Documento_Stampa;
                 return QVariant();
             };
-        DatiOperazioneCantina op = inizioInvecchiamento();
+        DatiOperazioneCantina op = CantinaDiProva::inizioInvecchiamento();
         op.stato.Attiva_Stampa_Doc = 1;
         op.testata.Alf_Doc_0 = "B";
         const EsitoSalvataggioCantina esito = clic(op);
@@ -592,8 +594,9 @@ TEST_F(RegistrazioneCantina, OilRepeatQuestion) {
     }
     // A type with the duplicate-number check: the plain message.
     dialoghi.svuota();
-    DatiOperazioneCantina carico = operazioneOlio("C1", definizioneOlio("C1", "+ "));
-    telaio(carico, 0, "OLIO1", "5", "1", "KG");
+    DatiOperazioneCantina carico =
+        CantinaDiProva::operazioneOlio("C1", CantinaDiProva::definizioneOlio("C1", "+ "));
+    CantinaDiProva::telaio(carico, 0, "OLIO1", "5", "1", "KG");
     ASSERT_TRUE(clic(carico).registrata);
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_FALSE(dialoghi.voci()[0].domanda);
@@ -616,13 +619,13 @@ TEST(RegistrazioneCantinaDemo, BottlingOfTheLotManagedBottleUnloadsItsComponents
     ScriptedDialoghi dialoghi;
     const ContestoHost contesto{azienda, comune, "QAZI001", "QCOMUNE", "001", "00", dialoghi};
 
-    DatiOperazioneCantina op = operazioneVino(kImbottigliamento);
+    DatiOperazioneCantina op = CantinaDiProva::operazioneVino(CantinaDiProva::kImbottigliamento);
     op.stato.Lista_Parametri[0] = "IMBO";
     op.stato.Lista_Parametri[1] = "IMBS";
     op.testata.DT_0 = op.testata.DT_1 = "10/05/2026";
     op.testata.Anno_Sel = "2026";
-    telaio(op, 0, "VRL075", "100", "", "BT");
-    telaio(op, 1, "VRS01", "75");
+    CantinaDiProva::telaio(op, 0, "VRL075", "100", "", "BT");
+    CantinaDiProva::telaio(op, 1, "VRS01", "75");
     op.stato.Scarico_Diba = 1;
     op.stato.Gest_Lotti[0] = 1;
     op.stato.Obbligo_Lotto[0] = 1;

@@ -28,7 +28,7 @@ std::array<QString, 5> gruppiOlio() {
     return {"OLI", "SFU", "CON", "OLV", "SAN"};
 }
 
-FinestraPerArticoli vino(qint16 operazione) {
+FinestraPerArticoli finestraArticoliVino(qint16 operazione) {
     FinestraPerArticoli f;
     f.settore = SettoreCantina::Vino;
     f.Ind_Operazione = operazione;
@@ -36,7 +36,7 @@ FinestraPerArticoli vino(qint16 operazione) {
     return f;
 }
 
-FinestraPerArticoli olio(const QString& opOlio, const QString& codDoc) {
+FinestraPerArticoli finestraArticoliOlio(const QString& opOlio, const QString& codDoc) {
     FinestraPerArticoli f;
     f.settore = SettoreCantina::Olio;
     f.Gruppi_Merce = gruppiOlio();
@@ -63,16 +63,16 @@ TEST(ArticoliCantina, WineFilterOfAnEmptyBoxNamesTheGroupAndTheSubgroupsOfTheFra
         {16, 0, "@VIN"},      {26, 1, "@VIN"},    {-1, 0, "@VIN"},    // any other
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(filtroArticoli(vino(c.operazione), c.frame, ""), c.filtro)
+        EXPECT_EQ(filtroArticoli(finestraArticoliVino(c.operazione), c.frame, ""), c.filtro)
             << "operation " << c.operazione << " frame " << c.frame;
 }
 
 TEST(ArticoliCantina, WineCodesAreBlankFilledOrCutToThreeAndATypedTextIsTheFilter) {
-    FinestraPerArticoli f = vino(0);
+    FinestraPerArticoli f = finestraArticoliVino(0);
     f.Gruppi_Merce = {"VI", "SFUSO", "C", "", "DER"};
     EXPECT_EQ(filtroArticoli(f, 0, ""), "@VI C     ");
     EXPECT_EQ(filtroArticoli(f, 1, ""), "@VI SFU");
-    EXPECT_EQ(filtroArticoli(vino(0), 0, "BAR"), "BAR");
+    EXPECT_EQ(filtroArticoli(finestraArticoliVino(0), 0, "BAR"), "BAR");
 }
 
 TEST(ArticoliCantina, OilFilterFollowsSignAndProductLetterAndIgnoresTheBox) {
@@ -103,13 +103,14 @@ TEST(ArticoliCantina, OilFilterFollowsSignAndProductLetterAndIgnoresTheBox) {
         {"ZT-- S", "ZT-", 1, "@OLI"},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(filtroArticoli(olio(c.opOlio, c.codDoc), c.frame, "TESTO"), c.filtro)
+        EXPECT_EQ(filtroArticoli(finestraArticoliOlio(c.opOlio, c.codDoc), c.frame, "TESTO"),
+                  c.filtro)
             << c.opOlio << " " << c.codDoc << " frame " << c.frame;
 }
 
 TEST(ArticoliCantina, ChosenLineGivesCodeWithoutBlanksAndDescriptionWithoutLeadingBlank) {
     ListaRegistrata lista{"ART1                     | Rosso di collina "};
-    const auto scelto = Vis_F6_Articolo(vino(0), 0, "", lista.mostra());
+    const auto scelto = Vis_F6_Articolo(finestraArticoliVino(0), 0, "", lista.mostra());
     ASSERT_TRUE(scelto.has_value());
     EXPECT_EQ(scelto->Cod_Art, "ART1");
     EXPECT_EQ(scelto->Des_Art, "Rosso di collina");
@@ -118,7 +119,7 @@ TEST(ArticoliCantina, ChosenLineGivesCodeWithoutBlanksAndDescriptionWithoutLeadi
     EXPECT_EQ(lista.richieste[0].Filtro_Lista, "@VINCONBOT");
 
     lista.risposta = "";
-    EXPECT_FALSE(Vis_F6_Articolo(vino(0), 0, "", lista.mostra()).has_value());
+    EXPECT_FALSE(Vis_F6_Articolo(finestraArticoliVino(0), 0, "", lista.mostra()).has_value());
     EXPECT_FALSE(articoloDaLinea("ART1 senza separatore").has_value());
 }
 
@@ -268,8 +269,6 @@ TEST(PrezziCantina, WithoutPriceListThreeLinesAndAFourthForTheVesselsLotCost) {
     EXPECT_EQ(righePrezzi(voci), "    4,2|Prezzo del Listino L1" + QString(33 - 22, ' ') + tre);
 }
 
-namespace {
-
 class RicercheCantinaDb : public AmbienteHost {
 protected:
     void SetUp() override {
@@ -304,8 +303,6 @@ protected:
     QStringList chiamate;
 };
 
-} // namespace
-
 TEST_F(RicercheCantinaDb, PriceListLineComesFirstForAPartyWithAPriceInIt) {
     const QString righe = Prepara_Righe_Prezzi(contesto("01"), articolo("000001"), ultimoValore());
     ASSERT_EQ(righe.size(), 160);
@@ -331,7 +328,7 @@ TEST_F(RicercheCantinaDb, ArticleListOfABottlingLoadHoldsThePackagedAndUnlabelle
                     "VALUES ('B1', 'Bottiglia', 'VIN', 'BOT'), ('C1', 'Confezione', 'VIN', 'CON'), "
                     "('S1', 'Sfuso', 'VIN', 'SFU'), ('O1', 'Olio', 'OLI', 'CON')");
     ListaRegistrata registrata{""};
-    Vis_F6_Articolo(vino(0), 0, "", registrata.mostra());
+    Vis_F6_Articolo(finestraArticoliVino(0), 0, "", registrata.mostra());
     ASSERT_EQ(registrata.richieste.size(), 1);
     AmbienteLista ambiente{contesto()};
     const QStringList righe = caricaLista(registrata.richieste[0], ambiente);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kFinestra = QStringLiteral("Gestione Operazioni di Carico/Scarico");
+const QString kTitoloFinestraOlio = QStringLiteral("Gestione Operazioni di Carico/Scarico");
 
 // The oil code lists of the window, as it sets them in the oil sector.
 const QString kConNota = QStringLiteral("Z+ Z- A12S7 G9 T7 TG9CX SX ZT+ZT-");
@@ -77,7 +77,7 @@ protected:
         EXPECT_EQ(e.fuoco, fuoco);
         ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" | ").toStdString();
         EXPECT_EQ(a.dialoghi.voci()[0].testo, messaggio);
-        EXPECT_EQ(a.dialoghi.voci()[0].titolo, kFinestra);
+        EXPECT_EQ(a.dialoghi.voci()[0].titolo, kTitoloFinestraOlio);
         EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Informazione);
         EXPECT_TRUE(righeAnnotazione(op.stato, kLatoCarico).isEmpty());
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kFinestra = QStringLiteral("Gestione Operazioni di Cantina");
+const QString kTitoloFinestraVino = QStringLiteral("Gestione Operazioni di Cantina");
 const QString kPreparazione = QStringLiteral("Preparazione scritture");
 const QString kZeroCarico =
     QStringLiteral("La quantità da <Caricare> non può essere uguale a Zero");
@@ -63,7 +63,7 @@ struct VoceAttesa {
     bool domanda = false;
 };
 
-struct Caso {
+struct CasoValidazioneVino {
     const char* nome;
     int T;
     std::array<QString, 3> articoli;
@@ -84,7 +84,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
     const QString prezzoCarico =
         QStringLiteral("In base alle impostazioni del tipo documento Il prezzo unitario per il "
                        "carico non può essere nullo");
-    const Caso casi[] = {
+    const CasoValidazioneVino casi[] = {
         {"racking: the lees are the difference",
          10,
          {"VINO1", "VINO2", "VINO3"},
@@ -96,7 +96,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          "Qta_2",
          {{"La quantità da <Caricare per Feccia di Vino>; deve essere uguale alla differenza fra "
            "il vino scaricato e quello caricato",
-           kFinestra}},
+           kTitoloFinestraVino}},
          {"100", "120", "20"}},
         {"racking with decimals that add up",
          10,
@@ -151,7 +151,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Qta_0",
-         {{kZeroCarico, kFinestra}},
+         {{kZeroCarico, kTitoloFinestraVino}},
          {"100", "40", "60"}},
         {"blending with an empty load",
          8,
@@ -162,7 +162,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Qta_0",
-         {{kZeroCarico, kFinestra}},
+         {{kZeroCarico, kTitoloFinestraVino}},
          {"100,5", "40,5", "60"}},
         {"blending whose load is not the sum",
          8,
@@ -175,7 +175,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          "Qta_0",
          {{"La quantità da <Caricare per Taglio>; deve essere uguale alla somma dei due vini "
            "scaricati",
-           kFinestra}},
+           kTitoloFinestraVino}},
          {"100", "50", "50"}},
         {"states 1 and none",
          12,
@@ -221,7 +221,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Qta_0",
-         {{kZeroCarico, kFinestra}},
+         {{kZeroCarico, kTitoloFinestraVino}},
          {"0,0", "0", "0"}},
         {"unload \"0,00\" is zero",
          19,
@@ -232,7 +232,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Qta_1",
-         {{"La quantità da <Scaricare> non può essere uguale a Zero", kFinestra}},
+         {{"La quantità da <Scaricare> non può essere uguale a Zero", kTitoloFinestraVino}},
          {"0", "0,00", "0"}},
         {"the load article is required",
          12,
@@ -243,7 +243,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Cod_Art_0",
-         {{"Il codice dell'articolo da <Caricare> è obbligatorio", kFinestra}},
+         {{"Il codice dell'articolo da <Caricare> è obbligatorio", kTitoloFinestraVino}},
          {"0", "100", "0"}},
         {"the unload article is required",
          12,
@@ -254,7 +254,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Cod_Art_1",
-         {{"Il codice dell'articolo da <Scaricare> è obbligatorio", kFinestra}},
+         {{"Il codice dell'articolo da <Scaricare> è obbligatorio", kTitoloFinestraVino}},
          {"100", "0", "0"}},
         {"the second wine of a blending is required",
          8,
@@ -265,7 +265,8 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Cod_Art_2",
-         {{"Il Codice del 2° articolo <per Taglio> da scaricare è obbligatorio", kFinestra}},
+         {{"Il Codice del 2° articolo <per Taglio> da scaricare è obbligatorio",
+           kTitoloFinestraVino}},
          {"100", "100", "0"}},
         {"an empty price on a load type whose price is mandatory",
          16,
@@ -276,7 +277,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Prezzo_0",
-         {{prezzoCarico, kFinestra}},
+         {{prezzoCarico, kTitoloFinestraVino}},
          {"100", "0", "0"}},
         {"a price \"0,00\" on a load type whose price is mandatory",
          16,
@@ -287,7 +288,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Prezzo_0",
-         {{prezzoCarico, kFinestra}},
+         {{prezzoCarico, kTitoloFinestraVino}},
          {"100", "0", "0"}},
         {"a price on a load type whose price is mandatory",
          16,
@@ -311,7 +312,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          "Prezzo_2",
          {{"In base alle impostazioni del tipo documento Il prezzo unitario per lo scarico non "
            "può essere nullo",
-           kFinestra}},
+           kTitoloFinestraVino}},
          {"100", "120", "20"}},
         {"a quantity that is not a number",
          16,
@@ -323,7 +324,7 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          1,
          "Qta_0",
          {{"Il valore indicato nel campo <Quantità da Caricare> non è un numero valido",
-           kFinestra}},
+           kTitoloFinestraVino}},
          {"12a", "0", "0"}},
         {"a price that is not a number",
          19,
@@ -334,10 +335,11 @@ TEST_F(ValidazioneVinoTest, TableOfCases) {
          {},
          1,
          "Prezzo_1",
-         {{"Il valore indicato nel campo <Prezzo di Scarico> non è un numero valido", kFinestra}},
+         {{"Il valore indicato nel campo <Prezzo di Scarico> non è un numero valido",
+           kTitoloFinestraVino}},
          {"0", "100", "0"}},
     };
-    for (const Caso& c : casi) {
+    for (const CasoValidazioneVino& c : casi) {
         SCOPED_TRACE(c.nome);
         a.dialoghi.svuota();
         for (const bool risposta : c.risposte)

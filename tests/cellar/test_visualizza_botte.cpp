@@ -1,5 +1,6 @@
 #include "cellar/VisualizzaBotte.h"
 
+#include "TestiCantinaDiProva.h"
 #include "support/ApriFinestreDiProva.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,7 @@
 
 namespace {
 
-QString k(const char* testo) {
-    return QString::fromUtf8(testo);
-}
-
-RichiestaBotte vino(double base, double variazione, double capacita, qint16 obbligo = 1) {
+RichiestaBotte richiestaVino(double base, double variazione, double capacita, qint16 obbligo = 1) {
     RichiestaBotte r;
     r.settore = SettoreCantina::Vino;
     r.Obbligo_Botte = obbligo;
@@ -25,8 +22,8 @@ RichiestaBotte vino(double base, double variazione, double capacita, qint16 obbl
     return r;
 }
 
-RichiestaBotte olio(qint16 visInKg, double base, double variazione, double capacita) {
-    RichiestaBotte r = vino(base, variazione, capacita, 0);
+RichiestaBotte richiestaOlio(qint16 visInKg, double base, double variazione, double capacita) {
+    RichiestaBotte r = richiestaVino(base, variazione, capacita, 0);
     r.settore = SettoreCantina::Olio;
     r.Vis_in_Kg = visInKg;
     r.Densita_Olio = 0.916;
@@ -48,17 +45,20 @@ TEST(VisualizzaBotte, DisegnoEMessaggiDelVino) {
         QString messaggio;
     };
     const std::vector<Caso> casi = {
-        {"vuoto", vino(0, 0, 1000), k("    1000"), k("       0"), 0, 0, QString()},
-        {"un litro", vino(0, 1, 1000), k("    1000"), k("       1"), 2, 0, QString()},
-        {"pieno", vino(600, 400, 1000), k("    1000"), k("    1000"), 2295, 0, QString()},
-        {"un litro oltre", vino(600, 401, 1000), k("    1000"), k("    1001"), 2295, 4215, kSupera},
-        {"un litro oltre senza obbligo", vino(600, 401, 1000, 0), k("    1000"), k("    1001"),
-         2295, 4215, QString()},
-        {"sotto zero", vino(600, -700, 1000), k("    1000"), k("    -100"), 0, 0, kPrelevata},
-        {"sotto zero senza obbligo", vino(600, -700, 1000, 0), k("    1000"), k("    -100"), 0, 0,
+        {"vuoto", richiestaVino(0, 0, 1000), k("    1000"), k("       0"), 0, 0, QString()},
+        {"un litro", richiestaVino(0, 1, 1000), k("    1000"), k("       1"), 2, 0, QString()},
+        {"pieno", richiestaVino(600, 400, 1000), k("    1000"), k("    1000"), 2295, 0, QString()},
+        {"un litro oltre", richiestaVino(600, 401, 1000), k("    1000"), k("    1001"), 2295, 4215,
+         kSupera},
+        {"un litro oltre senza obbligo", richiestaVino(600, 401, 1000, 0), k("    1000"),
+         k("    1001"), 2295, 4215, QString()},
+        {"sotto zero", richiestaVino(600, -700, 1000), k("    1000"), k("    -100"), 0, 0,
+         kPrelevata},
+        {"sotto zero senza obbligo", richiestaVino(600, -700, 1000, 0), k("    1000"),
+         k("    -100"), 0, 0, QString()},
+        {"decimali", richiestaVino(0, 250.456, 1000.5), k("  1000,5"), k("  250,46"), 574, 0,
          QString()},
-        {"decimali", vino(0, 250.456, 1000.5), k("  1000,5"), k("  250,46"), 574, 0, QString()},
-        {"capacità zero", vino(0, 5, 0), k("       0"), k("       5"), 0, 4215, kSupera},
+        {"capacità zero", richiestaVino(0, 5, 0), k("       0"), k("       5"), 0, 4215, kSupera},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -76,7 +76,7 @@ TEST(VisualizzaBotte, DisegnoEMessaggiDelVino) {
 }
 
 TEST(VisualizzaBotte, OlioInChiliEInLitri) {
-    const DisegnoBotte chili = Visualizza_Botte(olio(1, 0, 916, 916));
+    const DisegnoBotte chili = Visualizza_Botte(richiestaOlio(1, 0, 916, 916));
     EXPECT_EQ(chili.Capacita, k("     916"));
     EXPECT_EQ(chili.tooltipCapacita, k("Pari a Lt 1000"));
     EXPECT_EQ(chili.Contenuto, k("     916"));
@@ -85,7 +85,7 @@ TEST(VisualizzaBotte, OlioInChiliEInLitri) {
     EXPECT_EQ(chili.riempimento.altezzaRiempita, 2295);
 
     // Litre display: base, change and capacity stay kilograms; only the labels are litres.
-    const DisegnoBotte litri = Visualizza_Botte(olio(0, 458, 91.6, 916));
+    const DisegnoBotte litri = Visualizza_Botte(richiestaOlio(0, 458, 91.6, 916));
     EXPECT_EQ(litri.Capacita, k("    1000"));
     EXPECT_EQ(litri.tooltipCapacita, k("Pari a Kg 916"));
     EXPECT_EQ(litri.Contenuto, k("     600"));
@@ -95,13 +95,13 @@ TEST(VisualizzaBotte, OlioInChiliEInLitri) {
     EXPECT_EQ(litri.riempimento.altezzaRiempita, 1377); // 2295 x 549,6 / 916
 
     // Oil never warns: the flag of mandatory vessels is wine's.
-    const DisegnoBotte oltre = Visualizza_Botte(olio(1, 916, 1, 916));
+    const DisegnoBotte oltre = Visualizza_Botte(richiestaOlio(1, 916, 1, 916));
     EXPECT_TRUE(oltre.messaggio.isEmpty());
     EXPECT_EQ(oltre.livelloPerdita, 4215);
 }
 
 TEST(VisualizzaBotte, UltimoLottoSullaCapacitaLasciaLEtichetta) {
-    RichiestaBotte r = olio(1, 0, 100, 916);
+    RichiestaBotte r = richiestaOlio(1, 0, 100, 916);
     r.Vis_Lot_su_Cap = 1;
     const DisegnoBotte d = Visualizza_Botte(r);
     EXPECT_FALSE(d.Capacita);
@@ -110,11 +110,11 @@ TEST(VisualizzaBotte, UltimoLottoSullaCapacitaLasciaLEtichetta) {
 }
 
 TEST(VisualizzaBotte, UnContenutoLungoRestaUnNumeroIntero) {
-    const DisegnoBotte carico = Visualizza_Botte(vino(0, 1234567.89, 2000000));
+    const DisegnoBotte carico = Visualizza_Botte(richiestaVino(0, 1234567.89, 2000000));
     EXPECT_EQ(carico.Contenuto, k("1234567,89"));
     EXPECT_DOUBLE_EQ(carico.livello, 1234567.89);
     // The window keeps the level as the base; an unload of 0,89 then leaves 1234567.
-    const DisegnoBotte scarico = Visualizza_Botte(vino(carico.livello, -0.89, 2000000));
+    const DisegnoBotte scarico = Visualizza_Botte(richiestaVino(carico.livello, -0.89, 2000000));
     EXPECT_DOUBLE_EQ(scarico.livello, 1234567);
     EXPECT_EQ(scarico.Contenuto, k(" 1234567"));
     EXPECT_EQ(scarico.riempimento.altezzaRiempita, 1416); // 2295 x 1234567 / 2000000

@@ -13,6 +13,7 @@
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,4 +88,9 @@ protected:
 inline void digita(QWidget* campo, const QString& testo) {
     campo->setFocus();
     QTest::keyClicks(campo, testo);
+}
+
+// Today as the date boxes show it.
+inline QString testoOggi() {
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }

@@ -8,13 +8,14 @@
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/SchemaSuite.h"
 
+// The ARC code of the DAA of the examples.
+inline const QString kArcDiProva = QStringLiteral("24ITA0000000000123456");
+
 // DAA movement 41 of 12/03/2024 to the German customer "000123", series "DAA" number "125",
 // depot "001": three rows of the wine VINO075 and a comment row; record "004" with the
 // return cause "RIE" and the DAA cause "DAA"; no counter row of the movements.
 class AmbienteRientroDaa : public AmbienteAccise {
 protected:
-    static inline const QString kArc = QStringLiteral("24ITA0000000000123456");
-
     ParametriRientroDaa parametriDaa;
 
     void SetUp() override {
@@ -42,7 +43,7 @@ protected:
                  "('OLIO050', 'OLIO EXTRA', 'BT', NULL, 'OLI')");
         primaDeiMovimenti();
         inserisciDaa(41, QDate(2024, 3, 12),
-                     DatiArcTestata::campo1(kArc, "DRAFT0001", "1", "12/03/2024", "", "1"));
+                     DatiArcTestata::campo1(kArcDiProva, "DRAFT0001", "1", "12/03/2024", "", "1"));
         parametriDaa.Cau_Rientri = QStringLiteral("RIE");
         parametriDaa.Cau_DAA = QStringLiteral("DAA");
     }

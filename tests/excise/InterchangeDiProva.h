@@ -6,6 +6,15 @@
 
 #include <QStringList>
 
+// The title of the messages of the interchange file.
+inline const QString kTitoloInterchange = QStringLiteral("Registro di Carico e Scarico");
+// The interchange file of user WXYZ for 15/12.
+inline const QString kNomeFileInterchange = QStringLiteral("WXYZ1215.C01");
+// The refusal of a run that asks for the interchange file without its parameters.
+inline const QString kParametriInterchangeMancanti =
+    QStringLiteral("Uno o più informazioni utili per la trasmissione non sono stati impostati. "
+                   "Controllare in Parametri. Impossibile Continuare.");
+
 // Record "004" of the excise examples: user WXYZ, depots 001 and 002 at the sites 010 and 020.
 inline ParametriAccise parametriInterchangeDiProva(const QString& cartella = {}) {
     ParametriAccise p;

@@ -10,6 +10,20 @@
 
 #include <vector>
 
+// The title of the register window and of its messages.
+inline const QString kTitoloRegistroAccise = QStringLiteral("Registro di Carico-Scarico ACCISA");
+// The rule under each row of the printed register.
+inline const QString kRegolaRegistro = QStringLiteral(
+    "------|----------|---|-------|----------|------------------------------------|--|----------"
+    "--|--------|--------|--------|----------|");
+// Register rows 45 and 46: the DAA 41 and its return, movement 42.
+inline const QString kRigaRegistro45 = QStringLiteral(
+    "    45|12/03/2024|EAD|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|22042138    "
+    "|    4,50|    4,50|        |    995,50|");
+inline const QString kRigaRegistro46 = QStringLiteral(
+    "    46|13/03/2024|ROR|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|22042138    "
+    "|    4,50|        |    4,50|  1.000,00|");
+
 // What the scan printed, in order: "S" the opening balance, "-" the day's dashed line, then
 // each register row's first line (lines 2 and 3 kept apart).
 class StampaRegistrata : public StampaRegistroAccise {

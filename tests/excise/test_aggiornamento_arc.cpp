@@ -5,18 +5,17 @@
 
 namespace {
 
-const QString kArc = QStringLiteral("24ITA0000000000123456");
 const QDate kOggi(2024, 3, 20);
 
 CampiArc campiValidi() {
     CampiArc c;
     c.dataConvalida = QStringLiteral("12/03/2024");
     c.dataDocumento = QStringLiteral("12/03/2024");
-    c.arc = {kArc, "1", "DRAFT0001", "1", "", "", "", "2", "3"};
+    c.arc = {kArcDiProva, "1", "DRAFT0001", "1", "", "", "", "2", "3"};
     return c;
 }
 
-struct CasoControllo {
+struct CasoControlloArc {
     const char* nome;
     std::function<void(CampiArc&)> cambia;
     QString messaggio; // "" accepted
@@ -24,7 +23,7 @@ struct CasoControllo {
     bool domanda = false;
 };
 
-class ControlliArc : public testing::TestWithParam<CasoControllo> {};
+class ControlliArc : public testing::TestWithParam<CasoControlloArc> {};
 
 TEST_P(ControlliArc, PrimoControlloCheFallisce) {
     CampiArc c = campiValidi();
@@ -46,47 +45,47 @@ const QString kDomanda =
 INSTANTIATE_TEST_SUITE_P(
     Tabella, ControlliArc,
     testing::Values(
-        CasoControllo{"valido", [](CampiArc&) {}, "", ""},
-        CasoControllo{"data convalida oggi", [](CampiArc& c) { c.dataConvalida = "20/03/2024"; },
-                      "", ""},
-        CasoControllo{"ARC con spazi interni di 21 caratteri",
-                      [](CampiArc& c) { c.arc[0] = "24ITA 000000000123456"; }, "", ""},
-        CasoControllo{"ARC di 20 caratteri", [](CampiArc& c) { c.arc[0] = kArc.left(20); },
-                      "Il numero di ARC attribuito al documento EAD deve essere di 21 caratteri",
-                      "N_ARC_0"},
-        CasoControllo{"progressivo 0", [](CampiArc& c) { c.arc[1] = "0"; },
-                      "Indicare il numero progressivo DAA per l'ARC (di norma=1)", "N_ARC_1"},
-        CasoControllo{"progressivo vuoto", [](CampiArc& c) { c.arc[1] = ""; },
-                      "Indicare il numero progressivo DAA per l'ARC (di norma=1)", "N_ARC_1"},
-        CasoControllo{"draft vuoto", [](CampiArc& c) { c.arc[2] = "   "; },
-                      "Indicare il numero identificativo locale del Draft DAA", "N_ARC_2"},
-        CasoControllo{"tipo 6 senza dogana", [](CampiArc& c) { c.arc[3] = "6"; },
-                      "Indicare il codice della dogana di uscita della merce", "N_ARC_4"},
-        CasoControllo{"tipo 6 con dogana",
-                      [](CampiArc& c) {
-                          c.arc[3] = "6";
-                          c.arc[4] = "IT057";
-                      },
-                      "", ""},
-        CasoControllo{"data vuota prima di ogni altro controllo",
-                      [](CampiArc& c) {
-                          c.dataConvalida = "  /  /    ";
-                          c.arc[0] = "";
-                      },
-                      "Occorre indicare la data di Convalida dell'ARC", "DT_Rientro"},
-        CasoControllo{"un giorno prima del documento",
-                      [](CampiArc& c) { c.dataConvalida = "11/03/2024"; }, kDomanda, "DT_Rientro",
-                      true},
-        CasoControllo{"domani", [](CampiArc& c) { c.dataConvalida = "21/03/2024"; }, kDomanda,
-                      "DT_Rientro", true}));
+        CasoControlloArc{"valido", [](CampiArc&) {}, "", ""},
+        CasoControlloArc{"data convalida oggi", [](CampiArc& c) { c.dataConvalida = "20/03/2024"; },
+                         "", ""},
+        CasoControlloArc{"ARC con spazi interni di 21 caratteri",
+                         [](CampiArc& c) { c.arc[0] = "24ITA 000000000123456"; }, "", ""},
+        CasoControlloArc{
+            "ARC di 20 caratteri", [](CampiArc& c) { c.arc[0] = kArcDiProva.left(20); },
+            "Il numero di ARC attribuito al documento EAD deve essere di 21 caratteri", "N_ARC_0"},
+        CasoControlloArc{"progressivo 0", [](CampiArc& c) { c.arc[1] = "0"; },
+                         "Indicare il numero progressivo DAA per l'ARC (di norma=1)", "N_ARC_1"},
+        CasoControlloArc{"progressivo vuoto", [](CampiArc& c) { c.arc[1] = ""; },
+                         "Indicare il numero progressivo DAA per l'ARC (di norma=1)", "N_ARC_1"},
+        CasoControlloArc{"draft vuoto", [](CampiArc& c) { c.arc[2] = "   "; },
+                         "Indicare il numero identificativo locale del Draft DAA", "N_ARC_2"},
+        CasoControlloArc{"tipo 6 senza dogana", [](CampiArc& c) { c.arc[3] = "6"; },
+                         "Indicare il codice della dogana di uscita della merce", "N_ARC_4"},
+        CasoControlloArc{"tipo 6 con dogana",
+                         [](CampiArc& c) {
+                             c.arc[3] = "6";
+                             c.arc[4] = "IT057";
+                         },
+                         "", ""},
+        CasoControlloArc{"data vuota prima di ogni altro controllo",
+                         [](CampiArc& c) {
+                             c.dataConvalida = "  /  /    ";
+                             c.arc[0] = "";
+                         },
+                         "Occorre indicare la data di Convalida dell'ARC", "DT_Rientro"},
+        CasoControlloArc{"un giorno prima del documento",
+                         [](CampiArc& c) { c.dataConvalida = "11/03/2024"; }, kDomanda,
+                         "DT_Rientro", true},
+        CasoControlloArc{"domani", [](CampiArc& c) { c.dataConvalida = "21/03/2024"; }, kDomanda,
+                         "DT_Rientro", true}));
 
 TEST(ComposizioneArc, CampiDellaTestata) {
     CampiArc c = campiValidi();
     c.arc[5] = "IT00ABC";
     c.arc[7] = "2";
     const DatiArcScritti d = componiDatiArc(c);
-    EXPECT_EQ(d.campo1.toString(),
-              kArc + "DRAFT0001" + QString(13, u' ') + "1 12/03/2024" + QString(8, u' ') + "1");
+    EXPECT_EQ(d.campo1.toString(), kArcDiProva + "DRAFT0001" + QString(13, u' ') + "1 12/03/2024" +
+                                       QString(8, u' ') + "1");
     EXPECT_EQ(d.campo2.toString(), "IT00ABC" + QString(9, u' ') + "2");
     EXPECT_TRUE(d.campo3.isNull()); // blank code: Null whatever its number
 }
@@ -164,7 +163,7 @@ TEST_F(AggiornamentoArcTest, MovimentoDiSetteCifreAggiornaLaSuaTestata) {
     EXPECT_EQ(valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 1234567")
                   .toString()
                   .left(21),
-              kArc);
+              kArcDiProva);
     EXPECT_EQ(valore("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = 123456"),
               "ALTRA");
 }

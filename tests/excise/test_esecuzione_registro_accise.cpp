@@ -18,22 +18,8 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Registro di Carico-Scarico ACCISA");
-const QString kRegola = QStringLiteral(
-    "------|----------|---|-------|----------|------------------------------------|--|----------"
-    "--|--------|--------|--------|----------|");
-const QString kRiga45 = QStringLiteral(
-    "    45|12/03/2024|EAD|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|22042138    "
-    "|    4,50|    4,50|        |    995,50|");
-const QString kRiga46 = QStringLiteral(
-    "    46|13/03/2024|ROR|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|22042138    "
-    "|    4,50|        |    4,50|  1.000,00|");
-const QString kParametriMancanti =
-    QStringLiteral("Uno o più informazioni utili per la trasmissione non sono stati impostati. "
-                   "Controllare in Parametri. Impossibile Continuare.");
-
 // The register of 12-13/03/2024 on sheet 4, as the text file holds it.
-QStringList registroAtteso(const QString& modo) {
+QStringList registroFoglio4Atteso(const QString& modo) {
     QStringList righe{
         QString(132, u'='),
         QStringLiteral("== OPERAZIONI INTRACOMUNITARIE DEI PRODOTTI SOGGETTI AD ACCISA Societa': "
@@ -42,19 +28,19 @@ QStringList registroAtteso(const QString& modo) {
         QString(132, u'='),
         QStringLiteral("     Da Data: 12/03/2024     A data: 13/03/2024 - Deposito:001 - SEDE - ") +
             modo,
-        kRegola,
+        kRegolaRegistro,
         QStringLiteral("Progr.|Data Mov./|Tip|Numero |Data Emi/ |Ragione Sociale Destinatario    "
                        "    |St|Prodotto    |Quantità|Cauzione|SuAccisa|Residuo   |"),
         QStringLiteral("Riga  |Rientro   |Doc|Documen|Convalida |                                "
                        "    |to|            |Litri   |Carico  |Scarico |(Saldo)   |"),
-        kRegola,
+        kRegolaRegistro,
         QStringLiteral("      |          |   |       |          |Saldo precedente Accisa         "
                        "    |  |            |        |        |        |  1.000,00|"),
-        kRegola,
-        kRiga45,
-        kRegola,
-        kRiga46,
-        kRegola,
+        kRegolaRegistro,
+        kRigaRegistro45,
+        kRegolaRegistro,
+        kRigaRegistro46,
+        kRegolaRegistro,
         QString(132, u'*'),
     };
     for (int i = 1; i <= 48; ++i)
@@ -174,7 +160,7 @@ TEST_F(EsecuzioneRegistroAcciseTest, DefinitivaAlFileStampaIlRegistroEMemorizzaT
     a.dialoghi.scegliFile(fileRegistro());
     const EsitoRegistroAccise esito = esegui(richiesta(TipoStampaAccise::Definitiva));
 
-    EXPECT_EQ(righeRegistro(), registroAtteso(QStringLiteral("STAMPA DEFINITIVA")));
+    EXPECT_EQ(righeRegistro(), registroFoglio4Atteso(QStringLiteral("STAMPA DEFINITIVA")));
     ASSERT_EQ(a.dialoghi.richiesteFile().size(), 1);
     EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, QStringLiteral("RAccise_20240313.txt"));
     EXPECT_TRUE(esito.completata);
@@ -203,7 +189,7 @@ TEST_F(EsecuzioneRegistroAcciseTest, ProvaStampaGliStessiRigheESenzaMemorizzare)
     a.dialoghi.scegliFile(fileRegistro());
     const EsitoRegistroAccise esito = esegui(richiesta(TipoStampaAccise::Prova));
 
-    EXPECT_EQ(righeRegistro(), registroAtteso(QStringLiteral("STAMPA DI PROVA  ")));
+    EXPECT_EQ(righeRegistro(), registroFoglio4Atteso(QStringLiteral("STAMPA DI PROVA  ")));
     EXPECT_TRUE(esito.completata);
     EXPECT_FALSE(esito.progressivo);
     EXPECT_FALSE(esito.ultimoInterchange);
@@ -241,13 +227,13 @@ TEST_F(EsecuzioneRegistroAcciseTest, ControlliPrimaDiAprireQualcosa) {
              r.scelta.interchange = true;
              r.parametri.depositi = {};
          },
-         kParametriMancanti, "Cmd_Par"},
+         kParametriInterchangeMancanti, "Cmd_Par"},
         {"codice utente con separatore", "12/03/2024", "13/03/2024", TipoStampaAccise::Prova,
          [](RichiestaRegistroAccise& r) {
              r.scelta.interchange = true;
              r.parametri.utente = QStringLiteral("WX/Z");
          },
-         kParametriMancanti, "Cmd_Par"},
+         kParametriInterchangeMancanti, "Cmd_Par"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -1,4 +1,6 @@
+#include "ContenutoFileDiProva.h"
 #include "InterchangeDiProva.h"
+#include "RegistroAcciseDiProva.h"
 #include "excise/telematics/EsportazioneRegistroAccise.h"
 #include "excise/telematics/FileInterchange.h"
 #include "hostdb/CacheLetture.h"
@@ -11,21 +13,6 @@
 #include <vector>
 
 namespace {
-
-const QString kTitolo = QStringLiteral("Registro di Carico-Scarico ACCISA");
-const QString kNome = QStringLiteral("WXYZ1215.C01");
-
-QByteArray leggiFile(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray righe(const QStringList& testi) {
-    QByteArray r;
-    for (const QString& t : testi)
-        r += Cp1252::encode(t) + "\r\n";
-    return r;
-}
 
 // A W-DAA row from its table: each field (width, kind T blank-filled on the right or Z
 // zero-filled on the left, value) joined by "|".
@@ -161,12 +148,16 @@ protected:
 };
 
 TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
-    ASSERT_EQ(Verifica_Esistenza_Path_Archivi(0, kNome, parametri, stato, dialoghi, kTitolo), 0);
-    ASSERT_EQ(Verifica_Esistenza_Path_Archivi(1, kNome, parametri, stato, dialoghi, kTitolo), 0);
+    ASSERT_EQ(Verifica_Esistenza_Path_Archivi(0, kNomeFileInterchange, parametri, stato, dialoghi,
+                                              kTitoloRegistroAccise),
+              0);
+    ASSERT_EQ(Verifica_Esistenza_Path_Archivi(1, kNomeFileInterchange, parametri, stato, dialoghi,
+                                              kTitoloRegistroAccise),
+              0);
     CacheLetture cache(contesto());
     EsportazioneRegistroAccise e(
         cache, parametri, stato, dialoghi,
-        {kTitolo, true, QStringLiteral("20240301"), QStringLiteral("QAZI_000001")},
+        {kTitoloRegistroAccise, true, QStringLiteral("20240301"), QStringLiteral("QAZI_000001")},
         [&](const QString& riga) { log << riga; });
     RigaRegistroAccise riga41;
     riga41.dataMovimento = QDate(2024, 3, 12);
@@ -196,16 +187,17 @@ TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
     e.rigaStampata(testa(42), riga42);
     e.fineMovimento();
     e.fineScansione();
-    const auto progressivo = e.fineEsecuzione(kNome, "1215", "010", true);
+    const auto progressivo = e.fineEsecuzione(kNomeFileInterchange, "1215", "010", true);
 
     QStringList campiR = campiC41();
     campiR[10 - 5] = "46";
     for (int campo : {28, 29, 30})
         campiR[campo - 5].clear();
     campiR[22 - 5] = "ROR";
-    EXPECT_EQ(leggiFile(stato.Nome_File_Export[0]),
-              righe({QStringLiteral("WXYZ") + QString(12, u' ') + kNome + QString(12, u' ') +
-                         QStringLiteral("057000    01234567890     010 00006"),
+    EXPECT_EQ(
+        leggiFile(stato.Nome_File_Export[0]),
+        righeCp1252({QStringLiteral("WXYZ") + QString(12, u' ') + kNomeFileInterchange +
+                         QString(12, u' ') + QStringLiteral("057000    01234567890     010 00006"),
                      QStringLiteral("ALCOAVIT00FIA00123Z00000000A") +
                          conTab({"01234567890", "2", "0", "0", "2", "0", "0", "5"}),
                      kFissaC41 + conTab(campiC41()),
@@ -217,8 +209,9 @@ TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
     ASSERT_TRUE(progressivo.has_value());
     EXPECT_EQ(progressivo->campo11, QStringLiteral("01"));
 
-    EXPECT_EQ(leggiFile(stato.Nome_File_Export[1]),
-              righe({QStringLiteral("000123|E|") +
+    EXPECT_EQ(
+        leggiFile(stato.Nome_File_Export[1]),
+        righeCp1252({QStringLiteral("000123|E|") +
                      QStringLiteral("WEINHAUS MUELLER GMBH").leftJustified(60) +
                      QStringLiteral("|DE123456789|") + QString(16, u' ') + u'|' +
                      QStringLiteral("DE00123456789").leftJustified(16) + u'|' +
@@ -226,9 +219,9 @@ TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
                      QStringLiteral("MAINZ").leftJustified(50) + QStringLiteral("|55116|") +
                      QStringLiteral("GERMANIA").leftJustified(20) + QStringLiteral("|DE |C")}));
     EXPECT_EQ(leggiFile(stato.Nome_File_Export[2]),
-              righe({QStringLiteral("VINO075") + QString(13, u' ') + u'|' +
-                     QStringLiteral("ROSSO DA TAVOLA").leftJustified(60) +
-                     QStringLiteral("|W200||BT |22042138|")}));
+              righeCp1252({QStringLiteral("VINO075") + QString(13, u' ') + u'|' +
+                           QStringLiteral("ROSSO DA TAVOLA").leftJustified(60) +
+                           QStringLiteral("|W200||BT |22042138|")}));
 
     const QStringList daa = Cp1252::decode(leggiFile(stato.Nome_File_Export[3]))
                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -253,12 +246,14 @@ TEST_F(EsportazioneRegistroAcciseTest, DaaESuoRientroNeiQuattroFile) {
 }
 
 TEST_F(EsportazioneRegistroAcciseTest, ClienteSenzaCodiceAccisaFermaSenzaRigheDelMovimento) {
-    ASSERT_EQ(Verifica_Esistenza_Path_Archivi(1, kNome, parametri, stato, dialoghi, kTitolo), 0);
+    ASSERT_EQ(Verifica_Esistenza_Path_Archivi(1, kNomeFileInterchange, parametri, stato, dialoghi,
+                                              kTitoloRegistroAccise),
+              0);
     esegui(comune, "UPDATE CA_ANAGRAFICHE SET des_campo_libero2 = NULL");
     CacheLetture cache(contesto());
     EsportazioneRegistroAccise e(
         cache, parametri, stato, dialoghi,
-        {kTitolo, true, QStringLiteral("20240301"), QStringLiteral("QAZI_000001")},
+        {kTitoloRegistroAccise, true, QStringLiteral("20240301"), QStringLiteral("QAZI_000001")},
         [&](const QString& riga) { log << riga; });
     EXPECT_EQ(e.primaRigaMovimento(testa(41)), 1);
     e.interrompiMovimento();

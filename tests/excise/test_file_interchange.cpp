@@ -1,3 +1,4 @@
+#include "ContenutoFileDiProva.h"
 #include "InterchangeDiProva.h"
 #include "excise/telematics/FileInterchange.h"
 #include "support/ScriptedDialoghi.h"
@@ -11,17 +12,10 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Registro di Carico e Scarico");
-
 void scriviFile(const QString& percorso, const QByteArray& contenuto) {
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(contenuto);
-}
-
-QByteArray leggiFile(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A folder nobody may write into, root included, for as long as it lives.
@@ -52,7 +46,7 @@ protected:
     int verifica(int tp, const QString& cartella) {
         return Verifica_Esistenza_Path_Archivi(tp, QStringLiteral("WXYZ1215.C01"),
                                                parametriInterchangeDiProva(cartella), stato,
-                                               dialoghi, kTitolo);
+                                               dialoghi, kTitoloInterchange);
     }
 };
 
@@ -110,7 +104,7 @@ TEST_F(FileInterchangeTest, CartellaDentroUnFileFermaConUnSoloMessaggio) {
     EXPECT_EQ(dialoghi.voci()[0].testo,
               QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto o non "
                              "esiste. Impossibile continuare."));
-    EXPECT_EQ(dialoghi.voci()[0].titolo, kTitolo);
+    EXPECT_EQ(dialoghi.voci()[0].titolo, kTitoloInterchange);
     EXPECT_EQ(dialoghi.nonPreviste(), 0);
 }
 

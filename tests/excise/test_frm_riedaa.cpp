@@ -16,10 +16,6 @@ const QString kElaborato = QStringLiteral("Il documento è stato regolarmente el
 const QString kGiaElaborato = QStringLiteral("Il documento selezionato è stato già elaborato");
 const QString kNonElaborato = QStringLiteral("Il documento selezionato non è stato elaborato");
 
-QString oggi() {
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 class FinestraRientroDaa : public AmbienteRientroDaa {
 protected:
     std::unique_ptr<FrmRIEDAA> finestra;
@@ -76,8 +72,8 @@ TEST_F(FinestraRientroDaa, AperturaVarianteRientri) {
     EXPECT_FALSE(c("Doc_Rie")->isVisible());
     EXPECT_EQ(data("TData")->testoData(),
               QStringLiteral("01/01/%1").arg(QDate::currentDate().year()));
-    EXPECT_EQ(data("TDataF")->testoData(), oggi());
-    EXPECT_EQ(data("DT_Rientro")->testoData(), oggi());
+    EXPECT_EQ(data("TDataF")->testoData(), testoOggi());
+    EXPECT_EQ(data("DT_Rientro")->testoData(), testoOggi());
     EXPECT_EQ(c<QLineEdit>("Tp_Doc_TA05")->text(), "DAA");
     auto* depositi = c<QComboBox>("Deposito_Sel");
     ASSERT_EQ(depositi->count(), 1);

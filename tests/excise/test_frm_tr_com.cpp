@@ -22,10 +22,7 @@
 
 namespace {
 
-QString oggi() {
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-QString mmggOggi() {
+QString mmggDiOggi() {
     return QDate::currentDate().toString(QStringLiteral("MMdd"));
 }
 
@@ -90,7 +87,7 @@ TEST_F(FinestraRegistroAccise, Apertura) {
     EXPECT_EQ(testo("Dt_Ult_St"), "");
     EXPECT_EQ(testo("Pag_Ult"), "");
     EXPECT_EQ(testo("TData"), QStringLiteral("01/01/%1").arg(QDate::currentDate().year()));
-    EXPECT_EQ(testo("TDataF"), oggi());
+    EXPECT_EQ(testo("TDataF"), testoOggi());
     EXPECT_EQ(finestra->dataFinale(), QDate::currentDate().toString("yyyyMMdd"));
     auto* depositi = c<QComboBox>("Deposito_Sel");
     ASSERT_EQ(depositi->count(), 1);
@@ -199,8 +196,8 @@ TEST_F(FinestraRegistroAccise, DefinitivaProponeIlFileInterchange) {
     opzione("Tstampa", 1)->click();
     EXPECT_TRUE(casella("Genera_File_Interchange")->isChecked());
     EXPECT_TRUE(c("Frm_Interchange")->isEnabled());
-    EXPECT_EQ(testo("MMGG_Interchange"), mmggOggi());
-    EXPECT_EQ(testo("Nome_File_Interchange"), "WXYZ" + mmggOggi() + ".C01");
+    EXPECT_EQ(testo("MMGG_Interchange"), mmggDiOggi());
+    EXPECT_EQ(testo("Nome_File_Interchange"), "WXYZ" + mmggDiOggi() + ".C01");
     EXPECT_FALSE(opzione("dstampa", 1)->isEnabled());
     EXPECT_TRUE(opzione("dstampa", 0)->isChecked());
 
@@ -306,7 +303,7 @@ TEST_P(MmggInterchange, ControlloAllUscita) {
     casella("Genera_File_Interchange")->setChecked(true);
     scrivi("MMGG_Interchange", QString::fromLatin1(caso.digitato), "CN22");
     const QString atteso =
-        caso.accettato && *caso.digitato ? QString::fromLatin1(caso.digitato) : mmggOggi();
+        caso.accettato && *caso.digitato ? QString::fromLatin1(caso.digitato) : mmggDiOggi();
     EXPECT_EQ(testo("MMGG_Interchange"), atteso);
     if (caso.accettato) {
         EXPECT_TRUE(testi().isEmpty());
@@ -388,12 +385,8 @@ TEST_F(FinestraRegistroAccise, ManualeDellaProcedura) {
         << testi()[0].toStdString();
 }
 
-const QString kParametriMancanti =
-    QStringLiteral("Uno o più informazioni utili per la trasmissione non sono stati impostati. "
-                   "Controllare in Parametri. Impossibile Continuare.");
-
 // "&Ok" pressed on a window whose checks stop the run before anything is opened.
-struct CasoControllo {
+struct CasoControlloRegistro {
     const char* nome;
     const char* dal;
     const char* al;
@@ -403,10 +396,10 @@ struct CasoControllo {
 };
 
 class ControlliDiOk : public FinestraRegistroAccise,
-                      public testing::WithParamInterface<CasoControllo> {};
+                      public testing::WithParamInterface<CasoControlloRegistro> {};
 
 TEST_P(ControlliDiOk, MessaggioEFuoco) {
-    const CasoControllo& caso = GetParam();
+    const CasoControlloRegistro& caso = GetParam();
     if (caso.parametri) {
         ParametriAccise p = parametriInterchangeDiProva(cartella.path() + u'/');
         caso.parametri(p);
@@ -429,27 +422,28 @@ TEST_P(ControlliDiOk, MessaggioEFuoco) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, ControlliDiOk,
     testing::Values(
-        CasoControllo{
+        CasoControlloRegistro{
             "DataVuota", "", "13032024", {}, {"Il Periodo di Stampa e' obbligatorio"}, "TData"},
-        CasoControllo{"ACavalloDiDueEsercizi",
-                      "31122023",
-                      "01012024",
-                      {},
-                      {"Non è consentita la stampa di un periodo a cavallo di due esercizi"},
-                      "TData"},
-        CasoControllo{"DepositiMancanti",
-                      "12032024",
-                      "13032024",
-                      [](ParametriAccise& p) { p.depositi.fill(QString()); },
-                      {kParametriMancanti},
-                      "Cmd_Par"},
-        CasoControllo{"CodiceUtenteConSeparatore",
-                      "12032024",
-                      "13032024",
-                      [](ParametriAccise& p) { p.utente = QStringLiteral("WX/Z"); },
-                      {kParametriMancanti},
-                      "Cmd_Par"}),
-    [](const testing::TestParamInfo<CasoControllo>& info) { return info.param.nome; });
+        CasoControlloRegistro{
+            "ACavalloDiDueEsercizi",
+            "31122023",
+            "01012024",
+            {},
+            {"Non è consentita la stampa di un periodo a cavallo di due esercizi"},
+            "TData"},
+        CasoControlloRegistro{"DepositiMancanti",
+                              "12032024",
+                              "13032024",
+                              [](ParametriAccise& p) { p.depositi.fill(QString()); },
+                              {kParametriInterchangeMancanti},
+                              "Cmd_Par"},
+        CasoControlloRegistro{"CodiceUtenteConSeparatore",
+                              "12032024",
+                              "13032024",
+                              [](ParametriAccise& p) { p.utente = QStringLiteral("WX/Z"); },
+                              {kParametriInterchangeMancanti},
+                              "Cmd_Par"}),
+    [](const testing::TestParamInfo<CasoControlloRegistro>& info) { return info.param.nome; });
 
 TEST_F(FinestraRegistroAccise, RistampaAnnullataTornaAllaDataIniziale) {
     progressivo(QDate(2024, 3, 11), 44, 3);

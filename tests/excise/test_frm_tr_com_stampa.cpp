@@ -26,10 +26,6 @@
 
 namespace {
 
-const QString kRegola = QStringLiteral(
-    "------|----------|---|-------|----------|------------------------------------|--|----------"
-    "--|--------|--------|--------|----------|");
-
 QString rigaDaa(int numero, const char* data, const char* carico, const char* scarico,
                 const char* saldo) {
     return QStringLiteral("%1|%2|%3|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|"
@@ -41,8 +37,8 @@ QString rigaDaa(int numero, const char* data, const char* carico, const char* sc
 
 // The register of a period with two rows on one sheet, as the text file holds it: heading,
 // opening balance, the rows each followed by the rule, the closing lines of the page.
-QStringList registroAtteso(int foglio, const QString& periodo, const QString& modo,
-                           const char* saldoPrecedente, const QStringList& righe) {
+QStringList registroPeriodoAtteso(int foglio, const QString& periodo, const QString& modo,
+                                  const char* saldoPrecedente, const QStringList& righe) {
     QStringList r{
         QString(132, u'='),
         QStringLiteral("== OPERAZIONI INTRACOMUNITARIE DEI PRODOTTI SOGGETTI AD ACCISA Societa': "
@@ -50,19 +46,19 @@ QStringList registroAtteso(int foglio, const QString& periodo, const QString& mo
             QString(22, u' ') + QStringLiteral("Foglio n. %1 ===").arg(foglio, 4, 10, QChar(u'0')),
         QString(132, u'='),
         QStringLiteral("     ") + periodo + QStringLiteral(" - Deposito:001 - SEDE - ") + modo,
-        kRegola,
+        kRegolaRegistro,
         QStringLiteral("Progr.|Data Mov./|Tip|Numero |Data Emi/ |Ragione Sociale Destinatario    "
                        "    |St|Prodotto    |Quantità|Cauzione|SuAccisa|Residuo   |"),
         QStringLiteral("Riga  |Rientro   |Doc|Documen|Convalida |                                "
                        "    |to|            |Litri   |Carico  |Scarico |(Saldo)   |"),
-        kRegola,
+        kRegolaRegistro,
         QStringLiteral("      |          |   |       |          |Saldo precedente Accisa         "
                        "    |  |            |        |        |        |%1|")
             .arg(QString::fromLatin1(saldoPrecedente)),
-        kRegola,
+        kRegolaRegistro,
     };
     for (const QString& riga : righe)
-        r << riga << kRegola;
+        r << riga << kRegolaRegistro;
     r << QString(132, u'*');
     for (int i = 1; i <= 48; ++i)
         r << QString(2 * i - 1, u' ') + QStringLiteral("***");
@@ -168,11 +164,12 @@ TEST_F(FinestraStampaRegistroAccise, DefinitivaSuFileEPoiLaRiga47) {
     EXPECT_EQ(a.dialoghi.voci()[1].testo, "Elaborazione Terminata");
     ASSERT_EQ(a.dialoghi.richiesteFile().size(), 1);
     EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, "RAccise_20240313.txt");
-    EXPECT_EQ(righeFile(QStringLiteral("RAccise_20240313.txt")),
-              registroAtteso(4, "Da Data: 12/03/2024     A data: 13/03/2024",
-                             QStringLiteral("STAMPA DEFINITIVA"), "  1.000,00",
-                             {rigaDaa(45, "12/03/2024", "    4,50", "        ", "    995,50"),
-                              rigaDaa(46, "13/03/2024", "        ", "    4,50", "  1.000,00")}));
+    EXPECT_EQ(
+        righeFile(QStringLiteral("RAccise_20240313.txt")),
+        registroPeriodoAtteso(4, "Da Data: 12/03/2024     A data: 13/03/2024",
+                              QStringLiteral("STAMPA DEFINITIVA"), "  1.000,00",
+                              {rigaDaa(45, "12/03/2024", "    4,50", "        ", "    995,50"),
+                               rigaDaa(46, "13/03/2024", "        ", "    4,50", "  1.000,00")}));
     EXPECT_EQ(etichetta("Dt_Ult_St"), "13/03/2024");
     EXPECT_EQ(c<QLineEdit>("Pag_Ult")->text(), "4");
     EXPECT_EQ(c<QLineEdit>("Rig_Ult")->text(), "46");

@@ -4,8 +4,6 @@
 
 namespace {
 
-using namespace RegistroAccise;
-
 class LettoriRegistroAcciseTest : public AmbienteHost {
 protected:
     void SetUp() override {
@@ -46,7 +44,7 @@ TEST_F(LettoriRegistroAcciseTest, ColonneDellaParteConCodiceAccisaNelCampoLibero
                 {11, 0, ""},
                 {12, 0, ""}};
     for (const auto& c : casi) {
-        const auto l = Leggi_CA_ANAGRAFICHE(cache, "000123", c.selettore, 2);
+        const auto l = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000123", c.selettore, 2);
         EXPECT_EQ(l.esito, c.esito) << c.selettore;
         EXPECT_EQ(l.valore, c.valore) << c.selettore;
     }
@@ -55,24 +53,25 @@ TEST_F(LettoriRegistroAcciseTest, ColonneDellaParteConCodiceAccisaNelCampoLibero
 TEST_F(LettoriRegistroAcciseTest, ParteMancanteOColonneNulle) {
     CacheLetture cache(contesto());
     for (qint16 selettore = 1; selettore <= 11; ++selettore) {
-        const auto l = Leggi_CA_ANAGRAFICHE(cache, "000999", selettore, 2);
+        const auto l = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000999", selettore, 2);
         EXPECT_EQ(l.esito, 1) << selettore;
         EXPECT_EQ(l.valore.toString(), QString()) << selettore;
     }
-    EXPECT_EQ(Leggi_CA_ANAGRAFICHE(cache, "000124", 1, 2).esito, 1);
-    const auto eori = Leggi_CA_ANAGRAFICHE(cache, "000124", 11, 2);
+    EXPECT_EQ(RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000124", 1, 2).esito, 1);
+    const auto eori = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000124", 11, 2);
     EXPECT_EQ(eori.esito, 0);
     EXPECT_EQ(eori.valore.toString(), QStringLiteral("EORI01"));
-    const auto eoriNullo = Leggi_CA_ANAGRAFICHE(cache, "000123", 11, 2);
+    const auto eoriNullo = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000123", 11, 2);
     EXPECT_EQ(eoriNullo.esito, 0);
     EXPECT_EQ(eoriNullo.valore.toString(), QString());
-    EXPECT_TRUE(Leggi_CA_ANAGRAFICHE(cache, "000124", 10, 2).valore.isNull());
+    EXPECT_TRUE(RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000124", 10, 2).valore.isNull());
     for (int campo : {0, 7}) {
-        const auto l = Leggi_CA_ANAGRAFICHE(cache, "000123", 4, campo);
+        const auto l = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000123", 4, campo);
         EXPECT_EQ(l.esito, 1) << campo;
         EXPECT_EQ(l.valore.toString(), QString()) << campo;
     }
-    EXPECT_EQ(Leggi_CA_ANAGRAFICHE(cache, "000123", 4, 1).valore.toString(), QStringLiteral("x"));
+    EXPECT_EQ(RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000123", 4, 1).valore.toString(),
+              QStringLiteral("x"));
 }
 
 TEST_F(LettoriRegistroAcciseTest, CodiciAccisaEDescrizioneDellaNomenclatura) {
@@ -92,7 +91,8 @@ TEST_F(LettoriRegistroAcciseTest, CodiciAccisaEDescrizioneDellaNomenclatura) {
                 {"99999999", 2, 1, "", "", ""},
                 {"22042138", 3, 0, "", "", ""}};
     for (const auto& c : casi) {
-        const auto l = Leggi_CA_NOMEN_COMB(cache, QString::fromLatin1(c.codice), c.selettore);
+        const auto l =
+            RegistroAccise::Leggi_CA_NOMEN_COMB(cache, QString::fromLatin1(c.codice), c.selettore);
         EXPECT_EQ(l.esito, c.esito) << c.codice << " " << c.selettore;
         EXPECT_EQ(l.valore.primo, QString::fromLatin1(c.primo)) << c.codice;
         EXPECT_EQ(l.valore.secondo, QString::fromLatin1(c.secondo)) << c.codice;
@@ -108,9 +108,10 @@ TEST_F(LettoriRegistroAcciseTest, UnSoloDatabasePerAziendaEArchiviComuni) {
     esegui(comune, "DELETE FROM CA_ANAGRAFICHE");
     esegui(comune, "DELETE FROM CA_NOMEN_COMB");
     CacheLetture cache(uno);
-    EXPECT_EQ(Leggi_CA_ANAGRAFICHE(cache, "000123", 4, 2).valore.toString(),
+    EXPECT_EQ(RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, "000123", 4, 2).valore.toString(),
               QStringLiteral("DE00123456789"));
-    EXPECT_EQ(Leggi_CA_NOMEN_COMB(cache, "22042138", 2).valore.primo, QStringLiteral("W300"));
+    EXPECT_EQ(RegistroAccise::Leggi_CA_NOMEN_COMB(cache, "22042138", 2).valore.primo,
+              QStringLiteral("W300"));
 }
 
 } // namespace

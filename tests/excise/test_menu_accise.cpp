@@ -1,3 +1,4 @@
+#include "AvvioDirettoAccise.h"
 #include "support/AmbienteShell.h"
 
 #include "core/ParametriCondivisi.h"
@@ -19,16 +20,10 @@
 
 namespace {
 
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 class AcciseDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioDirettoAccise avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 

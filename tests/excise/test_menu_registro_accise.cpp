@@ -1,3 +1,4 @@
+#include "AvvioDirettoAccise.h"
 #include "support/AmbienteShell.h"
 
 #include "core/ParametriCondivisi.h"
@@ -23,17 +24,11 @@
 
 namespace {
 
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 // The demo company, its excise parameters and the two DAA of May 2026 to the French customer.
 class RegistroAcciseDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioDirettoAccise avvio;
     ParametriCondivisi parametri;
     QTemporaryDir uscita;
     std::unique_ptr<Q_QxMenu> menu;

@@ -1,3 +1,4 @@
+#include "AvvioDirettoAccise.h"
 #include "support/AmbienteShell.h"
 
 #include "core/ParametriCondivisi.h"
@@ -20,17 +21,11 @@
 
 namespace {
 
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 // The demo company with a DAA to a German customer, movement 41 of 12/03/2024.
 class RientroDaaDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioDirettoAccise avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 

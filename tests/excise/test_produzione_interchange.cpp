@@ -1,3 +1,4 @@
+#include "ContenutoFileDiProva.h"
 #include "InterchangeDiProva.h"
 #include "excise/telematics/FileInterchange.h"
 #include "excise/telematics/ProduzioneInterchange.h"
@@ -10,21 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kTitolo = QStringLiteral("Registro di Carico e Scarico");
-const QString kNome = QStringLiteral("WXYZ1215.C01");
-
-QByteArray leggiFile(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray righe(const QStringList& testi) {
-    QByteArray r;
-    for (const QString& t : testi)
-        r += Cp1252::encode(t) + "\r\n";
-    return r;
-}
 
 // Row 1 of movement 42 of 13/03/2024: the return of DAA 41 posted with the returns cause.
 RigaInterchange rigaRientro42() {
@@ -41,12 +27,13 @@ protected:
     ParametriAccise parametri = parametriInterchangeDiProva(radice.path());
     StatoRegistroAccise stato = statoInterchangeDiProva();
     QStringList log;
-    ProduzioneInterchange produzione{parametri, stato, dialoghi, kTitolo, true};
+    ProduzioneInterchange produzione{parametri, stato, dialoghi, kTitoloInterchange, true};
 
     void SetUp() override {
         stato.Ult_Riga = 44;
         stato.Cauzione_Ult_Stampa = Importo::daCentesimi(100000);
-        ASSERT_EQ(Verifica_Esistenza_Path_Archivi(0, kNome, parametri, stato, dialoghi, kTitolo),
+        ASSERT_EQ(Verifica_Esistenza_Path_Archivi(0, kNomeFileInterchange, parametri, stato,
+                                                  dialoghi, kTitoloInterchange),
                   0);
     }
     // What the register line leaves for a printed row: its number and its guarantee amounts.
@@ -70,15 +57,15 @@ TEST_F(ProduzioneInterchangeTest, DaaERientroInDueGiorni) {
     RigaInterchange rientro = rigaRientro42();
     produzione.rigaStampata(rientro, QStringLiteral("RIE"));
     produzione.fineScansione();
-    const auto progressivo = produzione.fineEsecuzione(kNome, "1215", "010", true);
+    const auto progressivo = produzione.fineEsecuzione(kNomeFileInterchange, "1215", "010", true);
 
     QStringList campiR = campiC41();
     campiR[10 - 5] = "46";
     for (int campo : {28, 29, 30})
         campiR[campo - 5].clear();
     campiR[22 - 5] = "ROR";
-    const QByteArray atteso = righe({
-        QStringLiteral("WXYZ") + QString(12, u' ') + kNome + QString(12, u' ') +
+    const QByteArray atteso = righeCp1252({
+        QStringLiteral("WXYZ") + QString(12, u' ') + kNomeFileInterchange + QString(12, u' ') +
             QStringLiteral("057000    01234567890     010 00006"),
         QStringLiteral("ALCOAVIT00FIA00123Z00000000A") +
             conTab({"01234567890", "2", "0", "0", "2", "0", "0", "5"}),
@@ -89,7 +76,7 @@ TEST_F(ProduzioneInterchangeTest, DaaERientroInDueGiorni) {
         QStringLiteral("ALCOAVIT00FIA00123Z20240313F") +
             conTab({"I", "C", "0.00", "4.50", "0.00", "0.00", "1000.00", "", ""}),
     });
-    EXPECT_EQ(leggiFile(radice.path() + "/ALCOAV/" + kNome), atteso);
+    EXPECT_EQ(leggiFile(radice.path() + "/ALCOAV/" + kNomeFileInterchange), atteso);
     ASSERT_TRUE(progressivo.has_value());
     EXPECT_EQ(progressivo->campo11, QStringLiteral("01"));
     EXPECT_EQ(progressivo->campo12, QStringLiteral("1215"));
@@ -119,14 +106,14 @@ TEST_F(ProduzioneInterchangeTest, UltimoGiornoSenzaCauzioneNonHaRecordF) {
 
 TEST_F(ProduzioneInterchangeTest, ProvaSenzaRecordNonScriveIlFileNeIlProgressivo) {
     produzione.fineScansione();
-    EXPECT_FALSE(produzione.fineEsecuzione(kNome, "1215", "010", true).has_value());
+    EXPECT_FALSE(produzione.fineEsecuzione(kNomeFileInterchange, "1215", "010", true).has_value());
     EXPECT_EQ(QFileInfo(stato.Nome_File_Export[0]).size(), 0);
 
     produzione.cambioGiorno(QDate(2024, 3, 12));
     rigaDelRegistro(4.5, 0);
     produzione.rigaStampata(rigaDaa41(), QStringLiteral("DAA"));
     produzione.fineScansione();
-    EXPECT_FALSE(produzione.fineEsecuzione(kNome, "1215", "010", false).has_value());
+    EXPECT_FALSE(produzione.fineEsecuzione(kNomeFileInterchange, "1215", "010", false).has_value());
     EXPECT_GT(QFileInfo(stato.Nome_File_Export[0]).size(), 0);
 }
 
@@ -175,12 +162,13 @@ TEST(ControlloCodiceAccisa, ClienteSenzaCodiceConInterchangeFermaLaScansione) {
     const auto scrivi = [&](const QString& riga) {
         log << riga;
     };
-    EXPECT_EQ(Msg_Cod_Accisa_Assente("000777", true, stato, dialoghi, kTitolo, scrivi), 1);
+    EXPECT_EQ(Msg_Cod_Accisa_Assente("000777", true, stato, dialoghi, kTitoloInterchange, scrivi),
+              1);
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(dialoghi.voci()[0].testo,
               QStringLiteral("Il Cliente <000777> non ha il codice Accisa. l'elaborazione verrà "
                              "interrotta."));
-    EXPECT_EQ(dialoghi.voci()[0].titolo, kTitolo);
+    EXPECT_EQ(dialoghi.voci()[0].titolo, kTitoloInterchange);
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -193,7 +181,7 @@ TEST(ControlloCodiceAccisa, SenzaInterchangeUnaRigaDiLogPerCliente) {
     };
     for (const char* cliente : {"000777", "000777", "000778", "000777"})
         EXPECT_EQ(Msg_Cod_Accisa_Assente(QString::fromLatin1(cliente), false, stato, dialoghi,
-                                         kTitolo, scrivi),
+                                         kTitoloInterchange, scrivi),
                   0);
     EXPECT_EQ(log, QStringList({"Attenzione!!, il cliente <000777> non ha un il codice Accisa. "
                                 "Non sarà possibile generare il File ALCOAV.",
@@ -211,7 +199,8 @@ TEST(ControlloCodiceAccisa, CodiceDallaDestinazioneDiversa) {
     };
     const PartiMovimento parti{"000777", "", "000888", "DE00999", "DAA n. 125 del 12/03/2024"};
     dialoghi.rispondi(true);
-    EXPECT_EQ(controllaCodiceAccisaCliente(parti, true, stato, dialoghi, kTitolo, scrivi), 0);
+    EXPECT_EQ(
+        controllaCodiceAccisaCliente(parti, true, stato, dialoghi, kTitoloInterchange, scrivi), 0);
     EXPECT_EQ(stato.Sel_Sogg_Accisa, 8);
     EXPECT_EQ(stato.Testo_Scambio, QStringLiteral("DE00999"));
     ASSERT_EQ(dialoghi.voci().size(), 1);
@@ -222,10 +211,11 @@ TEST(ControlloCodiceAccisa, CodiceDallaDestinazioneDiversa) {
     EXPECT_EQ(dialoghi.voci()[0].titolo, QStringLiteral("Codice Accisa da Destinazione Diversa"));
 
     dialoghi.rispondi(false);
-    EXPECT_EQ(controllaCodiceAccisaCliente(parti, true, stato, dialoghi, kTitolo, scrivi), 1);
+    EXPECT_EQ(
+        controllaCodiceAccisaCliente(parti, true, stato, dialoghi, kTitoloInterchange, scrivi), 1);
     EXPECT_EQ(stato.Sel_Sogg_Accisa, 5);
     EXPECT_EQ(controllaCodiceAccisaCliente({"000777", "IT001", "", "", ""}, true, stato, dialoghi,
-                                           kTitolo, scrivi),
+                                           kTitoloInterchange, scrivi),
               0);
     EXPECT_EQ(dialoghi.voci().size(), 3);
 }

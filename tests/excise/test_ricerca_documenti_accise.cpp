@@ -4,7 +4,8 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Registrazione Esemplare n.3 del DAA o Doc. equivalente");
+const QString kTitoloRegistrazioneDaa =
+    QStringLiteral("Registrazione Esemplare n.3 del DAA o Doc. equivalente");
 
 class RicercaDocumentiAcciseTest : public AmbienteRientroDaa {
 protected:
@@ -21,7 +22,7 @@ protected:
 
     std::vector<DocumentoListaDaa> cerca() {
         CacheLetture cache(host());
-        RicercaDocumentiAccise ricerca(cache, parametriDaa, kTitolo,
+        RicercaDocumentiAccise ricerca(cache, parametriDaa, kTitoloRegistrazioneDaa,
                                        [this](const QString& t) { pannelli << t; });
         RisultatoRicercaDaa r = ricerca.Leggi_MOV_MAGAZZINO(selezione);
         EXPECT_FALSE(r.errore);

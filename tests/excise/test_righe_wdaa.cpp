@@ -1,3 +1,4 @@
+#include "ContenutoFileDiProva.h"
 #include "excise/telematics/RigheWdaa.h"
 #include "support/ScriptedDialoghi.h"
 
@@ -53,11 +54,6 @@ TestataWdaa testata125() {
 
 QString campoTe(const RigaTestataWdaa& te, int n) {
     return te.riga.split(u'|').value(n);
-}
-
-QByteArray leggiFile(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(RigheWdaa, ArticoloConCodiciDellaNomenclaturaODelProprioCampoLibero) {

@@ -1,3 +1,4 @@
+#include "ContenutoFileDiProva.h"
 #include "RegistroAcciseDiProva.h"
 #include "excise/telematics/FileInterchange.h"
 #include "platform/Cp1252.h"
@@ -7,18 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString kRiga45 = QStringLiteral(
-    "    45|12/03/2024|EAD|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|22042138    "
-    "|    4,50|    4,50|        |    995,50|");
-const QString kRiga46 = QStringLiteral(
-    "    46|13/03/2024|ROR|125    |12/03/2024|WEINHAUS MUELLER GMBH               |DE|22042138    "
-    "|    4,50|        |    4,50|  1.000,00|");
-
-QByteArray leggiFile(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList righeFile(const QString& percorso) {
     return Cp1252::decode(leggiFile(percorso)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -57,7 +46,7 @@ TEST_F(ScansioneRegistroAcciseTest, ProvaConInterchangeStampaERegistraIFile) {
     const EsitoScansioneAccise esito = esegui(stampa);
     EXPECT_FALSE(esito.erroreDb);
     EXPECT_FALSE(esito.fermata);
-    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRiga45, "-", kRiga46, "-"}));
+    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRigaRegistro45, "-", kRigaRegistro46, "-"}));
     EXPECT_EQ(stato.UltimaData, QStringLiteral("20240313"));
     EXPECT_EQ(stato.Num_Opz, 2);
     EXPECT_EQ(stato.PMovMag, 2);
@@ -246,7 +235,7 @@ TEST_F(ScansioneRegistroAcciseTest, TestataSenzaRigheNonFermaLaScansione) {
     StampaRegistrata stampa;
     const EsitoScansioneAccise esito = esegui(stampa);
     EXPECT_FALSE(esito.fermata);
-    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRiga45, "-", kRiga46, "-"}));
+    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRigaRegistro45, "-", kRigaRegistro46, "-"}));
 }
 
 TEST_F(ScansioneRegistroAcciseTest, FlagsNulliDiventanoZeriAncheInProva) {
@@ -272,7 +261,7 @@ TEST_F(ScansioneRegistroAcciseTest, AnnullaSulSecondoMovimentoChiudeQuantoStampa
     const EsitoScansioneAccise esito = esegui(stampa);
     EXPECT_TRUE(esito.fermata);
     EXPECT_FALSE(esito.erroreDb);
-    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRiga45, "-"}));
+    EXPECT_EQ(stampa.righe, QStringList({"S 100000", kRigaRegistro45, "-"}));
     ASSERT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_EQ(a.dialoghi.voci()[0].titolo, QStringLiteral("Selezione movimenti da trattare"));
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(

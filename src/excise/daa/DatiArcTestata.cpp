@@ -1,15 +1,12 @@
 #include "excise/daa/DatiArcTestata.h"
 
 #include "core/CampiFissi.h"
+#include "platform/Db.h"
 
 namespace {
 
 QString nelCampo(const QString& testo, int larghezza) {
     return campoFisso(testo, larghezza);
-}
-
-QString testoDi(const QVariant& valore) {
-    return valore.isValid() && !valore.isNull() ? valore.toString() : QString();
 }
 
 QString pezzo(const QString& testo, int posizione, int lunghezza) {
@@ -41,7 +38,7 @@ std::optional<CambioDestinazione> leggiCambio(const QVariant& campo) {
 }
 
 DatiArc leggi(const QVariant& campo1, const QVariant& campo2, const QVariant& campo3) {
-    const QString testo = testoDi(campo1);
+    const QString testo = Db::testo(campo1);
     DatiArc dati;
     dati.arc = pezzo(testo, 1, 21);
     dati.draft = pezzo(testo, 22, 22);

@@ -9,16 +9,12 @@
 //   const QString campo1 = DatiArcTestata::campo1(arc, draft, prg, data, ufficio, tipo);
 //   const DatiArc dati = DatiArcTestata::leggi(testa.value("des_campo_libero1"), ...);
 
+#include "excise/CambioDestinazione.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <optional>
-
-struct CambioDestinazione {
-    QString codiceAccisa;
-    QString progressivo; // position 17 alone
-    bool operator==(const CambioDestinazione&) const = default;
-};
 
 // The pieces as every reader takes them: each trimmed, an empty destination type read "1".
 struct DatiArc {

@@ -1,10 +1,8 @@
 #include "excise/daa/DocumentoListaDaa.h"
 
-namespace {
+#include "platform/Db.h"
 
-QString testoDi(const QVariant& valore) {
-    return valore.isValid() && !valore.isNull() ? valore.toString() : QString();
-}
+namespace {
 
 void accoda(QString& riga, const QString& valore, int larghezza) {
     qsizetype fine = valore.size();
@@ -30,9 +28,9 @@ QString Prepara_Riga(const DocumentoListaDaa& d) {
     accoda(riga, d.elaborato ? kMarcaElaborato : d.ragioneSociale, 23);
     accoda(riga, d.causale, 3);
     accoda(riga, QString::number(d.movimento), 6);
-    accoda(riga, testoDi(d.campo1), 64);
-    accoda(riga, testoDi(d.campo2), 17);
-    accoda(riga, testoDi(d.campo3), 17);
+    accoda(riga, Db::testo(d.campo1), 64);
+    accoda(riga, Db::testo(d.campo2), 17);
+    accoda(riga, Db::testo(d.campo3), 17);
     return riga;
 }
 

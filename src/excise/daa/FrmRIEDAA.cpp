@@ -8,6 +8,7 @@
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "excise/ControlliAccise.h"
 #include "excise/daa/AggiornamentoArc.h"
 #include "excise/daa/DatiArcTestata.h"
 #include "excise/daa/ModelloListaDaa.h"
@@ -44,7 +45,6 @@ const QString kTitoloRientro3 = QStringLiteral("Rientro 3^ Copia DAA");
 const QString kGiaElaborato = QStringLiteral("Il documento selezionato è stato già elaborato");
 const QString kNonElaborato = QStringLiteral("Il documento selezionato non è stato elaborato");
 const QString kElaborato = QStringLiteral("Il documento è stato regolarmente elaborato");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 struct CampoArc {
     int lunghezza;
@@ -109,12 +109,6 @@ QString aiutoArc(int indice) {
     }
 }
 
-QFont fissa() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
-}
-
 } // namespace
 
 FrmRIEDAA::FrmRIEDAA(const ContestoFinestra& contesto, QWidget* parent)
@@ -145,11 +139,11 @@ void FrmRIEDAA::costruisci() {
     auto* label3 = new QLabel(
         QStringLiteral("|Data Doc. |Numero |Alf|T|Cl/For|NA|Ragione Sociale Cli/For|Cau|"));
     label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(fissa());
+    label3->setFont(carattereFisso());
     modello_ = new ModelloListaDaa(this);
     lista_ = new QListView;
     lista_->setObjectName(QStringLiteral("ListaDAA"));
-    lista_->setFont(fissa());
+    lista_->setFont(carattereFisso());
     lista_->setModel(modello_);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(lista_, &QListView::clicked, this, [this] { ListaDAA_Click(); });
@@ -400,7 +394,7 @@ EsitoRegola FrmRIEDAA::uscitaData(CampoData* campo, QString& ultimaValida, bool 
     }
     const QDate d = CampoData::dataDelTesto(campo->testoData());
     if (d.isValid()) {
-        ultimaValida = d.toString(kFormatoData);
+        ultimaValida = d.toString(kFormatoDataAccise);
         e.valori.insert(campo->objectName(), ultimaValida);
         return e;
     }
@@ -470,8 +464,8 @@ void FrmRIEDAA::Form_Load() {
     Leggi_Lista_MG_DEPOSITI();
     tpDoc_->setText(QStringLiteral("DAA"));
     const QDate oggi = QDate::currentDate();
-    ultimaTData_ = QDate(oggi.year(), 1, 1).toString(kFormatoData);
-    ultimaTDataF_ = oggi.toString(kFormatoData);
+    ultimaTData_ = QDate(oggi.year(), 1, 1).toString(kFormatoDataAccise);
+    ultimaTDataF_ = oggi.toString(kFormatoDataAccise);
     ultimaRientro_ = ultimaTDataF_;
     tData_->setText(ultimaTData_);
     tDataF_->setText(ultimaTDataF_);
@@ -597,7 +591,7 @@ void FrmRIEDAA::ListaDAA_Click() {
         return;
     }
     rigaScelta_ = riga;
-    dataDocumento_->setText(d.dataDocumento.toString(kFormatoData));
+    dataDocumento_->setText(d.dataDocumento.toString(kFormatoDataAccise));
     numeroDocumento_->setText(d.numeroDocumento);
     alfaDocumento_->setText(d.serie);
     CacheLetture cache(contestoHost(contesto_));
@@ -626,9 +620,9 @@ void FrmRIEDAA::ListaDAA_Click() {
     arc(2)->setText(dati.draft);
     arc(1)->setText(DocumentiDaa::numeroCampo(dati.progressivo) == 0 ? QStringLiteral("1")
                                                                      : dati.progressivo);
-    const QDate convalida = QDate::fromString(dati.data, kFormatoData);
+    const QDate convalida = QDate::fromString(dati.data, kFormatoDataAccise);
     if (convalida.isValid()) {
-        ultimaRientro_ = convalida.toString(kFormatoData);
+        ultimaRientro_ = convalida.toString(kFormatoDataAccise);
         dtRientro_->setText(ultimaRientro_);
     } else {
         ultimaRientro_.clear();

@@ -22,7 +22,7 @@ QVariant comeLetto(const QSqlQuery& q, int colonna) {
     return valore.isNull() ? QVariant() : valore;
 }
 
-QString testo(const QSqlQuery& q, int colonna) {
+QString testoInPosizione(const QSqlQuery& q, int colonna) {
     return Db::testo(q.value(colonna));
 }
 
@@ -30,13 +30,13 @@ TestataDocumentoAccise testataDi(const QSqlQuery& q) {
     TestataDocumentoAccise t;
     t.movimento = q.value(0).toInt();
     t.dataDocumento = Db::data(q.value(1));
-    t.numero = testo(q, 2).trimmed();
+    t.numero = testoInPosizione(q, 2).trimmed();
     t.serie = comeLetto(q, 3);
-    t.tipoParte = testo(q, 4);
-    t.codiceParte = testo(q, 5);
-    t.causale = testo(q, 6);
-    t.tipoDocumento = testo(q, 7);
-    t.deposito = testo(q, 8);
+    t.tipoParte = testoInPosizione(q, 4);
+    t.codiceParte = testoInPosizione(q, 5);
+    t.causale = testoInPosizione(q, 6);
+    t.tipoDocumento = testoInPosizione(q, 7);
+    t.deposito = testoInPosizione(q, 8);
     t.indDocBis = comeLetto(q, 9);
     t.campo1 = comeLetto(q, 10);
     t.campo2 = comeLetto(q, 11);
@@ -48,10 +48,10 @@ RigaDocumentoAccise rigaDi(const QSqlQuery& q) {
     RigaDocumentoAccise r;
     r.movimento = q.value(0).toInt();
     r.riga = q.value(13).toInt();
-    r.tipoRiga = testo(q, 14);
+    r.tipoRiga = testoInPosizione(q, 14);
     r.stato = comeLetto(q, 15);
     r.tipoOmaggio = comeLetto(q, 16);
-    r.articolo = testo(q, 17);
+    r.articolo = testoInPosizione(q, 17);
     return r;
 }
 

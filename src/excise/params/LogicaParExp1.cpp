@@ -25,7 +25,7 @@ const QString kMessaggioSede =
 const QString kTipiRegistro = QStringLiteral("MLSDGFNCP");
 
 // The leading digits' value, 0 when none.
-int valore(const QString& testo) {
+int valoreCifre(const QString& testo) {
     int v = 0;
     for (const QChar c : testo) {
         if (!c.isDigit())
@@ -39,7 +39,7 @@ QString aDestra(const QString& testo, int larghezza) {
     return (QString(larghezza, u'0') + testo).right(larghezza);
 }
 
-EsitoRegola rifiuto(int casella, const QString& messaggio, const QString& rimesso) {
+EsitoRegola rifiutoCasella(int casella, const QString& messaggio, const QString& rimesso) {
     EsitoRegola e;
     e.messaggio = messaggio;
     e.valori.insert(nomeCasellaParExp1(casella), rimesso);
@@ -80,35 +80,35 @@ EsitoRegola uscitaCasellaParExp1(int casella, const QString& testo,
         break;
     case C::kCampoLiberoAccisa:
         t = aDestra(t, 2);
-        if (valore(t) < 1 || valore(t) > 6)
-            return rifiuto(casella, kMessaggio28, QStringLiteral("02"));
+        if (valoreCifre(t) < 1 || valoreCifre(t) > 6)
+            return rifiutoCasella(casella, kMessaggio28, QStringLiteral("02"));
         break;
     case C::kCampoLiberoCausale: {
         t = aDestra(t, 2);
-        if (valore(t) > 2)
-            return rifiuto(casella, kMessaggio29, QStringLiteral("02"));
+        if (valoreCifre(t) > 2)
+            return rifiutoCasella(casella, kMessaggio29, QStringLiteral("02"));
         const QString scarico = nomeCasellaParExp1(C::kCausaleScarico);
-        if (valore(t) != 0)
+        if (valoreCifre(t) != 0)
             e.valori.insert(scarico, QStringLiteral("000"));
-        e.aperti.insert(scarico, valore(t) == 0);
+        e.aperti.insert(scarico, valoreCifre(t) == 0);
         break;
     }
     case C::kCausaleScarico:
         t = aDestra(t, 3);
-        if (valore(t) < 2 || valore(t) > 57)
-            return rifiuto(casella, kMessaggio33, QStringLiteral("016"));
+        if (valoreCifre(t) < 2 || valoreCifre(t) > 57)
+            return rifiutoCasella(casella, kMessaggio33, QStringLiteral("016"));
         break;
     case C::kTipoRegistro:
         if (t.size() != 1 || !kTipiRegistro.contains(t))
-            return rifiuto(casella, kMessaggio34, QStringLiteral("P"));
+            return rifiutoCasella(casella, kMessaggio34, QStringLiteral("P"));
         break;
     default:
         if (casella >= C::kPrimoDeposito && casella <= C::kUltimoDeposito && !t.isEmpty() &&
             !depositoEsiste(t))
-            return rifiuto(casella, kMessaggioDeposito, QString());
+            return rifiutoCasella(casella, kMessaggioDeposito, QString());
         if (casella >= C::kPrimaSede && casella <= C::kUltimaSede && !t.isEmpty() &&
             depositoSopra.trimmed().isEmpty())
-            return rifiuto(casella, kMessaggioSede, QString());
+            return rifiutoCasella(casella, kMessaggioSede, QString());
         break;
     }
     e.valori.insert(nome, t);

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kLunghezzaCartella = 30;
 
-struct Casella {
+struct CasellaParametri {
     int numero;
     int etichetta; // Lb_Par_Tra index, -1 when none
     const char* didascalia;
@@ -39,7 +39,7 @@ struct Casella {
     const char* suggerimento;
 };
 
-const Casella kIdentita[] = {
+const CasellaParametri kIdentita[] = {
     {1, 0, "Codice Utente Abilitato", 4,
      "Codice identificativo dell'utente abilitato repeibile sull'autorizzazione rilasciata "
      "all'utente dall'Ufficio delle Dogane"},
@@ -55,7 +55,7 @@ const Casella kIdentita[] = {
     {6, -1, "", 10, "Inserire il Numero di protocollo del Registro "},
 };
 
-const Casella kContabili[] = {
+const CasellaParametri kContabili[] = {
     {27, 8, "Path File Generati", kLunghezzaCartella,
      "Indicare il Percorso di destinazione dei file Generati dalle elaborazioni"},
     {28, 11,
@@ -74,7 +74,7 @@ const Casella kContabili[] = {
      "condizionati"},
 };
 
-const Casella kCalcolo[] = {
+const CasellaParametri kCalcolo[] = {
     {30, 13, "% Accisa da applicare", 5, "% da accantonare per ogni ettolitro di vino movimentato"},
     {31, 14, "Arrotond.to a Euro", 5, "indicare a quanto va arrotondato l'importo calcolato"},
     {32, 15, "Causale di Magazzino per la registr.ne dei rientri DAA", 3,
@@ -85,7 +85,7 @@ const Casella kCalcolo[] = {
      "della merce"},
 };
 
-const Casella kInvii[] = {
+const CasellaParametri kInvii[] = {
     {35, 9, "Ultimo Interchange Generato", 2, "Progressivo ultimo file Interchange Generato"},
     {36, 10, "Data Ultimo Inoltro (MMGG)", 4,
      "Data ultimo Inoltro Interchange generato nel formatto MMGG"},
@@ -175,12 +175,12 @@ void Par_Exp1::costruisci() {
             return e;
         });
     }
-    const auto imposta = [this](const Casella& d) {
+    const auto imposta = [this](const CasellaParametri& d) {
         QLineEdit* c = casella(d.numero);
         c->setMaxLength(d.lunghezza);
         c->setToolTip(QString::fromUtf8(d.suggerimento));
     };
-    const auto riga = [this, &imposta](QGridLayout* g, int r, const Casella& d) {
+    const auto riga = [this, &imposta](QGridLayout* g, int r, const CasellaParametri& d) {
         imposta(d);
         if (d.etichetta >= 0)
             g->addWidget(etichetta(d.etichetta, QString::fromUtf8(d.didascalia)), r, 0);

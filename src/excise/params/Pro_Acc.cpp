@@ -22,13 +22,13 @@
 
 namespace {
 
-struct Casella {
+struct CasellaProgressivo {
     int indice;
     const char* didascalia;
     const char* suggerimento;
 };
 
-const Casella kValori[] = {
+const CasellaProgressivo kValori[] = {
     {2, "Valore Deposito Cauzione Iniziale", "Valore della cauzione versata"},
     {3, "Valore Garanzia  Ultima Stampa",
      "Valore della garanzia all'ultima spampa. A inizio attività deve essere uguale al Deposito "
@@ -78,7 +78,7 @@ void Pro_Acc::costruisci() {
     auto* progressivi = new QGroupBox(QStringLiteral("Progressivi Registro"));
     auto* g = new QGridLayout(progressivi);
     int riga = 0;
-    for (const Casella& d : kValori) {
+    for (const CasellaProgressivo& d : kValori) {
         QLineEdit* c = caselle_[static_cast<size_t>(d.indice)];
         c->setToolTip(QString::fromUtf8(d.suggerimento));
         CampoEvidenziato::installa(c, {nullptr, QString(), true});

@@ -38,12 +38,12 @@ RigaAccisa daRecord(const QSqlRecord& r) {
     return riga;
 }
 
-DbError valoreNonValido(const QString& cosa, const QString& testo) {
+DbError valoreNonValidoAccisa(const QString& cosa, const QString& testo) {
     return DbError::di(DbError::Tipo::ValoreNonAmmesso, QStringLiteral("0"),
                        QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
 }
 
-std::optional<double> valore(const QString& testo) {
+std::optional<double> valoreCinqueDecimali(const QString& testo) {
     const auto v = ConversioniNumeriche::numeroItaliano(testo.trimmed());
     return v ? std::optional<double>(cinqueDecimali(*v)) : std::nullopt;
 }
@@ -55,17 +55,17 @@ std::optional<RigaAccisa> rigaDaTesti(const TestiAccisa& t, DbError& errore) {
     r.tpVino = t.tpVino.trimmed();
     r.datDec = QDate::fromString(t.datDec.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!r.datDec.isValid()) {
-        errore = valoreNonValido(QStringLiteral("dat_dec"), t.datDec);
+        errore = valoreNonValidoAccisa(QStringLiteral("dat_dec"), t.datDec);
         return std::nullopt;
     }
-    const auto accisa = valore(t.valAccisa);
+    const auto accisa = valoreCinqueDecimali(t.valAccisa);
     if (!accisa) {
-        errore = valoreNonValido(QStringLiteral("Val_Accisa"), t.valAccisa);
+        errore = valoreNonValidoAccisa(QStringLiteral("Val_Accisa"), t.valAccisa);
         return std::nullopt;
     }
-    const auto iva = valore(t.valIva);
+    const auto iva = valoreCinqueDecimali(t.valIva);
     if (!iva) {
-        errore = valoreNonValido(QStringLiteral("Val_Iva"), t.valIva);
+        errore = valoreNonValidoAccisa(QStringLiteral("Val_Iva"), t.valIva);
         return std::nullopt;
     }
     r.desNaz = t.desNaz;

@@ -8,6 +8,7 @@
 #include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
+#include "excise/ControlliAccise.h"
 #include "excise/rates/StampaListaAccise.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -33,21 +34,18 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Tabella Accise Vini ");
+const QString kTitoloTabellaAccise = QStringLiteral("Tabella Accise Vini ");
 constexpr qint16 kListaNazioni = 12;
 constexpr qint16 kListaNazioniCee = 13;
-constexpr int kNazione = 0;
-constexpr int kDescrizione = 1;
-constexpr int kTipoVino = 2;
-constexpr int kAccisa = 3;
-constexpr int kIva = 4;
-constexpr int kNote = 5;
+constexpr int kCasellaNazione = 0;
+constexpr int kCasellaDescrizione = 1;
+constexpr int kCasellaTipoVino = 2;
+constexpr int kCasellaAccisa = 3;
+constexpr int kCasellaIva = 4;
+constexpr int kCasellaNote = 5;
 
 const QString kAiutoNazione = QStringLiteral("<F6>=Lista Nazioni su Q/");
 const QString kAiutoTipoVino = QStringLiteral("<00>=Vino Tranquillo <01>=Vino Spumante");
-const QString kAiutoSeparatore =
-    QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo "
-                   "nel file Generato o stampato (consigliato 124 o 9)");
 const QString kDataObbligatoria = QStringLiteral("La data di decorrenza è obbligatoria");
 
 struct Campo {
@@ -67,12 +65,6 @@ const std::array<Campo, 6> kCampi{{
     {"Note", 120, "Nota libera sul record"},
 }};
 
-QFont fissa() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
-}
-
 } // namespace
 
 TbAccise::TbAccise(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
@@ -86,12 +78,12 @@ TbAccise::TbAccise(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
 }
 
 void TbAccise::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloTabellaAccise);
     auto* principale = new QVBoxLayout(this);
     pannello_ = new QLabel;
     pannello_->setObjectName(QStringLiteral("pannello"));
 
-    auto* cornice = new QGroupBox(kTitolo);
+    auto* cornice = new QGroupBox(kTitoloTabellaAccise);
     auto* g = new QGridLayout(cornice);
     for (int n = 0; n < 6; ++n) {
         const Campo& d = kCampi[static_cast<size_t>(n)];
@@ -99,10 +91,11 @@ void TbAccise::costruisci() {
         c->setObjectName(QStringLiteral("Tx_Acc_%1").arg(n));
         c->setMaxLength(d.lunghezza);
         c->setToolTip(QString::fromUtf8(d.suggerimento));
-        const QString aiuto =
-            n == kNazione ? kAiutoNazione : (n == kTipoVino ? kAiutoTipoVino : QString());
+        const QString aiuto = n == kCasellaNazione
+                                  ? kAiutoNazione
+                                  : (n == kCasellaTipoVino ? kAiutoTipoVino : QString());
         CampoEvidenziato::installa(c, {pannello_, aiuto, true});
-        FiltroTasti::installa(c, n == kTipoVino || n == kAccisa || n == kIva
+        FiltroTasti::installa(c, n == kCasellaTipoVino || n == kCasellaAccisa || n == kCasellaIva
                                      ? TipoCampo::DecimaleConVirgola
                                      : TipoCampo::Testo);
         txAcc_[static_cast<size_t>(n)] = c;
@@ -117,12 +110,13 @@ void TbAccise::costruisci() {
     dtDeco_->installEventFilter(this);
     lbAcc_[6] = new QLabel(QStringLiteral("Decorrenza della Accisa"));
     lbAcc_[6]->setObjectName(QStringLiteral("Lb_Acc_6"));
-    txAcc_[kTipoVino]->installEventFilter(this);
+    txAcc_[kCasellaTipoVino]->installEventFilter(this);
 
     // Rows: nation, date, description, type, duty, VAT, note.
-    const std::array<QWidget*, 7> campi{txAcc_[kNazione],  dtDeco_,         txAcc_[kDescrizione],
-                                        txAcc_[kTipoVino], txAcc_[kAccisa], txAcc_[kIva],
-                                        txAcc_[kNote]};
+    const std::array<QWidget*, 7> campi{txAcc_[kCasellaNazione],     dtDeco_,
+                                        txAcc_[kCasellaDescrizione], txAcc_[kCasellaTipoVino],
+                                        txAcc_[kCasellaAccisa],      txAcc_[kCasellaIva],
+                                        txAcc_[kCasellaNote]};
     const std::array<QLabel*, 7> etichette{lbAcc_[0], lbAcc_[6], lbAcc_[1], lbAcc_[2],
                                            lbAcc_[3], lbAcc_[4], lbAcc_[5]};
     for (int r = 0; r < 7; ++r) {
@@ -153,10 +147,10 @@ void TbAccise::costruisci() {
     auto* label4 = new QLabel(
         QStringLiteral("|Cod.|Tp|Decorrenza|Descrizione Accisa  |Val. Accisa|% Iva|Note"));
     label4->setObjectName(QStringLiteral("Label4"));
-    label4->setFont(fissa());
+    label4->setFont(carattereFisso());
     codOri_ = new QListWidget;
     codOri_->setObjectName(QStringLiteral("Cod_Ori"));
-    codOri_->setFont(fissa());
+    codOri_->setFont(carattereFisso());
     g->addWidget(label4, 7, 0, 1, 3);
     g->addWidget(codOri_, 8, 0, 1, 3);
     principale->addWidget(cornice);
@@ -175,22 +169,23 @@ void TbAccise::costruisci() {
     principale->addWidget(ultimaRiga);
 
     f6_ = TastoF6::installa(
-        txAcc_[kNazione], kListaNazioni,
+        txAcc_[kCasellaNazione], kListaNazioni,
         [this](const RichiestaLista& r, QWidget* padre) { return apriListaNazioni(r, padre); },
         [this](RichiestaLista& r) {
             r.Tipo_Lista = soloCee_->isChecked() ? kListaNazioniCee : kListaNazioni;
             r.Filtro_Lista.clear();
         });
-    connect(f6_, &TastoF6::lineaScelta, this,
-            [this](const QString& linea) { txAcc_[kNazione]->setText(codiceDaLinea(linea)); });
+    connect(f6_, &TastoF6::lineaScelta, this, [this](const QString& linea) {
+        txAcc_[kCasellaNazione]->setText(codiceDaLinea(linea));
+    });
     for (QLabel* l : lbAcc_)
         l->installEventFilter(this);
 
-    regole_.aggiungi(txAcc_[kNazione], [this] { return uscitaNazione(); });
-    regole_.aggiungi(txAcc_[kTipoVino], [this] {
+    regole_.aggiungi(txAcc_[kCasellaNazione], [this] { return uscitaNazione(); });
+    regole_.aggiungi(txAcc_[kCasellaTipoVino], [this] {
         EsitoRegola e;
-        if (txAcc_[kTipoVino]->text().trimmed().isEmpty())
-            e.valori.insert(txAcc_[kTipoVino]->objectName(), QStringLiteral("00"));
+        if (txAcc_[kCasellaTipoVino]->text().trimmed().isEmpty())
+            e.valori.insert(txAcc_[kCasellaTipoVino]->objectName(), QStringLiteral("00"));
         return e;
     });
     regole_.aggiungi(dtDeco_, [this] { return uscitaDecorrenza(); });
@@ -284,15 +279,15 @@ void TbAccise::Form_Load() {
     const EsitoMigrazioneAccise migrazione = Verifica_Tabella_Accise_Old(suite);
     if (migrazione.ultima) {
         const TestiAccisa t = testiAccisa(*migrazione.ultima);
-        txAcc_[kDescrizione]->setText(t.desNaz);
-        txAcc_[kAccisa]->setText(t.valAccisa);
-        txAcc_[kIva]->setText(t.valIva);
-        txAcc_[kNote]->setText(t.note);
+        txAcc_[kCasellaDescrizione]->setText(t.desNaz);
+        txAcc_[kCasellaAccisa]->setText(t.valAccisa);
+        txAcc_[kCasellaIva]->setText(t.valIva);
+        txAcc_[kCasellaNote]->setText(t.note);
     }
     Leggi_Tabella_Accise();
     soloCee_->setChecked(true);
     cmdCancella_->setEnabled(false);
-    txAcc_[kNazione]->setFocus();
+    txAcc_[kCasellaNazione]->setFocus();
     inApertura_ = false;
 }
 
@@ -331,23 +326,23 @@ void TbAccise::selezione(int riga) {
     Modo_Scrittura_ = kAccisaScelta;
     bloccaChiave(true);
     cmdCancella_->setEnabled(true);
-    txAcc_[kDescrizione]->setFocus();
+    txAcc_[kCasellaDescrizione]->setFocus();
 }
 
 void TbAccise::mostraAccisa(const RigaAccisa& riga) {
     const TestiAccisa t = testiAccisa(riga);
     dtDeco_->setText(t.datDec);
-    txAcc_[kNazione]->setText(t.codNaz);
-    txAcc_[kTipoVino]->setText(t.tpVino);
-    txAcc_[kDescrizione]->setText(t.desNaz);
-    txAcc_[kAccisa]->setText(t.valAccisa);
-    txAcc_[kIva]->setText(t.valIva);
-    txAcc_[kNote]->setText(t.note);
+    txAcc_[kCasellaNazione]->setText(t.codNaz);
+    txAcc_[kCasellaTipoVino]->setText(t.tpVino);
+    txAcc_[kCasellaDescrizione]->setText(t.desNaz);
+    txAcc_[kCasellaAccisa]->setText(t.valAccisa);
+    txAcc_[kCasellaIva]->setText(t.valIva);
+    txAcc_[kCasellaNote]->setText(t.note);
 }
 
 void TbAccise::bloccaChiave(bool bloccata) {
-    impostaApertura(*txAcc_[kNazione], !bloccata);
-    impostaApertura(*txAcc_[kTipoVino], !bloccata);
+    impostaApertura(*txAcc_[kCasellaNazione], !bloccata);
+    impostaApertura(*txAcc_[kCasellaTipoVino], !bloccata);
     impostaApertura(*dtDeco_, !bloccata);
 }
 
@@ -382,8 +377,9 @@ bool TbAccise::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn) {
         if (oggetto == dtDeco_ && dtDeco_->vuota())
             dtDeco_->setText(QStringLiteral("01/01/%1").arg(QDate::currentDate().year()));
-        if (oggetto == txAcc_[kTipoVino] && txAcc_[kTipoVino]->text().trimmed().isEmpty())
-            txAcc_[kTipoVino]->setText(QStringLiteral("00"));
+        if (oggetto == txAcc_[kCasellaTipoVino] &&
+            txAcc_[kCasellaTipoVino]->text().trimmed().isEmpty())
+            txAcc_[kCasellaTipoVino]->setText(QStringLiteral("00"));
     }
     return QWidget::eventFilter(oggetto, evento);
 }
@@ -392,7 +388,7 @@ EsitoRegola TbAccise::uscitaNazione() {
     EsitoRegola e;
     if (Lista_Aperta_ != 0)
         return e;
-    const QString codice = txAcc_[kNazione]->text().trimmed();
+    const QString codice = txAcc_[kCasellaNazione]->text().trimmed();
     if (codice.isEmpty())
         return e;
     QString descrizione;
@@ -400,12 +396,12 @@ EsitoRegola TbAccise::uscitaNazione() {
     if (esito == Esito::kNonTrovato) {
         e.messaggio =
             QStringLiteral("La nazione indicata non esiste nella lista dei nazioni di q/");
-        e.valori.insert(txAcc_[kNazione]->objectName(), QString());
-        e.fuoco = txAcc_[kNazione]->objectName();
+        e.valori.insert(txAcc_[kCasellaNazione]->objectName(), QString());
+        e.fuoco = txAcc_[kCasellaNazione]->objectName();
         return e;
     }
-    if (esito == Esito::kTrovato && txAcc_[kDescrizione]->text().isEmpty()) {
-        e.valori.insert(txAcc_[kDescrizione]->objectName(), descrizione);
+    if (esito == Esito::kTrovato && txAcc_[kCasellaDescrizione]->text().isEmpty()) {
+        e.valori.insert(txAcc_[kCasellaDescrizione]->objectName(), descrizione);
         Modo_Scrittura_ = kNuovaAccisa;
     }
     return e;
@@ -432,13 +428,13 @@ EsitoRegola TbAccise::uscitaDecorrenza() {
 }
 
 TestiAccisa TbAccise::testiDeiCampi() const {
-    return {txAcc_[kNazione]->text().trimmed(),
-            txAcc_[kTipoVino]->text().trimmed(),
+    return {txAcc_[kCasellaNazione]->text().trimmed(),
+            txAcc_[kCasellaTipoVino]->text().trimmed(),
             dtDeco_->testoData(),
-            txAcc_[kDescrizione]->text(),
-            txAcc_[kAccisa]->text(),
-            txAcc_[kIva]->text(),
-            txAcc_[kNote]->text()};
+            txAcc_[kCasellaDescrizione]->text(),
+            txAcc_[kCasellaAccisa]->text(),
+            txAcc_[kCasellaIva]->text(),
+            txAcc_[kCasellaNote]->text()};
 }
 
 void TbAccise::Cmd_Salva_Click() {
@@ -450,22 +446,22 @@ void TbAccise::Cmd_Salva_Click() {
         e.fuoco = fuoco->objectName();
         regole_.applica(e);
     };
-    if (txAcc_[kNazione]->text().trimmed().isEmpty()) {
+    if (txAcc_[kCasellaNazione]->text().trimmed().isEmpty()) {
         rifiuta(QStringLiteral("Occorre compilare il campo nazione e successivi per poter salvare "
                                "il record"),
-                txAcc_[kNazione]);
+                txAcc_[kCasellaNazione]);
         return;
     }
-    if (txAcc_[kTipoVino]->text().trimmed().isEmpty()) {
+    if (txAcc_[kCasellaTipoVino]->text().trimmed().isEmpty()) {
         rifiuta(QStringLiteral("Occorre indicare il tipo di Vino e compilare i campi successivi "
                                "per poter salvare il record"),
-                txAcc_[kTipoVino]);
+                txAcc_[kCasellaTipoVino]);
         return;
     }
-    if (txAcc_[kAccisa]->text().trimmed().isEmpty())
-        txAcc_[kAccisa]->setText(QStringLiteral("0"));
-    if (txAcc_[kIva]->text().trimmed().isEmpty())
-        txAcc_[kIva]->setText(QStringLiteral("0"));
+    if (txAcc_[kCasellaAccisa]->text().trimmed().isEmpty())
+        txAcc_[kCasellaAccisa]->setText(QStringLiteral("0"));
+    if (txAcc_[kCasellaIva]->text().trimmed().isEmpty())
+        txAcc_[kCasellaIva]->setText(QStringLiteral("0"));
     const TestiAccisa testi = testiDeiCampi();
     if (Modo_Scrittura_ == kNuovaAccisa) {
         const QDate data = QDate::fromString(testi.datDec, QStringLiteral("dd/MM/yyyy"));
@@ -483,7 +479,7 @@ void TbAccise::Cmd_Salva_Click() {
     Scrive_su_XX_TAB_ACCISE(suite, Modo_Scrittura_, testi);
     Leggi_Tabella_Accise();
     Pulisci_Campi();
-    txAcc_[kNazione]->setFocus();
+    txAcc_[kCasellaNazione]->setFocus();
 }
 
 void TbAccise::Cmd_Cancella_Click() {
@@ -495,8 +491,8 @@ void TbAccise::Cmd_Cancella_Click() {
         return;
     const QDate data = QDate::fromString(dtDeco_->testoData(), QStringLiteral("dd/MM/yyyy"));
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!cancellaRigaAccisa(suite, txAcc_[kNazione]->text().trimmed(),
-                            txAcc_[kTipoVino]->text().trimmed(), data))
+    if (!cancellaRigaAccisa(suite, txAcc_[kCasellaNazione]->text().trimmed(),
+                            txAcc_[kCasellaTipoVino]->text().trimmed(), data))
         return;
     Leggi_Tabella_Accise();
     Pulisci_Campi();

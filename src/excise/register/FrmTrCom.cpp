@@ -10,6 +10,7 @@
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "excise/ControlliAccise.h"
 #include "excise/params/Par_Exp1.h"
 #include "excise/register/EsecuzioneRegistroAccise.h"
 #include "excise/register/Rie_Acc.h"
@@ -44,14 +45,10 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Registro di Carico-Scarico ACCISA");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kTitoloRegistroAccise = QStringLiteral("Registro di Carico-Scarico ACCISA");
 const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kSuggerimentoUltimi =
     QStringLiteral("N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo");
-const QString kAiutoSeparatore =
-    QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
-                   "file Generato o stampato (consigliato 124 o 9)");
 
 } // namespace
 
@@ -66,7 +63,7 @@ FrmTrCom::FrmTrCom(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void FrmTrCom::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloRegistroAccise);
     auto* principale = new QVBoxLayout(this);
     pannello_ = new QLabel;
     pannello_->setObjectName(QStringLiteral("pannello"));
@@ -282,7 +279,7 @@ void FrmTrCom::Form_Load() {
 
     Leggi_Lista_MG_DEPOSITI();
     const QDate oggi = QDate::currentDate();
-    tDataF_->setText(oggi.toString(kFormatoData));
+    tDataF_->setText(oggi.toString(kFormatoDataAccise));
     Data_Finale_ = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     leggiParametriRegistro();
@@ -377,7 +374,7 @@ void FrmTrCom::Assegna_Valori_a_Form_da_Par_RAcc() {
 
     // The period starts the day after the last definitive print, else on 1 January.
     if (progressivo_.datUltSt.isValid())
-        tData_->setText(progressivo_.datUltSt.addDays(1).toString(kFormatoData));
+        tData_->setText(progressivo_.datUltSt.addDays(1).toString(kFormatoDataAccise));
     else if (!Data_Iniziale_.isEmpty())
         tData_->setText(QStringLiteral("01/01/") + Data_Iniziale_.left(4));
     else
@@ -395,8 +392,9 @@ void FrmTrCom::Assegna_Valori_a_Form_da_Par_RAcc() {
 }
 
 void FrmTrCom::mostraProgressivo() {
-    dtUltSt_->setText(progressivo_.datUltSt.isValid() ? progressivo_.datUltSt.toString(kFormatoData)
-                                                      : QString());
+    dtUltSt_->setText(progressivo_.datUltSt.isValid()
+                          ? progressivo_.datUltSt.toString(kFormatoDataAccise)
+                          : QString());
     pagUlt_->setText(QString::number(progressivo_.prgPag));
     rigUlt_->setText(QString::number(progressivo_.prgRiga));
 }
@@ -588,7 +586,7 @@ void FrmTrCom::CmdOK_Click() {
         const ProgressivoMostrato& p = *esito.progressivo;
         progressivo_.prgRiga = p.Ult_Riga;
         progressivo_.prgPag = p.Ult_Pag;
-        progressivo_.datUltSt = QDate::fromString(p.Dt_Ult_St, kFormatoData);
+        progressivo_.datUltSt = QDate::fromString(p.Dt_Ult_St, kFormatoDataAccise);
         progressivo_.valCauUltStampa = p.Cauzione_Ult_Stampa.valore();
         mostraProgressivo();
     }

@@ -19,6 +19,11 @@ class CacheLetture;
 
 namespace RegistroAccise {
 
+// The text of a column of a row, trimmed.
+inline QString testoColonna(const QSqlRecord& riga, const char* colonna) {
+    return riga.value(QString::fromLatin1(colonna)).toString().trimmed();
+}
+
 // Selectors: 1 name, 2 address, 3 nation, 4 the free field numbered nCampoCodAccisa (the excise
 // code), 5 VAT number, 6 tax code, 7 kind of VAT declaration, 8 town, 9 postal code, 10 the
 // verified-VAT flag as stored, 11 free field 3 (EORI code). Texts trimmed.

@@ -19,10 +19,6 @@ const QString kVinoFermo = QStringLiteral("00");
 const QString kVinoFrizzante = QStringLiteral("01");
 const QString kSpumante = QStringLiteral("W300");
 
-QString testo(const QSqlRecord& riga, const char* colonna) {
-    return riga.value(QString::fromLatin1(colonna)).toString().trimmed();
-}
-
 // A code of record "004" names a value only when it is not empty.
 bool uguale(const QString& valore, const QString& codice) {
     return !codice.isEmpty() && valore == codice;
@@ -107,7 +103,7 @@ QString Prepara_Estremi_Documento(const QSqlRecord& testa) {
     const QVariant numero = testa.value(QStringLiteral("Des_Num_Doc"));
     if (!numero.isNull())
         designazione = numero.toString().trimmed();
-    const QString serie = testo(testa, "sig_serie_doc");
+    const QString serie = RegistroAccise::testoColonna(testa, "sig_serie_doc");
     if (!serie.isEmpty())
         designazione += u'/' + serie;
     const QString dataDoc = ValoriHost::testoData(testa.value(QStringLiteral("Dat_Doc"))).trimmed();
@@ -157,7 +153,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
     };
-    const QString tipoDoc = testo(testa, "cod_tipodoc");
+    const QString tipoDoc = RegistroAccise::testoColonna(testa, "cod_tipodoc");
     const bool documentoDiRientro = uguale(tipoDoc, stato_.Causale_Rientro_DAA);
 
     // Reason gate.
@@ -165,7 +161,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
         if (!documentoDiRientro && tipoDoc != stato_.Causale_Uscita_DAA)
             return kScarta;
     } else {
-        const QString causale = testo(testa, "Cod_Caumag");
+        const QString causale = RegistroAccise::testoColonna(testa, "Cod_Caumag");
         const auto letta = cache_.Leggi_CA_CAUMAG(causale, 1);
         if (letta.errore())
             return Esito::kErroreDb;
@@ -202,7 +198,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
         return kScarta;
     }
 
-    if (!tipoDocumentoAmmesso(testo(testa, "sig_serie_doc"))) {
+    if (!tipoDocumentoAmmesso(RegistroAccise::testoColonna(testa, "sig_serie_doc"))) {
         if (scelta_.interchange)
             informa(QStringLiteral("Il documento <") + designazione +
                     QStringLiteral("> non ha una tipo documento(Serie documento su q/) ammesso; "

@@ -10,10 +10,6 @@
 
 namespace {
 
-QString testo(const QSqlRecord& riga, const char* colonna) {
-    return riga.value(QString::fromLatin1(colonna)).toString().trimmed();
-}
-
 QDate data(const QVariant& valore) {
     if (valore.isNull())
         return {};
@@ -46,9 +42,9 @@ EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRe
     if (testa.contains(QString::fromLatin1(kPiedeMovimento))) {
         // The scan joined the footer to the head.
         if (!testa.value(QString::fromLatin1(kPiedeMovimento)).isNull()) {
-            p.vettore = testo(testa, "cod_vettore_1");
+            p.vettore = RegistroAccise::testoColonna(testa, "cod_vettore_1");
             p.inizioTrasporto = data(testa.value(QStringLiteral("dat_iniz_trasp")));
-            p.oraTrasporto = testo(testa, "des_ora_iniz_trasp");
+            p.oraTrasporto = RegistroAccise::testoColonna(testa, "des_ora_iniz_trasp");
         }
         return p;
     }
@@ -59,9 +55,9 @@ EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRe
     if (!r.ok())
         ValoriHost::riporta(cache_.contesto(), QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore);
     else if (r.valore) {
-        p.vettore = testo(*r.valore, "cod_vettore_1");
+        p.vettore = RegistroAccise::testoColonna(*r.valore, "cod_vettore_1");
         p.inizioTrasporto = data(r.valore->value(QStringLiteral("dat_iniz_trasp")));
-        p.oraTrasporto = testo(*r.valore, "des_ora_iniz_trasp");
+        p.oraTrasporto = RegistroAccise::testoColonna(*r.valore, "des_ora_iniz_trasp");
     }
     piedeLetto_ = std::pair{movimento, p};
     return p;
@@ -108,9 +104,9 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     if (!r.valore)
         return a;
     const QSqlRecord& art = *r.valore;
-    a.descrizione = testo(art, "Des_Articolo");
-    a.unitaMisura = testo(art, "cod_um");
-    a.nomenclatura = testo(art, "cod_nomen_comb");
+    a.descrizione = RegistroAccise::testoColonna(art, "Des_Articolo");
+    a.unitaMisura = RegistroAccise::testoColonna(art, "cod_um");
+    a.nomenclatura = RegistroAccise::testoColonna(art, "cod_nomen_comb");
     a.pesoLordo = art.value(QStringLiteral("qta_pes_lordo_kg")).toDouble();
     a.pesoNetto = art.value(QStringLiteral("qta_pes_netto_kg")).toDouble();
     const auto nomenclatura = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, a.nomenclatura, 2);
@@ -118,22 +114,23 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     if (nomenclatura.trovato())
         codici = nomenclatura.valore.primo.leftJustified(4) +
                  nomenclatura.valore.secondo.leftJustified(2) + nomenclatura.valore.terzo;
-    a.codici = codiciAccisaArticolo(codici, testo(art, "des_campo_libero2"));
-    const QString categoria = testo(art, "des_campo_libero3");
+    a.codici = codiciAccisaArticolo(codici, RegistroAccise::testoColonna(art, "des_campo_libero2"));
+    const QString categoria = RegistroAccise::testoColonna(art, "des_campo_libero3");
     if (!categoria.isEmpty()) {
         const auto cat = cache_.rigaXX_TAB_CATVINO(categoria);
         if (cat.ok() && cat.valore)
-            a.gradoAlcolico = testo(*cat.valore, "Alco_Tot");
+            a.gradoAlcolico = RegistroAccise::testoColonna(*cat.valore, "Alco_Tot");
     }
     return a;
 }
 
 int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
     stato_.Pr_Righe = 0;
-    const QString cliente = testo(testa, "cod_clifor_c");
-    const std::optional<QString> causale = testa.value(QStringLiteral("Cod_Caumag")).isNull()
-                                               ? std::nullopt
-                                               : std::optional<QString>(testo(testa, "Cod_Caumag"));
+    const QString cliente = RegistroAccise::testoColonna(testa, "cod_clifor_c");
+    const std::optional<QString> causale =
+        testa.value(QStringLiteral("Cod_Caumag")).isNull()
+            ? std::nullopt
+            : std::optional<QString>(RegistroAccise::testoColonna(testa, "Cod_Caumag"));
     if (!diRientro(causale)) {
         const Piede p = piede(testa);
         TestataWdaa t;
@@ -141,8 +138,8 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
         t.ufficio = parametri_.ufficio;
         t.campo13 = parametri_.codiceWdaa;
         t.inizioPeriodo = opzioni_.inizioPeriodo;
-        t.numero = testo(testa, "Des_Num_Doc");
-        t.serie = testo(testa, "sig_serie_doc");
+        t.numero = RegistroAccise::testoColonna(testa, "Des_Num_Doc");
+        t.serie = RegistroAccise::testoColonna(testa, "sig_serie_doc");
         t.dataDocumento = data(testa.value(QStringLiteral("Dat_Doc")));
         t.inizioTrasporto = p.inizioTrasporto;
         t.oraTrasporto = p.oraTrasporto;
@@ -161,7 +158,7 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
     PartiMovimento parti;
     parti.cliente = cliente;
     parti.accisaCliente = codiceAccisa(cliente);
-    parti.destinazione = testo(testa, "cod_anagra_div");
+    parti.destinazione = RegistroAccise::testoColonna(testa, "cod_anagra_div");
     if (!parti.destinazione.isEmpty() && parti.destinazione != cliente)
         parti.accisaDestinazione = codiceAccisa(parti.destinazione);
     parti.descrizione = QStringLiteral("Documento n.") + valoreMG_MOVMAGT(testa, 9).valore;
@@ -178,7 +175,7 @@ void EsportazioneRegistroAccise::anagrafica(const QString& codice, const QString
 void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
                                               const RigaRegistroAccise& riga) {
     const auto campo = [&](const char* colonna) {
-        return testo(testa, colonna);
+        return RegistroAccise::testoColonna(testa, colonna);
     };
     if (!diRientro(riga.causale)) {
         anagrafica(campo("cod_clifor_c"), QStringLiteral("C"));
@@ -207,8 +204,8 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
     r.cambioDestinazione2 = testa.value(QStringLiteral("des_campo_libero3")).toString();
     const auto art = cache_.rigaMG_ARTBASE(riga.codiceArticolo);
     if (art.ok() && art.valore) {
-        r.codiceNomenclatura = testo(*art.valore, "cod_nomen_comb");
-        r.caddArticolo = testo(*art.valore, "des_campo_libero2");
+        r.codiceNomenclatura = RegistroAccise::testoColonna(*art.valore, "cod_nomen_comb");
+        r.caddArticolo = RegistroAccise::testoColonna(*art.valore, "des_campo_libero2");
         const auto n = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, r.codiceNomenclatura, 2);
         r.codiciAccisaNomenclatura =
             n.valore.primo.leftJustified(4) + n.valore.secondo.leftJustified(2) + n.valore.terzo;

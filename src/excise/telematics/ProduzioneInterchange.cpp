@@ -1,13 +1,10 @@
 #include "excise/telematics/ProduzioneInterchange.h"
 
+#include "excise/telematics/DataAaaammgg.h"
 #include "excise/telematics/FileInterchange.h"
 #include "platform/Dialoghi.h"
 
 namespace {
-
-QString data8(const QDate& data) {
-    return data.toString(QStringLiteral("yyyyMMdd"));
-}
 
 CambioDestinazione cambioDa(const QString& campo) {
     return {campo.left(16).trimmed(), campo.mid(16, 1).trimmed()};
@@ -39,7 +36,7 @@ void ProduzioneInterchange::aggiungiC(const RigaInterchange& riga, TipoRecordC t
 }
 
 void ProduzioneInterchange::cambioGiorno(const QDate& data) {
-    const QString giorno = data8(data);
+    const QString giorno = dataAaaammgg(data);
     if (giorno <= stato_.UltimaData)
         return;
     if (richiesto_ && !stato_.UltimaData.isEmpty())

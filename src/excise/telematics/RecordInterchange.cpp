@@ -1,5 +1,6 @@
 #include "excise/telematics/RecordInterchange.h"
 
+#include "excise/telematics/DataAaaammgg.h"
 #include "platform/Dialoghi.h"
 
 #include <QLocale>
@@ -27,10 +28,6 @@ private:
     RecordTelematico record_;
 };
 
-QString data8(const QDate& data) {
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
-
 QString numeroConDecimali(double valore, int decimali) {
     return Cambia_Virgola_con_Punto(testoNumeroInterchange(valore), decimali);
 }
@@ -40,7 +37,7 @@ QString importo(const Importo& valore) {
 }
 
 // Characters da..a (1-based) of a text, trimmed.
-QString parte(const QString& testo, int da, int a) {
+QString parteDaA(const QString& testo, int da, int a) {
     return testo.mid(da - 1, a - da + 1).trimmed();
 }
 
@@ -175,16 +172,16 @@ QString numeroRigaRegistro(const StatoRegistroAccise& stato, const RigaInterchan
     const bool stampata = !flag.isEmpty() && flag != QStringLiteral("0");
     // As the register line numbers it: a note of blanks counts as a note.
     if (stampata && stato.RiStampa == 1 && !stato.Nota.isEmpty())
-        return parte(riga.rifRegistro, 15, 21);
+        return parteDaA(riga.rifRegistro, 15, 21);
     return QString::number(stato.rigaCorrente());
 }
 
 QString codiceProdotto(const RigaInterchange& riga) {
     const QString cadd = riga.caddArticolo.trimmed().isEmpty()
-                             ? parte(riga.codiciAccisaNomenclatura, 7, 10)
+                             ? parteDaA(riga.codiciAccisaNomenclatura, 7, 10)
                              : riga.caddArticolo.trimmed();
-    return parte(riga.codiciAccisaNomenclatura, 1, 4) + riga.codiceNomenclatura.trimmed() +
-           parte(riga.codiciAccisaNomenclatura, 5, 6) + cadd;
+    return parteDaA(riga.codiciAccisaNomenclatura, 1, 4) + riga.codiceNomenclatura.trimmed() +
+           parteDaA(riga.codiciAccisaNomenclatura, 5, 6) + cadd;
 }
 
 QString tipoDocumento(const RigaInterchange& riga, TipoRecordC tipo) {
@@ -197,9 +194,9 @@ QString tipoDocumento(const RigaInterchange& riga, TipoRecordC tipo) {
 }
 
 QString destinatario(const RigaInterchange& riga, const CambioDestinazione& cambio) {
-    const QString tipoDestinazione = parte(riga.datiArc, 64, 64);
+    const QString tipoDestinazione = parteDaA(riga.datiArc, 64, 64);
     if (tipoDestinazione == QStringLiteral("6"))
-        return parte(riga.datiArc, 56, 63);
+        return parteDaA(riga.datiArc, 56, 63);
     if (!cambio.codiceAccisa.isEmpty())
         return cambio.codiceAccisa;
     for (const QString& codice :
@@ -214,7 +211,7 @@ QString progressivoDaa(const RigaInterchange& riga, const CambioDestinazione& ca
     const int nuovo = cambio.progressivo.trimmed().toInt(&ok);
     if (ok && nuovo > 1)
         return cambio.progressivo.trimmed();
-    return parte(riga.datiArc, 44, 45);
+    return parteDaA(riga.datiArc, 44, 45);
 }
 
 } // namespace
@@ -233,11 +230,11 @@ QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAcc
         case 7:
             return parametri.ufficio;
         case 8:
-            return cancellazione ? parte(riga.rifRegistro, 1, 4) : parametri.annoProtocollo;
+            return cancellazione ? parteDaA(riga.rifRegistro, 1, 4) : parametri.annoProtocollo;
         case 9:
-            return cancellazione ? parte(riga.rifRegistro, 5, 14) : parametri.numeroProtocollo;
+            return cancellazione ? parteDaA(riga.rifRegistro, 5, 14) : parametri.numeroProtocollo;
         case 10:
-            return cancellazione ? parte(riga.rifRegistro, 15, 21)
+            return cancellazione ? parteDaA(riga.rifRegistro, 15, 21)
                                  : numeroRigaRegistro(stato, riga);
         case 11:
             return codiceProdotto(riga);
@@ -252,10 +249,10 @@ QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAcc
         case 22:
             return tipoDocumento(riga, tipo);
         case 23:
-            return parte(riga.datiArc, 1, 21);
+            return parteDaA(riga.datiArc, 1, 21);
         case 24: {
-            const QString arc = parte(riga.datiArc, 46, 55);
-            return arc.isEmpty() ? data8(riga.dataDocumento) : dataDaGgMmAaaa(arc);
+            const QString arc = parteDaA(riga.datiArc, 46, 55);
+            return arc.isEmpty() ? dataAaaammgg(riga.dataDocumento) : dataDaGgMmAaaa(arc);
         }
         case 26:
             return stato.Iso_Naz_Cliente;
@@ -273,14 +270,14 @@ QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAcc
         case 33:
             return progressivoDaa(riga, cambio);
         case 34:
-            return parte(riga.datiArc, 22, 43);
+            return parteDaA(riga.datiArc, 22, 43);
         case 35:
             return riga.posizione != 0 ? QString::number(riga.posizione) : QString();
         default:
             return {};
         }
     };
-    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, data8(riga.dataMovimento),
+    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, dataAaaammgg(riga.dataMovimento),
                                                  QStringLiteral("C"), dialoghi));
     for (int campo = 5; campo <= 35; ++campo)
         r.campo(campoDelTipo(campo, tipo) ? valore(campo) : QString());

@@ -7,6 +7,7 @@
 //   const QString c = Genera_Record_C(parametri, stato, riga, TipoRecordC::Registro, {});
 
 #include "core/RecordTelematico.h"
+#include "excise/CambioDestinazione.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "suitedb/ParametriAccise.h"
 
@@ -80,11 +81,6 @@ struct RigaInterchange {
     double pezzi = 0;
     double formato = 0;
     int posizione = 0; // the row's position in its movement, from 1
-};
-
-struct CambioDestinazione {
-    QString codiceAccisa;
-    QString progressivo;
 };
 
 QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAccise& stato,

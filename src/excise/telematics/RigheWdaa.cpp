@@ -2,16 +2,13 @@
 
 #include "core/Formattazione.h"
 #include "core/RecordTelematico.h"
+#include "excise/telematics/DataAaaammgg.h"
 #include "platform/Dialoghi.h"
 
 namespace {
 
 QString pulito(const QString& valore) {
     return formaWdaa().pulito(valore).trimmed();
-}
-
-QString data8(const QDate& data) {
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
 QString isoMinuscolo(const ParteWdaa& parte) {
@@ -116,7 +113,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     const QString numero = t.numero.trimmed();
     const QString numeroESerie =
         t.serie.trimmed().isEmpty() ? numero : numero + u'/' + t.serie.trimmed();
-    const QString dataDoc = data8(t.dataDocumento);
+    const QString dataDoc = dataAaaammgg(t.dataDocumento);
     const ParteWdaa& az = t.azienda;
     const ParteWdaa& de = t.destinatario;
     const QString capDestinatario = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
@@ -172,7 +169,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     r.testo(numero, 8)
         .testo(dataDoc, 8)
         .zeri(QStringLiteral("1"), 1)
-        .testo(t.inizioTrasporto.isValid() ? data8(t.inizioTrasporto) : dataDoc, 8)
+        .testo(t.inizioTrasporto.isValid() ? dataAaaammgg(t.inizioTrasporto) : dataDoc, 8)
         .testo(oraInizioTrasporto(t.oraTrasporto), 6)
         .zeri(QStringLiteral("1"), 4)
         .testo(t.campo13.trimmed().isEmpty() ? t.codiceAccisa.trimmed() + QStringLiteral("0001")

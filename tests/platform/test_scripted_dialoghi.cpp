@@ -113,8 +113,6 @@ protected:
     Db db;
 };
 
-} // namespace
-
 TEST_F(ScriptedDialoghiTransazioni, ABoxShownInsideAnOpenTransactionFailsTheTest) {
     for (const Riquadro& r : kRiquadri) {
         SCOPED_TRACE(r.nome);
@@ -181,3 +179,5 @@ TEST_F(ScriptedDialoghiTransazioni, AnotherWorkstationsTransactionIsNotThisOnes)
     EXPECT_EQ(fallimenti([&] { d.avviso("Archivio occupato da un'altra postazione"); }),
               std::vector<std::string>());
 }
+
+} // namespace

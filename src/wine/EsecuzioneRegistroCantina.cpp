@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+const QString kRoutineRegistroCantina = QStringLiteral("Cmd_Ok_CLick");
 const QString kDepositiTutti = QStringLiteral("999");
 
 // A progress row the run stores: the values to write and, for the row the pass numbered from,
@@ -48,8 +48,6 @@ struct Passata {
     QString codice;
     int posizione = -1;
 };
-
-} // namespace
 
 // One press of "&Ok": the state of the run across its passes.
 class CorsaRegistroCantina {
@@ -71,7 +69,7 @@ private:
         d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
     }
     void riporta(const QString& numero, const QString& descrizione) {
-        d_.critico(testoErroreSub(kRoutine, numero, descrizione));
+        d_.critico(testoErroreSub(kRoutineRegistroCantina, numero, descrizione));
     }
     bool controlli(EsitoRegistroCantina& esito);
     std::vector<Passata> passate();
@@ -117,6 +115,8 @@ private:
     std::vector<ScritturaProgressivo> progressi_;
     std::optional<int> ultimoDepositoPassata_;
 };
+
+} // namespace
 
 bool CorsaRegistroCantina::controlli(EsitoRegistroCantina& esito) {
     if (controllo()) {

@@ -113,8 +113,6 @@ private:
 // The key of a movement row.
 using ChiaveRiga = QPair<qint32, qint32>;
 
-} // namespace
-
 // One press of "&Ok".
 class CorsaRegistriMolitura {
 public:
@@ -194,6 +192,8 @@ private:
     QSet<ChiaveRiga> azzerati_;
     QSet<ChiaveRiga> marcati_;
 };
+
+} // namespace
 
 bool CorsaRegistriMolitura::controlli(EsitoRegistriMolitura& esito) {
     const QString& inizio = stato_.Data_Inizio_Sel;

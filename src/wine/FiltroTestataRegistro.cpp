@@ -2,6 +2,7 @@
 
 #include "hostdb/CacheLetture.h"
 #include "suitedb/CategorieVino.h"
+#include "wine/FormatiDataVino.h"
 #include "wine/RigaRegistroCantina.h"
 
 namespace {
@@ -16,10 +17,6 @@ QString coda(const TestataRegistro& testa) {
 
 QString idMovimento(const TestataRegistro& testa) {
     return QStringLiteral(" <Id ") + QString::number(testa.prg_movimento) + u'>';
-}
-
-QString aaaammgg(const QDate& data) {
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
 bool tra(const QString& valore, const auto& elenco, int quanti) {
@@ -127,7 +124,7 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, Q
             return salta();
     }
 
-    const QString data = aaaammgg(testa.dat_movimento);
+    const QString data = aaaammggDellaData(testa.dat_movimento);
     if (data > UltimaData) {
         Prg_Giorno = 0;
         UltimaData = data;

@@ -15,6 +15,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/FormatiDataVino.h"
 #include "wine/LogicaParRImb.h"
 #include "wine/Par_RImb.h"
 
@@ -35,16 +36,15 @@
 
 namespace {
 
-using P = ParametriRegistroImbottigliamento;
+using ParImb = ParametriRegistroImbottigliamento;
 namespace I = Imbottigliamento;
 
-const QString kTitolo = QStringLiteral("Registro di Imbottigliamento");
+const QString kTitoloRegistroImbottigliamento = QStringLiteral("Registro di Imbottigliamento");
 const QString kDataZero = QStringLiteral("00/00/0000");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 // yyyymmdd of a "dd/mm/yyyy" box; "" when it holds no real date.
 QString rovescia(const QString& testo) {
-    const QDate data = QDate::fromString(testo, kFormatoData);
+    const QDate data = QDate::fromString(testo, kFormatoDataVino);
     return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
@@ -62,7 +62,7 @@ FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void FrmZqRegImb::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloRegistroImbottigliamento);
     auto* principale = new QVBoxLayout(this);
 
     auto* selezione = new QGridLayout;
@@ -193,7 +193,7 @@ void FrmZqRegImb::Form_Load() {
     depositoSel_->setCurrentIndex(stato_.depositi.isEmpty() ? -1 : 0);
 
     const QDate oggi = QDate::currentDate();
-    tDataF_->setText(oggi.toString(kFormatoData));
+    tDataF_->setText(oggi.toString(kFormatoDataVino));
     stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     qint16 anno = 0;
@@ -257,12 +257,13 @@ bool FrmZqRegImb::leggiParametri() {
 }
 
 void FrmZqRegImb::applicaOpzioni() {
-    const P& p = stato_.parametri;
-    tuttiIDepositi_->setChecked(p.opzione(P::kStampaTuttiDepositi));
-    sommaPerFormato_->setChecked(p.opzione(P::kSommaPerFormato));
+    const ParImb& p = stato_.parametri;
+    tuttiIDepositi_->setChecked(p.opzione(ParImb::kStampaTuttiDepositi));
+    sommaPerFormato_->setChecked(p.opzione(ParImb::kSommaPerFormato));
     stato_.Opz_Stampa_Lotto =
-        p.opzione(P::kStampaLotto) ? QStringLiteral("1") : QStringLiteral("0");
-    stato_.Opz_Stampa_Cl5 = p.opzione(P::kStampaCl5) ? QStringLiteral("1") : QStringLiteral("0");
+        p.opzione(ParImb::kStampaLotto) ? QStringLiteral("1") : QStringLiteral("0");
+    stato_.Opz_Stampa_Cl5 =
+        p.opzione(ParImb::kStampaCl5) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {

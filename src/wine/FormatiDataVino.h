@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// A date as the wine windows and registers write it.
+inline const QString kFormatoDataVino = QStringLiteral("dd/MM/yyyy");
+
+// "yyyymmdd" of a date, "" when Null.
+inline QString aaaammggDellaData(const QDate& data) {
+    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+}

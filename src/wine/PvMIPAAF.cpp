@@ -12,6 +12,7 @@
 #include "platform/Percorsi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
+#include "wine/ListeRicercaVino.h"
 #include "wine/LogicaPvMIPAAF.h"
 
 #include <QCheckBox>
@@ -27,13 +28,10 @@
 
 namespace {
 
-using P = ParametriTelematiciVino;
+using ParTelematici = ParametriTelematiciVino;
 using A = ParametriArticoliVino;
 
 constexpr qint16 kListaTipiDoc = 0;
-constexpr qint16 kListaGruppi = 2;
-constexpr qint16 kListaSottogruppi = 3;
-constexpr qint16 kListaCategorie = 34;
 constexpr int kTipiDoc = 6;
 constexpr int kFlussi = 3;
 constexpr int kLunghezzaOpzioni = 30;
@@ -42,7 +40,7 @@ size_t at(int i) {
     return static_cast<size_t>(i);
 }
 
-QLabel* etichetta(const QString& testo) {
+QLabel* etichettaSenzaNome(const QString& testo) {
     return new QLabel(testo);
 }
 
@@ -151,7 +149,7 @@ QWidget* PvMIPAAF::frameIdentificazione() {
     auto* frame = new QGroupBox(
         QStringLiteral("Parametri di identificazione del soggetto obbligato all'invio telematico"));
     auto* riga = new QHBoxLayout(frame);
-    riga->addWidget(etichetta(QStringLiteral("Codice Fiscale del Produttore  (CUAA) ")));
+    riga->addWidget(etichettaSenzaNome(QStringLiteral("Codice Fiscale del Produttore  (CUAA) ")));
     riga->addWidget(txParTra(kCuaa, 16,
                              QStringLiteral("Codice fiscale dell'Impresa o Titolare per le ditte "
                                             "individuali")));
@@ -168,17 +166,18 @@ QWidget* PvMIPAAF::frameDepositi() {
         new QGroupBox(QStringLiteral("Corrispondenze fra depositi di q/ e Sedi/Stabilimenti "
                                      "Gestiti"));
     auto* g = new QGridLayout(frame);
-    g->addWidget(etichetta(QStringLiteral("Deposito\nsu q/")), 0, 1);
-    g->addWidget(etichetta(QStringLiteral("Cod.ICQRS\nStabilimento")), 0, 2);
+    g->addWidget(etichettaSenzaNome(QStringLiteral("Deposito\nsu q/")), 0, 1);
+    g->addWidget(etichettaSenzaNome(QStringLiteral("Cod.ICQRS\nStabilimento")), 0, 2);
     const std::array<const char*, kFlussi> flussi{"Operazioni su registro", "Anagrafiche Cli/For",
                                                   "Articoli Magazzino"};
     for (int f = 0; f < kFlussi; ++f) {
-        g->addWidget(etichetta(QString::fromUtf8(flussi[at(f)]) + QStringLiteral("\nData Invio")),
-                     0, 3 + 2 * f);
-        g->addWidget(etichetta(QStringLiteral("Progr.")), 0, 4 + 2 * f);
+        g->addWidget(
+            etichettaSenzaNome(QString::fromUtf8(flussi[at(f)]) + QStringLiteral("\nData Invio")),
+            0, 3 + 2 * f);
+        g->addWidget(etichettaSenzaNome(QStringLiteral("Progr.")), 0, 4 + 2 * f);
     }
     for (int r = 1; r <= kRigheDepositi; ++r) {
-        g->addWidget(etichetta(QStringLiteral("N.%1").arg(r, 2, 10, QChar(u'0'))), r, 0);
+        g->addWidget(etichettaSenzaNome(QStringLiteral("N.%1").arg(r, 2, 10, QChar(u'0'))), r, 0);
         auto* deposito =
             txParTra(indiceDeposito(r), 3, QStringLiteral("Codici depositi gestiti su Q/ ."));
         auto* stabilimento =
@@ -229,11 +228,11 @@ QWidget* PvMIPAAF::frameDepositi() {
 QWidget* PvMIPAAF::frameFile() {
     auto* frame = new QGroupBox(QStringLiteral("Parametri per la gestione dei file"));
     auto* g = new QGridLayout(frame);
-    g->addWidget(etichetta(QStringLiteral("Sep. di Campo")), 0, 0);
+    g->addWidget(etichettaSenzaNome(QStringLiteral("Sep. di Campo")), 0, 0);
     auto* separatore = txParTra(kSeparatore, 1);
     separatore->installEventFilter(this);
     g->addWidget(separatore, 0, 1);
-    g->addWidget(etichetta(QStringLiteral("Percorso File Generati")), 1, 0);
+    g->addWidget(etichettaSenzaNome(QStringLiteral("Percorso File Generati")), 1, 0);
     auto* cartella = txParTra(kCartella, 30,
                               QStringLiteral("Indicare il Percorso di destinazione dei file "
                                              "Generati dalle elaborazioni"));
@@ -264,8 +263,9 @@ QWidget* PvMIPAAF::frameOpzioni() {
         connect(c, &QCheckBox::clicked, this, &PvMIPAAF::Genera_Files_Click);
     }
     connect(generaFiles_[0], &QCheckBox::toggled, this, &PvMIPAAF::Genera_Files_Click);
-    g->addWidget(etichetta(QStringLiteral("Cod.Cliente per Vendita Prodotti  a Cons. Finali")), 4,
-                 0);
+    g->addWidget(
+        etichettaSenzaNome(QStringLiteral("Cod.Cliente per Vendita Prodotti  a Cons. Finali")), 4,
+        0);
     auto* cliente = txParTra(kCasellaCliente, 6,
                              QStringLiteral("Codice cliente fittizio per la identificazione dei "
                                             "prodotti ceduti a consumatori finali"));
@@ -286,7 +286,7 @@ QWidget* PvMIPAAF::frameArticoli() {
         CampoEvidenziato::installa(c, {nullptr, QString(), true});
         FiltroTasti::installa(c, TipoCampo::Testo);
         gruppoM_[at(i)] = c;
-        g->addWidget(etichetta(QString::fromUtf8(kTitoliGruppi[at(i)])), i, 0);
+        g->addWidget(etichettaSenzaNome(QString::fromUtf8(kTitoliGruppi[at(i)])), i, 0);
         g->addWidget(c, i, 1);
         auto* f6 =
             i == 0 ? TastoF6::installa(c, kListaGruppi, apriLista_)
@@ -308,14 +308,16 @@ QWidget* PvMIPAAF::frameEsclusi(int da, const QString& titolo, const QString& su
     auto* g = new QGridLayout(frame);
     int riga = 0;
     if (da == 0) {
-        g->addWidget(etichetta(QStringLiteral("Codice")), riga, 0);
-        g->addWidget(etichetta(QStringLiteral("Descrizione del Tipo Documento")), riga++, 1);
+        g->addWidget(etichettaSenzaNome(QStringLiteral("Codice")), riga, 0);
+        g->addWidget(etichettaSenzaNome(QStringLiteral("Descrizione del Tipo Documento")), riga++,
+                     1);
     }
     for (int k = da; k < da + kTipiDoc; ++k) {
         if (k == kTipiDoc - 1)
-            g->addWidget(etichetta(QStringLiteral("*******Cod.Tipo documento utilizzato per "
+            g->addWidget(
+                etichettaSenzaNome(QStringLiteral("*******Cod.Tipo documento utilizzato per "
                                                   "apertura su q/*******")),
-                         riga++, 0, 1, 2);
+                riga++, 0, 1, 2);
         auto* c = new QLineEdit;
         c->setObjectName(nomeCodDoc(k));
         c->setMaxLength(lunghezza);
@@ -367,14 +369,14 @@ void PvMIPAAF::Form_Load() {
 }
 
 void PvMIPAAF::riempi(const ParametriExportVino& parametri) {
-    const P& t = parametri.telematici;
+    const ParTelematici& t = parametri.telematici;
     txParTra_[kCuaa]->setText(t.cuaa);
     txParTra_[kCasellaCliente]->setText(t.clienteConsumatoriFinali);
     txParTra_[kSeparatore]->setText(t.separatore);
     txParTra_[kCartella]->setText(t.cartella);
-    const std::array<const P::PerRiga*, kFlussi> date{
+    const std::array<const ParTelematici::PerRiga*, kFlussi> date{
         &t.dateInvioOperazioni, &t.dateInvioAnagrafiche, &t.dateInvioArticoli};
-    const std::array<const P::PerRiga*, kFlussi> progressivi{
+    const std::array<const ParTelematici::PerRiga*, kFlussi> progressivi{
         &t.progrInvioOperazioni, &t.progrInvioAnagrafiche, &t.progrInvioArticoli};
     for (int r = 1; r <= kRigheDepositi; ++r) {
         txParTra_[indiceDeposito(r)]->setText(t.depositi[at(r - 1)].trimmed());
@@ -436,15 +438,15 @@ void PvMIPAAF::Genera_Files_Click() {
 
 ParametriExportVino PvMIPAAF::parametriDellaFinestra() const {
     ParametriExportVino p;
-    P& t = p.telematici;
+    ParTelematici& t = p.telematici;
     t.cuaa = txParTra_[kCuaa]->text().trimmed();
     t.clienteConsumatoriFinali = txParTra_[kCasellaCliente]->text().trimmed();
     t.separatore = txParTra_[kSeparatore]->text().trimmed();
     t.cartella = txParTra_[kCartella]->text().trimmed();
-    std::array<P::PerRiga*, kFlussi> date{&t.dateInvioOperazioni, &t.dateInvioAnagrafiche,
-                                          &t.dateInvioArticoli};
-    std::array<P::PerRiga*, kFlussi> progressivi{&t.progrInvioOperazioni, &t.progrInvioAnagrafiche,
-                                                 &t.progrInvioArticoli};
+    std::array<ParTelematici::PerRiga*, kFlussi> date{
+        &t.dateInvioOperazioni, &t.dateInvioAnagrafiche, &t.dateInvioArticoli};
+    std::array<ParTelematici::PerRiga*, kFlussi> progressivi{
+        &t.progrInvioOperazioni, &t.progrInvioAnagrafiche, &t.progrInvioArticoli};
     for (int r = 1; r <= kRigheDepositi; ++r) {
         t.depositi[at(r - 1)] = txParTra_[indiceDeposito(r)]->text().trimmed();
         t.stabilimenti[at(r - 1)] = txParTra_[indiceStabilimento(r)]->text().trimmed();

@@ -35,9 +35,9 @@
 
 namespace {
 
-using P = ParametriRegistroCantina;
+using ParCantina = ParametriRegistroCantina;
 
-const QString kTitolo = QStringLiteral("Registro delle Operazioni di Cantina");
+const QString kTitoloRegistroCantina = QStringLiteral("Registro delle Operazioni di Cantina");
 const QString kTitoloIntra = QStringLiteral("Registro Operazioni IntraStat");
 const QString kDataVuota = QStringLiteral("  /  /    ");
 const QString kDataZero = QStringLiteral("00/00/0000");
@@ -80,7 +80,7 @@ void FrmRegcom::showEvent(QShowEvent* evento) {
 }
 
 void FrmRegcom::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloRegistroCantina);
     auto* principale = new QVBoxLayout(this);
 
     auto* selezione = new QGridLayout;
@@ -454,24 +454,24 @@ void FrmRegcom::Configura_Solo_Intra() {
 }
 
 void FrmRegcom::Assegna_Valori_a_Form_da_Par_RCom() {
-    const P& p = stato_.parametri;
-    stampaTuttiDep_->setChecked(p.opzione(P::kStampaTuttiDepositi));
+    const ParCantina& p = stato_.parametri;
+    stampaTuttiDep_->setChecked(p.opzione(ParCantina::kStampaTuttiDepositi));
     if (generaFiles_->isChecked())
         stampaTuttiDep_->setChecked(false);
-    sommaPerCategoria_->setChecked(p.opzione(P::kSommaPerCategoria));
-    stato_.Par_Stampa_Op_Imb = p.opzione(P::kStampaOpImbSuRCom) ? 1 : 0;
-    stDesArt_->setChecked(p.opzione(P::kStampaDesArt));
-    stRiga2_->setChecked(p.opzione(P::kStampaRiga2));
+    sommaPerCategoria_->setChecked(p.opzione(ParCantina::kSommaPerCategoria));
+    stato_.Par_Stampa_Op_Imb = p.opzione(ParCantina::kStampaOpImbSuRCom) ? 1 : 0;
+    stDesArt_->setChecked(p.opzione(ParCantina::kStampaDesArt));
+    stRiga2_->setChecked(p.opzione(ParCantina::kStampaRiga2));
     const auto cifra = [&p](int posizione) {
         return p.opzione(posizione) ? QStringLiteral("1") : QStringLiteral("0");
     };
-    stato_.Lotto_Da_Art = cifra(P::kStampaLotto);
-    stato_.Par_Stampa_Cat_a_0 = p.opzione(P::kStampaCatA0) ? 1 : 0;
-    stato_.Cat_Art = cifra(P::kCategUgualeCodArt);
+    stato_.Lotto_Da_Art = cifra(ParCantina::kStampaLotto);
+    stato_.Par_Stampa_Cat_a_0 = p.opzione(ParCantina::kStampaCatA0) ? 1 : 0;
+    stato_.Cat_Art = cifra(ParCantina::kCategUgualeCodArt);
     stato_.Gruppi_Merc[5] = p.gruppoMerce();
-    stato_.Lotto_Da_Riga = cifra(P::kStampaCl5);
-    stato_.Par_Stampa_Art_Obs = p.opzione(P::kStampaArtObs) ? 1 : 0;
-    stato_.Esc_Des_Estesa = p.opzione(P::kEscludiDesEstesa) ? 1 : 0;
+    stato_.Lotto_Da_Riga = cifra(ParCantina::kStampaCl5);
+    stato_.Par_Stampa_Art_Obs = p.opzione(ParCantina::kStampaArtObs) ? 1 : 0;
+    stato_.Esc_Des_Estesa = p.opzione(ParCantina::kEscludiDesEstesa) ? 1 : 0;
     if (!stampaTuttiDep_->isChecked())
         stato_.Deposito_Corrente = depositoScelto();
     stato_.TipiDoc_Esclusi = p.tipiDoc;

@@ -1,5 +1,6 @@
 #include "wine/LogicaPvMIPAAF.h"
 
+#include "core/ControlliFinestra.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Esito.h"
 #include "hostdb/GruppiMerceologici.h"
@@ -11,10 +12,6 @@
 #include <QDate>
 
 namespace {
-
-QString nomeIndice(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
-}
 
 EsitoRegola rifiuta(const QString& campo, const QString& messaggio, bool trattieni = true) {
     EsitoRegola e;
@@ -31,19 +28,19 @@ constexpr int kTipiDocumento = 6;
 } // namespace
 
 QString nomeTxParTra(int indice) {
-    return nomeIndice("Tx_Par_Tra", indice);
+    return nomeConIndice("Tx_Par_Tra", indice);
 }
 QString nomeDtUi(int indice) {
-    return nomeIndice("Dt_Ui", indice);
+    return nomeConIndice("Dt_Ui", indice);
 }
 QString nomeCodDoc(int indice) {
-    return nomeIndice("Cod_Doc", indice);
+    return nomeConIndice("Cod_Doc", indice);
 }
 QString nomeDesDoc(int indice) {
-    return nomeIndice("Des_Doc", indice);
+    return nomeConIndice("Des_Doc", indice);
 }
 QString nomeGruppoM(int indice) {
-    return nomeIndice("Gruppo_M", indice);
+    return nomeConIndice("Gruppo_M", indice);
 }
 
 QString testoTxParTra(int indice, const QString& testo) {

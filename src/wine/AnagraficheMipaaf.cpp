@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString kVerifica = QStringLiteral("Verifica_X_Caricamento_ANACLIFOR");
-const QString kPrepara = QStringLiteral("Prepara_Riga_ANACLIFOR");
+const QString kVerificaAnaclifor = QStringLiteral("Verifica_X_Caricamento_ANACLIFOR");
+const QString kPreparaAnaclifor = QStringLiteral("Prepara_Riga_ANACLIFOR");
 constexpr qint16 kSelettoreTipoDichiarazione = 23;
 constexpr int kCampiAnacli = 18;
 
@@ -64,7 +64,7 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
     }
     const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!riga.ok()) {
-        cache_.contesto().dialoghi.erroreSub(kVerifica, riga.errore);
+        cache_.contesto().dialoghi.erroreSub(kVerificaAnaclifor, riga.errore);
         return false;
     }
     if (!codiceNumerico(codice)) {
@@ -94,8 +94,8 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
         return true;
     if (const auto errore = uscita_.aggiungi(FileMipaaf::Anagrafiche, record.valore->riga)) {
         // Not written: not counted and not marked, so a later run sends it.
-        cache_.contesto().dialoghi.critico(
-            messaggioErroreCampoMipaaf(kCampiAnacli, kPrepara, errore->numero, errore->riporto()));
+        cache_.contesto().dialoghi.critico(messaggioErroreCampoMipaaf(
+            kCampiAnacli, kPreparaAnaclifor, errore->numero, errore->riporto()));
         return true;
     }
     ++righe_;
@@ -112,7 +112,7 @@ Lettura<std::optional<AnagraficheMipaaf::Record>>
 AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
     const auto letta = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!letta.ok()) {
-        cache_.contesto().dialoghi.erroreSub(kPrepara, letta.errore);
+        cache_.contesto().dialoghi.erroreSub(kPreparaAnaclifor, letta.errore);
         return {Esito::kErroreDb, std::nullopt};
     }
     if (!letta.valore)

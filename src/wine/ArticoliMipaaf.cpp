@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString kVerifica = QStringLiteral("Verifica_X_Caricamento_ARTICOLI");
-const QString kPrepara = QStringLiteral("Prepara_Riga_ARTICOLI");
+const QString kVerificaArticoli = QStringLiteral("Verifica_X_Caricamento_ARTICOLI");
+const QString kPreparaArticoli = QStringLiteral("Prepara_Riga_ARTICOLI");
 const QString kEsporta = QStringLiteral("Esporta_Articoli");
 constexpr int kCampiArticoli = 38;
 constexpr qsizetype kLunghezzaCodice = 20;
@@ -69,7 +69,7 @@ Lettura<QString> ArticoliMipaaf::descrizioneMipaaf(const QString& tabella, const
                 "SELECT Codice, Des_Tab1, Des_Tab2 FROM XX_TAB_MIPAAF WHERE Cod_Tab = ?"),
             {tabella});
         if (!righe.ok()) {
-            suite_.dialoghi.erroreSub(kPrepara, righe.errore);
+            suite_.dialoghi.erroreSub(kPreparaArticoli, righe.errore);
             return {Esito::kErroreDb, {}};
         }
         QHash<QString, DescrizioniMipaaf> codici;
@@ -90,7 +90,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     const bool fissa = !descrizioneFissa.isEmpty();
     const auto letto = cache_.rigaMG_ARTBASE(codice);
     if (!letto.ok()) {
-        suite_.dialoghi.erroreSub(kPrepara, letto.errore);
+        suite_.dialoghi.erroreSub(kPreparaArticoli, letto.errore);
         return {Esito::kErroreDb, {}};
     }
     const std::optional<QSqlRecord>& articolo = letto.valore;
@@ -220,8 +220,8 @@ std::optional<bool> ArticoliMipaaf::scriviRecord(const QString& codice,
     if (riga.errore())
         return std::nullopt;
     if (const auto errore = uscita_.aggiungi(FileMipaaf::Articoli, riga.valore)) {
-        suite_.dialoghi.critico(messaggioErroreCampoMipaaf(kCampiArticoli, kPrepara, errore->numero,
-                                                           errore->riporto()));
+        suite_.dialoghi.critico(messaggioErroreCampoMipaaf(kCampiArticoli, kPreparaArticoli,
+                                                           errore->numero, errore->riporto()));
         return false;
     }
     ++righe_;
@@ -236,7 +236,7 @@ bool ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet
                                        "primi 20 caratteri"));
     const auto articolo = cache_.rigaMG_ARTBASE(codice);
     if (!articolo.ok()) {
-        suite_.dialoghi.erroreSub(kVerifica, articolo.errore);
+        suite_.dialoghi.erroreSub(kVerificaArticoli, articolo.errore);
         return false;
     }
     // A code without article has nothing to write or mark.

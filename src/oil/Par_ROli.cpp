@@ -13,6 +13,7 @@
 #include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
 #include "oil/DateParametri.h"
+#include "oil/ListeRicercaOlio.h"
 #include "oil/LogicaParROli.h"
 #include "oil/RecordOlio.h"
 #include "oil/telematic/Q_OlPaEx.h"
@@ -37,12 +38,10 @@
 
 namespace {
 
-const QString kTitolo =
+const QString kTitoloParROli =
     QStringLiteral("Parametri per la Gestione del Registro di Carico/Scarico Olio con q/lutem");
 const QString kAvvertenza = QStringLiteral("Avvertenza");
 constexpr qint16 kListaTipiDocumento = 0;
-constexpr qint16 kListaGruppi = 2;
-constexpr qint16 kListaSottogruppi = 3;
 constexpr int kLunghezzaCampo07 = 30;
 
 struct Opzione {
@@ -70,7 +69,7 @@ QString conta(int numero) {
     return numero >= 0 ? u' ' + QString::number(numero) : QString::number(numero);
 }
 
-QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
+QLineEdit* casellaParROli(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
     c->setMaxLength(lunghezza);
@@ -99,7 +98,7 @@ void Par_ROli::showEvent(QShowEvent* evento) {
 }
 
 void Par_ROli::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloParROli);
     const auto cornice = [](const QString& titolo) {
         auto* g = new QGroupBox(titolo);
         new QGridLayout(g);
@@ -111,7 +110,7 @@ void Par_ROli::costruisci() {
 
     for (int k = 0; k < kTipiDocumento; ++k) {
         const auto i = static_cast<size_t>(k);
-        codDoc_[i] = casella(nomeConIndice("Cod_Doc", k), 3, TipoCampo::Testo);
+        codDoc_[i] = casellaParROli(nomeConIndice("Cod_Doc", k), 3, TipoCampo::Testo);
         desDoc_[i] = new QLabel;
         desDoc_[i]->setObjectName(nomeConIndice("Des_Doc", k));
         regole_.aggiungi(codDoc_[i], [this, k] { return uscitaTipoDocumento(k); });
@@ -122,7 +121,7 @@ void Par_ROli::costruisci() {
         });
     }
     codDoc_[kIntervallo] =
-        casella(nomeConIndice("Cod_Doc", kIntervallo), 6, TipoCampo::DecimaleConVirgola);
+        casellaParROli(nomeConIndice("Cod_Doc", kIntervallo), 6, TipoCampo::DecimaleConVirgola);
     regole_.aggiungi(codDoc_[kIntervallo], [this] {
         bool avviso = false;
         EsitoRegola e;
@@ -134,7 +133,7 @@ void Par_ROli::costruisci() {
         return e;
     });
     codDoc_[kDensita] =
-        casella(nomeConIndice("Cod_Doc", kDensita), 5, TipoCampo::DecimaleConVirgola);
+        casellaParROli(nomeConIndice("Cod_Doc", kDensita), 5, TipoCampo::DecimaleConVirgola);
     regole_.aggiungi(codDoc_[kDensita], [this] {
         EsitoRegola e;
         e.valori.insert(codDoc_[kDensita]->objectName(),
@@ -143,7 +142,7 @@ void Par_ROli::costruisci() {
     });
     for (int k = 0; k < kGruppi; ++k) {
         const auto i = static_cast<size_t>(k);
-        gruppoM_[i] = casella(nomeConIndice("Gruppo_M", k), 3, TipoCampo::Testo);
+        gruppoM_[i] = casellaParROli(nomeConIndice("Gruppo_M", k), 3, TipoCampo::Testo);
         regole_.aggiungi(gruppoM_[i], [this, k] { return uscitaGruppo(k); });
         auto* f6 = TastoF6::installa(gruppoM_[i], k == 0 ? kListaGruppi : kListaSottogruppi,
                                      apriLista_, [this, k](RichiestaLista& r) {
@@ -164,7 +163,7 @@ void Par_ROli::costruisci() {
         opzioni_[p] = new QCheckBox(QString::fromUtf8(kFlagCampo07[p].didascalia));
         opzioni_[p]->setObjectName(QString::fromLatin1(kFlagCampo07[p].nome));
     }
-    codProduttore_ = casella(QStringLiteral("Cod_Produttore"), 30, TipoCampo::Testo);
+    codProduttore_ = casellaParROli(QStringLiteral("Cod_Produttore"), 30, TipoCampo::Testo);
 
     auto* perdite = cornice(QStringLiteral("Tipi Documenti Utilizzati x Perdite/Cali di Lavoraz."));
     auto* diba = cornice(QStringLiteral("Tipi Documenti per Scarichi da Diba di Q/"));

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Intestazioni Aggiuntive su Registri ");
+const QString kTitoloIntestazioniRegistri = QStringLiteral("Intestazioni Aggiuntive su Registri ");
 
 struct Riga {
     const char* etichetta;
@@ -53,7 +53,7 @@ Qx_OlInS::Qx_OlInS(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void Qx_OlInS::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloIntestazioniRegistri);
     std::array<QGridLayout*, 3> griglie{};
     auto* principale = new QVBoxLayout(this);
     for (size_t c = 0; c < kCornici.size(); ++c) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Parametri per la Trasmissione dei Dati");
+const QString kTitoloTrasmissioneOlio = QStringLiteral("Parametri per la Trasmissione dei Dati");
 constexpr int kRighe = ParametriExportOlio::kNumeroDepositi;
 constexpr int kCartella = 9;
 constexpr int kLunghezzaCartella = 29; // the separator added still fits the 30 of the field
@@ -90,7 +90,7 @@ CampoData* Q_OlPaEx::nuovaData(int indice) {
 }
 
 void Q_OlPaEx::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloTrasmissioneOlio);
 
     auto* soggetto = new QGroupBox(
         QStringLiteral("Parametri di identificazione del soggetto obbligato all'invio telematico"));

@@ -35,7 +35,7 @@
 namespace Olio {
 namespace {
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+const QString kRoutineRegistroOlio = QStringLiteral("Cmd_Ok_CLick");
 const QString kCrLf = QStringLiteral("\r\n");
 
 const QStringList kNoteFinali{
@@ -432,9 +432,10 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         return false;
     }
     if (traboccato)
-        d_.critico(testoErroreSub(kRoutine, QStringLiteral("6"), QStringLiteral("Overflow")));
+        d_.critico(
+            testoErroreSub(kRoutineRegistroOlio, QStringLiteral("6"), QStringLiteral("Overflow")));
     if (!errore.ok())
-        d_.erroreSub(kRoutine, errore);
+        d_.erroreSub(kRoutineRegistroOlio, errore);
     if (!errore.ok() || riportato || traboccato)
         return false;
 
@@ -493,16 +494,16 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
                                              QStringLiteral(".log"));
     bool stampato = false;
     if (const auto& e = log_->erroreCreazione())
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d_.critico(testoErroreSub(kRoutineRegistroOlio, QString::number(e->numero), e->riporto()));
     else
         stampato = !societa.errore() && stampaRegistro();
 
     if (const auto e = log_->chiudi())
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d_.critico(testoErroreSub(kRoutineRegistroOlio, QString::number(e->numero), e->riporto()));
     const bool completa =
         chiudi_dispositivo(stampa_) && !stampa_registro_->interrotta() && !fileInterrotti();
     if (stampato && !completa && !stampa_registro_->interrotta() && !fileInterrotti())
-        d_.critico(testoErroreSub(kRoutine, QStringLiteral("0"),
+        d_.critico(testoErroreSub(kRoutineRegistroOlio, QStringLiteral("0"),
                                   QStringLiteral("La stampa non è stata completata.")));
     const bool registra = s.definitiva() && s.PMovMag > 0;
     const bool ok =

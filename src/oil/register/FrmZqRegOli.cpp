@@ -11,6 +11,7 @@
 #include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "oil/FormatoDataOlio.h"
 #include "oil/Par_ROli.h"
 #include "oil/register/EsecuzioneRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kSuggerimentoData = QStringLiteral("D = Data del giorno");
 // The control print, whose procedures this version does not have yet.
@@ -387,7 +387,7 @@ void FrmZqRegOli::Form_Load() {
     origineSel_->setCurrentIndex(0);
     categSel_->setCurrentIndex(0);
 
-    tDataF_->setText(oggi.toString(kFormatoData));
+    tDataF_->setText(oggi.toString(kFormatoDataOlio));
     stato_.DataFin = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     ContestoSuite suite = contestoSuite(host);

@@ -8,8 +8,6 @@
 namespace Olio {
 namespace {
 
-const QString kRoutine = QStringLiteral("Prepara_Riga_OPERREGI");
-
 QString testo(const QSqlRecord& r, int i) {
     return Db::testo(r.value(i)).trimmed();
 }
@@ -68,7 +66,7 @@ bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
             });
     }
     if (!errore.ok()) {
-        ValoriHost::riporta(host, kRoutine, errore);
+        ValoriHost::riporta(host, kRoutineRigaOperazioni, errore);
         return false;
     }
     caricati_ = true;

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/MovimentiDocumenti.h"
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/StampaRegistroOlio.h"
 #include "platform/Db.h"
@@ -18,12 +19,11 @@ using T = TabellaTotaliOlio;
 
 constexpr int kLayoutMovimenti = 3;
 constexpr int kLayoutCliFor = 4;
-constexpr qint16 kSegnoCausale = 1;
 constexpr qint16 kTipoParteDocumento = 8;
 constexpr qint16 kChiloIndipendenteDalTipo = 1;
 
 // The eight tables the movement summary tests and combines.
-constexpr std::array<T, 8> kTabelleMovimenti{
+constexpr std::array<T, 8> kTabelleMovimentiRiepilogo{
     T::Tot_Car_Sfuso, T::Tot_Car_Sfuso_Doc, T::Tot_Sca_Sfuso, T::Tot_Sfr_Sfuso,
     T::Tot_Car_Conf,  T::Tot_Car_Conf_Doc,  T::Tot_Sca_Conf,  T::Tot_Sfr_Conf};
 // The six it prints, in column order 03 to 08.
@@ -167,14 +167,14 @@ void Stampa_Riepilogo_Periodico_Mov(StatoRegistroOlio& stato, ServiziRegistroOli
         for (const int d : colonne) {
             ind = d;
             if (raggruppa(stato)) {
-                for (const T tabella : kTabelleMovimenti)
+                for (const T tabella : kTabelleMovimentiRiepilogo)
                     t.aggiungi(tabella, gruppo, p, t.valore(tabella, d, p));
                 if (d != colonne.back())
                     continue;
                 ind = gruppo;
             }
             const bool mosso =
-                std::any_of(kTabelleMovimenti.begin(), kTabelleMovimenti.end(),
+                std::any_of(kTabelleMovimentiRiepilogo.begin(), kTabelleMovimentiRiepilogo.end(),
                             [&](T tabella) { return t.valore(tabella, ind, p) != 0.0; });
             if (!mosso)
                 continue;

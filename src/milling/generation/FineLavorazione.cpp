@@ -3,6 +3,7 @@
 #include "core/CampiFissi.h"
 #include "core/Formattazione.h"
 #include "lookup/LineaLista.h"
+#include "milling/FormatoDataMolitura.h"
 #include "milling/workbench/CalcoliLavorazione.h"
 #include "platform/Dialoghi.h"
 
@@ -12,8 +13,6 @@
 namespace Molitura {
 
 namespace {
-
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 QString testo(const PannelloMolitura& p, int i) {
     return p.Molitura[static_cast<size_t>(i)].testo;
@@ -172,7 +171,8 @@ void Completa_Marcature(QList<MarcaturaCarico>& carichi, const PannelloMolitura&
         generati[k] = p.Genera_Mov[k].spuntata || s.Mov_Gia_Generati[k] == 1;
     const bool documento = generati[4];
     const QString numero = numeroPostato.isEmpty() ? testo(p, 32) : numeroPostato;
-    const QDate data = QDate::fromString(documento ? p.DT[4].testo : p.DT[5].testo, kFormatoData);
+    const QDate data =
+        QDate::fromString(documento ? p.DT[4].testo : p.DT[5].testo, kFormatoDataMolitura);
     for (MarcaturaCarico& c : carichi) {
         if (!c.terzoFatturato.isEmpty())
             continue;

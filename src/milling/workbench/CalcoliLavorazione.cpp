@@ -23,8 +23,6 @@ namespace Molitura {
 
 namespace {
 
-constexpr int kSlot = 5;
-
 const QString kArticoloInesistente = QStringLiteral("L'Articolo di Magazzino indicato non esiste.");
 const QString kTipoInesistente = QStringLiteral("Il Tipo doc. Magazzino indicato non esiste.");
 const QString kTipoNonAmmesso = QStringLiteral("Il Tipo Doc. Magazzino indicato non è ammesso");
@@ -53,7 +51,7 @@ double campo(const PannelloMolitura& p, int indice) {
 }
 
 QString slot(const QString& lista, int n) {
-    return lista.mid((n - 1) * kSlot, kSlot).trimmed();
+    return lista.mid((n - 1) * kSlotTipiDoc, kSlotTipiDoc).trimmed();
 }
 
 QString listaPerConto(const std::array<QString, 3>& liste, qint16 conto) {
@@ -76,7 +74,7 @@ QString tipiAmmessi(const StatoMolitura& s, int indice) {
 
 bool ammesso(const QString& lista, const QString& codice) {
     const int quanti =
-        static_cast<int>(ConversioniNumeriche::arrotondaPari(lista.size() / double(kSlot)));
+        static_cast<int>(ConversioniNumeriche::arrotondaPari(lista.size() / double(kSlotTipiDoc)));
     for (int i = 1; i <= quanti; ++i)
         if (slot(lista, i) == codice)
             return true;

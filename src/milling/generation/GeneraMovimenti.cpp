@@ -21,7 +21,7 @@ using ValoriHost::taglia;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Genera_Movimenti");
+const QString kRoutineGeneraMovimenti = QStringLiteral("Genera_Movimenti");
 
 QDate data(const QString& testo) {
     return QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -49,7 +49,8 @@ Lettura<TestataOrigineMolitura> testataOrigine(const ContestoHost& contesto, qin
                        "prg_movimento = ?"),
         {movimento});
     if (!letta.ok())
-        return ValoriHost::erroreLettura<TestataOrigineMolitura>(contesto, kRoutine, letta.errore);
+        return ValoriHost::erroreLettura<TestataOrigineMolitura>(contesto, kRoutineGeneraMovimenti,
+                                                                 letta.errore);
     if (!letta.valore)
         return {Esito::kNonTrovato, {}};
     const QSqlRecord& r = *letta.valore;
@@ -340,7 +341,7 @@ qint16 Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico
         QStringLiteral("SELECT Dat_Doc, ora_movimento FROM MG_MOVMAGT WHERE prg_movimento = ?"),
         {carico.Prg_Movimento});
     if (!testata.ok())
-        return ValoriHost::riporta(contesto, kRoutine, testata.errore) != 0 ? 1 : 0;
+        return ValoriHost::riporta(contesto, kRoutineGeneraMovimenti, testata.errore) != 0 ? 1 : 0;
     if (!testata.valore)
         return 0;
     const QDate giorno = Db::data(testata.valore->value(0));
@@ -355,7 +356,7 @@ qint16 Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico
         {giorno.isValid() ? QVariant(giorno) : QVariant(), decimale.toDouble(),
          carico.Prg_Movimento, carico.Prg_Riga});
     if (!scritto.ok()) {
-        ValoriHost::riporta(contesto, kRoutine, scritto.errore);
+        ValoriHost::riporta(contesto, kRoutineGeneraMovimenti, scritto.errore);
         return 1;
     }
     carico.datCarico = giorno;
@@ -384,7 +385,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     bool oltreMassimo = false;
     RigheDocumento righe(contesto, cache, banco, carico, documento, gruppo.valore);
     RichiestaRegistrazione r;
-    r.routine = kRoutine;
+    r.routine = kRoutineGeneraMovimenti;
     r.testataRiporta = true;
     r.creaContatoreMovimentiMancante = true;
     impostaContatori(r, documento, gruppo.valore, banco);
@@ -451,8 +452,8 @@ Lettura<QList<CaricoMolitura>> Leggi_Carichi_Molitura(const ContestoHost& contes
             condizioni.join(QStringLiteral(" OR "));
         const auto righe = contesto.azienda.righe(sql, parametri);
         if (!righe.ok())
-            return ValoriHost::erroreLettura<QList<CaricoMolitura>>(contesto, kRoutine,
-                                                                    righe.errore);
+            return ValoriHost::erroreLettura<QList<CaricoMolitura>>(
+                contesto, kRoutineGeneraMovimenti, righe.errore);
         for (const QSqlRecord& r : righe.valore) {
             CaricoMolitura c;
             c.Prg_Movimento = r.value(0).toInt();

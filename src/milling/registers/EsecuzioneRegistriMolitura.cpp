@@ -25,7 +25,7 @@ namespace Molitura {
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+const QString kRoutineRegistriMolitura = QStringLiteral("Cmd_Ok_CLick");
 // Messages of this run break their lines with carriage return then line feed.
 const QString kCrLf = QStringLiteral("\r\n");
 // The customer of heads without one, equal to no customer code.
@@ -720,7 +720,7 @@ bool CorsaRegistriMolitura::memorizza() {
     if (mosso)
         informa(kRegistroMossoAltrove);
     else if (!riportato)
-        d_.critico(testoErroreSub(kRoutine, errore.numero, errore.descrizione));
+        d_.critico(testoErroreSub(kRoutineRegistriMolitura, errore.numero, errore.descrizione));
     return false;
 }
 
@@ -781,7 +781,8 @@ EsitoRegistriMolitura CorsaRegistriMolitura::esegui() {
             ok = Stampa_Riga_Riepilogo();
             if (ok && registro()) {
                 if (const auto errore = cornice_.Chiudi_Pagina()) {
-                    d_.critico(testoErroreSub(kRoutine, QString::number(errore->numero),
+                    d_.critico(testoErroreSub(kRoutineRegistriMolitura,
+                                              QString::number(errore->numero),
                                               errore->descrizione));
                     ok = false;
                 }

@@ -6,6 +6,7 @@
 #include "milling/workbench/FrmGDDT.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,16 +22,10 @@
 
 namespace {
 
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 class MolituraDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 

@@ -20,7 +20,7 @@
 namespace {
 
 // Lines in Windows-1252, each ended by CR LF.
-QByteArray righe(std::initializer_list<const char*> testi) {
+QByteArray righeCp1252(std::initializer_list<const char*> testi) {
     QByteArray b;
     for (const char* t : testi)
         b += Cp1252::encode(QString::fromUtf8(t)) + "\r\n";
@@ -203,7 +203,7 @@ protected:
     }
     void verificaFileAttesi(QChar separatore) {
         const auto conSeparatore = [separatore](std::initializer_list<const char*> testi) {
-            QByteArray b = righe(testi);
+            QByteArray b = righeCp1252(testi);
             if (separatore != u';')
                 b.replace(';', QByteArray(1, char(separatore.unicode())));
             return b;
@@ -312,10 +312,10 @@ TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredYesAreReplacedByTheFilesOfTh
     EXPECT_EQ(testi().count(QStringLiteral("Attenzione i files della precedente esportazione "
                                            "verranno cancellati.\r\nVuoi Proseguire ?")),
               1);
-    EXPECT_EQ(contenuto("MGMOVMAG.CSV"), righe({kMV, kPR}));
-    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righe({kAnacli}));
+    EXPECT_EQ(contenuto("MGMOVMAG.CSV"), righeCp1252({kMV, kPR}));
+    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righeCp1252({kAnacli}));
     // Written by the movement's article check, not by the complete list.
-    EXPECT_EQ(contenuto("ARTICOLI.CSV"), righe({kArticolo}));
+    EXPECT_EQ(contenuto("ARTICOLI.CSV"), righeCp1252({kArticolo}));
     EXPECT_EQ(contenuto("VASI_VINARI.CSV"), QByteArray());
     EXPECT_EQ(contenuto("VIGNE.CSV"), QByteArray());
 }
@@ -503,7 +503,7 @@ protected:
 
 TEST_F(EsportazioneMipaafArchiviSeparati, FinalRunMarksThePartyInTheCommonArchives) {
     esegui("Tstampa_1");
-    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righe({kAnacli}));
+    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righeCp1252({kAnacli}));
     EXPECT_EQ(flagFornitore(), "1");
     EXPECT_EQ(flagArticolo(), "1");
 }
@@ -518,7 +518,7 @@ TEST_F(EsportazioneMipaafArchiviSeparati, FailedProgressWriteLeavesEverySentFlag
     c<QAbstractButton>(QStringLiteral("CmdOK"))->click();
 
     // The files are written; the marks went back with the progress.
-    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righe({kAnacli}));
+    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righeCp1252({kAnacli}));
     EXPECT_EQ(flagFornitore(), "0");
     EXPECT_EQ(flagArticolo(), "0");
     EXPECT_TRUE(testi().join(" ").contains("progressivo bloccato"))
@@ -574,8 +574,8 @@ TEST_F(EsportazioneMipaafTest, TwoDepotSlotsWriteTheListsOnceForEachEstablishmen
     for (const QByteArray& v : vasi)
         letti << QString::fromLatin1(v);
     EXPECT_EQ(letti, attesi);
-    EXPECT_EQ(contenuto("VIGNE.CSV"),
-              righe({"VG01;Vigna del Colle;01234567890;A", "VG01;Vigna del Colle;01234567890;B"}));
+    EXPECT_EQ(contenuto("VIGNE.CSV"), righeCp1252({"VG01;Vigna del Colle;01234567890;A",
+                                                   "VG01;Vigna del Colle;01234567890;B"}));
     // The movement of depot 001 goes under the first slot's establishment.
     EXPECT_TRUE(contenuto("MGMOVMAG.CSV").startsWith("MV;01234567890;A;CASD;41;"));
     // The vessel without type or capacity is told once, not once per establishment.

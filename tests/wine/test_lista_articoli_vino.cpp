@@ -11,9 +11,10 @@
 
 namespace {
 
-const QString kTitoli = QStringLiteral("|Cod. Articolo  |Descrizione Articolo          |UM |Categ"
-                                       "oria Vino |Cap. |S|N.Partita |G.Inv|Pr.En| % |N.Certif. "
-                                       "|Dt.Certif.|N.ro Lotto|");
+const QString kTitoliListaArticoli =
+    QStringLiteral("|Cod. Articolo  |Descrizione Articolo          |UM |Categ"
+                   "oria Vino |Cap. |S|N.Partita |G.Inv|Pr.En| % |N.Certif. "
+                   "|Dt.Certif.|N.ro Lotto|");
 const QString kChiusura =
     QStringLiteral("<Cap.>=Capacità <S>=Stato Vino <G.Inv>=Giorni Invecch. <Pr.En>=Pratiche "
                    "Enologiche(07=Vite diversa 08=Stessa Vite) <%>=Perc.annata");
@@ -87,7 +88,7 @@ protected:
         righe = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
         QStringList trovati;
         for (const QString& r : righe)
-            if (r.startsWith(u'|') && r != kTitoli)
+            if (r.startsWith(u'|') && r != kTitoliListaArticoli)
                 trovati << r.mid(1, 15).trimmed();
         return trovati;
     }
@@ -110,7 +111,7 @@ TEST_F(ListaArticoli, TextFileHoldsTitlesLinesAndClosingLine) {
     s.gruppo = "VIN";
     codici(s);
     ASSERT_GE(righe.size(), 5);
-    EXPECT_EQ(righe[0], kTitoli);
+    EXPECT_EQ(righe[0], kTitoliListaArticoli);
     EXPECT_EQ(righe[4], kChiusura);
     EXPECT_FALSE(righe.join("").contains("=="));
 }

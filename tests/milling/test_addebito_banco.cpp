@@ -62,8 +62,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(AddebitoBanco, BandLimitIsInclusiveAndALoadAboveEveryBandTakesTheDefaultList) {
     bande({"1000", "3000", "0000", "0000"}, {"L1", "L2", "", ""});
     const QList<QPair<QString, QString>> casi{{"1000", "0,1"}, {"1.001", "0,08"}, {"3500", "0,05"}};
@@ -248,3 +246,5 @@ TEST_F(AddebitoBanco, PriceThatIsNoNumberIsReportedAndChangesNothing) {
     EXPECT_TRUE(testi().front().startsWith(
         "Si è verificato il seguente errore nella Sub Calcola_Totale_Documento :"));
 }
+
+} // namespace

@@ -84,8 +84,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(MolituraDalMenu, ParametersTypedInTheWindowAndItsBandDialogAreStoredByTheCloseBox) {
     QWidget* par = apri();
     ASSERT_NE(par, nullptr);
@@ -216,3 +214,5 @@ TEST_F(MolituraDalMenu, AMemberLoadOfTheDemoCompanyIsMilledFromTheMenu) {
     EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento > 37").toInt(),
               elenco.size() / 7);
 }
+
+} // namespace

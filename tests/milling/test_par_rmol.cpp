@@ -74,8 +74,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(FinestraParRmol, NewRecordsShowEmptyValuesAndTheCloseBoxStoresThem) {
     apri();
     EXPECT_EQ(finestra->windowTitle(), kTitolo);
@@ -306,3 +304,5 @@ TEST_F(FinestraParRmol, OptionThatIsNoDigitIsReportedAndTheLoadingGoesOn) {
     EXPECT_EQ(testo(0), "Campagna");
     EXPECT_EQ(des(0), "Carico olive proprie");
 }
+
+} // namespace

@@ -218,8 +218,6 @@ protected:
 
 const QStringList kFlagIniziali{"Null", "Null", "Null", "010000000000000", "Null"};
 
-} // namespace
-
 TEST_F(EsecuzioneRegistroCantinaTest, FinalPrintToAFileWritesTheRegisterAndStoresEverything) {
     prepara("Tstampa_1", "dstampa_2");
     a.dialoghi.scegliFile(file());
@@ -498,8 +496,6 @@ TEST_F(EsecuzioneRegistroCantinaTest, ControlPrintAsksAfterTheEndToRewriteTheDif
     EXPECT_EQ(progressivoMemorizzato(), "120 7 31/03/2024");
 }
 
-namespace {
-
 // The run on its own, on the window's state, for what the window cannot yet choose.
 class EsecuzioneSenzaFinestraTest : public EsecuzioneRegistroCantinaTest {
 protected:
@@ -535,8 +531,6 @@ protected:
         return righe;
     }
 };
-
-} // namespace
 
 TEST_F(EsecuzioneSenzaFinestraTest, AvailabilityCheckWithoutNegativeStockDeletesItsLog) {
     r.Tstampa = 3;
@@ -646,3 +640,5 @@ TEST_F(EsecuzioneRegistroCantinaTest, OpeningWithNoDepotChosenCreatesNoProgressR
                   .toInt(),
               0);
 }
+
+} // namespace

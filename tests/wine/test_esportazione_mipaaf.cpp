@@ -216,8 +216,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(EsportazioneMipaafTest, FinalRunWritesTheFiveFilesAndMarksWhatItSent) {
     esegui("Tstampa_1");
 
@@ -581,3 +579,5 @@ TEST_F(EsportazioneMipaafTest, TwoDepotSlotsWriteTheListsOnceForEachEstablishmen
     // The vessel without type or capacity is told once, not once per establishment.
     EXPECT_EQ(righeLog(), QStringList{QString::fromUtf8(kAvvisoVaso)});
 }
+
+} // namespace

@@ -65,8 +65,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(VinoDalMenu, BothWineItemsAreEnabledAndOpenTheirWindows) {
     // The company has no wine tables yet: the first opening makes them and closes the window
     // alone; the next one stays open.
@@ -239,3 +237,5 @@ TEST_F(VinoDalMenu, RegisterWindowFollowsItsDepotAndItsParametersWindow) {
     EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmRegcom")), registro);
     EXPECT_EQ(registro->windowTitle(), "Registro delle Operazioni di Cantina");
 }
+
+} // namespace

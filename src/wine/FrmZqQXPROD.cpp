@@ -19,6 +19,7 @@
 #include "wine/EtichettaNominata.h"
 #include "wine/ListeRicercaVino.h"
 #include "wine/Q_TB_VIN.h"
+#include "wine/RifiutoCampoVino.h"
 #include "wine/Stm_Art.h"
 
 #include <QCheckBox>
@@ -63,14 +64,6 @@ QLineEdit* casellaArticoliVino(const QString& nome, qint16 tipo, int lunghezza =
     if (tipo >= 0)
         FiltroTasti::installa(c, tipo);
     return c;
-}
-
-EsitoRegola rifiuta(const QString& campo, const QString& messaggio) {
-    EsitoRegola e;
-    e.messaggio = messaggio;
-    e.valori.insert(campo, QString());
-    e.fuoco = campo;
-    return e;
 }
 
 } // namespace
@@ -358,8 +351,8 @@ void FrmZqQXPROD::costruisci() {
         QString descrizione;
         const qint16 esito = Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione);
         if (esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Gruppo"),
-                           QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(QStringLiteral("Gruppo"),
+                                QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
         dGruppo_->setText(descrizione);
         return e;
     });
@@ -374,8 +367,9 @@ void FrmZqQXPROD::costruisci() {
         const qint16 esito = Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice,
                                                kConDescrizione, descrizione);
         if (esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("S_Gruppo"),
-                           QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(
+                QStringLiteral("S_Gruppo"),
+                QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
         dSgruppo_->setText(descrizione);
         return e;
     });
@@ -388,12 +382,12 @@ void FrmZqQXPROD::costruisci() {
         }
         const auto fornitore = Leggi_CO_CLIFOR(host(), codice, 0, kFornitore);
         if (fornitore.esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Fornitore"),
-                           QStringLiteral("Il nominativo indicato non è un fornitore."));
+            return rifiutaCampo(QStringLiteral("Fornitore"),
+                                QStringLiteral("Il nominativo indicato non è un fornitore."));
         const auto nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
         if (nome.esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Fornitore"),
-                           QStringLiteral("Il Fornitore indicato non esiste."));
+            return rifiutaCampo(QStringLiteral("Fornitore"),
+                                QStringLiteral("Il Fornitore indicato non esiste."));
         dFornitore_->setText(nome.valore.toString());
         return e;
     });
@@ -448,7 +442,7 @@ EsitoRegola FrmZqQXPROD::uscitaCategoria(QLineEdit* campo, QLabel* descrizione,
     QString campione;
     const qint16 esito = Leggi_XX_TAB_CATVINO_DES(suite, codice, des, obsoleto, campione);
     if (esito == Esito::kNonTrovato)
-        return rifiuta(campo->objectName(), messaggio);
+        return rifiutaCampo(campo->objectName(), messaggio);
     if (esito == Esito::kTrovato)
         descrizione->setText(des);
     return e;

@@ -12,6 +12,7 @@
 #include "platform/Percorsi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
+#include "wine/IndiceArray.h"
 #include "wine/ListeRicercaVino.h"
 #include "wine/LogicaPvMIPAAF.h"
 
@@ -35,10 +36,6 @@ constexpr qint16 kListaTipiDoc = 0;
 constexpr int kTipiDoc = 6;
 constexpr int kFlussi = 3;
 constexpr int kLunghezzaOpzioni = 30;
-
-size_t at(int i) {
-    return static_cast<size_t>(i);
-}
 
 QLabel* etichettaSenzaNome(const QString& testo) {
     return new QLabel(testo);
@@ -171,9 +168,9 @@ QWidget* PvMIPAAF::frameDepositi() {
     const std::array<const char*, kFlussi> flussi{"Operazioni su registro", "Anagrafiche Cli/For",
                                                   "Articoli Magazzino"};
     for (int f = 0; f < kFlussi; ++f) {
-        g->addWidget(
-            etichettaSenzaNome(QString::fromUtf8(flussi[at(f)]) + QStringLiteral("\nData Invio")),
-            0, 3 + 2 * f);
+        g->addWidget(etichettaSenzaNome(QString::fromUtf8(flussi[indiceArray(f)]) +
+                                        QStringLiteral("\nData Invio")),
+                     0, 3 + 2 * f);
         g->addWidget(etichettaSenzaNome(QStringLiteral("Progr.")), 0, 4 + 2 * f);
     }
     for (int r = 1; r <= kRigheDepositi; ++r) {
@@ -205,14 +202,15 @@ QWidget* PvMIPAAF::frameDepositi() {
             data->setObjectName(nomeDtUi(n));
             data->setToolTip(QStringLiteral("D = Data del giorno"));
             CampoEvidenziato::installa(data);
-            dtUi_[at(n)] = data;
+            dtUi_[indiceArray(n)] = data;
             regole_.aggiungi(data, [data] {
                 EsitoRegola e;
                 e.valori.insert(data->objectName(), dataPvMIPAAF(data->testoData()));
                 return e;
             });
             const int p = indiceProgressivo(r, f);
-            auto* progressivo = txParTra(p, 5, QString::fromUtf8(kSuggerimentiProgressivi[at(f)]));
+            auto* progressivo =
+                txParTra(p, 5, QString::fromUtf8(kSuggerimentiProgressivi[indiceArray(f)]));
             regole_.aggiungi(progressivo, [progressivo, p] {
                 EsitoRegola e;
                 e.valori.insert(progressivo->objectName(), testoTxParTra(p, progressivo->text()));
@@ -255,10 +253,10 @@ QWidget* PvMIPAAF::frameOpzioni() {
     auto* frame = new QGroupBox(QStringLiteral("Altre opzioni per la Trasmissione dei Dati"));
     auto* g = new QGridLayout(frame);
     for (int i = 0; i < 4; ++i) {
-        auto* c = new QCheckBox(QString::fromUtf8(kDidascalieOpzioni[at(i)]));
+        auto* c = new QCheckBox(QString::fromUtf8(kDidascalieOpzioni[indiceArray(i)]));
         c->setObjectName(QStringLiteral("Genera_Files_%1").arg(i));
-        c->setToolTip(QString::fromUtf8(kSuggerimentiOpzioni[at(i)]));
-        generaFiles_[at(i)] = c;
+        c->setToolTip(QString::fromUtf8(kSuggerimentiOpzioni[indiceArray(i)]));
+        generaFiles_[indiceArray(i)] = c;
         g->addWidget(c, i, 0, 1, 2);
         connect(c, &QCheckBox::clicked, this, &PvMIPAAF::Genera_Files_Click);
     }
@@ -285,8 +283,8 @@ QWidget* PvMIPAAF::frameArticoli() {
         c->setMaxLength(3);
         CampoEvidenziato::installa(c, {nullptr, QString(), true});
         FiltroTasti::installa(c, TipoCampo::Testo);
-        gruppoM_[at(i)] = c;
-        g->addWidget(etichettaSenzaNome(QString::fromUtf8(kTitoliGruppi[at(i)])), i, 0);
+        gruppoM_[indiceArray(i)] = c;
+        g->addWidget(etichettaSenzaNome(QString::fromUtf8(kTitoliGruppi[indiceArray(i)])), i, 0);
         g->addWidget(c, i, 1);
         auto* f6 =
             i == 0 ? TastoF6::installa(c, kListaGruppi, apriLista_)
@@ -326,8 +324,8 @@ QWidget* PvMIPAAF::frameEsclusi(int da, const QString& titolo, const QString& su
         FiltroTasti::installa(c, TipoCampo::Testo);
         auto* descrizione = new QLabel;
         descrizione->setObjectName(nomeDesDoc(k));
-        codDoc_[at(k)] = c;
-        desDoc_[at(k)] = descrizione;
+        codDoc_[indiceArray(k)] = c;
+        desDoc_[indiceArray(k)] = descrizione;
         g->addWidget(c, riga, 0);
         g->addWidget(descrizione, riga++, 1);
         auto* f6 = TastoF6::installa(c, k < kTipiDoc ? kListaTipiDoc : kListaCategorie, apriLista_,
@@ -379,24 +377,26 @@ void PvMIPAAF::riempi(const ParametriExportVino& parametri) {
     const std::array<const ParTelematici::PerRiga*, kFlussi> progressivi{
         &t.progrInvioOperazioni, &t.progrInvioAnagrafiche, &t.progrInvioArticoli};
     for (int r = 1; r <= kRigheDepositi; ++r) {
-        txParTra_[indiceDeposito(r)]->setText(t.depositi[at(r - 1)].trimmed());
-        txParTra_[indiceStabilimento(r)]->setText(t.stabilimenti[at(r - 1)]);
+        txParTra_[indiceDeposito(r)]->setText(t.depositi[indiceArray(r - 1)].trimmed());
+        txParTra_[indiceStabilimento(r)]->setText(t.stabilimenti[indiceArray(r - 1)]);
         for (int f = 0; f < kFlussi; ++f) {
-            const QString data = (*date[at(f)])[at(r - 1)];
-            dtUi_[at(indiceData(r, f))]->setText(data.trimmed().isEmpty() ? kDataNonInviata : data);
-            txParTra_[indiceProgressivo(r, f)]->setText((*progressivi[at(f)])[at(r - 1)].trimmed());
+            const QString data = (*date[indiceArray(f)])[indiceArray(r - 1)];
+            dtUi_[indiceArray(indiceData(r, f))]->setText(data.trimmed().isEmpty() ? kDataNonInviata
+                                                                                   : data);
+            txParTra_[indiceProgressivo(r, f)]->setText(
+                (*progressivi[indiceArray(f)])[indiceArray(r - 1)].trimmed());
         }
     }
     for (int i = 0; i < 4; ++i)
-        generaFiles_[at(i)]->setChecked(t.opzione(i + 1) == 1);
+        generaFiles_[indiceArray(i)]->setChecked(t.opzione(i + 1) == 1);
     Genera_Files_Click();
 
     const A& a = parametri.articoli;
     for (int i = 0; i < 5; ++i)
-        gruppoM_[at(i)]->setText(a.gruppiMerce[at(i)]);
+        gruppoM_[indiceArray(i)]->setText(a.gruppiMerce[indiceArray(i)]);
     for (int k = 0; k < kTipiDoc; ++k) {
-        codDoc_[at(k)]->setText(a.tipiDocEsclusi[at(k)]);
-        codDoc_[at(kTipiDoc + k)]->setText(a.categorieEscluse[at(k)]);
+        codDoc_[indiceArray(k)]->setText(a.tipiDocEsclusi[indiceArray(k)]);
+        codDoc_[indiceArray(kTipiDoc + k)]->setText(a.categorieEscluse[indiceArray(k)]);
     }
 }
 
@@ -404,7 +404,7 @@ void PvMIPAAF::Leggi_Des_Tipi_Doc() {
     const ContestoHost host = contestoHost(contesto_);
     ContestoSuite suite = contestoSuite(host);
     for (int k = 0; k < 2 * kTipiDoc; ++k) {
-        const QString codice = codDoc_[at(k)]->text().trimmed();
+        const QString codice = codDoc_[indiceArray(k)]->text().trimmed();
         if (codice.isEmpty())
             continue;
         qint16 esito = Esito::kTrovato;
@@ -419,10 +419,10 @@ void PvMIPAAF::Leggi_Des_Tipi_Doc() {
             esito = Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita);
         }
         if (esito == Esito::kTrovato) {
-            desDoc_[at(k)]->setText(descrizione);
+            desDoc_[indiceArray(k)]->setText(descrizione);
         } else if (esito == Esito::kNonTrovato) {
-            codDoc_[at(k)]->clear();
-            desDoc_[at(k)]->clear();
+            codDoc_[indiceArray(k)]->clear();
+            desDoc_[indiceArray(k)]->clear();
         }
     }
 }
@@ -431,8 +431,8 @@ void PvMIPAAF::Genera_Files_Click() {
     const bool attivo = generaFiles_[0]->isChecked();
     for (int i = 1; i < 4; ++i) {
         if (!attivo)
-            generaFiles_[at(i)]->setChecked(false);
-        generaFiles_[at(i)]->setEnabled(attivo);
+            generaFiles_[indiceArray(i)]->setChecked(false);
+        generaFiles_[indiceArray(i)]->setEnabled(attivo);
     }
 }
 
@@ -448,13 +448,14 @@ ParametriExportVino PvMIPAAF::parametriDellaFinestra() const {
     std::array<ParTelematici::PerRiga*, kFlussi> progressivi{
         &t.progrInvioOperazioni, &t.progrInvioAnagrafiche, &t.progrInvioArticoli};
     for (int r = 1; r <= kRigheDepositi; ++r) {
-        t.depositi[at(r - 1)] = txParTra_[indiceDeposito(r)]->text().trimmed();
-        t.stabilimenti[at(r - 1)] = txParTra_[indiceStabilimento(r)]->text().trimmed();
+        t.depositi[indiceArray(r - 1)] = txParTra_[indiceDeposito(r)]->text().trimmed();
+        t.stabilimenti[indiceArray(r - 1)] = txParTra_[indiceStabilimento(r)]->text().trimmed();
         for (int f = 0; f < kFlussi; ++f) {
-            const CampoData* data = dtUi_[at(indiceData(r, f))];
-            (*date[at(f)])[at(r - 1)] =
+            const CampoData* data = dtUi_[indiceArray(indiceData(r, f))];
+            (*date[indiceArray(f)])[indiceArray(r - 1)] =
                 data->vuota() ? kDataNonInviata : data->testoData().trimmed();
-            (*progressivi[at(f)])[at(r - 1)] = txParTra_[indiceProgressivo(r, f)]->text().trimmed();
+            (*progressivi[indiceArray(f)])[indiceArray(r - 1)] =
+                txParTra_[indiceProgressivo(r, f)]->text().trimmed();
         }
     }
     t.opzioni.clear();
@@ -464,10 +465,10 @@ ParametriExportVino PvMIPAAF::parametriDellaFinestra() const {
 
     A& a = p.articoli;
     for (int i = 0; i < 5; ++i)
-        a.gruppiMerce[at(i)] = gruppoM_[at(i)]->text().trimmed();
+        a.gruppiMerce[indiceArray(i)] = gruppoM_[indiceArray(i)]->text().trimmed();
     for (int k = 0; k < kTipiDoc; ++k) {
-        a.tipiDocEsclusi[at(k)] = codDoc_[at(k)]->text().trimmed();
-        a.categorieEscluse[at(k)] = codDoc_[at(kTipiDoc + k)]->text().trimmed();
+        a.tipiDocEsclusi[indiceArray(k)] = codDoc_[indiceArray(k)]->text().trimmed();
+        a.categorieEscluse[indiceArray(k)] = codDoc_[indiceArray(kTipiDoc + k)]->text().trimmed();
     }
     return p;
 }

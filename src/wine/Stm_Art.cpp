@@ -15,6 +15,7 @@
 #include "wine/EtichettaNominata.h"
 #include "wine/ListaArticoliVino.h"
 #include "wine/ListeRicercaVino.h"
+#include "wine/RifiutoCampoVino.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,14 +40,6 @@ QLineEdit* casellaStmArt(const QString& nome, const QString& suggerimento = QStr
     c->setToolTip(suggerimento);
     CampoEvidenziato::installa(c, {nullptr, QString(), true});
     return c;
-}
-
-EsitoRegola rifiuta(const QString& campo, const QString& messaggio) {
-    EsitoRegola e;
-    e.messaggio = messaggio;
-    e.valori.insert(campo, QString());
-    e.fuoco = campo;
-    return e;
 }
 
 } // namespace
@@ -126,8 +119,8 @@ void Stm_Art::costruisci() {
         }
         QString descrizione;
         if (Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione) == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Gruppo"),
-                           QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(QStringLiteral("Gruppo"),
+                                QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
         dGruppo_->setText(descrizione);
         return e;
     });
@@ -141,8 +134,9 @@ void Stm_Art::costruisci() {
         QString descrizione;
         if (Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice, kConDescrizione,
                               descrizione) == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("S_Gruppo"),
-                           QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(
+                QStringLiteral("S_Gruppo"),
+                QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
         dSgruppo_->setText(descrizione);
         return e;
     });

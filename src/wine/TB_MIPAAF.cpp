@@ -16,6 +16,7 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/TabelleMipaaf.h"
 #include "wine/EtichettaNominata.h"
+#include "wine/IndiceArray.h"
 #include "wine/L_Mipaaf.h"
 #include "wine/ListeRicercaVino.h"
 #include "wine/StampaTabelleMipaaf.h"
@@ -42,10 +43,6 @@ constexpr int kVoceTabellaVuota = 13;
 const QString kTooltipDescrizione = QStringLiteral("Descrizione della voce selezionata ");
 const QString kTooltipDescrizioneF8 =
     QStringLiteral("Descrizione della voce selezionata(<F8>=Campi Obbligatori predefiniti)");
-
-size_t at(int i) {
-    return static_cast<size_t>(i);
-}
 
 QLineEdit* casellaTabelleMipaaf(const QString& nome, int lunghezza, const QString& suggerimento) {
     auto* c = new QLineEdit;
@@ -158,15 +155,15 @@ QWidget* TB_MIPAAF::frameCaricamento() {
                            "20|21|22|23|24|25|26|27|28|29|30|31|32|")),
         0, 0, 1, kCampiMaschera + 1);
     for (int riga = 0; riga < 2; ++riga) {
-        lbSegnoCo_[at(riga)] =
+        lbSegnoCo_[indiceArray(riga)] =
             etichettaNominata(QStringLiteral("Lb_Segno_Co_%1").arg(riga), QString());
-        maschera->addWidget(lbSegnoCo_[at(riga)], riga + 1, 0);
+        maschera->addWidget(lbSegnoCo_[indiceArray(riga)], riga + 1, 0);
         auto& caselle = riga == 0 ? check1_ : check2_;
         for (int n = 1; n <= kCampiMaschera; ++n) {
             auto* c = new QCheckBox;
             c->setObjectName(QStringLiteral("Check%1_%2").arg(riga + 1).arg(n));
             c->setToolTip(didascaliaCampoMipaaf(n));
-            caselle[at(n)] = c;
+            caselle[indiceArray(n)] = c;
             maschera->addWidget(c, riga + 1, n);
         }
     }
@@ -207,9 +204,10 @@ QWidget* TB_MIPAAF::frameStampa() {
     auto* g = new QGridLayout(filtri);
     const std::array<const char*, 2> etichette{"Da Codice", "A Codice"};
     for (int i = 0; i < 2; ++i) {
-        recSel_[at(i)] = casellaTabelleMipaaf(QStringLiteral("Rec_Sel_%1").arg(i), 10, QString());
-        g->addWidget(new QLabel(QString::fromUtf8(etichette[at(i)])), i, 0);
-        g->addWidget(recSel_[at(i)], i, 1);
+        recSel_[indiceArray(i)] =
+            casellaTabelleMipaaf(QStringLiteral("Rec_Sel_%1").arg(i), 10, QString());
+        g->addWidget(new QLabel(QString::fromUtf8(etichette[indiceArray(i)])), i, 0);
+        g->addWidget(recSel_[indiceArray(i)], i, 1);
     }
     dtStampa_ = new CampoData;
     dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
@@ -237,11 +235,11 @@ QWidget* TB_MIPAAF::frameStampa() {
     auto* gruppo = new QButtonGroup(this);
     const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[at(i)]));
+        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[indiceArray(i)]));
         o->setObjectName(QStringLiteral("dstampa_%1").arg(i));
         gruppo->addButton(o, i);
         strDirezione->addWidget(o);
-        dstampa_[at(i)] = o;
+        dstampa_[indiceArray(i)] = o;
         connect(o, &QRadioButton::clicked, this, [this, i] { dstampa_Click(i); });
     }
     sepCampo_ = casellaTabelleMipaaf(
@@ -313,7 +311,7 @@ void TB_MIPAAF::Imposta_Tabella_Selezionata() {
     cod2T8_->clear();
     segnoOpz_->clear();
     desTab_->setToolTip(operazioni ? kTooltipDescrizioneF8 : kTooltipDescrizione);
-    const TabellaMipaaf& tabella = tabelleMipaaf()[at(voce)];
+    const TabellaMipaaf& tabella = tabelleMipaaf()[indiceArray(voce)];
     codRec_->setMaxLength(tabella.lunghezzaCodice > 0 ? tabella.lunghezzaCodice : 32767);
     codRec_->setReadOnly(tabella.lunghezzaCodice == 0);
     delete filtroCodice_;
@@ -347,14 +345,14 @@ void TB_MIPAAF::Pulisci_Campi() {
     desTab2Caricata_.clear();
     if (Tabella_Corrente_ == kTabellaOperazioni)
         for (int n = 1; n <= kCampiMaschera; ++n) {
-            check1_[at(n)]->setChecked(false);
-            check2_[at(n)]->setChecked(false);
+            check1_[indiceArray(n)]->setChecked(false);
+            check2_[indiceArray(n)]->setChecked(false);
         }
 }
 
 void TB_MIPAAF::abilitaSecondoGruppo(const QString& segno) {
     for (int n = 1; n <= kCampiMaschera; ++n)
-        check2_[at(n)]->setEnabled(segno.size() != 1);
+        check2_[indiceArray(n)]->setEnabled(segno.size() != 1);
 }
 
 qint16 TB_MIPAAF::Visualizza_Cod_Rec(const QString& codice) {
@@ -377,8 +375,8 @@ qint16 TB_MIPAAF::Visualizza_Cod_Rec(const QString& codice) {
     lbSegnoCo_[1]->setText(segno.mid(1));
     const MascheraMipaaf maschera = MascheraMipaaf::decodifica(desTab2);
     for (int n = 1; n <= kCampiMaschera; ++n) {
-        check1_[at(n)]->setChecked(maschera.primo[at(n - 1)]);
-        check2_[at(n)]->setChecked(maschera.secondo[at(n - 1)]);
+        check1_[indiceArray(n)]->setChecked(maschera.primo[indiceArray(n - 1)]);
+        check2_[indiceArray(n)]->setChecked(maschera.secondo[indiceArray(n - 1)]);
     }
     abilitaSecondoGruppo(segno);
     return Esito::kTrovato;
@@ -429,10 +427,10 @@ void TB_MIPAAF::Carica_Campi_Obbligatori_Predefiniti() {
     if (!maschera)
         return;
     for (int n = 1; n <= kCampiMaschera; ++n)
-        check1_[at(n)]->setChecked(maschera->primo[at(n - 1)]);
+        check1_[indiceArray(n)]->setChecked(maschera->primo[indiceArray(n - 1)]);
     if (segnoOpz_->text().size() == 2)
         for (int n = 1; n <= kCampiMaschera; ++n)
-            check2_[at(n)]->setChecked(maschera->secondo[at(n - 1)]);
+            check2_[indiceArray(n)]->setChecked(maschera->secondo[indiceArray(n - 1)]);
 }
 
 QString TB_MIPAAF::valoreDesTab2() const {
@@ -440,8 +438,8 @@ QString TB_MIPAAF::valoreDesTab2() const {
         return Tabella_Corrente_ == kTabellaDopIgp ? cod2T8_->text().trimmed() : desTab2Caricata_;
     MascheraMipaaf maschera;
     for (int n = 1; n <= kCampiMaschera; ++n) {
-        maschera.primo[at(n - 1)] = check1_[at(n)]->isChecked();
-        maschera.secondo[at(n - 1)] = check2_[at(n)]->isChecked();
+        maschera.primo[indiceArray(n - 1)] = check1_[indiceArray(n)]->isChecked();
+        maschera.secondo[indiceArray(n - 1)] = check2_[indiceArray(n)]->isChecked();
     }
     return maschera.codifica();
 }

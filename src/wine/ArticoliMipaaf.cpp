@@ -12,10 +12,9 @@ const QString kVerificaArticoli = QStringLiteral("Verifica_X_Caricamento_ARTICOL
 const QString kPreparaArticoli = QStringLiteral("Prepara_Riga_ARTICOLI");
 const QString kEsporta = QStringLiteral("Esporta_Articoli");
 constexpr int kCampiArticoli = 38;
-constexpr qsizetype kLunghezzaCodice = 20;
-const QString kCategoriaSenzaAttributi = QStringLiteral("15");
+constexpr qsizetype kLunghezzaCodiceArticolo = 20;
 
-QString testo(const std::optional<QSqlRecord>& riga, const char* nome) {
+QString testoArticolo(const std::optional<QSqlRecord>& riga, const char* nome) {
     return riga ? Db::testo(riga->value(QLatin1String(nome))) : QString();
 }
 
@@ -95,12 +94,12 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     }
     const std::optional<QSqlRecord>& articolo = letto.valore;
     const QString categoria = senzaBlanchi(a[2]);
-    const bool senzaAttributi = categoria == kCategoriaSenzaAttributi;
+    const bool senzaAttributi = categoria == kCategoriaMipaafSenzaAttributi;
 
     // The packaging kind by the goods subgroup: 1 bulk, 2 packaged, 3 bottled.
     QString confezione;
     if (!fissa) {
-        const QString sottogruppo = senzaBlanchi(testo(articolo, "cod_sgrumerc"));
+        const QString sottogruppo = senzaBlanchi(testoArticolo(articolo, "cod_sgrumerc"));
         if (sottogruppo == parametri_.sottogruppoSfuso)
             confezione = QStringLiteral("1");
         else if (sottogruppo == parametri_.sottogruppoConfezionato)
@@ -108,8 +107,8 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
         else if (sottogruppo == parametri_.sottogruppoImbottigliato)
             confezione = QStringLiteral("3");
     }
-    const QString libero21 = testo(articolo, "des_campo_libero21");
-    const QString libero6 = testo(articolo, "des_campo_libero6");
+    const QString libero21 = testoArticolo(articolo, "des_campo_libero21");
+    const QString libero6 = testoArticolo(articolo, "des_campo_libero6");
     const QString numeroPartita = partita(libero6);
 
     const auto dueDecimali = [](const QString& v) {
@@ -119,7 +118,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     if (fissa)
         campo4 = a[16];
     else if (!senzaAttributi) {
-        campo4 = senzaBlanchi(testo(articolo, "ind_campo_libero15"));
+        campo4 = senzaBlanchi(testoArticolo(articolo, "ind_campo_libero15"));
         if (campo4.isEmpty())
             campo4 = a[16];
     }
@@ -167,11 +166,11 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
             pratiche << pratica;
     }
     const QString giorniInvecchiamento = senzaBlanchi(libero6.mid(10));
-    const QString formato = senzaBlanchi(testo(articolo, "des_campo_libero4"));
+    const QString formato = senzaBlanchi(testoArticolo(articolo, "des_campo_libero4"));
 
     RecordMipaaf r(parametri_.separatore);
-    r.campo(codice.left(kLunghezzaCodice))
-        .campo(articolo ? testo(articolo, "Des_Articolo") : descrizioneFissa)
+    r.campo(codice.left(kLunghezzaCodiceArticolo))
+        .campo(articolo ? testoArticolo(articolo, "Des_Articolo") : descrizioneFissa)
         .campo(categoria)
         .campo(campo4)
         .campo(a[5])
@@ -195,7 +194,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
         .campo(senzaBlanchi(a[17]).isEmpty() ? QString() : QStringLiteral("PDO-") + a[17])
         .campo(a[11])
         .campo(campo25)
-        .campo(testo(articolo, "des_campo_libero20"))
+        .campo(testoArticolo(articolo, "des_campo_libero20"))
         .campo(a[20]);
     if (senzaBlanchi(a[9]).isEmpty())
         r.campo(QString());
@@ -230,7 +229,7 @@ std::optional<bool> ArticoliMipaaf::scriviRecord(const QString& codice,
 
 bool ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet<QString>& lista,
                                                      const VettoreCategoria& attributi) {
-    if (codice.size() > kLunghezzaCodice)
+    if (codice.size() > kLunghezzaCodiceArticolo)
         uscita_.segnala(QStringLiteral("-Attenzione!! l'articolo Codice <") + codice +
                         QStringLiteral("> supera i 20 caratteri. Verrà importato solo per i "
                                        "primi 20 caratteri"));
@@ -331,7 +330,7 @@ bool ArticoliMipaaf::Esporta_Articoli(QSet<QString>& lista) {
         if (!obsoleto.isNull() && Db::data(obsoleto).isValid() &&
             Db::data(obsoleto).toString(QStringLiteral("yyyyMMdd")) <= parametri_.dataInizialeRov)
             continue;
-        if (codice.size() > kLunghezzaCodice)
+        if (codice.size() > kLunghezzaCodiceArticolo)
             uscita_.segnala(QStringLiteral("-Attenzione!!, L' Articolo <") + codice +
                             QStringLiteral("> supera i 20 caratteri. Non verrà gestito su "
                                            "W-MIPAAF. Controllare che non ci siano movimenti nel "

@@ -29,7 +29,6 @@
 namespace {
 
 const QString kRoutineRegistroCantina = QStringLiteral("Cmd_Ok_CLick");
-const QString kDepositiTutti = QStringLiteral("999");
 
 // A progress row the run stores: the values to write and, for the row the pass numbered from,
 // what it read, so that a row moved meanwhile by another workstation is noticed.
@@ -379,7 +378,7 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
     progressi_.push_back({depositoProgressivo, letto.Ult_Riga_Def + righe,
                           static_cast<qint16>(letto.Ult_Pag_Def + pagine), data, true,
                           esito == Esito::kTrovato, letto});
-    if (depositoProgressivo == kDepositiTutti) {
+    if (depositoProgressivo == kDepositiTuttiCantina) {
         for (int dep = 0; dep < progressivi_.numeroDepositi(); ++dep) {
             bool movimentato = false;
             for (int cat = 1; cat <= lista_.PCatVin() && !movimentato; ++cat) {

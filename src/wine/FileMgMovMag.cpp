@@ -12,7 +12,6 @@ constexpr qint16 kProgressivo = 1;
 constexpr qint16 kNumero = 2;
 
 const QString kMascheraSfecSerie2 = QStringLiteral("001010000100000000000000000000");
-const QString kCategoriaSenzaAttributi = QStringLiteral("15");
 
 QString attributo(const VettoreCategoria& v, const char* colonna) {
     for (int n = 1; n <= 25; ++n)
@@ -96,7 +95,7 @@ struct RecordsMgMovMag::Prodotto {
     CampiObbligatori obbligatori;
 
     QString cat(const char* colonna) const { return attributo(categoria, colonna); }
-    bool categoria15() const { return cat("Cat_Vin_02") == kCategoriaSenzaAttributi; }
+    bool categoria15() const { return cat("Cat_Vin_02") == kCategoriaMipaafSenzaAttributi; }
 };
 
 namespace {

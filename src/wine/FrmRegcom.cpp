@@ -14,6 +14,7 @@
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroCantina.h"
 #include "wine/EsportazioneMipaaf.h"
+#include "wine/FormatiDataVino.h"
 #include "wine/Par_RCom.h"
 #include "wine/PvMIPAAF.h"
 
@@ -40,13 +41,11 @@ using ParCantina = ParametriRegistroCantina;
 const QString kTitoloRegistroCantina = QStringLiteral("Registro delle Operazioni di Cantina");
 const QString kTitoloIntra = QStringLiteral("Registro Operazioni IntraStat");
 const QString kDataVuota = QStringLiteral("  /  /    ");
-const QString kDataZero = QStringLiteral("00/00/0000");
-const QString kDepositiTutti = QStringLiteral("999");
 const QString kDepositoNonImpostato = QStringLiteral("000");
 // The parameter window is offered at most this many times by one check of the depot.
 constexpr int kProposteParametriMipaaf = 2;
 
-QString rovescia(const QString& data) {
+QString rovesciaDataCantina(const QString& data) {
     QString copia = data;
     return RovesciaData(copia);
 }
@@ -309,7 +308,7 @@ void FrmRegcom::Abilita_UpLoad() {
     QString deposito = stato_.Deposito_Corrente;
     std::optional<size_t> slot;
     for (int proposte = 0;; ++proposte) {
-        if (deposito == kDepositiTutti)
+        if (deposito == kDepositiTuttiCantina)
             return;
         slot = slotDi(deposito);
         if (slot)
@@ -409,7 +408,7 @@ void FrmRegcom::Form_Load() {
     Abilita_UpLoad();
 
     if (!tData_->vuota())
-        stato_.DataIniSel = rovescia(tData_->testoData());
+        stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
     direzione_.sepCampo()->setText(QStringLiteral("124"));
     stato_.Car_Separatore = QChar(u'|');
     impostaApertura(*direzione_.sepCampo(), false);
@@ -500,7 +499,7 @@ void FrmRegcom::Periodo_in_Stampa_() {
         return;
     tData_->setText(
         Periodo_in_Stampa(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
-    stato_.DataIniSel = rovescia(tData_->testoData());
+    stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
 }
 
 void FrmRegcom::Controllo_x_St_Contr_() {
@@ -516,9 +515,9 @@ void FrmRegcom::Controllo_x_St_Contr_() {
         return;
     }
     tData_->setText(p.TData);
-    stato_.DataIniSel = rovescia(tData_->testoData());
+    stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
     tDataF_->setText(p.TDataF);
-    stato_.DataFinSel = rovescia(tDataF_->testoData());
+    stato_.DataFinSel = rovesciaDataCantina(tDataF_->testoData());
 }
 
 void FrmRegcom::Tstampa_Click(int indice) {
@@ -673,10 +672,11 @@ EsitoRegola FrmRegcom::uscitaDeposito() {
 EsitoRegola FrmRegcom::uscitaTData() {
     EsitoRegola e;
     QString testo = tData_->testoData();
-    if (testo == kDataZero || dataVuota(testo))
+    if (testo == kDataZeroVino || dataVuota(testo))
         testo = tDataF_->testoData();
     e.valori.insert(QStringLiteral("TData"), testo);
-    stato_.DataIniSel = dataVuota(testo) || testo == kDataZero ? QString() : rovescia(testo);
+    stato_.DataIniSel =
+        dataVuota(testo) || testo == kDataZeroVino ? QString() : rovesciaDataCantina(testo);
     pannello_->clear();
     return e;
 }
@@ -684,7 +684,7 @@ EsitoRegola FrmRegcom::uscitaTData() {
 EsitoRegola FrmRegcom::uscitaDtUpload() {
     EsitoRegola e;
     const QString testo = dtUpload_->testoData();
-    if (dataVuota(testo) || testo == kDataZero) {
+    if (dataVuota(testo) || testo == kDataZeroVino) {
         e.segnale = true;
         e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può essere nulla");
         e.fuoco = QStringLiteral("DT_Upload");
@@ -697,10 +697,10 @@ EsitoRegola FrmRegcom::uscitaDtUpload() {
 EsitoRegola FrmRegcom::uscitaTDataF() {
     EsitoRegola e;
     const QString testo = tDataF_->testoData();
-    if (testo == kDataZero) {
+    if (testo == kDataZeroVino) {
         stato_.DataFinSel.clear();
     } else {
-        stato_.DataFinSel = dataVuota(testo) ? QString() : rovescia(testo);
+        stato_.DataFinSel = dataVuota(testo) ? QString() : rovesciaDataCantina(testo);
         if (stato_.DataIniSel > QStringLiteral("00000000") &&
             stato_.DataFinSel < stato_.DataIniSel) {
             e.segnale = true;
@@ -716,7 +716,7 @@ EsitoRegola FrmRegcom::uscitaTDataF() {
     }
     pannello_->clear();
     const QString inizio =
-        dataVuota(tData_->testoData()) ? QString() : rovescia(tData_->testoData());
+        dataVuota(tData_->testoData()) ? QString() : rovesciaDataCantina(tData_->testoData());
     const bool stessoGiorno = !stato_.DataFinSel.isEmpty() && inizio == stato_.DataFinSel;
     codEsonero_->setChecked(false);
     if (!stessoGiorno) {

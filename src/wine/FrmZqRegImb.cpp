@@ -40,10 +40,9 @@ using ParImb = ParametriRegistroImbottigliamento;
 namespace I = Imbottigliamento;
 
 const QString kTitoloRegistroImbottigliamento = QStringLiteral("Registro di Imbottigliamento");
-const QString kDataZero = QStringLiteral("00/00/0000");
 
 // yyyymmdd of a "dd/mm/yyyy" box; "" when it holds no real date.
-QString rovescia(const QString& testo) {
+QString aaaammggImbottigliamento(const QString& testo) {
     const QDate data = QDate::fromString(testo, kFormatoDataVino);
     return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
@@ -228,7 +227,7 @@ void FrmZqRegImb::Form_Load() {
         stato_.Deposito_Corrente = depositoScelto();
         leggiProgressivo(0);
     }
-    stato_.DataIniSel = rovescia(tData_->testoData());
+    stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
 
     direzione_.sepCampo()->setText(QStringLiteral("124"));
     stato_.cornice.Car_Separatore = QChar(u'|');
@@ -277,7 +276,7 @@ qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
         return esito;
     tData_->setText(
         I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
-    stato_.DataIniSel = rovescia(tData_->testoData());
+    stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
     return esito;
 }
 
@@ -292,9 +291,9 @@ qint16 FrmZqRegImb::Controllo_x_St_Contr() {
         return 1;
     }
     tData_->setText(p.TData);
-    stato_.DataIniSel = rovescia(p.TData);
+    stato_.DataIniSel = aaaammggImbottigliamento(p.TData);
     tDataF_->setText(p.TDataF);
-    stato_.DataFinSel = rovescia(p.TDataF);
+    stato_.DataFinSel = aaaammggImbottigliamento(p.TDataF);
     return 0;
 }
 
@@ -350,7 +349,7 @@ void FrmZqRegImb::CmdOK_Click() {
     }
     if (esito.TData) {
         tData_->setText(*esito.TData);
-        stato_.DataIniSel = rovescia(tData_->testoData());
+        stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
     }
     if (!esito.fuoco.isEmpty()) {
         EsitoRegola e;
@@ -444,7 +443,8 @@ EsitoRegola FrmZqRegImb::uscitaDeposito() {
 EsitoRegola FrmZqRegImb::uscitaTData() {
     EsitoRegola e;
     const QString testo = tData_->testoData();
-    stato_.DataIniSel = rovescia(testo == kDataZero ? tDataF_->testoData() : testo);
+    stato_.DataIniSel =
+        aaaammggImbottigliamento(testo == kDataZeroVino ? tDataF_->testoData() : testo);
     pannello_->clear();
     return e;
 }
@@ -453,7 +453,7 @@ EsitoRegola FrmZqRegImb::uscitaTDataF() {
     EsitoRegola e;
     pannello_->clear();
     const QString testo = tDataF_->testoData();
-    stato_.DataFinSel = testo == kDataZero ? QString() : rovescia(testo);
+    stato_.DataFinSel = testo == kDataZeroVino ? QString() : aaaammggImbottigliamento(testo);
     if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.DataIniSel, stato_.DataFinSel,
                                                       QStringLiteral("TDataF")))
         return *rifiuto;

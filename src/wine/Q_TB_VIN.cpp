@@ -41,7 +41,7 @@ using namespace CampiCategoriaVino;
 const QString kTitoloCategorieVino = QStringLiteral("Gestione Tabella Categorie Vino ");
 constexpr int kCampoNumeroIgp = 21;
 const QString kZeri = QStringLiteral("0,00");
-const QString kAttenzione = QStringLiteral("Attenzione!");
+const QString kAttenzioneCategorie = QStringLiteral("Attenzione!");
 const QString kCaptionOkOS = QStringLiteral("&Salva su Tabella");
 
 QLineEdit* casellaCategorieVino(const QString& nomeOggetto, int lunghezza, qint16 tipo,
@@ -592,7 +592,7 @@ void Q_TB_VIN::Ok_OS_Click() {
         return;
     qint16 modo = 0;
     if (letto == Esito::kNonTrovato) {
-        if (!domanda(confermaNuovoCodice(codice, descrizione, n), kAttenzione)) {
+        if (!domanda(confermaNuovoCodice(codice, descrizione, n), kAttenzioneCategorie)) {
             Chiudi_Nuovo_Codice();
             Dc(n)->clear();
             e.fuoco = Nc(n)->objectName();
@@ -600,7 +600,7 @@ void Q_TB_VIN::Ok_OS_Click() {
             return;
         }
     } else {
-        if (!domanda(confermaSovrascrittura(codice, presente), kAttenzione)) {
+        if (!domanda(confermaSovrascrittura(codice, presente), kAttenzioneCategorie)) {
             e.fuoco = Dc(n)->objectName();
             regole_.applica(e);
             return;
@@ -675,7 +675,7 @@ void Q_TB_VIN::Rimuovi_Click() {
 
 void Q_TB_VIN::Cmd_Duplica_Click() {
     if (!domanda(QStringLiteral("Confermi la duplicazione della categoria Vino in esame ?"),
-                 kAttenzione))
+                 kAttenzioneCategorie))
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
     Fl_Duplica_ = 1;
@@ -687,7 +687,7 @@ void Q_TB_VIN::Cmd_Duplica_Click() {
 void Q_TB_VIN::Cmd_Default_Click() {
     if (!domanda(QStringLiteral("Confermi il caricamento dei parametri di default sulla Categoria "
                                 "Vino in esame ?"),
-                 kAttenzione))
+                 kAttenzioneCategorie))
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
     for (int p = 2; p <= kNumeroCampi; ++p) {

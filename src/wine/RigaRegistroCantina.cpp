@@ -10,7 +10,7 @@
 namespace {
 
 // Column codes of the register layouts.
-enum Colonna {
+enum CodiceColonnaCantina {
     kNumeroRiga = 0,
     kData = 1,
     kDocumento = 2,

@@ -16,6 +16,7 @@
 #include "oil/ListeRicercaOlio.h"
 #include "oil/LogicaParROli.h"
 #include "oil/RecordOlio.h"
+#include "oil/TestiMessaggiOlio.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "oil/telematic/SoggettiSian.h"
 #include "platform/ConversioniNumeriche.h"
@@ -63,11 +64,6 @@ constexpr std::array<Opzione, 9> kFlagCampo07{{
 // Flags shown in the register's print frame; the others stand in "Altri Parametri".
 constexpr std::array<bool, 9> kOpzioneDiStampa{true,  true, true,  true, false,
                                                false, true, false, false};
-
-// A count as the messages write it: a leading blank before a positive number.
-QString conta(int numero) {
-    return numero >= 0 ? u' ' + QString::number(numero) : QString::number(numero);
-}
 
 QLineEdit* casellaParROli(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
     auto* c = new QLineEdit;
@@ -473,7 +469,7 @@ void Par_ROli::CMD_Istat_Click() {
         contati = marcaSoggettiSian(contestoHost(contesto_));
     }
     if (contati > 0)
-        stato_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + conta(contati) +
+        stato_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + contaNeiMessaggi(contati) +
                                       QStringLiteral(" Anagrafiche con <Codice Soggetto SIAN> "
                                                      "diverso dal <Codice Anagrafica> di q/"),
                                   Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
@@ -519,7 +515,8 @@ void Par_ROli::Cmd_VerPI_Click() {
         allineate = allineaPartiteIvaSegnaposto(contestoHost(contesto_));
     }
     if (allineate >= 0)
-        stato_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") + conta(allineate) +
+        stato_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") +
+                                      contaNeiMessaggi(allineate) +
                                       QStringLiteral(" Anagrafiche di q/"),
                                   Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
 }

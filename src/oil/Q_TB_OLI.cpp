@@ -64,7 +64,7 @@ QComboBox* lista(const QString& nomeOggetto, const QStringList& voci,
     return l;
 }
 
-EsitoRegola fuocoSu(const QString& controllo) {
+EsitoRegola fuocoSuControllo(const QString& controllo) {
     EsitoRegola e;
     e.fuoco = controllo;
     return e;
@@ -500,13 +500,13 @@ void Q_TB_OLI::Salva_Click() {
         Fl_Esistente_ = 0;
         rimuovi_->setEnabled(false);
     }
-    regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+    regole_.applica(fuocoSuControllo(QStringLiteral("Cod_Rec")));
 }
 
 void Q_TB_OLI::Rimuovi_Click() {
     const QString codice = codRec_->text().trimmed();
     if (codice.isEmpty()) {
-        regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+        regole_.applica(fuocoSuControllo(QStringLiteral("Cod_Rec")));
         return;
     }
     if (!domanda(QStringLiteral("Confermi la cancellazione del Record ? "), windowTitle()))
@@ -523,7 +523,7 @@ void Q_TB_OLI::Rimuovi_Click() {
         Fl_Esistente_ = 0;
         rimuovi_->setEnabled(false);
     }
-    regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+    regole_.applica(fuocoSuControllo(QStringLiteral("Cod_Rec")));
 }
 
 void Q_TB_OLI::apriChiudiSpecifiche() {
@@ -602,7 +602,7 @@ void Q_TB_OLI::Ok_OS_Click() {
                          QStringLiteral("> - ") + presente.Des_OriS +
                          QStringLiteral(" già esiste. Vuoi sovrascriverla? "),
                      QStringLiteral("Attenzione!"))) {
-            regole_.applica(fuocoSu(recSel_[3]->objectName()));
+            regole_.applica(fuocoSuControllo(recSel_[3]->objectName()));
             return;
         }
         modo = 1;

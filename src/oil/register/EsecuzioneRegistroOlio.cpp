@@ -7,6 +7,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
@@ -36,7 +37,6 @@ namespace Olio {
 namespace {
 
 const QString kRoutineRegistroOlio = QStringLiteral("Cmd_Ok_CLick");
-const QString kCrLf = QStringLiteral("\r\n");
 
 const QStringList kNoteFinali{
     QStringLiteral("REGISTRO TENUTO CON SISTEMI INFORMATICI; RIPORTA TUTTE LE INDICAZIONI "
@@ -188,7 +188,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
                            "Definitiva (") +
                 r_.TDataF +
                 QStringLiteral(") e la somma dei movimenti di magazzino alla stessa data (dal ") +
-                r_.TData + QStringLiteral(" al ") + r_.TDataF + QStringLiteral(").") + kCrLf +
+                r_.TData + QStringLiteral(" al ") + r_.TDataF + QStringLiteral(").") + kCrLfOlio +
                 QStringLiteral("Vuoi anche verificare lo stato di <Trasmesse al SIAN> delle "
                                "Anagrafiche coinvolte nel flusso TELEMATICO ? "),
             QStringLiteral("Verifica Scritture già trasmesse al SIAN"), Dialoghi::Icona::Domanda);
@@ -268,10 +268,11 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
         const Dialoghi::Risposta risposta = d_.domandaSiNoAnnulla(
             QStringLiteral("Il periodo richiesto in stampa include anche un periodo già stampato "
                            "in definitiva. Quale azione vuoi Intraprendere ?") +
-                kCrLf + QStringLiteral("<SI>         = Ristampo anche il periodo già stampato.") +
-                kCrLf +
+                kCrLfOlio +
+                QStringLiteral("<SI>         = Ristampo anche il periodo già stampato.") +
+                kCrLfOlio +
                 QStringLiteral("<NO>       = Stampo solo eventuali scritture non stampate.") +
-                kCrLf + QStringLiteral("<Annulla> = Abbandono la Stampa."),
+                kCrLfOlio + QStringLiteral("<Annulla> = Abbandono la Stampa."),
             QStringLiteral("Ristampa del Registro"), Dialoghi::Icona::Domanda);
         if (risposta == Dialoghi::Risposta::Annulla) {
             esito.fuoco = QStringLiteral("TData");
@@ -284,7 +285,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
         if (s.definitiva() &&
             !d_.domandaSiNo(QStringLiteral("Attenzione!!! E' stata selezionata la stampa del "
                                            "Solo Riepilogo.") +
-                                kCrLf + QStringLiteral("Vuoi Continuare ?"),
+                                kCrLfOlio + QStringLiteral("Vuoi Continuare ?"),
                             QStringLiteral("Stampa Definitiva"), Dialoghi::Icona::Domanda))
             return false;
         s.Ok_Solo_Riep = 1;

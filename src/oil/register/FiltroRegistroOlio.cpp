@@ -43,7 +43,7 @@ bool segnalato(const QString& segnalati, const QString& articolo) {
     return segnalati.split(u'|', Qt::SkipEmptyParts).contains(articolo);
 }
 
-bool unoDi(const auto& elenco, const QString& codice) {
+bool unoDellElenco(const auto& elenco, const QString& codice) {
     return std::find(elenco.begin(), elenco.end(), codice) != elenco.end();
 }
 
@@ -272,13 +272,13 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
         valori.Riga_Scar = Salva_Riga_di_Scarico(stato, servizi, riga, tpDoc, valori.St, q);
         return true;
     }
-    if (unoDi(stato.Tp_Doc_Diba, tpDoc))
+    if (unoDellElenco(stato.Tp_Doc_Diba, tpDoc))
         return true;
 
     // Packaging load: the bulk row of the bill-of-materials unload that follows it.
     bool scaricoDiQuestaRiga = false;
     const QString tipoCollegato = libDoc.mid(kPosizioneTipoCollegato - 1);
-    if (!tipoCollegato.isEmpty() && unoDi(stato.Tp_Doc_Diba, tipoCollegato)) {
+    if (!tipoCollegato.isEmpty() && unoDellElenco(stato.Tp_Doc_Diba, tipoCollegato)) {
         const auto successivo = scarichiDistinta_.scarico(stato, servizi, riga.prgMovimento() + 1);
         if (successivo.ok && successivo.scarico == nullptr) {
             dialoghi.avviso(testoRiga + kACapo +
@@ -317,7 +317,7 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
         return true;
     };
     if (libDoc.trimmed().isEmpty()) {
-        if (!unoDi(stato.Tp_Doc_No_UpLoad, tpDoc))
+        if (!unoDellElenco(stato.Tp_Doc_No_UpLoad, tpDoc))
             dialoghi.avviso(QStringLiteral("IL Tipo Documento <") + tpDoc +
                             QStringLiteral("> indicato sul doc.n.") + riferimentoDocumento(riga) +
                             QStringLiteral(" non ha associato il <codice operazione> per la "

@@ -31,10 +31,7 @@ const std::array<QString, 10> kNomiCategoria{
 constexpr qint16 kRecipienteArticolo = 10;
 constexpr qint16 kLottoArticolo = 3;
 constexpr qint16 kGestioneLotti = 4;
-constexpr qint16 kNumeroDocumento = 3;
 constexpr qint16 kDescrizioneTipoDoc = 1;
-constexpr qint16 kRagioneSociale = 1;
-constexpr qint16 kCodiceFiscale = 7;
 constexpr qint16 kRecipienteRiga = 1;
 constexpr qint16 kQuantitaRiga = 2;
 constexpr qint16 kSaldoSfuso = 9;
@@ -261,7 +258,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         case 2:
             if (c.articolo)
                 col.riga1 =
-                    valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kNumeroDocumento)
+                    valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kNumeroDocumentoTesta)
                         .valore;
             break;
         case 3:
@@ -289,9 +286,11 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             }
             if (const QString parte = riga.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
                 !parte.isEmpty()) {
-                col.riga1 = cache.Leggi_CA_ANAGRAFICHE(parte, kRagioneSociale).valore.toString();
-                col.riga2 = cache.Leggi_CA_ANAGRAFICHE(parte, kCodiceFiscale).valore.toString() +
-                            u'-' + cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov).valore;
+                col.riga1 =
+                    cache.Leggi_CA_ANAGRAFICHE(parte, kRagioneSocialeParte).valore.toString();
+                col.riga2 =
+                    cache.Leggi_CA_ANAGRAFICHE(parte, kCodiceFiscaleParte).valore.toString() +
+                    u'-' + cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov).valore;
             } else {
                 col.riga1 = cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov).valore;
                 if (c.caricoScarico && scarico) {

@@ -3,6 +3,7 @@
 #include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/ProcedureUploadOlio.h"
 #include "oil/telematic/CampiUploadOlio.h"
 #include "oil/telematic/ListaCampiOperazione.h"
@@ -20,8 +21,6 @@ namespace Olio {
 namespace {
 
 const QString kFormatoDataRecord = QStringLiteral("ddMMyyyy");
-constexpr qint16 kNumeroDocumento = 3;
-constexpr qint16 kCodiceSian = 24;
 constexpr qsizetype kLunghezzaRecord = 877;
 
 enum class Tipo { Testo, Numero, Decimale };
@@ -281,7 +280,7 @@ QString CostruttoreOperazione::note() {
 // The party's SIAN code, else its own code (with the message of field 8 when it is no number).
 QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
     const QString sian =
-        servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSian).valore.toString().trimmed();
+        servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte).valore.toString().trimmed();
     if (!sian.isEmpty())
         return sian;
     if (conMessaggio && ValoriHost::numeroIniziale(codice) == 0)
@@ -334,7 +333,8 @@ QString CostruttoreOperazione::valore(int campo) {
     case 4:
         return riga_.datMovimento().toString(kFormatoDataRecord);
     case 5:
-        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga_.testata), kNumeroDocumento).valore;
+        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga_.testata), kNumeroDocumentoTesta)
+            .valore;
     case 6:
         return Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoDataRecord);
     case 7:

@@ -5,6 +5,7 @@
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
+#include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
@@ -27,7 +28,6 @@ namespace Olio {
 namespace {
 
 const QString kRoutineVerificaOlio = QStringLiteral("Cmd_Ok_CLick");
-const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -62,7 +62,7 @@ bool EsecuzioneVerificaOlio::riallinea() {
     if (!d_.domandaSiNo(
             QStringLiteral("Sono state riscontrate delle discordanze sui progressivi del "
                            "registro.") +
-                kCrLf +
+                kCrLfOlio +
                 QStringLiteral("Vuoi Aggiornarli con i Progressivi dei Movimenti Stampati ?"),
             QStringLiteral("Aggiornamento Progressivi Carico/Scarico"), Dialoghi::Icona::Domanda))
         return true;
@@ -139,7 +139,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
                                        "stampati in modo <definitivo> sul registro");
         if (s.Ok_Verifica_Sian == 1)
             testo +=
-                kCrLf + QStringLiteral("e alle anagrafiche dichiarate <già trasmesse al SIAN>");
+                kCrLfOlio + QStringLiteral("e alle anagrafiche dichiarate <già trasmesse al SIAN>");
         informa(testo);
         log.apri(desktop_);
         if (r_.dstampa == 1)

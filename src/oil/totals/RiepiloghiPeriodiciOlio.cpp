@@ -54,8 +54,8 @@ bool raggruppa(const StatoRegistroOlio& stato) {
 }
 
 // One column: text left-aligned, or a number with 3 decimals, then the separator.
-QString testo(const StatoRegistroOlio& stato, Dialoghi& dialoghi, int larghezza,
-              const QString& valore) {
+QString testoRiepilogo(const StatoRegistroOlio& stato, Dialoghi& dialoghi, int larghezza,
+                       const QString& valore) {
     QString v = valore;
     qint16 tipo = 0;
     return FormattaStringa(v, tipo, static_cast<qint16>(larghezza), 0, dialoghi) + stato.Br;
@@ -128,17 +128,17 @@ QString Prepara_Riga_Riep_Periodico_Mov(const StatoRegistroOlio& stato, Dialoghi
     perColonna(stato, kLayoutMovimenti, [&](int codice, int larghezza) {
         switch (codice) {
         case 0:
-            linea += testo(stato, dialoghi, larghezza,
-                           totale ? QString() : codiceOrigine(stato, origine));
+            linea += testoRiepilogo(stato, dialoghi, larghezza,
+                                    totale ? QString() : codiceOrigine(stato, origine));
             return;
         case 1:
-            linea += testo(stato, dialoghi, larghezza,
-                           totale ? QStringLiteral("TOTALE GENERALE")
-                                  : (dati ? dati->Des_Ori : QString()));
+            linea += testoRiepilogo(stato, dialoghi, larghezza,
+                                    totale ? QStringLiteral("TOTALE GENERALE")
+                                           : (dati ? dati->Des_Ori : QString()));
             return;
         case 2:
-            linea += testo(stato, dialoghi, larghezza,
-                           dati ? nomeCategoriaOlio(dati->Ex_Ori) : QString());
+            linea += testoRiepilogo(stato, dialoghi, larghezza,
+                                    dati ? nomeCategoriaOlio(dati->Ex_Ori) : QString());
             return;
         default:
             break;
@@ -149,7 +149,7 @@ QString Prepara_Riga_Riep_Periodico_Mov(const StatoRegistroOlio& stato, Dialoghi
                 numero(stato, dialoghi, larghezza, stato.totali.valore(tabella, colonna, riga));
             return;
         }
-        linea += testo(stato, dialoghi, larghezza, QString());
+        linea += testoRiepilogo(stato, dialoghi, larghezza, QString());
     });
     return linea;
 }
@@ -216,7 +216,7 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
     };
     const auto quantita = [&](T tabella, int larghezza) {
         const double q = std::abs(stato.totali.valore(tabella, colonna, origine));
-        return q == 0.0 ? testo(stato, dialoghi, larghezza, QString())
+        return q == 0.0 ? testoRiepilogo(stato, dialoghi, larghezza, QString())
                         : numero(stato, dialoghi, larghezza, q);
     };
     const OrigineRegistro* dati = datiOrigine(stato, origine);
@@ -248,17 +248,17 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
             break;
         case 6:
             righe.Riga += quantita(T::Tot_Car_Sfuso, larghezza);
-            righe.Riga2 += testo(stato, dialoghi, larghezza, QString());
+            righe.Riga2 += testoRiepilogo(stato, dialoghi, larghezza, QString());
             return;
         case 7:
             righe.Riga += quantita(T::Tot_Sca_Sfuso, larghezza);
-            righe.Riga2 += testo(stato, dialoghi, larghezza, QString());
+            righe.Riga2 += testoRiepilogo(stato, dialoghi, larghezza, QString());
             return;
         default:
             break;
         }
-        righe.Riga += testo(stato, dialoghi, larghezza, prima);
-        righe.Riga2 += testo(stato, dialoghi, larghezza, seconda);
+        righe.Riga += testoRiepilogo(stato, dialoghi, larghezza, prima);
+        righe.Riga2 += testoRiepilogo(stato, dialoghi, larghezza, seconda);
     });
     return righe;
 }

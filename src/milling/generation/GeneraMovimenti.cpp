@@ -27,10 +27,6 @@ QDate data(const QString& testo) {
     return QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-double numero(const QString& testo) {
-    return Molitura::numeroPannello(testo);
-}
-
 // The leading whole number of a document number ("15/12" reads 15).
 qint32 numeroIntero(const QString& testo) {
     return static_cast<qint32>(ValoriHost::numeroIniziale(testo));
@@ -144,15 +140,17 @@ private:
                                                             banco_.finestra.deposito, 0);
         if (prezzo.errore())
             return std::nullopt;
-        return ValoriHost::testoNumero(prezzo.trovato() ? numero(prezzo.valore) : 0.0);
+        return ValoriHost::testoNumero(prezzo.trovato() ? Molitura::numeroPannello(prezzo.valore)
+                                                        : 0.0);
     }
 
     bool righeAddebito() {
         const StatoMolitura& s = banco_.stato;
-        const double quantita = numero(documento_.Qta_R);
+        const double quantita = Molitura::numeroPannello(documento_.Qta_R);
         const QString limite = s.Scaglioni_Kg[0].trimmed();
         const bool inDueFasce = !limite.isEmpty() && banco_.finestra.variante == 1 &&
-                                s.Flg_Prz_Scaglionati == 1 && quantita > numero(limite);
+                                s.Flg_Prz_Scaglionati == 1 &&
+                                quantita > Molitura::numeroPannello(limite);
         if (!inDueFasce) {
             if (!riga(5, documento_.Cod_Art, documento_.Qta_R))
                 return false;
@@ -168,7 +166,8 @@ private:
             if (!seconda)
                 return false;
             fascia.prezzo = *seconda;
-            const QString resto = ValoriHost::testoNumero(quantita - numero(limite));
+            const QString resto =
+                ValoriHost::testoNumero(quantita - Molitura::numeroPannello(limite));
             if (!riga(5, documento_.Cod_Art, resto, QString(), &fascia))
                 return false;
         }
@@ -216,10 +215,11 @@ private:
         QString quantita = documento_.Qta_R;
         if (!riga(6, campo(11), quantita))
             return false;
-        if (numero(campo(0)) - numero(campo(9)) != 0 &&
+        if (Molitura::numeroPannello(campo(0)) - Molitura::numeroPannello(campo(9)) != 0 &&
             !(riga(7, olio, quantita) && riga(14, olio, quantita)))
             return false;
-        if (numero(campo(9)) != 0 && s.Flg_Stampa_Qta_Dep == 1 && !riga(13, olio, quantita))
+        if (Molitura::numeroPannello(campo(9)) != 0 && s.Flg_Stampa_Qta_Dep == 1 &&
+            !riga(13, olio, quantita))
             return false;
         if (s.Flg_Stampa_Resa == 1 && !riga(8, olio, quantita))
             return false;
@@ -254,7 +254,8 @@ private:
                   QStringLiteral("Data e Ora di Molitura: ") + panel().DT[5].testo +
                       QStringLiteral(" , ") + campo(39)))
             return false;
-        if (numero(campo(34)) != 0 && s.Flg_Stampa_Acidita == 1 && !riga(12, QString(), quantita))
+        if (Molitura::numeroPannello(campo(34)) != 0 && s.Flg_Stampa_Acidita == 1 &&
+            !riga(12, QString(), quantita))
             return false;
         return true;
     }

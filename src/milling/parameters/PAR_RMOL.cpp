@@ -83,7 +83,7 @@ int etichettaTipo(int i) {
     return (i - 1) / kColonne;
 }
 
-int lunghezza(int i) {
+int lunghezzaCampoParRMol(int i) {
     switch (gruppo(i)) {
     case Gruppo::TipoDoc: {
         const bool primaDiRiga = i <= 32 && (i - 1) % kColonne == 0 && i >= tipoRiga(3, 1);
@@ -203,7 +203,7 @@ void PAR_RMOL::costruisci() {
     const auto nuovoCampo = [this](int i) {
         auto* c = new QLineEdit;
         c->setObjectName(nomeConIndice("Cod_Doc", i));
-        c->setMaxLength(lunghezza(i));
+        c->setMaxLength(lunghezzaCampoParRMol(i));
         CampoEvidenziato::Opzioni opzioni;
         opzioni.taglia = true;
         CampoEvidenziato::installa(c, opzioni);

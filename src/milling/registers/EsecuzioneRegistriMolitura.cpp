@@ -36,7 +36,7 @@ constexpr qint16 kSalta = 1;
 constexpr qint16 kFerma = 2;
 
 // The columns of the scan's one query, heads and rows joined.
-enum Campo {
+enum ColonnaScansioneMolitura {
     kTPrg,
     kTData,
     kTCliente,

@@ -124,7 +124,7 @@ QString suggerimento(int i) {
     }
 }
 
-int lunghezza(int i) {
+int lunghezzaCampoGDDT(int i) {
     if ((i >= 10 && i <= 17) || i == 30 || i == 31)
         return 15;
     if (i >= 18 && i <= 21)
@@ -198,7 +198,7 @@ QLabel* FrmGDDT::etichetta(const QString& nome, const QString& testo, const QStr
 QLineEdit* FrmGDDT::nuovoCampo(int i, int lunghezzaMassima) {
     auto* c = new QLineEdit(this);
     c->setObjectName(nomeCampo(i));
-    const int massimo = lunghezzaMassima > 0 ? lunghezzaMassima : lunghezza(i);
+    const int massimo = lunghezzaMassima > 0 ? lunghezzaMassima : lunghezzaCampoGDDT(i);
     if (massimo > 0)
         c->setMaxLength(massimo);
     if (!suggerimento(i).isEmpty())

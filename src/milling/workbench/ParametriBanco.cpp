@@ -7,6 +7,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
 #include "milling/FormatoDataMolitura.h"
+#include "milling/workbench/TipoNonCorrispondente.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriDocumentiMolitura.h"
@@ -33,11 +34,6 @@ QString slotSemi(const QString& tipo) {
 // Slot n (1-based) of a list, without blanks.
 QString slotLista(const QString& lista, int n) {
     return leggiCampoFisso(lista, (n - 1) * kSlotTipiDoc + 1, kSlotTipiDoc).remove(u' ');
-}
-
-void riportaTipoNonCorrispondente(Dialoghi& dialoghi, const QString& routine) {
-    dialoghi.critico(testoErroreSub(routine, QString::number(kErroreTipoNonCorrispondente),
-                                    kDescrizioneTipoNonCorrispondente));
 }
 
 // Options 1 to 12 of "012" campo_07, in position order; the first that is no digit is

@@ -41,8 +41,8 @@ const char* const kAvvisoVaso =
     "-Attenzione!! su File <VASI VINARI>: Il Il Campo <Tipologia> del Vaso <V2>. non è stato "
     "compilato correttamente. Il Campo <Capacità Lt> del Vaso <V2>. non è stato compilato.";
 
-const QStringList kNomi{"MGMOVMAG.CSV", "ANACLIFO.CSV", "ARTICOLI.CSV", "VASI_VINARI.CSV",
-                        "VIGNE.CSV"};
+const QStringList kNomiFileCsv{"MGMOVMAG.CSV", "ANACLIFO.CSV", "ARTICOLI.CSV", "VASI_VINARI.CSV",
+                               "VIGNE.CSV"};
 
 // One company with the export configured: depot 001 in slot 1 under establishment IT001, one
 // purchase of bulk red wine on 05/03/2024 from supplier 000200 into vessel V1.
@@ -299,7 +299,7 @@ TEST_F(EsportazioneMipaafTest, BarInADescriptionBecomesABlankAndTheVarietyKeepsI
 
 TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredYesAreReplacedByTheFilesOfThisRun) {
     QDir().mkpath(uscitaExport);
-    for (const QString& nome : kNomi) {
+    for (const QString& nome : kNomiFileCsv) {
         QFile f(QDir(uscitaExport).filePath(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("vecchio\r\n");
@@ -320,7 +320,7 @@ TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredYesAreReplacedByTheFilesOfTh
 
 TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredNoAreLeftAndTheRunEnds) {
     QDir().mkpath(uscitaExport);
-    for (const QString& nome : kNomi) {
+    for (const QString& nome : kNomiFileCsv) {
         QFile f(QDir(uscitaExport).filePath(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("vecchio\r\n");
@@ -328,7 +328,7 @@ TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredNoAreLeftAndTheRunEnds) {
     a.dialoghi.rispondi(false);
     esegui("Tstampa_0");
 
-    for (const QString& nome : kNomi)
+    for (const QString& nome : kNomiFileCsv)
         EXPECT_EQ(contenuto(nome), QByteArray("vecchio\r\n")) << nome.toStdString();
     EXPECT_TRUE(c<QWidget>("DT_Upload")->hasFocus());
     EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());

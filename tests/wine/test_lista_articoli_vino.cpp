@@ -19,7 +19,7 @@ const QString kChiusura =
     QStringLiteral("<Cap.>=Capacità <S>=Stato Vino <G.Inv>=Giorni Invecch. <Pr.En>=Pratiche "
                    "Enologiche(07=Vite diversa 08=Stessa Vite) <%>=Perc.annata");
 
-QSqlRecord riga(const QList<std::pair<QString, QVariant>>& colonne) {
+QSqlRecord rigaArticolo(const QList<std::pair<QString, QVariant>>& colonne) {
     QSqlRecord r;
     for (const auto& [nome, valore] : colonne) {
         QSqlField campo(nome, QMetaType(QMetaType::QString));
@@ -30,17 +30,17 @@ QSqlRecord riga(const QList<std::pair<QString, QVariant>>& colonne) {
 }
 
 TEST(RigaArticoloVino, ColumnsOfTheLine) {
-    const QSqlRecord r = riga({{"cod_art", "ART1"},
-                               {"Des_Articolo", "Rosso"},
-                               {"cod_um", "BT"},
-                               {"des_campo_libero3", "CAT"},
-                               {"des_campo_libero4", "0,75"},
-                               {"ind_campo_libero15", "2"},
-                               {"des_campo_libero6", "123       180"},
-                               {"des_campo_libero21", "070885"},
-                               {"des_campo_libero20", "C1"},
-                               {"dat_campo_libero12", QVariant()},
-                               {"des_campo_libero5", "L1"}});
+    const QSqlRecord r = rigaArticolo({{"cod_art", "ART1"},
+                                       {"Des_Articolo", "Rosso"},
+                                       {"cod_um", "BT"},
+                                       {"des_campo_libero3", "CAT"},
+                                       {"des_campo_libero4", "0,75"},
+                                       {"ind_campo_libero15", "2"},
+                                       {"des_campo_libero6", "123       180"},
+                                       {"des_campo_libero21", "070885"},
+                                       {"des_campo_libero20", "C1"},
+                                       {"dat_campo_libero12", QVariant()},
+                                       {"des_campo_libero5", "L1"}});
     const QString linea = rigaArticoloVino(r, u'|');
     ASSERT_EQ(linea.size(), 136);
     EXPECT_EQ(linea.mid(68, 5), "0,750");

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Scaglioni per i Prezzi di Molitura");
+const QString kTitoloParScaM = QStringLiteral("Scaglioni per i Prezzi di Molitura");
 
 QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipoCampo) {
     auto* c = new QLineEdit;
@@ -35,7 +35,7 @@ Par_ScaM::Par_ScaM(const ContestoFinestra& contesto, QWidget* parent)
     : QDialog(parent), contesto_(contesto),
       regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
     setObjectName(kFinestraPar_ScaM);
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloParScaM);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const GuardiaCaricamento guardia(In_Caricamento_);
     costruisci();

@@ -7,6 +7,8 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/LineaLista.h"
+#include "oil/ControlliFinestreOlio.h"
+#include "oil/ListeRicercaOlio.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -25,23 +27,10 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Associazione Tipologia Olive a Clienti/Fornitori");
-constexpr qint16 kListaOrigini = 14;
+const QString kTitoloTipologieOlive =
+    QStringLiteral("Associazione Tipologia Olive a Clienti/Fornitori");
 constexpr int kTipo1 = 5;
 constexpr int kTipo2 = 6;
-
-QFont caratterePasso() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
-QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nome);
-    return l;
-}
 
 QString nomeFiltro(int indice) {
     return QStringLiteral("Filtro_Per_%1").arg(indice);
@@ -97,8 +86,8 @@ ContestoHost FrmZqOLANAG::host() const {
 }
 
 void FrmZqOLANAG::costruisci() {
-    setWindowTitle(kTitolo);
-    pannello_ = etichetta(QStringLiteral("pannello"));
+    setWindowTitle(kTitoloTipologieOlive);
+    pannello_ = etichettaConNome(QStringLiteral("pannello"));
     const std::array<const char*, 7> didascalie{
         "Codice Soggetto",  "Ragione Sociale", "Partita Iva", "Codice Fiscale",
         "Comune Residenza", "Tipologia 1",     "Tipologia 2"};
@@ -149,12 +138,12 @@ void FrmZqOLANAG::costruisci() {
 
     auto* cornice = new QGroupBox(QStringLiteral("Lista Anagrafiche (da trattare)"));
     auto* strLista = new QVBoxLayout(cornice);
-    auto* lbLista = etichetta(QStringLiteral("Lb_Lista"), Olio::kIntestazioneAnagrafiche);
-    lbLista->setFont(caratterePasso());
+    auto* lbLista = etichettaConNome(QStringLiteral("Lb_Lista"), Olio::kIntestazioneAnagrafiche);
+    lbLista->setFont(caratterePassoFisso());
     modello_ = new ModelloAnagraficheOlive(this);
     listaAna_ = new QListView;
     listaAna_->setObjectName(QStringLiteral("Lista_Ana"));
-    listaAna_->setFont(caratterePasso());
+    listaAna_->setFont(caratterePassoFisso());
     listaAna_->setModel(modello_);
     listaAna_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaAna_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -173,11 +162,11 @@ void FrmZqOLANAG::costruisci() {
     proInput_->setObjectName(QStringLiteral("Pro_Input"));
     auto* gi = new QGridLayout(proInput_);
     for (int k = 0; k < 2; ++k) {
-        auto* l = etichetta(QStringLiteral("Label_O_%1").arg(k),
-                            QString::fromUtf8(didascalie[static_cast<size_t>(kTipo1 + k)]));
+        auto* l = etichettaConNome(QStringLiteral("Label_O_%1").arg(k),
+                                   QString::fromUtf8(didascalie[static_cast<size_t>(kTipo1 + k)]));
         l->installEventFilter(this);
         labelO_[static_cast<size_t>(k)] = l;
-        dOrigine_[static_cast<size_t>(k)] = etichetta(QStringLiteral("D_Origine_%1").arg(k));
+        dOrigine_[static_cast<size_t>(k)] = etichettaConNome(QStringLiteral("D_Origine_%1").arg(k));
         QLineEdit* campo = filtroPer_[static_cast<size_t>(kTipo1 + k)];
         campo->setMaxLength(15);
         gi->addWidget(l, k, 0);
@@ -200,7 +189,7 @@ void FrmZqOLANAG::costruisci() {
     auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
     cmdExit->setObjectName(QStringLiteral("CmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    ultimaRiga_ = etichettaConNome(QStringLiteral("Ultima_riga"));
     auto* basso = new QHBoxLayout;
     basso->addStretch(1);
     basso->addWidget(cmdExit);

@@ -14,6 +14,8 @@
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
+#include "oil/ControlliFinestreOlio.h"
+#include "oil/ListeRicercaOlio.h"
 #include "oil/Q_TB_OLI.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ParametriOlio.h"
@@ -36,31 +38,22 @@ using Olio::TipoProdotto;
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Gestione Tipologia Olio e Formati su Articoli");
+const QString kTitoloArticoliOlio = QStringLiteral("Gestione Tipologia Olio e Formati su Articoli");
 const QString kCaratteristiche = QStringLiteral("Caratteristiche produzione articolo");
 const QString kTrattini = QString(43, u'-');
 const QString kCodiceInesistente = QStringLiteral("Il Codice Indicato non esiste.");
 const QString kTipoLavoroOlio = QStringLiteral("01");
 const QString kFinestraQ_TB_REC = QStringLiteral("Q_TB_REC");
 constexpr qint16 kRichiestaRecipiente = 8888;
-constexpr qint16 kListaGruppi = 2;
-constexpr qint16 kListaSottogruppi = 3;
 constexpr qint16 kListaFornitori = 4;
 constexpr qint16 kListaFormati = 5;
-constexpr qint16 kListaOrigini = 14;
 constexpr qint16 kListaRecipienti = 15;
 constexpr int kLarghezzaIniziale = 10;
 constexpr int kLunghezzaMaschera = 25;
 
-QFont caratterePasso() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
-QLineEdit* casella(const QString& nome, qint16 tipo, int lunghezza, const QString& suggerimento,
-                   QLabel* pannello = nullptr, const QString& aiuto = QString()) {
+QLineEdit* casellaArticoliOlio(const QString& nome, qint16 tipo, int lunghezza,
+                               const QString& suggerimento, QLabel* pannello = nullptr,
+                               const QString& aiuto = QString()) {
     auto* c = new QLineEdit;
     c->setObjectName(nome);
     if (lunghezza > 0)
@@ -70,12 +63,6 @@ QLineEdit* casella(const QString& nome, qint16 tipo, int lunghezza, const QStrin
     if (tipo >= 0)
         FiltroTasti::installa(c, tipo);
     return c;
-}
-
-QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nome);
-    return l;
 }
 
 EsitoRegola rifiuta(const QString& campo, const QString& messaggio, bool fuocoIndietro = true) {
@@ -140,8 +127,8 @@ ContestoHost FrmZqOLPROD::host() const {
 }
 
 void FrmZqOLPROD::costruisci() {
-    setWindowTitle(kTitolo);
-    pannello_ = etichetta(QStringLiteral("pannello"));
+    setWindowTitle(kTitoloArticoliOlio);
+    pannello_ = etichettaConNome(QStringLiteral("pannello"));
 
     auto* frame1 = new QGroupBox(QStringLiteral("Selezioni sugli Articoli "));
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -149,7 +136,7 @@ void FrmZqOLPROD::costruisci() {
     costruisciInput();
 
     auto* cmdExit = pulsanteFineLavoro(*this);
-    ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    ultimaRiga_ = etichettaConNome(QStringLiteral("Ultima_riga"));
     // Outside the input frame: it answers also while no article is open.
     auto* cmdSalva = new QPushButton(QStringLiteral("&Salva su Articolo"));
     cmdSalva->setObjectName(QStringLiteral("Cmd_Salva"));
@@ -173,31 +160,34 @@ void FrmZqOLPROD::costruisci() {
 
 void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     auto* g = new QGridLayout(cornice);
-    auto* label2 = etichetta(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
-    gruppo_ =
-        casella(QStringLiteral("Gruppo"), TipoCampo::Testo, 0, QStringLiteral("F6=Lista Gruppi"));
-    sGruppo_ = casella(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 0,
-                       QStringLiteral("F6=Lista Sotto Gruppi"));
-    dGruppo_ = etichetta(QStringLiteral("D_Gruppo"));
-    dSgruppo_ = etichetta(QStringLiteral("D_Sgruppo"));
-    auto* label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
-    fornitore_ = casella(QStringLiteral("Fornitore"), -1, 0,
-                         QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista)"));
-    dFornitore_ = etichetta(QStringLiteral("D_Fornitore"));
-    auto* label4 = etichetta(QStringLiteral("Label4"), QStringLiteral("Origine"));
-    origineSel_ = casella(QStringLiteral("Origine_Sel"), TipoCampo::Testo, 0,
-                          QStringLiteral("Origine dell'Olio  (F6=Lista)"));
-    dOrigineSel_ = etichetta(QStringLiteral("D_Origine_Sel"));
-    auto* label11 = etichetta(QStringLiteral("Label11"), QStringLiteral("Recipiente"));
-    recipienteSel_ = casella(QStringLiteral("Recipiente_Sel"), TipoCampo::Testo, 0,
-                             QStringLiteral("Recipiente dell'Olio  (F6=Lista)"));
-    dRecipienteSel_ = etichetta(QStringLiteral("D_Recipiente_Sel"));
-    selSuCodArt_ = casella(QStringLiteral("Sel_Su_Cod_Art"), -1, kLunghezzaMaschera,
-                           QStringLiteral("Limita la selezione agli articoli che contengono i "
-                                          "caratteri digitati all'interno del Codice Articolo"));
+    auto* label2 = etichettaConNome(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
+    gruppo_ = casellaArticoliOlio(QStringLiteral("Gruppo"), TipoCampo::Testo, 0,
+                                  QStringLiteral("F6=Lista Gruppi"));
+    sGruppo_ = casellaArticoliOlio(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 0,
+                                   QStringLiteral("F6=Lista Sotto Gruppi"));
+    dGruppo_ = etichettaConNome(QStringLiteral("D_Gruppo"));
+    dSgruppo_ = etichettaConNome(QStringLiteral("D_Sgruppo"));
+    auto* label3 = etichettaConNome(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
+    fornitore_ = casellaArticoliOlio(
+        QStringLiteral("Fornitore"), -1, 0,
+        QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista)"));
+    dFornitore_ = etichettaConNome(QStringLiteral("D_Fornitore"));
+    auto* label4 = etichettaConNome(QStringLiteral("Label4"), QStringLiteral("Origine"));
+    origineSel_ = casellaArticoliOlio(QStringLiteral("Origine_Sel"), TipoCampo::Testo, 0,
+                                      QStringLiteral("Origine dell'Olio  (F6=Lista)"));
+    dOrigineSel_ = etichettaConNome(QStringLiteral("D_Origine_Sel"));
+    auto* label11 = etichettaConNome(QStringLiteral("Label11"), QStringLiteral("Recipiente"));
+    recipienteSel_ = casellaArticoliOlio(QStringLiteral("Recipiente_Sel"), TipoCampo::Testo, 0,
+                                         QStringLiteral("Recipiente dell'Olio  (F6=Lista)"));
+    dRecipienteSel_ = etichettaConNome(QStringLiteral("D_Recipiente_Sel"));
+    selSuCodArt_ =
+        casellaArticoliOlio(QStringLiteral("Sel_Su_Cod_Art"), -1, kLunghezzaMaschera,
+                            QStringLiteral("Limita la selezione agli articoli che contengono i "
+                                           "caratteri digitati all'interno del Codice Articolo"));
     selSuCodArt_->setText(QString(kLunghezzaMaschera, u'*'));
-    auto* label5 = etichetta(QStringLiteral("Label5"), QStringLiteral("Formato"));
-    dimPezzatura_ = casella(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
+    auto* label5 = etichettaConNome(QStringLiteral("Label5"), QStringLiteral("Formato"));
+    dimPezzatura_ =
+        casellaArticoliOlio(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
                             QStringLiteral("Dimensione Pezzatura su q/  -  F6=Lista "));
     artNoOrigine_ = casellaSpunta(
         QStringLiteral("Art_No_Origine"), QStringLiteral("Solo Articoli senza Origine"),
@@ -212,12 +202,12 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     connect(ricerca_, &QPushButton::clicked, this, &FrmZqOLPROD::Ricerca_Click);
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_OLPROD.pdf"));
 
-    lbLista_ = etichetta(QStringLiteral("Lb_Lista"));
-    lbLista_->setFont(caratterePasso());
+    lbLista_ = etichettaConNome(QStringLiteral("Lb_Lista"));
+    lbLista_->setFont(caratterePassoFisso());
     modello_ = new ModelloArticoliOlio(this);
     listaArt_ = new QListView;
     listaArt_->setObjectName(QStringLiteral("Lista_Art"));
-    listaArt_->setFont(caratterePasso());
+    listaArt_->setFont(caratterePassoFisso());
     listaArt_->setModel(modello_);
     listaArt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -227,7 +217,7 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
         if (indice.isValid() && modello_->riga(indice.row()).codice != aperto_.codice)
             apriArticolo(indice.row());
     });
-    lbTp_ = etichetta(QStringLiteral("Lb_tp"), kTrattini);
+    lbTp_ = etichettaConNome(QStringLiteral("Lb_tp"), kTrattini);
 
     g->addWidget(label2, 0, 0);
     g->addWidget(gruppo_, 0, 1);
@@ -244,7 +234,8 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     g->addWidget(label11, 2, 3);
     g->addWidget(recipienteSel_, 2, 4);
     g->addWidget(dRecipienteSel_, 2, 5);
-    g->addWidget(etichetta(QStringLiteral("Label8"), QStringLiteral("Filtro su Cod.Art.")), 3, 0);
+    g->addWidget(etichettaConNome(QStringLiteral("Label8"), QStringLiteral("Filtro su Cod.Art.")),
+                 3, 0);
     g->addWidget(selSuCodArt_, 3, 1, 1, 2);
     g->addWidget(label5, 3, 3);
     g->addWidget(dimPezzatura_, 3, 4);
@@ -269,48 +260,51 @@ void FrmZqOLPROD::costruisciInput() {
     proInput_ = new QGroupBox(QStringLiteral("Caratteristiche di produzione dell'articolo"));
     proInput_->setObjectName(QStringLiteral("Pro_Input"));
     auto* g = new QGridLayout(proInput_);
-    label6_ = etichetta(QStringLiteral("Label6"), QStringLiteral("Origine"));
-    origine_ =
-        casella(QStringLiteral("Origine"), TipoCampo::Testo, 15,
-                QStringLiteral("Origine dell'Olio - < F6>=Lista <F8>=Carica/Varia "), pannello_,
-                QStringLiteral("Origine di appartenza del prodotto - <F6>=Lista "
-                               "<F8>=Caricamento/Variazione"));
-    dOrigine_ = etichetta(QStringLiteral("D_Origine"));
-    formato_ = casella(QStringLiteral("Formato"), TipoCampo::DecimaleConVirgola, 6,
-                       QStringLiteral("Calacità Confezionamento (contenuto di una confezione in "
-                                      "Litri). Per lo Sfuso indicare 1 -  F6=Lista "));
-    nLotto_ = casella(QStringLiteral("N_Lotto"), TipoCampo::Testo, 15,
-                      QStringLiteral("N.ro del Lotto (Da utilizzare solo se il prodotto è "
-                                     "confezionato con un unico lotto)"),
-                      pannello_,
-                      QStringLiteral("Da indicare solo se il prodotto è confezionato con un "
-                                     "unico lotto"));
-    label7_ = etichetta(QStringLiteral("Label7"), QStringLiteral("Recipiente"));
-    recipiente_ = casella(
+    label6_ = etichettaConNome(QStringLiteral("Label6"), QStringLiteral("Origine"));
+    origine_ = casellaArticoliOlio(
+        QStringLiteral("Origine"), TipoCampo::Testo, 15,
+        QStringLiteral("Origine dell'Olio - < F6>=Lista <F8>=Carica/Varia "), pannello_,
+        QStringLiteral("Origine di appartenza del prodotto - <F6>=Lista "
+                       "<F8>=Caricamento/Variazione"));
+    dOrigine_ = etichettaConNome(QStringLiteral("D_Origine"));
+    formato_ = casellaArticoliOlio(
+        QStringLiteral("Formato"), TipoCampo::DecimaleConVirgola, 6,
+        QStringLiteral("Calacità Confezionamento (contenuto di una confezione in "
+                       "Litri). Per lo Sfuso indicare 1 -  F6=Lista "));
+    nLotto_ =
+        casellaArticoliOlio(QStringLiteral("N_Lotto"), TipoCampo::Testo, 15,
+                            QStringLiteral("N.ro del Lotto (Da utilizzare solo se il prodotto è "
+                                           "confezionato con un unico lotto)"),
+                            pannello_,
+                            QStringLiteral("Da indicare solo se il prodotto è confezionato con un "
+                                           "unico lotto"));
+    label7_ = etichettaConNome(QStringLiteral("Label7"), QStringLiteral("Recipiente"));
+    recipiente_ = casellaArticoliOlio(
         QStringLiteral("Recipiente"), TipoCampo::Testo, 15,
         QStringLiteral("Codice Recipiente (da indicare solo se il prodotto è destinato ad un "
                        "solo recipiente)  - <F6>=Lista <F8>=Caricamento/Variazione"),
         pannello_,
         QStringLiteral("Da indicare solo se il prodotto è destinato ad un solo "
                        "recipiente-<F6>=Lista <F8>=Caricamento/Variazione"));
-    dRecipiente_ = etichetta(QStringLiteral("D_Recipiente"));
-    annata_ = casella(QStringLiteral("Annata"), TipoCampo::Testo, 4,
-                      QStringLiteral("Anno di produzione del prodotto DOP/IGP(verrà proposta sui "
-                                     "movimenti dove richiesta)"));
+    dRecipiente_ = etichettaConNome(QStringLiteral("D_Recipiente"));
+    annata_ = casellaArticoliOlio(
+        QStringLiteral("Annata"), TipoCampo::Testo, 4,
+        QStringLiteral("Anno di produzione del prodotto DOP/IGP(verrà proposta sui "
+                       "movimenti dove richiesta)"));
     dataCert_ = new CampoData;
     dataCert_->setObjectName(QStringLiteral("Data_Cert"));
     dataCert_->setToolTip(QStringLiteral("Data di Certificazione del prodotto (verrà proposta sui "
                                          "movimenti dove richiesta)"));
-    nroCert_ = casella(
+    nroCert_ = casellaArticoliOlio(
         QStringLiteral("Nro_Cert"), -1, 10,
         QStringLiteral("Numero del certicato (verrà proposto sui movimenti dove richiesto)"));
     nonEtichettato_ =
         casellaSpunta(QStringLiteral("Non_Etichettato"), QStringLiteral("Articolo Non Etichettato"),
                       QStringLiteral("Da spuntare per i prodotti confezionati ma non "
                                      "etichettati"));
-    dCodArt_ = etichetta(QStringLiteral("D_Cod_Art"));
-    dArticolo_ = etichetta(QStringLiteral("D_Articolo"));
-    unM_ = etichetta(QStringLiteral("Un_M"));
+    dCodArt_ = etichettaConNome(QStringLiteral("D_Cod_Art"));
+    dArticolo_ = etichettaConNome(QStringLiteral("D_Articolo"));
+    unM_ = etichettaConNome(QStringLiteral("Un_M"));
 
     g->addWidget(dCodArt_, 0, 0);
     g->addWidget(dArticolo_, 0, 1, 1, 3);
@@ -318,18 +312,20 @@ void FrmZqOLPROD::costruisciInput() {
     g->addWidget(label6_, 1, 0);
     g->addWidget(origine_, 1, 1);
     g->addWidget(dOrigine_, 1, 2, 1, 3);
-    g->addWidget(etichetta(QStringLiteral("Label9"), QStringLiteral("Formato")), 2, 0);
+    g->addWidget(etichettaConNome(QStringLiteral("Label9"), QStringLiteral("Formato")), 2, 0);
     g->addWidget(formato_, 2, 1);
-    g->addWidget(etichetta(QStringLiteral("Label10"), QStringLiteral("N.Lotto")), 2, 2);
+    g->addWidget(etichettaConNome(QStringLiteral("Label10"), QStringLiteral("N.Lotto")), 2, 2);
     g->addWidget(nLotto_, 2, 3);
     g->addWidget(label7_, 3, 0);
     g->addWidget(recipiente_, 3, 1);
     g->addWidget(dRecipiente_, 3, 2, 1, 3);
-    g->addWidget(etichetta(QStringLiteral("Label12"), QStringLiteral("Annata:")), 4, 0);
+    g->addWidget(etichettaConNome(QStringLiteral("Label12"), QStringLiteral("Annata:")), 4, 0);
     g->addWidget(annata_, 4, 1);
-    g->addWidget(etichetta(QStringLiteral("Label13"), QStringLiteral("Data Certificato")), 4, 2);
+    g->addWidget(etichettaConNome(QStringLiteral("Label13"), QStringLiteral("Data Certificato")), 4,
+                 2);
     g->addWidget(dataCert_, 4, 3);
-    g->addWidget(etichetta(QStringLiteral("Label14"), QStringLiteral("N.ro Certificato")), 5, 0);
+    g->addWidget(etichettaConNome(QStringLiteral("Label14"), QStringLiteral("N.ro Certificato")), 5,
+                 0);
     g->addWidget(nroCert_, 5, 1);
     g->addWidget(nonEtichettato_, 5, 2, 1, 2);
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
+const QString kRoutineParROli = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
 
 } // namespace
 
@@ -45,7 +45,7 @@ bool salvaParametriOlioFinestra(ContestoSuite& contesto, const ParametriOlio& fi
                                 bool dataCambiata) {
     Transazione transazione(contesto.azienda);
     if (!transazione.ok()) {
-        TestiSuite::riporta(contesto, kRoutine, transazione.errore());
+        TestiSuite::riporta(contesto, kRoutineParROli, transazione.errore());
         return false;
     }
     const LetturaParametriOlio letti = leggiParametriOlio(contesto);
@@ -53,7 +53,7 @@ bool salvaParametriOlioFinestra(ContestoSuite& contesto, const ParametriOlio& fi
         return false;
     if (letti.esito != Esito::kTrovato) {
         TestiSuite::riporta(
-            contesto, kRoutine,
+            contesto, kRoutineParROli,
             TestiSuite::nessunRecord(QStringLiteral("XX_PAR_REGLUTEM"), kRecordOlio));
         return false;
     }
@@ -68,7 +68,7 @@ bool salvaParametriOlioFinestra(ContestoSuite& contesto, const ParametriOlio& fi
         return false;
     const DbError confermata = transazione.conferma();
     if (!confermata.ok()) {
-        TestiSuite::riporta(contesto, kRoutine, confermata);
+        TestiSuite::riporta(contesto, kRoutineParROli, confermata);
         return false;
     }
     return true;

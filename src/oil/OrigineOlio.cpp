@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kTabella = QStringLiteral("XX_TAB_ORIGINE");
+const QString kTabellaOrigine = QStringLiteral("XX_TAB_ORIGINE");
 
 VerificaOrigine rifiuto(qint16 risultato, const char* messaggio) {
     return {false, risultato, QString::fromUtf8(messaggio)};
@@ -21,7 +21,7 @@ bool chiedeSpecifica(int macroArea) {
     return macroArea == 2 || macroArea == 4 || macroArea == 6 || macroArea == 8 || macroArea > 9;
 }
 
-void seNonNullo(const QSqlRecord& riga, const char* colonna, QString& valore) {
+void seNonNulloOrigine(const QSqlRecord& riga, const char* colonna, QString& valore) {
     const int indice = riga.indexOf(QString::fromUtf8(colonna));
     if (indice >= 0 && !riga.isNull(indice))
         valore = riga.value(indice).toString().trimmed();
@@ -101,7 +101,7 @@ bool Scrive_su_XX_TAB_OLIO(ContestoSuite& contesto, qint16 modo, const RecordOri
         TestiSuite::riporta(contesto, routine, scritto.errore);
         return false;
     }
-    CacheLetture::tabellaScritta(kTabella);
+    CacheLetture::tabellaScritta(kTabellaOrigine);
     return true;
 }
 
@@ -115,13 +115,13 @@ qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
     if (!letta.valore)
         return Esito::kNonTrovato;
     const QSqlRecord& riga = *letta.valore;
-    seNonNullo(riga, "Des_Ori", r.Des_Ori);
-    seNonNullo(riga, "Tp_Ori", r.Tp_Ori);
-    seNonNullo(riga, "Ex_Ori", r.Ex_Ori);
-    seNonNullo(riga, "Sp_Ori", r.Sp_Ori);
-    seNonNullo(riga, "Lib_Ori", r.Lib_Ori);
-    seNonNullo(riga, "Tp_Lav", r.Tp_Lav);
-    seNonNullo(riga, "Fl_Bio", r.Fl_Bio);
+    seNonNulloOrigine(riga, "Des_Ori", r.Des_Ori);
+    seNonNulloOrigine(riga, "Tp_Ori", r.Tp_Ori);
+    seNonNulloOrigine(riga, "Ex_Ori", r.Ex_Ori);
+    seNonNulloOrigine(riga, "Sp_Ori", r.Sp_Ori);
+    seNonNulloOrigine(riga, "Lib_Ori", r.Lib_Ori);
+    seNonNulloOrigine(riga, "Tp_Lav", r.Tp_Lav);
+    seNonNulloOrigine(riga, "Fl_Bio", r.Fl_Bio);
     const int obsoleto = riga.indexOf(QStringLiteral("Obs_Ori"));
     if (obsoleto >= 0 && !riga.isNull(obsoleto))
         r.Obs_Ori = Db::data(riga.value(obsoleto)).toString(QStringLiteral("dd/MM/yyyy"));
@@ -132,7 +132,7 @@ qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri) 
     const auto cancellato = contesto.azienda.esegui(
         QStringLiteral("DELETE FROM XX_TAB_ORIGINE WHERE Cod_Ori = ?"), {codOri});
     if (cancellato.ok()) {
-        CacheLetture::tabellaScritta(kTabella);
+        CacheLetture::tabellaScritta(kTabellaOrigine);
         return 0;
     }
     if (cancellato.errore.tipo == DbError::Tipo::RiferimentoViolato)
@@ -149,7 +149,7 @@ qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri) 
 bool allargaColonneOrigine(ContestoSuite& contesto) {
     const QString routine = QStringLiteral("Form_Load");
     for (const char* colonna : {"Tp_Ori", "Ex_Ori"})
-        if (allargaColonnaSuite(contesto, kTabella, QString::fromUtf8(colonna), routine) ==
+        if (allargaColonnaSuite(contesto, kTabellaOrigine, QString::fromUtf8(colonna), routine) ==
             kAllargamentoFallito)
             return false;
     return true;

@@ -13,8 +13,10 @@
 #include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
 #include "oil/DateParametri.h"
+#include "oil/ListeRicercaOlio.h"
 #include "oil/LogicaParROli.h"
 #include "oil/RecordOlio.h"
+#include "oil/TestiMessaggiOlio.h"
 #include "oil/telematic/Q_OlPaEx.h"
 #include "oil/telematic/SoggettiSian.h"
 #include "platform/ConversioniNumeriche.h"
@@ -37,12 +39,10 @@
 
 namespace {
 
-const QString kTitolo =
+const QString kTitoloParROli =
     QStringLiteral("Parametri per la Gestione del Registro di Carico/Scarico Olio con q/lutem");
 const QString kAvvertenza = QStringLiteral("Avvertenza");
 constexpr qint16 kListaTipiDocumento = 0;
-constexpr qint16 kListaGruppi = 2;
-constexpr qint16 kListaSottogruppi = 3;
 constexpr int kLunghezzaCampo07 = 30;
 
 struct Opzione {
@@ -65,12 +65,7 @@ constexpr std::array<Opzione, 9> kFlagCampo07{{
 constexpr std::array<bool, 9> kOpzioneDiStampa{true,  true, true,  true, false,
                                                false, true, false, false};
 
-// A count as the messages write it: a leading blank before a positive number.
-QString conta(int numero) {
-    return numero >= 0 ? u' ' + QString::number(numero) : QString::number(numero);
-}
-
-QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
+QLineEdit* casellaParROli(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
     c->setMaxLength(lunghezza);
@@ -99,7 +94,7 @@ void Par_ROli::showEvent(QShowEvent* evento) {
 }
 
 void Par_ROli::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloParROli);
     const auto cornice = [](const QString& titolo) {
         auto* g = new QGroupBox(titolo);
         new QGridLayout(g);
@@ -111,7 +106,7 @@ void Par_ROli::costruisci() {
 
     for (int k = 0; k < kTipiDocumento; ++k) {
         const auto i = static_cast<size_t>(k);
-        codDoc_[i] = casella(nomeConIndice("Cod_Doc", k), 3, TipoCampo::Testo);
+        codDoc_[i] = casellaParROli(nomeConIndice("Cod_Doc", k), 3, TipoCampo::Testo);
         desDoc_[i] = new QLabel;
         desDoc_[i]->setObjectName(nomeConIndice("Des_Doc", k));
         regole_.aggiungi(codDoc_[i], [this, k] { return uscitaTipoDocumento(k); });
@@ -122,7 +117,7 @@ void Par_ROli::costruisci() {
         });
     }
     codDoc_[kIntervallo] =
-        casella(nomeConIndice("Cod_Doc", kIntervallo), 6, TipoCampo::DecimaleConVirgola);
+        casellaParROli(nomeConIndice("Cod_Doc", kIntervallo), 6, TipoCampo::DecimaleConVirgola);
     regole_.aggiungi(codDoc_[kIntervallo], [this] {
         bool avviso = false;
         EsitoRegola e;
@@ -134,7 +129,7 @@ void Par_ROli::costruisci() {
         return e;
     });
     codDoc_[kDensita] =
-        casella(nomeConIndice("Cod_Doc", kDensita), 5, TipoCampo::DecimaleConVirgola);
+        casellaParROli(nomeConIndice("Cod_Doc", kDensita), 5, TipoCampo::DecimaleConVirgola);
     regole_.aggiungi(codDoc_[kDensita], [this] {
         EsitoRegola e;
         e.valori.insert(codDoc_[kDensita]->objectName(),
@@ -143,7 +138,7 @@ void Par_ROli::costruisci() {
     });
     for (int k = 0; k < kGruppi; ++k) {
         const auto i = static_cast<size_t>(k);
-        gruppoM_[i] = casella(nomeConIndice("Gruppo_M", k), 3, TipoCampo::Testo);
+        gruppoM_[i] = casellaParROli(nomeConIndice("Gruppo_M", k), 3, TipoCampo::Testo);
         regole_.aggiungi(gruppoM_[i], [this, k] { return uscitaGruppo(k); });
         auto* f6 = TastoF6::installa(gruppoM_[i], k == 0 ? kListaGruppi : kListaSottogruppi,
                                      apriLista_, [this, k](RichiestaLista& r) {
@@ -164,7 +159,7 @@ void Par_ROli::costruisci() {
         opzioni_[p] = new QCheckBox(QString::fromUtf8(kFlagCampo07[p].didascalia));
         opzioni_[p]->setObjectName(QString::fromLatin1(kFlagCampo07[p].nome));
     }
-    codProduttore_ = casella(QStringLiteral("Cod_Produttore"), 30, TipoCampo::Testo);
+    codProduttore_ = casellaParROli(QStringLiteral("Cod_Produttore"), 30, TipoCampo::Testo);
 
     auto* perdite = cornice(QStringLiteral("Tipi Documenti Utilizzati x Perdite/Cali di Lavoraz."));
     auto* diba = cornice(QStringLiteral("Tipi Documenti per Scarichi da Diba di Q/"));
@@ -474,7 +469,7 @@ void Par_ROli::CMD_Istat_Click() {
         contati = marcaSoggettiSian(contestoHost(contesto_));
     }
     if (contati > 0)
-        stato_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + conta(contati) +
+        stato_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + contaNeiMessaggi(contati) +
                                       QStringLiteral(" Anagrafiche con <Codice Soggetto SIAN> "
                                                      "diverso dal <Codice Anagrafica> di q/"),
                                   Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
@@ -520,7 +515,8 @@ void Par_ROli::Cmd_VerPI_Click() {
         allineate = allineaPartiteIvaSegnaposto(contestoHost(contesto_));
     }
     if (allineate >= 0)
-        stato_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") + conta(allineate) +
+        stato_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") +
+                                      contaNeiMessaggi(allineate) +
                                       QStringLiteral(" Anagrafiche di q/"),
                                   Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kTabella = QStringLiteral("XX_TAB_ORIGINES");
+const QString kTabellaOriginiSpecifiche = QStringLiteral("XX_TAB_ORIGINES");
 
 // Entries 13, 14 and 23 end with one blank, entry 20 with three: they are stored so.
 constexpr std::array<const char*, kOriginiSpecificheIncorporate> kIncorporate{
@@ -20,7 +20,7 @@ constexpr std::array<const char*, kOriginiSpecificheIncorporate> kIncorporate{
     "017 DZ-Algeria",   "018 PS-Palestina", "019 IL-Isdraele", "020 CL-Cile   ",
     "021 AR-Argentina", "022 AU-Australia", "023 Altro "};
 
-void seNonNullo(const QSqlRecord& riga, const char* colonna, QString& valore) {
+void seNonNulloProvenienza(const QSqlRecord& riga, const char* colonna, QString& valore) {
     const int indice = riga.indexOf(QString::fromUtf8(colonna));
     if (indice >= 0 && !riga.isNull(indice))
         valore = riga.value(indice).toString();
@@ -55,10 +55,10 @@ qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
     if (!letta.valore)
         return Esito::kNonTrovato;
     record.Fl1 = record.Fl2 = record.Fl3 = QStringLiteral("0");
-    seNonNullo(*letta.valore, "Des_OriS", record.Des_OriS);
-    seNonNullo(*letta.valore, "Fl1", record.Fl1);
-    seNonNullo(*letta.valore, "Fl2", record.Fl2);
-    seNonNullo(*letta.valore, "Fl3", record.Fl3);
+    seNonNulloProvenienza(*letta.valore, "Des_OriS", record.Des_OriS);
+    seNonNulloProvenienza(*letta.valore, "Fl1", record.Fl1);
+    seNonNulloProvenienza(*letta.valore, "Fl2", record.Fl2);
+    seNonNulloProvenienza(*letta.valore, "Fl3", record.Fl3);
     return Esito::kTrovato;
 }
 
@@ -77,7 +77,7 @@ bool Scrive_su_XX_TAB_ORIGINES(ContestoSuite& contesto, qint16 modo, const QStri
         TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_TAB_ORIGINES"), scritto.errore);
         return false;
     }
-    CacheLetture::tabellaScritta(kTabella);
+    CacheLetture::tabellaScritta(kTabellaOriginiSpecifiche);
     return true;
 }
 

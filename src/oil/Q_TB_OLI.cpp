@@ -13,6 +13,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/StampaCodici.h"
 #include "lookup/LineaLista.h"
+#include "oil/ListeRicercaOlio.h"
 #include "oil/OrigineOlio.h"
 #include "oil/ProvenienzaOlio.h"
 #include "oil/RecordOlio.h"
@@ -39,12 +40,12 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Gestione Tabella di Origine delle Olive e degli  Oli ");
-constexpr qint16 kListaOrigini = 14;
+const QString kTitoloOriginiOlio =
+    QStringLiteral("Gestione Tabella di Origine delle Olive e degli  Oli ");
 constexpr qint16 kListaSpecifiche = 33;
 
-QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo,
-                   const QString& suggerimento = QString()) {
+QLineEdit* casellaOriginiOlio(const QString& nomeOggetto, int lunghezza, qint16 tipo,
+                              const QString& suggerimento = QString()) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
     c->setMaxLength(lunghezza);
@@ -63,7 +64,7 @@ QComboBox* lista(const QString& nomeOggetto, const QStringList& voci,
     return l;
 }
 
-EsitoRegola fuocoSu(const QString& controllo) {
+EsitoRegola fuocoSuControllo(const QString& controllo) {
     EsitoRegola e;
     e.fuoco = controllo;
     return e;
@@ -104,7 +105,7 @@ ContestoSuite Q_TB_OLI::suite() const {
 }
 
 void Q_TB_OLI::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloOriginiOlio);
 
     const GruppoOpzioni lavoro = creaSceltaLavoro(*this, [this](int) { Scelta_Lavoro(); });
     std::ranges::copy(lavoro.opzioni, tpLav_.begin());
@@ -115,15 +116,16 @@ void Q_TB_OLI::costruisci() {
     auto* griglia = new QGridLayout(frmCarVar_);
     auto* label1 = new QLabel(QStringLiteral("Codice "));
     label1->setObjectName(QStringLiteral("Label1"));
-    codRec_ = casella(QStringLiteral("Cod_Rec"), 15, TipoCampo::Testo,
-                      QStringLiteral("Codice del Tipo di Olio (Origine -  <F6>=Lista) "));
+    codRec_ =
+        casellaOriginiOlio(QStringLiteral("Cod_Rec"), 15, TipoCampo::Testo,
+                           QStringLiteral("Codice del Tipo di Olio (Origine -  <F6>=Lista) "));
     auto* f6 = TastoF6::installa(codRec_, kListaOrigini, apriLista_);
     f6->collegaEtichetta(label1);
     connect(f6, &TastoF6::lineaScelta, this, &Q_TB_OLI::codiceScelto);
     regole_.aggiungi(codRec_, [this] { return uscitaCodice(); });
-    desTab_ = casella(QStringLiteral("Des_Tab"), 50, TipoCampo::Testo,
-                      QStringLiteral("Descrizione del tipo di Olio gestito"));
-    notaTab_ = casella(QStringLiteral("Nota_Tab"), 120, TipoCampo::Testo);
+    desTab_ = casellaOriginiOlio(QStringLiteral("Des_Tab"), 50, TipoCampo::Testo,
+                                 QStringLiteral("Descrizione del tipo di Olio gestito"));
+    notaTab_ = casellaOriginiOlio(QStringLiteral("Nota_Tab"), 120, TipoCampo::Testo);
     for (QLineEdit* testo : {desTab_, notaTab_})
         regole_.aggiungi(testo, [testo] {
             EsitoRegola e;
@@ -218,8 +220,8 @@ QGroupBox* Q_TB_OLI::costruisciSpecifiche() {
     griglia->addWidget(new QLabel(QStringLiteral("Cod.  Descrizione della Origine specifica")), 0,
                        0, 1, 2);
     griglia->addWidget(new QLabel(QStringLiteral(" R  M   A")), 0, 2, 1, 3);
-    recSel_[2] = casella(nomeConIndice("Rec_Sel", 2), 3, TipoCampo::Intero);
-    recSel_[3] = casella(nomeConIndice("Rec_Sel", 3), 60, TipoCampo::Testo);
+    recSel_[2] = casellaOriginiOlio(nomeConIndice("Rec_Sel", 2), 3, TipoCampo::Intero);
+    recSel_[3] = casellaOriginiOlio(nomeConIndice("Rec_Sel", 3), 60, TipoCampo::Testo);
     regole_.aggiungi(recSel_[2], [this] { return uscitaCodiceSpecifico(); });
     regole_.aggiungi(recSel_[3], [this] {
         EsitoRegola e;
@@ -256,7 +258,7 @@ QGroupBox* Q_TB_OLI::costruisciStampa() {
     auto* grigliaFiltri = new QGridLayout(filtri);
     const std::array<const char*, 2> limiti{"Da Codice", "A Codice"};
     for (int i = 0; i < 2; ++i) {
-        auto* c = casella(nomeConIndice("Rec_Sel", i), 15, TipoCampo::Testo);
+        auto* c = casellaOriginiOlio(nomeConIndice("Rec_Sel", i), 15, TipoCampo::Testo);
         recSel_[static_cast<size_t>(i)] = c;
         regole_.aggiungi(c, [c] {
             EsitoRegola e;
@@ -295,9 +297,10 @@ QGroupBox* Q_TB_OLI::costruisciStampa() {
         dstampa_[static_cast<size_t>(i)] = o;
     }
     connect(gruppo, &QButtonGroup::idClicked, this, &Q_TB_OLI::dstampa_Click);
-    sepCampo_ = casella(QStringLiteral("Sep_Campo"), 3, TipoCampo::Intero,
-                        QStringLiteral("Codice Asci del carattere utilizzato per separare i "
-                                       "campi: 124='|' 9=TAB"));
+    sepCampo_ =
+        casellaOriginiOlio(QStringLiteral("Sep_Campo"), 3, TipoCampo::Intero,
+                           QStringLiteral("Codice Asci del carattere utilizzato per separare i "
+                                          "campi: 124='|' 9=TAB"));
     strDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
     strDirezione->addWidget(sepCampo_);
     griglia->addWidget(direzione, 1, 0, 1, 2);
@@ -497,13 +500,13 @@ void Q_TB_OLI::Salva_Click() {
         Fl_Esistente_ = 0;
         rimuovi_->setEnabled(false);
     }
-    regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+    regole_.applica(fuocoSuControllo(QStringLiteral("Cod_Rec")));
 }
 
 void Q_TB_OLI::Rimuovi_Click() {
     const QString codice = codRec_->text().trimmed();
     if (codice.isEmpty()) {
-        regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+        regole_.applica(fuocoSuControllo(QStringLiteral("Cod_Rec")));
         return;
     }
     if (!domanda(QStringLiteral("Confermi la cancellazione del Record ? "), windowTitle()))
@@ -520,7 +523,7 @@ void Q_TB_OLI::Rimuovi_Click() {
         Fl_Esistente_ = 0;
         rimuovi_->setEnabled(false);
     }
-    regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
+    regole_.applica(fuocoSuControllo(QStringLiteral("Cod_Rec")));
 }
 
 void Q_TB_OLI::apriChiudiSpecifiche() {
@@ -599,7 +602,7 @@ void Q_TB_OLI::Ok_OS_Click() {
                          QStringLiteral("> - ") + presente.Des_OriS +
                          QStringLiteral(" già esiste. Vuoi sovrascriverla? "),
                      QStringLiteral("Attenzione!"))) {
-            regole_.applica(fuocoSu(recSel_[3]->objectName()));
+            regole_.applica(fuocoSuControllo(recSel_[3]->objectName()));
             return;
         }
         modo = 1;

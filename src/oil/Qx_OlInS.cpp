@@ -16,22 +16,22 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Intestazioni Aggiuntive su Registri ");
+const QString kTitoloIntestazioniRegistri = QStringLiteral("Intestazioni Aggiuntive su Registri ");
 
 struct Riga {
     const char* etichetta;
     int cornice;
 };
 
-constexpr std::array<Riga, kRigheIntestazione> kRighe{{{"Reg. Attività Molitura", 0},
-                                                       {"Reg. Temperature", 0},
-                                                       {"Reg. della Sansa", 0},
-                                                       {"Reg. delle Acque Veg.", 0},
-                                                       {"Reg. Olive Dop/IGP", 0},
-                                                       {"Reg. Mov. per Cisterna", 1},
-                                                       {"Reg. Carico/Scarico", 2},
-                                                       {"Reg. Riepilogo Movim.", 2},
-                                                       {"Reg.Riepilogo x Cli/For", 2}}};
+constexpr std::array<Riga, kRigheIntestazione> kRigheIntestazioni{{{"Reg. Attività Molitura", 0},
+                                                                   {"Reg. Temperature", 0},
+                                                                   {"Reg. della Sansa", 0},
+                                                                   {"Reg. delle Acque Veg.", 0},
+                                                                   {"Reg. Olive Dop/IGP", 0},
+                                                                   {"Reg. Mov. per Cisterna", 1},
+                                                                   {"Reg. Carico/Scarico", 2},
+                                                                   {"Reg. Riepilogo Movim.", 2},
+                                                                   {"Reg.Riepilogo x Cli/For", 2}}};
 
 constexpr std::array<const char*, 3> kCornici{
     "Intestazione su Stampa Registro delle Attività di Molitura ",
@@ -53,7 +53,7 @@ Qx_OlInS::Qx_OlInS(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void Qx_OlInS::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloIntestazioniRegistri);
     std::array<QGridLayout*, 3> griglie{};
     auto* principale = new QVBoxLayout(this);
     for (size_t c = 0; c < kCornici.size(); ++c) {
@@ -63,14 +63,14 @@ void Qx_OlInS::costruisci() {
         principale->addWidget(cornice);
     }
     for (size_t i = 0; i < intReg_.size(); ++i) {
-        auto* etichetta = new QLabel(QString::fromUtf8(kRighe[i].etichetta));
+        auto* etichetta = new QLabel(QString::fromUtf8(kRigheIntestazioni[i].etichetta));
         etichetta->setObjectName(QStringLiteral("Int_Lb_%1").arg(i));
         auto* campo = new QLineEdit;
         campo->setObjectName(QStringLiteral("Int_Reg_%1").arg(i));
         campo->setMaxLength(kLunghezzaIntestazione);
         CampoEvidenziato::installa(campo, {nullptr, QString(), true});
         FiltroTasti::installa(campo, TipoCampo::Testo);
-        QGridLayout* g = griglie[static_cast<size_t>(kRighe[i].cornice)];
+        QGridLayout* g = griglie[static_cast<size_t>(kRigheIntestazioni[i].cornice)];
         const int riga = g->rowCount();
         g->addWidget(etichetta, riga, 0);
         g->addWidget(campo, riga, 1);

@@ -2,6 +2,7 @@
 
 #include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/TestoOpzionaleOlio.h"
 #include "platform/ConversioniNumeriche.h"
 
 #include <QSqlRecord>
@@ -44,12 +45,6 @@ bool fuoriMaschera(const QString& codice, const QString& maschera) {
             return true;
     }
     return false;
-}
-
-std::optional<QString> testo(const QVariant& valore) {
-    if (nullo(valore))
-        return std::nullopt;
-    return testoItaliano(valore);
 }
 
 int larghezzaDescrizione(int larghezzaCodice) {
@@ -140,10 +135,10 @@ RisultatoRicerca ricercaArticoli(const ContestoHost& contesto, const SelezioniAr
     const DbError errore = contesto.azienda.scorri(sql, parametri, [&](const QSqlRecord& r) {
         const ArticoloCandidato a{testoItaliano(r.value(0)),
                                   testoItaliano(r.value(1)),
-                                  testo(r.value(2)),
-                                  testo(r.value(3)),
-                                  testo(r.value(4)),
-                                  testo(r.value(5)),
+                                  testoOpzionale(r.value(2)),
+                                  testoOpzionale(r.value(3)),
+                                  testoOpzionale(r.value(4)),
+                                  testoOpzionale(r.value(5)),
                                   r.value(6)};
         const EsitoFiltro filtro = Filtra_Articoli(a, s);
         if (filtro.formatoNonNumerico) {

@@ -2,6 +2,7 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/TestoOpzionaleOlio.h"
 
 #include <QSqlRecord>
 
@@ -19,12 +20,6 @@ bool manca(const std::optional<QString>& colonna, const QString& filtro, Qt::Cas
     if (filtro.isEmpty())
         return false;
     return !colonna || !colonna->contains(filtro, c);
-}
-
-std::optional<QString> testo(const QVariant& valore) {
-    if (nullo(valore))
-        return std::nullopt;
-    return testoItaliano(valore);
 }
 
 } // namespace
@@ -62,9 +57,9 @@ RisultatoRicercaAnagrafiche ricercaAnagrafiche(const ContestoHost& contesto,
                        "des_campo_libero3 FROM %1 ORDER BY cod_anagra")
             .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")));
     const DbError errore = contesto.archiviComuni().scorri(sql, {}, [&](const QSqlRecord& r) {
-        const AnagraficaCandidata a{testoItaliano(r.value(0)), testoItaliano(r.value(1)),
-                                    testo(r.value(2)),         testo(r.value(3)),
-                                    testo(r.value(4)),         r.value(5)};
+        const AnagraficaCandidata a{testoItaliano(r.value(0)),  testoItaliano(r.value(1)),
+                                    testoOpzionale(r.value(2)), testoOpzionale(r.value(3)),
+                                    testoOpzionale(r.value(4)), r.value(5)};
         const EsitoFiltroAnagrafica filtro = Filtra_Anagrafiche(a, filtri);
         if (filtro.tenuto)
             risultato.righe << RigaAnagrafica{a.codice, a.ragioneSociale, filtro.tipi.prima,

@@ -11,12 +11,12 @@
 
 namespace {
 
-const QString kVerifica = QStringLiteral("Verifica_X_Caricamento_ANACLIFOR");
-const QString kPrepara = QStringLiteral("Prepara_Riga_ANACLIFOR");
+const QString kVerificaAnaclifor = QStringLiteral("Verifica_X_Caricamento_ANACLIFOR");
+const QString kPreparaAnaclifor = QStringLiteral("Prepara_Riga_ANACLIFOR");
 constexpr qint16 kSelettoreTipoDichiarazione = 23;
 constexpr int kCampiAnacli = 18;
 
-QString colonna(const QSqlRecord& riga, const char* nome) {
+QString colonnaAnagrafica(const QSqlRecord& riga, const char* nome) {
     return senzaBlanchi(Db::testo(riga.value(QLatin1String(nome))));
 }
 
@@ -64,12 +64,12 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
     }
     const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!riga.ok()) {
-        cache_.contesto().dialoghi.erroreSub(kVerifica, riga.errore);
+        cache_.contesto().dialoghi.erroreSub(kVerificaAnaclifor, riga.errore);
         return false;
     }
     if (!codiceNumerico(codice)) {
         const QString ragioneSociale =
-            riga.valore ? colonna(*riga.valore, "des_ragsoc") : QString();
+            riga.valore ? colonnaAnagrafica(*riga.valore, "des_ragsoc") : QString();
         uscita_.segnala(QStringLiteral("-Attenzione!! il cliente <") + codice +
                         QStringLiteral("- ") + ragioneSociale +
                         QStringLiteral("> ha una codifica alfanumerica; variare il codice da "
@@ -94,8 +94,8 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
         return true;
     if (const auto errore = uscita_.aggiungi(FileMipaaf::Anagrafiche, record.valore->riga)) {
         // Not written: not counted and not marked, so a later run sends it.
-        cache_.contesto().dialoghi.critico(
-            messaggioErroreCampoMipaaf(kCampiAnacli, kPrepara, errore->numero, errore->riporto()));
+        cache_.contesto().dialoghi.critico(messaggioErroreCampoMipaaf(
+            kCampiAnacli, kPreparaAnaclifor, errore->numero, errore->riporto()));
         return true;
     }
     ++righe_;
@@ -112,7 +112,7 @@ Lettura<std::optional<AnagraficheMipaaf::Record>>
 AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
     const auto letta = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!letta.ok()) {
-        cache_.contesto().dialoghi.erroreSub(kPrepara, letta.errore);
+        cache_.contesto().dialoghi.erroreSub(kPreparaAnaclifor, letta.errore);
         return {Esito::kErroreDb, std::nullopt};
     }
     if (!letta.valore)
@@ -121,7 +121,7 @@ AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
 
     QString iso;
     QString area;
-    const QString nazione = colonna(riga, "Cod_naz");
+    const QString nazione = colonnaAnagrafica(riga, "Cod_naz");
     if (!nazione.isEmpty()) {
         QString uic;
         QString nome;
@@ -136,7 +136,7 @@ AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
 
     QString comune;
     QString provincia;
-    const QString localita = colonna(riga, "cod_localita_res");
+    const QString localita = colonnaAnagrafica(riga, "cod_localita_res");
     if (!localita.isEmpty()) {
         const Localita lettaLocalita = Leggi_CA_LOCALITA(cache_.contesto(), 0, localita);
         if (lettaLocalita.esito == Esito::kErroreDb)
@@ -166,21 +166,21 @@ AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
         {codice, true, nullptr},
         {classe, true, nullptr},
         {pf ? QStringLiteral("PF") : QStringLiteral("PG"), true, nullptr},
-        {colonna(riga, "cod_cfisc"), italia && pf, "Codice Fiscale Soggetto PF"},
-        {colonna(riga, "des_nome"), pf, "Nome del Soggetto PF"},
-        {colonna(riga, "des_cogn"), pf, "Cognome del Soggetto PF"},
-        {colonna(riga, "cod_piva"), italia && !pf, "Partita Iva Soggetto PG"},
-        {colonna(riga, "des_ragsoc"), !pf, "Ragione Sociale Soggetto PG"},
-        {colonna(riga, "des_indir_res"), true, "Indirizzo"},
-        {colonna(riga, "cod_cap_res"), italia, "CAP"},
+        {colonnaAnagrafica(riga, "cod_cfisc"), italia && pf, "Codice Fiscale Soggetto PF"},
+        {colonnaAnagrafica(riga, "des_nome"), pf, "Nome del Soggetto PF"},
+        {colonnaAnagrafica(riga, "des_cogn"), pf, "Cognome del Soggetto PF"},
+        {colonnaAnagrafica(riga, "cod_piva"), italia && !pf, "Partita Iva Soggetto PG"},
+        {colonnaAnagrafica(riga, "des_ragsoc"), !pf, "Ragione Sociale Soggetto PG"},
+        {colonnaAnagrafica(riga, "des_indir_res"), true, "Indirizzo"},
+        {colonnaAnagrafica(riga, "cod_cap_res"), italia, "CAP"},
         {comune, italia, "Cod.Istat Comune"},
         {provincia, italia, "Cod.Istat Provincia"},
         {iso, !italia, "Codice ISO Nazione"},
         {parametri_.cuaa, true, nullptr},
         {Stabilimento_Corrente, true, nullptr},
         {QStringLiteral("VI"), true, nullptr},
-        {colonna(riga, "des_localita_res"), true, "Comune Domicilio"},
-        {colonna(riga, "sig_prov_res"), true, italia ? "SIGLA PROVINCIA" : nullptr},
+        {colonnaAnagrafica(riga, "des_localita_res"), true, "Comune Domicilio"},
+        {colonnaAnagrafica(riga, "sig_prov_res"), true, italia ? "SIGLA PROVINCIA" : nullptr},
     };
     RecordMipaaf record(parametri_.separatore);
     Record risultato;

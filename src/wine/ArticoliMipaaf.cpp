@@ -8,14 +8,13 @@
 
 namespace {
 
-const QString kVerifica = QStringLiteral("Verifica_X_Caricamento_ARTICOLI");
-const QString kPrepara = QStringLiteral("Prepara_Riga_ARTICOLI");
+const QString kVerificaArticoli = QStringLiteral("Verifica_X_Caricamento_ARTICOLI");
+const QString kPreparaArticoli = QStringLiteral("Prepara_Riga_ARTICOLI");
 const QString kEsporta = QStringLiteral("Esporta_Articoli");
 constexpr int kCampiArticoli = 38;
-constexpr qsizetype kLunghezzaCodice = 20;
-const QString kCategoriaSenzaAttributi = QStringLiteral("15");
+constexpr qsizetype kLunghezzaCodiceArticolo = 20;
 
-QString testo(const std::optional<QSqlRecord>& riga, const char* nome) {
+QString testoArticolo(const std::optional<QSqlRecord>& riga, const char* nome) {
     return riga ? Db::testo(riga->value(QLatin1String(nome))) : QString();
 }
 
@@ -69,7 +68,7 @@ Lettura<QString> ArticoliMipaaf::descrizioneMipaaf(const QString& tabella, const
                 "SELECT Codice, Des_Tab1, Des_Tab2 FROM XX_TAB_MIPAAF WHERE Cod_Tab = ?"),
             {tabella});
         if (!righe.ok()) {
-            suite_.dialoghi.erroreSub(kPrepara, righe.errore);
+            suite_.dialoghi.erroreSub(kPreparaArticoli, righe.errore);
             return {Esito::kErroreDb, {}};
         }
         QHash<QString, DescrizioniMipaaf> codici;
@@ -90,17 +89,17 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     const bool fissa = !descrizioneFissa.isEmpty();
     const auto letto = cache_.rigaMG_ARTBASE(codice);
     if (!letto.ok()) {
-        suite_.dialoghi.erroreSub(kPrepara, letto.errore);
+        suite_.dialoghi.erroreSub(kPreparaArticoli, letto.errore);
         return {Esito::kErroreDb, {}};
     }
     const std::optional<QSqlRecord>& articolo = letto.valore;
     const QString categoria = senzaBlanchi(a[2]);
-    const bool senzaAttributi = categoria == kCategoriaSenzaAttributi;
+    const bool senzaAttributi = categoria == kCategoriaMipaafSenzaAttributi;
 
     // The packaging kind by the goods subgroup: 1 bulk, 2 packaged, 3 bottled.
     QString confezione;
     if (!fissa) {
-        const QString sottogruppo = senzaBlanchi(testo(articolo, "cod_sgrumerc"));
+        const QString sottogruppo = senzaBlanchi(testoArticolo(articolo, "cod_sgrumerc"));
         if (sottogruppo == parametri_.sottogruppoSfuso)
             confezione = QStringLiteral("1");
         else if (sottogruppo == parametri_.sottogruppoConfezionato)
@@ -108,8 +107,8 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
         else if (sottogruppo == parametri_.sottogruppoImbottigliato)
             confezione = QStringLiteral("3");
     }
-    const QString libero21 = testo(articolo, "des_campo_libero21");
-    const QString libero6 = testo(articolo, "des_campo_libero6");
+    const QString libero21 = testoArticolo(articolo, "des_campo_libero21");
+    const QString libero6 = testoArticolo(articolo, "des_campo_libero6");
     const QString numeroPartita = partita(libero6);
 
     const auto dueDecimali = [](const QString& v) {
@@ -119,7 +118,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     if (fissa)
         campo4 = a[16];
     else if (!senzaAttributi) {
-        campo4 = senzaBlanchi(testo(articolo, "ind_campo_libero15"));
+        campo4 = senzaBlanchi(testoArticolo(articolo, "ind_campo_libero15"));
         if (campo4.isEmpty())
             campo4 = a[16];
     }
@@ -167,11 +166,11 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
             pratiche << pratica;
     }
     const QString giorniInvecchiamento = senzaBlanchi(libero6.mid(10));
-    const QString formato = senzaBlanchi(testo(articolo, "des_campo_libero4"));
+    const QString formato = senzaBlanchi(testoArticolo(articolo, "des_campo_libero4"));
 
     RecordMipaaf r(parametri_.separatore);
-    r.campo(codice.left(kLunghezzaCodice))
-        .campo(articolo ? testo(articolo, "Des_Articolo") : descrizioneFissa)
+    r.campo(codice.left(kLunghezzaCodiceArticolo))
+        .campo(articolo ? testoArticolo(articolo, "Des_Articolo") : descrizioneFissa)
         .campo(categoria)
         .campo(campo4)
         .campo(a[5])
@@ -195,7 +194,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
         .campo(senzaBlanchi(a[17]).isEmpty() ? QString() : QStringLiteral("PDO-") + a[17])
         .campo(a[11])
         .campo(campo25)
-        .campo(testo(articolo, "des_campo_libero20"))
+        .campo(testoArticolo(articolo, "des_campo_libero20"))
         .campo(a[20]);
     if (senzaBlanchi(a[9]).isEmpty())
         r.campo(QString());
@@ -220,8 +219,8 @@ std::optional<bool> ArticoliMipaaf::scriviRecord(const QString& codice,
     if (riga.errore())
         return std::nullopt;
     if (const auto errore = uscita_.aggiungi(FileMipaaf::Articoli, riga.valore)) {
-        suite_.dialoghi.critico(messaggioErroreCampoMipaaf(kCampiArticoli, kPrepara, errore->numero,
-                                                           errore->riporto()));
+        suite_.dialoghi.critico(messaggioErroreCampoMipaaf(kCampiArticoli, kPreparaArticoli,
+                                                           errore->numero, errore->riporto()));
         return false;
     }
     ++righe_;
@@ -230,13 +229,13 @@ std::optional<bool> ArticoliMipaaf::scriviRecord(const QString& codice,
 
 bool ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet<QString>& lista,
                                                      const VettoreCategoria& attributi) {
-    if (codice.size() > kLunghezzaCodice)
+    if (codice.size() > kLunghezzaCodiceArticolo)
         uscita_.segnala(QStringLiteral("-Attenzione!! l'articolo Codice <") + codice +
                         QStringLiteral("> supera i 20 caratteri. Verrà importato solo per i "
                                        "primi 20 caratteri"));
     const auto articolo = cache_.rigaMG_ARTBASE(codice);
     if (!articolo.ok()) {
-        suite_.dialoghi.erroreSub(kVerifica, articolo.errore);
+        suite_.dialoghi.erroreSub(kVerificaArticoli, articolo.errore);
         return false;
     }
     // A code without article has nothing to write or mark.
@@ -331,7 +330,7 @@ bool ArticoliMipaaf::Esporta_Articoli(QSet<QString>& lista) {
         if (!obsoleto.isNull() && Db::data(obsoleto).isValid() &&
             Db::data(obsoleto).toString(QStringLiteral("yyyyMMdd")) <= parametri_.dataInizialeRov)
             continue;
-        if (codice.size() > kLunghezzaCodice)
+        if (codice.size() > kLunghezzaCodiceArticolo)
             uscita_.segnala(QStringLiteral("-Attenzione!!, L' Articolo <") + codice +
                             QStringLiteral("> supera i 20 caratteri. Non verrà gestito su "
                                            "W-MIPAAF. Controllare che non ci siano movimenti nel "

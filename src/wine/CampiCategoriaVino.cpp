@@ -11,7 +11,7 @@ using namespace TipoCampo;
 constexpr qint16 T = Testo;
 constexpr qint16 D = DecimaleConVirgola;
 
-const std::array<Campo, kNumeroCampi + 1> kCampi{{
+const std::array<Campo, kNumeroCampi + 1> kCampiCategoria{{
     {},
     {QStringLiteral("Annata"), 4, D, true, QStringLiteral("Annata di produzione se prevista")},
     {QStringLiteral("Categoria"), 3, D, true,
@@ -76,7 +76,7 @@ QString conVirgola(double numero, int decimali) {
 } // namespace
 
 const Campo& campo(int indice) {
-    return kCampi.at(static_cast<size_t>(indice));
+    return kCampiCategoria.at(static_cast<size_t>(indice));
 }
 
 bool haTabella(int indice) {

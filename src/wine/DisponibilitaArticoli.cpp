@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Esamina_CRONOLOGIA");
+const QString kRoutineCronologia = QStringLiteral("Esamina_CRONOLOGIA");
 
 // Each movement row of the articles moved in the period, from 1 January, article by article in
 // date and time order.
@@ -98,7 +98,7 @@ Lettura<QStringList> Esamina_CRONOLOGIA(CacheLetture& cache,
     if (fallita)
         return {Esito::kErroreDb, {}};
     if (!errore.ok()) {
-        cache.contesto().dialoghi.erroreSub(kRoutine, errore);
+        cache.contesto().dialoghi.erroreSub(kRoutineCronologia, errore);
         return {Esito::kErroreDb, {}};
     }
     return esito;

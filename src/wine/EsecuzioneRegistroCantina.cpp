@@ -28,8 +28,7 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
-const QString kDepositiTutti = QStringLiteral("999");
+const QString kRoutineRegistroCantina = QStringLiteral("Cmd_Ok_CLick");
 
 // A progress row the run stores: the values to write and, for the row the pass numbered from,
 // what it read, so that a row moved meanwhile by another workstation is noticed.
@@ -48,8 +47,6 @@ struct Passata {
     QString codice;
     int posizione = -1;
 };
-
-} // namespace
 
 // One press of "&Ok": the state of the run across its passes.
 class CorsaRegistroCantina {
@@ -71,7 +68,7 @@ private:
         d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
     }
     void riporta(const QString& numero, const QString& descrizione) {
-        d_.critico(testoErroreSub(kRoutine, numero, descrizione));
+        d_.critico(testoErroreSub(kRoutineRegistroCantina, numero, descrizione));
     }
     bool controlli(EsitoRegistroCantina& esito);
     std::vector<Passata> passate();
@@ -117,6 +114,8 @@ private:
     std::vector<ScritturaProgressivo> progressi_;
     std::optional<int> ultimoDepositoPassata_;
 };
+
+} // namespace
 
 bool CorsaRegistroCantina::controlli(EsitoRegistroCantina& esito) {
     if (controllo()) {
@@ -379,7 +378,7 @@ bool CorsaRegistroCantina::passata(const Passata& p, bool piuPassate) {
     progressi_.push_back({depositoProgressivo, letto.Ult_Riga_Def + righe,
                           static_cast<qint16>(letto.Ult_Pag_Def + pagine), data, true,
                           esito == Esito::kTrovato, letto});
-    if (depositoProgressivo == kDepositiTutti) {
+    if (depositoProgressivo == kDepositiTuttiCantina) {
         for (int dep = 0; dep < progressivi_.numeroDepositi(); ++dep) {
             bool movimentato = false;
             for (int cat = 1; cat <= lista_.PCatVin() && !movimentato; ++cat) {

@@ -25,7 +25,7 @@ namespace {
 
 namespace I = Imbottigliamento;
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+const QString kRoutineRegistroImbottigliamento = QStringLiteral("Cmd_Ok_CLick");
 
 } // namespace
 
@@ -54,7 +54,8 @@ private:
         d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
     }
     void riporta(const DbError& errore) {
-        d_.critico(testoErroreSub(kRoutine, errore.numero, errore.descrizione));
+        d_.critico(
+            testoErroreSub(kRoutineRegistroImbottigliamento, errore.numero, errore.descrizione));
     }
     bool controllo() const { return r_.Tstampa == kStampaVerifica; }
     bool definitiva() const { return r_.Tstampa == kStampaDefinitiva; }
@@ -172,7 +173,8 @@ int CorsaRegistroImbottigliamento::larghezza() const {
 
 bool CorsaRegistroImbottigliamento::stampa(const QString& riga) {
     if (const auto errore = cornice_.Stampa_Riga(riga)) {
-        d_.critico(testoErroreSub(kRoutine, QString::number(errore->numero), errore->descrizione));
+        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(errore->numero),
+                                  errore->descrizione));
         return false;
     }
     return true;
@@ -180,7 +182,8 @@ bool CorsaRegistroImbottigliamento::stampa(const QString& riga) {
 
 bool CorsaRegistroImbottigliamento::chiudiPagina() {
     if (const auto errore = cornice_.Chiudi_Pagina()) {
-        d_.critico(testoErroreSub(kRoutine, QString::number(errore->numero), errore->descrizione));
+        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(errore->numero),
+                                  errore->descrizione));
         return false;
     }
     return true;
@@ -387,7 +390,8 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
                                                                        stato_.DataFinSel +
                                                                        QStringLiteral(".log"));
     if (const auto& e = log_->erroreCreazione()) {
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(e->numero),
+                                  e->riporto()));
         return esito;
     }
     stampa_.dispositivo.Nome_File_Stampa =
@@ -407,7 +411,8 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
     confrontoLitri();
 
     if (const auto e = log_->chiudi())
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(e->numero),
+                                  e->riporto()));
     const bool completa = chiudi_dispositivo(stampa_);
     ok = ok && completa && (!memorizzare_ || memorizza());
 

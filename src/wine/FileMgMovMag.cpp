@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "suitedb/TabelleMipaaf.h"
+#include "wine/FormatiDataVino.h"
 #include "wine/RecordMipaaf.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr qint16 kProgressivo = 1;
 constexpr qint16 kNumero = 2;
 
 const QString kMascheraSfecSerie2 = QStringLiteral("001010000100000000000000000000");
-const QString kCategoriaSenzaAttributi = QStringLiteral("15");
 
 QString attributo(const VettoreCategoria& v, const char* colonna) {
     for (int n = 1; n <= 25; ++n)
@@ -25,11 +25,6 @@ bool obbligatorio(const QString& elenco, int campo) {
         if (elenco.mid(i, 2).toInt() == campo)
             return true;
     return false;
-}
-
-// "yyyymmdd" of a date, "" when Null.
-QString aaaammgg(const QDate& data) {
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
 // The number the leading digits of a text form; "0" when it does not begin with a digit.
@@ -100,7 +95,7 @@ struct RecordsMgMovMag::Prodotto {
     CampiObbligatori obbligatori;
 
     QString cat(const char* colonna) const { return attributo(categoria, colonna); }
-    bool categoria15() const { return cat("Cat_Vin_02") == kCategoriaSenzaAttributi; }
+    bool categoria15() const { return cat("Cat_Vin_02") == kCategoriaMipaafSenzaAttributi; }
 };
 
 namespace {
@@ -234,9 +229,9 @@ bool RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<Q
     r.campo(2, imp_.Stabilimento_Corrente);
     r.campo(3, p.riga.codiceOperazione, QStringLiteral("Codice Operazione"));
     r.campo(4, QString::number(qint64{imp_.Ultimo_Prg} + Prg_Giorno), {}, kProgressivo);
-    r.campo(5, aaaammgg(p.testa.dat_movimento));
+    r.campo(5, aaaammggDellaData(p.testa.dat_movimento));
     r.campo(6, p.testa.numeroDocumento());
-    r.campo(7, aaaammgg(p.testa.Dat_Doc));
+    r.campo(7, aaaammggDellaData(p.testa.Dat_Doc));
     r.campo(8, depositoParte);
     r.campo(9, parte);
     r.campo(10, p.riga.nota, QStringLiteral("Note"));

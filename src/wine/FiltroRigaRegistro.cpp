@@ -1,18 +1,13 @@
 #include "wine/FiltroRigaRegistro.h"
 
 #include "hostdb/MovimentiDocumenti.h"
+#include "wine/PannelloMovimentoCantina.h"
 #include "wine/RigaPannelloRegistro.h"
 
 namespace {
 
 const QString kStatoAzzerato = QString(15, u'0');
 const QString kOperazioneGiacenzaIniziale = QStringLiteral("GIIN");
-
-QString testoPannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) {
-    return Prepara_Riga_Pannello({riga.ind_tiporiga.value_or(QString()), riga.Cod_Art,
-                                  testa.Des_Num_Doc.value_or(QString()), testa.sig_serie_doc,
-                                  testa.Dat_Doc});
-}
 
 // The character at the 1-based position read as a digit; anything else, or no character, 0.
 int flagAllaPosizione(const QString& stato, qint16 posizione) {
@@ -175,7 +170,7 @@ bool controllaStampato(CacheLetture& cache, const StatoRegistroCantina& stato,
 
     if (esito.flagStampato == 0) {
         if (riga.articolo() && passata.controllo()) {
-            esito.righeLog << testoPannello(testa, riga) +
+            esito.righeLog << testoPannelloCantina(testa, riga) +
                                   QStringLiteral("-Attenzione!!, il movimento non risulta "
                                                  "stampato in definitiva sul "
                                                  "registro.Controllare.");
@@ -183,7 +178,8 @@ bool controllaStampato(CacheLetture& cache, const StatoRegistroCantina& stato,
         }
         if (riga.articolo() && !passata.Solo_GIIN &&
             codiceOperazione == kOperazioneGiacenzaIniziale) {
-            esito.messaggio = QStringLiteral("-Attenzione!!, L'") + testoPannello(testa, riga) +
+            esito.messaggio = QStringLiteral("-Attenzione!!, L'") +
+                              testoPannelloCantina(testa, riga) +
                               QStringLiteral(" ha causale <GIIN -Giacenza Iniziale>; si "
                                              "rammenta che questo va trattato con un flusso "
                                              "autonomo.");

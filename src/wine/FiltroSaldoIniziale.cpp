@@ -1,5 +1,6 @@
 #include "wine/FiltroSaldoIniziale.h"
 
+#include "core/CampiFissi.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
@@ -10,10 +11,6 @@
 namespace {
 
 const QString kSenzaCliente = QStringLiteral("000000");
-
-QString colonna(const QString& testo, int larghezza) {
-    return testo.leftJustified(larghezza, u' ', true);
-}
 
 // Whole vessel codes, not parts of longer ones.
 bool vasoElencato(const QStringList& vasi, const QString& vaso) {
@@ -65,13 +62,14 @@ Lettura<QString> FiltroSaldoIniziale::chiave(const RigaMovimentoRegistro& riga,
         cliente = kSenzaCliente;
 
     return {Esito::kTrovato,
-            colonna(categoria, 25) + colonna(tipo, 1) + colonna(eta.leftJustified(10, u'0'), 10) +
-                colonna(certificazione, 1) + colonna(numero.valore.toString().trimmed(), 10) +
-                colonna(dataCertificato.isValid()
-                            ? dataCertificato.toString(QStringLiteral("dd/MM/yyyy"))
-                            : data.valore.toString(),
-                        10) +
-                colonna(cliente, 6)};
+            campoFisso(categoria, 25) + campoFisso(tipo, 1) +
+                campoFisso(eta.leftJustified(10, u'0'), 10) + campoFisso(certificazione, 1) +
+                campoFisso(numero.valore.toString().trimmed(), 10) +
+                campoFisso(dataCertificato.isValid()
+                               ? dataCertificato.toString(QStringLiteral("dd/MM/yyyy"))
+                               : data.valore.toString(),
+                           10) +
+                campoFisso(cliente, 6)};
 }
 
 bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {

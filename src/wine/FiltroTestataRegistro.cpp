@@ -2,12 +2,13 @@
 
 #include "hostdb/CacheLetture.h"
 #include "suitedb/CategorieVino.h"
+#include "wine/FormatiDataVino.h"
 #include "wine/RigaRegistroCantina.h"
 
 namespace {
 
 constexpr qint16 kProsegue = 0;
-const QString kAttenzione = QStringLiteral("-Attenzione!!, ");
+const QString kAttenzioneFiltro = QStringLiteral("-Attenzione!!, ");
 
 QString coda(const TestataRegistro& testa) {
     return QStringLiteral("> e pertanto verrà scartato. <Id ") +
@@ -16,10 +17,6 @@ QString coda(const TestataRegistro& testa) {
 
 QString idMovimento(const TestataRegistro& testa) {
     return QStringLiteral(" <Id ") + QString::number(testa.prg_movimento) + u'>';
-}
-
-QString aaaammgg(const QDate& data) {
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
 bool tra(const QString& valore, const auto& elenco, int quanti) {
@@ -127,7 +124,7 @@ EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, Q
             return salta();
     }
 
-    const QString data = aaaammgg(testa.dat_movimento);
+    const QString data = aaaammggDellaData(testa.dat_movimento);
     if (data > UltimaData) {
         Prg_Giorno = 0;
         UltimaData = data;
@@ -142,7 +139,7 @@ qint16 FiltroTestataRegistro::controllaOperazione(const TestataRegistro& testa,
         return Esito::kErroreDb;
     e.codiceOperazione = operazione.codice;
     if (operazione.esito != Esito::kTrovato) {
-        e.messaggio = kAttenzione + QStringLiteral("il documento ") + e.riferimento +
+        e.messaggio = kAttenzioneFiltro + QStringLiteral("il documento ") + e.riferimento +
                       QStringLiteral(" non ha un codice Operazione MIPAAF valido sul tipo doc. <") +
                       testa.cod_tipodoc + coda(testa);
         return Esito::kNonTrovato;
@@ -163,7 +160,7 @@ qint16 FiltroTestataRegistro::controllaOperazione(const TestataRegistro& testa,
             e.codiceOperazione = QStringLiteral("CASD");
             segno = QStringLiteral("+");
         } else {
-            e.messaggio = kAttenzione + QStringLiteral("l'operazione <") + testa.cod_tipodoc +
+            e.messaggio = kAttenzioneFiltro + QStringLiteral("l'operazione <") + testa.cod_tipodoc +
                           QStringLiteral("> su causale richiamata <") + testa.Cod_Caumag +
                           QStringLiteral("> sul documento ") + e.riferimento +
                           QStringLiteral(" non è ammessa per la causale MIPAAF <") +
@@ -172,7 +169,7 @@ qint16 FiltroTestataRegistro::controllaOperazione(const TestataRegistro& testa,
         }
     }
     if (segnoEsistenza.isEmpty() || segno.left(1) != segnoEsistenza) {
-        e.messaggio = kAttenzione + QStringLiteral("il segno della operazione <") +
+        e.messaggio = kAttenzioneFiltro + QStringLiteral("il segno della operazione <") +
                       testa.cod_tipodoc + QStringLiteral("> sul documento ") + e.riferimento +
                       QStringLiteral(" è diverso da quello della causale MIPAAF <") +
                       e.codiceOperazione + u'-' + segno + coda(testa);
@@ -185,16 +182,16 @@ qint16 FiltroTestataRegistro::controllaOperazione(const TestataRegistro& testa,
     if (segno == u"+-")
         return operazioneMultipla(testa, e, collegati);
     if (segno == u"-" && e.codiceOperazione == u"ZZZZ")
-        e.avvisi << kAttenzione + QStringLiteral("l'operazione di Scarico <") + testa.cod_tipodoc +
-                        u'-' + e.codiceOperazione + QStringLiteral("> con documento ") +
-                        e.riferimento +
+        e.avvisi << kAttenzioneFiltro + QStringLiteral("l'operazione di Scarico <") +
+                        testa.cod_tipodoc + u'-' + e.codiceOperazione +
+                        QStringLiteral("> con documento ") + e.riferimento +
                         QStringLiteral(" non ha il corrispondente movimento di Carico. "
                                        "Verificare.") +
                         idMovimento(testa);
     if (segno == u"+" && e.codiceOperazione == u"YYYY")
-        e.avvisi << kAttenzione + QStringLiteral("l'operazione di Carico <") + testa.cod_tipodoc +
-                        u'-' + e.codiceOperazione + QStringLiteral("> con documento ") +
-                        e.riferimento +
+        e.avvisi << kAttenzioneFiltro + QStringLiteral("l'operazione di Carico <") +
+                        testa.cod_tipodoc + u'-' + e.codiceOperazione +
+                        QStringLiteral("> con documento ") + e.riferimento +
                         QStringLiteral(" non ha il corrispondente movimento di Scarico. "
                                        "Verificare.") +
                         idMovimento(testa);
@@ -205,16 +202,16 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
                                                  EsitoFiltroTestata& e, QSet<qint32>& collegati) {
     const auto posizione = stato_.tipiProduzione.posizioneCarico(testa.cod_tipodoc);
     if (!posizione) {
-        e.messaggio = kAttenzione + QStringLiteral("il documento ") + e.riferimento +
+        e.messaggio = kAttenzioneFiltro + QStringLiteral("il documento ") + e.riferimento +
                       QStringLiteral(" ha il Codice Tipo Doc <") + testa.cod_tipodoc +
                       QStringLiteral("> destinato a operazioni multiple non compreso fra quelle "
                                      "riconosciute dalla procedura") +
                       coda(testa).mid(1);
         return Esito::kNonTrovato;
     }
-    const QString senzaTipo = kAttenzione + QStringLiteral("il tipo doc. <") + testa.cod_tipodoc +
-                              QStringLiteral("> sul documento ") + e.riferimento +
-                              QStringLiteral(" non ha il corrispondente <");
+    const QString senzaTipo = kAttenzioneFiltro + QStringLiteral("il tipo doc. <") +
+                              testa.cod_tipodoc + QStringLiteral("> sul documento ") +
+                              e.riferimento + QStringLiteral(" non ha il corrispondente <");
     const QString tipoScarico =
         stato_.tipiProduzione.TipiDoc_Scarico_Op_Multiple[*posizione].trimmed();
     const auto codiceScarico = tipoScarico.isEmpty() ? CodiceOperazioneTipoDoc{}
@@ -233,8 +230,8 @@ qint16 FiltroTestataRegistro::operazioneMultipla(const TestataRegistro& testa,
     if (scarico.esito == Esito::kErroreDb)
         return Esito::kErroreDb;
     if (e.collegate.empty())
-        e.avvisi << kAttenzione + QStringLiteral("l'operazione di Carico <") + testa.cod_tipodoc +
-                        QStringLiteral("> con documento ") + e.riferimento +
+        e.avvisi << kAttenzioneFiltro + QStringLiteral("l'operazione di Carico <") +
+                        testa.cod_tipodoc + QStringLiteral("> con documento ") + e.riferimento +
                         QStringLiteral(" non ha i corrispondenti movimenti di Scarico. "
                                        "Verificare.") +
                         idMovimento(testa);

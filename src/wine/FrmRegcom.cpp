@@ -14,6 +14,7 @@
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroCantina.h"
 #include "wine/EsportazioneMipaaf.h"
+#include "wine/FormatiDataVino.h"
 #include "wine/Par_RCom.h"
 #include "wine/PvMIPAAF.h"
 
@@ -35,18 +36,16 @@
 
 namespace {
 
-using P = ParametriRegistroCantina;
+using ParCantina = ParametriRegistroCantina;
 
-const QString kTitolo = QStringLiteral("Registro delle Operazioni di Cantina");
+const QString kTitoloRegistroCantina = QStringLiteral("Registro delle Operazioni di Cantina");
 const QString kTitoloIntra = QStringLiteral("Registro Operazioni IntraStat");
 const QString kDataVuota = QStringLiteral("  /  /    ");
-const QString kDataZero = QStringLiteral("00/00/0000");
-const QString kDepositiTutti = QStringLiteral("999");
 const QString kDepositoNonImpostato = QStringLiteral("000");
 // The parameter window is offered at most this many times by one check of the depot.
 constexpr int kProposteParametriMipaaf = 2;
 
-QString rovescia(const QString& data) {
+QString rovesciaDataCantina(const QString& data) {
     QString copia = data;
     return RovesciaData(copia);
 }
@@ -80,7 +79,7 @@ void FrmRegcom::showEvent(QShowEvent* evento) {
 }
 
 void FrmRegcom::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloRegistroCantina);
     auto* principale = new QVBoxLayout(this);
 
     auto* selezione = new QGridLayout;
@@ -309,7 +308,7 @@ void FrmRegcom::Abilita_UpLoad() {
     QString deposito = stato_.Deposito_Corrente;
     std::optional<size_t> slot;
     for (int proposte = 0;; ++proposte) {
-        if (deposito == kDepositiTutti)
+        if (deposito == kDepositiTuttiCantina)
             return;
         slot = slotDi(deposito);
         if (slot)
@@ -409,7 +408,7 @@ void FrmRegcom::Form_Load() {
     Abilita_UpLoad();
 
     if (!tData_->vuota())
-        stato_.DataIniSel = rovescia(tData_->testoData());
+        stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
     direzione_.sepCampo()->setText(QStringLiteral("124"));
     stato_.Car_Separatore = QChar(u'|');
     impostaApertura(*direzione_.sepCampo(), false);
@@ -454,24 +453,24 @@ void FrmRegcom::Configura_Solo_Intra() {
 }
 
 void FrmRegcom::Assegna_Valori_a_Form_da_Par_RCom() {
-    const P& p = stato_.parametri;
-    stampaTuttiDep_->setChecked(p.opzione(P::kStampaTuttiDepositi));
+    const ParCantina& p = stato_.parametri;
+    stampaTuttiDep_->setChecked(p.opzione(ParCantina::kStampaTuttiDepositi));
     if (generaFiles_->isChecked())
         stampaTuttiDep_->setChecked(false);
-    sommaPerCategoria_->setChecked(p.opzione(P::kSommaPerCategoria));
-    stato_.Par_Stampa_Op_Imb = p.opzione(P::kStampaOpImbSuRCom) ? 1 : 0;
-    stDesArt_->setChecked(p.opzione(P::kStampaDesArt));
-    stRiga2_->setChecked(p.opzione(P::kStampaRiga2));
+    sommaPerCategoria_->setChecked(p.opzione(ParCantina::kSommaPerCategoria));
+    stato_.Par_Stampa_Op_Imb = p.opzione(ParCantina::kStampaOpImbSuRCom) ? 1 : 0;
+    stDesArt_->setChecked(p.opzione(ParCantina::kStampaDesArt));
+    stRiga2_->setChecked(p.opzione(ParCantina::kStampaRiga2));
     const auto cifra = [&p](int posizione) {
         return p.opzione(posizione) ? QStringLiteral("1") : QStringLiteral("0");
     };
-    stato_.Lotto_Da_Art = cifra(P::kStampaLotto);
-    stato_.Par_Stampa_Cat_a_0 = p.opzione(P::kStampaCatA0) ? 1 : 0;
-    stato_.Cat_Art = cifra(P::kCategUgualeCodArt);
+    stato_.Lotto_Da_Art = cifra(ParCantina::kStampaLotto);
+    stato_.Par_Stampa_Cat_a_0 = p.opzione(ParCantina::kStampaCatA0) ? 1 : 0;
+    stato_.Cat_Art = cifra(ParCantina::kCategUgualeCodArt);
     stato_.Gruppi_Merc[5] = p.gruppoMerce();
-    stato_.Lotto_Da_Riga = cifra(P::kStampaCl5);
-    stato_.Par_Stampa_Art_Obs = p.opzione(P::kStampaArtObs) ? 1 : 0;
-    stato_.Esc_Des_Estesa = p.opzione(P::kEscludiDesEstesa) ? 1 : 0;
+    stato_.Lotto_Da_Riga = cifra(ParCantina::kStampaCl5);
+    stato_.Par_Stampa_Art_Obs = p.opzione(ParCantina::kStampaArtObs) ? 1 : 0;
+    stato_.Esc_Des_Estesa = p.opzione(ParCantina::kEscludiDesEstesa) ? 1 : 0;
     if (!stampaTuttiDep_->isChecked())
         stato_.Deposito_Corrente = depositoScelto();
     stato_.TipiDoc_Esclusi = p.tipiDoc;
@@ -500,7 +499,7 @@ void FrmRegcom::Periodo_in_Stampa_() {
         return;
     tData_->setText(
         Periodo_in_Stampa(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
-    stato_.DataIniSel = rovescia(tData_->testoData());
+    stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
 }
 
 void FrmRegcom::Controllo_x_St_Contr_() {
@@ -516,9 +515,9 @@ void FrmRegcom::Controllo_x_St_Contr_() {
         return;
     }
     tData_->setText(p.TData);
-    stato_.DataIniSel = rovescia(tData_->testoData());
+    stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
     tDataF_->setText(p.TDataF);
-    stato_.DataFinSel = rovescia(tDataF_->testoData());
+    stato_.DataFinSel = rovesciaDataCantina(tDataF_->testoData());
 }
 
 void FrmRegcom::Tstampa_Click(int indice) {
@@ -673,10 +672,11 @@ EsitoRegola FrmRegcom::uscitaDeposito() {
 EsitoRegola FrmRegcom::uscitaTData() {
     EsitoRegola e;
     QString testo = tData_->testoData();
-    if (testo == kDataZero || dataVuota(testo))
+    if (testo == kDataZeroVino || dataVuota(testo))
         testo = tDataF_->testoData();
     e.valori.insert(QStringLiteral("TData"), testo);
-    stato_.DataIniSel = dataVuota(testo) || testo == kDataZero ? QString() : rovescia(testo);
+    stato_.DataIniSel =
+        dataVuota(testo) || testo == kDataZeroVino ? QString() : rovesciaDataCantina(testo);
     pannello_->clear();
     return e;
 }
@@ -684,7 +684,7 @@ EsitoRegola FrmRegcom::uscitaTData() {
 EsitoRegola FrmRegcom::uscitaDtUpload() {
     EsitoRegola e;
     const QString testo = dtUpload_->testoData();
-    if (dataVuota(testo) || testo == kDataZero) {
+    if (dataVuota(testo) || testo == kDataZeroVino) {
         e.segnale = true;
         e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può essere nulla");
         e.fuoco = QStringLiteral("DT_Upload");
@@ -697,10 +697,10 @@ EsitoRegola FrmRegcom::uscitaDtUpload() {
 EsitoRegola FrmRegcom::uscitaTDataF() {
     EsitoRegola e;
     const QString testo = tDataF_->testoData();
-    if (testo == kDataZero) {
+    if (testo == kDataZeroVino) {
         stato_.DataFinSel.clear();
     } else {
-        stato_.DataFinSel = dataVuota(testo) ? QString() : rovescia(testo);
+        stato_.DataFinSel = dataVuota(testo) ? QString() : rovesciaDataCantina(testo);
         if (stato_.DataIniSel > QStringLiteral("00000000") &&
             stato_.DataFinSel < stato_.DataIniSel) {
             e.segnale = true;
@@ -716,7 +716,7 @@ EsitoRegola FrmRegcom::uscitaTDataF() {
     }
     pannello_->clear();
     const QString inizio =
-        dataVuota(tData_->testoData()) ? QString() : rovescia(tData_->testoData());
+        dataVuota(tData_->testoData()) ? QString() : rovesciaDataCantina(tData_->testoData());
     const bool stessoGiorno = !stato_.DataFinSel.isEmpty() && inizio == stato_.DataFinSel;
     codEsonero_->setChecked(false);
     if (!stessoGiorno) {

@@ -16,7 +16,10 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/RecordParametri.h"
+#include "wine/EtichettaNominata.h"
+#include "wine/ListeRicercaVino.h"
 #include "wine/Q_TB_VIN.h"
+#include "wine/RifiutoCampoVino.h"
 #include "wine/Stm_Art.h"
 
 #include <QCheckBox>
@@ -35,15 +38,12 @@
 
 namespace {
 
-const QString kTitolo =
+const QString kTitoloArticoliVino =
     QStringLiteral("Associazione Formato, Categoria e altre notizie agli Articoli Vino");
 const QString kCaratteristiche = QStringLiteral("Caratteristiche Articolo");
 const QString kRecordStampeArticoli = QStringLiteral("007");
-constexpr qint16 kListaGruppi = 2;
-constexpr qint16 kListaSottogruppi = 3;
 constexpr qint16 kListaFornitori = 4;
 constexpr qint16 kListaFormati = 5;
-constexpr qint16 kListaCategorie = 34;
 constexpr int kSottogruppoSfuso = 1;
 
 QFont caratterePasso() {
@@ -53,8 +53,8 @@ QFont caratterePasso() {
     return f;
 }
 
-QLineEdit* casella(const QString& nome, qint16 tipo, int lunghezza = 0,
-                   const QString& suggerimento = QString()) {
+QLineEdit* casellaArticoliVino(const QString& nome, qint16 tipo, int lunghezza = 0,
+                               const QString& suggerimento = QString()) {
     auto* c = new QLineEdit;
     c->setObjectName(nome);
     if (lunghezza > 0)
@@ -64,20 +64,6 @@ QLineEdit* casella(const QString& nome, qint16 tipo, int lunghezza = 0,
     if (tipo >= 0)
         FiltroTasti::installa(c, tipo);
     return c;
-}
-
-QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nome);
-    return l;
-}
-
-EsitoRegola rifiuta(const QString& campo, const QString& messaggio) {
-    EsitoRegola e;
-    e.messaggio = messaggio;
-    e.valori.insert(campo, QString());
-    e.fuoco = campo;
-    return e;
 }
 
 } // namespace
@@ -142,34 +128,39 @@ QString FrmZqQXPROD::filtroFormati() const {
 }
 
 void FrmZqQXPROD::costruisci() {
-    setWindowTitle(kTitolo);
-    pannello_ = etichetta(QStringLiteral("pannello"));
+    setWindowTitle(kTitoloArticoliVino);
+    pannello_ = etichettaNominata(QStringLiteral("pannello"));
 
     // Selections.
     auto* frmSel = new QGroupBox(QStringLiteral("Selezioni sugli Articoli "));
     auto* g = new QGridLayout(frmSel);
-    auto* label2 = etichetta(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
-    gruppo_ =
-        casella(QStringLiteral("Gruppo"), TipoCampo::Testo, 3, QStringLiteral("F6=Lista Gruppi"));
-    sGruppo_ = casella(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 3,
-                       QStringLiteral("F6=Lista Sotto Gruppi"));
-    dGruppo_ = etichetta(QStringLiteral("D_Gruppo"));
-    dSgruppo_ = etichetta(QStringLiteral("D_Sgruppo"));
-    auto* label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
-    fornitore_ = casella(QStringLiteral("Fornitore"), -1, 0,
-                         QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista)"));
-    dFornitore_ = etichetta(QStringLiteral("D_Fornitore"));
-    auto* label4 = etichetta(QStringLiteral("Label4"), QStringLiteral("Categoria Vino"));
-    catProduz_ = casella(
+    auto* label2 =
+        etichettaNominata(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
+    gruppo_ = casellaArticoliVino(QStringLiteral("Gruppo"), TipoCampo::Testo, 3,
+                                  QStringLiteral("F6=Lista Gruppi"));
+    sGruppo_ = casellaArticoliVino(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 3,
+                                   QStringLiteral("F6=Lista Sotto Gruppi"));
+    dGruppo_ = etichettaNominata(QStringLiteral("D_Gruppo"));
+    dSgruppo_ = etichettaNominata(QStringLiteral("D_Sgruppo"));
+    auto* label3 =
+        etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
+    fornitore_ = casellaArticoliVino(
+        QStringLiteral("Fornitore"), -1, 0,
+        QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista)"));
+    dFornitore_ = etichettaNominata(QStringLiteral("D_Fornitore"));
+    auto* label4 = etichettaNominata(QStringLiteral("Label4"), QStringLiteral("Categoria Vino"));
+    catProduz_ = casellaArticoliVino(
         QStringLiteral("Cat_Produz"), TipoCampo::Testo, 15,
         QStringLiteral("Campo libero 3 su ArtBase -  F6=Lista - <Frecce per Scorrimento> "));
-    dCatProduz_ = etichetta(QStringLiteral("D_Cat_Produz"));
-    selSuCodArt_ = casella(QStringLiteral("Sel_Su_Cod_Art"), -1, 25,
-                           QStringLiteral("Limita la selezione agli articoli che contengono i "
-                                          "caratteri digitati all'interno del Codice Articolo"));
+    dCatProduz_ = etichettaNominata(QStringLiteral("D_Cat_Produz"));
+    selSuCodArt_ =
+        casellaArticoliVino(QStringLiteral("Sel_Su_Cod_Art"), -1, 25,
+                            QStringLiteral("Limita la selezione agli articoli che contengono i "
+                                           "caratteri digitati all'interno del Codice Articolo"));
     selSuCodArt_->setText(QString(25, u'*'));
-    auto* label5 = etichetta(QStringLiteral("Label5"), QStringLiteral("Formato"));
-    dimPezzatura_ = casella(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
+    auto* label5 = etichettaNominata(QStringLiteral("Label5"), QStringLiteral("Formato"));
+    dimPezzatura_ =
+        casellaArticoliVino(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
                             QStringLiteral("Campo libero 4 su ArtBase  -  F6=Lista "));
     artNoCat_ = new QCheckBox(QStringLiteral("Solo Articoli senza Categoria Vino"));
     artNoCat_->setObjectName(QStringLiteral("Art_No_Cat"));
@@ -177,15 +168,16 @@ void FrmZqQXPROD::costruisci() {
     artNoFormato_->setObjectName(QStringLiteral("Art_No_Formato"));
     artNoAtto_ = new QCheckBox(QStringLiteral("Solo Articoli senza Stato del Vino"));
     artNoAtto_->setObjectName(QStringLiteral("Art_No_Atto"));
-    lArt_ = casella(QStringLiteral("L_Art"), TipoCampo::DecimaleConVirgola, 2,
-                    QStringLiteral("N.ro caratteri riservati alla colonna <Articolo> nella lista"));
+    lArt_ = casellaArticoliVino(
+        QStringLiteral("L_Art"), TipoCampo::DecimaleConVirgola, 2,
+        QStringLiteral("N.ro caratteri riservati alla colonna <Articolo> nella lista"));
     ricerca_ = new QPushButton(QStringLiteral("&Ricerca"));
     ricerca_->setObjectName(QStringLiteral("Ricerca"));
     ricerca_->setToolTip(
         QStringLiteral("Consente di Ricercare gli articoli secondo le selezioni impostate"));
     connect(ricerca_, &QPushButton::clicked, this, &FrmZqQXPROD::Ricerca_Click);
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_QXPROD.pdf"));
-    lbLista_ = etichetta(QStringLiteral("Lb_Lista"));
+    lbLista_ = etichettaNominata(QStringLiteral("Lb_Lista"));
     lbLista_->setFont(caratterePasso());
     modello_ = new ModelloArticoliVino(this);
     listaArt_ = new QListView;
@@ -196,7 +188,7 @@ void FrmZqQXPROD::costruisci() {
     listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(listaArt_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& corrente) { articoloScelto(corrente.row()); });
-    dArticolo_ = etichetta(QStringLiteral("D_Articolo"));
+    dArticolo_ = etichettaNominata(QStringLiteral("D_Articolo"));
 
     g->addWidget(label2, 0, 0);
     g->addWidget(gruppo_, 0, 1);
@@ -230,44 +222,50 @@ void FrmZqQXPROD::costruisci() {
     fraInput_ = new QGroupBox(kCaratteristiche);
     fraInput_->setObjectName(QStringLiteral("Fra_Input"));
     auto* gi = new QGridLayout(fraInput_);
-    auto* label6 = etichetta(QStringLiteral("Label6"), QStringLiteral("Cat. Vino"));
-    catVino_ = casella(
+    auto* label6 = etichettaNominata(QStringLiteral("Label6"), QStringLiteral("Cat. Vino"));
+    catVino_ = casellaArticoliVino(
         QStringLiteral("Cat_Vino"), TipoCampo::Testo, 15,
         QStringLiteral("Categoria Vino  -  F6=Lista F8=Carica/Varia -  <Frecce per Scorrimento> "));
-    dCatVino_ = etichetta(QStringLiteral("D_Cat_Vino"));
-    auto* label7 = etichetta(QStringLiteral("Label7"), QStringLiteral("Formato"));
-    formato_ = casella(
+    dCatVino_ = etichettaNominata(QStringLiteral("D_Cat_Vino"));
+    auto* label7 = etichettaNominata(QStringLiteral("Label7"), QStringLiteral("Formato"));
+    formato_ = casellaArticoliVino(
         QStringLiteral("Formato"), TipoCampo::DecimaleConVirgola, 0,
         QStringLiteral("Formato  -  F6=Lista (digitare 1 per lo sfuso - C. lib. 4 su ArtBase)"));
-    nLotto_ = casella(QStringLiteral("N_Lotto"), TipoCampo::Testo, 15,
-                      QStringLiteral("N.ro del Lotto di Imbottigliamento, se unico sul prodotto "
-                                     "(C. Lib. 5 su ArtBase)"));
+    nLotto_ = casellaArticoliVino(
+        QStringLiteral("N_Lotto"), TipoCampo::Testo, 15,
+        QStringLiteral("N.ro del Lotto di Imbottigliamento, se unico sul prodotto "
+                       "(C. Lib. 5 su ArtBase)"));
     attoSel_ = new QComboBox;
     attoSel_->setObjectName(QStringLiteral("Atto_Sel"));
     attoSel_->setToolTip(QStringLiteral(
         "Stato del vino:Se indicato prevale sullo stato del vino indicato sulla categoria"));
-    nroCert_ = casella(QStringLiteral("Nro_Cert"), -1, 19,
-                       QStringLiteral("Numero del certicato (verrà proposto sui movimenti dove "
-                                      "richiesto)"));
-    nPartita_ = casella(QStringLiteral("N_Partita"), TipoCampo::Intero, 10,
-                        QStringLiteral("attribuita al prodotto sottoposto ad invecchiamento"));
-    ggInv_ = casella(QStringLiteral("GG_Inv"), TipoCampo::DecimaleConVirgola, 5,
-                     QStringLiteral("N:ro giorni di Invecchiamento in botte di Legno "));
+    nroCert_ = casellaArticoliVino(
+        QStringLiteral("Nro_Cert"), -1, 19,
+        QStringLiteral("Numero del certicato (verrà proposto sui movimenti dove "
+                       "richiesto)"));
+    nPartita_ =
+        casellaArticoliVino(QStringLiteral("N_Partita"), TipoCampo::Intero, 10,
+                            QStringLiteral("attribuita al prodotto sottoposto ad invecchiamento"));
+    ggInv_ =
+        casellaArticoliVino(QStringLiteral("GG_Inv"), TipoCampo::DecimaleConVirgola, 5,
+                            QStringLiteral("N:ro giorni di Invecchiamento in botte di Legno "));
     dataCert_ = new CampoData;
     dataCert_->setObjectName(QStringLiteral("Data_Cert"));
     dataCert_->setToolTip(QStringLiteral("Data di Certificazione del prodotto (verrà proposta sui "
                                          "movimenti dove richiesta)"));
     for (int i = 0; i < 2; ++i) {
-        auto* t = casella(QStringLiteral("Tagl_Con_%1").arg(i), TipoCampo::DecimaleConVirgola, 2,
-                          QStringLiteral("Tagliato con:<07> = Varietà di vite diversa - <08> = "
-                                         "Stessa vite, annata diversa"));
+        auto* t = casellaArticoliVino(
+            QStringLiteral("Tagl_Con_%1").arg(i), TipoCampo::DecimaleConVirgola, 2,
+            QStringLiteral("Tagliato con:<07> = Varietà di vite diversa - <08> = "
+                           "Stessa vite, annata diversa"));
         t->setEnabled(false);
         taglCon_[static_cast<size_t>(i)] = t;
         regole_.aggiungi(t, [this, i] { return uscitaTaglio(i); });
     }
-    percAnnata_ = casella(QStringLiteral("Perc_Annata"), TipoCampo::DecimaleConVirgola, 3,
-                          QStringLiteral("% di prodotto della stessa annata.Da indicare se il "
-                                         "prodotto è stato oggetto di tagli."));
+    percAnnata_ =
+        casellaArticoliVino(QStringLiteral("Perc_Annata"), TipoCampo::DecimaleConVirgola, 3,
+                            QStringLiteral("% di prodotto della stessa annata.Da indicare se il "
+                                           "prodotto è stato oggetto di tagli."));
     impostaApertura(*percAnnata_, false);
     auto* command1 = new QPushButton(QStringLiteral("&Salva su Articolo"));
     command1->setObjectName(QStringLiteral("Command1"));
@@ -295,13 +293,14 @@ void FrmZqQXPROD::costruisci() {
     gi->addWidget(taglCon_[1], 4, 2);
     gi->addWidget(new QLabel(QStringLiteral("Percent. Annata")), 4, 3);
     gi->addWidget(percAnnata_, 4, 4);
-    gi->addWidget(etichetta(QStringLiteral("Lb_Obb_3"),
-                            QStringLiteral("(*) Le caratteristiche evidenziate concorrono al "
-                                           "calcolo della giacenza del prodotto")),
-                  5, 0, 1, 6);
+    gi->addWidget(
+        etichettaNominata(QStringLiteral("Lb_Obb_3"),
+                          QStringLiteral("(*) Le caratteristiche evidenziate concorrono al "
+                                         "calcolo della giacenza del prodotto")),
+        5, 0, 1, 6);
 
     auto* cmdExit = pulsanteFineLavoro(*this);
-    ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
     auto* stampa = new QPushButton(QStringLiteral("&Stampa "));
     stampa->setObjectName(QStringLiteral("Stampa"));
     connect(stampa, &QPushButton::clicked, this, [this] {
@@ -352,8 +351,8 @@ void FrmZqQXPROD::costruisci() {
         QString descrizione;
         const qint16 esito = Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione);
         if (esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Gruppo"),
-                           QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(QStringLiteral("Gruppo"),
+                                QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
         dGruppo_->setText(descrizione);
         return e;
     });
@@ -368,8 +367,9 @@ void FrmZqQXPROD::costruisci() {
         const qint16 esito = Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice,
                                                kConDescrizione, descrizione);
         if (esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("S_Gruppo"),
-                           QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(
+                QStringLiteral("S_Gruppo"),
+                QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
         dSgruppo_->setText(descrizione);
         return e;
     });
@@ -382,12 +382,12 @@ void FrmZqQXPROD::costruisci() {
         }
         const auto fornitore = Leggi_CO_CLIFOR(host(), codice, 0, kFornitore);
         if (fornitore.esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Fornitore"),
-                           QStringLiteral("Il nominativo indicato non è un fornitore."));
+            return rifiutaCampo(QStringLiteral("Fornitore"),
+                                QStringLiteral("Il nominativo indicato non è un fornitore."));
         const auto nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
         if (nome.esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Fornitore"),
-                           QStringLiteral("Il Fornitore indicato non esiste."));
+            return rifiutaCampo(QStringLiteral("Fornitore"),
+                                QStringLiteral("Il Fornitore indicato non esiste."));
         dFornitore_->setText(nome.valore.toString());
         return e;
     });
@@ -442,7 +442,7 @@ EsitoRegola FrmZqQXPROD::uscitaCategoria(QLineEdit* campo, QLabel* descrizione,
     QString campione;
     const qint16 esito = Leggi_XX_TAB_CATVINO_DES(suite, codice, des, obsoleto, campione);
     if (esito == Esito::kNonTrovato)
-        return rifiuta(campo->objectName(), messaggio);
+        return rifiutaCampo(campo->objectName(), messaggio);
     if (esito == Esito::kTrovato)
         descrizione->setText(des);
     return e;

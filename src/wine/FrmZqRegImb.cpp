@@ -15,6 +15,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/FormatiDataVino.h"
 #include "wine/LogicaParRImb.h"
 #include "wine/Par_RImb.h"
 
@@ -35,16 +36,14 @@
 
 namespace {
 
-using P = ParametriRegistroImbottigliamento;
+using ParImb = ParametriRegistroImbottigliamento;
 namespace I = Imbottigliamento;
 
-const QString kTitolo = QStringLiteral("Registro di Imbottigliamento");
-const QString kDataZero = QStringLiteral("00/00/0000");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kTitoloRegistroImbottigliamento = QStringLiteral("Registro di Imbottigliamento");
 
 // yyyymmdd of a "dd/mm/yyyy" box; "" when it holds no real date.
-QString rovescia(const QString& testo) {
-    const QDate data = QDate::fromString(testo, kFormatoData);
+QString aaaammggImbottigliamento(const QString& testo) {
+    const QDate data = QDate::fromString(testo, kFormatoDataVino);
     return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
@@ -62,7 +61,7 @@ FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void FrmZqRegImb::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloRegistroImbottigliamento);
     auto* principale = new QVBoxLayout(this);
 
     auto* selezione = new QGridLayout;
@@ -193,7 +192,7 @@ void FrmZqRegImb::Form_Load() {
     depositoSel_->setCurrentIndex(stato_.depositi.isEmpty() ? -1 : 0);
 
     const QDate oggi = QDate::currentDate();
-    tDataF_->setText(oggi.toString(kFormatoData));
+    tDataF_->setText(oggi.toString(kFormatoDataVino));
     stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     qint16 anno = 0;
@@ -228,7 +227,7 @@ void FrmZqRegImb::Form_Load() {
         stato_.Deposito_Corrente = depositoScelto();
         leggiProgressivo(0);
     }
-    stato_.DataIniSel = rovescia(tData_->testoData());
+    stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
 
     direzione_.sepCampo()->setText(QStringLiteral("124"));
     stato_.cornice.Car_Separatore = QChar(u'|');
@@ -257,12 +256,13 @@ bool FrmZqRegImb::leggiParametri() {
 }
 
 void FrmZqRegImb::applicaOpzioni() {
-    const P& p = stato_.parametri;
-    tuttiIDepositi_->setChecked(p.opzione(P::kStampaTuttiDepositi));
-    sommaPerFormato_->setChecked(p.opzione(P::kSommaPerFormato));
+    const ParImb& p = stato_.parametri;
+    tuttiIDepositi_->setChecked(p.opzione(ParImb::kStampaTuttiDepositi));
+    sommaPerFormato_->setChecked(p.opzione(ParImb::kSommaPerFormato));
     stato_.Opz_Stampa_Lotto =
-        p.opzione(P::kStampaLotto) ? QStringLiteral("1") : QStringLiteral("0");
-    stato_.Opz_Stampa_Cl5 = p.opzione(P::kStampaCl5) ? QStringLiteral("1") : QStringLiteral("0");
+        p.opzione(ParImb::kStampaLotto) ? QStringLiteral("1") : QStringLiteral("0");
+    stato_.Opz_Stampa_Cl5 =
+        p.opzione(ParImb::kStampaCl5) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
@@ -276,7 +276,7 @@ qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
         return esito;
     tData_->setText(
         I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
-    stato_.DataIniSel = rovescia(tData_->testoData());
+    stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
     return esito;
 }
 
@@ -291,9 +291,9 @@ qint16 FrmZqRegImb::Controllo_x_St_Contr() {
         return 1;
     }
     tData_->setText(p.TData);
-    stato_.DataIniSel = rovescia(p.TData);
+    stato_.DataIniSel = aaaammggImbottigliamento(p.TData);
     tDataF_->setText(p.TDataF);
-    stato_.DataFinSel = rovescia(p.TDataF);
+    stato_.DataFinSel = aaaammggImbottigliamento(p.TDataF);
     return 0;
 }
 
@@ -349,7 +349,7 @@ void FrmZqRegImb::CmdOK_Click() {
     }
     if (esito.TData) {
         tData_->setText(*esito.TData);
-        stato_.DataIniSel = rovescia(tData_->testoData());
+        stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
     }
     if (!esito.fuoco.isEmpty()) {
         EsitoRegola e;
@@ -443,7 +443,8 @@ EsitoRegola FrmZqRegImb::uscitaDeposito() {
 EsitoRegola FrmZqRegImb::uscitaTData() {
     EsitoRegola e;
     const QString testo = tData_->testoData();
-    stato_.DataIniSel = rovescia(testo == kDataZero ? tDataF_->testoData() : testo);
+    stato_.DataIniSel =
+        aaaammggImbottigliamento(testo == kDataZeroVino ? tDataF_->testoData() : testo);
     pannello_->clear();
     return e;
 }
@@ -452,7 +453,7 @@ EsitoRegola FrmZqRegImb::uscitaTDataF() {
     EsitoRegola e;
     pannello_->clear();
     const QString testo = tDataF_->testoData();
-    stato_.DataFinSel = testo == kDataZero ? QString() : rovescia(testo);
+    stato_.DataFinSel = testo == kDataZeroVino ? QString() : aaaammggImbottigliamento(testo);
     if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.DataIniSel, stato_.DataFinSel,
                                                       QStringLiteral("TDataF")))
         return *rifiuto;

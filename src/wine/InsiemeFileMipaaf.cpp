@@ -15,20 +15,20 @@ QString percorsoErrato(const QString& cartella) {
            QStringLiteral("> non è corretto o non esiste. Impossibile continuare.");
 }
 
-enum class Esito { Fatto, Interrompi, Mancante };
+enum class EsitoCartella { Fatto, Interrompi, Mancante };
 
 // The last level of the folder; a parent that does not exist, or a name the system refuses,
 // counts as a missing path. Access refused on an existing parent is left to the files' step.
-Esito creaCartella(const QString& cartella) {
+EsitoCartella creaCartella(const QString& cartella) {
     const QString pulita = QDir::cleanPath(QDir::fromNativeSeparators(cartella));
     if (QFileInfo(pulita).isDir())
-        return Esito::Fatto;
+        return EsitoCartella::Fatto;
     const QFileInfo padre(QFileInfo(pulita).absolutePath());
     if (!padre.isDir())
-        return Esito::Mancante;
+        return EsitoCartella::Mancante;
     if (QDir().mkdir(pulita))
-        return Esito::Fatto;
-    return padre.isWritable() ? Esito::Mancante : Esito::Fatto;
+        return EsitoCartella::Fatto;
+    return padre.isWritable() ? EsitoCartella::Mancante : EsitoCartella::Fatto;
 }
 
 // Deletes (when it exists) and creates one file; nullopt when done.
@@ -53,7 +53,7 @@ qint16 Verifica_Esistenza_Path_Archivi(qint16 Tipo_Verifica, const QString& cart
         return 1;
     }
     if (Tipo_Verifica == kCreaCartella) {
-        if (creaCartella(pulita) == Esito::Mancante) {
+        if (creaCartella(pulita) == EsitoCartella::Mancante) {
             informa(percorsoErrato(cartella));
             return 1;
         }
@@ -75,7 +75,7 @@ qint16 Verifica_Esistenza_Path_Archivi(qint16 Tipo_Verifica, const QString& cart
             if (!errore || errore->tipo == ErroreFile::Tipo::NonTrovato)
                 break;
             if (errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
-                if (creaCartella(pulita) == Esito::Mancante) {
+                if (creaCartella(pulita) == EsitoCartella::Mancante) {
                     informa(percorsoErrato(cartella));
                     return 1;
                 }

@@ -5,7 +5,7 @@
 namespace {
 
 // Positions of the select list below.
-enum Colonna {
+enum ColonnaLetturaImb {
     kTPrgMovimento,
     kTCodTipodoc,
     kTDesNumDoc,

@@ -1,5 +1,6 @@
 #include "wine/ListaArticoliVino.h"
 
+#include "core/CampiFissi.h"
 #include "core/PagineStampa.h"
 #include "core/StatoStampa.h"
 #include "hostdb/AttributiVinoArticolo.h"
@@ -11,22 +12,20 @@ using namespace ValoriHost;
 
 namespace {
 
-const QString kRegola = QStringLiteral("|---------------|------------------------------|---|------"
-                                       "---------|-----|-|----------|-----|-----|---|----------|"
-                                       "----------|----------|");
-const QString kTitoli = QStringLiteral("|Cod. Articolo  |Descrizione Articolo          |UM |Categ"
-                                       "oria Vino |Cap. |S|N.Partita |G.Inv|Pr.En| % |N.Certif. "
-                                       "|Dt.Certif.|N.ro Lotto|");
+const QString kRegolaListaArticoli =
+    QStringLiteral("|---------------|------------------------------|---|------"
+                   "---------|-----|-|----------|-----|-----|---|----------|"
+                   "----------|----------|");
+const QString kTitoliListaArticoli =
+    QStringLiteral("|Cod. Articolo  |Descrizione Articolo          |UM |Categ"
+                   "oria Vino |Cap. |S|N.Partita |G.Inv|Pr.En| % |N.Certif. "
+                   "|Dt.Certif.|N.ro Lotto|");
 const QString kChiusura =
     QStringLiteral("<Cap.>=Capacità <S>=Stato Vino <G.Inv>=Giorni Invecch. <Pr.En>=Pratiche "
                    "Enologiche(07=Vite diversa 08=Stessa Vite) <%>=Perc.annata");
 
-QString colonna(const QSqlRecord& r, const char* nome) {
+QString colonnaArticolo(const QSqlRecord& r, const char* nome) {
     return testoItaliano(r.value(QString::fromLatin1(nome)));
-}
-
-QString fisso(const QString& testo, qsizetype larghezza) {
-    return testo.leftJustified(larghezza, u' ', true);
 }
 
 } // namespace
@@ -59,20 +58,23 @@ QString rigaArticoloVino(const QSqlRecord& r, QChar s) {
     if (!nullo(formato))
         capacita = QString::number(AttributiVino::litriFormato(testoItaliano(formato)), 'f', 3)
                        .replace(u'.', u',');
-    const QString partita = colonna(r, "des_campo_libero6");
-    const QString tagli = colonna(r, "des_campo_libero21");
-    return s + fisso(colonna(r, "cod_art"), 15) + s + fisso(colonna(r, "Des_Articolo"), 30) + s +
-           fisso(colonna(r, "cod_um"), 3) + s + fisso(colonna(r, "des_campo_libero3"), 15) + s +
-           fisso(capacita, 5) + s + fisso(colonna(r, "ind_campo_libero15"), 1) + s +
-           fisso(parte(partita, 1, 10), 10) + s + fisso(parte(partita, 11, 5), 5) + s +
-           fisso(parte(tagli, 1, 2), 2) + s + fisso(parte(tagli, 3, 2), 2) + s +
-           fisso(parte(tagli, 5, 3), 3) + s + fisso(colonna(r, "des_campo_libero20"), 10) + s +
-           fisso(testoData(r.value(QStringLiteral("dat_campo_libero12"))), 10) + s +
-           fisso(colonna(r, "des_campo_libero5"), 10) + s;
+    const QString partita = colonnaArticolo(r, "des_campo_libero6");
+    const QString tagli = colonnaArticolo(r, "des_campo_libero21");
+    return s + campoFisso(colonnaArticolo(r, "cod_art"), 15) + s +
+           campoFisso(colonnaArticolo(r, "Des_Articolo"), 30) + s +
+           campoFisso(colonnaArticolo(r, "cod_um"), 3) + s +
+           campoFisso(colonnaArticolo(r, "des_campo_libero3"), 15) + s + campoFisso(capacita, 5) +
+           s + campoFisso(colonnaArticolo(r, "ind_campo_libero15"), 1) + s +
+           campoFisso(parte(partita, 1, 10), 10) + s + campoFisso(parte(partita, 11, 5), 5) + s +
+           campoFisso(parte(tagli, 1, 2), 2) + s + campoFisso(parte(tagli, 3, 2), 2) + s +
+           campoFisso(parte(tagli, 5, 3), 3) + s +
+           campoFisso(colonnaArticolo(r, "des_campo_libero20"), 10) + s +
+           campoFisso(testoData(r.value(QStringLiteral("dat_campo_libero12"))), 10) + s +
+           campoFisso(colonnaArticolo(r, "des_campo_libero5"), 10) + s;
 }
 
 bool articoloSelezionato(const QSqlRecord& r, const SelezioniListaArticoli& s) {
-    const QString codice = colonna(r, "cod_art");
+    const QString codice = colonnaArticolo(r, "cod_art");
     if (!s.daCodice.isEmpty() && codice.left(s.daCodice.size()) < s.daCodice)
         return false;
     if (!s.aCodice.isEmpty() && codice.left(s.aCodice.size()) > s.aCodice)
@@ -81,9 +83,9 @@ bool articoloSelezionato(const QSqlRecord& r, const SelezioniListaArticoli& s) {
         return false;
     if (s.senzaStato && !nullo(r.value(QStringLiteral("ind_campo_libero15"))))
         return false;
-    if (s.conPartita && taglia(parte(colonna(r, "des_campo_libero6"), 1, 10)).isEmpty())
+    if (s.conPartita && taglia(parte(colonnaArticolo(r, "des_campo_libero6"), 1, 10)).isEmpty())
         return false;
-    if (s.certificati && taglia(colonna(r, "des_campo_libero20")).isEmpty())
+    if (s.certificati && taglia(colonnaArticolo(r, "des_campo_libero20")).isEmpty())
         return false;
     const QVariant gruppo = r.value(QStringLiteral("cod_grumerc"));
     if (s.senzaGruppo && !nullo(gruppo))
@@ -102,8 +104,8 @@ EsitoListaArticoli ListaArticoliVino::esegui(const ContestoHost& contesto,
     EsitoListaArticoli esito;
     PagineStampa pagine(stato_);
     pagine.pulisci();
-    pagine.slot(5) = kRegola;
-    pagine.slot(6) = kTitoli;
+    pagine.slot(5) = kRegolaListaArticoli;
+    pagine.slot(6) = kTitoliListaArticoli;
     pagine.slot(1) = QString(kLarghezzaRigaArticolo, u'=');
     pagine.slot(2) = PagineStampa::rigaFoglio(kLarghezzaRigaArticolo);
     pagine.slot(3) = QString(kLarghezzaRigaArticolo, u'=');

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kLunghezzaCodice = 15;
+constexpr int kLunghezzaCodiceCategoria = 15;
 
 QDate comeData(const QString& testo) {
     return QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -65,7 +65,7 @@ qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const ParametriReg
             if (!gruppo.isEmpty() &&
                 (gruppoArt.isNull() || Db::testo(gruppoArt).trimmed() != gruppo))
                 return true;
-            lista.aggiungi(Db::testo(riga.value(0)).left(kLunghezzaCodice));
+            lista.aggiungi(Db::testo(riga.value(0)).left(kLunghezzaCodiceCategoria));
             return true;
         });
     if (errore.ok())

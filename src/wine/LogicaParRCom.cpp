@@ -1,14 +1,7 @@
 #include "wine/LogicaParRCom.h"
 
+#include "core/ControlliFinestra.h"
 #include "hostdb/TipiDocumento.h"
-
-namespace {
-
-QString nomeIndice(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromUtf8(base)).arg(indice);
-}
-
-} // namespace
 
 EsitoRegola
 verificaOkParRCom(bool stampaTuttiDepositi, bool sommaPerCategoria,
@@ -28,7 +21,7 @@ verificaOkParRCom(bool stampaTuttiDepositi, bool sommaPerCategoria,
             e.messaggio = QStringLiteral("I campi non possono essere lasciati in bianco e devono "
                                          "essere della stessa lunghezza per ciascun tipo di "
                                          "stampa");
-            e.fuoco = nomeIndice("Par_Stampa", i);
+            e.fuoco = nomeConIndice("Par_Stampa", i);
             return e;
         }
     }
@@ -38,8 +31,8 @@ verificaOkParRCom(bool stampaTuttiDepositi, bool sommaPerCategoria,
 EsitoRegola uscitaTipoDocParRCom(const ContestoHost& host, int indice, const QString& testo) {
     EsitoRegola e;
     const QString codice = testo.trimmed();
-    const QString campo = nomeIndice("Cod_Doc", indice);
-    const QString descrizione = nomeIndice("Des_Doc", indice);
+    const QString campo = nomeConIndice("Cod_Doc", indice);
+    const QString descrizione = nomeConIndice("Des_Doc", indice);
     e.valori.insert(campo, codice);
     if (codice.isEmpty()) {
         e.valori.insert(descrizione, QString());

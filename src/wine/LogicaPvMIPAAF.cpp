@@ -1,5 +1,6 @@
 #include "wine/LogicaPvMIPAAF.h"
 
+#include "core/ControlliFinestra.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Esito.h"
 #include "hostdb/GruppiMerceologici.h"
@@ -7,23 +8,11 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/CategorieVino.h"
+#include "wine/RifiutoCampoVino.h"
 
 #include <QDate>
 
 namespace {
-
-QString nomeIndice(const char* base, int indice) {
-    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(indice);
-}
-
-EsitoRegola rifiuta(const QString& campo, const QString& messaggio, bool trattieni = true) {
-    EsitoRegola e;
-    e.messaggio = messaggio;
-    e.valori.insert(campo, QString());
-    if (trattieni)
-        e.fuoco = campo;
-    return e;
-}
 
 constexpr int kLunghezzaCliente = 6;
 constexpr int kTipiDocumento = 6;
@@ -31,19 +20,19 @@ constexpr int kTipiDocumento = 6;
 } // namespace
 
 QString nomeTxParTra(int indice) {
-    return nomeIndice("Tx_Par_Tra", indice);
+    return nomeConIndice("Tx_Par_Tra", indice);
 }
 QString nomeDtUi(int indice) {
-    return nomeIndice("Dt_Ui", indice);
+    return nomeConIndice("Dt_Ui", indice);
 }
 QString nomeCodDoc(int indice) {
-    return nomeIndice("Cod_Doc", indice);
+    return nomeConIndice("Cod_Doc", indice);
 }
 QString nomeDesDoc(int indice) {
-    return nomeIndice("Des_Doc", indice);
+    return nomeConIndice("Des_Doc", indice);
 }
 QString nomeGruppoM(int indice) {
-    return nomeIndice("Gruppo_M", indice);
+    return nomeConIndice("Gruppo_M", indice);
 }
 
 QString testoTxParTra(int indice, const QString& testo) {
@@ -59,8 +48,8 @@ EsitoRegola uscitaClientePvMIPAAF(const ContestoHost& host, const QString& testo
         codice = codice.rightJustified(kLunghezzaCliente, u'0');
     const auto cliente = Leggi_CA_ANAGRAFICHE(host, codice, 1);
     if (cliente.esito == Esito::kNonTrovato)
-        return rifiuta(nomeTxParTra(kCasellaCliente),
-                       QStringLiteral("Il cliente digitato non esiste su q/"));
+        return rifiutaCampo(nomeTxParTra(kCasellaCliente),
+                            QStringLiteral("Il cliente digitato non esiste su q/"));
     e.valori.insert(nomeTxParTra(kCasellaCliente), codice);
     return e;
 }
@@ -88,7 +77,7 @@ EsitoRegola uscitaDepositoPvMIPAAF(const ContestoHost& host, int riga, const QSt
     }
     if (trovato.valore && trovato.valore->toInt() > 0)
         return e;
-    return rifiuta(
+    return rifiutaCampo(
         nomeTxParTra(indiceDeposito(riga)),
         QStringLiteral("Il deposito digitato non esiste nella lista dei depositi di q/"));
 }
@@ -96,8 +85,8 @@ EsitoRegola uscitaDepositoPvMIPAAF(const ContestoHost& host, int riga, const QSt
 EsitoRegola uscitaStabilimentoPvMIPAAF(int riga, const QString& deposito, const QString& testo) {
     if (testo.trimmed().isEmpty() || !deposito.trimmed().isEmpty())
         return {};
-    return rifiuta(nomeTxParTra(indiceStabilimento(riga)),
-                   QStringLiteral("Attenzione, non esiste il deposito corrispondente su q/"));
+    return rifiutaCampo(nomeTxParTra(indiceStabilimento(riga)),
+                        QStringLiteral("Attenzione, non esiste il deposito corrispondente su q/"));
 }
 
 EsitoRegola uscitaCodDocPvMIPAAF(const ContestoHost& host, int indice, const QString& testo) {
@@ -143,7 +132,8 @@ EsitoRegola uscitaGruppoPvMIPAAF(const ContestoHost& host, int indice, const QSt
     QString descrizione;
     if (indice == 0) {
         if (Leggi_MG_GRUMERC(host, codice, 0, descrizione) == Esito::kNonTrovato)
-            return rifiuta(nomeGruppoM(0), QStringLiteral("Il gruppo indicato non esiste"), false);
+            return rifiutaCampo(nomeGruppoM(0), QStringLiteral("Il gruppo indicato non esiste"),
+                                false);
         return e;
     }
     if (gruppo.trimmed().isEmpty()) {
@@ -151,8 +141,8 @@ EsitoRegola uscitaGruppoPvMIPAAF(const ContestoHost& host, int indice, const QSt
         return e;
     }
     if (Leggi_MG_SGRUMERC(host, gruppo.trimmed(), codice, 0, descrizione) == Esito::kNonTrovato)
-        return rifiuta(nomeGruppoM(indice), QStringLiteral("Il sottogruppo indicato non esiste"),
-                       false);
+        return rifiutaCampo(nomeGruppoM(indice),
+                            QStringLiteral("Il sottogruppo indicato non esiste"), false);
     return e;
 }
 

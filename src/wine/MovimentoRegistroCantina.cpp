@@ -38,7 +38,7 @@ template <typename Sorgente> QVariant valore(const Sorgente& record, const QStri
     return record.value(nome);
 }
 
-template <typename Sorgente> QString testo(const Sorgente& record, const QString& nome) {
+template <typename Sorgente> QString testoSorgente(const Sorgente& record, const QString& nome) {
     return Db::testo(valore(record, nome));
 }
 
@@ -96,16 +96,16 @@ namespace {
 template <typename Sorgente> TestataRegistro leggiTestata(const Sorgente& record) {
     TestataRegistro t;
     t.prg_movimento = valore(record, QStringLiteral("T_prg_movimento")).toInt();
-    t.cod_tipodoc = testo(record, QStringLiteral("T_cod_tipodoc"));
+    t.cod_tipodoc = testoSorgente(record, QStringLiteral("T_cod_tipodoc"));
     t.Des_Num_Doc = testoONullo(record, QStringLiteral("T_Des_Num_Doc"));
-    t.sig_serie_doc = testo(record, QStringLiteral("T_sig_serie_doc"));
+    t.sig_serie_doc = testoSorgente(record, QStringLiteral("T_sig_serie_doc"));
     t.Dat_Doc = Db::data(valore(record, QStringLiteral("T_Dat_Doc")));
     t.dat_movimento = Db::data(valore(record, QStringLiteral("T_dat_movimento")));
-    t.ora_movimento = testo(record, QStringLiteral("T_ora_movimento"));
-    t.cod_dep_mov = testo(record, QStringLiteral("T_cod_dep_mov"));
+    t.ora_movimento = testoSorgente(record, QStringLiteral("T_ora_movimento"));
+    t.cod_dep_mov = testoSorgente(record, QStringLiteral("T_cod_dep_mov"));
     t.cod_clifor_c = testoONullo(record, QStringLiteral("T_cod_clifor_c"));
-    t.ind_clifor_c = testo(record, QStringLiteral("T_ind_clifor_c"));
-    t.Cod_Caumag = testo(record, QStringLiteral("T_Cod_Caumag"));
+    t.ind_clifor_c = testoSorgente(record, QStringLiteral("T_ind_clifor_c"));
+    t.Cod_Caumag = testoSorgente(record, QStringLiteral("T_Cod_Caumag"));
     return t;
 }
 
@@ -116,11 +116,11 @@ template <typename Sorgente> RigaMovimentoRegistro leggiRiga(const Sorgente& rec
         static_cast<qint16>(valore(record, QStringLiteral("R_prg_movimento_riga")).toInt());
     r.num_riga = static_cast<qint16>(valore(record, QStringLiteral("R_num_riga")).toInt());
     r.ind_tiporiga = testoONullo(record, QStringLiteral("R_ind_tiporiga"));
-    r.Cod_Art = testo(record, QStringLiteral("R_Cod_Art"));
-    r.Cod_Um_Doc = testo(record, QStringLiteral("R_Cod_Um_Doc"));
+    r.Cod_Art = testoSorgente(record, QStringLiteral("R_Cod_Art"));
+    r.Cod_Um_Doc = testoSorgente(record, QStringLiteral("R_Cod_Um_Doc"));
     r.Qta_Merce = valore(record, QStringLiteral("R_Qta_Merce")).toDouble();
-    r.Cod_Caumag = testo(record, QStringLiteral("R_Cod_Caumag"));
-    r.cod_dep_mov = testo(record, QStringLiteral("R_cod_dep_mov"));
+    r.Cod_Caumag = testoSorgente(record, QStringLiteral("R_Cod_Caumag"));
+    r.cod_dep_mov = testoSorgente(record, QStringLiteral("R_cod_dep_mov"));
     r.num_esercizio =
         static_cast<qint16>(valore(record, QStringLiteral("R_num_esercizio")).toInt());
     r.dat_movimento = Db::data(valore(record, QStringLiteral("R_dat_movimento")));
@@ -131,7 +131,7 @@ template <typename Sorgente> RigaMovimentoRegistro leggiRiga(const Sorgente& rec
     r.des_campo_libero5 = testoONullo(record, QStringLiteral("R_des_campo_libero5"));
     r.des_campo_libero6 = testoONullo(record, QStringLiteral("R_des_campo_libero6"));
     r.Cod_Lotto = testoONullo(record, QStringLiteral("R_Cod_Lotto"));
-    r.Des_Lotto = testo(record, QStringLiteral("R_Des_Lotto"));
+    r.Des_Lotto = testoSorgente(record, QStringLiteral("R_Des_Lotto"));
     return r;
 }
 

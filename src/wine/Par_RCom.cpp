@@ -8,6 +8,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
 #include "wine/LogicaParRCom.h"
+#include "wine/OpzioneParametriRegistro.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,10 +22,10 @@
 
 namespace {
 
-using P = ParametriRegistroCantina;
-static_assert(P::kTestiLayout == LayoutStampaRegistro::kTesti);
+using ParCantina = ParametriRegistroCantina;
+static_assert(ParCantina::kTestiLayout == LayoutStampaRegistro::kTesti);
 
-QLineEdit* casella(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
+QLineEdit* casellaParRCom(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
     c->setMaxLength(lunghezza);
@@ -35,59 +36,56 @@ QLineEdit* casella(const QString& nomeOggetto, int lunghezza, const QString& sug
     return c;
 }
 
-struct Opzione {
-    int posizione;
-    const char* nome;
-    const char* didascalia;
-    const char* suggerimento;
-};
-
 // Top to bottom as the frame shows them.
-const std::array<Opzione, 11> kOpzioni{{
-    {P::kCategUgualeCodArt, "Categ_Uguale_Cod_Art",
+const std::array<OpzioneParametriRegistro, 11> kOpzioniParRCom{{
+    {ParCantina::kCategUgualeCodArt, "Categ_Uguale_Cod_Art",
      "Elabora anche articoli senza Categoria Vino appartenenti al Gruppo Merceologico",
      "Da attivare nei casi in cui ogni vino identifica una colonna nel registro"},
-    {P::kStampaTuttiDepositi, "Stampa_Tutti_I_Depositi",
+    {ParCantina::kStampaTuttiDepositi, "Stampa_Tutti_I_Depositi",
      "Stampa Unico registro per tutti i Depositi gestiti",
      "Se attivo, stampa un'unico registro per le operazioni di tutti i depositi"},
-    {P::kSommaPerCategoria, "Somma_Per_Categoria",
+    {ParCantina::kSommaPerCategoria, "Somma_Per_Categoria",
      "Su registro unico Raggruppa i Depositi per Categoria Vino",
      "Se attivato, le Categorie Vino  dei vari depositi vengono riassunti su un'unica riga"},
-    {P::kStampaOpImbSuRCom, "Stampa_Op_Imb_Su_RCom",
+    {ParCantina::kStampaOpImbSuRCom, "Stampa_Op_Imb_Su_RCom",
      "Stampa sempre Operazioni di Imbottigliamento su Reg. di Commercializzazione",
      "Se attivato, stampa sul Registro di comm.ne anche le operazioni di imbottigliamento"},
-    {P::kStampaRiga2, "Stampa_Riga_2", "Stampa l'intera Descrizione delle Operazioni",
+    {ParCantina::kStampaRiga2, "Stampa_Riga_2", "Stampa l'intera Descrizione delle Operazioni",
      "Stampa la descrizione delle operazioni  oltre i caratteri previsti per la colonna "
      "descrizione operazione sul registro"},
-    {P::kStampaDesArt, "Stampa_Des_Art",
+    {ParCantina::kStampaDesArt, "Stampa_Des_Art",
      "Stampa la Descrizione merce del movimento al posto della Categoria Vino",
      "Se attivo, stampa sul registro la descrizione del movimento al posto della descrizione "
      "della categoria"},
-    {P::kEscludiDesEstesa, "Escludi_Des_Estesa",
+    {ParCantina::kEscludiDesEstesa, "Escludi_Des_Estesa",
      "Escludi dalla stampa la Descrizione Aggiuntiva del movimento",
      "Se attivo, non riporta sul registro la eventale descrizione aggiuntiva presente sulla "
      "riga, proveniente dalla descrizione estesa dell'articolo."},
-    {P::kStampaLotto, "Stampa_Lotto",
+    {ParCantina::kStampaLotto, "Stampa_Lotto",
      "Utilizza \"Campo Libero 5\" dell' articolo  come numero del lotto",
      "Da attivare nel caso in cui non si gestisce la gestione lotti e si inserisce il lotto "
      "nell'anagrafica articolo"},
-    {P::kStampaCl5, "Stampa_Cl5",
+    {ParCantina::kStampaCl5, "Stampa_Cl5",
      "Utilizza \"Campo Libero 5\" della riga merce come numero del lotto",
      "Da attivare nel caso in cui non si gestisce la gestione lotti e si inserisce il lotto "
      "nel campo libero 5 del movimento di magazzino"},
-    {P::kStampaCatA0, "Stampa_Cat_a_0", "Stampa su Riepilogo anche le Categorie Vino con saldo = 0",
+    {ParCantina::kStampaCatA0, "Stampa_Cat_a_0",
+     "Stampa su Riepilogo anche le Categorie Vino con saldo = 0",
      "Da attivare nel caso in cui si vuole la stampa di tutte le categorie vino anche se con "
      "saldo = 0"},
-    {P::kStampaArtObs, "Stampa_Art_Obs",
+    {ParCantina::kStampaArtObs, "Stampa_Art_Obs",
      "Elabora anche gli Articoli e le Categorie Vino dichiarate Obsolete",
      "Da attivare se si vuole trattare anche gli articoli e le categorie Obsolete"},
 }};
 
 // Positions set from the stored string at opening, in this order (the group after 8).
 constexpr std::array<int, 11> kOrdineCaricamento{
-    P::kStampaTuttiDepositi, P::kSommaPerCategoria, P::kStampaOpImbSuRCom, P::kStampaDesArt,
-    P::kStampaRiga2,         P::kStampaLotto,       P::kStampaCatA0,       P::kCategUgualeCodArt,
-    P::kStampaCl5,           P::kStampaArtObs,      P::kEscludiDesEstesa};
+    ParCantina::kStampaTuttiDepositi, ParCantina::kSommaPerCategoria,
+    ParCantina::kStampaOpImbSuRCom,   ParCantina::kStampaDesArt,
+    ParCantina::kStampaRiga2,         ParCantina::kStampaLotto,
+    ParCantina::kStampaCatA0,         ParCantina::kCategUgualeCodArt,
+    ParCantina::kStampaCl5,           ParCantina::kStampaArtObs,
+    ParCantina::kEscludiDesEstesa};
 
 } // namespace
 
@@ -118,13 +116,13 @@ void Par_RCom::costruisci() {
     auto* grigliaDoc = new QGridLayout(frmDoc);
     grigliaDoc->addWidget(new QLabel(QStringLiteral("Codice Documento")), 0, 0);
     grigliaDoc->addWidget(new QLabel(QStringLiteral("Descrizione del tipo documento")), 0, 1);
-    for (int i = 0; i < P::kTipiDoc; ++i) {
+    for (int i = 0; i < ParCantina::kTipiDoc; ++i) {
         const QString suggerimento =
-            i < P::kTipoDocApertura
+            i < ParCantina::kTipoDocApertura
                 ? QStringLiteral("Codice Documento escluso dalla stampa del Registro (F6=Lista)")
                 : QStringLiteral("Codice Documento utilizzato per il saldo iniziale  (da "
                                  "rappresentare nella colonna saldo precedente)");
-        auto* codice = casella(nomeConIndice("Cod_Doc", i), 10, suggerimento);
+        auto* codice = casellaParRCom(nomeConIndice("Cod_Doc", i), 10, suggerimento);
         FiltroTasti::installa(codice, TipoCampo::Testo);
         auto* f6 = TastoF6::installa(codice, 0, apriLista_);
         connect(f6, &TastoF6::lineaScelta, this,
@@ -161,19 +159,19 @@ void Par_RCom::costruisci() {
     auto* frmAltre = new QGroupBox(QStringLiteral("Altre Selezioni sulla Stampa del Registro"));
     auto* strAltre = new QGridLayout(frmAltre);
     int riga = 0;
-    for (const Opzione& o : kOpzioni) {
+    for (const OpzioneParametriRegistro& o : kOpzioniParRCom) {
         auto* casellina = new QCheckBox(QString::fromUtf8(o.didascalia));
         casellina->setObjectName(QString::fromUtf8(o.nome));
         casellina->setToolTip(QString::fromUtf8(o.suggerimento));
         opzioni_[static_cast<size_t>(o.posizione)] = casellina;
         strAltre->addWidget(casellina, riga++, 0);
     }
-    gruppoM_ = casella(QStringLiteral("Gruppo_M"), 3,
-                       QStringLiteral("Limita la gestione ai soli articoli appartenenti al "
-                                      "gruppo merceologico selezionato"));
+    gruppoM_ = casellaParRCom(QStringLiteral("Gruppo_M"), 3,
+                              QStringLiteral("Limita la gestione ai soli articoli appartenenti al "
+                                             "gruppo merceologico selezionato"));
     strAltre->addWidget(gruppoM_, 0, 1);
-    opzione(P::kSommaPerCategoria)->setEnabled(false);
-    opzione(P::kEscludiDesEstesa)->setEnabled(false);
+    opzione(ParCantina::kSommaPerCategoria)->setEnabled(false);
+    opzione(ParCantina::kEscludiDesEstesa)->setEnabled(false);
     principale->addWidget(frmAltre);
 
     principale->addWidget(layout_.cornice());
@@ -190,29 +188,31 @@ void Par_RCom::costruisci() {
         cmdParDefault_->setEnabled(attivo);
     });
     connect(cmdParDefault_, &QPushButton::clicked, this, &Par_RCom::Leggi_Par_Stampa);
-    connect(opzione(P::kStampaTuttiDepositi), &QCheckBox::toggled, this, [this](bool attivo) {
+    connect(opzione(ParCantina::kStampaTuttiDepositi), &QCheckBox::toggled, this,
+            [this](bool attivo) {
+                if (!attivo)
+                    opzione(ParCantina::kSommaPerCategoria)->setChecked(false);
+                opzione(ParCantina::kSommaPerCategoria)->setEnabled(attivo);
+            });
+    connect(opzione(ParCantina::kStampaDesArt), &QCheckBox::toggled, this, [this](bool attivo) {
         if (!attivo)
-            opzione(P::kSommaPerCategoria)->setChecked(false);
-        opzione(P::kSommaPerCategoria)->setEnabled(attivo);
+            opzione(ParCantina::kEscludiDesEstesa)->setChecked(false);
+        opzione(ParCantina::kEscludiDesEstesa)->setEnabled(attivo);
     });
-    connect(opzione(P::kStampaDesArt), &QCheckBox::toggled, this, [this](bool attivo) {
-        if (!attivo)
-            opzione(P::kEscludiDesEstesa)->setChecked(false);
-        opzione(P::kEscludiDesEstesa)->setEnabled(attivo);
-    });
-    connect(opzione(P::kStampaLotto), &QCheckBox::toggled, this, [this](bool attivo) {
+    connect(opzione(ParCantina::kStampaLotto), &QCheckBox::toggled, this, [this](bool attivo) {
         if (attivo)
-            opzione(P::kStampaCl5)->setChecked(false);
+            opzione(ParCantina::kStampaCl5)->setChecked(false);
     });
-    connect(opzione(P::kStampaCl5), &QCheckBox::toggled, this, [this](bool attivo) {
+    connect(opzione(ParCantina::kStampaCl5), &QCheckBox::toggled, this, [this](bool attivo) {
         if (attivo)
-            opzione(P::kStampaLotto)->setChecked(false);
+            opzione(ParCantina::kStampaLotto)->setChecked(false);
     });
-    connect(opzione(P::kCategUgualeCodArt), &QCheckBox::toggled, this, [this](bool attivo) {
-        impostaApertura(*gruppoM_, attivo);
-        if (!attivo)
-            gruppoM_->clear();
-    });
+    connect(opzione(ParCantina::kCategUgualeCodArt), &QCheckBox::toggled, this,
+            [this](bool attivo) {
+                impostaApertura(*gruppoM_, attivo);
+                if (!attivo)
+                    gruppoM_->clear();
+            });
     connect(ok, &QPushButton::clicked, this, &Par_RCom::CmdOK_Click);
 }
 
@@ -223,7 +223,7 @@ void Par_RCom::Form_Load() {
     const ParametriRegistroCantina& p = lettura.parametri;
 
     const ContestoHost host = contestoHost(contesto_);
-    for (int i = 0; i < P::kTipiDoc; ++i) {
+    for (int i = 0; i < ParCantina::kTipiDoc; ++i) {
         const QString codice = p.tipiDoc.at(static_cast<size_t>(i));
         codDoc_[static_cast<size_t>(i)]->setText(codice);
         if (codice.isEmpty())
@@ -237,14 +237,14 @@ void Par_RCom::Form_Load() {
 
     flag_ = p.flag;
     if (flag_.isEmpty()) {
-        flag_ = QString(P::kLunghezzaFlag, u'0');
+        flag_ = QString(ParCantina::kLunghezzaFlag, u'0');
         impostaApertura(*gruppoM_, false);
         gruppoM_->clear();
     } else {
         impostaApertura(*gruppoM_, false);
         for (const int posizione : kOrdineCaricamento) {
             opzione(posizione)->setChecked(p.opzione(posizione));
-            if (posizione == P::kCategUgualeCodArt && p.opzione(posizione))
+            if (posizione == ParCantina::kCategUgualeCodArt && p.opzione(posizione))
                 gruppoM_->setText(p.gruppoMerce());
         }
     }
@@ -256,7 +256,7 @@ void Par_RCom::Form_Load() {
 }
 
 void Par_RCom::Leggi_Par_Stampa() {
-    layout_.imposta(P::layoutPredefiniti());
+    layout_.imposta(ParCantina::layoutPredefiniti());
 }
 
 void Par_RCom::tipoDocScelto(int indice, const QString& linea) {
@@ -271,22 +271,23 @@ void Par_RCom::tipoDocScelto(int indice, const QString& linea) {
 
 ParametriRegistroCantina Par_RCom::parametriDellaFinestra() const {
     ParametriRegistroCantina p;
-    for (int i = 0; i < P::kTipiDoc; ++i)
+    for (int i = 0; i < ParCantina::kTipiDoc; ++i)
         p.tipiDoc[static_cast<size_t>(i)] = codDoc_[static_cast<size_t>(i)]->text();
     p.flag = flag_;
-    for (const Opzione& o : kOpzioni)
+    for (const OpzioneParametriRegistro& o : kOpzioniParRCom)
         p.impostaOpzione(o.posizione, opzione(o.posizione)->isChecked());
-    p.impostaGruppoMerce(opzione(P::kCategUgualeCodArt)->isChecked() ? gruppoM_->text()
-                                                                     : QString());
-    p.impostaOpzione(P::kSalvato, true);
+    p.impostaGruppoMerce(opzione(ParCantina::kCategUgualeCodArt)->isChecked() ? gruppoM_->text()
+                                                                              : QString());
+    p.impostaOpzione(ParCantina::kSalvato, true);
     p.layout = layout_.testi();
     return p;
 }
 
 void Par_RCom::CmdOK_Click() {
     const auto layout = layout_.testi();
-    const EsitoRegola e = verificaOkParRCom(opzione(P::kStampaTuttiDepositi)->isChecked(),
-                                            opzione(P::kSommaPerCategoria)->isChecked(), layout);
+    const EsitoRegola e =
+        verificaOkParRCom(opzione(ParCantina::kStampaTuttiDepositi)->isChecked(),
+                          opzione(ParCantina::kSommaPerCategoria)->isChecked(), layout);
     if (e.messaggio.isEmpty()) {
         close();
         return;

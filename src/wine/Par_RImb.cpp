@@ -9,6 +9,7 @@
 #include "hostdb/TipiDocumento.h"
 #include "wine/LogicaParRCom.h"
 #include "wine/LogicaParRImb.h"
+#include "wine/OpzioneParametriRegistro.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,10 +25,10 @@
 
 namespace {
 
-using P = ParametriRegistroImbottigliamento;
-static_assert(P::kTestiLayout == LayoutStampaRegistro::kTesti);
+using ParImb = ParametriRegistroImbottigliamento;
+static_assert(ParImb::kTestiLayout == LayoutStampaRegistro::kTesti);
 
-QLineEdit* casella(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
+QLineEdit* casellaParRImb(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
     c->setMaxLength(lunghezza);
@@ -39,22 +40,15 @@ QLineEdit* casella(const QString& nomeOggetto, int lunghezza, const QString& sug
     return c;
 }
 
-struct Opzione {
-    int posizione;
-    const char* nome;
-    const char* didascalia;
-    const char* suggerimento;
-};
-
-const std::array<Opzione, 4> kOpzioni{{
-    {P::kStampaTuttiDepositi, "Stampa_Tutti_I_Depositi", "Stampa Unica per tutti i Depositi",
+const std::array<OpzioneParametriRegistro, 4> kOpzioniParRImb{{
+    {ParImb::kStampaTuttiDepositi, "Stampa_Tutti_I_Depositi", "Stampa Unica per tutti i Depositi",
      "Se attivo, stampa un'unico registro per le operazioni di tutti i depositi"},
-    {P::kSommaPerFormato, "Somma_Per_Formato", "Raggruppa i Depositi per Formato",
+    {ParImb::kSommaPerFormato, "Somma_Per_Formato", "Raggruppa i Depositi per Formato",
      "Se attivato, i formati dei vari depositi vengono riassunti su un'unica riga"},
-    {P::kStampaLotto, "Stampa_Lotto", "Stampa Campo Libero 5 dell'articolo come  numero lotto",
+    {ParImb::kStampaLotto, "Stampa_Lotto", "Stampa Campo Libero 5 dell'articolo come  numero lotto",
      "Da attivare nel caso in cui non si gestisce la gestione lotti e si inserisce il lotto "
      "nell'anagrafica articolo ,csmpo libero 5"},
-    {P::kStampaCl5, "Stampa_Cl5",
+    {ParImb::kStampaCl5, "Stampa_Cl5",
      "Stampa Campo Libero 5 del Movimento di magazzino come numero lotto  ",
      "Da attivare nel caso in cui non si gestisce la gestione lotti e si inserisce il lotto "
      "nel campo libero 5 del movimento di magazzino"},
@@ -122,7 +116,7 @@ void Par_RImb::costruisci() {
                                                         : kSuggerimentoCali;
             if (i <= 1)
                 suggerimento += QStringLiteral(" (F6=Lista)");
-            auto* codice = casella(nomeConIndice("Cod_Doc", i), 10, suggerimento);
+            auto* codice = casellaParRImb(nomeConIndice("Cod_Doc", i), 10, suggerimento);
             auto* f6 = TastoF6::installa(codice, 0, apriLista_);
             connect(f6, &TastoF6::lineaScelta, this,
                     [this, i](const QString& linea) { tipoDocScelto(i, linea); });
@@ -144,7 +138,7 @@ void Par_RImb::costruisci() {
 
     auto* frmAltre = new QGroupBox(QStringLiteral("Altre selezioni sulle stampe del registro"));
     auto* strAltre = new QVBoxLayout(frmAltre);
-    for (const Opzione& o : kOpzioni) {
+    for (const OpzioneParametriRegistro& o : kOpzioniParRImb) {
         auto* c = new QCheckBox(QString::fromUtf8(o.didascalia));
         c->setObjectName(QString::fromUtf8(o.nome));
         c->setToolTip(QString::fromUtf8(o.suggerimento));
@@ -177,13 +171,13 @@ void Par_RImb::costruisci() {
         cmdParDefault_->setEnabled(attivo);
     });
     connect(cmdParDefault_, &QPushButton::clicked, this, &Par_RImb::Cmd_Par_Default_Click);
-    connect(opzione(P::kStampaLotto), &QCheckBox::toggled, this, [this](bool attivo) {
+    connect(opzione(ParImb::kStampaLotto), &QCheckBox::toggled, this, [this](bool attivo) {
         if (attivo)
-            opzione(P::kStampaCl5)->setChecked(false);
+            opzione(ParImb::kStampaCl5)->setChecked(false);
     });
-    connect(opzione(P::kStampaCl5), &QCheckBox::toggled, this, [this](bool attivo) {
+    connect(opzione(ParImb::kStampaCl5), &QCheckBox::toggled, this, [this](bool attivo) {
         if (attivo)
-            opzione(P::kStampaLotto)->setChecked(false);
+            opzione(ParImb::kStampaLotto)->setChecked(false);
     });
     connect(ok, &QPushButton::clicked, this, &Par_RImb::CmdOK_Click);
 }
@@ -198,7 +192,7 @@ void Par_RImb::Form_Load() {
     if (Record_Esistente_ == 1)
         esiste = Carica_Cod_Doc();
     if (Record_Esistente_ == 0 || !esiste) {
-        const auto& predefiniti = P::tipiPredefiniti();
+        const auto& predefiniti = ParImb::tipiPredefiniti();
         record_.tipiDoc[0] = predefiniti[0];
         record_.tipiDoc[1] = predefiniti[1];
         record_.tipiDoc[3] = predefiniti[3];
@@ -208,10 +202,10 @@ void Par_RImb::Form_Load() {
     }
 
     if (record_.opzioni.isEmpty()) {
-        record_.opzioni = QString(P::kLunghezzaOpzioni, u'0');
+        record_.opzioni = QString(ParImb::kLunghezzaOpzioni, u'0');
     } else {
         // In position order, each as a click: "1" at 3 and 4 leaves only 4 ticked.
-        for (const Opzione& o : kOpzioni)
+        for (const OpzioneParametriRegistro& o : kOpzioniParRImb)
             opzione(o.posizione)->setChecked(record_.opzione(o.posizione));
     }
 
@@ -239,7 +233,7 @@ bool Par_RImb::Controlla_Cod_Doc(int indice) {
 
 bool Par_RImb::Carica_Cod_Doc() {
     bool esiste = false;
-    for (int i = 0; i < P::kTipiDoc; ++i) {
+    for (int i = 0; i < ParImb::kTipiDoc; ++i) {
         codDoc_[static_cast<size_t>(i)]->setText(record_.tipoDoc(i));
         desDoc_[static_cast<size_t>(i)]->clear();
         if (Controlla_Cod_Doc(i))
@@ -249,8 +243,8 @@ bool Par_RImb::Carica_Cod_Doc() {
 }
 
 void Par_RImb::Leggi_Par_Stampa() {
-    layout_.imposta(P::layoutPredefiniti());
-    const auto& tipi = P::tipiPredefiniti();
+    layout_.imposta(ParImb::layoutPredefiniti());
+    const auto& tipi = ParImb::tipiPredefiniti();
     for (int i = 0; i < 5; ++i)
         record_.tipiDoc[static_cast<size_t>(i)] = tipi.at(static_cast<size_t>(i));
     record_.tipiDoc[6].clear();
@@ -278,9 +272,9 @@ void Par_RImb::tipoDocScelto(int indice, const QString& linea) {
 
 ParametriRegistroImbottigliamento Par_RImb::parametriDellaFinestra() const {
     ParametriRegistroImbottigliamento p = record_;
-    for (int i = 0; i < P::kTipiDoc; ++i)
+    for (int i = 0; i < ParImb::kTipiDoc; ++i)
         p.tipiDoc[static_cast<size_t>(i)] = codDoc_[static_cast<size_t>(i)]->text();
-    for (const Opzione& o : kOpzioni)
+    for (const OpzioneParametriRegistro& o : kOpzioniParRImb)
         p.impostaOpzione(o.posizione, opzione(o.posizione)->isChecked());
     p.layout = layout_.testi();
     return p;
@@ -290,8 +284,8 @@ void Par_RImb::CmdOK_Click() {
     ValoriOkParRImb valori;
     valori.tipoImbottigliamento = codDoc_[0]->text();
     valori.tipoScaricoBotte = codDoc_[3]->text();
-    valori.stampaTuttiDepositi = opzione(P::kStampaTuttiDepositi)->isChecked();
-    valori.sommaPerFormato = opzione(P::kSommaPerFormato)->isChecked();
+    valori.stampaTuttiDepositi = opzione(ParImb::kStampaTuttiDepositi)->isChecked();
+    valori.sommaPerFormato = opzione(ParImb::kSommaPerFormato)->isChecked();
     valori.layout = layout_.testi();
     const EsitoOkParRImb e = verificaOkParRImb(valori);
     if (!e.promemoria.isEmpty()) {

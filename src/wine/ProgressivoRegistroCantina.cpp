@@ -3,12 +3,7 @@
 #include "hostdb/Esito.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
-
-namespace {
-
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
-} // namespace
+#include "wine/FormatiDataVino.h"
 
 qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& registro,
                             const QString& deposito, qint16 anno,
@@ -29,9 +24,9 @@ qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString&
 }
 
 QString Periodo_in_Stampa(const QString& dtUltSt, const QString& dataIniSel, const QDate& oggi) {
-    const QDate ultima = QDate::fromString(dtUltSt, kFormatoData);
+    const QDate ultima = QDate::fromString(dtUltSt, kFormatoDataVino);
     if (!dtUltSt.isEmpty() && ultima.isValid())
-        return ultima.addDays(1).toString(kFormatoData);
+        return ultima.addDays(1).toString(kFormatoDataVino);
     if (!dataIniSel.isEmpty())
         return QStringLiteral("01/01/") + dataIniSel.left(4);
     return QStringLiteral("01/01/") + QString::number(oggi.year());

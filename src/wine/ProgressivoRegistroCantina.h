@@ -21,6 +21,8 @@
 inline const QString kRegistroCantina = QStringLiteral("RCOM");
 // The register's position in the printed flags of a movement row.
 inline constexpr qint16 kPosIndRegistroCantina = 1;
+// The depot code of the progress row of a register of all depots.
+inline const QString kDepositiTuttiCantina = QStringLiteral("999");
 
 // Where the last final print ended.
 struct ProgressivoRegistro {

@@ -5,16 +5,11 @@
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"
+#include "wine/FormatiDataVino.h"
 
 #include <QSqlRecord>
 
 namespace Imbottigliamento {
-
-namespace {
-
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
-} // namespace
 
 DepositiImbottigliamento Leggi_Lista_MG_DEPOSITI(ContestoSuite& contesto) {
     DepositiImbottigliamento lista;
@@ -51,9 +46,9 @@ qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString&
 }
 
 QString Inizio_Proposto(const QString& dtUltSt, const QString& dataIniSel, const QDate& oggi) {
-    const QDate ultima = QDate::fromString(dtUltSt, kFormatoData);
+    const QDate ultima = QDate::fromString(dtUltSt, kFormatoDataVino);
     if (ultima.isValid())
-        return ultima.addDays(1).toString(kFormatoData);
+        return ultima.addDays(1).toString(kFormatoDataVino);
     if (!dataIniSel.isEmpty())
         return QStringLiteral("01/01/") + dataIniSel.left(4);
     return QStringLiteral("01/01/") + QString::number(oggi.year());

@@ -12,6 +12,8 @@
 #include "platform/Percorsi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
+#include "wine/IndiceArray.h"
+#include "wine/ListeRicercaVino.h"
 #include "wine/LogicaPvMIPAAF.h"
 
 #include <QCheckBox>
@@ -27,22 +29,15 @@
 
 namespace {
 
-using P = ParametriTelematiciVino;
+using ParTelematici = ParametriTelematiciVino;
 using A = ParametriArticoliVino;
 
 constexpr qint16 kListaTipiDoc = 0;
-constexpr qint16 kListaGruppi = 2;
-constexpr qint16 kListaSottogruppi = 3;
-constexpr qint16 kListaCategorie = 34;
 constexpr int kTipiDoc = 6;
 constexpr int kFlussi = 3;
 constexpr int kLunghezzaOpzioni = 30;
 
-size_t at(int i) {
-    return static_cast<size_t>(i);
-}
-
-QLabel* etichetta(const QString& testo) {
+QLabel* etichettaSenzaNome(const QString& testo) {
     return new QLabel(testo);
 }
 
@@ -151,7 +146,7 @@ QWidget* PvMIPAAF::frameIdentificazione() {
     auto* frame = new QGroupBox(
         QStringLiteral("Parametri di identificazione del soggetto obbligato all'invio telematico"));
     auto* riga = new QHBoxLayout(frame);
-    riga->addWidget(etichetta(QStringLiteral("Codice Fiscale del Produttore  (CUAA) ")));
+    riga->addWidget(etichettaSenzaNome(QStringLiteral("Codice Fiscale del Produttore  (CUAA) ")));
     riga->addWidget(txParTra(kCuaa, 16,
                              QStringLiteral("Codice fiscale dell'Impresa o Titolare per le ditte "
                                             "individuali")));
@@ -168,17 +163,18 @@ QWidget* PvMIPAAF::frameDepositi() {
         new QGroupBox(QStringLiteral("Corrispondenze fra depositi di q/ e Sedi/Stabilimenti "
                                      "Gestiti"));
     auto* g = new QGridLayout(frame);
-    g->addWidget(etichetta(QStringLiteral("Deposito\nsu q/")), 0, 1);
-    g->addWidget(etichetta(QStringLiteral("Cod.ICQRS\nStabilimento")), 0, 2);
+    g->addWidget(etichettaSenzaNome(QStringLiteral("Deposito\nsu q/")), 0, 1);
+    g->addWidget(etichettaSenzaNome(QStringLiteral("Cod.ICQRS\nStabilimento")), 0, 2);
     const std::array<const char*, kFlussi> flussi{"Operazioni su registro", "Anagrafiche Cli/For",
                                                   "Articoli Magazzino"};
     for (int f = 0; f < kFlussi; ++f) {
-        g->addWidget(etichetta(QString::fromUtf8(flussi[at(f)]) + QStringLiteral("\nData Invio")),
+        g->addWidget(etichettaSenzaNome(QString::fromUtf8(flussi[indiceArray(f)]) +
+                                        QStringLiteral("\nData Invio")),
                      0, 3 + 2 * f);
-        g->addWidget(etichetta(QStringLiteral("Progr.")), 0, 4 + 2 * f);
+        g->addWidget(etichettaSenzaNome(QStringLiteral("Progr.")), 0, 4 + 2 * f);
     }
     for (int r = 1; r <= kRigheDepositi; ++r) {
-        g->addWidget(etichetta(QStringLiteral("N.%1").arg(r, 2, 10, QChar(u'0'))), r, 0);
+        g->addWidget(etichettaSenzaNome(QStringLiteral("N.%1").arg(r, 2, 10, QChar(u'0'))), r, 0);
         auto* deposito =
             txParTra(indiceDeposito(r), 3, QStringLiteral("Codici depositi gestiti su Q/ ."));
         auto* stabilimento =
@@ -206,14 +202,15 @@ QWidget* PvMIPAAF::frameDepositi() {
             data->setObjectName(nomeDtUi(n));
             data->setToolTip(QStringLiteral("D = Data del giorno"));
             CampoEvidenziato::installa(data);
-            dtUi_[at(n)] = data;
+            dtUi_[indiceArray(n)] = data;
             regole_.aggiungi(data, [data] {
                 EsitoRegola e;
                 e.valori.insert(data->objectName(), dataPvMIPAAF(data->testoData()));
                 return e;
             });
             const int p = indiceProgressivo(r, f);
-            auto* progressivo = txParTra(p, 5, QString::fromUtf8(kSuggerimentiProgressivi[at(f)]));
+            auto* progressivo =
+                txParTra(p, 5, QString::fromUtf8(kSuggerimentiProgressivi[indiceArray(f)]));
             regole_.aggiungi(progressivo, [progressivo, p] {
                 EsitoRegola e;
                 e.valori.insert(progressivo->objectName(), testoTxParTra(p, progressivo->text()));
@@ -229,11 +226,11 @@ QWidget* PvMIPAAF::frameDepositi() {
 QWidget* PvMIPAAF::frameFile() {
     auto* frame = new QGroupBox(QStringLiteral("Parametri per la gestione dei file"));
     auto* g = new QGridLayout(frame);
-    g->addWidget(etichetta(QStringLiteral("Sep. di Campo")), 0, 0);
+    g->addWidget(etichettaSenzaNome(QStringLiteral("Sep. di Campo")), 0, 0);
     auto* separatore = txParTra(kSeparatore, 1);
     separatore->installEventFilter(this);
     g->addWidget(separatore, 0, 1);
-    g->addWidget(etichetta(QStringLiteral("Percorso File Generati")), 1, 0);
+    g->addWidget(etichettaSenzaNome(QStringLiteral("Percorso File Generati")), 1, 0);
     auto* cartella = txParTra(kCartella, 30,
                               QStringLiteral("Indicare il Percorso di destinazione dei file "
                                              "Generati dalle elaborazioni"));
@@ -256,16 +253,17 @@ QWidget* PvMIPAAF::frameOpzioni() {
     auto* frame = new QGroupBox(QStringLiteral("Altre opzioni per la Trasmissione dei Dati"));
     auto* g = new QGridLayout(frame);
     for (int i = 0; i < 4; ++i) {
-        auto* c = new QCheckBox(QString::fromUtf8(kDidascalieOpzioni[at(i)]));
+        auto* c = new QCheckBox(QString::fromUtf8(kDidascalieOpzioni[indiceArray(i)]));
         c->setObjectName(QStringLiteral("Genera_Files_%1").arg(i));
-        c->setToolTip(QString::fromUtf8(kSuggerimentiOpzioni[at(i)]));
-        generaFiles_[at(i)] = c;
+        c->setToolTip(QString::fromUtf8(kSuggerimentiOpzioni[indiceArray(i)]));
+        generaFiles_[indiceArray(i)] = c;
         g->addWidget(c, i, 0, 1, 2);
         connect(c, &QCheckBox::clicked, this, &PvMIPAAF::Genera_Files_Click);
     }
     connect(generaFiles_[0], &QCheckBox::toggled, this, &PvMIPAAF::Genera_Files_Click);
-    g->addWidget(etichetta(QStringLiteral("Cod.Cliente per Vendita Prodotti  a Cons. Finali")), 4,
-                 0);
+    g->addWidget(
+        etichettaSenzaNome(QStringLiteral("Cod.Cliente per Vendita Prodotti  a Cons. Finali")), 4,
+        0);
     auto* cliente = txParTra(kCasellaCliente, 6,
                              QStringLiteral("Codice cliente fittizio per la identificazione dei "
                                             "prodotti ceduti a consumatori finali"));
@@ -285,8 +283,8 @@ QWidget* PvMIPAAF::frameArticoli() {
         c->setMaxLength(3);
         CampoEvidenziato::installa(c, {nullptr, QString(), true});
         FiltroTasti::installa(c, TipoCampo::Testo);
-        gruppoM_[at(i)] = c;
-        g->addWidget(etichetta(QString::fromUtf8(kTitoliGruppi[at(i)])), i, 0);
+        gruppoM_[indiceArray(i)] = c;
+        g->addWidget(etichettaSenzaNome(QString::fromUtf8(kTitoliGruppi[indiceArray(i)])), i, 0);
         g->addWidget(c, i, 1);
         auto* f6 =
             i == 0 ? TastoF6::installa(c, kListaGruppi, apriLista_)
@@ -308,14 +306,16 @@ QWidget* PvMIPAAF::frameEsclusi(int da, const QString& titolo, const QString& su
     auto* g = new QGridLayout(frame);
     int riga = 0;
     if (da == 0) {
-        g->addWidget(etichetta(QStringLiteral("Codice")), riga, 0);
-        g->addWidget(etichetta(QStringLiteral("Descrizione del Tipo Documento")), riga++, 1);
+        g->addWidget(etichettaSenzaNome(QStringLiteral("Codice")), riga, 0);
+        g->addWidget(etichettaSenzaNome(QStringLiteral("Descrizione del Tipo Documento")), riga++,
+                     1);
     }
     for (int k = da; k < da + kTipiDoc; ++k) {
         if (k == kTipiDoc - 1)
-            g->addWidget(etichetta(QStringLiteral("*******Cod.Tipo documento utilizzato per "
+            g->addWidget(
+                etichettaSenzaNome(QStringLiteral("*******Cod.Tipo documento utilizzato per "
                                                   "apertura su q/*******")),
-                         riga++, 0, 1, 2);
+                riga++, 0, 1, 2);
         auto* c = new QLineEdit;
         c->setObjectName(nomeCodDoc(k));
         c->setMaxLength(lunghezza);
@@ -324,8 +324,8 @@ QWidget* PvMIPAAF::frameEsclusi(int da, const QString& titolo, const QString& su
         FiltroTasti::installa(c, TipoCampo::Testo);
         auto* descrizione = new QLabel;
         descrizione->setObjectName(nomeDesDoc(k));
-        codDoc_[at(k)] = c;
-        desDoc_[at(k)] = descrizione;
+        codDoc_[indiceArray(k)] = c;
+        desDoc_[indiceArray(k)] = descrizione;
         g->addWidget(c, riga, 0);
         g->addWidget(descrizione, riga++, 1);
         auto* f6 = TastoF6::installa(c, k < kTipiDoc ? kListaTipiDoc : kListaCategorie, apriLista_,
@@ -367,34 +367,36 @@ void PvMIPAAF::Form_Load() {
 }
 
 void PvMIPAAF::riempi(const ParametriExportVino& parametri) {
-    const P& t = parametri.telematici;
+    const ParTelematici& t = parametri.telematici;
     txParTra_[kCuaa]->setText(t.cuaa);
     txParTra_[kCasellaCliente]->setText(t.clienteConsumatoriFinali);
     txParTra_[kSeparatore]->setText(t.separatore);
     txParTra_[kCartella]->setText(t.cartella);
-    const std::array<const P::PerRiga*, kFlussi> date{
+    const std::array<const ParTelematici::PerRiga*, kFlussi> date{
         &t.dateInvioOperazioni, &t.dateInvioAnagrafiche, &t.dateInvioArticoli};
-    const std::array<const P::PerRiga*, kFlussi> progressivi{
+    const std::array<const ParTelematici::PerRiga*, kFlussi> progressivi{
         &t.progrInvioOperazioni, &t.progrInvioAnagrafiche, &t.progrInvioArticoli};
     for (int r = 1; r <= kRigheDepositi; ++r) {
-        txParTra_[indiceDeposito(r)]->setText(t.depositi[at(r - 1)].trimmed());
-        txParTra_[indiceStabilimento(r)]->setText(t.stabilimenti[at(r - 1)]);
+        txParTra_[indiceDeposito(r)]->setText(t.depositi[indiceArray(r - 1)].trimmed());
+        txParTra_[indiceStabilimento(r)]->setText(t.stabilimenti[indiceArray(r - 1)]);
         for (int f = 0; f < kFlussi; ++f) {
-            const QString data = (*date[at(f)])[at(r - 1)];
-            dtUi_[at(indiceData(r, f))]->setText(data.trimmed().isEmpty() ? kDataNonInviata : data);
-            txParTra_[indiceProgressivo(r, f)]->setText((*progressivi[at(f)])[at(r - 1)].trimmed());
+            const QString data = (*date[indiceArray(f)])[indiceArray(r - 1)];
+            dtUi_[indiceArray(indiceData(r, f))]->setText(data.trimmed().isEmpty() ? kDataNonInviata
+                                                                                   : data);
+            txParTra_[indiceProgressivo(r, f)]->setText(
+                (*progressivi[indiceArray(f)])[indiceArray(r - 1)].trimmed());
         }
     }
     for (int i = 0; i < 4; ++i)
-        generaFiles_[at(i)]->setChecked(t.opzione(i + 1) == 1);
+        generaFiles_[indiceArray(i)]->setChecked(t.opzione(i + 1) == 1);
     Genera_Files_Click();
 
     const A& a = parametri.articoli;
     for (int i = 0; i < 5; ++i)
-        gruppoM_[at(i)]->setText(a.gruppiMerce[at(i)]);
+        gruppoM_[indiceArray(i)]->setText(a.gruppiMerce[indiceArray(i)]);
     for (int k = 0; k < kTipiDoc; ++k) {
-        codDoc_[at(k)]->setText(a.tipiDocEsclusi[at(k)]);
-        codDoc_[at(kTipiDoc + k)]->setText(a.categorieEscluse[at(k)]);
+        codDoc_[indiceArray(k)]->setText(a.tipiDocEsclusi[indiceArray(k)]);
+        codDoc_[indiceArray(kTipiDoc + k)]->setText(a.categorieEscluse[indiceArray(k)]);
     }
 }
 
@@ -402,7 +404,7 @@ void PvMIPAAF::Leggi_Des_Tipi_Doc() {
     const ContestoHost host = contestoHost(contesto_);
     ContestoSuite suite = contestoSuite(host);
     for (int k = 0; k < 2 * kTipiDoc; ++k) {
-        const QString codice = codDoc_[at(k)]->text().trimmed();
+        const QString codice = codDoc_[indiceArray(k)]->text().trimmed();
         if (codice.isEmpty())
             continue;
         qint16 esito = Esito::kTrovato;
@@ -417,10 +419,10 @@ void PvMIPAAF::Leggi_Des_Tipi_Doc() {
             esito = Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita);
         }
         if (esito == Esito::kTrovato) {
-            desDoc_[at(k)]->setText(descrizione);
+            desDoc_[indiceArray(k)]->setText(descrizione);
         } else if (esito == Esito::kNonTrovato) {
-            codDoc_[at(k)]->clear();
-            desDoc_[at(k)]->clear();
+            codDoc_[indiceArray(k)]->clear();
+            desDoc_[indiceArray(k)]->clear();
         }
     }
 }
@@ -429,30 +431,31 @@ void PvMIPAAF::Genera_Files_Click() {
     const bool attivo = generaFiles_[0]->isChecked();
     for (int i = 1; i < 4; ++i) {
         if (!attivo)
-            generaFiles_[at(i)]->setChecked(false);
-        generaFiles_[at(i)]->setEnabled(attivo);
+            generaFiles_[indiceArray(i)]->setChecked(false);
+        generaFiles_[indiceArray(i)]->setEnabled(attivo);
     }
 }
 
 ParametriExportVino PvMIPAAF::parametriDellaFinestra() const {
     ParametriExportVino p;
-    P& t = p.telematici;
+    ParTelematici& t = p.telematici;
     t.cuaa = txParTra_[kCuaa]->text().trimmed();
     t.clienteConsumatoriFinali = txParTra_[kCasellaCliente]->text().trimmed();
     t.separatore = txParTra_[kSeparatore]->text().trimmed();
     t.cartella = txParTra_[kCartella]->text().trimmed();
-    std::array<P::PerRiga*, kFlussi> date{&t.dateInvioOperazioni, &t.dateInvioAnagrafiche,
-                                          &t.dateInvioArticoli};
-    std::array<P::PerRiga*, kFlussi> progressivi{&t.progrInvioOperazioni, &t.progrInvioAnagrafiche,
-                                                 &t.progrInvioArticoli};
+    std::array<ParTelematici::PerRiga*, kFlussi> date{
+        &t.dateInvioOperazioni, &t.dateInvioAnagrafiche, &t.dateInvioArticoli};
+    std::array<ParTelematici::PerRiga*, kFlussi> progressivi{
+        &t.progrInvioOperazioni, &t.progrInvioAnagrafiche, &t.progrInvioArticoli};
     for (int r = 1; r <= kRigheDepositi; ++r) {
-        t.depositi[at(r - 1)] = txParTra_[indiceDeposito(r)]->text().trimmed();
-        t.stabilimenti[at(r - 1)] = txParTra_[indiceStabilimento(r)]->text().trimmed();
+        t.depositi[indiceArray(r - 1)] = txParTra_[indiceDeposito(r)]->text().trimmed();
+        t.stabilimenti[indiceArray(r - 1)] = txParTra_[indiceStabilimento(r)]->text().trimmed();
         for (int f = 0; f < kFlussi; ++f) {
-            const CampoData* data = dtUi_[at(indiceData(r, f))];
-            (*date[at(f)])[at(r - 1)] =
+            const CampoData* data = dtUi_[indiceArray(indiceData(r, f))];
+            (*date[indiceArray(f)])[indiceArray(r - 1)] =
                 data->vuota() ? kDataNonInviata : data->testoData().trimmed();
-            (*progressivi[at(f)])[at(r - 1)] = txParTra_[indiceProgressivo(r, f)]->text().trimmed();
+            (*progressivi[indiceArray(f)])[indiceArray(r - 1)] =
+                txParTra_[indiceProgressivo(r, f)]->text().trimmed();
         }
     }
     t.opzioni.clear();
@@ -462,10 +465,10 @@ ParametriExportVino PvMIPAAF::parametriDellaFinestra() const {
 
     A& a = p.articoli;
     for (int i = 0; i < 5; ++i)
-        a.gruppiMerce[at(i)] = gruppoM_[at(i)]->text().trimmed();
+        a.gruppiMerce[indiceArray(i)] = gruppoM_[indiceArray(i)]->text().trimmed();
     for (int k = 0; k < kTipiDoc; ++k) {
-        a.tipiDocEsclusi[at(k)] = codDoc_[at(k)]->text().trimmed();
-        a.categorieEscluse[at(k)] = codDoc_[at(kTipiDoc + k)]->text().trimmed();
+        a.tipiDocEsclusi[indiceArray(k)] = codDoc_[indiceArray(k)]->text().trimmed();
+        a.categorieEscluse[indiceArray(k)] = codDoc_[indiceArray(kTipiDoc + k)]->text().trimmed();
     }
     return p;
 }

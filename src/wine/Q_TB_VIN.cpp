@@ -14,6 +14,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
+#include "wine/ListeRicercaVino.h"
 #include "wine/StampaCategorieVino.h"
 
 #include <QButtonGroup>
@@ -37,16 +38,14 @@ namespace {
 
 using namespace CampiCategoriaVino;
 
-const QString kTitolo = QStringLiteral("Gestione Tabella Categorie Vino ");
-constexpr qint16 kListaCategorie = 34;
-constexpr qint16 kListaMipaaf = 35;
+const QString kTitoloCategorieVino = QStringLiteral("Gestione Tabella Categorie Vino ");
 constexpr int kCampoNumeroIgp = 21;
 const QString kZeri = QStringLiteral("0,00");
-const QString kAttenzione = QStringLiteral("Attenzione!");
+const QString kAttenzioneCategorie = QStringLiteral("Attenzione!");
 const QString kCaptionOkOS = QStringLiteral("&Salva su Tabella");
 
-QLineEdit* casella(const QString& nomeOggetto, int lunghezza, qint16 tipo,
-                   const QString& suggerimento = QString()) {
+QLineEdit* casellaCategorieVino(const QString& nomeOggetto, int lunghezza, qint16 tipo,
+                                const QString& suggerimento = QString()) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
     c->setMaxLength(lunghezza);
@@ -103,7 +102,7 @@ ContestoSuite Q_TB_VIN::suite() const {
 }
 
 void Q_TB_VIN::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloCategorieVino);
 
     // Kind of work.
     const GruppoOpzioni lavoro = creaSceltaLavoro(*this, [this](int) { Scelta_Lavoro(); });
@@ -116,17 +115,18 @@ void Q_TB_VIN::costruisci() {
     auto* griglia = new QGridLayout(frmCarVar_);
     lb_[0] = new QLabel(QStringLiteral("Codice Categoria"));
     lb_[0]->setObjectName(nomeConIndice("Lb", 0));
-    codRec_ = casella(QStringLiteral("Cod_Rec"), 15, TipoCampo::Testo,
-                      QStringLiteral("Codice della Categoria del Vino (<F6>=Lista) <Frecce per "
-                                     "Scorrimento> "));
+    codRec_ = casellaCategorieVino(
+        QStringLiteral("Cod_Rec"), 15, TipoCampo::Testo,
+        QStringLiteral("Codice della Categoria del Vino (<F6>=Lista) <Frecce per "
+                       "Scorrimento> "));
     codRec_->installEventFilter(this);
     auto* f6Codice = TastoF6::installa(codRec_, kListaCategorie, apriLista_);
     f6Codice->collegaEtichetta(lb_[0]);
     connect(f6Codice, &TastoF6::lineaScelta, this, &Q_TB_VIN::codiceScelto);
     regole_.aggiungi(codRec_, [this] { return uscitaCodice(); });
 
-    desTab_ = casella(QStringLiteral("Des_Tab"), 50, TipoCampo::Testo,
-                      QStringLiteral("Descrizione del tipo di Vino gestito"));
+    desTab_ = casellaCategorieVino(QStringLiteral("Des_Tab"), 50, TipoCampo::Testo,
+                                   QStringLiteral("Descrizione del tipo di Vino gestito"));
     regole_.aggiungi(desTab_, [this] {
         EsitoRegola e;
         e.valori.insert(QStringLiteral("Des_Tab"), desTab_->text().trimmed());
@@ -172,7 +172,7 @@ void Q_TB_VIN::costruisci() {
         etichetta->setObjectName(nomeConIndice("Lb", i));
         lb_[static_cast<size_t>(i)] = etichetta;
         auto* campoTesto =
-            casella(nomeConIndice("Nc", i), c.lunghezza, c.tipoTasti, c.suggerimento);
+            casellaCategorieVino(nomeConIndice("Nc", i), c.lunghezza, c.tipoTasti, c.suggerimento);
         campoTesto->installEventFilter(this);
         nc_[static_cast<size_t>(i)] = campoTesto;
         regole_.aggiungi(campoTesto, [this, i] { return uscitaAttributo(i); });
@@ -258,7 +258,7 @@ QWidget* Q_TB_VIN::costruisciStampa() {
     auto* griglia = new QGridLayout(cornice);
     const std::array<const char*, 2> limiti{"Da Codice", "A Codice"};
     for (int i = 0; i < 2; ++i) {
-        auto* c = casella(nomeConIndice("Rec_Sel", i), 15, TipoCampo::Testo);
+        auto* c = casellaCategorieVino(nomeConIndice("Rec_Sel", i), 15, TipoCampo::Testo);
         recSel_[static_cast<size_t>(i)] = c;
         griglia->addWidget(new QLabel(QString::fromUtf8(limiti[static_cast<size_t>(i)])), i, 0);
         griglia->addWidget(c, i, 1);
@@ -291,7 +291,7 @@ QWidget* Q_TB_VIN::costruisciStampa() {
         dstampa_[static_cast<size_t>(i)] = o;
     }
     connect(gruppo, &QButtonGroup::idClicked, this, &Q_TB_VIN::dstampa_Click);
-    sepCampo_ = casella(QStringLiteral("Sep_Campo"), 3, TipoCampo::Intero);
+    sepCampo_ = casellaCategorieVino(QStringLiteral("Sep_Campo"), 3, TipoCampo::Intero);
     strDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
     strDirezione->addWidget(sepCampo_);
     griglia->addWidget(direzione, 4, 0, 1, 2);
@@ -592,7 +592,7 @@ void Q_TB_VIN::Ok_OS_Click() {
         return;
     qint16 modo = 0;
     if (letto == Esito::kNonTrovato) {
-        if (!domanda(confermaNuovoCodice(codice, descrizione, n), kAttenzione)) {
+        if (!domanda(confermaNuovoCodice(codice, descrizione, n), kAttenzioneCategorie)) {
             Chiudi_Nuovo_Codice();
             Dc(n)->clear();
             e.fuoco = Nc(n)->objectName();
@@ -600,7 +600,7 @@ void Q_TB_VIN::Ok_OS_Click() {
             return;
         }
     } else {
-        if (!domanda(confermaSovrascrittura(codice, presente), kAttenzione)) {
+        if (!domanda(confermaSovrascrittura(codice, presente), kAttenzioneCategorie)) {
             e.fuoco = Dc(n)->objectName();
             regole_.applica(e);
             return;
@@ -675,7 +675,7 @@ void Q_TB_VIN::Rimuovi_Click() {
 
 void Q_TB_VIN::Cmd_Duplica_Click() {
     if (!domanda(QStringLiteral("Confermi la duplicazione della categoria Vino in esame ?"),
-                 kAttenzione))
+                 kAttenzioneCategorie))
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
     Fl_Duplica_ = 1;
@@ -687,7 +687,7 @@ void Q_TB_VIN::Cmd_Duplica_Click() {
 void Q_TB_VIN::Cmd_Default_Click() {
     if (!domanda(QStringLiteral("Confermi il caricamento dei parametri di default sulla Categoria "
                                 "Vino in esame ?"),
-                 kAttenzione))
+                 kAttenzioneCategorie))
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
     for (int p = 2; p <= kNumeroCampi; ++p) {

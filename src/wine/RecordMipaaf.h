@@ -18,6 +18,9 @@
 
 #include <optional>
 
+// The MIPAAF category whose articles carry none of the wine attributes.
+inline const QString kCategoriaMipaafSenzaAttributi = QStringLiteral("15");
+
 // The field formatter of the register window: type 2 reads the value as a decimal number ("."
 // or "," before the decimals; "" is 0) and writes it with "," and exactly numDecimali
 // decimals, halves away from zero, never padded or cut; a value that is not a number gives

@@ -6,23 +6,10 @@
 #include "platform/Dialoghi.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/TotaliCatVino.h"
+#include "wine/ColonneRiepilogoCategorie.h"
 #include "wine/ListaCategorieVino.h"
 
 namespace {
-
-const QString kTotaleGenerale = QStringLiteral("TOTALE GENERALE");
-
-QString colonna(QString valore, qint16 tipo, int larghezza, Dialoghi& dialoghi) {
-    return FormattaStringa(valore, tipo, static_cast<qint16>(larghezza), 3, dialoghi);
-}
-
-QString colonnaNumero(double valore, int larghezza, Dialoghi& dialoghi) {
-    return colonna(testoQuantitaCategoria(valore), 2, larghezza, dialoghi);
-}
-
-DbError erroreStampa(const ErroreStampa& errore) {
-    return DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.descrizione);
-}
 
 // The stored balance the summary starts from: the register year's row, plus the previous
 // year's while the stock year is still open ("N").
@@ -75,8 +62,8 @@ public:
 
     DbError chiudi() {
         if (const auto errore = cornice_.Stampa_Riga(cornice_.Righe_Intestazione[5]))
-            return erroreStampa(*errore);
-        totale_.descrizione = kTotaleGenerale;
+            return erroreStampaCategorie(*errore);
+        totale_.descrizione = kTotaleGeneraleCategorie;
         return riga(1, totale_);
     }
 
@@ -86,7 +73,7 @@ private:
             totale, valori, stato_.Campi_Stampa[2], stato_.Lunghezze_Stampa[2],
             stato_.Car_Separatore, scelte_.Solo_Intra, dialoghi_);
         if (const auto errore = cornice_.Stampa_Riga(linea))
-            return erroreStampa(*errore);
+            return erroreStampaCategorie(*errore);
         return {};
     }
 
@@ -169,31 +156,34 @@ QString Prepara_Riga_Riepilogo(qint16 totale, const ValoriRiepilogo& valori, con
         QString testo;
         switch (c.codice) {
         case 0:
-            testo = colonna(totale == 1 ? QString() : valori.categoria, 0, c.larghezza, dialoghi);
+            testo = colonnaCategorie(totale == 1 ? QString() : valori.categoria, 0, c.larghezza,
+                                     dialoghi);
             break;
         case 1:
-            testo = colonna(totale == 1 ? kTotaleGenerale : valori.descrizione, 0, c.larghezza,
-                            dialoghi);
+            testo = colonnaCategorie(totale == 1 ? kTotaleGeneraleCategorie : valori.descrizione, 0,
+                                     c.larghezza, dialoghi);
             break;
         case 2:
-            testo = colonna(totale == 1 ? QString() : valori.deposito, 0, c.larghezza, dialoghi);
+            testo = colonnaCategorie(totale == 1 ? QString() : valori.deposito, 0, c.larghezza,
+                                     dialoghi);
             break;
         case 3:
-            testo = soloIntra ? colonna(QString(), 0, c.larghezza, dialoghi)
-                              : colonnaNumero(valori.saldoPrecedente, c.larghezza, dialoghi);
+            testo = soloIntra
+                        ? colonnaCategorie(QString(), 0, c.larghezza, dialoghi)
+                        : colonnaNumeroCategorie(valori.saldoPrecedente, c.larghezza, dialoghi);
             break;
         case 4:
-            testo = colonnaNumero(valori.carichi, c.larghezza, dialoghi);
+            testo = colonnaNumeroCategorie(valori.carichi, c.larghezza, dialoghi);
             break;
         case 5:
-            testo = colonnaNumero(valori.scarichi, c.larghezza, dialoghi);
+            testo = colonnaNumeroCategorie(valori.scarichi, c.larghezza, dialoghi);
             break;
         case 6:
-            testo = soloIntra ? colonna(QString(), 0, c.larghezza, dialoghi)
-                              : colonnaNumero(nuovaGiacenza, c.larghezza, dialoghi);
+            testo = soloIntra ? colonnaCategorie(QString(), 0, c.larghezza, dialoghi)
+                              : colonnaNumeroCategorie(nuovaGiacenza, c.larghezza, dialoghi);
             break;
         default:
-            testo = colonna(QString(), 0, c.larghezza, dialoghi);
+            testo = colonnaCategorie(QString(), 0, c.larghezza, dialoghi);
             break;
         }
         linea += testo + separatore;

@@ -5,6 +5,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "registers/ProgressiviFormati.h"
+#include "wine/ColonneLayoutImbottigliamento.h"
 #include "wine/RigaRegistroImbottigliamento.h"
 
 #include <QList>
@@ -12,34 +13,6 @@
 namespace {
 
 using ValoriHost::testoNumero;
-
-struct Campo {
-    int codice;
-    qint16 larghezza;
-};
-
-int coppia(const QString& testo, qsizetype posizione) {
-    int valore = 0;
-    for (qsizetype i = posizione; i < posizione + 2 && i < testo.size(); ++i) {
-        if (!testo.at(i).isDigit())
-            break;
-        valore = valore * 10 + testo.at(i).digitValue();
-    }
-    return valore;
-}
-
-QList<Campo> campi(const OpzioniRiepilogoFormati& o) {
-    QList<Campo> elenco;
-    for (qsizetype i = 0; i < o.campi.size(); i += 2)
-        elenco.append({coppia(o.campi, i), static_cast<qint16>(coppia(o.lunghezze, i))});
-    return elenco;
-}
-
-struct Testo {
-    QString testo;
-    qint16 tipo = 0;
-    qint16 decimali = 0;
-};
 
 QString descrizioneFormato(const QString& formato) {
     const auto litri = ConversioniNumeriche::numeroDecimale(formato);
@@ -49,8 +22,8 @@ QString descrizioneFormato(const QString& formato) {
 template <typename TestoCampo>
 QString linea(const OpzioniRiepilogoFormati& o, Dialoghi& dialoghi, TestoCampo testoCampo) {
     QString risultato;
-    for (const Campo& campo : campi(o)) {
-        Testo t = testoCampo(campo.codice);
+    for (const ColonnaLayoutImb& campo : colonneLayoutImb(o.campi, o.lunghezze)) {
+        TestoColonnaImb t = testoCampo(campo.codice);
         risultato +=
             FormattaStringa(t.testo, t.tipo, campo.larghezza, t.decimali, dialoghi) + o.separatore;
     }
@@ -73,7 +46,7 @@ QString Prepara_Riga_Riepilogo(const OpzioniRiepilogoFormati& o, bool totale,
                                const QString& formato, const QString& deposito,
                                double saldoPrecedente, const CelleFormato& celle,
                                Dialoghi& dialoghi) {
-    return linea(o, dialoghi, [&](int codice) -> Testo {
+    return linea(o, dialoghi, [&](int codice) -> TestoColonnaImb {
         switch (codice) {
         case 0:
             return {totale ? QString() : formato};
@@ -155,7 +128,7 @@ bool Stampa_Totali_Formati(Db& azienda, Dialoghi& dialoghi, const TotaliFormati&
 QString Prepara_Riga_Controllo(const OpzioniRiepilogoFormati& o, bool totale,
                                const QString& formato, const RigaFormato& memorizzate,
                                const CelleFormato& ricalcolate, Dialoghi& dialoghi) {
-    return linea(o, dialoghi, [&](int codice) -> Testo {
+    return linea(o, dialoghi, [&](int codice) -> TestoColonnaImb {
         switch (codice) {
         case 0:
             return {totale ? QString() : formato};

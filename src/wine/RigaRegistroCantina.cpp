@@ -10,7 +10,7 @@
 namespace {
 
 // Column codes of the register layouts.
-enum Colonna {
+enum CodiceColonnaCantina {
     kNumeroRiga = 0,
     kData = 1,
     kDocumento = 2,
@@ -22,7 +22,7 @@ enum Colonna {
     kDeposito = 8,
 };
 
-struct Campo {
+struct ColonnaLayoutCantina {
     int codice = 0;
     qint16 larghezza = 0;
 };
@@ -36,8 +36,8 @@ int numeroLayout(const QString& testo, qsizetype posizione) {
     return cifre == 0 ? 0 : pezzo.left(cifre).toInt();
 }
 
-QList<Campo> campiLayout(const QString& codici, const QString& larghezze) {
-    QList<Campo> campi;
+QList<ColonnaLayoutCantina> colonneLayoutCantina(const QString& codici, const QString& larghezze) {
+    QList<ColonnaLayoutCantina> campi;
     for (qsizetype p = 0; p < codici.size(); p += 2)
         campi.append({numeroLayout(codici, p), static_cast<qint16>(numeroLayout(larghezze, p))});
     return campi;
@@ -165,10 +165,11 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
     }
 
     const int slot = passata.Stampa_Tutti_Dep ? 1 : 0;
-    const QList<Campo> campi = campiLayout(stato.Campi_Stampa[static_cast<size_t>(slot)],
-                                           stato.Lunghezze_Stampa[static_cast<size_t>(slot)]);
+    const QList<ColonnaLayoutCantina> campi =
+        colonneLayoutCantina(stato.Campi_Stampa[static_cast<size_t>(slot)],
+                             stato.Lunghezze_Stampa[static_cast<size_t>(slot)]);
     Costruzione c;
-    for (const Campo& campo : campi) {
+    for (const ColonnaLayoutCantina& campo : campi) {
         QString testo;
         qint16 tipo = 0;
         qint16 decimali = 0;
@@ -270,7 +271,7 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
     const qsizetype linee = c.continuazione.size() / c.larghezzaDescrizione;
     for (qsizetype i = 0; i < linee; ++i) {
         QString linea;
-        for (const Campo& campo : campi) {
+        for (const ColonnaLayoutCantina& campo : campi) {
             QString testo =
                 campo.codice == kDescrizione
                     ? c.continuazione.mid(i * c.larghezzaDescrizione, c.larghezzaDescrizione)

@@ -7,6 +7,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/DbError.h"
 #include "platform/Dialoghi.h"
+#include "wine/ColonneLayoutImbottigliamento.h"
 #include "wine/ProgressivoRegistroImbottigliamento.h"
 
 #include <QSqlRecord>
@@ -19,40 +20,10 @@ using ValoriHost::testoNumero;
 
 const QString kCalcolaQtaI = QStringLiteral("Calcola_QTA_I");
 
-// A two-digit pair of a layout: its leading digits, 0 when none or past the end.
-int coppia(const QString& testo, qsizetype posizione) {
-    int valore = 0;
-    for (qsizetype i = posizione; i < posizione + 2 && i < testo.size(); ++i) {
-        if (!testo.at(i).isDigit())
-            break;
-        valore = valore * 10 + testo.at(i).digitValue();
-    }
-    return valore;
-}
-
-struct Campo {
-    int codice;
-    qint16 larghezza;
-};
-
-QList<Campo> campiLayout(const ImpostazioniRigaImb& imp) {
-    QList<Campo> campi;
-    for (qsizetype i = 0; i < imp.campi.size(); i += 2)
-        campi.append({coppia(imp.campi, i), static_cast<qint16>(coppia(imp.lunghezze, i))});
-    return campi;
-}
-
 void fallita(Dialoghi& dialoghi, const QString& descrizione) {
     dialoghi.erroreSub(kCalcolaQtaI,
                        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
 }
-
-// A field's text, kind and decimals before FormattaStringa.
-struct Testo {
-    QString testo;
-    qint16 tipo = 0;
-    qint16 decimali = 0;
-};
 
 class CostruttoreRiga {
 public:
@@ -64,10 +35,10 @@ public:
         RigheRegistroImb r;
         if (riga_.articolo())
             inizioArticolo(r.apporto);
-        const QList<Campo> campi = campiLayout(imp_);
+        const QList<ColonnaLayoutImb> campi = colonneLayoutImb(imp_.campi, imp_.lunghezze);
         QString principale;
-        for (const Campo& campo : campi) {
-            Testo t = testoCampo(campo, r.apporto);
+        for (const ColonnaLayoutImb& campo : campi) {
+            TestoColonnaImb t = testoCampo(campo, r.apporto);
             principale +=
                 FormattaStringa(t.testo, t.tipo, campo.larghezza, t.decimali, c_.dialoghi) +
                 imp_.Car_Separatore;
@@ -79,7 +50,7 @@ public:
              inizio += larghezzaDescrizione_) {
             const QString fetta = continuazione_.mid(inizio, larghezzaDescrizione_);
             QString linea;
-            for (const Campo& campo : campi) {
+            for (const ColonnaLayoutImb& campo : campi) {
                 QString testo = campo.codice == 3 ? fetta : QString();
                 qint16 tipo = 0;
                 linea += FormattaStringa(testo, tipo, campo.larghezza, 0, c_.dialoghi) +
@@ -117,8 +88,8 @@ private:
         return s.trovato() ? taglia(testoItaliano(s.valore)) : QString();
     }
 
-    Testo testoCampo(const Campo& campo, ApportoRigaImb& apporto) {
-        Testo t;
+    TestoColonnaImb testoCampo(const ColonnaLayoutImb& campo, ApportoRigaImb& apporto) {
+        TestoColonnaImb t;
         switch (campo.codice) {
         case 0:
             if (riga_.articolo()) {
@@ -178,7 +149,7 @@ private:
         return t;
     }
 
-    void pezzi(Testo& t, ApportoRigaImb& apporto) {
+    void pezzi(TestoColonnaImb& t, ApportoRigaImb& apporto) {
         const QString s = segno();
         const auto quantita = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 1);
         if (quantita && *quantita != 0) {

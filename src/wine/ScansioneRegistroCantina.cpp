@@ -6,6 +6,7 @@
 #include "wine/FiltroRigaRegistro.h"
 #include "wine/FiltroSaldoIniziale.h"
 #include "wine/MovimentiCollegati.h"
+#include "wine/PannelloMovimentoCantina.h"
 #include "wine/ProgressivoRegistroCantina.h"
 #include "wine/RigaPannelloRegistro.h"
 
@@ -19,12 +20,6 @@ QDate daAaaammgg(const QString& testo) {
 }
 
 // Columns of a linked line, counted from 1, trimmed.
-QString testoPannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) {
-    return Prepara_Riga_Pannello({riga.ind_tiporiga.value_or(QString()), riga.Cod_Art,
-                                  testa.Des_Num_Doc.value_or(QString()), testa.sig_serie_doc,
-                                  testa.Dat_Doc});
-}
-
 RigaMovimento perQuantita(const RigaMovimentoRegistro& riga) {
     return {riga.Cod_Art, riga.Cod_Um_Doc, riga.Qta_Merce, riga.prg_movimento,
             riga.prg_movimento_riga};
@@ -233,7 +228,7 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     qint16& numeroRiga, StatoEsecuzioneRegistro& esecuzione) {
     if (passata_.Solo_GIIN)
         return Telematico::Fermato;
-    const QString pannello = testoPannello(testa, riga);
+    const QString pannello = testoPannelloCantina(testa, riga);
     if (riga.Qta_Merce < 0) {
         registra(escluso(pannello, QStringLiteral("la quantità del movimento è negativa <")) +
                      testoQuantitaTelematica(riga.Qta_Merce) + u'>',

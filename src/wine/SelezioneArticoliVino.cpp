@@ -19,7 +19,7 @@ const QString kTitoloDescrizione = QStringLiteral("|Descrizione Articolo        
 const QString kTitoliCoda = QStringLiteral("|Cat.Vino    |Formato|");
 
 // A selection that the article's value does not meet: Null fails any selection, "" none.
-bool scarta(const std::optional<QString>& valore, const QString& selezione) {
+bool scartaSelezione(const std::optional<QString>& valore, const QString& selezione) {
     if (!valore)
         return !selezione.isEmpty();
     return !valore->isEmpty() && !selezione.isEmpty() && *valore != selezione;
@@ -29,7 +29,7 @@ bool soloAsterischi(const QString& maschera) {
     return std::all_of(maschera.cbegin(), maschera.cend(), [](QChar c) { return c == u'*'; });
 }
 
-std::optional<QString> testo(const QVariant& valore) {
+std::optional<QString> testoOpzionale(const QVariant& valore) {
     if (nullo(valore))
         return std::nullopt;
     return testoItaliano(valore);
@@ -53,8 +53,8 @@ EsitoFiltro Filtra_Articoli(const ArticoloCandidato& a, const SelezioniArticoliV
         return esito;
     if (s.senzaFormato && a.formato && AttributiVino::litriFormato(*a.formato) != 0.0)
         return esito;
-    if (scarta(a.gruppo, s.gruppo) || scarta(a.sottogruppo, s.sottogruppo) ||
-        scarta(a.fornitore, s.fornitore) || scarta(a.categoria, s.categoria))
+    if (scartaSelezione(a.gruppo, s.gruppo) || scartaSelezione(a.sottogruppo, s.sottogruppo) ||
+        scartaSelezione(a.fornitore, s.fornitore) || scartaSelezione(a.categoria, s.categoria))
         return esito;
     if (!s.formato.isEmpty()) {
         if (!a.formato)
@@ -116,10 +116,10 @@ RisultatoRicerca ricercaArticoliVino(const ContestoHost& contesto, const Selezio
     sql += QStringLiteral(" ORDER BY cod_art");
     QList<ArticoloCandidato> articoli;
     const DbError errore = contesto.azienda.scorri(sql, parametri, [&](const QSqlRecord& r) {
-        articoli << ArticoloCandidato{testoItaliano(r.value(0)), testoItaliano(r.value(1)),
-                                      testo(r.value(2)),         testo(r.value(3)),
-                                      testo(r.value(4)),         testo(r.value(5)),
-                                      testo(r.value(6)),         testo(r.value(7))};
+        articoli << ArticoloCandidato{testoItaliano(r.value(0)),  testoItaliano(r.value(1)),
+                                      testoOpzionale(r.value(2)), testoOpzionale(r.value(3)),
+                                      testoOpzionale(r.value(4)), testoOpzionale(r.value(5)),
+                                      testoOpzionale(r.value(6)), testoOpzionale(r.value(7))};
         return true;
     });
     if (!errore.ok()) {

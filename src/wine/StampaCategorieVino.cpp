@@ -1,5 +1,6 @@
 #include "wine/StampaCategorieVino.h"
 
+#include "core/CampiFissi.h"
 #include "core/PagineStampa.h"
 #include "core/StatoStampa.h"
 #include "suitedb/TestiSuite.h"
@@ -9,10 +10,10 @@
 
 namespace {
 
-const QString kRegola = QStringLiteral(
+const QString kRegolaCategorieVino = QStringLiteral(
     "|---------------|-----------------------------------|----|----|----|----|----|----|----|"
     "----|----|----|----|----|----|----|----|----|----|----|----|-----|-----|-----|-----|-----|");
-const QString kTitoli = QStringLiteral(
+const QString kTitoliCategorieVino = QStringLiteral(
     "|Cod. Categoria |Descrizione della Categoria Vino   |Anna|Cate|P.En|ZoVi|Clas|Colo|MenT|"
     "Nome|Vari|Prov|TeZu|Vign|ObDe|Biol|Atto|Bacc|SZon|altr|Libe|  %  |Massa|Alcom|Alcom|Alcom|");
 const QString kTabelle = QStringLiteral(
@@ -27,21 +28,17 @@ constexpr qsizetype kInizioConfronto = 52;     // character 53
 constexpr qsizetype kLunghezzaConfronto = 108; // to character 160
 constexpr qsizetype kInizioDoppia = 38;        // character 39
 
-QString fisso(const QString& testo, qsizetype larghezza) {
-    return testo.leftJustified(larghezza, u' ', true);
-}
-
 } // namespace
 
 QString rigaCategoria(const QString& codice, const QString& descrizione,
                       const VettoreCategoria& attributi, QChar separatore) {
     QString riga =
-        separatore + fisso(codice, 15) + separatore + fisso(descrizione, 35) + separatore;
+        separatore + campoFisso(codice, 15) + separatore + campoFisso(descrizione, 35) + separatore;
     for (int p = 1; p <= 20; ++p)
         if (p != 13)
-            riga += fisso(attributi[static_cast<size_t>(p)], 4) + separatore;
+            riga += campoFisso(attributi[static_cast<size_t>(p)], 4) + separatore;
     for (int p = 21; p <= 25; ++p)
-        riga += fisso(attributi[static_cast<size_t>(p)], 5) + separatore;
+        riga += campoFisso(attributi[static_cast<size_t>(p)], 5) + separatore;
     return riga;
 }
 
@@ -57,8 +54,8 @@ QString segnaDoppia(const QString& riga, const QString& precedente) {
 qint16 StampaCategorieVino::esegui(ContestoSuite& contesto, const OpzioniStampaCategorie& o) {
     PagineStampa pagine(stato_);
     pagine.pulisci();
-    pagine.slot(5) = kRegola;
-    pagine.slot(6) = kTitoli;
+    pagine.slot(5) = kRegolaCategorieVino;
+    pagine.slot(6) = kTitoliCategorieVino;
     pagine.slot(8) = kTabelle;
     if (o.dispositivo != Dispositivo::File) {
         pagine.slot(1) = QString(kLarghezzaRigaCategoria, u'=');

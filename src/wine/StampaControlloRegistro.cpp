@@ -4,27 +4,15 @@
 #include "hostdb/CacheLetture.h"
 #include "platform/Dialoghi.h"
 #include "registers/TotaliCatVino.h"
+#include "wine/ColonneRiepilogoCategorie.h"
 #include "wine/ListaCategorieVino.h"
 
 namespace {
 
-const QString kTotaleGenerale = QStringLiteral("TOTALE GENERALE");
 const QString kStampaTotali = QStringLiteral("Stampa_Totali_Da_Controllo");
-
-QString colonna(QString valore, qint16 tipo, int larghezza, Dialoghi& dialoghi) {
-    return FormattaStringa(valore, tipo, static_cast<qint16>(larghezza), 3, dialoghi);
-}
-
-QString colonnaNumero(double valore, int larghezza, Dialoghi& dialoghi) {
-    return colonna(testoQuantitaCategoria(valore), 2, larghezza, dialoghi);
-}
 
 double differenza(const ValoriControllo& v) {
     return (v.caricoStampato - v.scaricoStampato) - (v.caricoMovimenti - v.scaricoMovimenti);
-}
-
-DbError erroreStampa(const ErroreStampa& errore) {
-    return DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.descrizione);
 }
 
 // The lines of the selected depot; the flag 1 or 99, or the failure.
@@ -39,7 +27,7 @@ Risultato<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
             Prepara_Riga_Controllo(flag, valori, stato.Campi_Stampa[3], stato.Lunghezze_Stampa[3],
                                    stato.Car_Separatore, dialoghi);
         if (const auto errore = cornice.Stampa_Riga(linea))
-            return erroreStampa(*errore);
+            return erroreStampaCategorie(*errore);
         return {};
     };
 
@@ -47,7 +35,7 @@ Risultato<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
     qint16 flag = 0;
     const int dep = scelte.depositoSelezionato;
     const QString deposito = progressivi.codiceDeposito(dep);
-    ValoriControllo totale{QString(), kTotaleGenerale, deposito};
+    ValoriControllo totale{QString(), kTotaleGeneraleCategorie, deposito};
     for (int cat = 1; cat <= lista.PCatVin(); ++cat) {
         const QString& codice = lista.Lista_Categorie().at(cat - 1);
         const auto memorizzata = archivio.riga({codice, deposito, stato.Anno_Reg});
@@ -78,7 +66,7 @@ Risultato<qint16> stampaControllo(CorniceRegistro& cornice, CacheLetture& cache,
             return {0, e};
     }
     if (const auto errore = cornice.Stampa_Riga(cornice.Righe_Intestazione[5]))
-        return {0, erroreStampa(*errore)};
+        return {0, erroreStampaCategorie(*errore)};
     flag = 1;
     if (const DbError e = stampa(flag, totale); !e.ok())
         return {0, e};
@@ -121,34 +109,35 @@ QString Prepara_Riga_Controllo(qint16& flag, const ValoriControllo& valori, cons
         QString testo;
         switch (c.codice) {
         case 0:
-            testo = colonna(totale ? QString() : valori.categoria, 0, c.larghezza, dialoghi);
+            testo =
+                colonnaCategorie(totale ? QString() : valori.categoria, 0, c.larghezza, dialoghi);
             break;
         case 1:
-            testo =
-                colonna(totale ? kTotaleGenerale : valori.descrizione, 0, c.larghezza, dialoghi);
+            testo = colonnaCategorie(totale ? kTotaleGeneraleCategorie : valori.descrizione, 0,
+                                     c.larghezza, dialoghi);
             break;
         case 2:
-            testo = colonna(valori.deposito, 0, c.larghezza, dialoghi);
+            testo = colonnaCategorie(valori.deposito, 0, c.larghezza, dialoghi);
             break;
         case 3:
-            testo = colonnaNumero(valori.caricoStampato, c.larghezza, dialoghi);
+            testo = colonnaNumeroCategorie(valori.caricoStampato, c.larghezza, dialoghi);
             break;
         case 4:
-            testo = colonnaNumero(valori.scaricoStampato, c.larghezza, dialoghi);
+            testo = colonnaNumeroCategorie(valori.scaricoStampato, c.larghezza, dialoghi);
             break;
         case 5:
-            testo = colonnaNumero(valori.caricoMovimenti, c.larghezza, dialoghi);
+            testo = colonnaNumeroCategorie(valori.caricoMovimenti, c.larghezza, dialoghi);
             break;
         case 6:
-            testo = colonnaNumero(valori.scaricoMovimenti, c.larghezza, dialoghi);
+            testo = colonnaNumeroCategorie(valori.scaricoMovimenti, c.larghezza, dialoghi);
             break;
         case 7:
-            testo = colonnaNumero(differenza(valori), c.larghezza, dialoghi);
+            testo = colonnaNumeroCategorie(differenza(valori), c.larghezza, dialoghi);
             if (totale && Arrotonda_Due_Decimali(differenza(valori)) != 0)
                 flag = kControlloDiscorde;
             break;
         default:
-            testo = colonna(QString(), 0, c.larghezza, dialoghi);
+            testo = colonnaCategorie(QString(), 0, c.larghezza, dialoghi);
             break;
         }
         linea += testo + separatore;

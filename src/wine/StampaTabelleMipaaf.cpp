@@ -1,5 +1,6 @@
 #include "wine/StampaTabelleMipaaf.h"
 
+#include "core/CampiFissi.h"
 #include "core/PagineStampa.h"
 #include "core/StatoStampa.h"
 #include "platform/Db.h"
@@ -10,31 +11,27 @@
 
 namespace {
 
-const QString kRegola = QStringLiteral(
+const QString kRegolaTabelleMipaaf = QStringLiteral(
     "|----------|----------------------------------------------------------------------------"
     "-----|--------------|-----|");
-const QString kTitoli = QStringLiteral(
+const QString kTitoliTabelleMipaaf = QStringLiteral(
     "|Codice    |Descrizione                                                                  "
     "    |Cod.MIPAAF    |Segno|");
-
-QString fisso(const QString& testo, qsizetype larghezza) {
-    return testo.leftJustified(larghezza, u' ', true);
-}
 
 } // namespace
 
 QString rigaTabellaMipaaf(const QString& codice, const QString& desTab1, const QString& desTab2,
                           const QString& segno, QChar separatore) {
-    return separatore + fisso(codice, 10) + separatore + fisso(desTab1, 81) + separatore +
-           fisso(desTab2, 14) + separatore + fisso(segno, 5) + separatore;
+    return separatore + campoFisso(codice, 10) + separatore + campoFisso(desTab1, 81) + separatore +
+           campoFisso(desTab2, 14) + separatore + campoFisso(segno, 5) + separatore;
 }
 
 StampaTabelleMipaaf::Esito StampaTabelleMipaaf::esegui(ContestoSuite& contesto,
                                                        const OpzioniStampaMipaaf& o) {
     PagineStampa pagine(stato_);
     pagine.pulisci();
-    pagine.slot(5) = kRegola;
-    pagine.slot(6) = kTitoli;
+    pagine.slot(5) = kRegolaTabelleMipaaf;
+    pagine.slot(6) = kTitoliTabelleMipaaf;
     if (o.dispositivo != Dispositivo::File) {
         pagine.slot(1) = QString(kLarghezzaRigaMipaaf, u'=');
         pagine.slot(2) = PagineStampa::rigaFoglio(kLarghezzaRigaMipaaf);

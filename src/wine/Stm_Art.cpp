@@ -12,7 +12,10 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
+#include "wine/EtichettaNominata.h"
 #include "wine/ListaArticoliVino.h"
+#include "wine/ListeRicercaVino.h"
+#include "wine/RifiutoCampoVino.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,31 +32,14 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Stampa Aanagrafica Articoli  Cantina");
-constexpr qint16 kListaGruppi = 2;
-constexpr qint16 kListaSottogruppi = 3;
-constexpr qint16 kListaCategorie = 34;
+const QString kTitoloStampaArticoli = QStringLiteral("Stampa Aanagrafica Articoli  Cantina");
 
-QLineEdit* casella(const QString& nome, const QString& suggerimento = QString()) {
+QLineEdit* casellaStmArt(const QString& nome, const QString& suggerimento = QString()) {
     auto* c = new QLineEdit;
     c->setObjectName(nome);
     c->setToolTip(suggerimento);
     CampoEvidenziato::installa(c, {nullptr, QString(), true});
     return c;
-}
-
-QLabel* etichetta(const QString& nome, const QString& testo = QString()) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nome);
-    return l;
-}
-
-EsitoRegola rifiuta(const QString& campo, const QString& messaggio) {
-    EsitoRegola e;
-    e.messaggio = messaggio;
-    e.valori.insert(campo, QString());
-    e.fuoco = campo;
-    return e;
 }
 
 } // namespace
@@ -70,7 +56,7 @@ Stm_Art::Stm_Art(const ContestoFinestra& contesto, ApriLista apriLista, QWidget*
 }
 
 void Stm_Art::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloStampaArticoli);
     auto* selezioni = new QGroupBox(QStringLiteral("Selezioni"));
     selezioni->setObjectName(QStringLiteral("Frm_Stampa"));
     auto* g = new QGridLayout(selezioni);
@@ -78,14 +64,14 @@ void Stm_Art::costruisci() {
     const std::array<int, 3> numeri{0, 1, 3};
     std::array<QLabel*, 3> lb{};
     for (int i = 0; i < 3; ++i) {
-        recSel_[static_cast<size_t>(i)] = casella(QStringLiteral("Rec_Sel_%1").arg(i));
+        recSel_[static_cast<size_t>(i)] = casellaStmArt(QStringLiteral("Rec_Sel_%1").arg(i));
         lb[static_cast<size_t>(i)] =
-            etichetta(QStringLiteral("Lb_%1").arg(numeri[static_cast<size_t>(i)]),
-                      QString::fromUtf8(etichette[static_cast<size_t>(i)]));
+            etichettaNominata(QStringLiteral("Lb_%1").arg(numeri[static_cast<size_t>(i)]),
+                              QString::fromUtf8(etichette[static_cast<size_t>(i)]));
         g->addWidget(lb[static_cast<size_t>(i)], i, 0);
         g->addWidget(recSel_[static_cast<size_t>(i)], i, 1);
     }
-    dCatProduz_ = etichetta(QStringLiteral("D_Cat_Produz"));
+    dCatProduz_ = etichettaNominata(QStringLiteral("D_Cat_Produz"));
     g->addWidget(dCatProduz_, 2, 2, 1, 2);
     auto* f6Categoria = TastoF6::installa(recSel_[2], kListaCategorie, apriLista_,
                                           [](RichiestaLista& r) { r.Filtro_Lista.clear(); });
@@ -98,13 +84,14 @@ void Stm_Art::costruisci() {
     });
     recSel_[2]->installEventFilter(this);
 
-    auto* label2 = etichetta(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
-    gruppo_ = casella(QStringLiteral("Gruppo"), QStringLiteral("F6=Lista Gruppi"));
+    auto* label2 =
+        etichettaNominata(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
+    gruppo_ = casellaStmArt(QStringLiteral("Gruppo"), QStringLiteral("F6=Lista Gruppi"));
     FiltroTasti::installa(gruppo_, TipoCampo::Testo);
-    sGruppo_ = casella(QStringLiteral("S_Gruppo"), QStringLiteral("F6=Lista Sotto Gruppi"));
+    sGruppo_ = casellaStmArt(QStringLiteral("S_Gruppo"), QStringLiteral("F6=Lista Sotto Gruppi"));
     FiltroTasti::installa(sGruppo_, TipoCampo::Testo);
-    dGruppo_ = etichetta(QStringLiteral("D_Gruppo"));
-    dSgruppo_ = etichetta(QStringLiteral("D_Sgruppo"));
+    dGruppo_ = etichettaNominata(QStringLiteral("D_Gruppo"));
+    dSgruppo_ = etichettaNominata(QStringLiteral("D_Sgruppo"));
     g->addWidget(label2, 3, 0);
     g->addWidget(gruppo_, 3, 1);
     g->addWidget(dGruppo_, 3, 2);
@@ -132,8 +119,8 @@ void Stm_Art::costruisci() {
         }
         QString descrizione;
         if (Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione) == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Gruppo"),
-                           QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(QStringLiteral("Gruppo"),
+                                QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
         dGruppo_->setText(descrizione);
         return e;
     });
@@ -147,8 +134,9 @@ void Stm_Art::costruisci() {
         QString descrizione;
         if (Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice, kConDescrizione,
                               descrizione) == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("S_Gruppo"),
-                           QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(
+                QStringLiteral("S_Gruppo"),
+                QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
         dSgruppo_->setText(descrizione);
         return e;
     });
@@ -162,7 +150,8 @@ void Stm_Art::costruisci() {
             e.valori.insert(QStringLiteral("DT_0"), data.toString(QStringLiteral("dd/MM/yyyy")));
         return e;
     });
-    g->addWidget(etichetta(QStringLiteral("Lb_Dt_St"), QStringLiteral("Data di Stampa")), 4, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Lb_Dt_St"), QStringLiteral("Data di Stampa")), 4,
+                 0);
     g->addWidget(dt0_, 4, 1);
     ancheObsoleti_ =
         casellaSpunta(QStringLiteral("Anche_Obsoleti"), QStringLiteral("Anche articoli Obsoleti"));
@@ -206,10 +195,12 @@ void Stm_Art::costruisci() {
         strDirezione->addWidget(o);
         dstampa_[static_cast<size_t>(i)] = o;
     }
-    sepCampo_ = casella(QStringLiteral("Sep_Campo"),
-                        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: "
-                                       "124='|' 9=TAB"));
-    strDirezione->addWidget(etichetta(QStringLiteral("Label9"), QStringLiteral("Sep.Campo")));
+    sepCampo_ =
+        casellaStmArt(QStringLiteral("Sep_Campo"),
+                      QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: "
+                                     "124='|' 9=TAB"));
+    strDirezione->addWidget(
+        etichettaNominata(QStringLiteral("Label9"), QStringLiteral("Sep.Campo")));
     strDirezione->addWidget(sepCampo_);
     auto* scelta = new QGroupBox(QStringLiteral("Stampante Scelta"));
     scelta->setObjectName(QStringLiteral("Frm_Sce_St"));
@@ -218,7 +209,7 @@ void Stm_Art::costruisci() {
     scegli->setObjectName(QStringLiteral("scegli"));
     scegli->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
     connect(scegli, &QPushButton::clicked, this, &Stm_Art::scegli_Click);
-    nomeStampante_ = etichetta(QStringLiteral("Nome_Stampante"));
+    nomeStampante_ = etichettaNominata(QStringLiteral("Nome_Stampante"));
     strScelta->addWidget(scegli);
     strScelta->addWidget(nomeStampante_, 1);
     strStampa->addWidget(direzione);
@@ -229,7 +220,7 @@ void Stm_Art::costruisci() {
     cmdStampa->setToolTip(QStringLiteral("Conferma la esecuzione della elaborazione"));
     connect(cmdStampa, &QPushButton::clicked, this, &Stm_Art::Cmd_Stampa_Click);
     auto* cmdExit = pulsanteFineLavoro(*this);
-    ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
     auto* basso = new QHBoxLayout;
     basso->addWidget(cmdStampa);
     basso->addStretch(1);

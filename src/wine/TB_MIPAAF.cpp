@@ -15,7 +15,10 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/TabelleMipaaf.h"
+#include "wine/EtichettaNominata.h"
+#include "wine/IndiceArray.h"
 #include "wine/L_Mipaaf.h"
+#include "wine/ListeRicercaVino.h"
 #include "wine/StampaTabelleMipaaf.h"
 
 #include <QButtonGroup>
@@ -36,17 +39,12 @@
 
 namespace {
 
-constexpr qint16 kListaMipaaf = 35;
 constexpr int kVoceTabellaVuota = 13;
 const QString kTooltipDescrizione = QStringLiteral("Descrizione della voce selezionata ");
 const QString kTooltipDescrizioneF8 =
     QStringLiteral("Descrizione della voce selezionata(<F8>=Campi Obbligatori predefiniti)");
 
-size_t at(int i) {
-    return static_cast<size_t>(i);
-}
-
-QLineEdit* casella(const QString& nome, int lunghezza, const QString& suggerimento) {
+QLineEdit* casellaTabelleMipaaf(const QString& nome, int lunghezza, const QString& suggerimento) {
     auto* c = new QLineEdit;
     c->setObjectName(nome);
     if (lunghezza > 0)
@@ -54,12 +52,6 @@ QLineEdit* casella(const QString& nome, int lunghezza, const QString& suggerimen
     c->setToolTip(suggerimento);
     CampoEvidenziato::installa(c, {nullptr, QString(), true});
     return c;
-}
-
-QLabel* etichetta(const QString& nome, const QString& testo) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nome);
-    return l;
 }
 
 QString codiceDellaLinea(const QString& linea) {
@@ -105,7 +97,7 @@ void TB_MIPAAF::costruisci() {
     basso->addWidget(aiuto);
     basso->addWidget(esci);
     principale->addLayout(basso);
-    ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"), QString());
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"), QString());
     principale->addWidget(ultimaRiga_);
 
     connect(tabellaSel_, &QComboBox::activated, this, &TB_MIPAAF::Imposta_Tabella_Selezionata);
@@ -119,10 +111,10 @@ QWidget* TB_MIPAAF::frameCaricamento() {
     frmCarVar_ = new QGroupBox;
     frmCarVar_->setObjectName(QStringLiteral("Frm_Car_Var"));
     auto* g = new QGridLayout(frmCarVar_);
-    lbCod_ = etichetta(QStringLiteral("Lb_Cod"), QStringLiteral("Codice"));
+    lbCod_ = etichettaNominata(QStringLiteral("Lb_Cod"), QStringLiteral("Codice"));
     lbCod_->installEventFilter(this);
-    codRec_ = casella(QStringLiteral("Cod_Rec"), 0,
-                      QStringLiteral("Codice della Tabella MIPAAF (<F6>=Lista ) "));
+    codRec_ = casellaTabelleMipaaf(QStringLiteral("Cod_Rec"), 0,
+                                   QStringLiteral("Codice della Tabella MIPAAF (<F6>=Lista ) "));
     codRec_->installEventFilter(this);
     auto* f6 = TastoF6::installa(codRec_, kListaMipaaf, apriLista_, [this](RichiestaLista& r) {
         r.Filtro_Lista = Tabella_Corrente_ + codRec_->text().trimmed();
@@ -132,22 +124,23 @@ QWidget* TB_MIPAAF::frameCaricamento() {
     g->addWidget(lbCod_, 0, 0);
     g->addWidget(codRec_, 0, 1);
 
-    desTab_ = casella(QStringLiteral("Des_Tab"), 256, kTooltipDescrizione);
+    desTab_ = casellaTabelleMipaaf(QStringLiteral("Des_Tab"), 256, kTooltipDescrizione);
     FiltroTasti::installa(desTab_, TipoCampo::Testo);
     desTab_->installEventFilter(this);
-    g->addWidget(etichetta(QStringLiteral("Lb_1"), QStringLiteral("Descrizione")), 1, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Lb_1"), QStringLiteral("Descrizione")), 1, 0);
     g->addWidget(desTab_, 1, 1, 1, 3);
 
-    lbSegno_ = etichetta(QStringLiteral("Lb_2"), QStringLiteral("Segno della Operazione"));
-    segnoOpz_ = casella(QStringLiteral("Segno_Opz"), 2,
-                        QStringLiteral("Indicate il segno della operazione: <+>=Carico "
-                                       "<->=Scarico <+->=Carico e Scarico Contemporaneo "));
+    lbSegno_ = etichettaNominata(QStringLiteral("Lb_2"), QStringLiteral("Segno della Operazione"));
+    segnoOpz_ =
+        casellaTabelleMipaaf(QStringLiteral("Segno_Opz"), 2,
+                             QStringLiteral("Indicate il segno della operazione: <+>=Carico "
+                                            "<->=Scarico <+->=Carico e Scarico Contemporaneo "));
     regole_.aggiungi(segnoOpz_, [this] { return uscitaSegno(); });
     g->addWidget(lbSegno_, 2, 0);
     g->addWidget(segnoOpz_, 2, 1);
-    lbCod2_ = etichetta(QStringLiteral("Lb_3"), QStringLiteral("Codice 2"));
-    cod2T8_ = casella(QStringLiteral("Cod2_T8"), 14,
-                      QStringLiteral("Codice 2 MIPAAF associato al Codice Interno "));
+    lbCod2_ = etichettaNominata(QStringLiteral("Lb_3"), QStringLiteral("Codice 2"));
+    cod2T8_ = casellaTabelleMipaaf(QStringLiteral("Cod2_T8"), 14,
+                                   QStringLiteral("Codice 2 MIPAAF associato al Codice Interno "));
     g->addWidget(lbCod2_, 3, 0);
     g->addWidget(cod2T8_, 3, 1);
 
@@ -156,19 +149,21 @@ QWidget* TB_MIPAAF::frameCaricamento() {
     auto* maschera = new QGridLayout(frmLista_);
     maschera->setHorizontalSpacing(2);
     maschera->addWidget(
-        etichetta(QStringLiteral("Lb_Campi"),
-                  QStringLiteral("Segno|01|02|03|04|05|06|07|08|09|10|11|12|13|14|15|16|17|18|19|"
-                                 "20|21|22|23|24|25|26|27|28|29|30|31|32|")),
+        etichettaNominata(
+            QStringLiteral("Lb_Campi"),
+            QStringLiteral("Segno|01|02|03|04|05|06|07|08|09|10|11|12|13|14|15|16|17|18|19|"
+                           "20|21|22|23|24|25|26|27|28|29|30|31|32|")),
         0, 0, 1, kCampiMaschera + 1);
     for (int riga = 0; riga < 2; ++riga) {
-        lbSegnoCo_[at(riga)] = etichetta(QStringLiteral("Lb_Segno_Co_%1").arg(riga), QString());
-        maschera->addWidget(lbSegnoCo_[at(riga)], riga + 1, 0);
+        lbSegnoCo_[indiceArray(riga)] =
+            etichettaNominata(QStringLiteral("Lb_Segno_Co_%1").arg(riga), QString());
+        maschera->addWidget(lbSegnoCo_[indiceArray(riga)], riga + 1, 0);
         auto& caselle = riga == 0 ? check1_ : check2_;
         for (int n = 1; n <= kCampiMaschera; ++n) {
             auto* c = new QCheckBox;
             c->setObjectName(QStringLiteral("Check%1_%2").arg(riga + 1).arg(n));
             c->setToolTip(didascaliaCampoMipaaf(n));
-            caselle[at(n)] = c;
+            caselle[indiceArray(n)] = c;
             maschera->addWidget(c, riga + 1, n);
         }
     }
@@ -209,9 +204,10 @@ QWidget* TB_MIPAAF::frameStampa() {
     auto* g = new QGridLayout(filtri);
     const std::array<const char*, 2> etichette{"Da Codice", "A Codice"};
     for (int i = 0; i < 2; ++i) {
-        recSel_[at(i)] = casella(QStringLiteral("Rec_Sel_%1").arg(i), 10, QString());
-        g->addWidget(new QLabel(QString::fromUtf8(etichette[at(i)])), i, 0);
-        g->addWidget(recSel_[at(i)], i, 1);
+        recSel_[indiceArray(i)] =
+            casellaTabelleMipaaf(QStringLiteral("Rec_Sel_%1").arg(i), 10, QString());
+        g->addWidget(new QLabel(QString::fromUtf8(etichette[indiceArray(i)])), i, 0);
+        g->addWidget(recSel_[indiceArray(i)], i, 1);
     }
     dtStampa_ = new CampoData;
     dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
@@ -239,16 +235,17 @@ QWidget* TB_MIPAAF::frameStampa() {
     auto* gruppo = new QButtonGroup(this);
     const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[at(i)]));
+        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[indiceArray(i)]));
         o->setObjectName(QStringLiteral("dstampa_%1").arg(i));
         gruppo->addButton(o, i);
         strDirezione->addWidget(o);
-        dstampa_[at(i)] = o;
+        dstampa_[indiceArray(i)] = o;
         connect(o, &QRadioButton::clicked, this, [this, i] { dstampa_Click(i); });
     }
-    sepCampo_ = casella(QStringLiteral("Sep_Campo"), 3,
-                        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: "
-                                       "124='|' 9=TAB"));
+    sepCampo_ = casellaTabelleMipaaf(
+        QStringLiteral("Sep_Campo"), 3,
+        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: "
+                       "124='|' 9=TAB"));
     FiltroTasti::installa(sepCampo_, TipoCampo::Intero);
     strDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
     strDirezione->addWidget(sepCampo_);
@@ -257,7 +254,7 @@ QWidget* TB_MIPAAF::frameStampa() {
     auto* scelta = new QGroupBox(QStringLiteral("Stampante Scelta"));
     scelta->setObjectName(QStringLiteral("Frm_Sce_St"));
     auto* strScelta = new QVBoxLayout(scelta);
-    nomeStampante_ = etichetta(QStringLiteral("Nome_Stampante"), QString());
+    nomeStampante_ = etichettaNominata(QStringLiteral("Nome_Stampante"), QString());
     scegli_ = new QPushButton(QStringLiteral("&Scegli"));
     scegli_->setObjectName(QStringLiteral("scegli"));
     scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
@@ -314,7 +311,7 @@ void TB_MIPAAF::Imposta_Tabella_Selezionata() {
     cod2T8_->clear();
     segnoOpz_->clear();
     desTab_->setToolTip(operazioni ? kTooltipDescrizioneF8 : kTooltipDescrizione);
-    const TabellaMipaaf& tabella = tabelleMipaaf()[at(voce)];
+    const TabellaMipaaf& tabella = tabelleMipaaf()[indiceArray(voce)];
     codRec_->setMaxLength(tabella.lunghezzaCodice > 0 ? tabella.lunghezzaCodice : 32767);
     codRec_->setReadOnly(tabella.lunghezzaCodice == 0);
     delete filtroCodice_;
@@ -348,14 +345,14 @@ void TB_MIPAAF::Pulisci_Campi() {
     desTab2Caricata_.clear();
     if (Tabella_Corrente_ == kTabellaOperazioni)
         for (int n = 1; n <= kCampiMaschera; ++n) {
-            check1_[at(n)]->setChecked(false);
-            check2_[at(n)]->setChecked(false);
+            check1_[indiceArray(n)]->setChecked(false);
+            check2_[indiceArray(n)]->setChecked(false);
         }
 }
 
 void TB_MIPAAF::abilitaSecondoGruppo(const QString& segno) {
     for (int n = 1; n <= kCampiMaschera; ++n)
-        check2_[at(n)]->setEnabled(segno.size() != 1);
+        check2_[indiceArray(n)]->setEnabled(segno.size() != 1);
 }
 
 qint16 TB_MIPAAF::Visualizza_Cod_Rec(const QString& codice) {
@@ -378,8 +375,8 @@ qint16 TB_MIPAAF::Visualizza_Cod_Rec(const QString& codice) {
     lbSegnoCo_[1]->setText(segno.mid(1));
     const MascheraMipaaf maschera = MascheraMipaaf::decodifica(desTab2);
     for (int n = 1; n <= kCampiMaschera; ++n) {
-        check1_[at(n)]->setChecked(maschera.primo[at(n - 1)]);
-        check2_[at(n)]->setChecked(maschera.secondo[at(n - 1)]);
+        check1_[indiceArray(n)]->setChecked(maschera.primo[indiceArray(n - 1)]);
+        check2_[indiceArray(n)]->setChecked(maschera.secondo[indiceArray(n - 1)]);
     }
     abilitaSecondoGruppo(segno);
     return Esito::kTrovato;
@@ -430,10 +427,10 @@ void TB_MIPAAF::Carica_Campi_Obbligatori_Predefiniti() {
     if (!maschera)
         return;
     for (int n = 1; n <= kCampiMaschera; ++n)
-        check1_[at(n)]->setChecked(maschera->primo[at(n - 1)]);
+        check1_[indiceArray(n)]->setChecked(maschera->primo[indiceArray(n - 1)]);
     if (segnoOpz_->text().size() == 2)
         for (int n = 1; n <= kCampiMaschera; ++n)
-            check2_[at(n)]->setChecked(maschera->secondo[at(n - 1)]);
+            check2_[indiceArray(n)]->setChecked(maschera->secondo[indiceArray(n - 1)]);
 }
 
 QString TB_MIPAAF::valoreDesTab2() const {
@@ -441,8 +438,8 @@ QString TB_MIPAAF::valoreDesTab2() const {
         return Tabella_Corrente_ == kTabellaDopIgp ? cod2T8_->text().trimmed() : desTab2Caricata_;
     MascheraMipaaf maschera;
     for (int n = 1; n <= kCampiMaschera; ++n) {
-        maschera.primo[at(n - 1)] = check1_[at(n)]->isChecked();
-        maschera.secondo[at(n - 1)] = check2_[at(n)]->isChecked();
+        maschera.primo[indiceArray(n - 1)] = check1_[indiceArray(n)]->isChecked();
+        maschera.secondo[indiceArray(n - 1)] = check2_[indiceArray(n)]->isChecked();
     }
     return maschera.codifica();
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Gestione della Attività di Molitura");
+const QString kTitoloMolitura = QStringLiteral("Gestione della Attività di Molitura");
 const QString kPrezzoMancante =
     QStringLiteral("Attenzione il prezzo per l'addebito della Molitura non è stato trovato");
 
@@ -53,7 +53,8 @@ protected:
     }
     void emissione(const QString& kg, qint16 variante = 0) {
         p.Kg_Olive = kg;
-        Molitura::Emissione_DDT_SN(host(), s, p, {variante, QStringLiteral("002"), kTitolo});
+        Molitura::Emissione_DDT_SN(host(), s, p,
+                                   {variante, QStringLiteral("002"), kTitoloMolitura});
     }
     void totale(const QString& prezzo, const QString& kg) {
         p.Molitura[36].testo = prezzo;
@@ -61,8 +62,6 @@ protected:
         Molitura::Calcola_Totale_Documento(host(), s, p);
     }
 };
-
-} // namespace
 
 TEST_F(AddebitoBanco, BandLimitIsInclusiveAndALoadAboveEveryBandTakesTheDefaultList) {
     bande({"1000", "3000", "0000", "0000"}, {"L1", "L2", "", ""});
@@ -106,7 +105,7 @@ TEST_F(AddebitoBanco, MembersListWithoutPriceGivesZeroAndTheMessage) {
     emissione("500");
     EXPECT_EQ(p.Molitura[36].testo, "0");
     EXPECT_EQ(testi(), QStringList{kPrezzoMancante});
-    EXPECT_EQ(a.dialoghi.voci().front().titolo, kTitolo);
+    EXPECT_EQ(a.dialoghi.voci().front().titolo, kTitoloMolitura);
     EXPECT_EQ(s.Imponibile_Molitura, "0");
     EXPECT_EQ(p.Tot_Spesa, "0");
 }
@@ -248,3 +247,5 @@ TEST_F(AddebitoBanco, PriceThatIsNoNumberIsReportedAndChangesNothing) {
     EXPECT_TRUE(testi().front().startsWith(
         "Si è verificato il seguente errore nella Sub Calcola_Totale_Documento :"));
 }
+
+} // namespace

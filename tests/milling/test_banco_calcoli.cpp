@@ -43,8 +43,6 @@ protected:
     void calcoli() { Molitura::Calcoli_di_Lavorazione(host(), s, p, f); }
 };
 
-} // namespace
-
 // A change of olive article is written on the load row; a row deleted meanwhile keeps the old
 // article in the panel and the list.
 TEST_F(CalcoliBanco, AChangedOliveArticleGoesOnTheLoadRowOrStaysAsItWas) {
@@ -269,3 +267,5 @@ TEST_F(CalcoliBanco, SecondTankOverflowKeepsTheQuantities) {
     EXPECT_EQ(m(37), "400");
     EXPECT_EQ(m(27), "C1");
 }
+
+} // namespace

@@ -26,8 +26,6 @@ protected:
     void cerca() { b.ricerca(host(), sel); }
 };
 
-} // namespace
-
 TEST_F(PannelloBanco, ThirdPartyLoadIsFilledComputedAndPriced) {
     cerca();
     ASSERT_EQ(b.righe.size(), 1);
@@ -288,3 +286,5 @@ TEST_F(PannelloBanco, LeavingTheMillingDateCopiesItAndInDeferredInvoicingNumbers
         EXPECT_EQ(m(32), caso.numero) << caso.data;
     }
 }
+
+} // namespace

@@ -53,8 +53,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(RigaLista, LineOfALoadHasTheFixedColumns) {
     const QString linea = riga(carico());
     EXPECT_EQ(linea, kRigaEsempio);
@@ -283,3 +281,5 @@ TEST_F(RicercaPesate, SearchReadsMasterDataOncePerRun) {
     // one scan, one read of the cause, the article and the party, one flags update
     EXPECT_LT(dopo - prima, 12u);
 }
+
+} // namespace

@@ -38,8 +38,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(SelezioneCarichi, SelectedLinesListTheirDocumentsLowerFirstAndAddTheKilograms) {
     linea(501, "10", 100);
     linea(502, "11", 100);
@@ -220,3 +218,5 @@ TEST_F(SelezioneCarichi, ResaleOfAMissingRowWritesNoLoad) {
     EXPECT_TRUE(testi().last().startsWith("Si è verificato il seguente errore nella Sub "
                                           "Cmd_Vendita_Click"));
 }
+
+} // namespace

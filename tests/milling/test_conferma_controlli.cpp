@@ -105,8 +105,6 @@ const CasoControllo kCasi[] = {
      QStringLiteral("Molitura_0")},
 };
 
-} // namespace
-
 TEST_P(ControlliConferma, StopsWithItsMessageAndFocusAndWritesNothing) {
     const CasoControllo& caso = GetParam();
     if (!caso.senzaRicerca) {
@@ -133,11 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, ControlliConferma, testing::ValuesIn(kCasi),
                              return std::string(info.param.nome);
                          });
 
-namespace {
-
 class OreEAcqua : public LavorazioneDiProva {};
-
-} // namespace
 
 TEST_F(OreEAcqua, MillingEarlierThanTheLoadOnTheSameDayAsksAndNoStops) {
     prendi();
@@ -180,3 +174,5 @@ TEST_F(OreEAcqua, MissingWaterTankIsAWarningOnly) {
     EXPECT_EQ(testi(), QStringList{"Attenzione non è stata indicata la cisterna di stoccaggio "
                                    "per l'Acqua di vegetazione"});
 }
+
+} // namespace

@@ -21,8 +21,6 @@ namespace {
 
 class FinestraFrmGDDT : public FinestraGDDTDiProva<FrantoioDiProva> {};
 
-} // namespace
-
 TEST_F(FinestraFrmGDDT, OpensInMillingManagement) {
     apri(0);
     EXPECT_EQ(w->windowTitle(), "Gestione della Attività di Molitura con Generazione dei "
@@ -395,3 +393,5 @@ TEST_F(FinestraFrmGDDT, StartBoxLeftWithoutADateEmptiesThePeriod) {
     EXPECT_EQ(testi(), QStringList{"Il Periodo di Ricerca e' obbligatorio"});
     EXPECT_TRUE(w->banco().righe.isEmpty());
 }
+
+} // namespace

@@ -7,8 +7,6 @@ namespace {
 
 class LavorazioniConcorrenti : public LavorazioneDiProva {};
 
-} // namespace
-
 TEST_F(LavorazioniConcorrenti, TwoWorkstationsTwentyMillingsEachAllNumbersDistinct) {
     a.esegui("DELETE FROM MG_LOTTI_RIG");
     a.esegui("DELETE FROM MG_MOVMAGR");
@@ -54,3 +52,5 @@ TEST_F(LavorazioniConcorrenti, TwoWorkstationsTwentyMillingsEachAllNumbersDistin
     EXPECT_EQ(elencati.size(), 200);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MG_LOTTI_RIG WHERE prg_movimento > 139"), 120);
 }
+
+} // namespace

@@ -43,8 +43,6 @@ protected:
     QString& m(int i) { return b.pannello.Molitura[static_cast<size_t>(i)].testo; }
 };
 
-} // namespace
-
 TEST_F(FineLavorazione, SharesFollowTheOlivesAndTheTopLoadTakesTheRest) {
     m(0) = QStringLiteral("600");
     m(2) = QStringLiteral("100");
@@ -194,3 +192,5 @@ TEST_F(FineLavorazione, PrintKeyAndTheEntryToPrint) {
     EXPECT_FALSE(Molitura::Documento_Da_Stampare(run, 8));
     EXPECT_FALSE(Molitura::Documento_Da_Stampare(run, 9));
 }
+
+} // namespace

@@ -43,8 +43,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(LavorazioneFinestra, MillingManagementWritesTheWholeRun) {
     lavora();
     EXPECT_EQ(tipiGenerati(), (QStringList{"SCI", "T3", "T2", "CSM", "021"}));
@@ -168,8 +166,6 @@ TEST_F(LavorazioneFinestra, WithoutTheDocumentPrintWindowTheRunEndsAsWithoutALin
     EXPECT_EQ(tipiGenerati().size(), 5);
 }
 
-namespace {
-
 // Two processed loads of member 000200 not yet invoiced, and the sales register "V" of 2024.
 class FatturazioneDifferita : public LavorazioneFinestra {
 protected:
@@ -213,8 +209,6 @@ protected:
     QString fatturato() { return QString(29, u' ') + u'1'; }
 };
 
-} // namespace
-
 TEST_F(FatturazioneDifferita, OneInvoiceForTheSelectedLoadsWhichAreMarkedInvoiced) {
     fattura();
     ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
@@ -252,3 +246,5 @@ TEST_F(FatturazioneDifferita, AFailingDueDateRowLeavesNothingAndNoLoadMarked) {
     for (const RigaListaDoc& r : w->banco().righe)
         EXPECT_FALSE(r.chiusa());
 }
+
+} // namespace

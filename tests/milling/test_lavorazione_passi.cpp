@@ -30,8 +30,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(PassiLavorazione, LoadAndUnloadOperationWithAllTheOilKeptWritesNoOilMovement) {
     prendi();
     ASSERT_EQ(m(14), "T3");
@@ -166,3 +164,5 @@ TEST_F(PassiLavorazione, ALoadMilledAgainKeepsTheMovementsOfItsFirstRunListed) {
     EXPECT_EQ(libero(500, 1, 1).toString().mid(65, 3), "111");
     EXPECT_EQ(b.righe[0].testo().mid(70, 7), "    160");
 }
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "milling/workbench/FrmGDDT.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,16 +22,10 @@
 
 namespace {
 
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 class MolituraDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 
@@ -88,8 +83,6 @@ protected:
         finestra->findChild<QWidget*>(poi)->setFocus();
     }
 };
-
-} // namespace
 
 TEST_F(MolituraDalMenu, ParametersTypedInTheWindowAndItsBandDialogAreStoredByTheCloseBox) {
     QWidget* par = apri();
@@ -221,3 +214,5 @@ TEST_F(MolituraDalMenu, AMemberLoadOfTheDemoCompanyIsMilledFromTheMenu) {
     EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGT WHERE prg_movimento > 37").toInt(),
               elenco.size() / 7);
 }
+
+} // namespace

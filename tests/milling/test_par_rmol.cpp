@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kTitolo =
+const QString kTitoloParRMol =
     QStringLiteral("Parametri per la Gestione dei Reg.delle Temperature  e Attività di Molitura");
 const QStringList kOpzioni{"Dt_Giorno_su_Mov",     "Stampa_Resa_Prod",  "Stampa_Temperature",
                            "Input_Cont_Acq",       "Stampa_Acidita",    "Stampa_Tp_Lav",
@@ -74,11 +74,9 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(FinestraParRmol, NewRecordsShowEmptyValuesAndTheCloseBoxStoresThem) {
     apri();
-    EXPECT_EQ(finestra->windowTitle(), kTitolo);
+    EXPECT_EQ(finestra->windowTitle(), kTitoloParRMol);
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec IN ('012', '013')"), 2);
     for (const QString& o : kOpzioni)
         EXPECT_FALSE(c<QCheckBox>(o)->isChecked()) << o.toStdString();
@@ -167,7 +165,7 @@ TEST_F(FinestraParRmol, OkNeedsTheOilTakenInChargeTypeAndTheBandsWhenTheyApply) 
     premi("CmdOK");
     EXPECT_EQ(testi(), QStringList{"Inserire il codice del <Tipo Documento> relativo alla presa "
                                    "in Carico dell'olio di Terzi."});
-    EXPECT_EQ(a.dialoghi.voci().front().titolo, kTitolo);
+    EXPECT_EQ(a.dialoghi.voci().front().titolo, kTitoloParRMol);
     EXPECT_TRUE(finestra->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), cod(24));
 
@@ -306,3 +304,5 @@ TEST_F(FinestraParRmol, OptionThatIsNoDigitIsReportedAndTheLoadingGoesOn) {
     EXPECT_EQ(testo(0), "Campagna");
     EXPECT_EQ(des(0), "Carico olive proprie");
 }
+
+} // namespace

@@ -67,8 +67,6 @@ protected:
     QString risposta() { return finestra->risposta().toString(); }
 };
 
-} // namespace
-
 TEST_F(FinestraParScaM, EmptyTextClosedAtOnceGivesEmptyBands) {
     apri(QString());
     EXPECT_EQ(finestra->windowTitle(), "Scaglioni per i Prezzi di Molitura");
@@ -160,3 +158,5 @@ TEST_F(FinestraParScaM, CloseBoxHandsBackIncompleteBands) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     EXPECT_TRUE(risposta().startsWith("2000000000000000   "));
 }
+
+} // namespace

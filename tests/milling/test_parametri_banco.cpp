@@ -38,8 +38,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ParametriBanco, SeedArticlesAndYieldsReadFromTheirSlotsPastTheBlankMarker) {
     record012(QString(29, u'0') + "1");
     record("013", {"MS", "OEV01     OEV02     OEV03", "MOL01     MOL02     MOL03",
@@ -223,3 +221,5 @@ TEST_F(ParametriBanco, MissingMillingRecordsAreMadeAndTheParametersShownBeforeRe
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec IN ('012', '013')"), 2);
     EXPECT_TRUE(testi().isEmpty());
 }
+
+} // namespace

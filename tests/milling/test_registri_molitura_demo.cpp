@@ -6,6 +6,7 @@
 #include "platform/StampanteRegistrata.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include <QAction>
 #include <QFile>
@@ -18,17 +19,11 @@
 
 namespace {
 
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 // The main window on the demo company with the milling windows.
 class RegistriMolituraDemo : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 

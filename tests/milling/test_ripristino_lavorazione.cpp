@@ -130,8 +130,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(RipristinoLavorazione, EntriesOfTheStoredList) {
     EXPECT_EQ(Molitura::movimentiDellElenco(kElenco), (QList<qint32>{501, 502, 503, 504, 505}));
     EXPECT_EQ(Molitura::movimentiDellElenco("1234567"), QList<qint32>{1234567});
@@ -329,8 +327,6 @@ TEST_F(RipristinoLavorazione, LoadRowNoLongerThereRollsBack) {
     EXPECT_EQ(istantanea(), prima);
 }
 
-namespace {
-
 class RipristinoDallaFinestra : public RipristinoLavorazione {
 protected:
     std::unique_ptr<FrmGDDT> w;
@@ -367,8 +363,6 @@ protected:
     }
     QString testoRiga(int riga) { return vista->model()->index(riga, 0).data().toString(); }
 };
-
-} // namespace
 
 TEST_F(RipristinoDallaFinestra, DoubleClickOnAProcessedLoadRestoresIt) {
     lavorazione();
@@ -415,3 +409,5 @@ TEST_F(RipristinoDallaFinestra, DoubleClickWhileOnlyUnprocessedLoadsAreSearchedD
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     EXPECT_EQ(generati(), 5);
 }
+
+} // namespace

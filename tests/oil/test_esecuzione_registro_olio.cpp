@@ -282,7 +282,7 @@ TEST_P(ControlliRegistroOlioTest, SiFermaConIlMessaggioEIlFuoco) {
     EXPECT_EQ(progressivo(), QStringLiteral("assente"));
 }
 
-const QString kTitolo =
+const QString kTitoloAttesoRegistroOlio =
     QStringLiteral("Registro di Carico Scarico degli Oli Vergini e Extra Vergini di Oliva");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,11 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
                          r.TDataF.clear();
                      },
                      QDate(2026, 12, 17), QStringLiteral("Il Periodo di Stampa e' obbligatorio"),
-                     kTitolo, QStringLiteral("TData")},
+                     kTitoloAttesoRegistroOlio, QStringLiteral("TData")},
         ControlloRun{"FineprimaDellInizio", [](auto& r) { r.TData = QStringLiteral("01/04/2025"); },
                      QDate(2026, 12, 17),
                      QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"),
-                     kTitolo, QStringLiteral("TDataF")},
+                     kTitoloAttesoRegistroOlio, QStringLiteral("TDataF")},
         ControlloRun{"DueEsercizi",
                      [](auto& r) {
                          r.TData = QStringLiteral("31/12/2024");
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QDate(2026, 12, 17),
                      QStringLiteral("Non è consentita la stampa di un periodo a cavallo di due "
                                     "esercizi"),
-                     kTitolo, QStringLiteral("TData")},
+                     kTitoloAttesoRegistroOlio, QStringLiteral("TData")},
         ControlloRun{"EsercizioMancante",
                      [](auto& r) {
                          r.TData = QStringLiteral("01/03/2030");
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      QDate(2026, 12, 17),
                      QStringLiteral("L'esercizio <2030> non esiste su q/. Impossibile proseguire"),
-                     kTitolo, QStringLiteral("Anno_Sel")},
+                     kTitoloAttesoRegistroOlio, QStringLiteral("Anno_Sel")},
         ControlloRun{"FinoAOggi", [](auto&) {}, QDate(2025, 3, 31),
                      QStringLiteral("Confermi la Stampa/Generazione Flusso SIAN fino alla data "
                                     "odierna ?"),

@@ -1,4 +1,5 @@
 #include "AmbienteFinestreOlio.h"
+#include "Campo19OrigineRecipiente.h"
 
 #include "core/FiltriTasti.h"
 #include "oil/FrmZqOLPROD.h"
@@ -11,10 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-QString campo19(const QString& origine, const QString& recipiente = QString()) {
-    return origine.leftJustified(15, u' ') + recipiente.leftJustified(15, u' ');
-}
 
 class FinestraAttributiOlio : public AmbienteFinestreOlio {
 protected:

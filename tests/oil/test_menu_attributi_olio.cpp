@@ -6,6 +6,7 @@
 #include "oil/FrmZqOLPROD.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,16 +23,10 @@
 
 namespace {
 
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 class AttributiOlioDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
     Db azienda;

@@ -1,3 +1,4 @@
+#include "Campo19OrigineRecipiente.h"
 #include "support/AmbienteHost.h"
 
 #include "oil/SelezioneArticoliOlio.h"
@@ -6,10 +7,6 @@ namespace {
 
 using Olio::ArticoloCandidato;
 using Olio::SelezioniArticoli;
-
-QString campo19(const QString& origine, const QString& recipiente = QString()) {
-    return origine.leftJustified(15, u' ') + recipiente.leftJustified(15, u' ');
-}
 
 ArticoloCandidato candidato(const QString& codice) {
     ArticoloCandidato a;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Parametri per la Gestione");
+const QString kTitoloParametri = QStringLiteral("Parametri per la Gestione");
 
 // The common parties in their own database, with their history rows.
 class DatiSoggetti : public testing::Test {
@@ -57,7 +57,7 @@ protected:
         return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     }
     int importa(const QString& file) {
-        return importaSoggettiSian(host(), file, cartella.path(), kTitolo,
+        return importaSoggettiSian(host(), file, cartella.path(), kTitoloParametri,
                                    [this](const QString& t) { pannello << t; });
     }
 };
@@ -69,7 +69,7 @@ TEST_F(DatiSoggetti, FileSenzaIntestazioneNonAggiornaNulla) {
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{"Non ci Sono Anagrafiche da aggiornare. Controllare il file di log <" +
                           percorsoLog() + "> delle anagrafiche non aggiornate"});
-    EXPECT_EQ(a.dialoghi.voci().first().titolo, kTitolo);
+    EXPECT_EQ(a.dialoghi.voci().first().titolo, kTitoloParametri);
 }
 
 TEST_F(DatiSoggetti, CodiciSoggettoSuAnagraficaEStorico) {

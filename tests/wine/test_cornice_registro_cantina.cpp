@@ -34,8 +34,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(CorniceRegistroCantinaTest, TrialRegisterHeadingOfTheDefaultLayoutIs134Wide) {
     const auto righe = blocco({}, kIntestazioneRegistro);
     EXPECT_EQ(righe[5].size(), 134);
@@ -117,3 +115,5 @@ TEST_F(CorniceRegistroCantinaTest, IntrastatFormHasItsOwnTitle) {
         "SRL ")));
     EXPECT_EQ(righe[2].size(), 134);
 }
+
+} // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using P = ParametriRegistroImbottigliamento;
 
-const QString kTitolo =
+const QString kTitoloImbottigliamento =
     QStringLiteral("=== R E G I S T R O  DI  I M B O T T I G L I A M E N T 0 Società: ");
 
 class CorniceImbottigliamento : public testing::Test {
@@ -69,7 +69,7 @@ TEST_F(CorniceImbottigliamento, RegisterHeadingOfTheDefaultOneDepotLayout) {
     EXPECT_EQ(r[6], "Progr.|Data      |Numero    |Descrizione Riga Articolo               |"
                     "Descrizione Operazione  |Sfuso Lt.|Calo di |Numero   |Formato|");
     ASSERT_FALSE(cornice.Stampa_Riga(QStringLiteral("riga")));
-    EXPECT_TRUE(r[2].startsWith(kTitolo + "CANTINA SRL"));
+    EXPECT_TRUE(r[2].startsWith(kTitoloImbottigliamento + "CANTINA SRL"));
     EXPECT_TRUE(r[2].endsWith("Foglio n. 0004 ==="));
     EXPECT_EQ(r[2].size(), 132);
     EXPECT_EQ(r[4], "     Da Data: 01/01/2024     A data: 31/03/2024 - Deposito:001 - Cantina - "

@@ -50,9 +50,9 @@ protected:
     }
 };
 
-QString riga(const QString& giacenza, const QString& articolo, const QString& documento,
-             const QString& data, const QString& ora, const QString& tipo,
-             const QString& deposito) {
+QString rigaDisponibilita(const QString& giacenza, const QString& articolo,
+                          const QString& documento, const QString& data, const QString& ora,
+                          const QString& tipo, const QString& deposito) {
     return "Attenzione! giacenza negativa (" + giacenza + ") su Articolo <" + articolo +
            "> dopo operazione con doc. n.<" + documento + "> del <" + data + ">, ora <" + ora +
            ">, Tipo Doc. <" + tipo + ">, Deposito <" + deposito + ">. Controllare.";
@@ -61,11 +61,14 @@ QString riga(const QString& giacenza, const QString& articolo, const QString& do
 TEST_F(DisponibilitaArticoli, ReplaysFromFirstJanuaryAndLogsEveryNegativeStock) {
     // VR01: 100, 80 (08:30 before 09:00), -70, -71.25, unchanged by the cause without sign,
     // -1.25, and in depot 002 -6.25; a stock of exactly zero is never logged.
-    const QString l2 = riga("-70", "VR01", "7/A", "10/04/2024", "09:00", "VEN", "001");
-    const QString l9 = riga("-71.25", "VR01", "15/", "11/04/2024", "07:00", "VEN", "001");
-    const QString l5 = riga("-1.25", "VR01", "11/", "15/04/2024", "10:00", "ACQ", "001");
-    const QString l6 = riga("-6.25", "VR01", "12/B", "20/04/2024", "10:00", "VEN", "002");
-    const QString vb = riga("-30", "VB01", "14/", "01/02/2024", "10:00", "VEN", "001");
+    const QString l2 = rigaDisponibilita("-70", "VR01", "7/A", "10/04/2024", "09:00", "VEN", "001");
+    const QString l9 =
+        rigaDisponibilita("-71.25", "VR01", "15/", "11/04/2024", "07:00", "VEN", "001");
+    const QString l5 =
+        rigaDisponibilita("-1.25", "VR01", "11/", "15/04/2024", "10:00", "ACQ", "001");
+    const QString l6 =
+        rigaDisponibilita("-6.25", "VR01", "12/B", "20/04/2024", "10:00", "VEN", "002");
+    const QString vb = rigaDisponibilita("-30", "VB01", "14/", "01/02/2024", "10:00", "VEN", "001");
 
     struct Caso {
         const char* nome;
@@ -86,9 +89,10 @@ TEST_F(DisponibilitaArticoli, ReplaysFromFirstJanuaryAndLogsEveryNegativeStock) 
         {"an article moved in the period only from February", daFebbraio, {vb, l2, l9, l5, l6}});
     SelezioneDisponibilita altroGruppo = aprile();
     altroGruppo.grumercVini = "OLI";
-    casi.push_back({"the articles of the group only",
-                    altroGruppo,
-                    {riga("-10", "OL01", "13/", "21/04/2024", "10:00", "VEN", "001")}});
+    casi.push_back(
+        {"the articles of the group only",
+         altroGruppo,
+         {rigaDisponibilita("-10", "OL01", "13/", "21/04/2024", "10:00", "VEN", "001")}});
 
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

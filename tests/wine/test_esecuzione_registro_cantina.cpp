@@ -1,4 +1,5 @@
 #include "AmbienteFinestreVino.h"
+#include "RegolaRiepilogoCategorie.h"
 
 #include "hostdb/ContestoHost.h"
 #include "registers/TotaliCatVino.h"
@@ -17,13 +18,10 @@
 namespace {
 
 const QString kUguali(134, u'=');
-const QString kRegola =
+const QString kRegolaRegistroCantina =
     QStringLiteral("------|----------|--------|------------------------------|----"
                    "--------|------------|------------------|------------------"
                    "------------|");
-const QString kRegolaRiepilogo =
-    QStringLiteral("---------------|----------------------------------------|----|---------------"
-                   "--|-----------------|-----------------|-----------------|");
 
 QString titolo(const QString& foglio) {
     return QStringLiteral(
@@ -38,7 +36,7 @@ QStringList intestazioneRegistro(const QString& foglio, const QString& modo) {
             titolo(foglio),
             kUguali,
             "     Da Data: 01/04/2024     A data: 30/04/2024 - Deposito:001 - Cantina - " + modo,
-            kRegola,
+            kRegolaRegistroCantina,
             modo.startsWith(u"STAMPA DI PROVA")
                 ? QStringLiteral("Progr.|Data      |Numero  |Descrizione Categoria Vino    |Carico "
                                  "     |Scarico     |Descrizione       |Ragione Sociale    Codice  "
@@ -53,7 +51,7 @@ QStringList intestazioneRegistro(const QString& foglio, const QString& modo) {
                 : QStringLiteral("Riga  |Documento |Document|Numero del lotto              |Litri  "
                                  "     |Litri       |Operazione        |                          "
                                  "    |"),
-            kRegola};
+            kRegolaRegistroCantina};
 }
 
 // The fixture of a month of depot 001: two purchases and two sales, one with a comment row,
@@ -218,8 +216,6 @@ protected:
 
 const QStringList kFlagIniziali{"Null", "Null", "Null", "010000000000000", "Null"};
 
-} // namespace
-
 TEST_F(EsecuzioneRegistroCantinaTest, FinalPrintToAFileWritesTheRegisterAndStoresEverything) {
     prepara("Tstampa_1", "dstampa_2");
     a.dialoghi.scegliFile(file());
@@ -230,33 +226,35 @@ TEST_F(EsecuzioneRegistroCantinaTest, FinalPrintToAFileWritesTheRegisterAndStore
                                               "                        |");
     attese << "   121|03/04/2024|15      |Rosso da tavola               |     300,000|            "
               "|Acquisto uve      |AZIENDA AGRICOLA BIANCHI      |"
-           << kRegola << "      |03/04/2024|15      |Uve da vigneto Colle          |" + tutteVuote
-           << kRegola
+           << kRegolaRegistroCantina
+           << "      |03/04/2024|15      |Uve da vigneto Colle          |" + tutteVuote
+           << kRegolaRegistroCantina
            << "   122|10/04/2024|7/A     |Rosso da tavola               |            |     "
               "100,000|Vendita sfuso     |ENOTECA VERDI                 |"
-           << kRegola
+           << kRegolaRegistroCantina
            << "   123|15/04/2024|16      |Bianco DOC                    |     250,000|            "
               "|Acquisto uve      |AZIENDA AGRICOLA BIANCHI      |"
-           << kRegola
+           << kRegolaRegistroCantina
            << "   124|20/04/2024|8/A     |Bianco DOC                    |            |      "
               "50,000|Vendita sfuso     |ENOTECA VERDI                 |";
-    attese << intestazioneRegistro("0009", "STAMPA DEFINITIVA") << kRegola << QString(134, u'*');
+    attese << intestazioneRegistro("0009", "STAMPA DEFINITIVA") << kRegolaRegistroCantina
+           << QString(134, u'*');
     for (int k = 1; k <= 7; ++k)
         attese << QString(2 * k - 1, u' ') + "***";
     attese << kUguali << titolo("0010") << kUguali
            << "     Da Data: 01/04/2024     A data: 30/04/2024 - R I E P I L O G O - "
               "Deposito:001 - Cantina - STAMPA DEFINITIVA"
-           << kRegolaRiepilogo
+           << kRegolaRiepilogoCategorie
            << "Categoria      |Descrizione della Categoria             |N.ro|Saldo            "
               "|Totale           |Totale           |Nuova            |"
            << "Vino           |                                        |Dep.|Precedente       "
               "|Carico           |Scarico          |Giacenza         |"
-           << kRegolaRiepilogo
+           << kRegolaRiepilogoCategorie
            << "BIANCO         |Bianco DOC                              |001 |            0,000|  "
               "        250,000|           50,000|          200,000|"
            << "ROSSO          |Rosso da tavola                         |001 |          600,000|  "
               "        300,000|          100,000|          800,000|"
-           << kRegolaRiepilogo
+           << kRegolaRiepilogoCategorie
            << "               |TOTALE GENERALE                         |    |          600,000|  "
               "        550,000|          150,000|        1.000,000|"
            << QString(134, u'*');
@@ -498,8 +496,6 @@ TEST_F(EsecuzioneRegistroCantinaTest, ControlPrintAsksAfterTheEndToRewriteTheDif
     EXPECT_EQ(progressivoMemorizzato(), "120 7 31/03/2024");
 }
 
-namespace {
-
 // The run on its own, on the window's state, for what the window cannot yet choose.
 class EsecuzioneSenzaFinestraTest : public EsecuzioneRegistroCantinaTest {
 protected:
@@ -535,8 +531,6 @@ protected:
         return righe;
     }
 };
-
-} // namespace
 
 TEST_F(EsecuzioneSenzaFinestraTest, AvailabilityCheckWithoutNegativeStockDeletesItsLog) {
     r.Tstampa = 3;
@@ -646,3 +640,5 @@ TEST_F(EsecuzioneRegistroCantinaTest, OpeningWithNoDepotChosenCreatesNoProgressR
                   .toInt(),
               0);
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "AmbienteFinestreVino.h"
 
+#include "FlagStampaImbottigliamento.h"
 #include "registers/ProgressiviFormati.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
@@ -16,9 +17,6 @@
 namespace {
 
 using P = ParametriRegistroImbottigliamento;
-
-const QString kNonStampata = QString(15, u'0');
-const QString kStampata = QStringLiteral("01") + QString(13, u'0');
 
 class RegistroImb : public AmbienteFinestreVino {
 protected:
@@ -61,8 +59,9 @@ protected:
     }
     // A movement of one row; its number.
     int movimento(const QString& tipo, const QString& data, const QString& art, const QString& um,
-                  double quantita, const QString& causale, const QVariant& flags = kNonStampata,
-                  const QString& deposito = "001", const QString& numero = "120") {
+                  double quantita, const QString& causale,
+                  const QVariant& flags = kFlagImbNonStampata, const QString& deposito = "001",
+                  const QString& numero = "120") {
         const int prg = prossimoMovimento++;
         a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Des_Num_Doc, sig_serie_doc, "
                  "Dat_Doc, dat_movimento, ora_movimento, num_esercizio, cod_dep_mov) VALUES (?, "
@@ -175,7 +174,7 @@ TEST_F(RegistroImb, AFailedProgressWriteStoresNothing) {
              "RAISE(ABORT, 'scrittura rifiutata'); END");
     apri();
     definitivaMarzo();
-    EXPECT_EQ(flags(imbo), kNonStampata);
+    EXPECT_EQ(flags(imbo), kFlagImbNonStampata);
     EXPECT_EQ(formato("001"), (RigaFormato{0, 0, 0}));
     EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 2, 29)}));
     EXPECT_FALSE(testi().contains("Elaborazione Terminata"));
@@ -194,7 +193,7 @@ TEST_F(RegistroImb, ARunLogThatCannotBeCreatedStopsBeforeTheDeviceAndStoresNothi
     definitivaMarzo();
     EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
     EXPECT_FALSE(QFile::exists(cartella.filePath("RImb_20240331.txt")));
-    EXPECT_EQ(flags(imbo), kNonStampata);
+    EXPECT_EQ(flags(imbo), kFlagImbNonStampata);
     EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 2, 29)}));
     EXPECT_FALSE(testi().contains("Elaborazione Terminata"));
     int riporti = 0;
@@ -205,7 +204,7 @@ TEST_F(RegistroImb, ARunLogThatCannotBeCreatedStopsBeforeTheDeviceAndStoresNothi
 
 TEST_F(RegistroImb, FinalSummaryOnlyTakesOnlyTheRowsNotYetPrinted) {
     progressivo("001", 10, 3, "15/03/2024");
-    const int primo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 500, "CAR", kStampata);
+    const int primo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 500, "CAR", kFlagImbStampata);
     const int secondo = movimento("IMBO", "2024-03-20", "VRB075", "NR", 300, "CAR");
     ASSERT_TRUE(
         Scrive_su_XX_PRO_FORMATI(a.azienda, 0, {"000,75000", "001", 2024}, {500, 0, 0}).ok());
@@ -217,13 +216,13 @@ TEST_F(RegistroImb, FinalSummaryOnlyTakesOnlyTheRowsNotYetPrinted) {
                                  "Riepilogo.\n\r\n\rVuoi Continuare ?"));
     EXPECT_EQ(formato("001"), (RigaFormato{800, 0, 0}));
     EXPECT_EQ(progresso("001"), (QVariantList{11, 3 + 1, QDate(2024, 3, 20)}));
-    EXPECT_EQ(flags(primo), kStampata);
-    EXPECT_EQ(flags(secondo), kStampata);
+    EXPECT_EQ(flags(primo), kFlagImbStampata);
+    EXPECT_EQ(flags(secondo), kFlagImbStampata);
 }
 
 TEST_F(RegistroImb, AllDepotsStoreTheirOwnProgressAndKeepAnUnlistedDepotApart) {
     movimento("IMBO", "2024-03-05", "VRB075", "NR", 100, "CAR");
-    movimento("IMBO", "2024-03-06", "VRB075", "NR", 40, "CAR", kNonStampata, "002", "121");
+    movimento("IMBO", "2024-03-06", "VRB075", "NR", 40, "CAR", kFlagImbNonStampata, "002", "121");
     ASSERT_TRUE(Scrive_su_XX_PRO_FORMATI(a.azienda, 0, {"000,75000", "001", 2024}, {7, 0, 0}).ok());
     apri();
     c<QAbstractButton>("TuttiIDepositi")->click();
@@ -302,17 +301,17 @@ TEST_F(RegistroImb, NoToAFinalPrintQuestionChangesNothing) {
     clic("CmdOK");
     EXPECT_TRUE(testi().contains("Prima di utilizzare il presente programma si consiglia di "
                                  "eseguire le copie del Data Base di Q/.\n\rVuoi Continuare ?"));
-    EXPECT_EQ(flags(imbo), kNonStampata);
+    EXPECT_EQ(flags(imbo), kFlagImbNonStampata);
     EXPECT_FALSE(formato("001").has_value());
     EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
 }
 
 TEST_F(RegistroImb, ControlPrintRewritesTheTotalsOnYes) {
     progressivo("001", 10, 3, "30/06/2024");
-    movimento("IMBO", "2024-03-05", "VRB075", "NR", 1000, "CAR", kStampata);
-    movimento("IMBO", "2024-04-05", "VRB075", "NR", 300, "SCA", kStampata);
+    movimento("IMBO", "2024-03-05", "VRB075", "NR", 1000, "CAR", kFlagImbStampata);
+    movimento("IMBO", "2024-04-05", "VRB075", "NR", 300, "SCA", kFlagImbStampata);
     // The casks give the litres bottled: the run log stays empty.
-    movimento("IMBS", "2024-03-05", "VRS01", "LT", 750, "SCA", kStampata);
+    movimento("IMBS", "2024-03-05", "VRS01", "LT", 750, "SCA", kFlagImbStampata);
     ASSERT_TRUE(
         Scrive_su_XX_PRO_FORMATI(a.azienda, 0, {"000,75000", "001", 2024}, {1000, 400, 0}).ok());
     apri();
@@ -368,7 +367,7 @@ TEST_F(RegistroImb, ChecksOfTheRunRefuseBeforeOpeningAnything) {
         EXPECT_EQ(QApplication::focusWidget(), c<QWidget>(caso.fuoco));
         EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
         EXPECT_TRUE(QDir(cartella.path()).entryList({"RImb_*"}, QDir::Files).isEmpty());
-        EXPECT_EQ(flags(imbo), kNonStampata);
+        EXPECT_EQ(flags(imbo), kFlagImbNonStampata);
         EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 2, 29)}));
     }
 }
@@ -391,7 +390,7 @@ TEST_F(RegistroImb, AOneDayPeriodTheDayAfterTheLastFinalPrintRunsWithoutQuestion
     progressivo("001", 10, 3, "04/03/2024");
     movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
     movimento("IMBS", "2024-03-05", "VRS01", "LT", 900, "SCA");
-    movimento("IMBO", "2024-03-06", "VRB075", "NR", 24, "CAR", kNonStampata, "001", "121");
+    movimento("IMBO", "2024-03-06", "VRB075", "NR", 24, "CAR", kFlagImbNonStampata, "001", "121");
     apri();
     EXPECT_EQ(testo("TData"), "05/03/2024");
     scrivi("TDataF", "05/03/2024");
@@ -434,7 +433,7 @@ TEST_F(RegistroImb, NoToEitherQuestionOfAFinalSummaryOnlyChangesNothing) {
         for (const auto& v : a.dialoghi.voci())
             EXPECT_EQ(v.titolo, "Stampa Definitiva");
         EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
-        EXPECT_EQ(flags(imbo), kNonStampata);
+        EXPECT_EQ(flags(imbo), kFlagImbNonStampata);
         EXPECT_FALSE(formato("001").has_value());
         EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 2, 29)}));
     }
@@ -442,7 +441,7 @@ TEST_F(RegistroImb, NoToEitherQuestionOfAFinalSummaryOnlyChangesNothing) {
 
 TEST_F(RegistroImb, ATrialSummaryOnlyShowsTheStoredBalanceAndTheWholePeriod) {
     progressivo("001", 10, 3, "15/03/2024");
-    const int primo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 500, "CAR", kStampata);
+    const int primo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 500, "CAR", kFlagImbStampata);
     const int secondo = movimento("IMBO", "2024-03-20", "VRB075", "NR", 300, "CAR");
     ASSERT_TRUE(
         Scrive_su_XX_PRO_FORMATI(a.azienda, 0, {"000,75000", "001", 2024}, {1000, 400, 0}).ok());
@@ -464,8 +463,8 @@ TEST_F(RegistroImb, ATrialSummaryOnlyShowsTheStoredBalanceAndTheWholePeriod) {
         << stampa.toStdString();
     EXPECT_FALSE(stampa.contains("05/03/2024|"));
     EXPECT_EQ(formato("001"), (RigaFormato{1000, 400, 0}));
-    EXPECT_EQ(flags(primo), kStampata);
-    EXPECT_EQ(flags(secondo), kNonStampata);
+    EXPECT_EQ(flags(primo), kFlagImbStampata);
+    EXPECT_EQ(flags(secondo), kFlagImbNonStampata);
     EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 3, 15)}));
 }
 
@@ -488,7 +487,7 @@ TEST_F(RegistroImb, TheHundredAndFirstFormatIsSummarisedLikeTheOthers) {
                       "cod_dep_mov, Cod_Caumag, dat_movimento, num_esercizio, des_campo_libero6) "
                       "SELECT i, 1, 1, 'A', printf('F%03d', i), 'Rosso', 'NR', 10, '001', 'CAR', "
                       "'2024-03-05', 2024, ? FROM n",
-             {kNonStampata});
+             {kFlagImbNonStampata});
     apri();
     scrivi("TData", "01/03/2024");
     scrivi("TDataF", "31/03/2024");
@@ -512,9 +511,10 @@ TEST_F(RegistroImb, TheHundredAndFirstFormatIsSummarisedLikeTheOthers) {
 
 TEST_F(RegistroImb, AControlPrintMarksNoRowAndAnUnprintedRowSuppressesTheRewrite) {
     progressivo("001", 10, 3, "30/06/2024");
-    const int stampato = movimento("IMBO", "2024-03-05", "VRB075", "NR", 1000, "CAR", kStampata);
+    const int stampato =
+        movimento("IMBO", "2024-03-05", "VRB075", "NR", 1000, "CAR", kFlagImbStampata);
     const int nonStampato = movimento("IMBO", "2024-04-05", "VRB075", "NR", 200, "CAR");
-    const int botte = movimento("IMBS", "2024-03-05", "VRS01", "LT", 900, "SCA", kStampata);
+    const int botte = movimento("IMBS", "2024-03-05", "VRS01", "LT", 900, "SCA", kFlagImbStampata);
     ASSERT_TRUE(
         Scrive_su_XX_PRO_FORMATI(a.azienda, 0, {"000,75000", "001", 2024}, {1000, 0, 0}).ok());
     apri();
@@ -522,9 +522,9 @@ TEST_F(RegistroImb, AControlPrintMarksNoRowAndAnUnprintedRowSuppressesTheRewrite
     clic("dstampa_2");
     a.dialoghi.scegliFile(cartella.filePath("RImb_20240630.txt"));
     clic("CmdOK");
-    EXPECT_EQ(flags(stampato), kStampata);
-    EXPECT_EQ(flags(nonStampato), kNonStampata);
-    EXPECT_EQ(flags(botte), kStampata);
+    EXPECT_EQ(flags(stampato), kFlagImbStampata);
+    EXPECT_EQ(flags(nonStampato), kFlagImbNonStampata);
+    EXPECT_EQ(flags(botte), kFlagImbStampata);
     EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 6, 30)}));
     EXPECT_EQ(formato("001"), (RigaFormato{1000, 0, 0}));
     EXPECT_TRUE(file("RImb_20240630.log")

@@ -20,7 +20,7 @@
 namespace {
 
 // Lines in Windows-1252, each ended by CR LF.
-QByteArray righe(std::initializer_list<const char*> testi) {
+QByteArray righeCp1252(std::initializer_list<const char*> testi) {
     QByteArray b;
     for (const char* t : testi)
         b += Cp1252::encode(QString::fromUtf8(t)) + "\r\n";
@@ -41,8 +41,8 @@ const char* const kAvvisoVaso =
     "-Attenzione!! su File <VASI VINARI>: Il Il Campo <Tipologia> del Vaso <V2>. non è stato "
     "compilato correttamente. Il Campo <Capacità Lt> del Vaso <V2>. non è stato compilato.";
 
-const QStringList kNomi{"MGMOVMAG.CSV", "ANACLIFO.CSV", "ARTICOLI.CSV", "VASI_VINARI.CSV",
-                        "VIGNE.CSV"};
+const QStringList kNomiFileCsv{"MGMOVMAG.CSV", "ANACLIFO.CSV", "ARTICOLI.CSV", "VASI_VINARI.CSV",
+                               "VIGNE.CSV"};
 
 // One company with the export configured: depot 001 in slot 1 under establishment IT001, one
 // purchase of bulk red wine on 05/03/2024 from supplier 000200 into vessel V1.
@@ -203,7 +203,7 @@ protected:
     }
     void verificaFileAttesi(QChar separatore) {
         const auto conSeparatore = [separatore](std::initializer_list<const char*> testi) {
-            QByteArray b = righe(testi);
+            QByteArray b = righeCp1252(testi);
             if (separatore != u';')
                 b.replace(';', QByteArray(1, char(separatore.unicode())));
             return b;
@@ -215,8 +215,6 @@ protected:
         EXPECT_EQ(contenuto("VIGNE.CSV"), conSeparatore({kVigna}));
     }
 };
-
-} // namespace
 
 TEST_F(EsportazioneMipaafTest, FinalRunWritesTheFiveFilesAndMarksWhatItSent) {
     esegui("Tstampa_1");
@@ -301,7 +299,7 @@ TEST_F(EsportazioneMipaafTest, BarInADescriptionBecomesABlankAndTheVarietyKeepsI
 
 TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredYesAreReplacedByTheFilesOfThisRun) {
     QDir().mkpath(uscitaExport);
-    for (const QString& nome : kNomi) {
+    for (const QString& nome : kNomiFileCsv) {
         QFile f(QDir(uscitaExport).filePath(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("vecchio\r\n");
@@ -312,17 +310,17 @@ TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredYesAreReplacedByTheFilesOfTh
     EXPECT_EQ(testi().count(QStringLiteral("Attenzione i files della precedente esportazione "
                                            "verranno cancellati.\r\nVuoi Proseguire ?")),
               1);
-    EXPECT_EQ(contenuto("MGMOVMAG.CSV"), righe({kMV, kPR}));
-    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righe({kAnacli}));
+    EXPECT_EQ(contenuto("MGMOVMAG.CSV"), righeCp1252({kMV, kPR}));
+    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righeCp1252({kAnacli}));
     // Written by the movement's article check, not by the complete list.
-    EXPECT_EQ(contenuto("ARTICOLI.CSV"), righe({kArticolo}));
+    EXPECT_EQ(contenuto("ARTICOLI.CSV"), righeCp1252({kArticolo}));
     EXPECT_EQ(contenuto("VASI_VINARI.CSV"), QByteArray());
     EXPECT_EQ(contenuto("VIGNE.CSV"), QByteArray());
 }
 
 TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredNoAreLeftAndTheRunEnds) {
     QDir().mkpath(uscitaExport);
-    for (const QString& nome : kNomi) {
+    for (const QString& nome : kNomiFileCsv) {
         QFile f(QDir(uscitaExport).filePath(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("vecchio\r\n");
@@ -330,7 +328,7 @@ TEST_F(EsportazioneMipaafTest, ExistingFilesAnsweredNoAreLeftAndTheRunEnds) {
     a.dialoghi.rispondi(false);
     esegui("Tstampa_0");
 
-    for (const QString& nome : kNomi)
+    for (const QString& nome : kNomiFileCsv)
         EXPECT_EQ(contenuto(nome), QByteArray("vecchio\r\n")) << nome.toStdString();
     EXPECT_TRUE(c<QWidget>("DT_Upload")->hasFocus());
     EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
@@ -503,7 +501,7 @@ protected:
 
 TEST_F(EsportazioneMipaafArchiviSeparati, FinalRunMarksThePartyInTheCommonArchives) {
     esegui("Tstampa_1");
-    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righe({kAnacli}));
+    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righeCp1252({kAnacli}));
     EXPECT_EQ(flagFornitore(), "1");
     EXPECT_EQ(flagArticolo(), "1");
 }
@@ -518,7 +516,7 @@ TEST_F(EsportazioneMipaafArchiviSeparati, FailedProgressWriteLeavesEverySentFlag
     c<QAbstractButton>(QStringLiteral("CmdOK"))->click();
 
     // The files are written; the marks went back with the progress.
-    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righe({kAnacli}));
+    EXPECT_EQ(contenuto("ANACLIFO.CSV"), righeCp1252({kAnacli}));
     EXPECT_EQ(flagFornitore(), "0");
     EXPECT_EQ(flagArticolo(), "0");
     EXPECT_TRUE(testi().join(" ").contains("progressivo bloccato"))
@@ -574,10 +572,12 @@ TEST_F(EsportazioneMipaafTest, TwoDepotSlotsWriteTheListsOnceForEachEstablishmen
     for (const QByteArray& v : vasi)
         letti << QString::fromLatin1(v);
     EXPECT_EQ(letti, attesi);
-    EXPECT_EQ(contenuto("VIGNE.CSV"),
-              righe({"VG01;Vigna del Colle;01234567890;A", "VG01;Vigna del Colle;01234567890;B"}));
+    EXPECT_EQ(contenuto("VIGNE.CSV"), righeCp1252({"VG01;Vigna del Colle;01234567890;A",
+                                                   "VG01;Vigna del Colle;01234567890;B"}));
     // The movement of depot 001 goes under the first slot's establishment.
     EXPECT_TRUE(contenuto("MGMOVMAG.CSV").startsWith("MV;01234567890;A;CASD;41;"));
     // The vessel without type or capacity is told once, not once per establishment.
     EXPECT_EQ(righeLog(), QStringList{QString::fromUtf8(kAvvisoVaso)});
 }
+
+} // namespace

@@ -47,7 +47,7 @@ private:
 };
 
 // Lines in Windows-1252, each ended by CR LF.
-QByteArray righe(std::initializer_list<const char*> testi) {
+QByteArray righeLatin1(std::initializer_list<const char*> testi) {
     QByteArray b;
     for (const char* t : testi)
         b += QString::fromUtf8(t).toLatin1() + "\r\n";
@@ -154,8 +154,9 @@ protected:
 TEST_F(FileMipaafTest, AnagraficaDelFornitoreByteAByteEMarcataInDefinitiva) {
     parametri.definitiva = true;
     anagrafiche({{"000200", "F"}});
-    EXPECT_EQ(uscita->contenuto(FileMipaaf::Anagrafiche),
-              righe({"000200;IT;PG;;;;01234567891;Cantina Società Agricola;Via Roma 1;53024;037;"
+    EXPECT_EQ(
+        uscita->contenuto(FileMipaaf::Anagrafiche),
+        righeLatin1({"000200;IT;PG;;;;01234567891;Cantina Società Agricola;Via Roma 1;53024;037;"
                      "052;;01234567890;IT001;VI;Montalcino;SI"}));
     EXPECT_TRUE(uscita->contenuto(FileMipaaf::Anagrafiche).contains('\xE0'));
     EXPECT_TRUE(uscita->log.isEmpty());
@@ -164,8 +165,9 @@ TEST_F(FileMipaafTest, AnagraficaDelFornitoreByteAByteEMarcataInDefinitiva) {
 
 TEST_F(FileMipaafTest, InProvaStessiByteENessunaMarca) {
     anagrafiche({{"000200", "F"}});
-    EXPECT_EQ(uscita->contenuto(FileMipaaf::Anagrafiche),
-              righe({"000200;IT;PG;;;;01234567891;Cantina Società Agricola;Via Roma 1;53024;037;"
+    EXPECT_EQ(
+        uscita->contenuto(FileMipaaf::Anagrafiche),
+        righeLatin1({"000200;IT;PG;;;;01234567891;Cantina Società Agricola;Via Roma 1;53024;037;"
                      "052;;01234567890;IT001;VI;Montalcino;SI"}));
     EXPECT_EQ(flagAnagrafica("000200").toInt(), 0);
 }
@@ -175,8 +177,9 @@ TEST_F(FileMipaafTest, SeparatoreBarraEIndirizzoConSeparatore) {
     anagrafiche({{"000200", "F"}});
     parametri.separatore = u'|';
     anagrafiche({{"000200", "F"}});
-    EXPECT_EQ(uscita->contenuto(FileMipaaf::Anagrafiche),
-              righe({"000200;IT;PG;;;;01234567891;Cantina Società Agricola;Via Roma  1|bis;53024;"
+    EXPECT_EQ(
+        uscita->contenuto(FileMipaaf::Anagrafiche),
+        righeLatin1({"000200;IT;PG;;;;01234567891;Cantina Società Agricola;Via Roma  1|bis;53024;"
                      "037;052;;01234567890;IT001;VI;Montalcino;SI",
                      "000200|IT|PG||||01234567891|Cantina Società Agricola|Via Roma; 1 bis|53024|"
                      "037|052||01234567890|IT001|VI|Montalcino|SI"}));
@@ -260,10 +263,10 @@ TEST_F(FileMipaafTest, PersonaFisicaUEEPersonaGiuridicaSenzaPartitaIva) {
     anagrafica("000301", "'Vini Srl'", "'Via Po 2'", "NULL", "0", "NULL", "0", "NULL");
     anagrafiche({{"000301", "C"}, {"000300", "F"}});
     EXPECT_EQ(uscita->contenuto(FileMipaaf::Anagrafiche),
-              righe({"000301;IT;PG;;;;;Vini Srl;Via Po 2;;037;052;;01234567890;IT001;VI;"
-                     "Montalcino;SI",
-                     "000300;UE;PF;;Anna;Neri;;;Hauptstrasse 1;;;;DE;01234567890;IT001;VI;"
-                     "Montalcino;"}));
+              righeLatin1({"000301;IT;PG;;;;;Vini Srl;Via Po 2;;037;052;;01234567890;IT001;VI;"
+                           "Montalcino;SI",
+                           "000300;UE;PF;;Anna;Neri;;;Hauptstrasse 1;;;;DE;01234567890;IT001;VI;"
+                           "Montalcino;"}));
     EXPECT_EQ(uscita->log,
               QStringList({"-Attenzione!! su File <ANACLIFOR> riga <1> Codice <000301>:.Il Campo "
                            "<Partita Iva Soggetto PG> non è stato compilato. -.Il Campo <CAP> non "
@@ -332,7 +335,7 @@ const char* const kVino1 = "VINO1;Vino rosso sfuso;01;;1;;;;;AB;;;;2;;2023;0,00;
 TEST_F(ArticoliMipaafTest, ArticoloSfusoByteAByteEMarcatoInDefinitiva) {
     parametri.definitiva = true;
     esporta(false, {"VINO1", "VINO1"});
-    EXPECT_EQ(uscita->contenuto(FileMipaaf::Articoli), righe({kVino1}));
+    EXPECT_EQ(uscita->contenuto(FileMipaaf::Articoli), righeLatin1({kVino1}));
     salvaMarche();
     EXPECT_EQ(flagArticolo("VINO1"), "1");
 }
@@ -348,7 +351,7 @@ TEST_F(ArticoliMipaafTest, RecordNonAccodatoNonMarcaLArticolo) {
 
 TEST_F(ArticoliMipaafTest, InProvaENeiDueScrittoriUnaVolta) {
     esporta(true, {"VINO1"});
-    EXPECT_EQ(uscita->contenuto(FileMipaaf::Articoli), righe({kVino1}));
+    EXPECT_EQ(uscita->contenuto(FileMipaaf::Articoli), righeLatin1({kVino1}));
     EXPECT_TRUE(marche.vuote());
     EXPECT_EQ(flagArticolo("VINO1"), "0");
 }
@@ -358,8 +361,8 @@ TEST_F(ArticoliMipaafTest, SeparatoreBarraEDescrizioneConBarra) {
     parametri.separatore = u'|';
     esporta(true);
     const QByteArray riga = uscita->contenuto(FileMipaaf::Articoli);
-    EXPECT_EQ(riga, righe({"VINO1|Rosso Riserva|01||1|||||AB||||2||2023|0,00|0,00|12,50|0,00|"
-                           "0,00|1||||||[SANGIOVESE|100,00]|||||||||01234567890|"}));
+    EXPECT_EQ(riga, righeLatin1({"VINO1|Rosso Riserva|01||1|||||AB||||2||2023|0,00|0,00|12,50|0,00|"
+                                 "0,00|1||||||[SANGIOVESE|100,00]|||||||||01234567890|"}));
     EXPECT_EQ(riga.count('|'), 38);
 }
 
@@ -496,11 +499,11 @@ TEST_F(VasiVigneMipaafTest, VasiEVigneByteAByteConLAvvisoInUnaRiga) {
                     "('012', 'VG01', 'Vigna del Colle'), ('008', 'X', 'Altro')");
     ASSERT_TRUE(Esamina_Record(suite(), parametri, {"IT001"}, *uscita));
     ASSERT_TRUE(Esporta_Vine(suite(), parametri, {"IT001"}, *uscita));
-    EXPECT_EQ(
-        uscita->contenuto(FileMipaaf::Vasi),
-        righe({"V1;Botte rovere;A;2,500;01234567890;IT001", "V2;Vasca;;0,000;01234567890;IT001"}));
+    EXPECT_EQ(uscita->contenuto(FileMipaaf::Vasi),
+              righeLatin1({"V1;Botte rovere;A;2,500;01234567890;IT001",
+                           "V2;Vasca;;0,000;01234567890;IT001"}));
     EXPECT_EQ(uscita->contenuto(FileMipaaf::Vigne),
-              righe({"VG01;Vigna del Colle;01234567890;IT001"}));
+              righeLatin1({"VG01;Vigna del Colle;01234567890;IT001"}));
     EXPECT_EQ(uscita->log,
               QStringList({"-Attenzione!! su File <VASI VINARI>: Il Il Campo <Tipologia> del Vaso "
                            "<V2>. non è stato compilato correttamente. Il Campo <Capacità Lt> del "
@@ -513,12 +516,13 @@ TEST_F(VasiVigneMipaafTest, OgniStabilimentoHaTuttiIVasiAvvisiUnaVoltaPerCodiceI
     vaso("V3", "Botte", "B", 50);
     parametri.separatore = u'|';
     ASSERT_TRUE(Esamina_Record(suite(), parametri, {"A", "B"}, *uscita));
-    EXPECT_EQ(
-        uscita->contenuto(FileMipaaf::Vasi),
-        righe({"CISTERNA01A|Cisterna A||1,000|01234567890|A",
-               "CISTERNA01B|Cisterna B||2,000|01234567890|A", "V3|Botte|B|0,500|01234567890|A",
-               "CISTERNA01A|Cisterna A||1,000|01234567890|B",
-               "CISTERNA01B|Cisterna B||2,000|01234567890|B", "V3|Botte|B|0,500|01234567890|B"}));
+    EXPECT_EQ(uscita->contenuto(FileMipaaf::Vasi),
+              righeLatin1({"CISTERNA01A|Cisterna A||1,000|01234567890|A",
+                           "CISTERNA01B|Cisterna B||2,000|01234567890|A",
+                           "V3|Botte|B|0,500|01234567890|A",
+                           "CISTERNA01A|Cisterna A||1,000|01234567890|B",
+                           "CISTERNA01B|Cisterna B||2,000|01234567890|B",
+                           "V3|Botte|B|0,500|01234567890|B"}));
     EXPECT_EQ(uscita->log,
               QStringList({"-Attenzione!! su File <VASI VINARI>: Il Il Campo <Tipologia> del Vaso "
                            "<CISTERNA01A>. non è stato compilato correttamente.",

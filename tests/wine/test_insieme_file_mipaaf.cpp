@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Registro Operazioni di Cantina");
+const QString kTitoloRegistroCantina = QStringLiteral("Registro Operazioni di Cantina");
 const QString kDomanda = QStringLiteral(
     "Attenzione i files della precedente esportazione verranno cancellati.\r\nVuoi Proseguire ?");
 
@@ -49,12 +49,13 @@ TEST(InsiemeFileMipaaf, CartellaVuotaRelativaOSenzaPadreFermaLaCorsa) {
     const QString senzaPadre = radice.filePath(QStringLiteral("manca/export/"));
     for (const QString& cartella : {QString(), QStringLiteral("export/"), senzaPadre}) {
         ScriptedDialoghi d;
-        EXPECT_EQ(
-            Verifica_Esistenza_Path_Archivi(kCreaCartella, cartella, nomi(cartella), d, kTitolo), 1)
+        EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kCreaCartella, cartella, nomi(cartella), d,
+                                                  kTitoloRegistroCantina),
+                  1)
             << cartella.toStdString();
         EXPECT_EQ(d.testi(), QStringList{percorsoErrato(cartella)});
         ASSERT_EQ(d.voci().size(), 1);
-        EXPECT_EQ(d.voci()[0].titolo, kTitolo);
+        EXPECT_EQ(d.voci()[0].titolo, kTitoloRegistroCantina);
     }
     EXPECT_FALSE(QFileInfo::exists(radice.filePath(QStringLiteral("manca"))));
 }
@@ -63,10 +64,12 @@ TEST(InsiemeFileMipaaf, CreaLUltimoLivelloELaCartellaEsistenteVaBene) {
     QTemporaryDir radice;
     const QString cartella = radice.filePath(QStringLiteral("export"));
     ScriptedDialoghi d;
-    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kCreaCartella, cartella, nomi(cartella), d, kTitolo),
+    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kCreaCartella, cartella, nomi(cartella), d,
+                                              kTitoloRegistroCantina),
               0);
     EXPECT_TRUE(QFileInfo(cartella).isDir());
-    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kCreaCartella, cartella, nomi(cartella), d, kTitolo),
+    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kCreaCartella, cartella, nomi(cartella), d,
+                                              kTitoloRegistroCantina),
               0);
     EXPECT_TRUE(d.voci().isEmpty());
 }
@@ -80,7 +83,9 @@ TEST(InsiemeFileMipaaf, FileEsistentiConSiSonoSostituitiDaCinqueVuoti) {
     scrivi(estraneo, "resta");
     ScriptedDialoghi d;
     d.rispondi(true);
-    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella.path(), file, d, kTitolo), 0);
+    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella.path(), file, d,
+                                              kTitoloRegistroCantina),
+              0);
     for (const QString& f : file)
         EXPECT_EQ(leggi(f), QByteArray()) << f.toStdString();
     EXPECT_EQ(leggi(estraneo), QByteArray("resta"));
@@ -96,7 +101,9 @@ TEST(InsiemeFileMipaaf, FileEsistentiConNoRestanoTutti) {
     scrivi(file[2], "articoli\r\n");
     ScriptedDialoghi d;
     d.rispondi(false);
-    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella.path(), file, d, kTitolo), 1);
+    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella.path(), file, d,
+                                              kTitoloRegistroCantina),
+              1);
     EXPECT_EQ(leggi(file[2]), QByteArray("articoli\r\n"));
     // The files before the first existing one are made in order; none after it.
     EXPECT_EQ(leggi(file[0]), QByteArray());
@@ -108,7 +115,9 @@ TEST(InsiemeFileMipaaf, SenzaFileEsistentiNessunaDomanda) {
     QTemporaryDir cartella;
     const auto file = nomi(cartella.path());
     ScriptedDialoghi d;
-    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella.path(), file, d, kTitolo), 0);
+    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella.path(), file, d,
+                                              kTitoloRegistroCantina),
+              0);
     EXPECT_TRUE(d.voci().isEmpty());
     for (const QString& f : file)
         EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
@@ -127,7 +136,9 @@ TEST(InsiemeFileMipaaf, CartellaProtettaChiedeRiprovaEAnnullaFerma) {
     ScriptedDialoghi d;
     d.rispondiRiprova(true);
     d.rispondiRiprova(false);
-    EXPECT_EQ(Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella, file, d, kTitolo), 1);
+    EXPECT_EQ(
+        Verifica_Esistenza_Path_Archivi(kPreparaFile, cartella, file, d, kTitoloRegistroCantina),
+        1);
     if (!superutente)
         QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);

@@ -11,14 +11,15 @@
 
 namespace {
 
-const QString kTitoli = QStringLiteral("|Cod. Articolo  |Descrizione Articolo          |UM |Categ"
-                                       "oria Vino |Cap. |S|N.Partita |G.Inv|Pr.En| % |N.Certif. "
-                                       "|Dt.Certif.|N.ro Lotto|");
+const QString kTitoliListaArticoli =
+    QStringLiteral("|Cod. Articolo  |Descrizione Articolo          |UM |Categ"
+                   "oria Vino |Cap. |S|N.Partita |G.Inv|Pr.En| % |N.Certif. "
+                   "|Dt.Certif.|N.ro Lotto|");
 const QString kChiusura =
     QStringLiteral("<Cap.>=Capacità <S>=Stato Vino <G.Inv>=Giorni Invecch. <Pr.En>=Pratiche "
                    "Enologiche(07=Vite diversa 08=Stessa Vite) <%>=Perc.annata");
 
-QSqlRecord riga(const QList<std::pair<QString, QVariant>>& colonne) {
+QSqlRecord rigaArticolo(const QList<std::pair<QString, QVariant>>& colonne) {
     QSqlRecord r;
     for (const auto& [nome, valore] : colonne) {
         QSqlField campo(nome, QMetaType(QMetaType::QString));
@@ -29,17 +30,17 @@ QSqlRecord riga(const QList<std::pair<QString, QVariant>>& colonne) {
 }
 
 TEST(RigaArticoloVino, ColumnsOfTheLine) {
-    const QSqlRecord r = riga({{"cod_art", "ART1"},
-                               {"Des_Articolo", "Rosso"},
-                               {"cod_um", "BT"},
-                               {"des_campo_libero3", "CAT"},
-                               {"des_campo_libero4", "0,75"},
-                               {"ind_campo_libero15", "2"},
-                               {"des_campo_libero6", "123       180"},
-                               {"des_campo_libero21", "070885"},
-                               {"des_campo_libero20", "C1"},
-                               {"dat_campo_libero12", QVariant()},
-                               {"des_campo_libero5", "L1"}});
+    const QSqlRecord r = rigaArticolo({{"cod_art", "ART1"},
+                                       {"Des_Articolo", "Rosso"},
+                                       {"cod_um", "BT"},
+                                       {"des_campo_libero3", "CAT"},
+                                       {"des_campo_libero4", "0,75"},
+                                       {"ind_campo_libero15", "2"},
+                                       {"des_campo_libero6", "123       180"},
+                                       {"des_campo_libero21", "070885"},
+                                       {"des_campo_libero20", "C1"},
+                                       {"dat_campo_libero12", QVariant()},
+                                       {"des_campo_libero5", "L1"}});
     const QString linea = rigaArticoloVino(r, u'|');
     ASSERT_EQ(linea.size(), 136);
     EXPECT_EQ(linea.mid(68, 5), "0,750");
@@ -87,7 +88,7 @@ protected:
         righe = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
         QStringList trovati;
         for (const QString& r : righe)
-            if (r.startsWith(u'|') && r != kTitoli)
+            if (r.startsWith(u'|') && r != kTitoliListaArticoli)
                 trovati << r.mid(1, 15).trimmed();
         return trovati;
     }
@@ -110,7 +111,7 @@ TEST_F(ListaArticoli, TextFileHoldsTitlesLinesAndClosingLine) {
     s.gruppo = "VIN";
     codici(s);
     ASSERT_GE(righe.size(), 5);
-    EXPECT_EQ(righe[0], kTitoli);
+    EXPECT_EQ(righe[0], kTitoliListaArticoli);
     EXPECT_EQ(righe[4], kChiusura);
     EXPECT_FALSE(righe.join("").contains("=="));
 }

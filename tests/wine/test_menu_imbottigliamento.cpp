@@ -4,6 +4,7 @@
 #include "platform/StampanteRegistrata.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 #include "wine/FinestreVino.h"
 
 #include <QAction>
@@ -22,17 +23,11 @@
 
 namespace {
 
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 // The main window on the demo company, without bottling parameters, with the wine windows.
 class ImbottigliamentoDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 

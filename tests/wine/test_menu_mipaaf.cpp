@@ -4,6 +4,7 @@
 #include "platform/StampanteRegistrata.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 #include "wine/FinestreVino.h"
 
 #include <QAbstractButton>
@@ -19,12 +20,6 @@
 #include <functional>
 
 namespace {
-
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
 
 // Answers the modal windows by name as each one becomes the active modal window.
 class RisposteModali {
@@ -60,7 +55,7 @@ private:
 class MipaafDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 

@@ -8,6 +8,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 #include "wine/FinestreVino.h"
 #include "wine/FrmZqQXPROD.h"
 
@@ -32,17 +33,11 @@
 namespace {
 
 // Start-up windows that the user passes at once.
-class AvvioDiretto final : public FinestreAvvio {
-public:
-    bool mostraParConn(StatoSuite&) override { return true; }
-    bool mostraSceAzi(StatoSuite&) override { return true; }
-};
-
 // The main window on the demo company with the wine windows, started.
 class VinoDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDiretto avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 
@@ -69,8 +64,6 @@ protected:
         return finestra;
     }
 };
-
-} // namespace
 
 TEST_F(VinoDalMenu, BothWineItemsAreEnabledAndOpenTheirWindows) {
     // The company has no wine tables yet: the first opening makes them and closes the window
@@ -244,3 +237,5 @@ TEST_F(VinoDalMenu, RegisterWindowFollowsItsDepotAndItsParametersWindow) {
     EXPECT_EQ(menu->finestre().aperta(QStringLiteral("FrmRegcom")), registro);
     EXPECT_EQ(registro->windowTitle(), "Registro delle Operazioni di Cantina");
 }
+
+} // namespace

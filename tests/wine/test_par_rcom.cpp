@@ -1,4 +1,5 @@
 #include "AmbienteFinestreVino.h"
+#include "MessaggioLayoutParametri.h"
 
 #include "wine/LogicaParRCom.h"
 #include "wine/Par_RCom.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-const QString kMessaggioLayout = QStringLiteral(
-    "I campi non possono essere lasciati in bianco e devono essere della stessa lunghezza per "
-    "ciascun tipo di stampa");
 const QString kMessaggioCategoria =
     QStringLiteral("La scelta <Raggruppa i depositi per Categoria> è ammessa solo congiuntamente "
                    "con la <Stampa unica per tutti i depositi>");
@@ -158,7 +156,7 @@ TEST_F(FinestraParRCom, UnevenLayoutIsRefusedByOkAndSavedByTheCloseBox) {
     campo("Par_Stampa_3")->setText("061");
     c<QPushButton>("CmdOK")->click();
     EXPECT_TRUE(finestra->isVisible());
-    ASSERT_EQ(testi(), QStringList{kMessaggioLayout});
+    ASSERT_EQ(testi(), QStringList{kMessaggioLayoutParametri});
     chiudi();
     EXPECT_EQ(campoRecord("campo_10"), "0001");
     EXPECT_EQ(campoRecord("campo_11"), "061");
@@ -222,7 +220,7 @@ TEST(VerificaOkParRCom, LayoutsAreCheckedInOrder) {
         Layout l = buoni;
         l[static_cast<size_t>(caso.indice)] = caso.testo;
         const EsitoRegola e = verificaOkParRCom(true, false, l);
-        EXPECT_EQ(e.messaggio, kMessaggioLayout) << caso.indice;
+        EXPECT_EQ(e.messaggio, kMessaggioLayoutParametri) << caso.indice;
         EXPECT_EQ(e.fuoco, caso.fuoco) << caso.indice;
     }
     Layout vuoti = buoni;

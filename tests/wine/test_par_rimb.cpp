@@ -1,4 +1,5 @@
 #include "AmbienteFinestreVino.h"
+#include "MessaggioLayoutParametri.h"
 
 #include "wine/LogicaParRImb.h"
 #include "wine/Par_RImb.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-const QString kMessaggioLayout = QStringLiteral(
-    "I campi non possono essere lasciati in bianco e devono essere della stessa lunghezza per "
-    "ciascun tipo di stampa");
 const QString kMessaggioFormato =
     QStringLiteral("La scelta <Raggruppa i depositi per Formato> è ammessa solo congiuntamente "
                    "con la <Stampa unica per tutti i depositi>");
@@ -126,7 +124,7 @@ TEST_F(FinestraParRImb, LayoutsMustBeFilledAndOfEqualLength) {
         c<QLineEdit>(QStringLiteral("Par_Stampa_%1").arg(caso.coppia))->setText(caso.campi);
         c<QLineEdit>(QStringLiteral("Par_Stampa_%1").arg(caso.coppia + 1))->setText(caso.lunghezze);
         ok();
-        EXPECT_EQ(testi(), QStringList{kMessaggioLayout}) << caso.coppia;
+        EXPECT_EQ(testi(), QStringList{kMessaggioLayoutParametri}) << caso.coppia;
         EXPECT_TRUE(finestra->isVisible());
         EXPECT_EQ(QApplication::focusWidget()->objectName(),
                   QStringLiteral("Par_Stampa_%1").arg(caso.coppia));

@@ -1,33 +1,35 @@
 #include "AmbienteTotaliRegistro.h"
+#include "RegolaRiepilogoCategorie.h"
 
 #include "wine/RiepilogoCategorie.h"
 
 namespace {
 
-const QString kLayout = QStringLiteral("00010203040506");
-const QString kLarghezze = QStringLiteral("15400417171717");
+const QString kLayoutRiepilogo = QStringLiteral("00010203040506");
+const QString kLarghezzeRiepilogo = QStringLiteral("15400417171717");
 
 // A summary line of the default layout; an empty number is a blank column.
-QString linea(const QString& cat, const QString& des, const QString& dep, const QString& prec,
-              const QString& car, const QString& sca, const QString& nuova) {
+QString lineaRiepilogo(const QString& cat, const QString& des, const QString& dep,
+                       const QString& prec, const QString& car, const QString& sca,
+                       const QString& nuova) {
     return cat.leftJustified(15) + u'|' + des.leftJustified(40) + u'|' + dep.leftJustified(4) +
            u'|' + numero(prec, 17) + u'|' + numero(car, 17) + u'|' + numero(sca, 17) + u'|' +
            numero(nuova, 17) + u'|';
 }
 QString totale(const QString& prec, const QString& car, const QString& sca, const QString& nuova) {
-    return linea("", "TOTALE GENERALE", "", prec, car, sca, nuova);
+    return lineaRiepilogo("", "TOTALE GENERALE", "", prec, car, sca, nuova);
 }
-const QString kRegola = QString(15, u'-') + u'|' + QString(40, u'-') + u'|' + QString(4, u'-') +
-                        u'|' + (QString(17, u'-') + u'|').repeated(4);
 
 TEST(PreparaRigaRiepilogo, BuildsTheColumnsOfTheLayout) {
     ScriptedDialoghi dialoghi;
     const ValoriRiepilogo rosso{"ROSSO", "Rosso da tavola", "001", 600, 300, 100};
-    EXPECT_EQ(Prepara_Riga_Riepilogo(0, rosso, kLayout, kLarghezze, u'|', false, dialoghi),
+    EXPECT_EQ(Prepara_Riga_Riepilogo(0, rosso, kLayoutRiepilogo, kLarghezzeRiepilogo, u'|', false,
+                                     dialoghi),
               "ROSSO          |Rosso da tavola                         |001 |          600,000|"
               "          300,000|          100,000|          800,000|");
     const ValoriRiepilogo somma{"", "", "", 600, 550, 150};
-    EXPECT_EQ(Prepara_Riga_Riepilogo(1, somma, kLayout, kLarghezze, u'|', false, dialoghi),
+    EXPECT_EQ(Prepara_Riga_Riepilogo(1, somma, kLayoutRiepilogo, kLarghezzeRiepilogo, u'|', false,
+                                     dialoghi),
               "               |TOTALE GENERALE                         |    |          600,000|"
               "          550,000|          150,000|        1.000,000|");
     // Intrastat: no balances; an unknown code is a blank column; another separator.
@@ -81,70 +83,75 @@ TEST_F(Riepilogo, OneLinePerCategoryAndDepotWithSomethingToShow) {
         QStringList attese;
     };
     const QString bianco =
-        linea("BIANCO", "Bianco DOC", "001", "0,000", "250,000", "50,000", "200,000");
+        lineaRiepilogo("BIANCO", "Bianco DOC", "001", "0,000", "250,000", "50,000", "200,000");
     const std::vector<Caso> casi{
         {"one depot: the opening loads join the stored balance",
          {},
          "",
          0,
          {bianco,
-          linea("ROSSO", "Rosso da tavola", "001", "620,000", "300,000", "100,000", "820,000"),
-          kRegola, totale("620,000", "550,000", "150,000", "1.020,000")}},
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "001", "620,000", "300,000", "100,000",
+                         "820,000"),
+          kRegolaRiepilogoCategorie, totale("620,000", "550,000", "150,000", "1.020,000")}},
         {"stock year still open: the previous year's balance too",
          {},
          "N",
          0,
          {bianco,
-          linea("ROSSO", "Rosso da tavola", "001", "670,000", "300,000", "100,000", "870,000"),
-          kRegola, totale("670,000", "550,000", "150,000", "1.070,000")}},
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "001", "670,000", "300,000", "100,000",
+                         "870,000"),
+          kRegolaRiepilogoCategorie, totale("670,000", "550,000", "150,000", "1.070,000")}},
         {"summary only: corrected by the rows printed in final",
          {.Solo_Riepilogo = true},
          "",
          0,
          {bianco,
-          linea("ROSSO", "Rosso da tavola", "001", "590,000", "300,000", "100,000", "790,000"),
-          kRegola, totale("590,000", "550,000", "150,000", "990,000")}},
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "001", "590,000", "300,000", "100,000",
+                         "790,000"),
+          kRegolaRiepilogoCategorie, totale("590,000", "550,000", "150,000", "990,000")}},
         {"every depot, the unlisted one under its own code",
          {.Stampa_Tutti_Dep = true},
          "",
          0,
          {bianco,
-          linea("ROSSO", "Rosso da tavola", "001", "620,000", "300,000", "100,000", "820,000"),
-          linea("ROSSO", "Rosso da tavola", "002", "100,000", "0,000", "0,000", "100,000"),
-          linea("ROSSO", "Rosso da tavola", "007", "0,000", "5,000", "0,000", "5,000"),
-          linea("VR99", "Rosso sfuso", "002", "0,000", "10,000", "0,000", "10,000"), kRegola,
-          totale("720,000", "565,000", "150,000", "1.135,000")}},
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "001", "620,000", "300,000", "100,000",
+                         "820,000"),
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "002", "100,000", "0,000", "0,000", "100,000"),
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "007", "0,000", "5,000", "0,000", "5,000"),
+          lineaRiepilogo("VR99", "Rosso sfuso", "002", "0,000", "10,000", "0,000", "10,000"),
+          kRegolaRiepilogoCategorie, totale("720,000", "565,000", "150,000", "1.135,000")}},
         {"grouped by category",
          {.Stampa_Tutti_Dep = true, .SommaPerCategoria = true},
          "",
          0,
-         {linea("BIANCO", "Bianco DOC", "", "0,000", "250,000", "50,000", "200,000"),
-          linea("ROSSO", "Rosso da tavola", "", "720,000", "305,000", "100,000", "925,000"),
-          linea("VR99", "Rosso sfuso", "", "0,000", "10,000", "0,000", "10,000"), kRegola,
-          totale("720,000", "565,000", "150,000", "1.135,000")}},
+         {lineaRiepilogo("BIANCO", "Bianco DOC", "", "0,000", "250,000", "50,000", "200,000"),
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "", "720,000", "305,000", "100,000",
+                         "925,000"),
+          lineaRiepilogo("VR99", "Rosso sfuso", "", "0,000", "10,000", "0,000", "10,000"),
+          kRegolaRiepilogoCategorie, totale("720,000", "565,000", "150,000", "1.135,000")}},
         {"grouping needs every depot",
          {.SommaPerCategoria = true, .depositoSelezionato = 1},
          "",
          0,
-         {linea("ROSSO", "Rosso da tavola", "002", "100,000", "0,000", "0,000", "100,000"),
-          linea("VR99", "Rosso sfuso", "002", "0,000", "10,000", "0,000", "10,000"), kRegola,
-          totale("100,000", "10,000", "0,000", "110,000")}},
+         {lineaRiepilogo("ROSSO", "Rosso da tavola", "002", "100,000", "0,000", "0,000", "100,000"),
+          lineaRiepilogo("VR99", "Rosso sfuso", "002", "0,000", "10,000", "0,000", "10,000"),
+          kRegolaRiepilogoCategorie, totale("100,000", "10,000", "0,000", "110,000")}},
         {"categories at zero too",
          {.depositoSelezionato = 1},
          "",
          1,
-         {linea("BIANCO", "Bianco DOC", "002", "0,000", "0,000", "0,000", "0,000"),
-          linea("ROSSO", "Rosso da tavola", "002", "100,000", "0,000", "0,000", "100,000"),
-          linea("VR99", "Rosso sfuso", "002", "0,000", "10,000", "0,000", "10,000"),
-          linea("NULLA", "Nulla", "002", "0,000", "0,000", "0,000", "0,000"), kRegola,
-          totale("100,000", "10,000", "0,000", "110,000")}},
+         {lineaRiepilogo("BIANCO", "Bianco DOC", "002", "0,000", "0,000", "0,000", "0,000"),
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "002", "100,000", "0,000", "0,000", "100,000"),
+          lineaRiepilogo("VR99", "Rosso sfuso", "002", "0,000", "10,000", "0,000", "10,000"),
+          lineaRiepilogo("NULLA", "Nulla", "002", "0,000", "0,000", "0,000", "0,000"),
+          kRegolaRiepilogoCategorie, totale("100,000", "10,000", "0,000", "110,000")}},
         {"Intrastat: no balances",
          {.Solo_Intra = true},
          "",
          0,
-         {linea("BIANCO", "Bianco DOC", "001", "", "250,000", "50,000", ""),
-          linea("ROSSO", "Rosso da tavola", "001", "", "300,000", "100,000", ""), kRegola,
-          totale("", "550,000", "150,000", "")}},
+         {lineaRiepilogo("BIANCO", "Bianco DOC", "001", "", "250,000", "50,000", ""),
+          lineaRiepilogo("ROSSO", "Rosso da tavola", "001", "", "300,000", "100,000", ""),
+          kRegolaRiepilogoCategorie, totale("", "550,000", "150,000", "")}},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -162,13 +169,13 @@ TEST_F(Riepilogo, IsASectionOfItsOwnWithTheSummaryHeadings) {
                         "PROVA  ");
     EXPECT_TRUE(righe[5].startsWith("Categoria      |Descrizione della Categoria             |"
                                     "N.ro|Saldo            |"));
-    EXPECT_EQ(righe[7], kRegola);
+    EXPECT_EQ(righe[7], kRegolaRiepilogoCategorie);
 }
 
 TEST_F(Riepilogo, AnEmptyListPrintsTheRuleAndZeroTotals) {
     lista.svuota();
     EXPECT_EQ(corpo(riepilogo({})),
-              (QStringList{kRegola, totale("0,000", "0,000", "0,000", "0,000")}));
+              (QStringList{kRegolaRiepilogoCategorie, totale("0,000", "0,000", "0,000", "0,000")}));
 }
 
 TEST_F(Riepilogo, AReadFailureIsReportedAndEndsTheSummary) {

@@ -1,3 +1,4 @@
+#include "FlagStampaImbottigliamento.h"
 #include "hostdb/CacheLetture.h"
 #include "support/AmbienteTools.h"
 #include "wine/ProgressivoRegistroImbottigliamento.h"
@@ -6,9 +7,6 @@
 #include <QDate>
 
 namespace {
-
-const QString kNonStampata = QString(15, u'0');
-const QString kStampata = QStringLiteral("01") + QString(13, u'0');
 
 class RigheImbottigliamento : public testing::Test {
 protected:
@@ -50,7 +48,7 @@ protected:
         return t;
     }
     static RigaImbottigliamento riga(double quantita, const QString& causale,
-                                     const QString& flags = kNonStampata,
+                                     const QString& flags = kFlagImbNonStampata,
                                      const QString& unita = "NR", const QString& art = "BOT75") {
         RigaImbottigliamento r;
         r.ind_tiporiga = "A";
@@ -93,12 +91,12 @@ TEST_F(RigheImbottigliamento, QuantitiesSignsAndTotalsOfABottlingRow) {
          {0, 1200, 0},
          0},
         {"load already printed",
-         riga(1200, "CAR", kStampata),
+         riga(1200, "CAR", kFlagImbStampata),
          "    900,00|      1200|     0,750|" + vuoto + "|",
          {0, 0, 0},
          900},
         {"unload already printed",
-         riga(1200, "SCA", kStampata),
+         riga(1200, "SCA", kFlagImbStampata),
          "   -900,00|     -1200|     0,750|" + vuoto + "|",
          {0, 0, 0},
          0},
@@ -108,7 +106,7 @@ TEST_F(RigheImbottigliamento, QuantitiesSignsAndTotalsOfABottlingRow) {
          {1200, 0, 0},
          900},
         {"cartons of six",
-         riga(2, "CAR", kNonStampata, "CT"),
+         riga(2, "CAR", kFlagImbNonStampata, "CT"),
          "      9,00|        12|     0,750|" + vuoto + "|",
          {12, 0, 0},
          9},
@@ -127,7 +125,7 @@ TEST_F(RigheImbottigliamento, QuantitiesSignsAndTotalsOfABottlingRow) {
 
 TEST_F(RigheImbottigliamento, SummaryOnlyCountsEveryRowAsNotPrinted) {
     imp.Solo_Riepilogo = true;
-    EXPECT_EQ(costruisci(riga(1200, "CAR", kStampata)).apporto.quantita,
+    EXPECT_EQ(costruisci(riga(1200, "CAR", kFlagImbStampata)).apporto.quantita,
               CelleFormato({1200, 0, 0}));
 }
 
@@ -135,7 +133,7 @@ TEST_F(RigheImbottigliamento, SummaryOnlyPrintsNothingButFeedsTheTotals) {
     imp.Solo_Riepilogo = true;
     QStringList stampate;
     for (int i = 0; i < 2; ++i)
-        Stampa_Riga_Registro_Imb(contesto, testa(), riga(1200, "CAR", kStampata),
+        Stampa_Riga_Registro_Imb(contesto, testa(), riga(1200, "CAR", kFlagImbStampata),
                                  [&](const QString& linea) { stampate << linea; });
     EXPECT_TRUE(stampate.isEmpty());
     EXPECT_EQ(corsa.Stampato_Qualcosa, 0);
@@ -150,7 +148,7 @@ TEST_F(RigheImbottigliamento, WasteRowPrintsItsLitresAndAddsThemOnlyWhenNotPrint
     const RigheRegistroImb r = costruisci(riga(10, "SCA"), testa("IMBP"));
     EXPECT_EQ(r.righe.value(0), vuoto + "|" + vuoto + "|" + vuoto + "|" + "      7,50|");
     EXPECT_EQ(r.apporto.quantita, CelleFormato({0, 0, 7.5}));
-    EXPECT_EQ(costruisci(riga(10, "SCA", kStampata), testa("IMBP")).apporto.quantita,
+    EXPECT_EQ(costruisci(riga(10, "SCA", kFlagImbStampata), testa("IMBP")).apporto.quantita,
               CelleFormato{});
 }
 
@@ -162,7 +160,7 @@ TEST_F(RigheImbottigliamento, FormatBeforeTheCountNeverPrints) {
 
 TEST_F(RigheImbottigliamento, FormatThatIsNotANumberFailsTheLitresNotTheBottles) {
     articolo("STRANO", "tre quarti");
-    const RigheRegistroImb r = costruisci(riga(1200, "CAR", kNonStampata, "NR", "STRANO"));
+    const RigheRegistroImb r = costruisci(riga(1200, "CAR", kFlagImbNonStampata, "NR", "STRANO"));
     EXPECT_EQ(r.righe.value(0).left(22), QString(10, u' ') + "|      1200|");
     EXPECT_EQ(r.apporto.quantita.carichi, 1200);
     EXPECT_EQ(r.apporto.litriImbottigliati, 0);
@@ -172,7 +170,7 @@ TEST_F(RigheImbottigliamento, FormatThatIsNotANumberFailsTheLitresNotTheBottles)
 }
 
 TEST_F(RigheImbottigliamento, ArticleWithoutTheDocumentUnitPrintsNoQuantities) {
-    const RigheRegistroImb r = costruisci(riga(3, "CAR", kNonStampata, "PZ"));
+    const RigheRegistroImb r = costruisci(riga(3, "CAR", kFlagImbNonStampata, "PZ"));
     EXPECT_EQ(r.righe.value(0), QString(QString(10, u' ') + "|").repeated(4));
     EXPECT_EQ(r.apporto.quantita, CelleFormato{});
     EXPECT_FALSE(a.dialoghi.testi().isEmpty());

@@ -1,3 +1,4 @@
+#include "FlagStampaImbottigliamento.h"
 #include "hostdb/CacheLetture.h"
 #include "registers/ProgressiviFormati.h"
 #include "support/AmbienteTools.h"
@@ -6,9 +7,6 @@
 #include <QDate>
 
 namespace {
-
-const QString kNonStampata = QString(15, u'0');
-const QString kStampata = QStringLiteral("01") + QString(13, u'0');
 
 class SelezioneImb : public testing::Test {
 protected:
@@ -45,7 +43,8 @@ protected:
         t.Dat_Doc = QDate(2024, 3, 15);
         return t;
     }
-    static RigaImbottigliamento riga(const QString& art, const QVariant& flags = kNonStampata,
+    static RigaImbottigliamento riga(const QString& art,
+                                     const QVariant& flags = kFlagImbNonStampata,
                                      const QString& tipo = "A", const QString& dep = "001") {
         RigaImbottigliamento r;
         r.ind_tiporiga = tipo;
@@ -79,7 +78,7 @@ TEST_F(SelezioneImb, HeadsOfTheRegisterTypesMoveTheLastDate) {
     EXPECT_EQ(s.UltimaData(), "20240307");
     // A head of a register type whose rows are all of another depot still moves the date.
     EXPECT_EQ(s.Filtra_Testate_Documenti("IMBO", QDate(2024, 3, 8)), 0);
-    RigaImbottigliamento altrove = riga("ART1", kNonStampata, "A", "002");
+    RigaImbottigliamento altrove = riga("ART1", kFlagImbNonStampata, "A", "002");
     EXPECT_EQ(s.Filtra_Righe_Documenti(testa(), altrove, 2024).Salta, 1);
     EXPECT_EQ(s.UltimaData(), "20240308");
     EXPECT_EQ(s.Filtra_Testate_Documenti("IMBO", QDate(2024, 4, 1)), 1);
@@ -107,7 +106,7 @@ TEST_F(SelezioneImb, PrintedStateByKindOfPrint) {
         regole.Tstampa = c.Tstampa;
         regole.RiStampa = c.ristampa;
         regole.Solo_Riepilogo = c.soloRiepilogo;
-        EXPECT_EQ(filtra(riga("ART1", kStampata)), c.salta);
+        EXPECT_EQ(filtra(riga("ART1", kFlagImbStampata)), c.salta);
         EXPECT_EQ(filtra(riga("ART1")), 0);
     }
 }
@@ -118,14 +117,14 @@ TEST_F(SelezioneImb, NullFlagsBecomeFifteenZerosInTheHostInATrialPrint) {
     EXPECT_EQ(filtra(riga("ART1", QVariant())), 0);
     EXPECT_EQ(a.azienda.scalare("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = 7")
                   .valore->toString(),
-              kNonStampata);
+              kFlagImbNonStampata);
 }
 
 TEST_F(SelezioneImb, ControlPrintLogsAnArticleRowNotPrintedInFinalAndTakesIt) {
     regole.Tstampa = 2;
     EXPECT_EQ(filtra(riga("ART1")), 0);
-    EXPECT_EQ(filtra(riga("ART1", kNonStampata, "C")), 0);
-    EXPECT_EQ(filtra(riga("ART1", kNonStampata, "A", "002")), 1);
+    EXPECT_EQ(filtra(riga("ART1", kFlagImbNonStampata, "C")), 0);
+    EXPECT_EQ(filtra(riga("ART1", kFlagImbNonStampata, "A", "002")), 1);
     EXPECT_EQ(log, QStringList({"Esame Movimento ART1 n.doc. 120/A del 15/03/2024-Attenzione!!, "
                                 "il movimento non risulta stampato in definitiva sul "
                                 "registro.Controllare."}));
@@ -159,7 +158,7 @@ TEST_F(SelezioneImb, RowKindsCategoriesAndFormats) {
         SCOPED_TRACE(c.nome);
         regole.Cat_Art = c.catArt;
         regole.Grp_Mer = c.grpMer;
-        EXPECT_EQ(filtra(riga(c.art, kNonStampata, c.tipoRiga), testa(c.tipoDoc)), c.salta);
+        EXPECT_EQ(filtra(riga(c.art, kFlagImbNonStampata, c.tipoRiga), testa(c.tipoDoc)), c.salta);
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kTitoli = QStringLiteral(
+const QString kTitoliCategorieVino = QStringLiteral(
     "|Cod. Categoria |Descrizione della Categoria Vino   |Anna|Cate|P.En|ZoVi|Clas|Colo|MenT|"
     "Nome|Vari|Prov|TeZu|Vign|ObDe|Biol|Atto|Bacc|SZon|altr|Libe|  %  |Massa|Alcom|Alcom|Alcom|");
 const QString kNota1 = QStringLiteral("**CAT.DOPPIA** stà ad indicare che la categoria precedente "
@@ -94,7 +94,7 @@ TEST_F(StampaCategorieVinoTest, TextFileMarksTheRepeatedAttributes) {
     categoria("A2", "Seconda", "05");
     const QStringList righe = file({});
     ASSERT_EQ(righe.size(), 5);
-    EXPECT_EQ(righe[0], kTitoli);
+    EXPECT_EQ(righe[0], kTitoliCategorieVino);
     EXPECT_EQ(righe[1].mid(38, 14), "              ");
     EXPECT_EQ(righe[2].mid(38, 14), "**CAT.DOPPIA**");
     EXPECT_EQ(righe[3], kNota1);

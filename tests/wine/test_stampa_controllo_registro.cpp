@@ -4,17 +4,18 @@
 
 namespace {
 
-const QString kLayout = QStringLiteral("00010304050607");
-const QString kLarghezze = QStringLiteral("15401414141414");
+const QString kLayoutControllo = QStringLiteral("00010304050607");
+const QString kLarghezzeControllo = QStringLiteral("15401414141414");
 
 // A control line of the default layout.
-QString linea(const QString& cat, const QString& des, const QString& carSt, const QString& scaSt,
-              const QString& carMov, const QString& scaMov, const QString& diff) {
+QString lineaControllo(const QString& cat, const QString& des, const QString& carSt,
+                       const QString& scaSt, const QString& carMov, const QString& scaMov,
+                       const QString& diff) {
     return cat.leftJustified(15) + u'|' + des.leftJustified(40) + u'|' + numero(carSt, 14) + u'|' +
            numero(scaSt, 14) + u'|' + numero(carMov, 14) + u'|' + numero(scaMov, 14) + u'|' +
            numero(diff, 14) + u'|';
 }
-const QString kRegola =
+const QString kRegolaControllo =
     QString(15, u'-') + u'|' + QString(40, u'-') + u'|' + (QString(14, u'-') + u'|').repeated(5);
 
 TEST(PreparaRigaControllo, StoredAgainstRecomputedTotals) {
@@ -22,8 +23,10 @@ TEST(PreparaRigaControllo, StoredAgainstRecomputedTotals) {
     // Stored 100 and 40 against loads 70, opening loads 20 and unloads 40: 10 apart.
     const ValoriControllo valori{"ROSSO", "Rosso da tavola", "001", 100, 40, 90, 40};
     qint16 flag = 0;
-    EXPECT_EQ(Prepara_Riga_Controllo(flag, valori, kLayout, kLarghezze, u'|', dialoghi),
-              linea("ROSSO", "Rosso da tavola", "100,000", "40,000", "90,000", "40,000", "10,000"));
+    EXPECT_EQ(
+        Prepara_Riga_Controllo(flag, valori, kLayoutControllo, kLarghezzeControllo, u'|', dialoghi),
+        lineaControllo("ROSSO", "Rosso da tavola", "100,000", "40,000", "90,000", "40,000",
+                       "10,000"));
     EXPECT_EQ(flag, 0);
 
     struct Caso {
@@ -33,22 +36,23 @@ TEST(PreparaRigaControllo, StoredAgainstRecomputedTotals) {
         qint16 attesa;
     };
     const std::vector<Caso> casi{
-        {"a difference", {"", "", "", 100, 40, 90, 40}, kLayout, kControlloDiscorde},
-        {"no difference", {"", "", "", 100, 40, 95, 35}, kLayout, kControlloConcorde},
+        {"a difference", {"", "", "", 100, 40, 90, 40}, kLayoutControllo, kControlloDiscorde},
+        {"no difference", {"", "", "", 100, 40, 95, 35}, kLayoutControllo, kControlloConcorde},
         {"a difference rounding to zero",
          {"", "", "", 100.004, 0, 100, 0},
-         kLayout,
+         kLayoutControllo,
          kControlloConcorde},
         {"a difference rounding to a cent",
          {"", "", "", 100.006, 0, 100, 0},
-         kLayout,
+         kLayoutControllo,
          kControlloDiscorde},
         {"no difference column", {"", "", "", 100, 40, 90, 40}, "000103040506", kControlloConcorde},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         qint16 totale = 1;
-        Prepara_Riga_Controllo(totale, caso.valori, caso.layout, kLarghezze, u'|', dialoghi);
+        Prepara_Riga_Controllo(totale, caso.valori, caso.layout, kLarghezzeControllo, u'|',
+                               dialoghi);
         EXPECT_EQ(totale, caso.attesa);
     }
 
@@ -151,14 +155,14 @@ TEST_F(Controllo, PrintsTheSelectedDepotAndTellsWhetherTheTotalsDiffer) {
     progressivi.cella(0, lista.Cerca_CatVino("VR99")).Progr_Scarichi = 5;
 
     // ROSSO is 10 apart and VR99 5; BIANCO's recomputed loads vary.
-    const QString lineaRosso =
-        linea("ROSSO", "Rosso da tavola", "100,000", "40,000", "90,000", "40,000", "10,000");
+    const QString lineaRosso = lineaControllo("ROSSO", "Rosso da tavola", "100,000", "40,000",
+                                              "90,000", "40,000", "10,000");
     const QString lineaVR99 =
-        linea("VR99", "Rosso sfuso", "0,000", "0,000", "0,000", "5,000", "5,000");
+        lineaControllo("VR99", "Rosso sfuso", "0,000", "0,000", "0,000", "5,000", "5,000");
     const QString biancoPari =
-        linea("BIANCO", "Bianco DOC", "10,000", "0,000", "10,000", "0,000", "0,000");
+        lineaControllo("BIANCO", "Bianco DOC", "10,000", "0,000", "10,000", "0,000", "0,000");
     const QString totale15 =
-        linea("", "TOTALE GENERALE", "110,000", "40,000", "100,000", "45,000", "15,000");
+        lineaControllo("", "TOTALE GENERALE", "110,000", "40,000", "100,000", "45,000", "15,000");
     struct Caso {
         const char* nome;
         qint16 categorieAZero;
@@ -171,20 +175,22 @@ TEST_F(Controllo, PrintsTheSelectedDepotAndTellsWhetherTheTotalsDiffer) {
          0,
          10,
          kControlloDiscorde,
-         {biancoPari, lineaRosso, lineaVR99, kRegola, totale15}},
+         {biancoPari, lineaRosso, lineaVR99, kRegolaControllo, totale15}},
         {"differences that cancel out",
          0,
          25,
          kControlloConcorde,
-         {linea("BIANCO", "Bianco DOC", "10,000", "0,000", "25,000", "0,000", "-15,000"),
-          lineaRosso, lineaVR99, kRegola,
-          linea("", "TOTALE GENERALE", "110,000", "40,000", "115,000", "45,000", "0,000")}},
+         {lineaControllo("BIANCO", "Bianco DOC", "10,000", "0,000", "25,000", "0,000", "-15,000"),
+          lineaRosso, lineaVR99, kRegolaControllo,
+          lineaControllo("", "TOTALE GENERALE", "110,000", "40,000", "115,000", "45,000",
+                         "0,000")}},
         {"categories at zero too",
          1,
          10,
          kControlloDiscorde,
          {biancoPari, lineaRosso, lineaVR99,
-          linea("NULLA", "Nulla", "0,000", "0,000", "0,000", "0,000", "0,000"), kRegola, totale15}},
+          lineaControllo("NULLA", "Nulla", "0,000", "0,000", "0,000", "0,000", "0,000"),
+          kRegolaControllo, totale15}},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -202,7 +208,7 @@ TEST_F(Controllo, HasTheHeadingsOfTheControlLayout) {
     const QStringList righe = controllo(flag);
     ASSERT_GT(righe.size(), kRigheIntestazione);
     EXPECT_TRUE(righe[3].endsWith(" - STAMPA DI VERIFICA")) << righe[3].toStdString();
-    EXPECT_EQ(righe[4], kRegola);
+    EXPECT_EQ(righe[4], kRegolaControllo);
     EXPECT_EQ(righe[5], "Categoria      |Descrizione della Categoria             |Totale Carichi|"
                         "Totale Scarich|Totale Carichi|Totale Scarich|Differenza    |");
     EXPECT_EQ(righe[6], "Vino           |                                        |Ultima Stampa |"

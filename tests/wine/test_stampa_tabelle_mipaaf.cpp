@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kTitoli = QStringLiteral("|Codice    |Descrizione") + QString(70, u' ') +
-                        QStringLiteral("|Cod.MIPAAF    |Segno|");
+const QString kTitoliTabelleMipaaf = QStringLiteral("|Codice    |Descrizione") + QString(70, u' ') +
+                                     QStringLiteral("|Cod.MIPAAF    |Segno|");
 
 class StampaTabelleMipaafTest : public testing::Test {
 protected:
@@ -107,7 +107,7 @@ TEST_F(StampaTabelleMipaafTest, TextFileTitlesThenRowsInCodeOrderWithTheCodesAft
     codice("002", "05", "Altra tabella");
     const QStringList righe = file(opzioni(Dispositivo::File));
     ASSERT_EQ(righe.size(), 5);
-    EXPECT_EQ(righe[0], kTitoli);
+    EXPECT_EQ(righe[0], kTitoliTabelleMipaaf);
     EXPECT_TRUE(righe[1].startsWith("|AUCO      |Autoconsumo"));
     EXPECT_EQ(righe[2], rigaTabellaMipaaf("IMBO", "Imbottigliamento", maschera, "+-", u'|'));
     EXPECT_EQ(righe[2].mid(94, 14), "00101000000000");
@@ -156,7 +156,7 @@ TEST_F(StampaTabelleMipaafTest, PrinterPagesOfFiftyRowsNumberedInTheHeading) {
     EXPECT_EQ(prima[3], QString(115, u'='));
     EXPECT_EQ(prima[4], "=== " + QString(93, u' ') + "Foglio n. 0001 ===");
     EXPECT_EQ(prima[6], "Brogliaccio Tabella 001 Codici Operazione al 01/02/2026");
-    EXPECT_EQ(prima[8], kTitoli);
+    EXPECT_EQ(prima[8], kTitoliTabelleMipaaf);
     EXPECT_EQ(prima[7], prima[9]);
     EXPECT_TRUE(prima[10].startsWith("|C0001"));
     EXPECT_TRUE(prima[59].startsWith("|C0050"));

@@ -7,7 +7,7 @@
 
 namespace {
 
-RigaMovimentoRegistro riga(qint32 prg, qint16 n, std::optional<QString> flag) {
+RigaMovimentoRegistro rigaMovimento(qint32 prg, qint16 n, std::optional<QString> flag) {
     RigaMovimentoRegistro r;
     r.prg_movimento = prg;
     r.prg_movimento_riga = n;
@@ -17,14 +17,14 @@ RigaMovimentoRegistro riga(qint32 prg, qint16 n, std::optional<QString> flag) {
 
 TEST(StatiStampatiRaccolti, UnaRigaLettaDiNuovoPrendeIFlagRaccolti) {
     StatiStampatiRaccolti stati;
-    RigaMovimentoRegistro prima = riga(501, 1, std::nullopt);
+    RigaMovimentoRegistro prima = rigaMovimento(501, 1, std::nullopt);
     stati.imposta(prima, "100000000000000");
     EXPECT_EQ(prima.des_campo_libero6, "100000000000000");
     stati.imposta(prima, "110000000000000"); // the last decision counts
 
-    RigaMovimentoRegistro stessa = riga(501, 1, "000000000000000");
-    RigaMovimentoRegistro altraRiga = riga(501, 2, std::nullopt);
-    RigaMovimentoRegistro altroMovimento = riga(502, 1, "010000000000000");
+    RigaMovimentoRegistro stessa = rigaMovimento(501, 1, "000000000000000");
+    RigaMovimentoRegistro altraRiga = rigaMovimento(501, 2, std::nullopt);
+    RigaMovimentoRegistro altroMovimento = rigaMovimento(502, 1, "010000000000000");
     for (RigaMovimentoRegistro* r : {&stessa, &altraRiga, &altroMovimento})
         stati.applica(*r);
     EXPECT_EQ(stessa.des_campo_libero6, "110000000000000");
@@ -37,8 +37,8 @@ TEST(StatiStampatiRaccolti, ScriveSoloLeRigheRaccolte) {
     a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, des_campo_libero6) "
              "VALUES (501, 1, NULL), (501, 2, '010000000000000'), (502, 1, NULL)");
     StatiStampatiRaccolti stati;
-    RigaMovimentoRegistro r1 = riga(501, 1, std::nullopt);
-    RigaMovimentoRegistro r2 = riga(501, 2, "010000000000000");
+    RigaMovimentoRegistro r1 = rigaMovimento(501, 1, std::nullopt);
+    RigaMovimentoRegistro r2 = rigaMovimento(501, 2, "010000000000000");
     stati.imposta(r1, "100000000000000");
     stati.imposta(r2, "110000000000000'; --"); // bound, never part of the statement
     {
@@ -62,7 +62,7 @@ TEST(StatiStampatiRaccolti, MoltiMovimentiConDueValori) {
              "UNION ALL SELECT i, 2 FROM n");
     StatiStampatiRaccolti stati;
     for (int prg = 1; prg <= 450; ++prg) {
-        RigaMovimentoRegistro r = riga(prg, 1, std::nullopt);
+        RigaMovimentoRegistro r = rigaMovimento(prg, 1, std::nullopt);
         stati.imposta(r, prg % 3 == 0 ? "110000000000000" : "100000000000000");
     }
     ASSERT_TRUE(stati.scrivi(a.azienda).ok());
@@ -84,7 +84,7 @@ TEST(StatiStampatiRaccolti, UnErroreDiScritturaTornaAlChiamante) {
     AmbienteTools a;
     a.esegui("DROP TABLE MG_MOVMAGR");
     StatiStampatiRaccolti stati;
-    RigaMovimentoRegistro r = riga(501, 1, std::nullopt);
+    RigaMovimentoRegistro r = rigaMovimento(501, 1, std::nullopt);
     stati.imposta(r, "100000000000000");
     EXPECT_FALSE(stati.scrivi(a.azienda).ok());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // not reported here: the run reports it

@@ -4,7 +4,8 @@
 
 namespace {
 
-const std::array<QString, 5> kNomi{"MGMOVMAG", "ANACLIFO", "ARTICOLI", "VASI_VINARI", "VIGNE"};
+const std::array<QString, 5> kNomiFlussi{"MGMOVMAG", "ANACLIFO", "ARTICOLI", "VASI_VINARI",
+                                         "VIGNE"};
 
 ParametriTelematiciVino conRighe(const ParametriTelematiciVino::PerRiga& depositi,
                                  const ParametriTelematiciVino::PerRiga& stabilimenti) {
@@ -16,7 +17,7 @@ ParametriTelematiciVino conRighe(const ParametriTelematiciVino::PerRiga& deposit
 
 TEST(ValoriTelematiciRegistro, RecordVuotoDaValoriVuotiENomiSenzaCartella) {
     const auto v = valoriTelematiciRegistro(ParametriTelematiciVino::decodifica(VettoreParametri{}),
-                                            {}, kNomi);
+                                            {}, kNomiFlussi);
     EXPECT_EQ(v.N_Dep_Export, 0);
     EXPECT_FALSE(v.Stampa_Tutti_Dep);
     EXPECT_TRUE(v.Cod_CUAA.isEmpty());
@@ -47,7 +48,8 @@ TEST(ValoriTelematiciRegistro, RegistroUnicoSoloConPiuDepositiDiUnoStabilimento)
         {"stabilimenti vuoti", {"001", "002"}, {"", ""}, 2, false},
     };
     for (const Caso& c : casi) {
-        const auto v = valoriTelematiciRegistro(conRighe(c.depositi, c.stabilimenti), {}, kNomi);
+        const auto v =
+            valoriTelematiciRegistro(conRighe(c.depositi, c.stabilimenti), {}, kNomiFlussi);
         EXPECT_EQ(v.N_Dep_Export, c.nDep) << c.nome;
         EXPECT_EQ(v.Stampa_Tutti_Dep, c.unico) << c.nome;
     }
@@ -57,7 +59,7 @@ TEST(ValoriTelematiciRegistro, FileDentroLaCartellaConOSenzaSeparatoreFinale) {
     for (const QString cartella : {"C:\\TELEMATICI\\", "C:\\TELEMATICI", "C:/TELEMATICI/"}) {
         ParametriTelematiciVino p = ParametriTelematiciVino::decodifica(VettoreParametri{});
         p.cartella = cartella;
-        const auto v = valoriTelematiciRegistro(p, {}, kNomi);
+        const auto v = valoriTelematiciRegistro(p, {}, kNomiFlussi);
         EXPECT_EQ(v.Path_Export, cartella);
         EXPECT_EQ(v.percorsiFile[0], "C:/TELEMATICI/MGMOVMAG.CSV") << cartella.toStdString();
         EXPECT_EQ(v.percorsiFile[4], "C:/TELEMATICI/VIGNE.CSV") << cartella.toStdString();
@@ -74,7 +76,7 @@ TEST(ValoriTelematiciRegistro, OpzioniProgressiviEArticoli) {
     r031[1] = QStringLiteral("VINSF CF BT DER");
     r031[2] = QStringLiteral("APER      CHIU ");
     const auto v = valoriTelematiciRegistro(ParametriTelematiciVino::decodifica(r030),
-                                            ParametriArticoliVino::decodifica(r031), kNomi);
+                                            ParametriArticoliVino::decodifica(r031), kNomiFlussi);
     EXPECT_EQ(v.Cod_CUAA, "RSSMRA80A01H501U");
     EXPECT_EQ(v.Cli_Cons_Finali, "000123");
     EXPECT_EQ(v.Sep_Export, ";");

@@ -22,11 +22,11 @@ const QString kDataVuota = QStringLiteral("  /  /    ");
 const QString kSenzaAddebito =
     QStringLiteral("Impossibile generare le scritture di addebito molitura");
 
-QString campo(int i) {
+QString nomeMolitura(int i) {
     return nomeConIndice(QStringLiteral("Molitura"), i);
 }
 
-QString data(int i) {
+QString nomeData(int i) {
     return nomeConIndice(QStringLiteral("DT"), i);
 }
 
@@ -104,7 +104,7 @@ private:
                 return ferma(QStringLiteral("Il Tipo documento <") + testo(31).trimmed() +
                                  QStringLiteral("> non è compatibile con la lavorazione "
                                                 "Selezionata. Impossibile Proseguire."),
-                             campo(31));
+                             nomeMolitura(31));
             const QString dt4 = p_.DT[4].testo;
             ChiaveDocumentoMolitura chiave;
             chiave.anno = static_cast<qint16>(dt4.right(4).toInt());
@@ -118,21 +118,21 @@ private:
                                  QStringLiteral("> del <") + dt4 +
                                  QStringLiteral("> è già presente su q/. Impossibile "
                                                 "Proseguire."),
-                             campo(32));
+                             nomeMolitura(32));
         }
         if (!p_.Genera_Mov[PannelloMolitura::kAddebitoMolitura].spuntata)
             return {};
         if (Leggi_CO_CLIFOR(host_, s_.Cliente_Sel, 10, kCliente).valore.trimmed().isEmpty())
             return ferma(QStringLiteral("Attenzione il Cliente <") + s_.Cliente_Sel +
                              QStringLiteral("> non ha il codice di pagamento. ") + kSenzaAddebito,
-                         campo(0));
+                         nomeMolitura(0));
         if (!documento)
             return {};
         const auto senzaRicavi = [&](int i) {
             return ferma(QStringLiteral("l'articolo <") + testo(i) +
                              QStringLiteral("> non ha la contropartita dei ricavi. ") +
                              kSenzaAddebito,
-                         campo(i));
+                         nomeMolitura(i));
         };
         if (articolo(testo(30), 15).isEmpty())
             return senzaRicavi(30);
@@ -140,7 +140,7 @@ private:
         if (numero(36) == 0)
             return ferma(QStringLiteral("Non è stato indicato il prezzo di Molitura. Impossibile "
                                         "generare la scrittura di addebito della molitura"),
-                         campo(36));
+                         nomeMolitura(36));
         if (p_.Genera_Mov[5].spuntata && articolo(testo(12), 15).isEmpty())
             return senzaRicavi(12);
         return {};
@@ -153,19 +153,19 @@ private:
                 return e;
         if (testo(c.articolo).trimmed().isEmpty())
             return ferma(QStringLiteral("Occorre indicare l'articolo da movimentare"),
-                         campo(c.articolo));
+                         nomeMolitura(c.articolo));
         if (testo(c.tipo).trimmed().isEmpty())
             return ferma(QStringLiteral("Occorre indicare l'operazione da svolgere"),
-                         campo(c.tipo));
+                         nomeMolitura(c.tipo));
         const QString dt = p_.DT[static_cast<size_t>(c.data)].testo;
         if (dt.trimmed().isEmpty() || dt == kDataVuota)
             return ferma(
                 QStringLiteral("Occorre indicare la data del documento sui Movimenti da Generare"),
-                data(c.data));
+                nomeData(c.data));
         if (numeroCampo(testo(c.numero).trimmed()) == 0)
             return ferma(QStringLiteral(
                              "Occorre indicare il numero del Documento sui Movimenti da Generare"),
-                         c.scelta == 4 ? campo(33) : campo(c.numero));
+                         c.scelta == 4 ? nomeMolitura(33) : nomeMolitura(c.numero));
         if (c.scelta == 0 && s_.Flg_Olio_In_Cisterna == 1)
             return cisterne();
         if (c.scelta == 3 && s_.Flg_Cont_Acqua == 1 && testo(29).trimmed().isEmpty())
@@ -195,19 +195,19 @@ private:
                                               "il carico dell'olio al Frantoio")
                              : QStringLiteral("Occorre indicare la 1^ cisterna di stoccaggio "
                                               "dell'olio"),
-                         campo(26));
+                         nomeMolitura(26));
         const QString origine = articolo(testo(10), 9);
         if (!stessoOlio(testo(26), origine))
-            return ferma(QString(), campo(26));
+            return ferma(QString(), nomeMolitura(26));
         if (numero(28) != 0 && testo(27).trimmed().isEmpty()) {
             EsitoControlli e =
                 ferma(QStringLiteral("Occorre indicare la 2^ cisterna di stoccaggio dell'olio"),
-                      campo(27));
+                      nomeMolitura(27));
             e.apriSecondaCisterna = true;
             return e;
         }
         if (!stessoOlio(testo(27), origine))
-            return ferma(QString(), campo(27));
+            return ferma(QString(), nomeMolitura(27));
         return {};
     }
 
@@ -223,7 +223,7 @@ private:
                                     testo(10) + QStringLiteral("> è = a <") + olio + u'>' + kACapo +
                                     QStringLiteral("Prosegui ugualmente nella elaborazione ?");
             if (!host_.dialoghi.domandaSiNo(domanda, QString(), Dialoghi::Icona::Nessuna))
-                return ferma(QString(), campo(10));
+                return ferma(QString(), nomeMolitura(10));
         }
         if (s_.Tipo_Doc_Pesata != QStringLiteral("A1") || s_.Tipo_Conto != 1)
             return {};
@@ -238,7 +238,7 @@ private:
                            "<B3> per il carico dell'Olio mentre è stata indicata la causale <") +
             testo(14) + u'>' + kACapo + QStringLiteral("Prosegui ugualmente nella elaborazione ?");
         if (!host_.dialoghi.domandaSiNo(domanda, QString(), Dialoghi::Icona::Nessuna))
-            return ferma(QString(), campo(14));
+            return ferma(QString(), nomeMolitura(14));
         return {};
     }
 
@@ -257,7 +257,7 @@ private:
             QStringLiteral("Prosegui ugualmente nella elaborazione ?");
         if (host_.dialoghi.domandaSiNo(domanda, QString(), Dialoghi::Icona::Nessuna))
             return {};
-        return ferma(QString(), p_.Molitura[39].aperto ? campo(39) : QString());
+        return ferma(QString(), p_.Molitura[39].aperto ? nomeMolitura(39) : QString());
     }
 };
 

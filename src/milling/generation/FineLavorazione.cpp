@@ -3,6 +3,7 @@
 #include "core/CampiFissi.h"
 #include "core/Formattazione.h"
 #include "lookup/LineaLista.h"
+#include "milling/FormatoDataMolitura.h"
 #include "milling/workbench/CalcoliLavorazione.h"
 #include "platform/Dialoghi.h"
 
@@ -13,9 +14,7 @@ namespace Molitura {
 
 namespace {
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
-QString testo(const PannelloMolitura& p, int i) {
+QString testoMolitura(const PannelloMolitura& p, int i) {
     return p.Molitura[static_cast<size_t>(i)].testo;
 }
 
@@ -65,11 +64,11 @@ private:
 DatiFrangitura datiComuni(const PannelloMolitura& p) {
     DatiFrangitura d;
     for (int i = 0; i < 4; ++i)
-        d.temperature[static_cast<size_t>(i)] = testo(p, 5 + i);
-    d.oraMolitura = QTime::fromString(testo(p, 39), QStringLiteral("hh:mm"));
-    d.primoVaso = testo(p, 26);
-    d.vasoAcqua = testo(p, 29);
-    d.secondoVaso = testo(p, 27);
+        d.temperature[static_cast<size_t>(i)] = testoMolitura(p, 5 + i);
+    d.oraMolitura = QTime::fromString(testoMolitura(p, 39), QStringLiteral("hh:mm"));
+    d.primoVaso = testoMolitura(p, 26);
+    d.vasoAcqua = testoMolitura(p, 29);
+    d.secondoVaso = testoMolitura(p, 27);
     return d;
 }
 
@@ -106,7 +105,7 @@ Marcature Componi_Marcature(const BancoMolitura& banco,
 
     Quantita quantita(esito);
     const DatiFrangitura comuni = datiComuni(p);
-    const double acidita = numeroCampo(testo(p, 34));
+    const double acidita = numeroCampo(testoMolitura(p, 34));
 
     if (s.Riga_Elaborata == 1) {
         MarcaturaCarico m;
@@ -116,25 +115,25 @@ Marcature Componi_Marcature(const BancoMolitura& banco,
             if (banco.righe[i].movimento == m.movimento && banco.righe[i].riga == m.riga)
                 m.indice = i;
         m.dati = comuni;
-        m.dati.olio = quantita(testo(p, 0), kLarghezzaQuantita, 0);
-        m.dati.sansa = quantita(testo(p, 2), kLarghezzaQuantita, 2);
-        m.dati.acqua = quantita(testo(p, 4), kLarghezzaQuantita, 4);
-        m.dati.olioInCarico = quantita(testo(p, 9), kLarghezzaOlioInCarico, 9);
+        m.dati.olio = quantita(testoMolitura(p, 0), kLarghezzaQuantita, 0);
+        m.dati.sansa = quantita(testoMolitura(p, 2), kLarghezzaQuantita, 2);
+        m.dati.acqua = quantita(testoMolitura(p, 4), kLarghezzaQuantita, 4);
+        m.dati.olioInCarico = quantita(testoMolitura(p, 9), kLarghezzaOlioInCarico, 9);
         m.dati.fatturato = fatturato(righe, m.movimento, m.riga);
         m.acidita = acidita;
-        m.olioLista = LineaLista::destra(testoCampo(numeroCampo(testo(p, 0))), 7);
-        m.sansaLista = LineaLista::destra(testoCampo(numeroCampo(testo(p, 2))), 8);
+        m.olioLista = LineaLista::destra(testoCampo(numeroCampo(testoMolitura(p, 0))), 7);
+        m.sansaLista = LineaLista::destra(testoCampo(numeroCampo(testoMolitura(p, 2))), 8);
         esito.carichi << m;
         return esito;
     }
 
     const double kgOlive = numeroCampo(p.Kg_Olive);
     const int carichi = s.Totale_Righe;
-    Ripartizione olio(numeroCampo(testo(p, 0)), kgOlive, carichi);
-    Ripartizione sansa(numeroCampo(testo(p, 2)), kgOlive, carichi);
-    Ripartizione acqua(numeroCampo(testo(p, 4)), kgOlive, carichi);
-    Ripartizione inCarico(numeroCampo(testo(p, 9)), kgOlive, carichi);
-    const bool nienteInCarico = testo(p, 9) == QStringLiteral("0");
+    Ripartizione olio(numeroCampo(testoMolitura(p, 0)), kgOlive, carichi);
+    Ripartizione sansa(numeroCampo(testoMolitura(p, 2)), kgOlive, carichi);
+    Ripartizione acqua(numeroCampo(testoMolitura(p, 4)), kgOlive, carichi);
+    Ripartizione inCarico(numeroCampo(testoMolitura(p, 9)), kgOlive, carichi);
+    const bool nienteInCarico = testoMolitura(p, 9) == QStringLiteral("0");
     int contati = 0;
     for (int i = static_cast<int>(banco.righe.size()) - 1; i >= 0; --i) {
         const RigaListaDoc& r = banco.righe[i];
@@ -171,15 +170,16 @@ void Completa_Marcature(QList<MarcaturaCarico>& carichi, const PannelloMolitura&
     for (size_t k = 0; k < generati.size(); ++k)
         generati[k] = p.Genera_Mov[k].spuntata || s.Mov_Gia_Generati[k] == 1;
     const bool documento = generati[4];
-    const QString numero = numeroPostato.isEmpty() ? testo(p, 32) : numeroPostato;
-    const QDate data = QDate::fromString(documento ? p.DT[4].testo : p.DT[5].testo, kFormatoData);
+    const QString numero = numeroPostato.isEmpty() ? testoMolitura(p, 32) : numeroPostato;
+    const QDate data =
+        QDate::fromString(documento ? p.DT[4].testo : p.DT[5].testo, kFormatoDataMolitura);
     for (MarcaturaCarico& c : carichi) {
         if (!c.terzoFatturato.isEmpty())
             continue;
         c.dati.generati = generati;
         c.dati.numeroDoc = documento ? numero : QString();
-        c.dati.serieDoc = documento ? testo(p, 33) : QString();
-        c.dati.tipoDoc = documento ? testo(p, 31) : QString();
+        c.dati.serieDoc = documento ? testoMolitura(p, 33) : QString();
+        c.dati.tipoDoc = documento ? testoMolitura(p, 31) : QString();
         c.dati.dataMolitura = data;
     }
 }
@@ -236,7 +236,8 @@ QString Testo_Riepilogo(const PannelloMolitura& p, qint16 variante) {
         else
             documento = QStringLiteral(
                 "- Generazione del Documento di Lavorazione con <Addebito Molitura>");
-        if (variante == 0 && numeroCampo(testo(p, 0)) - numeroCampo(testo(p, 9)) > 0)
+        if (variante == 0 &&
+            numeroCampo(testoMolitura(p, 0)) - numeroCampo(testoMolitura(p, 9)) > 0)
             documento += QStringLiteral(" e <Reso Olio>");
         riga(documento);
     }

@@ -21,14 +21,10 @@ using ValoriHost::taglia;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Genera_Movimenti");
+const QString kRoutineGeneraMovimenti = QStringLiteral("Genera_Movimenti");
 
 QDate data(const QString& testo) {
     return QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
-double numero(const QString& testo) {
-    return Molitura::numeroPannello(testo);
 }
 
 // The leading whole number of a document number ("15/12" reads 15).
@@ -49,7 +45,8 @@ Lettura<TestataOrigineMolitura> testataOrigine(const ContestoHost& contesto, qin
                        "prg_movimento = ?"),
         {movimento});
     if (!letta.ok())
-        return ValoriHost::erroreLettura<TestataOrigineMolitura>(contesto, kRoutine, letta.errore);
+        return ValoriHost::erroreLettura<TestataOrigineMolitura>(contesto, kRoutineGeneraMovimenti,
+                                                                 letta.errore);
     if (!letta.valore)
         return {Esito::kNonTrovato, {}};
     const QSqlRecord& r = *letta.valore;
@@ -143,15 +140,17 @@ private:
                                                             banco_.finestra.deposito, 0);
         if (prezzo.errore())
             return std::nullopt;
-        return ValoriHost::testoNumero(prezzo.trovato() ? numero(prezzo.valore) : 0.0);
+        return ValoriHost::testoNumero(prezzo.trovato() ? Molitura::numeroPannello(prezzo.valore)
+                                                        : 0.0);
     }
 
     bool righeAddebito() {
         const StatoMolitura& s = banco_.stato;
-        const double quantita = numero(documento_.Qta_R);
+        const double quantita = Molitura::numeroPannello(documento_.Qta_R);
         const QString limite = s.Scaglioni_Kg[0].trimmed();
         const bool inDueFasce = !limite.isEmpty() && banco_.finestra.variante == 1 &&
-                                s.Flg_Prz_Scaglionati == 1 && quantita > numero(limite);
+                                s.Flg_Prz_Scaglionati == 1 &&
+                                quantita > Molitura::numeroPannello(limite);
         if (!inDueFasce) {
             if (!riga(5, documento_.Cod_Art, documento_.Qta_R))
                 return false;
@@ -167,7 +166,8 @@ private:
             if (!seconda)
                 return false;
             fascia.prezzo = *seconda;
-            const QString resto = ValoriHost::testoNumero(quantita - numero(limite));
+            const QString resto =
+                ValoriHost::testoNumero(quantita - Molitura::numeroPannello(limite));
             if (!riga(5, documento_.Cod_Art, resto, QString(), &fascia))
                 return false;
         }
@@ -215,10 +215,11 @@ private:
         QString quantita = documento_.Qta_R;
         if (!riga(6, campo(11), quantita))
             return false;
-        if (numero(campo(0)) - numero(campo(9)) != 0 &&
+        if (Molitura::numeroPannello(campo(0)) - Molitura::numeroPannello(campo(9)) != 0 &&
             !(riga(7, olio, quantita) && riga(14, olio, quantita)))
             return false;
-        if (numero(campo(9)) != 0 && s.Flg_Stampa_Qta_Dep == 1 && !riga(13, olio, quantita))
+        if (Molitura::numeroPannello(campo(9)) != 0 && s.Flg_Stampa_Qta_Dep == 1 &&
+            !riga(13, olio, quantita))
             return false;
         if (s.Flg_Stampa_Resa == 1 && !riga(8, olio, quantita))
             return false;
@@ -253,7 +254,8 @@ private:
                   QStringLiteral("Data e Ora di Molitura: ") + panel().DT[5].testo +
                       QStringLiteral(" , ") + campo(39)))
             return false;
-        if (numero(campo(34)) != 0 && s.Flg_Stampa_Acidita == 1 && !riga(12, QString(), quantita))
+        if (Molitura::numeroPannello(campo(34)) != 0 && s.Flg_Stampa_Acidita == 1 &&
+            !riga(12, QString(), quantita))
             return false;
         return true;
     }
@@ -340,7 +342,7 @@ qint16 Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico
         QStringLiteral("SELECT Dat_Doc, ora_movimento FROM MG_MOVMAGT WHERE prg_movimento = ?"),
         {carico.Prg_Movimento});
     if (!testata.ok())
-        return ValoriHost::riporta(contesto, kRoutine, testata.errore) != 0 ? 1 : 0;
+        return ValoriHost::riporta(contesto, kRoutineGeneraMovimenti, testata.errore) != 0 ? 1 : 0;
     if (!testata.valore)
         return 0;
     const QDate giorno = Db::data(testata.valore->value(0));
@@ -355,7 +357,7 @@ qint16 Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico
         {giorno.isValid() ? QVariant(giorno) : QVariant(), decimale.toDouble(),
          carico.Prg_Movimento, carico.Prg_Riga});
     if (!scritto.ok()) {
-        ValoriHost::riporta(contesto, kRoutine, scritto.errore);
+        ValoriHost::riporta(contesto, kRoutineGeneraMovimenti, scritto.errore);
         return 1;
     }
     carico.datCarico = giorno;
@@ -384,7 +386,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     bool oltreMassimo = false;
     RigheDocumento righe(contesto, cache, banco, carico, documento, gruppo.valore);
     RichiestaRegistrazione r;
-    r.routine = kRoutine;
+    r.routine = kRoutineGeneraMovimenti;
     r.testataRiporta = true;
     r.creaContatoreMovimentiMancante = true;
     impostaContatori(r, documento, gruppo.valore, banco);
@@ -451,8 +453,8 @@ Lettura<QList<CaricoMolitura>> Leggi_Carichi_Molitura(const ContestoHost& contes
             condizioni.join(QStringLiteral(" OR "));
         const auto righe = contesto.azienda.righe(sql, parametri);
         if (!righe.ok())
-            return ValoriHost::erroreLettura<QList<CaricoMolitura>>(contesto, kRoutine,
-                                                                    righe.errore);
+            return ValoriHost::erroreLettura<QList<CaricoMolitura>>(
+                contesto, kRoutineGeneraMovimenti, righe.errore);
         for (const QSqlRecord& r : righe.valore) {
             CaricoMolitura c;
             c.Prg_Movimento = r.value(0).toInt();

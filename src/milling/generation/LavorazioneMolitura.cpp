@@ -19,7 +19,7 @@ namespace Molitura {
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Conferma_Click");
+const QString kRoutineConferma = QStringLiteral("Conferma_Click");
 // Keys per statement of the reads of the selected rows: well within every engine's limit of
 // bound parameters.
 constexpr int kChiaviPerLettura = 400;
@@ -70,7 +70,7 @@ leggiRigheSelezionate(const ContestoHost& host, const QList<ChiaveCarico>& chiav
                 return true;
             });
         if (errore) {
-            letta.esito = ValoriHost::riporta(host, kRoutine, errore);
+            letta.esito = ValoriHost::riporta(host, kRoutineConferma, errore);
             return letta;
         }
     }
@@ -78,7 +78,7 @@ leggiRigheSelezionate(const ContestoHost& host, const QList<ChiaveCarico>& chiav
 }
 
 void caricoMancante(const ContestoHost& host) {
-    ValoriHost::riporta(host, kRoutine,
+    ValoriHost::riporta(host, kRoutineConferma,
                         DbError::di(DbError::Tipo::NessunaRiga, QString::number(Esito::kNonTrovato),
                                     kCaricoNonTrovato));
 }
@@ -103,7 +103,7 @@ private:
     bool registra(QString& fallimento) {
         Transazione transazione(host_.azienda);
         if (!transazione.ok()) {
-            ValoriHost::riporta(host_, kRoutine, transazione.errore());
+            ValoriHost::riporta(host_, kRoutineConferma, transazione.errore());
             return false;
         }
         CacheLetture cache(host_);
@@ -121,7 +121,7 @@ private:
         if (!marca() || !elencoMovimenti())
             return false;
         if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(host_, kRoutine, errore);
+            ValoriHost::riporta(host_, kRoutineConferma, errore);
             return false;
         }
         return true;
@@ -157,7 +157,7 @@ private:
                                    "prg_movimento = ? AND prg_movimento_riga = ?"),
                     {m.terzoFatturato, m.movimento, m.riga});
                 if (!r.ok())
-                    scritto = ValoriHost::riporta(host_, kRoutine, r.errore);
+                    scritto = ValoriHost::riporta(host_, kRoutineConferma, r.errore);
                 else if (r.valore == 0)
                     scritto = Esito::kNonTrovato;
             } else {
@@ -187,7 +187,7 @@ private:
                 QStringLiteral("SELECT des_campo_libero1 FROM MG_MOVMAGT WHERE prg_movimento = ?"),
                 {ultimo.movimento});
             if (!precedente.ok()) {
-                ValoriHost::riporta(host_, kRoutine, precedente.errore);
+                ValoriHost::riporta(host_, kRoutineConferma, precedente.errore);
                 return false;
             }
             elenco = Db::testo(precedente.valore.value_or(QVariant())).trimmed() + elenco;
@@ -196,7 +196,7 @@ private:
             QStringLiteral("UPDATE MG_MOVMAGT SET des_campo_libero1 = ? WHERE prg_movimento = ?"),
             {elenco, ultimo.movimento});
         if (!r.ok()) {
-            ValoriHost::riporta(host_, kRoutine, r.errore);
+            ValoriHost::riporta(host_, kRoutineConferma, r.errore);
             return false;
         }
         if (r.valore == 0) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Inserisci_Lotto");
+const QString kRoutineInserisciLotto = QStringLiteral("Inserisci_Lotto");
 
 // The lot code and, when the lot may have to be created, its description; nullopt for a kind
 // that writes no lot.
@@ -109,7 +109,7 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
     riga.deposito = deposito;
 
     RichiestaRigaLotto richiesta;
-    richiesta.routine = kRoutine;
+    richiesta.routine = kRoutineInserisciLotto;
     richiesta.rigaRiporta = true;
     richiesta.scriviRiga = [&](qint32 numero) {
         riga.numeroRigaLotto = numero;

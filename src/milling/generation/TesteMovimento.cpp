@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Leggi_ID_MOVMAGT");
+const QString kRoutineTestaMovimento = QStringLiteral("Leggi_ID_MOVMAGT");
 
 // The head's date as "yyyymmdd" followed by its hour as stored.
 QString dataOra(const QSqlRecord& testata) {
@@ -26,7 +26,7 @@ qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, qint32 movimento,
                                                       "MG_MOVMAGT WHERE prg_movimento = ?"),
                                        {movimento});
         if (!letta.ok())
-            return ValoriHost::riporta(contesto, kRoutine, letta.errore);
+            return ValoriHost::riporta(contesto, kRoutineTestaMovimento, letta.errore);
         if (!letta.valore)
             return Esito::kNonTrovato;
         valore = dataOra(*letta.valore);
@@ -46,7 +46,7 @@ qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, qint32 movimento,
     sql += QStringLiteral(" ORDER BY prg_movimento");
     const auto letta = contesto.azienda.primaRiga(sql, parametri);
     if (!letta.ok())
-        return ValoriHost::riporta(contesto, kRoutine, letta.errore);
+        return ValoriHost::riporta(contesto, kRoutineTestaMovimento, letta.errore);
     if (!letta.valore)
         return Esito::kNonTrovato;
     if (chiave.serie.isEmpty() && !ValoriHost::nullo(letta.valore->value(1)))

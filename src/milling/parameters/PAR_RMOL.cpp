@@ -11,6 +11,7 @@
 #include "hostdb/Esito.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
+#include "milling/FormatoDataMolitura.h"
 #include "milling/Par_ScaM.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecordParametri.h"
@@ -31,9 +32,8 @@
 
 namespace {
 
-const QString kTitolo =
+const QString kTitoloParRMol =
     QStringLiteral("Parametri per la Gestione dei Reg.delle Temperature  e Attività di Molitura");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 constexpr int kRighe = ParametriDocumentiMolitura::kRighe;
 constexpr int kColonne = ParametriDocumentiMolitura::kColonne;
@@ -83,7 +83,7 @@ int etichettaTipo(int i) {
     return (i - 1) / kColonne;
 }
 
-int lunghezza(int i) {
+int lunghezzaCampoParRMol(int i) {
     switch (gruppo(i)) {
     case Gruppo::TipoDoc: {
         const bool primaDiRiga = i <= 32 && (i - 1) % kColonne == 0 && i >= tipoRiga(3, 1);
@@ -180,7 +180,7 @@ PAR_RMOL::PAR_RMOL(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
       regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
     setObjectName(kFinestraPAR_RMOL);
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloParRMol);
     const GuardiaCaricamento guardia(In_Caricamento_);
     costruisci();
     Form_Load();
@@ -203,7 +203,7 @@ void PAR_RMOL::costruisci() {
     const auto nuovoCampo = [this](int i) {
         auto* c = new QLineEdit;
         c->setObjectName(nomeConIndice("Cod_Doc", i));
-        c->setMaxLength(lunghezza(i));
+        c->setMaxLength(lunghezzaCampoParRMol(i));
         CampoEvidenziato::Opzioni opzioni;
         opzioni.taglia = true;
         CampoEvidenziato::installa(c, opzioni);
@@ -466,7 +466,7 @@ void PAR_RMOL::Carica_Cod_Doc_12(const ParametriDocumentiMolitura& p) {
     for (int r = 1; r <= kRighe; ++r)
         mostraDescrizioneTipo(tipoRiga(r, 1), r - 1);
     const QString inizio = p.inizioCampagna.trimmed();
-    dtIni_->setText(inizio.isEmpty() ? QDate::currentDate().toString(kFormatoData)
+    dtIni_->setText(inizio.isEmpty() ? QDate::currentDate().toString(kFormatoDataMolitura)
                                      : p.inizioCampagna.left(10));
     dtIniValida_ = dtIni_->testoData();
     Testo_Scaglioni = p.testoScaglioni;
@@ -581,12 +581,12 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
 
 EsitoRegola PAR_RMOL::uscitaDtIni() {
     const QString senzaSpazi = dtIni_->testoData().remove(u' ');
-    QDate data = QDate::fromString(senzaSpazi, kFormatoData);
+    QDate data = QDate::fromString(senzaSpazi, kFormatoDataMolitura);
     if (!data.isValid())
         data = QDate::fromString(senzaSpazi, QStringLiteral("d/M/yyyy"));
     EsitoRegola esito;
     if (data.isValid())
-        dtIniValida_ = data.toString(kFormatoData);
+        dtIniValida_ = data.toString(kFormatoDataMolitura);
     // A text that is no date gets back the date the box held.
     esito.valori[QStringLiteral("Dt_Ini")] = dtIniValida_;
     return esito;

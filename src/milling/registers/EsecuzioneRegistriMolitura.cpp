@@ -25,7 +25,7 @@ namespace Molitura {
 
 namespace {
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+const QString kRoutineRegistriMolitura = QStringLiteral("Cmd_Ok_CLick");
 // Messages of this run break their lines with carriage return then line feed.
 const QString kCrLf = QStringLiteral("\r\n");
 // The customer of heads without one, equal to no customer code.
@@ -36,7 +36,7 @@ constexpr qint16 kSalta = 1;
 constexpr qint16 kFerma = 2;
 
 // The columns of the scan's one query, heads and rows joined.
-enum Campo {
+enum ColonnaScansioneMolitura {
     kTPrg,
     kTData,
     kTCliente,
@@ -112,8 +112,6 @@ private:
 
 // The key of a movement row.
 using ChiaveRiga = QPair<qint32, qint32>;
-
-} // namespace
 
 // One press of "&Ok".
 class CorsaRegistriMolitura {
@@ -194,6 +192,8 @@ private:
     QSet<ChiaveRiga> azzerati_;
     QSet<ChiaveRiga> marcati_;
 };
+
+} // namespace
 
 bool CorsaRegistriMolitura::controlli(EsitoRegistriMolitura& esito) {
     const QString& inizio = stato_.Data_Inizio_Sel;
@@ -720,7 +720,7 @@ bool CorsaRegistriMolitura::memorizza() {
     if (mosso)
         informa(kRegistroMossoAltrove);
     else if (!riportato)
-        d_.critico(testoErroreSub(kRoutine, errore.numero, errore.descrizione));
+        d_.critico(testoErroreSub(kRoutineRegistriMolitura, errore.numero, errore.descrizione));
     return false;
 }
 
@@ -781,7 +781,8 @@ EsitoRegistriMolitura CorsaRegistriMolitura::esegui() {
             ok = Stampa_Riga_Riepilogo();
             if (ok && registro()) {
                 if (const auto errore = cornice_.Chiudi_Pagina()) {
-                    d_.critico(testoErroreSub(kRoutine, QString::number(errore->numero),
+                    d_.critico(testoErroreSub(kRoutineRegistriMolitura,
+                                              QString::number(errore->numero),
                                               errore->descrizione));
                     ok = false;
                 }

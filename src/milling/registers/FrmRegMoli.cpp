@@ -10,6 +10,7 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/TastoF6.h"
+#include "milling/FormatoDataMolitura.h"
 #include "milling/parameters/PAR_RMOL.h"
 #include "milling/registers/EsecuzioneRegistriMolitura.h"
 #include "milling/registers/Par_Riep.h"
@@ -42,7 +43,6 @@ namespace {
 
 namespace M = Molitura;
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kDataZero = QStringLiteral("00/00/0000");
 
 QComboBox* elenco(const char* nomeOggetto, const QStringList& voci) {
@@ -464,9 +464,9 @@ void FrmRegMoli::Sc_St_Click(int indice) {
         return;
     leggiProgressivo();
     if (!stato_.progressivo.data.isEmpty()) {
-        const QDate ultima = QDate::fromString(stato_.progressivo.data, kFormatoData);
+        const QDate ultima = QDate::fromString(stato_.progressivo.data, kFormatoDataMolitura);
         if (ultima.isValid())
-            tData_->setText(ultima.addDays(1).toString(kFormatoData));
+            tData_->setText(ultima.addDays(1).toString(kFormatoDataMolitura));
         stato_.Data_Inizio_Sel = PeriodoRegistro::aaaammgg(tData_->testoData());
         stato_.Data_Fine_Sel = PeriodoRegistro::aaaammgg(tDataF_->testoData());
     }

@@ -17,7 +17,7 @@ namespace {
 
 namespace M = Molitura;
 
-const QString kTitolo = QStringLiteral("Parametri per Stampa Schede Movimenti Clienti");
+const QString kTitoloParRiep = QStringLiteral("Parametri per Stampa Schede Movimenti Clienti");
 
 } // namespace
 
@@ -25,7 +25,7 @@ Par_Riep::Par_Riep(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     : QDialog(parent), contesto_(contesto),
       regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
     setObjectName(kFinestraPar_Riep);
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloParRiep);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const GuardiaCaricamento guardia(In_Caricamento_);
     costruisci(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_));

@@ -9,7 +9,7 @@ namespace Molitura {
 
 namespace {
 
-QString fetta(const QString& testo, int da, int lunghezza) {
+QString fettaTesto(const QString& testo, int da, int lunghezza) {
     return senzaBlanchi(parte(testo, da, lunghezza));
 }
 
@@ -17,7 +17,7 @@ QString fetta(const QString& testo, int da, int lunghezza) {
 
 void ParametriRegistri::assegnaGruppi(const VettoreParametri& r) {
     for (int i = 0; i < 5; ++i)
-        Gruppi_Olio[static_cast<size_t>(i)] = fetta(r[2], 3 * i + 1, 3);
+        Gruppi_Olio[static_cast<size_t>(i)] = fettaTesto(r[2], 3 * i + 1, 3);
     Gruppi_Olio[5].clear();
 }
 
@@ -25,31 +25,31 @@ void ParametriRegistri::assegnaLavorazioni(const VettoreParametri& r) {
     Tipi_Doc_Lavorazione = parte(r[10], 1, 4).leftJustified(4, u' ', true) +
                            parte(r[10], 13, 4).leftJustified(4, u' ', true);
     for (int i = 1; i <= 3; ++i) {
-        Articoli_Sansa[static_cast<size_t>(i)] = fetta(r[3], 10 * i - 9, 10);
-        Articoli_Acque[static_cast<size_t>(i)] = fetta(r[4], 10 * i - 9, 10);
+        Articoli_Sansa[static_cast<size_t>(i)] = fettaTesto(r[3], 10 * i - 9, 10);
+        Articoli_Acque[static_cast<size_t>(i)] = fettaTesto(r[4], 10 * i - 9, 10);
     }
-    Articoli_Sansa[4] = fetta(r[12], 21, 10);
-    Articoli_Acque[4] = fetta(r[13], 1, 10);
-    Gruppo_Soci = fetta(r[6], 1, 6);
+    Articoli_Sansa[4] = fettaTesto(r[12], 21, 10);
+    Articoli_Acque[4] = fettaTesto(r[13], 1, 10);
+    Gruppo_Soci = fettaTesto(r[6], 1, 6);
 }
 
 void ParametriRegistri::Assegna_Valori_a_Form(const VettoreParametri& r) {
     for (int i = 1; i <= 4; ++i) {
-        Tipi_Doc_Carico_Olive[static_cast<size_t>(i)] = fetta(r[1], 5 * i - 4, 5);
-        Tipi_Doc_Carico_Olive[static_cast<size_t>(i + 4)] = fetta(r[4], 5 * i - 4, 5);
+        Tipi_Doc_Carico_Olive[static_cast<size_t>(i)] = fettaTesto(r[1], 5 * i - 4, 5);
+        Tipi_Doc_Carico_Olive[static_cast<size_t>(i + 4)] = fettaTesto(r[4], 5 * i - 4, 5);
     }
-    Descrizioni_Temperature = {fetta(r[10], 1, 15), fetta(r[10], 16, 15), fetta(r[11], 1, 15),
-                               fetta(r[11], 16, 15)};
+    Descrizioni_Temperature = {fettaTesto(r[10], 1, 15), fettaTesto(r[10], 16, 15),
+                               fettaTesto(r[11], 1, 15), fettaTesto(r[11], 16, 15)};
     Descrizione_Campagna = senzaBlanchi(r[0]);
-    Data_Inizio_Campagna = fetta(r[12], 1, 10);
+    Data_Inizio_Campagna = fettaTesto(r[12], 1, 10);
 }
 
 void ParametriRegistri::Assegna_Valori_x_Riepilogo(const VettoreParametri& r) {
     for (int i = 1; i <= 3; ++i)
         for (int campo = 0; campo < 4; ++campo)
             Parametri_Riepilogo[static_cast<size_t>(i + 3 * campo)] =
-                fetta(r[static_cast<size_t>(campo)], 10 * i - 9, 10);
-    Parametri_Riepilogo[13] = fetta(r[4], 1, 5);
+                fettaTesto(r[static_cast<size_t>(campo)], 10 * i - 9, 10);
+    Parametri_Riepilogo[13] = fettaTesto(r[4], 1, 5);
 }
 
 VettoreParametri leggiRecordParametri(ContestoSuite& suite, const QString& codRec,

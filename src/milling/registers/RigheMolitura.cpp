@@ -22,7 +22,7 @@ QString cifre(double valore) {
     return QString::number(valore, 'f', 6);
 }
 
-QString fetta(const QVariant& campo, int da, int lunghezza) {
+QString fettaCampo(const QVariant& campo, int da, int lunghezza) {
     return senzaBlanchi(parte(Db::testo(campo), da, lunghezza));
 }
 
@@ -30,8 +30,8 @@ QString fetta(const QVariant& campo, int da, int lunghezza) {
 QString documentoLavorazione(const RigaMolitura& r) {
     if (r.libero1.isNull())
         return {};
-    QString testo = fetta(r.libero1, 41, 7);
-    const QString serie = fetta(r.libero1, 48, 3);
+    QString testo = fettaCampo(r.libero1, 41, 7);
+    const QString serie = fettaCampo(r.libero1, 48, 3);
     if (!serie.isEmpty())
         testo += u'/' + serie;
     return testo;
@@ -39,7 +39,7 @@ QString documentoLavorazione(const RigaMolitura& r) {
 
 // The milling date at 56-65 as "dd/mm/yy" text: six digits rebuilt, a slashed date kept.
 QString dataMoliturat(const RigaMolitura& r) {
-    const QString testo = fetta(r.libero1, 56, 10);
+    const QString testo = fettaCampo(r.libero1, 56, 10);
     if (testo.isEmpty() || testo.contains(u'/'))
         return testo;
     return parte(testo, 1, 2) + u'/' + parte(testo, 3, 2) + u'/' + parte(testo, 5, 2);
@@ -149,7 +149,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
                 c.valore = c.valore.left(6) + c.valore.mid(8);
             break;
         case 13: {
-            const QString testo = dati ? fetta(r.libero1, 56, 10) : QString();
+            const QString testo = dati ? fettaCampo(r.libero1, 56, 10) : QString();
             if (!testo.isEmpty() && !testo.contains(u'/') &&
                 !parte(testo, 7, 4).trimmed().isEmpty())
                 c.valore = parte(testo, 7, 2) + u':' + parte(testo, 9, 2);
@@ -180,8 +180,8 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
                 break;
             double olio = 0;
             double trattenuto = 0;
-            if (!numero(fetta(r.libero1, 1, 10), codice, routine, olio) ||
-                !numero(fetta(r.libero2, 26, 5), codice, routine, trattenuto))
+            if (!numero(fettaCampo(r.libero1, 1, 10), codice, routine, olio) ||
+                !numero(fettaCampo(r.libero2, 26, 5), codice, routine, trattenuto))
                 break;
             if (olio < 1)
                 olio = 0;
@@ -196,9 +196,9 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         }
         case 7: {
             double olio = 0;
-            if (conto == 1 && !numero(fetta(r.libero1, 1, 10), codice, routine, olio))
+            if (conto == 1 && !numero(fettaCampo(r.libero1, 1, 10), codice, routine, olio))
                 break;
-            if (conto == 2 && !numero(fetta(r.libero2, 26, 5), codice, routine, olio))
+            if (conto == 2 && !numero(fettaCampo(r.libero2, 26, 5), codice, routine, olio))
                 break;
             if (olio != 0) {
                 c.tipo = kNumero;
@@ -211,15 +211,16 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         case 12: {
             if (!dati)
                 break;
-            const QString primo = fetta(r.libero1, 69, 12);
-            const QString secondo = fetta(r.libero3, 1, 12);
+            const QString primo = fettaCampo(r.libero1, 69, 12);
+            const QString secondo = fettaCampo(r.libero3, 1, 12);
             if (!primo.isEmpty())
                 c.valore = secondo.isEmpty() ? primo : primo + u'/' + secondo;
             break;
         }
         case 8: {
             double sansa = 0;
-            if (dati && numero(fetta(r.libero1, 11, 10), codice, routine, sansa) && sansa != 0) {
+            if (dati && numero(fettaCampo(r.libero1, 11, 10), codice, routine, sansa) &&
+                sansa != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
                 c.valore = cifre(sansa);
@@ -229,7 +230,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         }
         case 9:
             if (dati)
-                c.valore = letture_.descrizioneTipoDoc(fetta(r.libero1, 51, 5));
+                c.valore = letture_.descrizioneTipoDoc(fettaCampo(r.libero1, 51, 5));
             break;
         case 10:
             c.valore = documentoLavorazione(r);
@@ -264,7 +265,8 @@ QString RigheMolitura::Prepara_Riga_Temperature(const TestataMolitura& t, const 
     return componi(colonne(def, false), [&](int codice, Cella& c) {
         const auto numeroNonNullo = [&](int da, int lunghezza, int totale) {
             double v = 0;
-            if (!dati || !numero(fetta(r.libero1, da, lunghezza), codice, routine, v) || v == 0)
+            if (!dati || !numero(fettaCampo(r.libero1, da, lunghezza), codice, routine, v) ||
+                v == 0)
                 return;
             c.tipo = kNumero;
             c.decimali = 2;
@@ -291,7 +293,7 @@ QString RigheMolitura::Prepara_Riga_Temperature(const TestataMolitura& t, const 
             break;
         case 7:
             if (dati)
-                c.valore = fetta(r.libero1, 69, 12);
+                c.valore = fettaCampo(r.libero1, 69, 12);
             break;
         case 8:
             numeroNonNullo(1, 10, 8);
@@ -400,7 +402,7 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
                 break;
             }
             c.valore = dataMoliturat(r);
-            if (!c.valore.isEmpty() && !fetta(r.libero1, 56, 10).contains(u'/'))
+            if (!c.valore.isEmpty() && !fettaCampo(r.libero1, 56, 10).contains(u'/'))
                 c.valore = c.valore.left(6) + QStringLiteral("20") + c.valore.mid(6);
             break;
         case 2:
@@ -419,8 +421,8 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
             }
             break;
         case 4:
-            if (articolo && !fetta(r.libero1, 1, 10).isEmpty() &&
-                numero(fetta(r.libero1, 1, 10), codice, routine, olio)) {
+            if (articolo && !fettaCampo(r.libero1, 1, 10).isEmpty() &&
+                numero(fettaCampo(r.libero1, 1, 10), codice, routine, olio)) {
                 c.valore = cifre(olio);
                 Totali_Riepilogo.aggiungi(4, olio);
             }
@@ -430,7 +432,7 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
                 c.valore = cifre(r.acidita.toDouble());
             break;
         case 6:
-            if (articolo && numero(fetta(r.libero2, 26, 5), codice, routine, trattenuto) &&
+            if (articolo && numero(fettaCampo(r.libero2, 26, 5), codice, routine, trattenuto) &&
                 olio - trattenuto != 0) {
                 c.valore = cifre(olio - trattenuto);
                 Totali_Riepilogo.aggiungi(6, olio - trattenuto);
@@ -440,7 +442,7 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
             if (!articolo)
                 break;
             double frantoio = 0;
-            if (conto == 1 && !numero(fetta(r.libero1, 1, 10), codice, routine, frantoio))
+            if (conto == 1 && !numero(fettaCampo(r.libero1, 1, 10), codice, routine, frantoio))
                 break;
             if (conto == 2)
                 frantoio = trattenuto;
@@ -452,7 +454,7 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
         }
         case 8:
             if (articolo)
-                c.valore = fetta(r.libero1, 69, 12);
+                c.valore = fettaCampo(r.libero1, 69, 12);
             break;
         default:
             break;

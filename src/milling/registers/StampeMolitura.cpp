@@ -31,7 +31,7 @@ const std::array<DefinizioneStampa, kStampe>& definizioni() {
     return d;
 }
 
-int numero(const QString& testo, qsizetype i) {
+int numeroDueCifre(const QString& testo, qsizetype i) {
     bool ok = false;
     const int valore = testo.mid(i, 2).toInt(&ok);
     return ok ? valore : 0;
@@ -47,7 +47,7 @@ const DefinizioneStampa& stampa(qint16 numero) {
 QList<Colonna> colonne(const QString& campi, const QString& lunghezze) {
     QList<Colonna> elenco;
     for (qsizetype i = 0; i + 1 < campi.size(); i += 2)
-        elenco.append({numero(campi, i), numero(lunghezze, i)});
+        elenco.append({numeroDueCifre(campi, i), numeroDueCifre(lunghezze, i)});
     return elenco;
 }
 

@@ -8,6 +8,7 @@
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
 #include "milling/AddebitoMolitura.h"
+#include "milling/workbench/TipoNonCorrispondente.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ScaglioniMolitura.h"
@@ -33,11 +34,6 @@ constexpr size_t kCisterna2 = 27;
 constexpr size_t kQtaCisterna2 = 28;
 constexpr size_t kQtaCisterna1 = 37;
 constexpr size_t kIvaCompresa = 38;
-
-void riportaTipoNonCorrispondente(const ContestoHost& host, const QString& routine) {
-    host.dialoghi.critico(testoErroreSub(routine, QString::number(kErroreTipoNonCorrispondente),
-                                         kDescrizioneTipoNonCorrispondente));
-}
 
 // The price of the charge article in a list for the depot; "0" when there is none, with the
 // message when asked.
@@ -74,7 +70,7 @@ bool ivaCompresa(const PannelloMolitura& pannello) {
 std::optional<Totale> totaleParte(const ContestoHost& host, std::optional<Decimale> prezzo,
                                   std::optional<Decimale> kg, Decimale aliquota, bool compresa) {
     if (!prezzo || !kg) {
-        riportaTipoNonCorrispondente(host, QStringLiteral("Calcola_Totale_Documento"));
+        riportaTipoNonCorrispondente(host.dialoghi, QStringLiteral("Calcola_Totale_Documento"));
         return std::nullopt;
     }
     return AddebitoMolitura::calcolaTotale(*prezzo, *kg, aliquota, compresa);
@@ -103,7 +99,7 @@ void prezzoDueScaglioni(const ContestoHost& host, StatoMolitura& stato, Pannello
     const auto kg = Decimale::leggi(pannello.Kg_Olive);
     const auto kg1 = Decimale::leggi(stato.Scaglioni_Kg[0]);
     if (!kg || !kg1) {
-        riportaTipoNonCorrispondente(host, QStringLiteral("Emissione_DDT_SN"));
+        riportaTipoNonCorrispondente(host.dialoghi, QStringLiteral("Emissione_DDT_SN"));
         return;
     }
     if (kg->milionesimi <= kg1->milionesimi) {
@@ -151,7 +147,7 @@ void prezzoAddebito(const ContestoHost& host, StatoMolitura& stato, PannelloMoli
         const auto k = Decimale::leggi(pannello.Kg_Olive);
         const auto alKg = p && k ? AddebitoMolitura::prezzoForfettarioAlKg(*p, *k) : std::nullopt;
         if (!alKg) {
-            riportaTipoNonCorrispondente(host, QStringLiteral("Emissione_DDT_SN"));
+            riportaTipoNonCorrispondente(host.dialoghi, QStringLiteral("Emissione_DDT_SN"));
             break;
         }
         pannello.Molitura[kPrezzo].testo = *alKg;

@@ -1,6 +1,7 @@
 #include "milling/workbench/BancoMolitura.h"
 
 #include "hostdb/ValoriHost.h"
+#include "milling/FormatoDataMolitura.h"
 #include "milling/workbench/AddebitoBanco.h"
 #include "milling/workbench/PannelloCarico.h"
 #include "platform/Dialoghi.h"
@@ -81,7 +82,6 @@ RigaListaDoc* BancoMolitura::rigaInLavorazione() {
 
 namespace {
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kDataMolituraPrecedente = QStringLiteral(
     "La data di Lavorazione non può essere inferiore alla data di carico delle Olive.");
 const QString kDataFinalePrecedente =
@@ -96,11 +96,11 @@ QString riscriviData(const QString& testo) {
         if (data.isValid())
             data = QDate(2000 + data.year() % 100, data.month(), data.day());
     }
-    return data.isValid() ? data.toString(kFormatoData) : QString();
+    return data.isValid() ? data.toString(kFormatoDataMolitura) : QString();
 }
 
 QString annoMeseGiorno(const QString& data) {
-    const QDate d = QDate::fromString(data, kFormatoData);
+    const QDate d = QDate::fromString(data, kFormatoDataMolitura);
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 

@@ -23,8 +23,6 @@ namespace Molitura {
 
 namespace {
 
-constexpr int kSlot = 5;
-
 const QString kArticoloInesistente = QStringLiteral("L'Articolo di Magazzino indicato non esiste.");
 const QString kTipoInesistente = QStringLiteral("Il Tipo doc. Magazzino indicato non esiste.");
 const QString kTipoNonAmmesso = QStringLiteral("Il Tipo Doc. Magazzino indicato non è ammesso");
@@ -44,7 +42,7 @@ bool temperatura(int indice) {
     return indice >= 5 && indice <= 8;
 }
 
-QString& testo(PannelloMolitura& p, int indice) {
+QString& testoMolituraDa(PannelloMolitura& p, int indice) {
     return p.Molitura[static_cast<size_t>(indice)].testo;
 }
 
@@ -53,7 +51,7 @@ double campo(const PannelloMolitura& p, int indice) {
 }
 
 QString slot(const QString& lista, int n) {
-    return lista.mid((n - 1) * kSlot, kSlot).trimmed();
+    return lista.mid((n - 1) * kSlotTipiDoc, kSlotTipiDoc).trimmed();
 }
 
 QString listaPerConto(const std::array<QString, 3>& liste, qint16 conto) {
@@ -76,7 +74,7 @@ QString tipiAmmessi(const StatoMolitura& s, int indice) {
 
 bool ammesso(const QString& lista, const QString& codice) {
     const int quanti =
-        static_cast<int>(ConversioniNumeriche::arrotondaPari(lista.size() / double(kSlot)));
+        static_cast<int>(ConversioniNumeriche::arrotondaPari(lista.size() / double(kSlotTipiDoc)));
     for (int i = 1; i <= quanti; ++i)
         if (slot(lista, i) == codice)
             return true;
@@ -101,11 +99,11 @@ void chiudiSecondaCisterna(PannelloMolitura& p) {
 EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitura& p, int indice,
                      const FinestraBanco& f, RigaListaDoc* riga) {
     EsitoUscita esito;
-    const QString codice = testo(p, indice);
+    const QString codice = testoMolituraDa(p, indice);
     const auto descrizione = Leggi_MG_ArtBase(host, codice, 0);
     if (descrizione.esito == Esito::kNonTrovato) {
         host.dialoghi.informazione(kArticoloInesistente, f.titolo);
-        testo(p, indice).clear();
+        testoMolituraDa(p, indice).clear();
         return esito;
     }
     esito.pannello = descrizione.valore.toString();
@@ -114,7 +112,7 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
             QStringLiteral("Confermi la variazione dell'Articolo Olive da trattare da <") +
             s.Articolo_Olive + QStringLiteral("> a <") + codice + QStringLiteral("> ?");
         if (!host.dialoghi.domandaSiNo(domanda, kTitoloVariazione, Dialoghi::Icona::Nessuna)) {
-            testo(p, 11) = s.Articolo_Olive;
+            testoMolituraDa(p, 11) = s.Articolo_Olive;
             return esito;
         }
         // The load row first: when it cannot be changed the panel keeps the old article.
@@ -123,7 +121,7 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
         if (scritto != Esito::kTrovato) {
             if (scritto == Esito::kNonTrovato)
                 host.dialoghi.informazione(kCaricoNonTrovato, f.titolo);
-            testo(p, 11) = s.Articolo_Olive;
+            testoMolituraDa(p, 11) = s.Articolo_Olive;
             return esito;
         }
         QString nuovo = codice;
@@ -134,8 +132,8 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
             riga->cambiaArticolo(codice);
         s.Articolo_Olive = codice;
     }
-    if (indice == 10 && !testo(p, 11).isEmpty()) {
-        const QString olive = origine(host, testo(p, 11));
+    if (indice == 10 && !testoMolituraDa(p, 11).isEmpty()) {
+        const QString olive = origine(host, testoMolituraDa(p, 11));
         const QString olio = origine(host, codice);
         if (p.Genera_Mov[0].spuntata && !olio.isEmpty() && olio != olive)
             host.dialoghi.informazione(QStringLiteral("Attenzione il codice Origine <") + olio +
@@ -148,7 +146,7 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
     if (indice == 10 && p.Molitura[26].aperto) {
         const auto vaso = Leggi_MG_ArtBase(host, codice, 10);
         if (vaso.trovato() && !vaso.valore.toString().trimmed().isEmpty())
-            testo(p, 26) = vaso.valore.toString().trimmed();
+            testoMolituraDa(p, 26) = vaso.valore.toString().trimmed();
     }
     return esito;
 }
@@ -156,11 +154,11 @@ EsitoUscita articolo(const ContestoHost& host, StatoMolitura& s, PannelloMolitur
 EsitoUscita tipoDocumento(const ContestoHost& host, StatoMolitura& s, PannelloMolitura& p,
                           int indice, const FinestraBanco& f) {
     EsitoUscita esito;
-    const QString codice = testo(p, indice);
+    const QString codice = testoMolituraDa(p, indice);
     const auto descrizione = Leggi_MG_TIPODOC(host, 1, codice);
     if (descrizione.esito == Esito::kNonTrovato) {
         host.dialoghi.informazione(kTipoInesistente, f.titolo);
-        testo(p, indice).clear();
+        testoMolituraDa(p, indice).clear();
         esito.fuoco = QStringLiteral("Molitura_%1").arg(indice);
         return esito;
     }
@@ -177,12 +175,12 @@ EsitoUscita tipoDocumento(const ContestoHost& host, StatoMolitura& s, PannelloMo
 EsitoUscita recipiente(const ContestoHost& host, PannelloMolitura& p, int indice,
                        const FinestraBanco& f) {
     EsitoUscita esito;
-    const QString codice = testo(p, indice);
+    const QString codice = testoMolituraDa(p, indice);
     ContestoSuite suite = contestoSuite(host);
     RecordRecipiente vaso;
     if (Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, vaso) != Esito::kTrovato) {
         host.dialoghi.informazione(kRecipienteInesistente, f.titolo);
-        testo(p, indice).clear();
+        testoMolituraDa(p, indice).clear();
         esito.fuoco = QStringLiteral("Molitura_%1").arg(indice);
         return esito;
     }
@@ -222,8 +220,8 @@ EsitoUscita recipiente(const ContestoHost& host, PannelloMolitura& p, int indice
     double primo = spazio;
     if (litri && densita > 0)
         primo = Arrotonda_Due_Decimali(spazio / densita);
-    testo(p, 37) = testoCampo(primo);
-    testo(p, 28) = testoCampo(campo(p, 9) - primo);
+    testoMolituraDa(p, 37) = testoCampo(primo);
+    testoMolituraDa(p, 28) = testoCampo(campo(p, 9) - primo);
     return esito;
 }
 
@@ -232,19 +230,19 @@ EsitoUscita secondaCisterna(const ContestoHost& host, PannelloMolitura& p, const
     const double presa = campo(p, 9);
     const double seconda = campo(p, 28);
     if (presa <= 0) {
-        testo(p, 28) = QStringLiteral("0");
+        testoMolituraDa(p, 28) = QStringLiteral("0");
         esito.fuoco = QStringLiteral("Molitura_0");
         return esito;
     }
     if (seconda >= presa) {
         host.dialoghi.informazione(kSecondaCisterna, f.titolo);
-        testo(p, 28) = QStringLiteral("0");
+        testoMolituraDa(p, 28) = QStringLiteral("0");
         chiudiSecondaCisterna(p);
-        testo(p, 37) = testo(p, 9);
+        testoMolituraDa(p, 37) = testoMolituraDa(p, 9);
         esito.fuoco = QStringLiteral("Molitura_28");
         return esito;
     }
-    testo(p, 37) = testoCampo(presa - seconda);
+    testoMolituraDa(p, 37) = testoCampo(presa - seconda);
     if (seconda > 0) {
         p.Molitura[27].aperto = true;
         esito.fuoco = QStringLiteral("Molitura_27");
@@ -257,7 +255,7 @@ EsitoUscita secondaCisterna(const ContestoHost& host, PannelloMolitura& p, const
 EsitoUscita parte(const ContestoHost& host, PannelloMolitura& p, const FinestraBanco& f) {
     EsitoUscita esito;
     p.Ra_Soc.clear();
-    QString& codice = testo(p, 35);
+    QString& codice = testoMolituraDa(p, 35);
     if (codice.isEmpty())
         return esito;
     if (codice.at(0).isDigit()) {
@@ -341,53 +339,53 @@ void Calcoli_di_Lavorazione(const ContestoHost& host, StatoMolitura& s, Pannello
     const double kg = numeroCampo(p.Kg_Olive);
     if (kg != 0) {
         if (campo(p, 0) == 0 && !s.Resa_Olio.trimmed().isEmpty()) {
-            testo(p, 0) = testoCampo(kg * numeroCampo(s.Resa_Olio) / 100);
+            testoMolituraDa(p, 0) = testoCampo(kg * numeroCampo(s.Resa_Olio) / 100);
             p.Resa = testoCampo(campo(p, 0) * 100 / kg);
         }
         if (campo(p, 0) != 0) {
             p.Resa = testoCampo(campo(p, 0) * 100 / kg);
-            testo(p, 2) = testoCampo(kg * campo(p, 1) / 100);
-            if (campo(p, 4) == 0 && !testo(p, 13).trimmed().isEmpty()) {
+            testoMolituraDa(p, 2) = testoCampo(kg * campo(p, 1) / 100);
+            if (campo(p, 4) == 0 && !testoMolituraDa(p, 13).trimmed().isEmpty()) {
                 const double perc = Arrotonda_Due_Decimali(
                     numeroCampo(s.Resa_Acqua) + ((100 - numeroCampo(p.Resa)) - campo(p, 1)));
                 if (perc > 0) {
-                    testo(p, 3) = testoCampo(perc);
-                    testo(p, 4) = testoCampo(perc * kg / 100);
+                    testoMolituraDa(p, 3) = testoCampo(perc);
+                    testoMolituraDa(p, 4) = testoCampo(perc * kg / 100);
                 } else {
-                    testo(p, 3) = QStringLiteral("0");
+                    testoMolituraDa(p, 3) = QStringLiteral("0");
                 }
             } else {
-                testo(p, 3) = QStringLiteral("0");
+                testoMolituraDa(p, 3) = QStringLiteral("0");
             }
         }
     }
-    const bool documento =
-        s.Tipo_Conto == 2 || (s.Tipo_Conto == 1 && s.Flg_Doc_C_Proprio == 1 &&
-                              p.Genera_Mov[4].spuntata && !testo(p, 31).trimmed().isEmpty());
+    const bool documento = s.Tipo_Conto == 2 || (s.Tipo_Conto == 1 && s.Flg_Doc_C_Proprio == 1 &&
+                                                 p.Genera_Mov[4].spuntata &&
+                                                 !testoMolituraDa(p, 31).trimmed().isEmpty());
     if (!documento)
         return;
     proponiSerie(host, p);
-    testo(p, 32) = Prepara_Num_Doc(host, p, f, testo(p, 33)).remove(u' ');
+    testoMolituraDa(p, 32) = Prepara_Num_Doc(host, p, f, testoMolituraDa(p, 33)).remove(u' ');
     if (campo(p, 0) != campo(p, 9)) {
-        testo(p, 40) = QStringLiteral("1");
-        testo(p, 41) = QStringLiteral("Fusti");
+        testoMolituraDa(p, 40) = QStringLiteral("1");
+        testoMolituraDa(p, 41) = QStringLiteral("Fusti");
     }
 }
 
 void Controlla_Olio_In_Carico(const ContestoHost& host, StatoMolitura& s, PannelloMolitura& p,
                               const FinestraBanco& f) {
     if (campo(p, 0) < campo(p, 9))
-        testo(p, 9) = testo(p, 0);
+        testoMolituraDa(p, 9) = testoMolituraDa(p, 0);
     const bool tutto = campo(p, 0) != 0 && campo(p, 0) == campo(p, 9);
     const bool semi = s.Tipo_Lavorazione_Sel == 3;
     const int n = tutto ? (semi ? 6 : 4) : (semi ? 5 : 1);
-    testo(p, 14) = slot(s.Tipi_Doc_Carico_Olio[2], n);
+    testoMolituraDa(p, 14) = slot(s.Tipi_Doc_Carico_Olio[2], n);
     Emissione_DDT_SN(host, s, p, f.addebito());
 }
 
 void proponiSerie(const ContestoHost& host, PannelloMolitura& p) {
-    const auto serie = Leggi_MG_TIPODOC(host, 7, testo(p, 31).trimmed());
-    testo(p, 33) = serie.trovato() ? serie.valore.trimmed() : QString();
+    const auto serie = Leggi_MG_TIPODOC(host, 7, testoMolituraDa(p, 31).trimmed());
+    testoMolituraDa(p, 33) = serie.trovato() ? serie.valore.trimmed() : QString();
 }
 
 void propostaResa(StatoMolitura& s, PannelloMolitura& p) {
@@ -395,13 +393,13 @@ void propostaResa(StatoMolitura& s, PannelloMolitura& p) {
     if (campo(p, 0) != 0 || p.Kg_Olive.trimmed().isEmpty() || s.Resa_Olio.trimmed().isEmpty() ||
         kg == 0)
         return;
-    testo(p, 0) = testoCampo(kg * numeroCampo(s.Resa_Olio) / 100);
+    testoMolituraDa(p, 0) = testoCampo(kg * numeroCampo(s.Resa_Olio) / 100);
     p.Resa = testoCampo(campo(p, 0) * 100 / kg);
 }
 
 EsitoUscita Molitura_LostFocus(const ContestoHost& host, StatoMolitura& s, PannelloMolitura& p,
                                int indice, const FinestraBanco& f, RigaListaDoc* riga) {
-    QString& t = testo(p, indice);
+    QString& t = testoMolituraDa(p, indice);
     t = t.trimmed();
     if (numerico(indice))
         t = normalizzaNumero(indice, t);
@@ -414,14 +412,14 @@ EsitoUscita Molitura_LostFocus(const ContestoHost& host, StatoMolitura& s, Panne
             const double kg = numeroCampo(p.Kg_Olive);
             p.Resa = kg != 0 ? testoCampo(campo(p, 0) * 100 / kg) : QString();
         } else {
-            testo(p, 2) = QStringLiteral("0");
-            testo(p, 4) = QStringLiteral("0");
+            testoMolituraDa(p, 2) = QStringLiteral("0");
+            testoMolituraDa(p, 4) = QStringLiteral("0");
             Calcoli_di_Lavorazione(host, s, p, f);
         }
         if (s.Tipo_Doc_Pesata == QStringLiteral("T0B") || s.Tipo_Conto == 1) {
-            testo(p, 9) = testo(p, 0);
-            testo(p, 37) = testo(p, 0);
-            testo(p, 28) = QStringLiteral("0");
+            testoMolituraDa(p, 9) = testoMolituraDa(p, 0);
+            testoMolituraDa(p, 37) = testoMolituraDa(p, 0);
+            testoMolituraDa(p, 28) = QStringLiteral("0");
             p.Molitura[27].aperto = false;
             if (s.Tipo_Doc_Pesata == QStringLiteral("T0B"))
                 Controlla_Olio_In_Carico(host, s, p, f);
@@ -429,13 +427,13 @@ EsitoUscita Molitura_LostFocus(const ContestoHost& host, StatoMolitura& s, Panne
         return {};
     case 1:
         if (campo(p, 1) != 0) {
-            testo(p, 2) = QStringLiteral("0");
+            testoMolituraDa(p, 2) = QStringLiteral("0");
             Calcoli_di_Lavorazione(host, s, p, f);
         }
         return {};
     case 3:
         if (campo(p, 3) != 0)
-            testo(p, 4) = testoCampo(numeroCampo(p.Kg_Olive) * campo(p, 3) / 100);
+            testoMolituraDa(p, 4) = testoCampo(numeroCampo(p.Kg_Olive) * campo(p, 3) / 100);
         return {};
     case 9:
         Controlla_Olio_In_Carico(host, s, p, f);
@@ -460,7 +458,7 @@ EsitoUscita Molitura_LostFocus(const ContestoHost& host, StatoMolitura& s, Panne
         return secondaCisterna(host, p, f);
     case 33:
         if (s.Riga_Elaborata == 0 || f.variante == 1)
-            testo(p, 32) = Prepara_Num_Doc(host, p, f, t).remove(u' ');
+            testoMolituraDa(p, 32) = Prepara_Num_Doc(host, p, f, t).remove(u' ');
         return {};
     case 35:
         return parte(host, p, f);

@@ -11,6 +11,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "lookup/LineaLista.h"
+#include "milling/FormatoDataMolitura.h"
 #include "milling/generation/LavorazioneMolitura.h"
 #include "milling/parameters/PAR_RMOL.h"
 #include "milling/workbench/Frm_Temp.h"
@@ -42,7 +43,6 @@ const QString kTitoloFatturazione =
     QStringLiteral("Fatturazione della Molitura ai Soci per Olive Conferite");
 const QString kSoloNonElaborati = QStringLiteral("Ricerca solo Documenti non Elaborati");
 const QString kAncheElaborati = QStringLiteral("Ricerca anche Documenti Elaborati");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kTipoLavoroOlio = QStringLiteral("01");
 
 constexpr int kSaltaDaVuoto[] = {0, 1, 2, 3, 4, 9, 28};
@@ -124,7 +124,7 @@ QString suggerimento(int i) {
     }
 }
 
-int lunghezza(int i) {
+int lunghezzaCampoGDDT(int i) {
     if ((i >= 10 && i <= 17) || i == 30 || i == 31)
         return 15;
     if (i >= 18 && i <= 21)
@@ -198,7 +198,7 @@ QLabel* FrmGDDT::etichetta(const QString& nome, const QString& testo, const QStr
 QLineEdit* FrmGDDT::nuovoCampo(int i, int lunghezzaMassima) {
     auto* c = new QLineEdit(this);
     c->setObjectName(nomeCampo(i));
-    const int massimo = lunghezzaMassima > 0 ? lunghezzaMassima : lunghezza(i);
+    const int massimo = lunghezzaMassima > 0 ? lunghezzaMassima : lunghezzaCampoGDDT(i);
     if (massimo > 0)
         c->setMaxLength(massimo);
     if (!suggerimento(i).isEmpty())
@@ -580,8 +580,8 @@ void FrmGDDT::costruisci() {
             });
         else
             regole_.aggiungi(dt_[d], [this, d] {
-                dt_[d]->setText(
-                    QDate::fromString(dt_[d]->testoData(), kFormatoData).toString(kFormatoData));
+                dt_[d]->setText(QDate::fromString(dt_[d]->testoData(), kFormatoDataMolitura)
+                                    .toString(kFormatoDataMolitura));
                 return EsitoRegola{};
             });
     }
@@ -617,13 +617,14 @@ void FrmGDDT::Form_Load() {
     } else {
         tipiDoc_->setCurrentIndex(0);
     }
-    f.Data_Iniziale_Sel =
-        QDate::fromString(tData_->testoData(), kFormatoData).toString(QStringLiteral("yyyyMMdd"));
+    f.Data_Iniziale_Sel = QDate::fromString(tData_->testoData(), kFormatoDataMolitura)
+                              .toString(QStringLiteral("yyyyMMdd"));
     const QString oggi = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    tDataF_->setText(f.Data_Iniziale_Sel <= oggi ? QDate::currentDate().toString(kFormatoData)
-                                                 : tData_->testoData());
-    f.Data_Finale_Sel =
-        QDate::fromString(tDataF_->testoData(), kFormatoData).toString(QStringLiteral("yyyyMMdd"));
+    tDataF_->setText(f.Data_Iniziale_Sel <= oggi
+                         ? QDate::currentDate().toString(kFormatoDataMolitura)
+                         : tData_->testoData());
+    f.Data_Finale_Sel = QDate::fromString(tDataF_->testoData(), kFormatoDataMolitura)
+                            .toString(QStringLiteral("yyyyMMdd"));
     f.Anno_Lavoro = static_cast<qint16>(f.Data_Finale_Sel.left(4).toInt());
     docNoElab_->setChecked(true);
     const auto ordinamento = ConversioniNumeriche::intero16(ConversioniNumeriche::numeroIniziale(

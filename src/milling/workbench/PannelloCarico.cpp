@@ -6,6 +6,7 @@
 #include "hostdb/DatiFrangitura.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/RigaCaricoOlive.h"
+#include "milling/FormatoDataMolitura.h"
 #include "milling/workbench/AddebitoBanco.h"
 #include "milling/workbench/ArticoliLavorazione.h"
 #include "milling/workbench/CalcoliLavorazione.h"
@@ -17,11 +18,8 @@ namespace Molitura {
 
 namespace {
 
-constexpr int kSlot = 5;
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
 QString slotDa(const QString& lista, int posizione) {
-    return lista.mid(posizione - 1, kSlot).trimmed();
+    return lista.mid(posizione - 1, kSlotTipiDoc).trimmed();
 }
 
 QString listaConto(const std::array<QString, 3>& liste, qint16 conto) {
@@ -36,7 +34,7 @@ void daMemoria(CampoPannello& campo, const QString& valore) {
 
 bool contoProprio(const StatoMolitura& s, const QString& tipo) {
     for (int n = 1; n <= 5; ++n)
-        if (tipo == s.Tipi_Doc_Carico_Olive[1].mid((n - 1) * kSlot, kSlot).trimmed())
+        if (tipo == s.Tipi_Doc_Carico_Olive[1].mid((n - 1) * kSlotTipiDoc, kSlotTipiDoc).trimmed())
             return true;
     return false;
 }
@@ -47,9 +45,9 @@ QString dataDocumentoMemorizzata(const QString& d1) {
     if (v.isEmpty() || v.contains(u'/'))
         return v;
     const QDate data = QDate::fromString(v.left(6), QStringLiteral("ddMMyy"));
-    return data.isValid()
-               ? QDate(2000 + data.year() % 100, data.month(), data.day()).toString(kFormatoData)
-               : QString();
+    return data.isValid() ? QDate(2000 + data.year() % 100, data.month(), data.day())
+                                .toString(kFormatoDataMolitura)
+                          : QString();
 }
 
 } // namespace
@@ -107,7 +105,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
         p.DT[5].testo = p.Data_Documento;
         if (s.Riga_Elaborata == 1) {
             if (dati.dataMolitura.isValid())
-                p.DT[5].testo = dati.dataMolitura.toString(kFormatoData);
+                p.DT[5].testo = dati.dataMolitura.toString(kFormatoDataMolitura);
             if (dati.oraMolitura.isValid())
                 m[39].testo = dati.oraMolitura.toString(QStringLiteral("HH:mm"));
         }
@@ -190,7 +188,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
             m[14].testo = slotDa(listaConto(s.Tipi_Doc_Carico_Olio, s.Tipo_Conto), pos);
         m[15].testo = slotDa(listaConto(s.Tipi_Doc_Scarico_Olive, s.Tipo_Conto), pos);
         m[16].testo = slotDa(s.Tipi_Doc_Carico_Sansa, pos);
-        m[17].testo = slotDa(s.Tipi_Doc_Carico_Sansa, pos + kSlot);
+        m[17].testo = slotDa(s.Tipi_Doc_Carico_Sansa, pos + kSlotTipiDoc);
         m[31].testo = slotDa(s.Tipi_Doc_Addebito, pos);
         auto& addebito = p.Genera_Mov[PannelloMolitura::kAddebitoMolitura];
         if (s.Gruppo_No_Addebito.isEmpty()) {

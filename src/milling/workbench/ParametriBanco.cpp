@@ -6,6 +6,8 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
+#include "milling/FormatoDataMolitura.h"
+#include "milling/workbench/TipoNonCorrispondente.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriDocumentiMolitura.h"
@@ -16,30 +18,22 @@
 
 namespace {
 
-constexpr int kSlot = 5;
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
 // Slots 1 to 4 of a row of record "012", 20 characters.
 QString slotRiga(const ParametriDocumentiMolitura& p, int riga) {
     QString testo;
     for (const QString& tipo : p.tipiDoc[static_cast<size_t>(riga)])
-        testo += campoFisso(tipo, kSlot);
+        testo += campoFisso(tipo, kSlotTipiDoc);
     return testo;
 }
 
 // A four-character seed slot of record "013" as a five-character slot.
 QString slotSemi(const QString& tipo) {
-    return campoFisso(tipo, kSlot);
+    return campoFisso(tipo, kSlotTipiDoc);
 }
 
 // Slot n (1-based) of a list, without blanks.
 QString slotLista(const QString& lista, int n) {
-    return leggiCampoFisso(lista, (n - 1) * kSlot + 1, kSlot).remove(u' ');
-}
-
-void riportaTipoNonCorrispondente(Dialoghi& dialoghi, const QString& routine) {
-    dialoghi.critico(testoErroreSub(routine, QString::number(kErroreTipoNonCorrispondente),
-                                    kDescrizioneTipoNonCorrispondente));
+    return leggiCampoFisso(lista, (n - 1) * kSlotTipiDoc + 1, kSlotTipiDoc).remove(u' ');
 }
 
 // Options 1 to 12 of "012" campo_07, in position order; the first that is no digit is
@@ -130,7 +124,7 @@ void Carica_Parametri(const ContestoHost& host, StatoMolitura& s, PannelloMolitu
         s.Flg_Prz_Scaglionati = bande.prezzoScaglionato ? 1 : 0;
     }
     if (s.Flg_Dt_Giorno == 1 || variante == 1) {
-        pannello.DT[5].testo = adesso.date().toString(kFormatoData);
+        pannello.DT[5].testo = adesso.date().toString(kFormatoDataMolitura);
         pannello.Molitura[39].testo = adesso.time().toString(QStringLiteral("HH:mm"));
     }
     pannello.Molitura[29].aperto = s.Flg_Cont_Acqua != 0;
@@ -214,7 +208,7 @@ ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& 
     const QString inizio = documenti.inizioCampagna.trimmed();
     lista.dataInizio = QString(testoTData).remove(u'/').trimmed().isEmpty() && !inizio.isEmpty()
                            ? inizio
-                           : oggi.toString(kFormatoData);
+                           : oggi.toString(kFormatoDataMolitura);
 
     leggiOCrea(suite, kRecordMolitura, vettore, densita, mostraParametri);
     const auto molitura = ParametriMolitura::decodifica(vettore);
@@ -223,8 +217,9 @@ ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& 
 
     for (int f = 1; f <= 2; ++f)
         for (int i = 1; i <= 5; ++i) {
-            const QString codice = leggiCampoFisso(
-                stato.Tipi_Doc_Carico_Olive[static_cast<size_t>(f)], (i - 1) * kSlot + 1, kSlot);
+            const QString codice =
+                leggiCampoFisso(stato.Tipi_Doc_Carico_Olive[static_cast<size_t>(f)],
+                                (i - 1) * kSlotTipiDoc + 1, kSlotTipiDoc);
             if (codice.isEmpty())
                 continue;
             const auto tipo = Leggi_MG_TIPODOC(host, 1, codice);

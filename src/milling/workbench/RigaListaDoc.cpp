@@ -19,7 +19,7 @@ constexpr qsizetype kArticolo = 99;
 constexpr qsizetype kLarghezzaArticolo = 15;
 constexpr qsizetype kChiusa = 121;
 
-struct Campo {
+struct CampoRigaListaDoc {
     QString valore;
     qint16 tipo = 0;
     qint16 larghezza = 0;
@@ -35,13 +35,13 @@ QString numeroDaColonna(const QVariant& v) {
 }
 
 // Oil (da 1) or pomace (da 11) of the milling data: blank for Null, a number otherwise.
-Campo quantitaFrangitura(const QVariant& dati, qsizetype da, qint16 larghezza) {
+CampoRigaListaDoc quantitaFrangitura(const QVariant& dati, qsizetype da, qint16 larghezza) {
     if (ValoriHost::nullo(dati))
         return {QString(), 0, larghezza, 0};
     return {senzaBlanchi(parte(Db::testo(dati), da, 10)), 2, larghezza, 2};
 }
 
-Campo acidita(const QVariant& v) {
+CampoRigaListaDoc acidita(const QVariant& v) {
     if (ValoriHost::nullo(v))
         return {QStringLiteral("0,00"), 0, 5, 0};
     return {ValoriHost::testoNumero(Arrotonda_Due_Decimali(v.toDouble())), 2, 5, 2};
@@ -104,7 +104,7 @@ QString RigaListaDoc::conTotale(double totale) const {
 namespace Molitura {
 
 RigaListaDoc Prepara_Riga(const CaricoOlive& c, Dialoghi& dialoghi) {
-    const std::array<Campo, 15> campi{{
+    const std::array<CampoRigaListaDoc, 15> campi{{
         {c.dataMovimento.toString(QStringLiteral("dd/MM/yyyy")), 0, 10, 0},
         {testoOVuoto(c.numeroDocumento), 0, 7, 0},
         {testoOVuoto(c.serieDocumento), 0, 3, 0},
@@ -122,7 +122,7 @@ RigaListaDoc Prepara_Riga(const CaricoOlive& c, Dialoghi& dialoghi) {
         {QStringLiteral("_"), 0, 1, 0},
     }};
     QString linea = QStringLiteral("_");
-    for (Campo campo : campi) {
+    for (CampoRigaListaDoc campo : campi) {
         linea +=
             FormattaStringa(campo.valore, campo.tipo, campo.larghezza, campo.decimali, dialoghi);
         linea += u'|';

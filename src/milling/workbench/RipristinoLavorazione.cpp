@@ -17,7 +17,7 @@ namespace {
 constexpr int kCifre = 7;
 constexpr int kPosizioneRegistroOlio = 8;
 constexpr qsizetype kLunghezzaArticolo = 25;
-const QString kRoutine = QStringLiteral("ListaDoc_DblClick");
+const QString kRoutineRipristino = QStringLiteral("ListaDoc_DblClick");
 // The flags that the run itself writes on the rows of these loads.
 const QStringList kTipiPreSegnati{QStringLiteral("A1"), QStringLiteral("T0A"),
                                   QStringLiteral("T0B")};
@@ -40,7 +40,7 @@ bool stampatoSulRegistroOlio(const std::optional<QString>& flag, const QString& 
 std::function<void()> rapportoDi(const ContestoHost& host, const QString& numero,
                                  const QString& descrizione) {
     return [&host, numero, descrizione] {
-        host.dialoghi.critico(testoErroreSub(kRoutine, numero, descrizione));
+        host.dialoghi.critico(testoErroreSub(kRoutineRipristino, numero, descrizione));
     };
 }
 
@@ -100,7 +100,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
 
     const auto testa = rigaMG_MOVMAGT(host, QString::number(prg));
     if (!testa.ok()) {
-        host.dialoghi.erroreSub(kRoutine, testa.errore);
+        host.dialoghi.erroreSub(kRoutineRipristino, testa.errore);
         return esito;
     }
     esito.movimentiGenerati = valoreMG_MOVMAGT(testa.valore, 10).valore;
@@ -111,7 +111,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
     if (!numeri) {
         // a damaged list deletes nothing: it could name movements of other documents
         host.dialoghi.critico(
-            testoErroreSub(kRoutine, QString::number(kErroreTipoNonCorrispondente),
+            testoErroreSub(kRoutineRipristino, QString::number(kErroreTipoNonCorrispondente),
                            QStringLiteral("Elenco dei movimenti generati non valido <") +
                                esito.movimentiGenerati + u'>'));
         return esito;
@@ -180,7 +180,7 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
             errore = transazione.conferma();
         if (!errore.ok() && !rapporto)
             rapporto = [&host, errore] {
-                host.dialoghi.erroreSub(kRoutine, errore);
+                host.dialoghi.erroreSub(kRoutineRipristino, errore);
             };
     }
     if (rapporto) {

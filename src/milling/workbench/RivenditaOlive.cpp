@@ -13,7 +13,7 @@ namespace Molitura {
 namespace {
 
 constexpr int kPosizioneRivendita = 15;
-const QString kRoutine = QStringLiteral("Cmd_Vendita_Click");
+const QString kRoutineVenditaOlive = QStringLiteral("Cmd_Vendita_Click");
 
 const QString kAggiornaStato =
     QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento = ? AND "
@@ -62,8 +62,8 @@ EsitoRivendita Cmd_Vendita_Click(const ContestoHost& host, const StatoMolitura& 
                                             QString::number(riga.movimento) +
                                             QStringLiteral(" non trovata");
                 segnalazione = [&host, descrizione] {
-                    host.dialoghi.critico(
-                        testoErroreSub(kRoutine, QString::number(Esito::kNonTrovato), descrizione));
+                    host.dialoghi.critico(testoErroreSub(
+                        kRoutineVenditaOlive, QString::number(Esito::kNonTrovato), descrizione));
                 };
                 break;
             }
@@ -76,7 +76,7 @@ EsitoRivendita Cmd_Vendita_Click(const ContestoHost& host, const StatoMolitura& 
             errore = transazione.conferma();
         if (!errore.ok() && !segnalazione)
             segnalazione = [&host, errore] {
-                host.dialoghi.erroreSub(kRoutine, errore);
+                host.dialoghi.erroreSub(kRoutineVenditaOlive, errore);
             };
     }
     if (segnalazione) {

@@ -10,6 +10,9 @@
 
 #include <array>
 
+// The width of a slot of the document-type lists.
+inline constexpr int kSlotTipiDoc = 5;
+
 struct FaseTemperatura {
     QString nome;        // the phase name of the parameters
     QString descrizione; // the description of the processing being entered

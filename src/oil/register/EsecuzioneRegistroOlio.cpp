@@ -7,6 +7,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
@@ -35,8 +36,7 @@
 namespace Olio {
 namespace {
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kRoutineRegistroOlio = QStringLiteral("Cmd_Ok_CLick");
 
 const QStringList kNoteFinali{
     QStringLiteral("REGISTRO TENUTO CON SISTEMI INFORMATICI; RIPORTA TUTTE LE INDICAZIONI "
@@ -188,7 +188,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
                            "Definitiva (") +
                 r_.TDataF +
                 QStringLiteral(") e la somma dei movimenti di magazzino alla stessa data (dal ") +
-                r_.TData + QStringLiteral(" al ") + r_.TDataF + QStringLiteral(").") + kCrLf +
+                r_.TData + QStringLiteral(" al ") + r_.TDataF + QStringLiteral(").") + kCrLfOlio +
                 QStringLiteral("Vuoi anche verificare lo stato di <Trasmesse al SIAN> delle "
                                "Anagrafiche coinvolte nel flusso TELEMATICO ? "),
             QStringLiteral("Verifica Scritture già trasmesse al SIAN"), Dialoghi::Icona::Domanda);
@@ -268,10 +268,11 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
         const Dialoghi::Risposta risposta = d_.domandaSiNoAnnulla(
             QStringLiteral("Il periodo richiesto in stampa include anche un periodo già stampato "
                            "in definitiva. Quale azione vuoi Intraprendere ?") +
-                kCrLf + QStringLiteral("<SI>         = Ristampo anche il periodo già stampato.") +
-                kCrLf +
+                kCrLfOlio +
+                QStringLiteral("<SI>         = Ristampo anche il periodo già stampato.") +
+                kCrLfOlio +
                 QStringLiteral("<NO>       = Stampo solo eventuali scritture non stampate.") +
-                kCrLf + QStringLiteral("<Annulla> = Abbandono la Stampa."),
+                kCrLfOlio + QStringLiteral("<Annulla> = Abbandono la Stampa."),
             QStringLiteral("Ristampa del Registro"), Dialoghi::Icona::Domanda);
         if (risposta == Dialoghi::Risposta::Annulla) {
             esito.fuoco = QStringLiteral("TData");
@@ -284,7 +285,7 @@ bool CorsaRegistroOlio::controlli(EsitoRegistroOlio& esito) {
         if (s.definitiva() &&
             !d_.domandaSiNo(QStringLiteral("Attenzione!!! E' stata selezionata la stampa del "
                                            "Solo Riepilogo.") +
-                                kCrLf + QStringLiteral("Vuoi Continuare ?"),
+                                kCrLfOlio + QStringLiteral("Vuoi Continuare ?"),
                             QStringLiteral("Stampa Definitiva"), Dialoghi::Icona::Domanda))
             return false;
         s.Ok_Solo_Riep = 1;
@@ -432,9 +433,10 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         return false;
     }
     if (traboccato)
-        d_.critico(testoErroreSub(kRoutine, QStringLiteral("6"), QStringLiteral("Overflow")));
+        d_.critico(
+            testoErroreSub(kRoutineRegistroOlio, QStringLiteral("6"), QStringLiteral("Overflow")));
     if (!errore.ok())
-        d_.erroreSub(kRoutine, errore);
+        d_.erroreSub(kRoutineRegistroOlio, errore);
     if (!errore.ok() || riportato || traboccato)
         return false;
 
@@ -493,16 +495,16 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
                                              QStringLiteral(".log"));
     bool stampato = false;
     if (const auto& e = log_->erroreCreazione())
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d_.critico(testoErroreSub(kRoutineRegistroOlio, QString::number(e->numero), e->riporto()));
     else
         stampato = !societa.errore() && stampaRegistro();
 
     if (const auto e = log_->chiudi())
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d_.critico(testoErroreSub(kRoutineRegistroOlio, QString::number(e->numero), e->riporto()));
     const bool completa =
         chiudi_dispositivo(stampa_) && !stampa_registro_->interrotta() && !fileInterrotti();
     if (stampato && !completa && !stampa_registro_->interrotta() && !fileInterrotti())
-        d_.critico(testoErroreSub(kRoutine, QStringLiteral("0"),
+        d_.critico(testoErroreSub(kRoutineRegistroOlio, QStringLiteral("0"),
                                   QStringLiteral("La stampa non è stata completata.")));
     const bool registra = s.definitiva() && s.PMovMag > 0;
     const bool ok =

@@ -2,6 +2,7 @@
 
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/AbbinamentoScarichiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/ClassificazioneOlio.h"
@@ -18,11 +19,9 @@ namespace {
 
 constexpr qint16 kSalta = 1;
 constexpr qint16 kAccetta = 0;
-constexpr qint16 kSegno = 1;
 constexpr qint16 kFunzioneCausale = 4;
 constexpr qint16 kTipoCausale = 5;
 constexpr qint16 kOperazioneOlio = 3;
-constexpr qint16 kOrigineArticolo = 9;
 constexpr qint16 kFormatoArticolo = 2;
 constexpr qint16 kTipoDocumento = 6;
 constexpr qint16 kRiferimentoDocumento = 9;
@@ -36,7 +35,7 @@ const QString kNonLavoratoB = QStringLiteral("T0B");
 
 const QString kFlagsAzzerati = QString(StatoStampatoRegistri::kLunghezza, u'0');
 
-int numero(const QString& testo) {
+int interoIniziale(const QString& testo) {
     return static_cast<int>(ValoriHost::numeroIniziale(testo));
 }
 
@@ -44,7 +43,7 @@ bool segnalato(const QString& segnalati, const QString& articolo) {
     return segnalati.split(u'|', Qt::SkipEmptyParts).contains(articolo);
 }
 
-bool unoDi(const auto& elenco, const QString& codice) {
+bool unoDellElenco(const auto& elenco, const QString& codice) {
     return std::find(elenco.begin(), elenco.end(), codice) != elenco.end();
 }
 
@@ -106,7 +105,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
             return kSalta;
         valori.St = static_cast<qint16>(classe.St_Olio);
         lettera = classe.Tipo_Su_L;
-        const auto letto = cache.Leggi_CA_CAUMAG(causale, kSegno);
+        const auto letto = cache.Leggi_CA_CAUMAG(causale, kSegnoCausale);
         if (!letto.trovato())
             return kSalta;
         segno = letto.valore.toString();
@@ -161,7 +160,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         const QString causaleTestata = riga.testoTestata(QStringLiteral("Cod_Caumag"));
         const QString tipoCausale =
             cache.Leggi_CA_CAUMAG(causaleTestata, kTipoCausale).valore.toString();
-        valori.Tp_Doc = numero(tipoCausale) == 2 && !segno.isEmpty()
+        valori.Tp_Doc = interoIniziale(tipoCausale) == 2 && !segno.isEmpty()
                             ? QStringLiteral("C5")
                             : riga.testoTestata(QStringLiteral("cod_tipodoc")).trimmed();
     }
@@ -170,7 +169,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         const QString avviso =
             ValoriHost::nullo(collegati)
                 ? QStringLiteral("Attenzione!!,l'")
-                : (numero(ValoriHost::parte(Db::testo(collegati), 1, 7).trimmed()) == 0
+                : (interoIniziale(ValoriHost::parte(Db::testo(collegati), 1, 7).trimmed()) == 0
                        ? QStringLiteral("Attenziote!!,l'")
                        : QString());
         if (!avviso.isEmpty()) {
@@ -209,16 +208,16 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
     const OrigineRegistro* datiOrigine = stato.origine(codOrigine);
     if (stato.Ind_Cat == 0 || datiOrigine == nullptr)
         return kSalta;
-    const int tpOri = numero(datiOrigine->Tp_Ori);
+    const int tpOri = interoIniziale(datiOrigine->Tp_Ori);
     if (stato.Origine_Sel != 0 ? tpOri != stato.Origine_Sel
                                : tpOri == kOrigineDopIgp && !stato.Stampa_Dop_Igt)
         return kSalta;
-    const int exOri = numero(datiOrigine->Ex_Ori);
+    const int exOri = interoIniziale(datiOrigine->Ex_Ori);
     if (stato.Categ_Sel != 0 ? exOri != stato.Categ_Sel : exOri == kCategoriaSemi)
         return kSalta;
-    if (stato.Solo_Bio && numero(datiOrigine->Fl_Bio) != 1)
+    if (stato.Solo_Bio && interoIniziale(datiOrigine->Fl_Bio) != 1)
         return kSalta;
-    if (stato.Solo_Conv && numero(datiOrigine->Fl_Bio) != 2)
+    if (stato.Solo_Conv && interoIniziale(datiOrigine->Fl_Bio) != 2)
         return kSalta;
     if (!cache.Leggi_MG_ArtBase(riga.codArt(), kFormatoArticolo).trovato()) {
         segnala(QStringLiteral("l'origine"));
@@ -236,7 +235,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
     const QString data = riga.datMovimento().toString(QStringLiteral("yyyyMMdd"));
     if (stato.registro() && data > stato.UltimaData)
         stato.UltimaData = data;
-    if (stato.Sc_St == kStampaRiepiloghiCliFor && valori.St != numero(stato.Tp_Sel.left(1)))
+    if (stato.Sc_St == kStampaRiepiloghiCliFor && valori.St != interoIniziale(stato.Tp_Sel.left(1)))
         return kSalta;
     stato.pannello = testoRiga;
     if (stato.registro() && stampato == 1 && !stato.Solo_Riepilogo)
@@ -273,13 +272,13 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
         valori.Riga_Scar = Salva_Riga_di_Scarico(stato, servizi, riga, tpDoc, valori.St, q);
         return true;
     }
-    if (unoDi(stato.Tp_Doc_Diba, tpDoc))
+    if (unoDellElenco(stato.Tp_Doc_Diba, tpDoc))
         return true;
 
     // Packaging load: the bulk row of the bill-of-materials unload that follows it.
     bool scaricoDiQuestaRiga = false;
     const QString tipoCollegato = libDoc.mid(kPosizioneTipoCollegato - 1);
-    if (!tipoCollegato.isEmpty() && unoDi(stato.Tp_Doc_Diba, tipoCollegato)) {
+    if (!tipoCollegato.isEmpty() && unoDellElenco(stato.Tp_Doc_Diba, tipoCollegato)) {
         const auto successivo = scarichiDistinta_.scarico(stato, servizi, riga.prgMovimento() + 1);
         if (successivo.ok && successivo.scarico == nullptr) {
             dialoghi.avviso(testoRiga + kACapo +
@@ -318,7 +317,7 @@ bool FiltroRegistroOlio::passiRegistro(StatoRegistroOlio& stato, ServiziRegistro
         return true;
     };
     if (libDoc.trimmed().isEmpty()) {
-        if (!unoDi(stato.Tp_Doc_No_UpLoad, tpDoc))
+        if (!unoDellElenco(stato.Tp_Doc_No_UpLoad, tpDoc))
             dialoghi.avviso(QStringLiteral("IL Tipo Documento <") + tpDoc +
                             QStringLiteral("> indicato sul doc.n.") + riferimentoDocumento(riga) +
                             QStringLiteral(" non ha associato il <codice operazione> per la "

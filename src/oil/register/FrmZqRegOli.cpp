@@ -11,6 +11,7 @@
 #include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "oil/FormatoDataOlio.h"
 #include "oil/Par_ROli.h"
 #include "oil/register/EsecuzioneRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kSuggerimentoData = QStringLiteral("D = Data del giorno");
 // The control print, whose procedures this version does not have yet.
@@ -57,7 +57,7 @@ QLabel* etichetta(const char* testo, const char* nomeOggetto = nullptr) {
     return l;
 }
 
-EsitoRegola fuocoSu(const QWidget* campo) {
+EsitoRegola fuocoSuCampo(const QWidget* campo) {
     EsitoRegola e;
     e.fuoco = campo->objectName();
     return e;
@@ -387,7 +387,7 @@ void FrmZqRegOli::Form_Load() {
     origineSel_->setCurrentIndex(0);
     categSel_->setCurrentIndex(0);
 
-    tDataF_->setText(oggi.toString(kFormatoData));
+    tDataF_->setText(oggi.toString(kFormatoDataOlio));
     stato_.DataFin = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     ContestoSuite suite = contestoSuite(host);
@@ -740,12 +740,12 @@ EsitoRegola FrmZqRegOli::uscitaTDataF() {
 EsitoRegola FrmZqRegOli::uscitaAnno() {
     const QString testo = annoSel_->text().trimmed();
     if (!testo.isEmpty() && testo.toInt() < 2000)
-        return fuocoSu(annoSel_);
+        return fuocoSuCampo(annoSel_);
     stato_.Esercizio_Sel = static_cast<qint16>(testo.toInt());
     const auto statoEsercizio =
         Olio::statoEsercizioMagazzino(contestoHost(contesto_), stato_.Esercizio_Sel);
     if (!statoEsercizio) {
-        EsitoRegola e = fuocoSu(annoSel_);
+        EsitoRegola e = fuocoSuCampo(annoSel_);
         e.messaggio =
             QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
         return e;
@@ -762,7 +762,7 @@ EsitoRegola FrmZqRegOli::uscitaDtUpload() {
     riscriviData(*dtUpload_);
     const QString testo = dtUpload_->testoData();
     if (dtUpload_->vuota() || testo == kDataZero) {
-        EsitoRegola e = fuocoSu(dtUpload_);
+        EsitoRegola e = fuocoSuCampo(dtUpload_);
         e.segnale = true;
         e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può essere nulla");
         return e;

@@ -3,6 +3,8 @@
 #include "core/Formattazione.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/FormatoDataOlio.h"
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/RegistrazioniOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
@@ -19,7 +21,6 @@ const QString kT0A = QStringLiteral("T0A");
 const QString kT0B = QStringLiteral("T0B");
 const QString kB3 = QStringLiteral("B3");
 const QString kCaricoScarico = QStringLiteral("+-");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const std::array<QString, 10> kNomiCategoria{
     QStringLiteral("Vergine"),         QStringLiteral("Extra Verg."),
     QStringLiteral("Non classif."),    QStringLiteral("Lampante"),
@@ -27,38 +28,29 @@ const std::array<QString, 10> kNomiCategoria{
     QStringLiteral("Sansa Oliva"),     QStringLiteral("Sansa Greggio"),
     QStringLiteral("Sansa Raffinato"), QStringLiteral("Olio Semi")};
 
-constexpr qint16 kSegno = 1;
-constexpr qint16 kOrigineArticolo = 9;
 constexpr qint16 kRecipienteArticolo = 10;
 constexpr qint16 kLottoArticolo = 3;
 constexpr qint16 kGestioneLotti = 4;
-constexpr qint16 kNumeroDocumento = 3;
 constexpr qint16 kDescrizioneTipoDoc = 1;
-constexpr qint16 kRagioneSociale = 1;
-constexpr qint16 kCodiceFiscale = 7;
 constexpr qint16 kRecipienteRiga = 1;
 constexpr qint16 kQuantitaRiga = 2;
 constexpr qint16 kSaldoSfuso = 9;
 constexpr qint16 kSaldoConfezionato = 10;
 constexpr qint16 kSaldoOlive = 14;
 
-const QString kRoutine = QStringLiteral("Prepara_Riga_Olio");
-
-double numero(const QString& testo) {
-    return ValoriHost::numeroIniziale(testo);
-}
+const QString kRoutineRigaOlio = QStringLiteral("Prepara_Riga_Olio");
 
 // The report of a failed step of a column; the build goes on.
 QString erroreCampo(int codice, const DbError& errore) {
     return QStringLiteral("Si è verificato un errore sul campo ") + u' ' + QString::number(codice) +
-           QStringLiteral(" della Sub ") + kRoutine +
+           QStringLiteral(" della Sub ") + kRoutineRigaOlio +
            QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
            errore.numero + u'-' + errore.descrizione;
 }
 
 // A quantity as the readers give it, decimal comma or point.
 double quantitaTesto(QString testo) {
-    return numero(testo.replace(u',', u'.'));
+    return ValoriHost::numeroIniziale(testo.replace(u',', u'.'));
 }
 
 QString testoNumero(double valore) {
@@ -185,10 +177,10 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         }
         c.tipoDocMov = riga.testoTestata(QStringLiteral("cod_tipodoc"));
         if (c.tipoDocMov == kB3 && !c.liberoTestataNullo)
-            c.prgMovCollegato = QString::number(
-                static_cast<qint64>(numero(ValoriHost::parte(c.liberoTestata, 1, 7).trimmed())));
+            c.prgMovCollegato = QString::number(static_cast<qint64>(
+                ValoriHost::numeroIniziale(ValoriHost::parte(c.liberoTestata, 1, 7).trimmed())));
         c.nonStampata = statoStampatoOlio(stato, riga) == 0;
-        c.segno = cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegno)
+        c.segno = cache.Leggi_CA_CAUMAG(riga.testoRiga(QStringLiteral("Cod_Caumag")), kSegnoCausale)
                       .valore.toString();
     }
     const OrigineRegistro* origine = stato.origine(c.codOriArt);
@@ -219,8 +211,8 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     };
     const auto collegato = [&](qsizetype da, qint16 selettore, Colonna& col,
                                int codice) -> std::optional<QString> {
-        const qint32 prg =
-            static_cast<qint32>(numero(ValoriHost::parte(c.liberoTestata, da, 7).trimmed()));
+        const qint32 prg = static_cast<qint32>(
+            ValoriHost::numeroIniziale(ValoriHost::parte(c.liberoTestata, da, 7).trimmed()));
         if (c.liberoTestataNullo || prg == 0)
             return std::nullopt;
         return leggiCollegato(prg, selettore, col, codice);
@@ -258,7 +250,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 1:
             if (c.articolo) {
-                col.riga1 = riga.datMovimento().toString(kFormatoData);
+                col.riga1 = riga.datMovimento().toString(kFormatoDataOlio);
                 col.riga2 = QString::number(stato.Num_Op_UpLoad).rightJustified(10, u' ');
                 righe.Ok_R2 = 1;
             }
@@ -266,13 +258,13 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         case 2:
             if (c.articolo)
                 col.riga1 =
-                    valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kNumeroDocumento)
+                    valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kNumeroDocumentoTesta)
                         .valore;
             break;
         case 3:
             if (c.articolo)
                 col.riga1 =
-                    Db::data(riga.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoData);
+                    Db::data(riga.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoDataOlio);
             break;
         case 4:
             if (c.articolo) {
@@ -294,16 +286,18 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             }
             if (const QString parte = riga.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
                 !parte.isEmpty()) {
-                col.riga1 = cache.Leggi_CA_ANAGRAFICHE(parte, kRagioneSociale).valore.toString();
-                col.riga2 = cache.Leggi_CA_ANAGRAFICHE(parte, kCodiceFiscale).valore.toString() +
-                            u'-' + cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov).valore;
+                col.riga1 =
+                    cache.Leggi_CA_ANAGRAFICHE(parte, kRagioneSocialeParte).valore.toString();
+                col.riga2 =
+                    cache.Leggi_CA_ANAGRAFICHE(parte, kCodiceFiscaleParte).valore.toString() +
+                    u'-' + cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov).valore;
             } else {
                 col.riga1 = cache.Leggi_MG_TIPODOC(kDescrizioneTipoDoc, c.tipoDocMov).valore;
                 if (c.caricoScarico && scarico) {
                     col.riga2 = QStringLiteral("Scaricato - ") + scarico->articolo.trimmed();
                 } else {
                     const QString nota = c.liberoTestata.trimmed();
-                    if (!nota.isEmpty() && numero(nota) == 0)
+                    if (!nota.isEmpty() && ValoriHost::numeroIniziale(nota) == 0)
                         col.riga2 = nota;
                     col.riga2 += valori.Nota_su_scarico.trimmed();
                 }
@@ -312,7 +306,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         case 6:
             if (c.articolo) {
                 const QString exOri = origine ? origine->Ex_Ori : QString();
-                const int n = static_cast<int>(numero(exOri));
+                const int n = static_cast<int>(ValoriHost::numeroIniziale(exOri));
                 col.riga1 = n >= 1 && n <= 10 ? kNomiCategoria[static_cast<size_t>(n - 1)] : exOri;
                 if (st >= 1 && st <= 4)
                     col.riga2 = stato.Des_Tipo_Olio[static_cast<size_t>(st - 1)];
@@ -360,7 +354,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 8:
             if (c.articolo && origine) {
-                const int n = static_cast<int>(numero(origine->Tp_Ori));
+                const int n = static_cast<int>(ValoriHost::numeroIniziale(origine->Tp_Ori));
                 ListaDescOlio lista{};
                 Leggi_Lista_Desc_Origine_Olio(lista);
                 if (n >= 1 && n <= 14) {
@@ -413,9 +407,10 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                                 col.riga2 = testoNumero(quantitaTesto(*q));
                         }
                     }
-                } else if (numero(c.prgMovCollegato) != 0) {
+                } else if (ValoriHost::numeroIniziale(c.prgMovCollegato) != 0) {
                     const auto letto = leggiCollegato(
-                        static_cast<qint32>(numero(c.prgMovCollegato)), kQuantitaRiga, col, codice);
+                        static_cast<qint32>(ValoriHost::numeroIniziale(c.prgMovCollegato)),
+                        kQuantitaRiga, col, codice);
                     if (letto && *letto != u"0") {
                         col.riga2 = testoNumero(quantitaTesto(*letto));
                         col.tipo = 2;

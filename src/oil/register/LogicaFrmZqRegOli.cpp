@@ -18,7 +18,7 @@ template <size_t N> void codici(const QString& campo, std::array<QString, N>& de
         destinazione[i] = campo.mid(static_cast<int>(3 * i), 3).trimmed();
 }
 
-QString flag(const QString& campo, int posizione) {
+QString flagCampo(const QString& campo, int posizione) {
     return campo.mid(posizione - 1, 1) == QLatin1String("1") ? QStringLiteral("1")
                                                              : QStringLiteral("0");
 }
@@ -49,11 +49,11 @@ std::optional<OpzioniRecordOlio> Assegna_Valori_a_Form(const VettoreParametri& r
     const QString& opzioni = record[6];
     if (opzioni.trimmed().isEmpty())
         return std::nullopt;
-    stato.Fl_Riga_Stacco = flag(opzioni, 3);
-    stato.Fl_Int_Reg = static_cast<qint16>(flag(opzioni, 4).toInt());
-    return OpzioniRecordOlio{flag(opzioni, 1) == QLatin1String("1"),
-                             flag(opzioni, 2) == QLatin1String("1"),
-                             flag(opzioni, 7) == QLatin1String("1")};
+    stato.Fl_Riga_Stacco = flagCampo(opzioni, 3);
+    stato.Fl_Int_Reg = static_cast<qint16>(flagCampo(opzioni, 4).toInt());
+    return OpzioniRecordOlio{flagCampo(opzioni, 1) == QLatin1String("1"),
+                             flagCampo(opzioni, 2) == QLatin1String("1"),
+                             flagCampo(opzioni, 7) == QLatin1String("1")};
 }
 
 void Assegna_Valori_x_UpLoad(const ParametriExportOlio& parametri, StatoRegistroOlio& stato) {

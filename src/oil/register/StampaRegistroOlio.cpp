@@ -2,20 +2,19 @@
 
 #include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
+#include "oil/TestiMessaggiOlio.h"
 #include "oil/register/RegistrazioniOlio.h"
 #include "platform/Dialoghi.h"
 
 namespace Olio {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 QString testoErrore(const QString& sub, const ErroreStampa& errore) {
-    return sub + u'.' + kCrLf + QString::number(errore.numero) + u'-' + errore.descrizione;
+    return sub + u'.' + kCrLfOlio + QString::number(errore.numero) + u'-' + errore.descrizione;
 }
 
 // A one-character flag read as a number: empty or not a digit counts as 0.
-int flag(const QString& testo) {
+int flagStampa(const QString& testo) {
     bool ok = false;
     const int valore = testo.trimmed().toInt(&ok);
     return ok ? valore : 0;
@@ -317,7 +316,7 @@ void StampaRegistroOlio::Stampa_Riga_Registro(StatoRegistroOlio& stato,
     const RigheRegistroOlio righe = linea_.Prepara_Riga_Olio(stato, servizi, riga, valori);
     if (!stato.Solo_Riepilogo) {
         if (stato.Ult_Doc != 0 && riga.prgMovimento() != stato.Ult_Doc &&
-            flag(stato.Fl_Riga_Stacco) == 1)
+            flagStampa(stato.Fl_Riga_Stacco) == 1)
             Stampa_Riga(rigaIntestazione(5));
         Stampa_Riga(righe.Riga1);
         if (righe.Ok_R2 == 1)

@@ -8,14 +8,12 @@
 namespace Olio {
 namespace {
 
-const QString kRoutine = QStringLiteral("Prepara_Riga_OPERREGI");
-
-QString testo(const QSqlRecord& r, int i) {
+QString testoRecord(const QSqlRecord& r, int i) {
     return Db::testo(r.value(i)).trimmed();
 }
 
-QString flag(const QSqlRecord& r, int i) {
-    return r.value(i).isNull() ? QStringLiteral("0") : testo(r, i);
+QString flagRecord(const QSqlRecord& r, int i) {
+    return r.value(i).isNull() ? QStringLiteral("0") : testoRecord(r, i);
 }
 
 } // namespace
@@ -33,23 +31,26 @@ bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
         QStringLiteral(
             "SELECT Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Tp_Lav, Fl_Bio FROM XX_TAB_ORIGINE"),
         {}, [&](const QSqlRecord& r) {
-            origini_.insert(testo(r, 0), OrigineUploadOlio{testo(r, 1), testo(r, 2), testo(r, 3),
-                                                           testo(r, 4), testo(r, 5)});
+            origini_.insert(testoRecord(r, 0),
+                            OrigineUploadOlio{testoRecord(r, 1), testoRecord(r, 2),
+                                              testoRecord(r, 3), testoRecord(r, 4),
+                                              testoRecord(r, 5)});
             return true;
         });
     if (errore.ok())
         errore = host.azienda.scorri(
             QStringLiteral("SELECT Cod_OriS, Fl1, Fl2, Fl3 FROM XX_TAB_ORIGINES"), {},
             [&](const QSqlRecord& r) {
-                originiSpecifiche_.insert(testo(r, 0), {flag(r, 1), flag(r, 2), flag(r, 3)});
+                originiSpecifiche_.insert(testoRecord(r, 0),
+                                          {flagRecord(r, 1), flagRecord(r, 2), flagRecord(r, 3)});
                 return true;
             });
     if (errore.ok())
         errore = host.azienda.scorri(
             QStringLiteral("SELECT Cod_Rec, Clib1_Rec FROM XX_TAB_RECIPIENTI"), {},
             [&](const QSqlRecord& r) {
-                contenitori_.insert(testo(r, 0), r.value(1).isNull() ? QStringLiteral("0")
-                                                                     : Db::testo(r.value(1)));
+                contenitori_.insert(testoRecord(r, 0), r.value(1).isNull() ? QStringLiteral("0")
+                                                                           : Db::testo(r.value(1)));
                 return true;
             });
     if (errore.ok()) {
@@ -61,14 +62,14 @@ bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
                            "ON T.prg_movimento = L.prg_movimento "
                            "WHERE T.dat_movimento >= ? AND T.dat_movimento < ?"),
             {inizio, fine.addDays(1)}, [&](const QSqlRecord& r) {
-                lotti_.emplace(std::make_tuple(testo(r, 0), r.value(1).toInt(),
+                lotti_.emplace(std::make_tuple(testoRecord(r, 0), r.value(1).toInt(),
                                                static_cast<qint16>(r.value(2).toInt())),
                                Db::testo(r.value(3)));
                 return true;
             });
     }
     if (!errore.ok()) {
-        ValoriHost::riporta(host, kRoutine, errore);
+        ValoriHost::riporta(host, kRoutineRigaOperazioni, errore);
         return false;
     }
     caricati_ = true;

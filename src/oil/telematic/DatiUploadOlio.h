@@ -23,6 +23,9 @@
 
 namespace Olio {
 
+// The routine the errors of an operations record's row name.
+inline const QString kRoutineRigaOperazioni = QStringLiteral("Prepara_Riga_OPERREGI");
+
 struct OrigineSpecificaUploadOlio {
     QString Fl1 = QStringLiteral("0"); // harvest date and time declared
     QString Fl2 = QStringLiteral("0"); // milling date and time

@@ -2,6 +2,7 @@
 
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
+#include "oil/FormatoDataOlio.h"
 #include "oil/telematic/CartelleUploadOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -19,7 +20,6 @@ namespace Olio {
 namespace {
 
 constexpr int kLarghezzaProgressivo = 5;
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 // A CUAA or depot code that would name another folder than the depot's own.
 bool escePercorso(const QString& parte) {
@@ -68,8 +68,8 @@ AbilitazioneUpLoadOlio FileUploadOlio::Abilita_UpLoad(const StatoRegistroOlio& s
         return a;
     }
     a.attiva = true;
-    if (!QDate::fromString(a.DT_Upload.trimmed(), kFormatoData).isValid())
-        a.DT_Upload = oggi.toString(kFormatoData);
+    if (!QDate::fromString(a.DT_Upload.trimmed(), kFormatoDataOlio).isValid())
+        a.DT_Upload = oggi.toString(kFormatoDataOlio);
     for (int file : {kFileOperazioni, kFileSoggetti}) {
         const QString progressivo =
             progressivoSuccessivo(stato.Prg_Invii[indiceInvio(a.Pos_Dep_UpLoad, file)]);

@@ -21,7 +21,7 @@ bool inSerie(const QString& codice, const QString& prefisso, int da, int a) {
     return ok && resto.at(0).isDigit() && n >= da && n <= a;
 }
 
-bool unoDi(const QString& codice, std::initializer_list<const char*> codici) {
+bool unoDeiCodici(const QString& codice, std::initializer_list<const char*> codici) {
     for (const char* c : codici)
         if (codice == QLatin1String(c))
             return true;
@@ -77,18 +77,19 @@ ListaCampiOperazioneOlio listaBase(const QString& CL1_Doc, qint16 Tp_Ol, const Q
 }
 
 bool dopIgp(const QString& codice) {
-    return unoDi(codice, {"AP", "A1", "A4", "A7", "A8", "A9", "A11", "A12", "A13", "A15", "A16",
-                          "B0", "T1", "T2", "T4", "T30"});
+    return unoDeiCodici(codice, {"AP", "A1", "A4", "A7", "A8", "A9", "A11", "A12", "A13", "A15",
+                                 "A16", "B0", "T1", "T2", "T4", "T30"});
 }
 bool dopIgpTrasformazione(const QString& codice) {
-    return unoDi(codice,
-                 {"B1", "B2", "B3", "T0A", "T0B", "T3", "T17", "T18", "T20", "T21", "T23", "Z3"});
+    return unoDeiCodici(
+        codice, {"B1", "B2", "B3", "T0A", "T0B", "T3", "T17", "T18", "T20", "T21", "T23", "Z3"});
 }
 bool dopIgpOlio(const QString& codice) {
-    return unoDi(codice, {"C0",  "C1",  "C3",  "C4",  "C5",  "C7",  "C9",  "S0", "S1",  "S3",
-                          "S4",  "S5",  "S7",  "S8",  "S10", "SP",  "L",   "M1", "F",   "N",
-                          "O1",  "Q",   "X",   "T5",  "T6",  "T7",  "T8",  "T9", "T11", "T12",
-                          "T13", "T14", "T15", "T24", "T25", "T28", "T31", "TP", "TL",  "Z"});
+    return unoDeiCodici(codice,
+                        {"C0",  "C1",  "C3",  "C4",  "C5",  "C7",  "C9",  "S0", "S1",  "S3",
+                         "S4",  "S5",  "S7",  "S8",  "S10", "SP",  "L",   "M1", "F",   "N",
+                         "O1",  "Q",   "X",   "T5",  "T6",  "T7",  "T8",  "T9", "T11", "T12",
+                         "T13", "T14", "T15", "T24", "T25", "T28", "T31", "TP", "TL",  "Z"});
 }
 
 // Step 4.
@@ -116,8 +117,8 @@ void aggiunteDopIgp(QString& lista, const QString& codice, qint16 Tp_Ol, const Q
 }
 
 bool senzaLavorazione(const QString& codice) {
-    return unoDi(codice, {"AP", "B0", "C10", "R1", "R2", "T1", "T2", "T29", "T30", "T32", "TR1",
-                          "TR2", "Z3", "Z4"}) ||
+    return unoDeiCodici(codice, {"AP", "B0", "C10", "R1", "R2", "T1", "T2", "T29", "T30", "T32",
+                                 "TR1", "TR2", "Z3", "Z4"}) ||
            inSerie(codice, QStringLiteral("A"), 1, 16) ||
            inSerie(codice, QStringLiteral("G"), 1, 9) ||
            inSerie(codice, QStringLiteral("T"), 17, 23) ||
@@ -129,7 +130,7 @@ void aggiunteLavorazione(QString& lista, const QString& codice, const QString& s
                          const QString& lavRiga, const QString& lavScarico, bool conScarico) {
     if (senzaLavorazione(codice))
         return;
-    if (unoDi(codice, {"T0A", "T0B", "B3"})) {
+    if (unoDeiCodici(codice, {"T0A", "T0B", "B3"})) {
         if (lavRiga == QLatin1String("1") || lavRiga == QLatin1String("3"))
             aggiungi(lista, {"31", "32"});
         if (lavRiga == QLatin1String("2") || lavRiga == QLatin1String("3"))
@@ -150,9 +151,9 @@ void aggiunteLavorazione(QString& lista, const QString& codice, const QString& s
 }
 
 bool conBiologico(const QString& codice) {
-    return unoDi(codice,
-                 {"AP",  "SP",  "SS", "L",  "L1",  "L2",  "F",  "N",  "O0", "O1", "Q", "X",
-                  "T0A", "T0B", "TP", "TL", "TL1", "TL2", "CX", "SX", "CS", "R1", "Z", "Z3"}) ||
+    return unoDeiCodici(codice, {"AP",  "SP",  "SS", "L",  "L1",  "L2",  "F",  "N",
+                                 "O0",  "O1",  "Q",  "X",  "T0A", "T0B", "TP", "TL",
+                                 "TL1", "TL2", "CX", "SX", "CS",  "R1",  "Z",  "Z3"}) ||
            inSerie(codice, QStringLiteral("A"), 1, 16) ||
            inSerie(codice, QStringLiteral("B"), 0, 3) ||
            inSerie(codice, QStringLiteral("C"), 0, 9) ||

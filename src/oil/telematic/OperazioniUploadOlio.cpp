@@ -3,6 +3,7 @@
 #include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/ProcedureUploadOlio.h"
 #include "oil/telematic/CampiUploadOlio.h"
 #include "oil/telematic/ListaCampiOperazione.h"
@@ -19,10 +20,7 @@
 namespace Olio {
 namespace {
 
-const QString kRoutine = QStringLiteral("Prepara_Riga_OPERREGI");
-const QString kFormatoData = QStringLiteral("ddMMyyyy");
-constexpr qint16 kNumeroDocumento = 3;
-constexpr qint16 kCodiceSian = 24;
+const QString kFormatoDataRecord = QStringLiteral("ddMMyyyy");
 constexpr qsizetype kLunghezzaRecord = 877;
 
 enum class Tipo { Testo, Numero, Decimale };
@@ -54,12 +52,8 @@ bool sempreScritto(int campo) {
            campo == 30 || campo == 49;
 }
 
-double numero(const QString& testo) {
-    return ValoriHost::numeroIniziale(testo);
-}
-
 QString sePositivo(const QString& valore) {
-    return numero(valore) > 0 ? valore : QString();
+    return ValoriHost::numeroIniziale(valore) > 0 ? valore : QString();
 }
 
 QString quantitaPositiva(const QVariant& valore) {
@@ -69,7 +63,8 @@ QString quantitaPositiva(const QVariant& valore) {
 void riportaCampo(Dialoghi& dialoghi, int campo, const QString& numeroErrore,
                   const QString& descrizione) {
     dialoghi.critico(QStringLiteral("Si è verificato un errore sul campo ") + u' ' +
-                     QString::number(campo) + QStringLiteral(" della Sub ") + kRoutine +
+                     QString::number(campo) + QStringLiteral(" della Sub ") +
+                     kRoutineRigaOperazioni +
                      QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
                      numeroErrore + u'-' + descrizione);
 }
@@ -81,7 +76,7 @@ QString testoOra(const QVariant& ora) {
 
 QString dataOra(const QVariant& data, const QVariant& ora) {
     QString testo = testoOra(ora);
-    return Db::data(data).toString(kFormatoData) + u'-' + Formatta_Ora_Upload(testo);
+    return Db::data(data).toString(kFormatoDataRecord) + u'-' + Formatta_Ora_Upload(testo);
 }
 
 ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dialoghi& dialoghi) {
@@ -285,10 +280,10 @@ QString CostruttoreOperazione::note() {
 // The party's SIAN code, else its own code (with the message of field 8 when it is no number).
 QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
     const QString sian =
-        servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSian).valore.toString().trimmed();
+        servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte).valore.toString().trimmed();
     if (!sian.isEmpty())
         return sian;
-    if (conMessaggio && numero(codice) == 0)
+    if (conMessaggio && ValoriHost::numeroIniziale(codice) == 0)
         esito_.Msg += QStringLiteral("Attenzione!! Il Campo <8> (Codice Cliente <") + codice +
                       QStringLiteral(">) non è ammesso in quanto alfanumerico. -");
     return codice;
@@ -296,7 +291,7 @@ QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
 
 // Field 7: A1 A4 C0 S1 take the code of the party's area.
 QString CostruttoreOperazione::codiceNazione() const {
-    const int area = static_cast<int>(numero(area_));
+    const int area = static_cast<int>(ValoriHost::numeroIniziale(area_));
     if (area == 0)
         return codice_;
     const QString slot = codice_.leftJustified(3, u' ', true);
@@ -336,18 +331,20 @@ QString CostruttoreOperazione::valore(int campo) {
     case 3:
         return QString::number(stato_.Num_Op_UpLoad);
     case 4:
-        return riga_.datMovimento().toString(kFormatoData);
+        return riga_.datMovimento().toString(kFormatoDataRecord);
     case 5:
-        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga_.testata), kNumeroDocumento).valore;
+        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga_.testata), kNumeroDocumentoTesta)
+            .valore;
     case 6:
-        return Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoData);
+        return Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoDataRecord);
     case 7:
         return codiceNazione();
     case 8: {
         if (cliFor_.isEmpty())
             return {};
         const QString altra = riga_.testoTestata(QStringLiteral("cod_anagra_div")).trimmed();
-        altraParte_ = !altra.isEmpty() && numero(altra) != 0 && cliFor_ != servizi_.host.aziendaSel;
+        altraParte_ = !altra.isEmpty() && ValoriHost::numeroIniziale(altra) != 0 &&
+                      cliFor_ != servizi_.host.aziendaSel;
         return parte(altraParte_ ? altra : cliFor_, true);
     }
     case 9:
@@ -383,7 +380,9 @@ QString CostruttoreOperazione::valore(int campo) {
     case 18: {
         const QString specifica = scaricoAbbinato() ? valori_.Riga_Scar->spOri.trimmed()
                                                     : daOrigine(&OrigineUploadOlio::Sp_Ori);
-        origineSpecifica_ = numero(specifica) > 0 ? specifica.rightJustified(3, u'0') : QString();
+        origineSpecifica_ = ValoriHost::numeroIniziale(specifica) > 0
+                                ? specifica.rightJustified(3, u'0')
+                                : QString();
         return sePositivo(specifica);
     }
     case 19:
@@ -459,7 +458,7 @@ QString CostruttoreOperazione::valore(int campo) {
         const auto* s = specificaDichiarata();
         if (!s || s->Fl3 != QLatin1String("1"))
             return {};
-        if (numero(articolo_.annata) == 0)
+        if (ValoriHost::numeroIniziale(articolo_.annata) == 0)
             esito_.Msg += QStringLiteral("Il Campo <Annata> non è stato compilato. -");
         return articolo_.annata;
     }
@@ -470,7 +469,7 @@ QString CostruttoreOperazione::valore(int campo) {
     case 46:
         return articolo_.formato;
     case 47:
-        return Db::data(articolo_.dataCertificato).toString(kFormatoData);
+        return Db::data(articolo_.dataCertificato).toString(kFormatoDataRecord);
     case 48: {
         const QString n = articolo_.numeroCertificato;
         return n.count(u'0') == n.size() ? QString() : n;
@@ -485,7 +484,7 @@ QString CostruttoreOperazione::valore(int campo) {
 RigaOperazioneOlio CostruttoreOperazione::costruisci() {
     // The note: the head's, unless it is a linked movement number, then the unload's.
     const QString notaTestata = valori_.Nota_su_Testata.trimmed();
-    if (!notaTestata.isEmpty() && numero(notaTestata) <= 0)
+    if (!notaTestata.isEmpty() && ValoriHost::numeroIniziale(notaTestata) <= 0)
         nota_ = notaTestata;
     if (!valori_.Nota_su_scarico.trimmed().isEmpty())
         nota_ = nota_.isEmpty() ? valori_.Nota_su_scarico.trimmed()
@@ -503,7 +502,8 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
     cliFor_ = riga_.testoTestata(QStringLiteral("cod_clifor_c")).trimmed();
     const QVariant testataLibera = riga_.valoreTestata(QStringLiteral("des_campo_libero1"));
     testataLibera_ = !testataLibera.isNull();
-    movimentoCollegato_ = static_cast<qint32>(numero(Db::testo(testataLibera).left(7)));
+    movimentoCollegato_ =
+        static_cast<qint32>(ValoriHost::numeroIniziale(Db::testo(testataLibera).left(7)));
     segno_ = valori_.Lib_Doc.mid(3, 2);
     if (!cliFor_.isEmpty())
         area_ = Leggi_Codice_Nazione(servizi_.cache, cliFor_).area;

@@ -24,8 +24,8 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Parametri per la Trasmissione dei Dati");
-constexpr int kRighe = ParametriExportOlio::kNumeroDepositi;
+const QString kTitoloTrasmissioneOlio = QStringLiteral("Parametri per la Trasmissione dei Dati");
+constexpr int kRigheDepositi = ParametriExportOlio::kNumeroDepositi;
 constexpr int kCartella = 9;
 constexpr int kLunghezzaCartella = 29; // the separator added still fits the 30 of the field
 
@@ -90,7 +90,7 @@ CampoData* Q_OlPaEx::nuovaData(int indice) {
 }
 
 void Q_OlPaEx::costruisci() {
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloTrasmissioneOlio);
 
     auto* soggetto = new QGroupBox(
         QStringLiteral("Parametri di identificazione del soggetto obbligato all'invio telematico"));
@@ -139,7 +139,7 @@ void Q_OlPaEx::costruisci() {
         gd->addWidget(new QLabel(gruppi[f] + QStringLiteral("\nData Invio")), 0, 3 + 2 * f);
         gd->addWidget(new QLabel(QStringLiteral("Progr.")), 0, 4 + 2 * f);
     }
-    for (int r = 1; r <= kRighe; ++r) {
+    for (int r = 1; r <= kRigheDepositi; ++r) {
         gd->addWidget(new QLabel(QStringLiteral("N.%1").arg(r, 2, 10, QLatin1Char('0'))), r, 0);
         gd->addWidget(nuovaCasella(indiceDeposito(r), 3, TipoCampo::Testo,
                                    QStringLiteral("Codici depositi gestiti su Q/ .")),
@@ -192,7 +192,7 @@ void Q_OlPaEx::Form_Load() {
         p.tipoImpresa >= 0 && p.tipoImpresa < tpDitta_->count() ? p.tipoImpresa : 0);
     casella(kCartella)->setText(p.cartella);
     generaFile_->setChecked(p.generazioneAttiva);
-    for (int r = 1; r <= kRighe; ++r) {
+    for (int r = 1; r <= kRigheDepositi; ++r) {
         const auto i = static_cast<size_t>(r - 1);
         casella(indiceDeposito(r))->setText(p.depositi[i]);
         casella(indiceStabilimento(r))->setText(p.stabilimenti[i]);
@@ -251,7 +251,7 @@ void Q_OlPaEx::CmdOK_Click() {
     p.tipoImpresa = tpDitta_->currentIndex();
     p.cartella = casella(kCartella)->text();
     p.generazioneAttiva = generaFile_->isChecked();
-    for (int r = 1; r <= kRighe; ++r) {
+    for (int r = 1; r <= kRigheDepositi; ++r) {
         const auto i = static_cast<size_t>(r - 1);
         p.depositi[i] = casella(indiceDeposito(r))->text();
         p.stabilimenti[i] = casella(indiceStabilimento(r))->text();

@@ -3,6 +3,7 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/TestiMessaggiOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
@@ -20,11 +21,6 @@ const QString kRoutineCodice = QStringLiteral("Aggiorna_CA_LOCALITA");
 const QString kRoutineStorico = QStringLiteral("Aggiorna_CA_ANAGRAFICHE_STO");
 const QString kPartitaIvaSegnaposto = QStringLiteral("00000000000");
 const QString kIntestazione = QStringLiteral("Codice Soggetto");
-
-// A count as the messages write it: a leading blank before a positive number.
-QString conta(int numero) {
-    return numero >= 0 ? u' ' + QString::number(numero) : QString::number(numero);
-}
 
 // One record of the subjects file.
 struct RecordSoggetto {
@@ -183,7 +179,7 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
             titolo);
     else
         contesto.dialoghi.informazione(
-            QStringLiteral("Sono state aggiornate n. ") + conta(aggiornate) +
+            QStringLiteral("Sono state aggiornate n. ") + contaNeiMessaggi(aggiornate) +
                 QStringLiteral(" Anagrafiche. Controllare il file di "
                                "log <") +
                 log.percorso() + QStringLiteral("> delle anagrafiche non trovate"),

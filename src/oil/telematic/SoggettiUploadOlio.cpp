@@ -1,6 +1,7 @@
 #include "oil/telematic/SoggettiUploadOlio.h"
 
 #include "hostdb/ValoriHost.h"
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/telematic/CampiUploadOlio.h"
 
 namespace Olio {
@@ -8,12 +9,9 @@ namespace {
 
 constexpr QChar kFineSoggetto = u'\x1f';
 
-constexpr qint16 kRagioneSociale = 1;
 constexpr qint16 kIndirizzo = 2;
 constexpr qint16 kNazione = 3;
-constexpr qint16 kCodiceFiscale = 7;
 constexpr qint16 kLocalitaResidenza = 13;
-constexpr qint16 kCodiceSian = 24;
 
 QString campoParte(CacheLetture& cache, const QString& codice, qint16 selettore) {
     return cache.Leggi_CA_ANAGRAFICHE(codice, selettore).valore.toString().trimmed();
@@ -61,10 +59,11 @@ RigaSoggettoOlio Prepara_Riga_ANAGFCTO(CacheLetture& cache, DatiUploadOlio& dati
             provincia = dati.localita(cache.contesto(), 1, l.uscita2.trimmed()).uscita1.trimmed();
     }
 
-    const QString codiceFiscale = italiano ? campoParte(cache, Cod_Ana, kCodiceFiscale) : QString();
+    const QString codiceFiscale =
+        italiano ? campoParte(cache, Cod_Ana, kCodiceFiscaleParte) : QString();
     if (italiano && codiceFiscale.isEmpty())
         r.Msg += QStringLiteral(".Il Campo <Codice Fiscale Soggetto> non è stato compilato. -");
-    QString codice = campoParte(cache, Cod_Ana, kCodiceSian);
+    QString codice = campoParte(cache, Cod_Ana, kCodiceSianParte);
     if (codice.isEmpty()) {
         codice = Cod_Ana;
         if (ValoriHost::numeroIniziale(Cod_Ana) == 0)
@@ -93,7 +92,7 @@ RigaSoggettoOlio Prepara_Riga_ANAGFCTO(CacheLetture& cache, DatiUploadOlio& dati
         .campo(CampiUploadOlio::testo(nazionalita, 2))
         .campo(CampiUploadOlio::testo(codiceFiscale, 16))
         .campo(CampiUploadOlio::numero(codice, 10, false))
-        .campo(CampiUploadOlio::testo(campoParte(cache, Cod_Ana, kRagioneSociale), 150))
+        .campo(CampiUploadOlio::testo(campoParte(cache, Cod_Ana, kRagioneSocialeParte), 150))
         .campo(CampiUploadOlio::testo(indirizzo, 150))
         .campo(CampiUploadOlio::testo(iso, 2))
         .campo(CampiUploadOlio::testo(provincia, 3))

@@ -23,7 +23,7 @@
 namespace Olio {
 namespace {
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
+const QString kRoutineRiepiloghiOlio = QStringLiteral("Cmd_Ok_CLick");
 
 } // namespace
 
@@ -92,15 +92,15 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
     LogFileOlio scrittore(log);
     bool stampato = false;
     if (const auto& e = log.erroreCreazione())
-        d.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QString::number(e->numero), e->riporto()));
     else
         stampato = !societa.errore() && stampaRiepilogo(stampa, scrittore);
 
     if (const auto e = log.chiudi())
-        d.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QString::number(e->numero), e->riporto()));
     const bool completa = chiudi_dispositivo(stampa_) && !stampa.interrotta();
     if (stampato && !completa && !stampa.interrotta())
-        d.critico(testoErroreSub(kRoutine, QStringLiteral("0"),
+        d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QStringLiteral("0"),
                                  QStringLiteral("La stampa non è stata completata.")));
 
     if (!s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log.scritto()) {

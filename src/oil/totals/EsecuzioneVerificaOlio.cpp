@@ -5,6 +5,7 @@
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
+#include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
@@ -26,8 +27,7 @@
 namespace Olio {
 namespace {
 
-const QString kRoutine = QStringLiteral("Cmd_Ok_CLick");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kRoutineVerificaOlio = QStringLiteral("Cmd_Ok_CLick");
 
 } // namespace
 
@@ -47,7 +47,7 @@ bool EsecuzioneVerificaOlio::inTransazione(const std::function<bool()>& scrivi) 
             errore = transazione.conferma();
     }
     if (!errore.ok())
-        d_.erroreSub(kRoutine, errore);
+        d_.erroreSub(kRoutineVerificaOlio, errore);
     return errore.ok() && !riportato;
 }
 
@@ -62,7 +62,7 @@ bool EsecuzioneVerificaOlio::riallinea() {
     if (!d_.domandaSiNo(
             QStringLiteral("Sono state riscontrate delle discordanze sui progressivi del "
                            "registro.") +
-                kCrLf +
+                kCrLfOlio +
                 QStringLiteral("Vuoi Aggiornarli con i Progressivi dei Movimenti Stampati ?"),
             QStringLiteral("Aggiornamento Progressivi Carico/Scarico"), Dialoghi::Icona::Domanda))
         return true;
@@ -103,7 +103,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
     bool stampato = false;
     bool anagrafiche = true;
     if (const auto& e = log.erroreCreazione()) {
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d_.critico(testoErroreSub(kRoutineVerificaOlio, QString::number(e->numero), e->riporto()));
     } else if (!societa.errore() &&
                Leggi_Lista_CATEG_OLIO(host_, PeriodoRegistro::aaaammgg(r_.progressivo.Dt_Ult_St),
                                       s)) {
@@ -126,10 +126,10 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
     }
 
     if (const auto e = log.chiudi())
-        d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
+        d_.critico(testoErroreSub(kRoutineVerificaOlio, QString::number(e->numero), e->riporto()));
     const bool completa = chiudi_dispositivo(stampa_) && !stampa.interrotta();
     if (stampato && !completa && !stampa.interrotta())
-        d_.critico(testoErroreSub(kRoutine, QStringLiteral("0"),
+        d_.critico(testoErroreSub(kRoutineVerificaOlio, QStringLiteral("0"),
                                   QStringLiteral("La stampa non è stata completata.")));
 
     const bool segnalato = !s.Art_Segnalati.isEmpty() || s.Ok_Errori == 1 || log.scritto();
@@ -139,7 +139,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
                                        "stampati in modo <definitivo> sul registro");
         if (s.Ok_Verifica_Sian == 1)
             testo +=
-                kCrLf + QStringLiteral("e alle anagrafiche dichiarate <già trasmesse al SIAN>");
+                kCrLfOlio + QStringLiteral("e alle anagrafiche dichiarate <già trasmesse al SIAN>");
         informa(testo);
         log.apri(desktop_);
         if (r_.dstampa == 1)

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/MovimentiDocumenti.h"
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/StampaRegistroOlio.h"
 #include "platform/Db.h"
@@ -18,12 +19,11 @@ using T = TabellaTotaliOlio;
 
 constexpr int kLayoutMovimenti = 3;
 constexpr int kLayoutCliFor = 4;
-constexpr qint16 kSegnoCausale = 1;
 constexpr qint16 kTipoParteDocumento = 8;
 constexpr qint16 kChiloIndipendenteDalTipo = 1;
 
 // The eight tables the movement summary tests and combines.
-constexpr std::array<T, 8> kTabelleMovimenti{
+constexpr std::array<T, 8> kTabelleMovimentiRiepilogo{
     T::Tot_Car_Sfuso, T::Tot_Car_Sfuso_Doc, T::Tot_Sca_Sfuso, T::Tot_Sfr_Sfuso,
     T::Tot_Car_Conf,  T::Tot_Car_Conf_Doc,  T::Tot_Sca_Conf,  T::Tot_Sfr_Conf};
 // The six it prints, in column order 03 to 08.
@@ -54,8 +54,8 @@ bool raggruppa(const StatoRegistroOlio& stato) {
 }
 
 // One column: text left-aligned, or a number with 3 decimals, then the separator.
-QString testo(const StatoRegistroOlio& stato, Dialoghi& dialoghi, int larghezza,
-              const QString& valore) {
+QString testoRiepilogo(const StatoRegistroOlio& stato, Dialoghi& dialoghi, int larghezza,
+                       const QString& valore) {
     QString v = valore;
     qint16 tipo = 0;
     return FormattaStringa(v, tipo, static_cast<qint16>(larghezza), 0, dialoghi) + stato.Br;
@@ -128,17 +128,17 @@ QString Prepara_Riga_Riep_Periodico_Mov(const StatoRegistroOlio& stato, Dialoghi
     perColonna(stato, kLayoutMovimenti, [&](int codice, int larghezza) {
         switch (codice) {
         case 0:
-            linea += testo(stato, dialoghi, larghezza,
-                           totale ? QString() : codiceOrigine(stato, origine));
+            linea += testoRiepilogo(stato, dialoghi, larghezza,
+                                    totale ? QString() : codiceOrigine(stato, origine));
             return;
         case 1:
-            linea += testo(stato, dialoghi, larghezza,
-                           totale ? QStringLiteral("TOTALE GENERALE")
-                                  : (dati ? dati->Des_Ori : QString()));
+            linea += testoRiepilogo(stato, dialoghi, larghezza,
+                                    totale ? QStringLiteral("TOTALE GENERALE")
+                                           : (dati ? dati->Des_Ori : QString()));
             return;
         case 2:
-            linea += testo(stato, dialoghi, larghezza,
-                           dati ? nomeCategoriaOlio(dati->Ex_Ori) : QString());
+            linea += testoRiepilogo(stato, dialoghi, larghezza,
+                                    dati ? nomeCategoriaOlio(dati->Ex_Ori) : QString());
             return;
         default:
             break;
@@ -149,7 +149,7 @@ QString Prepara_Riga_Riep_Periodico_Mov(const StatoRegistroOlio& stato, Dialoghi
                 numero(stato, dialoghi, larghezza, stato.totali.valore(tabella, colonna, riga));
             return;
         }
-        linea += testo(stato, dialoghi, larghezza, QString());
+        linea += testoRiepilogo(stato, dialoghi, larghezza, QString());
     });
     return linea;
 }
@@ -167,14 +167,14 @@ void Stampa_Riepilogo_Periodico_Mov(StatoRegistroOlio& stato, ServiziRegistroOli
         for (const int d : colonne) {
             ind = d;
             if (raggruppa(stato)) {
-                for (const T tabella : kTabelleMovimenti)
+                for (const T tabella : kTabelleMovimentiRiepilogo)
                     t.aggiungi(tabella, gruppo, p, t.valore(tabella, d, p));
                 if (d != colonne.back())
                     continue;
                 ind = gruppo;
             }
             const bool mosso =
-                std::any_of(kTabelleMovimenti.begin(), kTabelleMovimenti.end(),
+                std::any_of(kTabelleMovimentiRiepilogo.begin(), kTabelleMovimentiRiepilogo.end(),
                             [&](T tabella) { return t.valore(tabella, ind, p) != 0.0; });
             if (!mosso)
                 continue;
@@ -216,7 +216,7 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
     };
     const auto quantita = [&](T tabella, int larghezza) {
         const double q = std::abs(stato.totali.valore(tabella, colonna, origine));
-        return q == 0.0 ? testo(stato, dialoghi, larghezza, QString())
+        return q == 0.0 ? testoRiepilogo(stato, dialoghi, larghezza, QString())
                         : numero(stato, dialoghi, larghezza, q);
     };
     const OrigineRegistro* dati = datiOrigine(stato, origine);
@@ -248,17 +248,17 @@ RigheCliForOlio Prepara_Riga_Riep_Periodico_Cli_For(const StatoRegistroOlio& sta
             break;
         case 6:
             righe.Riga += quantita(T::Tot_Car_Sfuso, larghezza);
-            righe.Riga2 += testo(stato, dialoghi, larghezza, QString());
+            righe.Riga2 += testoRiepilogo(stato, dialoghi, larghezza, QString());
             return;
         case 7:
             righe.Riga += quantita(T::Tot_Sca_Sfuso, larghezza);
-            righe.Riga2 += testo(stato, dialoghi, larghezza, QString());
+            righe.Riga2 += testoRiepilogo(stato, dialoghi, larghezza, QString());
             return;
         default:
             break;
         }
-        righe.Riga += testo(stato, dialoghi, larghezza, prima);
-        righe.Riga2 += testo(stato, dialoghi, larghezza, seconda);
+        righe.Riga += testoRiepilogo(stato, dialoghi, larghezza, prima);
+        righe.Riga2 += testoRiepilogo(stato, dialoghi, larghezza, seconda);
     });
     return righe;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/StampaRegistroOlio.h"
 #include "platform/Db.h"
@@ -19,11 +20,10 @@ namespace {
 
 using T = TabellaTotaliOlio;
 
-constexpr qint16 kSegnoCausale = 1;
 constexpr qint16 kLayoutVerifica = 2;
 
 // The tables a movement reaches (the "t" tables never do in a verification).
-constexpr std::array<T, 11> kTabelleMovimenti{
+constexpr std::array<T, 11> kTabelleMovimentiVerifica{
     T::Tot_Car_Sfuso, T::Tot_Car_Sfuso_Doc, T::Tot_Sca_Sfuso, T::Tot_Sfr_Sfuso,
     T::Tot_Car_Conf,  T::Tot_Car_Conf_Doc,  T::Tot_Sca_Conf,  T::Tot_Sfr_Conf,
     T::Tot_Car_Olive, T::Tot_Sca_Olive,     T::Tot_Sfr_Olive};
@@ -47,7 +47,7 @@ ProgressiviVerificaOlio movimenti(const TotaliCategorieOlio& t, int d, int p) {
 }
 
 bool mossa(const TotaliCategorieOlio& t, int d, int p) {
-    return std::any_of(kTabelleMovimenti.begin(), kTabelleMovimenti.end(),
+    return std::any_of(kTabelleMovimentiVerifica.begin(), kTabelleMovimentiVerifica.end(),
                        [&](T tabella) { return cella(t, tabella, d, p) != 0.0; });
 }
 
@@ -174,7 +174,7 @@ VerificaRegistroOlio::Stampa_Totali_Da_Controllo(StatoRegistroOlio& stato,
     // The grand totals go into the total row's own cells, its other cells at 0.
     const int totale = TotaliCategorieOlio::kRigaTotale;
     if (d >= 0) {
-        for (const T tabella : kTabelleMovimenti)
+        for (const T tabella : kTabelleMovimentiVerifica)
             t.imposta(tabella, d, totale, 0.0);
         t.imposta(T::Tot_Car_Sfuso, d, totale, totaleMovimenti.Car_SS);
         t.imposta(T::Tot_Sca_Sfuso, d, totale, totaleMovimenti.Sca_SS);

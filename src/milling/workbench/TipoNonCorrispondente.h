@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Formattazione.h"
+#include "platform/Dialoghi.h"
+
+#include <QString>
+
+// The "Tipo non corrispondente" error of a workbench routine, reported as critical.
+inline void riportaTipoNonCorrispondente(Dialoghi& dialoghi, const QString& routine) {
+    dialoghi.critico(testoErroreSub(routine, QString::number(kErroreTipoNonCorrispondente),
+                                    kDescrizioneTipoNonCorrispondente));
+}

@@ -10,6 +10,11 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build-collaudo}
 JOBS=$(nproc)
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+# What the compiler cache did for this run alone.
+statistiche() {
+    command -v ccache >/dev/null && ccache --print-stats 2>/dev/null || true
+}
+prima=$(statistiche)
 inizio=$SECONDS
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Collaudo
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
@@ -19,6 +24,14 @@ export QT_QPA_PLATFORM=offscreen
 inizio=$SECONDS
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600
 echo "Build: ${costruzione} s, tests: $((SECONDS - inizio)) s, on ${JOBS} cores"
-if command -v ccache >/dev/null; then
-    ccache --show-stats | grep -E 'Hits|Misses|Uncacheable' || true
+if [ -n "$prima" ]; then
+    awk -F'\t' 'NR == FNR { prima[$1] = $2; next } { dopo[$1] = $2 }
+        END {
+            h = dopo["direct_cache_hit"] + dopo["preprocessed_cache_hit"] \
+                - prima["direct_cache_hit"] - prima["preprocessed_cache_hit"]
+            m = dopo["cache_miss"] - prima["cache_miss"]
+            p = dopo["could_not_use_precompiled_header"] - prima["could_not_use_precompiled_header"]
+            printf "ccache: %d hits, %d misses (%.1f %% hits), %d not cached for the precompiled headers\n", \
+                h, m, (h + m) ? 100 * h / (h + m) : 0, p
+        }' <(echo "$prima") <(statistiche)
 fi

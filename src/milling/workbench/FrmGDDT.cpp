@@ -8,6 +8,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/RichiestaQ_TB_REC.h"
 #include "core/StatoSuite.h"
+#include "hostdb/Articoli.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "lookup/LineaLista.h"
@@ -43,7 +44,6 @@ const QString kTitoloFatturazione =
     QStringLiteral("Fatturazione della Molitura ai Soci per Olive Conferite");
 const QString kSoloNonElaborati = QStringLiteral("Ricerca solo Documenti non Elaborati");
 const QString kAncheElaborati = QStringLiteral("Ricerca anche Documenti Elaborati");
-const QString kTipoLavoroOlio = QStringLiteral("01");
 
 constexpr int kSaltaDaVuoto[] = {0, 1, 2, 3, 4, 9, 28};
 

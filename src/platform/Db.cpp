@@ -1,5 +1,7 @@
 #include "platform/Db.h"
 
+#include "platform/VersioniTabelle.h"
+
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
@@ -43,7 +45,8 @@ Db::Db(Db&& other) noexcept
       idTransazione_(std::exchange(other.idTransazione_, 0)),
       attesaBlocchiMs_(other.attesaBlocchiMs_),
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
-      istruzioni_(std::exchange(other.istruzioni_, 0)) {}
+      istruzioni_(std::exchange(other.istruzioni_, 0)),
+      scritteInTransazione_(std::exchange(other.scritteInTransazione_, {})) {}
 
 Db& Db::operator=(Db&& other) noexcept {
     if (this != &other) {
@@ -59,6 +62,7 @@ Db& Db::operator=(Db&& other) noexcept {
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
+        scritteInTransazione_ = std::exchange(other.scritteInTransazione_, {});
     }
     return *this;
 }
@@ -172,6 +176,7 @@ void Db::chiudi() {
     soloAnnullamento_ = false;
     persa_ = {};
     idTransazione_ = 0;
+    transazioneFinita();
     eseguiSegnalazioni();
 }
 
@@ -216,7 +221,9 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
-    if (!q.valore.exec())
+    const bool eseguita = q.valore.exec();
+    contaScritture(sql);
+    if (!eseguita)
         return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
 }
@@ -230,7 +237,9 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
         q.valore.bindValue(nome, perMotore(it.value()));
     }
     ++istruzioni_;
-    if (!q.valore.exec())
+    const bool eseguita = q.valore.exec();
+    contaScritture(sql);
+    if (!eseguita)
         return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
 }
@@ -243,7 +252,9 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
-    if (!q.valore.exec())
+    const bool eseguita = q.valore.exec();
+    contaScritture(sql);
+    if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
     while (q.valore.next()) {
         if (!perRiga(q.valore.record()))
@@ -260,7 +271,9 @@ DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
-    if (!q.valore.exec())
+    const bool eseguita = q.valore.exec();
+    contaScritture(sql);
+    if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
     while (q.valore.next()) {
         if (!perRiga(q.valore))
@@ -360,6 +373,7 @@ DbError Db::conferma() {
     soloAnnullamento_ = false;
     persa_ = {};
     idTransazione_ = 0;
+    transazioneFinita();
     eseguiSegnalazioni();
     return errore;
 }
@@ -382,6 +396,7 @@ void Db::annulla() {
     } else {
         db.rollback();
     }
+    transazioneFinita();
     eseguiSegnalazioni();
 }
 
@@ -423,6 +438,25 @@ void Db::segnalaFuoriTransazione(std::function<void()> segnalazione) {
     }
     soloAnnullamento_ = true;
     segnalazioni_.push_back(std::move(segnalazione));
+}
+
+void Db::contaScritture(const QString& sql) {
+    const QStringList tabelle = VersioniTabelle::scritte(sql);
+    if (tabelle.isEmpty())
+        return;
+    VersioniTabelle::incrementa(tabelle);
+    if (profondita_ == 0)
+        return;
+    for (const QString& tabella : tabelle) {
+        if (!scritteInTransazione_.contains(tabella, Qt::CaseInsensitive))
+            scritteInTransazione_.append(tabella);
+    }
+}
+
+void Db::transazioneFinita() {
+    // Rows another connection read while the transaction was open are now out of date, and
+    // so are, after a rollback, the rows the transaction read of its own writes.
+    VersioniTabelle::incrementa(std::exchange(scritteInTransazione_, {}));
 }
 
 void Db::eseguiSegnalazioni() {

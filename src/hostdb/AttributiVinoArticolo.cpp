@@ -1,6 +1,5 @@
 #include "hostdb/AttributiVinoArticolo.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 
@@ -119,7 +118,6 @@ qint16 scrivi(const ContestoHost& contesto, const QString& codArt, const Attribu
         return riporta(contesto, kRoutine, scritte.errore);
     if (scritte.valore == 0)
         return Esito::kNonTrovato;
-    CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     return Esito::kTrovato;
 }
 

@@ -1,7 +1,6 @@
 #include "hostdocs/ScritturaMG_ARTBASE.h"
 
 #include "core/FiltriTasti.h"
-#include "hostdb/CacheLetture.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdocs/RigaHost.h"
@@ -166,7 +165,6 @@ QString inserisci(const ContestoHost& contesto, FormaRiporto forma, const Artico
     if (!scritto.ok())
         return riportaScrittura(contesto, forma, QStringLiteral("INSERT_MG_ARTBASE"),
                                 scritto.errore);
-    CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     return QStringLiteral("");
 }
 

@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <initializer_list>
 #include <mutex>
@@ -47,12 +48,18 @@ struct Token {
     QStringView testo; // a Nome keeps its delimiters
 };
 
-bool carattereParola(QChar c) {
+// The ASCII characters of words, looked up: every character of every statement passes here.
+constexpr std::array<bool, 128> kDiParola = [] {
+    std::array<bool, 128> di{};
+    for (char16_t c = 0; c < 128; ++c)
+        di[c] = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                c == u'_' || c == u'@' || c == u'#' || c == u'$';
+    return di;
+}();
+
+inline bool carattereParola(QChar c) {
     const char16_t u = c.unicode();
-    if (u < 128)
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-               u == u'_' || u == u'@' || u == u'#' || u == u'$';
-    return c.isLetterOrNumber();
+    return u < 128 ? kDiParola[u] : c.isLetterOrNumber();
 }
 
 // The tokens of SQL text: words, quoted names, punctuation; blanks and comments skipped, a

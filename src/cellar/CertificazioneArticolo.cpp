@@ -2,7 +2,6 @@
 
 #include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/AttributiVinoArticolo.h"
-#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 
 #include <QDate>
@@ -102,6 +101,5 @@ qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore
                                                  modifiche.valori);
     if (!scritte.ok())
         return ValoriHost::riporta(contesto, kRoutineCertificazione, scritte.errore);
-    CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "cellar/CodiceMipaafTipoDoc.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 
@@ -13,7 +12,6 @@ bool Scrive_su_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTip
         ValoriHost::riporta(contesto, QStringLiteral("Scrive_su_MG_TIPODOC"), scritte.errore);
         return false;
     }
-    CacheLetture::tabellaScritta(QStringLiteral("MG_TIPODOC"));
     return true;
 }
 

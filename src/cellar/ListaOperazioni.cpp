@@ -1,6 +1,5 @@
 #include "cellar/ListaOperazioni.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/OperazioneOlioTipodoc.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/ListeFisse.h"
@@ -223,8 +222,6 @@ qint16 Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipo
         {testo, codiceTipoDoc});
     if (!scritte.ok())
         return ValoriHost::riporta(contesto, QStringLiteral("Scrivi_MG_TIPODOC"), scritte.errore);
-    if (scritte.valore > 0)
-        CacheLetture::tabellaScritta(QStringLiteral("MG_TIPODOC"));
     return 0;
 }
 

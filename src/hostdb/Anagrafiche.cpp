@@ -1,6 +1,5 @@
 #include "hostdb/Anagrafiche.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 
 using namespace ValoriHost;
@@ -241,6 +240,5 @@ qint16 Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo, const 
                             {numeroIniziale(valore), codAnagra});
     if (!scritto.ok())
         return riporta(contesto, routine, scritto.errore);
-    CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
     return Esito::kTrovato;
 }

@@ -1,6 +1,5 @@
 #include "hostdb/AttributiOlioArticolo.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 
@@ -121,7 +120,6 @@ qint16 scriviAttributiOlio(const ContestoHost& contesto, const QString& codArt,
         return riporta(contesto, kRoutineRW_MG_ARTBASE, scritte.errore);
     if (scritte.valore == 0)
         return Esito::kNonTrovato;
-    CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     return Esito::kTrovato;
 }
 

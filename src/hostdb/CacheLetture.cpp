@@ -7,21 +7,27 @@
 #include "hostdb/Nomenclature.h"
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/VersioniTabelle.h"
 
 #include <atomic>
 
 namespace {
 
-const QString kNomiTabelle[] = {
-    QStringLiteral("MG_TIPODOC"),  QStringLiteral("CA_CAUMAG"),
-    QStringLiteral("MG_ARTBASE"),  QStringLiteral("MG_ARTBASEUM"),
-    QStringLiteral("MG_DEPOSITI"), QStringLiteral("CA_ANAGRAFICHE"),
-    QStringLiteral("CA_NAZIONI"),  QStringLiteral("CA_NOMEN_COMB"),
-    QStringLiteral("CO_VETTORI"),  QStringLiteral("XX_TAB_CATVINO"),
+constexpr QStringView kNomiTabelle[] = {
+    u"MG_TIPODOC",     u"CA_CAUMAG",  u"MG_ARTBASE",    u"MG_ARTBASEUM", u"MG_DEPOSITI",
+    u"CA_ANAGRAFICHE", u"CA_NAZIONI", u"CA_NOMEN_COMB", u"CO_VETTORI",   u"XX_TAB_CATVINO",
 };
 
-// Bumped by every write of a cached table; a cache that sees a new version empties the table.
-std::array<std::atomic<quint64>, std::size(kNomiTabelle)> versioni{};
+// The counts of writes of the cached tables, in the order of kNomiTabelle.
+const std::array<const std::atomic<quint64>*, std::size(kNomiTabelle)>& contatori() {
+    static const auto contatori = [] {
+        std::array<const std::atomic<quint64>*, std::size(kNomiTabelle)> c{};
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = &VersioniTabelle::contatore(kNomiTabelle[i]);
+        return c;
+    }();
+    return contatori;
+}
 
 // Keys made of several codes.
 QString chiave(const QString& primo, const QString& secondo) {
@@ -35,13 +41,6 @@ void CacheLetture::Righe::svuota() {
     gruppiLetti.clear();
 }
 
-void CacheLetture::tabellaScritta(const QString& tabella) {
-    for (std::size_t i = 0; i < std::size(kNomiTabelle); ++i) {
-        if (tabella.compare(kNomiTabelle[i], Qt::CaseInsensitive) == 0)
-            versioni[i].fetch_add(1, std::memory_order_relaxed);
-    }
-}
-
 void CacheLetture::svuota() {
     for (Righe& r : confermate_)
         r.svuota();
@@ -51,7 +50,7 @@ void CacheLetture::svuota() {
 
 CacheLetture::Righe& CacheLetture::aggiorna(Tabella tabella) {
     static_assert(std::size(kNomiTabelle) == kTabelle);
-    const quint64 versione = versioni[tabella].load(std::memory_order_relaxed);
+    const quint64 versione = contatori()[tabella]->load(std::memory_order_relaxed);
     if (versioni_[tabella] != versione) {
         confermate_[tabella].svuota();
         transazione_[tabella].svuota();

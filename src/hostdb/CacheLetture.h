@@ -14,8 +14,9 @@
 
 // A cache for one run (a register, an import, a posting) of the master rows that the run
 // reads again and again. Each reader gives the same values as the reader of the same name;
-// only found rows are kept, so a row that the run creates is found at once. The writers of a
-// cached table call tabellaScritta, which empties that table in every cache.
+// only found rows are kept, so a row that the run creates is found at once. A cached table is
+// emptied as soon as its count of writes (VersioniTabelle, kept by Db for every statement it
+// runs) moves: a writer has nothing to call.
 //
 // A row read while a transaction is open on the context's connections may hold what that
 // transaction wrote: it is kept apart and used only while the same transaction is open, and
@@ -49,11 +50,6 @@ public:
 
     const ContestoHost& contesto() const { return contesto_; }
     void svuota();
-
-    // To be called by every writer of MG_TIPODOC, CA_CAUMAG, MG_ARTBASE, MG_ARTBASEUM,
-    // MG_DEPOSITI, CA_ANAGRAFICHE, CA_NAZIONI, CA_NOMEN_COMB, CO_VETTORI or XX_TAB_CATVINO once
-    // its change is written (inside its transaction too); other tables are ignored.
-    static void tabellaScritta(const QString& tabella);
 
 private:
     enum Tabella {
@@ -95,8 +91,8 @@ private:
     Risultato<std::optional<QSqlRecord>> riga(Tabella tabella, const QString& chiave, Leggi leggi);
 
     ContestoHost contesto_;
-    std::array<quint64, kTabelle> versioni_{};
-    std::array<Righe, kTabelle> confermate_;  // read outside any transaction
-    std::array<Righe, kTabelle> transazione_; // read inside inTransazione_
+    std::array<quint64, kTabelle> versioni_{}; // the counts of writes the rows were read at
+    std::array<Righe, kTabelle> confermate_;   // read outside any transaction
+    std::array<Righe, kTabelle> transazione_;  // read inside inTransazione_
     Transazioni inTransazione_;
 };

@@ -2,7 +2,6 @@
 
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
-#include "hostdb/CacheLetture.h"
 #include "hostdb/RiportoEsecuzione.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
@@ -303,7 +302,6 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
             riporta(contesto, routine, scritto.errore);
             return false;
         }
-        CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
         ++conteggi.anagrafiche;
     }
     return true;
@@ -391,7 +389,6 @@ qint16 Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
         {codice, nome});
     if (!scritto.ok())
         return riporta(contesto, QStringLiteral("Aggiorna_CA_NAZIONI"), scritto.errore);
-    CacheLetture::tabellaScritta(QStringLiteral("CA_NAZIONI"));
     return scritto.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato;
 }
 

@@ -1,6 +1,5 @@
 #include "hostdb/OperazioneOlioTipodoc.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 
 namespace CodOpOlioTipodoc {
@@ -37,6 +36,5 @@ qint16 AGGIORNA_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTi
                                 {valore, codiceTipoDoc});
     if (!scritte.ok())
         return ValoriHost::riporta(contesto, QStringLiteral("AGGIORNA_MG_TIPODOC"), scritte.errore);
-    CacheLetture::tabellaScritta(QStringLiteral("MG_TIPODOC"));
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
 
 #include "core/FiltriTasti.h"
-#include "hostdb/CacheLetture.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/ClienteArchivio.h"
@@ -260,8 +259,6 @@ qint16 scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
         riportaScrittura(contesto, FormaRiporto::Import, kRoutineAnagrafiche, scritta.errore);
         return 1;
     }
-    CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
-
     RigaHost storico(colonneCA_ANAGRAFICHE_STO());
     impostaComuni(storico, a);
     storico.imposta(QStringLiteral("dat_iniz_validita"), a.data)

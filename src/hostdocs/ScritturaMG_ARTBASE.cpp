@@ -1,7 +1,6 @@
 #include "hostdocs/ScritturaMG_ARTBASE.h"
 
 #include "core/FiltriTasti.h"
-#include "hostdb/CacheLetture.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdocs/RigaHost.h"
@@ -167,7 +166,6 @@ QString inserisciArticoloBase(const ContestoHost& contesto, FormaRiporto forma,
     if (!scritto.ok())
         return riportaScrittura(contesto, forma, QStringLiteral("INSERT_MG_ARTBASE"),
                                 scritto.errore);
-    CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     return QStringLiteral("");
 }
 

@@ -1,6 +1,5 @@
 #include "hostdocs/ScritturaMG_ARTBASEUM.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "hostdocs/RigaHost.h"
 
@@ -34,7 +33,6 @@ qint16 inserisciUmArticolo(const ContestoHost& contesto, FormaRiporto forma,
         riportaScrittura(contesto, forma, QStringLiteral("INSERT_MG_ARTBASEUM"), scritto.errore);
         return 1;
     }
-    CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASEUM"));
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "oil/OrigineOlio.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/AllargamentoColonne.h"
 #include "suitedb/ListeFisse.h"
@@ -101,7 +100,6 @@ bool Scrive_su_XX_TAB_OLIO(ContestoSuite& contesto, qint16 modo, const RecordOri
         TestiSuite::riporta(contesto, routine, scritto.errore);
         return false;
     }
-    CacheLetture::tabellaScritta(kTabellaOrigine);
     return true;
 }
 
@@ -131,10 +129,8 @@ qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
 qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri) {
     const auto cancellato = contesto.azienda.esegui(
         QStringLiteral("DELETE FROM XX_TAB_ORIGINE WHERE Cod_Ori = ?"), {codOri});
-    if (cancellato.ok()) {
-        CacheLetture::tabellaScritta(kTabellaOrigine);
+    if (cancellato.ok())
         return 0;
-    }
     if (cancellato.errore.tipo == DbError::Tipo::RiferimentoViolato)
         contesto.dialoghi.messaggio(QStringLiteral("Il Record <") + codOri +
                                         QStringLiteral("> non può essere cancellata perchè "

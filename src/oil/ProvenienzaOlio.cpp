@@ -1,6 +1,5 @@
 #include "oil/ProvenienzaOlio.h"
 
-#include "hostdb/CacheLetture.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -8,8 +7,6 @@
 #include <array>
 
 namespace {
-
-const QString kTabellaOriginiSpecifiche = QStringLiteral("XX_TAB_ORIGINES");
 
 // Entries 13, 14 and 23 end with one blank, entry 20 with three: they are stored so.
 constexpr std::array<const char*, kOriginiSpecificheIncorporate> kIncorporate{
@@ -77,7 +74,6 @@ bool Scrive_su_XX_TAB_ORIGINES(ContestoSuite& contesto, qint16 modo, const QStri
         TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_TAB_ORIGINES"), scritto.errore);
         return false;
     }
-    CacheLetture::tabellaScritta(kTabellaOriginiSpecifiche);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "oil/TipologieOliveAnagrafiche.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "oil/TestoOpzionaleOlio.h"
 
@@ -83,7 +82,6 @@ qint16 Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice
         return riporta(contesto, QStringLiteral("Scrive_CA_ANAGRAFICHE"), scritte.errore);
     if (scritte.valore == 0)
         return Esito::kNonTrovato;
-    CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
     return Esito::kTrovato;
 }
 

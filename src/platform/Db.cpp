@@ -1,5 +1,7 @@
 #include "platform/Db.h"
 
+#include "platform/VersioniTabelle.h"
+
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
@@ -46,7 +48,8 @@ Db::Db(Db&& other) noexcept
       altraPostazione_(other.altraPostazione_), contata_(std::exchange(other.contata_, false)),
       attesaBlocchiMs_(other.attesaBlocchiMs_),
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
-      istruzioni_(std::exchange(other.istruzioni_, 0)) {}
+      istruzioni_(std::exchange(other.istruzioni_, 0)),
+      scritteInTransazione_(std::exchange(other.scritteInTransazione_, {})) {}
 
 Db& Db::operator=(Db&& other) noexcept {
     if (this != &other) {
@@ -64,6 +67,7 @@ Db& Db::operator=(Db&& other) noexcept {
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
+        scritteInTransazione_ = std::exchange(other.scritteInTransazione_, {});
     }
     return *this;
 }
@@ -180,6 +184,7 @@ void Db::chiudi() {
     persa_ = {};
     idTransazione_ = 0;
     contaTransazione();
+    transazioneFinita();
     eseguiSegnalazioni();
 }
 
@@ -224,7 +229,9 @@ Risultato<int> Db::esegui(const QString& sql, const Parametri& parametri) {
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
-    if (!q.valore.exec())
+    const bool eseguita = q.valore.exec();
+    contaScritture(sql);
+    if (!eseguita)
         return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
 }
@@ -238,7 +245,9 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
         q.valore.bindValue(nome, perMotore(it.value()));
     }
     ++istruzioni_;
-    if (!q.valore.exec())
+    const bool eseguita = q.valore.exec();
+    contaScritture(sql);
+    if (!eseguita)
         return {0, erroreIstruzione(q.valore.lastError())};
     return {q.valore.numRowsAffected(), {}};
 }
@@ -251,7 +260,9 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
-    if (!q.valore.exec())
+    const bool eseguita = q.valore.exec();
+    contaScritture(sql);
+    if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
     while (q.valore.next()) {
         if (!perRiga(q.valore.record()))
@@ -268,7 +279,9 @@ DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
     for (const QVariant& valore : parametri)
         q.valore.addBindValue(perMotore(valore));
     ++istruzioni_;
-    if (!q.valore.exec())
+    const bool eseguita = q.valore.exec();
+    contaScritture(sql);
+    if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
     while (q.valore.next()) {
         if (!perRiga(q.valore))
@@ -370,6 +383,7 @@ DbError Db::conferma() {
     persa_ = {};
     idTransazione_ = 0;
     contaTransazione();
+    transazioneFinita();
     eseguiSegnalazioni();
     return errore;
 }
@@ -393,6 +407,7 @@ void Db::annulla() {
         db.rollback();
     }
     contaTransazione();
+    transazioneFinita();
     eseguiSegnalazioni();
 }
 
@@ -451,6 +466,25 @@ void Db::contaTransazione() {
         contata_ = contare;
         transazioniAperteProcesso += contare ? 1 : -1;
     }
+}
+
+void Db::contaScritture(const QString& sql) {
+    const QStringList tabelle = VersioniTabelle::scritte(sql);
+    if (tabelle.isEmpty())
+        return;
+    VersioniTabelle::incrementa(tabelle);
+    if (profondita_ == 0)
+        return;
+    for (const QString& tabella : tabelle) {
+        if (!scritteInTransazione_.contains(tabella, Qt::CaseInsensitive))
+            scritteInTransazione_.append(tabella);
+    }
+}
+
+void Db::transazioneFinita() {
+    // Rows another connection read while the transaction was open are now out of date, and
+    // so are, after a rollback, the rows the transaction read of its own writes.
+    VersioniTabelle::incrementa(std::exchange(scritteInTransazione_, {}));
 }
 
 void Db::eseguiSegnalazioni() {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -39,7 +40,9 @@ using Parametri = QVariantList;
 // Named (":nome") parameters.
 using ParametriNominati = QVariantMap;
 
-// One connection to one database. Values always travel as bound parameters.
+// One connection to one database. Values always travel as bound parameters. Every statement
+// run, whatever it returns, counts the tables it may write in VersioniTabelle once it has run;
+// those written inside a transaction are counted again when it ends.
 class Db {
 public:
     Db();
@@ -136,6 +139,8 @@ private:
     void eseguiSegnalazioni();
     // Brings this connection's share of transazioniAperte() in line with its state.
     void contaTransazione();
+    void contaScritture(const QString& sql);
+    void transazioneFinita();
 
     QString nomeConnessione_;
     QString nomeDatabase_;
@@ -150,6 +155,7 @@ private:
     int attesaBlocchiMs_ = 60000;
     std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
     quint64 istruzioni_ = 0;
+    QStringList scritteInTransazione_; // tables written in the open transaction
 };
 
 // One posting: everything written between the start and commit() is kept whole or not at

@@ -1,6 +1,5 @@
 #include "suitedb/AggiornamentoVino.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -137,9 +136,7 @@ void ricodificaTipiDocumento(const ContestoAggiornamento& contesto, EsitoScript&
             erroreEsecuzione(contesto.host.dialoghi, scritto.errore, kFaseRicodifica,
                              contesto.titolo);
             esito.esito = 1;
-            continue;
         }
-        CacheLetture::tabellaScritta(QStringLiteral("MG_TIPODOC"));
     }
 }
 
@@ -392,7 +389,6 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
                     segnala(scritto.errore);
                     continue;
                 }
-                CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
             }
         }
         const auto svuotato = db.esegui(
@@ -400,8 +396,6 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
             {articolo.value(0)});
         if (!svuotato.ok())
             segnala(svuotato.errore);
-        else
-            CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
     }
     if (fallito)
         return esito;

@@ -1,6 +1,5 @@
 #include "suitedb/CategorieVino.h"
 
-#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/TestiSuite.h"
 
@@ -182,17 +181,14 @@ bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QStrin
         TestiSuite::riporta(contesto, routine, scritto.errore);
         return false;
     }
-    CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
     return true;
 }
 
 bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat) {
     const auto cancellato = contesto.azienda.esegui(
         QStringLiteral("DELETE FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codCat});
-    if (cancellato.ok()) {
-        CacheLetture::tabellaScritta(QStringLiteral("XX_TAB_CATVINO"));
+    if (cancellato.ok())
         return true;
-    }
     if (cancellato.errore.tipo == DbError::Tipo::RiferimentoViolato)
         contesto.dialoghi.messaggio(QStringLiteral("Il Record <") + codCat +
                                         QStringLiteral("> non può essere cancellata perchè "

@@ -226,10 +226,3 @@ bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMi
     }
     return true;
 }
-
-void marcheInvioMipaafScritte(const MarcheInvioMipaaf& marche) {
-    if (!marche.anagrafiche.isEmpty())
-        CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
-    if (!marche.articoli.isEmpty())
-        CacheLetture::tabellaScritta(QStringLiteral("MG_ARTBASE"));
-}

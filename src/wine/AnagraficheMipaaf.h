@@ -63,8 +63,5 @@ qint32 flagInviatoAnagrafica(const QVariant& flagPrecedente);
 
 // Stores the marks of a final run: val_campo_libero9 of the parties, flg_trasf = 1 of the
 // articles; a code without row is left alone. Called inside the run's final transaction;
-// false after a failure (reported). Once committed the caller calls
-// marcheInvioMipaafScritte.
+// false after a failure (reported).
 bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMipaaf& marche);
-// The cached party and article rows dropped after the marks were committed.
-void marcheInvioMipaafScritte(const MarcheInvioMipaaf& marche);

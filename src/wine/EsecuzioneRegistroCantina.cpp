@@ -434,11 +434,8 @@ bool CorsaRegistroCantina::memorizza() {
         if (errore.ok() && !riportato && !mosso)
             errore = transazione.conferma();
     }
-    if (errore.ok() && !riportato && !mosso) {
-        if (conMarche)
-            esportazione_->marcheRegistrate();
+    if (errore.ok() && !riportato && !mosso)
         return true;
-    }
     archivio_.annulla();
     if (mosso)
         informa(kRegistroMossoAltrove);

@@ -281,7 +281,3 @@ bool EsportazioneMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_C
 bool EsportazioneMipaaf::registraMarche(const ContestoHost& host) {
     return registraMarcheInvioMipaaf(host, marche_);
 }
-
-void EsportazioneMipaaf::marcheRegistrate() {
-    marcheInvioMipaafScritte(marche_);
-}

@@ -56,7 +56,6 @@ public:
 
     bool registraMarche(const ContestoHost& host) override;
     bool marcheDaRegistrare() const override { return !marche_.vuote(); }
-    void marcheRegistrate() override;
 
     const QString& Stabilimento_Corrente() const { return impostazioni_.Stabilimento_Corrente; }
     bool Anomalie_Segnalate() const { return anomalie_; }

@@ -98,8 +98,6 @@ public:
         return true;
     }
     virtual bool marcheDaRegistrare() const { return false; }
-    // After the final transaction committed.
-    virtual void marcheRegistrate() {}
 };
 
 // The steps of a row that the other pieces of the register own.

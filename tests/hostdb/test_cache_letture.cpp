@@ -131,35 +131,84 @@ TEST_F(Cache, GivesTheSameValuesAsTheReaders) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
-TEST_F(Cache, FoundRowsAreKeptUntilAWriterOfTheTableSaysSo) {
+TEST_F(Cache, AWriteEmptiesTheTableWrittenAndNoOther) {
     CacheLetture cache(contesto());
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").valore, "Trasporto");
-    esegui(azienda, "UPDATE MG_ARTBASE SET Des_Articolo = 'Bianco'");
-    esegui(azienda, "UPDATE MG_TIPODOC SET Des_tipodoc = 'Fattura'");
+    QString deposito;
+    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", deposito), Esito::kTrovato);
+    const quint64 letti = azienda.istruzioniEseguite();
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
+    EXPECT_EQ(azienda.istruzioniEseguite(), letti); // kept
 
-    CacheLetture::tabellaScritta("mg_artbase");
+    // A plain statement, by a writer that calls nothing else.
+    ASSERT_TRUE(
+        azienda
+            .esegui("UPDATE MG_ARTBASE SET Des_Articolo = ? WHERE Cod_Art = ?", {"Bianco", "VINO"})
+            .ok());
+    ASSERT_TRUE(azienda.esegui("INSERT INTO MG_LOTTI (cod_art, cod_lotto) VALUES ('VINO', 'L1')")
+                    .ok()); // not cached
+    const quint64 scritti = azienda.istruzioniEseguite();
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Bianco");
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").valore, "Trasporto");
-    CacheLetture::tabellaScritta("MG_LOTTI"); // not cached: nothing happens
-    EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").valore, "Trasporto");
+    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", deposito), Esito::kTrovato);
+    EXPECT_EQ(azienda.istruzioniEseguite(), scritti + 1); // the article only
+
+    // Each cached table, written under the name its writers use.
+    esegui(azienda, "DELETE FROM mg_tipodoc");
+    esegui(azienda, "UPDATE \"MG_DEPOSITI\" SET Des_Dep = 'Cantina nuova'");
+    EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").esito, Esito::kNonTrovato);
+    EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", deposito), Esito::kTrovato);
+    EXPECT_EQ(deposito, "Cantina nuova");
     cache.svuota();
-    EXPECT_EQ(cache.Leggi_MG_TIPODOC(1, "DDT").valore, "Fattura");
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Bianco");
 }
 
-TEST_F(Cache, TheWineCategoryRowIsKeptUntilAWriterOfTheTableSaysSo) {
+TEST_F(Cache, TheCommonArchivesWrittenFromTheCompanyConnection) {
+    CacheLetture cache(contesto());
+    EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000101", 1).valore, "Enoteca");
+    EXPECT_EQ(cache.Leggi_CA_NAZIONI_CAMPO("IT", 3).valore, "IT");
+    // As the writers of common tables name them inside a posting on the company connection.
+    esegui(azienda, "UPDATE " + contesto().tabellaComune("CA_ANAGRAFICHE") +
+                        " SET des_ragsoc = 'Cantina' WHERE cod_anagra = '000101'");
+    esegui(azienda, "UPDATE " + contesto().tabellaComune("ca_nazioni") + " SET sig_iso = 'IX'");
+    EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000101", 1).valore, "Cantina");
+    EXPECT_EQ(cache.Leggi_CA_NAZIONI_CAMPO("IT", 3).valore, "IX");
+}
+
+TEST_F(Cache, TheWineCategoryRowIsEmptiedByAWriteOfItsTableAlone) {
     CacheLetture cache(contesto());
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 6).valore, "13");
-    esegui(azienda, "UPDATE XX_TAB_CATVINO SET Alco_Tot = '14,5'");
     const quint64 prima = azienda.istruzioniEseguite();
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 6).valore, "13");
     EXPECT_EQ(azienda.istruzioniEseguite(), prima);
-    CacheLetture::tabellaScritta("xx_tab_catvino");
+    esegui(azienda, "UPDATE XX_TAB_CATVINO SET Alco_Tot = '14,5'");
+    const quint64 scritto = azienda.istruzioniEseguite();
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 6).valore, "14,5");
+    EXPECT_EQ(azienda.istruzioniEseguite(), scritto + 1); // the category; the article is kept
     const auto categoria = cache.rigaXX_TAB_CATVINO("CAT1");
     ASSERT_TRUE(categoria.ok() && categoria.valore);
     EXPECT_EQ(categoria.valore->value("Alco_Tot").toString(), "14,5");
+}
+
+TEST_F(Cache, ARowReadWhileAnotherConnectionWritesItIsDroppedWhenThatCommits) {
+    CacheLetture cache(contesto());
+    Db altra = apri("QAZI001");
+    for (const bool confermata : {false, true}) {
+        SCOPED_TRACE(confermata);
+        Transazione t(altra);
+        ASSERT_TRUE(t.ok());
+        ASSERT_TRUE(altra
+                        .esegui("UPDATE MG_ARTBASE SET Des_Articolo = ? WHERE Cod_Art = 'VINO'",
+                                {confermata ? "Bianco" : "Rosato"})
+                        .ok());
+        // Not committed yet: the cache's own connection reads the row as it was.
+        EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
+        if (confermata) {
+            ASSERT_TRUE(t.conferma().ok());
+        }
+    }
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Bianco");
 }
 
 TEST_F(Cache, RowsForTheReadersWithSelectorsOfTheirOwn) {
@@ -176,9 +225,6 @@ TEST_F(Cache, RowsForTheReadersWithSelectorsOfTheirOwn) {
 
     esegui(comune, "UPDATE CA_NOMEN_COMB SET des_unimis_supp = 'W300'");
     esegui(comune, "UPDATE CA_ANAGRAFICHE SET des_ragsoc = 'Altro'");
-    EXPECT_EQ(cache.rigaCA_NOMEN_COMB("22042138").valore->value("des_unimis_supp"), "W2001234");
-    CacheLetture::tabellaScritta("CA_NOMEN_COMB");
-    CacheLetture::tabellaScritta("CA_ANAGRAFICHE");
     EXPECT_EQ(cache.rigaCA_NOMEN_COMB("22042138").valore->value("des_unimis_supp"), "W300");
     EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000101", 1).valore, "Altro");
 
@@ -204,7 +250,6 @@ TEST_F(Cache, APartyCreatedInsideAPostingThatRollsBackIsGone) {
                             .esegui("INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, "
                                     "cod_piva) VALUES ('000900', 'Nuovo cliente', '99999999999')")
                             .ok());
-            CacheLetture::tabellaScritta("CA_ANAGRAFICHE");
             EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("000900", 1).valore, "Nuovo cliente");
             EXPECT_EQ(cache.Leggi_CA_ANAGRAFICHE("99999999999", kPerPartitaIva).valore, "000900");
             EXPECT_TRUE(cache.rigaCA_ANAGRAFICHE("000900").valore);

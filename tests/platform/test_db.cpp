@@ -1,4 +1,5 @@
 #include "platform/Db.h"
+#include "platform/VersioniTabelle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -294,6 +296,89 @@ TEST_F(DbTest, ScanStopsWhenAsked) {
                   }).ok());
     EXPECT_EQ(visti, QStringList({"A", "B"}));
     EXPECT_EQ(db.righe("SELECT k FROM T").valore.size(), 3);
+}
+
+TEST_F(DbTest, EveryStatementRunCountsTheTablesItWrites) {
+    ASSERT_TRUE(db.esegui("CREATE TABLE ALTRA (k varchar(10) PRIMARY KEY)").ok());
+    // How many times T and ALTRA were counted while fai ran.
+    const auto conteggi = [](const std::function<void()>& fai) {
+        const quint64 t = VersioniTabelle::versione(u"T");
+        const quint64 altra = VersioniTabelle::versione(u"altra");
+        fai();
+        return std::pair{VersioniTabelle::versione(u"t") - t,
+                         VersioniTabelle::versione(u"ALTRA") - altra};
+    };
+    using Conteggi = std::pair<quint64, quint64>;
+    EXPECT_EQ(conteggi([&] { EXPECT_TRUE(db.esegui("INSERT INTO T (k) VALUES ('A')").ok()); }),
+              Conteggi(1, 0));
+    EXPECT_EQ(conteggi([&] {
+                  EXPECT_TRUE(db.esegui("UPDATE t SET n = :n WHERE k IN (SELECT k FROM ALTRA)",
+                                        ParametriNominati{{"n", 1}})
+                                  .ok());
+              }),
+              Conteggi(1, 0));
+    // Also a write that changed nothing or failed.
+    EXPECT_EQ(conteggi([&] {
+                  EXPECT_TRUE(db.esegui("DELETE FROM ALTRA WHERE k = 'X'").ok());
+                  EXPECT_FALSE(db.esegui("INSERT INTO T (k) VALUES ('a')").ok());
+              }),
+              Conteggi(1, 1));
+    // Reads count nothing; a write that returns rows counts.
+    EXPECT_EQ(conteggi([&] {
+                  EXPECT_TRUE(db.scalare("SELECT COUNT(*) FROM T, ALTRA").ok());
+                  EXPECT_TRUE(db.righe("SELECT k FROM T").ok());
+                  EXPECT_TRUE(db.scorriQuery("SELECT k FROM ALTRA", {}, [](const QSqlQuery&) {
+                                    return true;
+                                }).ok());
+              }),
+              Conteggi(0, 0));
+    EXPECT_EQ(conteggi([&] {
+                  const auto k = db.scalare("INSERT INTO ALTRA (k) VALUES ('B') RETURNING k");
+                  EXPECT_TRUE(k.ok() && k.valore && k.valore->toString() == "B");
+              }),
+              Conteggi(0, 1));
+    // A statement that never ran counts nothing.
+    EXPECT_EQ(conteggi([&] { EXPECT_FALSE(db.esegui("INSERT INTO T (nessuna) VALUES (1)").ok()); }),
+              Conteggi(0, 0));
+}
+
+TEST_F(DbTest, TheTablesWrittenInATransactionAreCountedAgainWhenItEnds) {
+    const auto conteggio = [](const std::function<void()>& fai) {
+        const quint64 prima = VersioniTabelle::versione(u"T");
+        fai();
+        return VersioniTabelle::versione(u"T") - prima;
+    };
+    for (const bool confermata : {true, false}) {
+        SCOPED_TRACE(confermata);
+        Transazione t(db);
+        ASSERT_TRUE(t.ok());
+        EXPECT_EQ(conteggio([&] {
+                      db.esegui("INSERT INTO T (k) VALUES ('A')");
+                      Transazione interna(db);
+                      db.esegui("UPDATE T SET n = 1");
+                      EXPECT_TRUE(interna.conferma().ok());
+                  }),
+                  2u);
+        EXPECT_EQ(conteggio([&] {
+                      if (confermata) {
+                          EXPECT_TRUE(t.conferma().ok());
+                      } else {
+                          db.annulla();
+                      }
+                  }),
+                  1u);
+        // Later statements do not count it again at the end of their own transaction.
+        EXPECT_EQ(conteggio([&] {
+                      Transazione altra(db);
+                      db.scalare("SELECT COUNT(*) FROM T");
+                      EXPECT_TRUE(altra.conferma().ok());
+                  }),
+                  0u);
+    }
+    // Closing the connection ends the transaction too.
+    db.inizia();
+    db.esegui("DELETE FROM T");
+    EXPECT_EQ(conteggio([&] { db.chiudi(); }), 1u);
 }
 
 TEST_F(DbTest, DialectStatementsRunOnTheEmbeddedEngine) {

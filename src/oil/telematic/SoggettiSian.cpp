@@ -1,7 +1,6 @@
 #include "oil/telematic/SoggettiSian.h"
 
 #include "hostdb/Anagrafiche.h"
-#include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "oil/TestiMessaggiOlio.h"
 #include "platform/ConversioniNumeriche.h"
@@ -96,7 +95,6 @@ qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnag
     const DbError confermata = transazione.conferma();
     if (!confermata.ok())
         return ValoriHost::riporta(contesto, kRoutineCodice, confermata);
-    CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
     return storico.valore == 0 ? 1 : 0;
 }
 
@@ -198,7 +196,6 @@ int marcaSoggettiSian(const ContestoHost& contesto) {
         ValoriHost::riporta(contesto, QStringLiteral("CMD_Istat"), r.errore);
         return -1;
     }
-    CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
     return r.valore;
 }
 
@@ -278,7 +275,6 @@ int allineaPartiteIvaSegnaposto(const ContestoHost& contesto) {
             ValoriHost::riporta(contesto, routine, errore);
             return -1;
         }
-        CacheLetture::tabellaScritta(QStringLiteral("CA_ANAGRAFICHE"));
         ++allineate;
     }
     return allineate;

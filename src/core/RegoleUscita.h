@@ -63,6 +63,18 @@ struct EsitoRegola {
     bool operator==(const EsitoRegola&) const = default;
 };
 
+// A rule's refusal of a field: the message, the field emptied, and the focus kept on it
+// unless trattieni is false.
+inline EsitoRegola rifiutaCampo(const QString& campo, const QString& messaggio,
+                                bool trattieni = true) {
+    EsitoRegola e;
+    e.messaggio = messaggio;
+    e.valori.insert(campo, QString());
+    if (trattieni)
+        e.fuoco = campo;
+    return e;
+}
+
 // The values of the named controls of finestra; a name without a control is left out.
 ValoriCampi leggiValori(const QWidget& finestra, const QStringList& nomi);
 

@@ -65,15 +65,6 @@ QLineEdit* casellaArticoliOlio(const QString& nome, qint16 tipo, int lunghezza,
     return c;
 }
 
-EsitoRegola rifiuta(const QString& campo, const QString& messaggio, bool fuocoIndietro = true) {
-    EsitoRegola e;
-    e.messaggio = messaggio;
-    e.valori.insert(campo, QString());
-    if (fuocoIndietro)
-        e.fuoco = campo;
-    return e;
-}
-
 QString filtroFormati() {
     return QStringLiteral("000") + QString::number(QDate::currentDate().year());
 }
@@ -387,8 +378,8 @@ EsitoRegola FrmZqOLPROD::uscitaGruppo() {
     }
     QString descrizione;
     if (Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione) == Esito::kNonTrovato) {
-        e = rifiuta(QStringLiteral("Gruppo"),
-                    QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
+        e = rifiutaCampo(QStringLiteral("Gruppo"),
+                         QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
         e.valori.insert(QStringLiteral("S_Gruppo"), QString());
         e.aperti.insert(QStringLiteral("S_Gruppo"), false);
         return e;
@@ -410,7 +401,7 @@ EsitoRegola FrmZqOLPROD::uscitaOrigine(QLineEdit* campo, QLabel* descrizione,
     QString des;
     const qint16 esito = Leggi_XX_TAB_ORIGINE(suite, codice, 1, des);
     if (esito == Esito::kNonTrovato) {
-        EsitoRegola e = rifiuta(campo->objectName(), messaggio, fuocoIndietro);
+        EsitoRegola e = rifiutaCampo(campo->objectName(), messaggio, fuocoIndietro);
         if (campo == origineSel_)
             descrizione->clear();
         return e;
@@ -435,7 +426,7 @@ EsitoRegola FrmZqOLPROD::uscitaRecipiente(QLineEdit* campo, QLabel* descrizione,
     RecordRecipiente recipiente;
     const qint16 esito = Leggi_Leggi_XX_TAB_RECIPIENTI(suite, codice, recipiente);
     if (esito == Esito::kNonTrovato)
-        return rifiuta(campo->objectName(), messaggio, fuocoIndietro);
+        return rifiutaCampo(campo->objectName(), messaggio, fuocoIndietro);
     if (esito == Esito::kTrovato)
         descrizione->setText(recipiente.Des_Rec);
     return {};
@@ -452,8 +443,9 @@ void FrmZqOLPROD::collegaRegole() {
         QString descrizione;
         if (Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice, kConDescrizione,
                               descrizione) == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("S_Gruppo"),
-                           QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
+            return rifiutaCampo(
+                QStringLiteral("S_Gruppo"),
+                QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
         dSgruppo_->setText(descrizione);
         return EsitoRegola{};
     });
@@ -462,12 +454,12 @@ void FrmZqOLPROD::collegaRegole() {
         if (codice.isEmpty())
             return EsitoRegola{};
         if (Leggi_CO_CLIFOR(host(), codice, 0, kFornitore).esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Fornitore"),
-                           QStringLiteral("Il nominativo indicato non è un fornitore."));
+            return rifiutaCampo(QStringLiteral("Fornitore"),
+                                QStringLiteral("Il nominativo indicato non è un fornitore."));
         const auto nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
         if (nome.esito == Esito::kNonTrovato)
-            return rifiuta(QStringLiteral("Fornitore"),
-                           QStringLiteral("Il Fornitore indicato non esiste."));
+            return rifiutaCampo(QStringLiteral("Fornitore"),
+                                QStringLiteral("Il Fornitore indicato non esiste."));
         dFornitore_->setText(nome.valore.toString());
         return EsitoRegola{};
     });

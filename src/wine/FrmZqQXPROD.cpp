@@ -5,6 +5,7 @@
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
+#include "core/RegoleUscita.h"
 #include "core/StatoSuite.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/AttributiVinoArticolo.h"
@@ -19,7 +20,6 @@
 #include "wine/EtichettaNominata.h"
 #include "wine/ListeRicercaVino.h"
 #include "wine/Q_TB_VIN.h"
-#include "wine/RifiutoCampoVino.h"
 #include "wine/Stm_Art.h"
 
 #include <QCheckBox>

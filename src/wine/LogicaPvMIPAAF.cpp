@@ -1,6 +1,7 @@
 #include "wine/LogicaPvMIPAAF.h"
 
 #include "core/ControlliFinestra.h"
+#include "core/RegoleUscita.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Esito.h"
 #include "hostdb/GruppiMerceologici.h"
@@ -8,7 +9,6 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/CategorieVino.h"
-#include "wine/RifiutoCampoVino.h"
 
 #include <QDate>
 

@@ -5,6 +5,7 @@
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriStampante.h"
+#include "core/RegoleUscita.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/GruppiMerceologici.h"
@@ -15,7 +16,6 @@
 #include "wine/EtichettaNominata.h"
 #include "wine/ListaArticoliVino.h"
 #include "wine/ListeRicercaVino.h"
-#include "wine/RifiutoCampoVino.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -137,8 +137,8 @@ TEST_F(ScritturaRighe, ArticleDataIsReadThroughTheRunsCache) {
     Dati_Riga_Movimento prima = articolo();
     InteressiMora::INSERT_MG_MOVMAGR(contesto(), prima, &cache);
     ASSERT_EQ(prima.Salta, 0);
-    // Changed behind the cache's back: the run goes on with what it has read.
-    esegui(azienda, "UPDATE MG_ARTBASE SET cod_um = 'KG' WHERE cod_art = 'INT'");
+    // Changed by another workstation: the run goes on with what it has read.
+    eseguiDaAltraPostazione("QAZI001", "UPDATE MG_ARTBASE SET cod_um = 'KG' WHERE cod_art = 'INT'");
     Dati_Riga_Movimento seconda = articolo();
     seconda.Num_Riga = 2;
     InteressiMora::INSERT_MG_MOVMAGR(contesto(), seconda, &cache);

@@ -1,7 +1,6 @@
 #include "support/AmbienteHost.h"
 
 #include "hostdocs/ScritturaMG_MOVMAGR.h"
-#include "support/ScritturaEsterna.h"
 
 #include <QSqlRecord>
 
@@ -138,8 +137,8 @@ TEST_F(ScritturaRighe, ArticleDataIsReadThroughTheRunsCache) {
     Dati_Riga_Movimento prima = articolo();
     InteressiMora::INSERT_MG_MOVMAGR(contesto(), prima, &cache);
     ASSERT_EQ(prima.Salta, 0);
-    // Changed by another program: the run goes on with what it has read.
-    scriviDaAltroProgramma(azienda, "UPDATE MG_ARTBASE SET cod_um = 'KG' WHERE cod_art = 'INT'");
+    // Changed by another workstation: the run goes on with what it has read.
+    eseguiDaAltraPostazione("QAZI001", "UPDATE MG_ARTBASE SET cod_um = 'KG' WHERE cod_art = 'INT'");
     Dati_Riga_Movimento seconda = articolo();
     seconda.Num_Riga = 2;
     InteressiMora::INSERT_MG_MOVMAGR(contesto(), seconda, &cache);

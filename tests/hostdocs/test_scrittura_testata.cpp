@@ -1,7 +1,6 @@
 #include "support/AmbienteHost.h"
 
 #include "hostdocs/ScritturaMG_MOVMAGT.h"
-#include "support/ScritturaEsterna.h"
 
 #include <QSqlRecord>
 
@@ -154,9 +153,9 @@ TEST_F(ScritturaTestata, TheDocumentTypeIsReadThroughTheRunsCache) {
     Dati_Testata_Movimento prima = interessi();
     InteressiMora::INSERT_MG_MOVMAGT(contesto(), prima, &cache);
     ASSERT_EQ(prima.Salta, 0);
-    // Changed by another program: the run goes on with what it has read.
-    scriviDaAltroProgramma(azienda,
-                           "UPDATE MG_TIPODOC SET Cod_Caumag = 'ALT' WHERE cod_tipodoc = 'FI'");
+    // Changed by another workstation: the run goes on with what it has read.
+    eseguiDaAltraPostazione("QAZI001",
+                            "UPDATE MG_TIPODOC SET Cod_Caumag = 'ALT' WHERE cod_tipodoc = 'FI'");
     Dati_Testata_Movimento seconda = interessi();
     seconda.Prg_Movimento = 501;
     InteressiMora::INSERT_MG_MOVMAGT(contesto(), seconda, &cache);

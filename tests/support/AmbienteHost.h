@@ -6,6 +6,9 @@
 #include "support/ScriptedDialoghi.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,6 +95,21 @@ protected:
     static void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
         const auto r = db.esegui(sql, parametri);
         ASSERT_TRUE(r.ok()) << r.errore.descrizione.toStdString() << " in " << sql.toStdString();
+    }
+
+    // A write by another workstation: straight to the file of the database, by a connection
+    // of its own, so that nothing in this process counts it.
+    void eseguiDaAltraPostazione(const QString& nomeDatabase, const QString& sql) const {
+        const QString connessione = QStringLiteral("altra-postazione");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connessione);
+            db.setDatabaseName(Db::fileIncorporato(server(), nomeDatabase));
+            const bool aperto = db.open();
+            QSqlQuery q(db);
+            EXPECT_TRUE(aperto && q.exec(sql))
+                << db.lastError().text().toStdString() << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(connessione);
     }
 
     static int conta(Db& db, const QString& sql, const Parametri& parametri = {}) {

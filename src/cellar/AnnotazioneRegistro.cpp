@@ -4,6 +4,7 @@
 #include "cellar/RicercaInvecchiamento.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
@@ -22,7 +23,6 @@ constexpr qint16 kGiorniArticolo = 31;
 constexpr qint16 kEtichettaTipo = 0;
 
 const QString kNessunaData = QStringLiteral("0000000000");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kDomandaSenzaInizio = QStringLiteral(
     "Non è stata trovata la data di inizio Invecchiamento. Vuoi calcolare la durata "
     "dell'invecchiamento partendo dal 01/01 sommando anche i giorni presenti sull'articolo ? ");
@@ -47,8 +47,8 @@ QString testoCiclo(const QString& inizio, const QString& etichetta, const QStrin
 // The calendar days from one "dd/mm/yyyy" date to another, plus 1; nullopt when either is
 // not a date.
 std::optional<qint32> giorniTra(const QString& dal, const QString& al) {
-    const QDate da = QDate::fromString(dal, kFormatoData);
-    const QDate a = QDate::fromString(al, kFormatoData);
+    const QDate da = QDate::fromString(dal, kFormatoDataGgMmAaaa);
+    const QDate a = QDate::fromString(al, kFormatoDataGgMmAaaa);
     if (!da.isValid() || !a.isValid())
         return std::nullopt;
     return static_cast<qint32>(da.daysTo(a) + 1);

@@ -23,12 +23,6 @@
 
 namespace {
 
-QLabel* etichetta(const QString& nomeOggetto, const QString& testo = QString()) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nomeOggetto);
-    return l;
-}
-
 // A caption without a name of its own.
 QLabel* didascalia(const char* testo) {
     return new QLabel(QString::fromUtf8(testo));
@@ -74,36 +68,29 @@ QFrame* linea(const char* nomeOggetto) {
     return l;
 }
 
-QFont caratterePasso() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
 void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Car_Var = cornice(QStringLiteral("Frm_Car_Var"), "Scelta Tipo Operazione per Impresa: ");
     auto* g = new QGridLayout(c.Frm_Car_Var);
-    c.Label1 = etichetta(QStringLiteral("Label1"), QStringLiteral("Tipo Op."));
+    c.Label1 = etichettaNominata(QStringLiteral("Label1"), QStringLiteral("Tipo Op."));
     c.Cod_Doc = casellaFiltrata(QStringLiteral("Cod_Doc"), TipoCampo::Testo,
                                 "Codice della Operazione che si intende Eseguire (<F6>=Lista Tipi "
                                 "Documenti Ammessi)");
-    c.Des_Op = etichetta(QStringLiteral("Des_Op"));
-    c.Des_Grp = etichetta(QStringLiteral("Des_Grp"));
-    c.Label3 = etichetta(QStringLiteral("Label3"), QStringLiteral("Dep."));
+    c.Des_Op = etichettaNominata(QStringLiteral("Des_Op"));
+    c.Des_Grp = etichettaNominata(QStringLiteral("Des_Grp"));
+    c.Label3 = etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Dep."));
     c.Cod_Dep = casellaFiltrata(QStringLiteral("Cod_Dep"), TipoCampo::Testo,
                                 "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
-    c.Des_Dep = etichetta(QStringLiteral("Des_Dep"));
+    c.Des_Dep = etichettaNominata(QStringLiteral("Des_Dep"));
     c.DT[0] = data(0);
     c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"));
     c.Alf_Doc[0] = casellaFiltrata(nomeConIndice("Alf_Doc", 0));
     c.Num_Doc[0] = casellaFiltrata(nomeConIndice("Num_Doc", 0));
     c.DT[1] = data(1);
-    c.Lb_CliFor = etichetta(QStringLiteral("Lb_CliFor"), QStringLiteral("Cli/Fornit"));
+    c.Lb_CliFor = etichettaNominata(QStringLiteral("Lb_CliFor"), QStringLiteral("Cli/Fornit"));
     c.Cli_For[0] = casellaFiltrata(nomeConIndice("Cli_For", 0), TipoCampo::Testo,
                                    "Codice del Cliente/Fornitore qualora richiesto <F6>=Lista "
                                    "Clienti/Fornitori)");
-    c.Des_Cli_For = etichetta(QStringLiteral("Des_Cli_For"));
+    c.Des_Cli_For = etichettaNominata(QStringLiteral("Des_Cli_For"));
     c.Cli_For[1] =
         casellaFiltrata(nomeConIndice("Cli_For", 1), TipoCampo::Testo,
                         "Codice del destinatario se diverso dal Cliente/Fornitorie (<F6>=Lista "
@@ -169,12 +156,13 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         c.Frm_Car[k] = cornice(nomeConIndice("Frm_Car", i), titoli[k]);
         auto* g = new QGridLayout(c.Frm_Car[k]);
         c.Cod_Art[k] = casellaFiltrata(nomeConIndice("Cod_Art", i));
-        c.Des_Art[k] = etichetta(nomeConIndice("Des_Art", i));
+        c.Des_Art[k] = etichettaNominata(nomeConIndice("Des_Art", i));
         c.Qta[k] = casellaFiltrata(nomeConIndice("Qta", i));
         c.Prezzo[k] = casellaFiltrata(nomeConIndice("Prezzo", i));
-        c.Lb_Pz[k] = etichetta(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
-        c.Lb_Lotto[k] = etichetta(nomeConIndice("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
-        c.Lb_Um[k] = etichetta(nomeConIndice("Lb_Um", i));
+        c.Lb_Pz[k] = etichettaNominata(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
+        c.Lb_Lotto[k] =
+            etichettaNominata(nomeConIndice("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
+        c.Lb_Um[k] = etichettaNominata(nomeConIndice("Lb_Um", i));
         g->addWidget(didascalia("Articolo"), 0, 0);
         g->addWidget(c.Cod_Art[k], 0, 1);
         g->addWidget(c.Des_Art[k], 0, 2, 1, 4);
@@ -194,7 +182,7 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Cod_Art[2]->setToolTip(sfrido);
     c.Qta[2]->setToolTip(sfrido);
     c.Prezzo[2]->setToolTip(sfrido);
-    c.Lb_Um[3] = etichetta(nomeConIndice("Lb_Um", 3));
+    c.Lb_Um[3] = etichettaNominata(nomeConIndice("Lb_Um", 3));
     c.Frm_Car[2]->layout()->addWidget(c.Lb_Um[3]);
 }
 
@@ -210,12 +198,12 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         c.Lista_Rec[k] = new QComboBox;
         c.Lista_Rec[k]->setObjectName(nomeConIndice("Lista_Rec", i));
         c.Lista_Rec[k]->addItem(QString());
-        c.Label8[k] = etichetta(nomeConIndice("Label8", i),
-                                i == 0 ? intestazione : intestazione + QLatin1Char(' '));
-        c.Label8[k]->setFont(caratterePasso());
+        c.Label8[k] = etichettaNominata(nomeConIndice("Label8", i),
+                                        i == 0 ? intestazione : intestazione + QLatin1Char(' '));
+        c.Label8[k]->setFont(caratterePassoFisso());
         c.List_Mov[k] = new QListView;
         c.List_Mov[k]->setObjectName(nomeConIndice("List_Mov", i));
-        c.List_Mov[k]->setFont(caratterePasso());
+        c.List_Mov[k]->setFont(caratterePassoFisso());
         c.List_Mov[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
         c.Rec_Vuo[k] = new SerbatoioVaso(i);
@@ -226,16 +214,16 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         // Capacity Capacita_0, _1, _5; content Capacita_2, _3, _4.
         const auto capacita = static_cast<size_t>(i == 2 ? 5 : i);
         const auto contenuto = static_cast<size_t>(i + 2);
-        c.Capacita[capacita] =
-            etichetta(nomeConIndice("Capacita", static_cast<int>(capacita)), QStringLiteral("0"));
-        c.Capacita[contenuto] =
-            etichetta(nomeConIndice("Capacita", static_cast<int>(contenuto)), QStringLiteral("0"));
+        c.Capacita[capacita] = etichettaNominata(
+            nomeConIndice("Capacita", static_cast<int>(capacita)), QStringLiteral("0"));
+        c.Capacita[contenuto] = etichettaNominata(
+            nomeConIndice("Capacita", static_cast<int>(contenuto)), QStringLiteral("0"));
         for (const size_t n : {capacita, contenuto}) {
-            c.Capacita[n]->setFont(caratterePasso());
+            c.Capacita[n]->setFont(caratterePassoFisso());
             c.Capacita[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        c.Lb_Um[k + 4] = etichetta(nomeConIndice("Lb_Um", i + 4));
-        c.Lb_Um[k + 7] = etichetta(nomeConIndice("Lb_Um", i + 7));
+        c.Lb_Um[k + 4] = etichettaNominata(nomeConIndice("Lb_Um", i + 4));
+        c.Lb_Um[k + 7] = etichettaNominata(nomeConIndice("Lb_Um", i + 7));
 
         g->addWidget(c.Lista_Rec[k], 0, 0, 1, 4);
         g->addWidget(c.Label8[k], 1, 0, 1, 4);
@@ -266,7 +254,7 @@ void costruisciNote(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     auto* v = new QVBoxLayout(c.Frm_Note);
     c.List_Note = new QListWidget;
     c.List_Note->setObjectName(QStringLiteral("List_Note"));
-    c.List_Note->setFont(caratterePasso());
+    c.List_Note->setFont(caratterePassoFisso());
     v->addWidget(c.List_Note);
     colonna->addWidget(c.Frm_Note);
 }
@@ -292,7 +280,7 @@ void costruisciInvecchiamento(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Inizio_Aff->setObjectName(QStringLiteral("Inizio_Aff"));
     c.Inizio_Aff->setToolTip(
         QStringLiteral("Se attivo la procedura genera la scrittura di inizio affinamento"));
-    c.Label26 = etichetta(QStringLiteral("Label26"), QStringLiteral("Partita n.ro"));
+    c.Label26 = etichettaNominata(QStringLiteral("Label26"), QStringLiteral("Partita n.ro"));
     c.Num_Doc[4] =
         casellaFiltrata(nomeConIndice("Num_Doc", 4), TipoCampo::Testo,
                         "Numero di Partita attribuito alla operazione  (<F6>=Lista partite in "
@@ -433,8 +421,8 @@ void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 void costruisciCertificazione(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Appr = cornice(QStringLiteral("Frm_Appr"), "Estremi Certificazione");
     auto* g = new QGridLayout(c.Frm_Appr);
-    c.Lb_Au_CCIAA = etichetta(QStringLiteral("Lb_Au_CCIAA"), QStringLiteral("Numero"));
-    c.Lb_Dt_CCIAA = etichetta(QStringLiteral("Lb_Dt_CCIAA"), QStringLiteral("Del"));
+    c.Lb_Au_CCIAA = etichettaNominata(QStringLiteral("Lb_Au_CCIAA"), QStringLiteral("Numero"));
+    c.Lb_Dt_CCIAA = etichettaNominata(QStringLiteral("Lb_Dt_CCIAA"), QStringLiteral("Del"));
     c.Alf_Doc[1] = casellaFiltrata(nomeConIndice("Alf_Doc", 1));
     c.Num_Doc[1] = casellaFiltrata(nomeConIndice("Num_Doc", 1));
     c.DT[4] = data(4);
@@ -464,7 +452,7 @@ void costruisciPulsanti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     riga->addStretch(1);
     riga->addWidget(c.CmdExit);
     colonna->addLayout(riga);
-    c.Ultima_riga = etichetta(QStringLiteral("Ultima_riga"));
+    c.Ultima_riga = etichettaNominata(QStringLiteral("Ultima_riga"));
     colonna->addWidget(c.Ultima_riga);
 }
 

@@ -3,10 +3,24 @@
 #include "core/Manuali.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 QString nomeConIndice(const QString& base, int indice) {
     return QStringLiteral("%1_%2").arg(base).arg(indice);
+}
+
+QLabel* etichettaNominata(const QString& nome, const QString& testo, QWidget* padre) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    return l;
+}
+
+QFont caratterePassoFisso() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
 }
 
 QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,

@@ -4,13 +4,23 @@
 
 #include <QString>
 
+#include <QFont>
+
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QWidget;
 struct StatoSuite;
 
 // "base_indice": the object name of the control at indice of an array of controls.
 QString nomeConIndice(const QString& base, int indice);
+
+// A label with its object name.
+QLabel* etichettaNominata(const QString& nome, const QString& testo = QString(),
+                          QWidget* padre = nullptr);
+
+// The fixed-pitch font of lists and codes.
+QFont caratterePassoFisso();
 
 QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,
                          const QString& suggerimento = QString());

@@ -4,13 +4,16 @@
 
 #include <QDate>
 
+QString aaaammggDellaData(const QDate& data) {
+    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
 QString aaaammggDelTesto(const QString& testo) {
-    const QDate d = CampoData::dataDelTesto(testo);
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
+    return aaaammggDellaData(CampoData::dataDelTesto(testo));
 }
 
 void riscriviData(CampoData& campo) {
     const QDate d = CampoData::dataDelTesto(campo.testoData());
     if (d.isValid())
-        campo.setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        campo.setText(d.toString(kFormatoDataGgMmAaaa));
 }

@@ -3,9 +3,16 @@
 // What the register windows do with the text of a date box, read as CampoData::dataDelTesto
 // reads it (dd/mm/yyyy or dd/mm/yy, blanks ignored).
 
+#include <QDate>
 #include <QString>
 
 class CampoData;
+
+// How the windows, registers and files write a date for the user.
+inline const QString kFormatoDataGgMmAaaa = QStringLiteral("dd/MM/yyyy");
+
+// yyyymmdd of a date; "" when Null.
+QString aaaammggDellaData(const QDate& data);
 
 // yyyymmdd of the date the text holds; "" when it holds none.
 QString aaaammggDelTesto(const QString& testo);

@@ -42,19 +42,6 @@ constexpr int kPrimaListaClassificazioni = 28; // the list of box i is 28 + i
 constexpr qint16 kListaTipiDocumento = 0;
 constexpr qint16 kListaOperazioniOlio = 27;
 
-QFont caratterePasso() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
-QLabel* etichetta(const QString& nomeOggetto, const QString& testo = QString()) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nomeOggetto);
-    return l;
-}
-
 } // namespace
 
 Tb_Ex_Fe::Tb_Ex_Fe(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
@@ -108,13 +95,14 @@ void Tb_Ex_Fe::costruisci() {
     connect(gruppoTipoLav_, &QButtonGroup::idClicked, this, &Tb_Ex_Fe::Tipo_Lav_Click);
 
     // The list.
-    label4_ = etichetta(QStringLiteral("Label4"),
-                        QStringLiteral("|Origine Q/|Pr Esterno|Descrizione del Record su Q/"));
-    label4_->setFont(caratterePasso());
+    label4_ =
+        etichettaNominata(QStringLiteral("Label4"),
+                          QStringLiteral("|Origine Q/|Pr Esterno|Descrizione del Record su Q/"));
+    label4_->setFont(caratterePassoFisso());
     modello_ = new ModelloCodici(olio_, this);
     codOri_ = new QListView;
     codOri_->setObjectName(QStringLiteral("Cod_Ori"));
-    codOri_->setFont(caratterePasso());
+    codOri_->setFont(caratterePassoFisso());
     codOri_->setModel(modello_);
     codOri_->setUniformItemSizes(true);
     codOri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -133,8 +121,8 @@ void Tb_Ex_Fe::costruisci() {
     // Editing frame.
     auto* frmCodici =
         new QGroupBox(QStringLiteral("Definizione Codici su Data Base di Destinazione"));
-    codSuOri_ = etichetta(QStringLiteral("Cod_Su_Ori"));
-    label2_ = etichetta(QStringLiteral("Label2"), QStringLiteral("Cod. su Progr. Esterno"));
+    codSuOri_ = etichettaNominata(QStringLiteral("Cod_Su_Ori"));
+    label2_ = etichettaNominata(QStringLiteral("Label2"), QStringLiteral("Cod. su Progr. Esterno"));
     label2_->installEventFilter(this);
     const std::array<const char*, 5> suggerimenti{
         "Indicare il codice corrispondente sul programma esterno",
@@ -148,7 +136,7 @@ void Tb_Ex_Fe::costruisci() {
         "Tabella 2 - tipo Esercizio <F6>=Lista Codici Ammessi",
         "Tabella 5 - Causale di Inserimento <F6>=Lista Codici Ammessi",
         "Tabella 6 - Causale di Cessazione <F6>=Lista Codici Ammessi"};
-    pannello_ = etichetta(QStringLiteral("pannello"));
+    pannello_ = etichettaNominata(QStringLiteral("pannello"));
     auto* caselle = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
         auto* c = new QLineEdit;
@@ -165,9 +153,9 @@ void Tb_Ex_Fe::costruisci() {
         codSuDes_[static_cast<size_t>(i)] = c;
     }
     for (int i = 0; i < 3; ++i)
-        desOpz_[static_cast<size_t>(i)] = etichetta(nomeConIndice("Des_Opz", i));
-    labCaCol_ =
-        etichetta(QStringLiteral("Lab_Ca_Col"), QStringLiteral("Cod. Causale Scarico Coll."));
+        desOpz_[static_cast<size_t>(i)] = etichettaNominata(nomeConIndice("Des_Opz", i));
+    labCaCol_ = etichettaNominata(QStringLiteral("Lab_Ca_Col"),
+                                  QStringLiteral("Cod. Causale Scarico Coll."));
     labCaCol_->installEventFilter(this);
     codCaCol_ = new QLineEdit;
     codCaCol_->setObjectName(QStringLiteral("Cod_Ca_Col"));
@@ -231,7 +219,7 @@ void Tb_Ex_Fe::costruisci() {
     scegli_ = pulsante(QStringLiteral("scegli"), QStringLiteral("&Imposta"),
                        QStringLiteral("Consente di impostala stampante"));
     connect(scegli_, &QPushButton::clicked, this, &Tb_Ex_Fe::scegli_Click);
-    nomeStampante_ = etichetta(QStringLiteral("Nome_Stampante"));
+    nomeStampante_ = etichettaNominata(QStringLiteral("Nome_Stampante"));
     auto* strParametri = new QHBoxLayout(frmParametri_);
     strParametri->addWidget(scegli_);
     strParametri->addWidget(nomeStampante_, 1);
@@ -241,7 +229,7 @@ void Tb_Ex_Fe::costruisci() {
     cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine"),
                         QStringLiteral("Chiude il programma"));
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
-    ultimaRiga_ = etichetta(QStringLiteral("Ultima_riga"));
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
 
     auto* destra = new QVBoxLayout;
     destra->addWidget(label4_);

@@ -1,13 +1,13 @@
 #include "oil/FrmZqOLANAG.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/LineaLista.h"
-#include "oil/ControlliFinestreOlio.h"
 #include "oil/ListeRicercaOlio.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -87,7 +87,7 @@ ContestoHost FrmZqOLANAG::host() const {
 
 void FrmZqOLANAG::costruisci() {
     setWindowTitle(kTitoloTipologieOlive);
-    pannello_ = etichettaConNome(QStringLiteral("pannello"));
+    pannello_ = etichettaNominata(QStringLiteral("pannello"));
     const std::array<const char*, 7> didascalie{
         "Codice Soggetto",  "Ragione Sociale", "Partita Iva", "Codice Fiscale",
         "Comune Residenza", "Tipologia 1",     "Tipologia 2"};
@@ -138,7 +138,7 @@ void FrmZqOLANAG::costruisci() {
 
     auto* cornice = new QGroupBox(QStringLiteral("Lista Anagrafiche (da trattare)"));
     auto* strLista = new QVBoxLayout(cornice);
-    auto* lbLista = etichettaConNome(QStringLiteral("Lb_Lista"), Olio::kIntestazioneAnagrafiche);
+    auto* lbLista = etichettaNominata(QStringLiteral("Lb_Lista"), Olio::kIntestazioneAnagrafiche);
     lbLista->setFont(caratterePassoFisso());
     modello_ = new ModelloAnagraficheOlive(this);
     listaAna_ = new QListView;
@@ -162,11 +162,12 @@ void FrmZqOLANAG::costruisci() {
     proInput_->setObjectName(QStringLiteral("Pro_Input"));
     auto* gi = new QGridLayout(proInput_);
     for (int k = 0; k < 2; ++k) {
-        auto* l = etichettaConNome(QStringLiteral("Label_O_%1").arg(k),
-                                   QString::fromUtf8(didascalie[static_cast<size_t>(kTipo1 + k)]));
+        auto* l = etichettaNominata(QStringLiteral("Label_O_%1").arg(k),
+                                    QString::fromUtf8(didascalie[static_cast<size_t>(kTipo1 + k)]));
         l->installEventFilter(this);
         labelO_[static_cast<size_t>(k)] = l;
-        dOrigine_[static_cast<size_t>(k)] = etichettaConNome(QStringLiteral("D_Origine_%1").arg(k));
+        dOrigine_[static_cast<size_t>(k)] =
+            etichettaNominata(QStringLiteral("D_Origine_%1").arg(k));
         QLineEdit* campo = filtroPer_[static_cast<size_t>(kTipo1 + k)];
         campo->setMaxLength(15);
         gi->addWidget(l, k, 0);
@@ -189,7 +190,7 @@ void FrmZqOLANAG::costruisci() {
     auto* cmdExit = new QPushButton(QStringLiteral("&Fine Lavoro"));
     cmdExit->setObjectName(QStringLiteral("CmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    ultimaRiga_ = etichettaConNome(QStringLiteral("Ultima_riga"));
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
     auto* basso = new QHBoxLayout;
     basso->addStretch(1);
     basso->addWidget(cmdExit);

@@ -14,7 +14,6 @@
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
-#include "oil/ControlliFinestreOlio.h"
 #include "oil/ListeRicercaOlio.h"
 #include "oil/Q_TB_OLI.h"
 #include "platform/Dialoghi.h"
@@ -119,7 +118,7 @@ ContestoHost FrmZqOLPROD::host() const {
 
 void FrmZqOLPROD::costruisci() {
     setWindowTitle(kTitoloArticoliOlio);
-    pannello_ = etichettaConNome(QStringLiteral("pannello"));
+    pannello_ = etichettaNominata(QStringLiteral("pannello"));
 
     auto* frame1 = new QGroupBox(QStringLiteral("Selezioni sugli Articoli "));
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -127,7 +126,7 @@ void FrmZqOLPROD::costruisci() {
     costruisciInput();
 
     auto* cmdExit = pulsanteFineLavoro(*this);
-    ultimaRiga_ = etichettaConNome(QStringLiteral("Ultima_riga"));
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
     // Outside the input frame: it answers also while no article is open.
     auto* cmdSalva = new QPushButton(QStringLiteral("&Salva su Articolo"));
     cmdSalva->setObjectName(QStringLiteral("Cmd_Salva"));
@@ -151,32 +150,34 @@ void FrmZqOLPROD::costruisci() {
 
 void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     auto* g = new QGridLayout(cornice);
-    auto* label2 = etichettaConNome(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
+    auto* label2 =
+        etichettaNominata(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
     gruppo_ = casellaArticoliOlio(QStringLiteral("Gruppo"), TipoCampo::Testo, 0,
                                   QStringLiteral("F6=Lista Gruppi"));
     sGruppo_ = casellaArticoliOlio(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 0,
                                    QStringLiteral("F6=Lista Sotto Gruppi"));
-    dGruppo_ = etichettaConNome(QStringLiteral("D_Gruppo"));
-    dSgruppo_ = etichettaConNome(QStringLiteral("D_Sgruppo"));
-    auto* label3 = etichettaConNome(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
+    dGruppo_ = etichettaNominata(QStringLiteral("D_Gruppo"));
+    dSgruppo_ = etichettaNominata(QStringLiteral("D_Sgruppo"));
+    auto* label3 =
+        etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
     fornitore_ = casellaArticoliOlio(
         QStringLiteral("Fornitore"), -1, 0,
         QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista)"));
-    dFornitore_ = etichettaConNome(QStringLiteral("D_Fornitore"));
-    auto* label4 = etichettaConNome(QStringLiteral("Label4"), QStringLiteral("Origine"));
+    dFornitore_ = etichettaNominata(QStringLiteral("D_Fornitore"));
+    auto* label4 = etichettaNominata(QStringLiteral("Label4"), QStringLiteral("Origine"));
     origineSel_ = casellaArticoliOlio(QStringLiteral("Origine_Sel"), TipoCampo::Testo, 0,
                                       QStringLiteral("Origine dell'Olio  (F6=Lista)"));
-    dOrigineSel_ = etichettaConNome(QStringLiteral("D_Origine_Sel"));
-    auto* label11 = etichettaConNome(QStringLiteral("Label11"), QStringLiteral("Recipiente"));
+    dOrigineSel_ = etichettaNominata(QStringLiteral("D_Origine_Sel"));
+    auto* label11 = etichettaNominata(QStringLiteral("Label11"), QStringLiteral("Recipiente"));
     recipienteSel_ = casellaArticoliOlio(QStringLiteral("Recipiente_Sel"), TipoCampo::Testo, 0,
                                          QStringLiteral("Recipiente dell'Olio  (F6=Lista)"));
-    dRecipienteSel_ = etichettaConNome(QStringLiteral("D_Recipiente_Sel"));
+    dRecipienteSel_ = etichettaNominata(QStringLiteral("D_Recipiente_Sel"));
     selSuCodArt_ =
         casellaArticoliOlio(QStringLiteral("Sel_Su_Cod_Art"), -1, kLunghezzaMaschera,
                             QStringLiteral("Limita la selezione agli articoli che contengono i "
                                            "caratteri digitati all'interno del Codice Articolo"));
     selSuCodArt_->setText(QString(kLunghezzaMaschera, u'*'));
-    auto* label5 = etichettaConNome(QStringLiteral("Label5"), QStringLiteral("Formato"));
+    auto* label5 = etichettaNominata(QStringLiteral("Label5"), QStringLiteral("Formato"));
     dimPezzatura_ =
         casellaArticoliOlio(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
                             QStringLiteral("Dimensione Pezzatura su q/  -  F6=Lista "));
@@ -193,7 +194,7 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     connect(ricerca_, &QPushButton::clicked, this, &FrmZqOLPROD::Ricerca_Click);
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_OLPROD.pdf"));
 
-    lbLista_ = etichettaConNome(QStringLiteral("Lb_Lista"));
+    lbLista_ = etichettaNominata(QStringLiteral("Lb_Lista"));
     lbLista_->setFont(caratterePassoFisso());
     modello_ = new ModelloArticoliOlio(this);
     listaArt_ = new QListView;
@@ -208,7 +209,7 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
         if (indice.isValid() && modello_->riga(indice.row()).codice != aperto_.codice)
             apriArticolo(indice.row());
     });
-    lbTp_ = etichettaConNome(QStringLiteral("Lb_tp"), kTrattini);
+    lbTp_ = etichettaNominata(QStringLiteral("Lb_tp"), kTrattini);
 
     g->addWidget(label2, 0, 0);
     g->addWidget(gruppo_, 0, 1);
@@ -225,7 +226,7 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     g->addWidget(label11, 2, 3);
     g->addWidget(recipienteSel_, 2, 4);
     g->addWidget(dRecipienteSel_, 2, 5);
-    g->addWidget(etichettaConNome(QStringLiteral("Label8"), QStringLiteral("Filtro su Cod.Art.")),
+    g->addWidget(etichettaNominata(QStringLiteral("Label8"), QStringLiteral("Filtro su Cod.Art.")),
                  3, 0);
     g->addWidget(selSuCodArt_, 3, 1, 1, 2);
     g->addWidget(label5, 3, 3);
@@ -251,13 +252,13 @@ void FrmZqOLPROD::costruisciInput() {
     proInput_ = new QGroupBox(QStringLiteral("Caratteristiche di produzione dell'articolo"));
     proInput_->setObjectName(QStringLiteral("Pro_Input"));
     auto* g = new QGridLayout(proInput_);
-    label6_ = etichettaConNome(QStringLiteral("Label6"), QStringLiteral("Origine"));
+    label6_ = etichettaNominata(QStringLiteral("Label6"), QStringLiteral("Origine"));
     origine_ = casellaArticoliOlio(
         QStringLiteral("Origine"), TipoCampo::Testo, 15,
         QStringLiteral("Origine dell'Olio - < F6>=Lista <F8>=Carica/Varia "), pannello_,
         QStringLiteral("Origine di appartenza del prodotto - <F6>=Lista "
                        "<F8>=Caricamento/Variazione"));
-    dOrigine_ = etichettaConNome(QStringLiteral("D_Origine"));
+    dOrigine_ = etichettaNominata(QStringLiteral("D_Origine"));
     formato_ = casellaArticoliOlio(
         QStringLiteral("Formato"), TipoCampo::DecimaleConVirgola, 6,
         QStringLiteral("Calacità Confezionamento (contenuto di una confezione in "
@@ -269,7 +270,7 @@ void FrmZqOLPROD::costruisciInput() {
                             pannello_,
                             QStringLiteral("Da indicare solo se il prodotto è confezionato con un "
                                            "unico lotto"));
-    label7_ = etichettaConNome(QStringLiteral("Label7"), QStringLiteral("Recipiente"));
+    label7_ = etichettaNominata(QStringLiteral("Label7"), QStringLiteral("Recipiente"));
     recipiente_ = casellaArticoliOlio(
         QStringLiteral("Recipiente"), TipoCampo::Testo, 15,
         QStringLiteral("Codice Recipiente (da indicare solo se il prodotto è destinato ad un "
@@ -277,7 +278,7 @@ void FrmZqOLPROD::costruisciInput() {
         pannello_,
         QStringLiteral("Da indicare solo se il prodotto è destinato ad un solo "
                        "recipiente-<F6>=Lista <F8>=Caricamento/Variazione"));
-    dRecipiente_ = etichettaConNome(QStringLiteral("D_Recipiente"));
+    dRecipiente_ = etichettaNominata(QStringLiteral("D_Recipiente"));
     annata_ = casellaArticoliOlio(
         QStringLiteral("Annata"), TipoCampo::Testo, 4,
         QStringLiteral("Anno di produzione del prodotto DOP/IGP(verrà proposta sui "
@@ -293,9 +294,9 @@ void FrmZqOLPROD::costruisciInput() {
         casellaSpunta(QStringLiteral("Non_Etichettato"), QStringLiteral("Articolo Non Etichettato"),
                       QStringLiteral("Da spuntare per i prodotti confezionati ma non "
                                      "etichettati"));
-    dCodArt_ = etichettaConNome(QStringLiteral("D_Cod_Art"));
-    dArticolo_ = etichettaConNome(QStringLiteral("D_Articolo"));
-    unM_ = etichettaConNome(QStringLiteral("Un_M"));
+    dCodArt_ = etichettaNominata(QStringLiteral("D_Cod_Art"));
+    dArticolo_ = etichettaNominata(QStringLiteral("D_Articolo"));
+    unM_ = etichettaNominata(QStringLiteral("Un_M"));
 
     g->addWidget(dCodArt_, 0, 0);
     g->addWidget(dArticolo_, 0, 1, 1, 3);
@@ -303,20 +304,20 @@ void FrmZqOLPROD::costruisciInput() {
     g->addWidget(label6_, 1, 0);
     g->addWidget(origine_, 1, 1);
     g->addWidget(dOrigine_, 1, 2, 1, 3);
-    g->addWidget(etichettaConNome(QStringLiteral("Label9"), QStringLiteral("Formato")), 2, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Label9"), QStringLiteral("Formato")), 2, 0);
     g->addWidget(formato_, 2, 1);
-    g->addWidget(etichettaConNome(QStringLiteral("Label10"), QStringLiteral("N.Lotto")), 2, 2);
+    g->addWidget(etichettaNominata(QStringLiteral("Label10"), QStringLiteral("N.Lotto")), 2, 2);
     g->addWidget(nLotto_, 2, 3);
     g->addWidget(label7_, 3, 0);
     g->addWidget(recipiente_, 3, 1);
     g->addWidget(dRecipiente_, 3, 2, 1, 3);
-    g->addWidget(etichettaConNome(QStringLiteral("Label12"), QStringLiteral("Annata:")), 4, 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Label12"), QStringLiteral("Annata:")), 4, 0);
     g->addWidget(annata_, 4, 1);
-    g->addWidget(etichettaConNome(QStringLiteral("Label13"), QStringLiteral("Data Certificato")), 4,
-                 2);
+    g->addWidget(etichettaNominata(QStringLiteral("Label13"), QStringLiteral("Data Certificato")),
+                 4, 2);
     g->addWidget(dataCert_, 4, 3);
-    g->addWidget(etichettaConNome(QStringLiteral("Label14"), QStringLiteral("N.ro Certificato")), 5,
-                 0);
+    g->addWidget(etichettaNominata(QStringLiteral("Label14"), QStringLiteral("N.ro Certificato")),
+                 5, 0);
     g->addWidget(nroCert_, 5, 1);
     g->addWidget(nonEtichettato_, 5, 2, 1, 2);
 

@@ -1,5 +1,6 @@
 #include "suitedb/ParametriOlio.h"
 
+#include "core/TestoData.h"
 #include "suitedb/CampiParametri.h"
 #include "suitedb/RecordParametri.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int kLarghezzaCodice = 3;
 const QString kNessunaData = QStringLiteral("00/00/0000");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 QString codiceDa(const QString& campo, int posizione) {
     return campo.mid(posizione * kLarghezzaCodice, kLarghezzaCodice).trimmed();
@@ -46,7 +46,7 @@ ParametriOlio ParametriOlio::decodifica(const VettoreParametri& vettore) {
 
     const QString data = campo04.left(10);
     if (data != kNessunaData)
-        p.ultimoAggiornamentoContenitori = QDate::fromString(data, kFormatoData);
+        p.ultimoAggiornamentoContenitori = QDate::fromString(data, kFormatoDataGgMmAaaa);
     const QString densita = campo04.mid(10, 5).trimmed();
     p.densita = densita.isEmpty() ? kDensitaOlioPredefinita : densita;
 
@@ -80,7 +80,7 @@ void ParametriOlio::codifica(VettoreParametri& vettore) const {
     vettore[2] = campoDiCodici({gruppoOlio, sottogruppoSfusi, sottogruppoConfezionati,
                                 sottogruppoOlive, sottogruppoSansa});
     const QString data = ultimoAggiornamentoContenitori.isValid()
-                             ? ultimoAggiornamentoContenitori.toString(kFormatoData)
+                             ? ultimoAggiornamentoContenitori.toString(kFormatoDataGgMmAaaa)
                              : kNessunaData;
     vettore[3] = data + densita.trimmed().left(5);
     vettore[4] = campo05;

@@ -1,11 +1,10 @@
 #pragma once
 
-// What the vessel windows share: the kinds of the lookup list they open, the named labels and
-// buttons they build and the dates of their period boxes.
+// What the vessel windows share: the kinds of the lookup list they open, the named buttons they
+// build and the dates of their period boxes.
 
 #include "core/Formattazione.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
@@ -18,13 +17,6 @@ inline constexpr qint16 kListaOrigini = 14;
 inline constexpr qint16 kListaRecipienti = 15;
 inline constexpr qint16 kListaDepositi = 18;
 inline constexpr qint16 kListaCategorieVino = 34;
-
-inline QLabel* etichettaNominata(const QString& nome, const QString& testo = QString(),
-                                 QWidget* padre = nullptr) {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    return l;
-}
 
 // A named button that Enter does not press.
 inline QPushButton* pulsanteNonPredefinito(const QString& nome, const QString& testo,

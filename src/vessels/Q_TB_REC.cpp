@@ -1,6 +1,7 @@
 #include "vessels/Q_TB_REC.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"

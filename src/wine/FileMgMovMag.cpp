@@ -1,8 +1,8 @@
 #include "wine/FileMgMovMag.h"
 
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "suitedb/TabelleMipaaf.h"
-#include "wine/FormatiDataVino.h"
 #include "wine/RecordMipaaf.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "wine/FiltroTestataRegistro.h"
 
+#include "core/TestoData.h"
 #include "hostdb/CacheLetture.h"
 #include "suitedb/CategorieVino.h"
-#include "wine/FormatiDataVino.h"
 #include "wine/RigaRegistroCantina.h"
 
 namespace {

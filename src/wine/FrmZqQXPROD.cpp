@@ -17,7 +17,6 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/RecordParametri.h"
-#include "wine/EtichettaNominata.h"
 #include "wine/ListeRicercaVino.h"
 #include "wine/Q_TB_VIN.h"
 #include "wine/Stm_Art.h"

@@ -6,6 +6,7 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/Esito.h"
@@ -43,7 +44,7 @@ const QString kTitoloRegistroImbottigliamento = QStringLiteral("Registro di Imbo
 
 // yyyymmdd of a "dd/mm/yyyy" box; "" when it holds no real date.
 QString aaaammggImbottigliamento(const QString& testo) {
-    const QDate data = QDate::fromString(testo, kFormatoDataVino);
+    const QDate data = QDate::fromString(testo, kFormatoDataGgMmAaaa);
     return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
@@ -192,7 +193,7 @@ void FrmZqRegImb::Form_Load() {
     depositoSel_->setCurrentIndex(stato_.depositi.isEmpty() ? -1 : 0);
 
     const QDate oggi = QDate::currentDate();
-    tDataF_->setText(oggi.toString(kFormatoDataVino));
+    tDataF_->setText(oggi.toString(kFormatoDataGgMmAaaa));
     stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     qint16 anno = 0;

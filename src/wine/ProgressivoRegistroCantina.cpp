@@ -1,9 +1,9 @@
 #include "wine/ProgressivoRegistroCantina.h"
 
+#include "core/TestoData.h"
 #include "hostdb/Esito.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
-#include "wine/FormatiDataVino.h"
 
 qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& registro,
                             const QString& deposito, qint16 anno,
@@ -24,9 +24,9 @@ qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString&
 }
 
 QString Periodo_in_Stampa(const QString& dtUltSt, const QString& dataIniSel, const QDate& oggi) {
-    const QDate ultima = QDate::fromString(dtUltSt, kFormatoDataVino);
+    const QDate ultima = QDate::fromString(dtUltSt, kFormatoDataGgMmAaaa);
     if (!dtUltSt.isEmpty() && ultima.isValid())
-        return ultima.addDays(1).toString(kFormatoDataVino);
+        return ultima.addDays(1).toString(kFormatoDataGgMmAaaa);
     if (!dataIniSel.isEmpty())
         return QStringLiteral("01/01/") + dataIniSel.left(4);
     return QStringLiteral("01/01/") + QString::number(oggi.year());

@@ -1,11 +1,11 @@
 #include "wine/ProgressivoRegistroImbottigliamento.h"
 
+#include "core/TestoData.h"
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"
-#include "wine/FormatiDataVino.h"
 
 #include <QSqlRecord>
 
@@ -46,9 +46,9 @@ qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString&
 }
 
 QString Inizio_Proposto(const QString& dtUltSt, const QString& dataIniSel, const QDate& oggi) {
-    const QDate ultima = QDate::fromString(dtUltSt, kFormatoDataVino);
+    const QDate ultima = QDate::fromString(dtUltSt, kFormatoDataGgMmAaaa);
     if (ultima.isValid())
-        return ultima.addDays(1).toString(kFormatoDataVino);
+        return ultima.addDays(1).toString(kFormatoDataGgMmAaaa);
     if (!dataIniSel.isEmpty())
         return QStringLiteral("01/01/") + dataIniSel.left(4);
     return QStringLiteral("01/01/") + QString::number(oggi.year());

@@ -13,7 +13,6 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
-#include "wine/EtichettaNominata.h"
 #include "wine/ListaArticoliVino.h"
 #include "wine/ListeRicercaVino.h"
 

@@ -15,7 +15,6 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/TabelleMipaaf.h"
-#include "wine/EtichettaNominata.h"
 #include "wine/IndiceArray.h"
 #include "wine/L_Mipaaf.h"
 #include "wine/ListeRicercaVino.h"

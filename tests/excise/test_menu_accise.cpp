@@ -1,5 +1,5 @@
-#include "AvvioDirettoAccise.h"
 #include "support/AmbienteShell.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include "core/ParametriCondivisi.h"
 #include "excise/FinestreAccise.h"
@@ -7,6 +7,7 @@
 #include "platform/StampanteRegistrata.h"
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +24,7 @@ namespace {
 class AcciseDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDirettoAccise avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 

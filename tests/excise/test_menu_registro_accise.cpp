@@ -1,5 +1,5 @@
-#include "AvvioDirettoAccise.h"
 #include "support/AmbienteShell.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include "core/ParametriCondivisi.h"
 #include "excise/FinestreAccise.h"
@@ -10,6 +10,7 @@
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +29,7 @@ namespace {
 class RegistroAcciseDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDirettoAccise avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     QTemporaryDir uscita;
     std::unique_ptr<Q_QxMenu> menu;

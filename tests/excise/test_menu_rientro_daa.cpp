@@ -1,5 +1,5 @@
-#include "AvvioDirettoAccise.h"
 #include "support/AmbienteShell.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include "core/ParametriCondivisi.h"
 #include "excise/FinestreAccise.h"
@@ -9,6 +9,7 @@
 #include "shell/Avvio.h"
 #include "shell/Q_QxMenu.h"
 #include "suitedb/ParametriAccise.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,7 +26,7 @@ namespace {
 class RientroDaaDalMenu : public testing::Test {
 protected:
     AmbienteShell a;
-    AvvioDirettoAccise avvio;
+    AvvioSenzaParConnESceAzi avvio;
     ParametriCondivisi parametri;
     std::unique_ptr<Q_QxMenu> menu;
 

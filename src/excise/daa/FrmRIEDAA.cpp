@@ -139,11 +139,11 @@ void FrmRIEDAA::costruisci() {
     auto* label3 = new QLabel(
         QStringLiteral("|Data Doc. |Numero |Alf|T|Cl/For|NA|Ragione Sociale Cli/For|Cau|"));
     label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(carattereFisso());
+    label3->setFont(caratterePassoFisso());
     modello_ = new ModelloListaDaa(this);
     lista_ = new QListView;
     lista_->setObjectName(QStringLiteral("ListaDAA"));
-    lista_->setFont(carattereFisso());
+    lista_->setFont(caratterePassoFisso());
     lista_->setModel(modello_);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(lista_, &QListView::clicked, this, [this] { ListaDAA_Click(); });
@@ -394,7 +394,7 @@ EsitoRegola FrmRIEDAA::uscitaData(CampoData* campo, QString& ultimaValida, bool 
     }
     const QDate d = CampoData::dataDelTesto(campo->testoData());
     if (d.isValid()) {
-        ultimaValida = d.toString(kFormatoDataAccise);
+        ultimaValida = d.toString(kFormatoDataGgMmAaaa);
         e.valori.insert(campo->objectName(), ultimaValida);
         return e;
     }
@@ -464,8 +464,8 @@ void FrmRIEDAA::Form_Load() {
     Leggi_Lista_MG_DEPOSITI();
     tpDoc_->setText(QStringLiteral("DAA"));
     const QDate oggi = QDate::currentDate();
-    ultimaTData_ = QDate(oggi.year(), 1, 1).toString(kFormatoDataAccise);
-    ultimaTDataF_ = oggi.toString(kFormatoDataAccise);
+    ultimaTData_ = QDate(oggi.year(), 1, 1).toString(kFormatoDataGgMmAaaa);
+    ultimaTDataF_ = oggi.toString(kFormatoDataGgMmAaaa);
     ultimaRientro_ = ultimaTDataF_;
     tData_->setText(ultimaTData_);
     tDataF_->setText(ultimaTDataF_);
@@ -591,7 +591,7 @@ void FrmRIEDAA::ListaDAA_Click() {
         return;
     }
     rigaScelta_ = riga;
-    dataDocumento_->setText(d.dataDocumento.toString(kFormatoDataAccise));
+    dataDocumento_->setText(d.dataDocumento.toString(kFormatoDataGgMmAaaa));
     numeroDocumento_->setText(d.numeroDocumento);
     alfaDocumento_->setText(d.serie);
     CacheLetture cache(contestoHost(contesto_));
@@ -620,9 +620,9 @@ void FrmRIEDAA::ListaDAA_Click() {
     arc(2)->setText(dati.draft);
     arc(1)->setText(DocumentiDaa::numeroCampo(dati.progressivo) == 0 ? QStringLiteral("1")
                                                                      : dati.progressivo);
-    const QDate convalida = QDate::fromString(dati.data, kFormatoDataAccise);
+    const QDate convalida = QDate::fromString(dati.data, kFormatoDataGgMmAaaa);
     if (convalida.isValid()) {
-        ultimaRientro_ = convalida.toString(kFormatoDataAccise);
+        ultimaRientro_ = convalida.toString(kFormatoDataGgMmAaaa);
         dtRientro_->setText(ultimaRientro_);
     } else {
         ultimaRientro_.clear();

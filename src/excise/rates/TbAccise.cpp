@@ -1,6 +1,7 @@
 #include "excise/rates/TbAccise.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
@@ -147,10 +148,10 @@ void TbAccise::costruisci() {
     auto* label4 = new QLabel(
         QStringLiteral("|Cod.|Tp|Decorrenza|Descrizione Accisa  |Val. Accisa|% Iva|Note"));
     label4->setObjectName(QStringLiteral("Label4"));
-    label4->setFont(carattereFisso());
+    label4->setFont(caratterePassoFisso());
     codOri_ = new QListWidget;
     codOri_->setObjectName(QStringLiteral("Cod_Ori"));
-    codOri_->setFont(carattereFisso());
+    codOri_->setFont(caratterePassoFisso());
     g->addWidget(label4, 7, 0, 1, 3);
     g->addWidget(codOri_, 8, 0, 1, 3);
     principale->addWidget(cornice);

@@ -279,7 +279,7 @@ void FrmTrCom::Form_Load() {
 
     Leggi_Lista_MG_DEPOSITI();
     const QDate oggi = QDate::currentDate();
-    tDataF_->setText(oggi.toString(kFormatoDataAccise));
+    tDataF_->setText(oggi.toString(kFormatoDataGgMmAaaa));
     Data_Finale_ = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     leggiParametriRegistro();
@@ -374,7 +374,7 @@ void FrmTrCom::Assegna_Valori_a_Form_da_Par_RAcc() {
 
     // The period starts the day after the last definitive print, else on 1 January.
     if (progressivo_.datUltSt.isValid())
-        tData_->setText(progressivo_.datUltSt.addDays(1).toString(kFormatoDataAccise));
+        tData_->setText(progressivo_.datUltSt.addDays(1).toString(kFormatoDataGgMmAaaa));
     else if (!Data_Iniziale_.isEmpty())
         tData_->setText(QStringLiteral("01/01/") + Data_Iniziale_.left(4));
     else
@@ -393,7 +393,7 @@ void FrmTrCom::Assegna_Valori_a_Form_da_Par_RAcc() {
 
 void FrmTrCom::mostraProgressivo() {
     dtUltSt_->setText(progressivo_.datUltSt.isValid()
-                          ? progressivo_.datUltSt.toString(kFormatoDataAccise)
+                          ? progressivo_.datUltSt.toString(kFormatoDataGgMmAaaa)
                           : QString());
     pagUlt_->setText(QString::number(progressivo_.prgPag));
     rigUlt_->setText(QString::number(progressivo_.prgRiga));
@@ -586,7 +586,7 @@ void FrmTrCom::CmdOK_Click() {
         const ProgressivoMostrato& p = *esito.progressivo;
         progressivo_.prgRiga = p.Ult_Riga;
         progressivo_.prgPag = p.Ult_Pag;
-        progressivo_.datUltSt = QDate::fromString(p.Dt_Ult_St, kFormatoDataAccise);
+        progressivo_.datUltSt = QDate::fromString(p.Dt_Ult_St, kFormatoDataGgMmAaaa);
         progressivo_.valCauUltStampa = p.Cauzione_Ult_Stampa.valore();
         mostraProgressivo();
     }

@@ -1,6 +1,6 @@
 #include "excise/telematics/ProduzioneInterchange.h"
 
-#include "excise/telematics/DataAaaammgg.h"
+#include "core/TestoData.h"
 #include "excise/telematics/FileInterchange.h"
 #include "platform/Dialoghi.h"
 
@@ -36,7 +36,7 @@ void ProduzioneInterchange::aggiungiC(const RigaInterchange& riga, TipoRecordC t
 }
 
 void ProduzioneInterchange::cambioGiorno(const QDate& data) {
-    const QString giorno = dataAaaammgg(data);
+    const QString giorno = aaaammggDellaData(data);
     if (giorno <= stato_.UltimaData)
         return;
     if (richiesto_ && !stato_.UltimaData.isEmpty())

@@ -1,6 +1,6 @@
 #include "excise/telematics/RecordInterchange.h"
 
-#include "excise/telematics/DataAaaammgg.h"
+#include "core/TestoData.h"
 #include "platform/Dialoghi.h"
 
 #include <QLocale>
@@ -252,7 +252,7 @@ QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAcc
             return parteDaA(riga.datiArc, 1, 21);
         case 24: {
             const QString arc = parteDaA(riga.datiArc, 46, 55);
-            return arc.isEmpty() ? dataAaaammgg(riga.dataDocumento) : dataDaGgMmAaaa(arc);
+            return arc.isEmpty() ? aaaammggDellaData(riga.dataDocumento) : dataDaGgMmAaaa(arc);
         }
         case 26:
             return stato.Iso_Naz_Cliente;
@@ -277,7 +277,7 @@ QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAcc
             return {};
         }
     };
-    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, dataAaaammgg(riga.dataMovimento),
+    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, aaaammggDellaData(riga.dataMovimento),
                                                  QStringLiteral("C"), dialoghi));
     for (int campo = 5; campo <= 35; ++campo)
         r.campo(campoDelTipo(campo, tipo) ? valore(campo) : QString());

@@ -2,7 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "core/RecordTelematico.h"
-#include "excise/telematics/DataAaaammgg.h"
+#include "core/TestoData.h"
 #include "platform/Dialoghi.h"
 
 namespace {
@@ -113,7 +113,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     const QString numero = t.numero.trimmed();
     const QString numeroESerie =
         t.serie.trimmed().isEmpty() ? numero : numero + u'/' + t.serie.trimmed();
-    const QString dataDoc = dataAaaammgg(t.dataDocumento);
+    const QString dataDoc = aaaammggDellaData(t.dataDocumento);
     const ParteWdaa& az = t.azienda;
     const ParteWdaa& de = t.destinatario;
     const QString capDestinatario = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
@@ -169,7 +169,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     r.testo(numero, 8)
         .testo(dataDoc, 8)
         .zeri(QStringLiteral("1"), 1)
-        .testo(t.inizioTrasporto.isValid() ? dataAaaammgg(t.inizioTrasporto) : dataDoc, 8)
+        .testo(t.inizioTrasporto.isValid() ? aaaammggDellaData(t.inizioTrasporto) : dataDoc, 8)
         .testo(oraInizioTrasporto(t.oraTrasporto), 6)
         .zeri(QStringLiteral("1"), 4)
         .testo(t.campo13.trimmed().isEmpty() ? t.codiceAccisa.trimmed() + QStringLiteral("0001")

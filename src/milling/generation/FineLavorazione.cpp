@@ -2,8 +2,8 @@
 
 #include "core/CampiFissi.h"
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "lookup/LineaLista.h"
-#include "milling/FormatoDataMolitura.h"
 #include "milling/workbench/CalcoliLavorazione.h"
 #include "platform/Dialoghi.h"
 
@@ -172,7 +172,7 @@ void Completa_Marcature(QList<MarcaturaCarico>& carichi, const PannelloMolitura&
     const bool documento = generati[4];
     const QString numero = numeroPostato.isEmpty() ? testoMolitura(p, 32) : numeroPostato;
     const QDate data =
-        QDate::fromString(documento ? p.DT[4].testo : p.DT[5].testo, kFormatoDataMolitura);
+        QDate::fromString(documento ? p.DT[4].testo : p.DT[5].testo, kFormatoDataGgMmAaaa);
     for (MarcaturaCarico& c : carichi) {
         if (!c.terzoFatturato.isEmpty())
             continue;

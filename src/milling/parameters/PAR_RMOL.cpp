@@ -6,12 +6,12 @@
 #include "core/Formattazione.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/TipiDocumento.h"
-#include "milling/FormatoDataMolitura.h"
 #include "milling/Par_ScaM.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecordParametri.h"
@@ -466,7 +466,7 @@ void PAR_RMOL::Carica_Cod_Doc_12(const ParametriDocumentiMolitura& p) {
     for (int r = 1; r <= kRighe; ++r)
         mostraDescrizioneTipo(tipoRiga(r, 1), r - 1);
     const QString inizio = p.inizioCampagna.trimmed();
-    dtIni_->setText(inizio.isEmpty() ? QDate::currentDate().toString(kFormatoDataMolitura)
+    dtIni_->setText(inizio.isEmpty() ? QDate::currentDate().toString(kFormatoDataGgMmAaaa)
                                      : p.inizioCampagna.left(10));
     dtIniValida_ = dtIni_->testoData();
     Testo_Scaglioni = p.testoScaglioni;
@@ -581,12 +581,12 @@ EsitoRegola PAR_RMOL::uscitaCodDoc(int indice) const {
 
 EsitoRegola PAR_RMOL::uscitaDtIni() {
     const QString senzaSpazi = dtIni_->testoData().remove(u' ');
-    QDate data = QDate::fromString(senzaSpazi, kFormatoDataMolitura);
+    QDate data = QDate::fromString(senzaSpazi, kFormatoDataGgMmAaaa);
     if (!data.isValid())
         data = QDate::fromString(senzaSpazi, QStringLiteral("d/M/yyyy"));
     EsitoRegola esito;
     if (data.isValid())
-        dtIniValida_ = data.toString(kFormatoDataMolitura);
+        dtIniValida_ = data.toString(kFormatoDataGgMmAaaa);
     // A text that is no date gets back the date the box held.
     esito.valori[QStringLiteral("Dt_Ini")] = dtIniValida_;
     return esito;

@@ -7,10 +7,10 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/TastoF6.h"
-#include "milling/FormatoDataMolitura.h"
 #include "milling/parameters/PAR_RMOL.h"
 #include "milling/registers/EsecuzioneRegistriMolitura.h"
 #include "milling/registers/Par_Riep.h"
@@ -464,9 +464,9 @@ void FrmRegMoli::Sc_St_Click(int indice) {
         return;
     leggiProgressivo();
     if (!stato_.progressivo.data.isEmpty()) {
-        const QDate ultima = QDate::fromString(stato_.progressivo.data, kFormatoDataMolitura);
+        const QDate ultima = QDate::fromString(stato_.progressivo.data, kFormatoDataGgMmAaaa);
         if (ultima.isValid())
-            tData_->setText(ultima.addDays(1).toString(kFormatoDataMolitura));
+            tData_->setText(ultima.addDays(1).toString(kFormatoDataGgMmAaaa));
         stato_.Data_Inizio_Sel = PeriodoRegistro::aaaammgg(tData_->testoData());
         stato_.Data_Fine_Sel = PeriodoRegistro::aaaammgg(tDataF_->testoData());
     }

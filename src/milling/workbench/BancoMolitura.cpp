@@ -1,7 +1,7 @@
 #include "milling/workbench/BancoMolitura.h"
 
+#include "core/TestoData.h"
 #include "hostdb/ValoriHost.h"
-#include "milling/FormatoDataMolitura.h"
 #include "milling/workbench/AddebitoBanco.h"
 #include "milling/workbench/PannelloCarico.h"
 #include "platform/Dialoghi.h"
@@ -96,11 +96,11 @@ QString riscriviData(const QString& testo) {
         if (data.isValid())
             data = QDate(2000 + data.year() % 100, data.month(), data.day());
     }
-    return data.isValid() ? data.toString(kFormatoDataMolitura) : QString();
+    return data.isValid() ? data.toString(kFormatoDataGgMmAaaa) : QString();
 }
 
 QString annoMeseGiorno(const QString& data) {
-    const QDate d = QDate::fromString(data, kFormatoDataMolitura);
+    const QDate d = QDate::fromString(data, kFormatoDataGgMmAaaa);
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 

@@ -8,11 +8,11 @@
 #include "core/ParametriGenerali.h"
 #include "core/RichiestaQ_TB_REC.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "lookup/LineaLista.h"
-#include "milling/FormatoDataMolitura.h"
 #include "milling/generation/LavorazioneMolitura.h"
 #include "milling/parameters/PAR_RMOL.h"
 #include "milling/workbench/Frm_Temp.h"
@@ -580,8 +580,8 @@ void FrmGDDT::costruisci() {
             });
         else
             regole_.aggiungi(dt_[d], [this, d] {
-                dt_[d]->setText(QDate::fromString(dt_[d]->testoData(), kFormatoDataMolitura)
-                                    .toString(kFormatoDataMolitura));
+                dt_[d]->setText(QDate::fromString(dt_[d]->testoData(), kFormatoDataGgMmAaaa)
+                                    .toString(kFormatoDataGgMmAaaa));
                 return EsitoRegola{};
             });
     }
@@ -617,13 +617,13 @@ void FrmGDDT::Form_Load() {
     } else {
         tipiDoc_->setCurrentIndex(0);
     }
-    f.Data_Iniziale_Sel = QDate::fromString(tData_->testoData(), kFormatoDataMolitura)
+    f.Data_Iniziale_Sel = QDate::fromString(tData_->testoData(), kFormatoDataGgMmAaaa)
                               .toString(QStringLiteral("yyyyMMdd"));
     const QString oggi = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     tDataF_->setText(f.Data_Iniziale_Sel <= oggi
-                         ? QDate::currentDate().toString(kFormatoDataMolitura)
+                         ? QDate::currentDate().toString(kFormatoDataGgMmAaaa)
                          : tData_->testoData());
-    f.Data_Finale_Sel = QDate::fromString(tDataF_->testoData(), kFormatoDataMolitura)
+    f.Data_Finale_Sel = QDate::fromString(tDataF_->testoData(), kFormatoDataGgMmAaaa)
                             .toString(QStringLiteral("yyyyMMdd"));
     f.Anno_Lavoro = static_cast<qint16>(f.Data_Finale_Sel.left(4).toInt());
     docNoElab_->setChecked(true);

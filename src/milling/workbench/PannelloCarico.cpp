@@ -1,12 +1,12 @@
 #include "milling/workbench/PannelloCarico.h"
 
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/DatiFrangitura.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/RigaCaricoOlive.h"
-#include "milling/FormatoDataMolitura.h"
 #include "milling/workbench/AddebitoBanco.h"
 #include "milling/workbench/ArticoliLavorazione.h"
 #include "milling/workbench/CalcoliLavorazione.h"
@@ -46,7 +46,7 @@ QString dataDocumentoMemorizzata(const QString& d1) {
         return v;
     const QDate data = QDate::fromString(v.left(6), QStringLiteral("ddMMyy"));
     return data.isValid() ? QDate(2000 + data.year() % 100, data.month(), data.day())
-                                .toString(kFormatoDataMolitura)
+                                .toString(kFormatoDataGgMmAaaa)
                           : QString();
 }
 
@@ -105,7 +105,7 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
         p.DT[5].testo = p.Data_Documento;
         if (s.Riga_Elaborata == 1) {
             if (dati.dataMolitura.isValid())
-                p.DT[5].testo = dati.dataMolitura.toString(kFormatoDataMolitura);
+                p.DT[5].testo = dati.dataMolitura.toString(kFormatoDataGgMmAaaa);
             if (dati.oraMolitura.isValid())
                 m[39].testo = dati.oraMolitura.toString(QStringLiteral("HH:mm"));
         }

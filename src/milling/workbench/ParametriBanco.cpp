@@ -3,10 +3,10 @@
 #include "core/CampiFissi.h"
 #include "core/Formattazione.h"
 #include "core/ParametriCondivisi.h"
+#include "core/TestoData.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
-#include "milling/FormatoDataMolitura.h"
 #include "milling/workbench/TipoNonCorrispondente.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
@@ -124,7 +124,7 @@ void Carica_Parametri(const ContestoHost& host, StatoMolitura& s, PannelloMolitu
         s.Flg_Prz_Scaglionati = bande.prezzoScaglionato ? 1 : 0;
     }
     if (s.Flg_Dt_Giorno == 1 || variante == 1) {
-        pannello.DT[5].testo = adesso.date().toString(kFormatoDataMolitura);
+        pannello.DT[5].testo = adesso.date().toString(kFormatoDataGgMmAaaa);
         pannello.Molitura[39].testo = adesso.time().toString(QStringLiteral("HH:mm"));
     }
     pannello.Molitura[29].aperto = s.Flg_Cont_Acqua != 0;
@@ -208,7 +208,7 @@ ListaTipiDoc Carica_Lista_TipiDoc(const ContestoHost& host, ParametriCondivisi& 
     const QString inizio = documenti.inizioCampagna.trimmed();
     lista.dataInizio = QString(testoTData).remove(u'/').trimmed().isEmpty() && !inizio.isEmpty()
                            ? inizio
-                           : oggi.toString(kFormatoDataMolitura);
+                           : oggi.toString(kFormatoDataGgMmAaaa);
 
     leggiOCrea(suite, kRecordMolitura, vettore, densita, mostraParametri);
     const auto molitura = ParametriMolitura::decodifica(vettore);

@@ -11,7 +11,6 @@
 #include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
-#include "oil/FormatoDataOlio.h"
 #include "oil/Par_ROli.h"
 #include "oil/register/EsecuzioneRegistroOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
@@ -387,7 +386,7 @@ void FrmZqRegOli::Form_Load() {
     origineSel_->setCurrentIndex(0);
     categSel_->setCurrentIndex(0);
 
-    tDataF_->setText(oggi.toString(kFormatoDataOlio));
+    tDataF_->setText(oggi.toString(kFormatoDataGgMmAaaa));
     stato_.DataFin = oggi.toString(QStringLiteral("yyyyMMdd"));
 
     ContestoSuite suite = contestoSuite(host);

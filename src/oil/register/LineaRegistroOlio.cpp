@@ -1,9 +1,9 @@
 #include "oil/register/LineaRegistroOlio.h"
 
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
-#include "oil/FormatoDataOlio.h"
 #include "oil/SelettoriLettureOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/RegistrazioniOlio.h"
@@ -250,7 +250,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 1:
             if (c.articolo) {
-                col.riga1 = riga.datMovimento().toString(kFormatoDataOlio);
+                col.riga1 = riga.datMovimento().toString(kFormatoDataGgMmAaaa);
                 col.riga2 = QString::number(stato.Num_Op_UpLoad).rightJustified(10, u' ');
                 righe.Ok_R2 = 1;
             }
@@ -263,8 +263,8 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 3:
             if (c.articolo)
-                col.riga1 =
-                    Db::data(riga.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoDataOlio);
+                col.riga1 = Db::data(riga.valoreRiga(QStringLiteral("Dat_Doc")))
+                                .toString(kFormatoDataGgMmAaaa);
             break;
         case 4:
             if (c.articolo) {

@@ -2,7 +2,7 @@
 
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
-#include "oil/FormatoDataOlio.h"
+#include "core/TestoData.h"
 #include "oil/telematic/CartelleUploadOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -68,8 +68,8 @@ AbilitazioneUpLoadOlio FileUploadOlio::Abilita_UpLoad(const StatoRegistroOlio& s
         return a;
     }
     a.attiva = true;
-    if (!QDate::fromString(a.DT_Upload.trimmed(), kFormatoDataOlio).isValid())
-        a.DT_Upload = oggi.toString(kFormatoDataOlio);
+    if (!QDate::fromString(a.DT_Upload.trimmed(), kFormatoDataGgMmAaaa).isValid())
+        a.DT_Upload = oggi.toString(kFormatoDataGgMmAaaa);
     for (int file : {kFileOperazioni, kFileSoggetti}) {
         const QString progressivo =
             progressivoSuccessivo(stato.Prg_Invii[indiceInvio(a.Pos_Dep_UpLoad, file)]);

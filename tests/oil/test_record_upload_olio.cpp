@@ -185,6 +185,74 @@ TEST_F(RecordUploadOlio, HarvestDateAndHourOfADeclaredSpecificOrigin) {
     }
 }
 
+TEST_F(RecordUploadOlio, OliveFieldsTakeTheRowsQuantityInItsOwnUnit) {
+    articolo("OLIVEQ", "Olive a quintali", "KG", "OLI", "OLV", "ITA01");
+    // 1 QL = 100 KG: the register's unit would read 1200.
+    esegui(azienda, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+                    "mlt_unimis_div) VALUES ('OLIVEQ', 'QL', 0, 1, 100)");
+    tipoDocumento("ACQ", "Acquisto olive", "CAR", "A1");
+    tipoDocumento("CAL", "Cali di olive", "SCA", "A13");
+    const struct {
+        qint32 prg;
+        const char* tipo;
+        const char* causale;
+        double quantita;
+        const char* um;
+        const char* campo10;
+        const char* campo11;
+    } casi[] = {
+        {200, "ACQ", "CAR", 12, "QL", "0000000012000", "0000000000000"},
+        {201, "CAL", "SCA", -12, "QL", "0000000000000", "0000000012000"},
+        {202, "ACQ", "CAR", 7, "CS", "0000000007000", "0000000000000"},
+        {203, "CAL", "SCA", 7, "CS", "0000000000000", "0000000007000"},
+    };
+    for (const auto& c : casi) {
+        testata(c.prg, QString::fromLatin1(c.tipo), "2025-03-10", "09:00", "F", "000100",
+                QString::number(c.prg), "", QString::fromLatin1(c.causale));
+        rigaArticolo(c.prg, 1, "OLIVEQ", c.quantita, QString::fromLatin1(c.um),
+                     QString::fromLatin1(c.causale));
+        const auto r = operazione(c.prg, 3);
+        EXPECT_EQ(campo(r.riga, 10), c.campo10) << c.prg;
+        EXPECT_EQ(campo(r.riga, 11), c.campo11) << c.prg;
+    }
+    EXPECT_TRUE(dialoghi.testi().isEmpty())
+        << "a unit without conversion row is no error for the olive fields: "
+        << dialoghi.testi().join(u'\n').toStdString();
+}
+
+TEST_F(RecordUploadOlio, VintageOfADeclaredOriginIsBlankWhenTheArticleHasNone) {
+    esegui(azienda, "INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori) "
+                    "VALUES ('DOP02', '12', '2', '6', 'DOP con annata')");
+    esegui(azienda, "INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES "
+                    "('006', 'Con annata', '0', '0', '1')");
+    tipoDocumento("ACQ", "Acquisto olive", "CAR", "A1");
+    const struct {
+        qint32 prg;
+        const char* articolo;
+        QVariant campo20;
+        const char* campo43;
+        const char* messaggio;
+    } casi[] = {
+        {210, "OLIVA1", QStringLiteral("2024CERT1"), "2024", ""},
+        {211, "OLIVA2", QStringLiteral("0000CERT2"), "    ",
+         "Il Campo <Annata> non è stato compilato. -"},
+        {212, "OLIVA3", QVariant(), "    ", "Il Campo <Annata> non è stato compilato. -"},
+    };
+    for (const auto& c : casi) {
+        const QString art = QString::fromLatin1(c.articolo);
+        articolo(art, "Olive DOP", "KG", "OLI", "OLV", "DOP02");
+        esegui(azienda, "UPDATE MG_ARTBASE SET des_campo_libero20 = ? WHERE Cod_Art = ?",
+               {c.campo20, art});
+        testata(c.prg, "ACQ", "2025-03-10", "09:00", "F", "000100", QString::number(c.prg), "",
+                "CAR");
+        rigaArticolo(c.prg, 1, art, 100, "KG", "CAR");
+        const auto r = operazione(c.prg, 3);
+        ASSERT_EQ(r.riga.size(), 877);
+        EXPECT_EQ(r.riga.mid(814, 4), c.campo43) << c.articolo;
+        EXPECT_EQ(r.Msg, QString::fromUtf8(c.messaggio)) << c.articolo;
+    }
+}
+
 TEST_F(RecordUploadOlio, NotesJoinHeadUnloadAndTheFileNoteCleaned) {
     acquisto(150, "000100", 10, QStringLiteral("S1"), QStringLiteral("Travaso"));
     ValoriScansioneOlio valori;

@@ -1,5 +1,6 @@
 #include "oil/telematic/OperazioniUploadOlio.h"
 
+#include "hostdb/Articoli.h"
 #include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
@@ -101,7 +102,9 @@ ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dia
         a.formato = formato;
     a.nonEtichettato = Db::testo(r.value(QStringLiteral("ind_campo_libero14"))).trimmed() == u'1';
     const QString campo20 = Db::testo(r.value(QStringLiteral("des_campo_libero20")));
-    const QString annata = campo20.left(4);
+    // The article reader's vintage: "" for a year whose value is 0.
+    const QString annata =
+        valoreMG_ArtBase(cache.contesto(), letta.valore, kAnnataArticolo).valore.toString();
     bool numerica = false;
     annata.toInt(&numerica);
     if (numerica && annata.size() == 4)
@@ -350,14 +353,14 @@ QString CostruttoreOperazione::valore(int campo) {
     case 9:
         return altraParte_ ? parte(cliFor_, false) : QString();
     case 10:
-        return quantitaRiga();
+        return quantitaPositiva(riga_.valoreRiga(QStringLiteral("Qta_Merce")));
     case 11:
         if (codice_ == QLatin1String("B3") && testataLibera_ && movimentoCollegato_ != 0) {
             const auto r = collegata();
             if (r && r->esiste)
                 return quantitaPositiva(r->quantita);
         }
-        return quantitaRiga();
+        return quantitaPositiva(riga_.valoreRiga(QStringLiteral("Qta_Merce")));
     case 12:
         return recipienteSorgente();
     case 13:

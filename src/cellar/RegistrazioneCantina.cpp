@@ -93,6 +93,7 @@ struct ValoriRiga {
     QString recipiente;
     QString descrizione;
     QString lotto;
+    QString partita; // the ageing batch number, "" on the extra lot movement
     QString statoStampato;
     QString contropartita;
     QString nota;
@@ -255,7 +256,7 @@ public:
         r.Anno = op_.testata.Anno_Sel;
         r.Attivita = op_.stato.Cod_Attivita;
         r.Recipiente = v.recipiente;
-        r.Partita = op_.invecchiamento.Num_Doc_4;
+        r.Partita = v.partita;
         r.Lotto = v.lotto;
         r.Stato_Stampato = v.statoStampato;
         r.Contropartita = v.contropartita;
@@ -576,6 +577,7 @@ bool frameVino(Registrazione& r, const DatiOperazioneCantina& op, int i,
         }
     }
     v.lotto = op.Num_Doc_2;
+    v.partita = op.invecchiamento.Num_Doc_4;
     v.statoStampato = statoStampatoVino(op, i);
     if (d->gruppo == kGruppoDdtVendita) {
         const auto ricavo = r.articolo(telaio.Cod_Art, 15);
@@ -671,6 +673,7 @@ bool frameOlio(Registrazione& r, const DatiOperazioneCantina& op, int i) {
         ValoriHost::taglia(op.vasi[std::size_t(i)].Lista_Rec.codice.left(kLunghezzaVaso));
     if (op.stato.Obbligo_Lotto[std::size_t(i)] == 1)
         v.lotto = i == 0 ? op.Num_Doc_2 : op.Num_Doc_3;
+    v.partita = op.invecchiamento.Num_Doc_4;
     if (d->gruppo == kGruppoDdtVendita || d->gruppo == kGruppoDdtAcquisto) {
         const qint16 selettore = d->gruppo == kGruppoDdtVendita ? 15 : 24;
         const auto letta = Leggi_MG_ArtBase(r.contesto(), telaio.Cod_Art, selettore);

@@ -266,6 +266,35 @@ TEST_F(RegistrazioneCantina, LotOfAnOpeningStockGoesOnAnExtraMovement) {
     }
 }
 
+TEST_F(RegistrazioneCantina, ExtraLotMovementCarriesNoBatchNumber) {
+    const struct {
+        const char* nome;
+        DatiOperazioneCantina op;
+    } casi[] = {
+        {"vino 001", CantinaDiProva::operazioneVino(CantinaDiProva::kGiacenza)},
+        {"vino GIIN", CantinaDiProva::operazioneVino(CantinaDiProva::kGiacenzaVino)},
+        {"olio 001",
+         CantinaDiProva::operazioneOlio("001", CantinaDiProva::definizioneOlio("AP", "+ "))},
+    };
+    for (const auto& caso : casi) {
+        esegui(azienda, "DELETE FROM MG_MOVMAGR");
+        esegui(azienda, "DELETE FROM MG_LOTTI_RIG");
+        esegui(azienda, "DELETE FROM MG_MOVMAGT WHERE prg_movimento > 41");
+        DatiOperazioneCantina op = caso.op;
+        const bool olio = op.settore == SettoreCantina::Olio;
+        CantinaDiProva::telaio(op, 0, olio ? "OLIO1" : "VINO1", "50", "2", olio ? "KG" : "LT");
+        op.stato.Gest_Lotti[0] = 1;
+        op.stato.Obbligo_Lotto[0] = 1;
+        op.Num_Doc_2 = "L1";
+        op.invecchiamento.Num_Doc_4 = "7";
+        ASSERT_TRUE(clic(op).registrata) << caso.nome << dialoghi.testi().join(" / ").toStdString();
+        EXPECT_EQ(righe("SELECT prg_movimento, cod_caumag, qta_campo_libero16 FROM MG_MOVMAGR "
+                        "ORDER BY 1, 2"),
+                  (QStringList{"42|CAR|7", "43|080|0"}))
+            << caso.nome;
+    }
+}
+
 TEST_F(RegistrazioneCantina, AgeingStateOfTheRows) {
     const struct {
         std::array<bool, 4> ciclo;

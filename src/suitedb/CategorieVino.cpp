@@ -189,15 +189,8 @@ bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat) {
         QStringLiteral("DELETE FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codCat});
     if (cancellato.ok())
         return true;
-    if (cancellato.errore.tipo == DbError::Tipo::RiferimentoViolato)
-        contesto.dialoghi.messaggio(QStringLiteral("Il Record <") + codCat +
-                                        QStringLiteral("> non può essere cancellata perchè "
-                                                       "collegata ad altre tabelle:\n-") +
-                                        cancellato.errore.descrizione,
-                                    Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
-    else
-        TestiSuite::riporta(contesto, QStringLiteral("Delete_su_XX_TAB_CATVINO"),
-                            cancellato.errore);
+    TestiSuite::riportaCancellazione(contesto, QStringLiteral("Delete_su_XX_TAB_CATVINO"), codCat,
+                                     cancellato.errore);
     return false;
 }
 

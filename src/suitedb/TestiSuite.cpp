@@ -1,11 +1,24 @@
 #include "suitedb/TestiSuite.h"
 
 #include "hostdb/ValoriHost.h"
+#include "platform/Dialoghi.h"
 
 namespace TestiSuite {
 
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore) {
     return ValoriHost::riporta(contesto.azienda, contesto.dialoghi, routine, errore);
+}
+
+void riportaCancellazione(ContestoSuite& contesto, const QString& routine, const QString& codice,
+                          const DbError& errore) {
+    if (errore.tipo == DbError::Tipo::RiferimentoViolato)
+        contesto.dialoghi.messaggio(QStringLiteral("Il Record <") + codice +
+                                        QStringLiteral("> non può essere cancellata perchè "
+                                                       "collegata ad altre tabelle:") +
+                                        kACapo + u'-' + errore.descrizione,
+                                    Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
+    else
+        riporta(contesto, routine, errore);
 }
 
 DbError nessunRecord(const QString& tabella, const QString& chiave) {

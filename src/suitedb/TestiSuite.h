@@ -10,6 +10,11 @@ namespace TestiSuite {
 // The error report of the routine, shown after the rollback inside a transaction
 // (ValoriHost::riporta); gives Esito::kErroreDb.
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore);
+// A removal the database refused: a refusal because other rows refer to the record says so
+// ("Il Record <code> non può essere cancellata ..."), any other failure is the error report of
+// the routine.
+void riportaCancellazione(ContestoSuite& contesto, const QString& routine, const QString& codice,
+                          const DbError& errore);
 // The failure of an update that found no row to change.
 DbError nessunRecord(const QString& tabella, const QString& chiave);
 

@@ -3,6 +3,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
+#include "suitedb/TestiSuite.h"
 #include "vessels/RegoleRecipiente.h"
 
 #include <QDate>
@@ -68,10 +69,7 @@ bool Delete_Su_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codice) {
         QStringLiteral("DELETE FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {codice});
     if (r.ok())
         return true;
-    contesto.dialoghi.critico(QStringLiteral("Il Record <") + codice +
-                              QStringLiteral("> non può essere cancellata perchè collegata ad "
-                                             "altre tabelle:") +
-                              kACapo + u'-' + r.errore.descrizione);
+    TestiSuite::riportaCancellazione(contesto, kRoutineCancellazione, codice, r.errore);
     return false;
 }
 

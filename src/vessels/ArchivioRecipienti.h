@@ -38,7 +38,9 @@ struct DatiRecipiente {
 bool Scrive_XX_TAB_RECIPIENTI(ContestoSuite& contesto, bool esistente, const DatiRecipiente& dati);
 
 inline const QString kRoutineCancellazione = QStringLiteral("Delete_Su_XX_TAB_OLIO");
-// Removes the rows of the code, nothing else; false after the message of a refused removal.
+// Removes the rows of the code, nothing else. false when the database refuses: a refusal for
+// the rows that refer to the vessel says so, any other failure is the error report naming
+// kRoutineCancellazione.
 bool Delete_Su_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codice);
 
 enum class Verso { Successivo, Precedente };

@@ -74,6 +74,35 @@ TEST_F(ArchivioRecipienti, CancellazioneDelSoloRecipiente) {
     EXPECT_EQ(n.valore->toInt(), 1);
 }
 
+TEST_F(ArchivioRecipienti, CancellazioneRifiutataPerRiferimentiOPerAltraCausa) {
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, dati()));
+    const struct {
+        QStringList rifiuto;
+        const char* inizio;
+    } casi[] = {
+        {{"CREATE TABLE USA_RECIPIENTE (id int PRIMARY KEY, rec varchar(10) REFERENCES "
+          "XX_TAB_RECIPIENTI (Cod_Rec))",
+          "INSERT INTO USA_RECIPIENTE VALUES (1, 'S9')"},
+         "Il Record <S9> non può essere cancellata perchè collegata ad altre tabelle:\n\r-"},
+        {{"DROP TABLE USA_RECIPIENTE",
+          "CREATE TRIGGER no_delete BEFORE DELETE ON XX_TAB_RECIPIENTI "
+          "BEGIN SELECT RAISE(ABORT, 'bloccato'); END"},
+         "Si è verificato il seguente errore nella Sub Delete_Su_XX_TAB_OLIO :"},
+    };
+    for (const auto& c : casi) {
+        for (const QString& sql : c.rifiuto)
+            a.esegui(sql);
+        a.dialoghi.svuota();
+        EXPECT_FALSE(Delete_Su_XX_TAB_OLIO(contesto, QStringLiteral("S9")));
+        ASSERT_EQ(a.dialoghi.voci().size(), 1) << c.inizio;
+        EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(QString::fromUtf8(c.inizio)))
+            << a.dialoghi.voci()[0].testo.toStdString();
+        EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+        const auto n = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_TAB_RECIPIENTI"));
+        EXPECT_EQ(n.valore->toInt(), 1) << c.inizio;
+    }
+}
+
 TEST_F(ArchivioRecipienti, ScorrimentoNelSettore) {
     a.esegui("INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Qta_Rec, Tip_Rec, Con_Rec) "
              "VALUES ('A1', 'x', 1, 'A', '00'), ('B1', 'x', 1, '01', '01'), "

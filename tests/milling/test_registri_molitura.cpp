@@ -86,6 +86,31 @@ TEST_F(RegistriMolitura, MillingActivityLinesAgainstTheirExamples) {
     EXPECT_EQ(colonne(righe[2])[8], "********");
 }
 
+TEST_F(RegistriMolitura, MillingTimeColumnFromTheDateSlice) {
+    const struct {
+        const char* molitura;
+        const char* ora;
+    } casi[] = {
+        {"0511241430", "14:30"},
+        {"051124", ":    "},
+        {"05/11/2024", "     "},
+        {"", "     "},
+    };
+    int giorno = 4;
+    for (const auto& c : casi)
+        carico("CPR", QStringLiteral("2024-11-%1").arg(++giorno, 2, 10, QChar(u'0')),
+               nuovaRiga([&](Riga& r) {
+                   r.quantita = 100;
+                   r.libero1 = dati("10", "", QString::fromLatin1(c.molitura));
+               }));
+    stampa(kRegistroMolitura);
+    ASSERT_TRUE(esegui().completata);
+    const QStringList righe = corpo();
+    ASSERT_GE(righe.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(colonne(righe[i])[4], casi[i].ora) << casi[i].molitura;
+}
+
 TEST_F(RegistriMolitura, ExtendedMillingLineAndTotalsLine) {
     carico("CPR", "2024-11-05", nuovaRiga([&](Riga& r) {
                r.quantita = 1500;

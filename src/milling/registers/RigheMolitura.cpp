@@ -150,8 +150,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             break;
         case 13: {
             const QString testo = dati ? fettaCampo(r.libero1, 56, 10) : QString();
-            if (!testo.isEmpty() && !testo.contains(u'/') &&
-                !parte(testo, 7, 4).trimmed().isEmpty())
+            if (!testo.isEmpty() && !testo.contains(u'/'))
                 c.valore = parte(testo, 7, 2) + u':' + parte(testo, 9, 2);
             break;
         }

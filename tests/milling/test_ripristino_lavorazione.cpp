@@ -4,8 +4,10 @@
 #include "milling/workbench/RipristinoLavorazione.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTest>
@@ -325,6 +327,40 @@ TEST_F(RipristinoLavorazione, LoadRowNoLongerThereRollsBack) {
     ASSERT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_TRUE(testi()[1].contains("Riga 1 del movimento 500 non trovata"));
     EXPECT_EQ(istantanea(), prima);
+}
+
+TEST_F(RipristinoLavorazione, RegisterPrintedElsewhereWhileAskingRefusesTheRestore) {
+    lavorazione();
+    linea();
+    const QString worker =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/segna_registro_olio_worker");
+    QStringList prima;
+    bool stampata = false;
+    // While the question is on screen another workstation prints movement 502 on the oil
+    // register in final form.
+    a.dialoghi.allaVoce([&] {
+        if (stampata)
+            return;
+        stampata = true;
+        QProcess altra;
+        altra.start(worker, {a.database.server(), AmbienteTools::kAzienda, "1", "502"});
+        ASSERT_TRUE(altra.waitForFinished(600000));
+        ASSERT_EQ(altra.exitCode(), 0) << altra.readAllStandardError().toStdString();
+        prima = istantanea();
+    });
+    a.dialoghi.rispondi(true);
+
+    EXPECT_FALSE(doppioClic().ripristinata);
+
+    ASSERT_TRUE(stampata);
+    EXPECT_EQ(testi(), (QStringList{Molitura::kDomandaRipristino, Molitura::kRipristinoRifiutato}));
+    EXPECT_EQ(a.dialoghi.voci()[1].titolo, kTitolo);
+    EXPECT_EQ(
+        valore("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = 502").toString(),
+        "000000010000000");
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_EQ(generati(), 5);
+    EXPECT_EQ(righe[0].testo().mid(70, 7), " 150,00");
 }
 
 class RipristinoDallaFinestra : public RipristinoLavorazione {

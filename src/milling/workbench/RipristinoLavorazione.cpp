@@ -37,6 +37,23 @@ bool stampatoSulRegistroOlio(const std::optional<QString>& flag, const QString& 
     return !(kTipiPreSegnati.contains(tipoCarico) && testo == kPreSegnatura);
 }
 
+// Row 1 of a generated movement printed on the oil register, read under its row lock inside
+// the restore's transaction: a final print that another workstation commits after the check
+// is seen here, and one still running holds the restore until it ends.
+Risultato<bool> stampatoSottoBlocco(Db& db, qint32 prg, const QString& tipoCarico) {
+    const auto letto =
+        db.scalare(QStringLiteral("SELECT des_campo_libero6 FROM %1 WHERE prg_movimento = ? AND "
+                                  "prg_movimento_riga = 1")
+                       .arg(db.dialetto().bloccoRiga(QStringLiteral("MG_MOVMAGR"))),
+                   {prg});
+    if (!letto.ok())
+        return {false, letto.errore};
+    std::optional<QString> flag;
+    if (letto.valore && !letto.valore->isNull())
+        flag = Db::testo(*letto.valore);
+    return {stampatoSulRegistroOlio(flag, tipoCarico), {}};
+}
+
 std::function<void()> rapportoDi(const ContestoHost& host, const QString& numero,
                                  const QString& descrizione) {
     return [&host, numero, descrizione] {
@@ -150,11 +167,21 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
         Transazione transazione(db);
         DbError errore = transazione.errore();
         for (const MovimentoGenerato& m : generati) {
-            if (!errore.ok())
+            if (!errore.ok() || rapporto)
+                break;
+            const auto stampato = stampatoSottoBlocco(db, m.prg, tipoCarico);
+            errore = stampato.errore;
+            if (errore.ok() && stampato.valore)
+                rapporto = [&host, titolo] {
+                    host.dialoghi.informazione(kRipristinoRifiutato, titolo);
+                };
+        }
+        for (const MovimentoGenerato& m : generati) {
+            if (!errore.ok() || rapporto)
                 break;
             errore = elimina(db, m);
         }
-        if (errore.ok()) {
+        if (errore.ok() && !rapporto) {
             const auto testata = db.esegui(
                 QStringLiteral(
                     "UPDATE MG_MOVMAGT SET des_campo_libero1 = ? WHERE prg_movimento = ?"),

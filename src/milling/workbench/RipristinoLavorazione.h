@@ -4,7 +4,8 @@
 // the movements its milling generated, listed on the load's head, are deleted with their
 // sales documents and the lot rows of their first row; the list and the load row's milling
 // data are emptied. All of it in one transaction, or nothing. It is refused while a generated
-// movement is printed in final form on the oil register.
+// movement is printed in final form on the oil register: checked before the question, and
+// again under the rows' lock inside the transaction, for a print made elsewhere meanwhile.
 //
 //   const EsitoRipristino esito = Molitura::ListaDoc_DblClick(host, righe, indice, ...);
 //   if (esito.ripristinata) ... the line's oil, pomace and acidity columns are blank

@@ -4,7 +4,41 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+
+namespace {
+
+// Refuses an edit of the user that makes the text longer than the limit and than it was;
+// the text set by the program (no undo step yet) always passes.
+class ValidatoreLunghezzaDigitata final : public QValidator {
+public:
+    ValidatoreLunghezzaDigitata(QLineEdit* campo, int lunghezza)
+        : QValidator(campo), campo_(campo), lunghezza_(lunghezza),
+          precedente_(campo->text().size()) {
+        QObject::connect(campo, &QLineEdit::textChanged, this,
+                         [this](const QString& testo) { precedente_ = testo.size(); });
+    }
+
+    State validate(QString& testo, int&) const override {
+        if (!campo_->isUndoAvailable())
+            return Acceptable;
+        const qsizetype n = testo.size();
+        return n <= lunghezza_ || n <= precedente_ ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* campo_;
+    int lunghezza_;
+    qsizetype precedente_;
+};
+
+} // namespace
+
+void limitaDigitazione(QLineEdit* campo, int lunghezza) {
+    campo->setValidator(new ValidatoreLunghezzaDigitata(campo, lunghezza));
+}
 
 QString nomeConIndice(const QString& base, int indice) {
     return QStringLiteral("%1_%2").arg(base).arg(indice);

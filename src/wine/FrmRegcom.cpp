@@ -237,6 +237,8 @@ void FrmRegcom::costruisci() {
     FiltroTasti::installa(ultimoPrg_, TipoCampo::DecimaleConVirgola);
     ultimoPrg_->installEventFilter(this);
     tData_->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{annoSel_, pagUlt_, direzione_.sepCampo()})
+        w->installEventFilter(this);
     CampoEvidenziato::installa(dtUpload_);
     generaFilesVari_->setEnabled(false);
     soloGiin_->setEnabled(false);
@@ -277,6 +279,15 @@ bool FrmRegcom::eventFilter(QObject* oggetto, QEvent* evento) {
             ultimoPrg_->setVisible(false);
             lbProgress_->setVisible(false);
         }
+        if (oggetto == annoSel_)
+            pannello_->setText(QStringLiteral("Esercizio da stampare"));
+        else if (oggetto == pagUlt_)
+            pannello_->setText(QStringLiteral("N.ro dell'ultima pagina Stampata da cui partire "
+                                              "per la num. del riepilogo"));
+        else if (oggetto == direzione_.sepCampo())
+            pannello_->setText(
+                QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore "
+                               "di campo nel file Generato o stampato (consigliato 124 o 9)"));
     }
     return QWidget::eventFilter(oggetto, evento);
 }

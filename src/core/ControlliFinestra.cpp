@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
-// Refuses an edit of the user that makes the text longer than the limit and than it was;
-// the text set by the program (no undo step yet) always passes.
+// Cuts what the user types or pastes to the room left under the limit (a text already longer
+// than the limit may only get shorter); the text the program sets, with no undo step yet,
+// always passes whole.
 class ValidatoreLunghezzaDigitata final : public QValidator {
 public:
     ValidatoreLunghezzaDigitata(QLineEdit* campo, int lunghezza)
@@ -21,11 +24,19 @@ public:
                          [this](const QString& testo) { precedente_ = testo.size(); });
     }
 
-    State validate(QString& testo, int&) const override {
+    State validate(QString& testo, int& posizione) const override {
         if (!campo_->isUndoAvailable())
             return Acceptable;
-        const qsizetype n = testo.size();
-        return n <= lunghezza_ || n <= precedente_ ? Acceptable : Invalid;
+        const qsizetype limite = std::max<qsizetype>(lunghezza_, precedente_);
+        const qsizetype eccesso = testo.size() - limite;
+        if (eccesso <= 0)
+            return Acceptable;
+        if (limite == precedente_ || posizione < eccesso)
+            return Invalid;
+        // The characters typed or pasted stand just before the cursor.
+        testo.remove(posizione - eccesso, eccesso);
+        posizione -= static_cast<int>(eccesso);
+        return Acceptable;
     }
 
 private:

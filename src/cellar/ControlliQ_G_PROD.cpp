@@ -29,11 +29,13 @@ QLabel* didascalia(const char* testo) {
 }
 
 QLineEdit* casellaFiltrata(const QString& nomeOggetto, qint16 tipoCampo = TipoCampo::Testo,
-                           const char* suggerimento = nullptr) {
+                           const char* suggerimento = nullptr, int lunghezza = 0) {
     auto* c = new QLineEdit;
     c->setObjectName(nomeOggetto);
     if (suggerimento)
         c->setToolTip(QString::fromUtf8(suggerimento));
+    if (lunghezza > 0)
+        limitaDigitazione(c, lunghezza);
     CampoEvidenziato::installa(c);
     FiltroTasti::installa(c, tipoCampo);
     return c;
@@ -61,6 +63,11 @@ QPushButton* pulsanteNonPredefinito(const char* nomeOggetto, const char* testo,
     return p;
 }
 
+// The lot number of an article frame.
+constexpr const char* kSuggerimentoLotto = "Numero del lotto di Carico (da riportare sul "
+                                           "registro).Se attiva gestione Lotti <F6>=Lista "
+                                           "<F8>=caricamento";
+
 QFrame* linea(const char* nomeOggetto) {
     auto* l = new QFrame;
     l->setObjectName(QString::fromUtf8(nomeOggetto));
@@ -82,9 +89,11 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                 "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
     c.Des_Dep = etichettaNominata(QStringLiteral("Des_Dep"));
     c.DT[0] = data(0);
-    c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"));
+    c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"), TipoCampo::Testo,
+                                "Ora della operazione nei formato hhmm", 5);
     c.Alf_Doc[0] = casellaFiltrata(nomeConIndice("Alf_Doc", 0));
-    c.Num_Doc[0] = casellaFiltrata(nomeConIndice("Num_Doc", 0));
+    c.Num_Doc[0] =
+        casellaFiltrata(nomeConIndice("Num_Doc", 0), TipoCampo::Testo, "Numero del documento", 15);
     c.DT[1] = data(1);
     c.Lb_CliFor = etichettaNominata(QStringLiteral("Lb_CliFor"), QStringLiteral("Cli/Fornit"));
     c.Cli_For[0] = casellaFiltrata(nomeConIndice("Cli_For", 0), TipoCampo::Testo,
@@ -172,10 +181,11 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         g->addWidget(c.Lb_Pz[k], 1, 3);
         g->addWidget(c.Prezzo[k], 1, 4);
         g->addWidget(c.Lb_Lotto[k], 2, 0);
-        if (i < 2) {
-            c.Num_Doc[k + 2] = casellaFiltrata(nomeConIndice("Num_Doc", i + 2));
-            g->addWidget(c.Num_Doc[k + 2], 2, 1);
-        }
+        // Lot numbers Num_Doc_2, _3 and, in the third frame, _5.
+        const int lotto = i < 2 ? i + 2 : 5;
+        c.Num_Doc[static_cast<size_t>(lotto)] = casellaFiltrata(
+            nomeConIndice("Num_Doc", lotto), TipoCampo::Testo, kSuggerimentoLotto, 20);
+        g->addWidget(c.Num_Doc[static_cast<size_t>(lotto)], 2, 1);
         colonna->addWidget(c.Frm_Car[k]);
     }
     const QString sfrido = QStringLiteral("Codice del'articolo da scaricare come sfrido");
@@ -191,18 +201,24 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                             "Contenitore per Operazioni di Scarico",
                                             "Contenitore per Operazioni di Scarico 2"};
     const QString intestazione = QStringLiteral("|Data      |Articolo     |s|Qta");
+    const std::array<const char*, 3> suggerimentiMovimenti{
+        "Fare un Click su un movimento per selezionare l'articolo da caricare",
+        "Fare un Click su un movimento per selezionare l'articolo da Scaricare",
+        "Un Click su un movimento per selezionare l'articolo da Scaricare"};
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<size_t>(i);
         c.Frm_Rec[k] = cornice(nomeConIndice("Frm_Rec", i), titoli[k]);
         auto* g = new QGridLayout(c.Frm_Rec[k]);
         c.Lista_Rec[k] = new QComboBox;
         c.Lista_Rec[k]->setObjectName(nomeConIndice("Lista_Rec", i));
+        c.Lista_Rec[k]->setToolTip(QStringLiteral("Fare un Click sul Recipiente Trattare"));
         c.Lista_Rec[k]->addItem(QString());
         c.Label8[k] = etichettaNominata(nomeConIndice("Label8", i),
                                         i == 0 ? intestazione : intestazione + QLatin1Char(' '));
         c.Label8[k]->setFont(caratterePassoFisso());
         c.List_Mov[k] = new QListView;
         c.List_Mov[k]->setObjectName(nomeConIndice("List_Mov", i));
+        c.List_Mov[k]->setToolTip(QString::fromUtf8(suggerimentiMovimenti[k]));
         c.List_Mov[k]->setFont(caratterePassoFisso());
         c.List_Mov[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -242,8 +258,10 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 void costruisciNote(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Nt_cr = cornice(QStringLiteral("Frm_Nt_cr"), "Annotazioni su Operazioni di");
     auto* g = new QGridLayout(c.Frm_Nt_cr);
-    c.Nota[0] = casellaFiltrata(nomeConIndice("Nota", 0), TipoCampo::TestoSenzaBarra);
-    c.Nota[1] = casellaFiltrata(nomeConIndice("Nota", 1), TipoCampo::TestoSenzaBarra);
+    c.Nota[0] = casellaFiltrata(nomeConIndice("Nota", 0), TipoCampo::TestoSenzaBarra,
+                                "Nota da generare sull'operazione di carico", 80);
+    c.Nota[1] = casellaFiltrata(nomeConIndice("Nota", 1), TipoCampo::TestoSenzaBarra,
+                                "Nota da generare sull'operazione di scarico", 80);
     g->addWidget(didascalia("Carico"), 0, 0);
     g->addWidget(c.Nota[0], 0, 1);
     g->addWidget(didascalia("Scarico"), 1, 0);
@@ -284,7 +302,8 @@ void costruisciInvecchiamento(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Num_Doc[4] =
         casellaFiltrata(nomeConIndice("Num_Doc", 4), TipoCampo::Testo,
                         "Numero di Partita attribuito alla operazione  (<F6>=Lista partite in "
-                        "essere sull'articolo)");
+                        "essere sull'articolo)",
+                        15);
     c.Num_Doc[4]->setEnabled(false);
     g->addWidget(c.Inizio_Aff, 1, 0, 1, 2);
     g->addWidget(c.Label26, 1, 2);
@@ -318,6 +337,7 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                        QStringLiteral("Nota Libera")});
     c.Tp_Vino = new QComboBox;
     c.Tp_Vino->setObjectName(QStringLiteral("Tp_Vino"));
+    c.Tp_Vino->setToolTip(QStringLiteral("Tipo di vino"));
     c.Tp_Vino->addItems({QStringLiteral("DOC "), QStringLiteral("DOCG"), QStringLiteral("ALTRO")});
     const std::array<qint16, 12> tipi{TipoCampo::Testo,
                                       TipoCampo::DecimaleConVirgola,
@@ -372,7 +392,8 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Frm_Dop = cornice(QStringLiteral("Frm_Dop"), "Notizie circuito DOP/IGP");
     auto* g = new QGridLayout(c.Frm_Dop);
-    c.Nota[2] = casellaFiltrata(nomeConIndice("Nota", 2), TipoCampo::TestoSenzaBarra);
+    c.Nota[2] = casellaFiltrata(nomeConIndice("Nota", 2), TipoCampo::TestoSenzaBarra,
+                                "Nota da generare sull'operazione ", 80);
     c.DT[7] = data(7);
     c.DT[8] = data(8);
     c.DT[9] = data(9);
@@ -424,7 +445,8 @@ void costruisciCertificazione(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Lb_Au_CCIAA = etichettaNominata(QStringLiteral("Lb_Au_CCIAA"), QStringLiteral("Numero"));
     c.Lb_Dt_CCIAA = etichettaNominata(QStringLiteral("Lb_Dt_CCIAA"), QStringLiteral("Del"));
     c.Alf_Doc[1] = casellaFiltrata(nomeConIndice("Alf_Doc", 1));
-    c.Num_Doc[1] = casellaFiltrata(nomeConIndice("Num_Doc", 1));
+    c.Num_Doc[1] = casellaFiltrata(nomeConIndice("Num_Doc", 1), TipoCampo::Testo,
+                                   "Numero della Autorizzazione qualora richiesta", 15);
     c.DT[4] = data(4);
     c.Line2 = linea("Line2");
     g->addWidget(c.Lb_Au_CCIAA, 0, 0);

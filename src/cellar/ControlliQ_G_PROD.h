@@ -33,7 +33,7 @@ struct ControlliQ_G_PROD {
     QLabel* Label3 = nullptr;
     QLineEdit* Ora_Reg = nullptr;
     std::array<QLineEdit*, 2> Alf_Doc{};
-    std::array<QLineEdit*, 5> Num_Doc{};
+    std::array<QLineEdit*, 6> Num_Doc{};
     std::array<QLineEdit*, 2> Cli_For{};
     QLabel* Des_Cli_For = nullptr;
     QLabel* Lb_CliFor = nullptr;

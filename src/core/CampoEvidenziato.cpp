@@ -34,8 +34,15 @@ void CampoEvidenziato::entra() {
     // After the click that gave the focus, which would place the cursor.
     QTimer::singleShot(0, campo_, [campo = campo_] { campo->selectAll(); });
     campo_->selectAll();
-    if (pannello_ && !aiuto_.isEmpty())
+    if (pannello_ && !aiuto_.isEmpty()) {
         pannello_->setText(aiuto_);
+        // Again once the rule of the field left, which runs after this field took the focus,
+        // may have emptied the panel.
+        QTimer::singleShot(0, this, [this] {
+            if (pannello_ && campo_->hasFocus())
+                pannello_->setText(aiuto_);
+        });
+    }
 }
 
 void CampoEvidenziato::esce() {

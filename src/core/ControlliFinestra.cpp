@@ -4,7 +4,52 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+// Cuts what the user types or pastes to the room left under the limit (a text already longer
+// than the limit may only get shorter); the text the program sets, with no undo step yet,
+// always passes whole.
+class ValidatoreLunghezzaDigitata final : public QValidator {
+public:
+    ValidatoreLunghezzaDigitata(QLineEdit* campo, int lunghezza)
+        : QValidator(campo), campo_(campo), lunghezza_(lunghezza),
+          precedente_(campo->text().size()) {
+        QObject::connect(campo, &QLineEdit::textChanged, this,
+                         [this](const QString& testo) { precedente_ = testo.size(); });
+    }
+
+    State validate(QString& testo, int& posizione) const override {
+        if (!campo_->isUndoAvailable())
+            return Acceptable;
+        const qsizetype limite = std::max<qsizetype>(lunghezza_, precedente_);
+        const qsizetype eccesso = testo.size() - limite;
+        if (eccesso <= 0)
+            return Acceptable;
+        if (limite == precedente_ || posizione < eccesso)
+            return Invalid;
+        // The characters typed or pasted stand just before the cursor.
+        testo.remove(posizione - eccesso, eccesso);
+        posizione -= static_cast<int>(eccesso);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* campo_;
+    int lunghezza_;
+    qsizetype precedente_;
+};
+
+} // namespace
+
+void limitaDigitazione(QLineEdit* campo, int lunghezza) {
+    campo->setValidator(new ValidatoreLunghezzaDigitata(campo, lunghezza));
+}
 
 QString nomeConIndice(const QString& base, int indice) {
     return QStringLiteral("%1_%2").arg(base).arg(indice);

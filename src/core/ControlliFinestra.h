@@ -8,12 +8,18 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 struct StatoSuite;
 
 // "base_indice": the object name of the control at indice of an array of controls.
 QString nomeConIndice(const QString& base, int indice);
+
+// The maximum length of an input field as the user meets it: typing and pasting stop at
+// lunghezza characters, while a text the program puts in (a lot code from a list, an
+// annotation written back) is kept whole, where setMaxLength would cut it.
+void limitaDigitazione(QLineEdit* campo, int lunghezza);
 
 // A label with its object name.
 QLabel* etichettaNominata(const QString& nome, const QString& testo = QString(),

@@ -161,6 +161,8 @@ void Q_TB_REC::costruisci() {
                                            "Azienda o Descrizione del Comune"));
     g->addWidget(Des_Tab_[1], 3, 1, 1, 3);
     Id_Cantina_ = campo(QStringLiteral("Id_Cantina"), 10, frmRec);
+    Id_Cantina_->setToolTip(QStringLiteral("Codice attributo alla porzione di cantina/edificio/"
+                                           "stabile dove è ubicato il recipiente "));
     CampoEvidenziato::installa(Id_Cantina_, {nullptr, {}, true});
     g->addWidget(etichettaNominata(QStringLiteral("Label5"), QStringLiteral("Id Cantina"), frmRec),
                  3, 4);
@@ -228,13 +230,21 @@ void Q_TB_REC::costruisci() {
     FiltroTasti::installa(Cod_Dep_, TipoCampo::Testo);
     Des_Dep_ = etichettaNominata(QStringLiteral("Des_Dep"), QString(), Frm_Periodo_);
     Anno_Sel_ = campo(QStringLiteral("Anno_Sel"), 4, Frm_Periodo_);
+    Anno_Sel_->setToolTip(QStringLiteral("Esercizio Fiscale corrente"));
     CampoEvidenziato::installa(Anno_Sel_);
     FiltroTasti::installa(Anno_Sel_, TipoCampo::Intero);
-    Cod_CF_ = campo(QStringLiteral("Cod_CF"), 0, Frm_Periodo_);
+    Cod_CF_ = campo(QStringLiteral("Cod_CF"), 6, Frm_Periodo_);
+    Cod_CF_->setToolTip(
+        QStringLiteral("Codice del cliente/fornitore che ha movimentato il contenitore"));
     CampoEvidenziato::installa(Cod_CF_);
     Ra_Soc_ = etichettaNominata(QStringLiteral("Ra_Soc"), QString(), Frm_Periodo_);
+    Ra_Soc_->setToolTip(QStringLiteral("Ragione Sociale del soggetto da Ricercare"));
     DT_[2]->setParent(Frm_Periodo_);
     DT_[3]->setParent(Frm_Periodo_);
+    DT_[2]->setToolTip(
+        QStringLiteral("D = Data del giorno. Data di Inizio del periodo da Esaminare"));
+    DT_[3]->setToolTip(
+        QStringLiteral("D = Data del giorno. Data di Fine del periodo da esaminare"));
     Origine_Sel_ = new QComboBox(Frm_Periodo_);
     Origine_Sel_->setObjectName(QStringLiteral("Origine_Sel"));
     Categ_Sel_ = new QComboBox(Frm_Periodo_);
@@ -243,6 +253,8 @@ void Q_TB_REC::costruisci() {
     Lb_C_ = etichettaNominata(QStringLiteral("Lb_C"), QStringLiteral("Cat."), Frm_Periodo_);
     Elabora_ =
         pulsanteNonPredefinito(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), Frm_Periodo_);
+    Elabora_->setToolTip(QStringLiteral(
+        "Esamina i movimenti del periodo selezionato e calcola il totale del prodotto "));
     gp->addWidget(
         etichettaNominata(QStringLiteral("Lb_Dep"), QStringLiteral("Deposito"), Frm_Periodo_), 0,
         0);
@@ -274,6 +286,8 @@ void Q_TB_REC::costruisci() {
     Lb_Cnt_ = etichettaNominata(QStringLiteral("Lb_Cnt"), kIntestazioneVino, Frm_Mov_);
     List_Mov_ = new QListWidget(Frm_Mov_);
     List_Mov_->setObjectName(QStringLiteral("List_Mov"));
+    List_Mov_->setToolTip(
+        QStringLiteral("Con un Click si Visualizza il dettaglio del movimento di magazzino"));
     QFont fisso(QStringLiteral("Courier New"));
     fisso.setStyleHint(QFont::Monospace);
     List_Mov_->setFont(fisso);

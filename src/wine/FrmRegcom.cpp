@@ -60,11 +60,16 @@ bool dataVuota(const QString& testo) {
 FrmRegcom::FrmRegcom(const ContestoFinestra& contesto, QWidget* parent)
     : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
       regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi),
+      pannello_(etichettaNominata(QStringLiteral("pannello"))),
       direzione_(*this, suite_.stampa, stato_.In_Caricamento,
                  {.nomeCornice = QStringLiteral("Direz_Stampa"),
                   .didascalie = {QStringLiteral("Su Stampante"), QStringLiteral("Su Video"),
                                  QStringLiteral("Su file con Separatore campo=")},
-                  .etichettaSeparatore = false}) {
+                  .etichettaSeparatore = false,
+                  .pannello = pannello_,
+                  .aiutoSeparatore = QStringLiteral(
+                      "Numero del codice ascii del carattere utilizzato come separatore di "
+                      "campo nel file Generato o stampato (consigliato 124 o 9)")}) {
     setObjectName(kFinestraFrmRegcom);
     setAttribute(Qt::WA_DeleteOnClose);
     const GuardiaCaricamento guardia(stato_.In_Caricamento);
@@ -87,7 +92,7 @@ void FrmRegcom::costruisci() {
     annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
     annoSel_->setMaxLength(4);
     annoSel_->setToolTip(QStringLiteral("Esercizio finanziario corrente"));
-    CampoEvidenziato::installa(annoSel_);
+    CampoEvidenziato::installa(annoSel_, {pannello_, QStringLiteral("Esercizio da stampare")});
     FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
     depositoSel_ = new QComboBox;
     depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
@@ -167,6 +172,9 @@ void FrmRegcom::costruisci() {
     pagUlt_->setMaxLength(6);
     pagUlt_->setToolTip(QStringLiteral(
         "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"));
+    CampoEvidenziato::installa(pagUlt_, {pannello_, QStringLiteral("N.ro dell'ultima pagina "
+                                                                   "Stampata da cui partire per "
+                                                                   "la num. del riepilogo")});
     FiltroTasti::installa(pagUlt_, TipoCampo::DecimaleConVirgola);
     dtUltSt_ = new QLabel;
     dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
@@ -225,8 +233,6 @@ void FrmRegcom::costruisci() {
                            pulsanteManuale(*this, suite_, QStringLiteral("Q_QXRCOM.pdf"))})
         pulsanti->addWidget(p);
     principale->addLayout(pulsanti);
-    pannello_ = new QLabel;
-    pannello_->setObjectName(QStringLiteral("pannello"));
     principale->addWidget(pannello_);
 
     CampoEvidenziato::installa(

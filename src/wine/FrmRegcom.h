@@ -70,6 +70,7 @@ private:
     StatoSuite& suite_;
     StatoRegistroCantina stato_;
     RegoleUscita regole_;
+    QLabel* pannello_; // before the print direction, which shows the separator's help in it
     DirezioneStampa direzione_;
     bool caricata_ = true;
 
@@ -96,5 +97,4 @@ private:
     std::array<QRadioButton*, 4> tstampa_{};
     QPushButton* cmdParMipaaf_ = nullptr;
     QGroupBox* altreSel_ = nullptr;
-    QLabel* pannello_ = nullptr;
 };

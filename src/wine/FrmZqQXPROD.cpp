@@ -52,14 +52,16 @@ QFont caratterePasso() {
     return f;
 }
 
+// pannello: the status panel that shows aiutoPannello while the field has the focus.
 QLineEdit* casellaArticoliVino(const QString& nome, qint16 tipo, int lunghezza = 0,
-                               const QString& suggerimento = QString()) {
+                               const QString& suggerimento = QString(), QLabel* pannello = nullptr,
+                               const QString& aiutoPannello = QString()) {
     auto* c = new QLineEdit;
     c->setObjectName(nome);
     if (lunghezza > 0)
         c->setMaxLength(lunghezza);
     c->setToolTip(suggerimento);
-    CampoEvidenziato::installa(c, {nullptr, QString(), true});
+    CampoEvidenziato::installa(c, {pannello, aiutoPannello, true});
     if (tipo >= 0)
         FiltroTasti::installa(c, tipo);
     return c;
@@ -161,12 +163,16 @@ void FrmZqQXPROD::costruisci() {
     dimPezzatura_ =
         casellaArticoliVino(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
                             QStringLiteral("Campo libero 4 su ArtBase  -  F6=Lista "));
-    artNoCat_ = new QCheckBox(QStringLiteral("Solo Articoli senza Categoria Vino"));
-    artNoCat_->setObjectName(QStringLiteral("Art_No_Cat"));
-    artNoFormato_ = new QCheckBox(QStringLiteral("Solo Articoli senza Formato"));
-    artNoFormato_->setObjectName(QStringLiteral("Art_No_Formato"));
-    artNoAtto_ = new QCheckBox(QStringLiteral("Solo Articoli senza Stato del Vino"));
-    artNoAtto_->setObjectName(QStringLiteral("Art_No_Atto"));
+    artNoCat_ = casellaSpunta(
+        QStringLiteral("Art_No_Cat"), QStringLiteral("Solo Articoli senza Categoria Vino"),
+        QStringLiteral("Limita la selezione agli Articoli che non hanno la Categoria Vino"));
+    artNoFormato_ = casellaSpunta(
+        QStringLiteral("Art_No_Formato"), QStringLiteral("Solo Articoli senza Formato"),
+        QStringLiteral("Limita la selezione agli Articoli che non hanno il Formato del prodotto"));
+    artNoAtto_ = casellaSpunta(QStringLiteral("Art_No_Atto"),
+                               QStringLiteral("Solo Articoli senza Stato del Vino"),
+                               QStringLiteral("Limita la selezione agli Articoli che non hanno "
+                                              "lo stato del vino (atto/certificato ecc.)"));
     lArt_ = casellaArticoliVino(
         QStringLiteral("L_Art"), TipoCampo::DecimaleConVirgola, 2,
         QStringLiteral("N.ro caratteri riservati alla colonna <Articolo> nella lista"));
@@ -256,15 +262,18 @@ void FrmZqQXPROD::costruisci() {
         auto* t = casellaArticoliVino(
             QStringLiteral("Tagl_Con_%1").arg(i), TipoCampo::DecimaleConVirgola, 2,
             QStringLiteral("Tagliato con:<07> = Varietà di vite diversa - <08> = "
-                           "Stessa vite, annata diversa"));
+                           "Stessa vite, annata diversa"),
+            pannello_,
+            QStringLiteral("Tagliato con:<07> = Varietà di vite diversa - <08> = "
+                           "Stessa vite annata diversa"));
         t->setEnabled(false);
         taglCon_[static_cast<size_t>(i)] = t;
         regole_.aggiungi(t, [this, i] { return uscitaTaglio(i); });
     }
-    percAnnata_ =
-        casellaArticoliVino(QStringLiteral("Perc_Annata"), TipoCampo::DecimaleConVirgola, 3,
-                            QStringLiteral("% di prodotto della stessa annata.Da indicare se il "
-                                           "prodotto è stato oggetto di tagli."));
+    const QString aiutoAnnata = QStringLiteral(
+        "% di prodotto della stessa annata.Da indicare se il prodotto è stato oggetto di tagli.");
+    percAnnata_ = casellaArticoliVino(QStringLiteral("Perc_Annata"), TipoCampo::DecimaleConVirgola,
+                                      3, aiutoAnnata, pannello_, aiutoAnnata);
     impostaApertura(*percAnnata_, false);
     auto* command1 = new QPushButton(QStringLiteral("&Salva su Articolo"));
     command1->setObjectName(QStringLiteral("Command1"));

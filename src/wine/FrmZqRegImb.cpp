@@ -133,7 +133,7 @@ void FrmZqRegImb::costruisci() {
 
     auto* pulsanti = new QHBoxLayout;
     auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
-                        QStringLiteral("Avvia la stampa del registro"));
+                        QStringLiteral("Conferma l'esecuzione del programma"));
     auto* cmdPar = pulsanteParametriRegistro();
     for (QPushButton* p : {ok, cmdPar, pulsanteFineLavoro(*this),
                            pulsanteManuale(*this, suite_, QStringLiteral("Q_QxRImb.pdf"))})

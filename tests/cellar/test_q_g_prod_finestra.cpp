@@ -2,6 +2,7 @@
 
 #include "core/FiltriTasti.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
+#include "support/ProprietaControlli.h"
 
 #include <QListWidget>
 
@@ -307,4 +308,39 @@ TEST_F(FinestraVino, FreeNoteAnnotationTakesNoSeals) {
     EXPECT_FALSE(campo("Contr_1")->isEnabled());
     EXPECT_FALSE(c<CampoData>("DT_5")->isEnabled());
     EXPECT_TRUE(campo("Contr_11")->hasFocus());
+}
+
+TEST_F(FinestraVino, ControlsTakeTheirLengthsAndTooltips) {
+    const char* const lotto = "Numero del lotto di Carico (da riportare sul registro).Se attiva "
+                              "gestione Lotti <F6>=Lista <F8>=caricamento";
+    const char* const vasi =
+        "Un Click per eliminare il vaso dalla lista; doppio Click per svuoltare la lista";
+    const ProprietaControllo righe[] = {
+        {"Num_Doc_0", 15, "Numero del documento"},
+        {"Num_Doc_1", 15, "Numero della Autorizzazione qualora richiesta"},
+        {"Num_Doc_2", 20, lotto},
+        {"Num_Doc_3", 20, lotto},
+        {"Num_Doc_4", 15,
+         "Numero di Partita attribuito alla operazione  (<F6>=Lista partite in essere "
+         "sull'articolo)"},
+        {"Num_Doc_5", 20, lotto},
+        {"Nota_0", 80, "Nota da generare sull'operazione di carico"},
+        {"Nota_1", 80, "Nota da generare sull'operazione di scarico"},
+        {"Nota_2", 80, "Nota da generare sull'operazione "},
+        {"Ora_Reg", 5, "Ora della operazione nei formato hhmm"},
+        {"Lista_Rec_0", 0, "Fare un Click sul Recipiente Trattare"},
+        {"Lista_Rec_1", 0, "Fare un Click sul Recipiente Trattare"},
+        {"Lista_Rec_2", 0, "Fare un Click sul Recipiente Trattare"},
+        // Without the vessel obligation the lists collect the chosen vessels.
+        {"List_Mov_0", 0, vasi},
+        {"List_Mov_1", 0, vasi},
+        {"List_Mov_2", 0, vasi},
+        {"Tp_Vino", 0, "Tipo di vino"},
+    };
+    for (const ProprietaControllo& riga : righe)
+        verificaProprieta(*finestra, riga);
+
+    // A lot chosen from a list keeps all of its code, even beyond what can be typed.
+    campo("Num_Doc_3")->setText(QStringLiteral("LOTTO-0123456789-ABCDE"));
+    EXPECT_EQ(campo("Num_Doc_3")->text(), "LOTTO-0123456789-ABCDE");
 }

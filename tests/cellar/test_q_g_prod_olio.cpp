@@ -3,6 +3,7 @@
 #include "cellar/ListaOperazioni.h"
 #include "core/FiltriTasti.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
+#include "support/ProprietaControlli.h"
 
 // The oil window: record "009" with the vessel options, export record "012" of a mill with
 // no depot, and two oil document types.
@@ -226,4 +227,17 @@ TEST_F(FinestraOlio, UnloadInKilogramsIsProposedFromTheLoadThroughTheOilDensity)
     vaiA(QStringLiteral("CmdExit"));
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(campo("Qta_1")->text(), "68,7");
+}
+
+TEST_F(FinestraOlio, VesselListsTellHowToPickTheArticleOfAMovement) {
+    tipiOlio();
+    apri(QStringLiteral("01"));
+    ASSERT_TRUE(finestra->aperta());
+    const ProprietaControllo righe[] = {
+        {"List_Mov_0", 0, "Fare un Click su un movimento per selezionare l'articolo da caricare"},
+        {"List_Mov_1", 0, "Fare un Click su un movimento per selezionare l'articolo da Scaricare"},
+        {"List_Mov_2", 0, "Un Click su un movimento per selezionare l'articolo da Scaricare"},
+    };
+    for (const ProprietaControllo& riga : righe)
+        verificaProprieta(*finestra, riga);
 }

@@ -11,6 +11,7 @@
 #include "platform/StampanteRegistrata.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/ProprietaControlli.h"
 #include "vessels/Q_TB_REC.h"
 #include "vessels/Stm_Txt.h"
 
@@ -151,6 +152,25 @@ TEST_F(FinestraRecipienti, ApertaSulSoloCodice) {
     EXPECT_EQ(testo("Cod_Rec"), "V2");
     EXPECT_EQ(testo("Des_Tab_0"), "Silo due");
     EXPECT_EQ(testo("Anno_Sel"), "");
+}
+
+TEST_F(FinestraRecipienti, CampiDelPeriodoEDelContenutoConLunghezzeESuggerimenti) {
+    apri(QStringLiteral("00"));
+    const ProprietaControllo righe[] = {
+        {"Id_Cantina", 10,
+         "Codice attributo alla porzione di cantina/edificio/stabile dove è ubicato il "
+         "recipiente "},
+        {"Anno_Sel", 4, "Esercizio Fiscale corrente"},
+        {"DT_2", 0, "D = Data del giorno. Data di Inizio del periodo da Esaminare"},
+        {"DT_3", 0, "D = Data del giorno. Data di Fine del periodo da esaminare"},
+        {"Cod_CF", 6, "Codice del cliente/fornitore che ha movimentato il contenitore"},
+        {"Ra_Soc", 0, "Ragione Sociale del soggetto da Ricercare"},
+        {"Elabora", 0,
+         "Esamina i movimenti del periodo selezionato e calcola il totale del prodotto "},
+        {"List_Mov", 0, "Con un Click si Visualizza il dettaglio del movimento di magazzino"},
+    };
+    for (const ProprietaControllo& riga : righe)
+        verificaProprieta(*finestra, riga);
 }
 
 TEST_F(FinestraRecipienti, DalMenuConEsercizioNuovoIlPeriodoPartaDallAnnoPrima) {

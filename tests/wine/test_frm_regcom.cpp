@@ -2,6 +2,7 @@
 
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/ProprietaControlli.h"
 #include "wine/FrmRegcom.h"
 
 #include "core/FiltriTasti.h"
@@ -207,6 +208,23 @@ TEST_F(FinestraRegistro, SummaryOnlyAndFinalPrint) {
     EXPECT_EQ(testo("Pag_Ult"), "0");
     scrivi("Pag_Ult", "57", "CmdOK");
     EXPECT_EQ(finestra->stato().progressivo.Ult_Pag_Def, 57);
+}
+
+TEST_F(FinestraRegistro, YearLastPageAndSeparatorShowTheirHelpInThePanel) {
+    conRecord002();
+    apri();
+    c<QCheckBox>("Solo_Riepilogo")->setChecked(true);
+    c<QRadioButton>("dstampa_2")->setChecked(true);
+    const ProprietaControllo righe[] = {
+        {"Anno_Sel", 4, "Esercizio finanziario corrente", "Esercizio da stampare"},
+        {"Pag_Ult", 6, nullptr,
+         "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"},
+        {"Sep_Campo", 3, nullptr,
+         "Numero del codice ascii del carattere utilizzato come separatore di campo nel file "
+         "Generato o stampato (consigliato 124 o 9)"},
+    };
+    for (const ProprietaControllo& riga : righe)
+        verificaProprieta(*finestra, riga);
 }
 
 TEST_F(FinestraRegistro, ControlPrintFixesItsPeriodOrRefuses) {

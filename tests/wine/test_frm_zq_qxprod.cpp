@@ -1,6 +1,7 @@
 #include "AmbienteFinestreVino.h"
 
 #include "core/DispositivoVideo.h"
+#include "support/ProprietaControlli.h"
 #include "wine/FrmZqQXPROD.h"
 #include "wine/Q_TB_VIN.h"
 #include "wine/Stm_Art.h"
@@ -95,6 +96,36 @@ TEST_F(FinestraArticoliVino, BulkWineGetsFormatOneAndItsCutCodes) {
     scrivi("Tagl_Con_1", "5", "Perc_Annata");
     EXPECT_EQ(testo("Tagl_Con_1"), "");
     EXPECT_EQ(QApplication::focusWidget(), campo("Tagl_Con_1"));
+}
+
+TEST_F(FinestraArticoliVino, SelectionTooltipsAndTheHelpOfTheCutFieldsInThePanel) {
+    apri();
+    c<QPushButton>("Ricerca")->click();
+    finestra->findChild<QListView*>("Lista_Art")->setCurrentIndex(finestra->modello().index(1));
+    scrivi("Tagl_Con_0", "7", "Tagl_Con_1");
+    ASSERT_TRUE(campo("Perc_Annata")->isEnabled());
+    const char* const taglio =
+        "Tagliato con:<07> = Varietà di vite diversa - <08> = Stessa vite annata diversa";
+    const ProprietaControllo righe[] = {
+        {"Art_No_Cat", 0, "Limita la selezione agli Articoli che non hanno la Categoria Vino"},
+        {"Art_No_Atto", 0,
+         "Limita la selezione agli Articoli che non hanno lo stato del vino "
+         "(atto/certificato ecc.)"},
+        {"Art_No_Formato", 0,
+         "Limita la selezione agli Articoli che non hanno il Formato del prodotto"},
+        {"Tagl_Con_0", 0, nullptr, taglio},
+        {"Tagl_Con_1", 0, nullptr, taglio},
+        {"Perc_Annata", 3, nullptr,
+         "% di prodotto della stessa annata.Da indicare se il prodotto è stato oggetto di "
+         "tagli."},
+    };
+    for (const ProprietaControllo& riga : righe)
+        verificaProprieta(*finestra, riga);
+    // Leaving a cut field empties the panel.
+    campo("Tagl_Con_0")->setFocus();
+    c<QWidget>("Command1")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(c<QLabel>("pannello")->text(), "");
 }
 
 TEST_F(FinestraArticoliVino, SaveChecks) {

@@ -3,6 +3,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/ProprietaControlli.h"
 #include "wine/FinestreVino.h"
 #include "wine/FrmZqRegImb.h"
 #include "wine/LogicaParRImb.h"
@@ -86,6 +87,19 @@ protected:
     void clic(const QString& nome) { c<QAbstractButton>(nome)->click(); }
     QWidget* fuoco() { return QApplication::focusWidget(); }
 };
+
+TEST_F(FinestraRegistroImb, ButtonsCarryTheirTooltips) {
+    apri();
+    const ProprietaControllo righe[] = {
+        {"CmdOK", 0, "Conferma l'esecuzione del programma"},
+        {"Cmd_Par", 0,
+         "Consente di accedere alla tabella dei dei parametri per la gestione del Registro"},
+        {"CmdExit", 0, "Consente di abbandonare il programma"},
+        {"Help", 0, "Visualizza il manuale della procedura"},
+    };
+    for (const ProprietaControllo& riga : righe)
+        verificaProprieta(*finestra, riga);
+}
 
 TEST_F(FinestraRegistroImb, LoadsTheTypeZeroDepotsTheParametersAndTheProposedPeriod) {
     progressivo("000", 2023, 3, "31/12/2023");

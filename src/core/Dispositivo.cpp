@@ -211,6 +211,7 @@ qint16 Init_Dispositivo(StatoStampa& stato, qint16 larghezzaRiga) {
     StatoDispositivo& d = stato.dispositivo;
     d.file.reset();
     d.righePerse = false;
+    d.righeScritte = false;
     switch (d.Dispositivo_Stampa) {
     case Dispositivo::Stampa:
         apriStampante(stato, larghezzaRiga);
@@ -267,6 +268,7 @@ std::optional<ErroreStampa> Scrive_Riga_Dispositivo(StatoStampa& stato, const QS
         return errore;
     }
     d.Ultima_Riga_Stampata = riga;
+    d.righeScritte = true;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "RegolaRiepilogoCategorie.h"
 
 #include "hostdb/ContestoHost.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
@@ -319,6 +320,31 @@ TEST_F(EsecuzioneRegistroCantinaTest, AFailedStoreOrAnIncompleteOutputWritesNoth
         a.esegui("DROP TRIGGER IF EXISTS no_ins");
         a.esegui("DROP TRIGGER IF EXISTS no_upd");
     }
+}
+
+TEST_F(EsecuzioneRegistroCantinaTest, AMovementThatCannotBeCountedInterruptsTheFinalPrint) {
+    // VB01 has no kilograms: the third movement cannot be counted in litres.
+    a.esegui("UPDATE MG_MOVMAGR SET Cod_Um_Doc = 'KG' WHERE prg_movimento = 503");
+    prepara("Tstampa_1", "dstampa_2");
+    a.dialoghi.scegliFile(file());
+    ok();
+
+    const QStringList righe = righeFile();
+    ASSERT_FALSE(righe.isEmpty());
+    EXPECT_TRUE(righe.contains(
+        "   122|10/04/2024|7/A     |Rosso da tavola               |            |     "
+        "100,000|Vendita sfuso     |ENOTECA VERDI                 |"));
+    EXPECT_FALSE(std::any_of(righe.begin(), righe.end(),
+                             [](const QString& r) { return r.startsWith(u"   123|"); }));
+    EXPECT_EQ(righe.last().toStdString(), kRigaRegistroInterrotto.toStdString());
+    EXPECT_TRUE(std::any_of(a.dialoghi.voci().begin(), a.dialoghi.voci().end(), [](const auto& v) {
+        return v.icona == Dialoghi::Icona::Critico && v.testo.contains("unità KG");
+    })) << testi().join(" / ").toStdString();
+    EXPECT_FALSE(testi().contains("Elaborazione Terminata"));
+    EXPECT_EQ(flag(), kFlagIniziali);
+    EXPECT_EQ(totali(), QStringList{"ROSSO/001/2024 1000 400"});
+    EXPECT_EQ(progressivoMemorizzato(), "120 7 31/03/2024");
+    EXPECT_EQ(testoEtichetta("Dt_Ult_St"), "31/03/2024");
 }
 
 TEST_F(EsecuzioneRegistroCantinaTest, AProgressRowMovedByAnotherWorkstationStopsTheStore) {

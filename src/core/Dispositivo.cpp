@@ -74,6 +74,9 @@ void apriStampante(StatoStampa& stato, qint16 larghezzaRiga) {
     }
     stampante.impostaOrientamento(p.Orientamento_Stampa == u"2" ? Stampante::kOrizzontale
                                                                 : Stampante::kVerticale);
+    // The print is named as its file would be: "RCom_20240430.txt" gives "RCom_20240430".
+    stampante.impostaNomeDocumento(
+        QFileInfo(stato.dispositivo.Nome_File_Stampa).completeBaseName());
 }
 
 qint16 apriVideo(StatoStampa& stato) {

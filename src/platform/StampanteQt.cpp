@@ -1,12 +1,14 @@
 #include "platform/StampanteQt.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -16,6 +18,38 @@ InfoStampante info(const QPrinterInfo& stampante) {
 
 QPageLayout::Orientation orientamentoQt(int orientamento) {
     return orientamento == Stampante::kOrizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The document's name as a file name: letters, digits, "-", "_" and "." kept, any other
+// character "_"; "Stampa" when it has none.
+QString nomeFilePdf(const QString& documento) {
+    QString nome = documento.trimmed();
+    for (QChar& c : nome) {
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_' && c != u'.')
+            c = u'_';
+    }
+    while (nome.startsWith(u'.'))
+        nome.remove(0, 1);
+    return nome.isEmpty() ? QStringLiteral("Stampa") : nome;
+}
+
+// A new empty PDF file of the document and the day in the folder, numbered on when the name is
+// taken; never an existing file or link. "" when none can be created.
+QString nuovoPdf(const QString& cartella, const QString& documento) {
+    const QString base =
+        nomeFilePdf(documento) + u'_' + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    constexpr int kTentativi = 1000;
+    for (int n = 1; n <= kTentativi; ++n) {
+        const QString nome = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        const QString percorso = QDir(cartella).filePath(nome + QStringLiteral(".pdf"));
+        QFile file(percorso);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return percorso;
+        const QFileInfo esistente(percorso);
+        if (!esistente.exists() && !esistente.isSymLink())
+            return {}; // the folder does not take it
+    }
+    return {};
 }
 
 } // namespace
@@ -139,18 +173,15 @@ std::optional<ErroreStampa> StampanteQt::avviaDocumento() {
     if (painter_)
         return std::nullopt;
     printer();
-    printer_->setDocName(QStringLiteral("Q_Lutem"));
+    printer_->setDocName(nomeDocumento_.isEmpty() ? QStringLiteral("Q_Lutem") : nomeDocumento_);
     printer_->setPageOrientation(orientamentoQt(orientamento_));
     if (pdf()) {
         const QString cartella = cartellaPdf_ ? cartellaPdf_() : QString();
-        QTemporaryFile file(QDir(cartella).filePath(QStringLiteral("stampa-XXXXXX.pdf")));
-        file.setAutoRemove(false);
-        if (cartella.isEmpty() || !file.open())
+        pdfInCorso_ = cartella.isEmpty() ? QString() : nuovoPdf(cartella, nomeDocumento_);
+        if (pdfInCorso_.isEmpty())
             return ErroreStampa{0,
                                 QStringLiteral("Impossibile creare il file PDF nella cartella ") +
                                     QDir::toNativeSeparators(cartella)};
-        pdfInCorso_ = file.fileName();
-        file.close();
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(pdfInCorso_);
     }

@@ -511,7 +511,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
             fine = QStringLiteral("> relativo ai movimenti di magazzino con giacenza "
                                   "insufficiente alla data/ora delle operazioni");
         informa(QStringLiteral("Controllare il file <") + log_->percorso() + fine);
-        log_->apri(desktop_);
+        log_->apri(desktop_, d_, r_.titolo);
         if (r_.dispositivo == Dispositivo::Video && !verificaDisponibilita())
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

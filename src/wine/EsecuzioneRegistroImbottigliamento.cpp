@@ -424,7 +424,7 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
                                               "registro")
                              : QStringLiteral("> relativo ai movimenti di magazzino esclusi "
                                               "dalla stampa")));
-        log_->apri(desktop_);
+        log_->apri(desktop_, d_, r_.titolo);
         if (r_.dispositivo == Dispositivo::Video)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

@@ -3,9 +3,11 @@
 #include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
 #include "platform/StampanteRegistrata.h"
+#include "registers/LogRegistro.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -80,6 +82,23 @@ TEST_F(ChiusuraRegistroTest, TheInterruptionLineClosesTheTextFile) {
     // Windows-1252, as every line of the device.
     EXPECT_EQ(f.readAll(), QByteArray("riga 1\r\n*** L'elaborazione \xe8 stata interrotta: la "
                                       "stampa non \xe8 completa ***\r\n"));
+}
+
+TEST_F(ChiusuraRegistroTest, ARunLogTheDesktopCannotOpenIsNamedWithItsFullPath) {
+    LogRegistro log(LogRegistro::Cartella{cartella.path()}, QStringLiteral("RCom_20240430.log"));
+    ASSERT_FALSE(log.erroreCreazione());
+    log.scrivi(QStringLiteral("-Attenzione!!"));
+    ASSERT_FALSE(log.chiudi());
+    desktop.riesce = false;
+    EXPECT_FALSE(
+        log.apri(desktop, dialoghi, QStringLiteral("Registro delle Operazioni di Cantina")));
+    ASSERT_EQ(desktop.aperti.size(), 1);
+    EXPECT_EQ(desktop.aperti[0].toLocalFile(), cartella.filePath("RCom_20240430.log"));
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci()[0].testo,
+              "Il file <" + QDir::toNativeSeparators(cartella.filePath("RCom_20240430.log")) +
+                  "> è stato salvato ma non è stato possibile aprirlo.");
+    EXPECT_EQ(dialoghi.voci()[0].titolo, "Registro delle Operazioni di Cantina");
 }
 
 } // namespace

@@ -419,7 +419,7 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
         if (scelta_.verifica())
             testo += u'.';
         informa(testo);
-        log_->apri(desktop_);
+        log_->apri(desktop_, d_, titolo());
         if (r_.dispositivo == Dispositivo::Video)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

@@ -521,7 +521,7 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
         informa(QStringLiteral("Controllare il file <") + log_->percorso() +
                 QStringLiteral("> relativo ai movimenti di magazzino esclusi dalla elaborazione "
                                "e/o agli errori presenti sui files <OPERREGI> e <ANAGFCTO>"));
-        log_->apri(desktop_);
+        log_->apri(desktop_, d_, r_.titolo);
         if (r_.dstampa == 1)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

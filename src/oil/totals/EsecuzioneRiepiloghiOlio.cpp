@@ -109,7 +109,7 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
         informa(QStringLiteral("Controllare il file <") + log.percorso() +
                 QStringLiteral("> relativo ai movimenti di magazzino esclusi dalla elaborazione "
                                "e/o agli errori presenti sui files <OPERREGI> e <ANAGFCTO>"));
-        log.apri(desktop_);
+        log.apri(desktop_, d, r.titolo);
         if (r.dstampa == 1)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

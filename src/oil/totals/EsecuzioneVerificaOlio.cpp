@@ -143,7 +143,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
             testo +=
                 kCrLfOlio + QStringLiteral("e alle anagrafiche dichiarate <già trasmesse al SIAN>");
         informa(testo);
-        log.apri(desktop_);
+        log.apri(desktop_, d_, r_.titolo);
         if (r_.dstampa == 1)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,6 +17,9 @@ namespace {
 InfoStampante info(const QPrinterInfo& stampante) {
     return {stampante.printerName(), stampante.makeAndModel(), stampante.location()};
 }
+
+// Top and bottom margin of the PDF sheet, in points.
+constexpr double kMarginePdf = 10;
 
 QPageLayout::Orientation orientamentoQt(int orientamento) {
     return orientamento == Stampante::kOrizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -124,6 +129,8 @@ void StampanteQt::impostaFont(const FontStampa& font) {
 
 QFont StampanteQt::fontQt() const {
     QFont font(font_.nome);
+    // A family this machine lacks falls back to a fixed-pitch one: the columns stay aligned.
+    font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(font_.punti > 0 ? font_.punti : 10);
     font.setBold(font_.grassetto);
     font.setItalic(font_.corsivo);
@@ -140,6 +147,8 @@ QPrinter& StampanteQt::printer() const {
     if (!printer_) {
         if (pdf()) {
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer_->setPageSize(QPageSize(QPageSize::A4));
+            printer_->setPageMargins(QMarginsF(0, kMarginePdf, 0, kMarginePdf), QPageLayout::Point);
         } else {
             const QPrinterInfo info = QPrinterInfo::printerInfo(corrente_.section(u',', 0, 0));
             printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -156,6 +165,15 @@ double StampanteQt::altezzaPagina() const {
 double StampanteQt::altezzaTesto() const {
     QPrinter& stampante = printer();
     return QFontMetricsF(fontQt(), &stampante).height() / stampante.resolution();
+}
+
+double StampanteQt::larghezzaPagina() const {
+    return printer().pageRect(QPrinter::Inch).width();
+}
+
+double StampanteQt::larghezzaTesto(const QString& testo) const {
+    QPrinter& stampante = printer();
+    return QFontMetricsF(fontQt(), &stampante).horizontalAdvance(testo) / stampante.resolution();
 }
 
 void StampanteQt::impostaOrientamento(int orientamento) {

@@ -10,7 +10,9 @@ class QPainter;
 class QPrinter;
 
 // The platform printer over QPrinter and QPainter. When no printer is installed the list holds
-// one PDF printer, which writes each document to a new PDF file in the folder it is given,
+// one PDF printer of A4 sheets with no side margins (a register of 198 columns at 7 points
+// fits across in landscape), which writes each document to a new PDF file in the folder it is
+// given,
 // named after the document and the day: "RCom_20240430_20240502.pdf", then
 // "RCom_20240430_20240502-2.pdf" when that name is taken.
 class StampanteQt final : public Stampante {
@@ -38,6 +40,10 @@ public:
     int orientamento() const override { return orientamento_; }
     double altezzaPagina() const override;
     double altezzaTesto() const override;
+    // Width in inches of the printable area of the page in the orientation set.
+    double larghezzaPagina() const;
+    // Width in inches of the text in the current font.
+    double larghezzaTesto(const QString& testo) const;
     double posizioneX() const override { return x_; }
     double posizioneY() const override { return y_; }
     void impostaPosizione(double x, double y) override;

@@ -7,6 +7,7 @@
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/RigheSuPdf.h"
 #include "wine/EsecuzioneRegistroCantina.h"
 #include "wine/FrmRegcom.h"
 
@@ -557,6 +558,20 @@ protected:
         return righe;
     }
 };
+
+TEST_F(EsecuzioneSenzaFinestraTest, TheRegisterFitsTheA4PdfSheetAtTheCompressedSize) {
+    // The trial print: the widest heading, with the article codes.
+    r.Tstampa = 0;
+    const EsitoRegistroCantina esito = esegui();
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    auto* stampante = dynamic_cast<StampanteRegistrata*>(&stato.stampa.stampante());
+    ASSERT_NE(stampante, nullptr);
+    const MisuraSuPdf misura = misuraSuPdf(stampante->righe());
+    if (misura.font.isEmpty())
+        GTEST_SKIP() << kSenzaFontPassoFisso;
+    EXPECT_GE(misura.colonne, 132);
+    EXPECT_TRUE(misura.tagliate.isEmpty()) << misura.tagliate.join("\n").toStdString();
+}
 
 TEST_F(EsecuzioneSenzaFinestraTest, AvailabilityCheckWithoutNegativeStockDeletesItsLog) {
     r.Tstampa = 3;

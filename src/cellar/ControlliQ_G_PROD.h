@@ -101,10 +101,6 @@ struct ControlliQ_G_PROD {
     QLabel* Ultima_riga = nullptr;
 };
 
-// Fill colours of the empty part of the vessel gauges.
-inline const QColor kColoreVuotoVino(255, 0, 0);
-inline const QColor kColoreVuotoOlio(0, 128, 0);
-
 // Builds every control of the window, with captions, tips and fixed lists, laid out on it.
 ControlliQ_G_PROD costruisciControlliQ_G_PROD(QWidget* finestra);
 

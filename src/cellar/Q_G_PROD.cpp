@@ -128,10 +128,10 @@ void Q_G_PROD::Form_Load() {
 }
 
 void Q_G_PROD::impostaSettoreControlli() {
-    const QColor vuoto = stato_.vino() ? kColoreVuotoVino : kColoreVuotoOlio;
-    for (size_t i = 0; i < 2; ++i) {
-        coloraSfondo(c_.Rec_Vuo[i], vuoto);
-        coloraSfondo(c_.Per_Vuo[i], vuoto);
+    const QColor vuoto = coloreVuotoVaso(!stato_.vino());
+    for (size_t i = 0; i < c_.Rec_Vuo.size(); ++i) {
+        c_.Rec_Vuo[i]->impostaColoreVuoto(vuoto);
+        c_.Per_Vuo[i]->impostaColoreVuoto(vuoto);
     }
     c_.Cmd_Par->setEnabled(contesto_.finestre().registrata(kFinestraParRegPro));
     if (stato_.vino()) {

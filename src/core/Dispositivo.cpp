@@ -74,6 +74,9 @@ void apriStampante(StatoStampa& stato, qint16 larghezzaRiga) {
     }
     stampante.impostaOrientamento(p.Orientamento_Stampa == u"2" ? Stampante::kOrizzontale
                                                                 : Stampante::kVerticale);
+    // The print is named as its file would be: "RCom_20240430.txt" gives "RCom_20240430".
+    stampante.impostaNomeDocumento(
+        QFileInfo(stato.dispositivo.Nome_File_Stampa).completeBaseName());
 }
 
 qint16 apriVideo(StatoStampa& stato) {
@@ -211,6 +214,7 @@ qint16 Init_Dispositivo(StatoStampa& stato, qint16 larghezzaRiga) {
     StatoDispositivo& d = stato.dispositivo;
     d.file.reset();
     d.righePerse = false;
+    d.righeScritte = false;
     switch (d.Dispositivo_Stampa) {
     case Dispositivo::Stampa:
         apriStampante(stato, larghezzaRiga);
@@ -267,6 +271,7 @@ std::optional<ErroreStampa> Scrive_Riga_Dispositivo(StatoStampa& stato, const QS
         return errore;
     }
     d.Ultima_Riga_Stampata = riga;
+    d.righeScritte = true;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
+#include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,15 +67,6 @@ bool vale0(const QLineEdit* campo) {
 
 QString intero(qint16 valore) {
     return QString::number(valore);
-}
-
-// The font the lists propose when none is stored: "Courier New", else the system's fixed font.
-QString fontPredefinito(const QStringList& fonts) {
-    const QString courier = QStringLiteral("Courier New");
-    if (fonts.contains(courier))
-        return courier;
-    const QString fisso = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    return fonts.contains(fisso) ? fisso : QString();
 }
 
 // Selects the stored position; a position the list does not have leaves the stored name.
@@ -274,7 +265,7 @@ void Frmlstamp::Carica_Lista_Font_Stampante() {
     const QStringList fonts = stampante.fonts();
     Fnt_Norm_->addItems(fonts);
     Fnt_Comp_->addItems(fonts);
-    const QString predefinito = fontPredefinito(fonts);
+    const QString predefinito = fontProposto(fonts);
     for (int i = 0; i < fonts.size(); ++i) {
         if (!p.Font_Normale.isEmpty()) {
             if (fonts[i] == p.Font_Normale)

@@ -3,6 +3,8 @@
 #include "core/ParametriGenerali.h"
 #include "platform/IniFile.h"
 
+#include <QFontDatabase>
+
 qint16 numeroParametro(const QString& testo) {
     return chiaveNumerica(testo).value_or(0);
 }
@@ -34,6 +36,15 @@ void Leggi_Parametri_Stampante(ParametriStampante& p, const QString& chiave,
                                 ? QStringLiteral("2")
                                 : QStringLiteral("1");
     p.Righe_Pagina = p.Orientamento_Stampa == u"2" ? p.Righe_Orizzontale : p.Righe_Verticale;
+}
+
+QString fontProposto(const QStringList& fonts) {
+    for (const QString& nome : {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                QFontDatabase::systemFont(QFontDatabase::FixedFont).family()}) {
+        if (fonts.contains(nome))
+            return nome;
+    }
+    return {};
 }
 
 void DefinisceFontPrinter(ParametriStampante& p, Stampante& stampante) {

@@ -3,6 +3,7 @@
 #include "platform/Stampante.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -39,6 +40,11 @@ qint16 numeroParametro(const QString& testo);
 // Loads the settings of the printer's section into the state (the printer is not touched).
 void Leggi_Parametri_Stampante(ParametriStampante& parametri, const QString& chiave,
                                const QString& fileImpostazioni);
+
+// The fixed-pitch family the printer window proposes among a printer's fonts when none is
+// stored: "Courier New", else "Liberation Mono" (the same widths), else the system's fixed
+// font; "" when the printer has none of them.
+QString fontProposto(const QStringList& fonts);
 
 // Gives the printer the font of kind Tipo_Carattere (the normal one when requested), bold,
 // orientation and the starting position.

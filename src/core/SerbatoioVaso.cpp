@@ -21,14 +21,18 @@ void colora(QWidget& w, QPalette::ColorRole ruolo) {
     w.setAutoFillBackground(true);
 }
 
-void rosso(QWidget& w) {
+void coloraVuoto(QWidget& w, const QColor& colore) {
     QPalette p = w.palette();
-    p.setColor(QPalette::Window, Qt::red);
+    p.setColor(QPalette::Window, colore);
     w.setPalette(p);
     w.setAutoFillBackground(true);
 }
 
 } // namespace
+
+QColor coloreVuotoVaso(bool olio) {
+    return olio ? QColor(0, 128, 0) : QColor(255, 0, 0);
+}
 
 const QString SerbatoioVaso::kSuggerimento =
     QStringLiteral("Fare un Click per accedere al Recipiente selezionato");
@@ -39,8 +43,8 @@ SerbatoioVaso::SerbatoioVaso(int indice, QWidget* parent)
     setObjectName(QStringLiteral("Rec_Vuo_") + n);
     copertura_->setObjectName(QStringLiteral("Rec_Pie_") + n);
     setFixedSize(kLarghezzaSerbatoio, kAltezzaSerbatoio);
-    rosso(*this);
     colora(*copertura_, QPalette::Shadow);
+    impostaColoreVuoto(coloreVuotoVaso(false));
     // A click on the cover is a click on the tank.
     copertura_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setToolTip(kSuggerimento);
@@ -51,6 +55,10 @@ SerbatoioVaso::SerbatoioVaso(int indice, QWidget* parent)
 void SerbatoioVaso::impostaRiempimento(int altezzaRiempita) {
     riempita_ = std::clamp(altezzaRiempita, 0, altezzaPiena());
     posiziona();
+}
+
+void SerbatoioVaso::impostaColoreVuoto(const QColor& colore) {
+    coloraVuoto(*this, colore);
 }
 
 void SerbatoioVaso::setCliccabile(bool cliccabile) {
@@ -79,14 +87,19 @@ StrisciaPerdita::StrisciaPerdita(int indice, QWidget* parent)
     setObjectName(QStringLiteral("Per_Vuo_") + n);
     copertura_->setObjectName(QStringLiteral("Per_Pie_") + n);
     setFixedSize(kLarghezzaStriscia, kAltezzaStriscia);
-    rosso(*this);
+    // The cover takes the frame's colour before the strip gets its own.
     colora(*copertura_, QPalette::Window);
+    impostaColoreVuoto(coloreVuotoVaso(false));
     posiziona();
 }
 
 void StrisciaPerdita::Visualizza_Perdita(int livello) {
     livello_ = std::clamp(livello, 0, larghezzaPiena());
     posiziona();
+}
+
+void StrisciaPerdita::impostaColoreVuoto(const QColor& colore) {
+    coloraVuoto(*this, colore);
 }
 
 void StrisciaPerdita::resizeEvent(QResizeEvent* evento) {

@@ -1,8 +1,8 @@
 #include "core/StatoStampa.h"
 
 #include "core/ApriFinestre.h"
+#include "core/FileUtente.h"
 #include "core/ParametriGenerali.h"
-#include "platform/Desktop.h"
 #include "platform/IniFile.h"
 #include "platform/Percorsi.h"
 #include "platform/StampanteQt.h"
@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 StatoStampa::StatoStampa(Dialoghi& dialoghi, Desktop& desktop, QString fileImpostazioni)
     : dialoghi(dialoghi), fileImpostazioni(std::move(fileImpostazioni)), desktop(desktop) {}
@@ -33,7 +32,7 @@ Stampante& StatoStampa::stampante() {
                 return !documenti.isEmpty() && QDir(documenti).exists() ? documenti
                                                                         : QDir::homePath();
             },
-            [this](const QString& pdf) { desktop.apri(QUrl::fromLocalFile(pdf)); });
+            [this](const QString& pdf) { apriFileUtente(desktop, dialoghi, pdf); });
     }
     return *stampante_;
 }

@@ -41,7 +41,8 @@ struct StatoDispositivo {
     QString File_Scelto;          // device 4: the name chosen in the save dialog
 
     std::unique_ptr<QFile> file;
-    bool righePerse = false; // a line of this output could not be written
+    bool righePerse = false;   // a line of this output could not be written
+    bool righeScritte = false; // a line of this output was written
 };
 
 // The printing state of the suite: printer settings, output device, the printer object and the

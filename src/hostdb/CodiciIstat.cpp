@@ -1,11 +1,11 @@
 #include "hostdb/CodiciIstat.h"
 
+#include "core/FileUtente.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/RiportoEsecuzione.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
-#include "platform/Desktop.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileLog.h"
 #include "platform/ProgramFolder.h"
@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QSqlRecord>
-#include <QUrl>
 
 #include <functional>
 
@@ -605,7 +604,7 @@ AmbienteCodici ambienteCodici(StatoSuite& stato) {
     if (ambiente.cartellaLog.isEmpty())
         ambiente.cartellaLog = QDir::tempPath();
     ambiente.apriLog = [&stato](const QString& file) {
-        stato.desktop.apri(QUrl::fromLocalFile(file));
+        apriFileUtente(stato.desktop, stato.dialoghi, file);
     };
     return ambiente;
 }

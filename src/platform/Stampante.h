@@ -70,6 +70,9 @@ public:
     virtual double posizioneY() const = 0;
     virtual void impostaPosizione(double x, double y) = 0;
 
+    // The name of the print the next document holds, without extension ("" none): the job's
+    // name on a printer, the file's name on the PDF printer. A printer may ignore it.
+    virtual void impostaNomeDocumento(const QString& /*nome*/) {}
     // Prints at the current position; the document starts with the first text.
     virtual std::optional<ErroreStampa> stampa(const QString& testo) = 0;
     // Ends the page; the position goes back to the top left corner.

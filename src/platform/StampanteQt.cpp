@@ -1,12 +1,16 @@
 #include "platform/StampanteQt.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -14,8 +18,43 @@ InfoStampante info(const QPrinterInfo& stampante) {
     return {stampante.printerName(), stampante.makeAndModel(), stampante.location()};
 }
 
+// Top and bottom margin of the PDF sheet, in points.
+constexpr double kMarginePdf = 10;
+
 QPageLayout::Orientation orientamentoQt(int orientamento) {
     return orientamento == Stampante::kOrizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The document's name as a file name: letters, digits, "-", "_" and "." kept, any other
+// character "_"; "Stampa" when it has none.
+QString nomeFilePdf(const QString& documento) {
+    QString nome = documento.trimmed();
+    for (QChar& c : nome) {
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_' && c != u'.')
+            c = u'_';
+    }
+    while (nome.startsWith(u'.'))
+        nome.remove(0, 1);
+    return nome.isEmpty() ? QStringLiteral("Stampa") : nome;
+}
+
+// A new empty PDF file of the document and the day in the folder, numbered on when the name is
+// taken; never an existing file or link. "" when none can be created.
+QString nuovoPdf(const QString& cartella, const QString& documento) {
+    const QString base =
+        nomeFilePdf(documento) + u'_' + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    constexpr int kTentativi = 1000;
+    for (int n = 1; n <= kTentativi; ++n) {
+        const QString nome = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        const QString percorso = QDir(cartella).filePath(nome + QStringLiteral(".pdf"));
+        QFile file(percorso);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return percorso;
+        const QFileInfo esistente(percorso);
+        if (!esistente.exists() && !esistente.isSymLink())
+            return {}; // the folder does not take it
+    }
+    return {};
 }
 
 } // namespace
@@ -90,6 +129,8 @@ void StampanteQt::impostaFont(const FontStampa& font) {
 
 QFont StampanteQt::fontQt() const {
     QFont font(font_.nome);
+    // A family this machine lacks falls back to a fixed-pitch one: the columns stay aligned.
+    font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(font_.punti > 0 ? font_.punti : 10);
     font.setBold(font_.grassetto);
     font.setItalic(font_.corsivo);
@@ -106,6 +147,8 @@ QPrinter& StampanteQt::printer() const {
     if (!printer_) {
         if (pdf()) {
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer_->setPageSize(QPageSize(QPageSize::A4));
+            printer_->setPageMargins(QMarginsF(0, kMarginePdf, 0, kMarginePdf), QPageLayout::Point);
         } else {
             const QPrinterInfo info = QPrinterInfo::printerInfo(corrente_.section(u',', 0, 0));
             printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -124,6 +167,15 @@ double StampanteQt::altezzaTesto() const {
     return QFontMetricsF(fontQt(), &stampante).height() / stampante.resolution();
 }
 
+double StampanteQt::larghezzaPagina() const {
+    return printer().pageRect(QPrinter::Inch).width();
+}
+
+double StampanteQt::larghezzaTesto(const QString& testo) const {
+    QPrinter& stampante = printer();
+    return QFontMetricsF(fontQt(), &stampante).horizontalAdvance(testo) / stampante.resolution();
+}
+
 void StampanteQt::impostaOrientamento(int orientamento) {
     orientamento_ = orientamento;
     if (printer_)
@@ -139,18 +191,15 @@ std::optional<ErroreStampa> StampanteQt::avviaDocumento() {
     if (painter_)
         return std::nullopt;
     printer();
-    printer_->setDocName(QStringLiteral("Q_Lutem"));
+    printer_->setDocName(nomeDocumento_.isEmpty() ? QStringLiteral("Q_Lutem") : nomeDocumento_);
     printer_->setPageOrientation(orientamentoQt(orientamento_));
     if (pdf()) {
         const QString cartella = cartellaPdf_ ? cartellaPdf_() : QString();
-        QTemporaryFile file(QDir(cartella).filePath(QStringLiteral("stampa-XXXXXX.pdf")));
-        file.setAutoRemove(false);
-        if (cartella.isEmpty() || !file.open())
+        pdfInCorso_ = cartella.isEmpty() ? QString() : nuovoPdf(cartella, nomeDocumento_);
+        if (pdfInCorso_.isEmpty())
             return ErroreStampa{0,
                                 QStringLiteral("Impossibile creare il file PDF nella cartella ") +
                                     QDir::toNativeSeparators(cartella)};
-        pdfInCorso_ = file.fileName();
-        file.close();
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(pdfInCorso_);
     }

@@ -10,7 +10,11 @@ class QPainter;
 class QPrinter;
 
 // The platform printer over QPrinter and QPainter. When no printer is installed the list holds
-// one PDF printer, which writes each document to a new PDF file in the folder it is given.
+// one PDF printer of A4 sheets with no side margins (a register of 198 columns at 7 points
+// fits across in landscape), which writes each document to a new PDF file in the folder it is
+// given,
+// named after the document and the day: "RCom_20240430_20240502.pdf", then
+// "RCom_20240430_20240502-2.pdf" when that name is taken.
 class StampanteQt final : public Stampante {
 public:
     enum class Elenco { Installate, SoloPdf };
@@ -36,9 +40,14 @@ public:
     int orientamento() const override { return orientamento_; }
     double altezzaPagina() const override;
     double altezzaTesto() const override;
+    // Width in inches of the printable area of the page in the orientation set.
+    double larghezzaPagina() const;
+    // Width in inches of the text in the current font.
+    double larghezzaTesto(const QString& testo) const;
     double posizioneX() const override { return x_; }
     double posizioneY() const override { return y_; }
     void impostaPosizione(double x, double y) override;
+    void impostaNomeDocumento(const QString& nome) override { nomeDocumento_ = nome; }
     std::optional<ErroreStampa> stampa(const QString& testo) override;
     std::optional<ErroreStampa> nuovaPagina() override;
     std::optional<ErroreStampa> fineDocumento() override;
@@ -61,6 +70,7 @@ private:
     int orientamento_ = kVerticale;
     double x_ = 0;
     double y_ = 0;
+    QString nomeDocumento_;
     QString pdfInCorso_;
     QString ultimoPdf_;
 };

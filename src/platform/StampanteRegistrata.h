@@ -54,6 +54,8 @@ public:
     double posizioneX() const override { return x_; }
     double posizioneY() const override { return y_; }
     void impostaPosizione(double x, double y) override;
+    void impostaNomeDocumento(const QString& nome) override { nomeDocumento_ = nome; }
+    const QString& nomeDocumento() const { return nomeDocumento_; }
     std::optional<ErroreStampa> stampa(const QString& testo) override;
     std::optional<ErroreStampa> nuovaPagina() override;
     std::optional<ErroreStampa> fineDocumento() override;
@@ -69,6 +71,7 @@ private:
     double altezzaTesto_ = 1.0 / 6.0;
     double x_ = 0;
     double y_ = 0;
+    QString nomeDocumento_;
     QList<Riga> righe_;
     std::optional<ErroreStampa> errore_;
     std::optional<ErroreStampa> erroreFine_;

@@ -1,10 +1,9 @@
 #include "registers/LogRegistro.h"
 
+#include "core/FileUtente.h"
 #include "core/ParametriGenerali.h"
-#include "platform/Desktop.h"
 
 #include <QFile>
-#include <QUrl>
 
 LogRegistro::LogRegistro(const QString& fileImpostazioni, const QString& nome)
     : log_(std::make_unique<FileLog>(Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
@@ -19,8 +18,8 @@ void LogRegistro::scrivi(const QString& riga) {
     log_->scrivi(riga);
 }
 
-bool LogRegistro::apri(Desktop& desktop) const {
-    return desktop.apri(QUrl::fromLocalFile(percorso()));
+bool LogRegistro::apri(Desktop& desktop, Dialoghi& dialoghi, const QString& titolo) const {
+    return apriFileUtente(desktop, dialoghi, percorso(), titolo);
 }
 
 void LogRegistro::elimina() const {

@@ -8,7 +8,7 @@
 //   log.scrivi(riga);
 //   ... log.chiudi();
 //   if (log.scritto()) { dialoghi.informazione("Controllare il file <" + log.percorso() ...);
-//                        log.apri(desktop); } else log.elimina();
+//                        log.apri(desktop, dialoghi, titolo); } else log.elimina();
 
 #include "platform/FileLog.h"
 
@@ -17,6 +17,7 @@
 #include <memory>
 
 class Desktop;
+class Dialoghi;
 
 class LogRegistro {
 public:
@@ -38,8 +39,9 @@ public:
 
     // Closes the file; the first failure of its lines or closing, if any.
     std::optional<ErroreFile> chiudi() { return log_->chiudi(); }
-    // Opens the closed log with the desktop's program; false when none could be started.
-    bool apri(Desktop& desktop) const;
+    // Opens the closed log with the desktop's program; false, after telling the user where the
+    // log is (titled titolo), when none could be started.
+    bool apri(Desktop& desktop, Dialoghi& dialoghi, const QString& titolo) const;
     // Removes the closed log.
     void elimina() const;
 

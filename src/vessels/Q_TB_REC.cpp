@@ -406,9 +406,7 @@ void Q_TB_REC::Form_Load() {
     Lb_Tipo_->setVisible(false);
     Des_Tab_[4]->setVisible(false);
 
-    QPalette colore = Rec_Vuo_->palette();
-    colore.setColor(QPalette::Window, olio_ ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    Rec_Vuo_->setPalette(colore);
+    Rec_Vuo_->impostaColoreVuoto(coloreVuotoVaso(olio_));
 
     if (!olio_) {
         Genera_->setVisible(false);

@@ -278,11 +278,8 @@ void Q_VIS_CAN::Form_Load() {
     Salta_Controlli_ = true;
     const ContestoHost h = host();
     ContestoSuite cs = contestoSuite(h);
-    for (SerbatoioVaso* vaso : Rec_Vuo_) {
-        QPalette colore = vaso->palette();
-        colore.setColor(QPalette::Window, olio_ ? QColor(0, 128, 0) : QColor(255, 0, 0));
-        vaso->setPalette(colore);
-    }
+    for (SerbatoioVaso* vaso : Rec_Vuo_)
+        vaso->impostaColoreVuoto(coloreVuotoVaso(olio_));
     Tp_Recipiente_->addItems(vociFiltroTipo(olio_));
     Tp_Recipiente_->setCurrentIndex(0);
     Cod_Dep_->setText(QStringLiteral("000"));

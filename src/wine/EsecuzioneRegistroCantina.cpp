@@ -7,6 +7,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "platform/Dialoghi.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -497,7 +498,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
 
     if (const auto e = log_->chiudi())
         riporta(QString::number(e->numero), e->riporto());
-    const bool completa = chiudi_dispositivo(stampa_);
+    const bool completa = chiudiUscitaRegistro(stampa_, !ok);
     ok = ok && completa && memorizza();
 
     if (log_->scritto() || !artSegnalati_.isEmpty() || esecuzione_.Log_Scritto) {
@@ -510,7 +511,7 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
             fine = QStringLiteral("> relativo ai movimenti di magazzino con giacenza "
                                   "insufficiente alla data/ora delle operazioni");
         informa(QStringLiteral("Controllare il file <") + log_->percorso() + fine);
-        log_->apri(desktop_);
+        log_->apri(desktop_, d_, r_.titolo);
         if (r_.dispositivo == Dispositivo::Video && !verificaDisponibilita())
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

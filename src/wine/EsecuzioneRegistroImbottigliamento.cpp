@@ -8,6 +8,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -413,7 +414,7 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
     if (const auto e = log_->chiudi())
         d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(e->numero),
                                   e->riporto()));
-    const bool completa = chiudi_dispositivo(stampa_);
+    const bool completa = chiudiUscitaRegistro(stampa_, !ok);
     ok = ok && completa && (!memorizzare_ || memorizza());
 
     if (scrittoLog_) {
@@ -423,7 +424,7 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
                                               "registro")
                              : QStringLiteral("> relativo ai movimenti di magazzino esclusi "
                                               "dalla stampa")));
-        log_->apri(desktop_);
+        log_->apri(desktop_, d_, r_.titolo);
         if (r_.dispositivo == Dispositivo::Video)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

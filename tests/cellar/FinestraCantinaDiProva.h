@@ -3,6 +3,7 @@
 #include "cellar/Q_G_PROD.h"
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
+#include "core/SerbatoioVaso.h"
 #include "core/StatoSuite.h"
 #include "platform/PasswordVault.h"
 #include "suitedb/ContestoSuite.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -140,5 +142,27 @@ protected:
         QWidget* w = c<QWidget>(nome);
         w->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w, Qt::Key_F6);
+    }
+    // The gauges of every vessel slot as drawn: the empty part (tank full, strip whole) shows
+    // vuoto; the covered strip shows the frame's colour.
+    void controllaIndicatori(const QColor& vuoto) {
+        const auto centro = [](QWidget* w) {
+            const QImage immagine = w->grab().toImage();
+            return immagine.pixelColor(immagine.width() / 2, immagine.height() / 2)
+                .name()
+                .toStdString();
+        };
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            auto* serbatoio = c<SerbatoioVaso>(QStringLiteral("Rec_Vuo_%1").arg(k));
+            auto* striscia = c<StrisciaPerdita>(QStringLiteral("Per_Vuo_%1").arg(k));
+            serbatoio->impostaRiempimento(serbatoio->altezzaPiena());
+            EXPECT_EQ(centro(serbatoio), vuoto.name().toStdString());
+            striscia->Visualizza_Perdita(striscia->larghezzaPiena());
+            EXPECT_EQ(centro(striscia), vuoto.name().toStdString());
+            striscia->Visualizza_Perdita(0);
+            EXPECT_EQ(centro(striscia),
+                      finestra->palette().color(QPalette::Window).name().toStdString());
+        }
     }
 };

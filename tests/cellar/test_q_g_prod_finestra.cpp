@@ -67,6 +67,10 @@ TEST_F(FinestraVino, OpensOnTheLastYearWithItsPeriod) {
               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+TEST_F(FinestraVino, EveryGaugeOfTheWineSectorIsRed) {
+    controllaIndicatori(QColor(255, 0, 0)); // 255
+}
+
 TEST_F(FinestraVino, AdmittedAndRefusedDocumentTypes) {
     operazione(QStringLiteral("NRI"));
     EXPECT_EQ(campo("Cod_Doc")->text(), "NRI");

@@ -60,6 +60,13 @@ TEST_F(FinestraOlio, EmptyWorkModeOpensTheOilSector) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
 }
 
+TEST_F(FinestraOlio, EveryGaugeOfTheOilSectorIsGreen) {
+    tipiOlio();
+    apri(QStringLiteral("01"));
+    ASSERT_TRUE(finestra->aperta());
+    controllaIndicatori(QColor(0, 128, 0)); // 32768
+}
+
 TEST_F(FinestraOlio, FreeFieldCaptionsAreWrittenByTheFirstOpeningOnly) {
     tipiOlio();
     apri(QStringLiteral("01"));

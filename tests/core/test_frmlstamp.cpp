@@ -77,6 +77,26 @@ TEST(Frmlstamp, NothingStoredShowsTheCurrentPrinterWithTheDefaults) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
+TEST(Frmlstamp, WithoutCourierNewItsMetricTwinIsProposed) {
+    AmbienteStampa a;
+    // The proportional font first, as a machine without Courier New lists them.
+    a.stampante->impostaFonts({"C059", "DejaVu Sans", "Liberation Mono"});
+    Frmlstamp w(a.stato);
+    EXPECT_EQ(font(w, "Fnt_Norm"), "Liberation Mono");
+    EXPECT_EQ(font(w, "Fnt_Comp"), "Liberation Mono");
+    EXPECT_EQ(a.stato.parametri.Pos_Font_Normale, "2");
+    EXPECT_EQ(a.stato.parametri.Pos_Font_Compresso, "2");
+    EXPECT_TRUE(scelto(w, "Tipo_Car_1"));
+
+    // Courier New, where the printer has it, comes first whatever its place.
+    a.stato.parametri.Font_Normale.clear();
+    a.stato.parametri.Font_Compresso.clear();
+    a.stampante->impostaFonts({"Liberation Mono", "Courier New"});
+    Frmlstamp w2(a.stato);
+    EXPECT_EQ(font(w2, "Fnt_Norm"), "Courier New");
+    EXPECT_EQ(font(w2, "Fnt_Comp"), "Courier New");
+}
+
 TEST(Frmlstamp, StoredPrinterShowsItsStoredValues) {
     AmbienteStampa a;
     laserMemorizzata(a);

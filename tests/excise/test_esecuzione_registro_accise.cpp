@@ -12,6 +12,7 @@
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/ProgressivoAccise.h"
 #include "support/DesktopRegistrato.h"
+#include "support/RigheSuPdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -351,6 +352,18 @@ TEST_F(EsecuzioneRegistroAcciseTest, UscitaIncompletaNonMemorizza) {
     EXPECT_TRUE(critico()) << testi().join(" / ").toStdString();
     EXPECT_FALSE(testi().contains(QStringLiteral("Elaborazione Terminata")));
     nienteMemorizzato();
+}
+
+TEST_F(EsecuzioneRegistroAcciseTest, IlRegistroStaNelFoglioA4DelPdfInCompresso) {
+    RichiestaRegistroAccise r = richiesta(TipoStampaAccise::Prova);
+    r.dispositivo = Dispositivo::Stampa;
+    const EsitoRegistroAccise esito = esegui(r);
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    const MisuraSuPdf misura = misuraSuPdf(stampante->righe());
+    if (misura.font.isEmpty())
+        GTEST_SKIP() << kSenzaFontPassoFisso;
+    EXPECT_GE(misura.colonne, 132);
+    EXPECT_TRUE(misura.tagliate.isEmpty()) << misura.tagliate.join("\n").toStdString();
 }
 
 TEST_F(EsecuzioneRegistroAcciseTest, MessaggiDiChiusura) {

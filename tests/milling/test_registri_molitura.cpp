@@ -1,6 +1,7 @@
 #include "AmbienteRegistriMolitura.h"
 
 #include "registers/RegistroMossoAltrove.h"
+#include "support/RigheSuPdf.h"
 
 #include <QRegularExpression>
 
@@ -593,6 +594,48 @@ TEST_F(RegistriMolitura, TheFirstHeadingEjectsNoPageAndTheExtendedRunIsLandscape
     ASSERT_GE(pagine.size(), 2);
     EXPECT_EQ(pagine[0].first().testo, QString(163, u'='));
     EXPECT_EQ(pagine[0].first().orientamento, Stampante::kOrizzontale);
+}
+
+TEST_F(RegistriMolitura, EveryRegisterFitsTheA4PdfSheetAtTheCompressedSize) {
+    // A row for each register of November.
+    carico("CPR", "2024-11-05", nuovaRiga([&](Riga& r) {
+               r.quantita = 850;
+               r.libero1 = dati("1234,5", "", "", "V1", {"27,5", "", "0", "30"}, "45", "A");
+           }));
+    carico("SAN", "2024-11-06", nuovaRiga([&](Riga& r) {
+               r.articolo = "SANSA";
+               r.quantita = 10;
+           }));
+    carico("SAN", "2024-11-07", nuovaRiga([&](Riga& r) {
+               r.articolo = "ACQUA";
+               r.quantita = 300;
+               r.causale = "SCA";
+               r.libero1 = dati("", "", "", "", {}, "46", "B");
+           }));
+    carico("CTZ", "2024-11-12", nuovaRiga([&](Riga& r) {
+               r.articolo = "OLIVEDOP";
+               r.quantita = 1250;
+               r.libero1 = dati("200", "", "151124", "C7");
+               r.libero2 = trattenuto("50");
+               r.acidita = 0.35;
+           }));
+    for (const qint16 numero :
+         {Molitura::kRegistroMolitura, Molitura::kRegistroTemperature, Molitura::kRegistroSansa,
+          Molitura::kRegistroAcque, Molitura::kRegistroIgp, Molitura::kRiepilogoSoci}) {
+        for (const bool completa : {false, true}) {
+            SCOPED_TRACE(testing::Message() << numero << (completa ? " completa" : ""));
+            const qsizetype prima = stampante->righe().size();
+            stampa(numero);
+            richiesta.dispositivo = Dispositivo::Stampa;
+            richiesta.Stampa_Completa = completa;
+            ASSERT_TRUE(esegui().completata) << a.dialoghi.testi().join(" / ").toStdString();
+            const MisuraSuPdf misura = misuraSuPdf(stampante->righe().mid(prima));
+            if (misura.font.isEmpty())
+                GTEST_SKIP() << kSenzaFontPassoFisso;
+            EXPECT_GE(misura.colonne, 100);
+            EXPECT_TRUE(misura.tagliate.isEmpty()) << misura.tagliate.join("\n").toStdString();
+        }
+    }
 }
 
 TEST_F(RegistriMolitura, OpeningCreatesTheProgressAndProposesTheFirstDay) {

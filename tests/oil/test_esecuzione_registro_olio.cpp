@@ -2,6 +2,7 @@
 
 #include "registers/RegistroMossoAltrove.h"
 #include "support/CartelleProva.h"
+#include "support/RigheSuPdf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +47,18 @@ TEST_F(EsecuzioneRegistroOlioTest, DefinitivaDiMarzoAlFileUgualeAlCampione) {
     EXPECT_EQ(righe.at(73).left(16), QStringLiteral("TOTALE GENERALE|"));
     EXPECT_EQ(righe.at(73).mid(15, 140), righe.at(71).mid(15, 140));
     EXPECT_EQ(righe.at(125), QString(91, u' ') + QStringLiteral("***"));
+}
+
+TEST_F(EsecuzioneRegistroOlioTest, IlRegistroStaNelFoglioA4DelPdfInCompresso) {
+    Olio::RichiestaRegistroOlio r = richiesta(Olio::kElaborazioneProva);
+    r.dstampa = 0;
+    const Olio::EsitoRegistroOlio esito = corri(r);
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    const MisuraSuPdf misura = misuraSuPdf(stampante->righe());
+    if (misura.font.isEmpty())
+        GTEST_SKIP() << kSenzaFontPassoFisso;
+    EXPECT_GE(misura.colonne, 197);
+    EXPECT_TRUE(misura.tagliate.isEmpty()) << misura.tagliate.join("\n").toStdString();
 }
 
 TEST_F(EsecuzioneRegistroOlioTest, DefinitivaDiMarzoRegistraSegniTotaliEProgressivo) {

@@ -1,5 +1,6 @@
 #include "platform/StampanteQt.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,4 +94,36 @@ TEST(StampanteQt, PrintableHeightFollowsOrientationAndLineHeightTheFont) {
     EXPECT_GE(grande, 12 / 72.0 * 0.95);
     EXPECT_LT(grande, 12 / 72.0 * 1.6);
     EXPECT_GT(grande, piccolo);
+}
+
+TEST(StampanteQt, ThePdfOfANamedPrintStaysInItsFolderAndFollowsNoLink) {
+    QTemporaryDir cartella;
+    QTemporaryDir altrove;
+    const QString bersaglio = altrove.filePath("bersaglio.pdf");
+    {
+        QFile f(bersaglio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QString giorno = QDate::currentDate().toString("yyyyMMdd");
+    ASSERT_TRUE(QFile::link(bersaglio, cartella.filePath("Doc_" + giorno + ".pdf")));
+    StampanteQt stampante([&] { return cartella.path(); }, {}, StampanteQt::Elenco::SoloPdf);
+    const struct {
+        QString documento;
+        QString inizio;
+    } casi[] = {{"../Registro Olio/03", "_Registro_Olio_03_"}, {"Doc", "Doc_"}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.documento.toStdString());
+        stampante.impostaNomeDocumento(caso.documento);
+        ASSERT_FALSE(stampante.stampa("riga"));
+        ASSERT_FALSE(stampante.fineDocumento());
+        const QFileInfo pdf(stampante.ultimoPdf());
+        EXPECT_EQ(pdf.absolutePath(), QDir(cartella.path()).absolutePath());
+        EXPECT_TRUE(pdf.fileName().startsWith(caso.inizio)) << pdf.fileName().toStdString();
+        EXPECT_FALSE(pdf.isSymLink());
+        EXPECT_GT(pdf.size(), 0);
+    }
+    QFile f(bersaglio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "x");
 }

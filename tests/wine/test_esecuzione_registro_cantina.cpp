@@ -2,10 +2,12 @@
 #include "RegolaRiepilogoCategorie.h"
 
 #include "hostdb/ContestoHost.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/RigheSuPdf.h"
 #include "wine/EsecuzioneRegistroCantina.h"
 #include "wine/FrmRegcom.h"
 
@@ -321,6 +323,31 @@ TEST_F(EsecuzioneRegistroCantinaTest, AFailedStoreOrAnIncompleteOutputWritesNoth
     }
 }
 
+TEST_F(EsecuzioneRegistroCantinaTest, AMovementThatCannotBeCountedInterruptsTheFinalPrint) {
+    // VB01 has no kilograms: the third movement cannot be counted in litres.
+    a.esegui("UPDATE MG_MOVMAGR SET Cod_Um_Doc = 'KG' WHERE prg_movimento = 503");
+    prepara("Tstampa_1", "dstampa_2");
+    a.dialoghi.scegliFile(file());
+    ok();
+
+    const QStringList righe = righeFile();
+    ASSERT_FALSE(righe.isEmpty());
+    EXPECT_TRUE(righe.contains(
+        "   122|10/04/2024|7/A     |Rosso da tavola               |            |     "
+        "100,000|Vendita sfuso     |ENOTECA VERDI                 |"));
+    EXPECT_FALSE(std::any_of(righe.begin(), righe.end(),
+                             [](const QString& r) { return r.startsWith(u"   123|"); }));
+    EXPECT_EQ(righe.last().toStdString(), kRigaRegistroInterrotto.toStdString());
+    EXPECT_TRUE(std::any_of(a.dialoghi.voci().begin(), a.dialoghi.voci().end(), [](const auto& v) {
+        return v.icona == Dialoghi::Icona::Critico && v.testo.contains("unità KG");
+    })) << testi().join(" / ").toStdString();
+    EXPECT_FALSE(testi().contains("Elaborazione Terminata"));
+    EXPECT_EQ(flag(), kFlagIniziali);
+    EXPECT_EQ(totali(), QStringList{"ROSSO/001/2024 1000 400"});
+    EXPECT_EQ(progressivoMemorizzato(), "120 7 31/03/2024");
+    EXPECT_EQ(testoEtichetta("Dt_Ult_St"), "31/03/2024");
+}
+
 TEST_F(EsecuzioneRegistroCantinaTest, AProgressRowMovedByAnotherWorkstationStopsTheStore) {
     // A final summary of May, a month without movements.
     prepara("Tstampa_1", "dstampa_2", "01/05/2024", "31/05/2024");
@@ -531,6 +558,20 @@ protected:
         return righe;
     }
 };
+
+TEST_F(EsecuzioneSenzaFinestraTest, TheRegisterFitsTheA4PdfSheetAtTheCompressedSize) {
+    // The trial print: the widest heading, with the article codes.
+    r.Tstampa = 0;
+    const EsitoRegistroCantina esito = esegui();
+    ASSERT_TRUE(esito.completata) << testi().join(" / ").toStdString();
+    auto* stampante = dynamic_cast<StampanteRegistrata*>(&stato.stampa.stampante());
+    ASSERT_NE(stampante, nullptr);
+    const MisuraSuPdf misura = misuraSuPdf(stampante->righe());
+    if (misura.font.isEmpty())
+        GTEST_SKIP() << kSenzaFontPassoFisso;
+    EXPECT_GE(misura.colonne, 132);
+    EXPECT_TRUE(misura.tagliate.isEmpty()) << misura.tagliate.join("\n").toStdString();
+}
 
 TEST_F(EsecuzioneSenzaFinestraTest, AvailabilityCheckWithoutNegativeStockDeletesItsLog) {
     r.Tstampa = 3;

@@ -5,6 +5,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/RigheSuPdf.h"
 #include "wine/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/FrmZqRegImb.h"
 
@@ -165,6 +166,23 @@ TEST_F(RegistroImb, FinalPrintOfMarchEndToEnd) {
     EXPECT_EQ(testo("Pag_Ult"), "5");
     EXPECT_EQ(c<QLabel>("Dt_Ult_St")->text(), "05/03/2024");
     EXPECT_EQ(testo("TData"), "06/03/2024");
+}
+
+TEST_F(RegistroImb, TheRegisterFitsTheA4PdfSheetAtTheCompressedSize) {
+    progressivo("001", 10, 3, "29/02/2024");
+    movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
+    apri();
+    scrivi("TDataF", "31/03/2024");
+    clic("Tstampa_0");
+    clic("dstampa_0");
+    clic("CmdOK");
+    auto* stampante = dynamic_cast<StampanteRegistrata*>(&stato.stampa.stampante());
+    ASSERT_NE(stampante, nullptr);
+    const MisuraSuPdf misura = misuraSuPdf(stampante->righe());
+    if (misura.font.isEmpty())
+        GTEST_SKIP() << kSenzaFontPassoFisso;
+    EXPECT_GE(misura.colonne, 100) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(misura.tagliate.isEmpty()) << misura.tagliate.join("\n").toStdString();
 }
 
 TEST_F(RegistroImb, AFailedProgressWriteStoresNothing) {

@@ -15,6 +15,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "registers/RegistroMossoAltrove.h"
@@ -407,7 +408,7 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
 
     if (const auto e = log_->chiudi())
         d_.critico(testoErroreSub(kRoutine, QString::number(e->numero), e->riporto()));
-    const bool completa = chiudi_dispositivo(stampa_) && !stampa.fallita();
+    const bool completa = chiudiUscitaRegistro(stampa_, !scorso) && !stampa.fallita();
     const bool ok = scorso && completa && memorizza(scansione, stampa.npag(), esito);
 
     const bool segnalato = !stato_.Codici_Segnalati.isEmpty() || log_->scritto();
@@ -418,7 +419,7 @@ EsitoRegistroAccise CorsaRegistroAccise::esegui() {
         if (scelta_.verifica())
             testo += u'.';
         informa(testo);
-        log_->apri(desktop_);
+        log_->apri(desktop_, d_, titolo());
         if (r_.dispositivo == Dispositivo::Video)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

@@ -9,6 +9,7 @@
 #include "milling/registers/RigheMolitura.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "registers/RegistroMossoAltrove.h"
@@ -790,7 +791,7 @@ EsitoRegistriMolitura CorsaRegistriMolitura::esegui() {
         }
     }
     cornice_.Primst = 0;
-    const bool completa = chiudi_dispositivo(stampa_);
+    const bool completa = chiudiUscitaRegistro(stampa_, !ok);
     ok = ok && completa && (fermata || memorizza());
     video.mostra();
     if (ok && r_.dispositivo != Dispositivo::Video)

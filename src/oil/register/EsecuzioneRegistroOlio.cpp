@@ -22,6 +22,7 @@
 #include "oil/totals/EsecuzioneVerificaOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -502,7 +503,9 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
     if (const auto e = log_->chiudi())
         d_.critico(testoErroreSub(kRoutineRegistroOlio, QString::number(e->numero), e->riporto()));
     const bool completa =
-        chiudi_dispositivo(stampa_) && !stampa_registro_->interrotta() && !fileInterrotti();
+        chiudiUscitaRegistro(stampa_,
+                             !stampato || stampa_registro_->interrotta() || fileInterrotti()) &&
+        !stampa_registro_->interrotta() && !fileInterrotti();
     if (stampato && !completa && !stampa_registro_->interrotta() && !fileInterrotti())
         d_.critico(testoErroreSub(kRoutineRegistroOlio, QStringLiteral("0"),
                                   QStringLiteral("La stampa non è stata completata.")));
@@ -518,7 +521,7 @@ EsitoRegistroOlio CorsaRegistroOlio::esegui() {
         informa(QStringLiteral("Controllare il file <") + log_->percorso() +
                 QStringLiteral("> relativo ai movimenti di magazzino esclusi dalla elaborazione "
                                "e/o agli errori presenti sui files <OPERREGI> e <ANAGFCTO>"));
-        log_->apri(desktop_);
+        log_->apri(desktop_, d_, r_.titolo);
         if (r_.dstampa == 1)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

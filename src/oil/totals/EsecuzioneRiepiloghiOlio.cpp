@@ -14,6 +14,7 @@
 #include "oil/totals/ConsumatoreRiepiloghiOlio.h"
 #include "oil/totals/RiepiloghiPeriodiciOlio.h"
 #include "platform/Dialoghi.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -98,7 +99,8 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
 
     if (const auto e = log.chiudi())
         d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QString::number(e->numero), e->riporto()));
-    const bool completa = chiudi_dispositivo(stampa_) && !stampa.interrotta();
+    const bool completa =
+        chiudiUscitaRegistro(stampa_, !stampato || stampa.interrotta()) && !stampa.interrotta();
     if (stampato && !completa && !stampa.interrotta())
         d.critico(testoErroreSub(kRoutineRiepiloghiOlio, QStringLiteral("0"),
                                  QStringLiteral("La stampa non è stata completata.")));
@@ -107,7 +109,7 @@ EsitoRegistroOlio EsecuzioneRiepiloghiOlio::esegui() {
         informa(QStringLiteral("Controllare il file <") + log.percorso() +
                 QStringLiteral("> relativo ai movimenti di magazzino esclusi dalla elaborazione "
                                "e/o agli errori presenti sui files <OPERREGI> e <ANAGFCTO>"));
-        log.apri(desktop_);
+        log.apri(desktop_, d, r.titolo);
         if (r.dstampa == 1)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

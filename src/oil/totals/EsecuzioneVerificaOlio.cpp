@@ -17,6 +17,7 @@
 #include "oil/totals/VerificaRegistroOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
@@ -127,7 +128,8 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
 
     if (const auto e = log.chiudi())
         d_.critico(testoErroreSub(kRoutineVerificaOlio, QString::number(e->numero), e->riporto()));
-    const bool completa = chiudi_dispositivo(stampa_) && !stampa.interrotta();
+    const bool completa =
+        chiudiUscitaRegistro(stampa_, !stampato || stampa.interrotta()) && !stampa.interrotta();
     if (stampato && !completa && !stampa.interrotta())
         d_.critico(testoErroreSub(kRoutineVerificaOlio, QStringLiteral("0"),
                                   QStringLiteral("La stampa non è stata completata.")));
@@ -141,7 +143,7 @@ EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {
             testo +=
                 kCrLfOlio + QStringLiteral("e alle anagrafiche dichiarate <già trasmesse al SIAN>");
         informa(testo);
-        log.apri(desktop_);
+        log.apri(desktop_, d_, r_.titolo);
         if (r_.dstampa == 1)
             informa(QStringLiteral("Digitare <OK> per visualizzare il registro"));
     } else {

@@ -83,7 +83,7 @@ TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
 
 TEST(FileTelematico, RigheInWindows1252ConCrLf) {
     QTemporaryDir cartella;
-    const FileTelematico f(cartella.filePath(QStringLiteral("f.txt")));
+    FileTelematico f(cartella.filePath(QStringLiteral("f.txt")));
     ASSERT_FALSE(f.crea());
     RecordTelematico r(u';');
     r.campo(QStringLiteral("Capacità")).campo(QStringLiteral("X"));
@@ -98,7 +98,7 @@ TEST(FileTelematico, RigheInWindows1252ConCrLf) {
 
 TEST(FileTelematico, CartellaMancante) {
     QTemporaryDir cartella;
-    const FileTelematico f(cartella.filePath(QStringLiteral("manca/f.txt")));
+    FileTelematico f(cartella.filePath(QStringLiteral("manca/f.txt")));
     const auto e = f.crea();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->tipo, ErroreFile::Tipo::PercorsoMancante);

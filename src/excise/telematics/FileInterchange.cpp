@@ -136,8 +136,8 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
     return 0;
 }
 
-void Scrivi_Record_Tmp(const QString& nomeFile, const QString& riga, Dialoghi& dialoghi) {
-    if (const auto errore = FileTelematico(nomeFile).aggiungi(riga))
+void Scrivi_Record_Tmp(FileTelematico& file, const QString& riga, Dialoghi& dialoghi) {
+    if (const auto errore = file.aggiungi(riga))
         dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record_Tmp"),
                                         QString::number(errore->numero), errore->riporto()));
 }
@@ -149,7 +149,7 @@ void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegis
         dialoghi.critico(testoErroreSub(QStringLiteral("Genera_File_Interschange"),
                                         QString::number(errore.numero), errore.riporto()));
     };
-    const FileTelematico file(stato.Nome_File_Export[0]);
+    FileTelematico file(stato.Nome_File_Export[0]);
     const std::int32_t numRec = stato.N_Rec_C + stato.N_Rec_F + 2;
     for (const QString& riga :
          {Genera_Record_di_TESTA(parametri, nomeInterchange, sito, numRec, dialoghi),
@@ -161,14 +161,6 @@ void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegis
         riporta(ErroreFile::daFile(temporaneo, stato.Nome_File_Tmp));
         return;
     }
-    const QByteArray righe = temporaneo.readAll();
-    QFile finale(file.percorso());
-    if (!finale.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        finale.write(righe) != righe.size()) {
-        riporta(ErroreFile::daFile(finale, file.percorso()));
-        return;
-    }
-    finale.close();
-    if (finale.error() != QFileDevice::NoError)
-        riporta(ErroreFile::daFile(finale, file.percorso()));
+    if (const auto errore = file.aggiungiByte(temporaneo.readAll()))
+        riporta(*errore);
 }

@@ -5,9 +5,33 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-FileUscita apriFileUscita(const QString& percorso, ModoUscita modo, bool senzaBuffer) {
+namespace {
+
+FileUscita apriSenzaCollegamenti(const QString& percorso, int flag, QIODevice::OpenMode apertura) {
     FileUscita uscita;
-    int flag = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    const QByteArray nativo = QFile::encodeName(percorso);
+    int fd = -1;
+    do {
+        fd = ::open(nativo.constData(), flag | O_NOFOLLOW | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        uscita.errore = ErroreFile::daNumero(errno, percorso);
+        return uscita;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, apertura, QFileDevice::AutoCloseHandle)) {
+        uscita.errore = ErroreFile::daFile(*file, percorso);
+        ::close(fd);
+        return uscita;
+    }
+    uscita.file = std::move(file);
+    return uscita;
+}
+
+} // namespace
+
+FileUscita apriFileUscita(const QString& percorso, ModoUscita modo, bool senzaBuffer) {
+    int flag = O_WRONLY | O_CREAT;
     QIODevice::OpenMode apertura = QIODevice::WriteOnly;
     switch (modo) {
     case ModoUscita::Svuota:
@@ -23,21 +47,9 @@ FileUscita apriFileUscita(const QString& percorso, ModoUscita modo, bool senzaBu
     }
     if (senzaBuffer)
         apertura |= QIODevice::Unbuffered;
-    const QByteArray nativo = QFile::encodeName(percorso);
-    int fd = -1;
-    do {
-        fd = ::open(nativo.constData(), flag, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        uscita.errore = ErroreFile::daNumero(errno, percorso);
-        return uscita;
-    }
-    auto file = std::make_unique<QFile>(percorso);
-    if (!file->open(fd, apertura, QFileDevice::AutoCloseHandle)) {
-        uscita.errore = ErroreFile::daFile(*file, percorso);
-        ::close(fd);
-        return uscita;
-    }
-    uscita.file = std::move(file);
-    return uscita;
+    return apriSenzaCollegamenti(percorso, flag, apertura);
+}
+
+FileUscita riapriFileUscita(const QString& percorso) {
+    return apriSenzaCollegamenti(percorso, O_RDONLY, QIODevice::ReadOnly);
 }

@@ -25,9 +25,14 @@ enum class ModoUscita {
 };
 
 struct FileUscita {
-    std::unique_ptr<QFile> file; // open for writing, named as asked; null after a failure
+    // Open on the system's handle (so fileName() is empty); null after a failure.
+    std::unique_ptr<QFile> file;
     std::optional<ErroreFile> errore;
 };
 
 // senzaBuffer: every write() of the file reaches the system at once.
 FileUscita apriFileUscita(const QString& percorso, ModoUscita modo, bool senzaBuffer = false);
+
+// A file the run wrote, opened again for reading by the same rule: a link found under its name
+// is refused (ELOOP) rather than read, so no other file's bytes reach what the run writes.
+FileUscita riapriFileUscita(const QString& percorso);

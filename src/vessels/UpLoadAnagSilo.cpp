@@ -55,11 +55,10 @@ bool UpLoadAnagSilo::preparaFile(const QString& cartella, const QString& deposit
         return percorsoErrato();
     file_.usa(unisciPercorso(sottocartella, nomeFile));
     if (QFile::exists(file_.percorso())) {
-        if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file_.percorso() +
-                                      QStringLiteral("> già esiste.") + kACapo +
-                                      QStringLiteral("Vuoi Sovrascriverlo ?"),
-                                  QStringLiteral("Generazione file UpLoad"),
-                                  Dialoghi::Icona::Nessuna))
+        if (!dialoghi.domandaSiNo(
+                QStringLiteral("Il file <") + file_.percorso() + QStringLiteral("> già esiste.") +
+                    kACapo + QStringLiteral("Vuoi Sovrascriverlo ?"),
+                QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Nessuna))
             return false;
     }
     while (const auto errore = file_.crea())
@@ -149,8 +148,8 @@ bool UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marc
             LetturaParametriExportOlio letto = leggiParametriExportOlio(contesto_);
             riportato = letto.esito == Esito::kErroreDb;
             if (!riportato && letto.esito != Esito::kTrovato)
-                errore = TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"),
-                                                  kRecordExportOlio);
+                errore =
+                    TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio);
             if (errore.ok() && !riportato) {
                 ParametriExportOlio& p = letto.parametri;
                 p.dateInvioSilos[static_cast<size_t>(slot_)] = dataInvio;

@@ -4,9 +4,9 @@
 #include "excise/telematics/RecordInterchange.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
+#include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -156,11 +156,11 @@ void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegis
           Genera_Record_A(parametri, stato.N_Rec_C, stato.N_Rec_F, dialoghi)})
         if (const auto errore = file.aggiungi(riga))
             riporta(*errore);
-    QFile temporaneo(stato.Nome_File_Tmp);
-    if (!temporaneo.open(QIODevice::ReadOnly)) {
-        riporta(ErroreFile::daFile(temporaneo, stato.Nome_File_Tmp));
+    const FileUscita temporaneo = riapriFileUscita(stato.Nome_File_Tmp);
+    if (temporaneo.errore) {
+        riporta(*temporaneo.errore);
         return;
     }
-    if (const auto errore = file.aggiungiByte(temporaneo.readAll()))
+    if (const auto errore = file.aggiungiByte(temporaneo.file->readAll()))
         riporta(*errore);
 }

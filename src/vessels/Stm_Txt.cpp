@@ -17,6 +17,7 @@
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
@@ -417,7 +418,7 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
     UpLoadAnagSilo upload(suite, windowTitle(), parametriUpLoad_, *slotUpLoad_,
                           dt_[0]->testoData());
     const QString invio = dt_[1]->testoData();
-    if (!upload.preparaFile(parametriUpLoad_.cartella, recSel_[2]->text(),
+    if (!upload.preparaFile(ProgramFolder::resolve(parametriUpLoad_.cartella), recSel_[2]->text(),
                             nomeFileUpload_->text())) {
         chiudi_dispositivo(stampa);
         dt_[1]->setFocus();

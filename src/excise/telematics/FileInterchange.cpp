@@ -6,6 +6,7 @@
 #include "platform/ErroreFile.h"
 #include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
+#include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
 
@@ -100,8 +101,9 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
                                     Dialoghi& dialoghi, const QString& titolo) {
     using Tipo = PassiCartelle::Tipo;
     PassiCartelle passi(dialoghi, titolo);
-    const QString cartella = cartellaNormalizzata(parametri.cartella);
-    const QString alcoav = unisciPercorso(parametri.cartella, kCartellaInterchange);
+    const QString base = ProgramFolder::resolve(parametri.cartella);
+    const QString cartella = cartellaNormalizzata(base);
+    const QString alcoav = unisciPercorso(base, kCartellaInterchange);
     const QString tmp = unisciPercorso(alcoav, kCartellaTemporanea);
     for (const QString& c : {cartella, alcoav, tmp})
         if (!passi.esegui(Tipo::Cartella, [&] { return creaCartella(c); }))

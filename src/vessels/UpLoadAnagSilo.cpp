@@ -68,6 +68,11 @@ bool UpLoadAnagSilo::preparaFile(const QString& cartella, const QString& deposit
 }
 
 bool UpLoadAnagSilo::apriLog(const QString& nomeLog) {
+    if (!parteDiPercorsoAmmessa(nomeLog, QStringLiteral("nome del file"), contesto_.dialoghi,
+                                titolo_)) {
+        static_cast<void>(file_.elimina());
+        return false;
+    }
     log_.usa(unisciPercorso(QFileInfo(file_.percorso()).absolutePath(), nomeLog));
     while (const auto errore = log_.crea())
         if (!riprova(*errore)) {

@@ -29,6 +29,14 @@ create_db qSYS sistema
 create_db QCOMUNE comune
 create_db QAZI001 azienda
 
+# The folders of the telematic files, which the demo's parameter records name relative to the
+# program folder: upload/ (wine and oil SIAN files, vessel file) and accise/ (Interchange and
+# W-DAA files). A demo company made by an earlier run.sh still named folders in /tmp.
+mkdir -p "$PROGRAM_DIR/upload" "$PROGRAM_DIR/accise"
+sqlite3 -bail "$DATA_DIR/QAZI001.sqlite" \
+    "UPDATE XX_PAR_EXPORT SET campo_02 = 'upload/' WHERE cod_rec IN ('012', '030') AND campo_02 = '/tmp/q_lutem/upload/';
+     UPDATE XX_PAR_EXPORT SET campo_09 = 'accise/' WHERE cod_rec = '004' AND campo_09 = '/tmp/q_lutem/accise/';"
+
 INI="$PROGRAM_DIR/Q_Lutem.ini"
 if [ ! -f "$INI" ]; then
     printf '[AMBIENTE]\r\nNome_Server=sqlite:%s\r\nTipo_Connessione=0\r\nAzienda_Sel=001\r\nNome_Db_Azienda=QAZI001\r\nNome_Db_Comune=QCOMUNE\r\nFormato_Data=0\r\nPATH_FILE_TEMP=%s/\r\n' \

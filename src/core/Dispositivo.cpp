@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
+#include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
 
 #include <QDir>
@@ -134,11 +135,11 @@ qint16 apriFile(StatoStampa& stato) {
     d.Path_File_Dispositivo = finisceCon(scelto, "xls") || finisceCon(scelto, ".xlsx")
                                   ? senzaEstensione(scelto) + QStringLiteral(".txt")
                                   : scelto;
-    d.file = std::make_unique<QFile>(d.Path_File_Dispositivo);
-    if (!d.file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        d.file.reset();
+    // A link planted under the chosen name is not written through: the file is not made.
+    FileUscita creato = apriFileUscita(d.Path_File_Dispositivo, ModoUscita::Svuota);
+    if (creato.errore)
         return -1;
-    }
+    d.file = std::move(creato.file);
     return 0;
 }
 

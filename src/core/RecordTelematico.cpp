@@ -1,12 +1,14 @@
 #include "core/RecordTelematico.h"
 
 #include "platform/Cp1252.h"
-
-#include <QFile>
+#include "platform/FileUscita.h"
 
 #include <algorithm>
 
+#include <cerrno>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace CampoTelematico {
 
@@ -96,22 +98,56 @@ QString FormaRecordTelematico::pulito(const QString& valore) const {
     return v;
 }
 
-std::optional<ErroreFile> FileTelematico::crea() const {
-    QFile file(percorso_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return ErroreFile::daFile(file, percorso_);
+FileTelematico::FileTelematico(QString percorso) : percorso_(std::move(percorso)) {}
+
+FileTelematico::~FileTelematico() = default;
+FileTelematico::FileTelematico(FileTelematico&& altro) noexcept = default;
+FileTelematico& FileTelematico::operator=(FileTelematico&& altro) noexcept = default;
+
+void FileTelematico::usa(const QString& percorso) {
+    if (percorso == percorso_)
+        return;
+    chiudi();
+    percorso_ = percorso;
+}
+
+std::optional<ErroreFile> FileTelematico::crea() {
+    chiudi();
+    FileUscita creato = apriFileUscita(percorso_, ModoUscita::Svuota);
+    if (creato.errore)
+        return creato.errore;
+    creato.file->close();
+    if (creato.file->error() != QFileDevice::NoError)
+        return ErroreFile::daFile(*creato.file, percorso_);
     return std::nullopt;
 }
 
-std::optional<ErroreFile> FileTelematico::aggiungi(const QString& riga) const {
-    QFile file(percorso_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return ErroreFile::daFile(file, percorso_);
-    const QByteArray byte = Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
-    if (file.write(byte) != byte.size())
-        return ErroreFile::daFile(file, percorso_);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return ErroreFile::daFile(file, percorso_);
+std::optional<ErroreFile> FileTelematico::aggiungi(const QString& riga) {
+    return aggiungiByte(Cp1252::encode(riga) + QByteArrayLiteral("\r\n"));
+}
+
+std::optional<ErroreFile> FileTelematico::aggiungiByte(const QByteArray& byte) {
+    if (!file_) {
+        FileUscita aperto = apriFileUscita(percorso_, ModoUscita::Aggiungi, true);
+        if (aperto.errore)
+            return aperto.errore;
+        file_ = std::move(aperto.file);
+    }
+    if (file_->write(byte) != byte.size()) {
+        const ErroreFile errore = ErroreFile::daFile(*file_, percorso_);
+        file_.reset();
+        return errore;
+    }
     return std::nullopt;
+}
+
+void FileTelematico::chiudi() {
+    file_.reset();
+}
+
+std::optional<ErroreFile> FileTelematico::elimina() {
+    chiudi();
+    if (::unlink(QFile::encodeName(percorso_).constData()) == 0 || errno == ENOENT)
+        return std::nullopt;
+    return ErroreFile::daNumero(errno, percorso_);
 }

@@ -8,13 +8,15 @@
 //   RecordTelematico r(u';');
 //   r.campo(CampoTelematico::testo(cuaa, 16)).campo(CampoTelematico::numero(1000.5, 13, 3));
 //   RecordTelematico w({u'|', false, QStringLiteral("|\r\n"), u','});   // "a|b|12,5"
-//   FileTelematico f(percorso);
+//   FileTelematico f(percorso);          // kept for the whole run
 //   if (auto e = f.crea()) ...;  if (auto e = f.aggiungi(r.riga())) ...   // ErroreFile
 
 #include "platform/ErroreFile.h"
 
+#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace CampoTelematico {
@@ -78,16 +80,35 @@ private:
     int campi_ = 0;
 };
 
-// The file of a telematic run: lines appended in Windows-1252 with CR LF.
+// The writer of a telematic or upload file of a run: lines in Windows-1252 ended by CR LF, each
+// handed whole to the system as it comes (no buffer holds it back). The file is opened through
+// apriFileUscita, never through a link, at its first line and stays open for the next ones
+// until chiudi(), elimina(), another file or the writer's end: a run appends all its lines
+// without opening the file again. A line that fails closes it; the next one opens it again.
 class FileTelematico {
 public:
-    explicit FileTelematico(QString percorso) : percorso_(std::move(percorso)) {}
+    explicit FileTelematico(QString percorso = {});
+    ~FileTelematico();
+    FileTelematico(FileTelematico&& altro) noexcept;
+    FileTelematico& operator=(FileTelematico&& altro) noexcept;
+
     const QString& percorso() const { return percorso_; }
-    // Creates the file empty (an existing one is emptied).
-    std::optional<ErroreFile> crea() const;
+    // Writes to the file percorso from the next line on; another open file is closed first.
+    void usa(const QString& percorso);
+    bool aperto() const { return file_ != nullptr; }
+
+    // Creates the file empty (an existing one is emptied); the lines open it again.
+    std::optional<ErroreFile> crea();
     // Appends one line and its CR LF.
-    std::optional<ErroreFile> aggiungi(const QString& riga) const;
+    std::optional<ErroreFile> aggiungi(const QString& riga);
+    // Appends the bytes as they are.
+    std::optional<ErroreFile> aggiungiByte(const QByteArray& byte);
+    // Closes the file; the next line opens it again.
+    void chiudi();
+    // Closes and removes the file; a file that is not there is no failure.
+    std::optional<ErroreFile> elimina();
 
 private:
     QString percorso_;
+    std::unique_ptr<QFile> file_;
 };

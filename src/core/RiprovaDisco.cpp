@@ -2,6 +2,7 @@
 
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
+#include "platform/Percorsi.h"
 
 #include <QApplication>
 
@@ -19,4 +20,15 @@ bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString&
         return false;
     }
     return dialoghi.riprovaAnnulla(testo, titolo, Dialoghi::Icona::Informazione);
+}
+
+bool parteDiPercorsoAmmessa(const QString& parte, const QString& cosa, Dialoghi& dialoghi,
+                            const QString& titolo) {
+    if (parteDiPercorsoValida(parte))
+        return true;
+    dialoghi.messaggio(QStringLiteral("Il ") + cosa + QStringLiteral(" <") + parte +
+                           QStringLiteral("> contiene \"/\", \"\\\" o \"..\": non può dare il "
+                                          "nome a una cartella o a un file."),
+                       titolo, Dialoghi::Icona::Informazione);
+    return false;
 }

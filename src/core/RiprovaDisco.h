@@ -1,6 +1,7 @@
 #pragma once
 
-// The question after a failed step on the telematic files or their folders.
+// The question after a failed step on the telematic files or their folders, and the refusal of
+// a part of their path taken from data.
 
 #include <QString>
 
@@ -10,3 +11,9 @@ struct ErroreFile;
 // A protected or full disk asks Retry or Cancel (true: try again); any other failure is told,
 // with a beep, and ends the step.
 bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo);
+
+// A part of a path taken from data (parteDiPercorsoValida) that would lead into another folder
+// is told, naming what it is ("codice deposito") and the value: false, and the caller stops
+// before anything is written. true when the part is valid.
+bool parteDiPercorsoAmmessa(const QString& parte, const QString& cosa, Dialoghi& dialoghi,
+                            const QString& titolo);

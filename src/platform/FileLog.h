@@ -5,19 +5,20 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // A run log: created anew at every run, one line of text a call, in Windows-1252 ended by
 // CR LF. An old log of the same name is removed when it is a plain file; the new one is
-// created exclusively and never through a link, so a link or another user's file left under
-// that name in a shared folder is refused and reported, never written through.
+// created exclusively (FileUscita, ModoUscita::Nuovo), so a link or another user's file left
+// under that name in a shared folder is refused and reported, never written through.
 class FileLog {
 public:
     FileLog(const QString& cartella, const QString& nome);
     FileLog(const FileLog&) = delete;
     FileLog& operator=(const FileLog&) = delete;
 
-    bool aperto() const { return file_.isOpen(); }
+    bool aperto() const { return file_ != nullptr; }
     // Why the log could not be created; nullopt when it was.
     const std::optional<ErroreFile>& erroreCreazione() const { return erroreCreazione_; }
     // The full name, as it was joined.
@@ -30,7 +31,7 @@ public:
 
 private:
     QString percorso_;
-    QFile file_;
+    std::unique_ptr<QFile> file_;
     std::optional<ErroreFile> erroreCreazione_;
     std::optional<ErroreFile> erroreScrittura_;
 };

@@ -20,6 +20,11 @@ QString unisciPercorso(const QString& cartella, const QString& nomeFile) {
     return base.endsWith(u'/') ? base + nome : base + u'/' + nome;
 }
 
+bool parteDiPercorsoValida(const QString& parte) {
+    return !parte.contains(u'/') && !parte.contains(u'\\') && !parte.contains(QChar(0)) &&
+           !parte.contains(QLatin1String(".."));
+}
+
 QString cartellaConSeparatore(const QString& cartella) {
     const QString testo = cartella.trimmed();
     if (testo.isEmpty() || testo.endsWith(u'/') || testo.endsWith(u'\\'))

@@ -7,6 +7,11 @@
 // in it. An empty folder gives the bare name.
 QString unisciPercorso(const QString& cartella, const QString& nomeFile);
 
+// A part of a path taken from data (a depot code, a CUAA code, a file name made of them)
+// names one entry of the folder it is joined to: false when it holds "/", "\", ".." or a NUL,
+// which would lead into another folder.
+bool parteDiPercorsoValida(const QString& parte);
+
 // A folder box's text, trimmed, with the system's separator at its end when it ends with
 // neither "\" nor "/"; an empty text stays empty. The case is kept.
 QString cartellaConSeparatore(const QString& cartella);

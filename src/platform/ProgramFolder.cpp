@@ -16,4 +16,12 @@ QString file(const QString& name) {
     return path() + u'/' + name;
 }
 
+QString resolve(const QString& folder) {
+    const QString trimmed = folder.trimmed();
+    const bool drive = trimmed.size() >= 2 && trimmed.at(1) == u':' && trimmed.at(0).isLetter();
+    if (trimmed.isEmpty() || trimmed.startsWith(u'/') || trimmed.startsWith(u'\\') || drive)
+        return folder;
+    return file(trimmed);
+}
+
 } // namespace ProgramFolder

@@ -9,5 +9,8 @@ namespace ProgramFolder {
 QString path();
 // path() + "/" + name
 QString file(const QString& name);
+// A folder as a parameter record stores it: a relative one ("upload/") lies in the program
+// folder; an absolute one (a leading "/" or "\", or a drive letter) and "" stay as they are.
+QString resolve(const QString& folder);
 
 } // namespace ProgramFolder

@@ -405,16 +405,16 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
                 s.inviaRecipiente({r.Cod_Rec, r.Qta_Rec, r.Tip_Rec, r.Ori_Olio_Rec}, saldo.saldo,
                                   esito.Contenitori_Esaminati);
             esito.Errori_UpLoad = esito.Errori_UpLoad || invio.errori;
+            if (invio.interrotta) {
+                esito.uploadInterrotto = true;
+                return esito;
+            }
             if (invio.scritta) {
                 ++esito.esportati;
                 QString ndoc = r.NDoc_Rec.value_or(QString());
                 if (!ndoc.endsWith(u'*'))
                     ndoc += u'*';
-                const auto u = host.azienda.esegui(
-                    QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET NDoc_Rec = ? WHERE Cod_Rec = ?"),
-                    {ndoc, r.Cod_Rec});
-                if (!u.ok())
-                    TestiSuite::riporta(suite, kRoutine, u.errore);
+                esito.marche.push_back({r.Cod_Rec, ndoc});
             }
         }
         linee << riga;

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CacheLetture;
 struct StatoStampa;
@@ -37,8 +38,15 @@ struct RecipienteDaInviare {
     QString Ori_Olio_Rec;
 };
 struct InvioRecipiente {
-    bool scritta = false; // its line is in the file: the vessel is marked as sent
-    bool errori = false;  // the run log got a line for it
+    bool scritta = false;    // its line is in the file: the vessel is to be marked as sent
+    bool errori = false;     // the run log got a line for it
+    bool interrotta = false; // the file could not take its line (told): the scan stops here
+};
+// A vessel whose line is in the upload file, and NDoc_Rec as it becomes once the file is
+// complete: its value with a final "*" ("*" when Null; kept when it already ends with one).
+struct MarcaInvioRecipiente {
+    QString Cod_Rec;
+    QString NDoc_Rec;
 };
 // The vessel, its balance and its number in the scan.
 using InviaRecipiente =
@@ -120,13 +128,18 @@ inline const QString kNessunMovimento =
 struct EsitoEsame {
     qint16 Contenitori_Esaminati = 0;
     bool Errori_UpLoad = false;
-    qint16 esportati = 0;        // mode 2: the vessels written to the upload file
-    bool ripresaFallita = false; // mode 1: the carry-over was rolled back (reported)
+    qint16 esportati = 0; // mode 2: the vessels written to the upload file
+    // Mode 2: the marks of the vessels written, stored by the run once the file is complete.
+    std::vector<MarcaInvioRecipiente> marche;
+    bool uploadInterrotto = false; // mode 2: a line could not be written; nothing was printed
+    bool ripresaFallita = false;   // mode 1: the carry-over was rolled back (reported)
 };
 
 // The scan: the vessels of the work mode in code order that pass the selections, each with its
 // line, then the rule, the totals line and the rule; with stampaMov the movements of each
 // instead. Mode 1 first carries the balances of the bulk articles of the vessels listed into
-// the opening rows of the year (one transaction). Messages take `titolo` as their title.
+// the opening rows of the year (one transaction). Mode 2 hands each vessel to inviaRecipiente
+// and collects the marks of those written, writing nothing to the database; a line that
+// cannot be written stops the scan. Messages take `titolo` as their title.
 EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
                           const SelezioniListaRecipienti& s, const QString& titolo);

@@ -17,6 +17,7 @@
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
@@ -34,7 +35,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -418,7 +418,7 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
     UpLoadAnagSilo upload(suite, windowTitle(), parametriUpLoad_, *slotUpLoad_,
                           dt_[0]->testoData());
     const QString invio = dt_[1]->testoData();
-    if (!upload.preparaFile(parametriUpLoad_.cartella, recSel_[2]->text(),
+    if (!upload.preparaFile(ProgramFolder::resolve(parametriUpLoad_.cartella), recSel_[2]->text(),
                             nomeFileUpload_->text())) {
         chiudi_dispositivo(stampa);
         dt_[1]->setFocus();
@@ -426,7 +426,6 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
     }
     if (!upload.apriLog(QStringLiteral("Errori_AnagSilo_") + invio.mid(6, 4) + invio.mid(3, 2) +
                         invio.left(2) + QStringLiteral(".log"))) {
-        QFile::remove(upload.percorsoFile());
         chiudi_dispositivo(stampa);
         return false;
     }
@@ -440,19 +439,23 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
         CacheLetture cache(host());
         esito = ESAMINA_Record(cache, pagine, s, windowTitle());
     }
-    if (esito.esportati > 0) {
+    switch (upload.concludi(esito, invio, progressivoUpLoad_)) {
+    case FineUpLoadAnagSilo::Interrotto:
+        chiudi_dispositivo(stampa);
+        return false;
+    case FineUpLoadAnagSilo::Inviato:
         parametriUpLoad_.dateInvioSilos[static_cast<size_t>(*slotUpLoad_)] = invio;
         parametriUpLoad_.progressiviSilos[static_cast<size_t>(*slotUpLoad_)] =
             progressivoUpLoad_.toInt();
-        salvaParametriExportOlio(suite, parametriUpLoad_);
         stato_.dialoghi.informazione(QStringLiteral("Sono State Esportate  ") +
                                          QString::number(esito.esportati) +
                                          QStringLiteral(" Scritture riferite ai Contenitori"),
                                      windowTitle());
-    } else {
+        break;
+    case FineUpLoadAnagSilo::NessunRecipiente:
         stato_.dialoghi.informazione(
             QStringLiteral("Non sono stati trovati Contenitori da Esportare"), windowTitle());
-        QFile::remove(upload.percorsoFile());
+        break;
     }
     if (esito.Errori_UpLoad)
         stato_.dialoghi.informazione(QStringLiteral("Controllare il file <") +
@@ -460,8 +463,6 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
                                          QStringLiteral("> relativo ai Recipienti di Stoccaggio "
                                                         "con errori"),
                                      windowTitle());
-    else
-        QFile::remove(upload.percorsoLog());
     return true;
 }
 

@@ -1,15 +1,20 @@
 #include "vessels/UpLoadAnagSilo.h"
 
-#include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "platform/Percorsi.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
 #include "vessels/RigaAnagSilo.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+const QString kRoutineProgressivoSilos = QStringLiteral("Aggiorna_Progr_Invii");
+
+} // namespace
 
 std::optional<int> slotDepositoUpLoad(const ParametriExportOlio& parametri,
                                       const QString& deposito) {
@@ -33,33 +38,47 @@ bool UpLoadAnagSilo::riprova(const ErroreFile& errore) {
 
 bool UpLoadAnagSilo::preparaFile(const QString& cartella, const QString& deposito,
                                  const QString& nomeFile) {
-    const QString sottocartella = unisciPercorso(cartella, deposito.trimmed());
-    if (cartella.trimmed().isEmpty() || !QDir().mkpath(cartella) || !QDir().mkpath(sottocartella)) {
+    const auto percorsoErrato = [this] {
         contesto_.dialoghi.informazione(
             QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto o non "
                            "esiste. Impossibile continuare."),
             titolo_);
         return false;
-    }
-    percorsoFile_ = unisciPercorso(sottocartella, nomeFile);
-    if (QFile::exists(percorsoFile_)) {
-        if (!contesto_.dialoghi.domandaSiNo(
-                QStringLiteral("Il file <") + percorsoFile_ + QStringLiteral("> già esiste.") +
+    };
+    Dialoghi& dialoghi = contesto_.dialoghi;
+    if (!parteDiPercorsoAmmessa(deposito.trimmed(), QStringLiteral("codice deposito"), dialoghi,
+                                titolo_) ||
+        !parteDiPercorsoAmmessa(nomeFile, QStringLiteral("nome del file"), dialoghi, titolo_))
+        return percorsoErrato();
+    const QString sottocartella = unisciPercorso(cartella, deposito.trimmed());
+    if (cartella.trimmed().isEmpty() || !QDir().mkpath(cartella) || !QDir().mkpath(sottocartella))
+        return percorsoErrato();
+    file_.usa(unisciPercorso(sottocartella, nomeFile));
+    if (QFile::exists(file_.percorso())) {
+        if (!dialoghi.domandaSiNo(
+                QStringLiteral("Il file <") + file_.percorso() + QStringLiteral("> già esiste.") +
                     kACapo + QStringLiteral("Vuoi Sovrascriverlo ?"),
                 QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Nessuna))
             return false;
     }
-    while (const auto errore = FileTelematico(percorsoFile_).crea())
+    while (const auto errore = file_.crea())
         if (!riprova(*errore))
             return false;
     return true;
 }
 
 bool UpLoadAnagSilo::apriLog(const QString& nomeLog) {
-    percorsoLog_ = unisciPercorso(QFileInfo(percorsoFile_).absolutePath(), nomeLog);
-    while (const auto errore = FileTelematico(percorsoLog_).crea())
-        if (!riprova(*errore))
+    if (!parteDiPercorsoAmmessa(nomeLog, QStringLiteral("nome del file"), contesto_.dialoghi,
+                                titolo_)) {
+        static_cast<void>(file_.elimina());
+        return false;
+    }
+    log_.usa(unisciPercorso(QFileInfo(file_.percorso()).absolutePath(), nomeLog));
+    while (const auto errore = log_.crea())
+        if (!riprova(*errore)) {
+            static_cast<void>(file_.elimina());
             return false;
+        }
     return true;
 }
 
@@ -95,9 +114,11 @@ InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo
     const RigaAnagSilo riga = Prepara_Riga_UpLoad(d);
     InvioRecipiente invio;
     if (riga.riga) {
-        while (const auto errore = FileTelematico(percorsoFile_).aggiungi(*riga.riga))
-            if (!riprova(*errore))
+        while (const auto errore = file_.aggiungi(*riga.riga))
+            if (!riprova(*errore)) {
+                invio.interrotta = true;
                 return invio;
+            }
         invio.scritta = true;
     }
     if (!riga.errori.isEmpty()) {
@@ -105,8 +126,64 @@ InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo
         const QString linea = QStringLiteral("****File <ANAGSILO> riga <%1> Codice <%2>:%3")
                                   .arg(numero)
                                   .arg(r.Cod_Rec, riga.errori);
-        if (const auto errore = FileTelematico(percorsoLog_).aggiungi(linea))
+        if (const auto errore = log_.aggiungi(linea))
             contesto_.dialoghi.critico(errore->riporto());
     }
     return invio;
+}
+
+bool UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
+                                   const QString& dataInvio, int progressivo) {
+    Db& db = contesto_.azienda;
+    DbError errore;
+    bool riportato = false;
+    {
+        Transazione transazione(db);
+        errore = transazione.errore();
+        for (const MarcaInvioRecipiente& marca : marche) {
+            if (!errore.ok())
+                break;
+            errore = db.esegui(QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET NDoc_Rec = ? "
+                                              "WHERE Cod_Rec = ?"),
+                               {marca.NDoc_Rec, marca.Cod_Rec})
+                         .errore;
+        }
+        if (errore.ok()) {
+            // The record as stored now: another workstation may have sent another slot's file.
+            LetturaParametriExportOlio letto = leggiParametriExportOlio(contesto_);
+            riportato = letto.esito == Esito::kErroreDb;
+            if (!riportato && letto.esito != Esito::kTrovato)
+                errore =
+                    TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio);
+            if (errore.ok() && !riportato) {
+                ParametriExportOlio& p = letto.parametri;
+                p.dateInvioSilos[static_cast<size_t>(slot_)] = dataInvio;
+                p.progressiviSilos[static_cast<size_t>(slot_)] = progressivo;
+                riportato = !salvaParametriExportOlio(contesto_, p);
+            }
+        }
+        if (errore.ok() && !riportato)
+            errore = transazione.conferma();
+    }
+    if (!errore.ok())
+        TestiSuite::riporta(contesto_, kRoutineProgressivoSilos, errore);
+    return errore.ok() && !riportato;
+}
+
+FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QString& dataInvio,
+                                            const QString& progressivo) {
+    file_.chiudi();
+    log_.chiudi();
+    FineUpLoadAnagSilo fine = FineUpLoadAnagSilo::NessunRecipiente;
+    if (esito.uploadInterrotto)
+        fine = FineUpLoadAnagSilo::Interrotto;
+    else if (esito.esportati > 0)
+        fine = registraInvio(esito.marche, dataInvio, progressivo.toInt())
+                   ? FineUpLoadAnagSilo::Inviato
+                   : FineUpLoadAnagSilo::Interrotto;
+    if (fine != FineUpLoadAnagSilo::Inviato)
+        static_cast<void>(file_.elimina());
+    if (fine == FineUpLoadAnagSilo::Interrotto || !esito.Errori_UpLoad)
+        static_cast<void>(log_.elimina());
+    return fine;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 // The upload run of the vessel master file ANAGSILO: the slot of the depot in export record
-// "012", the folder and the empty file of the run, and each vessel's line with its run-log
-// line.
+// "012", the folder and the empty file of the run, each vessel's line with its run-log line,
+// and the end of the run: the sent marks of the vessels and the slot's send date and
+// progressive stored together once the file is complete, or the file and its log removed.
 //
 //   const auto slot = slotDepositoUpLoad(parametri, "D01");       // nullopt: not configured
 //   UpLoadAnagSilo u(suite, titolo, parametri, *slot, "31/12/2026");
-//   if (!u.preparaFile(cartella, "D01", nome)) return;              // stop (reported)
+//   if (!u.preparaFile(cartella, "D01", nome) || !u.apriLog(nomeLog)) return;   // reported
 //   s.inviaRecipiente = [&](auto& r, double saldo, int n) { return u.invia(r, saldo, n); };
+//   const EsitoEsame esito = ESAMINA_Record(cache, pagine, s, titolo);
+//   switch (u.concludi(esito, "15/12/2026", "00004")) { ... }
 
+#include "core/RecordTelematico.h"
 #include "platform/ErroreFile.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
@@ -19,10 +23,17 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 // "999": slot 0; otherwise the first slot whose depot is the code.
 std::optional<int> slotDepositoUpLoad(const ParametriExportOlio& parametri,
                                       const QString& deposito);
+
+enum class FineUpLoadAnagSilo {
+    Inviato,          // vessels written: their marks, date and progressive are stored
+    NessunRecipiente, // no vessel written: the file is removed, nothing stored
+    Interrotto,       // the scan stopped or the store failed (told): file and log removed
+};
 
 class UpLoadAnagSilo {
 public:
@@ -30,27 +41,38 @@ public:
                    QString dataSaldo);
 
     // Makes the folder and its depot subfolder and creates the file empty (asking before an
-    // existing one is replaced). false: the run stops (the message has been shown).
+    // existing one is replaced). false: the run stops (the message has been shown); a depot
+    // code or a name that would lead into another folder stops it before anything is made.
     bool preparaFile(const QString& cartella, const QString& deposito, const QString& nomeFile);
-    // Opens the run log beside the file (emptied). false after a reported failure.
+    // Opens the run log beside the file (emptied). false after a reported failure; the file
+    // is removed.
     bool apriLog(const QString& nomeLog);
-    // The vessel's line into the file and, with errors, its line into the run log.
+    // The vessel's line into the file and, with errors, its line into the run log. A line the
+    // file cannot take, once the user gives up, stops the scan.
     InvioRecipiente invia(const RecipienteDaInviare& r, double saldo, int numero);
+    // After the scan. With vessels written and the scan whole, one transaction stores their
+    // marks and, in export record "012" read again, the slot's send date dataInvio and
+    // progressive; its failure is reported after the rollback. A run that ends any other way
+    // marks no vessel and leaves the progressive where it was. An interrupted run removes the
+    // file and the log; a run without vessels removes the file; the log goes when it is empty.
+    FineUpLoadAnagSilo concludi(const EsitoEsame& esito, const QString& dataInvio,
+                                const QString& progressivo);
 
-    const QString& percorsoFile() const { return percorsoFile_; }
-    const QString& percorsoLog() const { return percorsoLog_; }
+    const QString& percorsoFile() const { return file_.percorso(); }
+    const QString& percorsoLog() const { return log_.percorso(); }
 
 private:
     std::optional<OrigineAnagSilo> origine(const QString& codice);
-
     bool riprova(const ErroreFile& errore);
+    bool registraInvio(const std::vector<MarcaInvioRecipiente>& marche, const QString& dataInvio,
+                       int progressivo);
 
     ContestoSuite& contesto_;
     QString titolo_;
     ParametriExportOlio parametri_;
     int slot_ = 0;
     QString dataSaldo_;
-    QString percorsoFile_;
-    QString percorsoLog_;
+    FileTelematico file_; // the ANAGSILO file, open from its first line
+    FileTelematico log_;  // the run log beside it
     std::map<QString, std::optional<OrigineAnagSilo>> origini_;
 };

@@ -1,7 +1,6 @@
 #include "wine/EsportazioneMipaaf.h"
 
 #include "hostdb/ClientiFornitori.h"
-#include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -171,26 +170,14 @@ EsportazioneMipaaf::~EsportazioneMipaaf() = default;
 std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungi(FileMipaaf file,
                                                                const QString& riga) {
     const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
-    const QString& percorso = e_.stato_.telematici.percorsiFile.at(indice);
-    std::unique_ptr<QFile>& aperto = aperti_.at(indice);
-    if (!aperto) {
-        auto nuovo = std::make_unique<QFile>(percorso);
-        if (!nuovo->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            return ErroreFile::daFile(*nuovo, percorso);
-        aperto = std::move(nuovo);
-    }
-    const QByteArray byte = Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
-    if (aperto->write(byte) != byte.size()) {
-        const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
-        aperto.reset(); // opened again at the next record
-        return errore;
-    }
-    return std::nullopt;
+    FileTelematico& scritto = file_.at(indice);
+    scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
+    return scritto.aggiungi(riga);
 }
 
 void EsportazioneMipaaf::Uscita::chiudi() {
-    for (std::unique_ptr<QFile>& aperto : aperti_)
-        aperto.reset();
+    for (FileTelematico& file : file_)
+        file.chiudi();
 }
 
 void EsportazioneMipaaf::Uscita::segnala(const QString& riga) {

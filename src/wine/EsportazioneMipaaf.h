@@ -8,6 +8,7 @@
 //   EsportazioneMipaaf esportazione(host, stato, {ultimoPrg, codEsonero, definitiva});
 //   esecuzione.usaEsportazione(&esportazione);
 
+#include "core/RecordTelematico.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "wine/FileMgMovMag.h"
@@ -16,7 +17,6 @@
 #include "wine/ScansioneRegistroCantina.h"
 #include "wine/StatoRegistroCantina.h"
 
-#include <QFile>
 #include <QSet>
 #include <QString>
 
@@ -64,9 +64,8 @@ public:
 
 private:
     class Letture;
-    // The five files of the run and its log, as the record builders append to them. A file
-    // is opened for appending at its first record and stays open, unbuffered, until the run
-    // ends: the bytes are those of one append per record.
+    // The five files of the run and its log, as the record builders append to them. Each file
+    // has its writer, open from its first record until the run ends.
     class Uscita final : public UscitaExportMipaaf {
     public:
         explicit Uscita(EsportazioneMipaaf& esportazione) : e_(esportazione) {}
@@ -77,7 +76,7 @@ private:
 
     private:
         EsportazioneMipaaf& e_;
-        std::array<std::unique_ptr<QFile>, 5> aperti_;
+        std::array<FileTelematico, 5> file_;
     };
 
     ContestoHost host_;

@@ -5,7 +5,6 @@
 #include "platform/ErroreFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -33,10 +32,10 @@ EsitoCartella creaCartella(const QString& cartella) {
 
 // Deletes (when it exists) and creates one file; nullopt when done.
 std::optional<ErroreFile> rifai(const QString& percorso) {
-    QFile file(percorso);
-    if (file.exists() && !file.remove())
-        return ErroreFile::daFile(file, percorso);
-    return FileTelematico(percorso).crea();
+    FileTelematico file(percorso);
+    if (auto errore = file.elimina())
+        return errore;
+    return file.crea();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "wine/ValoriTelematiciRegistro.h"
 
 #include "platform/Percorsi.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ ValoriTelematiciRegistro valoriTelematiciRegistro(const ParametriTelematiciVino&
     v.Cod_CUAA = invio.cuaa;
     v.Cli_Cons_Finali = invio.clienteConsumatoriFinali;
     v.Sep_Export = invio.separatore;
-    v.Path_Export = invio.cartella;
+    v.Path_Export = ProgramFolder::resolve(invio.cartella);
     v.Dep_Export = invio.depositi;
     for (const QString& deposito : v.Dep_Export)
         if (!deposito.trimmed().isEmpty())

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,23 @@ TEST(Dispositivo_File, LinesEndWithCrLfInWindows1252) {
     EXPECT_TRUE(chiudi_dispositivo(a.stato));
     EXPECT_EQ(contenuto(scelto), Cp1252::encode("Qualità\r\n\r\n=====\r\nfine\r\n"));
     EXPECT_EQ(a.stato.dispositivo.Ultima_Riga_Stampata, "fine");
+}
+
+// A register on file over a link planted under the chosen name: the device does not open, as
+// for any file that cannot be made, and the file the link points to keeps its bytes.
+TEST(Dispositivo_File, ALinkUnderTheChosenNameIsNotWrittenThrough) {
+    AmbienteStampa a;
+    QTemporaryDir altrove;
+    const QString vittima = altrove.filePath("dati.txt");
+    scrivi(vittima, "dati di un altro");
+    const QString scelto = a.percorso("registro.txt");
+    ASSERT_TRUE(QFile::link(vittima, scelto));
+    a.stato.dispositivo.Nome_File_Stampa = "registro.txt";
+    a.dialoghi.scegliFile(scelto);
+    EXPECT_EQ(apri(a, Dispositivo::File), -1);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    EXPECT_EQ(contenuto(vittima), "dati di un altro");
+    EXPECT_TRUE(QFileInfo(scelto).isSymLink());
 }
 
 TEST(Dispositivo_File, WorkbookNameGivesATextFileAndLeavesTheChosenFile) {

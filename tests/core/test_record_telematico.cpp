@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -83,7 +84,7 @@ TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
 
 TEST(FileTelematico, RigheInWindows1252ConCrLf) {
     QTemporaryDir cartella;
-    const FileTelematico f(cartella.filePath(QStringLiteral("f.txt")));
+    FileTelematico f(cartella.filePath(QStringLiteral("f.txt")));
     ASSERT_FALSE(f.crea());
     RecordTelematico r(u';');
     r.campo(QStringLiteral("Capacità")).campo(QStringLiteral("X"));
@@ -98,10 +99,58 @@ TEST(FileTelematico, RigheInWindows1252ConCrLf) {
 
 TEST(FileTelematico, CartellaMancante) {
     QTemporaryDir cartella;
-    const FileTelematico f(cartella.filePath(QStringLiteral("manca/f.txt")));
+    FileTelematico f(cartella.filePath(QStringLiteral("manca/f.txt")));
     const auto e = f.crea();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->tipo, ErroreFile::Tipo::PercorsoMancante);
+}
+
+// The run's lines go to the file opened at the first one: a file moved away meanwhile gets
+// them all and no new file appears under the name, until the writer is closed.
+TEST(FileTelematico, UnaSolaAperturaPerLaCorsa) {
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("OPERREGI.txt"));
+    const QString spostato = cartella.filePath(QStringLiteral("spostato.txt"));
+    FileTelematico f(nome);
+    ASSERT_FALSE(f.crea());
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("1")));
+    ASSERT_TRUE(QFile::rename(nome, spostato));
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("2")));
+    EXPECT_FALSE(QFile::exists(nome));
+    f.chiudi();
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("3")));
+    QFile primo(spostato);
+    ASSERT_TRUE(primo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(primo.readAll(), QByteArray("1\r\n2\r\n"));
+    QFile secondo(nome);
+    ASSERT_TRUE(secondo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(secondo.readAll(), QByteArray("3\r\n"));
+    EXPECT_FALSE(f.elimina());
+    EXPECT_FALSE(QFile::exists(nome));
+    EXPECT_FALSE(f.elimina()) << "a file already gone is no failure";
+}
+
+TEST(FileTelematico, UnCollegamentoAlPostoDelFileNonVieneSeguito) {
+    QTemporaryDir cartella;
+    QTemporaryDir altrove;
+    const QString vittima = altrove.filePath(QStringLiteral("dati.txt"));
+    {
+        QFile v(vittima);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("dati di un altro");
+    }
+    const QString nome = cartella.filePath(QStringLiteral("ANAGSILO.txt"));
+    ASSERT_TRUE(QFile::link(vittima, nome));
+    FileTelematico f(nome);
+    EXPECT_TRUE(f.crea());
+    EXPECT_TRUE(f.aggiungi(QStringLiteral("riga")));
+    EXPECT_FALSE(f.aperto());
+    // Removing the run's file removes the link, never what it points to.
+    EXPECT_FALSE(f.elimina());
+    EXPECT_FALSE(QFileInfo(nome).isSymLink());
+    QFile v(vittima);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("dati di un altro"));
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 #include "support/AmbienteHost.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <vector>
 
@@ -263,6 +267,65 @@ TEST_F(EsportazioneRegistroAcciseTest, ClienteSenzaCodiceAccisaFermaSenzaRigheDe
     EXPECT_EQ(dialoghi.voci()[0].testo,
               QStringLiteral("Il Cliente <000123> non ha il codice Accisa. l'elaborazione verrà "
                              "interrotta."));
+}
+
+// Links planted in the shared folder under the names of the run's files, once the folders
+// are ready: every write of the run is refused and reported, and the files the links point to
+// are neither written nor read into the Interchange file.
+TEST_F(EsportazioneRegistroAcciseTest, LinksPlantedUnderTheFilesAreRefused) {
+    ASSERT_EQ(Verifica_Esistenza_Path_Archivi(0, kNomeFileInterchange, parametri, stato, dialoghi,
+                                              kTitoloRegistroAccise),
+              0);
+    ASSERT_EQ(Verifica_Esistenza_Path_Archivi(1, kNomeFileInterchange, parametri, stato, dialoghi,
+                                              kTitoloRegistroAccise),
+              0);
+    QTemporaryDir altrove;
+    const QStringList nomi{stato.Nome_File_Export[0], stato.Nome_File_Export[1],
+                           stato.Nome_File_Export[2], stato.Nome_File_Export[3],
+                           stato.Nome_File_Tmp};
+    QStringList vittime;
+    for (int i = 0; i < nomi.size(); ++i) {
+        vittime << altrove.filePath(QStringLiteral("vittima%1.txt").arg(i));
+        QFile vittima(vittime.last());
+        ASSERT_TRUE(vittima.open(QIODevice::WriteOnly));
+        vittima.write("dati di un altro\n");
+        vittima.close();
+        QFile::remove(nomi[i]);
+        ASSERT_TRUE(QFile::link(vittime.last(), nomi[i]));
+    }
+    CacheLetture cache(contesto());
+    EsportazioneRegistroAccise e(
+        cache, parametri, stato, dialoghi,
+        {kTitoloRegistroAccise, true, QStringLiteral("20240301"), QStringLiteral("QAZI_000001")},
+        [&](const QString& riga) { log << riga; });
+    RigaRegistroAccise riga41;
+    riga41.dataMovimento = QDate(2024, 3, 12);
+    riga41.codiceArticolo = QStringLiteral("VINO075");
+    riga41.causale = QStringLiteral("DAA");
+    riga41.statoStampato = QStringLiteral("000000000000000");
+    riga41.quantitaMerce = 6;
+    riga41.litri = 4.5;
+    riga41.pezzi = 6;
+    riga41.formato = 0.75;
+    e.cambioGiorno(riga41.dataMovimento);
+    ASSERT_EQ(e.primaRigaMovimento(testa(41)), 0);
+    rigaDelRegistro(4.5, 0);
+    e.rigaStampata(testa(41), riga41);
+    e.fineMovimento();
+    e.fineScansione();
+    e.fineEsecuzione(kNomeFileInterchange, "1215", "010", false);
+
+    for (int i = 0; i < nomi.size(); ++i) {
+        EXPECT_EQ(leggiFile(vittime[i]), "dati di un altro\n") << nomi[i].toStdString();
+        EXPECT_TRUE(QFileInfo(nomi[i]).isSymLink()) << nomi[i].toStdString();
+    }
+    // Each refusal is the system's: too many levels of links.
+    ASSERT_FALSE(dialoghi.voci().isEmpty());
+    for (const auto& voce : dialoghi.voci()) {
+        EXPECT_EQ(voce.icona, Dialoghi::Icona::Critico);
+        EXPECT_TRUE(voce.testo.contains(QStringLiteral("%1-").arg(ELOOP)))
+            << voce.testo.toStdString();
+    }
 }
 
 } // namespace

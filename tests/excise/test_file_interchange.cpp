@@ -132,8 +132,9 @@ TEST_F(FileInterchangeTest, CartellaProtettaChiedeRiprovaOAnnulla) {
 TEST_F(FileInterchangeTest, FileFinaleTestaRecordAERecordTemporaneiConCrLf) {
     const ParametriAccise parametri = parametriInterchangeDiProva(radice.path());
     ASSERT_EQ(verifica(0, radice.path()), 0);
-    Scrivi_Record_Tmp(stato.Nome_File_Tmp, QStringLiteral("primo\tè"), dialoghi);
-    Scrivi_Record_Tmp(stato.Nome_File_Tmp, QStringLiteral("secondo\t"), dialoghi);
+    FileTelematico temporaneo(stato.Nome_File_Tmp);
+    Scrivi_Record_Tmp(temporaneo, QStringLiteral("primo\tè"), dialoghi);
+    Scrivi_Record_Tmp(temporaneo, QStringLiteral("secondo\t"), dialoghi);
     stato.N_Rec_C = 1;
     stato.N_Rec_F = 1;
     Scrive_File_Interschange(parametri, stato, QStringLiteral("WXYZ1215.C01"), "010", dialoghi);

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,12 +48,11 @@ protected:
         menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
         registraFinestreAccise(menu->registrazione());
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        // The telematic folders of the run in the test's own folder.
-        const auto r = a.stato.connessioni.azienda().esegui(
-            "UPDATE XX_PAR_EXPORT SET campo_09 = ? WHERE cod_rec = '004'", {uscita.path() + u'/'});
-        ASSERT_TRUE(r.ok());
+        // The program folder is the test's own: the demo's telematic folder accise/ lies there.
+        qputenv("QLUTEM_HOME", uscita.path().toUtf8());
         a.dialoghi.svuota();
     }
+    void TearDown() override { qunsetenv("QLUTEM_HOME"); }
     // What the wine module's first start leaves: the wine categories of the production ones.
     void categorieVino() {
         ContestoSuite suite{a.stato.connessioni.azienda(), a.dialoghi};
@@ -138,6 +138,34 @@ TEST_F(RegistroAcciseDalMenu, LaProvaStampaIDaaDellaDemo) {
         << registro[2].toStdString();
     for (const QString& r : registro)
         EXPECT_TRUE(r.contains("|FR|22042138    |")) << r.toStdString();
+}
+
+// The README's road to the Interchange file: the demo's DAA of May 2026 with "Genera il file
+// Interchange" ticked write the file in accise/ALCOAV/ of the program folder.
+TEST_F(RegistroAcciseDalMenu, LInterchangeDellaDemoNellaCartellaDelProgramma) {
+    categorieVino();
+    FrmTrCom* f = apri();
+    ASSERT_NE(f, nullptr);
+    scrivi(f->findChild<QWidget*>("TData"), "01052026", f->findChild<QWidget*>("TDataF"));
+    scrivi(f->findChild<QWidget*>("TDataF"), "31052026", f->findChild<QWidget*>("A_Scelta"));
+    f->findChild<QCheckBox*>("Genera_File_Interchange")->click();
+    const QString nome = f->findChild<QLabel*>("Nome_File_Interchange")->text();
+    ASSERT_FALSE(nome.isEmpty());
+    f->findChild<QRadioButton*>("dstampa_2")->click();
+    a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20260531.txt")));
+    f->findChild<QPushButton*>("CmdOK")->click();
+    ASSERT_FALSE(a.dialoghi.testi().isEmpty());
+    EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
+        << a.dialoghi.testi().join(" / ").toStdString();
+    QFile interchange(uscita.filePath(QStringLiteral("accise/ALCOAV/") + nome));
+    ASSERT_TRUE(interchange.open(QIODevice::ReadOnly)) << interchange.fileName().toStdString();
+    const QStringList righe =
+        Cp1252::decode(interchange.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(righe.size(), 3);
+    EXPECT_TRUE(righe[0].startsWith(QStringLiteral("WXYZ"))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[1].startsWith(QStringLiteral("ALCOAVIT00CNA00123Z")))
+        << righe[1].toStdString();
+    EXPECT_TRUE(QFile::exists(uscita.filePath(QStringLiteral("accise/ALCOAV/DAA.txt"))));
 }
 
 } // namespace

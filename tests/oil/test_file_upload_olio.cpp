@@ -216,6 +216,30 @@ TEST_F(FileUploadOlioTest, CuaaOrDepotNamingAnotherFolderCreatesNoFile) {
                     .isEmpty());
 }
 
+// A depot code "../x" would put the files beside the upload folder: both steps that join it
+// refuse it, saying why, and make nothing anywhere.
+TEST_F(FileUploadOlioTest, ADepotCodeLeadingOutOfTheFolderIsRefusedWithItsReason) {
+    const QStringList attesi{
+        QStringLiteral("Il codice deposito <../x> contiene \"/\", \"\\\" o \"..\": non può "
+                       "dare il nome a una cartella o a un file."),
+        QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto o non esiste. "
+                       "Impossibile continuare.")};
+    const QString cartella = cartellaUpload.path() + QStringLiteral("/UpLoad/");
+    EXPECT_EQ(Olio::Verifica_Cartelle_UpLoad(cartella, QStringLiteral("../x"), dialoghi, kTitolo),
+              1);
+    EXPECT_EQ(dialoghi.testi(), attesi);
+
+    dialoghi.svuota();
+    StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
+    stato.Path_UpLoad = cartella;
+    stato.Deposito_Corrente = QStringLiteral("../x");
+    Olio::FileUploadOlio file(dialoghi, kTitolo);
+    EXPECT_EQ(file.Verifica_Esistenza_Path_Archivi(stato, etichette), 1);
+    EXPECT_EQ(dialoghi.testi(), attesi);
+    EXPECT_TRUE(
+        QDir(cartellaUpload.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(FileUploadOlioTest, AFolderThatCannotBeMadeStopsTheRunBeforeTheScan) {
     StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
     QFile ostacolo(cartellaUpload.path() + QStringLiteral("/archivio"));

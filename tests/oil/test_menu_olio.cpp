@@ -78,15 +78,13 @@ protected:
         p->click();
     }
 
-    // The telematic folder of export record "012" in the test's folder; returns it.
+    // The program folder is the test's folder: the demo's telematic folder of export record
+    // "012", upload/, lies there. Returns that folder as the run names it.
     QString cartellaUpload() {
-        const QString cartella = a.cartella.filePath("upload") + u'/';
-        EXPECT_TRUE(
-            a.stato.connessioni.azienda()
-                .esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec = '012'", {cartella})
-                .ok());
-        return cartella;
+        qputenv("QLUTEM_HOME", a.cartella.path().toUtf8());
+        return a.cartella.filePath("upload") + u'/';
     }
+    void TearDown() override { qunsetenv("QLUTEM_HOME"); }
     // The oil register window from a menu item of it, on a text file.
     QWidget* apriRegistro(const char* voce, const QString& didascalia) {
         QWidget* w = apri(voce, didascalia, kFinestraFrmZqRegOli);

@@ -42,3 +42,12 @@ TEST(Percorsi, FolderBoxGainsOneSeparatorAndKeepsItsCase) {
     EXPECT_EQ(cartellaConSeparatore("C:\\Upload\\"), "C:\\Upload\\");
     EXPECT_EQ(cartellaConSeparatore("   "), "");
 }
+
+TEST(Percorsi, APartTakenFromDataNamesOneEntryOfItsFolder) {
+    for (const char* valida :
+         {"000", "999", "D01", "RSSMRA80A01H501U_20261215_00004_ANAGSILO.txt", ".nascosto", "a.b"})
+        EXPECT_TRUE(parteDiPercorsoValida(QString::fromUtf8(valida))) << valida;
+    for (const char* uscente : {"../x", "..", "x/..", "D/1", "D\\1", "a..b", "/etc"})
+        EXPECT_FALSE(parteDiPercorsoValida(QString::fromUtf8(uscente))) << uscente;
+    EXPECT_FALSE(parteDiPercorsoValida(QStringLiteral("D0") + QChar(0) + QStringLiteral("1")));
+}

@@ -637,6 +637,26 @@ TEST_F(FinestraUpLoad, FileEsistenteNonSovrascritto) {
     EXPECT_TRUE(campo("campo_14").startsWith("00003"));
 }
 
+TEST_F(FinestraUpLoad, StoreThatFailsLeavesNoMarkNoProgressiveAndNoFile) {
+    a.esegui("CREATE TRIGGER guasto_012 BEFORE UPDATE ON XX_PAR_EXPORT BEGIN SELECT "
+             "RAISE(ABORT, 'progressivo bloccato'); END");
+    apri(QStringLiteral("01"));
+    clic("Genera");
+    const QString nome = l<QLabel>("Nome_File_upload")->text();
+    l<QLineEdit>("DT_0")->setText(QStringLiteral("31/12/2026"));
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    l<QPushButton>("Cmd_Stampa")->click();
+    const QString tutti = messaggi().join(QChar(10));
+    EXPECT_TRUE(tutti.contains("progressivo bloccato")) << tutti.toStdString();
+    EXPECT_FALSE(tutti.contains("Sono State Esportate")) << tutti.toStdString();
+    EXPECT_FALSE(tutti.contains("Elaborazione Terminata")) << tutti.toStdString();
+    EXPECT_TRUE(riga(QStringLiteral("V1")).value("NDoc_Rec").isNull());
+    EXPECT_TRUE(riga(QStringLiteral("V2")).value("NDoc_Rec").isNull());
+    EXPECT_TRUE(campo("campo_14").startsWith("00003"));
+    EXPECT_FALSE(QFile::exists(uscita.filePath(QStringLiteral("000/") + nome)));
+}
+
 class FinestraUpLoadSenzaSlot : public FinestraUpLoad {
 protected:
     void SetUp() override {

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,58 @@ TEST_F(VinoDalMenu, DemoTrialRegisterOfTheCellarShowsCommentsAndSeries) {
         << testo.toStdString() << a.dialoghi.testi().join(" / ").toStdString();
     EXPECT_TRUE(testo.contains("|15/05/2026|2/A     |")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("R I E P I L O G O"));
+}
+
+// The README's road to the wine files: the cellar register of depot 001 with "Genera Files per
+// Export verso MIPAAF" writes them in upload/ of the program folder, the demo's folder.
+TEST_F(VinoDalMenu, DemoRegisterWritesTheWineFilesInTheProgramFolder) {
+    {
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        ContestoSuite suite{azienda, a.dialoghi};
+        ASSERT_EQ(Crea_Tabelle_Vino(suite), 0);
+        for (const char* categoria : {"DOC", "DOCG", "VINO"})
+            ASSERT_TRUE(
+                azienda
+                    .esegui("INSERT OR IGNORE INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) "
+                            "VALUES (?, ?)",
+                            {QString::fromLatin1(categoria), QString::fromLatin1(categoria)})
+                    .ok());
+        ParametriRegistroCantina p;
+        p.layout = ParametriRegistroCantina::layoutPredefiniti();
+        p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
+        ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, p));
+    }
+    QTemporaryDir programma;
+    qputenv("QLUTEM_HOME", programma.path().toUtf8());
+    QWidget* registro = apri("M_Reg_Com", "FrmRegcom");
+    ASSERT_NE(registro, nullptr);
+    auto* depositi = registro->findChild<QComboBox*>("Deposito_Sel");
+    depositi->setFocus();
+    depositi->setCurrentIndex(depositi->findText("001", Qt::MatchStartsWith));
+    registro->findChild<QRadioButton*>("Tstampa_1")->click();
+    registro->findChild<QRadioButton*>("dstampa_2")->setChecked(true);
+    for (const auto& [campo, data] :
+         {std::pair{"TDataF", "31/12/2026"}, std::pair{"TData", "01/01/2026"}}) {
+        auto* f = registro->findChild<QLineEdit*>(campo);
+        f->setFocus();
+        f->setText(data);
+        registro->findChild<QWidget*>("CmdOK")->setFocus();
+    }
+    registro->findChild<QCheckBox*>("Genera_Files")->setChecked(true);
+    QTemporaryDir cartella;
+    a.scrivi(QStringLiteral("PATH_FILE_TEMP"), cartella.path()); // the run log
+    const QString file = cartella.filePath("registro.txt");
+    a.dialoghi.scegliFile(file);
+    a.dialoghi.svuota();
+    registro->findChild<QPushButton*>("CmdOK")->click();
+    qunsetenv("QLUTEM_HOME");
+    ASSERT_FALSE(a.dialoghi.testi().isEmpty());
+    EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
+        << a.dialoghi.testi().join(" / ").toStdString();
+    for (const char* nome : {"MGMOVMAG", "ANACLIFO", "ARTICOLI", "VASI_VINARI", "VIGNE"})
+        EXPECT_TRUE(
+            QFileInfo(programma.filePath(QStringLiteral("upload/%1.CSV").arg(nome))).isFile())
+            << nome;
 }
 
 TEST_F(VinoDalMenu, RegisterWindowFollowsItsDepotAndItsParametersWindow) {

@@ -168,8 +168,14 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
 
 void EsportazioneRegistroAccise::anagrafica(const QString& codice, const QString& tipo) {
     if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(codice, 1) == 0)
-        aggiungiRigaWdaa(stato_.Nome_File_Export[1], Prepara_Riga_WDAA_ANAGRA(parte(codice), tipo),
+        aggiungiRigaWdaa(fileWdaa(0), Prepara_Riga_WDAA_ANAGRA(parte(codice), tipo),
                          QStringLiteral("Prepara_Riga_WDAA_ANAGRA"), dialoghi_);
+}
+
+FileTelematico& EsportazioneRegistroAccise::fileWdaa(int i) {
+    FileTelematico& file = fileWdaa_.at(static_cast<size_t>(i));
+    file.usa(stato_.Nome_File_Export.at(static_cast<size_t>(i) + 1));
+    return file;
 }
 
 void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
@@ -186,7 +192,7 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
             anagrafica(vettore, QStringLiteral("V"));
         const ArticoloWdaa art = articolo(riga.codiceArticolo);
         if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(riga.codiceArticolo, 2) == 0)
-            aggiungiRigaWdaa(stato_.Nome_File_Export[2], Prepara_Riga_WDAA_ANAART(art),
+            aggiungiRigaWdaa(fileWdaa(1), Prepara_Riga_WDAA_ANAART(art),
                              QStringLiteral("Prepara_Riga_WDAA_ANAART"), dialoghi_);
         movimento_.aggiungi(Prepara_Riga_WDAA_DETTAGLI(art, riga.litri, riga.quantitaMerce));
         movimento_.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(stato_.Pr_Righe, riga.colli));

@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -72,6 +73,8 @@ private:
         QString oraTrasporto;
     };
     Piede piede(const QSqlRecord& testa);
+    // The writer of W-DAA file 1 + i of the run ("Anagrafe.txt", "Articoli.txt").
+    FileTelematico& fileWdaa(int i);
     ParteWdaa parte(const QString& codice);
     ArticoloWdaa articolo(const QString& codice);
     QString codiceAccisa(const QString& parte);
@@ -86,5 +89,7 @@ private:
     std::function<void(const QString&)> log_;
     ProduzioneInterchange interchange_;
     MovimentoWdaa movimento_;
+    // "Anagrafe.txt" and "Articoli.txt", open from their first row until the scan ends.
+    std::array<FileTelematico, 2> fileWdaa_;
     std::optional<std::pair<qint64, Piede>> piedeLetto_;
 };

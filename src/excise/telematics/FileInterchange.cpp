@@ -4,9 +4,10 @@
 #include "excise/telematics/RecordInterchange.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
+#include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
+#include "platform/ProgramFolder.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -100,8 +101,9 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
                                     Dialoghi& dialoghi, const QString& titolo) {
     using Tipo = PassiCartelle::Tipo;
     PassiCartelle passi(dialoghi, titolo);
-    const QString cartella = cartellaNormalizzata(parametri.cartella);
-    const QString alcoav = unisciPercorso(parametri.cartella, kCartellaInterchange);
+    const QString base = ProgramFolder::resolve(parametri.cartella);
+    const QString cartella = cartellaNormalizzata(base);
+    const QString alcoav = unisciPercorso(base, kCartellaInterchange);
     const QString tmp = unisciPercorso(alcoav, kCartellaTemporanea);
     for (const QString& c : {cartella, alcoav, tmp})
         if (!passi.esegui(Tipo::Cartella, [&] { return creaCartella(c); }))
@@ -136,8 +138,8 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
     return 0;
 }
 
-void Scrivi_Record_Tmp(const QString& nomeFile, const QString& riga, Dialoghi& dialoghi) {
-    if (const auto errore = FileTelematico(nomeFile).aggiungi(riga))
+void Scrivi_Record_Tmp(FileTelematico& file, const QString& riga, Dialoghi& dialoghi) {
+    if (const auto errore = file.aggiungi(riga))
         dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record_Tmp"),
                                         QString::number(errore->numero), errore->riporto()));
 }
@@ -149,26 +151,18 @@ void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegis
         dialoghi.critico(testoErroreSub(QStringLiteral("Genera_File_Interschange"),
                                         QString::number(errore.numero), errore.riporto()));
     };
-    const FileTelematico file(stato.Nome_File_Export[0]);
+    FileTelematico file(stato.Nome_File_Export[0]);
     const std::int32_t numRec = stato.N_Rec_C + stato.N_Rec_F + 2;
     for (const QString& riga :
          {Genera_Record_di_TESTA(parametri, nomeInterchange, sito, numRec, dialoghi),
           Genera_Record_A(parametri, stato.N_Rec_C, stato.N_Rec_F, dialoghi)})
         if (const auto errore = file.aggiungi(riga))
             riporta(*errore);
-    QFile temporaneo(stato.Nome_File_Tmp);
-    if (!temporaneo.open(QIODevice::ReadOnly)) {
-        riporta(ErroreFile::daFile(temporaneo, stato.Nome_File_Tmp));
+    const FileUscita temporaneo = riapriFileUscita(stato.Nome_File_Tmp);
+    if (temporaneo.errore) {
+        riporta(*temporaneo.errore);
         return;
     }
-    const QByteArray righe = temporaneo.readAll();
-    QFile finale(file.percorso());
-    if (!finale.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        finale.write(righe) != righe.size()) {
-        riporta(ErroreFile::daFile(finale, file.percorso()));
-        return;
-    }
-    finale.close();
-    if (finale.error() != QFileDevice::NoError)
-        riporta(ErroreFile::daFile(finale, file.percorso()));
+    if (const auto errore = file.aggiungiByte(temporaneo.file->readAll()))
+        riporta(*errore);
 }

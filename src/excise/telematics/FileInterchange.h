@@ -6,8 +6,10 @@
 //
 //   if (Verifica_Esistenza_Path_Archivi(0, nome, parametri, stato, dialoghi, titolo) == 1)
 //       return;   // the user was told
-//   Scrivi_Record_Tmp(stato.Nome_File_Tmp, record, dialoghi);
+//   FileTelematico temporaneo(stato.Nome_File_Tmp);   // kept for the scan
+//   Scrivi_Record_Tmp(temporaneo, record, dialoghi);
 
+#include "core/RecordTelematico.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "suitedb/ParametriAccise.h"
 
@@ -28,7 +30,7 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
                                     Dialoghi& dialoghi, const QString& titolo);
 
 // Appends one line to the record file; a failure is reported.
-void Scrivi_Record_Tmp(const QString& nomeFile, const QString& riga, Dialoghi& dialoghi);
+void Scrivi_Record_Tmp(FileTelematico& file, const QString& riga, Dialoghi& dialoghi);
 
 // The Interchange file: the head, record A, then the lines of the record file in order.
 void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegistroAccise& stato,

@@ -20,7 +20,8 @@ ProduzioneInterchange::ProduzioneInterchange(const ParametriAccise& parametri,
 
 void ProduzioneInterchange::aggiungi(const QString& record) {
     ++stato_.Num_Rec;
-    Scrivi_Record_Tmp(stato_.Nome_File_Tmp, record, dialoghi_);
+    temporaneo_.usa(stato_.Nome_File_Tmp);
+    Scrivi_Record_Tmp(temporaneo_, record, dialoghi_);
 }
 
 void ProduzioneInterchange::recordF() {
@@ -83,6 +84,7 @@ void ProduzioneInterchange::fineScansione() {
 std::optional<ProgressivoInterchange>
 ProduzioneInterchange::fineEsecuzione(const QString& nomeInterchange, const QString& mmgg,
                                       const QString& sito, bool definitiva) {
+    temporaneo_.chiudi();
     if (!richiesto_ || stato_.Num_Rec <= 0)
         return std::nullopt;
     Scrive_File_Interschange(parametri_, stato_, nomeInterchange, sito, dialoghi_);

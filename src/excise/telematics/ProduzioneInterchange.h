@@ -8,6 +8,7 @@
 //   p.cambioGiorno(data);  p.rigaStampata(riga, causale);  ...  p.fineScansione();
 //   if (auto progressivo = p.fineEsecuzione(nome, mmgg, sito, definitiva)) ... // fields 11 and 12
 
+#include "core/RecordTelematico.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "excise/telematics/RecordInterchange.h"
 #include "suitedb/ParametriAccise.h"
@@ -55,6 +56,8 @@ private:
     Dialoghi& dialoghi_;
     QString titolo_;
     bool richiesto_;
+    // The record file of the run, open from its first record until the file is written.
+    FileTelematico temporaneo_;
 };
 
 // A customer without excise code: with the Interchange requested a message and 1 (the scan

@@ -255,9 +255,9 @@ void MovimentoWdaa::fineMovimento(const Importo& totale, const QString& fileDaa,
             (QStringLiteral("000000000000") + testoNumeroWdaa(totale.valore())).right(12);
         Righe_WDAA.first().replace(P_TT_Acc, 12, accisa);
     }
-    const FileTelematico file(fileDaa);
+    daa_.usa(fileDaa);
     for (const QString& riga : std::as_const(Righe_WDAA))
-        if (const auto errore = file.aggiungi(riga)) {
+        if (const auto errore = daa_.aggiungi(riga)) {
             dialoghi.critico(testoErroreSub(QStringLiteral("Esamina_MG_MOVMAGT"),
                                             QString::number(errore->numero), errore->riporto()));
             break;
@@ -265,8 +265,8 @@ void MovimentoWdaa::fineMovimento(const Importo& totale, const QString& fileDaa,
     scarta();
 }
 
-void aggiungiRigaWdaa(const QString& file, const QString& riga, const QString& routine,
+void aggiungiRigaWdaa(FileTelematico& file, const QString& riga, const QString& routine,
                       Dialoghi& dialoghi) {
-    if (const auto errore = FileTelematico(file).aggiungi(riga))
+    if (const auto errore = file.aggiungi(riga))
         dialoghi.critico(riportoFile(routine, *errore));
 }

@@ -141,17 +141,22 @@ public:
     void aggiungi(const QString& riga) { Righe_WDAA << riga; }
     const QStringList& righe() const { return Righe_WDAA; }
     // Leaving the movement: the duty total into the TE row when the movement has one; the rows
-    // appended to the file; the buffer emptied.
+    // appended to the file fileDaa, which stays open for the next movements; the buffer emptied.
     void fineMovimento(const Importo& totale, const QString& fileDaa, Dialoghi& dialoghi);
     // A scan that stops at this movement writes none of its rows.
-    void scarta() { *this = {}; }
+    void scarta() {
+        Righe_WDAA.clear();
+        conTestata_ = false;
+        P_TT_Acc = 0;
+    }
 
 private:
     QStringList Righe_WDAA;
     bool conTestata_ = false;
     int P_TT_Acc = 0;
+    FileTelematico daa_;
 };
 
 // Appends a party or article row to its file; a failure is reported.
-void aggiungiRigaWdaa(const QString& file, const QString& riga, const QString& routine,
+void aggiungiRigaWdaa(FileTelematico& file, const QString& riga, const QString& routine,
                       Dialoghi& dialoghi);

@@ -22,6 +22,7 @@
 #include "oil/totals/EsecuzioneVerificaOlio.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/ProgramFolder.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/LogRegistro.h"
@@ -150,7 +151,7 @@ void CorsaRegistroOlio::applicaRichiesta() {
     condivisi_.Densita_Olio = p.densita;
     s.Tp_Doc_Scarico = r_.Tp_Doc_Scarico;
     s.Cod_CUAA = r_.parametriExport.cuaa;
-    s.Path_UpLoad = r_.parametriExport.cartella;
+    s.Path_UpLoad = ProgramFolder::resolve(r_.parametriExport.cartella);
     s.Dep_UpLoad = r_.parametriExport.depositi;
     s.Id_Stab = r_.parametriExport.stabilimenti;
     s.Pos_Dep_UpLoad = r_.Pos_Dep_UpLoad;

@@ -16,7 +16,8 @@ qint16 Verifica_Cartelle_UpLoad(const QString& Path_UpLoad, const QString& depos
                                 Dialoghi& dialoghi, const QString& titolo) {
     const QString cartella = cartellaNormalizzata(Path_UpLoad);
     const QString sottocartella = unisciPercorso(cartella, deposito);
-    if (cartella.isEmpty() || QDir::isRelativePath(cartella)) {
+    if (cartella.isEmpty() || QDir::isRelativePath(cartella) ||
+        !parteDiPercorsoAmmessa(deposito, QStringLiteral("codice deposito"), dialoghi, titolo)) {
         dialoghi.messaggio(kPercorsoUploadErrato, titolo, Dialoghi::Icona::Informazione);
         return 1;
     }

@@ -16,7 +16,8 @@ inline const QString kPercorsoUploadErrato =
 
 // The folder and the subfolder of the depot, each created when missing. 0 go on; 1 stop,
 // after the message (the window's caption as title) when either is not an absolute path or
-// cannot be created; a protected or full disk asks Retry or Cancel first.
+// cannot be created, or the depot code would name another folder (told first); a protected
+// or full disk asks Retry or Cancel first.
 qint16 Verifica_Cartelle_UpLoad(const QString& Path_UpLoad, const QString& deposito,
                                 Dialoghi& dialoghi, const QString& titolo);
 

@@ -1,6 +1,5 @@
 #include "oil/telematic/FileUploadOlio.h"
 
-#include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "core/TestoData.h"
 #include "oil/telematic/CartelleUploadOlio.h"
@@ -11,20 +10,12 @@
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace Olio {
 namespace {
 
 constexpr int kLarghezzaProgressivo = 5;
-
-// A CUAA or depot code that would name another folder than the depot's own.
-bool escePercorso(const QString& parte) {
-    return parte.contains(u'/') || parte.contains(u'\\') || parte.contains(QLatin1String(".."));
-}
 
 QString cartellaDeposito(const StatoRegistroOlio& stato) {
     return unisciPercorso(stato.Path_UpLoad.trimmed(), stato.Deposito_Corrente);
@@ -87,52 +78,55 @@ bool FileUploadOlio::riprova(const ErroreFile& errore) {
     return riprovaSuDisco(errore, dialoghi_, titolo_);
 }
 
-bool FileUploadOlio::rimuovi(const QString& percorso) {
-    for (;;) {
-        QFile file(percorso);
-        if (!file.exists() || file.remove())
-            return true;
-        if (!riprova(ErroreFile::daFile(file, percorso)))
+bool FileUploadOlio::rimuovi(FileTelematico& file) {
+    while (const auto errore = file.elimina())
+        if (!riprova(*errore))
             return false;
-    }
+    return true;
 }
 
 qint16
 FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                                                 const std::array<QString, 2>& nomiEtichette) {
     chiudi();
-    if (escePercorso(stato.Cod_CUAA) || escePercorso(stato.Deposito_Corrente) ||
+    if (!parteDiPercorsoAmmessa(stato.Cod_CUAA, QStringLiteral("codice CUAA"), dialoghi_,
+                                titolo_) ||
+        !parteDiPercorsoAmmessa(stato.Deposito_Corrente, QStringLiteral("codice deposito"),
+                                dialoghi_, titolo_) ||
         stato.Path_UpLoad.trimmed().isEmpty()) {
         percorsoNonValido();
         return 1;
     }
     const QString cartella = cartellaDeposito(stato);
     // A stop at the subjects file leaves no operations file created for this run.
-    QString creato;
-    const auto ferma = [&creato] {
-        if (!creato.isEmpty())
-            QFile::remove(creato);
+    bool creato = false;
+    const auto ferma = [this, &creato] {
+        if (creato)
+            static_cast<void>(file_[kFileOperazioni].elimina());
         return qint16{1};
     };
     for (int file : {kFileOperazioni, kFileSoggetti}) {
         const QString nome = nomiEtichette[static_cast<size_t>(file)];
-        if (nome.isEmpty() || escePercorso(nome)) {
+        if (nome.isEmpty() ||
+            !parteDiPercorsoAmmessa(nome, QStringLiteral("nome del file"), dialoghi_, titolo_)) {
             percorsoNonValido();
             return ferma();
         }
         const QString percorso = unisciPercorso(cartella, nome);
         stato.Nomi_File_UpLoad[static_cast<size_t>(file)] = percorso;
+        FileTelematico& scritto = file_[static_cast<size_t>(file)];
+        scritto.usa(percorso);
         if (QFileInfo::exists(percorso)) {
             if (!dialoghi_.domandaSiNo(
                     QStringLiteral("Il file <") + percorso + QStringLiteral("> già esiste.") +
                         QStringLiteral("\r\n") + QStringLiteral("Vuoi Sovrascriverlo ?"),
                     QStringLiteral("Generazione file UpLoad"), Dialoghi::Icona::Domanda))
                 return ferma();
-            if (!rimuovi(percorso))
+            if (!rimuovi(scritto))
                 return ferma();
         }
         bool cartellaCreata = false;
-        while (const auto errore = FileTelematico(percorso).crea()) {
+        while (const auto errore = scritto.crea()) {
             if (errore->tipo == ErroreFile::Tipo::PercorsoMancante && !cartellaCreata) {
                 cartellaCreata = true;
                 if (!creaCartellaUpload(cartella, dialoghi_, titolo_))
@@ -147,41 +141,23 @@ FileUploadOlio::Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                 return ferma();
         }
         if (file == kFileOperazioni)
-            creato = percorso;
+            creato = true;
     }
     return 0;
 }
 
-std::optional<ErroreFile> FileUploadOlio::scrivi(const QString& percorso, int file,
-                                                 const QByteArray& riga) {
-    auto& aperto = aperti_[static_cast<size_t>(file)];
-    if (!aperto || aperto->fileName() != percorso) {
-        aperto = std::make_unique<QFile>(percorso);
-        if (!aperto->open(QIODevice::WriteOnly | QIODevice::Append)) {
-            const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
-            aperto.reset();
-            return errore;
-        }
-    }
-    if (aperto->write(riga) != riga.size() || !aperto->flush()) {
-        const ErroreFile errore = ErroreFile::daFile(*aperto, percorso);
-        aperto.reset();
-        return errore;
-    }
-    return std::nullopt;
-}
-
 void FileUploadOlio::chiudi() {
-    for (auto& aperto : aperti_)
-        aperto.reset();
+    for (FileTelematico& file : file_)
+        file.chiudi();
 }
 
 std::optional<ErroreFile> FileUploadOlio::aggiungi(const StatoRegistroOlio& stato, int file,
                                                    const QString& riga) {
-    const QString& percorso = stato.Nomi_File_UpLoad[static_cast<size_t>(file)];
+    FileTelematico& scritto = file_[static_cast<size_t>(file)];
+    scritto.usa(stato.Nomi_File_UpLoad[static_cast<size_t>(file)]);
     const QByteArray byte = Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
     for (;;) {
-        auto errore = scrivi(percorso, file, byte);
+        auto errore = scritto.aggiungiByte(byte);
         if (!errore)
             return std::nullopt;
         if (errore->tipo != ErroreFile::Tipo::ProtettoScrittura &&
@@ -193,12 +169,16 @@ std::optional<ErroreFile> FileUploadOlio::aggiungi(const StatoRegistroOlio& stat
 }
 
 QString FileUploadOlio::Chiudi_File_UpLoad(const StatoRegistroOlio& stato, bool movimentiStampati) {
+    chiudi();
     if (!movimentiStampati) {
         Elimina_File_UpLoad(stato);
         return {};
     }
-    if (stato.PAnaGra == 0)
-        rimuovi(stato.Nomi_File_UpLoad[kFileSoggetti]);
+    if (stato.PAnaGra == 0) {
+        FileTelematico& soggetti = file_[kFileSoggetti];
+        soggetti.usa(stato.Nomi_File_UpLoad[kFileSoggetti]);
+        rimuovi(soggetti);
+    }
     QString nota = QStringLiteral("Nome File OPERAZIONI:<") + stato.Nomi_File_UpLoad[0] + u'>';
     if (stato.PAnaGra > 0)
         nota += QStringLiteral(" - Nome File ANAGRAFICHE:<") + stato.Nomi_File_UpLoad[1] + u'>';
@@ -207,9 +187,14 @@ QString FileUploadOlio::Chiudi_File_UpLoad(const StatoRegistroOlio& stato, bool 
 
 void FileUploadOlio::Elimina_File_UpLoad(const StatoRegistroOlio& stato) {
     chiudi();
-    for (const QString& percorso : stato.Nomi_File_UpLoad)
-        if (!percorso.isEmpty())
-            rimuovi(percorso);
+    for (int file : {kFileOperazioni, kFileSoggetti}) {
+        const QString& percorso = stato.Nomi_File_UpLoad[static_cast<size_t>(file)];
+        if (percorso.isEmpty())
+            continue;
+        FileTelematico& scritto = file_[static_cast<size_t>(file)];
+        scritto.usa(percorso);
+        rimuovi(scritto);
+    }
 }
 
 bool Aggiorna_Progr_Invii(ContestoSuite& suite, StatoRegistroOlio& stato) {

@@ -13,17 +13,16 @@
 //   const QString nota = file.Chiudi_File_UpLoad(stato, movimenti > 0);
 //   ... in the final transaction: Aggiorna_Progr_Invii(suite, stato)
 
+#include "core/RecordTelematico.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QDate>
-#include <QFile>
 #include <QString>
 
 #include <array>
-#include <memory>
 #include <optional>
 
 namespace Olio {
@@ -61,7 +60,8 @@ public:
                                                  const QString& titolo, const QDate& oggi);
 
     // Creates the two files empty in Path_UpLoad/depot/ under the names the labels show,
-    // asking before one is replaced, and sets Nomi_File_UpLoad. 1: the run ends (told).
+    // asking before one is replaced, and sets Nomi_File_UpLoad. 1: the run ends (told); a CUAA
+    // or depot code that would name another folder ends it before anything is made.
     qint16 Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                                            const std::array<QString, 2>& nomiEtichette);
 
@@ -79,14 +79,14 @@ public:
 
 private:
     bool riprova(const ErroreFile& errore);
-    bool rimuovi(const QString& percorso);
+    bool rimuovi(FileTelematico& file);
     void percorsoNonValido();
-    std::optional<ErroreFile> scrivi(const QString& percorso, int file, const QByteArray& riga);
     void chiudi();
 
     Dialoghi& dialoghi_;
     QString titolo_;
-    std::array<std::unique_ptr<QFile>, 2> aperti_;
+    // The operations and the subjects file of the run, open from their first record.
+    std::array<FileTelematico, 2> file_;
 };
 
 // After a final print with the files on: export record "012" read again, and only the

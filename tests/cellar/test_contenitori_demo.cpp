@@ -52,9 +52,9 @@ TEST_F(ContenitoriDemo, ContenitoriERiempimentoDellAziendaDimostrativa) {
         double contenutoPrimo;
     };
     const Caso casi[] = {
-        {"00", "001", {"B01", "V01", "V02", "V03"}, 0},
+        {"00", "001", {"B01", "V01", "V02", "V03"}, 1500}, // the Arneis racked in May
         {"00", "002", {"B01", "V10"}, 0},
-        {"01", "002", {"S01", "S02"}, 520},
+        {"01", "002", {"S01", "S02"}, 460}, // 520 kg loaded, 60 withdrawn by a member
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.tipoLavoro) + " " + c.deposito);

@@ -231,15 +231,11 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaDelDeposito002) {
     const QString file = a.cartella.filePath("Reg_Olio_20261130.txt");
     a.dialoghi.scegliFile(file);
     clic(w, "CmdOK");
-    // The vegetation water has no origin: the run log names it and is opened.
-    const QString log = a.cartella.filePath("upload/Errori_00220261130.log");
-    const QStringList attesi{
-        "Confermi la stampa dal 01 Gennaio dell'anno ?",
-        "Controllare il file <" + log +
-            "> relativo ai movimenti di magazzino esclusi dalla elaborazione e/o agli errori "
-            "presenti sui files <OPERREGI> e <ANAGFCTO>",
-        "Elaborazione Terminata"};
+    // Every article of the register has its origin and format: no run log.
+    const QStringList attesi{"Confermi la stampa dal 01 Gennaio dell'anno ?",
+                             "Elaborazione Terminata"};
     EXPECT_EQ(a.dialoghi.testi(), attesi) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_FALSE(QFile::exists(a.cartella.filePath("upload/Errori_00220261130.log")));
     const QString testo = testoDi(file);
     // Oil, olive and pomace rows of depot 002 in a trial print.
     EXPECT_TRUE(testo.contains("OEV01")) << testo.toStdString();
@@ -333,7 +329,7 @@ TEST_F(OlioDalMenu, VerificaDelDeposito002Nel2026) {
     a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
     a.dialoghi.scegliFile(a.cartella.filePath("Reg_Olio_20261130.txt"));
     clic(w, "CmdOK");
-    ASSERT_EQ(a.dialoghi.testi().value(2), "Elaborazione Terminata")
+    ASSERT_EQ(a.dialoghi.testi().value(1), "Elaborazione Terminata")
         << a.dialoghi.testi().join(" / ").toStdString();
     const QString ultima = w->findChild<QLabel*>("Dt_Ult_St")->text();
     ASSERT_FALSE(ultima.isEmpty());
@@ -390,15 +386,11 @@ TEST_F(OlioDalMenu, RegistroOlioDiProvaConIFileUploadDelDeposito002) {
     a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
     a.dialoghi.scegliFile(a.cartella.filePath("Reg_Olio_20261130.txt"));
     clic(w, "CmdOK");
-    // The run log is named by the send date.
-    const QString log = cartella + QStringLiteral("Errori_00220261130.log");
-    const QStringList attesi{
-        "Confermi la stampa dal 01 Gennaio dell'anno ?",
-        "Controllare il file <" + log +
-            "> relativo ai movimenti di magazzino esclusi dalla elaborazione e/o agli errori "
-            "presenti sui files <OPERREGI> e <ANAGFCTO>",
-        "Elaborazione Terminata"};
+    // Every row has what the files ask: no run log.
+    const QStringList attesi{"Confermi la stampa dal 01 Gennaio dell'anno ?",
+                             "Elaborazione Terminata"};
     EXPECT_EQ(a.dialoghi.testi(), attesi) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_FALSE(QFile::exists(cartella + QStringLiteral("Errori_00220261130.log")));
 
     // One 877-character record per oil row of depot 002 with an operation, the supplier's SIAN
     // code among the subjects.

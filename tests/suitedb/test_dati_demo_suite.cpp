@@ -163,7 +163,7 @@ TEST_F(DatiDemoSuite, ParameterRecordsOfTheCellarWindow) {
             << sottogruppo.toStdString();
     }
     EXPECT_EQ(righe(azienda, "SELECT DISTINCT Cod_Art FROM MG_CONART ORDER BY Cod_Art"),
-              (QStringList{"VRB075", "VRS01"}));
+              (QStringList{"OEV01", "VBS01", "VRB075", "VRS01"}));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 

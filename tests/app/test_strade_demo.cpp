@@ -1,0 +1,528 @@
+#include "support/AmbienteShell.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
+#include "support/CartelleProva.h"
+
+#include "cellar/FinestreCantina.h"
+#include "cellar/ModelliContenitori.h"
+#include "core/FinestreCore.h"
+#include "core/ParametriCondivisi.h"
+#include "excise/FinestreAccise.h"
+#include "hostdocs/FinestreDocumentiHost.h"
+#include "milling/FinestreMolitura.h"
+#include "milling/workbench/FrmGDDT.h"
+#include "oil/FinestreOlio.h"
+#include "platform/Cp1252.h"
+#include "platform/StampanteRegistrata.h"
+#include "shell/Avvio.h"
+#include "shell/Q_QxMenu.h"
+#include "suitedb/PassiVinoSuite.h"
+#include "tools/FinestreStrumenti.h"
+#include "vessels/FinestreRecipienti.h"
+#include "wine/FinestreVino.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Closes, as the user does, each parameter window that a register opens by itself on its
+// first use; records their names.
+class ParametriAllaPrimaApertura {
+public:
+    ParametriAllaPrimaApertura() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (!modale || modale->property("chiusa_dalla_prova").toBool())
+                return;
+            modale->setProperty("chiusa_dalla_prova", true);
+            aperte << modale->objectName();
+            modale->close();
+        });
+        timer_.start();
+    }
+    QStringList aperte;
+
+private:
+    QTimer timer_;
+};
+
+// The README's roads through the suite on a demo company as run.sh creates it: the program's
+// windows from its menu, the wine module brought up at the first start, a printer chosen, and
+// the telematic folders of the parameter records in this test's folder. Every message goes
+// through the scripted dialogs; what a road may show is listed road by road.
+class StradeDemo : public testing::Test {
+protected:
+    AmbienteShell a;
+    AvvioSenzaParConnESceAzi avvio;
+    ParametriCondivisi parametri;
+    QTemporaryDir uscita;
+    std::unique_ptr<Q_QxMenu> menu;
+
+    void SetUp() override {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+        a.scrivi(QStringLiteral("PATH_FILE_TEMP"), uscita.path() + u'/');
+        auto stampante = std::make_unique<StampanteRegistrata>();
+        stampante->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
+        a.stato.stampa.usaStampante(std::move(stampante));
+        a.ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"),
+                    QStringLiteral("Laser,HP,LPT1:"));
+        qputenv("QLUTEM_HOME", CartelleProva::risorse().toLocal8Bit());
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio, controlliModuloVino);
+        const RegistraFinestra registra = menu->registrazione();
+        registraFinestreCore(registra);
+        registraFinestreDocumentiHost(registra);
+        registraFinestreCantina(registra);
+        registraFinestreRecipienti(registra);
+        registraFinestreStrumenti(registra);
+        registraFinestreVino(registra);
+        registraFinestreAccise(registra);
+        registraFinestreOlio(registra);
+        registraFinestreMolitura(registra);
+        a.dialoghi.rispondi(true); // "Conversione Tabelle q/Lutem alla Rel. 3.0"
+        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        ASSERT_EQ(a.dialoghi.voci().size(), 2) << messaggi().toStdString();
+        EXPECT_TRUE(a.dialoghi.voci()[1].testo.startsWith("Sono state convertite n.<"));
+        a.dialoghi.svuota();
+
+        Db& azienda = a.stato.connessioni.azienda();
+        for (const char* cartella : {"upload", "accise"})
+            ASSERT_TRUE(QDir(uscita.path()).mkpath(QString::fromLatin1(cartella)));
+        ASSERT_TRUE(azienda
+                        .esegui("UPDATE XX_PAR_EXPORT SET campo_02 = ? WHERE cod_rec IN "
+                                "('012', '030')",
+                                {cartellaUpload()})
+                        .ok());
+        ASSERT_TRUE(azienda
+                        .esegui("UPDATE XX_PAR_EXPORT SET campo_09 = ? WHERE cod_rec = '004'",
+                                {uscita.filePath(QStringLiteral("accise")) + u'/'})
+                        .ok());
+    }
+    void TearDown() override {
+        delete menu->finestre().aperta(QStringLiteral("Q_G_PROD"));
+        qunsetenv("QLUTEM_HOME");
+    }
+
+    QString cartellaUpload() const { return uscita.filePath(QStringLiteral("upload")) + u'/'; }
+    QString messaggi() const { return a.dialoghi.testi().join(QStringLiteral(" / ")); }
+    // Lines as one text, so that a failure shows them.
+    static std::string testo(const QStringList& righe) { return righe.join(u'\n').toStdString(); }
+    Db& azienda() { return a.stato.connessioni.azienda(); }
+    QStringList righe(const QString& sql) {
+        QStringList r;
+        const auto letto = azienda().scorri(sql, {}, [&r](const QSqlRecord& riga) {
+            QStringList colonne;
+            for (int i = 0; i < riga.count(); ++i)
+                colonne << riga.value(i).toString();
+            r << colonne.join(u'|');
+            return true;
+        });
+        EXPECT_TRUE(letto.ok()) << letto.descrizione.toStdString();
+        return r;
+    }
+    // The lines of a text file the suite wrote, or nullopt when it wrote none.
+    static std::optional<QStringList> righeFile(const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        QStringList r = Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+        r.removeAll(QString());
+        return r;
+    }
+    // The run logs the suite left in its temporary folder and in the telematic folders.
+    QStringList logScritti() const {
+        QStringList r;
+        QDirIterator it(uscita.path(), {QStringLiteral("*.log")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << QDir(uscita.path()).relativeFilePath(it.next());
+        r.sort();
+        return r;
+    }
+
+    QWidget* apri(const char* voce, const QString& nome) {
+        QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));
+        EXPECT_TRUE(azione && azione->isEnabled()) << voce;
+        if (!azione || !azione->isEnabled())
+            return nullptr;
+        azione->trigger();
+        QWidget* finestra = menu->finestre().aperta(nome);
+        EXPECT_NE(finestra, nullptr) << voce;
+        if (finestra) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(finestra)) << voce;
+        }
+        return finestra;
+    }
+    void chiudi(QWidget* finestra, const QString& nome) {
+        finestra->close();
+        QTRY_VERIFY(menu->finestre().aperta(nome) == nullptr);
+    }
+    template <typename T> static T* c(QWidget* w, const char* nome) {
+        T* figlio = w->findChild<T*>(QString::fromUtf8(nome));
+        EXPECT_NE(figlio, nullptr) << nome;
+        return figlio;
+    }
+    // Clicks into the box, types over its text and leaves it for another control.
+    static void digita(QWidget* w, const char* nome, const QString& valore,
+                       const char* poi = "CmdExit") {
+        auto* campo = c<QLineEdit>(w, nome);
+        ASSERT_NE(campo, nullptr);
+        ASSERT_TRUE(campo->isEnabled()) << nome;
+        campo->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        campo->selectAll();
+        QTest::keyClicks(campo, valore);
+        c<QWidget>(w, poi)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    static void scegliVaso(QWidget* w, const char* nome, const QString& codice) {
+        auto* vasi = c<QComboBox>(w, nome);
+        int linea = -1;
+        for (int i = 0; i < vasi->count(); ++i)
+            if (vasi->itemData(i, ModelloContenitori::kRuoloCodice).toString() == codice)
+                linea = i;
+        ASSERT_GT(linea, 0) << codice.toStdString();
+        vasi->setCurrentIndex(linea);
+        emit vasi->activated(linea);
+    }
+    static void clic(QWidget* w, const char* nome) {
+        auto* pulsante = c<QAbstractButton>(w, nome);
+        ASSERT_NE(pulsante, nullptr);
+        ASSERT_TRUE(pulsante->isEnabled()) << nome;
+        pulsante->click();
+    }
+
+    // The cellar operation window of the wine item on the cellar depot of the demo (the
+    // window opens on the host's main depot "000", which the demo does not have).
+    QWidget* cantinaVino() {
+        QWidget* w = apri("M_G_Pro", QStringLiteral("Q_G_PROD"));
+        if (w)
+            digita(w, "Cod_Dep", QStringLiteral("001"));
+        return w;
+    }
+    struct Testata {
+        const char* tipo;
+        const char* data;
+        const char* numero;
+        const char* ora;
+    };
+    static void testata(QWidget* w, const Testata& t) {
+        digita(w, "Cod_Doc", QString::fromLatin1(t.tipo));
+        digita(w, "DT_0", QString::fromLatin1(t.data));
+        digita(w, "DT_1", QString::fromLatin1(t.data));
+        digita(w, "Num_Doc_0", QString::fromLatin1(t.numero));
+        digita(w, "Ora_Reg", QString::fromLatin1(t.ora));
+    }
+};
+
+const QString kEseguita = QStringLiteral("La Operazione è stata eseguita correttamente.");
+const QString kTerminata = QStringLiteral("Elaborazione Terminata");
+
+// A bottling and a blending as the README proposes them, on the cellar depot: the stock
+// and the vessels of the demo give no warning while the boxes are filled.
+TEST_F(StradeDemo, BottlingAndBlendingOfTheCellarPostWithoutWarnings) {
+    QWidget* w = cantinaVino();
+    ASSERT_NE(w, nullptr);
+    testata(w, {"IMBO", "10/05/2026", "9", "08:00"});
+    digita(w, "Cod_Art_0", QStringLiteral("VRL075"));
+    digita(w, "Num_Doc_2", QStringLiteral("L26NEB02"));
+    digita(w, "Qta_0", QStringLiteral("100"));
+    digita(w, "Cod_Art_1", QStringLiteral("VRS01"));
+    digita(w, "Qta_1", QStringLiteral("75"));
+    scegliVaso(w, "Lista_Rec_1", QStringLiteral("V01"));
+    clic(w, "Cmd_Salva");
+    EXPECT_EQ(testo(a.dialoghi.testi()),
+              testo(QStringList{kEseguita + "\n\rSono stati scaricati anche i componenti indicati "
+                                            "sulla distinta dell'articolo <VRL075>"}));
+
+    a.dialoghi.svuota();
+    testata(w, {"TAGL", "12/06/2026", "30", "09:00"});
+    digita(w, "Cod_Art_0", QStringLiteral("VTS01"));
+    digita(w, "Qta_0", QStringLiteral("100"));
+    scegliVaso(w, "Lista_Rec_0", QStringLiteral("V03"));
+    digita(w, "Cod_Art_1", QStringLiteral("VRS01"));
+    digita(w, "Qta_1", QStringLiteral("50"));
+    scegliVaso(w, "Lista_Rec_1", QStringLiteral("V01"));
+    digita(w, "Cod_Art_2", QStringLiteral("VBS01"));
+    digita(w, "Qta_2", QStringLiteral("50"));
+    scegliVaso(w, "Lista_Rec_2", QStringLiteral("V02"));
+    clic(w, "Cmd_Salva");
+    EXPECT_EQ(testo(a.dialoghi.testi()), testo(QStringList{kEseguita}));
+    EXPECT_EQ(
+        testo(righe("SELECT cod_tipodoc, cod_dep_mov FROM MG_MOVMAGT WHERE prg_movimento > 37 "
+                    "ORDER BY prg_movimento")),
+        testo(QStringList{"IMBO|001", "IMBS|001", "TAGL|001", "TAGS|001"}));
+}
+
+// The oil "+-" operation M1 of the README, from the oil item on the oil mill's depot.
+TEST_F(StradeDemo, OilMovementBetweenTheSilosPostsWithoutWarnings) {
+    QWidget* w = apri("M_G_Pro1", QStringLiteral("Q_G_PROD"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(c<QLineEdit>(w, "Cod_Dep")->text(), "002");
+    testata(w, {"M1", "20/11/2026", "8", "11:00"});
+    digita(w, "Cod_Art_1", QStringLiteral("OEV01"));
+    digita(w, "Qta_1", QStringLiteral("50"));
+    scegliVaso(w, "Lista_Rec_1", QStringLiteral("S01"));
+    digita(w, "Cod_Art_0", QStringLiteral("OEV01"));
+    digita(w, "Qta_0", QStringLiteral("50"));
+    scegliVaso(w, "Lista_Rec_0", QStringLiteral("S02"));
+    a.dialoghi.rispondi(false); // no other operation with the same header
+    clic(w, "Cmd_Salva");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << messaggi().toStdString();
+    EXPECT_TRUE(a.dialoghi.voci()[0].domanda);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(kEseguita)) << messaggi().toStdString();
+    EXPECT_EQ(
+        testo(righe("SELECT cod_tipodoc FROM MG_MOVMAGT WHERE prg_movimento > 37 ORDER BY 1")),
+        testo(QStringList{"M1", "MS"}));
+}
+
+// The trial register of the cellar depot with the five wine telematic files. The run log
+// keeps only what the register says of every opening balance (type "001", operation GIIN)
+// that no final print has covered yet: it goes to the authorities in a flow of its own.
+TEST_F(StradeDemo, CellarRegisterTrialWritesTheWineFiles) {
+    ParametriAllaPrimaApertura parametriRegistro;
+    QWidget* w = apri("M_Reg_Com", QStringLiteral("FrmRegcom"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(parametriRegistro.aperte, QStringList{"Par_RCom"});
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << messaggi().toStdString();
+    auto* depositi = c<QComboBox>(w, "Deposito_Sel");
+    depositi->setFocus();
+    depositi->setCurrentIndex(depositi->findText(QStringLiteral("001"), Qt::MatchStartsWith));
+    digita(w, "Anno_Sel", QStringLiteral("2026"), "CmdOK");
+    digita(w, "TData", QStringLiteral("01/01/2026"), "CmdOK");
+    digita(w, "TDataF", QStringLiteral("30/11/2026"), "CmdOK");
+    clic(w, "Tstampa_0");
+    clic(w, "dstampa_2");
+    clic(w, "Genera_Files");
+    clic(w, "Genera_Files_Vari");
+    a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RCom_20261130.txt")));
+    clic(w, "CmdOK");
+
+    const QString log = uscita.filePath(QStringLiteral("RCom_20261130.log"));
+    EXPECT_EQ(
+        testo(a.dialoghi.testi()),
+        testo(QStringList{"Controllare il file <" + log +
+                              "> relativo alle anomalie riscontrate sui movimenti di magazzino",
+                          kTerminata}));
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    const QString apertura = QStringLiteral(" su doc. n. 1 del 01/01/2026");
+    EXPECT_EQ(
+        testo(righeFile(log).value_or(QStringList())),
+        testo(QStringList{"-Attenzione!!, L' Articolo <VRS01>" + apertura +
+                              " ha causale <GIIN -Giacenza Iniziale>; si rammenta che questo va "
+                              "trattato con un flusso autonomo.",
+                          "-Attenzione!!, il movimento dell' Articolo <VRS01>" + apertura +
+                              " non è stato incluso nel file MIPAAF perchè il tipo doc. <001> è "
+                              "escluso dall'export",
+                          "-Attenzione!!, L' Articolo <VBS01>" + apertura +
+                              " ha causale <GIIN -Giacenza Iniziale>; si rammenta che questo va "
+                              "trattato con un flusso autonomo."}));
+    EXPECT_EQ(testo(logScritti()), testo(QStringList{"RCom_20261130.log"}));
+    const auto registro = righeFile(uscita.filePath(QStringLiteral("RCom_20261130.txt")));
+    ASSERT_TRUE(registro.has_value());
+    EXPECT_TRUE(registro->join(u'\n').contains(QStringLiteral("R I E P I L O G O")));
+    for (const char* nome :
+         {"MGMOVMAG.CSV", "ANACLIFO.CSV", "ARTICOLI.CSV", "VASI_VINARI.CSV", "VIGNE.CSV"})
+        EXPECT_TRUE(QFile::exists(cartellaUpload() + QString::fromLatin1(nome))) << nome;
+    EXPECT_FALSE(righeFile(cartellaUpload() + QStringLiteral("MGMOVMAG.CSV"))->isEmpty());
+}
+
+// A purchase load of bulk wine ("LAVC" of the cellar operation parameters) stays out of the
+// bottling register, whose final print and control print of the year agree.
+TEST_F(StradeDemo, BottlingRegisterKeepsToTheBottlingsOfTheDemo) {
+    QWidget* w = cantinaVino();
+    ASSERT_NE(w, nullptr);
+    testata(w, {"LAVC", "20/03/2026", "40", "10:00"});
+    digita(w, "Cod_Art_0", QStringLiteral("VTS01"));
+    digita(w, "Qta_0", QStringLiteral("100"));
+    scegliVaso(w, "Lista_Rec_0", QStringLiteral("V03"));
+    clic(w, "Cmd_Salva");
+    ASSERT_EQ(testo(a.dialoghi.testi()), testo(QStringList{kEseguita}));
+    chiudi(w, QStringLiteral("Q_G_PROD"));
+
+    QWidget* r = apri("M_Reg_Imb", QStringLiteral("FrmZqRegImb"));
+    ASSERT_NE(r, nullptr);
+    const struct {
+        const char* tipo;
+        const char* file;
+        QStringList attesi;
+    } stampe[] = {
+        {"Tstampa_0", "RImb_prova.txt", {kTerminata}},
+        {"Tstampa_1",
+         "RImb_definitiva.txt",
+         {"Prima di utilizzare il presente programma si consiglia di eseguire le copie del Data "
+          "Base di Q/.\n\rVuoi Continuare ?",
+          kTerminata}},
+        {"Tstampa_2",
+         "RImb_controllo.txt",
+         {"Con la presente scelta la procedura esegue un confronto fra le risultanze degli "
+          "imbottigliamenti alla data dell'utima stampa in bollato (05/03/2026) e la somma delle "
+          "operazioni di imbottigliamento alla stessa data (dal 01/01/2026 al 05/03/2026).",
+          kTerminata}},
+    };
+    for (const auto& stampa : stampe) {
+        SCOPED_TRACE(stampa.tipo);
+        a.dialoghi.svuota();
+        digita(r, "TData", QStringLiteral("01/01/2026"), "CmdOK");
+        digita(r, "TDataF", QStringLiteral("30/11/2026"), "CmdOK");
+        clic(r, stampa.tipo);
+        clic(r, "dstampa_2");
+        a.dialoghi.rispondi(true);
+        const QString file = uscita.filePath(QString::fromLatin1(stampa.file));
+        a.dialoghi.scegliFile(file);
+        clic(r, "CmdOK");
+        EXPECT_EQ(testo(a.dialoghi.testi()), testo(stampa.attesi));
+        const auto righeStampa = righeFile(file);
+        ASSERT_TRUE(righeStampa.has_value());
+        EXPECT_FALSE(righeStampa->join(u'\n').contains(QStringLiteral("Formato da Litri 1 ")))
+            << righeStampa->join(u'\n').toStdString();
+    }
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    EXPECT_EQ(testo(logScritti()), std::string());
+}
+
+// The excise register of May 2026 with the customs Interchange file of both DAA.
+TEST_F(StradeDemo, ExciseRegisterWritesTheInterchangeFileOfBothDaa) {
+    QWidget* w = apri("M_Reg_Acc", QStringLiteral("FrmTrCom"));
+    ASSERT_NE(w, nullptr);
+    digita(w, "TData", QStringLiteral("01/05/2026"), "A_Scelta");
+    digita(w, "TDataF", QStringLiteral("31/05/2026"), "A_Scelta");
+    clic(w, "dstampa_2");
+    clic(w, "Genera_File_Interchange");
+    a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("RAccise_20260531.txt")));
+    clic(w, "CmdOK");
+    EXPECT_EQ(testo(a.dialoghi.testi()), testo(QStringList{kTerminata}));
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    const QStringList interchange = QDir(uscita.filePath(QStringLiteral("accise/ALCOAV")))
+                                        .entryList({QStringLiteral("WXYZ*.C01")}, QDir::Files);
+    ASSERT_EQ(interchange.size(), 1);
+    const QString file =
+        righeFile(uscita.filePath(QStringLiteral("accise/ALCOAV/")) + interchange.first())
+            .value_or(QStringList())
+            .join(u'\n');
+    for (const char* arc : {"26ITA0000000000000001", "26ITA0000000000000002"})
+        EXPECT_TRUE(file.contains(QString::fromLatin1(arc))) << arc << file.toStdString();
+    // Only the working copy of the records beside the file, no run log.
+    EXPECT_EQ(testo(logScritti()),
+              testo(QStringList{"accise/ALCOAV/TMP/" + interchange.first() + ".log"}));
+}
+
+// The oil register of the oil mill with the SIAN files: every movement has what the files ask
+// (the vegetation water is the milling registers' business), so no error log is written.
+TEST_F(StradeDemo, OilRegisterWritesTheSianFilesWithoutAnErrorLog) {
+    QWidget* w = apri("M_RegOli1", QStringLiteral("FrmZqRegOli"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(c<QComboBox>(w, "Deposito_Sel")->currentText(), "002 - Oleificio");
+    clic(w, "dstampa_2");
+    digita(w, "Anno_Sel", QStringLiteral("2026"), "CmdOK");
+    digita(w, "TData", QStringLiteral("01/01/2026"), "CmdOK");
+    digita(w, "TDataF", QStringLiteral("30/11/2026"), "CmdOK");
+    c<QWidget>(w, "Anno_Sel")->setFocus();
+    QApplication::processEvents();
+    clic(w, "Genera_File_UpLoad");
+    a.dialoghi.rispondi(true); // "Confermi la stampa dal 01 Gennaio dell'anno ?"
+    a.dialoghi.scegliFile(uscita.filePath(QStringLiteral("Reg_Olio_20261130.txt")));
+    clic(w, "CmdOK");
+    EXPECT_EQ(testo(a.dialoghi.testi()),
+              testo(QStringList{"Confermi la stampa dal 01 Gennaio dell'anno ?", kTerminata}));
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    EXPECT_EQ(testo(logScritti()), std::string());
+    const QString cartella = cartellaUpload() + QStringLiteral("002/");
+    const auto operazioni =
+        righeFile(cartella + QStringLiteral("01234560041_20261130_00001_OPERREGI.txt"));
+    ASSERT_TRUE(operazioni.has_value());
+    // The members' oil withdrawal (document 106) names the silo it comes from.
+    const auto ritiro =
+        std::find_if(operazioni->cbegin(), operazioni->cend(),
+                     [](const QString& r) { return r.contains(QStringLiteral(";106       ;")); });
+    ASSERT_NE(ritiro, operazioni->cend()) << operazioni->join(u'\n').toStdString();
+    EXPECT_TRUE(ritiro->contains(QStringLiteral(";S01       ;"))) << ritiro->toStdString();
+    EXPECT_TRUE(
+        QFile::exists(cartella + QStringLiteral("01234560041_20261130_00001_ANAGFCTO.txt")));
+}
+
+// The README's milling of load 27 on the workbench, then each milling register of the
+// campaign on a file.
+TEST_F(StradeDemo, MillingOfALoadThenTheMillingRegisters) {
+    auto* banco = qobject_cast<FrmGDDT*>(apri("M_GesAM", QStringLiteral("FrmGDDT")));
+    ASSERT_NE(banco, nullptr);
+    digita(banco, "TDataF", QStringLiteral("31122026"), "Tp_Doc_TA05");
+    clic(banco, "Ricerca_Pesate");
+    int riga = -1;
+    for (int i = 0; i < banco->banco().righe.size(); ++i)
+        if (banco->banco().righe[i].movimento == 27)
+            riga = i;
+    ASSERT_GE(riga, 0);
+    auto* lista = c<QListView>(banco, "ListaDoc");
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(riga, 0)).center());
+    digita(banco, "Molitura_39", QStringLiteral("1100"), "Molitura_34");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << messaggi().toStdString();
+    clic(banco, "Conferma");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << messaggi().toStdString();
+    EXPECT_TRUE(a.dialoghi.testi().first().startsWith(
+        "Il documento è stato regolarmente elaborato e sono state eseguite le seguenti "
+        "operazioni:"))
+        << messaggi().toStdString();
+    chiudi(banco, QStringLiteral("FrmGDDT"));
+
+    const struct {
+        const char* voce;
+        QStringList domande;
+    } registri[] = {
+        {"M_Reg_AM1", {}},
+        {"M_Reg_AM3", {}},
+        {"M_Reg_AM4", {}},
+        {"M_Reg_AM5",
+         {"Il Cliente <000101> - <Enoteca Langhe S.n.c.> soddisfa le selezioni impostate.  Vuoi "
+          "trattarlo ?"}},
+    };
+    for (const auto& registro : registri) {
+        SCOPED_TRACE(registro.voce);
+        a.dialoghi.svuota();
+        QWidget* r = apri(registro.voce, QStringLiteral("FrmRegMoli"));
+        ASSERT_NE(r, nullptr);
+        digita(r, "TData", QStringLiteral("01/10/2026"), "Cmd_Par");
+        digita(r, "TDataF", QStringLiteral("31/12/2026"), "Cmd_Par");
+        clic(r, "dstampa_2");
+        const QString file = uscita.filePath(QString::fromLatin1(registro.voce) + ".txt");
+        a.dialoghi.scegliFile(file);
+        for (qsizetype i = 0; i < registro.domande.size(); ++i)
+            a.dialoghi.rispondi(true);
+        clic(r, "CmdOK");
+        EXPECT_EQ(testo(a.dialoghi.testi()), testo(registro.domande + QStringList{kTerminata}));
+        const auto stampa = righeFile(file);
+        ASSERT_TRUE(stampa.has_value());
+        if (registro.voce == std::string_view("M_Reg_AM1")) {
+            const QString pagine = stampa->join(u'\n');
+            EXPECT_TRUE(pagine.contains(QStringLiteral(
+                "=== REGISTRO DELL'ATTIVITA' DI MOLITURA - CAMPAGNA 2026/2027 - Società : ")))
+                << pagine.toStdString();
+        }
+        chiudi(r, QStringLiteral("FrmRegMoli"));
+    }
+    EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+    EXPECT_EQ(testo(logScritti()), std::string());
+}
+
+} // namespace

@@ -61,7 +61,7 @@ std::optional<QVariant> nelTipo(TipoColonna tipo, const QVariant& valore) {
 } // namespace
 
 ProfiloTabella::ProfiloTabella(const char* tabella, qsizetype colonne)
-    : tabella_(QString::fromLatin1(tabella)), attese_(colonne) {
+    : tabella_(QString::fromLatin1(tabella)), descritte_(colonne) {
     for (const ColonnaTabellaHost& c : kColonneTabelleHost)
         if (tabella_.compare(QLatin1String(c.tabella), Qt::CaseInsensitive) == 0)
             colonne_.append(fissa(c.colonna, c.tipo));
@@ -113,19 +113,29 @@ ProfiloTabella& ProfiloTabella::fisse(const QVariant& valore,
 }
 
 ProfiloTabella& ProfiloTabella::senza(std::initializer_list<const char*> nomi) {
-    for (const char* nome : nomi)
-        if (const Colonna* c = colonna(nome))
-            colonne_.removeAt(c - colonne_.constData());
+    for (const char* nome : nomi) {
+        const QString cercato = QString::fromLatin1(nome);
+        const auto trovata =
+            std::find_if(colonne_.cbegin(), colonne_.cend(), [&cercato](const Colonna& c) {
+                return c.nome.compare(cercato, Qt::CaseInsensitive) == 0;
+            });
+        if (trovata == colonne_.cend()) {
+            difetto_ = QStringLiteral("colonna ") + cercato + QStringLiteral(" non descritta");
+            continue;
+        }
+        colonne_.erase(trovata);
+        --descritte_;
+    }
     return *this;
 }
 
 QString ProfiloTabella::difetto() const {
     if (!difetto_.isEmpty())
         return tabella_ + QStringLiteral(": ") + difetto_;
-    if (colonne_.size() != attese_)
-        return tabella_ + QStringLiteral(": %1 colonne descritte, la scrittura ne inserisce %2")
+    if (colonne_.size() != descritte_)
+        return tabella_ + QStringLiteral(": %1 colonne descritte, la scrittura ne conosce %2")
                               .arg(colonne_.size())
-                              .arg(attese_);
+                              .arg(descritte_);
     return QString();
 }
 

@@ -55,9 +55,9 @@ inline Colonna colonnaZero(const char* nome) {
 //                                             .fisse(0, {"qta_min_ordin", "qta_max_ordin"});
 class ProfiloTabella {
 public:
-    // colonne: how many columns the writer inserts. A description with another count (a
+    // colonne: how many columns the writer knows the description to have. Another count (a
     // column added to the list for a reader) is a defect until the writer says what it does
-    // with it.
+    // with the new column, which would otherwise be inserted Null.
     ProfiloTabella(const char* tabella, qsizetype colonne);
 
     // Columns that every row gives (RigaHost::imposta).
@@ -66,7 +66,8 @@ public:
     ProfiloTabella& facoltative(const QVariant& valore, std::initializer_list<const char*> nomi);
     // Columns that every row writes at valore (in the column's type: 0 is "0" in a text).
     ProfiloTabella& fisse(const QVariant& valore, std::initializer_list<const char*> nomi);
-    // Columns left out of the insert: the host gives them its default.
+    // Columns left out of the insert, whatever was said of them: the host gives them its
+    // default.
     ProfiloTabella& senza(std::initializer_list<const char*> nomi);
 
     const QList<Colonna>& colonne() const { return colonne_; }
@@ -77,7 +78,7 @@ private:
     Colonna* colonna(const char* nome);
 
     QString tabella_;
-    qsizetype attese_;
+    qsizetype descritte_; // less those left out
     QList<Colonna> colonne_;
     QStringList nominate_; // lower case
     QString difetto_;

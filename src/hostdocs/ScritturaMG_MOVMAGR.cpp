@@ -66,26 +66,26 @@ const ProfiloTabella& profiloMG_MOVMAGR() {
     return profilo;
 }
 
-// What every movement row gives.
+// What every movement row gives; what a writer leaves out is Null.
 struct BaseRigaMovimento {
     qint32 movimento = 0;
     qint16 riga = 0; // prg_movimento_riga and num_riga
-    QString tipoRiga;
-    QVariant articolo; // Null: a row without article, prg_art Null too (else 1)
-    QVariant deposito;
-    QVariant um;
-    QVariant descrizione;
-    QVariant quantita;
-    QVariant prezzo;
-    QVariant valore; // goods value and amount, the four columns alike
-    QVariant iva;
-    QVariant contropartita;
-    QVariant causale;
-    QVariant dataDocumento;
-    QVariant dataMovimento; // also the date of the creation and change stamps
-    QVariant attivita;
-    QVariant esercizio;
-    QVariant utente; // creator and modifier; Null for the suite's own postings
+    QString tipoRiga{};
+    QVariant articolo{}; // Null: a row without article, prg_art Null too (else 1)
+    QVariant deposito{};
+    QVariant um{};
+    QVariant descrizione{};
+    QVariant quantita{};
+    QVariant prezzo{};
+    QVariant valore{}; // goods value and amount, the four columns alike
+    QVariant iva{};
+    QVariant contropartita{};
+    QVariant causale{};
+    QVariant dataDocumento{};
+    QVariant dataMovimento{}; // also the date of the creation and change stamps
+    QVariant attivita{};
+    QVariant esercizio{};
+    QVariant utente{}; // creator and modifier; Null for the suite's own postings
 };
 
 // The row with its base columns; the caller sets the columns of its own on it.
@@ -117,6 +117,18 @@ RigaHost rigaMovimento(const BaseRigaMovimento& b) {
         .imposta(QStringLiteral("cod_utente_mod"), b.utente)
         .imposta(QStringLiteral("dat_utente_mod"), b.dataMovimento);
     return riga;
+}
+
+// The row of an imported document: dated on it, activity "01", the year of the date unless the
+// writer gives it.
+RigaHost rigaImportata(BaseRigaMovimento base, const QDate& data, const QString& utente) {
+    base.dataDocumento = data;
+    base.dataMovimento = data;
+    base.attivita = QStringLiteral("01");
+    if (!base.esercizio.isValid())
+        base.esercizio = data.year();
+    base.utente = utente;
+    return rigaMovimento(base);
 }
 
 // Inserts the row; a failure comes back unshown, in the report form of the caller.
@@ -228,7 +240,6 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimen
         .dataMovimento = data,
         .attivita = dati.Attivita,
         .esercizio = dati.Data_Doc.right(4),
-        .utente = QVariant(),
     });
     return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
 }
@@ -426,7 +437,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
     const auto seArticolo = [rigaArticolo](const QString& v) {
         return rigaArticolo ? QVariant(v) : QVariant();
     };
-    const RigaHost riga = rigaMovimento({
+    const BaseRigaMovimento base{
         .movimento = dati.Prg_Movimento,
         .riga = dati.Num_Riga,
         .tipoRiga = rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"),
@@ -440,12 +451,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
         .iva = nulloSeVuoto(dati.Cod_Iva),
         .contropartita = nulloSeVuoto(dati.Conto),
         .causale = *causaleTipo,
-        .dataDocumento = dati.Data,
-        .dataMovimento = dati.Data,
-        .attivita = QStringLiteral("01"),
         .esercizio = dati.Anno,
-        .utente = QStringLiteral("Uxem"),
-    });
+    };
+    const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
     const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
     return scritto.Salta != 0 ? scritto : esito;
 }
@@ -571,7 +579,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     if (!causaleTipo)
         return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
     const QDate data = dataDdtArchivio(parametri.dataDdt);
-    RigaHost scritta = rigaMovimento({
+    const BaseRigaMovimento base{
         .movimento = Mov,
         .riga = Rig,
         .tipoRiga = tipo,
@@ -585,12 +593,8 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         .iva = nulloSeVuoto(iva),
         .contropartita = nulloSeVuoto(conto),
         .causale = *causaleTipo,
-        .dataDocumento = data,
-        .dataMovimento = data,
-        .attivita = QStringLiteral("01"),
-        .esercizio = data.year(),
-        .utente = QStringLiteral("Uxem"),
-    });
+    };
+    RigaHost scritta = rigaImportata(base, data, QStringLiteral("Uxem"));
     scritta.imposta(QStringLiteral("prc_sconto1"), riga.sconto1)
         .imposta(QStringLiteral("prc_sconto2"), riga.sconto2)
         .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(omaggio))
@@ -741,7 +745,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
         return errore(DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
                                   QStringLiteral("Riepilogo delle contropartite pieno")));
 
-    RigaHost scritta = rigaMovimento({
+    const BaseRigaMovimento base{
         .movimento = Mov,
         .riga = Prg_Riga,
         .tipoRiga = riga.tipoRiga,
@@ -755,12 +759,8 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
         .iva = nulloSeVuoto(iva),
         .contropartita = nulloSeVuoto(conto),
         .causale = *causaleTipo,
-        .dataDocumento = data,
-        .dataMovimento = data,
-        .attivita = QStringLiteral("01"),
-        .esercizio = data.year(),
-        .utente = QStringLiteral("uxem"),
-    });
+    };
+    RigaHost scritta = rigaImportata(base, data, QStringLiteral("uxem"));
     // The amount before the head discounts; the goods value after them.
     scritta.imposta(QStringLiteral("val_importo_doc"), importoRiga->valore())
         .imposta(QStringLiteral("val_imp_provv"), importoRiga->valore())
@@ -836,7 +836,6 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati
         .dataMovimento = QDate::fromString(dati.Data_Reg, QStringLiteral("dd/MM/yyyy")),
         .attivita = dati.Attivita,
         .esercizio = dati.Anno,
-        .utente = QVariant(),
     });
     riga.imposta(QStringLiteral("ind_clifor_mov"), conCliente ? QVariant(kCliente) : QVariant())
         .imposta(QStringLiteral("cod_clifor_mov"),
@@ -868,13 +867,13 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord&
         Elimina_Car_Speciali(testo);
         descrizione = testo;
     }
-    BaseRigaMovimento base;
-    base.movimento = Prg_Movimento;
-    base.riga = Num_Riga;
-    base.descrizione = descrizione;
-    base.causale = causaleRientri;
-    base.dataMovimento = dataRientro;
-    RigaHost riga = rigaMovimento(base);
+    RigaHost riga = rigaMovimento({
+        .movimento = Prg_Movimento,
+        .riga = Num_Riga,
+        .descrizione = descrizione,
+        .causale = causaleRientri,
+        .dataMovimento = dataRientro,
+    });
     // The rest of the DAA row as it stands.
     const auto copiata = [&rigaDaa](const QString& nome) {
         const QVariant valore = rigaDaa.value(nome);
@@ -1102,7 +1101,6 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
         .dataMovimento = data,
         .attivita = carico.cod_attivita_cont,
         .esercizio = carico.num_esercizio,
-        .utente = QVariant(),
     });
     r.imposta(QStringLiteral("cod_tipoomag"), carico.cod_tipoomag)
         .imposta(QStringLiteral("num_colli"),

@@ -61,29 +61,29 @@ const ProfiloTabella& profiloTestataRidotta() {
     return profilo;
 }
 
-// What every movement head gives.
+// What every movement head gives; what a writer leaves out is Null.
 struct BaseTestataMovimento {
     qint32 movimento = 0;
-    QVariant attivita;
-    QVariant anno; // num_esercizio and num_anno
-    QVariant gruppo;
-    QVariant depositoNumerazione;
-    QString serie;   // sig_serie_doc and sig_serie_prot, Null when ""
-    QVariant numero; // des_num_doc and num_protocollo
-    QVariant area;
-    QVariant dataDocumento;
-    QVariant dataMovimento; // also the dates of the currency
-    QVariant ora;
-    QVariant tipoParte; // ind_clifor_c, Null without party
-    QVariant parte;
-    QVariant contoParte;
-    QVariant destinatario; // cod_anagra_div
-    QString testata;       // ind_testata
-    QVariant tipoDoc;
-    QVariant causale;
-    QVariant deposito; // cod_dep_mov
-    QVariant valuta;
-    QVariant utente;
+    QVariant attivita{};
+    QVariant anno{}; // num_esercizio and num_anno
+    QVariant gruppo{};
+    QVariant depositoNumerazione{};
+    QString serie{};   // sig_serie_doc and sig_serie_prot, Null when ""
+    QVariant numero{}; // des_num_doc and num_protocollo
+    QVariant area{};
+    QVariant dataDocumento{};
+    QVariant dataMovimento{}; // also the dates of the currency
+    QVariant ora{};
+    QVariant tipoParte{}; // ind_clifor_c, Null without party
+    QVariant parte{};
+    QVariant contoParte{};
+    QVariant destinatario{}; // cod_anagra_div
+    QString testata{};       // ind_testata
+    QVariant tipoDoc{};
+    QVariant causale{};
+    QVariant deposito{}; // cod_dep_mov
+    QVariant valuta{};
+    QVariant utente{};
 };
 
 // The head with its base columns; the caller sets the columns of its own on it.
@@ -116,6 +116,23 @@ RigaHost testataMovimento(const ProfiloTabella& profilo, const BaseTestataMovime
         .imposta(QStringLiteral("cod_utente"), b.utente)
         .imposta(QStringLiteral("cod_anagra_div"), b.destinatario);
     return riga;
+}
+
+// The head of an imported customer document: dated on it at "00:00", activity "01", area
+// "000", the customer as party and branch, user "uxem".
+RigaHost testataImportata(const ProfiloTabella& profilo, BaseTestataMovimento base,
+                          const QString& cliente, const QDate& data) {
+    base.attivita = QStringLiteral("01");
+    base.area = QStringLiteral("000");
+    base.dataDocumento = data;
+    base.dataMovimento = data;
+    base.ora = QStringLiteral("00:00");
+    base.tipoParte = kCliente;
+    base.parte = cliente;
+    base.destinatario = cliente;
+    base.testata = QStringLiteral("1");
+    base.utente = QStringLiteral("uxem");
+    return testataMovimento(profilo, base);
 }
 
 bool gruppoIva(const QString& gruppo) {
@@ -299,28 +316,18 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
 
     const BaseTestataMovimento base{
         .movimento = Prg_Movimento,
-        .attivita = QStringLiteral("01"),
         .anno = Anno,
         .gruppo = gruppo,
         .depositoNumerazione = QStringLiteral("000"),
         .serie = Serie,
         .numero = Num_Ddt,
-        .area = QStringLiteral("000"),
-        .dataDocumento = Data,
-        .dataMovimento = Data,
-        .ora = QStringLiteral("00:00"),
-        .tipoParte = kCliente,
-        .parte = Cod_Cliente,
         .contoParte = conto,
-        .destinatario = Cod_Cliente,
-        .testata = QStringLiteral("1"),
         .tipoDoc = Cod_Tipodoc,
         .causale = causale,
         .deposito = QStringLiteral("000"),
         .valuta = valuta,
-        .utente = QStringLiteral("uxem"),
     };
-    RigaHost riga = testataMovimento(profiloTestataRidotta(), base);
+    RigaHost riga = testataImportata(profiloTestataRidotta(), base, Cod_Cliente, Data);
     riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), Listino)
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
@@ -356,28 +363,18 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
 
     const BaseTestataMovimento base{
         .movimento = Mov,
-        .attivita = QStringLiteral("01"),
         .anno = anno,
         .gruppo = testata.gruppo,
         .depositoNumerazione = testata.deposito,
         .serie = testata.serie,
         .numero = testata.numero,
-        .area = QStringLiteral("000"),
-        .dataDocumento = testata.data,
-        .dataMovimento = testata.data,
-        .ora = QStringLiteral("00:00"),
-        .tipoParte = kCliente,
-        .parte = testata.cliente,
         .contoParte = testata.conto,
-        .destinatario = testata.cliente,
-        .testata = QStringLiteral("1"),
         .tipoDoc = testata.tipoDoc,
         .causale = causale,
         .deposito = testata.deposito,
         .valuta = QStringLiteral("000"),
-        .utente = QStringLiteral("uxem"),
     };
-    RigaHost riga = testataMovimento(profiloTestataFatture(), base);
+    RigaHost riga = testataImportata(profiloTestataFatture(), base, testata.cliente, testata.data);
     riga.imposta(QStringLiteral("num_reg_iva"), numeroRegistro(testata.registroIva))
         .imposta(QStringLiteral("cod_reg_iva"), QStringLiteral("V"))
         .imposta(QStringLiteral("sig_serie_prot"), QVariant())
@@ -415,28 +412,18 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
 
     const BaseTestataMovimento base{
         .movimento = Mov,
-        .attivita = QStringLiteral("01"),
         .anno = anno,
         .gruppo = gruppo,
         .depositoNumerazione = deposito,
         .serie = testata.serie,
         .numero = testata.numero,
-        .area = QStringLiteral("000"),
-        .dataDocumento = testata.data,
-        .dataMovimento = testata.data,
-        .ora = QStringLiteral("00:00"),
-        .tipoParte = kCliente,
-        .parte = testata.cliente,
         .contoParte = conto,
-        .destinatario = testata.cliente,
-        .testata = QStringLiteral("1"),
         .tipoDoc = tipo,
         .causale = causale,
         .deposito = deposito,
         .valuta = valuta,
-        .utente = QStringLiteral("uxem"),
     };
-    RigaHost riga = testataMovimento(profiloTestataRidotta(), base);
+    RigaHost riga = testataImportata(profiloTestataRidotta(), base, testata.cliente, testata.data);
     riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), listino)
         .imposta(QStringLiteral("prc_sco1"), testata.sconto1)
@@ -515,14 +502,15 @@ namespace RientroDaa {
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testataDaa,
                           qint32 Prg_Movimento, const QDate& dataRientro,
                           const QString& causaleRientri) {
-    BaseTestataMovimento base;
-    base.movimento = Prg_Movimento;
-    base.gruppo = QStringLiteral("BLV");
-    base.dataMovimento = dataRientro;
-    base.ora = QStringLiteral("00:00");
-    base.testata = QStringLiteral("0");
-    base.tipoDoc = causaleRientri;
-    base.causale = causaleRientri;
+    const BaseTestataMovimento base{
+        .movimento = Prg_Movimento,
+        .gruppo = QStringLiteral("BLV"),
+        .dataMovimento = dataRientro,
+        .ora = QStringLiteral("00:00"),
+        .testata = QStringLiteral("0"),
+        .tipoDoc = causaleRientri,
+        .causale = causaleRientri,
+    };
     RigaHost riga = testataMovimento(profiloTestataRidotta(), base);
     // The rest of the DAA head as it stands.
     for (const char* copiata :

@@ -385,23 +385,26 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
     return true;
 }
 
+// The VAT code of a row in CA_IVA, created when missing: what the creation gave (nothing when
+// the code was there); nullopt when it could not be read (its reader has reported it).
+std::optional<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
+                                           FormaRiporto forma) {
+    const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
+    if (letto.errore())
+        return std::nullopt;
+    if (letto.trovato())
+        return EsitoScrittura();
+    return creaCodiceIvaDellaRiga(contesto, forma, iva);
+}
+
 // The row's VAT code in CA_IVA, created when missing. False when it could not be.
 bool codiceIva(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, EsitoScrittura& esito) {
     if (d.Cod_Iva.isEmpty())
         return true;
-    const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, d.Cod_Iva, 1);
-    if (letto.errore()) {
-        esito.Salta = 1;
-        aggiungi(esito.Msg, letturaFallita(QStringLiteral("CA_IVA")));
-        return false;
-    }
-    if (letto.trovato())
-        return true;
-    const EsitoScrittura creato =
-        creaCodiceIvaDellaRiga(contesto, FormaRiporto::Sistema, d.Cod_Iva);
-    aggiungi(esito.Msg, creato.Msg);
-    esito.Salta = creato.Salta;
-    return creato.Salta == 0;
+    const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema);
+    esito.Salta = creato ? creato->Salta : 1;
+    aggiungi(esito.Msg, creato ? creato->Msg : letturaFallita(QStringLiteral("CA_IVA")));
+    return esito.Salta == 0;
 }
 
 } // namespace
@@ -559,18 +562,12 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     if (iva == QLatin1String("0"))
         iva.clear();
     if (!iva.isEmpty()) {
-        const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
-        if (letto.errore())
+        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import);
+        if (!creato)
             return {1, letturaFallita(QStringLiteral("CA_IVA"))};
-        if (!letto.trovato()) {
-            const EsitoScrittura creato =
-                creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
-            aggiungi(esito.Msg, creato.Msg);
-            if (creato.Salta != 0) {
-                esito.Salta = 1;
-                return esito;
-            }
-        }
+        aggiungi(esito.Msg, creato->Msg);
+        if (creato->Salta != 0)
+            return {1, esito.Msg};
     }
     const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);
     const int indiceConto = classe.isDigit() ? classe.digitValue() : 0;
@@ -730,16 +727,12 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
 
     const QString iva = riga.codiceIva.trimmed();
     if (!iva.isEmpty()) {
-        const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
-        if (letto.errore())
+        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import);
+        if (!creato)
             return {1, letturaFallita(QStringLiteral("CA_IVA"))};
-        if (!letto.trovato()) {
-            const EsitoScrittura creato =
-                creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
-            aggiungi(msg, creato.Msg);
-            if (creato.Salta != 0)
-                return {1, msg};
-        }
+        aggiungi(msg, creato->Msg);
+        if (creato->Salta != 0)
+            return {1, msg};
     }
     if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga))
         return errore(DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),

@@ -273,7 +273,8 @@ public:
         r.Primo_Contrassegno = v.primoContrassegno;
         r.Ultimo_Contrassegno = v.ultimoContrassegno;
         r.Nota = v.nota;
-        const bool scritta = OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r) == 0;
+        const bool scritta = riportaEsito(
+            contesto_, OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r));
         um = r.Cod_Um;
         return scritta;
     }
@@ -297,7 +298,8 @@ public:
         r.Contropartita = contropartita;
         r.Ora_Raccolta = QStringLiteral("0");
         r.Ora_Molitura = QStringLiteral("0");
-        return OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r) == 0;
+        return riportaEsito(contesto_,
+                            OperazioneCantina::INSERT_MG_MOVMAGR(contesto_, intestazione_, r));
     }
 
     bool rigaLotto(const QString& articolo, qint32 movimento, qint16 numeroRiga, const QString& um,

@@ -136,7 +136,8 @@ qint16 Scarica_Componenti_DIBA(const ContestoHost& contesto,
         riga.Ora_Raccolta = QStringLiteral("0");
         riga.Ora_Molitura = QStringLiteral("0");
         Num_Riga = riga.Num_Riga;
-        if (OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga) != 0)
+        if (!riportaEsito(contesto,
+                          OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga)))
             return Esito::kErroreDb;
     }
     return Esito::kTrovato;

@@ -20,8 +20,8 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const IntestazioneCantin
     return Cantina::INSERT_MG_MOVMAGT(contesto, testata);
 }
 
-qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                         RigaCantina& riga) {
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,
+                                 const IntestazioneCantina& intestazione, RigaCantina& riga) {
     riga.Data_Reg = intestazione.DT_0;
     riga.Data_Doc = intestazione.DT_1;
     riga.Deposito = intestazione.Cod_Dep;

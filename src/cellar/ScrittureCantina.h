@@ -24,7 +24,8 @@
 //   };
 //   r.scriviRighe = [&](qint32 movimento, qint32) {
 //       riga.Prg_Movimento = movimento;
-//       return OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga) == 0 &&
+//       return riportaEsito(contesto,
+//                           OperazioneCantina::INSERT_MG_MOVMAGR(contesto, intestazione, riga)) &&
 //              OperazioneCantina::Inserisci_Lotto(contesto, intestazione, lotto) == 0;
 //   };
 namespace OperazioneCantina {
@@ -35,10 +36,10 @@ namespace OperazioneCantina {
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
                           TestataCantina& testata);
 
-// One row. 0 written; 1 after its error report. riga.Cod_Um comes back "KG" when it was "", for
-// the lot row of the same row.
-qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                         RigaCantina& riga);
+// One row; a refused insert comes back with its report, for the caller to show (riportaEsito).
+// riga.Cod_Um comes back "KG" when it was "", for the lot row of the same row.
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,
+                                 const IntestazioneCantina& intestazione, RigaCantina& riga);
 
 // The lot row of an article row under the host's lot-row counter (taken and stored under the
 // numbering lock, in the posting's transaction): the lot's description from MG_LOTTI, the

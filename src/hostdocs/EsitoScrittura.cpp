@@ -11,13 +11,26 @@ QString testoRiporto(FormaRiporto forma, const QString& routine, const QString& 
            descrizione;
 }
 
+EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
+                                    const DbError& errore) {
+    const QString testo = testoRiporto(forma, routine, errore.numero, errore.descrizione);
+    return {1, testo, testo};
+}
+
+bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito) {
+    if (!esito.Riporto.isEmpty()) {
+        Dialoghi& dialoghi = contesto.dialoghi;
+        contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
+            [&dialoghi, testo = esito.Riporto] { dialoghi.critico(testo); });
+    }
+    return esito.Salta == 0;
+}
+
 QString riportaScrittura(const ContestoHost& contesto, FormaRiporto forma, const QString& routine,
                          const DbError& errore) {
-    const QString testo = testoRiporto(forma, routine, errore.numero, errore.descrizione);
-    Dialoghi& dialoghi = contesto.dialoghi;
-    contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
-        [&dialoghi, testo] { dialoghi.critico(testo); });
-    return testo;
+    const EsitoScrittura esito = scritturaNonRiuscita(forma, routine, errore);
+    riportaEsito(contesto, esito);
+    return esito.Msg;
 }
 
 EsitoScrittura scritturaFallita(const ContestoHost& contesto, FormaRiporto forma,

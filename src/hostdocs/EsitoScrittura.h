@@ -7,11 +7,16 @@
 
 class RigaHost;
 
-// What a writer of the imports gives back where it has both results: the skip flag (0 the
-// row was written, 1 it was not) and the message ("" or what failed).
+// What a writer gives back: the skip flag (0 the row was written, 1 it was not), the message
+// ("" or what failed, for an import's run log) and the report of the writer's own failure,
+// which it does not show: its caller shows it once (riportaEsito), after the transaction.
 struct EsitoScrittura {
-    qint16 Salta = 0;
+    EsitoScrittura(qint16 salta = 0, QString msg = QString(), QString riporto = QString())
+        : Salta(salta), Msg(std::move(msg)), Riporto(std::move(riporto)) {}
+
+    qint16 Salta;
     QString Msg;
+    QString Riporto; // "" when there is nothing left to show
 };
 
 // How a writer words its error report: the suite's own report, or the form of the archive
@@ -21,6 +26,15 @@ enum class FormaRiporto { Sistema, Import };
 
 QString testoRiporto(FormaRiporto forma, const QString& routine, const QString& numero,
                      const QString& descrizione);
+
+// A write that failed, not shown: the row is skipped, the report's text is both the message
+// and the report the caller shows.
+EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
+                                    const DbError& errore);
+
+// Shows the report a writer left, if any, with the critical icon (inside a transaction once it
+// has rolled back, and the transaction can no longer commit). True when the row was written.
+bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito);
 
 // Shows the report of a writer's error with the critical icon (inside a transaction once it
 // has rolled back, and the transaction can no longer commit) and gives its text.

@@ -14,6 +14,16 @@ DbError valoreNonAmmesso(const QString& colonna, const QString& perche) {
                            QStringLiteral(": ") + perche);
 }
 
+// The columns of the host tables, table by table in the order of their description.
+struct ColonnaTabellaHost {
+    const char* tabella;
+    const char* colonna;
+    TipoColonna tipo;
+};
+const ColonnaTabellaHost kColonneTabelleHost[] = {
+#include "hostdocs/ColonneTabelleHost.inc"
+};
+
 bool nullo(const QVariant& valore) {
     return !valore.isValid() || valore.isNull();
 }
@@ -50,6 +60,85 @@ std::optional<QVariant> nelTipo(TipoColonna tipo, const QVariant& valore) {
 
 } // namespace
 
+ProfiloTabella::ProfiloTabella(const char* tabella, qsizetype colonne)
+    : tabella_(QString::fromLatin1(tabella)), descritte_(colonne) {
+    for (const ColonnaTabellaHost& c : kColonneTabelleHost)
+        if (tabella_.compare(QLatin1String(c.tabella), Qt::CaseInsensitive) == 0)
+            colonne_.append(fissa(c.colonna, c.tipo));
+}
+
+Colonna* ProfiloTabella::colonna(const char* nome) {
+    const QString cercato = QString::fromLatin1(nome);
+    const QString chiave = cercato.toLower();
+    if (nominate_.contains(chiave)) {
+        difetto_ = QStringLiteral("colonna ") + cercato + QStringLiteral(" nominata due volte");
+        return nullptr;
+    }
+    for (Colonna& c : colonne_) {
+        if (c.nome.compare(cercato, Qt::CaseInsensitive) == 0) {
+            nominate_.append(chiave);
+            c.nome = cercato;
+            return &c;
+        }
+    }
+    difetto_ = QStringLiteral("colonna ") + cercato + QStringLiteral(" non descritta");
+    return nullptr;
+}
+
+ProfiloTabella& ProfiloTabella::dalChiamante(std::initializer_list<const char*> nomi) {
+    for (const char* nome : nomi)
+        if (Colonna* c = colonna(nome))
+            c->daProfilo = true;
+    return *this;
+}
+
+ProfiloTabella& ProfiloTabella::facoltative(const QVariant& valore,
+                                            std::initializer_list<const char*> nomi) {
+    for (const char* nome : nomi) {
+        if (Colonna* c = colonna(nome)) {
+            c->daProfilo = true;
+            c->facoltativa = true;
+            c->fisso = valore;
+        }
+    }
+    return *this;
+}
+
+ProfiloTabella& ProfiloTabella::fisse(const QVariant& valore,
+                                      std::initializer_list<const char*> nomi) {
+    for (const char* nome : nomi)
+        if (Colonna* c = colonna(nome))
+            c->fisso = valore;
+    return *this;
+}
+
+ProfiloTabella& ProfiloTabella::senza(std::initializer_list<const char*> nomi) {
+    for (const char* nome : nomi) {
+        const QString cercato = QString::fromLatin1(nome);
+        const auto trovata =
+            std::find_if(colonne_.cbegin(), colonne_.cend(), [&cercato](const Colonna& c) {
+                return c.nome.compare(cercato, Qt::CaseInsensitive) == 0;
+            });
+        if (trovata == colonne_.cend()) {
+            difetto_ = QStringLiteral("colonna ") + cercato + QStringLiteral(" non descritta");
+            continue;
+        }
+        colonne_.erase(trovata);
+        --descritte_;
+    }
+    return *this;
+}
+
+QString ProfiloTabella::difetto() const {
+    if (!difetto_.isEmpty())
+        return tabella_ + QStringLiteral(": ") + difetto_;
+    if (colonne_.size() != descritte_)
+        return tabella_ + QStringLiteral(": %1 colonne descritte, la scrittura ne conosce %2")
+                              .arg(colonne_.size())
+                              .arg(descritte_);
+    return QString();
+}
+
 RigaHost& RigaHost::imposta(const QString& colonna, const QVariant& valore) {
     const bool delProfilo = std::any_of(colonne_.cbegin(), colonne_.cend(), [&](const Colonna& c) {
         return c.daProfilo && c.nome == colonna;
@@ -63,6 +152,9 @@ RigaHost& RigaHost::imposta(const QString& colonna, const QVariant& valore) {
 
 Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella,
                                    const QString& tabellaIdentita) const {
+    if (!difetto_.isEmpty())
+        return {0, DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                               QStringLiteral("Profilo della tabella ") + difetto_)};
     if (!estranee_.isEmpty())
         return {0, valoreNonAmmesso(estranee_.first(), QStringLiteral("non è del profilo"))};
     QStringList nomi;
@@ -72,9 +164,10 @@ Risultato<int> RigaHost::inserisci(Db& db, const QString& tabella,
         QVariant valore = colonna.fisso;
         if (colonna.daProfilo) {
             const auto dato = valori_.constFind(colonna.nome);
-            if (dato == valori_.cend())
+            if (dato != valori_.cend())
+                valore = *dato;
+            else if (!colonna.facoltativa)
                 return {0, valoreNonAmmesso(colonna.nome, QStringLiteral("nessun valore"))};
-            valore = *dato;
         }
         const auto tipizzato = nelTipo(colonna.tipo, valore);
         if (!tipizzato)

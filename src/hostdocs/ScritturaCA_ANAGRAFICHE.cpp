@@ -16,182 +16,44 @@ namespace {
 const QString kRoutineAnagrafiche = QStringLiteral("INSERT_CA_ANAGRAFICHE");
 constexpr qint32 kUltimoCodice = 999999;
 
-const QList<Colonna>& colonneCA_ANAGRAFICHE() {
-    static const QList<Colonna> colonne{
-        dalProfilo(QStringLiteral("cod_anagra"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_naz"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_ragsoc"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_cfisc"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_piva"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_piva_ver"), TipoColonna::Testo, QStringLiteral("0")),
-        dalProfilo(QStringLiteral("cod_lingua"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_valuta"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_contatto"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_email1"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_email2"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_url"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("flg_pers_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_cogn"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_nome"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_sesso"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("cod_localita_nas"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_nasc"), TipoColonna::Data),
-        fissa(QStringLiteral("des_localita_nasc"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_indir_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_cap_nasc"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_prov_nasc"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_tel_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_naz_nasc"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_localita_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_tel1_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_localita_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_tel2_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_fax_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_cap_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_fax1_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_prov_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_variaz_res"), TipoColonna::Data),
-        dalProfilo(QStringLiteral("cod_naz_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_dom_diverso"), TipoColonna::Testo, QStringLiteral("0")),
-        dalProfilo(QStringLiteral("des_indir_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_tel_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_localita_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_tel1_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_tel2_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_fax1_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_fax_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_localita_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_cap_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_prov_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_naz_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_privacy"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("dat_privacy"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_privacy_cons"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_privacy_cons"), TipoColonna::Data),
-        fissa(QStringLiteral("des_campo_libero1"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero2"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero3"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero4"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero5"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero6"), TipoColonna::Testo),
-        fissa(QStringLiteral("val_campo_libero7"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero8"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero9"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero10"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero11"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("dat_campo_libero12"), TipoColonna::Data),
-        fissa(QStringLiteral("dat_campo_libero13"), TipoColonna::Data),
-        fissa(QStringLiteral("dat_obsoleto"), TipoColonna::Data),
-        dalProfilo(QStringLiteral("dat_ult_modif"), TipoColonna::Data),
-        fissa(QStringLiteral("dat_iniz_validita"), TipoColonna::Data, QDate(1800, 1, 1)),
-        fissa(QStringLiteral("cod_att_istat"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_sorgente"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_note"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_utente_cre"), TipoColonna::Testo, QStringLiteral("uxem")),
-        dalProfilo(QStringLiteral("dat_utente_cre"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_utente_mod"), TipoColonna::Testo, QStringLiteral("uxem")),
-        dalProfilo(QStringLiteral("dat_utente_mod"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_cfisc_estero"), TipoColonna::Testo),
-        fissa(QStringLiteral("guid_prospect"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_natgiu"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_atecofin"), TipoColonna::Testo),
-        fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
-        dalProfilo(QStringLiteral("prg_myq"), TipoColonna::Intero),
-        fissa(QStringLiteral("ind_tipo_diciva"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_variaz_fis"), TipoColonna::Data),
-        fissa(QStringLiteral("des_campo_libero14"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero15"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_ateco2008"), TipoColonna::Testo),
-    };
-    return colonne;
+// The party row of the imports.
+const ProfiloTabella& profiloCA_ANAGRAFICHE() {
+    static const ProfiloTabella profilo =
+        ProfiloTabella("CA_ANAGRAFICHE", 84)
+            .dalChiamante({"cod_anagra",       "cod_naz",        "des_ragsoc",     "cod_cfisc",
+                           "cod_piva",         "cod_lingua",     "cod_valuta",     "des_contatto",
+                           "des_email1",       "flg_pers_fis",   "des_indir_res",  "sig_tel_res",
+                           "des_localita_res", "sig_fax_res",    "cod_cap_res",    "sig_prov_res",
+                           "cod_naz_res",      "des_indir_fis",  "sig_tel_fis",    "sig_fax_fis",
+                           "des_localita_fis", "cod_cap_fis",    "sig_prov_fis",   "cod_naz_fis",
+                           "dat_ult_modif",    "dat_utente_cre", "dat_utente_mod", "prg_myq"})
+            .fisse(0, {"flg_piva_ver", "ind_sesso", "ind_dom_diverso", "flg_privacy",
+                       "val_campo_libero7", "val_campo_libero8", "val_campo_libero9",
+                       "val_campo_libero10", "val_campo_libero11"})
+            .fisse(QDate(1800, 1, 1), {"dat_iniz_validita"})
+            .fisse(QStringLiteral("uxem"), {"cod_utente_cre", "cod_utente_mod"});
+    return profilo;
 }
 
-const QList<Colonna>& colonneCA_ANAGRAFICHE_STO() {
-    static const QList<Colonna> colonne{
-        dalProfilo(QStringLiteral("cod_anagra"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("dat_iniz_validita"), TipoColonna::Data),
-        dalProfilo(QStringLiteral("cod_naz_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_ragsoc"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_fine_validita"), TipoColonna::Data, QDate(3000, 12, 31)),
-        dalProfilo(QStringLiteral("cod_cfisc"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_naz"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_piva"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_piva_ver"), TipoColonna::Testo, QStringLiteral("0")),
-        dalProfilo(QStringLiteral("des_contatto"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_email1"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_email2"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_url"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("flg_pers_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_cogn"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_nome"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_localita_nas"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_valuta"), TipoColonna::Testo, QStringLiteral("000")),
-        fissa(QStringLiteral("ind_sesso"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("dat_nasc"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_lingua"), TipoColonna::Testo, QStringLiteral("000")),
-        fissa(QStringLiteral("des_localita_nasc"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_indir_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_cap_nasc"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_prov_nasc"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_tel_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_tel1_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_localita_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_localita_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_tel2_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_fax_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_cap_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_fax1_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_prov_res"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_variaz_res"), TipoColonna::Data),
-        fissa(QStringLiteral("ind_dom_diverso"), TipoColonna::Testo, QStringLiteral("0")),
-        dalProfilo(QStringLiteral("des_indir_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_localita_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_tel_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_tel1_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_tel2_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_fax_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_fax1_fis"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_localita_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_privacy"), TipoColonna::Testo, QStringLiteral("0")),
-        dalProfilo(QStringLiteral("cod_cap_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_privacy"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_privacy_cons"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("sig_prov_fis"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero1"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_privacy_cons"), TipoColonna::Data),
-        fissa(QStringLiteral("des_campo_libero2"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero3"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero4"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero5"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero6"), TipoColonna::Testo),
-        fissa(QStringLiteral("val_campo_libero7"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero8"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero9"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero10"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero11"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("dat_campo_libero12"), TipoColonna::Data),
-        fissa(QStringLiteral("dat_campo_libero13"), TipoColonna::Data),
-        fissa(QStringLiteral("dat_obsoleto"), TipoColonna::Data),
-        dalProfilo(QStringLiteral("cod_naz_res"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_naz_nasc"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_sorgente"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_att_istat"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_note"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_utente_cre"), TipoColonna::Testo, QStringLiteral("uxem")),
-        dalProfilo(QStringLiteral("dat_utente_cre"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_utente_mod"), TipoColonna::Testo, QStringLiteral("uxem")),
-        dalProfilo(QStringLiteral("dat_utente_mod"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_cfisc_estero"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_natgiu"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_atecofin"), TipoColonna::Testo),
-        fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
-        fissa(QStringLiteral("ind_tipo_diciva"), TipoColonna::Intero),
-        fissa(QStringLiteral("dat_variaz_fis"), TipoColonna::Data),
-        fissa(QStringLiteral("des_campo_libero14"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero15"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_ateco2008"), TipoColonna::Testo),
-    };
-    return colonne;
+// Its history row.
+const ProfiloTabella& profiloCA_ANAGRAFICHE_STO() {
+    static const ProfiloTabella profilo =
+        ProfiloTabella("CA_ANAGRAFICHE_STO", 82)
+            .dalChiamante(
+                {"cod_anagra",    "dat_iniz_validita", "cod_naz_fis",      "des_ragsoc",
+                 "cod_cfisc",     "cod_naz",           "cod_piva",         "des_contatto",
+                 "flg_pers_fis",  "des_indir_res",     "sig_tel_res",      "des_localita_res",
+                 "sig_fax_res",   "cod_cap_res",       "sig_prov_res",     "des_indir_fis",
+                 "sig_tel_fis",   "sig_fax_fis",       "des_localita_fis", "cod_cap_fis",
+                 "sig_prov_fis",  "cod_naz_res",       "cod_naz_nasc",     "dat_utente_cre",
+                 "dat_utente_mod"})
+            .fisse(QDate(3000, 12, 31), {"dat_fine_validita"})
+            .fisse(0, {"flg_piva_ver", "ind_sesso", "ind_dom_diverso", "flg_privacy",
+                       "val_campo_libero7", "val_campo_libero8", "val_campo_libero9",
+                       "val_campo_libero10", "val_campo_libero11"})
+            .fisse(QStringLiteral("000"), {"cod_valuta", "cod_lingua"})
+            .fisse(QStringLiteral("uxem"), {"cod_utente_cre", "cod_utente_mod"});
+    return profilo;
 }
 
 // The values of the two rows that come from the caller.
@@ -246,7 +108,7 @@ qint16 scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
 
-    RigaHost anagrafica(colonneCA_ANAGRAFICHE());
+    RigaHost anagrafica(profiloCA_ANAGRAFICHE());
     impostaComuni(anagrafica, a);
     anagrafica.imposta(QStringLiteral("cod_lingua"), a.lingua)
         .imposta(QStringLiteral("cod_valuta"), a.valuta)
@@ -259,7 +121,7 @@ qint16 scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
         riportaScrittura(contesto, FormaRiporto::Import, kRoutineAnagrafiche, scritta.errore);
         return 1;
     }
-    RigaHost storico(colonneCA_ANAGRAFICHE_STO());
+    RigaHost storico(profiloCA_ANAGRAFICHE_STO());
     impostaComuni(storico, a);
     storico.imposta(QStringLiteral("dat_iniz_validita"), a.data)
         .imposta(QStringLiteral("cod_naz_nasc"), a.nazione);

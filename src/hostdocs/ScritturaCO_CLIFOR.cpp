@@ -14,131 +14,42 @@ namespace {
 
 const QString kRoutineCliFor = QStringLiteral("INSERT_CO_CLIFOR");
 
-const QList<Colonna>& colonneCO_CLIFOR() {
-    static const QList<Colonna> colonne{
-        dalProfilo(QStringLiteral("ind_clifor"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_clifor"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_evas_completa"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("cod_polcre"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_iva"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_tipodoc_abitu"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_asp_beni"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_mezzo_trasp"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_listino"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_gruclifor"), TipoColonna::Intero),
-        fissa(QStringLiteral("cod_gruclifor"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_catprovvi"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_pag"), TipoColonna::Testo),
-        fissa(QStringLiteral("num_mese_escl1"), TipoColonna::Intero),
-        fissa(QStringLiteral("num_mese_escl2"), TipoColonna::Intero),
-        fissa(QStringLiteral("num_gio_mese_suc"), TipoColonna::Intero),
-        fissa(QStringLiteral("num_gio_mese_suc2"), TipoColonna::Intero),
-        fissa(QStringLiteral("num_gio_chiusura"), TipoColonna::Intero, 0),
-        fissa(QStringLiteral("cod_szona"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_zona"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_banca1"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_agenzia1"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_banca2"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_agenzia2"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_iban1"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_bban1"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_ccbanc2"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_autorizz"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_ccbanc1"), TipoColonna::Testo),
-        fissa(QStringLiteral("sig_autorizz_prot"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_autorizz"), TipoColonna::Data),
-        fissa(QStringLiteral("sig_iban2"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("prc_sco1"), TipoColonna::Decimale),
-        fissa(QStringLiteral("sig_bban2"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_agenzia_azi"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_tipo_pag"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("prc_sco2"), TipoColonna::Decimale),
-        fissa(QStringLiteral("cod_vettore"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_agente"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("flg_riep_bolle"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_addebito_bollo"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_addebito_spese"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("flg_stp_prz_bolla"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("val_fido"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("des_corriere_abb"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_allegato"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("cod_tipo_alias"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_gest_part"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("flg_scad_sosp"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_scrp_fin_fat"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_trasf_coge"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_stampa_scontr"), TipoColonna::Testo, QStringLiteral("0")),
-        dalProfilo(QStringLiteral("flg_gest_ultprezzi"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_prop_ultprezzi"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_riep_ordini"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("ind_liv_fat"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("cod_porto"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero1"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero2"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero3"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero4"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_qual_for_iso"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero5"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_qual_for_iso"), TipoColonna::Data),
-        fissa(QStringLiteral("dat_scad_for_iso"), TipoColonna::Data),
-        fissa(QStringLiteral("des_campo_libero6"), TipoColonna::Testo),
-        fissa(QStringLiteral("val_campo_libero7"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero8"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero9"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero10"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("val_campo_libero11"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("dat_campo_libero12"), TipoColonna::Data),
-        fissa(QStringLiteral("dat_campo_libero13"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_testo"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_contropartita"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_obsoleto"), TipoColonna::Data),
-        fissa(QStringLiteral("flg_fittizio_ecom"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("cod_utente_cre"), TipoColonna::Testo, QStringLiteral("uxem")),
-        fissa(QStringLiteral("ind_fido_impegni"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("ind_bloccato"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("ind_fido_doc_evas"), TipoColonna::Testo, QStringLiteral("0")),
-        dalProfilo(QStringLiteral("dat_utente_cre"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_utente_mod"), TipoColonna::Testo, QStringLiteral("uxem")),
-        fissa(QStringLiteral("ind_lordo_inc"), TipoColonna::Intero),
-        dalProfilo(QStringLiteral("dat_utente_mod"), TipoColonna::Data),
-        fissa(QStringLiteral("ind_clifo_cee"), TipoColonna::Intero),
-        fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
-        fissa(QStringLiteral("cod_clifo_cee"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_esterno"), TipoColonna::Testo),
-        fissa(QStringLiteral("num_priorita_evas"), TipoColonna::Intero, 100),
-        fissa(QStringLiteral("flg_corrispettivi"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("cod_titolo"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_parc_proforma"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_rivalsa_inps"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("ind_stampa_parc"), TipoColonna::Testo, QStringLiteral("A")),
-        fissa(QStringLiteral("prc_magg_onorari"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("flg_riep_proforma"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_cliente_cassa"), TipoColonna::Testo, QStringLiteral("0")),
-        dalProfilo(QStringLiteral("ind_tipo_diciva"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_blocco_soll"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("num_max_liv_soll"), TipoColonna::Intero, 999),
-        fissa(QStringLiteral("flg_stpicf_dt"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("flg_exp_tutti_pv"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("ind_stato_trasf"), TipoColonna::Testo, QStringLiteral("R")),
-        fissa(QStringLiteral("ind_ragg_bolle"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("des_blocco_soll"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_listino_cl"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_caurit"), TipoColonna::Testo),
-        fissa(QStringLiteral("num_gg_trasporto"), TipoColonna::Intero, 0),
-        fissa(QStringLiteral("num_contrib_noapp"), TipoColonna::Intero),
-    };
-    return colonne;
+// The customer or supplier row; the columns it leaves out take the host's default.
+const ProfiloTabella& profiloCO_CLIFOR() {
+    static const ProfiloTabella profilo =
+        ProfiloTabella("CO_CLIFOR", 113)
+            .dalChiamante({"ind_clifor", "cod_clifor", "cod_iva", "cod_listino", "cod_pag",
+                           "cod_banca1", "cod_agenzia1", "prc_sco1", "cod_agenzia_azi", "prc_sco2",
+                           "cod_agente", "flg_riep_bolle", "flg_gest_ultprezzi", "dat_utente_cre",
+                           "dat_utente_mod", "ind_tipo_diciva"})
+            .fisse(0, {"flg_evas_completa",  "num_gio_chiusura",  "flg_addebito_bollo",
+                       "flg_stp_prz_bolla",  "val_fido",          "flg_scad_sosp",
+                       "flg_scrp_fin_fat",   "flg_trasf_coge",    "flg_stampa_scontr",
+                       "flg_prop_ultprezzi", "ind_liv_fat",       "val_campo_libero7",
+                       "val_campo_libero8",  "val_campo_libero9", "val_campo_libero10",
+                       "val_campo_libero11", "flg_fittizio_ecom", "ind_fido_impegni",
+                       "ind_bloccato",       "ind_fido_doc_evas", "flg_corrispettivi",
+                       "flg_parc_proforma",  "prc_magg_onorari",  "flg_riep_proforma",
+                       "flg_cliente_cassa",  "flg_blocco_soll",   "ind_ragg_bolle",
+                       "num_gg_trasporto"})
+            .fisse(1, {"flg_addebito_spese", "flg_allegato", "flg_gest_part", "flg_riep_ordini",
+                       "flg_rivalsa_inps", "flg_stpicf_dt", "flg_exp_tutti_pv"})
+            .fisse(QStringLiteral("uxem"), {"cod_utente_cre", "cod_utente_mod"})
+            .fisse(100, {"num_priorita_evas"})
+            .fisse(QStringLiteral("A"), {"ind_stampa_parc"})
+            .fisse(999, {"num_max_liv_soll"})
+            .fisse(QStringLiteral("R"), {"ind_stato_trasf"})
+            .senza({"cod_ipa", "ind_gest_splitp", "cod_idest"});
+    return profilo;
 }
 
-const QList<Colonna>& colonneCO_CLIFOR_PIACONT() {
-    static const QList<Colonna> colonne{
-        dalProfilo(QStringLiteral("ind_clifor"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_clifor"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_piacont"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_default"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
-    };
-    return colonne;
+// Its account.
+const ProfiloTabella& profiloCO_CLIFOR_PIACONT() {
+    static const ProfiloTabella profilo =
+        ProfiloTabella("CO_CLIFOR_PIACONT", 5)
+            .dalChiamante({"ind_clifor", "cod_clifor", "cod_piacont"})
+            .fisse(1, {"flg_default"});
+    return profilo;
 }
 
 // The values of the two rows that come from the caller; an invalid QVariant writes Null.
@@ -167,7 +78,7 @@ qint16 rifiutaCliFor(const ContestoHost& contesto, const DbError& errore) {
 }
 
 qint16 scriviCliFor(const ContestoHost& contesto, const CliFor& c) {
-    const auto scritto = RigaHost(colonneCO_CLIFOR())
+    const auto scritto = RigaHost(profiloCO_CLIFOR())
                              .imposta(QStringLiteral("ind_clifor"), c.tipo)
                              .imposta(QStringLiteral("cod_clifor"), c.codice)
                              .imposta(QStringLiteral("cod_iva"), c.iva)
@@ -187,7 +98,7 @@ qint16 scriviCliFor(const ContestoHost& contesto, const CliFor& c) {
                              .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR"));
     if (!scritto.ok())
         return rifiutaCliFor(contesto, scritto.errore);
-    const auto conto = RigaHost(colonneCO_CLIFOR_PIACONT())
+    const auto conto = RigaHost(profiloCO_CLIFOR_PIACONT())
                            .imposta(QStringLiteral("ind_clifor"), c.tipo)
                            .imposta(QStringLiteral("cod_clifor"), c.codice)
                            .imposta(QStringLiteral("cod_piacont"), c.conto)

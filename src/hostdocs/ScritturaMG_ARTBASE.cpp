@@ -11,129 +11,36 @@
 
 namespace {
 
-const QList<Colonna>& colonneMG_ARTBASE() {
-    static const QList<Colonna> colonne{
-        dalProfilo(QStringLiteral("cod_art"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("ind_tiporiga"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("des_articolo"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_um"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_articolo_ex"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_ubicazione"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_reparto"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_catprovvi"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_tipoomag_ven"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_iva_ven"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_tipoomag_acq"), TipoColonna::Testo),
-        dalProfilo(QStringLiteral("cod_iva_acq"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_linea"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_gruppostat"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_catomo"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_grumerc"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_sgrumerc"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_nomen_comb"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_stampa_invent"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("flg_stampa_schede"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("sig_prov_origine"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_naz_origine"), TipoColonna::Testo),
-        fissa(QStringLiteral("qta_massa_unit_kg"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("ind_tipoart"), TipoColonna::Testo, QStringLiteral("02")),
-        fissa(QStringLiteral("flg_gest_lotti"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_gest_matr"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("qta_pes_lordo_kg"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("qta_pes_netto_kg"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("dat_inizio_lotti"), TipoColonna::Data),
-        fissa(QStringLiteral("num_gg_approvvig"), TipoColonna::Intero),
-        fissa(QStringLiteral("qta_min_ordin"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("qta_max_ordin"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("qta_min_ord_for"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("num_max_mesi_inv"), TipoColonna::Intero),
-        fissa(QStringLiteral("cod_fornitore"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_fornitore"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_promozione"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero1"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero2"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero3"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero4"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero5"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero6"), TipoColonna::Testo),
-        fissa(QStringLiteral("val_campo_libero7"), TipoColonna::Decimale),
-        fissa(QStringLiteral("val_campo_libero8"), TipoColonna::Decimale),
-        fissa(QStringLiteral("val_campo_libero9"), TipoColonna::Decimale),
-        fissa(QStringLiteral("val_campo_libero10"), TipoColonna::Decimale),
-        fissa(QStringLiteral("val_campo_libero11"), TipoColonna::Decimale),
-        fissa(QStringLiteral("dat_campo_libero12"), TipoColonna::Data),
-        fissa(QStringLiteral("dat_campo_libero13"), TipoColonna::Data),
-        fissa(QStringLiteral("ind_valoriz_fis"), TipoColonna::Testo, QStringLiteral("A")),
-        fissa(QStringLiteral("flg_prz_sca"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("des_scontrino"), TipoColonna::Testo),
-        fissa(QStringLiteral("num_obsol_prz"), TipoColonna::Intero),
-        fissa(QStringLiteral("flg_trasf"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("qta_scorta_min"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("qta_scorta_max"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("qta_lotto_riord"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("cod_cpart_cos"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_obsoleto"), TipoColonna::Data),
-        dalProfilo(QStringLiteral("cod_cpart_ric"), TipoColonna::Testo),
-        fissa(QStringLiteral("val_costo_std"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("flg_vis_ecom"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("cod_immagine"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_immagine_small"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_immagine_large"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_categ_produz"), TipoColonna::Testo),
-        fissa(QStringLiteral("num_colli"), TipoColonna::Intero),
-        fissa(QStringLiteral("dim_volume_colli"), TipoColonna::Decimale),
-        fissa(QStringLiteral("cod_dep_mov"), TipoColonna::Testo),
-        fissa(QStringLiteral("qta_punto_riord"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("cod_utente_cre"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_utente_cre"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_utente_mod"), TipoColonna::Testo),
-        fissa(QStringLiteral("dat_utente_mod"), TipoColonna::Data),
-        fissa(QStringLiteral("cod_vocecr_cos"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_centrocr_cos"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_vocecr_ric"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_centrocr_ric"), TipoColonna::Testo),
-        fissa(QStringLiteral("flg_gen_mov_cos"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_gen_mov_ric"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("ind_campo_libero14"), TipoColonna::Intero),
-        fissa(QStringLiteral("ind_campo_libero15"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_campo_libero16"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_campo_libero17"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_campo_libero18"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero19"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero20"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero21"), TipoColonna::Testo),
-        fissa(QStringLiteral("des_campo_libero22"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_imp_comp_db"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("cod_contenitore"), TipoColonna::Testo),
-        fissa(QStringLiteral("qta_contenitore"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("cod_gencod_lotti"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_gencod_matri"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_auto_lotti"), TipoColonna::Intero),
-        fissa(QStringLiteral("ind_auto_matricole"), TipoColonna::Intero),
-        fissa(QStringLiteral("prg_net"), TipoColonna::Intero),
-        fissa(QStringLiteral("cod_art_tessuto"), TipoColonna::Testo),
-        fissa(QStringLiteral("cod_art_modello"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_categoria_art"), TipoColonna::Testo, QStringLiteral("N")),
-        fissa(QStringLiteral("flg_conf_articolo"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_collezioni"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("cod_immagine_art"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_trasf_plu"), TipoColonna::Testo, QStringLiteral("S")),
-        fissa(QStringLiteral("ind_trasf_bilance"), TipoColonna::Testo, QStringLiteral("S")),
-        fissa(QStringLiteral("prc_ricar_ven"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("ind_art_st_var_mov"), TipoColonna::Testo, QStringLiteral("T")),
-        fissa(QStringLiteral("flg_exp_tutti_pv"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("ind_stato_trasf"), TipoColonna::Testo, QStringLiteral("R")),
-        fissa(QStringLiteral("cod_gencod_diba"), TipoColonna::Testo),
-        fissa(QStringLiteral("ind_valorizz_car"), TipoColonna::Testo, QStringLiteral("B")),
-        fissa(QStringLiteral("cod_listino_car"), TipoColonna::Testo),
-        fissa(QStringLiteral("prc_ricarico_car"), TipoColonna::Decimale, 0),
-        fissa(QStringLiteral("ind_tipo_car_val"), TipoColonna::Testo, QStringLiteral("L")),
-        fissa(QStringLiteral("flg_som_qta_multid"), TipoColonna::Testo, QStringLiteral("1")),
-        fissa(QStringLiteral("ind_acquisizione"), TipoColonna::Testo, QStringLiteral("A")),
-        fissa(QStringLiteral("flg_art_ritenute"), TipoColonna::Testo, QStringLiteral("0")),
-        fissa(QStringLiteral("flg_gest_commesse"), TipoColonna::Testo, QStringLiteral("0")),
-    };
-    return colonne;
+// The master row of an imported article; the columns it leaves out take the host's default.
+const ProfiloTabella& profiloMG_ARTBASE() {
+    static const ProfiloTabella profilo =
+        ProfiloTabella("MG_ARTBASE", 136)
+            .dalChiamante({"cod_art", "ind_tiporiga", "des_articolo", "cod_um", "cod_iva_ven",
+                           "cod_iva_acq", "cod_cpart_ric"})
+            .fisse(1, {"flg_stampa_invent", "flg_stampa_schede", "flg_exp_tutti_pv",
+                       "flg_som_qta_multid"})
+            .fisse(0,
+                   {"qta_massa_unit_kg", "flg_gest_lotti",   "flg_gest_matr",   "qta_pes_lordo_kg",
+                    "qta_pes_netto_kg",  "qta_min_ordin",    "qta_max_ordin",   "qta_min_ord_for",
+                    "flg_prz_sca",       "flg_trasf",        "qta_scorta_min",  "qta_scorta_max",
+                    "qta_lotto_riord",   "val_costo_std",    "flg_vis_ecom",    "qta_punto_riord",
+                    "flg_gen_mov_cos",   "flg_gen_mov_ric",  "ind_imp_comp_db", "qta_contenitore",
+                    "flg_conf_articolo", "flg_collezioni",   "prc_ricar_ven",   "prc_ricarico_car",
+                    "flg_art_ritenute",  "flg_gest_commesse"})
+            .fisse(QStringLiteral("02"), {"ind_tipoart"})
+            .fisse(QStringLiteral("A"), {"ind_valoriz_fis", "ind_acquisizione"})
+            .fisse(QStringLiteral("N"), {"ind_categoria_art"})
+            .fisse(QStringLiteral("S"), {"ind_trasf_plu", "ind_trasf_bilance"})
+            .fisse(QStringLiteral("T"), {"ind_art_st_var_mov"})
+            .fisse(QStringLiteral("R"), {"ind_stato_trasf"})
+            .fisse(QStringLiteral("B"), {"ind_valorizz_car"})
+            .fisse(QStringLiteral("L"), {"ind_tipo_car_val"})
+            .senza({"cod_natura", "cod_pactur", "cod_qualita", "cod_servizio", "cod_tipo_merce",
+                    "flg_art_cassaprev", "flg_bene_usato", "flg_comm_gest_log",
+                    "flg_lotti_gest_log", "flg_matr_gest_log", "flg_no_multidim", "flg_sogg_revcha",
+                    "ind_new_art_diban", "ind_sogg_revcham", "ind_tipo_food", "ind_tipo_viaggio_a",
+                    "ind_tipo_viaggio_v"});
+    return profilo;
 }
 
 QString unitaNonCaricata(const QString& um) {
@@ -154,7 +61,7 @@ struct Articolo {
 // The error report of the refused row, "" when it was written.
 QString inserisciArticoloBase(const ContestoHost& contesto, FormaRiporto forma,
                               const Articolo& articolo) {
-    const auto scritto = RigaHost(colonneMG_ARTBASE())
+    const auto scritto = RigaHost(profiloMG_ARTBASE())
                              .imposta(QStringLiteral("cod_art"), articolo.codice)
                              .imposta(QStringLiteral("ind_tiporiga"), articolo.tipoRiga)
                              .imposta(QStringLiteral("des_articolo"), articolo.descrizione)

@@ -31,139 +31,113 @@ namespace {
 
 const QString kRoutineMovMagR = QStringLiteral("INSERT_MG_MOVMAGR");
 
-// Every column of the row in the order of the insert.
-const QList<Colonna>& colonneMG_MOVMAGR() {
-    using T = TipoColonna;
-    static const QList<Colonna> colonne{
-        dalProfilo("prg_movimento", T::Intero),
-        dalProfilo("prg_movimento_riga", T::Intero),
-        dalProfilo("cod_art", T::Testo),
-        dalProfilo("prg_art", T::Intero),
-        dalProfilo("num_riga", T::Intero),
-        dalProfilo("ind_tiporiga", T::Testo),
-        dalProfilo("cod_dep_mov", T::Testo),
-        dalProfilo("ind_clifor_mov", T::Testo),
-        dalProfilo("cod_clifor_mov", T::Testo),
-        dalProfilo("cod_um_doc", T::Testo),
-        dalProfilo("des_articolo_riga", T::Testo),
-        dalProfilo("qta_merce", T::Decimale),
-        dalProfilo("prz_merce", T::Decimale),
-        fissa("mlt_unimis", T::Decimale, 1),
-        fissa("mlt_unimis_div", T::Decimale, 1),
-        fissa("prc_magg1", T::Decimale, 0),
-        fissa("prc_magg2", T::Decimale, 0),
-        dalProfilo("prc_sconto1", T::Decimale),
-        dalProfilo("prc_sconto2", T::Decimale),
-        dalProfilo("prc_sconto3", T::Decimale),
-        dalProfilo("prc_sconto4", T::Decimale),
-        dalProfilo("val_merce_doc", T::Decimale),
-        fissa("val_spese_rip_doc", T::Decimale, 0),
-        dalProfilo("val_merce", T::Decimale),
-        dalProfilo("val_importo_doc", T::Decimale),
-        fissa("prc_provvi", T::Decimale, 0),
-        fissa("prc_provvi_ca", T::Decimale, 0),
-        dalProfilo("cod_tipoomag", T::Testo),
-        dalProfilo("cod_iva", T::Testo),
-        dalProfilo("cod_cpartita", T::Testo),
-        dalProfilo("num_colli", T::Intero),
-        fissa("cod_reparto", T::Testo),
-        fissa("flg_statistiche", T::Intero, 0),
-        fissa("flg_st_schede", T::Intero, 0),
-        fissa("flg_trasf", T::Intero, 0),
-        fissa("ind_stato_riga", T::Testo, QStringLiteral("I")),
-        fissa("dat_evas_riga", T::Data),
-        fissa("sig_commessa", T::Testo),
-        fissa("prz_prezzo_acq", T::Decimale, 0),
-        dalProfilo("des_campo_libero1", T::Testo),
-        fissa("des_campo_libero2", T::Testo),
-        dalProfilo("des_campo_libero3", T::Testo),
-        dalProfilo("des_campo_libero4", T::Testo),
-        dalProfilo("des_campo_libero5", T::Testo),
-        dalProfilo("des_campo_libero6", T::Testo),
-        fissa("val_campo_libero7", T::Decimale, 0),
-        fissa("val_campo_libero8", T::Decimale, 0),
-        fissa("val_campo_libero9", T::Decimale, 0),
-        dalProfilo("val_campo_libero10", T::Decimale),
-        dalProfilo("val_campo_libero11", T::Decimale),
-        dalProfilo("dat_campo_libero12", T::Data),
-        dalProfilo("dat_campo_libero13", T::Data),
-        fissa("qta_campo_libero14", T::Decimale, 0),
-        fissa("qta_campo_libero15", T::Decimale, 0),
-        dalProfilo("qta_campo_libero16", T::Decimale),
-        fissa("qta_campo_libero17", T::Decimale, 0),
-        fissa("flg_spese_doc", T::Intero, 0),
-        dalProfilo("flg_prezzo_con_iva", T::Intero),
-        dalProfilo("val_imp_provv", T::Decimale),
-        dalProfilo("val_merce_nosp_doc", T::Decimale),
-        fissa("prg_net", T::Intero),
-        dalProfilo("cod_caumag", T::Testo),
-        dalProfilo("dat_doc", T::Data),
-        dalProfilo("dat_movimento", T::Data),
-        fissa("cod_stato_doc", T::Testo),
-        fissa("sig_commessa_ser", T::Testo),
-        fissa("cod_commessa_num", T::Testo),
-        fissa("cod_vocecr", T::Testo),
-        fissa("cod_centrocr", T::Testo),
-        dalProfilo("cod_attivita_cont", T::Testo),
-        dalProfilo("num_esercizio", T::Intero),
-        dalProfilo("prg_promozione", T::Intero),
-        fissa("cod_agg", T::Testo),
-        fissa("cod_collezione", T::Testo),
-        fissa("prg_conf_articolo", T::Intero),
-        fissa("prg_riga_kit", T::Intero),
-        fissa("prg_mov_db", T::Intero),
-        fissa("prg_mov_riga_db", T::Intero),
-        fissa("prg_ordine_db", T::Intero),
-        fissa("prg_ordine_riga_db", T::Intero),
-        fissa("qta_prodotta_imp", T::Decimale, 0),
-        fissa("ind_tipo_merce", T::Testo),
-        fissa("ind_diba_mg", T::Intero),
-        fissa("prg_ordine_diba_db", T::Intero),
-        fissa("dat_inizio_rari", T::Data),
-        fissa("dat_fine_rari", T::Data),
-        fissa("flg_art_ritenute", T::Intero, 0),
-        fissa("qta_merce_comm", T::Decimale, 0),
-        fissa("cod_tipo_contrib", T::Testo),
-        fissa("cod_cat_contrib", T::Testo),
-        fissa("cod_scat_contrib", T::Testo),
-        fissa("des_contrib", T::Testo),
-        dalProfilo("cod_utente_cre", T::Testo),
-        dalProfilo("dat_utente_cre", T::Data),
-        dalProfilo("cod_utente_mod", T::Testo),
-        dalProfilo("dat_utente_mod", T::Data),
-        fissa("prz_contrib_doc", T::Decimale, 0),
-        fissa("val_contrib", T::Decimale, 0),
-        fissa("val_contrib_mag", T::Decimale, 0),
-    };
-    return colonne;
+// The row as every writer inserts it: the base columns that every row gives, the columns
+// that only some rows fill (Null or 0 unless the writer sets them), fixed values.
+const ProfiloTabella& profiloMG_MOVMAGR() {
+    static const ProfiloTabella profilo =
+        ProfiloTabella("MG_MOVMAGR", 99)
+            .dalChiamante({"prg_movimento",  "prg_movimento_riga", "cod_art",
+                           "prg_art",        "num_riga",           "ind_tiporiga",
+                           "cod_dep_mov",    "cod_um_doc",         "des_articolo_riga",
+                           "qta_merce",      "prz_merce",          "val_merce_doc",
+                           "val_merce",      "val_importo_doc",    "val_merce_nosp_doc",
+                           "cod_iva",        "cod_cpartita",       "cod_caumag",
+                           "dat_doc",        "dat_movimento",      "cod_attivita_cont",
+                           "num_esercizio",  "cod_utente_cre",     "dat_utente_cre",
+                           "cod_utente_mod", "dat_utente_mod"})
+            .facoltative(QVariant(),
+                         {"ind_clifor_mov", "cod_clifor_mov", "cod_tipoomag", "des_campo_libero1",
+                          "des_campo_libero3", "des_campo_libero4", "des_campo_libero5",
+                          "des_campo_libero6", "dat_campo_libero12", "dat_campo_libero13"})
+            .facoltative(0,
+                         {"prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4", "num_colli",
+                          "val_campo_libero10", "val_campo_libero11", "qta_campo_libero16",
+                          "flg_prezzo_con_iva", "val_imp_provv", "prg_promozione"})
+            .fisse(1, {"mlt_unimis", "mlt_unimis_div"})
+            .fisse(0, {"prc_magg1",          "prc_magg2",          "val_spese_rip_doc",
+                       "prc_provvi",         "prc_provvi_ca",      "flg_statistiche",
+                       "flg_st_schede",      "flg_trasf",          "prz_prezzo_acq",
+                       "val_campo_libero7",  "val_campo_libero8",  "val_campo_libero9",
+                       "qta_campo_libero14", "qta_campo_libero15", "qta_campo_libero17",
+                       "flg_spese_doc",      "qta_prodotta_imp",   "flg_art_ritenute",
+                       "qta_merce_comm",     "prz_contrib_doc",    "val_contrib",
+                       "val_contrib_mag"})
+            .fisse(QStringLiteral("I"), {"ind_stato_riga"});
+    return profilo;
 }
 
-// The columns that only the cellar rows fill, as the other rows leave them.
-void impostaCampiCantina(RigaHost& riga) {
-    for (const char* nulla :
-         {"ind_clifor_mov", "cod_clifor_mov", "des_campo_libero1", "des_campo_libero3",
-          "des_campo_libero6", "dat_campo_libero12", "dat_campo_libero13"})
-        riga.imposta(QString::fromLatin1(nulla), QVariant());
-    for (const char* zero : {"val_campo_libero10", "val_campo_libero11", "qta_campo_libero16"})
-        riga.imposta(QString::fromLatin1(zero), 0);
-}
+// What every movement row gives; what a writer leaves out is Null.
+struct BaseRigaMovimento {
+    qint32 movimento = 0;
+    qint16 riga = 0; // prg_movimento_riga and num_riga
+    QString tipoRiga{};
+    QVariant articolo{}; // Null: a row without article, prg_art Null too (else 1)
+    QVariant deposito{};
+    QVariant um{};
+    QVariant descrizione{};
+    QVariant quantita{};
+    QVariant prezzo{};
+    QVariant valore{}; // goods value and amount, the four columns alike
+    QVariant iva{};
+    QVariant contropartita{};
+    QVariant causale{};
+    QVariant dataDocumento{};
+    QVariant dataMovimento{}; // also the date of the creation and change stamps
+    QVariant attivita{};
+    QVariant esercizio{};
+    QVariant utente{}; // creator and modifier; Null for the suite's own postings
+};
 
-// A row of the table with the values of the columns that only the imports fill.
-RigaHost nuovaRiga() {
-    RigaHost riga(colonneMG_MOVMAGR());
-    riga.imposta(QStringLiteral("prc_sconto1"), 0)
-        .imposta(QStringLiteral("prc_sconto2"), 0)
-        .imposta(QStringLiteral("prc_sconto3"), 0)
-        .imposta(QStringLiteral("prc_sconto4"), 0)
-        .imposta(QStringLiteral("flg_prezzo_con_iva"), 0)
-        .imposta(QStringLiteral("val_imp_provv"), 0)
-        .imposta(QStringLiteral("prg_promozione"), 0)
-        .imposta(QStringLiteral("cod_tipoomag"), QVariant())
-        .imposta(QStringLiteral("num_colli"), 0)
-        .imposta(QStringLiteral("des_campo_libero4"), QVariant())
-        .imposta(QStringLiteral("des_campo_libero5"), QVariant());
-    impostaCampiCantina(riga);
+// The row with its base columns; the caller sets the columns of its own on it.
+RigaHost rigaMovimento(const BaseRigaMovimento& b) {
+    RigaHost riga(profiloMG_MOVMAGR());
+    riga.imposta(QStringLiteral("prg_movimento"), b.movimento)
+        .imposta(QStringLiteral("prg_movimento_riga"), b.riga)
+        .imposta(QStringLiteral("num_riga"), b.riga)
+        .imposta(QStringLiteral("cod_art"), b.articolo)
+        .imposta(QStringLiteral("prg_art"), b.articolo.isValid() ? QVariant(1) : QVariant())
+        .imposta(QStringLiteral("ind_tiporiga"), b.tipoRiga)
+        .imposta(QStringLiteral("cod_dep_mov"), b.deposito)
+        .imposta(QStringLiteral("cod_um_doc"), b.um)
+        .imposta(QStringLiteral("des_articolo_riga"), b.descrizione)
+        .imposta(QStringLiteral("qta_merce"), b.quantita)
+        .imposta(QStringLiteral("prz_merce"), b.prezzo);
+    for (const char* valore :
+         {"val_merce_doc", "val_merce", "val_importo_doc", "val_merce_nosp_doc"})
+        riga.imposta(QString::fromLatin1(valore), b.valore);
+    riga.imposta(QStringLiteral("cod_iva"), b.iva)
+        .imposta(QStringLiteral("cod_cpartita"), b.contropartita)
+        .imposta(QStringLiteral("cod_caumag"), b.causale)
+        .imposta(QStringLiteral("dat_doc"), b.dataDocumento)
+        .imposta(QStringLiteral("dat_movimento"), b.dataMovimento)
+        .imposta(QStringLiteral("cod_attivita_cont"), b.attivita)
+        .imposta(QStringLiteral("num_esercizio"), b.esercizio)
+        .imposta(QStringLiteral("cod_utente_cre"), b.utente)
+        .imposta(QStringLiteral("dat_utente_cre"), b.dataMovimento)
+        .imposta(QStringLiteral("cod_utente_mod"), b.utente)
+        .imposta(QStringLiteral("dat_utente_mod"), b.dataMovimento);
     return riga;
+}
+
+// The row of an imported document: dated on it, activity "01", the year of the date unless the
+// writer gives it.
+RigaHost rigaImportata(BaseRigaMovimento base, const QDate& data, const QString& utente) {
+    base.dataDocumento = data;
+    base.dataMovimento = data;
+    base.attivita = QStringLiteral("01");
+    if (!base.esercizio.isValid())
+        base.esercizio = data.year();
+    base.utente = utente;
+    return rigaMovimento(base);
+}
+
+// Inserts the row; a failure comes back unshown, in the report form of the caller.
+EsitoScrittura scriviRigaMovimento(const ContestoHost& contesto, const RigaHost& riga,
+                                   FormaRiporto forma) {
+    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
+    if (!scritto.ok())
+        return scritturaNonRiuscita(forma, kRoutineMovMagR, scritto.errore);
+    return {};
 }
 
 // An attribute of the article, through the cache when there is one: "" when missing, nullopt
@@ -222,19 +196,18 @@ std::optional<DatiArticolo> datiArticolo(const ContestoHost& contesto, CacheLett
 
 namespace InteressiMora {
 
-void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
-                       CacheLetture* cache) {
-    dati.Salta = 1;
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
+                                 CacheLetture* cache) {
     const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
     if (!causaleTipo)
-        return;
+        return {1};
     const bool rigaArticolo = dati.Tipo_Riga == 1;
     QString prezzo;
     DatiArticolo valori;
     if (rigaArticolo) {
         const auto letti = datiArticolo(contesto, cache, dati.Cod_Art, dati.Cod_Iva);
         if (!letti)
-            return;
+            return {1};
         valori = *letti;
         prezzo = dati.Prezzo.isEmpty() ? QStringLiteral("0") : dati.Prezzo;
     } else {
@@ -245,46 +218,30 @@ void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
     }
     Converte_Virgola_in_Punto(dati.Quantita);
     Converte_Virgola_in_Punto(prezzo);
-    const double valore = importo(dati.Quantita, prezzo);
     const QDate data = QDate::fromString(dati.Data_Doc, QStringLiteral("dd/MM/yyyy"));
     const auto seArticolo = [rigaArticolo](const QVariant& v) {
         return rigaArticolo ? v : QVariant();
     };
-
-    RigaHost riga = nuovaRiga();
-    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
-        .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
-        .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
-        .imposta(QStringLiteral("prg_art"), seArticolo(1))
-        .imposta(QStringLiteral("num_riga"), dati.Num_Riga)
-        .imposta(QStringLiteral("ind_tiporiga"),
-                 rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"))
-        .imposta(QStringLiteral("cod_dep_mov"), dati.Deposito)
-        .imposta(QStringLiteral("cod_um_doc"), seArticolo(valori.um))
-        .imposta(QStringLiteral("des_articolo_riga"), valori.descrizione)
-        .imposta(QStringLiteral("qta_merce"), dati.Quantita)
-        .imposta(QStringLiteral("prz_merce"), prezzo)
-        .imposta(QStringLiteral("val_merce_doc"), valore)
-        .imposta(QStringLiteral("val_merce"), valore)
-        .imposta(QStringLiteral("val_importo_doc"), valore)
-        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
-        .imposta(QStringLiteral("cod_iva"), seArticolo(valori.iva))
-        .imposta(QStringLiteral("cod_cpartita"), seArticolo(valori.conto))
-        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
-        .imposta(QStringLiteral("dat_doc"), data)
-        .imposta(QStringLiteral("dat_movimento"), data)
-        .imposta(QStringLiteral("cod_attivita_cont"), dati.Attivita)
-        .imposta(QStringLiteral("num_esercizio"), dati.Data_Doc.right(4))
-        .imposta(QStringLiteral("cod_utente_cre"), QVariant())
-        .imposta(QStringLiteral("dat_utente_cre"), data)
-        .imposta(QStringLiteral("cod_utente_mod"), QVariant())
-        .imposta(QStringLiteral("dat_utente_mod"), data);
-    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagR, scritto.errore);
-        return;
-    }
-    dati.Salta = 0;
+    const RigaHost riga = rigaMovimento({
+        .movimento = dati.Prg_Movimento,
+        .riga = dati.Num_Riga,
+        .tipoRiga = rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"),
+        .articolo = seArticolo(dati.Cod_Art),
+        .deposito = dati.Deposito,
+        .um = seArticolo(valori.um),
+        .descrizione = valori.descrizione,
+        .quantita = dati.Quantita,
+        .prezzo = prezzo,
+        .valore = importo(dati.Quantita, prezzo),
+        .iva = seArticolo(valori.iva),
+        .contropartita = seArticolo(valori.conto),
+        .causale = *causaleTipo,
+        .dataDocumento = data,
+        .dataMovimento = data,
+        .attivita = dati.Attivita,
+        .esercizio = dati.Data_Doc.right(4),
+    });
+    return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
 }
 
 } // namespace InteressiMora
@@ -321,28 +278,27 @@ double prezzoNumero(QString prezzo) {
 
 // A new article: its master rows, stopping at the first that is refused. False when the row
 // must not be written.
-bool creaArticolo(const ContestoHost& contesto, Dati_Riga_Consorzio& d, const QString& iva) {
+bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, const QString& iva,
+                  EsitoScrittura& esito) {
     const EsitoScrittura base = ImportConsorzio::INSERT_MG_ARTBASE(
         contesto, iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
     if (base.Salta != 0) {
-        d.Salta = 1;
-        d.Msg = base.Msg + QStringLiteral("- ") + anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE");
+        esito = {1, base.Msg + QStringLiteral("- ") +
+                        anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE")};
         return false;
     }
-    aggiungi(d.Msg, base.Msg);
+    aggiungi(esito.Msg, base.Msg);
     if (ImportConsorzio::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione) != 0) {
-        d.Salta = 1;
-        d.Msg = anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI"));
+        esito = {1, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI"))};
         return false;
     }
     if (ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio) != 0) {
-        d.Salta = 1;
-        d.Msg = anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM"));
+        esito = {1, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM"))};
         return false;
     }
     if (ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
                                               d.Listino) != 0)
-        aggiungi(d.Msg, prezzoNonImportabile(d.Cod_Art));
+        aggiungi(esito.Msg, prezzoNonImportabile(d.Cod_Art));
     return true;
 }
 
@@ -384,98 +340,92 @@ bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga
 // An article the host knows: its unit row and base price, then its own values. False when the
 // row must not be written.
 bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Consorzio& d,
-                      QString& um) {
+                      QString& um, EsitoScrittura& esito) {
     const qint16 unita = LettureImport::Leggi_CA_UM(contesto, kUnitaConsorzio);
     if (unita != Esito::kTrovato) {
-        d.Salta = 1;
-        d.Msg =
-            unita == Esito::kErroreDb
-                ? letturaFallita(QStringLiteral("CA_UM"))
-                : QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
-                      kUnitaConsorzio + u'>';
+        esito = {
+            1, unita == Esito::kErroreDb
+                   ? letturaFallita(QStringLiteral("CA_UM"))
+                   : QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
+                         kUnitaConsorzio + u'>'};
         return false;
     }
     const qint16 rigaUm = unitaArticolo(contesto, cache, d.Cod_Art, kUnitaConsorzio);
     if (rigaUm == Esito::kErroreDb) {
-        d.Salta = 1;
-        d.Msg = letturaFallita(QStringLiteral("MG_ARTBASEUM"));
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTBASEUM"))};
         return false;
     }
     if (rigaUm != Esito::kTrovato &&
         ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio) != 0) {
-        d.Salta = 1;
-        d.Msg = QStringLiteral("La Unità di misura <") + kUnitaConsorzio +
-                QStringLiteral("> dell'articolo <") + d.Cod_Art +
-                QStringLiteral("> non è importabile in MG_ARTBASEUM");
+        esito = {1, QStringLiteral("La Unità di misura <") + kUnitaConsorzio +
+                        QStringLiteral("> dell'articolo <") + d.Cod_Art +
+                        QStringLiteral("> non è importabile in MG_ARTBASEUM")};
         return false;
     }
     const Lettura<QString> base =
         Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
     if (base.errore()) {
-        d.Salta = 1;
-        d.Msg = letturaFallita(QStringLiteral("PZ_PREZZIBASE"));
+        esito = {1, letturaFallita(QStringLiteral("PZ_PREZZIBASE"))};
         return false;
     }
     if (base.trovato()) {
         d.Prezzo = base.valore.trimmed();
         if (prezzoNumero(d.Prezzo) == 0)
-            aggiungi(d.Msg, QStringLiteral("Attenzione Il Prezzo dell'articolo <") + d.Cod_Art +
-                                QStringLiteral("> è uguale a 0"));
+            aggiungi(esito.Msg, QStringLiteral("Attenzione Il Prezzo dell'articolo <") + d.Cod_Art +
+                                    QStringLiteral("> è uguale a 0"));
     } else if (ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
                                                      d.Listino) != 0) {
-        d.Salta = 1;
-        d.Msg = prezzoNonImportabile(d.Cod_Art);
+        esito = {1, prezzoNonImportabile(d.Cod_Art)};
         return false;
     }
     if (!valoriArticolo(contesto, cache, d, um)) {
-        d.Salta = 1;
-        d.Msg = letturaFallita(QStringLiteral("MG_ARTBASE"));
+        esito = {1, letturaFallita(QStringLiteral("MG_ARTBASE"))};
         return false;
     }
     return true;
 }
 
+// The VAT code of a row in CA_IVA, created when missing: what the creation gave (nothing when
+// the code was there); nullopt when it could not be read (its reader has reported it).
+std::optional<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
+                                           FormaRiporto forma) {
+    const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
+    if (letto.errore())
+        return std::nullopt;
+    if (letto.trovato())
+        return EsitoScrittura();
+    return creaCodiceIvaDellaRiga(contesto, forma, iva);
+}
+
 // The row's VAT code in CA_IVA, created when missing. False when it could not be.
-bool codiceIva(const ContestoHost& contesto, Dati_Riga_Consorzio& d) {
+bool codiceIva(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, EsitoScrittura& esito) {
     if (d.Cod_Iva.isEmpty())
         return true;
-    const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, d.Cod_Iva, 1);
-    if (letto.errore()) {
-        d.Salta = 1;
-        aggiungi(d.Msg, letturaFallita(QStringLiteral("CA_IVA")));
-        return false;
-    }
-    if (letto.trovato())
-        return true;
-    const EsitoScrittura creato =
-        creaCodiceIvaDellaRiga(contesto, FormaRiporto::Sistema, d.Cod_Iva);
-    aggiungi(d.Msg, creato.Msg);
-    d.Salta = creato.Salta;
-    return creato.Salta == 0;
+    const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema);
+    esito.Salta = creato ? creato->Salta : 1;
+    aggiungi(esito.Msg, creato ? creato->Msg : letturaFallita(QStringLiteral("CA_IVA")));
+    return esito.Salta == 0;
 }
 
 } // namespace
 
 namespace ImportConsorzio {
 
-void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
-                       const QString& ivaParametri, CacheLetture* cache) {
-    dati.Salta = 0;
-    dati.Msg.clear();
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                                 const QString& ivaParametri, CacheLetture* cache) {
+    EsitoScrittura esito;
     const bool rigaArticolo = dati.Cod_Art != QLatin1String("D");
     QString um;
     if (rigaArticolo) {
         um = kUnitaConsorzio;
         const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
-        if (presente == Esito::kErroreDb) {
-            dati.Salta = 1;
-            dati.Msg = letturaFallita(QStringLiteral("MG_ARTICOLI"));
-            return;
-        }
-        const bool fatto = presente == Esito::kTrovato ? completaArticolo(contesto, cache, dati, um)
-                                                       : creaArticolo(contesto, dati, ivaParametri);
-        if (!fatto || !codiceIva(contesto, dati))
-            return;
+        if (presente == Esito::kErroreDb)
+            return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
+        const bool fatto = presente == Esito::kTrovato
+                               ? completaArticolo(contesto, cache, dati, um, esito)
+                               : creaArticolo(contesto, dati, ivaParametri, esito);
+        if (!fatto || !codiceIva(contesto, dati, esito))
+            return esito;
     } else {
         dati.Cod_Art.clear();
         dati.Cod_Iva.clear();
@@ -484,55 +434,31 @@ void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
         dati.Prezzo = QStringLiteral("0");
     }
     Converte_Virgola_in_Punto(dati.Prezzo);
-    const double valore = importo(dati.Quantita, dati.Prezzo);
     const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
-    if (!causaleTipo) {
-        dati.Salta = 1;
-        dati.Msg = letturaFallita(QStringLiteral("MG_TIPODOC"));
-        return;
-    }
-    const auto seArticolo = [rigaArticolo](const QVariant& v) {
-        return rigaArticolo ? v : QVariant();
+    if (!causaleTipo)
+        return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
+    const auto seArticolo = [rigaArticolo](const QString& v) {
+        return rigaArticolo ? QVariant(v) : QVariant();
     };
-    const auto oNull = [rigaArticolo](const QString& v) {
-        return rigaArticolo && !v.isEmpty() ? QVariant(v) : QVariant();
+    const BaseRigaMovimento base{
+        .movimento = dati.Prg_Movimento,
+        .riga = dati.Num_Riga,
+        .tipoRiga = rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"),
+        .articolo = seArticolo(dati.Cod_Art),
+        .deposito = QStringLiteral("000"),
+        .um = seArticolo(um),
+        .descrizione = dati.Descrizione,
+        .quantita = dati.Quantita,
+        .prezzo = dati.Prezzo,
+        .valore = importo(dati.Quantita, dati.Prezzo),
+        .iva = nulloSeVuoto(dati.Cod_Iva),
+        .contropartita = nulloSeVuoto(dati.Conto),
+        .causale = *causaleTipo,
+        .esercizio = dati.Anno,
     };
-    const QString utente = QStringLiteral("Uxem");
-
-    RigaHost riga = nuovaRiga();
-    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
-        .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
-        .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
-        .imposta(QStringLiteral("prg_art"), seArticolo(1))
-        .imposta(QStringLiteral("num_riga"), dati.Num_Riga)
-        .imposta(QStringLiteral("ind_tiporiga"),
-                 rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"))
-        .imposta(QStringLiteral("cod_dep_mov"), QStringLiteral("000"))
-        .imposta(QStringLiteral("cod_um_doc"), seArticolo(um))
-        .imposta(QStringLiteral("des_articolo_riga"), dati.Descrizione)
-        .imposta(QStringLiteral("qta_merce"), dati.Quantita)
-        .imposta(QStringLiteral("prz_merce"), dati.Prezzo)
-        .imposta(QStringLiteral("val_merce_doc"), valore)
-        .imposta(QStringLiteral("val_merce"), valore)
-        .imposta(QStringLiteral("val_importo_doc"), valore)
-        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
-        .imposta(QStringLiteral("cod_iva"), oNull(dati.Cod_Iva))
-        .imposta(QStringLiteral("cod_cpartita"), oNull(dati.Conto))
-        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
-        .imposta(QStringLiteral("dat_doc"), dati.Data)
-        .imposta(QStringLiteral("dat_movimento"), dati.Data)
-        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
-        .imposta(QStringLiteral("num_esercizio"), dati.Anno)
-        .imposta(QStringLiteral("cod_utente_cre"), utente)
-        .imposta(QStringLiteral("dat_utente_cre"), dati.Data)
-        .imposta(QStringLiteral("cod_utente_mod"), utente)
-        .imposta(QStringLiteral("dat_utente_mod"), dati.Data);
-    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    if (!scritto.ok()) {
-        dati.Salta = 1;
-        dati.Msg =
-            riportaScrittura(contesto, FormaRiporto::Import, kRoutineMovMagR, scritto.errore);
-    }
+    const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
+    const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
+    return scritto.Salta != 0 ? scritto : esito;
 }
 
 } // namespace ImportConsorzio
@@ -636,18 +562,12 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     if (iva == QLatin1String("0"))
         iva.clear();
     if (!iva.isEmpty()) {
-        const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
-        if (letto.errore())
+        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import);
+        if (!creato)
             return {1, letturaFallita(QStringLiteral("CA_IVA"))};
-        if (!letto.trovato()) {
-            const EsitoScrittura creato =
-                creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
-            aggiungi(esito.Msg, creato.Msg);
-            if (creato.Salta != 0) {
-                esito.Salta = 1;
-                return esito;
-            }
-        }
+        aggiungi(esito.Msg, creato->Msg);
+        if (creato->Salta != 0)
+            return {1, esito.Msg};
     }
     const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);
     const int indiceConto = classe.isDigit() ? classe.digitValue() : 0;
@@ -656,45 +576,30 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     if (!causaleTipo)
         return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
     const QDate data = dataDdtArchivio(parametri.dataDdt);
-    const QString utente = QStringLiteral("Uxem");
-
-    RigaHost scritta = nuovaRiga();
-    scritta.imposta(QStringLiteral("prg_movimento"), Mov)
-        .imposta(QStringLiteral("prg_movimento_riga"), Rig)
-        .imposta(QStringLiteral("cod_art"), rigaArticolo ? QVariant(codice) : QVariant())
-        .imposta(QStringLiteral("prg_art"), rigaArticolo ? QVariant(1) : QVariant())
-        .imposta(QStringLiteral("num_riga"), Rig)
-        .imposta(QStringLiteral("ind_tiporiga"), tipo)
-        .imposta(QStringLiteral("cod_dep_mov"), parametri.deposito)
-        .imposta(QStringLiteral("cod_um_doc"), nulloSeVuoto(um))
-        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
-        .imposta(QStringLiteral("qta_merce"), riga.quantita)
-        .imposta(QStringLiteral("prz_merce"), riga.prezzo)
-        .imposta(QStringLiteral("prc_sconto1"), riga.sconto1)
+    const BaseRigaMovimento base{
+        .movimento = Mov,
+        .riga = Rig,
+        .tipoRiga = tipo,
+        .articolo = rigaArticolo ? QVariant(codice) : QVariant(),
+        .deposito = parametri.deposito,
+        .um = nulloSeVuoto(um),
+        .descrizione = descrizione,
+        .quantita = riga.quantita,
+        .prezzo = riga.prezzo,
+        .valore = valore,
+        .iva = nulloSeVuoto(iva),
+        .contropartita = nulloSeVuoto(conto),
+        .causale = *causaleTipo,
+    };
+    RigaHost scritta = rigaImportata(base, data, QStringLiteral("Uxem"));
+    scritta.imposta(QStringLiteral("prc_sconto1"), riga.sconto1)
         .imposta(QStringLiteral("prc_sconto2"), riga.sconto2)
-        .imposta(QStringLiteral("val_merce_doc"), valore)
-        .imposta(QStringLiteral("val_merce"), valore)
-        .imposta(QStringLiteral("val_importo_doc"), valore)
-        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
         .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(omaggio))
-        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(iva))
-        .imposta(QStringLiteral("cod_cpartita"), nulloSeVuoto(conto))
         .imposta(QStringLiteral("num_colli"), riga.colli)
         .imposta(QStringLiteral("des_campo_libero4"), nulloSeVuoto(riga.testoB.trimmed()))
-        .imposta(QStringLiteral("des_campo_libero5"), nulloSeVuoto(riga.testoA.trimmed()))
-        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
-        .imposta(QStringLiteral("dat_doc"), data)
-        .imposta(QStringLiteral("dat_movimento"), data)
-        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
-        .imposta(QStringLiteral("num_esercizio"), data.year())
-        .imposta(QStringLiteral("cod_utente_cre"), utente)
-        .imposta(QStringLiteral("dat_utente_cre"), data)
-        .imposta(QStringLiteral("cod_utente_mod"), utente)
-        .imposta(QStringLiteral("dat_utente_mod"), data);
-    const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    if (!scritto.ok())
-        return scritturaFallita(contesto, FormaRiporto::Import, kRoutineMovMagR, scritto.errore);
-    return esito;
+        .imposta(QStringLiteral("des_campo_libero5"), nulloSeVuoto(riga.testoA.trimmed()));
+    const EsitoScrittura scritto = scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
+    return scritto.Salta != 0 ? scritto : esito;
 }
 
 } // namespace ImportArchivio
@@ -788,12 +693,12 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
 
 namespace ImportFatture {
 
-QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, qint32 Mov,
-                          qint16 Prg_Riga, qint16 Promo, const RigaFattura& riga,
-                          const ParametriRigheFattura& parametri,
-                          Riepilogo_Contropartite& riepilogo, CacheLetture* cache) {
-    const auto errore = [&](const DbError& e) {
-        return riportaScrittura(contesto, FormaRiporto::Import, kRoutineMovMagR, e);
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, qint32 Mov,
+                                 qint16 Prg_Riga, qint16 Promo, const RigaFattura& riga,
+                                 const ParametriRigheFattura& parametri,
+                                 Riepilogo_Contropartite& riepilogo, CacheLetture* cache) {
+    const auto errore = [](const DbError& e) {
+        return scritturaNonRiuscita(FormaRiporto::Import, kRoutineMovMagR, e);
     };
     const std::optional<Importo> importoRiga = Importo::daTesto(riga.importo);
     if (!importoRiga)
@@ -814,70 +719,53 @@ QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, 
     QString conto = riga.conto.trimmed();
     const bool rigaArticolo = riga.tipoRiga == QLatin1String("A");
     if (rigaArticolo && !anagraficaFattura(contesto, cache, riga, conto, msg))
-        return msg;
+        return {1, msg};
 
     const auto causaleTipo = causale(contesto, cache, Cod_Doc);
     if (!causaleTipo)
-        return letturaFallita(QStringLiteral("MG_TIPODOC"));
+        return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
 
     const QString iva = riga.codiceIva.trimmed();
     if (!iva.isEmpty()) {
-        const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
-        if (letto.errore())
-            return letturaFallita(QStringLiteral("CA_IVA"));
-        if (!letto.trovato()) {
-            const EsitoScrittura creato =
-                creaCodiceIvaDellaRiga(contesto, FormaRiporto::Import, iva);
-            aggiungi(msg, creato.Msg);
-            if (creato.Salta != 0)
-                return msg;
-        }
+        const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import);
+        if (!creato)
+            return {1, letturaFallita(QStringLiteral("CA_IVA"))};
+        aggiungi(msg, creato->Msg);
+        if (creato->Salta != 0)
+            return {1, msg};
     }
     if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga))
         return errore(DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
                                   QStringLiteral("Riepilogo delle contropartite pieno")));
 
-    const QString utente = QStringLiteral("uxem");
-    RigaHost scritta = nuovaRiga();
-    scritta.imposta(QStringLiteral("prg_movimento"), Mov)
-        .imposta(QStringLiteral("prg_movimento_riga"), Prg_Riga)
-        .imposta(QStringLiteral("cod_art"),
-                 rigaArticolo ? QVariant(riga.codiceArticolo) : QVariant())
-        .imposta(QStringLiteral("prg_art"), rigaArticolo ? QVariant(1) : QVariant())
-        .imposta(QStringLiteral("num_riga"), Prg_Riga)
-        .imposta(QStringLiteral("ind_tiporiga"), riga.tipoRiga)
-        .imposta(QStringLiteral("cod_dep_mov"), parametri.deposito)
-        .imposta(QStringLiteral("cod_um_doc"), nulloSeVuoto(riga.um))
-        .imposta(QStringLiteral("des_articolo_riga"), riga.descrizione)
-        .imposta(QStringLiteral("qta_merce"), riga.quantita)
-        .imposta(QStringLiteral("prz_merce"), riga.prezzo)
+    const BaseRigaMovimento base{
+        .movimento = Mov,
+        .riga = Prg_Riga,
+        .tipoRiga = riga.tipoRiga,
+        .articolo = rigaArticolo ? QVariant(riga.codiceArticolo) : QVariant(),
+        .deposito = parametri.deposito,
+        .um = nulloSeVuoto(riga.um),
+        .descrizione = riga.descrizione,
+        .quantita = riga.quantita,
+        .prezzo = riga.prezzo,
+        .valore = netto.valore(),
+        .iva = nulloSeVuoto(iva),
+        .contropartita = nulloSeVuoto(conto),
+        .causale = *causaleTipo,
+    };
+    RigaHost scritta = rigaImportata(base, data, QStringLiteral("uxem"));
+    // The amount before the head discounts; the goods value after them.
+    scritta.imposta(QStringLiteral("val_importo_doc"), importoRiga->valore())
+        .imposta(QStringLiteral("val_imp_provv"), importoRiga->valore())
         .imposta(QStringLiteral("prc_sconto1"), riga.sconti[0])
         .imposta(QStringLiteral("prc_sconto2"), riga.sconti[1])
         .imposta(QStringLiteral("prc_sconto3"), riga.sconti[2])
         .imposta(QStringLiteral("prc_sconto4"), riga.sconti[3])
-        .imposta(QStringLiteral("val_merce_doc"), netto.valore())
-        .imposta(QStringLiteral("val_merce"), netto.valore())
-        .imposta(QStringLiteral("val_merce_nosp_doc"), netto.valore())
-        .imposta(QStringLiteral("val_importo_doc"), importoRiga->valore())
-        .imposta(QStringLiteral("val_imp_provv"), importoRiga->valore())
         .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(riga.tipoOmaggio))
-        .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(iva))
-        .imposta(QStringLiteral("cod_cpartita"), nulloSeVuoto(conto))
         .imposta(QStringLiteral("flg_prezzo_con_iva"), riga.prezziConIva)
-        .imposta(QStringLiteral("cod_caumag"), *causaleTipo)
-        .imposta(QStringLiteral("dat_doc"), data)
-        .imposta(QStringLiteral("dat_movimento"), data)
-        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
-        .imposta(QStringLiteral("num_esercizio"), data.year())
-        .imposta(QStringLiteral("prg_promozione"), Promo)
-        .imposta(QStringLiteral("cod_utente_cre"), utente)
-        .imposta(QStringLiteral("dat_utente_cre"), data)
-        .imposta(QStringLiteral("cod_utente_mod"), utente)
-        .imposta(QStringLiteral("dat_utente_mod"), data);
-    const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    if (!scritto.ok())
-        return errore(scritto.errore);
-    return msg;
+        .imposta(QStringLiteral("prg_promozione"), Promo);
+    const EsitoScrittura scritto = scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
+    return scritto.Salta != 0 ? scritto : EsitoScrittura{0, msg};
 }
 
 } // namespace ImportFatture
@@ -903,7 +791,7 @@ QString campoFascetta(const QString& testo) {
 
 namespace Cantina {
 
-qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati) {
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati) {
     if (dati.Cod_Um.isEmpty())
         dati.Cod_Um = QStringLiteral("KG");
     QString descrizione = dati.Descrizione;
@@ -921,29 +809,30 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati) {
     const auto ora = [](const QString& testo) {
         return testo.isEmpty() ? QStringLiteral("0") : testo;
     };
-    const QDate registrazione = QDate::fromString(dati.Data_Reg, QStringLiteral("dd/MM/yyyy"));
     const bool conCliente = !dati.Cliente_Deposito.isEmpty();
 
-    RigaHost riga = nuovaRiga();
-    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
-        .imposta(QStringLiteral("prg_movimento_riga"), dati.Num_Riga)
-        .imposta(QStringLiteral("cod_art"), seArticolo(dati.Cod_Art))
-        .imposta(QStringLiteral("prg_art"), seArticolo(1))
-        .imposta(QStringLiteral("num_riga"), dati.Num_Riga)
-        .imposta(QStringLiteral("ind_tiporiga"), dati.Tipo_Riga)
-        .imposta(QStringLiteral("cod_dep_mov"), dati.Deposito)
-        .imposta(QStringLiteral("ind_clifor_mov"), conCliente ? QVariant(kCliente) : QVariant())
+    RigaHost riga = rigaMovimento({
+        .movimento = dati.Prg_Movimento,
+        .riga = dati.Num_Riga,
+        .tipoRiga = dati.Tipo_Riga,
+        .articolo = seArticolo(dati.Cod_Art),
+        .deposito = dati.Deposito,
+        .um = seArticolo(dati.Cod_Um),
+        .descrizione = descrizione,
+        .quantita = dati.Quantita,
+        .prezzo = dati.Prezzo,
+        .valore = dati.Valore,
+        .iva = seArticolo(nulloSeVuoto(dati.Cod_Iva)),
+        .contropartita = seArticolo(nulloSeVuoto(dati.Contropartita)),
+        .causale = dati.Cod_Caumag,
+        .dataDocumento = QDate::fromString(dati.Data_Doc, QStringLiteral("dd/MM/yyyy")),
+        .dataMovimento = QDate::fromString(dati.Data_Reg, QStringLiteral("dd/MM/yyyy")),
+        .attivita = dati.Attivita,
+        .esercizio = dati.Anno,
+    });
+    riga.imposta(QStringLiteral("ind_clifor_mov"), conCliente ? QVariant(kCliente) : QVariant())
         .imposta(QStringLiteral("cod_clifor_mov"),
                  conCliente ? QVariant(dati.Cliente_Deposito) : QVariant())
-        .imposta(QStringLiteral("cod_um_doc"), seArticolo(dati.Cod_Um))
-        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
-        .imposta(QStringLiteral("qta_merce"), dati.Quantita)
-        .imposta(QStringLiteral("prz_merce"), dati.Prezzo)
-        .imposta(QStringLiteral("val_merce_doc"), dati.Valore)
-        .imposta(QStringLiteral("val_merce"), dati.Valore)
-        .imposta(QStringLiteral("val_importo_doc"), dati.Valore)
-        .imposta(QStringLiteral("cod_iva"), seArticolo(nulloSeVuoto(dati.Cod_Iva)))
-        .imposta(QStringLiteral("cod_cpartita"), seArticolo(nulloSeVuoto(dati.Contropartita)))
         .imposta(QStringLiteral("des_campo_libero1"), nulloSeVuoto(dati.Nota))
         .imposta(QStringLiteral("des_campo_libero3"), fascette)
         .imposta(QStringLiteral("des_campo_libero4"), seArticolo(nulloSeVuoto(dati.Recipiente)))
@@ -953,34 +842,32 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati) {
         .imposta(QStringLiteral("val_campo_libero11"), ora(dati.Ora_Molitura))
         .imposta(QStringLiteral("dat_campo_libero12"), dataFacoltativa(dati.Data_Raccolta))
         .imposta(QStringLiteral("dat_campo_libero13"), dataFacoltativa(dati.Data_Molitura))
-        .imposta(QStringLiteral("qta_campo_libero16"), ValoriHost::numeroIniziale(dati.Partita))
-        .imposta(QStringLiteral("val_merce_nosp_doc"), dati.Valore)
-        .imposta(QStringLiteral("cod_caumag"), dati.Cod_Caumag)
-        .imposta(QStringLiteral("dat_doc"),
-                 QDate::fromString(dati.Data_Doc, QStringLiteral("dd/MM/yyyy")))
-        .imposta(QStringLiteral("dat_movimento"), registrazione)
-        .imposta(QStringLiteral("cod_attivita_cont"), dati.Attivita)
-        .imposta(QStringLiteral("num_esercizio"), dati.Anno)
-        .imposta(QStringLiteral("cod_utente_cre"), QVariant())
-        .imposta(QStringLiteral("dat_utente_cre"), registrazione)
-        .imposta(QStringLiteral("cod_utente_mod"), QVariant())
-        .imposta(QStringLiteral("dat_utente_mod"), registrazione);
-    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagR, scritto.errore);
-        return 1;
-    }
-    return 0;
+        .imposta(QStringLiteral("qta_campo_libero16"), ValoriHost::numeroIniziale(dati.Partita));
+    return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
 }
 
 } // namespace Cantina
 
 namespace RientroDaa {
 
-qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa,
-                         qint32 Prg_Movimento, qint16 Num_Riga, const QDate& dataRientro,
-                         const QString& causaleRientri) {
-    RigaHost riga(colonneMG_MOVMAGR());
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa,
+                                 qint32 Prg_Movimento, qint16 Num_Riga, const QDate& dataRientro,
+                                 const QString& causaleRientri) {
+    const QVariant letta = rigaDaa.value(QStringLiteral("des_articolo_riga"));
+    QVariant descrizione;
+    if (!ValoriHost::nullo(letta)) {
+        QString testo = letta.toString();
+        Elimina_Car_Speciali(testo);
+        descrizione = testo;
+    }
+    RigaHost riga = rigaMovimento({
+        .movimento = Prg_Movimento,
+        .riga = Num_Riga,
+        .descrizione = descrizione,
+        .causale = causaleRientri,
+        .dataMovimento = dataRientro,
+    });
+    // The rest of the DAA row as it stands.
     const auto copiata = [&rigaDaa](const QString& nome) {
         const QVariant valore = rigaDaa.value(nome);
         if (ValoriHost::nullo(valore))
@@ -993,38 +880,9 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa
           "cod_tipoomag", "cod_iva", "cod_cpartita", "val_merce_nosp_doc", "dat_doc",
           "cod_attivita_cont", "num_esercizio"})
         riga.imposta(QString::fromLatin1(nome), copiata(QString::fromLatin1(nome)));
-    const QVariant letta = rigaDaa.value(QStringLiteral("des_articolo_riga"));
-    QVariant descrizione;
-    if (!ValoriHost::nullo(letta)) {
-        QString testo = letta.toString();
-        Elimina_Car_Speciali(testo);
-        descrizione = testo;
-    }
-    for (const char* nulla :
-         {"ind_clifor_mov", "cod_clifor_mov", "des_campo_libero1", "des_campo_libero3",
-          "des_campo_libero4", "des_campo_libero5", "dat_campo_libero12", "dat_campo_libero13",
-          "cod_utente_cre", "cod_utente_mod"})
-        riga.imposta(QString::fromLatin1(nulla), QVariant());
-    for (const char* zero :
-         {"prc_sconto3", "prc_sconto4", "num_colli", "val_campo_libero10", "val_campo_libero11",
-          "qta_campo_libero16", "flg_prezzo_con_iva", "val_imp_provv", "prg_promozione"})
-        riga.imposta(QString::fromLatin1(zero), 0);
-    riga.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
-        .imposta(QStringLiteral("prg_movimento_riga"), Num_Riga)
-        .imposta(QStringLiteral("prg_art"), 1)
-        .imposta(QStringLiteral("num_riga"), Num_Riga)
-        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
-        .imposta(QStringLiteral("des_campo_libero6"), kStatoRigaRientro)
-        .imposta(QStringLiteral("cod_caumag"), causaleRientri)
-        .imposta(QStringLiteral("dat_movimento"), dataRientro)
-        .imposta(QStringLiteral("dat_utente_cre"), dataRientro)
-        .imposta(QStringLiteral("dat_utente_mod"), dataRientro);
-    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagR, scritto.errore);
-        return 1;
-    }
-    return 0;
+    riga.imposta(QStringLiteral("prg_art"), 1)
+        .imposta(QStringLiteral("des_campo_libero6"), kStatoRigaRientro);
+    return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
 }
 
 } // namespace RientroDaa
@@ -1143,14 +1001,14 @@ QString statoStampatoRiga(qint16 tipo, const QString& tipoDocCarico, const QStri
                                                                      : QString();
 }
 
-qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& carico,
-                         const PannelloRigheMolitura& pannello, RigaMolitura& riga,
-                         CacheLetture* cache) {
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& carico,
+                                 const PannelloRigheMolitura& pannello, RigaMolitura& riga,
+                                 CacheLetture* cache) {
     const std::optional<QString> causaleRiga = causale(contesto, cache, riga.tipoDoc);
     const Lettura<QString> proposta = cache ? cache->Leggi_MG_TIPODOC(16, riga.tipoDoc)
                                             : Leggi_MG_TIPODOC(contesto, 16, riga.tipoDoc);
     if (!causaleRiga || proposta.errore())
-        return 1;
+        return {1};
     const bool descrittiva = rigaDescrittiva(riga.tipo);
     const bool addebitoSoci = riga.tipo == 5 && pannello.tipoConto == 2;
 
@@ -1169,7 +1027,7 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& car
         const auto ricavo = articolo(contesto, cache, riga.articolo, 15);
         const auto costo = articolo(contesto, cache, riga.articolo, 13);
         if (!descrizione || !seconda || !unita || !ivaVendita || !ricavo || !costo)
-            return 1;
+            return {1};
         const int scelta =
             proposta.trovato() ? static_cast<int>(ValoriHost::numeroIniziale(proposta.valore)) : 0;
         articoloTesto = testoArticolo(*descrizione, *seconda, scelta);
@@ -1184,7 +1042,7 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& car
             if (prezzoConIva == 1 && !iva.isEmpty()) {
                 const Lettura<QString> aliquota = Leggi_CA_IVA(contesto, 0, iva, 0);
                 if (aliquota.errore())
-                    return 1;
+                    return {1};
                 const double percentuale = conPunto(aliquota.valore).toDouble();
                 if (percentuale > 0)
                     prezzoUnitario =
@@ -1210,7 +1068,6 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& car
     } else {
         riga.quantita = conPunto(riga.quantita);
     }
-    const double valore = importo(riga.quantita, prezzoUnitario);
     const auto seArticolo = [descrittiva](const QVariant& v) {
         return descrittiva ? QVariant() : v;
     };
@@ -1219,25 +1076,26 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& car
     const QString stampato =
         statoStampatoRiga(riga.tipo, pannello.tipoDocCarico, pannello.tipoDocOlio);
 
-    RigaHost r = nuovaRiga();
-    r.imposta(QStringLiteral("prg_movimento"), riga.movimento)
-        .imposta(QStringLiteral("prg_movimento_riga"), riga.riga)
-        .imposta(QStringLiteral("cod_art"), seArticolo(riga.articolo))
-        .imposta(QStringLiteral("prg_art"), seArticolo(1))
-        .imposta(QStringLiteral("num_riga"), riga.riga)
-        .imposta(QStringLiteral("ind_tiporiga"),
-                 descrittiva ? QStringLiteral("D") : QStringLiteral("A"))
-        .imposta(QStringLiteral("cod_dep_mov"), pannello.deposito)
-        .imposta(QStringLiteral("cod_um_doc"), seArticolo(nulloSeVuoto(um)))
-        .imposta(QStringLiteral("des_articolo_riga"), descrizione)
-        .imposta(QStringLiteral("qta_merce"), riga.quantita)
-        .imposta(QStringLiteral("prz_merce"), prezzoRiga)
-        .imposta(QStringLiteral("val_merce_doc"), valore)
-        .imposta(QStringLiteral("val_merce"), valore)
-        .imposta(QStringLiteral("val_importo_doc"), valore)
-        .imposta(QStringLiteral("cod_tipoomag"), carico.cod_tipoomag)
-        .imposta(QStringLiteral("cod_iva"), seArticolo(nulloSeVuoto(iva)))
-        .imposta(QStringLiteral("cod_cpartita"), seArticolo(nulloSeVuoto(conto)))
+    RigaHost r = rigaMovimento({
+        .movimento = riga.movimento,
+        .riga = riga.riga,
+        .tipoRiga = descrittiva ? QStringLiteral("D") : QStringLiteral("A"),
+        .articolo = seArticolo(riga.articolo),
+        .deposito = pannello.deposito,
+        .um = seArticolo(nulloSeVuoto(um)),
+        .descrizione = descrizione,
+        .quantita = riga.quantita,
+        .prezzo = prezzoRiga,
+        .valore = importo(riga.quantita, prezzoUnitario),
+        .iva = seArticolo(nulloSeVuoto(iva)),
+        .contropartita = seArticolo(nulloSeVuoto(conto)),
+        .causale = *causaleRiga,
+        .dataDocumento = data,
+        .dataMovimento = data,
+        .attivita = carico.cod_attivita_cont,
+        .esercizio = carico.num_esercizio,
+    });
+    r.imposta(QStringLiteral("cod_tipoomag"), carico.cod_tipoomag)
         .imposta(QStringLiteral("num_colli"),
                  addebitoSoci ? static_cast<int>(Molitura::numeroPannello(pannello.colli)) : 0)
         .imposta(QStringLiteral("des_campo_libero4"), cisternaMolitura(riga, pannello))
@@ -1248,23 +1106,8 @@ qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& car
                  carico.datCarico.isValid() ? QVariant(carico.datCarico) : QVariant())
         .imposta(QStringLiteral("dat_campo_libero13"),
                  molitura.isValid() ? QVariant(molitura) : QVariant())
-        .imposta(QStringLiteral("flg_prezzo_con_iva"), addebitoSoci ? prezzoConIva : 0)
-        .imposta(QStringLiteral("val_merce_nosp_doc"), valore)
-        .imposta(QStringLiteral("cod_caumag"), *causaleRiga)
-        .imposta(QStringLiteral("dat_doc"), data)
-        .imposta(QStringLiteral("dat_movimento"), data)
-        .imposta(QStringLiteral("cod_attivita_cont"), carico.cod_attivita_cont)
-        .imposta(QStringLiteral("num_esercizio"), carico.num_esercizio)
-        .imposta(QStringLiteral("cod_utente_cre"), QVariant())
-        .imposta(QStringLiteral("dat_utente_cre"), data)
-        .imposta(QStringLiteral("cod_utente_mod"), QVariant())
-        .imposta(QStringLiteral("dat_utente_mod"), data);
-    const auto scritto = r.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
-    if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagR, scritto.errore);
-        return 1;
-    }
-    return 0;
+        .imposta(QStringLiteral("flg_prezzo_con_iva"), addebitoSoci ? prezzoConIva : 0);
+    return scriviRigaMovimento(contesto, r, FormaRiporto::Sistema);
 }
 
 } // namespace Molitura

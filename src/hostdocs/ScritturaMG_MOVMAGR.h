@@ -13,12 +13,15 @@
 
 #include <array>
 
-// The values of one movement row (MG_MOVMAGR). Salta is set by the writer: 0 the row was
-// written, 1 it was not (after the error report). Tipo_Riga 1 is an article row; 2 and 3 a
-// description row, for which Tipo_Riga comes back 0 and Quantita "0". Quantita comes back with
-// "." as decimal separator.
+// The writers of the movement rows (MG_MOVMAGR), one for each kind of document. Each gives
+// back the skip flag (Salta 0 the row was written, 1 it was not) and shows nothing: the report
+// of a refused insert comes back in Riporto, under INSERT_MG_MOVMAGR, for its caller to show
+// once (riportaEsito), after the transaction. A reader that fails has shown its own report.
+
+// The values of one movement row. Tipo_Riga 1 is an article row; 2 and 3 a description row,
+// for which Tipo_Riga comes back 0 and Quantita "0". Quantita comes back with "." as decimal
+// separator.
 struct Dati_Riga_Movimento {
-    qint16 Salta = 0;
     qint16 Tipo_Riga = 1;
     QString Cod_Tipodoc;
     QString Cod_Art;
@@ -36,16 +39,13 @@ struct Dati_Riga_Movimento {
 // A row of an interest charge: the reference form. An article row takes description, unit,
 // VAT code and revenue account from the article (through the cache when one is given).
 namespace InteressiMora {
-void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
-                       CacheLetture* cache = nullptr);
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Movimento& dati,
+                                 CacheLetture* cache = nullptr);
 } // namespace InteressiMora
 
 // The values of a row of a consortium delivery note. Cod_Art "D" is a description row. The
-// writer hands back the values it replaces (description, unit, VAT code, price, account), the
-// skip flag and the message for the run log ("" when all went well).
+// writer hands back the values it replaces (description, unit, VAT code, price, account).
 struct Dati_Riga_Consorzio {
-    qint16 Salta = 0;
-    QString Msg;
     QString Cod_Art;
     QString Descrizione;
     QString Cod_Iva;
@@ -62,10 +62,11 @@ struct Dati_Riga_Consorzio {
 
 // A row of a consortium delivery note: a missing article, unit row, base price or VAT code is
 // created first (a new article with the import's VAT code ivaParametri); an existing article
-// is priced with its base price in the list.
+// is priced with its base price in the list. Msg is the message for the run log ("" when all
+// went well).
 namespace ImportConsorzio {
-void INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
-                       const QString& ivaParametri, CacheLetture* cache = nullptr);
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                                 const QString& ivaParametri, CacheLetture* cache = nullptr);
 } // namespace ImportConsorzio
 
 // The current row of an archive DDT (MOVBOL) with its companion record (CLIBRB).
@@ -92,8 +93,8 @@ struct ParametriRigheArchivio {
     qint32 dataDdt = 0;                  // DDMMYYYY as a number
 };
 
-// A row of an archive DDT: the master data of an article row are created when missing. Salta 1
-// when the row was not written; Msg "" when all went well, else what the run log shows.
+// A row of an archive DDT: the master data of an article row are created when missing. Msg ""
+// when all went well, else what the run log shows.
 namespace ImportArchivio {
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint16 Rig,
                                  const RigaArchivio& riga, const ParametriRigheArchivio& parametri,
@@ -126,12 +127,12 @@ struct ParametriRigheFattura {
 
 // A row of an imported invoice: the master data of an article row are created when missing;
 // the row's amount goes into the revenue pairs. Promo is -1 for the document types of kind
-// "3", else 0. Gives "" when the row was written, else what failed (no row then).
+// "3", else 0. Msg "" when all went well, else what failed or what the run log shows.
 namespace ImportFatture {
-QString INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, qint32 Mov,
-                          qint16 Prg_Riga, qint16 Promo, const RigaFattura& riga,
-                          const ParametriRigheFattura& parametri,
-                          Riepilogo_Contropartite& riepilogo, CacheLetture* cache = nullptr);
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Cod_Doc, qint32 Mov,
+                                 qint16 Prg_Riga, qint16 Promo, const RigaFattura& riga,
+                                 const ParametriRigheFattura& parametri,
+                                 Riepilogo_Contropartite& riepilogo, CacheLetture* cache = nullptr);
 } // namespace ImportFatture
 
 // One row of a cellar operation. Quantity, price, value and the two hours are number texts
@@ -172,20 +173,18 @@ struct RigaCantina {
 };
 
 // Writes the row, its description cleaned of the characters that must not reach the host.
-// 0 written; 1 after the error report (inside a transaction shown after the rollback).
 namespace Cantina {
-qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati);
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, RigaCantina& dati);
 } // namespace Cantina
 
 // A row of a DAA return: the DAA row as read, copied where the return keeps it (a Null stays
 // Null, the description cleaned of the characters that must not reach the host), numbered R
-// in the return movement, with the printed flags of a returned row. 0 written; 1 after the
-// error report (inside a transaction shown after the rollback).
+// in the return movement, with the printed flags of a returned row.
 namespace RientroDaa {
 inline const QString kStatoRigaRientro = QStringLiteral("000000100000000");
-qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa,
-                         qint32 Prg_Movimento, qint16 Num_Riga, const QDate& dataRientro,
-                         const QString& causaleRientri);
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QSqlRecord& rigaDaa,
+                                 qint32 Prg_Movimento, qint16 Num_Riga, const QDate& dataRientro,
+                                 const QString& causaleRientri);
 } // namespace RientroDaa
 
 // The olive load a milling run works on, as the run's rows take it over. datCarico invalid:
@@ -260,9 +259,8 @@ QString testoConPunto(const QString& testo);
 inline const QString kStampatoRegistroOlio = QStringLiteral("0000000100");
 QString statoStampatoRiga(qint16 tipo, const QString& tipoDocCarico, const QString& tipoDocOlio);
 
-// Writes the row with the load's traceability; its creator and modifier stay Null. 0 written;
-// 1 after the error report (inside a transaction shown after the rollback).
-qint16 INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& carico,
-                         const PannelloRigheMolitura& pannello, RigaMolitura& riga,
-                         CacheLetture* cache = nullptr);
+// Writes the row with the load's traceability; its creator and modifier stay Null.
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolitura& carico,
+                                 const PannelloRigheMolitura& pannello, RigaMolitura& riga,
+                                 CacheLetture* cache = nullptr);
 } // namespace Molitura

@@ -14,146 +14,125 @@ namespace {
 
 const QString kRoutineMovMagT = QStringLiteral("INSERT_MG_MOVMAGT");
 
-// Every column of the head in the order of the insert; the consortium writes the first 90.
-const QList<Colonna>& colonneMG_MOVMAGT() {
-    using T = TipoColonna;
-    const QString zero = QStringLiteral("0");
-    const QString uno = QStringLiteral("1");
-    static const QList<Colonna> colonne{
-        dalProfilo("prg_movimento", T::Intero),
-        dalProfilo("cod_attivita_cont", T::Testo),
-        dalProfilo("num_esercizio", T::Intero),
-        dalProfilo("num_reg_iva", T::Intero),
-        dalProfilo("cod_gruppo_tipodoc", T::Testo),
-        dalProfilo("num_anno", T::Intero),
-        dalProfilo("cod_reg_iva", T::Testo),
-        dalProfilo("cod_dep_num", T::Testo),
-        dalProfilo("sig_serie_doc", T::Testo),
-        dalProfilo("des_num_doc", T::Testo),
-        fissa("ind_doc_bis", T::Intero),
-        dalProfilo("cod_area", T::Testo),
-        dalProfilo("dat_doc", T::Data),
-        dalProfilo("dat_movimento", T::Data),
-        dalProfilo("ora_movimento", T::Testo),
-        dalProfilo("sig_serie_prot", T::Testo),
-        dalProfilo("num_protocollo", T::Intero),
-        fissa("ind_prot_bis", T::Testo),
-        dalProfilo("ind_clifor_c", T::Testo),
-        dalProfilo("cod_clifor_c", T::Testo),
-        dalProfilo("cod_piacont_c", T::Testo),
-        dalProfilo("ind_testata", T::Testo),
-        dalProfilo("cod_testo", T::Testo),
-        dalProfilo("cod_tipodoc", T::Testo),
-        dalProfilo("cod_caumag", T::Testo),
-        dalProfilo("cod_dep_mov", T::Testo),
-        dalProfilo("ind_clifor_mov", T::Testo),
-        dalProfilo("cod_clifor_mov", T::Testo),
-        fissa("cod_dep_c", T::Testo),
-        dalProfilo("cod_valuta", T::Testo),
-        fissa("cmb_valuta", T::Decimale, 1),
-        fissa("mlt_base_cambio", T::Decimale, 1),
-        fissa("cmb_valuta_fisso", T::Decimale, 1),
-        dalProfilo("dat_valuta", T::Data),
-        fissa("flg_indir_valuta", T::Testo, uno),
-        fissa("cmb_vl_vd", T::Decimale, 1),
-        fissa("mlt_base_vl_vd", T::Decimale, 1),
-        fissa("cod_agente", T::Testo),
-        fissa("cmb_vl_vd_fisso", T::Decimale, 1),
-        dalProfilo("dat_vl_vd", T::Data),
-        fissa("flg_indir_vl_vd", T::Testo, uno),
-        fissa("cod_agente_ca", T::Testo),
-        dalProfilo("cod_szona", T::Testo),
-        dalProfilo("cod_listino", T::Testo),
-        fissa("val_spese", T::Decimale, 0),
-        dalProfilo("prc_sco1", T::Decimale),
-        dalProfilo("prc_sco2", T::Decimale),
-        fissa("prc_scopag", T::Decimale, 0),
-        dalProfilo("cod_utente", T::Testo),
-        fissa("cod_commesso", T::Testo),
-        fissa("flg_stornocau", T::Testo, zero),
-        fissa("flg_saldi_iniz_aut", T::Testo, zero),
-        fissa("cod_stato_doc", T::Testo),
-        fissa("des_note", T::Testo),
-        dalProfilo("cod_zona", T::Testo),
-        dalProfilo("des_campo_libero1", T::Testo),
-        fissa("des_campo_libero2", T::Testo),
-        fissa("des_campo_libero3", T::Testo),
-        fissa("des_campo_libero4", T::Testo),
-        fissa("des_campo_libero5", T::Testo),
-        fissa("des_campo_libero6", T::Testo),
-        fissa("val_campo_libero7", T::Decimale, 0),
-        fissa("val_campo_libero8", T::Decimale, 0),
-        fissa("val_campo_libero9", T::Decimale, 0),
-        fissa("val_campo_libero10", T::Decimale, 0),
-        fissa("val_campo_libero11", T::Decimale, 0),
-        fissa("dat_campo_libero12", T::Data),
-        fissa("dat_campo_libero13", T::Data),
-        fissa("prg_movimento_r", T::Intero),
-        dalProfilo("cod_anagra_div", T::Testo),
-        fissa("ind_sede_div", T::Testo, QStringLiteral("D")),
-        fissa("cdn_sede_div", T::Intero),
-        fissa("des_movimento", T::Testo),
-        fissa("cod_utente_cre", T::Testo),
-        fissa("dat_utente_cre", T::Data),
-        fissa("cod_utente_mod", T::Testo),
-        fissa("dat_utente_mod", T::Data),
-        fissa("sig_commessa_ser", T::Testo),
-        fissa("cod_commessa_num", T::Testo),
-        fissa("cod_vocecr", T::Testo),
-        fissa("cod_centrocr", T::Testo),
-        fissa("cod_flusso_stato", T::Testo),
-        fissa("cod_punto_vendita", T::Testo),
-        fissa("cod_cassa", T::Testo),
-        fissa("cod_collezione", T::Testo),
-        fissa("guid_document", T::Testo),
-        fissa("dat_inizio_rari", T::Data),
-        fissa("dat_fine_rari", T::Data),
-        fissa("cod_agg_doc", T::Testo),
-        fissa("ind_agg_prod", T::Intero),
-        fissa("num_contrib_noapp", T::Intero),
-        dalProfilo("cod_caucon_fatt", T::Testo),
-        dalProfilo("val_tot_doc_fatt", T::Decimale),
-        dalProfilo("val_tot_imp_fatt", T::Decimale),
-        fissa("ind_stato_evas", T::Testo, QStringLiteral("I")),
-        fissa("prg_movimento_dest", T::Intero),
-    };
-    return colonne;
+// Every column of the head, as the interest and milling heads insert it: the base columns
+// that every head gives, those that only some heads fill, fixed values.
+ProfiloTabella profiloTestate() {
+    return ProfiloTabella("MG_MOVMAGT", 96)
+        .dalChiamante(
+            {"prg_movimento",   "cod_attivita_cont", "num_esercizio",   "cod_gruppo_tipodoc",
+             "num_anno",        "cod_dep_num",       "sig_serie_doc",   "des_num_doc",
+             "cod_area",        "dat_doc",           "dat_movimento",   "ora_movimento",
+             "sig_serie_prot",  "num_protocollo",    "ind_clifor_c",    "cod_clifor_c",
+             "cod_piacont_c",   "ind_testata",       "cod_tipodoc",     "cod_caumag",
+             "cod_dep_mov",     "cod_valuta",        "dat_valuta",      "dat_vl_vd",
+             "cod_utente",      "cod_anagra_div",    "cod_caucon_fatt", "val_tot_doc_fatt",
+             "val_tot_imp_fatt"})
+        .facoltative(QVariant(), {"num_reg_iva", "cod_reg_iva", "cod_testo", "ind_clifor_mov",
+                                  "cod_clifor_mov", "cod_szona", "cod_listino", "cod_zona",
+                                  "des_campo_libero1", "des_campo_libero2", "des_campo_libero3"})
+        .facoltative(0, {"prc_sco1", "prc_sco2"})
+        .fisse(1, {"cmb_valuta", "mlt_base_cambio", "cmb_valuta_fisso", "flg_indir_valuta",
+                   "cmb_vl_vd", "mlt_base_vl_vd", "cmb_vl_vd_fisso", "flg_indir_vl_vd"})
+        .fisse(0, {"val_spese", "prc_scopag", "flg_stornocau", "flg_saldi_iniz_aut",
+                   "val_campo_libero7", "val_campo_libero8", "val_campo_libero9",
+                   "val_campo_libero10", "val_campo_libero11"})
+        .fisse(QStringLiteral("D"), {"ind_sede_div"})
+        .fisse(QStringLiteral("I"), {"ind_stato_evas"});
 }
 
-const QList<Colonna>& colonneConsorzio() {
-    static const QList<Colonna> colonne = colonneMG_MOVMAGT().mid(0, 90);
-    return colonne;
+const ProfiloTabella& profiloTestataDocumento() {
+    static const ProfiloTabella profilo = profiloTestate();
+    return profilo;
 }
 
-// The heads of a DAA return: the first 90 columns, the changes of destination copied.
-const QList<Colonna>& colonneRientroDaa() {
-    static const QList<Colonna> colonne = [] {
-        QList<Colonna> c = colonneConsorzio();
-        for (Colonna& colonna : c)
-            if (colonna.nome == QLatin1String("des_campo_libero2") ||
-                colonna.nome == QLatin1String("des_campo_libero3"))
-                colonna = dalProfilo(colonna.nome, colonna.tipo);
-        return c;
-    }();
-    return colonne;
+// The heads of an imported invoice: all but the last two columns.
+const ProfiloTabella& profiloTestataFatture() {
+    static const ProfiloTabella profilo =
+        profiloTestate().senza({"ind_stato_evas", "prg_movimento_dest"});
+    return profilo;
 }
 
-// The heads of a cellar operation: the first 90 columns.
-const QList<Colonna>& colonneCantina() {
-    return colonneConsorzio();
+// The heads of a consortium or archive DDT, of a cellar operation and of a DAA return: the
+// first 90 columns.
+const ProfiloTabella& profiloTestataRidotta() {
+    static const ProfiloTabella profilo =
+        profiloTestate().senza({"num_contrib_noapp", "cod_caucon_fatt", "val_tot_doc_fatt",
+                                "val_tot_imp_fatt", "ind_stato_evas", "prg_movimento_dest"});
+    return profilo;
 }
 
-const QList<Colonna>& colonneFatture() {
-    static const QList<Colonna> colonne = colonneMG_MOVMAGT().mid(0, 94);
-    return colonne;
-}
+// What every movement head gives; what a writer leaves out is Null.
+struct BaseTestataMovimento {
+    qint32 movimento = 0;
+    QVariant attivita{};
+    QVariant anno{}; // num_esercizio and num_anno
+    QVariant gruppo{};
+    QVariant depositoNumerazione{};
+    QString serie{};   // sig_serie_doc and sig_serie_prot, Null when ""
+    QVariant numero{}; // des_num_doc and num_protocollo
+    QVariant area{};
+    QVariant dataDocumento{};
+    QVariant dataMovimento{}; // also the dates of the currency
+    QVariant ora{};
+    QVariant tipoParte{}; // ind_clifor_c, Null without party
+    QVariant parte{};
+    QVariant contoParte{};
+    QVariant destinatario{}; // cod_anagra_div
+    QString testata{};       // ind_testata
+    QVariant tipoDoc{};
+    QVariant causale{};
+    QVariant deposito{}; // cod_dep_mov
+    QVariant valuta{};
+    QVariant utente{};
+};
 
-// A head of the given columns with the values of the columns that only the cellar fills.
-RigaHost nuovaTestata(const QList<Colonna>& colonne) {
-    RigaHost riga(colonne);
-    riga.imposta(QStringLiteral("ind_clifor_mov"), QVariant())
-        .imposta(QStringLiteral("cod_clifor_mov"), QVariant());
+// The head with its base columns; the caller sets the columns of its own on it.
+RigaHost testataMovimento(const ProfiloTabella& profilo, const BaseTestataMovimento& b) {
+    RigaHost riga(profilo);
+    riga.imposta(QStringLiteral("prg_movimento"), b.movimento)
+        .imposta(QStringLiteral("cod_attivita_cont"), b.attivita)
+        .imposta(QStringLiteral("num_esercizio"), b.anno)
+        .imposta(QStringLiteral("cod_gruppo_tipodoc"), b.gruppo)
+        .imposta(QStringLiteral("num_anno"), b.anno)
+        .imposta(QStringLiteral("cod_dep_num"), b.depositoNumerazione)
+        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(b.serie))
+        .imposta(QStringLiteral("des_num_doc"), b.numero)
+        .imposta(QStringLiteral("cod_area"), b.area)
+        .imposta(QStringLiteral("dat_doc"), b.dataDocumento)
+        .imposta(QStringLiteral("dat_movimento"), b.dataMovimento)
+        .imposta(QStringLiteral("ora_movimento"), b.ora)
+        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(b.serie))
+        .imposta(QStringLiteral("num_protocollo"), b.numero)
+        .imposta(QStringLiteral("ind_clifor_c"), b.tipoParte)
+        .imposta(QStringLiteral("cod_clifor_c"), b.parte)
+        .imposta(QStringLiteral("cod_piacont_c"), b.contoParte)
+        .imposta(QStringLiteral("ind_testata"), b.testata)
+        .imposta(QStringLiteral("cod_tipodoc"), b.tipoDoc)
+        .imposta(QStringLiteral("cod_caumag"), b.causale)
+        .imposta(QStringLiteral("cod_dep_mov"), b.deposito)
+        .imposta(QStringLiteral("cod_valuta"), b.valuta)
+        .imposta(QStringLiteral("dat_valuta"), b.dataMovimento)
+        .imposta(QStringLiteral("dat_vl_vd"), b.dataMovimento)
+        .imposta(QStringLiteral("cod_utente"), b.utente)
+        .imposta(QStringLiteral("cod_anagra_div"), b.destinatario);
     return riga;
+}
+
+// The head of an imported customer document: dated on it at "00:00", activity "01", area
+// "000", the customer as party and branch, user "uxem".
+RigaHost testataImportata(const ProfiloTabella& profilo, BaseTestataMovimento base,
+                          const QString& cliente, const QDate& data) {
+    base.attivita = QStringLiteral("01");
+    base.area = QStringLiteral("000");
+    base.dataDocumento = data;
+    base.dataMovimento = data;
+    base.ora = QStringLiteral("00:00");
+    base.tipoParte = kCliente;
+    base.parte = cliente;
+    base.destinatario = cliente;
+    base.testata = QStringLiteral("1");
+    base.utente = QStringLiteral("uxem");
+    return testataMovimento(profilo, base);
 }
 
 bool gruppoIva(const QString& gruppo) {
@@ -232,48 +211,37 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
     Converte_Virgola_in_Punto(dati.Totale_Imp);
     dati.Num_Doc = numeroTagliato(dati.Num_Doc, dati.Cod_CliFor);
     const QDate data = dataDocumento(dati.Data_Doc);
-    const QString anno = dati.Data_Doc.right(4);
     const bool conParte = !dati.Cod_CliFor.isEmpty();
-
-    RigaHost riga = nuovaTestata(colonneMG_MOVMAGT());
-    riga.imposta(QStringLiteral("prg_movimento"), dati.Prg_Movimento)
-        .imposta(QStringLiteral("cod_attivita_cont"), dati.Attivita)
-        .imposta(QStringLiteral("num_esercizio"), anno)
-        .imposta(QStringLiteral("num_reg_iva"), nulloSeVuoto(numRegIva))
-        .imposta(QStringLiteral("cod_gruppo_tipodoc"), dati.Gruppo)
-        .imposta(QStringLiteral("num_anno"), anno)
+    const auto seParte = [conParte](const QVariant& valore) {
+        return conParte ? valore : QVariant();
+    };
+    const BaseTestataMovimento base{
+        .movimento = dati.Prg_Movimento,
+        .attivita = dati.Attivita,
+        .anno = dati.Data_Doc.right(4),
+        .gruppo = dati.Gruppo,
+        .depositoNumerazione = dati.Deposito,
+        .serie = dati.Serie,
+        .numero = dati.Num_Doc,
+        .area = dati.Area,
+        .dataDocumento = data,
+        .dataMovimento = data,
+        .ora = dati.Ora,
+        .tipoParte = seParte(kCliente),
+        .parte = seParte(dati.Cod_CliFor),
+        .contoParte =
+            conParte ? QVariant(contoParte(contesto, dati.Cod_CliFor, kCliente)) : QVariant(),
+        .destinatario = seParte(dati.Cod_CliFor),
+        .testata = conParte ? QStringLiteral("1") : QStringLiteral("0"),
+        .tipoDoc = dati.Cod_Tipodoc,
+        .causale = causale,
+        .deposito = dati.Deposito,
+        .valuta = dati.Valuta,
+        .utente = dati.Utente,
+    };
+    RigaHost riga = testataMovimento(profiloTestataDocumento(), base);
+    riga.imposta(QStringLiteral("num_reg_iva"), nulloSeVuoto(numRegIva))
         .imposta(QStringLiteral("cod_reg_iva"), nulloSeVuoto(codRegIva))
-        .imposta(QStringLiteral("cod_dep_num"), dati.Deposito)
-        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(dati.Serie))
-        .imposta(QStringLiteral("des_num_doc"), dati.Num_Doc)
-        .imposta(QStringLiteral("cod_area"), dati.Area)
-        .imposta(QStringLiteral("dat_doc"), data)
-        .imposta(QStringLiteral("dat_movimento"), data)
-        .imposta(QStringLiteral("ora_movimento"), dati.Ora)
-        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(dati.Serie))
-        .imposta(QStringLiteral("num_protocollo"), dati.Num_Doc)
-        .imposta(QStringLiteral("ind_clifor_c"), conParte ? QVariant(kCliente) : QVariant())
-        .imposta(QStringLiteral("cod_clifor_c"), conParte ? QVariant(dati.Cod_CliFor) : QVariant())
-        .imposta(QStringLiteral("cod_piacont_c"),
-                 conParte ? QVariant(contoParte(contesto, dati.Cod_CliFor, kCliente)) : QVariant())
-        .imposta(QStringLiteral("ind_testata"),
-                 conParte ? QStringLiteral("1") : QStringLiteral("0"))
-        .imposta(QStringLiteral("cod_testo"), QVariant())
-        .imposta(QStringLiteral("cod_tipodoc"), dati.Cod_Tipodoc)
-        .imposta(QStringLiteral("cod_caumag"), causale)
-        .imposta(QStringLiteral("cod_dep_mov"), dati.Deposito)
-        .imposta(QStringLiteral("cod_valuta"), dati.Valuta)
-        .imposta(QStringLiteral("dat_valuta"), data)
-        .imposta(QStringLiteral("dat_vl_vd"), data)
-        .imposta(QStringLiteral("cod_szona"), QVariant())
-        .imposta(QStringLiteral("cod_listino"), QVariant())
-        .imposta(QStringLiteral("prc_sco1"), 0)
-        .imposta(QStringLiteral("prc_sco2"), 0)
-        .imposta(QStringLiteral("cod_utente"), dati.Utente)
-        .imposta(QStringLiteral("cod_zona"), QVariant())
-        .imposta(QStringLiteral("des_campo_libero1"), QVariant())
-        .imposta(QStringLiteral("cod_anagra_div"),
-                 conParte ? QVariant(dati.Cod_CliFor) : QVariant())
         .imposta(QStringLiteral("cod_caucon_fatt"), nulloSeVuoto(caucon))
         .imposta(QStringLiteral("val_tot_doc_fatt"), dati.Totale_Doc)
         .imposta(QStringLiteral("val_tot_imp_fatt"), dati.Totale_Imp);
@@ -346,42 +314,23 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
     const QString zona = campoCliente(contesto, Cod_Cliente, 2);
     const QString sottozona = campoCliente(contesto, Cod_Cliente, 3);
 
-    RigaHost riga = nuovaTestata(colonneConsorzio());
-    riga.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
-        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
-        .imposta(QStringLiteral("num_esercizio"), Anno)
-        .imposta(QStringLiteral("num_reg_iva"), QVariant())
-        .imposta(QStringLiteral("cod_gruppo_tipodoc"), gruppo)
-        .imposta(QStringLiteral("num_anno"), Anno)
-        .imposta(QStringLiteral("cod_reg_iva"), QVariant())
-        .imposta(QStringLiteral("cod_dep_num"), QStringLiteral("000"))
-        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(Serie))
-        .imposta(QStringLiteral("des_num_doc"), Num_Ddt)
-        .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
-        .imposta(QStringLiteral("dat_doc"), Data)
-        .imposta(QStringLiteral("dat_movimento"), Data)
-        .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
-        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(Serie))
-        .imposta(QStringLiteral("num_protocollo"), Num_Ddt)
-        .imposta(QStringLiteral("ind_clifor_c"), kCliente)
-        .imposta(QStringLiteral("cod_clifor_c"), Cod_Cliente)
-        .imposta(QStringLiteral("cod_piacont_c"), conto)
-        .imposta(QStringLiteral("ind_testata"), QStringLiteral("1"))
-        .imposta(QStringLiteral("cod_testo"), QVariant())
-        .imposta(QStringLiteral("cod_tipodoc"), Cod_Tipodoc)
-        .imposta(QStringLiteral("cod_caumag"), causale)
-        .imposta(QStringLiteral("cod_dep_mov"), QStringLiteral("000"))
-        .imposta(QStringLiteral("cod_valuta"), valuta)
-        .imposta(QStringLiteral("dat_valuta"), Data)
-        .imposta(QStringLiteral("dat_vl_vd"), Data)
-        .imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
+    const BaseTestataMovimento base{
+        .movimento = Prg_Movimento,
+        .anno = Anno,
+        .gruppo = gruppo,
+        .depositoNumerazione = QStringLiteral("000"),
+        .serie = Serie,
+        .numero = Num_Ddt,
+        .contoParte = conto,
+        .tipoDoc = Cod_Tipodoc,
+        .causale = causale,
+        .deposito = QStringLiteral("000"),
+        .valuta = valuta,
+    };
+    RigaHost riga = testataImportata(profiloTestataRidotta(), base, Cod_Cliente, Data);
+    riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), Listino)
-        .imposta(QStringLiteral("prc_sco1"), 0)
-        .imposta(QStringLiteral("prc_sco2"), 0)
-        .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
-        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona))
-        .imposta(QStringLiteral("des_campo_libero1"), QVariant())
-        .imposta(QStringLiteral("cod_anagra_div"), Cod_Cliente);
+        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
     return scriviTestataMovimento(contesto, riga);
 }
 
@@ -412,42 +361,28 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
     const bool conCausale = !testata.causaleContabile.isEmpty();
     const int anno = testata.data.year();
 
-    RigaHost riga = nuovaTestata(colonneFatture());
-    riga.imposta(QStringLiteral("prg_movimento"), Mov)
-        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
-        .imposta(QStringLiteral("num_esercizio"), anno)
-        .imposta(QStringLiteral("num_reg_iva"), numeroRegistro(testata.registroIva))
-        .imposta(QStringLiteral("cod_gruppo_tipodoc"), testata.gruppo)
-        .imposta(QStringLiteral("num_anno"), anno)
+    const BaseTestataMovimento base{
+        .movimento = Mov,
+        .anno = anno,
+        .gruppo = testata.gruppo,
+        .depositoNumerazione = testata.deposito,
+        .serie = testata.serie,
+        .numero = testata.numero,
+        .contoParte = testata.conto,
+        .tipoDoc = testata.tipoDoc,
+        .causale = causale,
+        .deposito = testata.deposito,
+        .valuta = QStringLiteral("000"),
+    };
+    RigaHost riga = testataImportata(profiloTestataFatture(), base, testata.cliente, testata.data);
+    riga.imposta(QStringLiteral("num_reg_iva"), numeroRegistro(testata.registroIva))
         .imposta(QStringLiteral("cod_reg_iva"), QStringLiteral("V"))
-        .imposta(QStringLiteral("cod_dep_num"), testata.deposito)
-        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(testata.serie))
-        .imposta(QStringLiteral("des_num_doc"), testata.numero)
-        .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
-        .imposta(QStringLiteral("dat_doc"), testata.data)
-        .imposta(QStringLiteral("dat_movimento"), testata.data)
-        .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
         .imposta(QStringLiteral("sig_serie_prot"), QVariant())
-        .imposta(QStringLiteral("num_protocollo"), testata.numero)
-        .imposta(QStringLiteral("ind_clifor_c"), kCliente)
-        .imposta(QStringLiteral("cod_clifor_c"), testata.cliente)
-        .imposta(QStringLiteral("cod_piacont_c"), testata.conto)
-        .imposta(QStringLiteral("ind_testata"), QStringLiteral("1"))
-        .imposta(QStringLiteral("cod_testo"), QVariant())
-        .imposta(QStringLiteral("cod_tipodoc"), testata.tipoDoc)
-        .imposta(QStringLiteral("cod_caumag"), causale)
-        .imposta(QStringLiteral("cod_dep_mov"), testata.deposito)
-        .imposta(QStringLiteral("cod_valuta"), QStringLiteral("000"))
-        .imposta(QStringLiteral("dat_valuta"), testata.data)
-        .imposta(QStringLiteral("dat_vl_vd"), testata.data)
         .imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), testata.listino)
         .imposta(QStringLiteral("prc_sco1"), percentualeTestata(testata.sconto1))
         .imposta(QStringLiteral("prc_sco2"), percentualeTestata(testata.sconto2))
-        .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
         .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona))
-        .imposta(QStringLiteral("des_campo_libero1"), QVariant())
-        .imposta(QStringLiteral("cod_anagra_div"), testata.cliente)
         .imposta(QStringLiteral("cod_caucon_fatt"), nulloSeVuoto(testata.causaleContabile))
         .imposta(QStringLiteral("val_tot_doc_fatt"),
                  conCausale ? QVariant(testata.totaleDocumento) : QVariant(0))
@@ -475,42 +410,25 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
     const QString sottozona = campoCliente(contesto, testata.cliente, 3);
     const int anno = testata.data.year();
 
-    RigaHost riga = nuovaTestata(colonneConsorzio());
-    riga.imposta(QStringLiteral("prg_movimento"), Mov)
-        .imposta(QStringLiteral("cod_attivita_cont"), QStringLiteral("01"))
-        .imposta(QStringLiteral("num_esercizio"), anno)
-        .imposta(QStringLiteral("num_reg_iva"), QVariant())
-        .imposta(QStringLiteral("cod_gruppo_tipodoc"), gruppo)
-        .imposta(QStringLiteral("num_anno"), anno)
-        .imposta(QStringLiteral("cod_reg_iva"), QVariant())
-        .imposta(QStringLiteral("cod_dep_num"), deposito)
-        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(testata.serie))
-        .imposta(QStringLiteral("des_num_doc"), testata.numero)
-        .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
-        .imposta(QStringLiteral("dat_doc"), testata.data)
-        .imposta(QStringLiteral("dat_movimento"), testata.data)
-        .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
-        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(testata.serie))
-        .imposta(QStringLiteral("num_protocollo"), testata.numero)
-        .imposta(QStringLiteral("ind_clifor_c"), kCliente)
-        .imposta(QStringLiteral("cod_clifor_c"), testata.cliente)
-        .imposta(QStringLiteral("cod_piacont_c"), conto)
-        .imposta(QStringLiteral("ind_testata"), QStringLiteral("1"))
-        .imposta(QStringLiteral("cod_testo"), QVariant())
-        .imposta(QStringLiteral("cod_tipodoc"), tipo)
-        .imposta(QStringLiteral("cod_caumag"), causale)
-        .imposta(QStringLiteral("cod_dep_mov"), deposito)
-        .imposta(QStringLiteral("cod_valuta"), valuta)
-        .imposta(QStringLiteral("dat_valuta"), testata.data)
-        .imposta(QStringLiteral("dat_vl_vd"), testata.data)
-        .imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
+    const BaseTestataMovimento base{
+        .movimento = Mov,
+        .anno = anno,
+        .gruppo = gruppo,
+        .depositoNumerazione = deposito,
+        .serie = testata.serie,
+        .numero = testata.numero,
+        .contoParte = conto,
+        .tipoDoc = tipo,
+        .causale = causale,
+        .deposito = deposito,
+        .valuta = valuta,
+    };
+    RigaHost riga = testataImportata(profiloTestataRidotta(), base, testata.cliente, testata.data);
+    riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(sottozona))
         .imposta(QStringLiteral("cod_listino"), listino)
         .imposta(QStringLiteral("prc_sco1"), testata.sconto1)
         .imposta(QStringLiteral("prc_sco2"), testata.sconto2)
-        .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
-        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona))
-        .imposta(QStringLiteral("des_campo_libero1"), QVariant())
-        .imposta(QStringLiteral("cod_anagra_div"), testata.cliente);
+        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(zona));
     return scriviTestataMovimento(contesto, riga);
 }
 
@@ -545,49 +463,35 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, TestataCantina& testata)
         return conParte ? valore : QVariant();
     };
     const bool conCliente = !testata.Cliente_Deposito.isEmpty();
-    const QVariant numero = numeroIntero(testata.Num_Doc);
-    const QDate registrazione = dataDocumento(testata.Data_Reg);
 
-    RigaHost riga(colonneCantina());
-    riga.imposta(QStringLiteral("prg_movimento"), testata.Prg_Movimento)
-        .imposta(QStringLiteral("cod_attivita_cont"), testata.Attivita)
-        .imposta(QStringLiteral("num_esercizio"), testata.Anno)
-        .imposta(QStringLiteral("num_reg_iva"), QVariant())
-        .imposta(QStringLiteral("cod_gruppo_tipodoc"), testata.Gruppo)
-        .imposta(QStringLiteral("num_anno"), testata.Anno)
-        .imposta(QStringLiteral("cod_reg_iva"), QVariant())
-        .imposta(QStringLiteral("cod_dep_num"), QStringLiteral("000"))
-        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(testata.Serie))
-        .imposta(QStringLiteral("des_num_doc"), numero)
-        .imposta(QStringLiteral("cod_area"), QStringLiteral("000"))
-        .imposta(QStringLiteral("dat_doc"), dataDocumento(testata.Data_Doc))
-        .imposta(QStringLiteral("dat_movimento"), registrazione)
-        .imposta(QStringLiteral("ora_movimento"), testata.Ora)
-        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(testata.Serie))
-        .imposta(QStringLiteral("num_protocollo"), numero)
-        .imposta(QStringLiteral("ind_clifor_c"), seParte(testata.Tipo_CliFor))
-        .imposta(QStringLiteral("cod_clifor_c"), seParte(testata.Cod_CliFor))
-        .imposta(QStringLiteral("cod_piacont_c"), seParte(testata.Conto))
-        .imposta(QStringLiteral("ind_testata"),
-                 conParte && bolla(testata.Gruppo) ? QStringLiteral("1") : QStringLiteral("0"))
-        .imposta(QStringLiteral("cod_testo"), QVariant())
-        .imposta(QStringLiteral("cod_tipodoc"), testata.Cod_Tipodoc)
-        .imposta(QStringLiteral("cod_caumag"), testata.Cod_Caumag)
-        .imposta(QStringLiteral("cod_dep_mov"), testata.Deposito)
-        .imposta(QStringLiteral("ind_clifor_mov"), conCliente ? QVariant(kCliente) : QVariant())
+    const BaseTestataMovimento base{
+        .movimento = testata.Prg_Movimento,
+        .attivita = testata.Attivita,
+        .anno = testata.Anno,
+        .gruppo = testata.Gruppo,
+        .depositoNumerazione = QStringLiteral("000"),
+        .serie = testata.Serie,
+        .numero = numeroIntero(testata.Num_Doc),
+        .area = QStringLiteral("000"),
+        .dataDocumento = dataDocumento(testata.Data_Doc),
+        .dataMovimento = dataDocumento(testata.Data_Reg),
+        .ora = testata.Ora,
+        .tipoParte = seParte(testata.Tipo_CliFor),
+        .parte = seParte(testata.Cod_CliFor),
+        .contoParte = seParte(testata.Conto),
+        .destinatario = seParte(testata.Cod_Destinatario),
+        .testata = conParte && bolla(testata.Gruppo) ? QStringLiteral("1") : QStringLiteral("0"),
+        .tipoDoc = testata.Cod_Tipodoc,
+        .causale = testata.Cod_Caumag,
+        .deposito = testata.Deposito,
+        .valuta = QStringLiteral("000"),
+        .utente = QStringLiteral("uxem"),
+    };
+    RigaHost riga = testataMovimento(profiloTestataRidotta(), base);
+    riga.imposta(QStringLiteral("ind_clifor_mov"), conCliente ? QVariant(kCliente) : QVariant())
         .imposta(QStringLiteral("cod_clifor_mov"),
                  conCliente ? QVariant(testata.Cliente_Deposito) : QVariant())
-        .imposta(QStringLiteral("cod_valuta"), QStringLiteral("000"))
-        .imposta(QStringLiteral("dat_valuta"), registrazione)
-        .imposta(QStringLiteral("dat_vl_vd"), registrazione)
-        .imposta(QStringLiteral("cod_szona"), QVariant())
-        .imposta(QStringLiteral("cod_listino"), QVariant())
-        .imposta(QStringLiteral("prc_sco1"), 0)
-        .imposta(QStringLiteral("prc_sco2"), 0)
-        .imposta(QStringLiteral("cod_utente"), QStringLiteral("uxem"))
-        .imposta(QStringLiteral("cod_zona"), QVariant())
-        .imposta(QStringLiteral("des_campo_libero1"), nulloSeVuoto(testata.Nota))
-        .imposta(QStringLiteral("cod_anagra_div"), seParte(testata.Cod_Destinatario));
+        .imposta(QStringLiteral("des_campo_libero1"), nulloSeVuoto(testata.Nota));
     return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
 }
 
@@ -598,7 +502,17 @@ namespace RientroDaa {
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testataDaa,
                           qint32 Prg_Movimento, const QDate& dataRientro,
                           const QString& causaleRientri) {
-    RigaHost riga(colonneRientroDaa());
+    const BaseTestataMovimento base{
+        .movimento = Prg_Movimento,
+        .gruppo = QStringLiteral("BLV"),
+        .dataMovimento = dataRientro,
+        .ora = QStringLiteral("00:00"),
+        .testata = QStringLiteral("0"),
+        .tipoDoc = causaleRientri,
+        .causale = causaleRientri,
+    };
+    RigaHost riga = testataMovimento(profiloTestataRidotta(), base);
+    // The rest of the DAA head as it stands.
     for (const char* copiata :
          {"cod_attivita_cont", "num_esercizio",  "num_anno",          "cod_dep_num",
           "sig_serie_doc",     "des_num_doc",    "cod_area",          "dat_doc",
@@ -613,18 +527,6 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testat
                                ? QVariant()
                                : (data ? QVariant(Db::data(valore)) : valore));
     }
-    for (const char* nulla : {"num_reg_iva", "cod_reg_iva", "cod_testo", "ind_clifor_mov",
-                              "cod_clifor_mov", "cod_szona", "cod_listino", "cod_zona"})
-        riga.imposta(QString::fromLatin1(nulla), QVariant());
-    riga.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
-        .imposta(QStringLiteral("cod_gruppo_tipodoc"), QStringLiteral("BLV"))
-        .imposta(QStringLiteral("dat_movimento"), dataRientro)
-        .imposta(QStringLiteral("ora_movimento"), QStringLiteral("00:00"))
-        .imposta(QStringLiteral("ind_testata"), QStringLiteral("0"))
-        .imposta(QStringLiteral("cod_tipodoc"), causaleRientri)
-        .imposta(QStringLiteral("cod_caumag"), causaleRientri)
-        .imposta(QStringLiteral("dat_valuta"), dataRientro)
-        .imposta(QStringLiteral("dat_vl_vd"), dataRientro);
     return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
 }
 

@@ -152,7 +152,7 @@ TEST_F(ScrittureCantina, TheHeaderReachesHeadRowAndLotRow) {
     ASSERT_TRUE(OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), i, t).ok());
     EXPECT_EQ(t.Cod_Destinatario, "F00001");
     RigaCantina r = riga();
-    ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, r), 0);
+    ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, r).Salta, 0);
     EXPECT_EQ(r.Cod_Um, "KG");
     ASSERT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), i, lotto(r), guid), 0);
 
@@ -229,12 +229,13 @@ TEST_F(ScrittureCantina, InsideThePostingFailuresComeBackAndAreReportedAfterTheR
         TestataCantina t = testata();
         ASSERT_TRUE(OperazioneCantina::INSERT_MG_MOVMAGT(contesto(), i, t).ok());
         RigaCantina r = riga();
-        ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, r), 0);
+        ASSERT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, r).Salta, 0);
         EXPECT_EQ(OperazioneCantina::Inserisci_Lotto(contesto(), i, lotto(r)), 1);
         RigaCantina sbagliata = riga();
         sbagliata.Num_Riga = 4;
         sbagliata.Quantita = "abc";
-        EXPECT_EQ(OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, sbagliata), 1);
+        EXPECT_FALSE(riportaEsito(contesto(),
+                                  OperazioneCantina::INSERT_MG_MOVMAGR(contesto(), i, sbagliata)));
         EXPECT_TRUE(dialoghi.voci().isEmpty()) << "no message while the posting holds its locks";
         EXPECT_FALSE(registrazione.conferma().ok());
     }

@@ -92,8 +92,7 @@ protected:
                                            riga(movimento, 2, 2, "Fattura 7 del 10/01/2024"),
                                            riga(movimento, 3, 2, "pagata il 01/03/2024")};
             for (Dati_Riga_Movimento& d : righe) {
-                InteressiMora::INSERT_MG_MOVMAGR(contesto(), d);
-                if (d.Salta != 0)
+                if (!riportaEsito(contesto(), InteressiMora::INSERT_MG_MOVMAGR(contesto(), d)))
                     return false;
             }
             Dati_Documento_Vendita piede;

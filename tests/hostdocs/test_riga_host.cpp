@@ -73,4 +73,79 @@ TEST_F(RigheHost, AValueItsColumnCannotTakeRunsNothing) {
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM PROVA"), 0);
 }
 
+// A profile of a described host table: the account row of a party (five columns).
+struct ProfiliTabella : AmbienteHost {
+    static ProfiloTabella conti() {
+        return ProfiloTabella("co_clifor_piacont", 5)
+            .dalChiamante({"IND_CLIFOR", "cod_clifor"})
+            .facoltative(QStringLiteral("0801"), {"cod_piacont"})
+            .fisse(1, {"flg_default"});
+    }
+    QString riga(const QString& codice) {
+        const auto r = azienda.primaRiga("SELECT typeof(flg_default) || ' ' || cod_piacont || ' ' "
+                                         "|| flg_default || ' ' || typeof(prg_net) FROM "
+                                         "CO_CLIFOR_PIACONT WHERE cod_clifor = ?",
+                                         {codice});
+        return r.valore ? r.valore->value(0).toString() : QString();
+    }
+};
+
+TEST_F(ProfiliTabella, EveryDescribedColumnInItsTypeAndTheWritersSpelling) {
+    const ProfiloTabella profilo = conti();
+    ASSERT_EQ(profilo.difetto(), "");
+    ASSERT_EQ(profilo.colonne().size(), 5);
+    EXPECT_EQ(profilo.colonne().at(1).nome, "IND_CLIFOR");
+    ASSERT_TRUE(RigaHost(profilo)
+                    .imposta("IND_CLIFOR", "C")
+                    .imposta("cod_clifor", "C001")
+                    .imposta("cod_piacont", "0802")
+                    .inserisci(azienda, "CO_CLIFOR_PIACONT")
+                    .ok());
+    // An optional column left alone writes its value; what no one names is Null.
+    ASSERT_TRUE(RigaHost(profilo)
+                    .imposta("IND_CLIFOR", "C")
+                    .imposta("cod_clifor", "C002")
+                    .inserisci(azienda, "CO_CLIFOR_PIACONT")
+                    .ok());
+    EXPECT_EQ(riga("C001"), "text 0802 1 null");
+    EXPECT_EQ(riga("C002"), "text 0801 1 null");
+    // A column the caller must give is still required.
+    EXPECT_FALSE(
+        RigaHost(profilo).imposta("IND_CLIFOR", "C").inserisci(azienda, "CO_CLIFOR_PIACONT").ok());
+}
+
+TEST_F(ProfiliTabella, ALeftOutColumnIsNotInTheInsert) {
+    const ProfiloTabella profilo = conti().senza({"prg_net", "flg_default"});
+    EXPECT_EQ(profilo.difetto(), "");
+    ASSERT_EQ(profilo.colonne().size(), 3);
+    for (const Colonna& c : profilo.colonne())
+        EXPECT_NE(c.nome.toLower(), "prg_net");
+}
+
+TEST_F(ProfiliTabella, ADefectiveProfileRunsNothing) {
+    const struct {
+        const char* caso;
+        ProfiloTabella profilo;
+        const char* difetto;
+    } casi[] = {
+        {"unknown column", conti().fisse(0, {"cod_banca"}), "cod_banca non descritta"},
+        {"named twice", conti().fisse(0, {"Cod_Piacont"}), "Cod_Piacont nominata due volte"},
+        {"left out unknown", conti().senza({"cod_banca"}), "cod_banca non descritta"},
+        {"a column more in the description",
+         ProfiloTabella("CO_CLIFOR_PIACONT", 4).dalChiamante({"ind_clifor", "cod_clifor"}),
+         "5 colonne descritte, la scrittura ne conosce 4"},
+        {"no such table", ProfiloTabella("XX_NESSUNA", 3), "0 colonne descritte"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_TRUE(c.profilo.difetto().contains(c.difetto))
+            << c.caso << ": " << c.profilo.difetto().toStdString();
+        const auto scritta = RigaHost(c.profilo)
+                                 .imposta("ind_clifor", "C")
+                                 .imposta("cod_clifor", "C001")
+                                 .inserisci(azienda, "CO_CLIFOR_PIACONT");
+        EXPECT_FALSE(scritta.ok()) << c.caso;
+    }
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_CLIFOR_PIACONT"), 0);
+}
+
 } // namespace

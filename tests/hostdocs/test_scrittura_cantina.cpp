@@ -385,7 +385,7 @@ TEST_F(ScritturaCantina, HeadErrorComesBackUnreported) {
 
 TEST_F(ScritturaCantina, ArticleRowIsTheLayoutOfTheCellar) {
     RigaCantina r = riga();
-    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), r), 0);
+    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), r).Salta, 0);
     EXPECT_TRUE(rigaUguale(letta("MG_MOVMAGR"), rigaAttesa()));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
@@ -449,7 +449,7 @@ TEST_F(ScritturaCantina, CellarRowFreeFields) {
         RigaCantina r = riga();
         r.Num_Riga = ++numeroRiga;
         caso.prepara(r);
-        ASSERT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), r), 0) << caso.nome;
+        ASSERT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), r).Salta, 0) << caso.nome;
         RigaAttesa attesa;
         attesa.con(caso.colonna, caso.atteso);
         const QSqlRecord letto = letta("MG_MOVMAGR", QString("num_riga = %1").arg(numeroRiga));
@@ -460,14 +460,14 @@ TEST_F(ScritturaCantina, CellarRowFreeFields) {
     RigaCantina vuota = riga();
     vuota.Cod_Um = "";
     vuota.Num_Riga = 99;
-    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), vuota), 0);
+    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), vuota).Salta, 0);
     EXPECT_EQ(vuota.Cod_Um, "KG"); // the lot row of the same row takes it
 }
 
 TEST_F(ScritturaCantina, CommentRowLeavesTheArticleDataNull) {
     RigaCantina r = riga();
     r.Tipo_Riga = "C";
-    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), r), 0);
+    ASSERT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), r).Salta, 0);
     const QSqlRecord letto = letta("MG_MOVMAGR");
     for (const char* c : {"cod_art", "prg_art", "cod_um_doc", "cod_iva", "cod_cpartita",
                           "des_campo_libero4", "des_campo_libero5", "des_campo_libero6"})
@@ -502,7 +502,10 @@ TEST_F(ScritturaCantina, RowThatCannotBeWrittenIsReportedOnce) {
         dialoghi.svuota();
         RigaCantina r = riga();
         guasto(r);
-        EXPECT_EQ(Cantina::INSERT_MG_MOVMAGR(contesto(), r), 1);
+        const EsitoScrittura esito = Cantina::INSERT_MG_MOVMAGR(contesto(), r);
+        EXPECT_EQ(esito.Salta, 1);
+        EXPECT_TRUE(dialoghi.voci().isEmpty()) << "the writer shows nothing";
+        riportaEsito(contesto(), esito);
         EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
     }
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 0);

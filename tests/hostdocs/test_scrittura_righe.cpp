@@ -33,6 +33,12 @@ struct ScritturaRighe : AmbienteHost {
         return d;
     }
 
+    // The writer as its run calls it: a refused insert is reported once, by the caller.
+    qint16 scrivi(Dati_Riga_Movimento& d, CacheLetture* cache = nullptr) {
+        return riportaEsito(contesto(), InteressiMora::INSERT_MG_MOVMAGR(contesto(), d, cache)) ? 0
+                                                                                                : 1;
+    }
+
     QSqlRecord riga(qint16 numero) {
         const auto r = azienda.primaRiga(
             "SELECT * FROM MG_MOVMAGR WHERE prg_movimento = 500 AND prg_movimento_riga = ?",
@@ -47,8 +53,7 @@ const char* const kImporti[] = {"val_merce_doc", "val_merce", "val_importo_doc",
 
 TEST_F(ScritturaRighe, InterestArticleRowTakesTheArticlesDataAndTheAmount) {
     Dati_Riga_Movimento d = articolo();
-    InteressiMora::INSERT_MG_MOVMAGR(contesto(), d);
-    ASSERT_EQ(d.Salta, 0);
+    ASSERT_EQ(scrivi(d), 0);
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(d.Tipo_Riga, 1);
     const QSqlRecord r = riga(1);
@@ -97,8 +102,7 @@ TEST_F(ScritturaRighe, PriceAndDescriptionOfArticleRows) {
         d.Quantita = caso.quantita;
         d.Prezzo = caso.prezzo;
         d.Cod_Iva = caso.iva;
-        InteressiMora::INSERT_MG_MOVMAGR(contesto(), d);
-        ASSERT_EQ(d.Salta, 0) << numero;
+        ASSERT_EQ(scrivi(d), 0) << numero;
         EXPECT_EQ(d.Quantita, QString(caso.quantita).replace(',', '.'));
         const QSqlRecord r = riga(numero);
         for (const char* importo : kImporti)
@@ -116,8 +120,7 @@ TEST_F(ScritturaRighe, DescriptionRowIsMarkedDAndHandsBackKindAndQuantity) {
         d.Num_Riga = tipo;
         d.Quantita = "7";
         d.Descrizione = "Rata del 10/01/2024 d'importo 100";
-        InteressiMora::INSERT_MG_MOVMAGR(contesto(), d);
-        ASSERT_EQ(d.Salta, 0);
+        ASSERT_EQ(scrivi(d), 0);
         EXPECT_EQ(d.Tipo_Riga, 0);
         EXPECT_EQ(d.Quantita, "0");
         const QSqlRecord r = riga(tipo);
@@ -135,38 +138,32 @@ TEST_F(ScritturaRighe, DescriptionRowIsMarkedDAndHandsBackKindAndQuantity) {
 TEST_F(ScritturaRighe, ArticleDataIsReadThroughTheRunsCache) {
     CacheLetture cache(contesto());
     Dati_Riga_Movimento prima = articolo();
-    InteressiMora::INSERT_MG_MOVMAGR(contesto(), prima, &cache);
-    ASSERT_EQ(prima.Salta, 0);
+    ASSERT_EQ(scrivi(prima, &cache), 0);
     // Changed by another workstation: the run goes on with what it has read.
     eseguiDaAltraPostazione("QAZI001", "UPDATE MG_ARTBASE SET cod_um = 'KG' WHERE cod_art = 'INT'");
     Dati_Riga_Movimento seconda = articolo();
     seconda.Num_Riga = 2;
-    InteressiMora::INSERT_MG_MOVMAGR(contesto(), seconda, &cache);
-    ASSERT_EQ(seconda.Salta, 0);
+    ASSERT_EQ(scrivi(seconda, &cache), 0);
     EXPECT_EQ(riga(2).value("Cod_Um_Doc").toString(), "NR");
 }
 
 TEST_F(ScritturaRighe, ARowAlreadyPresentOrAQuantityThatIsNoNumberFails) {
     Dati_Riga_Movimento d = articolo();
-    InteressiMora::INSERT_MG_MOVMAGR(contesto(), d);
-    ASSERT_EQ(d.Salta, 0);
+    ASSERT_EQ(scrivi(d), 0);
     Dati_Riga_Movimento doppia = articolo();
-    InteressiMora::INSERT_MG_MOVMAGR(contesto(), doppia);
-    EXPECT_EQ(doppia.Salta, 1);
+    EXPECT_EQ(scrivi(doppia), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGR"));
     dialoghi.svuota();
     Dati_Riga_Movimento sbagliata = articolo();
     sbagliata.Num_Riga = 2;
     sbagliata.Quantita = "uno";
-    InteressiMora::INSERT_MG_MOVMAGR(contesto(), sbagliata);
-    EXPECT_EQ(sbagliata.Salta, 1);
+    EXPECT_EQ(scrivi(sbagliata), 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR"), 1);
 }
 
 TEST_F(ScritturaRighe, AReadErrorFailsTheRow) {
     Dati_Riga_Movimento d = articolo();
-    InteressiMora::INSERT_MG_MOVMAGR(contestoChiuso(), d);
-    EXPECT_EQ(d.Salta, 1);
+    EXPECT_EQ(InteressiMora::INSERT_MG_MOVMAGR(contestoChiuso(), d).Salta, 1);
     EXPECT_FALSE(dialoghi.voci().isEmpty());
 }
 

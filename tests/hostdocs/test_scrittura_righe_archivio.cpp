@@ -206,6 +206,8 @@ TEST_F(ScritturaRigheArchivio, ARefusedInsertGivesTheImportsMessage) {
               0);
     const EsitoScrittura esito =
         ImportArchivio::INSERT_MG_MOVMAGR(contesto(), 700, 1, riga("xxd"), parametri);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << "the writer shows nothing";
+    riportaEsito(contesto(), esito); // the import's run shows it
     EXPECT_EQ(esito.Salta, 1);
     EXPECT_TRUE(esito.Msg.startsWith("Errore nella Sub INSERT_MG_MOVMAGR :"))
         << esito.Msg.toStdString();

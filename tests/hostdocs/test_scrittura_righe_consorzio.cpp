@@ -40,6 +40,14 @@ struct ScritturaRigheConsorzio : AmbienteHost {
         return d;
     }
 
+    // The writer as the import's run calls it: a refused insert is reported once, by the run.
+    EsitoScrittura scrivi(Dati_Riga_Consorzio& d, const QString& iva,
+                          CacheLetture* cache = nullptr) {
+        const EsitoScrittura esito = ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, iva, cache);
+        riportaEsito(contesto(), esito);
+        return esito;
+    }
+
     std::optional<QSqlRecord> scritta(qint16 numero = 1) {
         const auto r = azienda.primaRiga(
             "SELECT * FROM MG_MOVMAGR WHERE prg_movimento = 900 AND prg_movimento_riga = ?",
@@ -55,9 +63,9 @@ struct ScritturaRigheConsorzio : AmbienteHost {
 
 TEST_F(ScritturaRigheConsorzio, AnExistingArticleIsPricedWithItsBasePrice) {
     Dati_Riga_Consorzio d = riga();
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20");
-    ASSERT_EQ(d.Salta, 0) << d.Msg.toStdString();
-    EXPECT_EQ(d.Msg, "");
+    const EsitoScrittura esito = scrivi(d, "20");
+    ASSERT_EQ(esito.Salta, 0) << esito.Msg.toStdString();
+    EXPECT_EQ(esito.Msg, "");
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     const auto r = scritta();
     ASSERT_TRUE(r);
@@ -84,8 +92,8 @@ TEST_F(ScritturaRigheConsorzio, AnExistingArticleWithoutBasePriceGetsOneAtTheRow
     esegui(azienda, "DELETE FROM PZ_PREZZIBASE");
     CacheLetture cache(contesto());
     Dati_Riga_Consorzio d = riga();
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20", &cache);
-    ASSERT_EQ(d.Salta, 0) << d.Msg.toStdString();
+    const EsitoScrittura esito = scrivi(d, "20", &cache);
+    ASSERT_EQ(esito.Salta, 0) << esito.Msg.toStdString();
     EXPECT_DOUBLE_EQ(scritta()->value("Prz_Merce").toDouble(), 9);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE Cod_Art = 'A1' AND "
                              "cod_listino = 'L01' AND Prz_Listino = 9"),
@@ -96,9 +104,9 @@ TEST_F(ScritturaRigheConsorzio, AZeroBasePriceWarningSurvivesTheCreationOfTheVat
     esegui(azienda, "UPDATE PZ_PREZZIBASE SET Prz_Listino = 0");
     esegui(azienda, "UPDATE MG_ARTBASE SET cod_iva_ven = '33'");
     Dati_Riga_Consorzio d = riga();
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20");
-    EXPECT_EQ(d.Salta, 0);
-    EXPECT_EQ(d.Msg, prezzoZero("A1"));
+    const EsitoScrittura esito = scrivi(d, "20");
+    EXPECT_EQ(esito.Salta, 0);
+    EXPECT_EQ(esito.Msg, prezzoZero("A1"));
     const auto r = scritta();
     ASSERT_TRUE(r);
     EXPECT_DOUBLE_EQ(r->value("Prz_Merce").toDouble(), 0);
@@ -113,10 +121,10 @@ TEST_F(ScritturaRigheConsorzio, AVatCodeThatCannotBeCreatedFailsTheRowKeepingThe
     esegui(comune, "CREATE TRIGGER rifiuta BEFORE INSERT ON CA_IVA "
                    "BEGIN SELECT RAISE(ABORT, 'codice rifiutato'); END");
     Dati_Riga_Consorzio d = riga();
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20");
-    EXPECT_EQ(d.Salta, 1);
-    EXPECT_TRUE(d.Msg.startsWith(prezzoZero("A1"))) << d.Msg.toStdString();
-    EXPECT_TRUE(d.Msg.contains("INSERT_CA_IVA")) << d.Msg.toStdString();
+    const EsitoScrittura esito = scrivi(d, "20");
+    EXPECT_EQ(esito.Salta, 1);
+    EXPECT_TRUE(esito.Msg.startsWith(prezzoZero("A1"))) << esito.Msg.toStdString();
+    EXPECT_TRUE(esito.Msg.contains("INSERT_CA_IVA")) << esito.Msg.toStdString();
     EXPECT_TRUE(unErroreDi("INSERT_CA_IVA"));
     EXPECT_FALSE(scritta());
 }
@@ -127,9 +135,9 @@ TEST_F(ScritturaRigheConsorzio, AVatCodeCreatedMeanwhileElsewhereIsNoError) {
     esegui(comune, "CREATE TRIGGER altra_postazione BEFORE INSERT ON CA_IVA "
                    "BEGIN INSERT INTO CA_IVA (Cod_Iva) VALUES (NEW.Cod_Iva); END");
     Dati_Riga_Consorzio d = riga();
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20");
-    EXPECT_EQ(d.Salta, 0);
-    EXPECT_EQ(d.Msg, "");
+    const EsitoScrittura esito = scrivi(d, "20");
+    EXPECT_EQ(esito.Salta, 0);
+    EXPECT_EQ(esito.Msg, "");
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     ASSERT_TRUE(scritta());
     EXPECT_EQ(scritta()->value("cod_iva").toString(), "33");
@@ -137,9 +145,9 @@ TEST_F(ScritturaRigheConsorzio, AVatCodeCreatedMeanwhileElsewhereIsNoError) {
 
 TEST_F(ScritturaRigheConsorzio, ANewArticleIsCreatedBeforeItsRow) {
     Dati_Riga_Consorzio d = riga("B7");
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "22");
-    ASSERT_EQ(d.Salta, 0) << d.Msg.toStdString();
-    EXPECT_EQ(d.Msg, "");
+    const EsitoScrittura esito = scrivi(d, "22");
+    ASSERT_EQ(esito.Salta, 0) << esito.Msg.toStdString();
+    EXPECT_EQ(esito.Msg, "");
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'B7'"), 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTICOLI WHERE Cod_Art = 'B7'"), 1);
     EXPECT_EQ(
@@ -164,12 +172,12 @@ TEST_F(ScritturaRigheConsorzio, ADocumentThatRollsBackLeavesNothingAndNothingInT
     {
         Transazione registrazione(azienda);
         Dati_Riga_Consorzio d = riga();
-        ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20", &cache);
-        ASSERT_EQ(d.Salta, 0) << d.Msg.toStdString();
+        const EsitoScrittura esito = scrivi(d, "20", &cache);
+        ASSERT_EQ(esito.Salta, 0) << esito.Msg.toStdString();
         Dati_Riga_Consorzio nuovo = riga("B7");
         nuovo.Num_Riga = 2;
-        ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), nuovo, "22", &cache);
-        ASSERT_EQ(nuovo.Salta, 0) << nuovo.Msg.toStdString();
+        const EsitoScrittura esitoNuovo = scrivi(nuovo, "22", &cache);
+        ASSERT_EQ(esitoNuovo.Salta, 0) << esitoNuovo.Msg.toStdString();
         qint16 principale = 0;
         QString moltiplicatore;
         QString divisore;
@@ -190,17 +198,17 @@ TEST_F(ScritturaRigheConsorzio, ADocumentThatRollsBackLeavesNothingAndNothingInT
 TEST_F(ScritturaRigheConsorzio, AMissingUnitStopsTheRowOfAnExistingArticle) {
     esegui(comune, "DELETE FROM CA_UM");
     Dati_Riga_Consorzio d = riga();
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20");
-    EXPECT_EQ(d.Salta, 1);
-    EXPECT_EQ(d.Msg, "Non è stato possibile caricare in CA_UM l'unità di misura <N.>");
+    const EsitoScrittura esito = scrivi(d, "20");
+    EXPECT_EQ(esito.Salta, 1);
+    EXPECT_EQ(esito.Msg, "Non è stato possibile caricare in CA_UM l'unità di misura <N.>");
     EXPECT_FALSE(scritta());
 }
 
 TEST_F(ScritturaRigheConsorzio, ADescriptionRowCarriesNoArticleData) {
     Dati_Riga_Consorzio d = riga("D");
     d.Descrizione = "Consegna dell'8 marzo";
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20");
-    ASSERT_EQ(d.Salta, 0) << d.Msg.toStdString();
+    const EsitoScrittura esito = scrivi(d, "20");
+    ASSERT_EQ(esito.Salta, 0) << esito.Msg.toStdString();
     EXPECT_EQ(d.Cod_Art, "");
     EXPECT_EQ(d.Quantita, "0");
     const auto r = scritta();
@@ -218,16 +226,16 @@ TEST_F(ScritturaRigheConsorzio, ADescriptionRowCarriesNoArticleData) {
 
 TEST_F(ScritturaRigheConsorzio, ARefusedInsertGivesTheImportsMessageOnOneLine) {
     Dati_Riga_Consorzio d = riga("D");
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), d, "20");
-    ASSERT_EQ(d.Salta, 0);
+    const EsitoScrittura esito = scrivi(d, "20");
+    ASSERT_EQ(esito.Salta, 0);
     Dati_Riga_Consorzio doppia = riga("D");
-    ImportConsorzio::INSERT_MG_MOVMAGR(contesto(), doppia, "20");
-    EXPECT_EQ(doppia.Salta, 1);
-    EXPECT_TRUE(doppia.Msg.startsWith("Errore nella Sub INSERT_MG_MOVMAGR :"))
-        << doppia.Msg.toStdString();
-    EXPECT_FALSE(doppia.Msg.contains('\n'));
+    const EsitoScrittura esitoDoppia = scrivi(doppia, "20");
+    EXPECT_EQ(esitoDoppia.Salta, 1);
+    EXPECT_TRUE(esitoDoppia.Msg.startsWith("Errore nella Sub INSERT_MG_MOVMAGR :"))
+        << esitoDoppia.Msg.toStdString();
+    EXPECT_FALSE(esitoDoppia.Msg.contains('\n'));
     ASSERT_EQ(dialoghi.voci().size(), 1);
-    EXPECT_EQ(dialoghi.voci().first().testo, doppia.Msg);
+    EXPECT_EQ(dialoghi.voci().first().testo, esitoDoppia.Msg);
 }
 
 } // namespace

@@ -40,10 +40,14 @@ struct ScritturaRigheFattura : AmbienteHost {
         return r;
     }
 
+    // The writer as the import's run calls it: a refused insert is reported once, by the run.
+    // The message for the run log.
     QString scrivi(qint16 numero, const RigaFattura& r, qint16 promo = 0,
                    CacheLetture* cache = nullptr) {
-        return ImportFatture::INSERT_MG_MOVMAGR(contesto(), "FT", 900, numero, promo, r, parametri,
-                                                riepilogo, cache);
+        const EsitoScrittura esito = ImportFatture::INSERT_MG_MOVMAGR(
+            contesto(), "FT", 900, numero, promo, r, parametri, riepilogo, cache);
+        riportaEsito(contesto(), esito);
+        return esito.Msg;
     }
 
     std::optional<QSqlRecord> scritta(qint16 numero) {

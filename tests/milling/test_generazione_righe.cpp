@@ -26,7 +26,9 @@ protected:
         return r;
     }
     qint16 scrivi(RigaMolitura& r) {
-        return Molitura::INSERT_MG_MOVMAGR(host(), carico, pannello, r);
+        // As the run calls it: a refused insert is reported once, by the run.
+        return riportaEsito(host(), Molitura::INSERT_MG_MOVMAGR(host(), carico, pannello, r)) ? 0
+                                                                                              : 1;
     }
     QVariant colonna(const QString& nome, int numero) {
         return valore(QStringLiteral("SELECT %1 FROM MG_MOVMAGR WHERE prg_movimento = 700 AND "

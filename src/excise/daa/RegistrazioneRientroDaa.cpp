@@ -100,8 +100,9 @@ RisultatoRientroDaa registraRientroDaa(const ContestoHost& contesto, CacheLettur
                 }
                 continue;
             }
-            if (RientroDaa::INSERT_MG_MOVMAGR(contesto, r, movimento, numero, richiesta.dataRientro,
-                                              parametri.Cau_Rientri) != 0)
+            if (!riportaEsito(contesto, RientroDaa::INSERT_MG_MOVMAGR(contesto, r, movimento,
+                                                                      numero, richiesta.dataRientro,
+                                                                      parametri.Cau_Rientri)))
                 return false;
             if (const DbError e = impostaStato(db, riga, statoRientrato(riga.stato))) {
                 ValoriHost::riporta(contesto, kRoutineConferma, e);

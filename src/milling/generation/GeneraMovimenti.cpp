@@ -130,8 +130,9 @@ private:
         r.descrizione = descrizione;
         r.cisterna = documento_.Id_Silos;
         r.ivaCliente = tipo == 5 ? ivaCliente_ : QString();
-        return Molitura::INSERT_MG_MOVMAGR(contesto_, carico_, pannello ? *pannello : pannello_, r,
-                                           &cache_) == 0;
+        return riportaEsito(contesto_, Molitura::INSERT_MG_MOVMAGR(contesto_, carico_,
+                                                                   pannello ? *pannello : pannello_,
+                                                                   r, &cache_));
     }
 
     // The list price of the charge article in a band's price list, "0" when it has none.

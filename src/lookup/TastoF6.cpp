@@ -49,7 +49,13 @@ bool TastoF6::eventFilter(QObject* oggetto, QEvent* evento) {
     }
     if (oggetto != campo_ && evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        apri();
+        // A code chosen from the label lands in the field as if typed there: the field takes
+        // the focus, unless the window put it elsewhere, and its leaving checks run when the
+        // user leaves it.
+        const QWidget* prima = campo_->window()->focusWidget();
+        if (!apri().isEmpty() && campo_->focusPolicy() != Qt::NoFocus &&
+            campo_->window()->focusWidget() == prima && prima != campo_)
+            campo_->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return QObject::eventFilter(oggetto, evento);

@@ -19,7 +19,9 @@ using ApriLista = std::function<QString(const RichiestaLista&, QWidget* parent)>
 ApriLista apriListaDellaFinestra(const ContestoFinestra& contesto);
 
 // F6 on a code field (and a click on its label) opens the lookup list of one kind; a chosen
-// line comes back through lineaScelta, and the caller cuts its code out of it.
+// line comes back through lineaScelta, and the caller cuts its code out of it. The field then
+// holds the focus (after a label click too), so that the code is checked when the field is
+// left, as a typed one.
 class TastoF6 final : public QObject {
     Q_OBJECT
 public:

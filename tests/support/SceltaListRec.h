@@ -31,6 +31,8 @@ public:
     QStringList mancanti;     // the codes no line of their list had
 
     SceltaListRec() { QApplication::instance()->installEventFilter(this); }
+    // Every queued code was found and chosen.
+    bool tutteScelte() const { return codici.isEmpty() && mancanti.isEmpty(); }
     ~SceltaListRec() override { QApplication::instance()->removeEventFilter(this); }
     SceltaListRec(const SceltaListRec&) = delete;
     SceltaListRec& operator=(const SceltaListRec&) = delete;

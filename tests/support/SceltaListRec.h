@@ -1,10 +1,10 @@
 #pragma once
 
 // The user in front of the real lookup list: every List_Rec that opens while this object
-// lives is answered, inside its own modal loop, by clicking the line whose code is the next
-// one queued in codici and then "&Ok". A code that no line has, or an empty queue, cancels
-// with "&Cancel". The list is the suite's own, on the window's connections: its lines, its
-// modal showing and its closing are those the user meets.
+// lives is answered, inside its own modal loop, by clicking the line whose code (before the
+// first "|", or the leading column) is the next one queued in codici and then "&Ok". A code that no
+// line has, or an empty queue, cancels with "&Cancel". The list is the suite's own, on the window's
+// connections: its lines, its modal showing and its closing are those the user meets.
 //
 //   SceltaListRec scelta;
 //   scelta.codici << "VINO1";
@@ -51,6 +51,14 @@ protected:
     }
 
 private:
+    // The code before the line's first "|", or in the fixed-width column the line starts with.
+    static bool haCodice(const QString& linea, const QString& codice) {
+        if (codiceDaLinea(linea) == codice)
+            return true;
+        return linea.startsWith(codice) && linea.size() > codice.size() &&
+               linea.at(codice.size()) == u' ';
+    }
+
     void rispondi(const QPointer<List_Rec>& finestra) {
         if (!finestra || !finestra->isVisible())
             return;
@@ -62,7 +70,7 @@ private:
         righe << mostrate;
         const QString codice = codici.isEmpty() ? QString() : codici.takeFirst();
         for (int i = 0; !codice.isEmpty() && i < lista->count(); ++i) {
-            if (codiceDaLinea(lista->item(i)->text()) != codice)
+            if (!haCodice(lista->item(i)->text(), codice))
                 continue;
             lista->scrollToItem(lista->item(i));
             QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},

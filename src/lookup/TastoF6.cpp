@@ -35,9 +35,17 @@ QString TastoF6::apri() {
     richiesta.Tipo_Lista = tipoLista_;
     if (completa_)
         completa_(richiesta);
+    const QWidget* prima = campo_->window()->focusWidget();
     const QString linea = apri_ ? apri_(richiesta, campo_->window()) : QString();
-    if (!linea.isEmpty())
-        emit lineaScelta(linea);
+    if (linea.isEmpty())
+        return linea;
+    emit lineaScelta(linea);
+    // A code chosen from elsewhere (a label) lands in the field as if typed there: the field
+    // takes the focus, unless the window put it somewhere, and its leaving checks run when the
+    // user leaves it.
+    if (campo_->focusPolicy() != Qt::NoFocus && prima != campo_ &&
+        campo_->window()->focusWidget() == prima)
+        campo_->setFocus(Qt::OtherFocusReason);
     return linea;
 }
 
@@ -49,13 +57,7 @@ bool TastoF6::eventFilter(QObject* oggetto, QEvent* evento) {
     }
     if (oggetto != campo_ && evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        // A code chosen from the label lands in the field as if typed there: the field takes
-        // the focus, unless the window put it elsewhere, and its leaving checks run when the
-        // user leaves it.
-        const QWidget* prima = campo_->window()->focusWidget();
-        if (!apri().isEmpty() && campo_->focusPolicy() != Qt::NoFocus &&
-            campo_->window()->focusWidget() == prima && prima != campo_)
-            campo_->setFocus(Qt::OtherFocusReason);
+        apri();
         return true;
     }
     return QObject::eventFilter(oggetto, evento);

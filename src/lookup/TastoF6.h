@@ -37,7 +37,7 @@ public:
     void collegaEtichetta(QLabel* etichetta);
 
     // Opens the list as F6 does: the chosen line, or "" (lineaScelta is emitted only for a
-    // chosen line).
+    // chosen line). Opened from elsewhere, the field then takes the focus.
     QString apri();
 
 signals:

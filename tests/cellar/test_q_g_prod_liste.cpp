@@ -1,21 +1,17 @@
 #include "FinestraCantinaDiProva.h"
 
 #include "cellar/ModelliContenitori.h"
-#include "support/SceltaListRec.h"
+#include "support/ViaCodice.h"
 
 #include <QSqlRecord>
 
 namespace {
 
-// How a code reaches its box: typed, chosen with F6 in the box, chosen from the box's caption
-// (the "Tipo Op." label, the frame of the article).
-enum class ViaListeCantina { Digitata, TastoF6, Didascalia };
-
 // The wine window on the real lookup list, on a company where "APRT" loads without
 // counterpart and "TAGL" blends: a bulk wine VINO1 counted in litres, with a standard cost
 // of 2,5, and a vessel V1.
 class ListeFinestraVino : public FinestraCantinaDiProva,
-                          public testing::WithParamInterface<ViaListeCantina> {
+                          public testing::WithParamInterface<ViaCodice> {
 protected:
     SceltaListRec scelta;
 
@@ -59,24 +55,11 @@ protected:
         a.dialoghi.svuota();
     }
 
-    // The code into the box by the road of the test; then the focus moves on.
+    // The code into the box by the road of the test (the caption is the "Tipo Op." label or
+    // the frame of the article); then the focus moves on.
     void inserisci(const QString& box, const QString& didascalia, const QString& codice) {
-        switch (GetParam()) {
-        case ViaListeCantina::Digitata:
-            scrivi(box, codice);
-            break;
-        case ViaListeCantina::TastoF6:
-            scelta.codici << codice;
-            f6(box);
-            break;
-        case ViaListeCantina::Didascalia:
-            scelta.codici << codice;
-            QTest::mouseClick(c<QWidget>(didascalia), Qt::LeftButton, {}, QPoint(4, 4));
-            break;
-        }
-        // What the closing of the list leaves pending comes before the user's next move.
-        QApplication::processEvents();
-        vaiA(QStringLiteral("CmdExit"));
+        inserisciCodice(scelta, GetParam(), campo(box), codice, c<QWidget>(didascalia),
+                        c<QWidget>(QStringLiteral("CmdExit")));
     }
 
     void tipoOperazione(const QString& codice) {
@@ -144,7 +127,7 @@ TEST_P(ListeFinestraVino, AnOperationTypeFromTheListLaysTheWindowOutAsTypingIt) 
     EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frm_Car_0"))->title(),
               QStringLiteral("Prodotto Sfuso da Caricare per Travaso"));
     EXPECT_TRUE(c<QCheckBox>(QStringLiteral("Ciclo_Inv_0"))->isChecked());
-    EXPECT_TRUE(scelta.mancanti.isEmpty()) << scelta.mancanti.join(u' ').toStdString();
+    EXPECT_TRUE(scelta.tutteScelte());
 }
 
 TEST_P(ListeFinestraVino, AnArticleFromTheListShowsItsUnitAndPriceAndPostsTheRowsOfTypingIt) {
@@ -152,8 +135,8 @@ TEST_P(ListeFinestraVino, AnArticleFromTheListShowsItsUnitAndPriceAndPostsTheRow
     EXPECT_EQ(etichetta(QStringLiteral("Des_Art_0")), QStringLiteral("Vino rosso sfuso"));
     EXPECT_EQ(etichetta(QStringLiteral("Lb_Um_0")), QStringLiteral("LT"));
     EXPECT_EQ(campo(QStringLiteral("Prezzo_0"))->text(), QStringLiteral("2,5"));
-    EXPECT_EQ(scelta.aperte, GetParam() == ViaListeCantina::Digitata ? 0 : 2);
-    EXPECT_TRUE(scelta.mancanti.isEmpty()) << scelta.mancanti.join(u' ').toStdString();
+    EXPECT_EQ(scelta.aperte, GetParam() == ViaCodice::Digitato ? 0 : 2);
+    EXPECT_TRUE(scelta.tutteScelte());
 
     a.dialoghi.svuota();
     clic(QStringLiteral("Cmd_Salva"));
@@ -163,19 +146,6 @@ TEST_P(ListeFinestraVino, AnArticleFromTheListShowsItsUnitAndPriceAndPostsTheRow
     EXPECT_EQ(righeArticolo(), QStringList{QStringLiteral("VINO1 LT 100 2.5 Vino rosso sfuso")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Vie, ListeFinestraVino,
-                         testing::Values(ViaListeCantina::Digitata, ViaListeCantina::TastoF6,
-                                         ViaListeCantina::Didascalia),
-                         [](const testing::TestParamInfo<ViaListeCantina>& via) {
-                             switch (via.param) {
-                             case ViaListeCantina::Digitata:
-                                 return std::string("Digitata");
-                             case ViaListeCantina::TastoF6:
-                                 return std::string("TastoF6");
-                             case ViaListeCantina::Didascalia:
-                                 break;
-                             }
-                             return std::string("Didascalia");
-                         });
+INSTANTIATE_TEST_SUITE_P(Vie, ListeFinestraVino, tutteLeVie(), nomeVia);
 
 } // namespace

@@ -36,8 +36,8 @@ public:
     // A click on the label opens the list too.
     void collegaEtichetta(QLabel* etichetta);
 
-    // Opens the list as F6 does: the chosen line, or "" (lineaScelta is emitted only for a
-    // chosen line). Opened from elsewhere, the field then takes the focus.
+    // Opens the list for a label of the window: the chosen line, or "" (lineaScelta is
+    // emitted only for a chosen line); after a chosen line the field takes the focus.
     QString apri();
 
 signals:
@@ -47,6 +47,9 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // daFuori: opened from elsewhere than F6 in the field.
+    QString apriLista(bool daFuori);
+
     QWidget* campo_;
     qint16 tipoLista_;
     ApriLista apri_;

@@ -6,6 +6,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/Lotti.h"
 #include "platform/Dialoghi.h"
+#include "platform/RitornoFuoco.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,6 +50,7 @@ Frm_Lot::~Frm_Lot() = default;
 
 QString Frm_Lot::mostra(const ContestoHost& contesto, const QString& articolo, const QString& lotto,
                         ApriLista apriLista, QWidget* parent) {
+    const RitornoFuoco ritorno;
     Frm_Lot dialogo(contesto, articolo, lotto, std::move(apriLista), parent);
     dialogo.exec();
     return dialogo.codice();

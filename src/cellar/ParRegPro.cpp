@@ -654,7 +654,9 @@ bool ParRegPro::eventFilter(QObject* oggetto, QEvent* evento) {
     case QEvent::MouseButtonRelease:
         if (const int i = indice(label1_);
             i >= 0 && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-            f6Etichetta_[static_cast<size_t>(i)]->apri();
+            // The field takes the chosen type and the focus: it is checked when left.
+            if (!f6Etichetta_[static_cast<size_t>(i)]->apri().isEmpty())
+                causale_[static_cast<size_t>(i)]->setFocus(Qt::OtherFocusReason);
             return true;
         }
         break;

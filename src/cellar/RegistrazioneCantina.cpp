@@ -35,6 +35,7 @@ constexpr int kLunghezzaDescrizione = 60;
 constexpr int kLunghezzaVaso = 15;
 constexpr int kCampoCollarini = 5;
 constexpr int kPosizioneInvecchiamento = 9;
+constexpr qint16 kUnitaArticolo = 12;
 
 QString fraseTestata(const QString& articolo) {
     return QStringLiteral("Il documento collegato all'articolo <") + articolo +
@@ -426,6 +427,43 @@ std::optional<QString> numeroIllegibile(const DatiOperazioneCantina& op) {
     return std::nullopt;
 }
 
+// The unit every article row of the operation takes from its frame must be one of its
+// article's (its main unit or one of its unit rows): an empty or foreign one would corrupt
+// every later reading of the movement. The refusal's message, "" after a reported read error,
+// nullopt when every unit is right.
+std::optional<QString> unitaRigaRifiutata(const ContestoHost& contesto,
+                                          const DatiOperazioneCantina& op, const QString& routine) {
+    const bool vino = op.settore == SettoreCantina::Vino;
+    if (vino && op.stato.Ind_Operazione == OperazioneVino::kAnnotazioneContrassegni)
+        return std::nullopt;
+    for (int i = 0; i < (vino ? 3 : 2); ++i) {
+        const TelaioArticolo& t = op.telai[std::size_t(i)];
+        if (ValoriHost::taglia(t.Cod_Art).isEmpty())
+            continue;
+        if (ValoriHost::taglia(t.Lb_Um).isEmpty())
+            return QStringLiteral("L'articolo <") + t.Cod_Art +
+                   QStringLiteral("> non ha l'unità di misura: l'operazione non è stata "
+                                  "registrata");
+        const auto principale = Leggi_MG_ArtBase(contesto, t.Cod_Art, kUnitaArticolo);
+        if (principale.errore())
+            return QString();
+        if (principale.trovato() &&
+            ValoriHost::taglia(principale.valore.toString())
+                    .compare(ValoriHost::taglia(t.Lb_Um), Qt::CaseInsensitive) == 0)
+            continue;
+        const auto unita = rigaMG_ARTBASEUM(contesto, t.Cod_Art, t.Lb_Um);
+        if (!unita.ok()) {
+            ValoriHost::riporta(contesto, routine, unita.errore);
+            return QString();
+        }
+        if (!unita.valore)
+            return QStringLiteral("L'unità di misura <") + t.Lb_Um +
+                   QStringLiteral("> non è dell'articolo <") + t.Cod_Art +
+                   QStringLiteral(">: l'operazione non è stata registrata");
+    }
+    return std::nullopt;
+}
+
 // Wine: document type index of a frame.
 int indiceTipoVino(qint16 t, int frame) {
     switch (frame) {
@@ -755,6 +793,11 @@ EsitoRegistrazioneCantina registra(const ContestoHost& contesto, const DatiOpera
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
             ValoriHost::riporta(contesto, routine, transazione.errore());
+            return r.esito();
+        }
+        // Refused before anything is written.
+        if (const auto rifiuto = unitaRigaRifiutata(contesto, op, routine)) {
+            r.esito().Messaggio = *rifiuto;
             return r.esito();
         }
         if (!r.numeraDocumento() || !corpo(r))

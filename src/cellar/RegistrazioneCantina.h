@@ -7,7 +7,9 @@
 // caller shows Messaggio after them; what changes in the window comes back to be
 // applied after the commit. Every head of the operation takes one document number: a typed
 // Num_Doc_0 as it stands, the window's proposal (Num_Doc_0_Proposto) proposed again for Cod_Doc
-// under the numbering lock. A missing "MG_MOVMAGT" counter row is not created.
+// under the numbering lock. A missing "MG_MOVMAGT" counter row is not created. An article row
+// whose unit (Lb_Um) is empty or not one of its article's refuses the operation with Messaggio
+// before anything is written.
 //
 //   const EsitoRegistrazioneCantina esito = op.settore == SettoreCantina::Vino
 //                                               ? Cmd_Salva_Vino(contesto, op)

@@ -116,13 +116,19 @@ void RegoleUscita::applica(const EsitoRegola& esito) {
 }
 
 void RegoleUscita::focoCambiato(QWidget* prima, QWidget* dopo) {
-    // Deactivation, message boxes and other windows take the focus outside this window.
-    if (prima == nullptr || dopo == nullptr || dopo->window() != finestra_.window())
+    // Deactivation, message boxes, lists and other windows take the focus outside this window:
+    // the control it was in is left only when the focus comes back to another one.
+    QWidget* finestra = finestra_.window();
+    if (dopo == nullptr || dopo->window() != finestra)
         return;
-    if (inCaricamento_ != 0)
+    QWidget* lasciato = ultimo_.data();
+    if (lasciato == nullptr && prima != nullptr && prima->window() == finestra)
+        lasciato = prima;
+    ultimo_ = dopo;
+    if (lasciato == nullptr || lasciato == dopo || inCaricamento_ != 0)
         return;
     const auto voce = std::find_if(voci_.begin(), voci_.end(),
-                                   [prima](const Voce& v) { return v.campo == prima; });
+                                   [lasciato](const Voce& v) { return v.campo == lasciato; });
     if (voce == voci_.end())
         return;
     const GuardiaCaricamento guardia(inCaricamento_);
@@ -152,9 +158,11 @@ void RegoleUscita::applicaSenzaGuardia(const EsitoRegola& esito) {
     if (!esito.messaggio.isEmpty())
         dialoghi_.messaggio(esito.messaggio, finestra_.windowTitle(), esito.icona);
     if (!esito.fuoco.isEmpty()) {
-        if (QWidget* campo = controllo(finestra_, esito.fuoco))
+        if (QWidget* campo = controllo(finestra_, esito.fuoco)) {
             campo->setFocus(Qt::OtherFocusReason);
-        else
+            // Also while a message box holds the activation: the focus it gets back is no leaving.
+            ultimo_ = campo;
+        } else
             qWarning("RegoleUscita: no control %s", qPrintable(esito.fuoco));
     }
 }

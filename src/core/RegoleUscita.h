@@ -10,8 +10,10 @@
 //
 // A rule runs only when the focus goes from its field to another control of the same window
 // and In_Caricamento is 0: not when a message box, a modal child or another window takes the
-// focus, nor when the window is deactivated. The rule runs, and its result is applied, with
-// In_Caricamento at 1, so the focus moves it makes run no other rule.
+// focus, nor when the window is deactivated. The field the focus was in stays the one being
+// left while the focus is outside the window: when it comes back to another control, the
+// field's rule runs then. The rule runs, and its result is applied, with In_Caricamento at 1,
+// so the focus moves it makes run no other rule.
 
 #include "platform/Dialoghi.h"
 
@@ -119,4 +121,6 @@ private:
     qint16& inCaricamento_;
     Dialoghi& dialoghi_;
     std::vector<Voce> voci_;
+    // The control of the window the focus was last in.
+    QPointer<QWidget> ultimo_;
 };

@@ -657,10 +657,14 @@ bool Tb_Ex_Fe::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (oggetto == label2_ && olio_)
+        // The box takes the code and the focus: its leaving checks run as for a typed code.
+        if (oggetto == label2_ && olio_) {
             f6CodSuDes(0);
-        else if (oggetto == labCaCol_)
+            codSuDes_[0]->setFocus(Qt::OtherFocusReason);
+        } else if (oggetto == labCaCol_ && codCaCol_->isEnabled()) {
             f6CodCaCol();
+            codCaCol_->setFocus(Qt::OtherFocusReason);
+        }
         break;
     case QEvent::FocusIn:
         if (const int i = casella(oggetto); i >= 0)

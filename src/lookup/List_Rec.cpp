@@ -2,6 +2,7 @@
 
 #include "core/CursoreAttesa.h"
 #include "lookup/TipiLista.h"
+#include "platform/RitornoFuoco.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -117,6 +118,8 @@ void List_Rec::showEvent(QShowEvent* evento) {
 }
 
 QString apriListRec(const RichiestaLista& richiesta, AmbienteLista& ambiente, QWidget* parent) {
+    // The box the list was asked from keeps the focus, as if the code had been typed there.
+    const RitornoFuoco ritorno;
     List_Rec finestra(richiesta, ambiente, parent);
     finestra.exec();
     return finestra.Filtro_Lista();

@@ -31,25 +31,37 @@ void TastoF6::collegaEtichetta(QLabel* etichetta) {
 }
 
 QString TastoF6::apri() {
+    return apriLista(true);
+}
+
+QString TastoF6::apriLista(bool daFuori) {
     RichiestaLista richiesta;
     richiesta.Tipo_Lista = tipoLista_;
     if (completa_)
         completa_(richiesta);
+    const QWidget* prima = campo_->window()->focusWidget();
     const QString linea = apri_ ? apri_(richiesta, campo_->window()) : QString();
-    if (!linea.isEmpty())
-        emit lineaScelta(linea);
+    if (linea.isEmpty())
+        return linea;
+    emit lineaScelta(linea);
+    // A code chosen from elsewhere (a label) lands in the field as if typed there: the field
+    // takes the focus, unless the window put it somewhere, and its leaving checks run when the
+    // user leaves it.
+    if (daFuori && campo_->focusPolicy() != Qt::NoFocus && prima != campo_ &&
+        campo_->window()->focusWidget() == prima)
+        campo_->setFocus(Qt::OtherFocusReason);
     return linea;
 }
 
 bool TastoF6::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == campo_ && evento->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F6) {
-        apri();
+        apriLista(false);
         return true;
     }
     if (oggetto != campo_ && evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        apri();
+        apriLista(true);
         return true;
     }
     return QObject::eventFilter(oggetto, evento);

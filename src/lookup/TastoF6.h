@@ -19,7 +19,9 @@ using ApriLista = std::function<QString(const RichiestaLista&, QWidget* parent)>
 ApriLista apriListaDellaFinestra(const ContestoFinestra& contesto);
 
 // F6 on a code field (and a click on its label) opens the lookup list of one kind; a chosen
-// line comes back through lineaScelta, and the caller cuts its code out of it.
+// line comes back through lineaScelta, and the caller cuts its code out of it. The field then
+// holds the focus (after a label click too), so that the code is checked when the field is
+// left, as a typed one.
 class TastoF6 final : public QObject {
     Q_OBJECT
 public:
@@ -34,8 +36,8 @@ public:
     // A click on the label opens the list too.
     void collegaEtichetta(QLabel* etichetta);
 
-    // Opens the list as F6 does: the chosen line, or "" (lineaScelta is emitted only for a
-    // chosen line).
+    // Opens the list for a label of the window: the chosen line, or "" (lineaScelta is
+    // emitted only for a chosen line); after a chosen line the field takes the focus.
     QString apri();
 
 signals:
@@ -45,6 +47,9 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // daFuori: opened from elsewhere than F6 in the field.
+    QString apriLista(bool daFuori);
+
     QWidget* campo_;
     qint16 tipoLista_;
     ApriLista apri_;

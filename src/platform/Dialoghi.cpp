@@ -1,5 +1,7 @@
 #include "platform/Dialoghi.h"
 
+#include "platform/RitornoFuoco.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -36,11 +38,13 @@ QMessageBox::Icon iconaQt(Dialoghi::Icona icona) {
 } // namespace
 
 void MessageBoxDialoghi::messaggio(const QString& testo, const QString& titolo, Icona icona) {
+    const RitornoFuoco ritorno;
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Ok, parent_);
     box.exec();
 }
 
 bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo, Icona icona) {
+    const RitornoFuoco ritorno;
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Yes | QMessageBox::No, parent_);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
@@ -49,6 +53,7 @@ bool MessageBoxDialoghi::domandaSiNo(const QString& testo, const QString& titolo
 
 Dialoghi::Risposta MessageBoxDialoghi::domandaSiNoAnnulla(const QString& testo,
                                                           const QString& titolo, Icona icona) {
+    const RitornoFuoco ritorno;
     QMessageBox box(iconaQt(icona), titolo, testo,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
@@ -66,6 +71,7 @@ Dialoghi::Risposta MessageBoxDialoghi::domandaSiNoAnnulla(const QString& testo,
 }
 
 bool MessageBoxDialoghi::riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) {
+    const RitornoFuoco ritorno;
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Retry | QMessageBox::Cancel,
                     parent_);
     box.button(QMessageBox::Retry)->setText(QStringLiteral("&Riprova"));
@@ -76,6 +82,7 @@ bool MessageBoxDialoghi::riprovaAnnulla(const QString& testo, const QString& tit
 
 QString MessageBoxDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
                                       const QString& estensione) {
+    const RitornoFuoco ritorno;
     QFileDialog dialogo(parent_);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
@@ -90,6 +97,7 @@ QString MessageBoxDialoghi::salvaFile(const QString& cartella, const QString& no
 
 QString MessageBoxDialoghi::apriFile(const QString& cartella, const QString& nomeFile,
                                      const QString& filtro) {
+    const RitornoFuoco ritorno;
     QFileDialog dialogo(parent_);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);

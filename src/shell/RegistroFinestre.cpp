@@ -2,6 +2,7 @@
 
 #include "core/ContestoFinestra.h"
 #include "core/StatoSuite.h"
+#include "platform/RitornoFuoco.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -66,6 +67,7 @@ std::optional<QVariant> RegistroFinestre::apriModale(const QString& nome, const 
                                                      QWidget* padre) {
     if (!registrata(nome))
         return std::nullopt;
+    const RitornoFuoco ritorno;
     std::unique_ptr<QWidget> finestra(fabbriche_.value(nome)(
         ContestoFinestra(stato_, *this, parametri_, apertura, ContestoFinestra::Origine::Modale)));
     if (!finestra)

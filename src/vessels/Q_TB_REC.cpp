@@ -75,7 +75,7 @@ const QString Q_TB_REC::kTitolo = QStringLiteral("Gestione Recipienti di Stoccag
 
 Q_TB_REC::Q_TB_REC(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QDialog(parent), contesto_(contesto),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto)) {
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
     setObjectName(kFinestraQ_TB_REC);
     setWindowTitle(kTitolo);
     setAttribute(Qt::WA_DeleteOnClose);

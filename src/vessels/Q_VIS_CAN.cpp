@@ -65,7 +65,7 @@ const QString Q_VIS_CAN::kTitolo = QStringLiteral("Analisi Recipienti di Stoccag
 
 Q_VIS_CAN::Q_VIS_CAN(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QDialog(parent), contesto_(contesto),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto)) {
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
     setObjectName(kFinestraQ_VIS_CAN);
     setWindowTitle(kTitolo);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -443,6 +443,48 @@ TEST_F(RegistrazioneCantina, OilLoadAndUnloadPostsTheUnloadFirst) {
               "0000000130");
 }
 
+TEST_F(RegistrazioneCantina, ARowWhoseUnitIsNotOfItsArticleWritesNothing) {
+    // VINO1 is counted in litres and also has a bottle unit row; OLIO1 in kilograms.
+    ASSERT_TRUE(azienda
+                    .esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, "
+                            "mlt_unimis, mlt_unimis_div) VALUES ('VINO1', 'BT', 0, 1, 0.75)")
+                    .ok());
+    const QString rifiuto = "l'operazione non è stata registrata";
+    const struct {
+        bool olio;
+        QString um;
+        QString messaggio; // "" when posted
+    } casi[] = {
+        {false, "KG", "L'unità di misura <KG> non è dell'articolo <VINO1>: " + rifiuto},
+        {false, "", "L'articolo <VINO1> non ha l'unità di misura: " + rifiuto},
+        {false, "  ", "L'articolo <VINO1> non ha l'unità di misura: " + rifiuto},
+        {false, "BT", ""},
+        {false, "lt", ""},
+        // The load, posted after the unload: the unload is not written either.
+        {true, "LT", "L'unità di misura <LT> non è dell'articolo <OLIO1>: " + rifiuto},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE((caso.olio ? "olio " : "vino ") + caso.um.toStdString());
+        dialoghi.svuota();
+        const QStringList prima = istantanea();
+        DatiOperazioneCantina op = caso.olio ? miscela() : CantinaDiProva::inizioInvecchiamento();
+        op.telai[0].Lb_Um = caso.um;
+        const EsitoSalvataggioCantina esito = clic(op);
+        if (!caso.messaggio.isEmpty()) {
+            EXPECT_FALSE(esito.registrata);
+            EXPECT_EQ(dialoghi.testi(), QStringList{caso.messaggio});
+            EXPECT_EQ(istantanea(), prima);
+            EXPECT_TRUE(esito.Righe_List_Note.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(esito.registrata) << dialoghi.testi().join(" / ").toStdString();
+        EXPECT_EQ(valore("SELECT cod_um_doc FROM MG_MOVMAGR WHERE prg_movimento = " +
+                         QString::number(esito.Prg_Mov_Stampa) + " AND prg_movimento_riga = 1")
+                      .toString(),
+                  caso.um);
+    }
+}
+
 TEST_F(RegistrazioneCantina, UnloadSealKeepsTheLoadSealAndTheOtherFields) {
     esegui(azienda, "UPDATE XX_PAR_REGLUTEM SET campo_05 = '' WHERE cod_rec = '009'");
     DatiOperazioneCantina op =

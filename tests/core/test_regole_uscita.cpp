@@ -159,6 +159,61 @@ TEST_F(FinestraDueCampi, DeactivatingTheWindowOrFocusingAModalChildRunsNoRule) {
     EXPECT_EQ(esecuzioni, 1);
 }
 
+TEST_F(FinestraDueCampi, AFieldLeftWhileTheWindowWasInactiveRunsItsRuleWhenTheFocusComesBack) {
+    int esecuzioni = 0;
+    QString letto;
+    regole.aggiungi(a, [&] {
+        ++esecuzioni;
+        letto = a->text();
+        return EsitoRegola{};
+    });
+    // A list in front of the window: its choice lands in A, and the window moves the focus to B
+    // before it is active again.
+    QDialog lista(&finestra);
+    lista.setModal(true);
+    lista.show();
+    QApplication::setActiveWindow(&lista);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    lista.hide();
+    a->setText(QStringLiteral("scelto"));
+    b->setFocus();
+    EXPECT_EQ(esecuzioni, 0);
+
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(esecuzioni, 1);
+    EXPECT_EQ(letto, QStringLiteral("scelto"));
+}
+
+TEST_F(FinestraDueCampi, TheFocusARuleGivesBackWhileAMessageHoldsTheWindowIsNoLeaving) {
+    int esecuzioniB = 0;
+    regole.aggiungi(a, [] {
+        EsitoRegola esito;
+        esito.messaggio = QStringLiteral("Valore errato");
+        esito.fuoco = QStringLiteral("A");
+        return esito;
+    });
+    regole.aggiungi(b, [&] {
+        ++esecuzioniB;
+        return EsitoRegola{};
+    });
+    QWidget messaggio;
+    dialoghi.allaVoce([&] {
+        messaggio.show();
+        QApplication::setActiveWindow(&messaggio);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&messaggio));
+        messaggio.hide();
+    });
+    tab(a);
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(esecuzioniB, 0);
+    EXPECT_EQ(dialoghi.testi(), QStringList{QStringLiteral("Valore errato")});
+}
+
 TEST_F(FinestraDueCampi, ARuleThatPutsTheFocusBackDoesNotLoop) {
     int esecuzioniA = 0;
     int esecuzioniB = 0;

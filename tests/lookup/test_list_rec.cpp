@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -245,6 +246,68 @@ TEST(TastoF6, F6ApreLaListaDelTipoConLaRichiestaCompletataDalChiamante) {
     QTest::mouseClick(etichetta, Qt::LeftButton);
     EXPECT_EQ(richieste.size(), 2);
     EXPECT_EQ(scelte.size(), 1);
+}
+
+TEST(TastoF6, UnaRigaSceltaDallEtichettaMetteIlFuocoNelCampoComeSeDigitata) {
+    QWidget finestra;
+    auto* layout = new QVBoxLayout(&finestra);
+    auto* prima = new QLineEdit(&finestra);
+    auto* campo = new QLineEdit(&finestra);
+    auto* etichetta = new QLabel("Codice", &finestra);
+    for (QWidget* w : std::initializer_list<QWidget*>{prima, etichetta, campo})
+        layout->addWidget(w);
+    QString risposta;
+    auto* f6 =
+        TastoF6::installa(campo, 18, [&](const RichiestaLista&, QWidget*) { return risposta; });
+    f6->collegaEtichetta(etichetta);
+    QObject::connect(f6, &TastoF6::lineaScelta, campo,
+                     [campo](const QString& linea) { campo->setText(codiceDaLinea(linea)); });
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    prima->setFocus();
+
+    // Nothing chosen: the focus stays where it was.
+    QTest::mouseClick(etichetta, Qt::LeftButton);
+    EXPECT_TRUE(prima->hasFocus());
+
+    risposta = "000 | Sede";
+    QTest::mouseClick(etichetta, Qt::LeftButton);
+    EXPECT_EQ(campo->text(), "000");
+    EXPECT_TRUE(campo->hasFocus());
+
+    // A window that sends the focus elsewhere on the choice keeps its own choice.
+    QObject::connect(f6, &TastoF6::lineaScelta, prima, [prima] { prima->setFocus(); });
+    QTest::mouseClick(etichetta, Qt::LeftButton);
+    EXPECT_TRUE(prima->hasFocus());
+}
+
+TEST_F(FinestraListRec, DopoLaSceltaIlCampoDaCuiEraApertaHaIlFuocoNellaFinestraAttiva) {
+    QWidget finestra;
+    auto* layout = new QVBoxLayout(&finestra);
+    auto* altro = new QLineEdit(&finestra);
+    auto* campo = new QLineEdit(&finestra);
+    layout->addWidget(altro);
+    layout->addWidget(campo);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    campo->setFocus();
+
+    RichiestaLista r;
+    r.Tipo_Lista = 2;
+    QTimer::singleShot(0, [] {
+        auto* f = qobject_cast<List_Rec*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        auto* l = f->findChild<QListWidget*>("lista");
+        l->item(1)->setSelected(true);
+        QTest::mouseClick(f->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    });
+    EXPECT_EQ(apriListRec(r, contesto, &finestra), "VIN | Vini");
+
+    // The user's next move leaves the field: it must be in the active window.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    EXPECT_TRUE(campo->hasFocus());
 }
 
 TEST(TastoF6, SulleConnessioniDellaSuiteApreListRecEPassaLaRigaScelta) {

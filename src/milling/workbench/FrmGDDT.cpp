@@ -167,7 +167,7 @@ private:
 
 FrmGDDT::FrmGDDT(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto.stato()),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto)),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
       regole_(*this, In_Caricamento_, contesto.stato().dialoghi) {
     setObjectName(kFinestraFrmGDDT);
     setAttribute(Qt::WA_DeleteOnClose);

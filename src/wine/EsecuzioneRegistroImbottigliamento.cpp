@@ -61,9 +61,6 @@ private:
     bool controllo() const { return r_.Tstampa == kStampaVerifica; }
     bool definitiva() const { return r_.Tstampa == kStampaDefinitiva; }
     QString voceScelta() const { return stato_.depositi.value(r_.Deposito_Sel); }
-    QString depositoCorrente() const {
-        return stato_.Deposito_Corrente.isEmpty() ? voceScelta().left(3) : stato_.Deposito_Corrente;
-    }
     bool controlli(EsitoRegistroImb& esito);
     int larghezza() const;
     bool stampa(const QString& riga);
@@ -111,11 +108,11 @@ bool CorsaRegistroImbottigliamento::controlli(EsitoRegistroImb& esito) {
             esito.fuoco = QStringLiteral("Anno_Sel");
             return false;
         }
-        // The same check, and text, as choosing the control print in the window.
-        const I::PeriodoControllo periodo = I::Controllo_x_St_Contr(
-            r_.Anno_Sel, depositoCorrente(), stato_.progressivo.Dt_Ult_St.trimmed());
-        if (!periodo.messaggio.isEmpty()) {
-            informa(periodo.messaggio);
+        if (stato_.progressivo.Dt_Ult_St.trimmed().isEmpty()) {
+            informa(QStringLiteral("Nell'anno ") + r_.Anno_Sel +
+                    QStringLiteral(" non risulta stampato il registro del deposito <") +
+                    voceScelta() +
+                    QStringLiteral(">. Impossibile eseguire la stampa di controllo."));
             esito.fuoco = QStringLiteral("Tstampa_2");
             return false;
         }
@@ -127,7 +124,8 @@ bool CorsaRegistroImbottigliamento::controlli(EsitoRegistroImb& esito) {
                                "data (dal ") +
                 r_.TData + QStringLiteral(" al ") + r_.TDataF + QStringLiteral(")."));
         stato_.Anno_Reg = static_cast<qint16>(r_.Anno_Sel.trimmed().toInt());
-        stato_.Deposito_Corrente = depositoCorrente();
+        if (stato_.Deposito_Corrente.isEmpty())
+            stato_.Deposito_Corrente = voceScelta().left(3);
         return true;
     }
     const QString& inizio = stato_.DataIniSel;

@@ -287,12 +287,8 @@ qint16 FrmZqRegImb::Controllo_x_St_Contr() {
     const I::PeriodoControllo p =
         I::Controllo_x_St_Contr(annoSel_->text(), stato_.Deposito_Corrente, dtUltSt_->text());
     if (!p.messaggio.isEmpty()) {
-        {
-            const GuardiaCaricamento guardia(stato_.In_Caricamento);
-            suite_.dialoghi.messaggio(p.messaggio, windowTitle(), Dialoghi::Icona::Informazione);
-        }
-        // A refused control print is not left chosen, so that "&Ok" does not refuse it again.
-        tstampa_[0]->click();
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        suite_.dialoghi.messaggio(p.messaggio, windowTitle(), Dialoghi::Icona::Informazione);
         return 1;
     }
     tData_->setText(p.TData);
@@ -431,8 +427,8 @@ EsitoRegola FrmZqRegImb::uscitaAnno() {
         e.fuoco = QStringLiteral("Anno_Sel");
         return e;
     }
-    if (leggiProgressivo(1) == Esito::kTrovato)
-        Controllo_x_St_Contr();
+    if (leggiProgressivo(1) == Esito::kTrovato && Controllo_x_St_Contr() == 1)
+        tstampa_[0]->click();
     pannello_->clear();
     return e;
 }

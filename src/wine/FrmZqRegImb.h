@@ -49,8 +49,7 @@ private:
     bool leggiParametri();
     void applicaOpzioni();
     qint16 leggiProgressivo(qint16 crea);
-    // 0 the period is set or the print is not a control print; 1 refused: message shown and
-    // the trial print chosen instead.
+    // 0 the period is set or the print is not a control print; 1 refused (message shown).
     qint16 Controllo_x_St_Contr();
     void CmdOK_Click();
     void Tstampa_Click(int indice);

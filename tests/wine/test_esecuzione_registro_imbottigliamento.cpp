@@ -9,7 +9,6 @@
 #include "wine/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/FrmZqRegImb.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -402,49 +401,6 @@ TEST_F(RegistroImb, AControlPrintWithoutYearIsRefused) {
         testi(),
         QStringList{"Occorre impostare l'esercizio sul quale eseguire la stampa di controllo"});
     EXPECT_EQ(QApplication::focusWidget(), c<QWidget>("Anno_Sel"));
-    EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
-}
-
-// Choosing the control print with no final print in the year is refused once, naming the
-// depot by its code; the trial print is chosen again, so "&Ok" does not refuse it a second time.
-TEST_F(RegistroImb, AControlPrintWithoutFinalPrintIsRefusedOnce) {
-    movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
-    movimento("IMBS", "2024-03-05", "VRS01", "LT", 900, "SCA");
-    apri();
-    scrivi("Anno_Sel", "2024");
-    scrivi("TData", "01/03/2024");
-    scrivi("TDataF", "31/03/2024");
-    a.dialoghi.svuota();
-    clic("Tstampa_2");
-    const QString rifiuto = "Nell'anno 2024 non risulta stampato il registro del deposito <001>. "
-                            "Impossibile eseguire la stampa di controllo.";
-    EXPECT_EQ(testi(), QStringList{rifiuto});
-    EXPECT_TRUE(c<QRadioButton>("Tstampa_0")->isChecked());
-    EXPECT_TRUE(c<QWidget>("TData")->isEnabled());
-    clic("dstampa_2");
-    a.dialoghi.scegliFile(cartella.filePath("RImb_20240331.txt"));
-    clic("CmdOK");
-    EXPECT_EQ(testi(), (QStringList{rifiuto, "Elaborazione Terminata"}));
-    EXPECT_TRUE(file("RImb_20240331.txt").contains("|05/03/2024|"));
-}
-
-// A depot without a progress row leaves the control print chosen: "&Ok" then makes the same
-// check with the same text, the depot by its code.
-TEST_F(RegistroImb, TheRunRefusesAControlPrintWithoutFinalPrintByTheDepotCode) {
-    progressivo("001", 10, 3, "30/06/2024");
-    apri();
-    clic("Tstampa_2");
-    auto* depositi = c<QComboBox>("Deposito_Sel");
-    depositi->setFocus();
-    depositi->setCurrentIndex(depositi->findText("003", Qt::MatchStartsWith));
-    c<QWidget>("Cmd_Par")->setFocus();
-    ASSERT_TRUE(c<QRadioButton>("Tstampa_2")->isChecked());
-    clic("dstampa_2");
-    a.dialoghi.svuota();
-    clic("CmdOK");
-    EXPECT_EQ(testi(), QStringList{"Nell'anno 2024 non risulta stampato il registro del deposito "
-                                   "<003>. Impossibile eseguire la stampa di controllo."});
-    EXPECT_EQ(QApplication::focusWidget(), c<QWidget>("Tstampa_2"));
     EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
 }
 

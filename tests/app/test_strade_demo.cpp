@@ -297,8 +297,12 @@ TEST_F(StradeDemo, OilMovementBetweenTheSilosPostsWithoutWarnings) {
 }
 
 // The trial register of the cellar depot with the five wine telematic files. The run log
-// keeps only what the register says of every opening balance (type "001", operation GIIN)
-// that no final print has covered yet: it goes to the authorities in a flow of its own.
+// keeps what the register says of every opening balance (type "001", operation GIIN) that no
+// final print has covered yet: it goes to the authorities in a flow of its own. The March
+// bottling goes out as one operation "IMBO", its cask unload and its bottles; its code asks
+// the classification of the wine category, which the categories converted at the first start
+// leave to the wine category window. Every other movement of the depot goes out with the
+// operation code of its document type.
 TEST_F(StradeDemo, CellarRegisterTrialWritesTheWineFiles) {
     ParametriAllaPrimaApertura parametriRegistro;
     QWidget* w = apri("M_Reg_Com", QStringLiteral("FrmRegcom"));
@@ -336,7 +340,13 @@ TEST_F(StradeDemo, CellarRegisterTrialWritesTheWineFiles) {
                               "escluso dall'export",
                           "-Attenzione!!, L' Articolo <VBS01>" + apertura +
                               " ha causale <GIIN -Giacenza Iniziale>; si rammenta che questo va "
-                              "trattato con un flusso autonomo."}));
+                              "trattato con un flusso autonomo.",
+                          "Attenzione!! su Doc. N.<1> del <05/03/2026>, Causale <IMBS-IMBO>, "
+                          "Cat.Vino <DOC>, Articolo <VRS01>, non sono valorizzati i seguenti "
+                          "campi: 5-Codice Classificazione-",
+                          "Attenzione!! su Doc. N.<1> del <05/03/2026>, Causale <IMBO-IMBO>, "
+                          "Cat.Vino <DOC>, Articolo <VRB075>, non sono valorizzati i seguenti "
+                          "campi: 5-Codice Classificazione-"}));
     EXPECT_EQ(testo(logScritti()), testo(QStringList{"RCom_20261130.log"}));
     const auto registro = righeFile(uscita.filePath(QStringLiteral("RCom_20261130.txt")));
     ASSERT_TRUE(registro.has_value());
@@ -344,7 +354,34 @@ TEST_F(StradeDemo, CellarRegisterTrialWritesTheWineFiles) {
     for (const char* nome :
          {"MGMOVMAG.CSV", "ANACLIFO.CSV", "ARTICOLI.CSV", "VASI_VINARI.CSV", "VIGNE.CSV"})
         EXPECT_TRUE(QFile::exists(cartellaUpload() + QString::fromLatin1(nome))) << nome;
-    EXPECT_FALSE(righeFile(cartellaUpload() + QStringLiteral("MGMOVMAG.CSV"))->isEmpty());
+    // Of each movement record: operation code, date, document number and party; of each
+    // product record: its series, article, quantity and vessel.
+    QStringList movimenti;
+    for (const QString& riga :
+         righeFile(cartellaUpload() + QStringLiteral("MGMOVMAG.CSV")).value_or(QStringList())) {
+        const QStringList f = riga.split(u';');
+        if (f[0] == u"MV" && f.size() > 9)
+            movimenti << QStringList{f[0], f[3], f[5], f[6], f[9]}.join(u'|');
+        else if (f[0].startsWith(u"PR") && f.size() > 30)
+            movimenti << QStringList{f[0], f[1], f[2], f[30]}.join(u'|');
+        else
+            movimenti << riga;
+    }
+    EXPECT_EQ(testo(movimenti),
+              testo(QStringList{"MV|CASD|20260112|1|",    "PR1|VRS01|12000,000|V01",
+                                "PR1|VBS01|8000,000|V02", "MV|CASD|20260220|15|000201",
+                                "PR1|VTS01|2500,000|V03", "MV|IMBO|20260305|1|",
+                                "PR1|VRS01|900,000|V01",  "PR2|VRB075|900,000|",
+                                "MV|CASD|20260316|2|",    "PR1|VRB075|900,000|",
+                                "PR1|VBB075|450,000|",    "MV|USSD|20260420|1|000101",
+                                "PR1|VRB075|90,000|",     "MV|USSD|20260420|1|000101",
+                                "PR1|VBB075|45,000|",     "MV|USSD|20260512|1/DAA|000103",
+                                "PR1|VRB075|45,000|",     "MV|USSD|20260512|1/DAA|000103",
+                                "PR1|VBB075|18,000|",     "MV|USSD|20260514|2/DAA|000103",
+                                "PR1|VRB075|27,000|",     "MV|USSD|20260515|2/A|000101",
+                                "PR1|VRB075|22,500|",     "MV|USSD|20260515|20|",
+                                "PR1|VBS01|1500,000|V02", "MV|CASD|20260515|21|",
+                                "PR1|VBS01|1500,000|B01"}));
 }
 
 // A purchase load of bulk wine ("LAVC" of the cellar operation parameters) stays out of the

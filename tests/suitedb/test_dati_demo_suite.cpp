@@ -97,25 +97,35 @@ TEST_F(DatiDemoSuite, WineUpgradeMarkersAreMissing) {
             << tipo;
 }
 
-// The suggested type of every wine operation, with the sign its cause must not have.
+// The suggested type of every wine operation, with the sign its cause must not have and the
+// operation code at the start of its des_campo_libero2: a two-sided operation loads with its
+// own code and unloads with "ZZZZ", the lees of a racking load with "YYYY".
 TEST_F(DatiDemoSuite, SuggestedCellarTypesOnCausesOfTheRightSign) {
     const struct {
         const char* tipo;
         const char* vietato;
-    } suggeriti[] = {{"IMBO", "-"}, {"IMBS", "+"}, {"IMBP", "+"}, {"ETIC", "-"}, {"ETIS", "+"},
-                     {"ETIP", "+"}, {"CERT", "-"}, {"CERS", "+"}, {"TAGL", "-"}, {"TAGS", "+"},
-                     {"SFEC", "-"}, {"SFES", "+"}, {"DERI", "-"}, {"DERS", "+"}, {"SUPE", "-"},
-                     {"SFCF", "-"}, {"LAVC", "-"}, {"010", "-"},  {"LAVS", "+"}, {"PERD", "+"},
-                     {"TRSO", "-"}, {"TRSS", "+"}, {"120", "+"}};
+        const char* codice;
+    } suggeriti[] = {
+        {"IMBO", "-", "IMBO"}, {"IMBS", "+", "ZZZZ"}, {"IMBP", "+", "PERD"}, {"ETIC", "-", "ETIC"},
+        {"ETIS", "+", "ZZZZ"}, {"ETIP", "+", "PERD"}, {"CERT", "-", "CERT"}, {"CERS", "+", "ZZZZ"},
+        {"TAGL", "-", "TAGL"}, {"TAGS", "+", "ZZZZ"}, {"SFEC", "-", "SFEC"}, {"SFES", "+", "ZZZZ"},
+        {"DERI", "-", "DERI"}, {"DERS", "+", "ZZZZ"}, {"SUPE", "-", "SUPE"}, {"SFCF", "-", "YYYY"},
+        {"LAVC", "-", "CASD"}, {"010", "-", "CASD"},  {"LAVS", "+", "USSD"}, {"PERD", "+", "PERD"},
+        {"TRSO", "-", "TRSO"}, {"TRSS", "+", "ZZZZ"}, {"120", "+", "USSD"}};
     for (const auto& s : suggeriti) {
         const QString segnoCausale = segno(s.tipo);
         EXPECT_FALSE(segnoCausale.isEmpty()) << s.tipo;
         EXPECT_NE(segnoCausale, s.vietato) << s.tipo;
+        const QStringList campo =
+            righe(azienda,
+                  QStringLiteral("SELECT substr(des_campo_libero2, 1, 4) FROM MG_TIPODOC WHERE "
+                                 "cod_tipodoc = ?"),
+                  {s.tipo});
+        EXPECT_EQ(campo, QStringList{s.codice}) << s.tipo;
     }
-    // One keeps the name of its document print, without an operation code before it.
-    const QStringList conStampa = righe(azienda, "SELECT cod_tipodoc, des_campo_libero2 FROM "
-                                                 "MG_TIPODOC WHERE des_campo_libero2 IS NOT NULL");
-    EXPECT_EQ(conStampa, QStringList{"ETIC|STAMPAETI"});
+    // One keeps the name of its document print after its operation code.
+    EXPECT_EQ(righe(azienda, "SELECT des_campo_libero2 FROM MG_TIPODOC WHERE cod_tipodoc = 'ETIC'"),
+              QStringList{"ETICSTAMPAETI"});
 }
 
 TEST_F(DatiDemoSuite, ParameterRecordsOfTheCellarWindow) {

@@ -20,12 +20,10 @@
 #include <QDate>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -58,10 +56,6 @@ Q_G_PROD::Q_G_PROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
 }
 
 void Q_G_PROD::Form_Load() {
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->availableGeometry();
-        move(area.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
-    }
     // An empty work mode opens the oil sector.
     if (contesto_.tipoLavoro().isEmpty())
         contesto_.impostaTipoLavoro(kSettoreOlio);
@@ -128,6 +122,11 @@ void Q_G_PROD::Form_Load() {
 }
 
 void Q_G_PROD::impostaSettoreControlli() {
+    // The window keeps room for the frame its sector shows and hides with the operation.
+    QWidget* annotazione = stato_.vino() ? static_cast<QWidget*>(c_.Frm_Nt_Ri) : c_.Frm_Dop;
+    QSizePolicy spazio = annotazione->sizePolicy();
+    spazio.setRetainSizeWhenHidden(true);
+    annotazione->setSizePolicy(spazio);
     const QColor vuoto = stato_.vino() ? kColoreVuotoVino : kColoreVuotoOlio;
     for (size_t i = 0; i < 2; ++i) {
         coloraSfondo(c_.Rec_Vuo[i], vuoto);

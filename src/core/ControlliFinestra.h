@@ -19,7 +19,7 @@ QString nomeConIndice(const QString& base, int indice);
 QLabel* etichettaNominata(const QString& nome, const QString& testo = QString(),
                           QWidget* padre = nullptr);
 
-// The fixed-pitch font of lists and codes.
+// The fixed-pitch font of lists, their headings and codes, as large as the window's other texts.
 QFont caratterePassoFisso();
 
 QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 struct ParametriCondivisi;
@@ -27,6 +28,8 @@ public:
     RegistraFinestra registrazione();
 
     bool registrata(const QString& nome) const override;
+    // The names of the registered windows, sorted.
+    QStringList nomi() const;
     QWidget* apri(const QString& nome) override;
     std::optional<QVariant> apriModale(const QString& nome, const Apertura& apertura,
                                        QWidget* padre = nullptr) override;

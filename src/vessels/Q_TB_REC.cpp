@@ -274,10 +274,8 @@ void Q_TB_REC::costruisci() {
     Lb_Cnt_ = etichettaNominata(QStringLiteral("Lb_Cnt"), kIntestazioneVino, Frm_Mov_);
     List_Mov_ = new QListWidget(Frm_Mov_);
     List_Mov_->setObjectName(QStringLiteral("List_Mov"));
-    QFont fisso(QStringLiteral("Courier New"));
-    fisso.setStyleHint(QFont::Monospace);
-    List_Mov_->setFont(fisso);
-    Lb_Cnt_->setFont(fisso);
+    List_Mov_->setFont(caratterePassoFisso());
+    Lb_Cnt_->setFont(caratterePassoFisso());
     Tot_LT_ = etichettaNominata(QStringLiteral("Tot_LT"), QString(), Frm_Mov_);
     Um_C_ = etichettaNominata(QStringLiteral("Um_C"), QStringLiteral("LT"), Frm_Mov_);
     Frm_bt_ = new QGroupBox(Frm_Mov_);

@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,13 +43,6 @@ const QString kRecordStampeArticoli = QStringLiteral("007");
 constexpr qint16 kListaFornitori = 4;
 constexpr qint16 kListaFormati = 5;
 constexpr int kSottogruppoSfuso = 1;
-
-QFont caratterePasso() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
 
 QLineEdit* casellaArticoliVino(const QString& nome, qint16 tipo, int lunghezza = 0,
                                const QString& suggerimento = QString()) {
@@ -177,11 +169,11 @@ void FrmZqQXPROD::costruisci() {
     connect(ricerca_, &QPushButton::clicked, this, &FrmZqQXPROD::Ricerca_Click);
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_QXPROD.pdf"));
     lbLista_ = etichettaNominata(QStringLiteral("Lb_Lista"));
-    lbLista_->setFont(caratterePasso());
+    lbLista_->setFont(caratterePassoFisso());
     modello_ = new ModelloArticoliVino(this);
     listaArt_ = new QListView;
     listaArt_->setObjectName(QStringLiteral("Lista_Art"));
-    listaArt_->setFont(caratterePasso());
+    listaArt_->setFont(caratterePassoFisso());
     listaArt_->setModel(modello_);
     listaArt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,0 +1,42 @@
+#pragma once
+
+// How a window takes its place on the screen: whole, at a fixed size, its boxes wide enough for
+// their values.
+
+#include <QString>
+
+class QAbstractItemView;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The width a line box needs to show campione whole, with its frame, margins and cursor.
+int larghezzaPerTesto(const QLineEdit& campo, const QString& campione);
+
+// caratteri characters of the widest kind a line box's key filter lets through: "0" for numbers,
+// "M" for text; "00/00/0000" for a date box.
+QString valorePiuLargo(const QLineEdit& campo, int caratteri);
+
+// The widest value a line box accepts by its maximum length, at most kCaratteriVisibili
+// characters; "" when the box has no maximum length.
+inline constexpr int kCaratteriVisibili = 20;
+QString valorePiuLargo(const QLineEdit& campo);
+
+// Makes a line box exactly as wide as caratteri characters of its widest kind.
+void larghezzaInCaratteri(QLineEdit& campo, int caratteri);
+
+// A label showing a value the program finds (a description, a name): caratteri average
+// characters wide whatever it shows, so that a long value is cut rather than widening the
+// window.
+void adattaDescrizione(QLabel& etichetta, int caratteri);
+
+// A list as high as righe lines of its font, whatever it holds.
+void mostraRighe(QAbstractItemView& lista, int righe);
+
+// When finestra is first shown: every line box with a maximum length is made as wide as its
+// widest value (no wider, up to kCaratteriVisibili characters), the
+// window takes the size its layout asks for (no larger than the free area of its screen), keeps
+// it, and opens centred there; then every control keeps the room it was given, so that a text
+// shown later (a description, a message) never squeezes or moves the boxes. Nothing happens
+// when it was already asked.
+void fissaDimensioni(QWidget& finestra);

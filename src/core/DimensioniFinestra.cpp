@@ -44,6 +44,9 @@ void allargaCaselle(QWidget& finestra) {
             campo->setMinimumWidth(std::max(campo->minimumWidth(), larghezza));
         else
             campo->setFixedWidth(std::max(larghezza, campo->minimumWidth()));
+        // Every frame around the box asks for its new size now, not at the next event loop.
+        for (QWidget* w = campo->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+            w->updateGeometry();
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
 #include "excise/ControlliAccise.h"
@@ -271,11 +270,7 @@ void FrmRIEDAA::costruisciDocumento(QVBoxLayout* principale) {
     g->addWidget(destinatario_, 1, 1, 1, 5);
     g->addWidget(indirizzo_, 2, 0, 1, 3);
     g->addWidget(citta_, 2, 3, 1, 3);
-    auto* help = new QPushButton;
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_QXRDAA.pdf")); });
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_QXRDAA.pdf"));
     g->addWidget(help, 0, 6, 3, 1);
     principale->addWidget(frame1);
 }

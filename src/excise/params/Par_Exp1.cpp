@@ -3,7 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
+#include "core/ControlliFinestra.h"
 #include "core/StatoSuite.h"
 #include "excise/params/Pro_Acc.h"
 #include "hostdb/ContestoHost.h"
@@ -196,9 +196,7 @@ void Par_Exp1::costruisci() {
         riga(gIdentita, i, kIdentita[i]);
     imposta(kIdentita[5]);
     gIdentita->addWidget(casella(6), 4, 2);
-    auto* help = new QPushButton;
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Par_Exp1.pdf"));
     gIdentita->addWidget(help, 0, 3);
     principale->addWidget(identita);
 
@@ -279,8 +277,6 @@ void Par_Exp1::costruisci() {
 
     connect(ok, &QPushButton::clicked, this, &Par_Exp1::CmdOK_Click);
     connect(command1, &QPushButton::clicked, this, &Par_Exp1::Command1_Click);
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_Exp1.pdf")); });
 }
 
 bool Par_Exp1::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -5,6 +5,7 @@
 #include "cellar/DidascalieOlio.h"
 #include "cellar/ListaOperazioni.h"
 #include "core/ApriFinestre.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/SerbatoioVaso.h"
@@ -123,10 +124,7 @@ void Q_G_PROD::Form_Load() {
 
 void Q_G_PROD::impostaSettoreControlli() {
     // The window keeps room for the frame its sector shows and hides with the operation.
-    QWidget* annotazione = stato_.vino() ? static_cast<QWidget*>(c_.Frm_Nt_Ri) : c_.Frm_Dop;
-    QSizePolicy spazio = annotazione->sizePolicy();
-    spazio.setRetainSizeWhenHidden(true);
-    annotazione->setSizePolicy(spazio);
+    riservaSpazio(stato_.vino() ? static_cast<QWidget&>(*c_.Frm_Nt_Ri) : *c_.Frm_Dop);
     const QColor vuoto = stato_.vino() ? kColoreVuotoVino : kColoreVuotoOlio;
     for (size_t i = 0; i < 2; ++i) {
         coloraSfondo(c_.Rec_Vuo[i], vuoto);

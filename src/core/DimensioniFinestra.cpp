@@ -165,6 +165,12 @@ void adattaDescrizione(QLabel& etichetta, int caratteri) {
     etichetta.setFixedWidth(etichetta.fontMetrics().averageCharWidth() * caratteri);
 }
 
+void riservaSpazio(QWidget& controllo) {
+    QSizePolicy spazio = controllo.sizePolicy();
+    spazio.setRetainSizeWhenHidden(true);
+    controllo.setSizePolicy(spazio);
+}
+
 void mostraRighe(QAbstractItemView& lista, int righe) {
     // A line of an item view: the text and the margins of its delegate.
     const int riga = lista.fontMetrics().height() + 2;

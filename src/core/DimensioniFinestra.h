@@ -30,6 +30,10 @@ void larghezzaInCaratteri(QLineEdit& campo, int caratteri);
 // window.
 void adattaDescrizione(QLabel& etichetta, int caratteri);
 
+// A control the window shows and hides while it is open keeps its room when hidden, so that
+// showing it moves nothing.
+void riservaSpazio(QWidget& controllo);
+
 // A list as high as righe lines of its font, whatever it holds.
 void mostraRighe(QAbstractItemView& lista, int righe);
 

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/StatoStampa.h"
@@ -194,10 +195,8 @@ void FrmRegcom::costruisci() {
         auto* l = new QLabel;
         l->setObjectName(nomeConIndice("Nome_File_upload", k));
         l->setVisible(k <= 3);
-        // The last two show with the vessels' files: their room is kept.
-        QSizePolicy spazio = l->sizePolicy();
-        spazio.setRetainSizeWhenHidden(true);
-        l->setSizePolicy(spazio);
+        // The last two show with the vessels' files.
+        riservaSpazio(*l);
         nomeFileUpload_[static_cast<size_t>(k)] = l;
         strTel->addWidget(l);
     }

@@ -250,7 +250,10 @@ void Par_Exp1::costruisci() {
     command1->setToolTip(
         QStringLiteral("Consente di variare i Progressivi del registro carico-scarico Accisa"));
     gCalcolo->addWidget(command1, 0, 2);
-    principale->addWidget(calcolo);
+    // The excise and the sending counters side by side.
+    auto* fondo = new QHBoxLayout;
+    fondo->addWidget(calcolo);
+    principale->addLayout(fondo);
 
     auto* invii = cornice("Progressivo Invii Telematici");
     auto* gInvii = new QGridLayout(invii);
@@ -261,7 +264,7 @@ void Par_Exp1::costruisci() {
     ok->setToolTip(
         QStringLiteral("Consente di Confermare e chiudere la maschera di Input dei parametri"));
     gInvii->addWidget(ok, 0, 2);
-    principale->addWidget(invii);
+    fondo->addWidget(invii, 0, Qt::AlignTop);
 
     // Tab order: identity, depots, sites, options, then the other boxes and the buttons.
     QList<QWidget*> ordine;

@@ -171,6 +171,17 @@ void riservaSpazio(QWidget& controllo) {
     controllo.setSizePolicy(spazio);
 }
 
+int rientroTestoLista(const QAbstractItemView& lista) {
+    // The item delegate keeps the focus frame's margin and one pixel before the text.
+    return lista.frameWidth() +
+           lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1;
+}
+
+void intestazioneLista(QLabel& intestazione, const QAbstractItemView& lista) {
+    intestazione.setFont(lista.font());
+    intestazione.setIndent(rientroTestoLista(lista));
+}
+
 void mostraRighe(QAbstractItemView& lista, int righe) {
     // A line of an item view: the text and the margins of its delegate.
     const int riga = lista.fontMetrics().height() + 2;

@@ -34,6 +34,13 @@ void adattaDescrizione(QLabel& etichetta, int caratteri);
 // showing it moves nothing.
 void riservaSpazio(QWidget& controllo);
 
+// Where an item view draws the text of its lines, from its left edge.
+int rientroTestoLista(const QAbstractItemView& lista);
+
+// A heading over a list of fixed columns: the list's font, its text starting where the lines'
+// text starts.
+void intestazioneLista(QLabel& intestazione, const QAbstractItemView& lista);
+
 // A list as high as righe lines of its font, whatever it holds.
 void mostraRighe(QAbstractItemView& lista, int righe);
 

@@ -228,6 +228,7 @@ protected:
                 if (finestra->isVisible() && QTest::qWaitForWindowExposed(finestra))
                     return finestra;
             }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->finestre().aperta(nome) == nullptr; }));
         }
         return nullptr;
     }

@@ -50,16 +50,6 @@ void allargaCaselle(QWidget& finestra) {
     }
 }
 
-// The free area of the window's screen, less the window's frame.
-QRect areaLibera(const QWidget& finestra, QMargins& cornice) {
-    const QScreen* schermo = finestra.screen();
-    if (!schermo)
-        return {};
-    if (const QWindow* w = finestra.windowHandle())
-        cornice = w->frameMargins();
-    return schermo->availableGeometry();
-}
-
 void collocaFinestra(QWidget& finestra) {
     finestra.ensurePolished();
     if (QLayout* layout = finestra.layout())
@@ -70,8 +60,8 @@ void collocaFinestra(QWidget& finestra) {
     dimensione =
         dimensione.expandedTo(finestra.minimumSizeHint()).expandedTo(finestra.minimumSize());
 
-    QMargins cornice;
-    const QRect area = areaLibera(finestra, cornice);
+    const QMargins cornice = corniceFinestra(finestra);
+    const QRect area = finestra.screen() ? finestra.screen()->availableGeometry() : QRect();
     if (area.isValid()) {
         const QSize spazio = area.size().shrunkBy(cornice);
         dimensione = dimensione.boundedTo(spazio);
@@ -108,8 +98,9 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::Show && oggetto == parent()) {
-            auto* finestra = static_cast<QWidget*>(oggetto);
+        auto* finestra = static_cast<QWidget*>(oggetto);
+        // A widget shown inside another is not a window yet: it waits for its own showing.
+        if (evento->type() == QEvent::Show && oggetto == parent() && finestra->isWindow()) {
             finestra->removeEventFilter(this);
             allargaCaselle(*finestra);
             collocaFinestra(*finestra);
@@ -121,6 +112,15 @@ protected:
 };
 
 } // namespace
+
+QMargins corniceFinestra(const QWidget& finestra) {
+    if (const QWindow* w = finestra.windowHandle()) {
+        if (!w->frameMargins().isNull())
+            return w->frameMargins();
+    }
+    // Not known before the desktop shows the window: a title bar at least.
+    return {0, finestra.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+}
 
 int larghezzaPerTesto(const QLineEdit& campo, const QString& campione) {
     QStyleOptionFrame opzioni;
@@ -192,7 +192,7 @@ void fissaDimensioni(QWidget& finestra) {
     if (finestra.property(kProprietaDimensioniFisse).toBool())
         return;
     finestra.setProperty(kProprietaDimensioniFisse, true);
-    if (finestra.isVisible()) {
+    if (finestra.isVisible() && finestra.isWindow()) {
         allargaCaselle(finestra);
         collocaFinestra(finestra);
         mantieniSpazi(finestra);

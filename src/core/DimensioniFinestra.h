@@ -3,12 +3,17 @@
 // How a window takes its place on the screen: whole, at a fixed size, its boxes wide enough for
 // their values.
 
+#include <QMargins>
 #include <QString>
 
 class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QWidget;
+
+// The frame the desktop draws around a window: the window system's when it is known, a title
+// bar before the window is on screen.
+QMargins corniceFinestra(const QWidget& finestra);
 
 // The width a line box needs to show campione whole, with its frame, margins and cursor.
 int larghezzaPerTesto(const QLineEdit& campo, const QString& campione);

@@ -1,17 +1,22 @@
 #include "support/AmbienteShell.h"
 
 #include "cellar/FinestreCantina.h"
+#include "cellar/Frm_Lot.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/FinestreCore.h"
+#include "core/FrmVideo.h"
 #include "core/ParametriCondivisi.h"
 #include "excise/FinestreAccise.h"
+#include "hostdb/ContestoHost.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "milling/FinestreMolitura.h"
 #include "oil/FinestreOlio.h"
 #include "platform/StampanteRegistrata.h"
 #include "shell/MenuPrincipale.h"
+#include "shell/Par_Conn.h"
 #include "shell/Q_QxMenu.h"
+#include "shell/Sce_Azi.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "tools/FinestreStrumenti.h"
 #include "vessels/FinestreRecipienti.h"
@@ -27,20 +32,26 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -213,14 +224,7 @@ protected:
     // closed it (a first opening may prepare the company's tables and close). A modal window
     // it opens on loading is examined and closed.
     QWidget* aperta(const QString& nome, const std::function<void()>& apri) {
-        QTimer modali;
-        QObject::connect(&modali, &QTimer::timeout, [this, &nome] {
-            if (QWidget* modale = QApplication::activeModalWidget()) {
-                esamina(nome + QStringLiteral(" > ") + modale->objectName(), modale);
-                modale->close();
-            }
-        });
-        modali.start(50);
+        const auto modali = sorvegliaModali(nome);
         for (int volta = 0; volta < 2; ++volta) {
             apri();
             QApplication::processEvents();
@@ -232,22 +236,22 @@ protected:
         }
         return nullptr;
     }
-    static void dump(QWidget* w, int livello) {
-        std::cerr << std::string(livello * 2, ' ') << nomeDi(w).toStdString() << " "
-                  << rettangolo(w->geometry()).toStdString() << " hint " << w->sizeHint().width()
-                  << "x" << w->sizeHint().height() << " min " << w->minimumSizeHint().width()
-                  << (w->isVisibleTo(w->window()) ? "" : " HIDDEN") << "\n";
-        if (controlloChiuso(w))
-            return;
-        for (QObject* o : w->children())
-            if (auto* f = qobject_cast<QWidget*>(o))
-                dump(f, livello + 1);
+    // While it lives, a modal window shown (the printer settings a window asks for when it
+    // loads) is examined and closed.
+    std::unique_ptr<QTimer> sorvegliaModali(const QString& come) {
+        auto modali = std::make_unique<QTimer>();
+        QObject::connect(modali.get(), &QTimer::timeout, [this, come] {
+            if (QWidget* modale = QApplication::activeModalWidget()) {
+                esamina(come + QStringLiteral(" > ") + modale->objectName(), modale);
+                modale->close();
+            }
+        });
+        modali->start(50);
+        return modali;
     }
     void esamina(const QString& come, QWidget* finestra) {
         ASSERT_NE(finestra, nullptr) << come.toStdString() << ": non si apre ("
                                      << a.dialoghi.testi().join(" / ").toStdString() << ")";
-        if (qEnvironmentVariable("DUMP") == finestra->objectName())
-            dump(finestra, 0);
         const QStringList difetti = Geometria(finestra).difetti();
         EXPECT_TRUE(difetti.isEmpty())
             << come.toStdString() << " (" << finestra->width() << "x" << finestra->height()
@@ -324,6 +328,73 @@ TEST_F(FinestreSulloSchermo, EveryWindowOpenedByOthersOpensWholeOnTheScreenAtAFi
         esaminate << nome;
     }
     EXPECT_TRUE(esaminate.contains(QStringLiteral("Frmlstamp")));
+}
+
+TEST_F(FinestreSulloSchermo, StartUpLotAndListWindowsOpenWholeOnTheScreenAtAFixedSize) {
+    {
+        Par_Conn connessione(a.stato);
+        connessione.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&connessione));
+        esamina(QStringLiteral("Par_Conn"), &connessione);
+    }
+    {
+        Sce_Azi azienda(a.stato);
+        azienda.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&azienda));
+        esamina(QStringLiteral("Sce_Azi"), &azienda);
+    }
+    QString lotto;
+    QTimer::singleShot(0, [this, &lotto] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            lotto = modale->objectName();
+            esamina(lotto, modale);
+            modale->close();
+        }
+    });
+    Frm_Lot::mostra(contestoHost(a.stato, QStringLiteral("00")), QStringLiteral("VBS01"), QString(),
+                    {});
+    EXPECT_EQ(lotto, "Frm_Lot");
+    // The print lists of the vessel and wine article tables.
+    for (const auto& [voce, finestra, lista] : {std::tuple{"M_Tab_Bot", "Q_TB_REC", "Stm_Txt"},
+                                                std::tuple{"M_QxPro2", "FrmZqQXPROD", "Stm_Art"}}) {
+        auto* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));
+        ASSERT_NE(azione, nullptr) << voce;
+        QWidget* tabella = aperta(QString::fromUtf8(finestra), [azione] { azione->trigger(); });
+        ASSERT_NE(tabella, nullptr) << finestra;
+        {
+            const auto modali = sorvegliaModali(QString::fromUtf8(lista));
+            tabella->findChild<QPushButton*>(QStringLiteral("Stampa"))->click();
+        }
+        auto* stampa = tabella->findChild<QWidget*>(QString::fromUtf8(lista));
+        ASSERT_NE(stampa, nullptr) << lista;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(stampa));
+        esamina(QString::fromUtf8(lista), stampa);
+        delete tabella;
+    }
+}
+
+TEST(VisoreSulloSchermo, OpensWideEnoughForAWholeRecordWhereTheDesktopDoesNotMaximiseIt) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("videotmp.txt"));
+    QFile registro(file);
+    ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
+    registro.write(FileVideo::record(QString(FileVideo::kLunghezzaRecord, u'W')));
+    registro.close();
+    ScriptedDialoghi dialoghi;
+    FrmVideo* visore = FrmVideo::mostra(file, dialoghi);
+    ASSERT_NE(visore, nullptr);
+    visore->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(visore));
+    auto* testo = visore->findChild<QPlainTextEdit*>(QStringLiteral("videotext"));
+    ASSERT_NE(testo, nullptr);
+    const int riga =
+        QFontMetrics(testo->font()).horizontalAdvance(QString(FileVideo::kLunghezzaRecord, u'X')) +
+        2 * qCeil(testo->document()->documentMargin());
+    EXPECT_GE(testo->viewport()->width(), riga);
+    EXPECT_TRUE(visore->screen()->availableGeometry().contains(visore->frameGeometry()))
+        << visore->frameGeometry().width() << "x" << visore->frameGeometry().height();
+    EXPECT_EQ(testo->horizontalScrollBar()->maximum(), 0); // nothing of the line hidden
+    visore->close();
 }
 
 } // namespace

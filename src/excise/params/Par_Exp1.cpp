@@ -2,8 +2,8 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
-#include "core/FiltriTasti.h"
 #include "core/ControlliFinestra.h"
+#include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "excise/params/Pro_Acc.h"
 #include "hostdb/ContestoHost.h"

@@ -1,8 +1,8 @@
 #include "excise/params/Pro_Acc.h"
 
 #include "core/CampoEvidenziato.h"
-#include "core/FiltriTasti.h"
 #include "core/ControlliFinestra.h"
+#include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "excise/params/LogicaProAcc.h"
 #include "hostdb/ContestoHost.h"

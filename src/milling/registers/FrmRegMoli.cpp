@@ -265,9 +265,9 @@ void FrmRegMoli::costruisci() {
     principale->addWidget(ultimaRiga_);
 
     // What the choice of the register and the order by customer show and hide.
-    for (QWidget* w : std::initializer_list<QWidget*>{annoSel_, lbAnno_, statoLavoraSel_,
-                                                      lbStatoLav_, lavorazioneSel_,
-                                                      lbLavorazione_, frmUltSt_, aScelta_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{annoSel_, lbAnno_, statoLavoraSel_, lbStatoLav_,
+                                         lavorazioneSel_, lbLavorazione_, frmUltSt_, aScelta_})
         riservaSpazio(*w);
 
     connect(ok, &QPushButton::clicked, this, &FrmRegMoli::CmdOK_Click);

@@ -25,17 +25,17 @@
 namespace {
 
 // Room of the descriptions found by the program, and lines shown by the lists.
-constexpr int kCaratteriDescrizione = 20;
-constexpr int kRigheMovimenti = 6;
-constexpr int kRigheNote = 5;
-constexpr int kCaratteriArticolo = 15;
-constexpr int kCifreImporto = 13;
-constexpr int kCaratteriGruppo = 5;
-constexpr int kCaratteriUnita = 5;
+constexpr int kCaratteriDescrizioneCantina = 20;
+constexpr int kRigheMovimentiCantina = 6;
+constexpr int kRigheNoteCantina = 5;
+constexpr int kCaratteriArticoloCantina = 15;
+constexpr int kCifreImportoCantina = 13;
+constexpr int kCaratteriGruppoCantina = 5;
+constexpr int kCaratteriUnitaCantina = 5;
 
 // A row of a frame: its caption in the first column, its boxes side by side in the second.
-void rigaCampi(QGridLayout* g, int riga, QWidget* etichetta,
-               std::initializer_list<QWidget*> campi) {
+void rigaCampiCantina(QGridLayout* g, int riga, QWidget* etichetta,
+                      std::initializer_list<QWidget*> campi) {
     auto* fila = new QHBoxLayout;
     for (QWidget* campo : campi)
         fila->addWidget(campo);
@@ -97,14 +97,14 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                 "Codice della Operazione che si intende Eseguire (<F6>=Lista Tipi "
                                 "Documenti Ammessi)");
     c.Des_Op = etichettaNominata(QStringLiteral("Des_Op"));
-    adattaDescrizione(*c.Des_Op, kCaratteriDescrizione);
+    adattaDescrizione(*c.Des_Op, kCaratteriDescrizioneCantina);
     c.Des_Grp = etichettaNominata(QStringLiteral("Des_Grp"));
-    adattaDescrizione(*c.Des_Grp, kCaratteriGruppo);
+    adattaDescrizione(*c.Des_Grp, kCaratteriGruppoCantina);
     c.Label3 = etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Dep."));
     c.Cod_Dep = casellaFiltrata(QStringLiteral("Cod_Dep"), TipoCampo::Testo,
                                 "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
     c.Des_Dep = etichettaNominata(QStringLiteral("Des_Dep"));
-    adattaDescrizione(*c.Des_Dep, kCaratteriDescrizione);
+    adattaDescrizione(*c.Des_Dep, kCaratteriDescrizioneCantina);
     c.DT[0] = data(0);
     c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"));
     c.Alf_Doc[0] = casellaFiltrata(nomeConIndice("Alf_Doc", 0));
@@ -115,7 +115,7 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                    "Codice del Cliente/Fornitore qualora richiesto <F6>=Lista "
                                    "Clienti/Fornitori)");
     c.Des_Cli_For = etichettaNominata(QStringLiteral("Des_Cli_For"));
-    adattaDescrizione(*c.Des_Cli_For, kCaratteriDescrizione);
+    adattaDescrizione(*c.Des_Cli_For, kCaratteriDescrizioneCantina);
     c.Cli_For[1] =
         casellaFiltrata(nomeConIndice("Cli_For", 1), TipoCampo::Testo,
                         "Codice del destinatario se diverso dal Cliente/Fornitorie (<F6>=Lista "
@@ -123,14 +123,14 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Line1 = linea("Line1");
     c.Line3 = linea("Line3");
 
-    rigaCampi(g, 0, c.Label1, {c.Cod_Doc, c.Des_Op, c.Des_Grp});
-    rigaCampi(g, 1, c.Label3, {c.Cod_Dep, c.Des_Dep});
+    rigaCampiCantina(g, 0, c.Label1, {c.Cod_Doc, c.Des_Op, c.Des_Grp});
+    rigaCampiCantina(g, 1, c.Label3, {c.Cod_Dep, c.Des_Dep});
     g->addWidget(c.Line1, 2, 0, 1, 2);
-    rigaCampi(g, 3, didascalia("Data Reg."), {c.DT[0], didascalia("Ora"), c.Ora_Reg});
-    rigaCampi(g, 4, didascalia("Num.Doc."),
-              {c.Alf_Doc[0], c.Num_Doc[0], didascalia("Del"), c.DT[1]});
+    rigaCampiCantina(g, 3, didascalia("Data Reg."), {c.DT[0], didascalia("Ora"), c.Ora_Reg});
+    rigaCampiCantina(g, 4, didascalia("Num.Doc."),
+                     {c.Alf_Doc[0], c.Num_Doc[0], didascalia("Del"), c.DT[1]});
     g->addWidget(c.Line3, 5, 0, 1, 2);
-    rigaCampi(g, 6, c.Lb_CliFor, {c.Cli_For[0], c.Des_Cli_For, c.Cli_For[1]});
+    rigaCampiCantina(g, 6, c.Lb_CliFor, {c.Cli_For[0], c.Des_Cli_For, c.Cli_For[1]});
     colonna->addWidget(c.Frm_Car_Var);
 }
 
@@ -168,19 +168,20 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         auto* g = new QGridLayout(c.Frm_Car[k]);
         c.Cod_Art[k] = casellaFiltrata(nomeConIndice("Cod_Art", i));
         c.Des_Art[k] = etichettaNominata(nomeConIndice("Des_Art", i));
-        adattaDescrizione(*c.Des_Art[k], kCaratteriDescrizione);
+        adattaDescrizione(*c.Des_Art[k], kCaratteriDescrizioneCantina);
         c.Qta[k] = casellaFiltrata(nomeConIndice("Qta", i));
         c.Prezzo[k] = casellaFiltrata(nomeConIndice("Prezzo", i));
         c.Lb_Pz[k] = etichettaNominata(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
         c.Lb_Lotto[k] =
             etichettaNominata(nomeConIndice("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
         c.Lb_Um[k] = etichettaNominata(nomeConIndice("Lb_Um", i));
-        adattaDescrizione(*c.Lb_Um[k], kCaratteriUnita);
-        rigaCampi(g, 0, didascalia("Articolo"), {c.Cod_Art[k], c.Des_Art[k]});
-        rigaCampi(g, 1, didascalia("Quantità"), {c.Qta[k], c.Lb_Um[k], c.Lb_Pz[k], c.Prezzo[k]});
+        adattaDescrizione(*c.Lb_Um[k], kCaratteriUnitaCantina);
+        rigaCampiCantina(g, 0, didascalia("Articolo"), {c.Cod_Art[k], c.Des_Art[k]});
+        rigaCampiCantina(g, 1, didascalia("Quantità"),
+                         {c.Qta[k], c.Lb_Um[k], c.Lb_Pz[k], c.Prezzo[k]});
         if (i < 2) {
             c.Num_Doc[k + 2] = casellaFiltrata(nomeConIndice("Num_Doc", i + 2));
-            rigaCampi(g, 2, c.Lb_Lotto[k], {c.Num_Doc[k + 2]});
+            rigaCampiCantina(g, 2, c.Lb_Lotto[k], {c.Num_Doc[k + 2]});
         } else {
             g->addWidget(c.Lb_Lotto[k], 2, 0);
         }
@@ -210,12 +211,12 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         c.Lista_Rec[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c.Label8[k] = etichettaNominata(nomeConIndice("Label8", i),
                                         i == 0 ? intestazione : intestazione + QLatin1Char(' '));
-        c.Label8[k]->setFont(caratterePassoFisso());
         c.List_Mov[k] = new QListView;
         c.List_Mov[k]->setObjectName(nomeConIndice("List_Mov", i));
         c.List_Mov[k]->setFont(caratterePassoFisso());
+        intestazioneLista(*c.Label8[k], *c.List_Mov[k]);
         c.List_Mov[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        mostraRighe(*c.List_Mov[k], kRigheMovimenti);
+        mostraRighe(*c.List_Mov[k], kRigheMovimentiCantina);
 
         c.Rec_Vuo[k] = new SerbatoioVaso(i);
         c.Rec_Pie[k] = c.Rec_Vuo[k]->copertura();
@@ -273,7 +274,7 @@ void costruisciNote(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.List_Note = new QListWidget;
     c.List_Note->setObjectName(QStringLiteral("List_Note"));
     c.List_Note->setFont(caratterePassoFisso());
-    mostraRighe(*c.List_Note, kRigheNote);
+    mostraRighe(*c.List_Note, kRigheNoteCantina);
     v->addWidget(c.List_Note);
     colonna->addWidget(c.Frm_Note);
 }
@@ -479,7 +480,7 @@ void costruisciPulsanti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
 
 // Every code, number and date box as wide as its longest value; notes and descriptions take
 // the rest of their row.
-void dimensionaCaselle(ControlliQ_G_PROD& c) {
+void dimensionaCaselleCantina(ControlliQ_G_PROD& c) {
     const std::pair<QLineEdit*, int> caselle[] = {
         {c.Cod_Doc, 10},   {c.Cod_Dep, 3},    {c.Ora_Reg, 5},     {c.Alf_Doc[0], 3},
         {c.Num_Doc[0], 8}, {c.Cli_For[0], 6}, {c.Cli_For[1], 6},  {c.Anno_Sel, 4},
@@ -492,9 +493,10 @@ void dimensionaCaselle(ControlliQ_G_PROD& c) {
     for (const auto& [casella, caratteri] : caselle)
         larghezzaInCaratteri(*casella, caratteri);
     for (size_t i = 0; i < c.Cod_Art.size(); ++i) {
-        larghezzaInCaratteri(*c.Cod_Art[i], kCaratteriArticolo);
+        larghezzaInCaratteri(*c.Cod_Art[i], kCaratteriArticoloCantina);
         for (QLineEdit* importo : {c.Qta[i], c.Prezzo[i]})
-            importo->setFixedWidth(larghezzaPerTesto(*importo, QString(kCifreImporto, u'0')));
+            importo->setFixedWidth(
+                larghezzaPerTesto(*importo, QString(kCifreImportoCantina, u'0')));
     }
 }
 
@@ -537,7 +539,7 @@ ControlliQ_G_PROD costruisciControlliQ_G_PROD(QWidget* finestra) {
     destra->addStretch(1);
     costruisciPulsanti(c, destra);
 
-    dimensionaCaselle(c);
+    dimensionaCaselleCantina(c);
     impostaApertura(*c.Nota[0], false);
     impostaApertura(*c.Nota[1], false);
     c.Frm_Imb->setEnabled(false);

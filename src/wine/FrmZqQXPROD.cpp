@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "core/StatoSuite.h"
@@ -169,11 +170,11 @@ void FrmZqQXPROD::costruisci() {
     connect(ricerca_, &QPushButton::clicked, this, &FrmZqQXPROD::Ricerca_Click);
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_QXPROD.pdf"));
     lbLista_ = etichettaNominata(QStringLiteral("Lb_Lista"));
-    lbLista_->setFont(caratterePassoFisso());
     modello_ = new ModelloArticoliVino(this);
     listaArt_ = new QListView;
     listaArt_->setObjectName(QStringLiteral("Lista_Art"));
     listaArt_->setFont(caratterePassoFisso());
+    intestazioneLista(*lbLista_, *listaArt_);
     listaArt_->setModel(modello_);
     listaArt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);

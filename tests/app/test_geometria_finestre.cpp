@@ -23,12 +23,14 @@
 #include "wine/FinestreVino.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,9 @@ int spazioDelTesto(const QLineEdit* campo) {
     return contenuto.width() - margini.left() - margini.right() - 2 * 2 - 1;
 }
 
+// Pixels between a list and a heading above it.
+constexpr int kDistanzaIntestazione = 12;
+
 // What is wrong with the layout of a window open on the screen: one line per fault.
 class Geometria {
 public:
@@ -142,6 +147,28 @@ private:
             controlla(w);
             if (!controlloChiuso(w))
                 esamina(w);
+        }
+        intestazioni(figli);
+    }
+
+    // The labels just above a list of fixed columns are its headings: they use its font.
+    void intestazioni(const QList<QWidget*>& figli) {
+        for (QWidget* w : figli) {
+            auto* lista = qobject_cast<QAbstractItemView*>(w);
+            if (!lista || !QFontInfo(lista->font()).fixedPitch())
+                continue;
+            for (QWidget* sopra : figli) {
+                auto* etichetta = qobject_cast<QLabel*>(sopra);
+                const QRect r = sopra->geometry();
+                if (!etichetta || etichetta->text().isEmpty() || r.bottom() >= lista->y() ||
+                    r.bottom() < lista->y() - kDistanzaIntestazione || r.right() < lista->x() ||
+                    r.left() > lista->geometry().right())
+                    continue;
+                if (QFontInfo(etichetta->font()).family() != QFontInfo(lista->font()).family())
+                    segnala(QStringLiteral("%1 sopra %2 in un altro carattere (%3)")
+                                .arg(nomeDi(etichetta), nomeDi(lista),
+                                     QFontInfo(etichetta->font()).family()));
+            }
         }
     }
 

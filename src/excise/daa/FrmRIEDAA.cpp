@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -138,11 +139,11 @@ void FrmRIEDAA::costruisci() {
     auto* label3 = new QLabel(
         QStringLiteral("|Data Doc. |Numero |Alf|T|Cl/For|NA|Ragione Sociale Cli/For|Cau|"));
     label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(caratterePassoFisso());
     modello_ = new ModelloListaDaa(this);
     lista_ = new QListView;
     lista_->setObjectName(QStringLiteral("ListaDAA"));
     lista_->setFont(caratterePassoFisso());
+    intestazioneLista(*label3, *lista_);
     lista_->setModel(modello_);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(lista_, &QListView::clicked, this, [this] { ListaDAA_Click(); });

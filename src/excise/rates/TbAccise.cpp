@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriStampante.h"
 #include "core/SeparatoreCampo.h"
@@ -145,10 +146,10 @@ void TbAccise::costruisci() {
     auto* label4 = new QLabel(
         QStringLiteral("|Cod.|Tp|Decorrenza|Descrizione Accisa  |Val. Accisa|% Iva|Note"));
     label4->setObjectName(QStringLiteral("Label4"));
-    label4->setFont(caratterePassoFisso());
     codOri_ = new QListWidget;
     codOri_->setObjectName(QStringLiteral("Cod_Ori"));
     codOri_->setFont(caratterePassoFisso());
+    intestazioneLista(*label4, *codOri_);
     g->addWidget(label4, 7, 0, 1, 3);
     g->addWidget(codOri_, 8, 0, 1, 3);
     principale->addWidget(cornice);

@@ -9,12 +9,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 

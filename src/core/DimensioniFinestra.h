@@ -49,10 +49,10 @@ void intestazioneLista(QLabel& intestazione, const QAbstractItemView& lista);
 // A list as high as righe lines of its font, whatever it holds.
 void mostraRighe(QAbstractItemView& lista, int righe);
 
-// When finestra is first shown: every line box with a maximum length is made as wide as its
-// widest value (no wider, up to kCaratteriVisibili characters), the
-// window takes the size its layout asks for (no larger than the free area of its screen), keeps
-// it, and opens centred there; then every control keeps the room it was given, so that a text
-// shown later (a description, a message) never squeezes or moves the boxes. Nothing happens
-// when it was already asked.
+// When finestra is first shown as a window: every line box with a maximum length is made as
+// wide as its widest value (no wider, up to kCaratteriVisibili characters); the window takes
+// the size its layout asks for (no larger than the free area of its screen), keeps it and
+// opens centred there; then every control keeps the room it was given, so that a text shown
+// later (a description, a message) never squeezes or moves the boxes. Asking again does
+// nothing.
 void fissaDimensioni(QWidget& finestra);

@@ -31,7 +31,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,10 +38,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QStyleOptionFrame>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -190,7 +187,7 @@ private:
                            qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
         QSize chiesta = w->sizeHint().boundedTo(w->maximumSize());
         auto* casella = qobject_cast<QLineEdit*>(w);
-        if (casella && casella->maxLength() < QLineEdit().maxLength())
+        if (casella && !valorePiuLargo(*casella).isEmpty())
             chiesta.setWidth(0);
         auto* etichetta = qobject_cast<QLabel*>(w);
         if (etichetta && etichetta->wordWrap())
@@ -312,11 +309,12 @@ TEST_F(FinestreSulloSchermo, CellarWindowKeepsItsSizeAndItsBoxesWholeInEveryLayo
     // place.
     const struct {
         const char* voce;
+        QString operazione;
         QStringList visibili;
         QStringList nascosti;
     } casi[] = {
-        {"M_G_Pro", {"Frm_Nt_Ri", "Frm_Rec_2"}, {"Frm_Rec_1"}},
-        {"M_G_Pro1", {"Frm_Dop", "Frm_Rec_2", "Tp_Ditta"}, {"Frm_Rec_1"}},
+        {"M_G_Pro", QStringLiteral("IMBO"), {"Frm_Nt_Ri", "Frm_Rec_2"}, {"Frm_Rec_1"}},
+        {"M_G_Pro1", QString(), {"Frm_Dop", "Frm_Rec_2", "Tp_Ditta"}, {"Frm_Rec_1"}},
     };
     for (const auto& caso : casi) {
         auto* azione = menu->findChild<QAction*>(QString::fromUtf8(caso.voce));
@@ -324,6 +322,20 @@ TEST_F(FinestreSulloSchermo, CellarWindowKeepsItsSizeAndItsBoxesWholeInEveryLayo
         QWidget* finestra = aperta(QStringLiteral("Q_G_PROD"), [azione] { azione->trigger(); });
         ASSERT_NE(finestra, nullptr) << caso.voce;
         const QSize dimensione = finestra->size();
+        if (!caso.operazione.isEmpty()) {
+            // The operation typed and left lays the window out for itself.
+            const auto modali = sorvegliaModali(QStringLiteral("Q_G_PROD"));
+            auto* codice = finestra->findChild<QLineEdit*>(QStringLiteral("Cod_Doc"));
+            codice->setFocus();
+            codice->selectAll();
+            QTest::keyClicks(codice, caso.operazione);
+            finestra->findChild<QWidget*>(QStringLiteral("Cod_Dep"))->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(codice->text(), caso.operazione);
+            // The longest code of a document type shows whole.
+            EXPECT_GE(spazioDelTesto(codice),
+                      codice->fontMetrics().horizontalAdvance(QString(10, u'M')));
+        }
         for (const QString& nome : caso.visibili)
             finestra->findChild<QWidget*>(nome)->setVisible(true);
         for (const QString& nome : caso.nascosti)

@@ -2,6 +2,7 @@
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "core/SerbatoioVaso.h"
@@ -22,6 +23,26 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Room of the descriptions found by the program, and lines shown by the lists.
+constexpr int kCaratteriDescrizioneCantina = 20;
+constexpr int kRigheMovimentiCantina = 6;
+constexpr int kRigheNoteCantina = 5;
+constexpr int kCaratteriArticoloCantina = 15;
+constexpr int kCifreImportoCantina = 13;
+constexpr int kCaratteriGruppoCantina = 5;
+constexpr int kCaratteriUnitaCantina = 5;
+
+// A row of a frame: its caption in the first column, its boxes side by side in the second.
+void rigaCampiCantina(QGridLayout* g, int riga, QWidget* etichetta,
+                      std::initializer_list<QWidget*> campi) {
+    auto* fila = new QHBoxLayout;
+    for (QWidget* campo : campi)
+        fila->addWidget(campo);
+    fila->addStretch(1);
+    g->addWidget(etichetta, riga, 0);
+    g->addLayout(fila, riga, 1);
+}
 
 // A caption without a name of its own.
 QLabel* didascalia(const char* testo) {
@@ -83,11 +104,14 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                 "Codice della Operazione che si intende Eseguire (<F6>=Lista Tipi "
                                 "Documenti Ammessi)");
     c.Des_Op = etichettaNominata(QStringLiteral("Des_Op"));
+    adattaDescrizione(*c.Des_Op, kCaratteriDescrizioneCantina);
     c.Des_Grp = etichettaNominata(QStringLiteral("Des_Grp"));
+    adattaDescrizione(*c.Des_Grp, kCaratteriGruppoCantina);
     c.Label3 = etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Dep."));
     c.Cod_Dep = casellaFiltrata(QStringLiteral("Cod_Dep"), TipoCampo::Testo,
                                 "Codice del Deposito di lavoro (<F6>=Lista Depositi)");
     c.Des_Dep = etichettaNominata(QStringLiteral("Des_Dep"));
+    adattaDescrizione(*c.Des_Dep, kCaratteriDescrizioneCantina);
     c.DT[0] = data(0);
     c.Ora_Reg = casellaFiltrata(QStringLiteral("Ora_Reg"), TipoCampo::Testo,
                                 "Ora della operazione nei formato hhmm", 5);
@@ -100,6 +124,7 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
                                    "Codice del Cliente/Fornitore qualora richiesto <F6>=Lista "
                                    "Clienti/Fornitori)");
     c.Des_Cli_For = etichettaNominata(QStringLiteral("Des_Cli_For"));
+    adattaDescrizione(*c.Des_Cli_For, kCaratteriDescrizioneCantina);
     c.Cli_For[1] =
         casellaFiltrata(nomeConIndice("Cli_For", 1), TipoCampo::Testo,
                         "Codice del destinatario se diverso dal Cliente/Fornitorie (<F6>=Lista "
@@ -107,28 +132,14 @@ void costruisciTestata(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Line1 = linea("Line1");
     c.Line3 = linea("Line3");
 
-    g->addWidget(c.Label1, 0, 0);
-    g->addWidget(c.Cod_Doc, 0, 1);
-    g->addWidget(c.Des_Op, 0, 2, 1, 3);
-    g->addWidget(c.Des_Grp, 0, 5);
-    g->addWidget(c.Label3, 1, 0);
-    g->addWidget(c.Cod_Dep, 1, 1);
-    g->addWidget(c.Des_Dep, 1, 2, 1, 4);
-    g->addWidget(c.Line1, 2, 0, 1, 6);
-    g->addWidget(didascalia("Data Reg."), 3, 0);
-    g->addWidget(c.DT[0], 3, 1);
-    g->addWidget(didascalia("Ora"), 3, 2);
-    g->addWidget(c.Ora_Reg, 3, 3);
-    g->addWidget(didascalia("Num.Doc."), 4, 0);
-    g->addWidget(c.Alf_Doc[0], 4, 1);
-    g->addWidget(c.Num_Doc[0], 4, 2);
-    g->addWidget(didascalia("Del"), 4, 3);
-    g->addWidget(c.DT[1], 4, 4);
-    g->addWidget(c.Line3, 5, 0, 1, 6);
-    g->addWidget(c.Lb_CliFor, 6, 0);
-    g->addWidget(c.Cli_For[0], 6, 1);
-    g->addWidget(c.Des_Cli_For, 6, 2, 1, 3);
-    g->addWidget(c.Cli_For[1], 6, 5);
+    rigaCampiCantina(g, 0, c.Label1, {c.Cod_Doc, c.Des_Op, c.Des_Grp});
+    rigaCampiCantina(g, 1, c.Label3, {c.Cod_Dep, c.Des_Dep});
+    g->addWidget(c.Line1, 2, 0, 1, 2);
+    rigaCampiCantina(g, 3, didascalia("Data Reg."), {c.DT[0], didascalia("Ora"), c.Ora_Reg});
+    rigaCampiCantina(g, 4, didascalia("Num.Doc."),
+                     {c.Alf_Doc[0], c.Num_Doc[0], didascalia("Del"), c.DT[1]});
+    g->addWidget(c.Line3, 5, 0, 1, 2);
+    rigaCampiCantina(g, 6, c.Lb_CliFor, {c.Cli_For[0], c.Des_Cli_For, c.Cli_For[1]});
     colonna->addWidget(c.Frm_Car_Var);
 }
 
@@ -166,26 +177,22 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         auto* g = new QGridLayout(c.Frm_Car[k]);
         c.Cod_Art[k] = casellaFiltrata(nomeConIndice("Cod_Art", i));
         c.Des_Art[k] = etichettaNominata(nomeConIndice("Des_Art", i));
+        adattaDescrizione(*c.Des_Art[k], kCaratteriDescrizioneCantina);
         c.Qta[k] = casellaFiltrata(nomeConIndice("Qta", i));
         c.Prezzo[k] = casellaFiltrata(nomeConIndice("Prezzo", i));
         c.Lb_Pz[k] = etichettaNominata(nomeConIndice("Lb_Pz", i), QStringLiteral("Pz un."));
         c.Lb_Lotto[k] =
             etichettaNominata(nomeConIndice("Lb_Lotto", i), QStringLiteral("Numero Lotto"));
         c.Lb_Um[k] = etichettaNominata(nomeConIndice("Lb_Um", i));
-        g->addWidget(didascalia("Articolo"), 0, 0);
-        g->addWidget(c.Cod_Art[k], 0, 1);
-        g->addWidget(c.Des_Art[k], 0, 2, 1, 4);
-        g->addWidget(didascalia("Quantità"), 1, 0);
-        g->addWidget(c.Qta[k], 1, 1);
-        g->addWidget(c.Lb_Um[k], 1, 2);
-        g->addWidget(c.Lb_Pz[k], 1, 3);
-        g->addWidget(c.Prezzo[k], 1, 4);
-        g->addWidget(c.Lb_Lotto[k], 2, 0);
+        adattaDescrizione(*c.Lb_Um[k], kCaratteriUnitaCantina);
+        rigaCampiCantina(g, 0, didascalia("Articolo"), {c.Cod_Art[k], c.Des_Art[k]});
+        rigaCampiCantina(g, 1, didascalia("Quantità"),
+                         {c.Qta[k], c.Lb_Um[k], c.Lb_Pz[k], c.Prezzo[k]});
         // Lot numbers Num_Doc_2, _3 and, in the third frame, _5.
-        const int lotto = i < 2 ? i + 2 : 5;
-        c.Num_Doc[static_cast<size_t>(lotto)] = casellaFiltrata(
-            nomeConIndice("Num_Doc", lotto), TipoCampo::Testo, kSuggerimentoLotto, 20);
-        g->addWidget(c.Num_Doc[static_cast<size_t>(lotto)], 2, 1);
+        const auto lotto = static_cast<size_t>(i < 2 ? i + 2 : 5);
+        c.Num_Doc[lotto] = casellaFiltrata(nomeConIndice("Num_Doc", static_cast<int>(lotto)),
+                                           TipoCampo::Testo, kSuggerimentoLotto, 20);
+        rigaCampiCantina(g, 2, c.Lb_Lotto[k], {c.Num_Doc[lotto]});
         colonna->addWidget(c.Frm_Car[k]);
     }
     const QString sfrido = QStringLiteral("Codice del'articolo da scaricare come sfrido");
@@ -193,7 +200,7 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.Qta[2]->setToolTip(sfrido);
     c.Prezzo[2]->setToolTip(sfrido);
     c.Lb_Um[3] = etichettaNominata(nomeConIndice("Lb_Um", 3));
-    c.Frm_Car[2]->layout()->addWidget(c.Lb_Um[3]);
+    static_cast<QGridLayout*>(c.Frm_Car[2]->layout())->addWidget(c.Lb_Um[3], 2, 1);
 }
 
 void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
@@ -213,14 +220,17 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         c.Lista_Rec[k]->setObjectName(nomeConIndice("Lista_Rec", i));
         c.Lista_Rec[k]->setToolTip(QStringLiteral("Fare un Click sul Recipiente Trattare"));
         c.Lista_Rec[k]->addItem(QString());
+        // As wide as its frame, whatever the vessels' descriptions.
+        c.Lista_Rec[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c.Label8[k] = etichettaNominata(nomeConIndice("Label8", i),
                                         i == 0 ? intestazione : intestazione + QLatin1Char(' '));
-        c.Label8[k]->setFont(caratterePassoFisso());
         c.List_Mov[k] = new QListView;
         c.List_Mov[k]->setObjectName(nomeConIndice("List_Mov", i));
         c.List_Mov[k]->setToolTip(QString::fromUtf8(suggerimentiMovimenti[k]));
         c.List_Mov[k]->setFont(caratterePassoFisso());
+        intestazioneLista(*c.Label8[k], *c.List_Mov[k]);
         c.List_Mov[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        mostraRighe(*c.List_Mov[k], kRigheMovimentiCantina);
 
         c.Rec_Vuo[k] = new SerbatoioVaso(i);
         c.Rec_Pie[k] = c.Rec_Vuo[k]->copertura();
@@ -241,17 +251,24 @@ void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         c.Lb_Um[k + 4] = etichettaNominata(nomeConIndice("Lb_Um", i + 4));
         c.Lb_Um[k + 7] = etichettaNominata(nomeConIndice("Lb_Um", i + 7));
 
-        g->addWidget(c.Lista_Rec[k], 0, 0, 1, 4);
+        // The tank stands beside the list, its strip and its figures.
+        g->addWidget(c.Lista_Rec[k], 0, 0, 1, 5);
         g->addWidget(c.Label8[k], 1, 0, 1, 4);
-        g->addWidget(c.List_Mov[k], 2, 0, 3, 3);
-        g->addWidget(c.Rec_Vuo[k], 2, 3);
-        g->addWidget(c.Per_Vuo[k], 5, 0);
-        g->addWidget(c.Capacita[capacita], 6, 0);
-        g->addWidget(c.Lb_Um[k + 4], 6, 1);
-        g->addWidget(c.Capacita[contenuto], 6, 2);
-        g->addWidget(c.Lb_Um[k + 7], 6, 3);
-        colonna->addWidget(c.Frm_Rec[k]);
+        g->addWidget(c.List_Mov[k], 2, 0, 1, 4);
+        g->addWidget(c.Per_Vuo[k], 3, 0, 1, 4);
+        g->addWidget(c.Capacita[capacita], 4, 0);
+        g->addWidget(c.Lb_Um[k + 4], 4, 1);
+        g->addWidget(c.Capacita[contenuto], 4, 2);
+        g->addWidget(c.Lb_Um[k + 7], 4, 3);
+        g->addWidget(c.Rec_Vuo[k], 1, 4, 4, 1, Qt::AlignTop);
     }
+    // The two unload vessels share one place: one of them is shown at a time.
+    auto* scarichi = new QGridLayout;
+    scarichi->setContentsMargins(0, 0, 0, 0);
+    scarichi->addWidget(c.Frm_Rec[1], 0, 0);
+    scarichi->addWidget(c.Frm_Rec[2], 0, 0);
+    colonna->addWidget(c.Frm_Rec[0]);
+    colonna->addLayout(scarichi);
     c.Frm_Rec[2]->setVisible(false);
 }
 
@@ -273,6 +290,7 @@ void costruisciNote(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     c.List_Note = new QListWidget;
     c.List_Note->setObjectName(QStringLiteral("List_Note"));
     c.List_Note->setFont(caratterePassoFisso());
+    mostraRighe(*c.List_Note, kRigheNoteCantina);
     v->addWidget(c.List_Note);
     colonna->addWidget(c.Frm_Note);
 }
@@ -311,7 +329,7 @@ void costruisciInvecchiamento(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     colonna->addWidget(c.Frm_Inv);
 }
 
-void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna, QGridLayout* annotazioni) {
     // Seal numbers of a bottling.
     c.Frm_Imb = cornice(QStringLiteral("Frm_Imb"), "N.ro dei Contrassegni");
     auto* gi = new QGridLayout(c.Frm_Imb);
@@ -380,16 +398,16 @@ void costruisciContrassegni(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     gr->addWidget(c.Contr[9], 4, 1);
     gr->addWidget(didascalia("del"), 4, 2);
     gr->addWidget(c.DT[5], 4, 3);
-    gr->addWidget(didascalia("N.ro Giudizio"), 5, 0);
-    gr->addWidget(c.Contr[10], 5, 1);
-    gr->addWidget(didascalia("del"), 5, 2);
-    gr->addWidget(c.DT[6], 5, 3);
-    gr->addWidget(c.Contr[11], 6, 0, 1, 6);
+    gr->addWidget(didascalia("N.ro Giudizio"), 4, 4);
+    gr->addWidget(c.Contr[10], 4, 5);
+    gr->addWidget(didascalia("del"), 4, 6);
+    gr->addWidget(c.DT[6], 4, 7);
+    gr->addWidget(c.Contr[11], 5, 0, 1, 8);
     c.Frm_Nt_Ri->setVisible(false);
-    colonna->addWidget(c.Frm_Nt_Ri);
+    annotazioni->addWidget(c.Frm_Nt_Ri, 0, 0);
 }
 
-void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
+void costruisciDop(ControlliQ_G_PROD& c, QGridLayout* annotazioni) {
     c.Frm_Dop = cornice(QStringLiteral("Frm_Dop"), "Notizie circuito DOP/IGP");
     auto* g = new QGridLayout(c.Frm_Dop);
     c.Nota[2] = casellaFiltrata(nomeConIndice("Nota", 2), TipoCampo::TestoSenzaBarra,
@@ -428,7 +446,7 @@ void costruisciDop(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     g->addWidget(c.Contr[17], 5, 1);
     g->addWidget(didascalia("Capacità"), 5, 2);
     g->addWidget(c.Contr[18], 5, 3);
-    colonna->addWidget(c.Frm_Dop);
+    annotazioni->addWidget(c.Frm_Dop, 0, 0);
 
     // Closed until an article of protected origin opens it.
     for (int n = 12; n <= 18; ++n)
@@ -475,7 +493,31 @@ void costruisciPulsanti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
     riga->addWidget(c.CmdExit);
     colonna->addLayout(riga);
     c.Ultima_riga = etichettaNominata(QStringLiteral("Ultima_riga"));
+    // The company's text, as wide as the column whatever its length.
+    c.Ultima_riga->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonna->addWidget(c.Ultima_riga);
+}
+
+// Every code, number and date box as wide as its longest value; notes and descriptions take
+// the rest of their row.
+void dimensionaCaselleCantina(ControlliQ_G_PROD& c) {
+    const std::pair<QLineEdit*, int> caselle[] = {
+        {c.Cod_Doc, 10},   {c.Cod_Dep, 3},    {c.Ora_Reg, 5},     {c.Alf_Doc[0], 3},
+        {c.Num_Doc[0], 8}, {c.Cli_For[0], 6}, {c.Cli_For[1], 6},  {c.Anno_Sel, 4},
+        {c.Alf_Doc[1], 3}, {c.Num_Doc[1], 8}, {c.Num_Doc[4], 10}, {c.Contr[0], 11},
+        {c.Contr[1], 8},   {c.Contr[2], 8},   {c.Contr[3], 5},    {c.Contr[4], 8},
+        {c.Contr[5], 5},   {c.Contr[6], 5},   {c.Contr[8], 15},   {c.Contr[9], 10},
+        {c.Contr[10], 10}, {c.Contr[12], 5},  {c.Contr[13], 5},   {c.Contr[14], 10},
+        {c.Contr[15], 10}, {c.Contr[16], 10}, {c.Contr[17], 4},   {c.Contr[18], 8},
+        {c.Contr[20], 5},  {c.Contr[21], 8},  {c.Contr[22], 8}};
+    for (const auto& [casella, caratteri] : caselle)
+        larghezzaInCaratteri(*casella, caratteri);
+    for (size_t i = 0; i < c.Cod_Art.size(); ++i) {
+        larghezzaInCaratteri(*c.Cod_Art[i], kCaratteriArticoloCantina);
+        for (QLineEdit* importo : {c.Qta[i], c.Prezzo[i]})
+            importo->setFixedWidth(
+                larghezzaPerTesto(*importo, QString(kCifreImportoCantina, u'0')));
+    }
 }
 
 } // namespace
@@ -490,13 +532,18 @@ void coloraSfondo(QWidget* campo, const QColor& colore) {
 
 ControlliQ_G_PROD costruisciControlliQ_G_PROD(QWidget* finestra) {
     ControlliQ_G_PROD c;
-    auto* principale = new QHBoxLayout(finestra);
+    // Header and products on the left; vessels in the middle; notes, seals and buttons on the
+    // right; under the last two, the place of the seal annotation (wine) or of the DOP/IGP data
+    // (oil), which the operation shows and hides.
+    auto* principale = new QGridLayout(finestra);
     auto* sinistra = new QVBoxLayout;
     auto* centro = new QVBoxLayout;
     auto* destra = new QVBoxLayout;
-    principale->addLayout(sinistra, 3);
-    principale->addLayout(centro, 3);
-    principale->addLayout(destra, 2);
+    auto* annotazioni = new QGridLayout;
+    principale->addLayout(sinistra, 0, 0, 2, 1);
+    principale->addLayout(centro, 0, 1);
+    principale->addLayout(destra, 0, 2);
+    principale->addLayout(annotazioni, 1, 1, 1, 2);
 
     costruisciTestata(c, sinistra);
     costruisciPeriodo(c, sinistra);
@@ -504,12 +551,15 @@ ControlliQ_G_PROD costruisciControlliQ_G_PROD(QWidget* finestra) {
     costruisciContenitori(c, centro);
     costruisciNote(c, destra);
     costruisciInvecchiamento(c, destra);
-    costruisciContrassegni(c, destra);
-    costruisciDop(c, destra);
+    costruisciContrassegni(c, destra, annotazioni);
+    costruisciDop(c, annotazioni);
     costruisciCertificazione(c, destra);
+    sinistra->addStretch(1);
+    centro->addStretch(1);
     destra->addStretch(1);
     costruisciPulsanti(c, destra);
 
+    dimensionaCaselleCantina(c);
     impostaApertura(*c.Nota[0], false);
     impostaApertura(*c.Nota[1], false);
     c.Frm_Imb->setEnabled(false);

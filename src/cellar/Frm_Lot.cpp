@@ -1,6 +1,7 @@
 #include "cellar/Frm_Lot.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "hostdb/Articoli.h"
@@ -44,6 +45,7 @@ Frm_Lot::Frm_Lot(const ContestoHost& contesto, const QString& articolo, const QS
     setWindowTitle(kTitolo);
     costruisci();
     Form_Load(lotto.trimmed());
+    fissaDimensioni(*this);
 }
 
 Frm_Lot::~Frm_Lot() = default;

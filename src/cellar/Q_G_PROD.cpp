@@ -5,6 +5,7 @@
 #include "cellar/DidascalieOlio.h"
 #include "cellar/ListaOperazioni.h"
 #include "core/ApriFinestre.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/SerbatoioVaso.h"
@@ -20,12 +21,10 @@
 #include <QDate>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -58,10 +57,6 @@ Q_G_PROD::Q_G_PROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
 }
 
 void Q_G_PROD::Form_Load() {
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->availableGeometry();
-        move(area.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
-    }
     // An empty work mode opens the oil sector.
     if (contesto_.tipoLavoro().isEmpty())
         contesto_.impostaTipoLavoro(kSettoreOlio);
@@ -128,6 +123,8 @@ void Q_G_PROD::Form_Load() {
 }
 
 void Q_G_PROD::impostaSettoreControlli() {
+    // The window keeps room for the frame its sector shows and hides with the operation.
+    riservaSpazio(stato_.vino() ? static_cast<QWidget&>(*c_.Frm_Nt_Ri) : *c_.Frm_Dop);
     const QColor vuoto = coloreVuotoVaso(!stato_.vino());
     for (size_t i = 0; i < c_.Rec_Vuo.size(); ++i) {
         c_.Rec_Vuo[i]->impostaColoreVuoto(vuoto);

@@ -3,6 +3,7 @@
 #include "core/Manuali.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,12 @@ QFont caratterePassoFisso() {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
+    // The size of the window's other texts (a family alone would be 12 points).
+    const QFont testi = QGuiApplication::font();
+    if (testi.pointSizeF() > 0)
+        f.setPointSizeF(testi.pointSizeF());
+    else
+        f.setPixelSize(testi.pixelSize());
     return f;
 }
 

@@ -25,7 +25,7 @@ void limitaDigitazione(QLineEdit* campo, int lunghezza);
 QLabel* etichettaNominata(const QString& nome, const QString& testo = QString(),
                           QWidget* padre = nullptr);
 
-// The fixed-pitch font of lists and codes.
+// The fixed-pitch font of lists, their headings and codes, as large as the window's other texts.
 QFont caratterePassoFisso();
 
 QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,

@@ -1,5 +1,6 @@
 #include "core/FiltriTasti.h"
 
+#include "core/DimensioniFinestra.h"
 #include "core/Formattazione.h"
 
 #include <QApplication>
@@ -201,6 +202,15 @@ QDate CampoData::dataDelTesto(const QString& testo) {
 
 CampoData::CampoData(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("99/99/9999"));
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+}
+
+QSize CampoData::sizeHint() const {
+    return {larghezzaPerTesto(*this, QStringLiteral("00/00/0000")), QLineEdit::sizeHint().height()};
+}
+
+QSize CampoData::minimumSizeHint() const {
+    return sizeHint();
 }
 
 void CampoData::keyPressEvent(QKeyEvent* evento) {

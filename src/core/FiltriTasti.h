@@ -60,8 +60,9 @@ private:
     bool sostituendo_ = false;
 };
 
-// Masked date box "99/99/9999". Empty reads "  /  /    " through testoData() (displayText:
-// text() loses the mask's blanks). "d" or "D" fills in today's date; keys other than digits and
+// Masked date box "99/99/9999", as wide as a date. Empty reads "  /  /    " through testoData()
+// (displayText: text() loses the mask's blanks). "d" or "D" fills in today's date; keys other than
+// digits and
 // "/" are refused with a beep.
 class CampoData final : public QLineEdit {
     Q_OBJECT
@@ -78,6 +79,10 @@ public:
 
     // Source of today's date for the "d" key.
     void setOggi(std::function<QDate()> oggi) { oggi_ = std::move(oggi); }
+
+    // Wide enough for "00/00/0000", and no wider.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void tastoRifiutato();

@@ -1,15 +1,23 @@
 #include "core/FrmVideo.h"
 
+#include "core/DimensioniFinestra.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +32,7 @@ FrmVideo* FrmVideo::mostra(const QString& file, Dialoghi& dialoghi) {
     if (!istanza) {
         istanza = new FrmVideo(dialoghi);
         istanza->carica(file);
+        istanza->dimensionaPerUnaRiga();
         istanza->showMaximized();
     } else {
         istanza->dialoghi_ = &dialoghi;
@@ -86,6 +95,28 @@ FrmVideo::FrmVideo(Dialoghi& dialoghi) : QWidget(nullptr), dialoghi_(&dialoghi) 
 FrmVideo::~FrmVideo() {
     if (lettore_)
         scarica();
+}
+
+// Where the desktop does not maximise it, the viewer opens centred, as wide as a whole record
+// and as high as the screen allows.
+void FrmVideo::dimensionaPerUnaRiga() {
+    ensurePolished();
+    const QFontMetrics caratteri(videotext_->font());
+    const QMargins margini = layout()->contentsMargins();
+    const int testo = caratteri.horizontalAdvance(QString(FileVideo::kLunghezzaRecord, u'X')) +
+                      2 * qCeil(videotext_->document()->documentMargin()) + 1;
+    const int larghezza = testo + 2 * videotext_->frameWidth() +
+                          videotext_->verticalScrollBar()->sizeHint().width() + margini.left() +
+                          margini.right();
+    QSize dimensione(std::max(larghezza, kLarghezzaMinima), sizeHint().height());
+    if (const QScreen* schermo = screen()) {
+        const QRect area = schermo->availableGeometry();
+        const QMargins cornice = corniceFinestra(*this);
+        dimensione =
+            QSize(dimensione.width(), area.height()).boundedTo(area.size().shrunkBy(cornice));
+        move(area.x() + (area.width() - dimensione.grownBy(cornice).width()) / 2, area.y());
+    }
+    resize(dimensione);
 }
 
 void FrmVideo::carica(const QString& file) {

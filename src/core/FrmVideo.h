@@ -30,6 +30,7 @@ protected:
 
 private:
     FrmVideo(Dialoghi& dialoghi);
+    void dimensionaPerUnaRiga();
     void carica(const QString& file);
     void leggi_pagina(qint64 pagina);
     void precedente();

@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
@@ -98,11 +99,11 @@ void Tb_Ex_Fe::costruisci() {
     label4_ =
         etichettaNominata(QStringLiteral("Label4"),
                           QStringLiteral("|Origine Q/|Pr Esterno|Descrizione del Record su Q/"));
-    label4_->setFont(caratterePassoFisso());
     modello_ = new ModelloCodici(olio_, this);
     codOri_ = new QListView;
     codOri_->setObjectName(QStringLiteral("Cod_Ori"));
     codOri_->setFont(caratterePassoFisso());
+    intestazioneLista(*label4_, *codOri_);
     codOri_->setModel(modello_);
     codOri_->setUniformItemSizes(true);
     codOri_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
@@ -139,11 +140,11 @@ void FrmZqOLANAG::costruisci() {
     auto* cornice = new QGroupBox(QStringLiteral("Lista Anagrafiche (da trattare)"));
     auto* strLista = new QVBoxLayout(cornice);
     auto* lbLista = etichettaNominata(QStringLiteral("Lb_Lista"), Olio::kIntestazioneAnagrafiche);
-    lbLista->setFont(caratterePassoFisso());
     modello_ = new ModelloAnagraficheOlive(this);
     listaAna_ = new QListView;
     listaAna_->setObjectName(QStringLiteral("Lista_Ana"));
     listaAna_->setFont(caratterePassoFisso());
+    intestazioneLista(*lbLista, *listaAna_);
     listaAna_->setModel(modello_);
     listaAna_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaAna_->setSelectionMode(QAbstractItemView::SingleSelection);

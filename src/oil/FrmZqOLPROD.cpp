@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
@@ -195,11 +196,11 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_OLPROD.pdf"));
 
     lbLista_ = etichettaNominata(QStringLiteral("Lb_Lista"));
-    lbLista_->setFont(caratterePassoFisso());
     modello_ = new ModelloArticoliOlio(this);
     listaArt_ = new QListView;
     listaArt_->setObjectName(QStringLiteral("Lista_Art"));
     listaArt_->setFont(caratterePassoFisso());
+    intestazioneLista(*lbLista_, *listaArt_);
     listaArt_->setModel(modello_);
     listaArt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -204,11 +204,17 @@ void Q_TB_OLI::costruisci() {
     basso->addWidget(help);
     basso->addStretch(1);
     basso->addWidget(cmdExit_);
+    // The origins on the left, their print on the right.
     auto* principale = new QVBoxLayout(this);
-    principale->addWidget(frmScelta);
-    principale->addWidget(frmCarVar_);
-    principale->addWidget(frmNewOS_);
-    principale->addWidget(stampa_);
+    auto* colonne = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(frmScelta);
+    sinistra->addWidget(frmCarVar_);
+    sinistra->addWidget(frmNewOS_);
+    sinistra->addStretch(1);
+    colonne->addLayout(sinistra);
+    colonne->addWidget(stampa_, 0, Qt::AlignTop);
+    principale->addLayout(colonne);
     principale->addLayout(basso);
     principale->addWidget(ultimaRiga_);
 }

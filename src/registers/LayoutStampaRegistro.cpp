@@ -46,7 +46,7 @@ LayoutStampaRegistro::LayoutStampaRegistro(const std::array<QString, kLayout>& t
                          k, 0);
             g->addWidget(testo, k, 1);
         }
-        griglia->addWidget(frm, l / 2, l % 2);
+        griglia->addWidget(frm, l, 0);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The "Parametri per la Stampa del Registro" frame of a register's parameter window: one
-// sub-frame for each of the four layouts (one depot, all depots, summary, control print), each
-// with the box of its column codes and the box of their widths, Par_Stampa_0 to Par_Stampa_7.
+// sub-frame for each of the four layouts (one depot, all depots, summary, control print), one
+// under the other, each with the box of its column codes and the box of their widths,
+// Par_Stampa_0 to Par_Stampa_7.
 
 #include <QString>
 

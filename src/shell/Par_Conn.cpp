@@ -2,6 +2,7 @@
 
 #include "core/CampoEvidenziato.h"
 #include "core/ConnessioneSistema.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
@@ -75,6 +76,7 @@ Par_Conn::Par_Conn(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_
     connect(optSSAuth_, &QRadioButton::toggled, this, &Par_Conn::sceltaAccesso);
     connect(cmdOK, &QPushButton::clicked, this, &Par_Conn::conferma);
     carica();
+    fissaDimensioni(*this);
 }
 
 void Par_Conn::carica() {

@@ -1,6 +1,7 @@
 #include "shell/RegistroFinestre.h"
 
 #include "core/ContestoFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/StatoSuite.h"
 #include "platform/RitornoFuoco.h"
 
@@ -38,6 +39,12 @@ bool RegistroFinestre::registrata(const QString& nome) const {
     return fabbrica != fabbriche_.cend() && *fabbrica;
 }
 
+QStringList RegistroFinestre::nomi() const {
+    QStringList nomi = fabbriche_.keys();
+    nomi.sort();
+    return nomi;
+}
+
 QWidget* RegistroFinestre::aperta(const QString& nome) const {
     return aperte_.value(nome).data();
 }
@@ -52,6 +59,7 @@ QWidget* RegistroFinestre::apri(const QString& nome) {
         if (!finestra)
             return nullptr;
         finestra->setAttribute(Qt::WA_DeleteOnClose);
+        fissaDimensioni(*finestra);
         aperte_.insert(nome, finestra);
     }
     if (finestra->isMinimized())
@@ -75,6 +83,7 @@ std::optional<QVariant> RegistroFinestre::apriModale(const QString& nome, const 
     finestra->setAttribute(Qt::WA_DeleteOnClose, false);
     if (padre)
         finestra->setParent(padre, finestra->windowFlags() | Qt::Window);
+    fissaDimensioni(*finestra);
     if (auto* dialogo = qobject_cast<QDialog*>(finestra.get())) {
         dialogo->exec();
     } else {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 struct ParametriCondivisi;
@@ -14,7 +15,8 @@ struct StatoSuite;
 // The windows of the suite by name, and the menu's last opening values. A window opened the
 // menu's way exists once: opening an open one brings it to the front without loading it
 // again; it is shown modeless with no owner and destroyed when the user closes it. A modal
-// opening always builds its own instance.
+// opening always builds its own instance. Every window opens whole on its screen, at a fixed
+// size (fissaDimensioni).
 class RegistroFinestre final : public ApriFinestre {
 public:
     RegistroFinestre(StatoSuite& stato, ParametriCondivisi& parametri);
@@ -27,6 +29,8 @@ public:
     RegistraFinestra registrazione();
 
     bool registrata(const QString& nome) const override;
+    // The names of the registered windows, sorted.
+    QStringList nomi() const;
     QWidget* apri(const QString& nome) override;
     std::optional<QVariant> apriModale(const QString& nome, const Apertura& apertura,
                                        QWidget* padre = nullptr) override;

@@ -1,6 +1,7 @@
 #include "shell/Sce_Azi.h"
 
 #include "core/ConnessioneSistema.h"
+#include "core/DimensioniFinestra.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
@@ -75,6 +76,7 @@ Sce_Azi::Sce_Azi(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(s
         Leggi_TS_AZIENDE_INFO(p.Azienda_Sel);
     caricata_ = true;
     cmdCreaMenu->setVisible(!p.Nome_Db_Azienda.isEmpty());
+    fissaDimensioni(*this);
 }
 
 Sce_Azi::~Sce_Azi() = default;

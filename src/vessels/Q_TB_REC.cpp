@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/Manuali.h"
@@ -288,10 +289,8 @@ void Q_TB_REC::costruisci() {
     List_Mov_->setObjectName(QStringLiteral("List_Mov"));
     List_Mov_->setToolTip(
         QStringLiteral("Con un Click si Visualizza il dettaglio del movimento di magazzino"));
-    QFont fisso(QStringLiteral("Courier New"));
-    fisso.setStyleHint(QFont::Monospace);
-    List_Mov_->setFont(fisso);
-    Lb_Cnt_->setFont(fisso);
+    List_Mov_->setFont(caratterePassoFisso());
+    intestazioneLista(*Lb_Cnt_, *List_Mov_);
     Tot_LT_ = etichettaNominata(QStringLiteral("Tot_LT"), QString(), Frm_Mov_);
     Um_C_ = etichettaNominata(QStringLiteral("Um_C"), QStringLiteral("LT"), Frm_Mov_);
     Frm_bt_ = new QGroupBox(Frm_Mov_);

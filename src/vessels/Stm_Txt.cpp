@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
@@ -76,6 +77,7 @@ Stm_Txt::Stm_Txt(const ContestoFinestra& contesto, qint16 modo, ApriLista apriLi
     costruisci();
     Form_Load();
     Modo_Elaborazione_ = modo;
+    fissaDimensioni(*this);
     Configura(modo);
 }
 

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/StatoStampa.h"
@@ -85,7 +86,14 @@ void FrmRegcom::showEvent(QShowEvent* evento) {
 
 void FrmRegcom::costruisci() {
     setWindowTitle(kTitoloRegistroCantina);
+    // The selections on the left; the kind of run, the device and the buttons on the right.
     auto* principale = new QVBoxLayout(this);
+    auto* colonne = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    auto* destra = new QVBoxLayout;
+    colonne->addLayout(sinistra);
+    colonne->addLayout(destra);
+    principale->addLayout(colonne);
 
     auto* selezione = new QGridLayout;
     annoSel_ = new QLineEdit;
@@ -123,7 +131,7 @@ void FrmRegcom::costruisci() {
     selezione->addWidget(lbProgress_, 2, 0);
     selezione->addWidget(ultimoPrg_, 2, 1);
     selezione->addWidget(codEsonero_, 2, 2, 1, 2);
-    principale->addLayout(selezione);
+    sinistra->addLayout(selezione);
 
     altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe e i file di export"));
     altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
@@ -163,7 +171,7 @@ void FrmRegcom::costruisci() {
     for (QCheckBox* c : {stampaTuttiDep_, sommaPerCategoria_, stRiga2_, stDesArt_, soloIntra_,
                          soloRiepilogo_, generaFiles_, generaFilesVari_, soloGiin_})
         strAltre->addWidget(c);
-    principale->addWidget(altreSel_);
+    sinistra->addWidget(altreSel_);
 
     auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti  Ultima stampa in Definitiva"));
     auto* strRif = new QHBoxLayout(riferimenti);
@@ -182,7 +190,7 @@ void FrmRegcom::costruisci() {
     strRif->addWidget(pagUlt_);
     strRif->addWidget(new QLabel(QStringLiteral("Data")));
     strRif->addWidget(dtUltSt_);
-    principale->addWidget(riferimenti);
+    sinistra->addWidget(riferimenti);
 
     auto* telematici = new QGroupBox(QStringLiteral("Generazione dei File Telematici "));
     auto* strTel = new QVBoxLayout(telematici);
@@ -195,10 +203,13 @@ void FrmRegcom::costruisci() {
         auto* l = new QLabel;
         l->setObjectName(nomeConIndice("Nome_File_upload", k));
         l->setVisible(k <= 3);
+        // The last two show with the vessels' files.
+        riservaSpazio(*l);
         nomeFileUpload_[static_cast<size_t>(k)] = l;
         strTel->addWidget(l);
     }
-    principale->addWidget(telematici);
+    sinistra->addWidget(telematici);
+    sinistra->addStretch(1);
 
     const GruppoOpzioni tipo = creaGruppoOpzioni(
         *this,
@@ -216,9 +227,10 @@ void FrmRegcom::costruisci() {
          .colonne = 1},
         [this](int i) { Tstampa_Click(i); });
     std::ranges::copy(tipo.opzioni, tstampa_.begin());
-    principale->addWidget(tipo.cornice);
-    principale->addWidget(direzione_.cornice());
-    principale->addWidget(direzione_.corniceStampante());
+    destra->addWidget(tipo.cornice);
+    destra->addWidget(direzione_.cornice());
+    destra->addWidget(direzione_.corniceStampante());
+    destra->addStretch(1);
 
     auto* pulsanti = new QHBoxLayout;
     auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
@@ -232,7 +244,7 @@ void FrmRegcom::costruisci() {
     for (QPushButton* p : {ok, cmdPar, cmdParMipaaf_, pulsanteFineLavoro(*this),
                            pulsanteManuale(*this, suite_, QStringLiteral("Q_QXRCOM.pdf"))})
         pulsanti->addWidget(p);
-    principale->addLayout(pulsanti);
+    destra->addLayout(pulsanti);
     principale->addWidget(pannello_);
 
     CampoEvidenziato::installa(

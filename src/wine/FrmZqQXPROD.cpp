@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "core/StatoSuite.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,13 +44,6 @@ const QString kRecordStampeArticoli = QStringLiteral("007");
 constexpr qint16 kListaFornitori = 4;
 constexpr qint16 kListaFormati = 5;
 constexpr int kSottogruppoSfuso = 1;
-
-QFont caratterePasso() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
 
 // pannello: the status panel that shows aiutoPannello while the field has the focus.
 QLineEdit* casellaArticoliVino(const QString& nome, qint16 tipo, int lunghezza = 0,
@@ -183,11 +176,11 @@ void FrmZqQXPROD::costruisci() {
     connect(ricerca_, &QPushButton::clicked, this, &FrmZqQXPROD::Ricerca_Click);
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_QXPROD.pdf"));
     lbLista_ = etichettaNominata(QStringLiteral("Lb_Lista"));
-    lbLista_->setFont(caratterePasso());
     modello_ = new ModelloArticoliVino(this);
     listaArt_ = new QListView;
     listaArt_->setObjectName(QStringLiteral("Lista_Art"));
-    listaArt_->setFont(caratterePasso());
+    listaArt_->setFont(caratterePassoFisso());
+    intestazioneLista(*lbLista_, *listaArt_);
     listaArt_->setModel(modello_);
     listaArt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);

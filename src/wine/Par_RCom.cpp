@@ -2,6 +2,7 @@
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -21,6 +22,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Room of a document type's description.
+constexpr int kCaratteriDescrizioneParRCom = 40;
 
 using ParCantina = ParametriRegistroCantina;
 static_assert(ParCantina::kTestiLayout == LayoutStampaRegistro::kTesti);
@@ -110,7 +114,12 @@ QCheckBox* Par_RCom::opzione(int posizione) const {
 
 void Par_RCom::costruisci() {
     setWindowTitle(kTitoloParRCom);
+    // The choices on the left, the layouts of the print on the right.
     auto* principale = new QVBoxLayout(this);
+    auto* colonne = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    colonne->addLayout(sinistra);
+    principale->addLayout(colonne);
 
     auto* frmDoc = new QGroupBox(QStringLiteral("Documenti Esclusi dalla stampa del Registro"));
     auto* grigliaDoc = new QGridLayout(frmDoc);
@@ -133,12 +142,13 @@ void Par_RCom::costruisci() {
         });
         auto* descrizione = new QLabel;
         descrizione->setObjectName(nomeConIndice("Des_Doc", i));
+        adattaDescrizione(*descrizione, kCaratteriDescrizioneParRCom);
         codDoc_[static_cast<size_t>(i)] = codice;
         desDoc_[static_cast<size_t>(i)] = descrizione;
         grigliaDoc->addWidget(codice, i + 1, 0);
         grigliaDoc->addWidget(descrizione, i + 1, 1);
     }
-    principale->addWidget(frmDoc);
+    sinistra->addWidget(frmDoc);
 
     auto* frmVar = new QGroupBox(QStringLiteral("Attiva  variazione parametri Stampa"));
     auto* strVar = new QHBoxLayout(frmVar);
@@ -154,7 +164,7 @@ void Par_RCom::costruisci() {
     cmdParDefault_->setEnabled(false);
     strVar->addWidget(varParSt_);
     strVar->addWidget(cmdParDefault_);
-    principale->addWidget(frmVar);
+    sinistra->addWidget(frmVar);
 
     auto* frmAltre = new QGroupBox(QStringLiteral("Altre Selezioni sulla Stampa del Registro"));
     auto* strAltre = new QGridLayout(frmAltre);
@@ -172,9 +182,10 @@ void Par_RCom::costruisci() {
     strAltre->addWidget(gruppoM_, 0, 1);
     opzione(ParCantina::kSommaPerCategoria)->setEnabled(false);
     opzione(ParCantina::kEscludiDesEstesa)->setEnabled(false);
-    principale->addWidget(frmAltre);
+    sinistra->addWidget(frmAltre);
+    sinistra->addStretch(1);
 
-    principale->addWidget(layout_.cornice());
+    colonne->addWidget(layout_.cornice(), 0, Qt::AlignTop);
 
     auto* pulsanti = new QHBoxLayout;
     auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));

@@ -2,6 +2,7 @@
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -24,6 +25,9 @@
 #include <vector>
 
 namespace {
+
+// Room of a document type's description.
+constexpr int kCaratteriDescrizioneParRImb = 40;
 
 using ParImb = ParametriRegistroImbottigliamento;
 static_assert(ParImb::kTestiLayout == LayoutStampaRegistro::kTesti);
@@ -88,7 +92,12 @@ QCheckBox* Par_RImb::opzione(int posizione) const {
 
 void Par_RImb::costruisci() {
     setWindowTitle(kTitoloParRImb);
+    // The choices on the left, the layouts of the print on the right.
     auto* principale = new QVBoxLayout(this);
+    auto* colonne = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    colonne->addLayout(sinistra);
+    principale->addLayout(colonne);
 
     auto* frmOperazioni =
         new QGroupBox(QStringLiteral("Parametri per le Operazioni di Imbottigliamento"));
@@ -126,6 +135,7 @@ void Par_RImb::costruisci() {
             });
             auto* descrizione = new QLabel;
             descrizione->setObjectName(nomeConIndice("Des_Doc", i));
+            adattaDescrizione(*descrizione, kCaratteriDescrizioneParRImb);
             codDoc_[static_cast<size_t>(i)] = codice;
             desDoc_[static_cast<size_t>(i)] = descrizione;
             griglia->addWidget(codice, riga, 0);
@@ -134,7 +144,7 @@ void Par_RImb::costruisci() {
         }
         strOperazioni->addWidget(frm);
     }
-    principale->addWidget(frmOperazioni);
+    sinistra->addWidget(frmOperazioni);
 
     auto* frmAltre = new QGroupBox(QStringLiteral("Altre selezioni sulle stampe del registro"));
     auto* strAltre = new QVBoxLayout(frmAltre);
@@ -150,9 +160,10 @@ void Par_RImb::costruisci() {
     varParSt_->setToolTip(QStringLiteral(
         "Se attivo, consente di modificare la sezione Parametri per stampa del Registro"));
     strAltre->addWidget(varParSt_);
-    principale->addWidget(frmAltre);
+    sinistra->addWidget(frmAltre);
+    sinistra->addStretch(1);
 
-    principale->addWidget(layout_.cornice());
+    colonne->addWidget(layout_.cornice(), 0, Qt::AlignTop);
 
     auto* pulsanti = new QHBoxLayout;
     auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));

@@ -93,24 +93,31 @@ QLineEdit* PvMIPAAF::txParTra(int indice, int lunghezza, const QString& suggerim
 
 void PvMIPAAF::costruisci() {
     setWindowTitle(kTitoloPvMIPAAF);
+    // The firm, its depots and the files on the left; what the export leaves out on the right.
     auto* principale = new QVBoxLayout(this);
-    principale->addWidget(frameIdentificazione());
-    principale->addWidget(frameDepositi());
+    auto* colonne = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    auto* destra = new QVBoxLayout;
+    colonne->addLayout(sinistra);
+    colonne->addLayout(destra);
+    principale->addLayout(colonne);
+    sinistra->addWidget(frameIdentificazione());
+    sinistra->addWidget(frameDepositi());
     auto* centro = new QHBoxLayout;
     centro->addWidget(frameFile());
     centro->addWidget(frameOpzioni());
-    principale->addLayout(centro);
-    principale->addWidget(frameArticoli());
-    auto* esclusi = new QHBoxLayout;
-    esclusi->addWidget(frameEsclusi(0, QStringLiteral("Tipi Documenti Esclusi dall'Export"),
-                                    QStringLiteral("Tipo documento Escluso dal flusso MIPAAF "
-                                                   "(<F6>=Lista)"),
-                                    5));
-    esclusi->addWidget(frameEsclusi(kTipiDoc, QStringLiteral("Categorie Vino Escluse dall'Export"),
-                                    QStringLiteral("Categoria Vino Esclusa dal flusso MIPAAF "
-                                                   "(<F6> = Lista)"),
-                                    15));
-    principale->addLayout(esclusi);
+    sinistra->addLayout(centro);
+    sinistra->addStretch(1);
+    destra->addWidget(frameArticoli());
+    destra->addWidget(frameEsclusi(0, QStringLiteral("Tipi Documenti Esclusi dall'Export"),
+                                   QStringLiteral("Tipo documento Escluso dal flusso MIPAAF "
+                                                  "(<F6>=Lista)"),
+                                   5));
+    destra->addWidget(frameEsclusi(kTipiDoc, QStringLiteral("Categorie Vino Escluse dall'Export"),
+                                   QStringLiteral("Categoria Vino Esclusa dal flusso MIPAAF "
+                                                  "(<F6> = Lista)"),
+                                   15));
+    destra->addStretch(1);
 
     auto* pulsanti = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("&Ok"));

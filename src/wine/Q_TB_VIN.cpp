@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/GruppoOpzioni.h"
 #include "core/ParametriStampante.h"
@@ -37,6 +38,9 @@
 namespace {
 
 using namespace CampiCategoriaVino;
+
+// Attributes in each of the two columns of their frame.
+constexpr int kRigheAttributi = (kNumeroCampi + 1) / 2;
 
 const QString kTitoloCategorieVino = QStringLiteral("Gestione Tabella Categorie Vino ");
 constexpr int kCampoNumeroIgp = 21;
@@ -184,11 +188,13 @@ void Q_TB_VIN::costruisci() {
             connect(f6, &TastoF6::lineaScelta, this,
                     [this, i](const QString& linea) { attributoScelto(i, linea); });
         }
-        const int riga = i <= 1 ? 0 : (i <= 20 ? i - 1 : i - 1);
+        // Two columns of attributes, so that the window fits the screen.
+        const int riga = (i - 1) % kRigheAttributi;
+        const int colonna = (i - 1) / kRigheAttributi * 4;
         QLabel* obbligo = new QLabel(c.giacenza ? QStringLiteral("(*)") : QString());
-        grigliaTipo->addWidget(etichetta, riga, 0);
-        grigliaTipo->addWidget(obbligo, riga, 1);
-        grigliaTipo->addWidget(campoTesto, riga, 2);
+        grigliaTipo->addWidget(etichetta, riga, colonna);
+        grigliaTipo->addWidget(obbligo, riga, colonna + 1);
+        grigliaTipo->addWidget(campoTesto, riga, colonna + 2);
         if (haTabella(i) || i == 13) {
             auto* descrizione = new QLineEdit;
             descrizione->setObjectName(nomeConIndice("Dc", i));
@@ -199,7 +205,7 @@ void Q_TB_VIN::costruisci() {
             impostaApertura(*descrizione, false);
             CampoEvidenziato::installa(descrizione);
             dc_[static_cast<size_t>(i)] = descrizione;
-            grigliaTipo->addWidget(descrizione, riga, 3);
+            grigliaTipo->addWidget(descrizione, riga, colonna + 3);
         }
         if (i == 13) {
             etichetta->setVisible(false);
@@ -225,8 +231,8 @@ void Q_TB_VIN::costruisci() {
     pulsantiTipo->addWidget(cmdDuplica_);
     pulsantiTipo->addWidget(cmdDefault_);
     pulsantiTipo->addWidget(okOS_);
-    grigliaTipo->addWidget(legenda, kNumeroCampi, 0, 1, 4);
-    grigliaTipo->addLayout(pulsantiTipo, kNumeroCampi + 1, 0, 1, 4);
+    grigliaTipo->addWidget(legenda, kRigheAttributi, 0, 1, 8);
+    grigliaTipo->addLayout(pulsantiTipo, kRigheAttributi + 1, 0, 1, 8);
     griglia->addWidget(frmTipo_, 3, 0, 1, 4);
     auto* pulsantiCarico = new QHBoxLayout;
     pulsantiCarico->addWidget(salva_);
@@ -246,8 +252,13 @@ void Q_TB_VIN::costruisci() {
     basso->addWidget(cmdExit_);
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(frmScelta);
-    principale->addWidget(frmCarVar_);
-    principale->addWidget(stampa_);
+    // The records or their print, one at a time in one place.
+    auto* posto = new QGridLayout;
+    posto->addWidget(frmCarVar_, 0, 0);
+    posto->addWidget(stampa_, 0, 0, Qt::AlignTop);
+    riservaSpazio(*frmCarVar_);
+    riservaSpazio(*stampa_);
+    principale->addLayout(posto);
     principale->addLayout(basso);
     principale->addWidget(ultimaRiga_);
 }

@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriStampante.h"
 #include "core/RegoleUscita.h"
@@ -52,6 +53,7 @@ Stm_Art::Stm_Art(const ContestoFinestra& contesto, ApriLista apriLista, QWidget*
     const GuardiaCaricamento guardia(In_Caricamento_);
     costruisci();
     Form_Load();
+    fissaDimensioni(*this);
 }
 
 void Stm_Art::costruisci() {

@@ -4,8 +4,8 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
 #include "excise/ControlliAccise.h"
@@ -139,11 +139,11 @@ void FrmRIEDAA::costruisci() {
     auto* label3 = new QLabel(
         QStringLiteral("|Data Doc. |Numero |Alf|T|Cl/For|NA|Ragione Sociale Cli/For|Cau|"));
     label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(caratterePassoFisso());
     modello_ = new ModelloListaDaa(this);
     lista_ = new QListView;
     lista_->setObjectName(QStringLiteral("ListaDAA"));
     lista_->setFont(caratterePassoFisso());
+    intestazioneLista(*label3, *lista_);
     lista_->setModel(modello_);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(lista_, &QListView::clicked, this, [this] { ListaDAA_Click(); });
@@ -271,11 +271,7 @@ void FrmRIEDAA::costruisciDocumento(QVBoxLayout* principale) {
     g->addWidget(destinatario_, 1, 1, 1, 5);
     g->addWidget(indirizzo_, 2, 0, 1, 3);
     g->addWidget(citta_, 2, 3, 1, 3);
-    auto* help = new QPushButton;
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_QXRDAA.pdf")); });
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_QXRDAA.pdf"));
     g->addWidget(help, 0, 6, 3, 1);
     principale->addWidget(frame1);
 }

@@ -2,8 +2,8 @@
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "excise/params/Pro_Acc.h"
 #include "hostdb/ContestoHost.h"
@@ -196,9 +196,7 @@ void Par_Exp1::costruisci() {
         riga(gIdentita, i, kIdentita[i]);
     imposta(kIdentita[5]);
     gIdentita->addWidget(casella(6), 4, 2);
-    auto* help = new QPushButton;
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Par_Exp1.pdf"));
     gIdentita->addWidget(help, 0, 3);
     principale->addWidget(identita);
 
@@ -252,7 +250,10 @@ void Par_Exp1::costruisci() {
     command1->setToolTip(
         QStringLiteral("Consente di variare i Progressivi del registro carico-scarico Accisa"));
     gCalcolo->addWidget(command1, 0, 2);
-    principale->addWidget(calcolo);
+    // The excise and the sending counters side by side.
+    auto* fondo = new QHBoxLayout;
+    fondo->addWidget(calcolo);
+    principale->addLayout(fondo);
 
     auto* invii = cornice("Progressivo Invii Telematici");
     auto* gInvii = new QGridLayout(invii);
@@ -263,7 +264,7 @@ void Par_Exp1::costruisci() {
     ok->setToolTip(
         QStringLiteral("Consente di Confermare e chiudere la maschera di Input dei parametri"));
     gInvii->addWidget(ok, 0, 2);
-    principale->addWidget(invii);
+    fondo->addWidget(invii, 0, Qt::AlignTop);
 
     // Tab order: identity, depots, sites, options, then the other boxes and the buttons.
     QList<QWidget*> ordine;
@@ -279,8 +280,6 @@ void Par_Exp1::costruisci() {
 
     connect(ok, &QPushButton::clicked, this, &Par_Exp1::CmdOK_Click);
     connect(command1, &QPushButton::clicked, this, &Par_Exp1::Command1_Click);
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_Exp1.pdf")); });
 }
 
 bool Par_Exp1::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -1,8 +1,8 @@
 #include "excise/params/Pro_Acc.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "excise/params/LogicaProAcc.h"
 #include "hostdb/ContestoHost.h"
@@ -117,15 +117,11 @@ void Pro_Acc::costruisci() {
     auto* pulsanti = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("&Ok"));
     ok->setObjectName(QStringLiteral("CmdOK"));
-    auto* help = new QPushButton;
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Par_Exp1.pdf"));
     pulsanti->addWidget(ok);
     pulsanti->addWidget(help);
     principale->addLayout(pulsanti);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_Exp1.pdf")); });
 }
 
 void Pro_Acc::Form_Load() {

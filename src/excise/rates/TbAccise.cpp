@@ -3,8 +3,8 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/Manuali.h"
 #include "core/ParametriStampante.h"
 #include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
@@ -137,9 +137,7 @@ void TbAccise::costruisci() {
     soloCee_->setObjectName(QStringLiteral("Solo_Cee"));
     soloCee_->setToolTip(
         QStringLiteral("Se attivo, con il tasto <F6> visualizza solo i paesi CEE"));
-    auto* help = new QPushButton;
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_TabAcc.pdf"));
     g->addWidget(cmdCancella_, 0, 2);
     g->addWidget(cmdSalva, 1, 2);
     g->addWidget(soloCee_, 2, 2);
@@ -148,10 +146,10 @@ void TbAccise::costruisci() {
     auto* label4 = new QLabel(
         QStringLiteral("|Cod.|Tp|Decorrenza|Descrizione Accisa  |Val. Accisa|% Iva|Note"));
     label4->setObjectName(QStringLiteral("Label4"));
-    label4->setFont(caratterePassoFisso());
     codOri_ = new QListWidget;
     codOri_->setObjectName(QStringLiteral("Cod_Ori"));
     codOri_->setFont(caratterePassoFisso());
+    intestazioneLista(*label4, *codOri_);
     g->addWidget(label4, 7, 0, 1, 3);
     g->addWidget(codOri_, 8, 0, 1, 3);
     principale->addWidget(cornice);
@@ -211,8 +209,6 @@ void TbAccise::costruisci() {
     connect(cmdSalva, &QPushButton::clicked, this, &TbAccise::Cmd_Salva_Click);
     connect(cmdCancella_, &QPushButton::clicked, this, &TbAccise::Cmd_Cancella_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Q_TabAcc.pdf")); });
 }
 
 void TbAccise::costruisciStampa(QLayout* principale) {

@@ -242,7 +242,14 @@ void PAR_RMOL::costruisci() {
         return l;
     };
 
+    // Documents, campaign and articles on the left; temperatures and options on the right.
     auto* principale = new QVBoxLayout(this);
+    auto* colonne = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    auto* destra = new QVBoxLayout;
+    colonne->addLayout(sinistra);
+    colonne->addLayout(destra);
+    principale->addLayout(colonne);
 
     auto* frmTipi = new QGroupBox(QStringLiteral(
         "Tipi Documenti per Operazioni di Carico e Scarico su Registri e Attività di Molitura"));
@@ -270,7 +277,7 @@ void PAR_RMOL::costruisci() {
         ->setToolTip(QStringLiteral("Indicare il codice da utilizzare per il DDT di Lavorazione da "
                                     "utilizzare nel caso in cui non c'è l'addebito della molitura "
                                     "(F6=Lista Codici)"));
-    principale->addWidget(frmTipi);
+    sinistra->addWidget(frmTipi);
 
     auto* frmScarico = new QGroupBox(QStringLiteral("Tipo Documento per operazioni di Scarico "
                                                     "conseguenti ad un Carico da riportare su un "
@@ -279,7 +286,7 @@ void PAR_RMOL::costruisci() {
     strScarico->addWidget(new QLabel(QStringLiteral("Tipo doc. x Operaz. di Scarico Cont.")));
     strScarico->addWidget(nuovoCampo(kScaricoCont));
     strScarico->addWidget(nuovaDescrizione(kDesScaricoCont));
-    principale->addWidget(frmScarico);
+    sinistra->addWidget(frmScarico);
 
     auto* campagna = new QHBoxLayout;
     campagna->addWidget(new QLabel(QStringLiteral("Descrizione della Campagna Attuale")));
@@ -293,19 +300,19 @@ void PAR_RMOL::costruisci() {
     CampoEvidenziato::installa(dtIni_);
     regole_.aggiungi(dtIni_, [this] { return uscitaDtIni(); });
     campagna->addWidget(dtIni_);
-    principale->addLayout(campagna);
+    sinistra->addLayout(campagna);
 
     auto* frmTemperature =
         new QGroupBox(QStringLiteral("Descrizione Fasi rilevazione Temperature"));
     auto* grigliaTemperature = new QGridLayout(frmTemperature);
     for (int n = 0; n < 4; ++n) {
-        grigliaTemperature->addWidget(new QLabel(QStringLiteral("Temperatura A%1").arg(n + 1)), 0,
-                                      n);
+        grigliaTemperature->addWidget(new QLabel(QStringLiteral("Temperatura A%1").arg(n + 1)), n,
+                                      0);
         auto* nomeFase = nuovoCampo(kPrimoNome + n);
         nomeFase->setToolTip(QStringLiteral("descrizione della temperatura da rilevare"));
-        grigliaTemperature->addWidget(nomeFase, 1, n);
+        grigliaTemperature->addWidget(nomeFase, n, 1);
     }
-    principale->addWidget(frmTemperature);
+    destra->addWidget(frmTemperature);
 
     auto* frmArticoli = new QGroupBox(QStringLiteral(
         "Articoli di Magazzino coinvolti nelle operazioni di Molitura per tipo di Lavorazione"));
@@ -340,7 +347,7 @@ void PAR_RMOL::costruisci() {
         }
         campo(percentuali[3])->setToolTip(kSuggerimentoAcqua);
     }
-    principale->addWidget(frmArticoli);
+    sinistra->addWidget(frmArticoli);
 
     auto* addebito = new QGridLayout;
     addebito->addWidget(new QLabel(QStringLiteral("Cod.Listino per Addebito molitura")), 0, 0);
@@ -355,25 +362,30 @@ void PAR_RMOL::costruisci() {
     gruppoSoci->setToolTip(QStringLiteral("Indicare il Gruppo clienti per i quali non si addebita "
                                           "la molitura nella fase della lavorazione."));
     addebito->addWidget(gruppoSoci, 1, 1);
-    principale->addLayout(addebito);
+    sinistra->addLayout(addebito);
+    sinistra->addStretch(1);
 
     auto* grigliaOpzioni = new QGridLayout;
     int posto = 0;
+    int rigaStampaDoc = 0;
     for (const Opzione& o : kOpzioni) {
         auto* casella = new QCheckBox(QString::fromUtf8(o.didascalia));
         casella->setObjectName(QString::fromUtf8(o.nome));
         casella->setToolTip(QString::fromUtf8(o.suggerimento));
         opzioni_.insert(o.posizione, casella);
-        grigliaOpzioni->addWidget(casella, posto / 2, posto % 2);
-        ++posto;
+        if (o.posizione == ParametriDocumentiMolitura::kAttivaStampaDoc)
+            rigaStampaDoc = posto;
+        grigliaOpzioni->addWidget(casella, posto++, 0);
     }
     auto* sceltaStampa = nuovoCampo(kSceltaStampa);
     sceltaStampa->setToolTip(QStringLiteral(
         "Stampa Documento da una delle seguenti operazioni:(<0>=Lavorazione Olive - <1>=Scarico "
         "Olio <2>=Carico Olio <3>=Scarico Olive <4>=Carico Sansa <5>=Carico Acque veg. "
         "<6>=Addebito Molitura)"));
-    grigliaOpzioni->addWidget(sceltaStampa, posto / 2, posto % 2);
-    principale->addLayout(grigliaOpzioni);
+    // Beside the option that prints the document.
+    grigliaOpzioni->addWidget(sceltaStampa, rigaStampaDoc, 1);
+    destra->addLayout(grigliaOpzioni);
+    destra->addStretch(1);
 
     auto* pulsanti = new QHBoxLayout;
     cmdScaglioni_ = new QPushButton(QStringLiteral("&Scaglioni"));

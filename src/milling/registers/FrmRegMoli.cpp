@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoStampa.h"
@@ -76,7 +77,15 @@ FrmRegMoli::FrmRegMoli(const ContestoFinestra& contesto, ApriLista apriLista, QW
 
 void FrmRegMoli::costruisci() {
     setWindowTitle(M::kTitoloFinestra);
+    // The register and what it takes on the left; its options, the device and the buttons on
+    // the right.
     auto* principale = new QVBoxLayout(this);
+    auto* colonne = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    auto* destra = new QVBoxLayout;
+    colonne->addLayout(sinistra);
+    colonne->addLayout(destra);
+    principale->addLayout(colonne);
 
     const GruppoOpzioni scelta = creaGruppoOpzioni(
         *this,
@@ -103,7 +112,7 @@ void FrmRegMoli::costruisci() {
         [this](int i) { Sc_St_Click(i); });
     std::ranges::copy(scelta.opzioni, scSt_.begin());
     scSt_[5]->setEnabled(false);
-    principale->addWidget(scelta.cornice);
+    sinistra->addWidget(scelta.cornice);
 
     auto* periodo = new QGridLayout;
     depositoSel_ = new QComboBox;
@@ -131,7 +140,7 @@ void FrmRegMoli::costruisci() {
     periodo->addWidget(tData_, 1, 1);
     periodo->addWidget(etichetta(nullptr, QStringLiteral("Data Finale")), 1, 2);
     periodo->addWidget(tDataF_, 1, 3);
-    principale->addLayout(periodo);
+    sinistra->addLayout(periodo);
 
     auto* selezioni = new QGridLayout;
     ListaDescOlio lista;
@@ -179,7 +188,8 @@ void FrmRegMoli::costruisci() {
     riga(etichetta(nullptr, QStringLiteral("Tipo Soggetto")), cliForSel_);
     riga(lbCliFor_, cliFor_);
     selezioni->addWidget(desCliFor_, r++, 1);
-    principale->addLayout(selezioni);
+    sinistra->addLayout(selezioni);
+    sinistra->addStretch(1);
 
     soloBio_ = casellaSpunta("Solo_Bio", QStringLiteral("Solo Olio Biologico"),
                              QStringLiteral("Se attivo, limita la stampa ai soli oli Biologici"));
@@ -213,7 +223,7 @@ void FrmRegMoli::costruisci() {
                                           stampaCompleta_, tuttiIDepositi_, nullptr};
     for (int i = 0; i < 8; ++i)
         caselle->addWidget(tutte[static_cast<size_t>(i)], i / 2, i % 2);
-    principale->addLayout(caselle);
+    destra->addLayout(caselle);
 
     frmUltSt_ = new QGroupBox(QStringLiteral("Rif.  Ultima stampa in definitiva"));
     frmUltSt_->setObjectName(QStringLiteral("Frm_Ult_St"));
@@ -229,7 +239,7 @@ void FrmRegMoli::costruisci() {
     strUlt->addWidget(pagUlt_);
     strUlt->addWidget(etichetta(nullptr, QStringLiteral("Riga")));
     strUlt->addWidget(rigUlt_);
-    principale->addWidget(frmUltSt_);
+    destra->addWidget(frmUltSt_);
 
     const GruppoOpzioni tipo =
         creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Scelta,
@@ -237,9 +247,10 @@ void FrmRegMoli::costruisci() {
     std::ranges::copy(tipo.opzioni, tstampa_.begin());
     tstampa_[2]->setToolTip(
         QStringLiteral("Esamina solo le operazioni non trattate sul registro selezionato"));
-    principale->addWidget(tipo.cornice);
-    principale->addWidget(direzione_.cornice());
-    principale->addWidget(direzione_.corniceStampante());
+    destra->addWidget(tipo.cornice);
+    destra->addWidget(direzione_.cornice());
+    destra->addWidget(direzione_.corniceStampante());
+    destra->addStretch(1);
 
     auto* pulsanti = new QHBoxLayout;
     auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
@@ -247,11 +258,17 @@ void FrmRegMoli::costruisci() {
     for (QPushButton* p : {ok, cmdPar, pulsanteFineLavoro(*this),
                            pulsanteManuale(*this, suite_, QStringLiteral("Q_OLREAM.pdf"))})
         pulsanti->addWidget(p);
-    principale->addLayout(pulsanti);
+    destra->addLayout(pulsanti);
     pannello_ = etichetta("pannello", QString());
     principale->addWidget(pannello_);
     ultimaRiga_ = etichetta("Ultima_riga", QString());
     principale->addWidget(ultimaRiga_);
+
+    // What the choice of the register and the order by customer show and hide.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{annoSel_, lbAnno_, statoLavoraSel_, lbStatoLav_,
+                                         lavorazioneSel_, lbLavorazione_, frmUltSt_, aScelta_})
+        riservaSpazio(*w);
 
     connect(ok, &QPushButton::clicked, this, &FrmRegMoli::CmdOK_Click);
     connect(cmdPar, &QPushButton::clicked, this, &FrmRegMoli::Cmd_Par_Click);

@@ -1,6 +1,8 @@
 #include "milling/workbench/FrmGDDT.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/Manuali.h"
@@ -24,7 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +38,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Lines the list of the loads shows; digits of a quantity box with no length of its own.
+constexpr int kRigheListaDoc = 7;
+constexpr int kCifreQuantitaGDDT = 12;
 
 const QString kTitoloGestione =
     QStringLiteral("Gestione della Attività di Molitura con Generazione dei Movimenti di "
@@ -204,6 +210,8 @@ QLineEdit* FrmGDDT::nuovoCampo(int i, int lunghezzaMassima) {
     if (!suggerimento(i).isEmpty())
         c->setToolTip(suggerimento(i));
     FiltroTasti::installa(c, decimale(i) ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo);
+    if (massimo <= 0 && decimale(i))
+        larghezzaInCaratteri(*c, kCifreQuantitaGDDT);
     c->installEventFilter(this);
     mol_[static_cast<size_t>(i)] = c;
     regole_.aggiungi(c, [this, i] {
@@ -526,7 +534,16 @@ void FrmGDDT::costruisci() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(costruisciSelezioni());
 
+    // The headings stand over the fixed columns of the lines: each as wide as the characters
+    // from its column to the next, in the list's font.
+    lista_ = new QListView(this);
+    lista_->setFont(caratterePassoFisso());
+    mostraRighe(*lista_, kRigheListaDoc);
     auto* intestazioni = new QHBoxLayout;
+    intestazioni->setSpacing(0);
+    intestazioni->setContentsMargins(rientroTestoLista(*lista_), 0, 0, 0);
+    const std::array<int, 11> colonne{1, 13, 21, 25, 27, 34, 38, 62, 71, 79, 87};
+    const int carattere = QFontMetrics(lista_->font()).horizontalAdvance(u'X');
     const std::array<QString, 10> titoli{QStringLiteral("|Data Doc."),
                                          QStringLiteral("N.Doc."),
                                          QStringLiteral("Alf."),
@@ -537,15 +554,18 @@ void FrmGDDT::costruisci() {
                                          QStringLiteral("Kg Olive"),
                                          QStringLiteral("Kg Olio"),
                                          QStringLiteral("Kg Sansa")};
-    for (size_t n = 0; n < titoli.size(); ++n)
-        intestazioni->addWidget(etichetta(QStringLiteral("Lb_Ml_%1").arg(n), titoli[n]));
+    for (size_t n = 0; n < titoli.size(); ++n) {
+        QLabel* titolo = etichetta(QStringLiteral("Lb_Ml_%1").arg(n), titoli[n]);
+        titolo->setFont(lista_->font());
+        titolo->setFixedWidth(carattere * (colonne[n + 1] - colonne[n]));
+        intestazioni->addWidget(titolo);
+    }
+    intestazioni->addStretch(1);
     layout->addLayout(intestazioni);
-    lista_ = new QListView(this);
     lista_->setObjectName(QStringLiteral("ListaDoc"));
     lista_->setToolTip(QStringLiteral(
         "Per i documenti elaborati, con doppio click si accede alla eliminazione della "
         "lavorazione"));
-    lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     modello_ = new ModelloListaDoc(banco_.righe, this);
     lista_->setModel(modello_);
     connect(lista_, &QListView::clicked, this,

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
@@ -91,10 +92,16 @@ void FrmZqRegOli::costruisci() {
     auto* destra = new QWidget;
     new QVBoxLayout(sinistra);
     new QVBoxLayout(destra);
+    sinistra->layout()->setContentsMargins(0, 0, 0, 0);
+    destra->layout()->setContentsMargins(0, 0, 0, 0);
     costruisciSelezioni(sinistra);
     costruisciStampe(sinistra);
     costruisciOpzioni(destra);
     costruisciUpLoad(destra);
+    // The printer under the options, so that the columns are about as high.
+    destra->layout()->addWidget(direzione_->corniceStampante());
+    static_cast<QVBoxLayout*>(sinistra->layout())->addStretch(1);
+    static_cast<QVBoxLayout*>(destra->layout())->addStretch(1);
     colonne->addWidget(sinistra);
     colonne->addWidget(destra);
     principale->addLayout(colonne);
@@ -139,6 +146,9 @@ void FrmZqRegOli::costruisciSelezioni(QWidget* colonna) {
         casellaSpunta(QStringLiteral("Solo_Conv"), QStringLiteral("Solo Olio in Conversione"));
     lbUltRiga_ = etichetta("N.Ultima operazione", "Lb_Ult_Riga");
     ultRiga_ = new QLineEdit(QStringLiteral("0"));
+    // Shown for a period of one day: their room is kept.
+    riservaSpazio(*lbUltRiga_);
+    riservaSpazio(*ultRiga_);
     ultRiga_->setObjectName(QStringLiteral("Ult_Riga"));
     ultRiga_->setToolTip(QStringLiteral(
         "Da valorizzare con il numero dell'ultima operazione inviata nello stesso giorno"));
@@ -235,7 +245,6 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
                                  .avviso = AvvisoOpzione::Clic,
                                  .nomeStampantePrima = true});
     colonna->layout()->addWidget(direzione_->cornice());
-    colonna->layout()->addWidget(direzione_->corniceStampante());
 }
 
 void FrmZqRegOli::costruisciOpzioni(QWidget* colonna) {

@@ -1,0 +1,439 @@
+#include "support/AmbienteShell.h"
+
+#include "cellar/FinestreCantina.h"
+#include "cellar/Frm_Lot.h"
+#include "core/DimensioniFinestra.h"
+#include "core/FiltriTasti.h"
+#include "core/FinestreCore.h"
+#include "core/FrmVideo.h"
+#include "core/ParametriCondivisi.h"
+#include "excise/FinestreAccise.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdocs/FinestreDocumentiHost.h"
+#include "milling/FinestreMolitura.h"
+#include "oil/FinestreOlio.h"
+#include "platform/StampanteRegistrata.h"
+#include "shell/MenuPrincipale.h"
+#include "shell/Par_Conn.h"
+#include "shell/Q_QxMenu.h"
+#include "shell/Sce_Azi.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
+#include "tools/FinestreStrumenti.h"
+#include "vessels/FinestreRecipienti.h"
+#include "wine/FinestreVino.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <QtMath>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+namespace {
+
+QString nomeDi(const QWidget* w) {
+    const QString nome = w->objectName();
+    return QStringLiteral("%1 '%2'").arg(QString::fromLatin1(w->metaObject()->className()),
+                                         nome.isEmpty() ? QStringLiteral("?") : nome);
+}
+
+QString rettangolo(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A control whose children are its own inner parts, not controls of the window.
+bool controlloChiuso(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QTabBar*>(w) ||
+           (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w));
+}
+
+// The width a line box leaves to its text.
+int spazioDelTesto(const QLineEdit* campo) {
+    QStyleOptionFrame opzioni;
+    opzioni.initFrom(campo);
+    opzioni.rect = campo->rect();
+    opzioni.lineWidth =
+        campo->hasFrame()
+            ? campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, campo)
+            : 0;
+    opzioni.midLineWidth = 0;
+    opzioni.state |= QStyle::State_Sunken;
+    const QRect contenuto =
+        campo->style()->subElementRect(QStyle::SE_LineEditContents, &opzioni, campo);
+    const QMargins margini = campo->textMargins();
+    // The line box keeps 2 pixels on each side and 1 for the cursor.
+    return contenuto.width() - margini.left() - margini.right() - 2 * 2 - 1;
+}
+
+// Pixels between a list and a heading above it.
+constexpr int kDistanzaIntestazione = 12;
+
+// What is wrong with the layout of a window open on the screen: one line per fault.
+class Geometria {
+public:
+    explicit Geometria(QWidget* finestra) : finestra_(finestra) {}
+
+    QStringList difetti() {
+        const QRect schermo = finestra_->screen()->availableGeometry();
+        if (!schermo.contains(finestra_->frameGeometry()))
+            segnala(QStringLiteral("la finestra %1 esce dallo schermo %2")
+                        .arg(rettangolo(finestra_->frameGeometry()), rettangolo(schermo)));
+        if (finestra_->minimumSize() != finestra_->maximumSize())
+            segnala(QStringLiteral("dimensioni non fisse: minima %1x%2, massima %3x%4")
+                        .arg(finestra_->minimumWidth())
+                        .arg(finestra_->minimumHeight())
+                        .arg(finestra_->maximumWidth())
+                        .arg(finestra_->maximumHeight()));
+        esamina(finestra_);
+        return difetti_;
+    }
+
+private:
+    void segnala(const QString& testo) { difetti_ << testo; }
+
+    bool visibile(const QWidget* w) const {
+        return !w->isWindow() && w->isVisibleTo(finestra_) && w->width() > 0 && w->height() > 0;
+    }
+
+    void esamina(QWidget* contenitore) {
+        QList<QWidget*> figli;
+        for (QObject* o : contenitore->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && visibile(w))
+                figli << w;
+        }
+        const QRect interno = contenitore->rect();
+        for (qsizetype i = 0; i < figli.size(); ++i) {
+            QWidget* w = figli[i];
+            if (!interno.contains(w->geometry()))
+                segnala(QStringLiteral("%1 (%2) esce da %3 (%4)")
+                            .arg(nomeDi(w), rettangolo(w->geometry()), nomeDi(contenitore),
+                                 rettangolo(interno)));
+            for (qsizetype j = i + 1; j < figli.size(); ++j) {
+                if (w->geometry().intersects(figli[j]->geometry()))
+                    segnala(QStringLiteral("%1 (%2) si sovrappone a %3 (%4)")
+                                .arg(nomeDi(w), rettangolo(w->geometry()), nomeDi(figli[j]),
+                                     rettangolo(figli[j]->geometry())));
+            }
+            controlla(w);
+            if (!controlloChiuso(w))
+                esamina(w);
+        }
+        intestazioni(figli);
+    }
+
+    // The labels just above a list of fixed columns are its headings: they use its font.
+    void intestazioni(const QList<QWidget*>& figli) {
+        for (QWidget* w : figli) {
+            auto* lista = qobject_cast<QAbstractItemView*>(w);
+            if (!lista || !QFontInfo(lista->font()).fixedPitch())
+                continue;
+            for (QWidget* sopra : figli) {
+                auto* etichetta = qobject_cast<QLabel*>(sopra);
+                const QRect r = sopra->geometry();
+                if (!etichetta || etichetta->text().isEmpty() || r.bottom() >= lista->y() ||
+                    r.bottom() < lista->y() - kDistanzaIntestazione || r.right() < lista->x() ||
+                    r.left() > lista->geometry().right())
+                    continue;
+                if (QFontInfo(etichetta->font()).family() != QFontInfo(lista->font()).family())
+                    segnala(QStringLiteral("%1 sopra %2 in un altro carattere (%3)")
+                                .arg(nomeDi(etichetta), nomeDi(lista),
+                                     QFontInfo(etichetta->font()).family()));
+            }
+        }
+    }
+
+    void controlla(QWidget* w) {
+        if (auto* casella = qobject_cast<QLineEdit*>(w)) {
+            const QString valore = qobject_cast<CampoData*>(w) ? QStringLiteral("00/00/0000")
+                                                               : valorePiuLargo(*casella);
+            const int serve = casella->fontMetrics().horizontalAdvance(valore);
+            if (spazioDelTesto(casella) < serve)
+                segnala(QStringLiteral("%1 lascia %2 pixel a \"%3\" che ne vuole %4")
+                            .arg(nomeDi(w))
+                            .arg(spazioDelTesto(casella))
+                            .arg(valore)
+                            .arg(serve));
+        }
+        // A control squeezed below the size it asks for cuts its caption or its value (a box
+        // that knows its widest value was checked on that).
+        const bool testo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                           qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
+        QSize chiesta = w->sizeHint().boundedTo(w->maximumSize());
+        auto* casella = qobject_cast<QLineEdit*>(w);
+        if (casella && !valorePiuLargo(*casella).isEmpty())
+            chiesta.setWidth(0);
+        auto* etichetta = qobject_cast<QLabel*>(w);
+        if (etichetta && etichetta->wordWrap())
+            chiesta = {0, etichetta->heightForWidth(etichetta->width())};
+        // A value that takes the room it is given, cut when longer.
+        if (w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            chiesta.setWidth(0);
+        if (testo && (w->width() < chiesta.width() || w->height() < chiesta.height()))
+            segnala(QStringLiteral("%1 compresso a %2x%3, chiede %4x%5")
+                        .arg(nomeDi(w))
+                        .arg(w->width())
+                        .arg(w->height())
+                        .arg(chiesta.width())
+                        .arg(chiesta.height()));
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) {
+            const auto* b = static_cast<QAbstractButton*>(w);
+            if (b->text().remove(QLatin1Char('&')).trimmed().isEmpty() && b->icon().isNull())
+                segnala(QStringLiteral("%1 non ha né immagine né didascalia").arg(nomeDi(w)));
+        }
+    }
+
+    QWidget* finestra_;
+    QStringList difetti_;
+};
+
+// The main window on the demo company with every area's windows, started.
+class FinestreSulloSchermo : public testing::Test {
+protected:
+    AmbienteShell a;
+    AvvioSenzaParConnESceAzi avvio;
+    ParametriCondivisi parametri;
+    std::unique_ptr<Q_QxMenu> menu;
+
+    void SetUp() override {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
+        const RegistraFinestra registra = menu->registrazione();
+        registraFinestreCore(registra);
+        registraFinestreDocumentiHost(registra);
+        registraFinestreCantina(registra);
+        registraFinestreRecipienti(registra);
+        registraFinestreStrumenti(registra);
+        registraFinestreVino(registra);
+        registraFinestreAccise(registra);
+        registraFinestreOlio(registra);
+        registraFinestreMolitura(registra);
+        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        a.dialoghi.svuota();
+    }
+    void TearDown() override {
+        for (const QString& nome : menu->finestre().nomi())
+            delete menu->finestre().aperta(nome);
+    }
+
+    // The window of that name open and shown, opening it again when its first opening
+    // closed it (a first opening may prepare the company's tables and close). A modal window
+    // it opens on loading is examined and closed.
+    QWidget* aperta(const QString& nome, const std::function<void()>& apri) {
+        const auto modali = sorvegliaModali(nome);
+        for (int volta = 0; volta < 2; ++volta) {
+            apri();
+            QApplication::processEvents();
+            if (QWidget* finestra = menu->finestre().aperta(nome)) {
+                if (finestra->isVisible() && QTest::qWaitForWindowExposed(finestra))
+                    return finestra;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->finestre().aperta(nome) == nullptr; }));
+        }
+        return nullptr;
+    }
+    // While it lives, a modal window shown (the printer settings a window asks for when it
+    // loads) is examined and closed.
+    std::unique_ptr<QTimer> sorvegliaModali(const QString& come) {
+        auto modali = std::make_unique<QTimer>();
+        QObject::connect(modali.get(), &QTimer::timeout, [this, come] {
+            if (QWidget* modale = QApplication::activeModalWidget()) {
+                esamina(come + QStringLiteral(" > ") + modale->objectName(), modale);
+                modale->close();
+            }
+        });
+        modali->start(50);
+        return modali;
+    }
+    void esamina(const QString& come, QWidget* finestra) {
+        ASSERT_NE(finestra, nullptr) << come.toStdString() << ": non si apre ("
+                                     << a.dialoghi.testi().join(" / ").toStdString() << ")";
+        const QStringList difetti = Geometria(finestra).difetti();
+        EXPECT_TRUE(difetti.isEmpty())
+            << come.toStdString() << " (" << finestra->width() << "x" << finestra->height()
+            << ", chiede " << finestra->sizeHint().width() << "x" << finestra->sizeHint().height()
+            << "):\n  " << difetti.join(QStringLiteral("\n  ")).toStdString();
+    }
+};
+
+TEST_F(FinestreSulloSchermo, EveryMenuItemOpensItsWindowWholeOnTheScreenAtAFixedSize) {
+    QStringList aperte;
+    for (const MenuPrincipale::Voce& voce : MenuPrincipale::voci()) {
+        const QString nome = QString::fromUtf8(voce.destinazione);
+        if (voce.azione != MenuPrincipale::Azione::Finestra || !menu->finestre().registrata(nome))
+            continue;
+        auto* azione = menu->findChild<QAction*>(QString::fromUtf8(voce.nome));
+        ASSERT_NE(azione, nullptr) << voce.nome;
+        QWidget* finestra = aperta(nome, [azione] { azione->trigger(); });
+        esamina(QStringLiteral("%1 (%2)").arg(nome, QString::fromUtf8(voce.nome)), finestra);
+        if (finestra)
+            delete finestra;
+        aperte << nome;
+    }
+    // Every area registered its windows.
+    for (const char* nome : {"Q_G_PROD", "Q_TB_REC", "FrmRegcom", "FrmTrCom", "FrmZqRegOli",
+                             "FrmGDDT", "Q_CMDSQL", "Tb_Ex_Fe"})
+        EXPECT_TRUE(aperte.contains(QString::fromUtf8(nome))) << nome;
+}
+
+TEST_F(FinestreSulloSchermo, CellarWindowKeepsItsSizeAndItsBoxesWholeInEveryLayout) {
+    // The frames each sector shows with some operations, and descriptions longer than their
+    // place.
+    const struct {
+        const char* voce;
+        QString operazione;
+        QStringList visibili;
+        QStringList nascosti;
+    } casi[] = {
+        {"M_G_Pro", QStringLiteral("IMBO"), {"Frm_Nt_Ri", "Frm_Rec_2"}, {"Frm_Rec_1"}},
+        {"M_G_Pro1", QString(), {"Frm_Dop", "Frm_Rec_2", "Tp_Ditta"}, {"Frm_Rec_1"}},
+    };
+    for (const auto& caso : casi) {
+        auto* azione = menu->findChild<QAction*>(QString::fromUtf8(caso.voce));
+        ASSERT_NE(azione, nullptr);
+        QWidget* finestra = aperta(QStringLiteral("Q_G_PROD"), [azione] { azione->trigger(); });
+        ASSERT_NE(finestra, nullptr) << caso.voce;
+        const QSize dimensione = finestra->size();
+        if (!caso.operazione.isEmpty()) {
+            // The operation typed and left lays the window out for itself.
+            const auto modali = sorvegliaModali(QStringLiteral("Q_G_PROD"));
+            auto* codice = finestra->findChild<QLineEdit*>(QStringLiteral("Cod_Doc"));
+            codice->setFocus();
+            codice->selectAll();
+            QTest::keyClicks(codice, caso.operazione);
+            finestra->findChild<QWidget*>(QStringLiteral("Cod_Dep"))->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(codice->text(), caso.operazione);
+            // The longest code of a document type shows whole.
+            EXPECT_GE(spazioDelTesto(codice),
+                      codice->fontMetrics().horizontalAdvance(QString(10, u'M')));
+        }
+        for (const QString& nome : caso.visibili)
+            finestra->findChild<QWidget*>(nome)->setVisible(true);
+        for (const QString& nome : caso.nascosti)
+            finestra->findChild<QWidget*>(nome)->setVisible(false);
+        for (const char* nome :
+             {"Des_Op", "Des_Dep", "Des_Cli_For", "Des_Art_0", "Des_Art_1", "Des_Grp"})
+            finestra->findChild<QLabel*>(QString::fromUtf8(nome))
+                ->setText(QStringLiteral("Descrizione molto lunga di un articolo di cantina"));
+        QApplication::processEvents();
+        EXPECT_EQ(finestra->size(), dimensione) << caso.voce;
+        esamina(QString::fromUtf8(caso.voce), finestra);
+        delete finestra;
+    }
+}
+
+TEST_F(FinestreSulloSchermo, EveryWindowOpenedByOthersOpensWholeOnTheScreenAtAFixedSize) {
+    QStringList nelMenu;
+    for (const MenuPrincipale::Voce& voce : MenuPrincipale::voci())
+        nelMenu << QString::fromUtf8(voce.destinazione);
+    QStringList esaminate;
+    for (const QString& nome : menu->finestre().nomi()) {
+        if (nelMenu.contains(nome))
+            continue;
+        menu->finestre().ultimiValori().Tipo_Lavoro = QStringLiteral("01");
+        QWidget* finestra = aperta(nome, [this, &nome] { menu->finestre().apri(nome); });
+        esamina(nome, finestra);
+        if (finestra)
+            delete finestra;
+        esaminate << nome;
+    }
+    EXPECT_TRUE(esaminate.contains(QStringLiteral("Frmlstamp")));
+}
+
+TEST_F(FinestreSulloSchermo, StartUpLotAndListWindowsOpenWholeOnTheScreenAtAFixedSize) {
+    {
+        Par_Conn connessione(a.stato);
+        connessione.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&connessione));
+        esamina(QStringLiteral("Par_Conn"), &connessione);
+    }
+    {
+        Sce_Azi azienda(a.stato);
+        azienda.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&azienda));
+        esamina(QStringLiteral("Sce_Azi"), &azienda);
+    }
+    QString lotto;
+    QTimer::singleShot(0, [this, &lotto] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            lotto = modale->objectName();
+            esamina(lotto, modale);
+            modale->close();
+        }
+    });
+    Frm_Lot::mostra(contestoHost(a.stato, QStringLiteral("00")), QStringLiteral("VBS01"), QString(),
+                    {});
+    EXPECT_EQ(lotto, "Frm_Lot");
+    // The print lists of the vessel and wine article tables.
+    for (const auto& [voce, finestra, lista] : {std::tuple{"M_Tab_Bot", "Q_TB_REC", "Stm_Txt"},
+                                                std::tuple{"M_QxPro2", "FrmZqQXPROD", "Stm_Art"}}) {
+        auto* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));
+        ASSERT_NE(azione, nullptr) << voce;
+        QWidget* tabella = aperta(QString::fromUtf8(finestra), [azione] { azione->trigger(); });
+        ASSERT_NE(tabella, nullptr) << finestra;
+        {
+            const auto modali = sorvegliaModali(QString::fromUtf8(lista));
+            tabella->findChild<QPushButton*>(QStringLiteral("Stampa"))->click();
+        }
+        auto* stampa = tabella->findChild<QWidget*>(QString::fromUtf8(lista));
+        ASSERT_NE(stampa, nullptr) << lista;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(stampa));
+        esamina(QString::fromUtf8(lista), stampa);
+        delete tabella;
+    }
+}
+
+TEST(VisoreSulloSchermo, OpensWideEnoughForAWholeRecordWhereTheDesktopDoesNotMaximiseIt) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("videotmp.txt"));
+    QFile registro(file);
+    ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
+    registro.write(FileVideo::record(QString(FileVideo::kLunghezzaRecord, u'W')));
+    registro.close();
+    ScriptedDialoghi dialoghi;
+    FrmVideo* visore = FrmVideo::mostra(file, dialoghi);
+    ASSERT_NE(visore, nullptr);
+    visore->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(visore));
+    auto* testo = visore->findChild<QPlainTextEdit*>(QStringLiteral("videotext"));
+    ASSERT_NE(testo, nullptr);
+    const int riga =
+        QFontMetrics(testo->font()).horizontalAdvance(QString(FileVideo::kLunghezzaRecord, u'X')) +
+        2 * qCeil(testo->document()->documentMargin());
+    EXPECT_GE(testo->viewport()->width(), riga);
+    EXPECT_TRUE(visore->screen()->availableGeometry().contains(visore->frameGeometry()))
+        << visore->frameGeometry().width() << "x" << visore->frameGeometry().height();
+    EXPECT_EQ(testo->horizontalScrollBar()->maximum(), 0); // nothing of the line hidden
+    visore->close();
+}
+
+} // namespace

@@ -26,6 +26,11 @@ class QRadioButton;
 class QWidget;
 struct StatoStampa;
 
+// The help of the separator box in the window's status panel.
+inline const QString kAiutoSeparatoreCampo =
+    QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
+                   "file Generato o stampato (consigliato 124 o 9)");
+
 class DirezioneStampa {
 public:
     struct Opzioni {
@@ -35,7 +40,7 @@ public:
                                           QStringLiteral("File")};
         bool etichettaSeparatore = true; // a "Sep.Campo" label before the separator box
         QLabel* pannello = nullptr;      // status panel for the separator's help text
-        QString aiutoSeparatore{};
+        QString aiutoSeparatore = kAiutoSeparatoreCampo;
         AvvisoOpzione avviso = AvvisoOpzione::Scelta;
         bool nomeStampantePrima = false; // the printer name before the "&Scegli" button
     };

@@ -10,6 +10,7 @@
 //   const EsitoRegistroImb esito = esecuzione.CmdOK(richiesta);
 
 #include "hostdb/ContestoHost.h"
+#include "registers/SceltaFinestraRegistro.h"
 #include "wine/ProgressivoRegistroImbottigliamento.h"
 #include "wine/StatoRegistroImbottigliamento.h"
 
@@ -21,18 +22,12 @@
 class Desktop;
 struct StatoStampa;
 
-// What the window shows when "&Ok" is pressed.
-struct RichiestaRegistroImb {
-    qint16 Tstampa = 0;     // 0 trial, 1 final, 2 control
-    qint16 dispositivo = 1; // Dispositivo::Stampa, Video or File
-    QString TData;          // "dd/mm/yyyy"
-    QString TDataF;
-    QString Anno_Sel;
+// What the window shows when "&Ok" is pressed (Tstampa: 0 trial, 1 final, 2 control).
+struct RichiestaRegistroImb : SceltaFinestraRegistro {
     int Deposito_Sel = -1; // the selected entry of the depot list
     bool Solo_Riepilogo = false;
     bool TuttiIDepositi = false;
     bool SommaPerFormato = false;
-    QString titolo; // the window's caption, title of its messages
 };
 
 // What the window must show after the run.

@@ -1,18 +1,14 @@
 #include "wine/FrmZqRegImb.h"
 
 #include "core/ApriFinestre.h"
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/Esito.h"
-#include "platform/ConversioniNumeriche.h"
 #include "registers/ControlliRegistro.h"
-#include "registers/PeriodoRegistro.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroImbottigliamento.h"
@@ -23,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,8 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -51,37 +44,24 @@ QString aaaammggImbottigliamento(const QString& testo) {
 } // namespace
 
 FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()), stato_(suite_.stampa),
-      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi),
-      direzione_(*this, suite_.stampa, stato_.In_Caricamento, {}) {
-    setObjectName(kFinestraFrmZqRegImb);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    : FinestraDiRegistro(contesto,
+                         {.nome = kFinestraFrmZqRegImb, .titolo = kTitoloRegistroImbottigliamento},
+                         parent),
+      stato_(suite_.stampa) {
+    const auto guardia = regole_.guardia();
     costruisci();
     Form_Load();
 }
 
 void FrmZqRegImb::costruisci() {
-    setWindowTitle(kTitoloRegistroImbottigliamento);
     auto* principale = new QVBoxLayout(this);
 
     auto* selezione = new QGridLayout;
-    annoSel_ = new QLineEdit;
-    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
-    annoSel_->setMaxLength(4);
-    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario da stampare"));
-    CampoEvidenziato::installa(annoSel_);
-    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    creaAnno(QStringLiteral("Esercizio finanziario da stampare"),
+             QStringLiteral("Esercizio finanziario da stampare"), true);
     depositoSel_ = new QComboBox;
     depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
-    tData_ = new CampoData;
-    tData_->setObjectName(QStringLiteral("TData"));
-    tData_->setToolTip(QStringLiteral("D = Data del giorno"));
-    CampoEvidenziato::installa(tData_);
-    tDataF_ = new CampoData;
-    tDataF_->setObjectName(QStringLiteral("TDataF"));
-    tDataF_->setToolTip(QStringLiteral("D = Data del giorno"));
-    CampoEvidenziato::installa(tDataF_);
+    creaPeriodo(true);
     selezione->addWidget(new QLabel(QStringLiteral("Anno")), 0, 0);
     selezione->addWidget(annoSel_, 0, 1);
     selezione->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 2);
@@ -106,11 +86,9 @@ void FrmZqRegImb::costruisci() {
     strRif->addWidget(dtUltSt_);
     principale->addWidget(riferimenti);
 
-    const GruppoOpzioni tipo =
-        creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Clic,
-                       [this](int i) { Tstampa_Click(i); });
-    std::ranges::copy(tipo.opzioni, tstampa_.begin());
-    principale->addWidget(tipo.cornice);
+    tipo_ = creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Clic,
+                           [this](int i) { Tstampa_Click(i); });
+    principale->addWidget(tipo_.cornice);
     principale->addWidget(direzione_.cornice());
 
     altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe"));
@@ -131,47 +109,33 @@ void FrmZqRegImb::costruisci() {
 
     principale->addWidget(direzione_.corniceStampante());
 
-    auto* pulsanti = new QHBoxLayout;
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
-                        QStringLiteral("Conferma l'esecuzione del programma"));
     auto* cmdPar = pulsanteParametriRegistro();
-    for (QPushButton* p : {ok, cmdPar, pulsanteFineLavoro(*this),
-                           pulsanteManuale(*this, suite_, QStringLiteral("Q_QxRImb.pdf"))})
-        pulsanti->addWidget(p);
-    principale->addLayout(pulsanti);
-    pannello_ = new QLabel;
-    pannello_->setObjectName(QStringLiteral("pannello"));
+    principale->addLayout(
+        rigaPulsanti({pulsanteOk(), cmdPar, pulsanteFineLavoro(*this),
+                      pulsanteManuale(*this, suite_, QStringLiteral("Q_QxRImb.pdf"))}));
     principale->addWidget(pannello_);
-    ultimaRiga_ = new QLabel;
-    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
-    principale->addWidget(ultimaRiga_);
+    principale->addWidget(creaRigaAzienda());
 
     connect(tuttiIDepositi_, &QCheckBox::toggled, this, &FrmZqRegImb::TuttiIDepositi_Click);
-    connect(ok, &QPushButton::clicked, this, &FrmZqRegImb::CmdOK_Click);
     connect(cmdPar, &QPushButton::clicked, this, &FrmZqRegImb::Cmd_Par_Click);
 
-    annoSel_->installEventFilter(this);
-    direzione_.sepCampo()->installEventFilter(this);
-    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
-    regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
+    regole_.aggiungi(annoSel_, [this] {
+        return uscitaAnno(stato_.Anno_Reg, Esercizio::Controllato, [this] {
+            if (leggiProgressivo(1) == Esito::kTrovato && Controllo_x_St_Contr() == 1)
+                tipo_.opzioni[0]->click();
+        });
+    });
+    regole_.aggiungi(depositoSel_, [this] {
+        if (!tuttiIDepositi_->isChecked())
+            stato_.Deposito_Corrente = depositoScelto();
+        if (leggiProgressivo(0) == Esito::kTrovato)
+            Controllo_x_St_Contr();
+        return EsitoRegola{};
+    });
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
-    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSepCampo(); });
-}
-
-bool FrmZqRegImb::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn) {
-        if (oggetto == annoSel_) {
-            if (annoSel_->text().trimmed().isEmpty())
-                annoSel_->setText(QString::number(QDate::currentDate().year()));
-            pannello_->setText(QStringLiteral("Esercizio finanziario da stampare"));
-        } else if (oggetto == direzione_.sepCampo()) {
-            pannello_->setText(QStringLiteral(
-                "Numero del codice ascii del carattere utilizzato come separatore di campo nel "
-                "file Generato o stampato (consigliato 124 o 9)"));
-        }
-    }
-    return QWidget::eventFilter(oggetto, evento);
+    regole_.aggiungi(direzione_.sepCampo(),
+                     [this] { return uscitaSeparatore(stato_.cornice.Car_Separatore); });
 }
 
 QString FrmZqRegImb::depositoScelto() const {
@@ -180,9 +144,7 @@ QString FrmZqRegImb::depositoScelto() const {
 
 void FrmZqRegImb::Form_Load() {
     stato_.totali.svuota();
-    tstampa_[0]->setChecked(true);
-    direzione_.opzione(0)->setChecked(true);
-    direzione_.scegli()->setEnabled(true);
+    scelteIniziali();
     sommaPerFormato_->setEnabled(false);
     stato_.PosInd = I::kPosInd;
 
@@ -211,10 +173,7 @@ void FrmZqRegImb::Form_Load() {
     stato_.Grp_Mer = cantina.parametri.gruppoMerce();
 
     if (!leggiParametri()) {
-        {
-            const GuardiaCaricamento guardia(stato_.In_Caricamento);
-            contesto_.finestre().apriModale(kFinestraPar_RImb, Apertura{}, this);
-        }
+        apriModale(kFinestraPar_RImb);
         if (!leggiParametri()) {
             suite_.dialoghi.messaggio(kPromemoriaParRImb, kTitoloParRImb,
                                       Dialoghi::Icona::Informazione);
@@ -230,9 +189,7 @@ void FrmZqRegImb::Form_Load() {
     }
     stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
 
-    direzione_.sepCampo()->setText(QStringLiteral("124"));
-    stato_.cornice.Car_Separatore = QChar(u'|');
-    impostaApertura(*direzione_.sepCampo(), false);
+    separatoreIniziale(stato_.cornice.Car_Separatore);
     impostaApertura(*pagUlt_, false);
 
     for (int l = 0; l < 4; ++l) {
@@ -243,8 +200,7 @@ void FrmZqRegImb::Form_Load() {
     stato_.Azzera_Variabili_Registro();
     pannello_->clear();
 
-    direzione_.mostraStampante();
-    ultimaRiga_->setText(suite_.Testo_Azienda);
+    mostraStampante();
 }
 
 bool FrmZqRegImb::leggiParametri() {
@@ -273,7 +229,7 @@ qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
     stato_.cornice.Ult_Pag_Def = stato_.progressivo.Ult_Pag_Def;
     pagUlt_->setText(QString::number(stato_.progressivo.Ult_Pag_Def));
     dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);
-    if (tstampa_[2]->isChecked())
+    if (tipo_.opzioni[2]->isChecked())
         return esito;
     tData_->setText(
         I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
@@ -282,12 +238,12 @@ qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
 }
 
 qint16 FrmZqRegImb::Controllo_x_St_Contr() {
-    if (!tstampa_[2]->isChecked())
+    if (!tipo_.opzioni[2]->isChecked())
         return 0;
     const I::PeriodoControllo p =
         I::Controllo_x_St_Contr(annoSel_->text(), stato_.Deposito_Corrente, dtUltSt_->text());
     if (!p.messaggio.isEmpty()) {
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        const auto guardia = regole_.guardia();
         suite_.dialoghi.messaggio(p.messaggio, windowTitle(), Dialoghi::Icona::Informazione);
         return 1;
     }
@@ -320,28 +276,18 @@ SelezioneCornice FrmZqRegImb::selezioneCornice() const {
 
 void FrmZqRegImb::CmdOK_Click() {
     RichiestaRegistroImb r;
-    for (int i = 0; i < 3; ++i)
-        if (tstampa_[static_cast<size_t>(i)]->isChecked())
-            r.Tstampa = static_cast<qint16>(i);
-    r.dispositivo = direzione_.dispositivo();
-    r.TData = tData_->testoData();
-    r.TDataF = tDataF_->testoData();
-    r.Anno_Sel = annoSel_->text();
+    scelteDellaFinestra(r);
     r.Deposito_Sel = depositoSel_->currentIndex();
-    r.Solo_Riepilogo = soloRiepilogo_->isChecked() && !tstampa_[2]->isChecked();
+    r.Solo_Riepilogo = soloRiepilogo_->isChecked() && !tipo_.opzioni[2]->isChecked();
     r.TuttiIDepositi = tuttiIDepositi_->isChecked();
     r.SommaPerFormato = sommaPerFormato_->isChecked();
-    r.titolo = windowTitle();
 
-    EsitoRegistroImb esito;
-    {
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    const EsitoRegistroImb esito = esegui([&](const auto& pannello) {
         EsecuzioneRegistroImbottigliamento esecuzione(contestoHost(contesto_), suite_.stampa,
                                                       suite_.desktop, stato_);
-        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
-        esito = esecuzione.CmdOK(r);
-        pannello_->clear();
-    }
+        esecuzione.mostraPannello(pannello);
+        return esecuzione.CmdOK(r);
+    });
     if (esito.Anno_Sel)
         annoSel_->setText(*esito.Anno_Sel);
     if (esito.progressivo) {
@@ -352,11 +298,7 @@ void FrmZqRegImb::CmdOK_Click() {
         tData_->setText(*esito.TData);
         stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
     }
-    if (!esito.fuoco.isEmpty()) {
-        EsitoRegola e;
-        e.fuoco = esito.fuoco;
-        regole_.applica(e);
-    }
+    tornaA(esito.fuoco);
 }
 
 void FrmZqRegImb::Tstampa_Click(int indice) {
@@ -369,8 +311,8 @@ void FrmZqRegImb::Tstampa_Click(int indice) {
         return;
     }
     if (Controllo_x_St_Contr() == 1) {
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
-        tstampa_[2]->setFocus();
+        const auto guardia = regole_.guardia();
+        tipo_.opzioni[2]->setFocus();
         return;
     }
     soloRiepilogo_->setChecked(false);
@@ -395,50 +337,14 @@ void FrmZqRegImb::TuttiIDepositi_Click(bool attivo) {
 }
 
 void FrmZqRegImb::Cmd_Par_Click() {
-    {
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
-        contesto_.finestre().apriModale(kFinestraPar_RImb, Apertura{}, this);
-    }
-    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    apriModale(kFinestraPar_RImb);
+    const auto guardia = regole_.guardia();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroImbottigliamento(suite);
     if (lettura.esito != Esito::kTrovato)
         return;
     stato_.parametri = lettura.parametri;
     applicaOpzioni();
-}
-
-EsitoRegola FrmZqRegImb::uscitaAnno() {
-    EsitoRegola e;
-    const QString testo = annoSel_->text().trimmed();
-    const double valore = ConversioniNumeriche::numeroIniziale(testo);
-    if (!testo.isEmpty() && valore < 2000) {
-        e.fuoco = QStringLiteral("Anno_Sel");
-        return e;
-    }
-    stato_.Anno_Reg = static_cast<qint16>(valore);
-    QString inizio;
-    QString fine;
-    const auto esercizio = Leggi_CA_ATTIVITA_CONT(contestoHost(contesto_), 2, QStringLiteral("01"),
-                                                  stato_.Anno_Reg, inizio, fine);
-    if (!esercizio.trovato()) {
-        e.messaggio =
-            QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
-        e.fuoco = QStringLiteral("Anno_Sel");
-        return e;
-    }
-    if (leggiProgressivo(1) == Esito::kTrovato && Controllo_x_St_Contr() == 1)
-        tstampa_[0]->click();
-    pannello_->clear();
-    return e;
-}
-
-EsitoRegola FrmZqRegImb::uscitaDeposito() {
-    if (!tuttiIDepositi_->isChecked())
-        stato_.Deposito_Corrente = depositoScelto();
-    if (leggiProgressivo(0) == Esito::kTrovato)
-        Controllo_x_St_Contr();
-    return {};
 }
 
 EsitoRegola FrmZqRegImb::uscitaTData() {
@@ -451,22 +357,12 @@ EsitoRegola FrmZqRegImb::uscitaTData() {
 }
 
 EsitoRegola FrmZqRegImb::uscitaTDataF() {
-    EsitoRegola e;
     pannello_->clear();
     const QString testo = tDataF_->testoData();
     stato_.DataFinSel = testo == kDataZeroVino ? QString() : aaaammggImbottigliamento(testo);
-    if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.DataIniSel, stato_.DataFinSel,
-                                                      QStringLiteral("TDataF")))
-        return *rifiuto;
-    if (!stato_.DataFinSel.isEmpty()) {
-        stato_.Anno_Reg = static_cast<qint16>(stato_.DataFinSel.left(4).toInt());
-        if (!tuttiIDepositi_->isChecked())
-            stato_.Deposito_Corrente = depositoScelto();
-    }
-    return e;
-}
-
-EsitoRegola FrmZqRegImb::uscitaSepCampo() {
-    pannello_->clear();
-    return direzione_.uscitaSepCampo(suite_.dialoghi, stato_.cornice.Car_Separatore);
+    return uscitaFine(stato_.DataIniSel, stato_.DataFinSel, QStringLiteral("TDataF"),
+                      &stato_.Anno_Reg, [this] {
+                          if (!tuttiIDepositi_->isChecked())
+                              stato_.Deposito_Corrente = depositoScelto();
+                      });
 }

@@ -20,7 +20,6 @@ struct StatoRegistroImbottigliamento {
     StatoRegistroImbottigliamento(const StatoRegistroImbottigliamento&) = delete;
     StatoRegistroImbottigliamento& operator=(const StatoRegistroImbottigliamento&) = delete;
 
-    qint16 In_Caricamento = 0;
     qint16 Anno_Reg = 0;
     QString DataIniSel; // yyyymmdd or ""
     QString DataFinSel; // yyyymmdd or "" (an end box without a date)

@@ -1,0 +1,216 @@
+#include "registers/FinestraDiRegistro.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "platform/ConversioniNumeriche.h"
+#include "registers/PeriodoRegistro.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+DirezioneStampa::Opzioni direzioneNelPannello(DirezioneStampa::Opzioni opzioni, QLabel* pannello) {
+    opzioni.pannello = pannello;
+    return opzioni;
+}
+
+} // namespace
+
+FinestraDiRegistro::FinestraDiRegistro(const ContestoFinestra& contesto,
+                                       const Definizione& definizione, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
+      regole_(*this, In_Caricamento_, suite_.dialoghi),
+      pannello_(etichettaNominata(QStringLiteral("pannello"))),
+      direzione_(*this, suite_.stampa, In_Caricamento_,
+                 direzioneNelPannello(definizione.direzione, pannello_)) {
+    setObjectName(definizione.nome);
+    setWindowTitle(definizione.titolo);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FinestraDiRegistro::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!caricata_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+bool FinestraDiRegistro::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (annoCorrente_ && oggetto == annoSel_ && evento->type() == QEvent::FocusIn &&
+        annoSel_->text().trimmed().isEmpty())
+        annoSel_->setText(QString::number(QDate::currentDate().year()));
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+QLineEdit* FinestraDiRegistro::creaAnno(const QString& suggerimento, const QString& aiuto,
+                                        bool annoCorrente) {
+    annoSel_ = new QLineEdit;
+    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
+    annoSel_->setMaxLength(4);
+    annoSel_->setToolTip(suggerimento);
+    CampoEvidenziato::installa(annoSel_, {pannello_, aiuto, false});
+    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    annoCorrente_ = annoCorrente;
+    // After the highlight: the year is in the box before the highlight selects it.
+    if (annoCorrente)
+        annoSel_->installEventFilter(this);
+    return annoSel_;
+}
+
+void FinestraDiRegistro::creaPeriodo(bool evidenziate) {
+    const auto data = [evidenziate](const QString& nome) {
+        auto* campo = new CampoData;
+        campo->setObjectName(nome);
+        campo->setToolTip(QStringLiteral("D = Data del giorno"));
+        if (evidenziate)
+            CampoEvidenziato::installa(campo);
+        return campo;
+    };
+    tData_ = data(QStringLiteral("TData"));
+    tDataF_ = data(QStringLiteral("TDataF"));
+}
+
+QPushButton* FinestraDiRegistro::pulsanteOk() {
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                        QStringLiteral("Conferma l'esecuzione del programma"));
+    connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    return ok;
+}
+
+QHBoxLayout* FinestraDiRegistro::rigaPulsanti(std::initializer_list<QWidget*> pulsanti) {
+    auto* riga = new QHBoxLayout;
+    for (QWidget* p : pulsanti)
+        riga->addWidget(p);
+    return riga;
+}
+
+QGroupBox* FinestraDiRegistro::cornicePulsanti(std::initializer_list<QWidget*> pulsanti) {
+    auto* cornice = new QGroupBox;
+    cornice->setObjectName(QStringLiteral("Frame_Pulsanti"));
+    auto* riga = new QHBoxLayout(cornice);
+    for (QWidget* p : pulsanti)
+        riga->addWidget(p);
+    return cornice;
+}
+
+QLabel* FinestraDiRegistro::creaRigaAzienda() {
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+    return ultimaRiga_;
+}
+
+void FinestraDiRegistro::scelteIniziali() {
+    tipo_.opzioni.front()->setChecked(true);
+    direzione_.opzione(0)->setChecked(true);
+    direzione_.scegli()->setEnabled(true);
+}
+
+void FinestraDiRegistro::separatoreIniziale(QChar& separatore) {
+    direzione_.sepCampo()->setText(QStringLiteral("124"));
+    separatore = QChar(u'|');
+    impostaApertura(*direzione_.sepCampo(), false);
+}
+
+void FinestraDiRegistro::mostraStampante() {
+    direzione_.mostraStampante();
+    if (ultimaRiga_)
+        ultimaRiga_->setText(suite_.Testo_Azienda);
+}
+
+int FinestraDiRegistro::tipoScelto() const {
+    return tipo_.gruppo->checkedId();
+}
+
+void FinestraDiRegistro::scelteDellaFinestra(SceltaFinestraRegistro& scelta) const {
+    scelta.Tstampa = static_cast<qint16>(std::max(tipoScelto(), 0));
+    scelta.dispositivo = direzione_.dispositivo();
+    scelta.TData = tData_->testoData();
+    scelta.TDataF = tDataF_->testoData();
+    scelta.Anno_Sel = annoSel_->text();
+    scelta.titolo = windowTitle();
+}
+
+EsitoRegola FinestraDiRegistro::uscitaAnno(qint16& anno, Esercizio esercizio,
+                                           const std::function<void()>& poi) {
+    EsitoRegola e;
+    const QString testo = annoSel_->text().trimmed();
+    const double valore = ConversioniNumeriche::numeroIniziale(testo);
+    if (!testo.isEmpty() && valore < 2000) {
+        e.fuoco = annoSel_->objectName();
+        return e;
+    }
+    anno = static_cast<qint16>(valore);
+    if (esercizio == Esercizio::Controllato) {
+        QString inizio;
+        QString fine;
+        const auto letto = Leggi_CA_ATTIVITA_CONT(contestoHost(contesto_), 2, QStringLiteral("01"),
+                                                  anno, inizio, fine);
+        if (!letto.trovato()) {
+            e.messaggio =
+                QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
+            e.fuoco = annoSel_->objectName();
+            return e;
+        }
+        statoEsercizio_ = letto.valore.trimmed();
+    }
+    if (poi)
+        poi();
+    svuotaPannello();
+    return e;
+}
+
+EsitoRegola FinestraDiRegistro::uscitaFine(const QString& inizio, const QString& fine,
+                                           const QString& fuoco, qint16* anno,
+                                           const std::function<void()>& poi) {
+    if (auto rifiuto = PeriodoRegistro::fineAnteriore(inizio, fine, fuoco))
+        return *rifiuto;
+    if (!fine.isEmpty()) {
+        if (anno)
+            *anno = static_cast<qint16>(fine.left(4).toInt());
+        if (poi)
+            poi();
+    }
+    return {};
+}
+
+EsitoRegola FinestraDiRegistro::uscitaSeparatore(QChar& separatore) {
+    svuotaPannello();
+    return direzione_.uscitaSepCampo(suite_.dialoghi, separatore);
+}
+
+std::function<void(const QString&)> FinestraDiRegistro::mostraNelPannello() {
+    return [this](const QString& testo) {
+        pannello_->setText(testo);
+    };
+}
+
+void FinestraDiRegistro::svuotaPannello() {
+    pannello_->clear();
+}
+
+void FinestraDiRegistro::tornaA(const QString& fuoco) {
+    if (fuoco.isEmpty())
+        return;
+    EsitoRegola e;
+    e.fuoco = fuoco;
+    regole_.applica(e);
+}
+
+void FinestraDiRegistro::apriModale(const QString& nome) {
+    const auto guardia = regole_.guardia();
+    contesto_.finestre().apriModale(nome, Apertura{}, this);
+}

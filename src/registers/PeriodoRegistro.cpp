@@ -34,15 +34,19 @@ std::optional<Rifiuto> controlla(const QString& inizio, const QString& fine) {
     return std::nullopt;
 }
 
-std::optional<EsitoRegola> fineAnteriore(const QString& inizio, const QString& fine,
-                                         const QString& fuoco) {
-    if (fine.isEmpty() || inizio <= QStringLiteral("00000000") || fine >= inizio)
-        return std::nullopt;
+EsitoRegola fineRifiutata(const QString& fuoco) {
     EsitoRegola e;
     e.segnale = true;
     e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
     e.fuoco = fuoco;
     return e;
+}
+
+std::optional<EsitoRegola> fineAnteriore(const QString& inizio, const QString& fine,
+                                         const QString& fuoco) {
+    if (fine.isEmpty() || inizio <= QStringLiteral("00000000") || fine >= inizio)
+        return std::nullopt;
+    return fineRifiutata(fuoco);
 }
 
 Ristampa chiediRistampa(Dialoghi& dialoghi) {

@@ -29,9 +29,12 @@ struct Rifiuto {
 // Both dates (yyyymmdd) given, the end not before the start, within one year.
 std::optional<Rifiuto> controlla(const QString& inizio, const QString& fine);
 
-// The refusal of an end date (yyyymmdd) before the start, as the end-date box tells it: a
-// beep, the message, the focus on the box named fuoco. nullopt when the end is empty, the
-// start absent ("" or zeros) or the end not before the start.
+// The refusal of an end date before the start, as the end-date box tells it: a beep, the
+// message, the focus on the box named fuoco.
+EsitoRegola fineRifiutata(const QString& fuoco);
+
+// fineRifiutata for an end date (yyyymmdd) before the start; nullopt when the end is empty,
+// the start absent ("" or zeros) or the end not before the start.
 std::optional<EsitoRegola> fineAnteriore(const QString& inizio, const QString& fine,
                                          const QString& fuoco);
 

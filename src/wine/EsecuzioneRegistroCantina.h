@@ -12,6 +12,7 @@
 
 #include "hostdb/ContestoHost.h"
 #include "registers/RegistroMossoAltrove.h"
+#include "registers/SceltaFinestraRegistro.h"
 #include "wine/ProgressivoRegistroCantina.h"
 #include "wine/StatoRegistroCantina.h"
 
@@ -24,13 +25,9 @@ class Desktop;
 class EsportazioneRegistro;
 struct StatoStampa;
 
-// What the window shows when "&Ok" is pressed.
-struct RichiestaRegistroCantina {
-    qint16 Tstampa = 0;     // 0 trial, 1 final, 2 control, 3 availability
-    qint16 dispositivo = 1; // Dispositivo::Stampa, Video or File
-    QString TData;          // "dd/mm/yyyy"
-    QString TDataF;
-    QString Anno_Sel;
+// What the window shows when "&Ok" is pressed (Tstampa: 0 trial, 1 final, 2 control,
+// 3 availability).
+struct RichiestaRegistroCantina : SceltaFinestraRegistro {
     int Deposito_Sel = -1; // the selected entry of the depot list
     QString Dt_Ult_St;     // "dd/mm/yyyy" or ""
     bool Solo_Riepilogo = false;
@@ -42,7 +39,6 @@ struct RichiestaRegistroCantina {
     bool Genera_Files = false;
     bool Genera_Files_Vari = false;
     bool Solo_GIIN = false;
-    QString titolo; // the window's caption, title of its messages
 };
 
 // What the window must show after the run.

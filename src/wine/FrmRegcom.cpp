@@ -9,9 +9,8 @@
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
-#include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/Esito.h"
-#include "platform/ConversioniNumeriche.h"
+#include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/EsecuzioneRegistroCantina.h"
 #include "wine/EsportazioneMipaaf.h"
@@ -30,10 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -59,33 +55,21 @@ bool dataVuota(const QString& testo) {
 } // namespace
 
 FrmRegcom::FrmRegcom(const ContestoFinestra& contesto, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
-      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi),
-      pannello_(etichettaNominata(QStringLiteral("pannello"))),
-      direzione_(*this, suite_.stampa, stato_.In_Caricamento,
-                 {.nomeCornice = QStringLiteral("Direz_Stampa"),
-                  .didascalie = {QStringLiteral("Su Stampante"), QStringLiteral("Su Video"),
-                                 QStringLiteral("Su file con Separatore campo=")},
-                  .etichettaSeparatore = false,
-                  .pannello = pannello_,
-                  .aiutoSeparatore = QStringLiteral(
-                      "Numero del codice ascii del carattere utilizzato come separatore di "
-                      "campo nel file Generato o stampato (consigliato 124 o 9)")}) {
-    setObjectName(kFinestraFrmRegcom);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    : FinestraDiRegistro(
+          contesto,
+          {.nome = kFinestraFrmRegcom,
+           .titolo = kTitoloRegistroCantina,
+           .direzione = {.nomeCornice = QStringLiteral("Direz_Stampa"),
+                         .didascalie = {QStringLiteral("Su Stampante"), QStringLiteral("Su Video"),
+                                        QStringLiteral("Su file con Separatore campo=")},
+                         .etichettaSeparatore = false}},
+          parent) {
+    const auto guardia = regole_.guardia();
     costruisci();
     Form_Load();
 }
 
-void FrmRegcom::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!caricata_)
-        QTimer::singleShot(0, this, &QWidget::close);
-}
-
 void FrmRegcom::costruisci() {
-    setWindowTitle(kTitoloRegistroCantina);
     // The selections on the left; the kind of run, the device and the buttons on the right.
     auto* principale = new QVBoxLayout(this);
     auto* colonne = new QHBoxLayout;
@@ -94,22 +78,22 @@ void FrmRegcom::costruisci() {
     colonne->addLayout(sinistra);
     colonne->addLayout(destra);
     principale->addLayout(colonne);
+    costruisciSelezioni(sinistra);
+    costruisciAltreSelezioni(sinistra);
+    costruisciTelematici(sinistra);
+    sinistra->addStretch(1);
+    costruisciTipoEPulsanti(destra);
+    principale->addWidget(pannello_);
+    collega();
+}
 
+void FrmRegcom::costruisciSelezioni(QVBoxLayout* colonna) {
     auto* selezione = new QGridLayout;
-    annoSel_ = new QLineEdit;
-    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
-    annoSel_->setMaxLength(4);
-    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario corrente"));
-    CampoEvidenziato::installa(annoSel_, {pannello_, QStringLiteral("Esercizio da stampare")});
-    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    creaAnno(QStringLiteral("Esercizio finanziario corrente"),
+             QStringLiteral("Esercizio da stampare"), false);
     depositoSel_ = new QComboBox;
     depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
-    tData_ = new CampoData;
-    tData_->setObjectName(QStringLiteral("TData"));
-    tData_->setToolTip(QStringLiteral("D = Data del giorno"));
-    tDataF_ = new CampoData;
-    tDataF_->setObjectName(QStringLiteral("TDataF"));
-    tDataF_->setToolTip(QStringLiteral("D = Data del giorno"));
+    creaPeriodo(false);
     ultimoPrg_ = new QLineEdit(QStringLiteral("0"));
     ultimoPrg_->setObjectName(QStringLiteral("Ultimo_Prg"));
     ultimoPrg_->setMaxLength(4);
@@ -131,8 +115,10 @@ void FrmRegcom::costruisci() {
     selezione->addWidget(lbProgress_, 2, 0);
     selezione->addWidget(ultimoPrg_, 2, 1);
     selezione->addWidget(codEsonero_, 2, 2, 1, 2);
-    sinistra->addLayout(selezione);
+    colonna->addLayout(selezione);
+}
 
+void FrmRegcom::costruisciAltreSelezioni(QVBoxLayout* colonna) {
     altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe e i file di export"));
     altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
     auto* strAltre = new QVBoxLayout(altreSel_);
@@ -171,7 +157,7 @@ void FrmRegcom::costruisci() {
     for (QCheckBox* c : {stampaTuttiDep_, sommaPerCategoria_, stRiga2_, stDesArt_, soloIntra_,
                          soloRiepilogo_, generaFiles_, generaFilesVari_, soloGiin_})
         strAltre->addWidget(c);
-    sinistra->addWidget(altreSel_);
+    colonna->addWidget(altreSel_);
 
     auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti  Ultima stampa in Definitiva"));
     auto* strRif = new QHBoxLayout(riferimenti);
@@ -190,8 +176,10 @@ void FrmRegcom::costruisci() {
     strRif->addWidget(pagUlt_);
     strRif->addWidget(new QLabel(QStringLiteral("Data")));
     strRif->addWidget(dtUltSt_);
-    sinistra->addWidget(riferimenti);
+    colonna->addWidget(riferimenti);
+}
 
+void FrmRegcom::costruisciTelematici(QVBoxLayout* colonna) {
     auto* telematici = new QGroupBox(QStringLiteral("Generazione dei File Telematici "));
     auto* strTel = new QVBoxLayout(telematici);
     dtUpload_ = new CampoData;
@@ -208,10 +196,11 @@ void FrmRegcom::costruisci() {
         nomeFileUpload_[static_cast<size_t>(k)] = l;
         strTel->addWidget(l);
     }
-    sinistra->addWidget(telematici);
-    sinistra->addStretch(1);
+    colonna->addWidget(telematici);
+}
 
-    const GruppoOpzioni tipo = creaGruppoOpzioni(
+void FrmRegcom::costruisciTipoEPulsanti(QVBoxLayout* colonna) {
+    tipo_ = creaGruppoOpzioni(
         *this,
         {.titolo = QStringLiteral("Tipo Elaborazione"),
          .base = QStringLiteral("Tstampa"),
@@ -226,27 +215,29 @@ void FrmRegcom::costruisci() {
                        "Verifica la disponibilità degli articolo alla data/ora dei movimenti")}},
          .colonne = 1},
         [this](int i) { Tstampa_Click(i); });
-    std::ranges::copy(tipo.opzioni, tstampa_.begin());
-    destra->addWidget(tipo.cornice);
-    destra->addWidget(direzione_.cornice());
-    destra->addWidget(direzione_.corniceStampante());
-    destra->addStretch(1);
+    colonna->addWidget(tipo_.cornice);
+    colonna->addWidget(direzione_.cornice());
+    colonna->addWidget(direzione_.corniceStampante());
+    colonna->addStretch(1);
 
-    auto* pulsanti = new QHBoxLayout;
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
-                        QStringLiteral("Conferma l'esecuzione del programma"));
     auto* cmdPar = pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri"),
                             QStringLiteral("Consente di accedere alla tabella dei parametri per "
                                            "la gestione del Registro"));
     cmdParMipaaf_ = pulsante(QStringLiteral("Cmd_Par_Mipaaf"), QStringLiteral("&Parametri Mipaaf"),
                              QStringLiteral("Consente di accedere alla tabella dei parametri per "
                                             "la gestione del'export verso MIPAAF"));
-    for (QPushButton* p : {ok, cmdPar, cmdParMipaaf_, pulsanteFineLavoro(*this),
-                           pulsanteManuale(*this, suite_, QStringLiteral("Q_QXRCOM.pdf"))})
-        pulsanti->addWidget(p);
-    destra->addLayout(pulsanti);
-    principale->addWidget(pannello_);
+    colonna->addLayout(
+        rigaPulsanti({pulsanteOk(), cmdPar, cmdParMipaaf_, pulsanteFineLavoro(*this),
+                      pulsanteManuale(*this, suite_, QStringLiteral("Q_QXRCOM.pdf"))}));
+    connect(cmdPar, &QPushButton::clicked, this, &FrmRegcom::Cmd_Par_Click);
+    connect(cmdParMipaaf_, &QPushButton::clicked, this, [this] {
+        apriParametriMipaaf();
+        Assegna_Valori_da_Tabelle_MIPAAF();
+        Abilita_UpLoad();
+    });
+}
 
+void FrmRegcom::collega() {
     CampoEvidenziato::installa(
         ultimoPrg_, {pannello_,
                      QStringLiteral("Numero dell'ultima operazione già inviata al MIPAAF per il "
@@ -268,19 +259,19 @@ void FrmRegcom::costruisci() {
         nomeFileUpload_[4]->setVisible(attivo);
         nomeFileUpload_[5]->setVisible(attivo);
     });
-    connect(ok, &QPushButton::clicked, this, &FrmRegcom::CmdOK_Click);
-    connect(cmdPar, &QPushButton::clicked, this, &FrmRegcom::Cmd_Par_Click);
-    connect(cmdParMipaaf_, &QPushButton::clicked, this, [this] {
-        apriParametriMipaaf();
-        Assegna_Valori_da_Tabelle_MIPAAF();
-        Abilita_UpLoad();
-    });
 
-    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
+    regole_.aggiungi(annoSel_, [this] {
+        return uscitaAnno(stato_.Anno_Reg, Esercizio::Controllato, [this] {
+            stato_.Stato_Esercizio_Mag = statoEsercizio_;
+            leggiProgressivo(1);
+            Periodo_in_Stampa_();
+        });
+    });
     regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
-    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_.sepCampo(),
+                     [this] { return uscitaSeparatore(stato_.Car_Separatore); });
     regole_.aggiungi(pagUlt_, [this] { return uscitaPagUlt(); });
     regole_.aggiungi(dtUpload_, [this] { return uscitaDtUpload(); });
     regole_.aggiungi(ultimoPrg_, [this] { return uscitaUltimoPrg(); });
@@ -296,7 +287,7 @@ bool FrmRegcom::eventFilter(QObject* oggetto, QEvent* evento) {
             lbProgress_->setVisible(false);
         }
     }
-    return QWidget::eventFilter(oggetto, evento);
+    return FinestraDiRegistro::eventFilter(oggetto, evento);
 }
 
 void FrmRegcom::Genera_Files_Click(bool attivo) {
@@ -336,7 +327,7 @@ void FrmRegcom::Abilita_UpLoad() {
             return;
         }
         {
-            const GuardiaCaricamento guardia(stato_.In_Caricamento);
+            const auto guardia = regole_.guardia();
             suite_.dialoghi.messaggio(QStringLiteral("il deposito <") + deposito +
                                           QStringLiteral("> non è configurato per la gestione "
                                                          "dell'export delle scritture"),
@@ -359,9 +350,7 @@ QString FrmRegcom::depositoScelto() const {
 }
 
 void FrmRegcom::Form_Load() {
-    tstampa_[0]->setChecked(true);
-    direzione_.opzione(0)->setChecked(true);
-    direzione_.scegli()->setEnabled(true);
+    scelteIniziali();
     impostaApertura(*pagUlt_, false);
     sommaPerCategoria_->setEnabled(false);
 
@@ -383,10 +372,8 @@ void FrmRegcom::Form_Load() {
 
     auto lettura = leggiParametriRegistroCantina(suite);
     if (lettura.esito == Esito::kNonTrovato) {
-        if (creaParametriRegistroCantinaSeManca(suite)) {
-            const GuardiaCaricamento guardia(stato_.In_Caricamento);
-            contesto_.finestre().apriModale(kFinestraPar_RCom, Apertura{}, this);
-        }
+        if (creaParametriRegistroCantinaSeManca(suite))
+            apriModale(kFinestraPar_RCom);
         lettura = leggiParametriRegistroCantina(suite);
     }
     if (lettura.esito != Esito::kTrovato) {
@@ -427,16 +414,13 @@ void FrmRegcom::Form_Load() {
 
     if (!tData_->vuota())
         stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
-    direzione_.sepCampo()->setText(QStringLiteral("124"));
-    stato_.Car_Separatore = QChar(u'|');
-    impostaApertura(*direzione_.sepCampo(), false);
+    separatoreIniziale(stato_.Car_Separatore);
 
-    direzione_.mostraStampante();
+    mostraStampante();
 }
 
 void FrmRegcom::apriParametriMipaaf() {
-    const GuardiaCaricamento guardia(stato_.In_Caricamento);
-    contesto_.finestre().apriModale(kFinestraPvMIPAAF, Apertura{}, this);
+    apriModale(kFinestraPvMIPAAF);
 }
 
 void FrmRegcom::Assegna_Valori_da_Tabelle_MIPAAF() {
@@ -455,17 +439,17 @@ void FrmRegcom::Assegna_Valori_da_Tabelle_MIPAAF() {
 
 void FrmRegcom::Configura_Solo_Intra() {
     if (soloIntra_->isChecked()) {
-        tstampa_[0]->setEnabled(true);
-        tstampa_[0]->setChecked(true);
-        tstampa_[1]->setEnabled(false);
-        tstampa_[2]->setEnabled(false);
+        tipo_.opzioni[0]->setEnabled(true);
+        tipo_.opzioni[0]->setChecked(true);
+        tipo_.opzioni[1]->setEnabled(false);
+        tipo_.opzioni[2]->setEnabled(false);
         generaFiles_->setChecked(false);
         generaFilesVari_->setChecked(false);
         generaFiles_->setEnabled(false);
         setWindowTitle(kTitoloIntra);
     } else {
-        tstampa_[1]->setEnabled(true);
-        tstampa_[2]->setEnabled(true);
+        tipo_.opzioni[1]->setEnabled(true);
+        tipo_.opzioni[2]->setEnabled(true);
         generaFiles_->setEnabled(true);
     }
 }
@@ -513,7 +497,7 @@ void FrmRegcom::mostraProgressivo() {
 
 void FrmRegcom::Periodo_in_Stampa_() {
     dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);
-    if (tstampa_[2]->isChecked() || soloRiepilogo_->isChecked())
+    if (tipo_.opzioni[2]->isChecked() || soloRiepilogo_->isChecked())
         return;
     tData_->setText(
         Periodo_in_Stampa(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
@@ -521,7 +505,7 @@ void FrmRegcom::Periodo_in_Stampa_() {
 }
 
 void FrmRegcom::Controllo_x_St_Contr_() {
-    if (!tstampa_[2]->isChecked())
+    if (!tipo_.opzioni[2]->isChecked())
         return;
     const PeriodoControllo p =
         Controllo_x_St_Contr(annoSel_->text(), depositoSel_->currentText(), dtUltSt_->text());
@@ -578,23 +562,17 @@ void FrmRegcom::Stampa_Tutti_Dep_Click(bool attivo) {
 void FrmRegcom::Solo_Riepilogo_Click(bool attivo) {
     impostaApertura(*pagUlt_, attivo);
     if (attivo) {
-        tstampa_[0]->setChecked(true);
-        tstampa_[1]->setEnabled(false);
+        tipo_.opzioni[0]->setChecked(true);
+        tipo_.opzioni[1]->setEnabled(false);
         generaFiles_->setChecked(false);
     } else if (!soloIntra_->isChecked()) {
-        tstampa_[1]->setEnabled(true);
+        tipo_.opzioni[1]->setEnabled(true);
     }
 }
 
 void FrmRegcom::CmdOK_Click() {
     RichiestaRegistroCantina r;
-    for (int i = 0; i < 4; ++i)
-        if (tstampa_[static_cast<size_t>(i)]->isChecked())
-            r.Tstampa = static_cast<qint16>(i);
-    r.dispositivo = direzione_.dispositivo();
-    r.TData = tData_->testoData();
-    r.TDataF = tDataF_->testoData();
-    r.Anno_Sel = annoSel_->text();
+    scelteDellaFinestra(r);
     r.Deposito_Sel = depositoSel_->currentIndex();
     r.Dt_Ult_St = dtUltSt_->text();
     r.Solo_Riepilogo = soloRiepilogo_->isChecked();
@@ -606,71 +584,34 @@ void FrmRegcom::CmdOK_Click() {
     r.Genera_Files = generaFiles_->isChecked();
     r.Genera_Files_Vari = generaFilesVari_->isChecked();
     r.Solo_GIIN = soloGiin_->isChecked();
-    r.titolo = windowTitle();
 
-    EsitoRegistroCantina esito;
-    {
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    const EsitoRegistroCantina esito = esegui([&](const auto& pannello) {
         EsecuzioneRegistroCantina esecuzione(contestoHost(contesto_), suite_.stampa, suite_.desktop,
                                              stato_);
-        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
+        esecuzione.mostraPannello(pannello);
         EsportazioneMipaaf esportazione(
             contestoHost(contesto_), stato_,
             {ultimoPrg_->text().toInt(), codEsonero_->isChecked(), r.Tstampa == 1});
         esecuzione.usaEsportazione(&esportazione);
-        esito = esecuzione.CmdOK(r);
-        pannello_->clear();
-    }
+        return esecuzione.CmdOK(r);
+    });
     if (esito.Anno_Sel)
         annoSel_->setText(*esito.Anno_Sel);
     if (esito.Deposito_Sel)
         depositoSel_->setCurrentIndex(*esito.Deposito_Sel);
     if (esito.progressivo)
         mostraProgressivo();
-    if (!esito.fuoco.isEmpty()) {
-        EsitoRegola e;
-        e.fuoco = esito.fuoco;
-        regole_.applica(e);
-    }
+    tornaA(esito.fuoco);
 }
 
 void FrmRegcom::Cmd_Par_Click() {
-    {
-        const GuardiaCaricamento guardia(stato_.In_Caricamento);
-        contesto_.finestre().apriModale(kFinestraPar_RCom, Apertura{}, this);
-    }
+    apriModale(kFinestraPar_RCom);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto lettura = leggiParametriRegistroCantina(suite);
     if (lettura.esito == Esito::kTrovato)
         stato_.parametri = lettura.parametri;
-    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    const auto guardia = regole_.guardia();
     Assegna_Valori_a_Form_da_Par_RCom();
-}
-
-EsitoRegola FrmRegcom::uscitaAnno() {
-    EsitoRegola e;
-    const QString testo = annoSel_->text().trimmed();
-    const double valore = ConversioniNumeriche::numeroIniziale(testo);
-    if (!testo.isEmpty() && valore < 2000) {
-        e.fuoco = QStringLiteral("Anno_Sel");
-        return e;
-    }
-    stato_.Anno_Reg = static_cast<qint16>(valore);
-    QString inizio;
-    QString fine;
-    const auto esercizio = Leggi_CA_ATTIVITA_CONT(contestoHost(contesto_), 2, QStringLiteral("01"),
-                                                  stato_.Anno_Reg, inizio, fine);
-    if (!esercizio.trovato()) {
-        e.messaggio =
-            QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
-        e.fuoco = QStringLiteral("Anno_Sel");
-        return e;
-    }
-    stato_.Stato_Esercizio_Mag = esercizio.valore.trimmed();
-    leggiProgressivo(1);
-    Periodo_in_Stampa_();
-    pannello_->clear();
-    return e;
 }
 
 EsitoRegola FrmRegcom::uscitaDeposito() {
@@ -719,13 +660,9 @@ EsitoRegola FrmRegcom::uscitaTDataF() {
         stato_.DataFinSel.clear();
     } else {
         stato_.DataFinSel = dataVuota(testo) ? QString() : rovesciaDataCantina(testo);
-        if (stato_.DataIniSel > QStringLiteral("00000000") &&
-            stato_.DataFinSel < stato_.DataIniSel) {
-            e.segnale = true;
-            e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
-            e.fuoco = QStringLiteral("TData");
-            return e;
-        }
+        // A blank end before a start is refused too.
+        if (stato_.DataIniSel > QStringLiteral("00000000") && stato_.DataFinSel < stato_.DataIniSel)
+            return PeriodoRegistro::fineRifiutata(QStringLiteral("TData"));
     }
     if (!stato_.DataFinSel.isEmpty()) {
         stato_.Anno_Reg = static_cast<qint16>(stato_.DataFinSel.left(4).toInt());
@@ -748,11 +685,6 @@ EsitoRegola FrmRegcom::uscitaTDataF() {
                           stato_.DataFinSel.endsWith(QStringLiteral("0731")));
     }
     return e;
-}
-
-EsitoRegola FrmRegcom::uscitaSepCampo() {
-    pannello_->clear();
-    return direzione_.uscitaSepCampo(suite_.dialoghi, stato_.Car_Separatore);
 }
 
 EsitoRegola FrmRegcom::uscitaUltimoPrg() {

@@ -13,7 +13,6 @@
 #include <array>
 
 struct StatoRegistroCantina {
-    qint16 In_Caricamento = 0;
     qint16 Anno_Reg = 0;
     QString DataIniSel; // yyyymmdd or ""
     QString DataFinSel; // yyyymmdd or "" ("00/00/0000" as end date)

@@ -85,9 +85,8 @@ void FinestraDiRegistro::creaPeriodo(bool evidenziate) {
     tDataF_ = data(QStringLiteral("TDataF"));
 }
 
-QPushButton* FinestraDiRegistro::pulsanteOk() {
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
-                        QStringLiteral("Conferma l'esecuzione del programma"));
+QPushButton* FinestraDiRegistro::pulsanteOk(const QString& suggerimento) {
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"), suggerimento);
     connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     return ok;
 }

@@ -67,7 +67,8 @@ protected:
     // TData and TDataF, "D = Data del giorno"; yellow while they have the focus when evidenziate.
     void creaPeriodo(bool evidenziate);
     // "&Ok" (CmdOK), which runs CmdOK_Click.
-    QPushButton* pulsanteOk();
+    QPushButton*
+    pulsanteOk(const QString& suggerimento = QStringLiteral("Conferma l'esecuzione del programma"));
     // The buttons side by side; in the frame Frame_Pulsanti.
     static QHBoxLayout* rigaPulsanti(std::initializer_list<QWidget*> pulsanti);
     static QGroupBox* cornicePulsanti(std::initializer_list<QWidget*> pulsanti);

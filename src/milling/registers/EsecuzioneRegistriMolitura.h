@@ -11,6 +11,7 @@
 
 #include "hostdb/ContestoHost.h"
 #include "milling/registers/StatoRegistriMolitura.h"
+#include "registers/SceltaFinestraRegistro.h"
 
 #include <QChar>
 #include <QString>
@@ -21,13 +22,8 @@ struct StatoStampa;
 
 namespace Molitura {
 
-// The window's selections when "&Ok" is pressed.
-struct RichiestaRegistriMolitura {
-    qint16 Tstampa = 0;     // 0 trial, 1 final, 2 verification
-    qint16 dispositivo = 1; // Dispositivo::Stampa, Video or File
-    QString TData;          // the texts of the date boxes
-    QString TDataF;
-    QString Anno_Sel;
+// The window's selections when "&Ok" is pressed (Tstampa: 0 trial, 1 final, 2 verification).
+struct RichiestaRegistriMolitura : SceltaFinestraRegistro {
     QString Deposito_Sel; // the selected line of the depot list
     bool TuttiIDepositi = false;
     QString Cli_For;
@@ -50,7 +46,6 @@ struct RichiestaRegistriMolitura {
     bool Riga_Sep = false;
     bool Stampa_Completa = false;
     QChar separatore = QChar(u'|');
-    QString titolo; // the window's caption
 };
 
 struct EsitoRegistriMolitura {

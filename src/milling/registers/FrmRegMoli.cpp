@@ -64,19 +64,15 @@ QLabel* etichetta(const char* nomeOggetto, const QString& testo) {
 } // namespace
 
 FrmRegMoli::FrmRegMoli(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
-      regole_(*this, inCaricamento_, contesto_.stato().dialoghi),
-      direzione_(*this, suite_.stampa, inCaricamento_, {}),
+    : FinestraDiRegistro(contesto, {.nome = kFinestraFrmRegMoli, .titolo = M::kTitoloFinestra},
+                         parent),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
-    setObjectName(kFinestraFrmRegMoli);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(inCaricamento_);
+    const auto guardia = regole_.guardia();
     costruisci();
     Form_Load();
 }
 
 void FrmRegMoli::costruisci() {
-    setWindowTitle(M::kTitoloFinestra);
     // The register and what it takes on the left; its options, the device and the buttons on
     // the right.
     auto* principale = new QVBoxLayout(this);
@@ -86,7 +82,17 @@ void FrmRegMoli::costruisci() {
     colonne->addLayout(sinistra);
     colonne->addLayout(destra);
     principale->addLayout(colonne);
+    costruisciScelta(sinistra);
+    costruisciPeriodo(sinistra);
+    costruisciSelezioni(sinistra);
+    costruisciOpzioni(destra);
+    costruisciStampa(destra);
+    principale->addWidget(pannello_);
+    principale->addWidget(creaRigaAzienda());
+    collega();
+}
 
+void FrmRegMoli::costruisciScelta(QVBoxLayout* colonna) {
     const GruppoOpzioni scelta = creaGruppoOpzioni(
         *this,
         {.titolo = QStringLiteral("Scelta della Stampa"),
@@ -112,25 +118,16 @@ void FrmRegMoli::costruisci() {
         [this](int i) { Sc_St_Click(i); });
     std::ranges::copy(scelta.opzioni, scSt_.begin());
     scSt_[5]->setEnabled(false);
-    sinistra->addWidget(scelta.cornice);
+    colonna->addWidget(scelta.cornice);
+}
 
+void FrmRegMoli::costruisciPeriodo(QVBoxLayout* colonna) {
     auto* periodo = new QGridLayout;
     depositoSel_ = new QComboBox;
     depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
-    tData_ = new CampoData;
-    tData_->setObjectName(QStringLiteral("TData"));
-    tData_->setToolTip(QStringLiteral("D = Data del giorno"));
-    CampoEvidenziato::installa(tData_);
-    tDataF_ = new CampoData;
-    tDataF_->setObjectName(QStringLiteral("TDataF"));
-    tDataF_->setToolTip(QStringLiteral("D = Data del giorno"));
-    CampoEvidenziato::installa(tDataF_);
-    annoSel_ = new QLineEdit;
-    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
-    annoSel_->setMaxLength(4);
-    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario da trattare"));
-    CampoEvidenziato::installa(annoSel_);
-    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    creaPeriodo(true);
+    creaAnno(QStringLiteral("Esercizio finanziario da trattare"),
+             QStringLiteral("Esercizio di lavoro"), true);
     lbAnno_ = etichetta("Lb_Anno", QStringLiteral("Anno"));
     periodo->addWidget(etichetta(nullptr, QStringLiteral("Deposito")), 0, 0);
     periodo->addWidget(depositoSel_, 0, 1);
@@ -140,8 +137,10 @@ void FrmRegMoli::costruisci() {
     periodo->addWidget(tData_, 1, 1);
     periodo->addWidget(etichetta(nullptr, QStringLiteral("Data Finale")), 1, 2);
     periodo->addWidget(tDataF_, 1, 3);
-    sinistra->addLayout(periodo);
+    colonna->addLayout(periodo);
+}
 
+void FrmRegMoli::costruisciSelezioni(QVBoxLayout* colonna) {
     auto* selezioni = new QGridLayout;
     ListaDescOlio lista;
     Leggi_Lista_Desc_Origine_Olio(lista);
@@ -188,9 +187,11 @@ void FrmRegMoli::costruisci() {
     riga(etichetta(nullptr, QStringLiteral("Tipo Soggetto")), cliForSel_);
     riga(lbCliFor_, cliFor_);
     selezioni->addWidget(desCliFor_, r++, 1);
-    sinistra->addLayout(selezioni);
-    sinistra->addStretch(1);
+    colonna->addLayout(selezioni);
+    colonna->addStretch(1);
+}
 
+void FrmRegMoli::costruisciOpzioni(QVBoxLayout* colonna) {
     soloBio_ = casellaSpunta("Solo_Bio", QStringLiteral("Solo Olio Biologico"),
                              QStringLiteral("Se attivo, limita la stampa ai soli oli Biologici"));
     soloConv_ =
@@ -223,8 +224,10 @@ void FrmRegMoli::costruisci() {
                                           stampaCompleta_, tuttiIDepositi_, nullptr};
     for (int i = 0; i < 8; ++i)
         caselle->addWidget(tutte[static_cast<size_t>(i)], i / 2, i % 2);
-    destra->addLayout(caselle);
+    colonna->addLayout(caselle);
+}
 
+void FrmRegMoli::costruisciStampa(QVBoxLayout* colonna) {
     frmUltSt_ = new QGroupBox(QStringLiteral("Rif.  Ultima stampa in definitiva"));
     frmUltSt_->setObjectName(QStringLiteral("Frm_Ult_St"));
     auto* strUlt = new QHBoxLayout(frmUltSt_);
@@ -239,39 +242,31 @@ void FrmRegMoli::costruisci() {
     strUlt->addWidget(pagUlt_);
     strUlt->addWidget(etichetta(nullptr, QStringLiteral("Riga")));
     strUlt->addWidget(rigUlt_);
-    destra->addWidget(frmUltSt_);
+    colonna->addWidget(frmUltSt_);
 
-    const GruppoOpzioni tipo =
-        creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Scelta,
-                       [this](int i) { Tstampa_Click(i); });
-    std::ranges::copy(tipo.opzioni, tstampa_.begin());
-    tstampa_[2]->setToolTip(
+    tipo_ = creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Scelta,
+                           [this](int i) { Tstampa_Click(i); });
+    tipo_.opzioni[2]->setToolTip(
         QStringLiteral("Esamina solo le operazioni non trattate sul registro selezionato"));
-    destra->addWidget(tipo.cornice);
-    destra->addWidget(direzione_.cornice());
-    destra->addWidget(direzione_.corniceStampante());
-    destra->addStretch(1);
+    colonna->addWidget(tipo_.cornice);
+    colonna->addWidget(direzione_.cornice());
+    colonna->addWidget(direzione_.corniceStampante());
+    colonna->addStretch(1);
 
-    auto* pulsanti = new QHBoxLayout;
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
     auto* cmdPar = pulsanteParametriRegistro();
-    for (QPushButton* p : {ok, cmdPar, pulsanteFineLavoro(*this),
-                           pulsanteManuale(*this, suite_, QStringLiteral("Q_OLREAM.pdf"))})
-        pulsanti->addWidget(p);
-    destra->addLayout(pulsanti);
-    pannello_ = etichetta("pannello", QString());
-    principale->addWidget(pannello_);
-    ultimaRiga_ = etichetta("Ultima_riga", QString());
-    principale->addWidget(ultimaRiga_);
+    colonna->addLayout(
+        rigaPulsanti({pulsanteOk(QString()), cmdPar, pulsanteFineLavoro(*this),
+                      pulsanteManuale(*this, suite_, QStringLiteral("Q_OLREAM.pdf"))}));
+    connect(cmdPar, &QPushButton::clicked, this, &FrmRegMoli::Cmd_Par_Click);
+}
 
+void FrmRegMoli::collega() {
     // What the choice of the register and the order by customer show and hide.
     for (QWidget* w :
          std::initializer_list<QWidget*>{annoSel_, lbAnno_, statoLavoraSel_, lbStatoLav_,
                                          lavorazioneSel_, lbLavorazione_, frmUltSt_, aScelta_})
         riservaSpazio(*w);
 
-    connect(ok, &QPushButton::clicked, this, &FrmRegMoli::CmdOK_Click);
-    connect(cmdPar, &QPushButton::clicked, this, &FrmRegMoli::Cmd_Par_Click);
     connect(ordina_, &QCheckBox::toggled, this, &FrmRegMoli::Ordina_x_Cliente_Click);
     connect(tuttiIDepositi_, &QCheckBox::clicked, this, &FrmRegMoli::TuttiIDepositi_Click);
     connect(soloBio_, &QCheckBox::toggled, this, [this](bool attivo) {
@@ -299,14 +294,15 @@ void FrmRegMoli::costruisci() {
         nomeCliFor();
     });
 
-    annoSel_->installEventFilter(this);
-    direzione_.sepCampo()->installEventFilter(this);
     lbCliFor_->installEventFilter(this);
-    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
+    regole_.aggiungi(annoSel_, [this] {
+        return uscitaAnno(stato_.Anno_Esercizio, Esercizio::NonControllato,
+                          [this] { leggiProgressivo(); });
+    });
     regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
-    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSeparatore(separatore_); });
     regole_.aggiungi(cliFor_, [this] { return uscitaCliFor(); });
 }
 
@@ -317,18 +313,7 @@ bool FrmRegMoli::eventFilter(QObject* oggetto, QEvent* evento) {
             Lb_CliFor_Click();
         return true;
     }
-    if (evento->type() == QEvent::FocusIn) {
-        if (oggetto == annoSel_) {
-            if (annoSel_->text().trimmed().isEmpty())
-                annoSel_->setText(QString::number(QDate::currentDate().year()));
-            pannello_->setText(QStringLiteral("Esercizio di lavoro"));
-        } else if (oggetto == direzione_.sepCampo()) {
-            pannello_->setText(QStringLiteral(
-                "Numero del codice ascii del carattere utilizzato come separatore di campo nel "
-                "file Generato o stampato (consigliato 124 o 9)"));
-        }
-    }
-    return QWidget::eventFilter(oggetto, evento);
+    return FinestraDiRegistro::eventFilter(oggetto, evento);
 }
 
 // The customer or supplier list with an empty filter; the chosen code goes into the field.
@@ -350,9 +335,7 @@ QString FrmRegMoli::depositoScelto() const {
 void FrmRegMoli::Form_Load() {
     const ContestoHost host = contestoHost(contesto_);
     ContestoSuite suite = contestoSuite(host);
-    tstampa_[0]->setChecked(true);
-    direzione_.opzione(0)->setChecked(true);
-    direzione_.scegli()->setEnabled(true);
+    scelteIniziali();
     impostaApertura(*pagUlt_, false);
     impostaApertura(*rigUlt_, false);
 
@@ -400,9 +383,7 @@ void FrmRegMoli::Form_Load() {
     annoSel_->setText(QString::number(stato_.Anno_Esercizio));
     mostraProgressivo();
 
-    direzione_.sepCampo()->setText(QStringLiteral("124"));
-    separatore_ = QChar(u'|');
-    impostaApertura(*direzione_.sepCampo(), false);
+    separatoreIniziale(separatore_);
 
     const auto cisterne = host.azienda.righe(
         QStringLiteral("SELECT Cod_Rec, Des_Rec, Qta_Rec FROM XX_TAB_RECIPIENTI WHERE Con_Rec = "
@@ -415,8 +396,7 @@ void FrmRegMoli::Form_Load() {
                               Db::testo(c.value(2)).leftJustified(6, u' ', true) + u'|');
     cisternaSel_->setCurrentIndex(0);
 
-    direzione_.mostraStampante();
-    ultimaRiga_->setText(suite_.Testo_Azienda);
+    mostraStampante();
 }
 
 void FrmRegMoli::Definisce_Registro(qint16 stampa) {
@@ -438,11 +418,11 @@ void FrmRegMoli::Definisce_Registro(qint16 stampa) {
         impostaApertura(*cliForSel_, true);
     }
     if (stampa >= M::kRegistroSansa)
-        tstampa_[0]->setChecked(true);
-    tstampa_[2]->setEnabled(stampa == M::kRegistroMolitura || stampa == M::kRegistroTemperature ||
-                            stampa == M::kRegistroIgp);
+        tipo_.opzioni[0]->setChecked(true);
+    tipo_.opzioni[2]->setEnabled(stampa == M::kRegistroMolitura ||
+                                 stampa == M::kRegistroTemperature || stampa == M::kRegistroIgp);
     const bool riepilogo = stampa == M::kRiepilogoSoci;
-    tstampa_[1]->setEnabled(!riepilogo);
+    tipo_.opzioni[1]->setEnabled(!riepilogo);
     for (QWidget* w :
          std::initializer_list<QWidget*>{annoSel_, lbAnno_, statoLavoraSel_, lbStatoLav_,
                                          lavorazioneSel_, lbLavorazione_, frmUltSt_})
@@ -467,7 +447,7 @@ void FrmRegMoli::leggiProgressivo() {
     if (stato_.stampa == M::kRiepilogoSoci)
         return;
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto letto = M::Leggi_Progr_Registro(stato_, suite, tstampa_[2]->isChecked(),
+    const auto letto = M::Leggi_Progr_Registro(stato_, suite, tipo_.opzioni[2]->isChecked(),
                                                tData_->testoData(), QDate::currentDate());
     if (letto.TData)
         tData_->setText(*letto.TData);
@@ -475,7 +455,7 @@ void FrmRegMoli::leggiProgressivo() {
 }
 
 void FrmRegMoli::Sc_St_Click(int indice) {
-    const GuardiaCaricamento guardia(inCaricamento_);
+    const auto guardia = regole_.guardia();
     Definisce_Registro(static_cast<qint16>(indice));
     if (indice == M::kRiepilogoSoci)
         return;
@@ -501,8 +481,8 @@ void FrmRegMoli::Tstampa_Click(int indice) {
 
 void FrmRegMoli::Ordina_x_Cliente_Click(bool attivo) {
     if (attivo) {
-        if (tstampa_[1]->isChecked())
-            tstampa_[0]->setChecked(true);
+        if (tipo_.opzioni[1]->isChecked())
+            tipo_.opzioni[0]->setChecked(true);
         lbCliFor_->setEnabled(false);
         impostaApertura(*cliForSel_, false);
         impostaApertura(*cliFor_, false);
@@ -527,18 +507,16 @@ void FrmRegMoli::Ordina_x_Cliente_Click(bool attivo) {
 void FrmRegMoli::TuttiIDepositi_Click(bool attivo) {
     depositoSel_->setEnabled(!attivo);
     stato_.Deposito_Corrente = attivo ? QStringLiteral("999") : depositoScelto();
-    const GuardiaCaricamento guardia(inCaricamento_);
+    const auto guardia = regole_.guardia();
     leggiProgressivo();
 }
 
 void FrmRegMoli::apriParametriMolitura() {
-    const GuardiaCaricamento guardia(inCaricamento_);
-    contesto_.finestre().apriModale(kFinestraPAR_RMOL, Apertura{}, this);
+    apriModale(kFinestraPAR_RMOL);
 }
 
 void FrmRegMoli::apriParametriRiepilogo() {
-    const GuardiaCaricamento guardia(inCaricamento_);
-    contesto_.finestre().apriModale(kFinestraPar_Riep, Apertura{}, this);
+    apriModale(kFinestraPar_Riep);
 }
 
 void FrmRegMoli::Cmd_Par_Click() {
@@ -560,13 +538,7 @@ void FrmRegMoli::Cmd_Par_Click() {
 
 void FrmRegMoli::CmdOK_Click() {
     M::RichiestaRegistriMolitura r;
-    for (int i = 0; i < 3; ++i)
-        if (tstampa_[static_cast<size_t>(i)]->isChecked())
-            r.Tstampa = static_cast<qint16>(i);
-    r.dispositivo = direzione_.dispositivo();
-    r.TData = tData_->testoData();
-    r.TDataF = tDataF_->testoData();
-    r.Anno_Sel = annoSel_->text();
+    scelteDellaFinestra(r);
     r.Deposito_Sel = depositoSel_->currentText();
     r.TuttiIDepositi = tuttiIDepositi_->isChecked();
     r.Cli_For = cliFor_->text();
@@ -589,41 +561,19 @@ void FrmRegMoli::CmdOK_Click() {
     r.Riga_Sep = rigaSep_->isChecked();
     r.Stampa_Completa = stampaCompleta_->isChecked();
     r.separatore = separatore_;
-    r.titolo = windowTitle();
 
-    M::EsitoRegistriMolitura esito;
-    {
-        const GuardiaCaricamento guardia(inCaricamento_);
+    const M::EsitoRegistriMolitura esito = esegui([&](const auto& pannello) {
         M::EsecuzioneRegistriMolitura esecuzione(contestoHost(contesto_), suite_.stampa, stato_,
                                                  contesto_.parametriCondivisi().Densita_Olio);
-        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
-        esito = esecuzione.CmdOK(r);
-        pannello_->clear();
-    }
+        esecuzione.mostraPannello(pannello);
+        return esecuzione.CmdOK(r);
+    });
     mostraProgressivo();
     if (esito.chiudiFinestra) {
         close();
         return;
     }
-    if (!esito.fuoco.isEmpty()) {
-        EsitoRegola e;
-        e.fuoco = esito.fuoco;
-        regole_.applica(e);
-    }
-}
-
-EsitoRegola FrmRegMoli::uscitaAnno() {
-    EsitoRegola e;
-    const QString testo = annoSel_->text().trimmed();
-    const double valore = ConversioniNumeriche::numeroIniziale(testo);
-    if (!testo.isEmpty() && valore < 2000) {
-        e.fuoco = QStringLiteral("Anno_Sel");
-        return e;
-    }
-    stato_.Anno_Esercizio = static_cast<qint16>(valore);
-    leggiProgressivo();
-    pannello_->clear();
-    return e;
+    tornaA(esito.fuoco);
 }
 
 EsitoRegola FrmRegMoli::uscitaDeposito() {
@@ -645,24 +595,14 @@ EsitoRegola FrmRegMoli::uscitaTData() {
 }
 
 EsitoRegola FrmRegMoli::uscitaTDataF() {
-    EsitoRegola e;
     pannello_->clear();
     const QString testo = tDataF_->testoData();
     stato_.Data_Fine_Sel = testo == kDataZero ? QString() : PeriodoRegistro::aaaammgg(testo);
-    if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.Data_Inizio_Sel, stato_.Data_Fine_Sel,
-                                                      QStringLiteral("TData")))
-        return *rifiuto;
-    if (!stato_.Data_Fine_Sel.isEmpty()) {
-        stato_.Anno_Esercizio = static_cast<qint16>(stato_.Data_Fine_Sel.left(4).toInt());
-        if (!tuttiIDepositi_->isChecked())
-            stato_.Deposito_Corrente = depositoScelto();
-    }
-    return e;
-}
-
-EsitoRegola FrmRegMoli::uscitaSepCampo() {
-    pannello_->clear();
-    return direzione_.uscitaSepCampo(suite_.dialoghi, separatore_);
+    return uscitaFine(stato_.Data_Inizio_Sel, stato_.Data_Fine_Sel, QStringLiteral("TData"),
+                      &stato_.Anno_Esercizio, [this] {
+                          if (!tuttiIDepositi_->isChecked())
+                              stato_.Deposito_Corrente = depositoScelto();
+                      });
 }
 
 void FrmRegMoli::nomeCliFor() {
@@ -692,7 +632,7 @@ EsitoRegola FrmRegMoli::uscitaCliFor() {
         richiesta.Filtro_Lista = testo;
         QString linea;
         {
-            const GuardiaCaricamento guardia(inCaricamento_);
+            const auto guardia = regole_.guardia();
             linea = apriLista_(richiesta, this);
         }
         cliFor_->setText(linea.section(u'|', 0, 0).trimmed());

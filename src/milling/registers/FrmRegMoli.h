@@ -5,29 +5,23 @@
 // and selections of the milling registers and of the member movements summary. "&Ok" runs
 // the print (EsecuzioneRegistriMolitura).
 
-#include "core/ContestoFinestra.h"
-#include "core/DirezioneStampa.h"
-#include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
 #include "milling/registers/StatoRegistriMolitura.h"
-
-#include <QWidget>
+#include "registers/FinestraDiRegistro.h"
 
 #include <array>
 
-class CampoData;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-struct StatoSuite;
+class QVBoxLayout;
 
 inline const QString kFinestraFrmRegMoli = QStringLiteral("FrmRegMoli");
 
-class FrmRegMoli final : public QWidget {
+class FrmRegMoli final : public FinestraDiRegistro {
     Q_OBJECT
 public:
     // apriLista: the lookup lists (List_Rec when empty).
@@ -41,11 +35,17 @@ protected:
 
 private:
     void costruisci();
+    void costruisciScelta(QVBoxLayout* colonna);
+    void costruisciPeriodo(QVBoxLayout* colonna);
+    void costruisciSelezioni(QVBoxLayout* colonna);
+    void costruisciOpzioni(QVBoxLayout* colonna);
+    void costruisciStampa(QVBoxLayout* colonna);
+    void collega();
     void Form_Load();
     void Definisce_Registro(qint16 stampa);
     void leggiProgressivo();
     void mostraProgressivo();
-    void CmdOK_Click();
+    void CmdOK_Click() override;
     void Sc_St_Click(int indice);
     void Tstampa_Click(int indice);
     void Ordina_x_Cliente_Click(bool attivo);
@@ -55,29 +55,18 @@ private:
     void apriParametriMolitura();
     void Lb_CliFor_Click();
     QString depositoScelto() const;
-    EsitoRegola uscitaAnno();
     EsitoRegola uscitaDeposito();
     EsitoRegola uscitaTData();
     EsitoRegola uscitaTDataF();
-    EsitoRegola uscitaSepCampo();
     EsitoRegola uscitaCliFor();
     void nomeCliFor();
 
-    ContestoFinestra contesto_;
-    StatoSuite& suite_;
     Molitura::StatoRegistriMolitura stato_;
-    qint16 inCaricamento_ = 0;
-    RegoleUscita regole_;
-    DirezioneStampa direzione_;
     ApriLista apriLista_;
     QChar separatore_ = QChar(u'|');
 
     std::array<QRadioButton*, 6> scSt_{};
-    std::array<QRadioButton*, 3> tstampa_{};
     QComboBox* depositoSel_ = nullptr;
-    CampoData* tData_ = nullptr;
-    CampoData* tDataF_ = nullptr;
-    QLineEdit* annoSel_ = nullptr;
     QLabel* lbAnno_ = nullptr;
     QComboBox* origineSel_ = nullptr;
     QComboBox* categSel_ = nullptr;
@@ -104,6 +93,4 @@ private:
     QLabel* dtUltSt_ = nullptr;
     QLineEdit* pagUlt_ = nullptr;
     QLineEdit* rigUlt_ = nullptr;
-    QLabel* pannello_ = nullptr;
-    QLabel* ultimaRiga_ = nullptr;
 };

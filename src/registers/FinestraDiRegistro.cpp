@@ -139,7 +139,7 @@ void FinestraDiRegistro::scelteDellaFinestra(SceltaFinestraRegistro& scelta) con
     scelta.dispositivo = direzione_.dispositivo();
     scelta.TData = tData_->testoData();
     scelta.TDataF = tDataF_->testoData();
-    scelta.Anno_Sel = annoSel_->text();
+    scelta.Anno_Sel = annoSel_ ? annoSel_->text() : QString();
     scelta.titolo = windowTitle();
 }
 

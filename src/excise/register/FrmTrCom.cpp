@@ -53,21 +53,21 @@ const QString kSuggerimentoUltimi =
 } // namespace
 
 FrmTrCom::FrmTrCom(const ContestoFinestra& contesto, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
-    setObjectName(kFinestraFrmTrCom);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(In_Caricamento_);
+    : FinestraDiRegistro(contesto,
+                         {.nome = kFinestraFrmTrCom,
+                          .titolo = kTitoloRegistroAccise,
+                          .direzione = {.nomeCornice = QStringLiteral("Frame_dstampa"),
+                                        .nomeCorniceStampante = QStringLiteral("Frame_Stampante"),
+                                        .aiutoSeparatore = kAiutoSeparatore,
+                                        .nomeStampantePrima = true}},
+                         parent) {
+    const auto guardia = regole_.guardia();
     costruisci();
     Form_Load();
 }
 
 void FrmTrCom::costruisci() {
-    setWindowTitle(kTitoloRegistroAccise);
     auto* principale = new QVBoxLayout(this);
-    pannello_ = new QLabel;
-    pannello_->setObjectName(QStringLiteral("pannello"));
-
     auto* colonne = new QHBoxLayout;
     auto* sinistra = new QWidget;
     auto* destra = new QWidget;
@@ -80,23 +80,15 @@ void FrmTrCom::costruisci() {
     colonne->addWidget(destra);
     principale->addLayout(colonne);
 
-    auto* pulsanti = new QGroupBox;
-    pulsanti->setObjectName(QStringLiteral("Frame_Pulsanti"));
-    auto* strPulsanti = new QHBoxLayout(pulsanti);
     cmdPar_ = pulsanteParametriRegistro();
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
-                        QStringLiteral("Conferma l'esecuzione del programma"));
-    for (QPushButton* p : {cmdPar_, ok, pulsanteFineLavoro(*this),
-                           pulsanteManuale(*this, suite_, QStringLiteral("Q_QxRAcc.pdf"))})
-        strPulsanti->addWidget(p);
-    principale->addWidget(pulsanti);
+    auto* ok = pulsanteOk();
+    principale->addWidget(
+        cornicePulsanti({cmdPar_, ok, pulsanteFineLavoro(*this),
+                         pulsanteManuale(*this, suite_, QStringLiteral("Q_QxRAcc.pdf"))}));
     principale->addWidget(pannello_);
-    ultimaRiga_ = new QLabel;
-    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
-    principale->addWidget(ultimaRiga_);
+    principale->addWidget(creaRigaAzienda());
 
     connect(cmdPar_, &QPushButton::clicked, this, &FrmTrCom::Cmd_Par_Click);
-    connect(ok, &QPushButton::clicked, this, &FrmTrCom::CmdOK_Click);
     // "&Ok" is the window's default button, "&Parametri" its cancel button.
     for (const auto tasto : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(tasto), this), &QShortcut::activated, ok,
@@ -125,15 +117,7 @@ void FrmTrCom::costruisciSelezioni(QWidget* pagina) {
     auto* g = new QGridLayout(selezioni);
     depositoSel_ = new QComboBox;
     depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
-    const auto data = [](const char* nomeOggetto) {
-        auto* c = new CampoData;
-        c->setObjectName(QString::fromLatin1(nomeOggetto));
-        c->setToolTip(QStringLiteral("D = Data del giorno"));
-        CampoEvidenziato::installa(c);
-        return c;
-    };
-    tData_ = data("TData");
-    tDataF_ = data("TDataF");
+    creaPeriodo(true);
     g->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 0);
     g->addWidget(depositoSel_, 0, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Data Iniziale")), 1, 0);
@@ -234,26 +218,15 @@ void FrmTrCom::costruisciOpzioni(QWidget* pagina) {
 
 void FrmTrCom::costruisciStampa(QWidget* pagina) {
     auto* colonna = static_cast<QVBoxLayout*>(pagina->layout());
-    const GruppoOpzioni tipo =
-        creaTipoStampa(*this, QStringLiteral("Tipo stampa"), QStringLiteral("Frame_Tstampa"),
-                       AvvisoOpzione::Scelta, [this](int i) { Tstampa_Click(i); });
-    gruppoTipo_ = tipo.gruppo;
-    std::ranges::copy(tipo.opzioni, tstampa_.begin());
+    tipo_ = creaTipoStampa(*this, QStringLiteral("Tipo stampa"), QStringLiteral("Frame_Tstampa"),
+                           AvvisoOpzione::Scelta, [this](int i) { Tstampa_Click(i); });
     auto* versione = new QLabel(QStringLiteral("Ver.02/2018"));
     versione->setObjectName(QStringLiteral("Versione"));
     versione->setToolTip(QStringLiteral("Verione del programma"));
-    tipo.griglia->addWidget(versione, 0, static_cast<int>(tstampa_.size()));
-    colonna->addWidget(tipo.cornice);
-
-    direzione_.emplace(
-        *this, suite_.stampa, In_Caricamento_,
-        DirezioneStampa::Opzioni{.nomeCornice = QStringLiteral("Frame_dstampa"),
-                                 .nomeCorniceStampante = QStringLiteral("Frame_Stampante"),
-                                 .pannello = pannello_,
-                                 .aiutoSeparatore = kAiutoSeparatore,
-                                 .nomeStampantePrima = true});
-    colonna->addWidget(direzione_->cornice());
-    colonna->addWidget(direzione_->corniceStampante());
+    tipo_.griglia->addWidget(versione, 0, static_cast<int>(tipo_.opzioni.size()));
+    colonna->addWidget(tipo_.cornice);
+    colonna->addWidget(direzione_.cornice());
+    colonna->addWidget(direzione_.corniceStampante());
 }
 
 void FrmTrCom::aggiungiRegole() {
@@ -265,13 +238,11 @@ void FrmTrCom::aggiungiRegole() {
         return EsitoRegola{};
     });
     regole_.aggiungi(mmggInterchange_, [this] { return uscitaMmgg(); });
-    regole_.aggiungi(direzione_->sepCampo(), [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSeparatore(Car_Separatore_); });
 }
 
 void FrmTrCom::Form_Load() {
-    tstampa_[0]->setChecked(true);
-    direzione_->opzione(0)->setChecked(true);
-    direzione_->scegli()->setEnabled(true);
+    scelteIniziali();
     impostaApertura(*pagUlt_, false);
     impostaApertura(*rigUlt_, false);
     stVlAccXHl_->setEnabled(false);
@@ -286,13 +257,10 @@ void FrmTrCom::Form_Load() {
     leggiRecordAccise(true);
     Data_Iniziale_ = aaaammggDelTesto(tData_->testoData());
 
-    direzione_->sepCampo()->setText(QStringLiteral("124"));
-    Car_Separatore_ = u'|';
-    impostaApertura(*direzione_->sepCampo(), false);
+    separatoreIniziale(Car_Separatore_);
     pannello_->clear();
 
-    direzione_->mostraStampante();
-    ultimaRiga_->setText(suite_.Testo_Azienda);
+    mostraStampante();
     tpOp_[0]->setChecked(true);
     Intesta_Campi_Liberi();
 }
@@ -343,10 +311,7 @@ void FrmTrCom::leggiRecordAccise(bool apriParametriSeManca) {
     VettoreParametri vettore{};
     qint16 esito = Leggi_XX_PAR_EXPORT(suite, kRecordAccise, vettore);
     if (esito == Esito::kNonTrovato && apriParametriSeManca) {
-        {
-            const auto guardia = regole_.guardia();
-            contesto_.finestre().apriModale(kFinestraPar_Exp1, Apertura{}, this);
-        }
+        apriModale(kFinestraPar_Exp1);
         vettore = VettoreParametri{};
         esito = Leggi_XX_PAR_EXPORT(suite, kRecordAccise, vettore);
     }
@@ -420,10 +385,6 @@ void FrmTrCom::Intesta_Campi_Liberi() {
     }
 }
 
-int FrmTrCom::tipoStampaScelto() const {
-    return gruppoTipo_->checkedId();
-}
-
 QString FrmTrCom::depositoScelto() const {
     return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
 }
@@ -432,23 +393,23 @@ void FrmTrCom::Tp_Op_Click(int indice) {
     stato_.Rettifica = indice;
     if (indice == 1) {
         // No kind stays selected when "Verifica" was.
-        gruppoTipo_->setExclusive(false);
-        tstampa_[2]->setChecked(false);
-        gruppoTipo_->setExclusive(true);
-        tstampa_[2]->setEnabled(false);
+        tipo_.gruppo->setExclusive(false);
+        tipo_.opzioni[2]->setChecked(false);
+        tipo_.gruppo->setExclusive(true);
+        tipo_.opzioni[2]->setEnabled(false);
     } else {
-        tstampa_[2]->setEnabled(true);
+        tipo_.opzioni[2]->setEnabled(true);
     }
 }
 
 void FrmTrCom::Tstampa_Click(int indice) {
-    direzione_->soloStampanteOFile(indice == 1);
+    direzione_.soloStampanteOFile(indice == 1);
     altreSel_->setEnabled(true);
     tData_->setEnabled(true);
     tDataF_->setEnabled(true);
     if (stato_.Ok_Interchange == 0)
         return;
-    const int scelto = tipoStampaScelto();
+    const int scelto = tipoScelto();
     if (scelto >= 0)
         generaInterchange_->setChecked(scelto == 1);
     Abilita_Interchange();
@@ -486,13 +447,15 @@ EsitoRegola FrmTrCom::uscitaTDataF() {
     riscriviData(*tDataF_);
     const QString testo = tDataF_->testoData();
     Data_Finale_ = testo == kDataZero ? QString() : aaaammggDelTesto(testo);
-    if (auto rifiuto =
-            PeriodoRegistro::fineAnteriore(Data_Iniziale_, Data_Finale_, tData_->objectName()))
-        return *rifiuto;
-    if (!Data_Finale_.isEmpty() && !tuttiIDepositi_->isChecked())
-        Deposito_Corrente_ = depositoScelto();
-    pannello_->clear();
-    return {};
+    const EsitoRegola e =
+        uscitaFine(Data_Iniziale_, Data_Finale_, tData_->objectName(), nullptr, [this] {
+            if (!tuttiIDepositi_->isChecked())
+                Deposito_Corrente_ = depositoScelto();
+        });
+    // A refused end leaves the panel as it is.
+    if (e.messaggio.isEmpty())
+        pannello_->clear();
+    return e;
 }
 
 EsitoRegola FrmTrCom::uscitaMmgg() {
@@ -514,15 +477,8 @@ EsitoRegola FrmTrCom::uscitaMmgg() {
     return e;
 }
 
-EsitoRegola FrmTrCom::uscitaSepCampo() {
-    return direzione_->uscitaSepCampo(suite_.dialoghi, Car_Separatore_);
-}
-
 void FrmTrCom::Cmd_Par_Click() {
-    {
-        const auto guardia = regole_.guardia();
-        contesto_.finestre().apriModale(kFinestraPar_Exp1, Apertura{}, this);
-    }
+    apriModale(kFinestraPar_Exp1);
     const auto guardia = regole_.guardia();
     leggiRecordAccise(false);
 }
@@ -538,7 +494,7 @@ void FrmTrCom::CmdOK_Click() {
     r.voceDeposito = depositoSel_->currentText();
 
     SceltaRegistroAccise& s = r.scelta;
-    const int tipo = tipoStampaScelto();
+    const int tipo = tipoScelto();
     s.tipoStampa = tipo < 0 ? TipoStampaAccise::Prova : static_cast<TipoStampaAccise>(tipo);
     s.tuttiIDepositi = tuttiIDepositi_->isChecked();
     s.codDepSel = s.tuttiIDepositi ? kDepositoAccise : depositoScelto();
@@ -562,26 +518,23 @@ void FrmTrCom::CmdOK_Click() {
     r.progressivo.Ult_Pag = progressivo_.prgPag;
     r.progressivo.Dt_Ult_St = dtUltSt_->text();
     r.progressivo.Cauzione_Ult_Stampa = Importo::arrotondato(progressivo_.valCauUltStampa);
-    r.dispositivo = direzione_->dispositivo();
+    r.dispositivo = direzione_.dispositivo();
     stato_.Rettifica = tpOp_[1]->isChecked() ? 1 : 0;
     stato_.Nota = cn22_->text();
     Deposito_Corrente_ = s.codDepSel;
 
-    EsitoRegistroAccise esito;
-    {
-        const auto guardia = regole_.guardia();
+    const EsitoRegistroAccise esito = esegui([&](const auto& pannello) {
         EsecuzioneRegistroAccise esecuzione(contestoHost(contesto_), suite_.stampa, suite_.desktop,
                                             contesto_.parametriCondivisi(), stato_);
-        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
+        esecuzione.mostraPannello(pannello);
         esecuzione.chiediAccisaRientro([this](const DatiRientroFuoriProcedura& dati) {
             Apertura apertura;
             apertura.Filtro_Lista = dati.testo();
             const auto risposta = contesto_.finestre().apriModale(kFinestraRie_Acc, apertura, this);
             return risposta ? risposta->toString() : dati.testo().mid(50).trimmed();
         });
-        esito = esecuzione.CmdOK(r);
-        pannello_->clear();
-    }
+        return esecuzione.CmdOK(r);
+    });
     if (esito.progressivo) {
         const ProgressivoMostrato& p = *esito.progressivo;
         progressivo_.prgRiga = p.Ult_Riga;
@@ -597,9 +550,5 @@ void FrmTrCom::CmdOK_Click() {
     // The next run proposes the next progressive.
     if (esito.ultimoInterchange && generaInterchange_->isChecked())
         Abilita_Interchange();
-    if (!esito.fuoco.isEmpty()) {
-        EsitoRegola e;
-        e.fuoco = esito.fuoco;
-        regole_.applica(e);
-    }
+    tornaA(esito.fuoco);
 }

@@ -4,21 +4,15 @@
 // options of the excise load/unload register. The window keeps its own copy of record "004",
 // the register's progress and its depot; "&Ok" hands them to the run.
 
-#include "core/ContestoFinestra.h"
-#include "core/DirezioneStampa.h"
-#include "core/RegoleUscita.h"
 #include "excise/register/StatoRegistroAccise.h"
+#include "registers/FinestraDiRegistro.h"
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/ProgressivoAccise.h"
 
 #include <QChar>
-#include <QWidget>
 
 #include <array>
-#include <optional>
 
-class CampoData;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,11 +20,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-struct StatoSuite;
 
 inline const QString kFinestraFrmTrCom = QStringLiteral("FrmTrCom");
 
-class FrmTrCom final : public QWidget {
+class FrmTrCom final : public FinestraDiRegistro {
     Q_OBJECT
 public:
     explicit FrmTrCom(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -65,22 +58,14 @@ private:
     void St_Riga_2_Click(bool attivo);
     void Abilita_Interchange();
     void Cmd_Par_Click();
-    void CmdOK_Click();
+    void CmdOK_Click() override;
 
     EsitoRegola uscitaTData();
     EsitoRegola uscitaTDataF();
     EsitoRegola uscitaMmgg();
-    EsitoRegola uscitaSepCampo();
 
-    int tipoStampaScelto() const; // -1 when none is selected
     QString depositoScelto() const;
     void mostraProgressivo();
-
-    ContestoFinestra contesto_;
-    StatoSuite& suite_;
-    qint16 In_Caricamento_ = 0;
-    RegoleUscita regole_;
-    std::optional<DirezioneStampa> direzione_;
 
     StatoRegistroAccise stato_;
     ParametriAccise parametri_;
@@ -93,8 +78,6 @@ private:
 
     std::array<QRadioButton*, 2> tpOp_{};
     QComboBox* depositoSel_ = nullptr;
-    CampoData* tData_ = nullptr;
-    CampoData* tDataF_ = nullptr;
     QLabel* dtUltSt_ = nullptr;
     QLineEdit* pagUlt_ = nullptr;
     QLineEdit* rigUlt_ = nullptr;
@@ -110,9 +93,5 @@ private:
     QLineEdit* mmggInterchange_ = nullptr;
     QLabel* nomeFileInterchange_ = nullptr;
     QLineEdit* cn22_ = nullptr;
-    QButtonGroup* gruppoTipo_ = nullptr;
-    std::array<QRadioButton*, 3> tstampa_{};
     QPushButton* cmdPar_ = nullptr;
-    QLabel* pannello_ = nullptr;
-    QLabel* ultimaRiga_ = nullptr;
 };

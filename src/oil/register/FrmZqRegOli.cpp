@@ -25,12 +25,10 @@
 #include "suitedb/ListeFisse.h"
 #include "suitedb/RecordProgressivi.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,17 +36,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kSuggerimentoData = QStringLiteral("D = Data del giorno");
-// The control print, whose procedures this version does not have yet.
-const QString kAiutoSeparatore =
-    QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
-                   "file Generato o stampato (consigliato 124 o 9)");
 
 QLabel* etichetta(const char* testo, const char* nomeOggetto = nullptr) {
     auto* l = new QLabel(QString::fromUtf8(testo));
@@ -66,26 +59,22 @@ EsitoRegola fuocoSuCampo(const QWidget* campo) {
 } // namespace
 
 FrmZqRegOli::FrmZqRegOli(const ContestoFinestra& contesto, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
-    setObjectName(kFinestraFrmZqRegOli);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(In_Caricamento_);
+    : FinestraDiRegistro(contesto,
+                         {.nome = kFinestraFrmZqRegOli,
+                          .titolo = Olio::kTitoloFrmZqRegOli,
+                          .direzione = {.nomeCornice = QStringLiteral("Frame_dstampa"),
+                                        .nomeCorniceStampante = QStringLiteral("Frame_Stampante"),
+                                        .etichettaSeparatore = false,
+                                        .avviso = AvvisoOpzione::Clic,
+                                        .nomeStampantePrima = true}},
+                         parent) {
+    const auto guardia = regole_.guardia();
     costruisci();
     Form_Load();
 }
 
-void FrmZqRegOli::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!caricata_)
-        QTimer::singleShot(0, this, &QWidget::close);
-}
-
 void FrmZqRegOli::costruisci() {
-    setWindowTitle(Olio::kTitoloFrmZqRegOli);
     auto* principale = new QVBoxLayout(this);
-    pannello_ = new QLabel;
-    pannello_->setObjectName(QStringLiteral("pannello"));
 
     auto* colonne = new QHBoxLayout;
     auto* sinistra = new QWidget;
@@ -99,17 +88,29 @@ void FrmZqRegOli::costruisci() {
     costruisciOpzioni(destra);
     costruisciUpLoad(destra);
     // The printer under the options, so that the columns are about as high.
-    destra->layout()->addWidget(direzione_->corniceStampante());
+    destra->layout()->addWidget(direzione_.corniceStampante());
     static_cast<QVBoxLayout*>(sinistra->layout())->addStretch(1);
     static_cast<QVBoxLayout*>(destra->layout())->addStretch(1);
     colonne->addWidget(sinistra);
     colonne->addWidget(destra);
     principale->addLayout(colonne);
-    costruisciPulsanti();
+    auto* par =
+        pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri Registro"),
+                 QStringLiteral("Consente di accedere alla tabella dei parametri per la gestione "
+                                "del Registro di Carico/Scarico"));
+    auto* pro = pulsante(
+        QStringLiteral("Cmd_Pro"), QStringLiteral("&Progressivi Invii Telematici"),
+        QStringLiteral("Consente di accedere alla tabella dei parametri per la gestione dei "
+                       "flussi telematici previsti dal D.M. 8077 del 10/11/2009"));
+    auto* sceAzi = pulsante(QStringLiteral("Cmd_Sce_Azi"), QStringLiteral("&ScAz"),
+                            QStringLiteral("Consente di Cambiare la azienda di lavoro"));
+    sceAzi->setVisible(false);
+    principale->addWidget(
+        cornicePulsanti({pulsanteOk(), pulsanteFineLavoro(*this), par, pro, sceAzi}));
+    connect(par, &QPushButton::clicked, this, &FrmZqRegOli::Cmd_Par_Click);
+    connect(pro, &QPushButton::clicked, this, &FrmZqRegOli::Cmd_Pro_Click);
     principale->addWidget(pannello_);
-    ultimaRiga_ = new QLabel;
-    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
-    principale->addWidget(ultimaRiga_);
+    principale->addWidget(creaRigaAzienda());
     aggiungiRegole();
 }
 
@@ -119,23 +120,9 @@ void FrmZqRegOli::costruisciSelezioni(QWidget* colonna) {
     auto* g = new QGridLayout(selezioni);
     depositoSel_ = new QComboBox;
     depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
-    const auto data = [](const char* nomeOggetto) {
-        auto* c = new CampoData;
-        c->setObjectName(QString::fromLatin1(nomeOggetto));
-        c->setToolTip(kSuggerimentoData);
-        CampoEvidenziato::installa(c);
-        return c;
-    };
-    tData_ = data("TData");
-    tDataF_ = data("TDataF");
-    annoSel_ = new QLineEdit;
-    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
-    annoSel_->setMaxLength(4);
-    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario da trattare"));
-    CampoEvidenziato::installa(annoSel_, {pannello_, QStringLiteral("Esercizio di lavoro"), false});
-    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
-    // Installed after the highlight, so an empty year is filled before it is selected.
-    annoSel_->installEventFilter(this);
+    creaPeriodo(true);
+    creaAnno(QStringLiteral("Esercizio finanziario da trattare"),
+             QStringLiteral("Esercizio di lavoro"), true);
     origineSel_ = new QComboBox;
     origineSel_->setObjectName(QStringLiteral("Origine_Sel"));
     categSel_ = new QComboBox;
@@ -210,9 +197,9 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
         [this](int indice) { Sc_St_Click(indice); });
     colonna->layout()->addWidget(scSt_.cornice);
 
-    tstampa_ = creaTipoStampa(*this, QStringLiteral("Tipo Elaborazione"), QStringLiteral("Frm_pdv"),
-                              AvvisoOpzione::Clic, [this](int indice) { Tstampa_Click(indice); });
-    colonna->layout()->addWidget(tstampa_.cornice);
+    tipo_ = creaTipoStampa(*this, QStringLiteral("Tipo Elaborazione"), QStringLiteral("Frm_pdv"),
+                           AvvisoOpzione::Clic, [this](int indice) { Tstampa_Click(indice); });
+    colonna->layout()->addWidget(tipo_.cornice);
 
     auto* ultima = new QGroupBox(QStringLiteral("Riferimenti a Ultima Stampa Definitiva"));
     ultima->setObjectName(QStringLiteral("Frame_Ultima"));
@@ -235,16 +222,7 @@ void FrmZqRegOli::costruisciStampe(QWidget* colonna) {
     strUltima->addWidget(rigUlt_, 2, 1);
     colonna->layout()->addWidget(ultima);
 
-    direzione_.emplace(
-        *this, suite_.stampa, In_Caricamento_,
-        DirezioneStampa::Opzioni{.nomeCornice = QStringLiteral("Frame_dstampa"),
-                                 .nomeCorniceStampante = QStringLiteral("Frame_Stampante"),
-                                 .etichettaSeparatore = false,
-                                 .pannello = pannello_,
-                                 .aiutoSeparatore = kAiutoSeparatore,
-                                 .avviso = AvvisoOpzione::Clic,
-                                 .nomeStampantePrima = true});
-    colonna->layout()->addWidget(direzione_->cornice());
+    colonna->layout()->addWidget(direzione_.cornice());
 }
 
 void FrmZqRegOli::costruisciOpzioni(QWidget* colonna) {
@@ -320,51 +298,26 @@ void FrmZqRegOli::costruisciUpLoad(QWidget* colonna) {
     colonna->layout()->addWidget(frmUpLoad_);
 }
 
-void FrmZqRegOli::costruisciPulsanti() {
-    auto* pulsanti = new QGroupBox;
-    pulsanti->setObjectName(QStringLiteral("Frame_Pulsanti"));
-    auto* str = new QHBoxLayout(pulsanti);
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
-                        QStringLiteral("Conferma l'esecuzione del programma"));
-    auto* esci = pulsanteFineLavoro(*this);
-    auto* par =
-        pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri Registro"),
-                 QStringLiteral("Consente di accedere alla tabella dei parametri per la gestione "
-                                "del Registro di Carico/Scarico"));
-    auto* pro = pulsante(
-        QStringLiteral("Cmd_Pro"), QStringLiteral("&Progressivi Invii Telematici"),
-        QStringLiteral("Consente di accedere alla tabella dei parametri per la gestione dei "
-                       "flussi telematici previsti dal D.M. 8077 del 10/11/2009"));
-    auto* sceAzi = pulsante(QStringLiteral("Cmd_Sce_Azi"), QStringLiteral("&ScAz"),
-                            QStringLiteral("Consente di Cambiare la azienda di lavoro"));
-    sceAzi->setVisible(false);
-    for (QWidget* p : std::initializer_list<QWidget*>{ok, esci, par, pro, sceAzi})
-        str->addWidget(p);
-    static_cast<QVBoxLayout*>(layout())->addWidget(pulsanti);
-    connect(ok, &QPushButton::clicked, this, &FrmZqRegOli::CmdOK_Click);
-    connect(par, &QPushButton::clicked, this, &FrmZqRegOli::Cmd_Par_Click);
-    connect(pro, &QPushButton::clicked, this, &FrmZqRegOli::Cmd_Pro_Click);
-}
-
 void FrmZqRegOli::aggiungiRegole() {
     regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
     regole_.aggiungi(tData_, [this] { return uscitaTData(); });
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
-    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
+    regole_.aggiungi(annoSel_, [this] {
+        return uscitaAnno(stato_.Esercizio_Sel, Esercizio::Controllato, [this] {
+            stato_.Stato_Es_Mag = statoEsercizio_;
+            // A control print covers the new year up to its own last final print.
+            if (Leggi_Progr_Registro())
+                Controllo_x_St_Contr();
+        });
+    });
     regole_.aggiungi(dtUpload_, [this] { return uscitaDtUpload(); });
-    regole_.aggiungi(direzione_->sepCampo(), [this] { return uscitaSepCampo(); });
+    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSepCampo(); });
     regole_.aggiungi(ultRiga_, [this] { return uscitaUltRiga(); });
 }
 
-bool FrmZqRegOli::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == annoSel_ && evento->type() == QEvent::FocusIn &&
-        annoSel_->text().trimmed().isEmpty())
-        annoSel_->setText(QString::number(QDate::currentDate().year()));
-    return QWidget::eventFilter(oggetto, evento);
-}
-
 void FrmZqRegOli::Form_Load() {
-    direzione_->scegli()->setEnabled(true);
+    caricata_ = false;
+    direzione_.scegli()->setEnabled(true);
     impostaApertura(*pagUlt_, false);
     impostaApertura(*rigUlt_, false);
     sommaPerCategoria_->setEnabled(false);
@@ -424,9 +377,9 @@ void FrmZqRegOli::Form_Load() {
     stato_.Tp_Doc_Scarico = *scarico;
 
     Olio::impostaTracciatiStampa(stato_);
-    direzione_->sepCampo()->setText(QStringLiteral("124"));
-    stato_.Br = QStringLiteral("|");
-    impostaApertura(*direzione_->sepCampo(), false);
+    QChar separatore;
+    separatoreIniziale(separatore);
+    stato_.Br = QString(separatore);
     Imposta_Scelta_Stampa();
 
     stato_.Tipo_Ordinamento = Olio::tipoOrdinamento(Leggi_Chiave_Ini(
@@ -434,8 +387,7 @@ void FrmZqRegOli::Form_Load() {
     if (stato_.Tipo_Ordinamento == 1)
         lbOrdinamento_->setText(QStringLiteral("Ordinamento per Data - Progr.Movimento"));
 
-    direzione_->mostraStampante();
-    ultimaRiga_->setText(suite_.Testo_Azienda);
+    mostraStampante();
     pannello_->clear();
     caricata_ = true;
 }
@@ -497,22 +449,18 @@ int FrmZqRegOli::sceltaStampa() const {
     return scSt_.gruppo->checkedId();
 }
 
-int FrmZqRegOli::sceltaTipo() const {
-    return tstampa_.gruppo->checkedId();
-}
-
 QString FrmZqRegOli::depositoScelto() const {
     return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
 }
 
 void FrmZqRegOli::scegliTstampa(int indice) {
-    tstampa_.opzioni[static_cast<size_t>(indice)]->setChecked(true);
+    tipo_.opzioni[static_cast<size_t>(indice)]->setChecked(true);
     Tstampa_Click(indice);
 }
 
 // The frame's own handler runs, as on a click; the device buttons set here are never disabled.
 void FrmZqRegOli::scegliDstampa(int indice) {
-    direzione_->opzione(indice)->click();
+    direzione_.opzione(indice)->click();
 }
 
 // A click handler runs only when the value changes, as the box's own click event does.
@@ -541,7 +489,7 @@ bool FrmZqRegOli::Leggi_Progr_Registro() {
     stato_.UltRiga = letto.UltRiga;
     stato_.UltPag = letto.UltPag;
     mostraProgressivo(letto.Dt_Ult_St);
-    if (sceltaTipo() == Olio::kElaborazioneVerifica || soloRiepilogo_->isChecked())
+    if (tipoScelto() == Olio::kElaborazioneVerifica || soloRiepilogo_->isChecked())
         return true;
     tData_->setText(Olio::inizioProposto(letto, stato_.DataIni, QDate::currentDate()));
     stato_.DataIni = aaaammggDelTesto(tData_->testoData());
@@ -549,7 +497,7 @@ bool FrmZqRegOli::Leggi_Progr_Registro() {
 }
 
 void FrmZqRegOli::Controllo_x_St_Contr() {
-    if (sceltaTipo() != Olio::kElaborazioneVerifica)
+    if (tipoScelto() != Olio::kElaborazioneVerifica)
         return;
     const auto periodo = Olio::periodoControllo(dtUltSt_->text(), annoSel_->text());
     if (periodo) {
@@ -562,18 +510,18 @@ void FrmZqRegOli::Controllo_x_St_Contr() {
     EsitoRegola e;
     e.messaggio =
         Olio::messaggioSenzaStampaDefinitiva(annoSel_->text(), depositoSel_->currentText());
-    e.fuoco = tstampa_.opzioni[2]->objectName();
+    e.fuoco = tipo_.opzioni[2]->objectName();
     regole_.applica(e);
 }
 
 void FrmZqRegOli::Tstampa_Click(int indice) {
     if (indice == Olio::kElaborazioneDefinitiva) {
-        direzione_->opzione(1)->setEnabled(false);
+        direzione_.opzione(1)->setEnabled(false);
         scegliDstampa(0);
     } else {
-        direzione_->opzione(1)->setEnabled(true);
+        direzione_.opzione(1)->setEnabled(true);
     }
-    if (sceltaTipo() == Olio::kElaborazioneVerifica) {
+    if (tipoScelto() == Olio::kElaborazioneVerifica) {
         // The period is the chosen depot's: the all-depots option is cleared first.
         impostaCasella(soloRiepilogo_, false, &FrmZqRegOli::Solo_Riepilogo_Click);
         sommaPerCategoria_->setChecked(false);
@@ -612,10 +560,10 @@ void FrmZqRegOli::TuttiIDepositi_Click() {
 void FrmZqRegOli::Solo_Riepilogo_Click() {
     if (soloRiepilogo_->isChecked()) {
         scegliTstampa(Olio::kElaborazioneProva);
-        tstampa_.opzioni[1]->setEnabled(false);
+        tipo_.opzioni[1]->setEnabled(false);
         impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
     } else {
-        tstampa_.opzioni[1]->setEnabled(true);
+        tipo_.opzioni[1]->setEnabled(true);
     }
 }
 
@@ -643,12 +591,12 @@ void FrmZqRegOli::Imposta_Scelta_Stampa() {
     tpSel_->setCurrentIndex(-1);
     const int stampa = sceltaStampa();
     if (stampa == Olio::kStampaRegistro) {
-        tstampa_.cornice->setEnabled(true);
+        tipo_.cornice->setEnabled(true);
         soloRiepilogo_->setEnabled(true);
         generaFileUpLoad_->setEnabled(true);
     } else if (stampa > Olio::kStampaRegistro) {
         scegliTstampa(Olio::kElaborazioneProva);
-        tstampa_.cornice->setEnabled(false);
+        tipo_.cornice->setEnabled(false);
         impostaCasella(soloRiepilogo_, false, &FrmZqRegOli::Solo_Riepilogo_Click);
         soloRiepilogo_->setEnabled(false);
         impostaCasella(generaFileUpLoad_, false, &FrmZqRegOli::Genera_File_UpLoad_Click);
@@ -724,13 +672,13 @@ EsitoRegola FrmZqRegOli::uscitaTDataF() {
     riscriviData(*tDataF_);
     const QString testo = tDataF_->testoData();
     stato_.DataFin = testo == kDataZero ? QString() : aaaammggDelTesto(testo);
-    if (!stato_.DataFin.isEmpty()) {
-        if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.DataIni, stato_.DataFin,
-                                                          tData_->objectName()))
-            return *rifiuto;
-        dtUpload_->setText(tDataF_->testoData());
-        Abilita_UpLoad();
-    }
+    const EsitoRegola e =
+        uscitaFine(stato_.DataIni, stato_.DataFin, tData_->objectName(), nullptr, [this] {
+            dtUpload_->setText(tDataF_->testoData());
+            Abilita_UpLoad();
+        });
+    if (!e.messaggio.isEmpty())
+        return e;
     if (!stato_.DataFin.isEmpty() && sceltaStampa() == Olio::kStampaRegistro) {
         stato_.Esercizio_Sel = static_cast<qint16>(stato_.DataFin.left(4).toInt());
         if (!tuttiIDepositi_->isChecked())
@@ -741,27 +689,6 @@ EsitoRegola FrmZqRegOli::uscitaTDataF() {
         if (!unGiorno)
             ultRiga_->setText(QStringLiteral("0"));
     }
-    pannello_->clear();
-    return {};
-}
-
-EsitoRegola FrmZqRegOli::uscitaAnno() {
-    const QString testo = annoSel_->text().trimmed();
-    if (!testo.isEmpty() && testo.toInt() < 2000)
-        return fuocoSuCampo(annoSel_);
-    stato_.Esercizio_Sel = static_cast<qint16>(testo.toInt());
-    const auto statoEsercizio =
-        Olio::statoEsercizioMagazzino(contestoHost(contesto_), stato_.Esercizio_Sel);
-    if (!statoEsercizio) {
-        EsitoRegola e = fuocoSuCampo(annoSel_);
-        e.messaggio =
-            QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
-        return e;
-    }
-    stato_.Stato_Es_Mag = *statoEsercizio;
-    // A control print covers the new year up to its own last final print.
-    if (Leggi_Progr_Registro())
-        Controllo_x_St_Contr();
     pannello_->clear();
     return {};
 }
@@ -780,9 +707,8 @@ EsitoRegola FrmZqRegOli::uscitaDtUpload() {
 }
 
 EsitoRegola FrmZqRegOli::uscitaSepCampo() {
-    pannello_->clear();
     QChar separatore;
-    const EsitoRegola esito = direzione_->uscitaSepCampo(suite_.dialoghi, separatore);
+    const EsitoRegola esito = uscitaSeparatore(separatore);
     if (esito.fuoco.isEmpty())
         stato_.Br = QString(separatore);
     return esito;
@@ -799,7 +725,7 @@ EsitoRegola FrmZqRegOli::uscitaUltRiga() {
 
 void FrmZqRegOli::Cmd_Par_Click() {
     const auto guardia = regole_.guardia();
-    contesto_.finestre().apriModale(kFinestraPar_ROli, Apertura{}, this);
+    apriModale(kFinestraPar_ROli);
     if (leggiExport())
         riabilitaUpLoad();
     leggiRecordOlio(false);
@@ -807,7 +733,7 @@ void FrmZqRegOli::Cmd_Par_Click() {
 
 void FrmZqRegOli::Cmd_Pro_Click() {
     const auto guardia = regole_.guardia();
-    contesto_.finestre().apriModale(kFinestraQ_OlPaEx, Apertura{}, this);
+    apriModale(kFinestraQ_OlPaEx);
     // The progressives just edited name the next files and are the ones a final print advances.
     if (leggiExport())
         riabilitaUpLoad();
@@ -815,7 +741,7 @@ void FrmZqRegOli::Cmd_Pro_Click() {
 }
 
 bool FrmZqRegOli::fileUpLoadPossibili() const {
-    return sceltaStampa() == Olio::kStampaRegistro && sceltaTipo() != Olio::kElaborazioneVerifica &&
+    return sceltaStampa() == Olio::kStampaRegistro && tipoScelto() != Olio::kElaborazioneVerifica &&
            !soloRiepilogo_->isChecked();
 }
 
@@ -830,10 +756,10 @@ void FrmZqRegOli::CmdOK_Click() {
     Olio::RichiestaRegistroOlio r;
     r.titolo = windowTitle();
     r.Sc_St = static_cast<qint16>(sceltaStampa());
-    r.Tstampa = static_cast<qint16>(sceltaTipo());
-    r.dstampa = static_cast<qint16>(direzione_->opzione(1)->isChecked()   ? 1
-                                    : direzione_->opzione(2)->isChecked() ? 2
-                                                                          : 0);
+    r.Tstampa = static_cast<qint16>(tipoScelto());
+    r.dstampa = static_cast<qint16>(direzione_.opzione(1)->isChecked()   ? 1
+                                    : direzione_.opzione(2)->isChecked() ? 2
+                                                                         : 0);
     r.TData = tData_->testoData();
     r.TDataF = tDataF_->testoData();
     r.Anno_Sel = annoSel_->text();
@@ -867,16 +793,13 @@ void FrmZqRegOli::CmdOK_Click() {
         r.Nome_File_upload[i] = nomeFileUpload_[i]->text();
     r.progressivo = {stato_.UltRiga, stato_.UltPag, dtUltSt_->text()};
 
-    Olio::EsitoRegistroOlio esito;
-    {
-        const auto guardia = regole_.guardia();
+    const Olio::EsitoRegistroOlio esito = esegui([&](const auto& pannello) {
         Olio::EsecuzioneRegistroOlio esecuzione(contestoHost(contesto_), suite_.stampa,
                                                 suite_.desktop, contesto_.parametriCondivisi(),
                                                 stato_);
-        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
-        esito = esecuzione.CmdOK(r);
-        pannello_->clear();
-    }
+        esecuzione.mostraPannello(pannello);
+        return esecuzione.CmdOK(r);
+    });
     // The reset at the end of a run sets the last operation sent back to "0".
     if (esito.completata)
         ultRiga_->setText(QStringLiteral("0"));
@@ -889,9 +812,5 @@ void FrmZqRegOli::CmdOK_Click() {
             stato_.DataIni = aaaammggDelTesto(esito.inizioProposto);
         }
     }
-    if (!esito.fuoco.isEmpty()) {
-        EsitoRegola e;
-        e.fuoco = esito.fuoco;
-        regole_.applica(e);
-    }
+    tornaA(esito.fuoco);
 }

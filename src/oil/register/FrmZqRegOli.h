@@ -5,31 +5,23 @@
 // The window owns the run state (its own depot, sort order and column layouts); "&Ok" hands
 // its choices to the run.
 
-#include "core/ContestoFinestra.h"
-#include "core/DirezioneStampa.h"
-#include "core/GruppoOpzioni.h"
-#include "core/RegoleUscita.h"
 #include "oil/register/LogicaFrmZqRegOli.h"
 #include "oil/register/StatoRegistroOlio.h"
+#include "registers/FinestraDiRegistro.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "suitedb/ParametriOlio.h"
 
-#include <QWidget>
-
 #include <array>
-#include <optional>
 
-class CampoData;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-struct StatoSuite;
 
 inline const QString kFinestraFrmZqRegOli = QStringLiteral("FrmZqRegOli");
 
-class FrmZqRegOli final : public QWidget {
+class FrmZqRegOli final : public FinestraDiRegistro {
     Q_OBJECT
 public:
     explicit FrmZqRegOli(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -37,17 +29,12 @@ public:
     // The window's run state, for its handlers and tests.
     const Olio::StatoRegistroOlio& stato() const { return stato_; }
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
 private:
     void costruisci();
     void costruisciSelezioni(QWidget* colonna);
     void costruisciStampe(QWidget* colonna);
     void costruisciOpzioni(QWidget* colonna);
     void costruisciUpLoad(QWidget* colonna);
-    void costruisciPulsanti();
     void aggiungiRegole();
 
     void Form_Load();
@@ -74,7 +61,7 @@ private:
     bool Leggi_Progr_Registro();
     void Cmd_Par_Click();
     void Cmd_Pro_Click();
-    void CmdOK_Click();
+    void CmdOK_Click() override;
 
     // Sets a control from code and runs its handler, as a click does.
     void scegliTstampa(int indice);
@@ -84,21 +71,13 @@ private:
     EsitoRegola uscitaDeposito();
     EsitoRegola uscitaTData();
     EsitoRegola uscitaTDataF();
-    EsitoRegola uscitaAnno();
     EsitoRegola uscitaDtUpload();
     EsitoRegola uscitaSepCampo();
     EsitoRegola uscitaUltRiga();
 
     int sceltaStampa() const; // Sc_St chosen, -1 none
-    int sceltaTipo() const;   // Tstampa chosen, -1 none
     QString depositoScelto() const;
     void mostraProgressivo(const QString& data);
-
-    ContestoFinestra contesto_;
-    StatoSuite& suite_;
-    qint16 In_Caricamento_ = 0;
-    RegoleUscita regole_;
-    bool caricata_ = false;
 
     Olio::StatoRegistroOlio stato_;
     // The window's copies of records "009" and "012", handed to the run.
@@ -106,12 +85,7 @@ private:
     ParametriExportOlio parametriExport_;
 
     GruppoOpzioni scSt_;
-    GruppoOpzioni tstampa_;
-    std::optional<DirezioneStampa> direzione_;
     QComboBox* depositoSel_ = nullptr;
-    CampoData* tData_ = nullptr;
-    CampoData* tDataF_ = nullptr;
-    QLineEdit* annoSel_ = nullptr;
     QComboBox* origineSel_ = nullptr;
     QComboBox* categSel_ = nullptr;
     QCheckBox* soloBio_ = nullptr;
@@ -135,6 +109,4 @@ private:
     QCheckBox* sommaPerCategoria_ = nullptr;
     QCheckBox* tuttiIDepositi_ = nullptr;
     QCheckBox* soloRiepilogo_ = nullptr;
-    QLabel* pannello_ = nullptr;
-    QLabel* ultimaRiga_ = nullptr;
 };

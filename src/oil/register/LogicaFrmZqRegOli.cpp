@@ -164,14 +164,4 @@ qint16 tipoOrdinamento(const QString& valore) {
     return ok ? static_cast<qint16>(n) : qint16{0};
 }
 
-std::optional<QString> statoEsercizioMagazzino(const ContestoHost& contesto, qint16 anno) {
-    QString inizio;
-    QString fine;
-    const auto letto =
-        Leggi_CA_ATTIVITA_CONT(contesto, 2, QStringLiteral("01"), anno, inizio, fine);
-    if (!letto.trovato())
-        return std::nullopt;
-    return letto.valore.trimmed();
-}
-
 } // namespace Olio

@@ -83,8 +83,4 @@ QString messaggioSenzaStampaDefinitiva(const QString& annoSel, const QString& vo
 // The setting "Tipo_Ordinamento": an empty or non-numeric value gives 0.
 qint16 tipoOrdinamento(const QString& valore);
 
-// The stock-year state of activity "01" in the year, trimmed; nullopt when the year does not
-// exist (or cannot be read, reported).
-std::optional<QString> statoEsercizioMagazzino(const ContestoHost& contesto, qint16 anno);
-
 } // namespace Olio

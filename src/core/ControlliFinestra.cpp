@@ -4,9 +4,11 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QValidator>
 
 #include <algorithm>
@@ -103,4 +105,24 @@ QPushButton* pulsanteManuale(QWidget& finestra, StatoSuite& suite, const QString
     QObject::connect(aiuto, &QPushButton::clicked, &finestra,
                      [&suite, manuale] { Leggi_Manuale(suite, manuale); });
     return aiuto;
+}
+
+ColonneFinestra dueColonne(QWidget& finestra) {
+    ColonneFinestra c;
+    c.principale = new QVBoxLayout(&finestra);
+    auto* colonne = new QHBoxLayout;
+    c.sinistra = new QVBoxLayout;
+    c.destra = new QVBoxLayout;
+    colonne->addLayout(c.sinistra);
+    colonne->addLayout(c.destra);
+    c.principale->addLayout(colonne);
+    return c;
+}
+
+QWidget* colonnaDiControlli(bool senzaMargini) {
+    auto* colonna = new QWidget;
+    auto* strato = new QVBoxLayout(colonna);
+    if (senzaMargini)
+        strato->setContentsMargins(0, 0, 0, 0);
+    return colonna;
 }

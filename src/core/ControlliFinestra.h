@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 struct StatoSuite;
 
@@ -39,3 +40,16 @@ QPushButton* pulsanteFineLavoro(QWidget& finestra);
 
 // "?" (Help), which opens the named manual of finestra.
 QPushButton* pulsanteManuale(QWidget& finestra, StatoSuite& suite, const QString& manuale);
+
+// The window's main layout with two columns side by side at its top. A control added to a column
+// takes its place in the window's order of focus as it is added.
+struct ColonneFinestra {
+    QVBoxLayout* principale = nullptr;
+    QVBoxLayout* sinistra = nullptr;
+    QVBoxLayout* destra = nullptr;
+};
+ColonneFinestra dueColonne(QWidget& finestra);
+
+// A column of controls of its own (a vertical layout on a widget), filled before it goes into
+// the window: its controls keep their order of focus together.
+QWidget* colonnaDiControlli(bool senzaMargini = false);

@@ -44,6 +44,12 @@ FinestraDiRegistro::FinestraDiRegistro(const ContestoFinestra& contesto,
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+void FinestraDiRegistro::costruisciECarica() {
+    const auto guardia = regole_.guardia();
+    costruisci();
+    Form_Load();
+}
+
 void FinestraDiRegistro::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (!caricata_)

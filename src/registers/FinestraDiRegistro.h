@@ -8,10 +8,10 @@
 //
 //   FrmRegXxx::FrmRegXxx(const ContestoFinestra& contesto, QWidget* parent)
 //       : FinestraDiRegistro(contesto, {.nome = kFinestraFrmRegXxx, .titolo = ...}, parent) {
-//       const auto guardia = regole_.guardia();
-//       costruisci(); // creaAnno, creaPeriodo, tipo_ = creaTipoStampa(...), pulsanteOk()...
-//       Form_Load();  // scelteIniziali(), separatoreIniziale(...), mostraStampante()
+//       costruisciECarica();
 //   }
+//   void FrmRegXxx::costruisci() { creaAnno(...); creaPeriodo(...); tipo_ = ...; pulsanteOk()...
+//   void FrmRegXxx::Form_Load() { scelteIniziali(); separatoreIniziale(...); mostraStampante();
 //   void FrmRegXxx::CmdOK_Click() {
 //       RichiestaXxx r;
 //       scelteDellaFinestra(r);
@@ -56,6 +56,12 @@ protected:
 
     FinestraDiRegistro(const ContestoFinestra& contesto, const Definizione& definizione,
                        QWidget* parent);
+
+    // Builds the window and loads it with the loading flag raised: called by the constructor of
+    // the window, which is final.
+    void costruisciECarica();
+    virtual void costruisci() = 0;
+    virtual void Form_Load() = 0;
 
     void showEvent(QShowEvent* evento) override;
     // A window that filters events of its own passes the others on to this one.

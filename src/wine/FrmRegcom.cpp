@@ -64,20 +64,12 @@ FrmRegcom::FrmRegcom(const ContestoFinestra& contesto, QWidget* parent)
                                         QStringLiteral("Su file con Separatore campo=")},
                          .etichettaSeparatore = false}},
           parent) {
-    const auto guardia = regole_.guardia();
-    costruisci();
-    Form_Load();
+    costruisciECarica();
 }
 
 void FrmRegcom::costruisci() {
     // The selections on the left; the kind of run, the device and the buttons on the right.
-    auto* principale = new QVBoxLayout(this);
-    auto* colonne = new QHBoxLayout;
-    auto* sinistra = new QVBoxLayout;
-    auto* destra = new QVBoxLayout;
-    colonne->addLayout(sinistra);
-    colonne->addLayout(destra);
-    principale->addLayout(colonne);
+    const auto [principale, sinistra, destra] = dueColonne(*this);
     costruisciSelezioni(sinistra);
     costruisciAltreSelezioni(sinistra);
     costruisciTelematici(sinistra);

@@ -31,13 +31,13 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void costruisci();
+    void costruisci() override;
     void costruisciSelezioni(QVBoxLayout* colonna);
     void costruisciAltreSelezioni(QVBoxLayout* colonna);
     void costruisciTelematici(QVBoxLayout* colonna);
     void costruisciTipoEPulsanti(QVBoxLayout* colonna);
     void collega();
-    void Form_Load();
+    void Form_Load() override;
     void Configura_Solo_Intra();
     void Assegna_Valori_a_Form_da_Par_RCom();
     void Assegna_Valori_da_Tabelle_MIPAAF();

@@ -48,9 +48,7 @@ FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
                          {.nome = kFinestraFrmZqRegImb, .titolo = kTitoloRegistroImbottigliamento},
                          parent),
       stato_(suite_.stampa) {
-    const auto guardia = regole_.guardia();
-    costruisci();
-    Form_Load();
+    costruisciECarica();
 }
 
 void FrmZqRegImb::costruisci() {

@@ -31,8 +31,8 @@ public:
     SelezioneCornice selezioneCornice() const;
 
 private:
-    void costruisci();
-    void Form_Load();
+    void costruisci() override;
+    void Form_Load() override;
     bool leggiParametri();
     void applicaOpzioni();
     qint16 leggiProgressivo(qint16 crea);

@@ -61,18 +61,14 @@ FrmTrCom::FrmTrCom(const ContestoFinestra& contesto, QWidget* parent)
                                         .aiutoSeparatore = kAiutoSeparatore,
                                         .nomeStampantePrima = true}},
                          parent) {
-    const auto guardia = regole_.guardia();
-    costruisci();
-    Form_Load();
+    costruisciECarica();
 }
 
 void FrmTrCom::costruisci() {
     auto* principale = new QVBoxLayout(this);
     auto* colonne = new QHBoxLayout;
-    auto* sinistra = new QWidget;
-    auto* destra = new QWidget;
-    new QVBoxLayout(sinistra);
-    new QVBoxLayout(destra);
+    auto* sinistra = colonnaDiControlli();
+    auto* destra = colonnaDiControlli();
     costruisciSelezioni(sinistra);
     costruisciOpzioni(destra);
     costruisciStampa(sinistra);

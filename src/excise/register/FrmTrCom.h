@@ -39,13 +39,13 @@ public:
     QChar separatore() const { return Car_Separatore_; }
 
 private:
-    void costruisci();
+    void costruisci() override;
     void costruisciSelezioni(QWidget* pagina);
     void costruisciOpzioni(QWidget* pagina);
     void costruisciStampa(QWidget* pagina);
     void aggiungiRegole();
 
-    void Form_Load();
+    void Form_Load() override;
     void Leggi_Lista_MG_DEPOSITI();
     void leggiParametriRegistro();
     void leggiRecordAccise(bool apriParametriSeManca);

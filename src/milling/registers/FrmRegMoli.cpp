@@ -67,21 +67,13 @@ FrmRegMoli::FrmRegMoli(const ContestoFinestra& contesto, ApriLista apriLista, QW
     : FinestraDiRegistro(contesto, {.nome = kFinestraFrmRegMoli, .titolo = M::kTitoloFinestra},
                          parent),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
-    const auto guardia = regole_.guardia();
-    costruisci();
-    Form_Load();
+    costruisciECarica();
 }
 
 void FrmRegMoli::costruisci() {
     // The register and what it takes on the left; its options, the device and the buttons on
     // the right.
-    auto* principale = new QVBoxLayout(this);
-    auto* colonne = new QHBoxLayout;
-    auto* sinistra = new QVBoxLayout;
-    auto* destra = new QVBoxLayout;
-    colonne->addLayout(sinistra);
-    colonne->addLayout(destra);
-    principale->addLayout(colonne);
+    const auto [principale, sinistra, destra] = dueColonne(*this);
     costruisciScelta(sinistra);
     costruisciPeriodo(sinistra);
     costruisciSelezioni(sinistra);

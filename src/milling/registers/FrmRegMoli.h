@@ -34,14 +34,14 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void costruisci();
+    void costruisci() override;
     void costruisciScelta(QVBoxLayout* colonna);
     void costruisciPeriodo(QVBoxLayout* colonna);
     void costruisciSelezioni(QVBoxLayout* colonna);
     void costruisciOpzioni(QVBoxLayout* colonna);
     void costruisciStampa(QVBoxLayout* colonna);
     void collega();
-    void Form_Load();
+    void Form_Load() override;
     void Definisce_Registro(qint16 stampa);
     void leggiProgressivo();
     void mostraProgressivo();

@@ -68,21 +68,15 @@ FrmZqRegOli::FrmZqRegOli(const ContestoFinestra& contesto, QWidget* parent)
                                         .avviso = AvvisoOpzione::Clic,
                                         .nomeStampantePrima = true}},
                          parent) {
-    const auto guardia = regole_.guardia();
-    costruisci();
-    Form_Load();
+    costruisciECarica();
 }
 
 void FrmZqRegOli::costruisci() {
     auto* principale = new QVBoxLayout(this);
 
     auto* colonne = new QHBoxLayout;
-    auto* sinistra = new QWidget;
-    auto* destra = new QWidget;
-    new QVBoxLayout(sinistra);
-    new QVBoxLayout(destra);
-    sinistra->layout()->setContentsMargins(0, 0, 0, 0);
-    destra->layout()->setContentsMargins(0, 0, 0, 0);
+    auto* sinistra = colonnaDiControlli(true);
+    auto* destra = colonnaDiControlli(true);
     costruisciSelezioni(sinistra);
     costruisciStampe(sinistra);
     costruisciOpzioni(destra);

@@ -30,14 +30,14 @@ public:
     const Olio::StatoRegistroOlio& stato() const { return stato_; }
 
 private:
-    void costruisci();
+    void costruisci() override;
     void costruisciSelezioni(QWidget* colonna);
     void costruisciStampe(QWidget* colonna);
     void costruisciOpzioni(QWidget* colonna);
     void costruisciUpLoad(QWidget* colonna);
     void aggiungiRegole();
 
-    void Form_Load();
+    void Form_Load() override;
     bool leggiExport();
     // The telematic files can go with the print chosen: a register print, not its summary alone.
     bool fileUpLoadPossibili() const;

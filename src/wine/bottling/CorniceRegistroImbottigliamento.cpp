@@ -1,4 +1,4 @@
-#include "wine/CorniceRegistroImbottigliamento.h"
+#include "wine/bottling/CorniceRegistroImbottigliamento.h"
 
 namespace Imbottigliamento {
 

@@ -1,4 +1,4 @@
-#include "wine/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
 
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
@@ -13,10 +13,10 @@
 #include "registers/LogRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
-#include "wine/EsecuzioneRegistroCantina.h"
-#include "wine/RiepilogoFormati.h"
-#include "wine/ScansioneImbottigliamento.h"
-#include "wine/SelezioneImbottigliamento.h"
+#include "wine/bottling/RiepilogoFormati.h"
+#include "wine/bottling/ScansioneImbottigliamento.h"
+#include "wine/bottling/SelezioneImbottigliamento.h"
+#include "wine/register/EsecuzioneRegistroCantina.h"
 
 #include <QDate>
 

@@ -10,8 +10,8 @@
 //   const EsitoRegistroImb esito = esecuzione.CmdOK(richiesta);
 
 #include "hostdb/ContestoHost.h"
-#include "wine/ProgressivoRegistroImbottigliamento.h"
-#include "wine/StatoRegistroImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/StatoRegistroImbottigliamento.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "wine/FrmZqRegImb.h"
+#include "wine/bottling/FrmZqRegImb.h"
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
@@ -15,10 +15,10 @@
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
-#include "wine/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/FormatiDataVino.h"
-#include "wine/LogicaParRImb.h"
-#include "wine/Par_RImb.h"
+#include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/bottling/LogicaParRImb.h"
+#include "wine/bottling/Par_RImb.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "core/ContestoFinestra.h"
 #include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
-#include "wine/StatoRegistroImbottigliamento.h"
+#include "wine/bottling/StatoRegistroImbottigliamento.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "wine/LetturaMovimentiImbottigliamento.h"
+#include "wine/bottling/LetturaMovimentiImbottigliamento.h"
 
 #include <QSqlQuery>
 

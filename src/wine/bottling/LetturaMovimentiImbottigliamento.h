@@ -9,7 +9,7 @@
 //   });
 
 #include "platform/Db.h"
-#include "wine/RigaRegistroImbottigliamento.h"
+#include "wine/bottling/RigaRegistroImbottigliamento.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "wine/LogicaParRImb.h"
+#include "wine/bottling/LogicaParRImb.h"
 
 EsitoOkParRImb verificaOkParRImb(const ValoriOkParRImb& valori) {
     EsitoOkParRImb e;

@@ -1,4 +1,4 @@
-#include "wine/Par_RImb.h"
+#include "wine/bottling/Par_RImb.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
@@ -7,9 +7,9 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
-#include "wine/LogicaParRCom.h"
-#include "wine/LogicaParRImb.h"
 #include "wine/OpzioneParametriRegistro.h"
+#include "wine/bottling/LogicaParRImb.h"
+#include "wine/register/LogicaParRCom.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "wine/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 
 #include "core/TestoData.h"
 #include "hostdb/Esito.h"

@@ -1,12 +1,12 @@
-#include "wine/RiepilogoFormati.h"
+#include "wine/bottling/RiepilogoFormati.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "registers/ProgressiviFormati.h"
-#include "wine/ColonneLayoutImbottigliamento.h"
-#include "wine/RigaRegistroImbottigliamento.h"
+#include "wine/bottling/ColonneLayoutImbottigliamento.h"
+#include "wine/bottling/RigaRegistroImbottigliamento.h"
 
 #include <QList>
 

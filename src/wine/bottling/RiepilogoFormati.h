@@ -12,7 +12,7 @@
 
 #include "platform/Db.h"
 #include "registers/ProgressiviFormati.h"
-#include "wine/TotaliFormati.h"
+#include "wine/bottling/TotaliFormati.h"
 
 #include <QChar>
 #include <QString>

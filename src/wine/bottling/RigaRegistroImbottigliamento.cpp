@@ -1,4 +1,4 @@
-#include "wine/RigaRegistroImbottigliamento.h"
+#include "wine/bottling/RigaRegistroImbottigliamento.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
@@ -7,8 +7,8 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/DbError.h"
 #include "platform/Dialoghi.h"
-#include "wine/ColonneLayoutImbottigliamento.h"
-#include "wine/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/ColonneLayoutImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 
 #include <QSqlRecord>
 

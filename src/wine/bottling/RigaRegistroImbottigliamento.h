@@ -8,7 +8,7 @@
 //   r.apporto.applica(totali);      // Stampa_Riga_Registro_Imb does both and prints
 //   for (const QString& l : r.righe) Stampa_Riga(l);
 
-#include "wine/TotaliFormati.h"
+#include "wine/bottling/TotaliFormati.h"
 
 #include <QChar>
 #include <QString>

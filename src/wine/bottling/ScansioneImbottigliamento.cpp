@@ -1,10 +1,10 @@
-#include "wine/ScansioneImbottigliamento.h"
+#include "wine/bottling/ScansioneImbottigliamento.h"
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
-#include "wine/LetturaMovimentiImbottigliamento.h"
-#include "wine/ProgressivoRegistroImbottigliamento.h"
-#include "wine/RiepilogoFormati.h"
+#include "wine/bottling/LetturaMovimentiImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/RiepilogoFormati.h"
 
 namespace {
 

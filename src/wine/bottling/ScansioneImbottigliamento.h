@@ -11,8 +11,8 @@
 //   scansione.marche();   // prg_movimento, prg_movimento_riga -> flags text
 
 #include "platform/Db.h"
-#include "wine/RigaRegistroImbottigliamento.h"
-#include "wine/SelezioneImbottigliamento.h"
+#include "wine/bottling/RigaRegistroImbottigliamento.h"
+#include "wine/bottling/SelezioneImbottigliamento.h"
 
 #include <QDate>
 #include <QHash>

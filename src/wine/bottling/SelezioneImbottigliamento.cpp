@@ -1,8 +1,8 @@
-#include "wine/SelezioneImbottigliamento.h"
+#include "wine/bottling/SelezioneImbottigliamento.h"
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
-#include "wine/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 
 namespace {
 

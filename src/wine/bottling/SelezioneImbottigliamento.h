@@ -13,7 +13,7 @@
 
 #include "platform/Db.h"
 #include "registers/ProgressiviFormati.h"
-#include "wine/RigaRegistroImbottigliamento.h"
+#include "wine/bottling/RigaRegistroImbottigliamento.h"
 
 #include <QDate>
 #include <QSet>

@@ -4,10 +4,10 @@
 
 #include "registers/CorniceRegistro.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
-#include "wine/CorniceRegistroImbottigliamento.h"
-#include "wine/ProgressivoRegistroImbottigliamento.h"
-#include "wine/RigaRegistroImbottigliamento.h"
-#include "wine/TotaliFormati.h"
+#include "wine/bottling/CorniceRegistroImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/RigaRegistroImbottigliamento.h"
+#include "wine/bottling/TotaliFormati.h"
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "wine/TotaliFormati.h"
+#include "wine/bottling/TotaliFormati.h"
 
 int TotaliFormati::Cerca_Formato(const QString& codice) const {
     return posizioni_.value(codice, 0);

@@ -1,4 +1,4 @@
-#include "wine/FrmZqQXPROD.h"
+#include "wine/master/FrmZqQXPROD.h"
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
@@ -18,8 +18,8 @@
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/RecordParametri.h"
 #include "wine/ListeRicercaVino.h"
-#include "wine/Q_TB_VIN.h"
-#include "wine/Stm_Art.h"
+#include "wine/master/Q_TB_VIN.h"
+#include "wine/master/Stm_Art.h"
 
 #include <QCheckBox>
 #include <QComboBox>

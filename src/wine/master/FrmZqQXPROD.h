@@ -7,7 +7,7 @@
 #include "core/ContestoFinestra.h"
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
-#include "wine/SelezioneArticoliVino.h"
+#include "wine/master/SelezioneArticoliVino.h"
 
 #include <QAbstractListModel>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "wine/L_Mipaaf.h"
+#include "wine/master/L_Mipaaf.h"
 
 #include <QGridLayout>
 #include <QLabel>

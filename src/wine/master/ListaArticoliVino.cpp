@@ -1,4 +1,4 @@
-#include "wine/ListaArticoliVino.h"
+#include "wine/master/ListaArticoliVino.h"
 
 #include "core/CampiFissi.h"
 #include "core/PagineStampa.h"

@@ -1,4 +1,4 @@
-#include "wine/Q_TB_VIN.h"
+#include "wine/master/Q_TB_VIN.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
@@ -15,7 +15,7 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
 #include "wine/ListeRicercaVino.h"
-#include "wine/StampaCategorieVino.h"
+#include "wine/master/StampaCategorieVino.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
 #include "suitedb/ContestoSuite.h"
-#include "wine/CampiCategoriaVino.h"
+#include "wine/master/CampiCategoriaVino.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "wine/SelezioneArticoliVino.h"
+#include "wine/master/SelezioneArticoliVino.h"
 
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ValoriHost.h"

@@ -1,4 +1,4 @@
-#include "wine/StampaCategorieVino.h"
+#include "wine/master/StampaCategorieVino.h"
 
 #include "core/CampiFissi.h"
 #include "core/PagineStampa.h"

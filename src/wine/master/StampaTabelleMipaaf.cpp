@@ -1,4 +1,4 @@
-#include "wine/StampaTabelleMipaaf.h"
+#include "wine/master/StampaTabelleMipaaf.h"
 
 #include "core/CampiFissi.h"
 #include "core/PagineStampa.h"

@@ -1,4 +1,4 @@
-#include "wine/Stm_Art.h"
+#include "wine/master/Stm_Art.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
@@ -13,8 +13,8 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
-#include "wine/ListaArticoliVino.h"
 #include "wine/ListeRicercaVino.h"
+#include "wine/master/ListaArticoliVino.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

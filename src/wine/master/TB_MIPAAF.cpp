@@ -1,4 +1,4 @@
-#include "wine/TB_MIPAAF.h"
+#include "wine/master/TB_MIPAAF.h"
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
@@ -16,9 +16,9 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/TabelleMipaaf.h"
 #include "wine/IndiceArray.h"
-#include "wine/L_Mipaaf.h"
 #include "wine/ListeRicercaVino.h"
-#include "wine/StampaTabelleMipaaf.h"
+#include "wine/master/L_Mipaaf.h"
+#include "wine/master/StampaTabelleMipaaf.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "platform/DbError.h"
 #include "platform/Dialoghi.h"
 #include "platform/Stampante.h"
-#include "wine/ProgressiviCategorie.h"
+#include "wine/register/ProgressiviCategorie.h"
 
 #include <QString>
 

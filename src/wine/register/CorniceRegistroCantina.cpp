@@ -1,6 +1,6 @@
-#include "wine/CorniceRegistroCantina.h"
+#include "wine/register/CorniceRegistroCantina.h"
 
-#include "wine/StampaControlloRegistro.h"
+#include "wine/register/StampaControlloRegistro.h"
 
 TabellaColonne Intestazione_X_Reg_Com(const OpzioniCorniceCantina& opzioni) {
     const bool prova = opzioni.Tstampa == kStampaProva;

@@ -1,9 +1,9 @@
-#include "wine/DisponibilitaArticoli.h"
+#include "wine/register/DisponibilitaArticoli.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
 #include "platform/Dialoghi.h"
-#include "wine/ProgressiviCategorie.h"
+#include "wine/register/ProgressiviCategorie.h"
 
 #include <QSqlRecord>
 

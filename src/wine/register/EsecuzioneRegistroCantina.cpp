@@ -1,4 +1,4 @@
-#include "wine/EsecuzioneRegistroCantina.h"
+#include "wine/register/EsecuzioneRegistroCantina.h"
 
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
@@ -13,15 +13,15 @@
 #include "registers/PeriodoRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/RecordProgressivi.h"
-#include "wine/CorniceRegistroCantina.h"
-#include "wine/DisponibilitaArticoli.h"
-#include "wine/ListaCategorieVino.h"
-#include "wine/PassiRigaCantina.h"
-#include "wine/ProgressiviCategorie.h"
-#include "wine/RiepilogoCategorie.h"
-#include "wine/ScansioneRegistroCantina.h"
-#include "wine/StampaControlloRegistro.h"
-#include "wine/StatiStampatiRaccolti.h"
+#include "wine/register/CorniceRegistroCantina.h"
+#include "wine/register/DisponibilitaArticoli.h"
+#include "wine/register/ListaCategorieVino.h"
+#include "wine/register/PassiRigaCantina.h"
+#include "wine/register/ProgressiviCategorie.h"
+#include "wine/register/RiepilogoCategorie.h"
+#include "wine/register/ScansioneRegistroCantina.h"
+#include "wine/register/StampaControlloRegistro.h"
+#include "wine/register/StatiStampatiRaccolti.h"
 
 #include <QDate>
 

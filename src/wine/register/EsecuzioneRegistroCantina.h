@@ -12,8 +12,8 @@
 
 #include "hostdb/ContestoHost.h"
 #include "registers/RegistroMossoAltrove.h"
-#include "wine/ProgressivoRegistroCantina.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/ProgressivoRegistroCantina.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QString>
 

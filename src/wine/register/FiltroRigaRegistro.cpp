@@ -1,8 +1,8 @@
-#include "wine/FiltroRigaRegistro.h"
+#include "wine/register/FiltroRigaRegistro.h"
 
 #include "hostdb/MovimentiDocumenti.h"
-#include "wine/PannelloMovimentoCantina.h"
-#include "wine/RigaPannelloRegistro.h"
+#include "wine/register/PannelloMovimentoCantina.h"
+#include "wine/register/RigaPannelloRegistro.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "wine/FiltroSaldoIniziale.h"
+#include "wine/register/FiltroSaldoIniziale.h"
 
 #include "core/CampiFissi.h"
 #include "hostdb/CacheLetture.h"
@@ -6,7 +6,7 @@
 #include "hostdb/ValoriHost.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/CategorieVino.h"
-#include "wine/ScansioneRegistroCantina.h"
+#include "wine/register/ScansioneRegistroCantina.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 //   for (const LineaSaldoIniziale& l : filtro.linee()) ...
 
 #include "hostdb/Esito.h"
-#include "wine/LetturaMovimentiRegistro.h"
-#include "wine/MovimentoRegistroCantina.h"
-#include "wine/StatiStampatiRaccolti.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/LetturaMovimentiRegistro.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/StatiStampatiRaccolti.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "wine/FiltroTestataRegistro.h"
+#include "wine/register/FiltroTestataRegistro.h"
 
 #include "core/TestoData.h"
 #include "hostdb/CacheLetture.h"
 #include "suitedb/CategorieVino.h"
-#include "wine/RigaRegistroCantina.h"
+#include "wine/register/RigaRegistroCantina.h"
 
 namespace {
 

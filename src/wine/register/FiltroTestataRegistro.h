@@ -13,9 +13,9 @@
 
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
-#include "wine/MovimentiCollegati.h"
-#include "wine/MovimentoRegistroCantina.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/MovimentiCollegati.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "wine/FrmRegcom.h"
+#include "wine/register/FrmRegcom.h"
 
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
@@ -12,11 +12,11 @@
 #include "hostdb/Esito.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/RecordProgressivi.h"
-#include "wine/EsecuzioneRegistroCantina.h"
-#include "wine/EsportazioneMipaaf.h"
 #include "wine/FormatiDataVino.h"
-#include "wine/Par_RCom.h"
-#include "wine/PvMIPAAF.h"
+#include "wine/register/EsecuzioneRegistroCantina.h"
+#include "wine/register/Par_RCom.h"
+#include "wine/telematic/EsportazioneMipaaf.h"
+#include "wine/telematic/PvMIPAAF.h"
 
 #include <QCheckBox>
 #include <QComboBox>

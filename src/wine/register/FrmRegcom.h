@@ -7,7 +7,7 @@
 #include "core/ContestoFinestra.h"
 #include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "wine/LetturaMovimentiRegistro.h"
+#include "wine/register/LetturaMovimentiRegistro.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

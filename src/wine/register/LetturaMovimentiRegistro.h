@@ -8,7 +8,7 @@
 //   });
 
 #include "platform/Db.h"
-#include "wine/MovimentoRegistroCantina.h"
+#include "wine/register/MovimentoRegistroCantina.h"
 
 #include <QDate>
 #include <QString>

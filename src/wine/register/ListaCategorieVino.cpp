@@ -1,4 +1,4 @@
-#include "wine/ListaCategorieVino.h"
+#include "wine/register/ListaCategorieVino.h"
 
 #include "suitedb/TestiSuite.h"
 

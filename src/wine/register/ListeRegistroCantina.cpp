@@ -1,4 +1,4 @@
-#include "wine/ListeRegistroCantina.h"
+#include "wine/register/ListeRegistroCantina.h"
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"

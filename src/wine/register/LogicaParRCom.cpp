@@ -1,4 +1,4 @@
-#include "wine/LogicaParRCom.h"
+#include "wine/register/LogicaParRCom.h"
 
 #include "core/ControlliFinestra.h"
 #include "hostdb/TipiDocumento.h"

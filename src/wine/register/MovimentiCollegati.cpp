@@ -1,9 +1,9 @@
-#include "wine/MovimentiCollegati.h"
+#include "wine/register/MovimentiCollegati.h"
 
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
-#include "wine/FiltroRigaRegistro.h"
-#include "wine/RigaRegistroCantina.h"
+#include "wine/register/FiltroRigaRegistro.h"
+#include "wine/register/RigaRegistroCantina.h"
 
 using ValoriHost::taglia;
 

@@ -13,8 +13,8 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/Esito.h"
-#include "wine/MovimentoRegistroCantina.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QDate>
 #include <QString>

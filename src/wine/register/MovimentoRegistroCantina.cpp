@@ -1,4 +1,4 @@
-#include "wine/MovimentoRegistroCantina.h"
+#include "wine/register/MovimentoRegistroCantina.h"
 
 #include "platform/Db.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wine/MovimentoRegistroCantina.h"
-#include "wine/RigaPannelloRegistro.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/RigaPannelloRegistro.h"
 
 #include <QString>
 

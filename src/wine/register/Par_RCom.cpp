@@ -1,4 +1,4 @@
-#include "wine/Par_RCom.h"
+#include "wine/register/Par_RCom.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
@@ -7,8 +7,8 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
-#include "wine/LogicaParRCom.h"
 #include "wine/OpzioneParametriRegistro.h"
+#include "wine/register/LogicaParRCom.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
-#include "wine/PassiRigaCantina.h"
+#include "wine/register/PassiRigaCantina.h"
 
 #include "registers/CorniceRegistro.h"
 #include "registers/TotaliCatVino.h"
-#include "wine/ProgressiviCategorie.h"
-#include "wine/RigaPannelloRegistro.h"
-#include "wine/RigaRegistroCantina.h"
-#include "wine/StampaControlloRegistro.h"
+#include "wine/register/ProgressiviCategorie.h"
+#include "wine/register/RigaPannelloRegistro.h"
+#include "wine/register/RigaRegistroCantina.h"
+#include "wine/register/StampaControlloRegistro.h"
 
 void UscitaCornice::inizia() {
     cornice_.iniziaScansione();

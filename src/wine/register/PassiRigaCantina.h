@@ -11,8 +11,8 @@
 //   ... passi.PMovMag(), passi.stampatoQualcosa() ...
 
 #include "platform/Stampante.h"
-#include "wine/FiltroRigaRegistro.h"
-#include "wine/ScansioneRegistroCantina.h"
+#include "wine/register/FiltroRigaRegistro.h"
+#include "wine/register/ScansioneRegistroCantina.h"
 
 #include <QSet>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "wine/ProgressivoRegistroCantina.h"
+#include "wine/register/ProgressivoRegistroCantina.h"
 
 #include "core/TestoData.h"
 #include "hostdb/Esito.h"

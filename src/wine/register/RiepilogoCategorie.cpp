@@ -1,4 +1,4 @@
-#include "wine/RiepilogoCategorie.h"
+#include "wine/register/RiepilogoCategorie.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
@@ -6,8 +6,8 @@
 #include "platform/Dialoghi.h"
 #include "registers/CorniceRegistro.h"
 #include "registers/TotaliCatVino.h"
-#include "wine/ColonneRiepilogoCategorie.h"
-#include "wine/ListaCategorieVino.h"
+#include "wine/register/ColonneRiepilogoCategorie.h"
+#include "wine/register/ListaCategorieVino.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 //       return; // reported
 //   if (definitiva) Aggiorna_Totali_Categorie(0, stato, scelte, lista, progressivi, archivio);
 
-#include "wine/ProgressiviCategorie.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/ProgressiviCategorie.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QString>
 

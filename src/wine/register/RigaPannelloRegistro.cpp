@@ -1,4 +1,4 @@
-#include "wine/RigaPannelloRegistro.h"
+#include "wine/register/RigaPannelloRegistro.h"
 
 QString Prepara_Riga_Pannello(const RigaPannello& riga) {
     QString testo = riga.ind_tiporiga == u"A" ? QStringLiteral(" Articolo <") + riga.Cod_Art + u'>'

@@ -1,9 +1,9 @@
-#include "wine/RigaRegistroCantina.h"
+#include "wine/register/RigaRegistroCantina.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
-#include "wine/ProgressivoRegistroCantina.h"
+#include "wine/register/ProgressivoRegistroCantina.h"
 
 #include <QChar>
 

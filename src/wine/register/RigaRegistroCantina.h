@@ -15,10 +15,10 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/Esito.h"
-#include "wine/FiltroRigaRegistro.h"
-#include "wine/MovimentoRegistroCantina.h"
-#include "wine/PassataRegistroCantina.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/FiltroRigaRegistro.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/PassataRegistroCantina.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QString>
 #include <QStringList>

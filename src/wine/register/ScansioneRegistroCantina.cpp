@@ -1,14 +1,14 @@
-#include "wine/ScansioneRegistroCantina.h"
+#include "wine/register/ScansioneRegistroCantina.h"
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
-#include "wine/FiltroRigaRegistro.h"
-#include "wine/FiltroSaldoIniziale.h"
-#include "wine/MovimentiCollegati.h"
-#include "wine/PannelloMovimentoCantina.h"
-#include "wine/ProgressivoRegistroCantina.h"
-#include "wine/RigaPannelloRegistro.h"
+#include "wine/register/FiltroRigaRegistro.h"
+#include "wine/register/FiltroSaldoIniziale.h"
+#include "wine/register/MovimentiCollegati.h"
+#include "wine/register/PannelloMovimentoCantina.h"
+#include "wine/register/ProgressivoRegistroCantina.h"
+#include "wine/register/RigaPannelloRegistro.h"
 
 namespace {
 

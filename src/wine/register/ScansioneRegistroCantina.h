@@ -13,12 +13,12 @@
 
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
-#include "wine/FiltroTestataRegistro.h"
-#include "wine/LetturaMovimentiRegistro.h"
-#include "wine/MovimentoRegistroCantina.h"
-#include "wine/PassataRegistroCantina.h"
-#include "wine/StatiStampatiRaccolti.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/FiltroTestataRegistro.h"
+#include "wine/register/LetturaMovimentiRegistro.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/PassataRegistroCantina.h"
+#include "wine/register/StatiStampatiRaccolti.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QSet>
 #include <QString>

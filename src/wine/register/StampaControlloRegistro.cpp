@@ -1,11 +1,11 @@
-#include "wine/StampaControlloRegistro.h"
+#include "wine/register/StampaControlloRegistro.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
 #include "platform/Dialoghi.h"
 #include "registers/TotaliCatVino.h"
-#include "wine/ColonneRiepilogoCategorie.h"
-#include "wine/ListaCategorieVino.h"
+#include "wine/register/ColonneRiepilogoCategorie.h"
+#include "wine/register/ListaCategorieVino.h"
 
 namespace {
 

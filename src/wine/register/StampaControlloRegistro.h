@@ -13,7 +13,7 @@
 
 #include "hostdb/MovimentiDocumenti.h"
 #include "registers/CorniceRegistro.h"
-#include "wine/RiepilogoCategorie.h"
+#include "wine/register/RiepilogoCategorie.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "wine/StatiStampatiRaccolti.h"
+#include "wine/register/StatiStampatiRaccolti.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 //   ... Transazione t(azienda); stati.scrivi(azienda); t.conferma();
 
 #include "platform/Db.h"
-#include "wine/MovimentoRegistroCantina.h"
+#include "wine/register/MovimentoRegistroCantina.h"
 
 #include <QHash>
 #include <QString>

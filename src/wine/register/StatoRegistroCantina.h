@@ -3,9 +3,9 @@
 // The state of the cellar operations register window, taken whole by the register run.
 
 #include "suitedb/ParametriRegistroCantina.h"
-#include "wine/ListeRegistroCantina.h"
-#include "wine/ProgressivoRegistroCantina.h"
-#include "wine/ValoriTelematiciRegistro.h"
+#include "wine/register/ListeRegistroCantina.h"
+#include "wine/register/ProgressivoRegistroCantina.h"
+#include "wine/telematic/ValoriTelematiciRegistro.h"
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "wine/AnagraficheMipaaf.h"
+#include "wine/telematic/AnagraficheMipaaf.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/Anagrafiche.h"

@@ -8,8 +8,8 @@
 //   ... in the final transaction: registraMarcheInvioMipaaf(contesto, marche)
 
 #include "hostdb/Esito.h"
-#include "wine/ParametriFileMipaaf.h"
-#include "wine/RecordMipaaf.h"
+#include "wine/telematic/ParametriFileMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
 
 #include <QHash>
 #include <QSet>

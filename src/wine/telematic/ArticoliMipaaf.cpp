@@ -1,4 +1,4 @@
-#include "wine/ArticoliMipaaf.h"
+#include "wine/telematic/ArticoliMipaaf.h"
 
 #include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"

@@ -10,8 +10,8 @@
 #include "hostdb/Esito.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
-#include "wine/ParametriFileMipaaf.h"
-#include "wine/RecordMipaaf.h"
+#include "wine/telematic/ParametriFileMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
 
 #include <QHash>
 #include <QSet>

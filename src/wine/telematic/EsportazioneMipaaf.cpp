@@ -1,14 +1,14 @@
-#include "wine/EsportazioneMipaaf.h"
+#include "wine/telematic/EsportazioneMipaaf.h"
 
 #include "hostdb/ClientiFornitori.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
-#include "wine/AnagraficheMipaaf.h"
-#include "wine/ArticoliMipaaf.h"
-#include "wine/FiltroRigaRegistro.h"
-#include "wine/InsiemeFileMipaaf.h"
-#include "wine/VasiVigneMipaaf.h"
+#include "wine/register/FiltroRigaRegistro.h"
+#include "wine/telematic/AnagraficheMipaaf.h"
+#include "wine/telematic/ArticoliMipaaf.h"
+#include "wine/telematic/InsiemeFileMipaaf.h"
+#include "wine/telematic/VasiVigneMipaaf.h"
 
 #include <QDate>
 

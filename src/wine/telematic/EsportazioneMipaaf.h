@@ -11,11 +11,11 @@
 #include "core/RecordTelematico.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
-#include "wine/FileMgMovMag.h"
-#include "wine/ParametriFileMipaaf.h"
-#include "wine/RecordMipaaf.h"
-#include "wine/ScansioneRegistroCantina.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/ScansioneRegistroCantina.h"
+#include "wine/register/StatoRegistroCantina.h"
+#include "wine/telematic/FileMgMovMag.h"
+#include "wine/telematic/ParametriFileMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
 
 #include <QSet>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "wine/FileMgMovMag.h"
+#include "wine/telematic/FileMgMovMag.h"
 
 #include "core/Formattazione.h"
 #include "core/TestoData.h"
 #include "suitedb/TabelleMipaaf.h"
-#include "wine/RecordMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "hostdb/Esito.h"
 #include "suitedb/CategorieVino.h"
-#include "wine/MovimentoRegistroCantina.h"
-#include "wine/ScansioneRegistroCantina.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/ScansioneRegistroCantina.h"
 
 #include <QChar>
 #include <QString>

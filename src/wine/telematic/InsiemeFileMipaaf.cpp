@@ -1,4 +1,4 @@
-#include "wine/InsiemeFileMipaaf.h"
+#include "wine/telematic/InsiemeFileMipaaf.h"
 
 #include "core/RecordTelematico.h"
 #include "platform/Dialoghi.h"

@@ -1,4 +1,4 @@
-#include "wine/LogicaPvMIPAAF.h"
+#include "wine/telematic/LogicaPvMIPAAF.h"
 
 #include "core/ControlliFinestra.h"
 #include "core/RegoleUscita.h"

@@ -1,4 +1,4 @@
-#include "wine/PvMIPAAF.h"
+#include "wine/telematic/PvMIPAAF.h"
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
@@ -14,7 +14,7 @@
 #include "suitedb/ParametriExportVino.h"
 #include "wine/IndiceArray.h"
 #include "wine/ListeRicercaVino.h"
-#include "wine/LogicaPvMIPAAF.h"
+#include "wine/telematic/LogicaPvMIPAAF.h"
 
 #include <QCheckBox>
 #include <QEvent>

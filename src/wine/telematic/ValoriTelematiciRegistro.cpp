@@ -1,4 +1,4 @@
-#include "wine/ValoriTelematiciRegistro.h"
+#include "wine/telematic/ValoriTelematiciRegistro.h"
 
 #include "platform/Percorsi.h"
 #include "platform/ProgramFolder.h"

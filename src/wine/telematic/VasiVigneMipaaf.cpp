@@ -1,4 +1,4 @@
-#include "wine/VasiVigneMipaaf.h"
+#include "wine/telematic/VasiVigneMipaaf.h"
 
 #include "core/Formattazione.h"
 #include "platform/Db.h"

@@ -6,8 +6,8 @@
 //   Esporta_Vine(suite, parametri, {"IT001", "IT002"}, uscita);
 
 #include "suitedb/ContestoSuite.h"
-#include "wine/ParametriFileMipaaf.h"
-#include "wine/RecordMipaaf.h"
+#include "wine/telematic/ParametriFileMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
 
 #include <QString>
 #include <QStringList>

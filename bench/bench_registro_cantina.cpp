@@ -14,10 +14,10 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
-#include "wine/CorniceRegistroCantina.h"
-#include "wine/ListaCategorieVino.h"
-#include "wine/PassiRigaCantina.h"
-#include "wine/ProgressiviCategorie.h"
+#include "wine/register/CorniceRegistroCantina.h"
+#include "wine/register/ListaCategorieVino.h"
+#include "wine/register/PassiRigaCantina.h"
+#include "wine/register/ProgressiviCategorie.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
-#include "wine/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
 
 #include <QApplication>
 #include <QFile>

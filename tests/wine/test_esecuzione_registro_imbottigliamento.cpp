@@ -6,8 +6,8 @@
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordProgressivi.h"
 #include "support/RigheSuPdf.h"
-#include "wine/EsecuzioneRegistroImbottigliamento.h"
-#include "wine/FrmZqRegImb.h"
+#include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/bottling/FrmZqRegImb.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "hostdb/CacheLetture.h"
 #include "registers/ProgressiviFormati.h"
 #include "support/AmbienteTools.h"
-#include "wine/SelezioneImbottigliamento.h"
+#include "wine/bottling/SelezioneImbottigliamento.h"
 
 #include <QDate>
 

@@ -1,0 +1,472 @@
+#include "wine/bottling/FrmZqRegImb.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoStampa.h"
+#include "core/StatoSuite.h"
+#include "core/TestoData.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/Esito.h"
+#include "platform/ConversioniNumeriche.h"
+#include "registers/ControlliRegistro.h"
+#include "registers/PeriodoRegistro.h"
+#include "suitedb/ParametriRegistroCantina.h"
+#include "suitedb/RecordProgressivi.h"
+#include "wine/FormatiDataVino.h"
+#include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/bottling/LogicaParRImb.h"
+#include "wine/bottling/Par_RImb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using ParImb = ParametriRegistroImbottigliamento;
+namespace I = Imbottigliamento;
+
+const QString kTitoloRegistroImbottigliamento = QStringLiteral("Registro di Imbottigliamento");
+
+// yyyymmdd of a "dd/mm/yyyy" box; "" when it holds no real date.
+QString aaaammggImbottigliamento(const QString& testo) {
+    const QDate data = QDate::fromString(testo, kFormatoDataGgMmAaaa);
+    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+} // namespace
+
+FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()), stato_(suite_.stampa),
+      regole_(*this, stato_.In_Caricamento, contesto_.stato().dialoghi),
+      direzione_(*this, suite_.stampa, stato_.In_Caricamento, {}) {
+    setObjectName(kFinestraFrmZqRegImb);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    costruisci();
+    Form_Load();
+}
+
+void FrmZqRegImb::costruisci() {
+    setWindowTitle(kTitoloRegistroImbottigliamento);
+    auto* principale = new QVBoxLayout(this);
+
+    auto* selezione = new QGridLayout;
+    annoSel_ = new QLineEdit;
+    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
+    annoSel_->setMaxLength(4);
+    annoSel_->setToolTip(QStringLiteral("Esercizio finanziario da stampare"));
+    CampoEvidenziato::installa(annoSel_);
+    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    depositoSel_ = new QComboBox;
+    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    tData_ = new CampoData;
+    tData_->setObjectName(QStringLiteral("TData"));
+    tData_->setToolTip(QStringLiteral("D = Data del giorno"));
+    CampoEvidenziato::installa(tData_);
+    tDataF_ = new CampoData;
+    tDataF_->setObjectName(QStringLiteral("TDataF"));
+    tDataF_->setToolTip(QStringLiteral("D = Data del giorno"));
+    CampoEvidenziato::installa(tDataF_);
+    selezione->addWidget(new QLabel(QStringLiteral("Anno")), 0, 0);
+    selezione->addWidget(annoSel_, 0, 1);
+    selezione->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 2);
+    selezione->addWidget(depositoSel_, 0, 3);
+    selezione->addWidget(new QLabel(QStringLiteral("Data Iniziale")), 1, 0);
+    selezione->addWidget(tData_, 1, 1);
+    selezione->addWidget(new QLabel(QStringLiteral("Data Finale")), 1, 2);
+    selezione->addWidget(tDataF_, 1, 3);
+    principale->addLayout(selezione);
+
+    auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti ultima stampa in definitiva"));
+    auto* strRif = new QHBoxLayout(riferimenti);
+    pagUlt_ = new QLineEdit;
+    pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
+    pagUlt_->setToolTip(QStringLiteral(
+        "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"));
+    dtUltSt_ = new QLabel;
+    dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
+    strRif->addWidget(new QLabel(QStringLiteral("Ultima Pagina")));
+    strRif->addWidget(pagUlt_);
+    strRif->addWidget(new QLabel(QStringLiteral("Data")));
+    strRif->addWidget(dtUltSt_);
+    principale->addWidget(riferimenti);
+
+    const GruppoOpzioni tipo =
+        creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Clic,
+                       [this](int i) { Tstampa_Click(i); });
+    std::ranges::copy(tipo.opzioni, tstampa_.begin());
+    principale->addWidget(tipo.cornice);
+    principale->addWidget(direzione_.cornice());
+
+    altreSel_ = new QGroupBox(QStringLiteral("Altre Selezioni sulle Stampe"));
+    altreSel_->setObjectName(QStringLiteral("Altre_Sel"));
+    auto* strAltre = new QVBoxLayout(altreSel_);
+    sommaPerFormato_ = casellaSpunta(
+        "SommaPerFormato", "Raggruppa i Depositi per Formato",
+        "Se attivato, i formati dei vari depositi vengono riassunti su un'unica riga");
+    tuttiIDepositi_ =
+        casellaSpunta("TuttiIDepositi", "Stampa Unica per tutti i Depositi",
+                      "Se attivo, stampa un'unico registro per le operazioni di tutti i depositi");
+    soloRiepilogo_ =
+        casellaSpunta("Solo_Riepilogo", "Stampa Solo Riepilogo ",
+                      "Se attivo, viene stampato esclusivamente il riepilogo dei formati trattati");
+    for (QCheckBox* c : {sommaPerFormato_, tuttiIDepositi_, soloRiepilogo_})
+        strAltre->addWidget(c);
+    principale->addWidget(altreSel_);
+
+    principale->addWidget(direzione_.corniceStampante());
+
+    auto* pulsanti = new QHBoxLayout;
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                        QStringLiteral("Conferma l'esecuzione del programma"));
+    auto* cmdPar = pulsanteParametriRegistro();
+    for (QPushButton* p : {ok, cmdPar, pulsanteFineLavoro(*this),
+                           pulsanteManuale(*this, suite_, QStringLiteral("Q_QxRImb.pdf"))})
+        pulsanti->addWidget(p);
+    principale->addLayout(pulsanti);
+    pannello_ = new QLabel;
+    pannello_->setObjectName(QStringLiteral("pannello"));
+    principale->addWidget(pannello_);
+    ultimaRiga_ = new QLabel;
+    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
+    principale->addWidget(ultimaRiga_);
+
+    connect(tuttiIDepositi_, &QCheckBox::toggled, this, &FrmZqRegImb::TuttiIDepositi_Click);
+    connect(ok, &QPushButton::clicked, this, &FrmZqRegImb::CmdOK_Click);
+    connect(cmdPar, &QPushButton::clicked, this, &FrmZqRegImb::Cmd_Par_Click);
+
+    annoSel_->installEventFilter(this);
+    direzione_.sepCampo()->installEventFilter(this);
+    regole_.aggiungi(annoSel_, [this] { return uscitaAnno(); });
+    regole_.aggiungi(depositoSel_, [this] { return uscitaDeposito(); });
+    regole_.aggiungi(tData_, [this] { return uscitaTData(); });
+    regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
+    regole_.aggiungi(direzione_.sepCampo(), [this] { return uscitaSepCampo(); });
+}
+
+bool FrmZqRegImb::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (oggetto == annoSel_) {
+            if (annoSel_->text().trimmed().isEmpty())
+                annoSel_->setText(QString::number(QDate::currentDate().year()));
+            pannello_->setText(QStringLiteral("Esercizio finanziario da stampare"));
+        } else if (oggetto == direzione_.sepCampo()) {
+            pannello_->setText(QStringLiteral(
+                "Numero del codice ascii del carattere utilizzato come separatore di campo nel "
+                "file Generato o stampato (consigliato 124 o 9)"));
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+QString FrmZqRegImb::depositoScelto() const {
+    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
+}
+
+void FrmZqRegImb::Form_Load() {
+    stato_.totali.svuota();
+    tstampa_[0]->setChecked(true);
+    direzione_.opzione(0)->setChecked(true);
+    direzione_.scegli()->setEnabled(true);
+    sommaPerFormato_->setEnabled(false);
+    stato_.PosInd = I::kPosInd;
+
+    const ContestoHost host = contestoHost(contesto_);
+    ContestoSuite suite = contestoSuite(host);
+    stato_.depositi = I::Leggi_Lista_MG_DEPOSITI(suite).voci;
+    depositoSel_->addItems(stato_.depositi);
+    depositoSel_->setCurrentIndex(stato_.depositi.isEmpty() ? -1 : 0);
+
+    const QDate oggi = QDate::currentDate();
+    tDataF_->setText(oggi.toString(kFormatoDataGgMmAaaa));
+    stato_.DataFinSel = oggi.toString(QStringLiteral("yyyyMMdd"));
+
+    qint16 anno = 0;
+    stato_.Anno_Reg = Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(suite, I::kRegistro, depositoScelto(),
+                                                          anno) == Esito::kTrovato
+                          ? anno
+                          : static_cast<qint16>(oggi.year());
+    annoSel_->setText(QString::number(stato_.Anno_Reg));
+
+    creaParametriRegistroCantinaSeManca(suite);
+    const auto cantina = leggiParametriRegistroCantina(suite);
+    stato_.Cat_Art = cantina.parametri.opzione(ParametriRegistroCantina::kCategUgualeCodArt)
+                         ? QStringLiteral("1")
+                         : QStringLiteral("0");
+    stato_.Grp_Mer = cantina.parametri.gruppoMerce();
+
+    if (!leggiParametri()) {
+        {
+            const GuardiaCaricamento guardia(stato_.In_Caricamento);
+            contesto_.finestre().apriModale(kFinestraPar_RImb, Apertura{}, this);
+        }
+        if (!leggiParametri()) {
+            suite_.dialoghi.messaggio(kPromemoriaParRImb, kTitoloParRImb,
+                                      Dialoghi::Icona::Informazione);
+            caricata_ = false;
+            return;
+        }
+    }
+    stato_.TipiDoc_Scarico_Botte = stato_.parametri.Tipi_Doc_Scarico_Botte();
+    applicaOpzioni();
+    if (!tuttiIDepositi_->isChecked()) {
+        stato_.Deposito_Corrente = depositoScelto();
+        leggiProgressivo(0);
+    }
+    stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
+
+    direzione_.sepCampo()->setText(QStringLiteral("124"));
+    stato_.cornice.Car_Separatore = QChar(u'|');
+    impostaApertura(*direzione_.sepCampo(), false);
+    impostaApertura(*pagUlt_, false);
+
+    for (int l = 0; l < 4; ++l) {
+        const auto [campi, lunghezze] = stato_.parametri.campiLayout(l);
+        stato_.cornice.Campi_Stampa[static_cast<size_t>(l)] = campi;
+        stato_.cornice.Lunghezze_Stampa[static_cast<size_t>(l)] = lunghezze;
+    }
+    stato_.Azzera_Variabili_Registro();
+    pannello_->clear();
+
+    direzione_.mostraStampante();
+    ultimaRiga_->setText(suite_.Testo_Azienda);
+}
+
+bool FrmZqRegImb::leggiParametri() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito != Esito::kTrovato || lettura.parametri.tipoDoc(0).isEmpty())
+        return false;
+    stato_.parametri = lettura.parametri;
+    return true;
+}
+
+void FrmZqRegImb::applicaOpzioni() {
+    const ParImb& p = stato_.parametri;
+    tuttiIDepositi_->setChecked(p.opzione(ParImb::kStampaTuttiDepositi));
+    sommaPerFormato_->setChecked(p.opzione(ParImb::kSommaPerFormato));
+    stato_.Opz_Stampa_Lotto =
+        p.opzione(ParImb::kStampaLotto) ? QStringLiteral("1") : QStringLiteral("0");
+    stato_.Opz_Stampa_Cl5 =
+        p.opzione(ParImb::kStampaCl5) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const qint16 esito = I::Leggi_Progr_Registro(suite, crea, stato_.Deposito_Corrente,
+                                                 stato_.Anno_Reg, stato_.progressivo);
+    stato_.cornice.Ult_Pag_Def = stato_.progressivo.Ult_Pag_Def;
+    pagUlt_->setText(QString::number(stato_.progressivo.Ult_Pag_Def));
+    dtUltSt_->setText(stato_.progressivo.Dt_Ult_St);
+    if (tstampa_[2]->isChecked())
+        return esito;
+    tData_->setText(
+        I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
+    stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
+    return esito;
+}
+
+qint16 FrmZqRegImb::Controllo_x_St_Contr() {
+    if (!tstampa_[2]->isChecked())
+        return 0;
+    const I::PeriodoControllo p =
+        I::Controllo_x_St_Contr(annoSel_->text(), stato_.Deposito_Corrente, dtUltSt_->text());
+    if (!p.messaggio.isEmpty()) {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        suite_.dialoghi.messaggio(p.messaggio, windowTitle(), Dialoghi::Icona::Informazione);
+        return 1;
+    }
+    tData_->setText(p.TData);
+    stato_.DataIniSel = aaaammggImbottigliamento(p.TData);
+    tDataF_->setText(p.TDataF);
+    stato_.DataFinSel = aaaammggImbottigliamento(p.TDataF);
+    return 0;
+}
+
+ImpostazioniRigaImb FrmZqRegImb::impostazioniRiga() const {
+    ImpostazioniRigaImb i;
+    const size_t layout = tuttiIDepositi_->isChecked() ? 1 : 0;
+    i.campi = stato_.cornice.Campi_Stampa.at(layout);
+    i.lunghezze = stato_.cornice.Lunghezze_Stampa.at(layout);
+    i.Car_Separatore = stato_.cornice.Car_Separatore;
+    i.Ult_Riga_Def = stato_.progressivo.Ult_Riga_Def;
+    i.Solo_Riepilogo = soloRiepilogo_->isChecked();
+    i.tipiImbottigliamento = stato_.parametri.tipiImbottigliamento();
+    i.tipiSfridi = stato_.parametri.tipiSfridi();
+    i.Opz_Stampa_Lotto = stato_.Opz_Stampa_Lotto;
+    i.Opz_Stampa_Cl5 = stato_.Opz_Stampa_Cl5;
+    return i;
+}
+
+SelezioneCornice FrmZqRegImb::selezioneCornice() const {
+    return {tData_->testoData(), tDataF_->testoData(), tuttiIDepositi_->isChecked(),
+            depositoSel_->currentText(), stato_.RiStampa == 1};
+}
+
+void FrmZqRegImb::CmdOK_Click() {
+    RichiestaRegistroImb r;
+    for (int i = 0; i < 3; ++i)
+        if (tstampa_[static_cast<size_t>(i)]->isChecked())
+            r.Tstampa = static_cast<qint16>(i);
+    r.dispositivo = direzione_.dispositivo();
+    r.TData = tData_->testoData();
+    r.TDataF = tDataF_->testoData();
+    r.Anno_Sel = annoSel_->text();
+    r.Deposito_Sel = depositoSel_->currentIndex();
+    r.Solo_Riepilogo = soloRiepilogo_->isChecked() && !tstampa_[2]->isChecked();
+    r.TuttiIDepositi = tuttiIDepositi_->isChecked();
+    r.SommaPerFormato = sommaPerFormato_->isChecked();
+    r.titolo = windowTitle();
+
+    EsitoRegistroImb esito;
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        EsecuzioneRegistroImbottigliamento esecuzione(contestoHost(contesto_), suite_.stampa,
+                                                      suite_.desktop, stato_);
+        esecuzione.mostraPannello([this](const QString& testo) { pannello_->setText(testo); });
+        esito = esecuzione.CmdOK(r);
+        pannello_->clear();
+    }
+    if (esito.Anno_Sel)
+        annoSel_->setText(*esito.Anno_Sel);
+    if (esito.progressivo) {
+        pagUlt_->setText(QString::number(esito.progressivo->Ult_Pag_Def));
+        dtUltSt_->setText(esito.progressivo->Dt_Ult_St);
+    }
+    if (esito.TData) {
+        tData_->setText(*esito.TData);
+        stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
+    }
+    if (!esito.fuoco.isEmpty()) {
+        EsitoRegola e;
+        e.fuoco = esito.fuoco;
+        regole_.applica(e);
+    }
+}
+
+void FrmZqRegImb::Tstampa_Click(int indice) {
+    stato_.regoleCornice.Tstampa = static_cast<qint16>(indice);
+    direzione_.soloStampanteOFile(indice == 1);
+    if (indice != 2) {
+        altreSel_->setEnabled(true);
+        tData_->setEnabled(true);
+        tDataF_->setEnabled(true);
+        return;
+    }
+    if (Controllo_x_St_Contr() == 1) {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        tstampa_[2]->setFocus();
+        return;
+    }
+    soloRiepilogo_->setChecked(false);
+    sommaPerFormato_->setChecked(false);
+    altreSel_->setEnabled(false);
+    tData_->setEnabled(false);
+    tDataF_->setEnabled(false);
+}
+
+void FrmZqRegImb::TuttiIDepositi_Click(bool attivo) {
+    depositoSel_->setEnabled(!attivo);
+    if (attivo) {
+        sommaPerFormato_->setEnabled(true);
+        sommaPerFormato_->setChecked(true);
+        stato_.Deposito_Corrente = I::kTuttiDepositi;
+    } else {
+        sommaPerFormato_->setChecked(false);
+        sommaPerFormato_->setEnabled(false);
+        stato_.Deposito_Corrente = depositoScelto();
+    }
+    leggiProgressivo(0);
+}
+
+void FrmZqRegImb::Cmd_Par_Click() {
+    {
+        const GuardiaCaricamento guardia(stato_.In_Caricamento);
+        contesto_.finestre().apriModale(kFinestraPar_RImb, Apertura{}, this);
+    }
+    const GuardiaCaricamento guardia(stato_.In_Caricamento);
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto lettura = leggiParametriRegistroImbottigliamento(suite);
+    if (lettura.esito != Esito::kTrovato)
+        return;
+    stato_.parametri = lettura.parametri;
+    applicaOpzioni();
+}
+
+EsitoRegola FrmZqRegImb::uscitaAnno() {
+    EsitoRegola e;
+    const QString testo = annoSel_->text().trimmed();
+    const double valore = ConversioniNumeriche::numeroIniziale(testo);
+    if (!testo.isEmpty() && valore < 2000) {
+        e.fuoco = QStringLiteral("Anno_Sel");
+        return e;
+    }
+    stato_.Anno_Reg = static_cast<qint16>(valore);
+    QString inizio;
+    QString fine;
+    const auto esercizio = Leggi_CA_ATTIVITA_CONT(contestoHost(contesto_), 2, QStringLiteral("01"),
+                                                  stato_.Anno_Reg, inizio, fine);
+    if (!esercizio.trovato()) {
+        e.messaggio =
+            QStringLiteral("L'esercizio Selezionato non esiste su q/.Impossibile proseguire");
+        e.fuoco = QStringLiteral("Anno_Sel");
+        return e;
+    }
+    if (leggiProgressivo(1) == Esito::kTrovato && Controllo_x_St_Contr() == 1)
+        tstampa_[0]->click();
+    pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmZqRegImb::uscitaDeposito() {
+    if (!tuttiIDepositi_->isChecked())
+        stato_.Deposito_Corrente = depositoScelto();
+    if (leggiProgressivo(0) == Esito::kTrovato)
+        Controllo_x_St_Contr();
+    return {};
+}
+
+EsitoRegola FrmZqRegImb::uscitaTData() {
+    EsitoRegola e;
+    const QString testo = tData_->testoData();
+    stato_.DataIniSel =
+        aaaammggImbottigliamento(testo == kDataZeroVino ? tDataF_->testoData() : testo);
+    pannello_->clear();
+    return e;
+}
+
+EsitoRegola FrmZqRegImb::uscitaTDataF() {
+    EsitoRegola e;
+    pannello_->clear();
+    const QString testo = tDataF_->testoData();
+    stato_.DataFinSel = testo == kDataZeroVino ? QString() : aaaammggImbottigliamento(testo);
+    if (auto rifiuto = PeriodoRegistro::fineAnteriore(stato_.DataIniSel, stato_.DataFinSel,
+                                                      QStringLiteral("TDataF")))
+        return *rifiuto;
+    if (!stato_.DataFinSel.isEmpty()) {
+        stato_.Anno_Reg = static_cast<qint16>(stato_.DataFinSel.left(4).toInt());
+        if (!tuttiIDepositi_->isChecked())
+            stato_.Deposito_Corrente = depositoScelto();
+    }
+    return e;
+}
+
+EsitoRegola FrmZqRegImb::uscitaSepCampo() {
+    pannello_->clear();
+    return direzione_.uscitaSepCampo(suite_.dialoghi, stato_.cornice.Car_Separatore);
+}

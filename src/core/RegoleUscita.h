@@ -14,6 +14,13 @@
 // left while the focus is outside the window: when it comes back to another control, the
 // field's rule runs then. The rule runs, and its result is applied, with In_Caricamento at 1,
 // so the focus moves it makes run no other rule.
+//
+// A code the program proposes into a field runs that field's rule too, once, as if the user had
+// typed it and left the field: its description, unit and layout follow the same way.
+//
+//   regole_.proponi(Cod_Art_0, articolo);        // from a handler of the window
+//   esito.valori.insert("Cod_Art_0", articolo);  // from a rule's result
+//   esito.proposti << "Cod_Art_0";
 
 #include "platform/Dialoghi.h"
 
@@ -52,9 +59,11 @@ private:
 using ValoriCampi = QMap<QString, QString>;
 
 // What a rule asks of the window, applied in this order: the new values, the controls shown or
-// hidden, the controls opened or closed, the beep, the message, the focus.
+// hidden, the controls opened or closed, the beep, the message, the focus, then the rules of the
+// proposed fields.
 struct EsitoRegola {
     ValoriCampi valori;           // new texts by control name (a frame: its caption)
+    QStringList proposti;         // fields of valori whose value is a code the program proposes
     QMap<QString, bool> visibili; // shown or hidden
     QMap<QString, bool> aperti;   // opened (enabled, white) or closed (disabled, button face)
     bool segnale = false;         // beep before the message
@@ -105,6 +114,10 @@ public:
     // Applies a result (also for click and key handlers) with In_Caricamento at 1.
     void applica(const EsitoRegola& esito);
 
+    // The program proposes a code into campo: the field takes it and its rule runs, with its
+    // result applied, as when the user leaves it.
+    void proponi(QWidget* campo, const QString& valore);
+
     // A guard on this window's In_Caricamento.
     [[nodiscard]] GuardiaCaricamento guardia() const { return GuardiaCaricamento(inCaricamento_); }
 
@@ -116,6 +129,8 @@ private:
 
     void focoCambiato(QWidget* prima, QWidget* dopo);
     void applicaSenzaGuardia(const EsitoRegola& esito);
+    // Runs the rule of campo, when it has one, and applies its result.
+    void eseguiRegola(const QWidget* campo);
 
     QWidget& finestra_;
     qint16& inCaricamento_;

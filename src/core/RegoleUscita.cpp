@@ -115,13 +115,6 @@ void RegoleUscita::applica(const EsitoRegola& esito) {
     applicaSenzaGuardia(esito);
 }
 
-void RegoleUscita::proponi(QWidget* campo, const QString& valore) {
-    const GuardiaCaricamento guardia(inCaricamento_);
-    if (!scriviValore(finestra_, campo->objectName(), valore))
-        qWarning("RegoleUscita: no control %s", qPrintable(campo->objectName()));
-    eseguiRegola(campo);
-}
-
 void RegoleUscita::eseguiRegola(const QWidget* campo) {
     const auto voce = std::find_if(voci_.begin(), voci_.end(),
                                    [campo](const Voce& v) { return v.campo == campo; });

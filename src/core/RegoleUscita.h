@@ -16,10 +16,10 @@
 // so the focus moves it makes run no other rule.
 //
 // A code the program proposes into a field runs that field's rule too, once, as if the user had
-// typed it and left the field: its description, unit and layout follow the same way.
+// typed it and left the field: its description, unit and layout follow the same way. From a
+// rule's result, or from a handler through applica:
 //
-//   regole_.proponi(Cod_Art_0, articolo);        // from a handler of the window
-//   esito.valori.insert("Cod_Art_0", articolo);  // from a rule's result
+//   esito.valori.insert("Cod_Art_0", articolo);
 //   esito.proposti << "Cod_Art_0";
 
 #include "platform/Dialoghi.h"
@@ -63,13 +63,14 @@ using ValoriCampi = QMap<QString, QString>;
 // proposed fields.
 struct EsitoRegola {
     ValoriCampi valori;           // new texts by control name (a frame: its caption)
-    QStringList proposti;         // fields of valori whose value is a code the program proposes
     QMap<QString, bool> visibili; // shown or hidden
     QMap<QString, bool> aperti;   // opened (enabled, white) or closed (disabled, button face)
     bool segnale = false;         // beep before the message
     QString messaggio;            // shown when not empty, the window caption as title
     Dialoghi::Icona icona = Dialoghi::Icona::Informazione;
     QString fuoco; // control that takes the focus; empty leaves it where the user put it
+    // Fields of valori whose value is a code the program proposes: their rules run last.
+    QStringList proposti;
 
     bool operator==(const EsitoRegola&) const = default;
 };
@@ -113,10 +114,6 @@ public:
 
     // Applies a result (also for click and key handlers) with In_Caricamento at 1.
     void applica(const EsitoRegola& esito);
-
-    // The program proposes a code into campo: the field takes it and its rule runs, with its
-    // result applied, as when the user leaves it.
-    void proponi(QWidget* campo, const QString& valore);
 
     // A guard on this window's In_Caricamento.
     [[nodiscard]] GuardiaCaricamento guardia() const { return GuardiaCaricamento(inCaricamento_); }

@@ -337,7 +337,10 @@ TEST_F(FinestraDueCampi, ACodeTheProgramProposesRunsTheRuleOfItsBoxOnceAsWhenLef
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 
     // From a handler of the window: a refused code keeps the focus on its box.
-    regole.proponi(b, QStringLiteral("zz"));
+    EsitoRegola proposta;
+    proposta.valori[QStringLiteral("B")] = QStringLiteral("zz");
+    proposta.proposti << QStringLiteral("B");
+    regole.applica(proposta);
     EXPECT_EQ(esecuzioni, 2);
     EXPECT_EQ(b->text(), QString());
     EXPECT_EQ(dialoghi.testi(), QStringList{QStringLiteral("Codice inesistente")});

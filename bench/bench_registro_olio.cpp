@@ -4,6 +4,7 @@
 // subjects record a party), as a final print with its recording and as the half-year movement
 // summary, beside a plain ordered join of the same heads and rows.
 
+#include "ScansioneGrezza.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
@@ -247,22 +248,27 @@ void BM_ScansioneSemplice(benchmark::State& state) {
 
 void BM_RegistroProva(benchmark::State& state) {
     Oleificio& o = oleificio();
+    ScansioneGrezza grezza(o.db());
     for (auto _ : state)
         if (!o.registro(Olio::kElaborazioneProva))
             state.SkipWithError("trial");
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 
 void BM_RegistroProvaConFileUpload(benchmark::State& state) {
     Oleificio& o = oleificio();
+    ScansioneGrezza grezza(o.db());
     for (auto _ : state)
         if (!o.registro(Olio::kElaborazioneProva, Olio::kStampaRegistro, true))
             state.SkipWithError("trial with files");
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 
 void BM_RegistroDefinitivo(benchmark::State& state) {
     Oleificio& o = oleificio();
+    ScansioneGrezza grezza(o.db());
     for (auto _ : state) {
         state.PauseTiming();
         o.azzera();
@@ -270,6 +276,7 @@ void BM_RegistroDefinitivo(benchmark::State& state) {
         if (!o.registro(Olio::kElaborazioneDefinitiva))
             state.SkipWithError("final");
     }
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 

@@ -49,6 +49,7 @@ Db::Db(Db&& other) noexcept
       attesaBlocchiMs_(other.attesaBlocchiMs_),
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
       istruzioni_(std::exchange(other.istruzioni_, 0)),
+      osservatore_(std::exchange(other.osservatore_, {})),
       scritteInTransazione_(std::exchange(other.scritteInTransazione_, {})) {}
 
 Db& Db::operator=(Db&& other) noexcept {
@@ -67,6 +68,7 @@ Db& Db::operator=(Db&& other) noexcept {
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
+        osservatore_ = std::exchange(other.osservatore_, {});
         scritteInTransazione_ = std::exchange(other.scritteInTransazione_, {});
     }
     return *this;
@@ -264,10 +266,14 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
     contaScritture(sql);
     if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
+    qint64 righe = 0;
     while (q.valore.next()) {
+        ++righe;
         if (!perRiga(q.valore.record()))
             break;
     }
+    if (osservatore_)
+        osservatore_(sql, parametri, righe);
     return erroreIstruzione(q.valore.lastError());
 }
 
@@ -283,10 +289,14 @@ DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
     contaScritture(sql);
     if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
+    qint64 righe = 0;
     while (q.valore.next()) {
+        ++righe;
         if (!perRiga(q.valore))
             break;
     }
+    if (osservatore_)
+        osservatore_(sql, parametri, righe);
     return erroreIstruzione(q.valore.lastError());
 }
 

@@ -123,6 +123,12 @@ public:
     // Statements run on this connection (esegui, scorri and the reads built on them), for the
     // tests and benchmarks that count the queries of a routine.
     quint64 istruzioniEseguite() const { return istruzioni_; }
+    // Told of every read (scorri and the reads built on it) once its rows are done: its text,
+    // its parameters and the rows it gave; for the benchmarks that set a routine beside the
+    // plain run of its statements. None by default.
+    using OsservatoreLetture =
+        std::function<void(const QString& sql, const Parametri& parametri, qint64 righe)>;
+    void osservaLetture(OsservatoreLetture osservatore) { osservatore_ = std::move(osservatore); }
 
     static QString testo(const QVariant& valore); // Null reads as ""
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
@@ -155,6 +161,7 @@ private:
     int attesaBlocchiMs_ = 60000;
     std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
     quint64 istruzioni_ = 0;
+    OsservatoreLetture osservatore_;
     QStringList scritteInTransazione_; // tables written in the open transaction
 };
 

@@ -254,6 +254,24 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
     return {q.valore.numRowsAffected(), {}};
 }
 
+Risultato<IstruzionePreparata> Db::preparaIstruzione(const QString& sql) {
+    auto q = prepara(sql);
+    return {{sql, std::move(q.valore)}, q.errore};
+}
+
+Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parametri& parametri) {
+    if (!persa_.ok())
+        return {0, persa_};
+    for (qsizetype i = 0; i < parametri.size(); ++i)
+        istruzione.query.bindValue(static_cast<int>(i), perMotore(parametri.at(i)));
+    ++istruzioni_;
+    const bool eseguita = istruzione.query.exec();
+    contaScritture(istruzione.sql);
+    if (!eseguita)
+        return {0, erroreIstruzione(istruzione.query.lastError())};
+    return {istruzione.query.numRowsAffected(), {}};
+}
+
 DbError Db::scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga) {
     auto q = prepara(sql);

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +41,12 @@ using Parametri = QVariantList;
 // Named (":nome") parameters.
 using ParametriNominati = QVariantMap;
 
+// A statement prepared once on a connection and run many times (Db::eseguiPreparata).
+struct IstruzionePreparata {
+    QString sql;
+    QSqlQuery query;
+};
+
 // One connection to one database. Values always travel as bound parameters. Every statement
 // run, whatever it returns, counts the tables it may write in VersioniTabelle once it has run;
 // those written inside a transaction are counted again when it ends.
@@ -70,6 +77,9 @@ public:
     // Statements that change rows; the result is the number of rows affected.
     Risultato<int> esegui(const QString& sql, const Parametri& parametri = {});
     Risultato<int> esegui(const QString& sql, const ParametriNominati& parametri);
+    // The same statement for many rows: prepared once, then run with each row's values.
+    Risultato<IstruzionePreparata> preparaIstruzione(const QString& sql);
+    Risultato<int> eseguiPreparata(IstruzionePreparata& istruzione, const Parametri& parametri);
 
     // The first column of the first row; nullopt when no row.
     Risultato<std::optional<QVariant>> scalare(const QString& sql, const Parametri& parametri = {});

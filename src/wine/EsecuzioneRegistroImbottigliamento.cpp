@@ -93,7 +93,7 @@ private:
     bool ristampa_ = false;
     bool progressivoTrovato_ = false;
     I::Progressivo letto_;
-    QHash<ScansioneImbottigliamento::Chiave, QString> marche_;
+    MarcheStampate marche_;
     QString UltimaData_;
     qint16 esitoControllo_ = kControlloConcordeImb;
     bool memorizzare_ = false;
@@ -359,7 +359,7 @@ bool CorsaRegistroImbottigliamento::memorizza() {
                 mosso = true;
         }
         if (errore.ok() && !riportato && !mosso)
-            errore = scriviMarcheImbottigliamento(db, marche_);
+            errore = marche_.scrivi(db);
         if (errore.ok() && !riportato && !mosso)
             errore = Aggiorna_Totali_Formati(db, 0, stato_.totali, opzioni(2));
         if (errore.ok() && !riportato && !mosso)

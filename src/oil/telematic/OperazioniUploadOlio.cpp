@@ -1,5 +1,6 @@
 #include "oil/telematic/OperazioniUploadOlio.h"
 
+#include "hostdb/Articoli.h"
 #include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
@@ -91,23 +92,23 @@ ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dia
         return a;
     const QSqlRecord& r = *letta.valore;
     const auto origine =
-        AttributiOlio::leggiOrigineRecipiente(r.value(QStringLiteral("des_campo_libero19")));
+        AttributiOlio::leggiOrigineRecipiente(r.value(ArtBase::des_campo_libero19));
     a.origine = origine.origine;
     a.recipiente = origine.recipiente;
-    a.gestioneLotti = Db::testo(r.value(QStringLiteral("flg_gest_lotti"))).trimmed() == u'1';
-    a.lotto = Db::testo(r.value(QStringLiteral("des_campo_libero5"))).trimmed();
-    const QString formato = Db::testo(r.value(QStringLiteral("des_campo_libero4"))).trimmed();
+    a.gestioneLotti = Db::testo(r.value(ArtBase::flg_gest_lotti)).trimmed() == u'1';
+    a.lotto = Db::testo(r.value(ArtBase::des_campo_libero5)).trimmed();
+    const QString formato = Db::testo(r.value(ArtBase::des_campo_libero4)).trimmed();
     if (ConversioniNumeriche::numeroDecimale(formato).value_or(0) != 0)
         a.formato = formato;
-    a.nonEtichettato = Db::testo(r.value(QStringLiteral("ind_campo_libero14"))).trimmed() == u'1';
-    const QString campo20 = Db::testo(r.value(QStringLiteral("des_campo_libero20")));
+    a.nonEtichettato = Db::testo(r.value(ArtBase::ind_campo_libero14)).trimmed() == u'1';
+    const QString campo20 = Db::testo(r.value(ArtBase::des_campo_libero20));
     const QString annata = campo20.left(4);
     bool numerica = false;
     annata.toInt(&numerica);
     if (numerica && annata.size() == 4)
         a.annata = annata;
     a.numeroCertificato = campo20.mid(4, 10).trimmed();
-    a.dataCertificato = r.value(QStringLiteral("dat_campo_libero12"));
+    a.dataCertificato = r.value(ArtBase::dat_campo_libero12);
     return a;
 }
 

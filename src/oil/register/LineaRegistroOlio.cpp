@@ -257,9 +257,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 2:
             if (c.articolo)
-                col.riga1 =
-                    valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kNumeroDocumentoTesta)
-                        .valore;
+                col.riga1 = riga.valoreTestata(kNumeroDocumentoTesta).valore;
             break;
         case 3:
             if (c.articolo)

@@ -334,8 +334,7 @@ QString CostruttoreOperazione::valore(int campo) {
     case 4:
         return riga_.datMovimento().toString(kFormatoDataRecord);
     case 5:
-        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga_.testata), kNumeroDocumentoTesta)
-            .valore;
+        return riga_.valoreTestata(kNumeroDocumentoTesta).valore;
     case 6:
         return Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoDataRecord);
     case 7:

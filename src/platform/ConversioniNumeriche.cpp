@@ -138,3 +138,26 @@ std::optional<double> numeroDecimale(QStringView testo) {
 }
 
 } // namespace ConversioniNumeriche
+
+QString ConversioniNumeriche::quindiciCifre(double valore) {
+    constexpr int kCifre = 15;
+    if (valore >= 1 && valore < 1e15 && valore == std::floor(valore)) {
+        // A whole number of at most fifteen digits is written exactly: its digits, then zeros.
+        char cifre[kCifre];
+        int quante = 0;
+        for (auto n = static_cast<qint64>(valore); n > 0; n /= 10)
+            cifre[quante++] = static_cast<char>('0' + n % 10);
+        QString testo(kCifre + 5, u'0');
+        testo[0] = QLatin1Char(cifre[quante - 1]);
+        testo[1] = u'.';
+        for (int i = 1; i < quante; ++i)
+            testo[1 + i] = QLatin1Char(cifre[quante - 1 - i]);
+        const int esponente = quante - 1;
+        testo[kCifre + 1] = u'e';
+        testo[kCifre + 2] = u'+';
+        testo[kCifre + 3] = QLatin1Char(static_cast<char>('0' + esponente / 10));
+        testo[kCifre + 4] = QLatin1Char(static_cast<char>('0' + esponente % 10));
+        return testo;
+    }
+    return QString::number(valore, 'e', kCifre - 1);
+}

@@ -9,7 +9,7 @@ void StatiStampatiRaccolti::imposta(RigaMovimentoRegistro& riga, const QString& 
 }
 
 void StatiStampatiRaccolti::azzera(RigaMovimentoRegistro& riga) {
-    const QString testo = StatoStampatoRegistri().testo();
+    static const QString testo = StatoStampatoRegistri().testo();
     raccolti_.insert({riga.prg_movimento, riga.prg_movimento_riga}, testo);
     marche_.azzera(riga.prg_movimento, riga.prg_movimento_riga);
     riga.des_campo_libero6 = testo;

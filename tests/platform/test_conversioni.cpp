@@ -42,6 +42,37 @@ TEST(ConversioniNumeriche, Intero16RoundsHalfToEvenAndReportsOverflow) {
         EXPECT_EQ(intero16(c.valore), c.atteso) << c.valore;
 }
 
+// The whole numbers written without Qt's conversion give its very text, at every length up to
+// fifteen digits; the others go through it.
+TEST(ConversioniNumeriche, QuindiciCifreScriveComeQString) {
+    QList<double> valori{0,
+                         1,
+                         7,
+                         10,
+                         16,
+                         100,
+                         999,
+                         1000,
+                         123456,
+                         1e14,
+                         999999999999999,
+                         1e15,
+                         1e15 + 5,
+                         0.5,
+                         0.1,
+                         12.5,
+                         1.0 / 3,
+                         2.5e-7,
+                         1e300,
+                         123456.75,
+                         0.00012345,
+                         4503599627370495.5};
+    for (double v = 1; v < 1e15; v = v * 7 + 3)
+        valori << v << v + 1;
+    for (const double v : valori)
+        EXPECT_EQ(quindiciCifre(v), QString::number(v, 'e', 14)) << qPrintable(QString::number(v));
+}
+
 TEST(Cp1252, MapsTheWindowsRangeBothWays) {
     const QString testo = QString::fromUtf8("€ ‘’ “” – É à");
     const QByteArray bytes = Cp1252::encode(testo);

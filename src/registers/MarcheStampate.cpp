@@ -57,7 +57,7 @@ void MarcheStampate::azzera(qint32 prgMovimento, qint32 prgRiga) {
 }
 
 void MarcheStampate::imposta(qint32 prgMovimento, qint32 prgRiga, const QString& flags) {
-    impostate_[flags].emplace_back(prgMovimento, prgRiga);
+    impostate_[{prgMovimento, prgRiga}] = flags;
 }
 
 void MarcheStampate::segna(qint32 prgMovimento, qint32 prgRiga, int posizione, QChar segno,
@@ -91,7 +91,10 @@ QString MarcheStampate::flagsConPosizioni(const SqlDialect& sql, int posizione, 
 }
 
 DbError MarcheStampate::scrivi(Db& azienda) const {
-    for (const auto& [flags, chiavi] : impostate_) {
+    std::map<QString, std::vector<Chiave>> perFlags;
+    for (const auto& [chiave, flags] : impostate_)
+        perFlags[flags].push_back(chiave);
+    for (const auto& [flags, chiavi] : perFlags) {
         const DbError e =
             perLotti(azienda, QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE "),
                      {flags}, chiavi);

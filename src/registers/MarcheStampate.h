@@ -27,7 +27,7 @@ public:
     using Chiave = std::pair<qint32, qint32>; // prg_movimento, prg_movimento_riga
 
     void azzera(qint32 prgMovimento, qint32 prgRiga);
-    // The whole flags replaced by a text the run decided.
+    // The whole flags replaced by a text the run decided (its last decision for the row).
     void imposta(qint32 prgMovimento, qint32 prgRiga, const QString& flags);
     // Positions posizione .. posizione + quante - 1 (counted from 1) set to segno.
     void segna(qint32 prgMovimento, qint32 prgRiga, int posizione, QChar segno, int quante = 1);
@@ -58,7 +58,7 @@ private:
         }
     };
 
-    std::map<QString, std::vector<Chiave>> impostate_;
+    std::map<Chiave, QString> impostate_;
     std::vector<Chiave> azzerate_;
     std::map<Segno, std::vector<Chiave>> segnate_;
     std::vector<std::pair<Chiave, QString>> riferite_;

@@ -60,9 +60,40 @@ double numeroIniziale(QStringView testo) {
 }
 
 std::optional<double> numeroItaliano(QStringView testo) {
-    const QString pulito = testo.trimmed().toString();
+    const QStringView pulito = testo.trimmed();
     if (pulito.isEmpty())
         return std::nullopt;
+    // At most fifteen plain digits: the whole number they make, divided by the power of ten
+    // of the decimals, both exact, is the number the text names, rounded once as the general
+    // conversion rounds it.
+    constexpr int kCifreEsatte = 15;
+    constexpr double kPotenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 intero = 0;
+    int contate = 0;
+    int decimali = 0;
+    bool dopoVirgola = false;
+    bool semplice = true;
+    for (qsizetype i = 0; i < pulito.size() && semplice; ++i) {
+        const char16_t c = pulito[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            intero = intero * 10 + (c - u'0');
+            ++contate;
+            if (dopoVirgola)
+                ++decimali;
+        } else if ((c == u'-' || c == u'+') && i == 0) {
+        } else if (c == u'.' && !dopoVirgola) {
+        } else if (c == u',' && !dopoVirgola) {
+            dopoVirgola = true;
+        } else {
+            semplice = false;
+        }
+        semplice = semplice && contate <= kCifreEsatte;
+    }
+    if (semplice && contate > 0) {
+        const double valore = static_cast<double>(intero) / kPotenze[decimali];
+        return pulito[0] == u'-' ? -valore : valore;
+    }
     QString numero;
     bool cifre = false;
     bool virgola = false;

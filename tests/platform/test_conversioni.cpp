@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace ConversioniNumeriche;
 
 TEST(ConversioniNumeriche, NumeroIniziale) {
@@ -28,6 +30,36 @@ TEST(ConversioniNumeriche, NumeroItaliano) {
     EXPECT_FALSE(numeroItaliano(u"abc"));
     EXPECT_FALSE(numeroItaliano(u"1,2,3"));
     EXPECT_FALSE(numeroItaliano(u"12kg"));
+}
+
+// Plain texts of up to fifteen digits are read without the general conversion; longer or
+// stranger ones through it: both give the same number as the text names.
+TEST(ConversioniNumeriche, NumeroItalianoBreveELungo) {
+    const struct {
+        const char* testo;
+        std::optional<double> numero;
+    } casi[] = {
+        {"1.234,5", 1234.5},
+        {"5,", 5},
+        {",5", 0.5},
+        {"+5", 5},
+        {" 7,25 ", 7.25},
+        {"0,1", 0.1},
+        {"2,675", 2.675},
+        {"-0,3", -0.3},
+        {"123456789012345", 123456789012345.0},
+        {"12345678901234,5", 12345678901234.5},
+        {"1234567890123456", 1234567890123456.0},
+        {"0,30000000000000004", 0.30000000000000004},
+        {"1,2,3", std::nullopt},
+        {"1,2.3", std::nullopt},
+        {"1-2", std::nullopt},
+        {"-", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(numeroItaliano(QString::fromLatin1(c.testo)), c.numero) << c.testo;
+    EXPECT_TRUE(std::signbit(*numeroItaliano(u"-0")));
 }
 
 TEST(ConversioniNumeriche, Intero16RoundsHalfToEvenAndReportsOverflow) {

@@ -173,7 +173,7 @@ void stampa(benchmark::State& state, qint16 tipo) {
         c.dialoghi().svuota();
         if (tipo == 1) {
             state.PauseTiming();
-            esegui(c.db(), "UPDATE MG_MOVMAGR SET des_campo_libero6 = NULL");
+            esegui(c.db(), "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000000000000'");
             esegui(c.db(), "DELETE FROM XX_PRO_REGLUTEM");
             esegui(c.db(), "DELETE FROM XX_PRO_FORMATI");
             state.ResumeTiming();

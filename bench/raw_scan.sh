@@ -4,11 +4,14 @@
 # time of both and their ratio. Uses the benchmark programs of an optimised build:
 #   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build
 #   bench/raw_scan.sh [regex of the programs to run, e.g. olio]   (BUILD_DIR: default build)
+# Each benchmark runs REPETIZIONI times (3 by default) and the least CPU time of each side counts,
+# so that a busy machine disturbs the figures less.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR=${BUILD_DIR:-build}
 FILTRO=${1:-.}
+REPETIZIONI=${REPETIZIONI:-3}
 for programma in sqlite3 jq; do
     command -v "$programma" >/dev/null || { echo "$programma manca (scripts/dipendenze.sh)" >&2; exit 1; }
 done
@@ -32,14 +35,17 @@ for misura in "${MISURE[@]}"; do
     eseguibile="$BUILD_DIR/bench/$programma"
     [ -x "$eseguibile" ] || { echo "$eseguibile manca: costruire $BUILD_DIR" >&2; exit 1; }
     LUTEM_SCANSIONE_GREZZA=1 "$eseguibile" --benchmark_filter="$filtro" \
-        --benchmark_format=json 2>>"$registro" |
+        --benchmark_repetitions="$REPETIZIONI" --benchmark_format=json 2>>"$registro" |
         jq -r '
-            .benchmarks[] |
-            (if .time_unit == "ns" then 1e-6 elif .time_unit == "us" then 1e-3
-             elif .time_unit == "s" then 1e3 else 1 end) as $ms |
-            if .error_occurred then "\(.name) ERROR \(.error_message)"
-            else [.name, (.righe_grezze // 0), (.cpu_time * $ms), (.scansione_grezza_ms // 0)]
-                 | @tsv end' |
+            [.benchmarks[] | select((.run_type // "iteration") == "iteration")] |
+            group_by(.run_name // .name)[] |
+            (.[0].run_name // .[0].name) as $nome |
+            (if .[0].time_unit == "ns" then 1e-6 elif .[0].time_unit == "us" then 1e-3
+             elif .[0].time_unit == "s" then 1e3 else 1 end) as $ms |
+            if any(.[]; .error_occurred) then
+                "\($nome)\tERROR\t\([.[] | .error_message // empty] | first)"
+            else [$nome, (.[0].righe_grezze // 0), ([.[].cpu_time] | min * $ms),
+                  ([.[].scansione_grezza_ms // 0] | min)] | @tsv end' |
         while IFS=$'\t' read -r nome righe cpu grezza; do
             if [ "$righe" = ERROR ]; then
                 echo "$nome: $grezza" >&2

@@ -51,7 +51,8 @@ for misura in "${MISURE[@]}"; do
                 echo "$nome: $grezza" >&2
                 exit 1
             fi
-            awk -v n="$nome" -v r="$righe" -v c="$cpu" -v g="$grezza" 'BEGIN {
+            awk -v n="${programma#bench_} ${nome%%/iterations:*}" -v r="$righe" -v c="$cpu" \
+                -v g="$grezza" 'BEGIN {
                 printf "%-55s %10d %12.0f %12.0f %6.1fx\n", n, r, c, g, (g > 0 ? c / g : 0) }'
         done
 done

@@ -94,7 +94,10 @@ private:
     bool ristampa_ = false;
     bool progressivoTrovato_ = false;
     I::Progressivo letto_;
-    QHash<ScansioneImbottigliamento::Chiave, QString> marche_;
+    MarcheStampate marche_;
+    MarcheStampate azzerate_; // Null flags read as fifteen "0"
+    // The Null flags a print that stores nothing else read as "0", in their own transaction.
+    bool scriviAzzerate();
     QString UltimaData_;
     qint16 esitoControllo_ = kControlloConcordeImb;
     bool memorizzare_ = false;
@@ -249,6 +252,7 @@ bool CorsaRegistroImbottigliamento::registro() {
         return false;
     }
     marche_ = scansione.marche();
+    azzerate_ = selezione.azzerate();
     UltimaData_ = selezione.UltimaData();
     stato_.UltimaData = UltimaData_;
     depositiFuoriLista();
@@ -334,6 +338,24 @@ void CorsaRegistroImbottigliamento::confrontoLitri() {
 
 // The marks, the format totals and the progress row in one transaction, after the output
 // completed; nothing when another workstation stored a final print meanwhile.
+bool CorsaRegistroImbottigliamento::scriviAzzerate() {
+    if (azzerate_.vuote())
+        return true;
+    DbError errore;
+    {
+        Transazione transazione(host_.azienda);
+        errore = transazione.errore();
+        if (errore.ok())
+            errore = azzerate_.scrivi(host_.azienda);
+        if (errore.ok())
+            errore = transazione.conferma();
+    }
+    if (errore.ok())
+        return true;
+    riporta(errore);
+    return false;
+}
+
 bool CorsaRegistroImbottigliamento::memorizza() {
     const QString data =
         letto_.Dt_Ult_St.isEmpty() || UltimaData_ > PeriodoRegistro::aaaammgg(letto_.Dt_Ult_St)
@@ -360,7 +382,9 @@ bool CorsaRegistroImbottigliamento::memorizza() {
                 mosso = true;
         }
         if (errore.ok() && !riportato && !mosso)
-            errore = scriviMarcheImbottigliamento(db, marche_);
+            errore = azzerate_.scrivi(db);
+        if (errore.ok() && !riportato && !mosso)
+            errore = marche_.scrivi(db);
         if (errore.ok() && !riportato && !mosso)
             errore = Aggiorna_Totali_Formati(db, 0, stato_.totali, opzioni(2));
         if (errore.ok() && !riportato && !mosso)
@@ -415,7 +439,7 @@ EsitoRegistroImb CorsaRegistroImbottigliamento::esegui() {
         d_.critico(testoErroreSub(kRoutineRegistroImbottigliamento, QString::number(e->numero),
                                   e->riporto()));
     const bool completa = chiudiUscitaRegistro(stampa_, !ok);
-    ok = ok && completa && (!memorizzare_ || memorizza());
+    ok = ok && completa && (memorizzare_ ? memorizza() : scriviAzzerate());
 
     if (scrittoLog_) {
         informa(QStringLiteral("Controllare il file <") + log_->percorso() +

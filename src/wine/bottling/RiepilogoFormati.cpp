@@ -164,13 +164,13 @@ std::optional<qint16> Stampa_Totali_Da_Controllo(Db& azienda, Dialoghi& dialoghi
                                                  const ScriviRigaFormati& scrivi, DbError& errore) {
     RigaFormato sommaMemorizzate;
     CelleFormato sommaRicalcolate;
+    const auto lette = Leggi_Deposito_XX_PRO_FORMATI(azienda, o.anno, o.CodDepSel);
+    if (!lette.ok()) {
+        errore = lette.errore;
+        return std::nullopt;
+    }
     for (const QString& formato : totali.Lista_Formati()) {
-        const auto letta = Leggi_XX_PRO_FORMATI(azienda, {formato, o.CodDepSel, o.anno});
-        if (!letta.ok()) {
-            errore = letta.errore;
-            return std::nullopt;
-        }
-        const RigaFormato memorizzate = letta.valore.value_or(RigaFormato{});
+        const RigaFormato memorizzate = lette.valore.value(formato);
         const CelleFormato ricalcolate = totali.cella(o.CodDepSel, formato);
         if (memorizzate.qta_carichi == 0 && memorizzate.qta_scarichi == 0 && ricalcolate.zero())
             continue;
@@ -231,24 +231,16 @@ bool Elabora_X_Stampa_Controllo(CacheLetture& cache, Dialoghi& dialoghi,
 
 DbError Aggiorna_Totali_Formati(Db& azienda, qint16 modo, const TotaliFormati& totali,
                                 const OpzioniRiepilogoFormati& o) {
+    SommaFormati somma(azienda);
     for (const QString& deposito : depositiDaScrivere(totali, o)) {
         for (const QString& formato : totali.Lista_Formati()) {
             const CelleFormato celle = totali.cella(deposito, formato);
             if (celle.zero())
                 continue;
             const ChiaveFormato chiave{formato, deposito, o.anno};
-            RigaFormato nuova{celle.carichi, celle.scarichi, celle.sfridi};
-            if (modo == 0) {
-                const auto letta = Leggi_XX_PRO_FORMATI(azienda, chiave);
-                if (!letta.ok())
-                    return letta.errore;
-                if (letta.valore) {
-                    nuova.qta_carichi += letta.valore->qta_carichi;
-                    nuova.qta_scarichi += letta.valore->qta_scarichi;
-                    nuova.qta_sfridi += letta.valore->qta_sfridi;
-                }
-            }
-            const DbError errore = Scrive_su_XX_PRO_FORMATI(azienda, 1, chiave, nuova);
+            const RigaFormato nuova{celle.carichi, celle.scarichi, celle.sfridi};
+            const DbError errore = modo == 0 ? somma.aggiungi(chiave, nuova)
+                                             : Scrive_su_XX_PRO_FORMATI(azienda, 1, chiave, nuova);
             if (!errore.ok())
                 return errore;
         }

@@ -1,6 +1,7 @@
 #include "wine/bottling/RigaRegistroImbottigliamento.h"
 
 #include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/Lotti.h"
 #include "hostdb/ValoriHost.h"
@@ -302,7 +303,7 @@ std::optional<double> Calcola_QTA_I(CacheLetture& cache, Dialoghi& dialoghi,
     }
     if (!articolo.valore)
         return quantita;
-    const QVariant colonna = articolo.valore->value(QStringLiteral("des_campo_libero4"));
+    const QVariant colonna = articolo.valore->value(ArtBase::des_campo_libero4);
     const QString formato = taglia(testoItaliano(colonna));
     if (formato.isEmpty())
         return quantita;

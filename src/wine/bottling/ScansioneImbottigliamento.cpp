@@ -68,22 +68,7 @@ bool ScansioneImbottigliamento::movimento(const MovimentoImbottigliamento& m,
                 return false;
         }
         if (definitiva)
-            marche_.insert(chiave,
-                           Imbottigliamento::Aggiorna_Stato_Stampato(riga.des_campo_libero6));
+            marche_.segna(chiave.first, chiave.second, Imbottigliamento::kPosInd, u'1');
     }
     return corsa.Stampato_Qualcosa != 1 || stampa_(parametri_.separatore);
-}
-
-DbError
-scriviMarcheImbottigliamento(Db& azienda,
-                             const QHash<ScansioneImbottigliamento::Chiave, QString>& marche) {
-    for (auto i = marche.cbegin(); i != marche.cend(); ++i) {
-        const auto scritta = azienda.esegui(
-            QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento = ? "
-                           "AND prg_movimento_riga = ?"),
-            {i.value(), i.key().first, i.key().second});
-        if (!scritta.ok())
-            return scritta.errore;
-    }
-    return {};
 }

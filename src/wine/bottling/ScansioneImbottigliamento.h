@@ -8,9 +8,10 @@
 //
 //   ScansioneImbottigliamento scansione(cache, azienda, dialoghi, parametri, selezione, stampa);
 //   if (!scansione.Esamina_MG_MOVMAGR(corsa, totali)) ...stop: reported or device failure...
-//   scansione.marche();   // prg_movimento, prg_movimento_riga -> flags text
+//   scansione.marche();   // the marks of the rows, for the marks writer
 
 #include "platform/Db.h"
+#include "registers/MarcheStampate.h"
 #include "wine/bottling/RigaRegistroImbottigliamento.h"
 #include "wine/bottling/SelezioneImbottigliamento.h"
 
@@ -49,8 +50,8 @@ public:
     // errore() ok) or the writer of the lines returned false.
     bool Esamina_MG_MOVMAGR(CorsaRegistroImb& corsa, TotaliFormati& totali);
     const DbError& errore() const { return errore_; }
-    // The flags texts a final print gives the rows it handled.
-    const QHash<Chiave, QString>& marche() const { return marche_; }
+    // The marks a final print gives the rows it handled.
+    const MarcheStampate& marche() const { return marche_; }
 
 private:
     // One head and its rows; false stops the scan.
@@ -65,10 +66,5 @@ private:
     std::function<bool(const QString&)> stampa_;
     std::function<void(const QString&)> pannello_;
     DbError errore_;
-    QHash<Chiave, QString> marche_;
+    MarcheStampate marche_;
 };
-
-// Stores the collected marks, one bound UPDATE per row; the caller holds the transaction.
-DbError
-scriviMarcheImbottigliamento(Db& azienda,
-                             const QHash<ScansioneImbottigliamento::Chiave, QString>& marche);

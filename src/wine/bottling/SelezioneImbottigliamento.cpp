@@ -42,12 +42,7 @@ SelezioneImbottigliamento::Filtra_Righe_Documenti(const TestataImbottigliamento&
     if (!regole_.tuttiDepositi && testoItaliano(riga.cod_dep_mov) != regole_.CodDepSel)
         return {1, {}};
     if (ValoriHost::nullo(riga.des_campo_libero6)) {
-        const auto scritta = azienda_.esegui(
-            QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento = ? "
-                           "AND prg_movimento_riga = ? AND des_campo_libero6 IS NULL"),
-            {kNonStampato, riga.prg_movimento, riga.prg_movimento_riga});
-        if (!scritta.ok())
-            return {1, scritta.errore};
+        azzerate_.azzera(riga.prg_movimento, riga.prg_movimento_riga);
         riga.des_campo_libero6 = kNonStampato;
     }
     const bool stampata = Imbottigliamento::stampato(riga.des_campo_libero6);

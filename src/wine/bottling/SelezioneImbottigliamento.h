@@ -12,6 +12,7 @@
 //   if (!salta.ok()) ...stop...; if (salta.valore == 1) continue;
 
 #include "platform/Db.h"
+#include "registers/MarcheStampate.h"
 #include "registers/ProgressiviFormati.h"
 #include "wine/bottling/RigaRegistroImbottigliamento.h"
 
@@ -60,9 +61,11 @@ public:
     // The latest date (yyyymmdd) of the taken heads that are not cask unloads; "" none.
     const QString& UltimaData() const { return UltimaData_; }
     const RegoleSelezioneImb& regole() const { return regole_; }
+    // The rows whose Null flags were read as fifteen "0".
+    const MarcheStampate& azzerate() const { return azzerate_; }
 
-    // Salta 0 the row is taken, 1 passed over. A Null flags text becomes fifteen "0" in the row
-    // and in the host.
+    // Salta 0 the row is taken, 1 passed over. A Null flags text becomes fifteen "0" in the row,
+    // and is collected for the host (azzerate()), which the run writes at its end.
     EsitoFiltroImb Filtra_Righe_Documenti(const TestataImbottigliamento& testa,
                                           RigaImbottigliamento& riga, qint32 numEsercizio);
 
@@ -77,4 +80,5 @@ private:
     std::function<void(const QString&)> scriviLog_;
     QString UltimaData_;
     QSet<ChiaveFormato> formatiPresenti_;
+    MarcheStampate azzerate_;
 };

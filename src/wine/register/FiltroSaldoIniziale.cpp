@@ -105,7 +105,7 @@ bool FiltroSaldoIniziale::filtra(const MovimentoRegistro& movimento) {
 
         stati_.applica(riga);
         if (!riga.des_campo_libero6)
-            stati_.imposta(riga, StatoStampatoRegistri().testo());
+            stati_.azzera(riga);
         const bool stampata = riga.des_campo_libero6->mid(stato_.PosInd - 1, 1) == u"1";
         if (stampata && scelte_.RiStampa == 0 && !scelte_.Solo_Riepilogo && !scelte_.Solo_Intra)
             continue;

@@ -93,8 +93,8 @@ qint16 PassiRigaCantina::filtra(const TestataRegistro& testa, RigaMovimentoRegis
             return Esito::kErroreDb;
         }
     }
-    if (filtro_.Stato_Stampato)
-        raccolta_.stati.imposta(riga, *filtro_.Stato_Stampato);
+    if (filtro_.Stato_Stampato) // the Null flags read as fifteen "0"
+        raccolta_.stati.azzera(riga);
     if (filtro_.rettifica)
         aggiungi(*filtro_.rettifica);
     return filtro_.salta ? Esito::kNonTrovato : Esito::kTrovato;
@@ -115,8 +115,8 @@ bool PassiRigaCantina::stampa(const TestataRegistro& testa, RigaMovimentoRegistr
     Stampato_Qualcosa_ = Stampato_Qualcosa_ || s.Stampato_Qualcosa;
     if (s.apporto)
         aggiungi(*s.apporto);
-    if (s.Stato_Stampato)
-        raccolta_.stati.imposta(riga, *s.Stato_Stampato);
+    if (s.Stato_Stampato) // printed in final form
+        raccolta_.stati.segna(riga, stato_.PosInd);
     return true;
 }
 

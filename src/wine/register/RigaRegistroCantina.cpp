@@ -37,9 +37,18 @@ int numeroLayout(const QString& testo, qsizetype posizione) {
 }
 
 QList<ColonnaLayoutCantina> colonneLayoutCantina(const QString& codici, const QString& larghezze) {
+    // A run prints every row with the same layout: it is read once.
+    thread_local QString ultimiCodici;
+    thread_local QString ultimeLarghezze;
+    thread_local QList<ColonnaLayoutCantina> ultimiCampi;
+    if (codici == ultimiCodici && larghezze == ultimeLarghezze && !ultimiCampi.isEmpty())
+        return ultimiCampi;
     QList<ColonnaLayoutCantina> campi;
     for (qsizetype p = 0; p < codici.size(); p += 2)
         campi.append({numeroLayout(codici, p), static_cast<qint16>(numeroLayout(larghezze, p))});
+    ultimiCodici = codici;
+    ultimeLarghezze = larghezze;
+    ultimiCampi = campi;
     return campi;
 }
 

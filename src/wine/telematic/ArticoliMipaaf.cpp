@@ -1,6 +1,7 @@
 #include "wine/telematic/ArticoliMipaaf.h"
 
 #include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
@@ -14,8 +15,8 @@ const QString kEsporta = QStringLiteral("Esporta_Articoli");
 constexpr int kCampiArticoli = 38;
 constexpr qsizetype kLunghezzaCodiceArticolo = 20;
 
-QString testoArticolo(const std::optional<QSqlRecord>& riga, const char* nome) {
-    return riga ? Db::testo(riga->value(QLatin1String(nome))) : QString();
+QString testoArticolo(const std::optional<QSqlRecord>& riga, ArtBase::Colonna colonna) {
+    return riga ? Db::testo(riga->value(colonna)) : QString();
 }
 
 // The number of the leading digits of a text ("" has none: 0).
@@ -99,7 +100,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     // The packaging kind by the goods subgroup: 1 bulk, 2 packaged, 3 bottled.
     QString confezione;
     if (!fissa) {
-        const QString sottogruppo = senzaBlanchi(testoArticolo(articolo, "cod_sgrumerc"));
+        const QString sottogruppo = senzaBlanchi(testoArticolo(articolo, ArtBase::cod_sgrumerc));
         if (sottogruppo == parametri_.sottogruppoSfuso)
             confezione = QStringLiteral("1");
         else if (sottogruppo == parametri_.sottogruppoConfezionato)
@@ -107,8 +108,8 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
         else if (sottogruppo == parametri_.sottogruppoImbottigliato)
             confezione = QStringLiteral("3");
     }
-    const QString libero21 = testoArticolo(articolo, "des_campo_libero21");
-    const QString libero6 = testoArticolo(articolo, "des_campo_libero6");
+    const QString libero21 = testoArticolo(articolo, ArtBase::des_campo_libero21);
+    const QString libero6 = testoArticolo(articolo, ArtBase::des_campo_libero6);
     const QString numeroPartita = partita(libero6);
 
     const auto dueDecimali = [](const QString& v) {
@@ -118,7 +119,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
     if (fissa)
         campo4 = a[16];
     else if (!senzaAttributi) {
-        campo4 = senzaBlanchi(testoArticolo(articolo, "ind_campo_libero15"));
+        campo4 = senzaBlanchi(testoArticolo(articolo, ArtBase::ind_campo_libero15));
         if (campo4.isEmpty())
             campo4 = a[16];
     }
@@ -146,7 +147,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
         campo22 = confezione;
     QString campo25;
     if (articolo) {
-        const QVariant data = articolo->value(QStringLiteral("dat_campo_libero12"));
+        const QVariant data = articolo->value(ArtBase::dat_campo_libero12);
         if (!data.isNull() && Db::data(data).isValid())
             campo25 = Db::data(data).toString(QStringLiteral("yyyyMMdd"));
     }
@@ -166,11 +167,11 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
             pratiche << pratica;
     }
     const QString giorniInvecchiamento = senzaBlanchi(libero6.mid(10));
-    const QString formato = senzaBlanchi(testoArticolo(articolo, "des_campo_libero4"));
+    const QString formato = senzaBlanchi(testoArticolo(articolo, ArtBase::des_campo_libero4));
 
     RecordMipaaf r(parametri_.separatore);
     r.campo(codice.left(kLunghezzaCodiceArticolo))
-        .campo(articolo ? testoArticolo(articolo, "Des_Articolo") : descrizioneFissa)
+        .campo(articolo ? testoArticolo(articolo, ArtBase::Des_Articolo) : descrizioneFissa)
         .campo(categoria)
         .campo(campo4)
         .campo(a[5])
@@ -194,7 +195,7 @@ Lettura<QString> ArticoliMipaaf::Prepara_Riga_ARTICOLI(const QString& codice,
         .campo(senzaBlanchi(a[17]).isEmpty() ? QString() : QStringLiteral("PDO-") + a[17])
         .campo(a[11])
         .campo(campo25)
-        .campo(testoArticolo(articolo, "des_campo_libero20"))
+        .campo(testoArticolo(articolo, ArtBase::des_campo_libero20))
         .campo(a[20]);
     if (senzaBlanchi(a[9]).isEmpty())
         r.campo(QString());
@@ -241,8 +242,7 @@ bool ArticoliMipaaf::Verifica_X_Caricamento_ARTICOLI(const QString& codice, QSet
     // A code without article has nothing to write or mark.
     if (!articolo.valore)
         return true;
-    if (!parametri_.esportaSempreArticoli &&
-        !flagZero(articolo.valore->value(QStringLiteral("flg_trasf"))))
+    if (!parametri_.esportaSempreArticoli && !flagZero(articolo.valore->value(ArtBase::flg_trasf)))
         return true;
     if (lista.contains(codice))
         return true;

@@ -3,6 +3,7 @@
 // beside the same pass without the export. Aim: the export adds well under the register's own
 // time.
 
+#include "ScansioneGrezza.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
@@ -15,11 +16,11 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
-#include "wine/CorniceRegistroCantina.h"
-#include "wine/EsportazioneMipaaf.h"
-#include "wine/ListaCategorieVino.h"
-#include "wine/PassiRigaCantina.h"
-#include "wine/ProgressiviCategorie.h"
+#include "wine/register/CorniceRegistroCantina.h"
+#include "wine/register/ListaCategorieVino.h"
+#include "wine/register/PassiRigaCantina.h"
+#include "wine/register/ProgressiviCategorie.h"
+#include "wine/telematic/EsportazioneMipaaf.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -195,6 +196,7 @@ void registro(benchmark::State& state, bool conEsportazione) {
     for (const QString& cat : kCategorie)
         lista.aggiungi(cat);
     const ContestoHost host{c.db(), c.db(), kAzienda, kAzienda, QString(), QString(), c.dialoghi()};
+    ScansioneGrezza grezza(c.db());
 
     for (auto _ : state) {
         const QString nome = cartella.filePath(QStringLiteral("registro.txt"));
@@ -254,6 +256,7 @@ void registro(benchmark::State& state, bool conEsportazione) {
             break;
         }
     }
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -2,6 +2,7 @@
 // text file with the Interchange file requested, through the run behind "&Ok" (checks, scan,
 // selection, register rows, page frame, W-DAA and Interchange files).
 
+#include "ScansioneGrezza.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
@@ -119,8 +120,8 @@ Deposito& deposito(int righe) {
     return *d;
 }
 
-// A trial print of the year to a text file, the Interchange file requested.
-void BM_StampaDiProvaConInterchange(benchmark::State& state) {
+// A trial print of the year to a text file, with or without the Interchange file.
+void stampaDiProva(benchmark::State& state, bool interchange) {
     Deposito& d = deposito(static_cast<int>(state.range(0)));
     QTemporaryDir cartella;
     DesktopRegistrato desktop;
@@ -136,7 +137,7 @@ void BM_StampaDiProvaConInterchange(benchmark::State& state) {
     r.TDataF = QStringLiteral("31/12/2024");
     r.voceDeposito = QStringLiteral("001 - SEDE");
     r.scelta.codDepSel = QStringLiteral("001");
-    r.scelta.interchange = true;
+    r.scelta.interchange = interchange;
     r.scelta.mmggInterchange = QStringLiteral("1215");
     r.scelta.nomeInterchange = QStringLiteral("WXYZ1215.C01");
     r.scelta.titolo = QStringLiteral("Registro di Carico-Scarico ACCISA");
@@ -145,11 +146,13 @@ void BM_StampaDiProvaConInterchange(benchmark::State& state) {
     r.dispositivo = Dispositivo::File;
     qint64 righe = 0;
     quint64 istruzioni = 0;
+    ScansioneGrezza grezza(d.db());
     for (auto _ : state) {
         StatoRegistroAccise stato;
         const QString nome = cartella.filePath(QStringLiteral("RAccise_20241231.txt"));
         QFile::remove(nome);
-        d.dialoghi().rispondi(true); // the Interchange file of the last round is overwritten
+        if (interchange)
+            d.dialoghi().rispondi(true); // the Interchange file of the last round is overwritten
         d.dialoghi().scegliFile(nome);
         EsecuzioneRegistroAccise esecuzione(host, stampa, desktop, condivisi, stato);
         const quint64 prima = d.db().istruzioniEseguite();
@@ -161,12 +164,22 @@ void BM_StampaDiProvaConInterchange(benchmark::State& state) {
         righe = QFile(nome).size();
         d.dialoghi().svuota();
     }
+    grezza.misura(state);
     state.counters["byte_registro"] = static_cast<double>(righe);
     state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_StampaDiProvaConInterchange(benchmark::State& state) {
+    stampaDiProva(state, true);
+}
+
+void BM_StampaDiProva(benchmark::State& state) {
+    stampaDiProva(state, false);
+}
+
 BENCHMARK(BM_StampaDiProvaConInterchange)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StampaDiProva)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

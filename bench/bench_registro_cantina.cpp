@@ -3,6 +3,7 @@
 // and a final pass that also stores its marks in one transaction, each beside a plain ordered
 // join of the same heads and rows. Aim: the register within about three times the plain scan.
 
+#include "ScansioneGrezza.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
@@ -14,10 +15,10 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
-#include "wine/CorniceRegistroCantina.h"
-#include "wine/ListaCategorieVino.h"
-#include "wine/PassiRigaCantina.h"
-#include "wine/ProgressiviCategorie.h"
+#include "wine/register/CorniceRegistroCantina.h"
+#include "wine/register/ListaCategorieVino.h"
+#include "wine/register/PassiRigaCantina.h"
+#include "wine/register/ProgressiviCategorie.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -186,6 +187,7 @@ void registro(benchmark::State& state, qint16 tipo) {
     for (const QString& cat : kCategorie)
         lista.aggiungi(cat);
     const ContestoHost host{c.db(), c.db(), kAzienda, kAzienda, QString(), QString(), c.dialoghi()};
+    ScansioneGrezza grezza(c.db());
 
     for (auto _ : state) {
         const QString nome = cartella.filePath(QStringLiteral("registro.txt"));
@@ -235,6 +237,7 @@ void registro(benchmark::State& state, qint16 tipo) {
             // not committed: rolled back
         }
     }
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -3,6 +3,7 @@
 // rows, page frame, format summary, litres check), beside a plain ordered join of the same
 // heads and rows.
 
+#include "ScansioneGrezza.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
@@ -10,7 +11,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
-#include "wine/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
 
 #include <QApplication>
 #include <QFile>
@@ -127,9 +128,11 @@ void BM_ScansioneSemplice(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A trial print of the year to a text file.
-void BM_StampaDiProva(benchmark::State& state) {
+// A print of the year to a text file; a final one stores its marks, totals and progress, which
+// are cleared again, untimed, before the next iteration.
+void stampa(benchmark::State& state, qint16 tipo) {
     Cantina& c = cantina(static_cast<int>(state.range(0)));
+    ScansioneGrezza grezza(c.db());
     QTemporaryDir cartella;
     DesktopRegistrato desktop;
     StatoStampa stampa(c.dialoghi(), desktop, cartella.filePath(QStringLiteral("Q_Lutem.ini")));
@@ -155,23 +158,42 @@ void BM_StampaDiProva(benchmark::State& state) {
         QFile::remove(nome);
         c.dialoghi().scegliFile(nome);
         RichiestaRegistroImb r;
-        r.Tstampa = 0;
+        r.Tstampa = tipo;
         r.dispositivo = Dispositivo::File;
         r.TData = QStringLiteral("01/01/2024");
         r.TDataF = QStringLiteral("31/12/2024");
         r.Deposito_Sel = 0;
+        if (tipo == 1)
+            c.dialoghi().rispondi(true); // "Stampa Definitiva"
         EsecuzioneRegistroImbottigliamento esecuzione(host, stampa, desktop, stato);
         if (!esecuzione.CmdOK(r).completata) {
             state.SkipWithError("registro");
             break;
         }
         c.dialoghi().svuota();
+        if (tipo == 1) {
+            state.PauseTiming();
+            esegui(c.db(), "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000000000000'");
+            esegui(c.db(), "DELETE FROM XX_PRO_REGLUTEM");
+            esegui(c.db(), "DELETE FROM XX_PRO_FORMATI");
+            state.ResumeTiming();
+        }
     }
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_StampaDiProva(benchmark::State& state) {
+    stampa(state, 0);
+}
+
+void BM_StampaDefinitiva(benchmark::State& state) {
+    stampa(state, 1);
 }
 
 BENCHMARK(BM_ScansioneSemplice)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StampaDiProva)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StampaDefinitiva)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

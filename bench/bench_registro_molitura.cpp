@@ -3,6 +3,7 @@
 // lines, page frame, totals, filler, and the transaction that marks every row and stores the
 // progress), beside a plain ordered join of the same heads and rows.
 
+#include "ScansioneGrezza.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "milling/registers/EsecuzioneRegistriMolitura.h"
@@ -138,6 +139,7 @@ void BM_StampaDefinitiva(benchmark::State& state) {
     const ContestoHost host{f.db(), f.db(), kAzienda, kAzienda, QString(), QString(), f.dialoghi()};
     ContestoSuite suite{f.db(), f.dialoghi()};
     QString densita;
+    ScansioneGrezza grezza(f.db());
     for (auto _ : state) {
         state.PauseTiming();
         esegui(f.db(), "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000000000000'");
@@ -182,11 +184,12 @@ void BM_StampaDefinitiva(benchmark::State& state) {
         f.dialoghi().svuota();
         state.ResumeTiming();
     }
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 BENCHMARK(BM_ScansioneSemplice)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StampaDefinitiva)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StampaDefinitiva)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // subjects record a party), as a final print with its recording and as the half-year movement
 // summary, beside a plain ordered join of the same heads and rows.
 
+#include "ScansioneGrezza.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
@@ -17,7 +18,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -247,22 +248,27 @@ void BM_ScansioneSemplice(benchmark::State& state) {
 
 void BM_RegistroProva(benchmark::State& state) {
     Oleificio& o = oleificio();
+    ScansioneGrezza grezza(o.db());
     for (auto _ : state)
         if (!o.registro(Olio::kElaborazioneProva))
             state.SkipWithError("trial");
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 
 void BM_RegistroProvaConFileUpload(benchmark::State& state) {
     Oleificio& o = oleificio();
+    ScansioneGrezza grezza(o.db());
     for (auto _ : state)
         if (!o.registro(Olio::kElaborazioneProva, Olio::kStampaRegistro, true))
             state.SkipWithError("trial with files");
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 
 void BM_RegistroDefinitivo(benchmark::State& state) {
     Oleificio& o = oleificio();
+    ScansioneGrezza grezza(o.db());
     for (auto _ : state) {
         state.PauseTiming();
         o.azzera();
@@ -270,6 +276,7 @@ void BM_RegistroDefinitivo(benchmark::State& state) {
         if (!o.registro(Olio::kElaborazioneDefinitiva))
             state.SkipWithError("final");
     }
+    grezza.misura(state);
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 
@@ -291,7 +298,10 @@ BENCHMARK(BM_RiepilogoMovimenti)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The run shows the hourglass: a windowing platform is needed, none is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

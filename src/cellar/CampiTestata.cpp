@@ -230,8 +230,10 @@ UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi
                     const auto articolo =
                         Leggi_ARTBASE_X_ORIGINE(contesto, 1, origine, campi.Gruppi_Merce.value(0),
                                                 campi.Gruppi_Merce.value(3));
-                    if (articolo.trovato() && campi.Cod_Art_0_aperto)
+                    if (articolo.trovato() && campi.Cod_Art_0_aperto) {
                         esito.valori[QStringLiteral("Cod_Art_0")] = articolo.valore.toString();
+                        esito.proposti << QStringLiteral("Cod_Art_0");
+                    }
                 }
             }
             if (senzaControparte)

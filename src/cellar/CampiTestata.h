@@ -109,7 +109,8 @@ struct UscitaCliFor {
 };
 // Leaving Cli_For(indice): pads or looks the code up, shows the party's name, checks its
 // account row for the counterpart kind and, for an olive operation, proposes the party's olive
-// article in Cod_Art_0. Index 0 copies the box into Cli_For_1 unless a check stopped.
+// article in Cod_Art_0, whose leaving rule then runs as for a typed article. Index 0 copies the
+// box into Cli_For_1 unless a check stopped.
 UscitaCliFor uscitaCliFor(const ContestoHost& contesto, const CampiCliFor& campi,
                           const ApriListaCliFor& apriLista);
 

@@ -192,15 +192,18 @@ void costruisciProdotti(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {
         const auto lotto = static_cast<size_t>(i < 2 ? i + 2 : 5);
         c.Num_Doc[lotto] = casellaFiltrata(nomeConIndice("Num_Doc", static_cast<int>(lotto)),
                                            TipoCampo::Testo, kSuggerimentoLotto, 20);
-        rigaCampiCantina(g, 2, c.Lb_Lotto[k], {c.Num_Doc[lotto]});
+        if (i < 2) {
+            rigaCampiCantina(g, 2, c.Lb_Lotto[k], {c.Num_Doc[lotto]});
+        } else {
+            c.Lb_Um[3] = etichettaNominata(nomeConIndice("Lb_Um", 3));
+            rigaCampiCantina(g, 2, c.Lb_Lotto[k], {c.Num_Doc[lotto], c.Lb_Um[3]});
+        }
         colonna->addWidget(c.Frm_Car[k]);
     }
     const QString sfrido = QStringLiteral("Codice del'articolo da scaricare come sfrido");
     c.Cod_Art[2]->setToolTip(sfrido);
     c.Qta[2]->setToolTip(sfrido);
     c.Prezzo[2]->setToolTip(sfrido);
-    c.Lb_Um[3] = etichettaNominata(nomeConIndice("Lb_Um", 3));
-    static_cast<QGridLayout*>(c.Frm_Car[2]->layout())->addWidget(c.Lb_Um[3], 2, 1);
 }
 
 void costruisciContenitori(ControlliQ_G_PROD& c, QVBoxLayout* colonna) {

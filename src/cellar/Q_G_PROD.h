@@ -69,7 +69,10 @@ private:
     EsitoRegola uscitaTipoImpresa();
     EsitoRegola uscitaTipoAnnotazione();
     bool mostraArticolo(qint16 frame, const QString& codice);
+    // The frame laid out for its article: lot flags, lot boxes, notes, oil vessels.
     void layoutArticolo(qint16 frame, const QString& codice);
+    // Oil sector, after the layout: proposed unload quantity, DOP/IGP frame, vessels of olives.
+    void articoloOlio(qint16 frame, const QString& codice);
     void Personalizza_Form(const QString& desOp);
     void Pulisci_Campi_Operazione();
     void applica(const LayoutControlli& layout);

@@ -2,6 +2,7 @@
 // vessels of each slot, the fill display and the tank click.
 
 #include "cellar/Q_G_PROD.h"
+#include "cellar/VisualizzaArticolo.h"
 #include "cellar/VisualizzaBotte.h"
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
@@ -163,6 +164,12 @@ void Q_G_PROD::List_Mov_Click(qint16 slot, int riga) {
     case ClickMovimento::Azione::Articolo:
         c_.Cod_Art[k]->setText(click.Cod_Art);
         mostraArticolo(slot, click.Cod_Art);
+        if (click.articoloCollegato) {
+            // Checked as a typed one when the user leaves the load box.
+            c_.Cod_Art[0]->setText(
+                Genera_Art_Collegato(host(), stato_.Art_Scarico[0], c_.Cod_Art[k]->text()));
+            c_.Cod_Art[0]->setFocus(Qt::OtherFocusReason);
+        }
         break;
     case ClickMovimento::Azione::Nessuna:
         break;

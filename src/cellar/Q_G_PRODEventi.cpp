@@ -492,6 +492,8 @@ EsitoRegola Q_G_PROD::uscitaArticolo(qint16 frame) {
         for (size_t i = 0; i < 3; ++i)
             c_.Qta[i]->setText(uscita.Qta[i]);
         layoutArticolo(frame, uscita.Cod_Art);
+        if (!stato_.vino())
+            articoloOlio(frame, uscita.Cod_Art);
         break;
     }
     return esito;
@@ -549,9 +551,10 @@ void Q_G_PROD::layoutArticolo(qint16 frame, const QString& codice) {
     stato_.Gest_Lotti = layout.Gest_Lotti;
     stato_.Obbligo_Lotto = layout.Obbligo_Lotto;
     stato_.Tipo_Prodotto_Olio = layout.Tipo_Prodotto_Olio;
-    if (!olio)
-        return;
+}
 
+void Q_G_PROD::articoloOlio(qint16 frame, const QString& codice) {
+    const ContestoHost h = host();
     ArticoloOlio articolo;
     articolo.Cod_Art = codice;
     articolo.Cod_Doc = c_.Cod_Doc->text();

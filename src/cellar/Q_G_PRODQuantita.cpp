@@ -32,8 +32,13 @@ Lettura<QVariant> Q_G_PROD::esistenza(qint16 frame) const {
 void Q_G_PROD::entrataQta(qint16 frame) {
     const auto k = static_cast<size_t>(frame);
     std::optional<QString> giacenza;
-    if (!c_.Cod_Art[k]->text().trimmed().isEmpty())
+    const QString articolo = c_.Cod_Art[k]->text().trimmed();
+    if (!articolo.isEmpty()) {
+        // Also for an article that reached its box without the box being left (a vessel
+        // movement clicked).
+        layoutArticolo(frame, articolo);
         giacenza = testoNumeroContenitore(esistenza(frame).valore.toDouble());
+    }
     c_.Qta[k]->setToolTip(tooltipQta(giacenza));
     regole_.applica(::entrataQta(frame, stato_.Ind_Operazione));
 }

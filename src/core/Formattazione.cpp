@@ -90,7 +90,8 @@ QString colonnaNumerica(double numero, int decimali, qsizetype larghezza) {
             return allineaDestra(raggruppato, larghezza);
     }
     for (int d = decimali; d >= 0; --d) {
-        const QString semplice = NumeroScritto::di(numero, d).testo(false);
+        const QString semplice =
+            (d == decimali ? scritto : NumeroScritto::di(numero, d)).testo(false);
         if (semplice.size() <= larghezza)
             return allineaDestra(semplice, larghezza);
     }
@@ -118,7 +119,7 @@ void segnalaValoreNonNumerico(Dialoghi& dialoghi, const QString& valore) {
 QString cifreArrotondate(double valore, int decimali) {
     decimali = qMax(decimali, 0);
     // 15 significant digits: "d.dddddddddddddde+XX"
-    const QString scientifica = QString::number(std::abs(valore), 'e', 14);
+    const QString scientifica = ConversioniNumeriche::quindiciCifre(std::abs(valore));
     const qsizetype e = scientifica.indexOf(u'e');
     const QString mantissa = scientifica.left(e).remove(u'.');
     const int esponente = scientifica.mid(e + 1).toInt();

@@ -115,6 +115,18 @@ void RegoleUscita::applica(const EsitoRegola& esito) {
     applicaSenzaGuardia(esito);
 }
 
+void RegoleUscita::eseguiRegola(const QWidget* campo) {
+    const auto voce = std::find_if(voci_.begin(), voci_.end(),
+                                   [campo](const Voce& v) { return v.campo == campo; });
+    if (voce == voci_.end()) {
+        qWarning("RegoleUscita: no rule for %s", qPrintable(campo->objectName()));
+        return;
+    }
+    // A copy: the rule may add rules and move the vector.
+    const Regola regola = voce->regola;
+    applicaSenzaGuardia(regola());
+}
+
 void RegoleUscita::focoCambiato(QWidget* prima, QWidget* dopo) {
     // Deactivation, message boxes, lists and other windows take the focus outside this window:
     // the control it was in is left only when the focus comes back to another one.
@@ -132,9 +144,7 @@ void RegoleUscita::focoCambiato(QWidget* prima, QWidget* dopo) {
     if (voce == voci_.end())
         return;
     const GuardiaCaricamento guardia(inCaricamento_);
-    // A copy: the rule may add rules and move the vector.
-    const Regola regola = voce->regola;
-    applicaSenzaGuardia(regola());
+    eseguiRegola(lasciato);
 }
 
 void RegoleUscita::applicaSenzaGuardia(const EsitoRegola& esito) {
@@ -164,5 +174,11 @@ void RegoleUscita::applicaSenzaGuardia(const EsitoRegola& esito) {
             ultimo_ = campo;
         } else
             qWarning("RegoleUscita: no control %s", qPrintable(esito.fuoco));
+    }
+    for (const QString& nome : esito.proposti) {
+        if (const QWidget* campo = controllo(finestra_, nome))
+            eseguiRegola(campo);
+        else
+            qWarning("RegoleUscita: no control %s", qPrintable(nome));
     }
 }

@@ -14,6 +14,13 @@
 // left while the focus is outside the window: when it comes back to another control, the
 // field's rule runs then. The rule runs, and its result is applied, with In_Caricamento at 1,
 // so the focus moves it makes run no other rule.
+//
+// A code the program proposes into a field runs that field's rule too, once, as if the user had
+// typed it and left the field: its description, unit and layout follow the same way. From a
+// rule's result, or from a handler through applica:
+//
+//   esito.valori.insert("Cod_Art_0", articolo);
+//   esito.proposti << "Cod_Art_0";
 
 #include "platform/Dialoghi.h"
 
@@ -52,7 +59,8 @@ private:
 using ValoriCampi = QMap<QString, QString>;
 
 // What a rule asks of the window, applied in this order: the new values, the controls shown or
-// hidden, the controls opened or closed, the beep, the message, the focus.
+// hidden, the controls opened or closed, the beep, the message, the focus, then the rules of the
+// proposed fields.
 struct EsitoRegola {
     ValoriCampi valori;           // new texts by control name (a frame: its caption)
     QMap<QString, bool> visibili; // shown or hidden
@@ -61,6 +69,8 @@ struct EsitoRegola {
     QString messaggio;            // shown when not empty, the window caption as title
     Dialoghi::Icona icona = Dialoghi::Icona::Informazione;
     QString fuoco; // control that takes the focus; empty leaves it where the user put it
+    // Fields of valori whose value is a code the program proposes: their rules run last.
+    QStringList proposti;
 
     bool operator==(const EsitoRegola&) const = default;
 };
@@ -116,6 +126,8 @@ private:
 
     void focoCambiato(QWidget* prima, QWidget* dopo);
     void applicaSenzaGuardia(const EsitoRegola& esito);
+    // Runs the rule of campo, when it has one, and applies its result.
+    void eseguiRegola(const QWidget* campo);
 
     QWidget& finestra_;
     qint16& inCaricamento_;

@@ -10,6 +10,45 @@ namespace {
 
 const QString kLeggiArticolo = QStringLiteral("Leggi_MG_ArtBase");
 
+// The select list of an article row, in the order of ArtBase::Colonna.
+const QString kSelezioneArticolo = [] {
+    constexpr QStringView kNomi[] = {u"Cod_Art",
+                                     u"Des_Articolo",
+                                     u"des_articolo_ex",
+                                     u"cod_um",
+                                     u"cod_grumerc",
+                                     u"cod_sgrumerc",
+                                     u"cod_nomen_comb",
+                                     u"cod_gruppostat",
+                                     u"flg_gest_lotti",
+                                     u"val_costo_std",
+                                     u"cod_iva_ven",
+                                     u"cod_iva_acq",
+                                     u"cod_cpart_ric",
+                                     u"cod_cpart_cos",
+                                     u"Cod_Fornitore",
+                                     u"qta_pes_lordo_kg",
+                                     u"qta_pes_netto_kg",
+                                     u"flg_trasf",
+                                     u"dim_volume_colli",
+                                     u"des_campo_libero2",
+                                     u"des_campo_libero3",
+                                     u"des_campo_libero4",
+                                     u"des_campo_libero5",
+                                     u"des_campo_libero6",
+                                     u"des_campo_libero19",
+                                     u"des_campo_libero20",
+                                     u"des_campo_libero21",
+                                     u"dat_campo_libero12",
+                                     u"ind_campo_libero14",
+                                     u"ind_campo_libero15"};
+    static_assert(std::size(kNomi) == ArtBase::kColonne);
+    QStringList nomi;
+    for (const QStringView nome : kNomi)
+        nomi << nome.toString();
+    return nomi.join(QStringLiteral(", "));
+}();
+
 // A text of three characters: the code right-aligned, or its last three characters.
 QString cellaIva(const QVariant& codice) {
     const QString testoCodice = taglia(testoItaliano(codice));
@@ -124,22 +163,14 @@ Attributo giorniAffinamento(const QVariant& colonna) {
 Risultato<std::optional<QSqlRecord>> rigaMG_ARTBASE(const ContestoHost& contesto,
                                                     const QString& codiceArticolo) {
     return contesto.azienda.primaRiga(
-        QStringLiteral("SELECT Cod_Art, Des_Articolo, des_articolo_ex, cod_um, cod_grumerc, "
-                       "cod_sgrumerc, cod_nomen_comb, cod_gruppostat, flg_gest_lotti, "
-                       "val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, "
-                       "Cod_Fornitore, qta_pes_lordo_kg, qta_pes_netto_kg, flg_trasf, "
-                       "dim_volume_colli, des_campo_libero2, des_campo_libero3, "
-                       "des_campo_libero4, des_campo_libero5, des_campo_libero6, "
-                       "des_campo_libero19, des_campo_libero20, des_campo_libero21, "
-                       "dat_campo_libero12, ind_campo_libero14, ind_campo_libero15 "
-                       "FROM MG_ARTBASE WHERE cod_art = ?"),
+        QStringLiteral("SELECT %1 FROM MG_ARTBASE WHERE cod_art = ?").arg(kSelezioneArticolo),
         {codiceArticolo});
 }
 
 std::optional<QString> categoriaMG_ARTBASE(const std::optional<QSqlRecord>& riga) {
     if (!riga)
         return std::nullopt;
-    const QVariant categoria = riga->value(QStringLiteral("des_campo_libero3"));
+    const QVariant categoria = riga->value(ArtBase::des_campo_libero3);
     if (nullo(categoria))
         return std::nullopt;
     return taglia(testoItaliano(categoria));
@@ -156,25 +187,25 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
                                    const std::optional<QSqlRecord>& categoria) {
     if (!riga)
         return {Esito::kNonTrovato, QStringLiteral("")};
-    const auto colonna = [&riga](const char* nome) {
-        return riga->value(QLatin1String(nome));
+    const auto colonna = [&riga](ArtBase::Colonna c) {
+        return riga->value(c);
     };
     Attributo a;
     switch (selettore) {
     case 0:
-        a.valore = taglia(testoItaliano(colonna("Des_Articolo")));
+        a.valore = taglia(testoItaliano(colonna(ArtBase::Des_Articolo)));
         break;
     case 1:
-        a = tagliato(colonna("des_campo_libero3"), true);
+        a = tagliato(colonna(ArtBase::des_campo_libero3), true);
         break;
     case 2:
-        a = formato(colonna("des_campo_libero4"));
+        a = formato(colonna(ArtBase::des_campo_libero4));
         break;
     case 3:
-        a = tagliato(colonna("des_campo_libero5"), true);
+        a = tagliato(colonna(ArtBase::des_campo_libero5), true);
         break;
     case 4:
-        a = tagliato(colonna("flg_gest_lotti"), false);
+        a = tagliato(colonna(ArtBase::flg_gest_lotti), false);
         break;
     case 5:
         a = nonTrovato();
@@ -183,70 +214,71 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
         a = categoriaMG_ARTBASE(riga) ? gradoCategoria(categoria) : nonTrovato();
         break;
     case 7:
-        a = tagliato(colonna("cod_grumerc"), false);
+        a = tagliato(colonna(ArtBase::cod_grumerc), false);
         break;
     case 8:
-        a = tagliato(colonna("cod_nomen_comb"), false);
+        a = tagliato(colonna(ArtBase::cod_nomen_comb), false);
         break;
     case 9:
-        a = origineORecipiente(colonna("des_campo_libero19"), false);
+        a = origineORecipiente(colonna(ArtBase::des_campo_libero19), false);
         break;
     case 10:
-        a = origineORecipiente(colonna("des_campo_libero19"), true);
+        a = origineORecipiente(colonna(ArtBase::des_campo_libero19), true);
         break;
     case 11:
-        a = tagliato(colonna("cod_sgrumerc"), false);
+        a = tagliato(colonna(ArtBase::cod_sgrumerc), false);
         break;
     case 12:
-        a = tagliato(colonna("cod_um"), false);
+        a = tagliato(colonna(ArtBase::cod_um), false);
         break;
     case 13:
-        a = tagliato(colonna("val_costo_std"), false);
+        a = tagliato(colonna(ArtBase::val_costo_std), false);
         break;
     case 14:
-        a.valore = cellaIva(colonna("cod_iva_ven")) + cellaIva(colonna("cod_iva_acq"));
+        a.valore =
+            cellaIva(colonna(ArtBase::cod_iva_ven)) + cellaIva(colonna(ArtBase::cod_iva_acq));
         break;
     case 15:
-        a = memorizzato(colonna("cod_cpart_ric"));
+        a = memorizzato(colonna(ArtBase::cod_cpart_ric));
         break;
     case 16:
-        a = memorizzato(colonna("cod_gruppostat"));
+        a = memorizzato(colonna(ArtBase::cod_gruppostat));
         break;
     case 17:
-        a.valore = comeMemorizzato(colonna("qta_pes_lordo_kg"));
+        a.valore = comeMemorizzato(colonna(ArtBase::qta_pes_lordo_kg));
         break;
     case 18:
-        a.valore = comeMemorizzato(colonna("qta_pes_netto_kg"));
+        a.valore = comeMemorizzato(colonna(ArtBase::qta_pes_netto_kg));
         break;
     case 19:
-        a.valore = comeMemorizzato(colonna("flg_trasf"));
+        a.valore = comeMemorizzato(colonna(ArtBase::flg_trasf));
         break;
     case 20:
-        a.valore = comeMemorizzato(colonna("dim_volume_colli"));
+        a.valore = comeMemorizzato(colonna(ArtBase::dim_volume_colli));
         break;
     case 21:
-        a = memorizzato(colonna("Cod_Fornitore"));
+        a = memorizzato(colonna(ArtBase::Cod_Fornitore));
         break;
     case 22:
-        a = tagliato(colonna("des_campo_libero2"), true);
+        a = tagliato(colonna(ArtBase::des_campo_libero2), true);
         break;
     case 23:
-        a.valore = taglia(testoItaliano(colonna("des_articolo_ex")));
+        a.valore = taglia(testoItaliano(colonna(ArtBase::des_articolo_ex)));
         break;
     case 24:
-        a = memorizzato(colonna("cod_cpart_cos"));
+        a = memorizzato(colonna(ArtBase::cod_cpart_cos));
         break;
     case 25:
-        a = memorizzato(colonna("ind_campo_libero14"));
+        a = memorizzato(colonna(ArtBase::ind_campo_libero14));
         break;
     case 26:
-        a = annoRaccolta(colonna("des_campo_libero20"));
+        a = annoRaccolta(colonna(ArtBase::des_campo_libero20));
         break;
     case 27:
-        a = certificato(colonna("des_campo_libero20"), contesto.tipoLavoro);
+        a = certificato(colonna(ArtBase::des_campo_libero20), contesto.tipoLavoro);
         break;
     case 28: {
-        const QVariant data = colonna("dat_campo_libero12");
+        const QVariant data = colonna(ArtBase::dat_campo_libero12);
         if (nullo(data))
             a = nonTrovato();
         else
@@ -254,16 +286,16 @@ Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
         break;
     }
     case 29:
-        a = memorizzato(colonna("ind_campo_libero15"));
+        a = memorizzato(colonna(ArtBase::ind_campo_libero15));
         break;
     case 30:
-        a = numeroPartita(colonna("des_campo_libero6"));
+        a = numeroPartita(colonna(ArtBase::des_campo_libero6));
         break;
     case 31:
-        a = giorniAffinamento(colonna("des_campo_libero6"));
+        a = giorniAffinamento(colonna(ArtBase::des_campo_libero6));
         break;
     case 32:
-        a = parteTagliata(colonna("des_campo_libero21"), 1, 7);
+        a = parteTagliata(colonna(ArtBase::des_campo_libero21), 1, 7);
         break;
     default:
         break;
@@ -312,9 +344,9 @@ qint16 valoreMG_ARTBASEUM(const std::optional<QSqlRecord>& riga, qint16& princip
     divisore = QStringLiteral("");
     if (!riga)
         return Esito::kNonTrovato;
-    moltiplicatore = taglia(testoItaliano(riga->value(QStringLiteral("mlt_unimis"))));
-    divisore = taglia(testoItaliano(riga->value(QStringLiteral("mlt_unimis_div"))));
-    principale = static_cast<qint16>(riga->value(QStringLiteral("Flg_Principale")).toInt());
+    moltiplicatore = taglia(testoItaliano(riga->value(ArtBaseUm::mlt_unimis)));
+    divisore = taglia(testoItaliano(riga->value(ArtBaseUm::mlt_unimis_div)));
+    principale = static_cast<qint16>(riga->value(ArtBaseUm::Flg_Principale).toInt());
     return Esito::kTrovato;
 }
 

@@ -28,6 +28,43 @@ qint16 Leggi_MG_ARTBASEUM(const ContestoHost& contesto, const QString& codiceArt
                           const QString& codiceUm, qint16& principale, QString& moltiplicatore,
                           QString& divisore);
 
+// The columns of an article row as rigaMG_ARTBASE selects them: its rows are read by position.
+namespace ArtBase {
+enum Colonna : int {
+    Cod_Art,
+    Des_Articolo,
+    des_articolo_ex,
+    cod_um,
+    cod_grumerc,
+    cod_sgrumerc,
+    cod_nomen_comb,
+    cod_gruppostat,
+    flg_gest_lotti,
+    val_costo_std,
+    cod_iva_ven,
+    cod_iva_acq,
+    cod_cpart_ric,
+    cod_cpart_cos,
+    Cod_Fornitore,
+    qta_pes_lordo_kg,
+    qta_pes_netto_kg,
+    flg_trasf,
+    dim_volume_colli,
+    des_campo_libero2,
+    des_campo_libero3,
+    des_campo_libero4,
+    des_campo_libero5,
+    des_campo_libero6,
+    des_campo_libero19,
+    des_campo_libero20,
+    des_campo_libero21,
+    dat_campo_libero12,
+    ind_campo_libero14,
+    ind_campo_libero15,
+    kColonne
+};
+} // namespace ArtBase
+
 // The rows and the decoding of the two readers, apart, for the per-run cache. Selector 6
 // decodes the article's wine category row (XX_TAB_CATVINO), read by the caller with the code
 // that categoriaMG_ARTBASE gives; the other selectors ignore it. Selector 27 follows
@@ -43,6 +80,10 @@ Risultato<std::optional<QSqlRecord>> rigaXX_TAB_CATVINO(const ContestoHost& cont
 Lettura<QVariant> valoreMG_ArtBase(const ContestoHost& contesto,
                                    const std::optional<QSqlRecord>& riga, qint16 selettore,
                                    const std::optional<QSqlRecord>& categoria = std::nullopt);
+// The columns of a unit row as rigaMG_ARTBASEUM and righeMG_ARTBASEUM select them.
+namespace ArtBaseUm {
+enum Colonna : int { cod_art, cod_um, Flg_Principale, mlt_unimis, mlt_unimis_div };
+} // namespace ArtBaseUm
 // All unit rows of an article, for a cache that reads them at once.
 Risultato<QList<QSqlRecord>> righeMG_ARTBASEUM(const ContestoHost& contesto,
                                                const QString& codiceArticolo);

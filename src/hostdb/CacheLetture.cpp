@@ -39,6 +39,8 @@ QString chiave(const QString& primo, const QString& secondo) {
 void CacheLetture::Righe::svuota() {
     perChiave.clear();
     gruppiLetti.clear();
+    valoriArticolo.clear();
+    valoriUnita.clear();
 }
 
 void CacheLetture::svuota() {
@@ -71,6 +73,14 @@ const QSqlRecord* CacheLetture::trovata(Tabella tabella, const QString& chiave) 
         const auto r = righe->perChiave.constFind(chiave);
         if (r != righe->perChiave.cend())
             return &*r;
+    }
+    return nullptr;
+}
+
+CacheLetture::Righe* CacheLetture::deposito(Tabella tabella, const QString& chiave) {
+    for (Righe* righe : {&transazione_[tabella], &confermate_[tabella]}) {
+        if (righe->perChiave.contains(chiave))
+            return righe;
     }
     return nullptr;
 }
@@ -112,8 +122,8 @@ Risultato<std::optional<QSqlRecord>> CacheLetture::rigaMG_ARTBASEUM(const QStrin
         return {std::nullopt, tutte.errore};
     righe.gruppiLetti.insert(codiceArticolo);
     for (const QSqlRecord& unita : tutte.valore)
-        righe.perChiave.insert(
-            chiave(codiceArticolo, Db::testo(unita.value(QStringLiteral("cod_um")))), unita);
+        righe.perChiave.insert(chiave(codiceArticolo, Db::testo(unita.value(ArtBaseUm::cod_um))),
+                               unita);
     if (const QSqlRecord* r = trovata(UnitaArticoli, k))
         return {*r, {}};
     // Units compare as the database compares them (letter case aside): ask it.
@@ -158,6 +168,17 @@ Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qi
 }
 
 Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, qint16 selettore) {
+    const bool conservato = selettore >= 0 && selettore < kSelettoriArticolo && selettore != 6;
+    if (conservato) {
+        aggiorna(Articoli);
+        if (Righe* righe = deposito(Articoli, codiceArticolo)) {
+            auto& valore = righe->valoriArticolo[codiceArticolo][selettore];
+            if (!valore)
+                valore =
+                    valoreMG_ArtBase(contesto_, righe->perChiave.value(codiceArticolo), selettore);
+            return *valore;
+        }
+    }
     const QString routine = QStringLiteral("Leggi_MG_ArtBase");
     const auto r = rigaMG_ARTBASE(codiceArticolo);
     if (!r.ok())
@@ -184,7 +205,23 @@ qint16 CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QSt
         divisore = QStringLiteral("");
         return ValoriHost::riporta(contesto_, QStringLiteral("Leggi_MG_ARTBASEUM"), r.errore);
     }
-    return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
+    if (!r.valore)
+        return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
+    // Found: the row is kept, and so are its decoded values.
+    const QString k = chiave(codiceArticolo, codiceUm);
+    Righe* righe = deposito(UnitaArticoli, k);
+    if (!righe)
+        return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
+    const auto trovati = righe->valoriUnita.constFind(k);
+    if (trovati != righe->valoriUnita.cend()) {
+        principale = trovati->principale;
+        moltiplicatore = trovati->moltiplicatore;
+        divisore = trovati->divisore;
+        return Esito::kTrovato;
+    }
+    const qint16 esito = valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
+    righe->valoriUnita.insert(k, {principale, moltiplicatore, divisore});
+    return esito;
 }
 
 qint16 CacheLetture::Leggi_MG_DEPOSITI(qint16 selettore, const QString& codiceDeposito,

@@ -66,9 +66,20 @@ private:
         kTabelle
     };
 
+    // The values of the article readers decoded from a kept row, once each: selector
+    // (selector 6 reads another table and is not kept) and unit.
+    static constexpr qint16 kSelettoriArticolo = 33;
+    struct UnitaDecodificata {
+        qint16 principale = 0;
+        QString moltiplicatore;
+        QString divisore;
+    };
     struct Righe {
         QHash<QString, QSqlRecord> perChiave;
         QSet<QString> gruppiLetti; // articles whose unit rows were all read at once
+        QHash<QString, std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>>
+            valoriArticolo;
+        QHash<QString, UnitaDecodificata> valoriUnita;
         void svuota();
     };
 
@@ -84,6 +95,8 @@ private:
     // what is read now goes.
     Righe& aggiorna(Tabella tabella);
     const QSqlRecord* trovata(Tabella tabella, const QString& chiave) const;
+    // The store that holds the row of a key; nullptr when none does.
+    Righe* deposito(Tabella tabella, const QString& chiave);
 
     // The row of a key: from the cache, else from the database (kept when found). nullopt
     // with an error when the read failed (not yet reported).

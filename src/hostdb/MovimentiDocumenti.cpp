@@ -136,9 +136,12 @@ Lettura<QString> valoreMG_MOVMAGT(const std::optional<QSqlRecord>& riga, qint16 
     if (!riga)
         return {Esito::kNonTrovato, QStringLiteral("")};
     const QSqlRecord& testa = *riga;
-    auto colonna = [&testa](const char* nome) {
-        return testa.value(QString::fromLatin1(nome));
-    };
+    return valoreMG_MOVMAGT(
+        [&testa](const char* nome) { return testa.value(QString::fromLatin1(nome)); }, selettore);
+}
+
+Lettura<QString> valoreMG_MOVMAGT(const std::function<QVariant(const char* nome)>& colonna,
+                                  qint16 selettore) {
     auto tagliata = [&colonna](const char* nome) {
         return taglia(ValoriHost::testoItaliano(colonna(nome)));
     };

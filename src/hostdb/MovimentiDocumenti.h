@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class CacheLetture;
@@ -44,6 +45,9 @@ Lettura<QString> Leggi_MG_MOVMAGT(const ContestoHost& contesto, const QString& p
 Risultato<std::optional<QSqlRecord>> rigaMG_MOVMAGT(const ContestoHost& contesto,
                                                     const QString& prg_movimento);
 Lettura<QString> valoreMG_MOVMAGT(const std::optional<QSqlRecord>& riga, qint16 selettore);
+// The same on a head the caller holds otherwise: colonna gives the value of a column by name.
+Lettura<QString> valoreMG_MOVMAGT(const std::function<QVariant(const char* nome)>& colonna,
+                                  qint16 selettore);
 
 // One field of the sales-document footer VN_DOCUMENTO of a movement, by selector (2 to 18),
 // as stored. Esito 0 with the value; 1 with "" when the movement has no footer, when a column

@@ -152,7 +152,7 @@ Lettura<QVariant> valoreCA_CAUMAG(const std::optional<QSqlRecord>& riga, qint16 
     }
     switch (selettore) {
     case 1: {
-        const QVariant qta = riga->value(QStringLiteral("ind_qta_esistenza"));
+        const QVariant qta = riga->value(CauMag::ind_qta_esistenza);
         if (nullo(qta))
             r.esito = Esito::kNonTrovato;
         else
@@ -160,16 +160,16 @@ Lettura<QVariant> valoreCA_CAUMAG(const std::optional<QSqlRecord>& riga, qint16 
         break;
     }
     case 2:
-        r.valore = taglia(testoItaliano(riga->value(QStringLiteral("des_caumag"))));
+        r.valore = taglia(testoItaliano(riga->value(CauMag::des_caumag)));
         break;
     case 3:
-        r.valore = taglia(testoItaliano(riga->value(QStringLiteral("ind_controparte"))));
+        r.valore = taglia(testoItaliano(riga->value(CauMag::ind_controparte)));
         break;
     case 4:
-        r.valore = taglia(testoItaliano(riga->value(QStringLiteral("ind_funz_caumag"))));
+        r.valore = taglia(testoItaliano(riga->value(CauMag::ind_funz_caumag)));
         break;
     case 5:
-        r.valore = comeMemorizzato(riga->value(QStringLiteral("ind_tipo_caum")));
+        r.valore = comeMemorizzato(riga->value(CauMag::ind_tipo_caum));
         break;
     default:
         break;

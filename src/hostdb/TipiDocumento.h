@@ -35,6 +35,17 @@ Lettura<QVariant> Leggi_CA_CAUMAG(const ContestoHost& contesto, const QString& c
 Risultato<std::optional<QSqlRecord>> rigaMG_TIPODOC(const ContestoHost& contesto,
                                                     const QString& codiceTipoDoc);
 Lettura<QString> valoreMG_TIPODOC(const std::optional<QSqlRecord>& riga, qint16 selettore);
+// The columns of a reason row as rigaCA_CAUMAG selects them: its rows are read by position.
+namespace CauMag {
+enum Colonna : int {
+    Cod_Caumag,
+    ind_qta_esistenza,
+    des_caumag,
+    ind_controparte,
+    ind_funz_caumag,
+    ind_tipo_caum
+};
+} // namespace CauMag
 Risultato<std::optional<QSqlRecord>> rigaCA_CAUMAG(const ContestoHost& contesto,
                                                    const QString& codiceCausale);
 Lettura<QVariant> valoreCA_CAUMAG(const std::optional<QSqlRecord>& riga, qint16 selettore);

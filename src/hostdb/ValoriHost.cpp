@@ -38,7 +38,7 @@ QString testoNumero(double numero) {
     if (numero == 0)
         return QStringLiteral("0");
     // Fifteen significant digits "d.dddddddddddddde±x", then the digits placed by the exponent.
-    const QString scientifico = QString::number(std::abs(numero), 'e', 14);
+    const QString scientifico = ConversioniNumeriche::quindiciCifre(std::abs(numero));
     const qsizetype e = scientifico.indexOf(u'e');
     QString cifre = scientifico.left(e);
     cifre.remove(u'.');

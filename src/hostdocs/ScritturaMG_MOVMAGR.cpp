@@ -325,15 +325,15 @@ bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga
     }
     if (!riga.valore)
         return true;
-    const auto prendi = [&](const char* colonna, QString& valore) {
-        const QVariant v = riga.valore->value(QString::fromLatin1(colonna));
+    const auto prendi = [&](ArtBase::Colonna colonna, QString& valore) {
+        const QVariant v = riga.valore->value(colonna);
         if (!v.isNull())
             valore = v.toString();
     };
-    prendi("Des_Articolo", d.Descrizione);
-    prendi("cod_um", um);
-    prendi("cod_iva_ven", d.Cod_Iva);
-    prendi("cod_cpart_ric", d.Conto);
+    prendi(ArtBase::Des_Articolo, d.Descrizione);
+    prendi(ArtBase::cod_um, um);
+    prendi(ArtBase::cod_iva_ven, d.Cod_Iva);
+    prendi(ArtBase::cod_cpart_ric, d.Conto);
     return true;
 }
 

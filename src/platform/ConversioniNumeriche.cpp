@@ -60,9 +60,40 @@ double numeroIniziale(QStringView testo) {
 }
 
 std::optional<double> numeroItaliano(QStringView testo) {
-    const QString pulito = testo.trimmed().toString();
+    const QStringView pulito = testo.trimmed();
     if (pulito.isEmpty())
         return std::nullopt;
+    // At most fifteen plain digits: the whole number they make, divided by the power of ten
+    // of the decimals, both exact, is the number the text names, rounded once as the general
+    // conversion rounds it.
+    constexpr int kCifreEsatte = 15;
+    constexpr double kPotenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 intero = 0;
+    int contate = 0;
+    int decimali = 0;
+    bool dopoVirgola = false;
+    bool semplice = true;
+    for (qsizetype i = 0; i < pulito.size() && semplice; ++i) {
+        const char16_t c = pulito[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            intero = intero * 10 + (c - u'0');
+            ++contate;
+            if (dopoVirgola)
+                ++decimali;
+        } else if ((c == u'-' || c == u'+') && i == 0) {
+        } else if (c == u'.' && !dopoVirgola) {
+        } else if (c == u',' && !dopoVirgola) {
+            dopoVirgola = true;
+        } else {
+            semplice = false;
+        }
+        semplice = semplice && contate <= kCifreEsatte;
+    }
+    if (semplice && contate > 0) {
+        const double valore = static_cast<double>(intero) / kPotenze[decimali];
+        return pulito[0] == u'-' ? -valore : valore;
+    }
     QString numero;
     bool cifre = false;
     bool virgola = false;
@@ -138,3 +169,26 @@ std::optional<double> numeroDecimale(QStringView testo) {
 }
 
 } // namespace ConversioniNumeriche
+
+QString ConversioniNumeriche::quindiciCifre(double valore) {
+    constexpr int kCifre = 15;
+    if (valore >= 1 && valore < 1e15 && valore == std::floor(valore)) {
+        // A whole number of at most fifteen digits is written exactly: its digits, then zeros.
+        char cifre[kCifre];
+        int quante = 0;
+        for (auto n = static_cast<qint64>(valore); n > 0; n /= 10)
+            cifre[quante++] = static_cast<char>('0' + n % 10);
+        QString testo(kCifre + 5, u'0');
+        testo[0] = QLatin1Char(cifre[quante - 1]);
+        testo[1] = u'.';
+        for (int i = 1; i < quante; ++i)
+            testo[1 + i] = QLatin1Char(cifre[quante - 1 - i]);
+        const int esponente = quante - 1;
+        testo[kCifre + 1] = u'e';
+        testo[kCifre + 2] = u'+';
+        testo[kCifre + 3] = QLatin1Char(static_cast<char>('0' + esponente / 10));
+        testo[kCifre + 4] = QLatin1Char(static_cast<char>('0' + esponente % 10));
+        return testo;
+    }
+    return QString::number(valore, 'e', kCifre - 1);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -22,6 +23,10 @@ std::optional<double> numeroItaliano(QStringView testo);
 // oil density: a comma or a point as decimal mark, no thousands marks, blanks around allowed.
 // nullopt for an empty text or one that is not such a number.
 std::optional<double> numeroDecimale(QStringView testo);
+
+// A number not below zero with fifteen significant digits, "d.dddddddddddddde+xx", as
+// QString::number(valore, 'e', 14) writes it (whole numbers below 10^15 without its work).
+QString quindiciCifre(double valore);
 
 // Rounds to the nearest integer, halves to the even one (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
 double arrotondaPari(double valore);

@@ -49,6 +49,7 @@ Db::Db(Db&& other) noexcept
       attesaBlocchiMs_(other.attesaBlocchiMs_),
       segnalazioni_(std::exchange(other.segnalazioni_, {})),
       istruzioni_(std::exchange(other.istruzioni_, 0)),
+      osservatore_(std::exchange(other.osservatore_, {})),
       scritteInTransazione_(std::exchange(other.scritteInTransazione_, {})) {}
 
 Db& Db::operator=(Db&& other) noexcept {
@@ -67,6 +68,7 @@ Db& Db::operator=(Db&& other) noexcept {
         attesaBlocchiMs_ = other.attesaBlocchiMs_;
         segnalazioni_ = std::exchange(other.segnalazioni_, {});
         istruzioni_ = std::exchange(other.istruzioni_, 0);
+        osservatore_ = std::exchange(other.osservatore_, {});
         scritteInTransazione_ = std::exchange(other.scritteInTransazione_, {});
     }
     return *this;
@@ -252,6 +254,24 @@ Risultato<int> Db::esegui(const QString& sql, const ParametriNominati& parametri
     return {q.valore.numRowsAffected(), {}};
 }
 
+Risultato<IstruzionePreparata> Db::preparaIstruzione(const QString& sql) {
+    auto q = prepara(sql);
+    return {{sql, std::move(q.valore)}, q.errore};
+}
+
+Risultato<int> Db::eseguiPreparata(IstruzionePreparata& istruzione, const Parametri& parametri) {
+    if (!persa_.ok())
+        return {0, persa_};
+    for (qsizetype i = 0; i < parametri.size(); ++i)
+        istruzione.query.bindValue(static_cast<int>(i), perMotore(parametri.at(i)));
+    ++istruzioni_;
+    const bool eseguita = istruzione.query.exec();
+    contaScritture(istruzione.sql);
+    if (!eseguita)
+        return {0, erroreIstruzione(istruzione.query.lastError())};
+    return {istruzione.query.numRowsAffected(), {}};
+}
+
 DbError Db::scorri(const QString& sql, const Parametri& parametri,
                    const std::function<bool(const QSqlRecord&)>& perRiga) {
     auto q = prepara(sql);
@@ -264,10 +284,14 @@ DbError Db::scorri(const QString& sql, const Parametri& parametri,
     contaScritture(sql);
     if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
+    qint64 righe = 0;
     while (q.valore.next()) {
+        ++righe;
         if (!perRiga(q.valore.record()))
             break;
     }
+    if (osservatore_)
+        osservatore_(sql, parametri, righe);
     return erroreIstruzione(q.valore.lastError());
 }
 
@@ -283,10 +307,14 @@ DbError Db::scorriQuery(const QString& sql, const Parametri& parametri,
     contaScritture(sql);
     if (!eseguita)
         return erroreIstruzione(q.valore.lastError());
+    qint64 righe = 0;
     while (q.valore.next()) {
+        ++righe;
         if (!perRiga(q.valore))
             break;
     }
+    if (osservatore_)
+        osservatore_(sql, parametri, righe);
     return erroreIstruzione(q.valore.lastError());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +41,12 @@ using Parametri = QVariantList;
 // Named (":nome") parameters.
 using ParametriNominati = QVariantMap;
 
+// A statement prepared once on a connection and run many times (Db::eseguiPreparata).
+struct IstruzionePreparata {
+    QString sql;
+    QSqlQuery query;
+};
+
 // One connection to one database. Values always travel as bound parameters. Every statement
 // run, whatever it returns, counts the tables it may write in VersioniTabelle once it has run;
 // those written inside a transaction are counted again when it ends.
@@ -70,6 +77,9 @@ public:
     // Statements that change rows; the result is the number of rows affected.
     Risultato<int> esegui(const QString& sql, const Parametri& parametri = {});
     Risultato<int> esegui(const QString& sql, const ParametriNominati& parametri);
+    // The same statement for many rows: prepared once, then run with each row's values.
+    Risultato<IstruzionePreparata> preparaIstruzione(const QString& sql);
+    Risultato<int> eseguiPreparata(IstruzionePreparata& istruzione, const Parametri& parametri);
 
     // The first column of the first row; nullopt when no row.
     Risultato<std::optional<QVariant>> scalare(const QString& sql, const Parametri& parametri = {});
@@ -123,6 +133,12 @@ public:
     // Statements run on this connection (esegui, scorri and the reads built on them), for the
     // tests and benchmarks that count the queries of a routine.
     quint64 istruzioniEseguite() const { return istruzioni_; }
+    // Told of every read (scorri and the reads built on it) once its rows are done: its text,
+    // its parameters and the rows it gave; for the benchmarks that set a routine beside the
+    // plain run of its statements. None by default.
+    using OsservatoreLetture =
+        std::function<void(const QString& sql, const Parametri& parametri, qint64 righe)>;
+    void osservaLetture(OsservatoreLetture osservatore) { osservatore_ = std::move(osservatore); }
 
     static QString testo(const QVariant& valore); // Null reads as ""
     static QDate data(const QVariant& valore);    // "YYYY-MM-DD[ HH:MM:SS]" text or a date
@@ -155,6 +171,7 @@ private:
     int attesaBlocchiMs_ = 60000;
     std::vector<std::function<void()>> segnalazioni_; // shown once the transaction rolled back
     quint64 istruzioni_ = 0;
+    OsservatoreLetture osservatore_;
     QStringList scritteInTransazione_; // tables written in the open transaction
 };
 

@@ -76,3 +76,52 @@ Risultato<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qi
     });
     return r;
 }
+
+Risultato<QHash<QString, RigaFormato>> Leggi_Deposito_XX_PRO_FORMATI(Db& azienda, qint32 anno,
+                                                                     const QString& deposito) {
+    Risultato<QHash<QString, RigaFormato>> r;
+    r.errore = azienda.scorri(
+        QStringLiteral("SELECT cod_for, qta_carichi, qta_scarichi, qta_sfridi FROM XX_PRO_FORMATI "
+                       "WHERE cod_dep = ? AND num_esercizio = ?"),
+        {deposito, anno}, [&](const QSqlRecord& record) {
+            const QString formato = Db::testo(record.value(0));
+            if (!r.valore.contains(formato))
+                r.valore.insert(formato, {record.value(1).toDouble(), record.value(2).toDouble(),
+                                          record.value(3).toDouble()});
+            return true;
+        });
+    if (!r.ok())
+        r.valore.clear();
+    return r;
+}
+
+DbError SommaFormati::aggiungi(const ChiaveFormato& chiave, const RigaFormato& quantita) {
+    if (!aggiorna_) {
+        auto preparata = azienda_.preparaIstruzione(
+            QStringLiteral("UPDATE XX_PRO_FORMATI SET qta_carichi = COALESCE(qta_carichi, 0) + ?, "
+                           "qta_scarichi = COALESCE(qta_scarichi, 0) + ?, "
+                           "qta_sfridi = COALESCE(qta_sfridi, 0) + ?") +
+            kChiaveFormato);
+        if (!preparata.ok())
+            return preparata.errore;
+        aggiorna_ = std::move(preparata.valore);
+    }
+    Parametri parametri{quantita.qta_carichi, quantita.qta_scarichi, quantita.qta_sfridi};
+    parametri << parametriChiave(chiave);
+    const auto aggiornate = azienda_.eseguiPreparata(*aggiorna_, parametri);
+    if (!aggiornate.ok() || aggiornate.valore > 0)
+        return aggiornate.errore;
+    if (!inserisci_) {
+        auto preparata = azienda_.preparaIstruzione(
+            QStringLiteral("INSERT INTO XX_PRO_FORMATI (cod_for, cod_dep, num_esercizio, "
+                           "qta_carichi, qta_scarichi, qta_sfridi) VALUES (?, ?, ?, ?, ?, ?)"));
+        if (!preparata.ok())
+            return preparata.errore;
+        inserisci_ = std::move(preparata.valore);
+    }
+    return azienda_
+        .eseguiPreparata(*inserisci_,
+                         {chiave.cod_for, chiave.cod_dep, chiave.num_esercizio,
+                          quantita.qta_carichi, quantita.qta_scarichi, quantita.qta_sfridi})
+        .errore;
+}

@@ -6,9 +6,12 @@
 //   auto riga = Leggi_XX_PRO_FORMATI(azienda, {"000,75000", "001", 2024});
 //   Scrive_su_XX_PRO_FORMATI(azienda, 1, chiave, {1600, 600, 0});   // inserts when missing
 //   auto anno = Leggi_Esercizio_XX_PRO_FORMATI(azienda, 2024, "001"); // "" every depot
+//   auto formati = Leggi_Deposito_XX_PRO_FORMATI(azienda, 2024, "001"); // by format code
+//   SommaFormati somma(azienda); somma.aggiungi(chiave, {10, 0, 0});  // inserts when missing
 
 #include "platform/Db.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -51,3 +54,21 @@ struct RigaFormatoAnno {
 // depot code.
 Risultato<QList<RigaFormatoAnno>> Leggi_Esercizio_XX_PRO_FORMATI(Db& azienda, qint32 anno,
                                                                  const QString& deposito);
+
+// The stored rows of one depot and year, by format code (the first row of a code when there
+// are several), in one read.
+Risultato<QHash<QString, RigaFormato>> Leggi_Deposito_XX_PRO_FORMATI(Db& azienda, qint32 anno,
+                                                                     const QString& deposito);
+
+// Adds quantities to the stored rows (a Null quantity counts 0), inserting a row when it is
+// missing; its two statements prepared once. A failure is returned.
+class SommaFormati {
+public:
+    explicit SommaFormati(Db& azienda) : azienda_(azienda) {}
+    DbError aggiungi(const ChiaveFormato& chiave, const RigaFormato& quantita);
+
+private:
+    Db& azienda_;
+    std::optional<IstruzionePreparata> aggiorna_;
+    std::optional<IstruzionePreparata> inserisci_;
+};

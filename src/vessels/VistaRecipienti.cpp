@@ -165,31 +165,35 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
     tutti.posizioneCategoria = 0;
     tutti.mostraLotti = false;
     tutti.saldiTenuti = false;
+    // Every vessel's totals first: the transaction only writes.
+    CacheLetture cache(contesto);
+    QStringList codici;
+    for (const RecipienteVista& r : recipienti.valore)
+        codici << r.Cod_Rec;
+    const std::map<QString, TotLitri> totali =
+        Carica_Tot_Litri_Recipienti(cache, totaleDi(tutti, QString(), nullptr), codici);
+    for (const RecipienteVista& r : recipienti.valore) {
+        if (totali.at(r.Cod_Rec).esito == Esito::kErroreDb)
+            return false; // reported by the reader
+    }
     DbError errore;
     bool giaRiportato = false;
     {
         Transazione transazione(contesto.azienda);
         errore = transazione.errore();
-        CacheLetture cache(contesto);
-        QStringList codici;
-        for (const RecipienteVista& r : recipienti.valore)
-            codici << r.Cod_Rec;
-        const std::map<QString, TotLitri> totali =
-            Carica_Tot_Litri_Recipienti(cache, totaleDi(tutti, QString(), nullptr), codici);
+        std::optional<IstruzionePreparata> scrivi;
+        if (errore.ok()) {
+            auto preparata = contesto.azienda.preparaIstruzione(
+                QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = ? WHERE Cod_Rec = ?"));
+            errore = preparata.errore;
+            scrivi = std::move(preparata.valore);
+        }
         for (const RecipienteVista& r : recipienti.valore) {
             if (!errore.ok())
                 break;
-            const TotLitri& t = totali.at(r.Cod_Rec);
-            if (t.esito == Esito::kErroreDb) {
-                giaRiportato = true;
-                errore = DbError::di(DbError::Tipo::Altro, QString(), QString());
-                break;
-            }
-            errore = contesto.azienda
-                         .esegui(QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = ? "
-                                                "WHERE Cod_Rec = ?"),
-                                 {t.totale, r.Cod_Rec})
-                         .errore;
+            errore =
+                contesto.azienda.eseguiPreparata(*scrivi, {totali.at(r.Cod_Rec).totale, r.Cod_Rec})
+                    .errore;
         }
         if (errore.ok()) {
             ContestoSuite suite = contestoSuite(contesto);

@@ -1,15 +1,15 @@
 #include "wine/FinestreVino.h"
 
 #include "core/ContestoFinestra.h"
-#include "wine/FrmRegcom.h"
-#include "wine/FrmZqQXPROD.h"
-#include "wine/FrmZqRegImb.h"
-#include "wine/L_Mipaaf.h"
-#include "wine/Par_RCom.h"
-#include "wine/Par_RImb.h"
-#include "wine/PvMIPAAF.h"
-#include "wine/Q_TB_VIN.h"
-#include "wine/TB_MIPAAF.h"
+#include "wine/bottling/FrmZqRegImb.h"
+#include "wine/bottling/Par_RImb.h"
+#include "wine/master/FrmZqQXPROD.h"
+#include "wine/master/L_Mipaaf.h"
+#include "wine/master/Q_TB_VIN.h"
+#include "wine/master/TB_MIPAAF.h"
+#include "wine/register/FrmRegcom.h"
+#include "wine/register/Par_RCom.h"
+#include "wine/telematic/PvMIPAAF.h"
 
 void registraFinestreVino(const RegistraFinestra& registra) {
     registra(kFinestraQ_TB_VIN,

@@ -303,6 +303,52 @@ TEST_F(FinestraDueCampi, AResultIsAppliedValuesFirstThenTheMessageThenTheFocus) 
     EXPECT_EQ(b->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
 }
 
+// B's rule completes its code and shows its description in the frame's caption; an unknown
+// code is refused with a message and the focus back on B.
+TEST_F(FinestraDueCampi, ACodeTheProgramProposesRunsTheRuleOfItsBoxOnceAsWhenLeftByTheUser) {
+    int esecuzioni = 0;
+    QList<qint16> caricamento;
+    regole.aggiungi(b, {QStringLiteral("B")}, [&](const ValoriCampi& valori) {
+        ++esecuzioni;
+        caricamento << In_Caricamento;
+        EsitoRegola esito;
+        const QString codice = valori.value("B").trimmed().toUpper();
+        if (codice != QLatin1String("X1"))
+            return rifiutaCampo(QStringLiteral("B"), QStringLiteral("Codice inesistente"));
+        esito.valori[QStringLiteral("B")] = codice;
+        esito.valori[QStringLiteral("Cornice")] = QStringLiteral("Descrizione di X1");
+        return esito;
+    });
+    // A's rule proposes a code into B, after its own values.
+    regole.aggiungi(a, {QStringLiteral("A")}, [&](const ValoriCampi& valori) {
+        EsitoRegola esito;
+        esito.valori[QStringLiteral("A")] = valori.value("A").trimmed();
+        esito.valori[QStringLiteral("B")] = valori.value("A").trimmed();
+        esito.proposti << QStringLiteral("B");
+        return esito;
+    });
+    QTest::keyClicks(a, QStringLiteral(" x1 "));
+    spunta->setFocus(Qt::TabFocusReason);
+
+    EXPECT_EQ(esecuzioni, 1);
+    EXPECT_EQ(b->text(), QStringLiteral("X1"));
+    EXPECT_EQ(cornice->title(), QStringLiteral("Descrizione di X1"));
+    EXPECT_TRUE(spunta->hasFocus());
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+
+    // From a handler of the window: a refused code keeps the focus on its box.
+    EsitoRegola proposta;
+    proposta.valori[QStringLiteral("B")] = QStringLiteral("zz");
+    proposta.proposti << QStringLiteral("B");
+    regole.applica(proposta);
+    EXPECT_EQ(esecuzioni, 2);
+    EXPECT_EQ(b->text(), QString());
+    EXPECT_EQ(dialoghi.testi(), QStringList{QStringLiteral("Codice inesistente")});
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(caricamento, (QList<qint16>{1, 1}));
+    EXPECT_EQ(In_Caricamento, 0);
+}
+
 TEST(GuardiaCaricamento, SetsOneAndGivesBackTheValueItFound) {
     qint16 In_Caricamento = 0;
     {

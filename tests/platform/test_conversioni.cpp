@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace ConversioniNumeriche;
 
 TEST(ConversioniNumeriche, NumeroIniziale) {
@@ -30,6 +32,36 @@ TEST(ConversioniNumeriche, NumeroItaliano) {
     EXPECT_FALSE(numeroItaliano(u"12kg"));
 }
 
+// Plain texts of up to fifteen digits are read without the general conversion; longer or
+// stranger ones through it: both give the same number as the text names.
+TEST(ConversioniNumeriche, NumeroItalianoBreveELungo) {
+    const struct {
+        const char* testo;
+        std::optional<double> numero;
+    } casi[] = {
+        {"1.234,5", 1234.5},
+        {"5,", 5},
+        {",5", 0.5},
+        {"+5", 5},
+        {" 7,25 ", 7.25},
+        {"0,1", 0.1},
+        {"2,675", 2.675},
+        {"-0,3", -0.3},
+        {"123456789012345", 123456789012345.0},
+        {"12345678901234,5", 12345678901234.5},
+        {"1234567890123456", 1234567890123456.0},
+        {"0,30000000000000004", 0.30000000000000004},
+        {"1,2,3", std::nullopt},
+        {"1,2.3", std::nullopt},
+        {"1-2", std::nullopt},
+        {"-", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(numeroItaliano(QString::fromLatin1(c.testo)), c.numero) << c.testo;
+    EXPECT_TRUE(std::signbit(*numeroItaliano(u"-0")));
+}
+
 TEST(ConversioniNumeriche, Intero16RoundsHalfToEvenAndReportsOverflow) {
     const struct {
         double valore;
@@ -40,6 +72,37 @@ TEST(ConversioniNumeriche, Intero16RoundsHalfToEvenAndReportsOverflow) {
     };
     for (const auto& c : casi)
         EXPECT_EQ(intero16(c.valore), c.atteso) << c.valore;
+}
+
+// The whole numbers written without Qt's conversion give its very text, at every length up to
+// fifteen digits; the others go through it.
+TEST(ConversioniNumeriche, QuindiciCifreScriveComeQString) {
+    QList<double> valori{0,
+                         1,
+                         7,
+                         10,
+                         16,
+                         100,
+                         999,
+                         1000,
+                         123456,
+                         1e14,
+                         999999999999999,
+                         1e15,
+                         1e15 + 5,
+                         0.5,
+                         0.1,
+                         12.5,
+                         1.0 / 3,
+                         2.5e-7,
+                         1e300,
+                         123456.75,
+                         0.00012345,
+                         4503599627370495.5};
+    for (double v = 1; v < 1e15; v = v * 7 + 3)
+        valori << v << v + 1;
+    for (const double v : valori)
+        EXPECT_EQ(quindiciCifre(v), QString::number(v, 'e', 14)) << qPrintable(QString::number(v));
 }
 
 TEST(Cp1252, MapsTheWindowsRangeBothWays) {

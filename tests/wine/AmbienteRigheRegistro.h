@@ -7,10 +7,10 @@
 
 #include "hostdb/CacheLetture.h"
 #include "suitedb/SchemaSuite.h"
-#include "wine/ListaCategorieVino.h"
-#include "wine/MovimentoRegistroCantina.h"
-#include "wine/PassataRegistroCantina.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/ListaCategorieVino.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/PassataRegistroCantina.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <optional>
 

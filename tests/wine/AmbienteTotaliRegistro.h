@@ -10,10 +10,10 @@
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteTools.h"
 #include "support/DesktopRegistrato.h"
-#include "wine/CorniceRegistroCantina.h"
-#include "wine/ListaCategorieVino.h"
-#include "wine/ProgressiviCategorie.h"
-#include "wine/StatoRegistroCantina.h"
+#include "wine/register/CorniceRegistroCantina.h"
+#include "wine/register/ListaCategorieVino.h"
+#include "wine/register/ProgressiviCategorie.h"
+#include "wine/register/StatoRegistroCantina.h"
 
 #include <QFile>
 #include <QSqlRecord>

@@ -1,4 +1,4 @@
-#include "wine/CampiCategoriaVino.h"
+#include "wine/master/CampiCategoriaVino.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "wine/CorniceRegistroCantina.h"
+#include "wine/register/CorniceRegistroCantina.h"
 
 #include "core/StatoStampa.h"
 #include "support/DesktopRegistrato.h"

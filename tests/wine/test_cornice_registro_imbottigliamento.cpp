@@ -4,7 +4,7 @@
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
-#include "wine/CorniceRegistroImbottigliamento.h"
+#include "wine/bottling/CorniceRegistroImbottigliamento.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "support/AmbienteTools.h"
 
 #include "hostdb/CacheLetture.h"
-#include "wine/DisponibilitaArticoli.h"
+#include "wine/register/DisponibilitaArticoli.h"
 
 namespace {
 

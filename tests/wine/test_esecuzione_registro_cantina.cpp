@@ -8,8 +8,8 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
 #include "support/RigheSuPdf.h"
-#include "wine/EsecuzioneRegistroCantina.h"
-#include "wine/FrmRegcom.h"
+#include "wine/register/EsecuzioneRegistroCantina.h"
+#include "wine/register/FrmRegcom.h"
 
 #include <QApplication>
 #include <QComboBox>

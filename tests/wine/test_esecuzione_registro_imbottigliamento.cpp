@@ -6,8 +6,8 @@
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordProgressivi.h"
 #include "support/RigheSuPdf.h"
-#include "wine/EsecuzioneRegistroImbottigliamento.h"
-#include "wine/FrmZqRegImb.h"
+#include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
+#include "wine/bottling/FrmZqRegImb.h"
 
 #include <QDir>
 #include <QFile>
@@ -484,6 +484,20 @@ TEST_F(RegistroImb, ATrialSummaryOnlyShowsTheStoredBalanceAndTheWholePeriod) {
     EXPECT_EQ(flags(primo), kFlagImbStampata);
     EXPECT_EQ(flags(secondo), kFlagImbNonStampata);
     EXPECT_EQ(progresso("001"), (QVariantList{10, 3, QDate(2024, 3, 15)}));
+}
+
+// The Null flags a trial print reads as fifteen "0" reach the host once the print completed.
+TEST_F(RegistroImb, ATrialPrintWritesTheNullFlagsAsZerosAtItsEnd) {
+    const int nullo = movimento("IMBO", "2024-03-20", "VRB075", "NR", 300, "CAR", QVariant());
+    apri();
+    scrivi("TData", "01/03/2024");
+    scrivi("TDataF", "31/03/2024");
+    clic("dstampa_2");
+    a.dialoghi.svuota();
+    a.dialoghi.scegliFile(cartella.filePath("RImb_20240331.txt"));
+    clic("CmdOK");
+    EXPECT_TRUE(a.dialoghi.testi().contains("Elaborazione Terminata"));
+    EXPECT_EQ(flags(nullo), kFlagImbNonStampata);
 }
 
 TEST_F(RegistroImb, TheHundredAndFirstFormatIsSummarisedLikeTheOthers) {

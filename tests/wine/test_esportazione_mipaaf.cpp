@@ -4,8 +4,8 @@
 #include "platform/Cp1252.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
-#include "wine/EsportazioneMipaaf.h"
-#include "wine/FrmRegcom.h"
+#include "wine/register/FrmRegcom.h"
+#include "wine/telematic/EsportazioneMipaaf.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "platform/Db.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteHost.h"
-#include "wine/AnagraficheMipaaf.h"
-#include "wine/ArticoliMipaaf.h"
-#include "wine/VasiVigneMipaaf.h"
+#include "wine/telematic/AnagraficheMipaaf.h"
+#include "wine/telematic/ArticoliMipaaf.h"
+#include "wine/telematic/VasiVigneMipaaf.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "wine/FileMgMovMag.h"
-#include "wine/RecordMipaaf.h"
+#include "wine/telematic/FileMgMovMag.h"
+#include "wine/telematic/RecordMipaaf.h"
 
 #include <gtest/gtest.h>
 

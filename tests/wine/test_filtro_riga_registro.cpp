@@ -1,6 +1,6 @@
 #include "AmbienteRigheRegistro.h"
 
-#include "wine/FiltroRigaRegistro.h"
+#include "wine/register/FiltroRigaRegistro.h"
 
 namespace {
 

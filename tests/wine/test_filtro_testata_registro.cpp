@@ -1,7 +1,7 @@
 #include "hostdb/CacheLetture.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteTools.h"
-#include "wine/FiltroTestataRegistro.h"
+#include "wine/register/FiltroTestataRegistro.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
 #include "support/ProprietaControlli.h"
-#include "wine/FrmRegcom.h"
+#include "wine/register/FrmRegcom.h"
 
 #include "core/FiltriTasti.h"
 

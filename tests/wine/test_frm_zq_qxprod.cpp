@@ -2,9 +2,9 @@
 
 #include "core/DispositivoVideo.h"
 #include "support/ProprietaControlli.h"
-#include "wine/FrmZqQXPROD.h"
-#include "wine/Q_TB_VIN.h"
-#include "wine/Stm_Art.h"
+#include "wine/master/FrmZqQXPROD.h"
+#include "wine/master/Q_TB_VIN.h"
+#include "wine/master/Stm_Art.h"
 
 #include <QComboBox>
 #include <QDate>

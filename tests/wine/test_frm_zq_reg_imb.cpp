@@ -5,8 +5,8 @@
 #include "suitedb/RecordProgressivi.h"
 #include "support/ProprietaControlli.h"
 #include "wine/FinestreVino.h"
-#include "wine/FrmZqRegImb.h"
-#include "wine/LogicaParRImb.h"
+#include "wine/bottling/FrmZqRegImb.h"
+#include "wine/bottling/LogicaParRImb.h"
 
 #include <QCheckBox>
 #include <QComboBox>

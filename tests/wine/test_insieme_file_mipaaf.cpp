@@ -1,4 +1,4 @@
-#include "wine/InsiemeFileMipaaf.h"
+#include "wine/telematic/InsiemeFileMipaaf.h"
 
 #include "platform/Percorsi.h"
 #include "support/ScriptedDialoghi.h"

@@ -1,5 +1,5 @@
 #include "support/AmbienteTools.h"
-#include "wine/LetturaMovimentiImbottigliamento.h"
+#include "wine/bottling/LetturaMovimentiImbottigliamento.h"
 
 #include <QDate>
 

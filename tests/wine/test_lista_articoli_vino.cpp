@@ -1,8 +1,8 @@
 #include "AmbienteFinestreVino.h"
 
 #include "core/DispositivoVideo.h"
-#include "wine/ListaArticoliVino.h"
-#include "wine/Stm_Art.h"
+#include "wine/master/ListaArticoliVino.h"
+#include "wine/master/Stm_Art.h"
 
 #include <QFile>
 #include <QPushButton>

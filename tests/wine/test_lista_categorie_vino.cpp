@@ -1,7 +1,7 @@
 #include "AmbienteFinestreVino.h"
 
 #include "suitedb/SchemaSuite.h"
-#include "wine/ListaCategorieVino.h"
+#include "wine/register/ListaCategorieVino.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "core/DispositivoVideo.h"
 #include "suitedb/CategorieVino.h"
 #include "support/ViaCodice.h"
-#include "wine/FrmZqQXPROD.h"
-#include "wine/Par_RCom.h"
-#include "wine/Par_RImb.h"
-#include "wine/PvMIPAAF.h"
-#include "wine/Q_TB_VIN.h"
-#include "wine/Stm_Art.h"
-#include "wine/TB_MIPAAF.h"
+#include "wine/bottling/Par_RImb.h"
+#include "wine/master/FrmZqQXPROD.h"
+#include "wine/master/Q_TB_VIN.h"
+#include "wine/master/Stm_Art.h"
+#include "wine/master/TB_MIPAAF.h"
+#include "wine/register/Par_RCom.h"
+#include "wine/telematic/PvMIPAAF.h"
 
 #include <QLabel>
 #include <QPushButton>

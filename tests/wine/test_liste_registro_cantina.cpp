@@ -3,7 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "suitedb/ParametriOperazioniCantina.h"
-#include "wine/ListeRegistroCantina.h"
+#include "wine/register/ListeRegistroCantina.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "suitedb/SchemaSuite.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "wine/FinestreVino.h"
-#include "wine/FrmZqQXPROD.h"
+#include "wine/master/FrmZqQXPROD.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "AmbienteRigheRegistro.h"
 
-#include "wine/MovimentiCollegati.h"
+#include "wine/register/MovimentiCollegati.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "AmbienteFinestreVino.h"
 #include "MessaggioLayoutParametri.h"
 
-#include "wine/LogicaParRCom.h"
-#include "wine/Par_RCom.h"
+#include "wine/register/LogicaParRCom.h"
+#include "wine/register/Par_RCom.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "AmbienteFinestreVino.h"
 #include "MessaggioLayoutParametri.h"
 
-#include "wine/LogicaParRImb.h"
-#include "wine/Par_RImb.h"
+#include "wine/bottling/LogicaParRImb.h"
+#include "wine/bottling/Par_RImb.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "AmbienteTotaliRegistro.h"
 
-#include "wine/PassiRigaCantina.h"
+#include "wine/register/PassiRigaCantina.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "wine/ProgressiviCategorie.h"
+#include "wine/register/ProgressiviCategorie.h"
 
 #include <gtest/gtest.h>
 

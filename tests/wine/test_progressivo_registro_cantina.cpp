@@ -2,7 +2,7 @@
 
 #include "hostdb/Esito.h"
 #include "suitedb/RecordProgressivi.h"
-#include "wine/ProgressivoRegistroCantina.h"
+#include "wine/register/ProgressivoRegistroCantina.h"
 
 namespace {
 

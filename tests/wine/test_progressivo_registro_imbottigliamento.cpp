@@ -1,6 +1,6 @@
 #include "suitedb/RecordProgressivi.h"
 #include "support/AmbienteTools.h"
-#include "wine/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 
 #include <QDate>
 

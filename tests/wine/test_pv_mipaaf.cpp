@@ -3,8 +3,8 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
-#include "wine/FrmRegcom.h"
-#include "wine/PvMIPAAF.h"
+#include "wine/register/FrmRegcom.h"
+#include "wine/telematic/PvMIPAAF.h"
 
 #include "core/FiltriTasti.h"
 

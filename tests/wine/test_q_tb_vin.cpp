@@ -1,7 +1,7 @@
 #include "AmbienteFinestreVino.h"
 
 #include "core/FiltriTasti.h"
-#include "wine/Q_TB_VIN.h"
+#include "wine/master/Q_TB_VIN.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

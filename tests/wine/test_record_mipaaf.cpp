@@ -1,4 +1,4 @@
-#include "wine/RecordMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
 
 #include <gtest/gtest.h>
 

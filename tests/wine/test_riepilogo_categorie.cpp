@@ -1,7 +1,7 @@
 #include "AmbienteTotaliRegistro.h"
 #include "RegolaRiepilogoCategorie.h"
 
-#include "wine/RiepilogoCategorie.h"
+#include "wine/register/RiepilogoCategorie.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "registers/ProgressiviFormati.h"
 #include "support/AmbienteTools.h"
-#include "wine/RiepilogoFormati.h"
+#include "wine/bottling/RiepilogoFormati.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "wine/RigaPannelloRegistro.h"
+#include "wine/register/RigaPannelloRegistro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "AmbienteRigheRegistro.h"
 
-#include "wine/FiltroRigaRegistro.h"
-#include "wine/RigaRegistroCantina.h"
+#include "wine/register/FiltroRigaRegistro.h"
+#include "wine/register/RigaRegistroCantina.h"
 
 namespace {
 

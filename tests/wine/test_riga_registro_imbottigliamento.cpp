@@ -1,8 +1,8 @@
 #include "FlagStampaImbottigliamento.h"
 #include "hostdb/CacheLetture.h"
 #include "support/AmbienteTools.h"
-#include "wine/ProgressivoRegistroImbottigliamento.h"
-#include "wine/RigaRegistroImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/RigaRegistroImbottigliamento.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "hostdb/CacheLetture.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteTools.h"
-#include "wine/ScansioneRegistroCantina.h"
+#include "wine/register/ScansioneRegistroCantina.h"
 
 #include <gtest/gtest.h>
 

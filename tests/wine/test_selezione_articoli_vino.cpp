@@ -1,5 +1,5 @@
 #include "support/AmbienteTools.h"
-#include "wine/SelezioneArticoliVino.h"
+#include "wine/master/SelezioneArticoliVino.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "hostdb/CacheLetture.h"
 #include "registers/ProgressiviFormati.h"
 #include "support/AmbienteTools.h"
-#include "wine/SelezioneImbottigliamento.h"
+#include "wine/bottling/SelezioneImbottigliamento.h"
 
 #include <QDate>
 
@@ -114,7 +114,14 @@ TEST_F(SelezioneImb, PrintedStateByKindOfPrint) {
 TEST_F(SelezioneImb, NullFlagsBecomeFifteenZerosInTheHostInATrialPrint) {
     a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, "
              "Cod_Art, cod_dep_mov) VALUES (7, 1, 1, 'A', 'ART1', '001')");
-    EXPECT_EQ(filtra(riga("ART1", QVariant())), 0);
+    SelezioneImbottigliamento s = selezione();
+    RigaImbottigliamento r = riga("ART1", QVariant());
+    const EsitoFiltroImb e = s.Filtra_Righe_Documenti(testa(), r, 2024);
+    EXPECT_TRUE(e.ok());
+    EXPECT_EQ(e.Salta, 0);
+    EXPECT_EQ(r.des_campo_libero6.toString(), kFlagImbNonStampata);
+    // Collected by the scan, written by the run at its end: no statement per row.
+    ASSERT_TRUE(s.azzerate().scrivi(a.azienda).ok());
     EXPECT_EQ(a.azienda.scalare("SELECT des_campo_libero6 FROM MG_MOVMAGR WHERE prg_movimento = 7")
                   .valore->toString(),
               kFlagImbNonStampata);

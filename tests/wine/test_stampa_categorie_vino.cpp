@@ -6,7 +6,7 @@
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteTools.h"
 #include "support/DesktopRegistrato.h"
-#include "wine/StampaCategorieVino.h"
+#include "wine/master/StampaCategorieVino.h"
 
 #include <QFile>
 #include <QTemporaryDir>

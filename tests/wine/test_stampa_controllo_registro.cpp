@@ -1,6 +1,6 @@
 #include "AmbienteTotaliRegistro.h"
 
-#include "wine/StampaControlloRegistro.h"
+#include "wine/register/StampaControlloRegistro.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "suitedb/TabelleMipaaf.h"
 #include "support/AmbienteTools.h"
 #include "support/DesktopRegistrato.h"
-#include "wine/StampaTabelleMipaaf.h"
+#include "wine/master/StampaTabelleMipaaf.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "support/AmbienteTools.h"
-#include "wine/StatiStampatiRaccolti.h"
+#include "wine/register/StatiStampatiRaccolti.h"
 
 #include <QSqlRecord>
 

@@ -1,7 +1,7 @@
 #include "AmbienteFinestreVino.h"
 
 #include "suitedb/TabelleMipaaf.h"
-#include "wine/TB_MIPAAF.h"
+#include "wine/master/TB_MIPAAF.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "wine/ValoriTelematiciRegistro.h"
+#include "wine/telematic/ValoriTelematiciRegistro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "excise/register/MarcheRegistroAccise.h"
 
+#include "registers/MarcheStampate.h"
 #include "registers/StatoStampatoRegistri.h"
 
 namespace {
@@ -45,39 +46,14 @@ void MarcheRegistroAccise::Aggiorna_Stato_movimento(const RigaMovimentoAccise& r
 }
 
 DbError MarcheRegistroAccise::scrivi(Db& azienda) const {
-    for (const Azzeramento& a : azzeramenti_) {
-        const auto r = azienda.esegui(
-            QStringLiteral(
-                "UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento = ? AND "
-                "prg_movimento_riga = ? AND des_campo_libero6 IS NULL"),
-            {QString(StatoStampatoRegistri::kLunghezza, u'0'), a.prg_movimento,
-             a.prg_movimento_riga});
-        if (!r.ok())
-            return r.errore;
-    }
+    MarcheStampate scrittura;
+    for (const Azzeramento& a : azzeramenti_)
+        scrittura.azzera(a.prg_movimento, a.prg_movimento_riga);
     for (const Marca& m : marche_) {
-        const Parametri chiave{m.prg_movimento, m.prg_movimento_riga};
-        const auto letta =
-            azienda.scalare(QStringLiteral("SELECT des_campo_libero6 FROM MG_MOVMAGR "
-                                           "WHERE prg_movimento = ? AND "
-                                           "prg_movimento_riga = ?"),
-                            chiave);
-        if (!letta.ok())
-            return letta.errore;
-        const QString flags =
-            flagsMarcati(StatoStampatoRegistri::daCampo(letta.valore.value_or(QVariant())).testo(),
-                         m.primaStampa, m.rientro);
-        const auto scritta =
-            m.primaStampa
-                ? azienda.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ?, "
-                                                "des_campo_libero3 = ? WHERE prg_movimento = ? AND "
-                                                "prg_movimento_riga = ?"),
-                                 {flags, m.rifRegistro, m.prg_movimento, m.prg_movimento_riga})
-                : azienda.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE "
-                                                "prg_movimento = ? AND prg_movimento_riga = ?"),
-                                 {flags, m.prg_movimento, m.prg_movimento_riga});
-        if (!scritta.ok())
-            return scritta.errore;
+        scrittura.segna(m.prg_movimento, m.prg_movimento_riga, kPosizione,
+                        m.primaStampa ? u'1' : u'2', m.rientro ? 2 : 1);
+        if (m.primaStampa)
+            scrittura.riferimento(m.prg_movimento, m.prg_movimento_riga, m.rifRegistro);
     }
-    return {};
+    return scrittura.scrivi(azienda);
 }

@@ -52,9 +52,9 @@ public:
     const std::vector<Azzeramento>& azzeramenti() const { return azzeramenti_; }
     bool vuote() const { return marche_.empty() && azzeramenti_.empty(); }
 
-    // Inside the caller's transaction: the Null flags set to fifteen "0", then each mark set
-    // on the flags read now, with its reference at a first printing. The first failure is
-    // returned, not reported.
+    // Inside the caller's transaction, through the marks writer: the Null flags set to fifteen
+    // "0", then each mark set on the flags as they stand, with its reference at a first
+    // printing. The first failure is returned, not reported.
     DbError scrivi(Db& azienda) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "excise/register/LettoriRegistroAccise.h"
 #include "excise/register/MovimentiRegistroAccise.h"
+#include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
@@ -107,8 +108,8 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     a.descrizione = RegistroAccise::testoColonna(art, "Des_Articolo");
     a.unitaMisura = RegistroAccise::testoColonna(art, "cod_um");
     a.nomenclatura = RegistroAccise::testoColonna(art, "cod_nomen_comb");
-    a.pesoLordo = art.value(QStringLiteral("qta_pes_lordo_kg")).toDouble();
-    a.pesoNetto = art.value(QStringLiteral("qta_pes_netto_kg")).toDouble();
+    a.pesoLordo = art.value(ArtBase::qta_pes_lordo_kg).toDouble();
+    a.pesoNetto = art.value(ArtBase::qta_pes_netto_kg).toDouble();
     const auto nomenclatura = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, a.nomenclatura, 2);
     std::optional<QString> codici;
     if (nomenclatura.trovato())

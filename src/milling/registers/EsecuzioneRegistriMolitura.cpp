@@ -11,6 +11,7 @@
 #include "platform/Dialoghi.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
+#include "registers/MarcheStampate.h"
 #include "registers/PeriodoRegistro.h"
 #include "registers/RegistroMossoAltrove.h"
 #include "registers/StatoStampatoRegistri.h"
@@ -638,37 +639,15 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
     return esito == kFerma ? kFerma : kTieni;
 }
 
-// Inside the final transaction: the Null flags made fifteen "0", then each mark set on the
-// flags read now.
+// Inside the final transaction, through the marks writer: the Null flags made fifteen "0",
+// then each mark set on the flags as they stand.
 DbError CorsaRegistriMolitura::scriviFlags(Db& db) const {
-    for (const ChiaveRiga& chiave : azzerati_) {
-        const auto r = db.esegui(
-            QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE "
-                           "prg_movimento = ? AND prg_movimento_riga = ? AND "
-                           "des_campo_libero6 IS NULL"),
-            {QString(StatoStampatoRegistri::kLunghezza, u'0'), chiave.first, chiave.second});
-        if (!r.ok())
-            return r.errore;
-    }
-    for (const ChiaveRiga& chiave : marcati_) {
-        const Parametri riga{chiave.first, chiave.second};
-        const auto letta = db.scalare(QStringLiteral("SELECT des_campo_libero6 FROM MG_MOVMAGR "
-                                                     "WHERE prg_movimento = ? AND "
-                                                     "prg_movimento_riga = ?"),
-                                      riga);
-        if (!letta.ok())
-            return letta.errore;
-        StatoStampatoRegistri flags =
-            StatoStampatoRegistri::daCampo(letta.valore.value_or(QVariant()));
-        flags.imposta(stato_.PosInd, u'1');
-        const auto scritta = db.esegui(QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? "
-                                                      "WHERE prg_movimento = ? AND "
-                                                      "prg_movimento_riga = ?"),
-                                       {flags.testo(), chiave.first, chiave.second});
-        if (!scritta.ok())
-            return scritta.errore;
-    }
-    return {};
+    MarcheStampate marche;
+    for (const ChiaveRiga& chiave : azzerati_)
+        marche.azzera(chiave.first, chiave.second);
+    for (const ChiaveRiga& chiave : marcati_)
+        marche.segna(chiave.first, chiave.second, stato_.PosInd, u'1');
+    return marche.scrivi(db);
 }
 
 // The flags and, in final mode, the progress, in one transaction, after the output completed;

@@ -45,9 +45,18 @@ const DefinizioneStampa& stampa(qint16 numero) {
 }
 
 QList<Colonna> colonne(const QString& campi, const QString& lunghezze) {
+    // A run builds every line with the same layout: it is read once.
+    thread_local QString ultimiCampi;
+    thread_local QString ultimeLunghezze;
+    thread_local QList<Colonna> ultimoElenco;
+    if (campi == ultimiCampi && lunghezze == ultimeLunghezze && !ultimoElenco.isEmpty())
+        return ultimoElenco;
     QList<Colonna> elenco;
     for (qsizetype i = 0; i + 1 < campi.size(); i += 2)
         elenco.append({numeroDueCifre(campi, i), numeroDueCifre(lunghezze, i)});
+    ultimiCampi = campi;
+    ultimeLunghezze = lunghezze;
+    ultimoElenco = elenco;
     return elenco;
 }
 

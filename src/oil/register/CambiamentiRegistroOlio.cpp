@@ -3,6 +3,7 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Esito.h"
 #include "hostdb/ValoriHost.h"
+#include "registers/MarcheStampate.h"
 
 namespace Olio {
 
@@ -37,38 +38,16 @@ void CambiamentiRegistroOlio::svuota() {
     inviati_.clear();
 }
 
-namespace {
-
-// The flags with `posizione` replaced by the bound value, the others as the row holds them.
-QString flagsConUnaPosizione(const SqlDialect& sql, int posizione) {
-    const QString flags = sql.concatena(
-        {QStringLiteral("COALESCE(des_campo_libero6, '')"),
-         QStringLiteral("'%1'").arg(QString(StatoStampatoRegistri::kLunghezza, u'0'))});
-    QStringList parti;
-    if (posizione > 1)
-        parti << sql.sottostringa(flags, 1, posizione - 1);
-    parti << QStringLiteral("?");
-    if (posizione < StatoStampatoRegistri::kLunghezza)
-        parti << sql.sottostringa(flags, posizione + 1,
-                                  StatoStampatoRegistri::kLunghezza - posizione);
-    return sql.concatena(parti);
-}
-
-} // namespace
-
 bool CambiamentiRegistroOlio::scrivi(const ContestoHost& contesto) const {
+    MarcheStampate marche;
     for (const auto& [chiave, stato] : stampati_) {
         const int posizione = posizioni_.at(chiave);
-        const auto scritto = contesto.azienda.esegui(
-            QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = %1 "
-                           "WHERE prg_movimento = ? AND prg_movimento_riga = ?")
-                .arg(flagsConUnaPosizione(contesto.azienda.dialetto(), posizione)),
-            {QString(stato.carattere(posizione)), chiave.first, chiave.second});
-        if (!scritto.ok()) {
-            ValoriHost::riporta(contesto.azienda, contesto.dialoghi,
-                                QStringLiteral("Aggiorna_Stato_Stampato"), scritto.errore);
-            return false;
-        }
+        marche.segna(chiave.first, chiave.second, posizione, stato.carattere(posizione));
+    }
+    if (const DbError scritte = marche.scrivi(contesto.azienda); !scritte.ok()) {
+        ValoriHost::riporta(contesto.azienda, contesto.dialoghi,
+                            QStringLiteral("Aggiorna_Stato_Stampato"), scritte);
+        return false;
     }
     for (auto it = inviati_.cbegin(); it != inviati_.cend(); ++it) {
         if (Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),

@@ -38,10 +38,10 @@ public:
     bool vuoto() const { return stampati_.empty() && inviati_.isEmpty(); }
     void svuota();
 
-    // One UPDATE per row and per party, bound, inside the caller's transaction (parties through
-    // the company connection while it is in one). A row's flags keep every position but the
-    // marked one as they stand (Null or short flags count as "0"). false after the first
-    // failure, reported.
+    // Inside the caller's transaction: the rows through the marks writer, one UPDATE per party
+    // (through the company connection while it is in one). A row's flags keep every position
+    // but the marked one as they stand (Null or short flags count as "0"). false after the
+    // first failure, reported.
     bool scrivi(const ContestoHost& contesto) const;
 
 private:

@@ -48,7 +48,7 @@ bool unoDellElenco(const auto& elenco, const QString& codice) {
 }
 
 QString riferimentoDocumento(const MovimentoOlio& riga) {
-    return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kRiferimentoDocumento).valore;
+    return riga.valoreTestata(kRiferimentoDocumento).valore;
 }
 
 } // namespace
@@ -154,8 +154,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
 
     // Document type and oil operation.
     if (stato.Tipo_Ordinamento == 1) {
-        valori.Tp_Doc =
-            valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kTipoDocumento).valore;
+        valori.Tp_Doc = riga.valoreTestata(kTipoDocumento).valore;
     } else {
         const QString causaleTestata = riga.testoTestata(QStringLiteral("Cod_Caumag"));
         const QString tipoCausale =

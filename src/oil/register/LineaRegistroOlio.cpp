@@ -227,6 +227,12 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     qsizetype lungCampo05 = 0;
     const QString& campi = stato.Campi_Stampa[0];
     const QString& lunghezze = stato.Lunghezze_Stampa[0];
+    // Room for the three lines at once: they grow a column at a time.
+    qsizetype larghezzaRiga = 0;
+    for (qsizetype p = 0; p + 1 < campi.size(); p += 2)
+        larghezzaRiga += QStringView(lunghezze).mid(p, 2).toInt() + stato.Br.size();
+    for (QString* r : {&righe.Riga1, &righe.Riga2, &righe.Riga3})
+        r->reserve(larghezzaRiga);
     for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
         const int codice = campi.mid(p, 2).toInt();
         const auto larghezza = static_cast<qint16>(lunghezze.mid(p, 2).toInt());
@@ -257,9 +263,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 2:
             if (c.articolo)
-                col.riga1 =
-                    valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kNumeroDocumentoTesta)
-                        .valore;
+                col.riga1 = riga.valoreTestata(kNumeroDocumentoTesta).valore;
             break;
         case 3:
             if (c.articolo)

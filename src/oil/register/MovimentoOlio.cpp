@@ -22,10 +22,42 @@ QString selezioneMovimentoOlio() {
         .arg(kLottoRiga, kSeparatore);
 }
 
+namespace {
+
+size_t hashNomeColonna(size_t h, char16_t c) {
+    return (h ^ QChar(c).toCaseFolded().unicode()) * 1099511628211ULL;
+}
+
+} // namespace
+
+ColonneMovimentoOlio::ColonneMovimentoOlio(const QSqlRecord& riga, const QSqlRecord& testata)
+    : riga_(indice(riga)), testata_(indice(testata)) {}
+
+size_t ColonneMovimentoOlio::Hash::operator()(QStringView nome) const {
+    size_t h = 14695981039346656037ULL;
+    for (const QChar c : nome)
+        h = hashNomeColonna(h, c.unicode());
+    return h;
+}
+
+size_t ColonneMovimentoOlio::Hash::operator()(QLatin1StringView nome) const {
+    size_t h = 14695981039346656037ULL;
+    for (const char c : nome)
+        h = hashNomeColonna(h, static_cast<uchar>(c));
+    return h;
+}
+
+ColonneMovimentoOlio::Indice ColonneMovimentoOlio::indice(const QSqlRecord& record) {
+    Indice i;
+    for (int c = 0; c < record.count(); ++c)
+        i.try_emplace(record.fieldName(c), c);
+    return i;
+}
+
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
     if (separatore_ < 0)
         prepara(query.record());
-    MovimentoOlio m{riga_, testata_};
+    MovimentoOlio m{riga_, testata_, posizioni_};
     for (int i = 0; i < separatore_; ++i)
         m.riga.setValue(i, query.value(i));
     for (int i = separatore_ + 1; i < colonne_; ++i)
@@ -36,7 +68,7 @@ MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlRecord& unito) {
     if (separatore_ < 0)
         prepara(unito);
-    MovimentoOlio m{riga_, testata_};
+    MovimentoOlio m{riga_, testata_, posizioni_};
     for (int i = 0; i < separatore_; ++i)
         m.riga.setValue(i, unito.value(i));
     for (int i = separatore_ + 1; i < colonne_; ++i)
@@ -53,33 +85,59 @@ void DivisoreMovimentoOlio::prepara(const QSqlRecord& unito) {
         else if (i > separatore_)
             testata_.append(unito.field(i));
     }
+    posizioni_ = std::make_shared<const ColonneMovimentoOlio>(riga_, testata_);
 }
 
 std::optional<QString> MovimentoOlio::lottoRiga() const {
-    const QVariant lotto = riga.value(kLottoRiga);
+    const QVariant lotto = valoreRiga(kLottoRiga);
     if (ValoriHost::nullo(lotto))
         return std::nullopt;
     return ValoriHost::testoItaliano(lotto);
 }
 
+QVariant MovimentoOlio::valoreRiga(const QString& colonna) const {
+    return colonne ? riga.value(colonne->riga(colonna)) : riga.value(colonna);
+}
+
+QVariant MovimentoOlio::valoreTestata(const QString& colonna) const {
+    return colonne ? testata.value(colonne->testata(QStringView(colonna))) : testata.value(colonna);
+}
+
 QString MovimentoOlio::testoRiga(const QString& colonna) const {
-    return Db::testo(riga.value(colonna));
+    return Db::testo(valoreRiga(colonna));
 }
 
 QString MovimentoOlio::testoTestata(const QString& colonna) const {
-    return Db::testo(testata.value(colonna));
+    return Db::testo(valoreTestata(colonna));
+}
+
+Lettura<QString> MovimentoOlio::valoreTestata(qint16 selettore) const {
+    if (!colonne)
+        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(testata), selettore);
+    return valoreMG_MOVMAGT(
+        [this](const char* nome) {
+            return testata.value(colonne->testata(QLatin1StringView(nome)));
+        },
+        selettore);
+}
+
+void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& valore) {
+    if (colonne)
+        riga.setValue(colonne->riga(colonna), valore);
+    else
+        riga.setValue(colonna, valore);
 }
 
 qint32 MovimentoOlio::prgMovimento() const {
-    return riga.value(QStringLiteral("prg_movimento")).toInt();
+    return valoreRiga(QStringLiteral("prg_movimento")).toInt();
 }
 
 qint16 MovimentoOlio::prgRiga() const {
-    return static_cast<qint16>(riga.value(QStringLiteral("prg_movimento_riga")).toInt());
+    return static_cast<qint16>(valoreRiga(QStringLiteral("prg_movimento_riga")).toInt());
 }
 
 QDate MovimentoOlio::datMovimento() const {
-    return Db::data(riga.value(QStringLiteral("dat_movimento")));
+    return Db::data(valoreRiga(QStringLiteral("dat_movimento")));
 }
 
 RigaMovimento MovimentoOlio::rigaMovimento() const {

@@ -13,23 +13,74 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace Olio {
+
+// The positions of the columns of a scan's rows and heads by name (letter case aside, the
+// first of a name as QSqlRecord finds it), found once per scan and shared by its rows.
+class ColonneMovimentoOlio {
+public:
+    ColonneMovimentoOlio(const QSqlRecord& riga, const QSqlRecord& testata);
+    // -1 when the record has no such column.
+    int riga(QStringView nome) const { return trova(riga_, nome); }
+    int testata(QStringView nome) const { return trova(testata_, nome); }
+    int testata(QLatin1StringView nome) const { return trova(testata_, nome); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(QStringView nome) const;
+        size_t operator()(QLatin1StringView nome) const;
+    };
+    struct Uguale {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const {
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
+        bool operator()(QStringView a, QLatin1StringView b) const {
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
+        bool operator()(QLatin1StringView a, QStringView b) const {
+            return b.compare(a, Qt::CaseInsensitive) == 0;
+        }
+    };
+    using Indice = std::unordered_map<QString, int, Hash, Uguale>;
+    static Indice indice(const QSqlRecord& record);
+    template <typename Nome> static int trova(const Indice& indice, Nome nome) {
+        const auto trovata = indice.find(nome);
+        return trovata == indice.end() ? -1 : trovata->second;
+    }
+
+    Indice riga_;
+    Indice testata_;
+};
 
 // prg_movimento, prg_movimento_riga: the key of a movement row.
 using ChiaveRigaMovimento = std::pair<qint32, qint16>;
 
 struct MovimentoOlio {
+    MovimentoOlio() = default;
+    MovimentoOlio(QSqlRecord r, QSqlRecord t,
+                  std::shared_ptr<const ColonneMovimentoOlio> c = nullptr)
+        : riga(std::move(r)), testata(std::move(t)), colonne(std::move(c)) {}
+
     QSqlRecord riga;
     QSqlRecord testata;
+    // The positions of the columns when a scan read the row (DivisoreMovimentoOlio); without
+    // them a column is looked up by name in the record.
+    std::shared_ptr<const ColonneMovimentoOlio> colonne;
 
-    QVariant valoreRiga(const QString& colonna) const { return riga.value(colonna); }
-    QVariant valoreTestata(const QString& colonna) const { return testata.value(colonna); }
+    QVariant valoreRiga(const QString& colonna) const;
+    QVariant valoreTestata(const QString& colonna) const;
     // A column as text, Null read as "".
     QString testoRiga(const QString& colonna) const;
     QString testoTestata(const QString& colonna) const;
+    // A value of the head as valoreMG_MOVMAGT gives it.
+    Lettura<QString> valoreTestata(qint16 selettore) const;
 
     qint32 prgMovimento() const;
     qint16 prgRiga() const;
@@ -50,9 +101,7 @@ struct MovimentoOlio {
         return q.trovato() ? q.valore : 0.0;
     }
     // Replaces a column of the row held here (after the database was changed).
-    void impostaRiga(const QString& colonna, const QVariant& valore) {
-        riga.setValue(colonna, valore);
-    }
+    void impostaRiga(const QString& colonna, const QVariant& valore);
 };
 
 // The select list of a join of MG_MOVMAGR (alias R) with MG_MOVMAGT (alias T): the row's
@@ -72,6 +121,7 @@ private:
 
     int separatore_ = -1;
     int colonne_ = 0;
+    std::shared_ptr<const ColonneMovimentoOlio> posizioni_;
     QSqlRecord riga_;
     QSqlRecord testata_;
 };

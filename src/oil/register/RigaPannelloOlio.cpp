@@ -11,8 +11,7 @@ constexpr qint16 kDescrizioneDocumento = 9;
 QString Prepara_Riga_Pannello(const MovimentoOlio& riga) {
     const QString soggetto = riga.rigaArticolo() ? QStringLiteral(" Articolo <") + riga.codArt()
                                                  : QStringLiteral(" Esame Articolo <Commento");
-    const QString documento =
-        valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga.testata), kDescrizioneDocumento).valore;
+    const QString documento = riga.valoreTestata(kDescrizioneDocumento).valore;
     return soggetto + QStringLiteral(">. Doc.n. ") + documento;
 }
 

@@ -92,16 +92,16 @@ ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dia
         return a;
     const QSqlRecord& r = *letta.valore;
     const auto origine =
-        AttributiOlio::leggiOrigineRecipiente(r.value(QStringLiteral("des_campo_libero19")));
+        AttributiOlio::leggiOrigineRecipiente(r.value(ArtBase::des_campo_libero19));
     a.origine = origine.origine;
     a.recipiente = origine.recipiente;
-    a.gestioneLotti = Db::testo(r.value(QStringLiteral("flg_gest_lotti"))).trimmed() == u'1';
-    a.lotto = Db::testo(r.value(QStringLiteral("des_campo_libero5"))).trimmed();
-    const QString formato = Db::testo(r.value(QStringLiteral("des_campo_libero4"))).trimmed();
+    a.gestioneLotti = Db::testo(r.value(ArtBase::flg_gest_lotti)).trimmed() == u'1';
+    a.lotto = Db::testo(r.value(ArtBase::des_campo_libero5)).trimmed();
+    const QString formato = Db::testo(r.value(ArtBase::des_campo_libero4)).trimmed();
     if (ConversioniNumeriche::numeroDecimale(formato).value_or(0) != 0)
         a.formato = formato;
-    a.nonEtichettato = Db::testo(r.value(QStringLiteral("ind_campo_libero14"))).trimmed() == u'1';
-    const QString campo20 = Db::testo(r.value(QStringLiteral("des_campo_libero20")));
+    a.nonEtichettato = Db::testo(r.value(ArtBase::ind_campo_libero14)).trimmed() == u'1';
+    const QString campo20 = Db::testo(r.value(ArtBase::des_campo_libero20));
     // The article reader's vintage: "" for a year whose value is 0.
     const QString annata =
         valoreMG_ArtBase(cache.contesto(), letta.valore, kAnnataArticolo).valore.toString();
@@ -110,7 +110,7 @@ ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dia
     if (numerica && annata.size() == 4)
         a.annata = annata;
     a.numeroCertificato = campo20.mid(4, 10).trimmed();
-    a.dataCertificato = r.value(QStringLiteral("dat_campo_libero12"));
+    a.dataCertificato = r.value(ArtBase::dat_campo_libero12);
     return a;
 }
 
@@ -336,8 +336,7 @@ QString CostruttoreOperazione::valore(int campo) {
     case 4:
         return riga_.datMovimento().toString(kFormatoDataRecord);
     case 5:
-        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(riga_.testata), kNumeroDocumentoTesta)
-            .valore;
+        return riga_.valoreTestata(kNumeroDocumentoTesta).valore;
     case 6:
         return Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoDataRecord);
     case 7:

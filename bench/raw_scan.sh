@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Times each register benchmark and, in the same run, the sqlite3 shell running the register's
+# own statements on the same database file (see bench/ScansioneGrezza.h), and prints the CPU
+# time of both and their ratio. Uses the benchmark programs of an optimised build:
+#   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build
+#   bench/raw_scan.sh [regex of the programs to run, e.g. olio]   (BUILD_DIR: default build)
+# Each benchmark runs REPETIZIONI times (3 by default) and the least CPU time of each side counts,
+# so that a busy machine disturbs the figures less.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR=${BUILD_DIR:-build}
+FILTRO=${1:-.}
+REPETIZIONI=${REPETIZIONI:-3}
+for programma in sqlite3 jq; do
+    command -v "$programma" >/dev/null || { echo "$programma manca (scripts/dipendenze.sh)" >&2; exit 1; }
+done
+
+# program  benchmarks
+MISURE=(
+    "bench_registro_cantina BM_Registro(Prova|Definitivo)/(100000|1000000)$"
+    "bench_registro_imbottigliamento BM_Stampa(DiProva|Definitiva)/100000$"
+    "bench_registro_olio BM_Registro(Prova|ProvaConFileUpload|Definitivo)/"
+    "bench_registro_accise BM_StampaDiProva(ConInterchange)?/100000$"
+    "bench_registro_molitura BM_StampaDefinitiva/100000$"
+    "bench_esportazione_mipaaf BM_Registro(Con|Senza)Esportazione/100000$"
+)
+
+registro=$(mktemp)
+trap 'rm -f "$registro"' EXIT
+printf '%-55s %10s %12s %12s %7s\n' benchmark rows "CPU ms" "sqlite3 ms" ratio
+for misura in "${MISURE[@]}"; do
+    read -r programma filtro <<<"$misura"
+    [[ $programma =~ $FILTRO ]] || continue
+    eseguibile="$BUILD_DIR/bench/$programma"
+    [ -x "$eseguibile" ] || { echo "$eseguibile manca: costruire $BUILD_DIR" >&2; exit 1; }
+    LUTEM_SCANSIONE_GREZZA=1 "$eseguibile" --benchmark_filter="$filtro" \
+        --benchmark_repetitions="$REPETIZIONI" --benchmark_format=json 2>>"$registro" |
+        jq -r '
+            [.benchmarks[] | select((.run_type // "iteration") == "iteration")] |
+            group_by(.run_name // .name)[] |
+            (.[0].run_name // .[0].name) as $nome |
+            (if .[0].time_unit == "ns" then 1e-6 elif .[0].time_unit == "us" then 1e-3
+             elif .[0].time_unit == "s" then 1e3 else 1 end) as $ms |
+            if any(.[]; .error_occurred) then
+                "\($nome)\tERROR\t\([.[] | .error_message // empty] | first)"
+            else [$nome, (.[0].righe_grezze // 0), ([.[].cpu_time] | min * $ms),
+                  ([.[].scansione_grezza_ms // 0] | min)] | @tsv end' |
+        while IFS=$'\t' read -r nome righe cpu grezza; do
+            if [ "$righe" = ERROR ]; then
+                echo "$nome: $grezza" >&2
+                exit 1
+            fi
+            awk -v n="${programma#bench_} ${nome%%/iterations:*}" -v r="$righe" -v c="$cpu" \
+                -v g="$grezza" 'BEGIN {
+                printf "%-55s %10d %12.0f %12.0f %6.1fx\n", n, r, c, g, (g > 0 ? c / g : 0) }'
+        done
+done
+echo
+echo "The statements run in sqlite3:"
+grep '^sqlite3: ' "$registro" | sort -u | cut -c10-400

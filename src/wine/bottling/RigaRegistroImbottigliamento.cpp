@@ -1,0 +1,327 @@
+#include "wine/bottling/RigaRegistroImbottigliamento.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/Lotti.h"
+#include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/DbError.h"
+#include "platform/Dialoghi.h"
+#include "wine/bottling/ColonneLayoutImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+using ValoriHost::taglia;
+using ValoriHost::testoItaliano;
+using ValoriHost::testoNumero;
+
+const QString kCalcolaQtaI = QStringLiteral("Calcola_QTA_I");
+
+void fallita(Dialoghi& dialoghi, const QString& descrizione) {
+    dialoghi.erroreSub(kCalcolaQtaI,
+                       DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
+}
+
+class CostruttoreRiga {
+public:
+    CostruttoreRiga(ContestoRigaImb& c, const TestataImbottigliamento& testa,
+                    const RigaImbottigliamento& riga)
+        : c_(c), imp_(c.impostazioni), testa_(testa), riga_(riga) {}
+
+    RigheRegistroImb costruisci() {
+        RigheRegistroImb r;
+        if (riga_.articolo())
+            inizioArticolo(r.apporto);
+        const QList<ColonnaLayoutImb> campi = colonneLayoutImb(imp_.campi, imp_.lunghezze);
+        QString principale;
+        for (const ColonnaLayoutImb& campo : campi) {
+            TestoColonnaImb t = testoCampo(campo, r.apporto);
+            principale +=
+                FormattaStringa(t.testo, t.tipo, campo.larghezza, t.decimali, c_.dialoghi) +
+                imp_.Car_Separatore;
+        }
+        r.righe << principale;
+        if (continuazione_.isEmpty() || larghezzaDescrizione_ <= 0)
+            return r;
+        for (qsizetype inizio = 0; inizio < continuazione_.size();
+             inizio += larghezzaDescrizione_) {
+            const QString fetta = continuazione_.mid(inizio, larghezzaDescrizione_);
+            QString linea;
+            for (const ColonnaLayoutImb& campo : campi) {
+                QString testo = campo.codice == 3 ? fetta : QString();
+                qint16 tipo = 0;
+                linea += FormattaStringa(testo, tipo, campo.larghezza, 0, c_.dialoghi) +
+                         imp_.Car_Separatore;
+            }
+            r.righe << linea;
+        }
+        return r;
+    }
+
+private:
+    void inizioArticolo(ApportoRigaImb& apporto) {
+        ++c_.corsa.PMovMag;
+        const auto formato = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 2);
+        QString testoFormato = formato.errore() ? QString() : testoItaliano(formato.valore);
+        const QString codice = Formatta_Codice_Formato(testoFormato);
+        c_.totali.Aggiuge_Formato_Alla_Lista(codice);
+        c_.corsa.Ind_For = codice;
+        if (!ValoriHost::nullo(riga_.cod_dep_mov))
+            c_.corsa.Ind_Dep = testoItaliano(riga_.cod_dep_mov);
+        apporto.deposito = c_.corsa.Ind_Dep;
+        apporto.formato = c_.corsa.Ind_For;
+        nonStampata_ = imp_.Solo_Riepilogo || !Imbottigliamento::stampato(riga_.des_campo_libero6);
+    }
+
+    bool imbottigliamento() const {
+        return riga_.articolo() && imp_.tipiImbottigliamento.contains(testa_.cod_tipodoc);
+    }
+    bool sfrido() const { return riga_.articolo() && imp_.tipiSfridi.contains(testa_.cod_tipodoc); }
+
+    QString segno() {
+        if (ValoriHost::nullo(riga_.Cod_Caumag))
+            return QString();
+        const auto s = c_.cache.Leggi_CA_CAUMAG(testoItaliano(riga_.Cod_Caumag), 1);
+        return s.trovato() ? taglia(testoItaliano(s.valore)) : QString();
+    }
+
+    TestoColonnaImb testoCampo(const ColonnaLayoutImb& campo, ApportoRigaImb& apporto) {
+        TestoColonnaImb t;
+        switch (campo.codice) {
+        case 0:
+            if (riga_.articolo()) {
+                t.testo = u' ' + QString::number(imp_.Ult_Riga_Def + c_.corsa.PMovMag);
+                t.tipo = 1;
+            }
+            break;
+        case 1:
+            t.testo = ValoriHost::testoData(riga_.dat_movimento);
+            break;
+        case 2:
+            t.testo = numeroDocumento();
+            break;
+        case 3:
+            t.testo = descrizione(campo.larghezza);
+            break;
+        case 4:
+            if (imbottigliamento()) {
+                const QString s = segno();
+                const auto litri = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 0);
+                if (litri && *litri != 0)
+                    t = {(s == u"-" ? QStringLiteral("-") : QString()) + testoNumero(*litri), 2, 2};
+            }
+            break;
+        case 5:
+            if (sfrido()) {
+                const auto litri = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 0);
+                if (litri && *litri != 0) {
+                    t = {testoNumero(*litri), 2, 2};
+                    if (nonStampata_)
+                        apporto.quantita.sfridi += *litri;
+                }
+            }
+            break;
+        case 6:
+            if (riga_.articolo() && contato_) {
+                const auto litri = ConversioniNumeriche::numeroDecimale(c_.corsa.Ind_For);
+                if (litri)
+                    t = {testoNumero(*litri), 2, 3};
+            }
+            break;
+        case 7:
+            if (imbottigliamento())
+                pezzi(t, apporto);
+            break;
+        case 8:
+            if (riga_.articolo())
+                t.testo = testoItaliano(riga_.cod_dep_mov);
+            break;
+        case 9:
+            if (riga_.articolo())
+                t.testo = c_.cache.Leggi_MG_TIPODOC(1, testa_.cod_tipodoc).valore;
+            break;
+        default:
+            break;
+        }
+        return t;
+    }
+
+    void pezzi(TestoColonnaImb& t, ApportoRigaImb& apporto) {
+        const QString s = segno();
+        const auto quantita = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 1);
+        if (quantita && *quantita != 0) {
+            contato_ = true;
+            t = {(s == u"-" ? QStringLiteral("-") : QString()) + testoNumero(*quantita), 1, 0};
+            if (nonStampata_) {
+                if (s == u"-")
+                    apporto.quantita.scarichi += *quantita;
+                else
+                    apporto.quantita.carichi += *quantita;
+            }
+        }
+        if (s == u"+") {
+            const auto litri = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 0);
+            if (litri)
+                apporto.litriImbottigliati += *litri;
+        }
+    }
+
+    QString numeroDocumento() const {
+        QString numero = taglia(testoItaliano(testa_.Des_Num_Doc));
+        const QString serie = taglia(testoItaliano(testa_.sig_serie_doc));
+        if (!serie.isEmpty())
+            numero += u'/' + serie;
+        return numero;
+    }
+
+    QString descrizione(qint16 larghezza) {
+        larghezzaDescrizione_ = larghezza;
+        QString testo = testoItaliano(riga_.Des_articolo_riga);
+        if (larghezza <= 0)
+            return testo;
+        if (testo.size() > larghezza) {
+            QString resto = testo.mid(larghezza);
+            Accoda_Campo_Riga(larghezza, resto, continuazione_);
+            testo = testo.left(larghezza);
+        }
+        if (riga_.articolo()) {
+            QString lotto = testoLotto();
+            if (!lotto.isEmpty())
+                Accoda_Campo_Riga(larghezza, lotto, continuazione_);
+        }
+        return testo;
+    }
+
+    QString testoLotto() {
+        const auto gestito = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 4);
+        if (gestito.trovato() && testoItaliano(gestito.valore) == u"1") {
+            if (riga_.lotto) {
+                if (ValoriHost::nullo(riga_.lotto->Cod_Lotto))
+                    return QString();
+                QString testo = QStringLiteral("Lotto ") + testoItaliano(riga_.lotto->Cod_Lotto);
+                const QString descrizione = testoItaliano(riga_.lotto->Des_Lotto);
+                if (!descrizione.isEmpty())
+                    testo += u'-' + descrizione;
+                return testo;
+            }
+            QString lotto;
+            QVariant valore;
+            if (Leggi_MG_LOTTI_RIG(c_.cache.contesto(), riga_.Cod_Art, riga_.prg_movimento,
+                                   riga_.prg_movimento_riga, lotto, valore) != Esito::kTrovato)
+                return QString();
+            QString testo = QStringLiteral("Lotto ") + lotto;
+            const auto descrizione = Leggi_MG_LOTTI(c_.cache.contesto(), riga_.Cod_Art, lotto);
+            if (descrizione.trovato() && !descrizione.valore.isEmpty())
+                testo += u'-' + descrizione.valore;
+            return testo;
+        }
+        if (imp_.Opz_Stampa_Lotto == u"1") {
+            const auto libero5 = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 3);
+            const QString lotto = libero5.trovato() ? testoItaliano(libero5.valore) : QString();
+            return lotto.isEmpty() ? QString() : QStringLiteral("Lotto ") + lotto;
+        }
+        if (imp_.Opz_Stampa_Cl5 == u"1") {
+            const QString lotto = testoItaliano(riga_.des_campo_libero5);
+            return taglia(lotto).isEmpty() ? QString() : QStringLiteral("Lotto ") + lotto;
+        }
+        return QString();
+    }
+
+    ContestoRigaImb& c_;
+    const ImpostazioniRigaImb& imp_;
+    const TestataImbottigliamento& testa_;
+    const RigaImbottigliamento& riga_;
+    bool nonStampata_ = false;
+    bool contato_ = false; // an 07 field of the line printed a count
+    QString continuazione_;
+    qint16 larghezzaDescrizione_ = 0;
+};
+
+} // namespace
+
+void ApportoRigaImb::applica(TotaliFormati& totali) const {
+    totali.aggiungi(deposito, formato, quantita);
+    totali.Tot_Litri[1] += litriImbottigliati;
+}
+
+RigheRegistroImb Prepara_Riga_RImb(ContestoRigaImb& contesto, const TestataImbottigliamento& testa,
+                                   const RigaImbottigliamento& riga) {
+    return CostruttoreRiga(contesto, testa, riga).costruisci();
+}
+
+void Stampa_Riga_Registro_Imb(ContestoRigaImb& contesto, const TestataImbottigliamento& testa,
+                              const RigaImbottigliamento& riga,
+                              const std::function<void(const QString&)>& stampaRiga) {
+    const RigheRegistroImb r = Prepara_Riga_RImb(contesto, testa, riga);
+    r.apporto.applica(contesto.totali);
+    if (contesto.impostazioni.Solo_Riepilogo)
+        return;
+    for (const QString& linea : r.righe)
+        if (!linea.isEmpty())
+            stampaRiga(linea);
+    contesto.corsa.Stampato_Qualcosa = 1;
+}
+
+std::optional<double> Calcola_QTA_I(CacheLetture& cache, Dialoghi& dialoghi,
+                                    const RigaImbottigliamento& riga, qint16 modo) {
+    qint16 principale = 0;
+    QString mlt;
+    QString mltDiv;
+    const qint16 esito =
+        cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
+    if (esito == Esito::kErroreDb)
+        return std::nullopt;
+    if (esito != Esito::kTrovato) {
+        fallita(dialoghi, QStringLiteral("L'articolo %1 non ha l'unità di misura %2")
+                              .arg(riga.Cod_Art, riga.Cod_Um_Doc));
+        return std::nullopt;
+    }
+    const auto moltiplica = ConversioniNumeriche::numeroDecimale(mlt);
+    const auto dividi = ConversioniNumeriche::numeroDecimale(mltDiv);
+    if (!moltiplica || !dividi || *moltiplica == 0 || *dividi == 0) {
+        fallita(dialoghi, QStringLiteral("Fattori di conversione non validi \"%1\" / \"%2\" "
+                                         "dell'articolo %3, unità %4")
+                              .arg(mlt, mltDiv, riga.Cod_Art, riga.Cod_Um_Doc));
+        return std::nullopt;
+    }
+    if (ValoriHost::nullo(riga.Qta_Merce)) {
+        fallita(dialoghi, QStringLiteral("Quantità mancante"));
+        return std::nullopt;
+    }
+    const double quantita = riga.Qta_Merce.toDouble() * *dividi / *moltiplica;
+    if (modo != 0)
+        return quantita;
+
+    const auto articolo = cache.rigaMG_ARTBASE(riga.Cod_Art);
+    if (!articolo.ok()) {
+        fallita(dialoghi, articolo.errore.descrizione);
+        return std::nullopt;
+    }
+    if (!articolo.valore)
+        return quantita;
+    const QVariant colonna = articolo.valore->value(ArtBase::des_campo_libero4);
+    const QString formato = taglia(testoItaliano(colonna));
+    if (formato.isEmpty())
+        return quantita;
+    const auto litri = ConversioniNumeriche::numeroDecimale(formato);
+    if (!litri) {
+        fallita(dialoghi, QStringLiteral("Il formato \"%1\" dell'articolo %2 non è un numero")
+                              .arg(formato, riga.Cod_Art));
+        return std::nullopt;
+    }
+    return *litri == 0 ? quantita : quantita * *litri;
+}
+
+QString Formatta_Codice_Formato(QString& formato) {
+    qsizetype p = formato.indexOf(u',') + 1;
+    if (p == 0) {
+        formato += QStringLiteral(",00000");
+        p = 2;
+    }
+    const QString testa = (QStringLiteral("000") + formato.left(p)).right(4);
+    return (testa + formato.mid(p) + QStringLiteral("00000")).left(9);
+}

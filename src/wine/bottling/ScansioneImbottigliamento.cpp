@@ -1,0 +1,74 @@
+#include "wine/bottling/ScansioneImbottigliamento.h"
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
+#include "wine/bottling/LetturaMovimentiImbottigliamento.h"
+#include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
+#include "wine/bottling/RiepilogoFormati.h"
+
+namespace {
+
+using ValoriHost::testoItaliano;
+
+} // namespace
+
+bool ScansioneImbottigliamento::Esamina_MG_MOVMAGR(CorsaRegistroImb& corsa, TotaliFormati& totali) {
+    bool riuscito = true;
+    errore_ = scorriMovimentiImbottigliamento(azienda_, parametri_.dal, parametri_.al,
+                                              [&](const MovimentoImbottigliamento& m) {
+                                                  riuscito = movimento(m, corsa, totali);
+                                                  return riuscito;
+                                              });
+    return errore_.ok() && riuscito;
+}
+
+bool ScansioneImbottigliamento::movimento(const MovimentoImbottigliamento& m,
+                                          CorsaRegistroImb& corsa, TotaliFormati& totali) {
+    const TestataImbottigliamento& testa = m.testa;
+    if (selezione_.Filtra_Testate_Documenti(testa.cod_tipodoc, m.dat_movimento) == 1)
+        return true;
+    corsa.Stampato_Qualcosa = 0;
+    const bool controllo = parametri_.Tstampa == 2;
+    const bool definitiva = parametri_.Tstampa == 1;
+    const bool scarico = selezione_.regole().scaricoBotte(testa.cod_tipodoc);
+    ContestoRigaImb contesto{cache_, dialoghi_, parametri_.riga, corsa, totali};
+    for (const RigaMovimentoImb& letta : m.righe) {
+        RigaImbottigliamento riga = letta.riga;
+        const EsitoFiltroImb filtro =
+            selezione_.Filtra_Righe_Documenti(testa, riga, letta.num_esercizio);
+        if (!filtro.ok()) {
+            errore_ = filtro.errore;
+            return false;
+        }
+        if (filtro.Salta == 1)
+            continue;
+        if (pannello_)
+            pannello_(Imbottigliamento::Prepara_Riga_Pannello(
+                {riga.ind_tiporiga, riga.Cod_Art, testa.Des_Num_Doc, testa.sig_serie_doc,
+                 testa.Dat_Doc}));
+        const Chiave chiave{riga.prg_movimento, riga.prg_movimento_riga};
+        if (scarico) {
+            const auto segno = cache_.Leggi_CA_CAUMAG(testoItaliano(riga.Cod_Caumag), 1);
+            if (segno.errore())
+                return false;
+            if (segno.trovato() && ValoriHost::taglia(testoItaliano(segno.valore)) == u"-")
+                if (const auto litri = Calcola_QTA_I(cache_, dialoghi_, riga, 0))
+                    totali.Tot_Litri[0] += *litri;
+        } else if (controllo) {
+            if (!Elabora_X_Stampa_Controllo(cache_, dialoghi_, parametri_.riga.tipiSfridi, testa,
+                                            riga, totali, corsa.PMovMag))
+                return false;
+            continue;
+        } else {
+            bool stampato = true;
+            Stampa_Riga_Registro_Imb(contesto, testa, riga, [&](const QString& linea) {
+                stampato = stampato && stampa_(linea);
+            });
+            if (!stampato)
+                return false;
+        }
+        if (definitiva)
+            marche_.segna(chiave.first, chiave.second, Imbottigliamento::kPosInd, u'1');
+    }
+    return corsa.Stampato_Qualcosa != 1 || stampa_(parametri_.separatore);
+}

@@ -1,0 +1,117 @@
+#include "wine/master/StampaCategorieVino.h"
+
+#include "core/CampiFissi.h"
+#include "core/PagineStampa.h"
+#include "core/StatoStampa.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+
+const QString kRegolaCategorieVino = QStringLiteral(
+    "|---------------|-----------------------------------|----|----|----|----|----|----|----|"
+    "----|----|----|----|----|----|----|----|----|----|----|----|-----|-----|-----|-----|-----|");
+const QString kTitoliCategorieVino = QStringLiteral(
+    "|Cod. Categoria |Descrizione della Categoria Vino   |Anna|Cate|P.En|ZoVi|Clas|Colo|MenT|"
+    "Nome|Vari|Prov|TeZu|Vign|ObDe|Biol|Atto|Bacc|SZon|altr|Libe|  %  |Massa|Alcom|Alcom|Alcom|");
+const QString kTabelle = QStringLiteral(
+    "|               |Tabella mipaaf di riferimento      |ta  |6.02|6.03|6.04|6.05|6.06|6.07|"
+    "6.08|6.09|6.10|6.11|a   |6.14|6.15|6.16|6.17|6.18|Var.|ro  | IGP |Vol. |Total|Poten|Effet|");
+const QString kDoppia = QStringLiteral("**CAT.DOPPIA**");
+const QString kNota1 = QStringLiteral("**CAT.DOPPIA** stà ad indicare che la categoria precedente "
+                                      "ha le stesse caratteristiche di quella in esame.");
+const QString kNota2 = QStringLiteral("               Si consiglia di unificare le categorie con "
+                                      "le stesse caratteristiche.");
+constexpr qsizetype kInizioConfronto = 52;     // character 53
+constexpr qsizetype kLunghezzaConfronto = 108; // to character 160
+constexpr qsizetype kInizioDoppia = 38;        // character 39
+
+} // namespace
+
+QString rigaCategoria(const QString& codice, const QString& descrizione,
+                      const VettoreCategoria& attributi, QChar separatore) {
+    QString riga =
+        separatore + campoFisso(codice, 15) + separatore + campoFisso(descrizione, 35) + separatore;
+    for (int p = 1; p <= 20; ++p)
+        if (p != 13)
+            riga += campoFisso(attributi[static_cast<size_t>(p)], 4) + separatore;
+    for (int p = 21; p <= 25; ++p)
+        riga += campoFisso(attributi[static_cast<size_t>(p)], 5) + separatore;
+    return riga;
+}
+
+QString segnaDoppia(const QString& riga, const QString& precedente) {
+    if (precedente.isEmpty() || riga.mid(kInizioConfronto, kLunghezzaConfronto) !=
+                                    precedente.mid(kInizioConfronto, kLunghezzaConfronto))
+        return riga;
+    QString segnata = riga;
+    segnata.replace(kInizioDoppia, kDoppia.size(), kDoppia);
+    return segnata;
+}
+
+qint16 StampaCategorieVino::esegui(ContestoSuite& contesto, const OpzioniStampaCategorie& o) {
+    PagineStampa pagine(stato_);
+    pagine.pulisci();
+    pagine.slot(5) = kRegolaCategorieVino;
+    pagine.slot(6) = kTitoliCategorieVino;
+    pagine.slot(8) = kTabelle;
+    if (o.dispositivo != Dispositivo::File) {
+        pagine.slot(1) = QString(kLarghezzaRigaCategoria, u'=');
+        pagine.slot(2) = PagineStampa::rigaFoglio(kLarghezzaRigaCategoria);
+        pagine.slot(3) = QString(kLarghezzaRigaCategoria, u'=');
+        pagine.slot(4) = QStringLiteral("Brogliaccio Categorie Vino al ") + o.dataStampa;
+    }
+    if (!pagine.apri(o.dispositivo, kNomeFile, kLarghezzaRigaCategoria))
+        return kStampaNonAperta;
+
+    QStringList condizioni;
+    Parametri valori;
+    if (!o.daCodice.trimmed().isEmpty()) {
+        condizioni << QStringLiteral("Cod_Cat >= ?");
+        valori << o.daCodice.trimmed();
+    }
+    if (!o.aCodice.trimmed().isEmpty()) {
+        condizioni << QStringLiteral("Cod_Cat <= ?");
+        valori << o.aCodice.trimmed();
+    }
+    if (!o.ancheObsoleti)
+        condizioni << QStringLiteral("Obs_Cat IS NULL");
+    const QString sql =
+        QStringLiteral("SELECT * FROM XX_TAB_CATVINO") +
+        (condizioni.isEmpty()
+             ? QString()
+             : QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "))) +
+        QStringLiteral(" ORDER BY Annata, Cat_Vin_02, Pra_Eno_03, Zon_Vin_04, Classif_05, "
+                       "Colore_06, Men_Tra_07, Dop_Igp_08, Varieta_09, Proven_10, Cod_Vigna, "
+                       "Obb_Der_14, Flg_Bio_15, Bacchus_17, Sot_Zon_18, Altre_Var, Massa_Vo");
+    QString precedente;
+    bool scritte = true;
+    bool fallita = false;
+    const DbError errore = contesto.azienda.scorri(sql, valori, [&](const QSqlRecord& r) {
+        VettoreCategoria attributi;
+        if (!Sposta_Campi_Su_Vettore(contesto, r, attributi)) {
+            fallita = true;
+            return false;
+        }
+        const QString riga = segnaDoppia(
+            rigaCategoria(Db::testo(r.value(QStringLiteral("Cod_Cat"))),
+                          Db::testo(r.value(QStringLiteral("Des_Cat"))), attributi, o.separatore),
+            precedente);
+        if (!pagine.scriviRiga(riga)) {
+            scritte = false;
+            return false;
+        }
+        precedente = riga;
+        return true;
+    });
+    if (!errore.ok()) {
+        TestiSuite::riporta(contesto, QStringLiteral("Esamina_Record"), errore);
+        fallita = true;
+    }
+    if (scritte && !fallita)
+        scritte = pagine.scriviRiga(kNota1) && pagine.scriviRiga(kNota2);
+    const bool chiuso = pagine.chiudi();
+    return scritte && !fallita && chiuso ? kStampaEseguita : kStampaFallita;
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+// One pass of the cellar register over the movements of its period: heads in date, time and
+// number order, each through the head filter, then its rows through the row filter to the
+// register printing (or the control totals), and, when the telematic files are written, the
+// lines of the movements file for the linked movements and the article rows.
+//
+//   StatoEsecuzioneRegistro esecuzione;               // one per run, across its passes
+//   ScansioneRegistroCantina scansione(cache, suite, stato, passata, passi, ricerca,
+//                                      articoli, &esportazione, stati);
+//   if (!scansione.Esamina_MG_MOVMAGT(esecuzione)) return;  // reported
+//   ... scansione.UltimaData() ...
+
+#include "hostdb/Esito.h"
+#include "suitedb/ContestoSuite.h"
+#include "wine/register/FiltroTestataRegistro.h"
+#include "wine/register/LetturaMovimentiRegistro.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+#include "wine/register/PassataRegistroCantina.h"
+#include "wine/register/StatiStampatiRaccolti.h"
+#include "wine/register/StatoRegistroCantina.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class CacheLetture;
+class Dialoghi;
+struct ContestoHost;
+
+// What a run keeps across its passes: the parties, articles and linked movements already
+// exported, and whether the run log has lines.
+struct StatoEsecuzioneRegistro {
+    QSet<QString> Lista_Cli_For;
+    QSet<QString> Lista_Articoli;
+    QSet<qint32> Lista_Mov_Collegati;
+    bool Log_Scritto = false;
+};
+
+// One line of the movements file, with the values of the writer's arguments.
+struct RigaTelematica {
+    qint16 tipoRiga = 0;
+    qint16 numeroRiga = 0;
+    QString articolo;
+    QString tipoDoc;
+    QString causale;
+    QString quantita; // "" counts as "0"
+    QString unita;
+    QString vaso;
+    QString nota;
+    QString lotto;
+    QString codiceOperazione;
+    QString riferimento;
+
+    bool operator==(const RigaTelematica&) const = default;
+};
+
+// The writers of the telematic files, as the scan hands them lines and parties.
+class EsportazioneRegistro {
+public:
+    virtual ~EsportazioneRegistro() = default;
+    // Prepara_Riga_MGMOVMAG: testa is the movement the line belongs to, Ind_Dep the depot
+    // list position of its depot (nullopt: not listed, no linked customer). false after a
+    // failure (reported).
+    virtual bool Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                                       const TestataRegistro& testa, std::optional<int> Ind_Dep,
+                                       QSet<QString>& Lista_Articoli) = 0;
+    // Verifica_X_Caricamento_ANACLIFOR; tipo "C" customer, "F" supplier. false after a
+    // failure (reported).
+    virtual bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
+                                                  const QString& codice, const QString& tipo) = 0;
+
+    // Before the output device: the folder and the files made ready. false: the run ends
+    // (told to the user).
+    virtual bool preparaFile(Dialoghi& dialoghi, const QString& titolo) {
+        Q_UNUSED(dialoghi);
+        Q_UNUSED(titolo);
+        return true;
+    }
+    // Where the writers' warnings go.
+    virtual void usaRegistro(std::function<void(const QString&)> registra) { Q_UNUSED(registra); }
+    // Before the pass of a depot.
+    virtual void iniziaDeposito(const QString& codice) { Q_UNUSED(codice); }
+    // Before the first pass, when the complete lists are asked: the vessels and vineyards of
+    // each establishment, then the wine articles. false: the run ends (reported).
+    virtual bool esportaElenchi(const QStringList& stabilimenti, QSet<QString>& Lista_Articoli) {
+        Q_UNUSED(stabilimenti);
+        Q_UNUSED(Lista_Articoli);
+        return true;
+    }
+    // Inside the final transaction of a final run: the sent marks of the parties and articles
+    // written. false: the transaction must be rolled back (reported outside it).
+    virtual bool registraMarche(const ContestoHost& host) {
+        Q_UNUSED(host);
+        return true;
+    }
+    virtual bool marcheDaRegistrare() const { return false; }
+};
+
+// The steps of a row that the other pieces of the register own.
+class PassiRigaRegistro {
+public:
+    virtual ~PassiRigaRegistro() = default;
+    // At the start of a pass: the headings built, the pass counters back to 0.
+    virtual bool iniziaPassata() = 0;
+    // Filtra_Righe_Movimenti: kTrovato the row goes on, kNonTrovato skipped, kErroreDb failed
+    // (reported). It may change the row's printed flags (collected by the caller's store).
+    virtual qint16 filtra(const TestataRegistro& testa, RigaMovimentoRegistro& riga,
+                          const QString& riferimento, const QString& codiceOperazione) = 0;
+    // Stampa_Riga_Registro_Comm: printed, counted, totalled and marked. false: failed.
+    virtual bool stampa(const TestataRegistro& testa, RigaMovimentoRegistro& riga) = 0;
+    // Elabora_X_Stampa_Controllo. false: failed.
+    virtual bool controlla(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) = 0;
+    virtual bool stampatoQualcosa() const = 0;
+    // Heading line 5, the rule under a row. false: failed.
+    virtual bool stampaRegola() = 0;
+    // A line of the run log.
+    virtual void registra(const QString& riga) = 0;
+    // The row reached the printing step: its progress text for the window's panel.
+    virtual void pannello(const TestataRegistro& testa, const RigaMovimentoRegistro& riga) = 0;
+};
+
+// The wine article readers of the telematic lines; each false/kErroreDb after the report.
+struct ArticoliTelematici {
+    // Leggi_Tipo_Confezione_Articolo: "1" bulk, "2" packaged, "3" bottled, "0" other.
+    std::function<Lettura<QString>(const QString& codArt)> tipoConfezione;
+    // Controlla_Appartenenza_Gruppo_Vino: kTrovato a wine of the configured goods group.
+    std::function<qint16(const QString& codArt)> gruppoVino;
+    // Prepara_Partita_Confezionamento of a row.
+    std::function<Lettura<QString>(const RigaMovimentoRegistro& riga)> partita;
+};
+
+// The row procedures' article readers and linked-movement search on the run's cache.
+ArticoliTelematici articoliTelematici(CacheLetture& cache, const StatoRegistroCantina& stato);
+RicercaMovimentiCollegati ricercaMovimentiCollegati(CacheLetture& cache,
+                                                    const StatoRegistroCantina& stato);
+
+// A quantity as the movements file takes it: "," before the decimals, no thousands marks.
+QString testoQuantitaTelematica(double quantita);
+
+class ScansioneRegistroCantina {
+public:
+    // esportazione may be null when the telematic files are not written.
+    ScansioneRegistroCantina(CacheLetture& cache, ContestoSuite suite,
+                             const StatoRegistroCantina& stato, PassataRegistro passata,
+                             PassiRigaRegistro& passi, RicercaMovimentiCollegati ricerca,
+                             ArticoliTelematici articoli, EsportazioneRegistro* esportazione,
+                             StatiStampatiRaccolti& stati);
+
+    // One pass. false after a failure, reported naming the routine.
+    bool Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecuzione);
+    // The opening-stock lines of the period, written before the main loop.
+    bool Esamina_MG_MOVMAGT_X_GIIN(qint16& Prg_Giorno, StatoEsecuzioneRegistro& esecuzione);
+
+    // The latest movement day (yyyymmdd) of the heads that went on, "" when none.
+    const QString& UltimaData() const { return UltimaData_; }
+
+private:
+    enum class Telematico { Completo, Fermato, Fallito };
+
+    bool telematico() const { return passata_.Genera_Files && esportazione_ != nullptr; }
+    bool movimento(const MovimentoRegistro& m, StatoEsecuzioneRegistro& esecuzione);
+    bool righeCollegate(const TestataRegistro& testa, const EsitoFiltroTestata& filtro,
+                        qint16& tipoRiga, qint16& numeroRiga, StatoEsecuzioneRegistro& esecuzione);
+    Telematico righeArticolo(const TestataRegistro& testa, const RigaMovimentoRegistro& riga,
+                             const QString& codiceOperazione, const QString& riferimento,
+                             qint16& tipoRiga, qint16& numeroRiga,
+                             StatoEsecuzioneRegistro& esecuzione);
+    void registra(const QString& riga, StatoEsecuzioneRegistro& esecuzione);
+    bool fallita(const DbError& errore, const QString& routine);
+
+    CacheLetture& cache_;
+    const StatoRegistroCantina& stato_;
+    PassataRegistro passata_;
+    PassiRigaRegistro& passi_;
+    ArticoliTelematici articoli_;
+    EsportazioneRegistro* esportazione_;
+    StatiStampatiRaccolti& stati_;
+    FiltroTestataRegistro filtro_;
+    QString UltimaData_;
+    qint16 Prg_Giorno_ = 0;
+    std::optional<qint32> ultimoMovimentoStampato_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+// The printed flags (des_campo_libero6) a register run has decided for movement rows. The run
+// only collects them while it prints; a later pass reads the row as an earlier one left it,
+// and the run stores them all in its one transaction at the end, through the marks writer.
+//
+//   stati.applica(riga);                        // the row as the run sees it
+//   stati.azzera(riga);                         // Null flags read as fifteen "0"
+//   stati.segna(riga, posInd);                  // printed in final form
+//   ... Transazione t(azienda); stati.scrivi(azienda); t.conferma();
+
+#include "platform/Db.h"
+#include "registers/MarcheStampate.h"
+#include "wine/register/MovimentoRegistroCantina.h"
+
+#include <QHash>
+#include <QString>
+
+#include <utility>
+
+class StatiStampatiRaccolti {
+public:
+    using Chiave = std::pair<qint32, qint32>; // prg_movimento, prg_movimento_riga
+
+    // Collects the flags and puts them in the row too: the whole text,
+    void imposta(RigaMovimentoRegistro& riga, const QString& testo);
+    // Null flags made fifteen "0",
+    void azzera(RigaMovimentoRegistro& riga);
+    // or one position set to "1" on the flags as they stand.
+    void segna(RigaMovimentoRegistro& riga, int posizione);
+    // Replaces the row's flags with those collected for it, when there are.
+    void applica(RigaMovimentoRegistro& riga) const;
+    const QHash<Chiave, QString>& raccolti() const { return raccolti_; }
+    bool vuoto() const { return raccolti_.isEmpty(); }
+    void svuota() {
+        raccolti_.clear();
+        marche_.svuota();
+    }
+
+    // The caller holds the transaction.
+    DbError scrivi(Db& azienda) const { return marche_.scrivi(azienda); }
+
+private:
+    QHash<Chiave, QString> raccolti_;
+    MarcheStampate marche_;
+};

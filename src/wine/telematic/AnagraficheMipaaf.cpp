@@ -1,0 +1,228 @@
+#include "wine/telematic/AnagraficheMipaaf.h"
+
+#include "core/Formattazione.h"
+#include "hostdb/Anagrafiche.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/NazioniLocalita.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Db.h"
+#include "platform/Dialoghi.h"
+
+namespace {
+
+const QString kVerificaAnaclifor = QStringLiteral("Verifica_X_Caricamento_ANACLIFOR");
+const QString kPreparaAnaclifor = QStringLiteral("Prepara_Riga_ANACLIFOR");
+constexpr qint16 kSelettoreTipoDichiarazione = 23;
+constexpr int kCampiAnacli = 18;
+
+QString colonnaAnagrafica(const QSqlRecord& riga, const char* nome) {
+    return senzaBlanchi(Db::testo(riga.value(QLatin1String(nome))));
+}
+
+// The party's sent flag as a number; nullopt when Null or not a number.
+std::optional<double> flagInviato(const QVariant& valore) {
+    if (valore.isNull())
+        return std::nullopt;
+    return ConversioniNumeriche::numeroDecimale(Db::testo(valore));
+}
+
+// Whether a code reads as a number: its leading digits make a value other than 0.
+bool codiceNumerico(const QString& codice) {
+    return ConversioniNumeriche::numeroIniziale(codice) != 0;
+}
+
+} // namespace
+
+AnagraficheMipaaf::AnagraficheMipaaf(CacheLetture& cache, const ParametriFileMipaaf& parametri,
+                                     UscitaExportMipaaf& uscita, MarcheInvioMipaaf& marche)
+    : cache_(cache), parametri_(parametri), uscita_(uscita), marche_(marche) {}
+
+Lettura<QString> AnagraficheMipaaf::tipoDichiarazioneIva(const QString& codice) {
+    if (const auto trovato = tipiDichiarazione_.constFind(codice);
+        trovato != tipiDichiarazione_.cend())
+        return {Esito::kTrovato, *trovato};
+    const Lettura<QString> letto =
+        Leggi_CO_CLIFOR(cache_.contesto(), codice, kSelettoreTipoDichiarazione, kCliente);
+    if (letto.errore())
+        return letto;
+    tipiDichiarazione_.insert(codice, letto.valore);
+    return letto;
+}
+
+bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
+                                                         const QString& codice,
+                                                         const QString& tipo) {
+    if (codice.isEmpty() || codice == parametri_.clienteConsumatoriFinali)
+        return true;
+    if (tipo == kCliente) {
+        const Lettura<QString> dichiarazione = tipoDichiarazioneIva(codice);
+        if (dichiarazione.errore())
+            return false;
+        if (dichiarazione.valore == QStringLiteral("C"))
+            return true;
+    }
+    const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
+    if (!riga.ok()) {
+        cache_.contesto().dialoghi.erroreSub(kVerificaAnaclifor, riga.errore);
+        return false;
+    }
+    if (!codiceNumerico(codice)) {
+        const QString ragioneSociale =
+            riga.valore ? colonnaAnagrafica(*riga.valore, "des_ragsoc") : QString();
+        uscita_.segnala(QStringLiteral("-Attenzione!! il cliente <") + codice +
+                        QStringLiteral("- ") + ragioneSociale +
+                        QStringLiteral("> ha una codifica alfanumerica; variare il codice da "
+                                       "W-MIPAAF prima di confermare l'Importazione."));
+    }
+    // A code without party has nothing to write or mark.
+    if (!riga.valore)
+        return true;
+    const QVariant flagLetto = riga.valore->value(QStringLiteral("val_campo_libero9"));
+    const std::optional<double> flag = flagInviato(flagLetto);
+    const bool daInviare = flag && (*flag == 0 || *flag == 2);
+    if (!parametri_.esportaSempreClifor && !daInviare)
+        return true;
+    if (lista.contains(codice))
+        return true;
+    lista.insert(codice);
+
+    const Lettura<std::optional<Record>> record = Prepara_Riga_ANACLIFOR(codice);
+    if (record.errore())
+        return false;
+    if (!record.valore)
+        return true;
+    if (const auto errore = uscita_.aggiungi(FileMipaaf::Anagrafiche, record.valore->riga)) {
+        // Not written: not counted and not marked, so a later run sends it.
+        cache_.contesto().dialoghi.critico(messaggioErroreCampoMipaaf(
+            kCampiAnacli, kPreparaAnaclifor, errore->numero, errore->riporto()));
+        return true;
+    }
+    ++righe_;
+    if (!record.valore->anomalie.isEmpty())
+        uscita_.segnala(QStringLiteral("-Attenzione!! su File <ANACLIFOR> riga <") +
+                        QString::number(righe_) + QStringLiteral("> Codice <") + codice +
+                        QStringLiteral(">:") + record.valore->anomalie);
+    if (parametri_.definitiva)
+        marche_.anagrafiche.insert(codice, flagInviatoAnagrafica(flagLetto));
+    return true;
+}
+
+Lettura<std::optional<AnagraficheMipaaf::Record>>
+AnagraficheMipaaf::Prepara_Riga_ANACLIFOR(const QString& codice) {
+    const auto letta = cache_.rigaCA_ANAGRAFICHE(codice);
+    if (!letta.ok()) {
+        cache_.contesto().dialoghi.erroreSub(kPreparaAnaclifor, letta.errore);
+        return {Esito::kErroreDb, std::nullopt};
+    }
+    if (!letta.valore)
+        return {Esito::kNonTrovato, std::nullopt};
+    const QSqlRecord& riga = *letta.valore;
+
+    QString iso;
+    QString area;
+    const QString nazione = colonnaAnagrafica(riga, "Cod_naz");
+    if (!nazione.isEmpty()) {
+        QString uic;
+        QString nome;
+        if (cache_.Leggi_CA_NAZIONI(nazione, iso, area, uic, nome) == Esito::kErroreDb)
+            return {Esito::kErroreDb, std::nullopt};
+    }
+    const double indicatore = ConversioniNumeriche::numeroIniziale(area);
+    const QString classe = indicatore == 1   ? QStringLiteral("UE")
+                           : indicatore == 2 ? QStringLiteral("EX")
+                                             : QStringLiteral("IT");
+    const bool italia = classe == QStringLiteral("IT");
+
+    QString comune;
+    QString provincia;
+    const QString localita = colonnaAnagrafica(riga, "cod_localita_res");
+    if (!localita.isEmpty()) {
+        const Localita lettaLocalita = Leggi_CA_LOCALITA(cache_.contesto(), 0, localita);
+        if (lettaLocalita.esito == Esito::kErroreDb)
+            return {Esito::kErroreDb, std::nullopt};
+        if (lettaLocalita.esito == Esito::kTrovato) {
+            comune = senzaBlanchi(parte(lettaLocalita.uscita1, 1, 3));
+            const QString capoluogo = senzaBlanchi(lettaLocalita.uscita2);
+            if (!capoluogo.isEmpty()) {
+                const Localita lettaProvincia = Leggi_CA_LOCALITA(cache_.contesto(), 1, capoluogo);
+                if (lettaProvincia.esito == Esito::kErroreDb)
+                    return {Esito::kErroreDb, std::nullopt};
+                if (lettaProvincia.esito == Esito::kTrovato)
+                    provincia = senzaBlanchi(lettaProvincia.uscita1);
+            }
+        }
+    }
+    const QVariant personaFisica = riga.value(QStringLiteral("flg_pers_fis"));
+    const bool pf = !personaFisica.isNull() &&
+                    ConversioniNumeriche::numeroDecimale(Db::testo(personaFisica)) == 1.0;
+
+    struct Campo {
+        QString valore;
+        bool compilato; // the field is filled in this case (else empty)
+        const char* anomalia;
+    };
+    const Campo campi[kCampiAnacli] = {
+        {codice, true, nullptr},
+        {classe, true, nullptr},
+        {pf ? QStringLiteral("PF") : QStringLiteral("PG"), true, nullptr},
+        {colonnaAnagrafica(riga, "cod_cfisc"), italia && pf, "Codice Fiscale Soggetto PF"},
+        {colonnaAnagrafica(riga, "des_nome"), pf, "Nome del Soggetto PF"},
+        {colonnaAnagrafica(riga, "des_cogn"), pf, "Cognome del Soggetto PF"},
+        {colonnaAnagrafica(riga, "cod_piva"), italia && !pf, "Partita Iva Soggetto PG"},
+        {colonnaAnagrafica(riga, "des_ragsoc"), !pf, "Ragione Sociale Soggetto PG"},
+        {colonnaAnagrafica(riga, "des_indir_res"), true, "Indirizzo"},
+        {colonnaAnagrafica(riga, "cod_cap_res"), italia, "CAP"},
+        {comune, italia, "Cod.Istat Comune"},
+        {provincia, italia, "Cod.Istat Provincia"},
+        {iso, !italia, "Codice ISO Nazione"},
+        {parametri_.cuaa, true, nullptr},
+        {Stabilimento_Corrente, true, nullptr},
+        {QStringLiteral("VI"), true, nullptr},
+        {colonnaAnagrafica(riga, "des_localita_res"), true, "Comune Domicilio"},
+        {colonnaAnagrafica(riga, "sig_prov_res"), true, italia ? "SIGLA PROVINCIA" : nullptr},
+    };
+    RecordMipaaf record(parametri_.separatore);
+    Record risultato;
+    for (const Campo& campo : campi) {
+        const QString valore = campo.compilato ? campo.valore : QString();
+        record.campo(valore);
+        if (campo.compilato && campo.anomalia && senzaBlanchi(valore).isEmpty())
+            risultato.anomalie += QStringLiteral(".Il Campo <") +
+                                  QString::fromUtf8(campo.anomalia) +
+                                  QStringLiteral("> non è stato compilato. -");
+    }
+    risultato.riga = record.riga();
+    return {Esito::kTrovato, risultato};
+}
+
+qint32 flagInviatoAnagrafica(const QVariant& flagPrecedente) {
+    const std::optional<double> flag = flagInviato(flagPrecedente);
+    if (!flag)
+        return 1;
+    const auto intero = ConversioniNumeriche::intero32(*flag);
+    return intero ? (*intero | 1) : 1;
+}
+
+bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMipaaf& marche) {
+    for (auto it = marche.anagrafiche.cbegin(); it != marche.anagrafiche.cend(); ++it) {
+        if (Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
+                                    QString::number(it.value())) == Esito::kErroreDb)
+            return false;
+    }
+    for (const QString& articolo : marche.articoli) {
+        const auto scritto =
+            contesto.azienda.esegui(QStringLiteral("UPDATE MG_ARTBASE SET flg_trasf = ? "
+                                                   "WHERE cod_art = ?"),
+                                    {QStringLiteral("1"), articolo});
+        if (!scritto.ok()) {
+            Dialoghi& dialoghi = contesto.dialoghi;
+            const DbError errore = scritto.errore;
+            contesto.azienda.segnalaFuoriTransazione([&dialoghi, errore] {
+                dialoghi.erroreSub(QStringLiteral("Aggiorna_MG_ARTBASE"), errore);
+            });
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The parties file ANACLIFO: the check that writes each party once in a run, its record, its
+// warnings in the run log and, in a final run, the party's sent mark.
+//
+//   AnagraficheMipaaf anagrafiche(cache, parametri, uscita, marche);
+//   anagrafiche.Stabilimento_Corrente = "IT001";
+//   anagrafiche.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", kFornitore);
+//   ... in the final transaction: registraMarcheInvioMipaaf(contesto, marche)
+
+#include "hostdb/Esito.h"
+#include "wine/telematic/ParametriFileMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class CacheLetture;
+struct ContestoHost;
+
+class AnagraficheMipaaf {
+public:
+    AnagraficheMipaaf(CacheLetture& cache, const ParametriFileMipaaf& parametri,
+                      UscitaExportMipaaf& uscita, MarcheInvioMipaaf& marche);
+
+    // Establishment of the depot being exported (field 15).
+    QString Stabilimento_Corrente;
+
+    // Writes the party at most once in the run (lista holds the codes already handled), logs
+    // its warnings and, in a final run, keeps its new sent mark. tipo "C" customer, "F"
+    // supplier. false after a database failure (reported).
+    bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista, const QString& codice,
+                                          const QString& tipo);
+
+    // The record of a party (its fields joined) and its anomaly text; nullopt when the party
+    // has no row. Reads through the run's cache.
+    struct Record {
+        QString riga;
+        QString anomalie;
+    };
+    Lettura<std::optional<Record>> Prepara_Riga_ANACLIFOR(const QString& codice);
+
+    qint32 Righe_ANACLIFO() const { return righe_; }
+
+private:
+    Lettura<QString> tipoDichiarazioneIva(const QString& codice);
+
+    CacheLetture& cache_;
+    const ParametriFileMipaaf& parametri_;
+    UscitaExportMipaaf& uscita_;
+    MarcheInvioMipaaf& marche_;
+    QHash<QString, QString> tipiDichiarazione_; // ind_tipo_diciva of the customers, per run
+    qint32 righe_ = 0;
+};
+
+// The new sent flag of a party written now, from the one it held: the wine mark (1) added to
+// it, the oil mark (2) kept; Null (or text) gives 1.
+qint32 flagInviatoAnagrafica(const QVariant& flagPrecedente);
+
+// Stores the marks of a final run: val_campo_libero9 of the parties, flg_trasf = 1 of the
+// articles; a code without row is left alone. Called inside the run's final transaction;
+// false after a failure (reported).
+bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMipaaf& marche);

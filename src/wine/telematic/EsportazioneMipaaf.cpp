@@ -1,0 +1,270 @@
+#include "wine/telematic/EsportazioneMipaaf.h"
+
+#include "hostdb/ClientiFornitori.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecipientiOriginiTerminali.h"
+#include "wine/register/FiltroRigaRegistro.h"
+#include "wine/telematic/AnagraficheMipaaf.h"
+#include "wine/telematic/ArticoliMipaaf.h"
+#include "wine/telematic/InsiemeFileMipaaf.h"
+#include "wine/telematic/VasiVigneMipaaf.h"
+
+#include <QDate>
+
+// The readers of the movement file over the run's cache; categories, MIPAAF rows, vessels
+// and customers read once per run.
+class EsportazioneMipaaf::Letture final : public LettureMgMovMag {
+public:
+    Letture(CacheLetture& cache, const StatoRegistroCantina& stato)
+        : cache_(cache), suite_(contestoSuite(cache.contesto())), stato_(stato) {}
+
+    Lettura<ArticoloMgMovMag> articolo(const QString& codArt) override {
+        if (const auto trovato = articoli_.constFind(codArt); trovato != articoli_.cend())
+            return *trovato;
+        const Lettura<ArticoloMgMovMag> letto = leggiArticolo(codArt);
+        if (!letto.errore())
+            articoli_.insert(codArt, letto);
+        return letto;
+    }
+
+    Lettura<ArticoloMgMovMag> leggiArticolo(const QString& codArt) {
+        Lettura<ArticoloMgMovMag> a;
+        const auto categoria = cache_.Leggi_MG_ArtBase(codArt, 1);
+        if (categoria.errore())
+            return {Esito::kErroreDb, {}};
+        if (!cache_.rigaMG_ARTBASE(codArt).valore.has_value())
+            return {Esito::kNonTrovato, {}};
+        a.valore.categoria =
+            categoria.trovato() ? categoria.valore.toString().trimmed() : QString();
+        const auto testo = [&](qint16 selettore, std::optional<QString>& valore) {
+            const auto v = cache_.Leggi_MG_ArtBase(codArt, selettore);
+            if (v.errore())
+                return false;
+            valore = v.trovato() ? std::optional<QString>(v.valore.toString()) : std::nullopt;
+            return true;
+        };
+        std::optional<QString> numero, stato, partita, giorni, tagli;
+        if (!testo(27, numero) || !testo(29, stato) || !testo(30, partita) || !testo(31, giorni) ||
+            !testo(32, tagli))
+            return {Esito::kErroreDb, {}};
+        const auto data = cache_.Leggi_MG_ArtBase(codArt, 28);
+        if (data.errore())
+            return {Esito::kErroreDb, {}};
+        if (data.trovato() && data.valore.toDate().isValid())
+            a.valore.dataCertificato = data.valore.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        a.valore.numeroCertificato = numero.value_or(QString());
+        a.valore.statoVino = stato.value_or(QString());
+        a.valore.partita = partita;
+        a.valore.giorni = giorni;
+        a.valore.tagli = tagli;
+        return a;
+    }
+
+    Lettura<VettoreCategoria> categoria(const QString& codCat) override {
+        if (const auto trovata = categorie_.constFind(codCat); trovata != categorie_.cend())
+            return *trovata;
+        Lettura<VettoreCategoria> letta;
+        QString des, obs, def;
+        letta.esito = Leggi_XX_TAB_CATVINO(suite_, codCat, des, obs, def, &letta.valore);
+        if (!letta.errore())
+            categorie_.insert(codCat, letta);
+        return letta;
+    }
+
+    Lettura<VoceMipaaf> voceMipaaf(const QString& codTab, const QString& codice) override {
+        const QString chiave = codTab + u'\x1f' + codice;
+        if (const auto trovata = voci_.constFind(chiave); trovata != voci_.cend())
+            return *trovata;
+        Lettura<VoceMipaaf> letta;
+        letta.esito = Leggi_XX_TAB_MIPAAF(suite_, codTab, codice, letta.valore.desTab1,
+                                          letta.valore.desTab2, letta.valore.segnoOpz);
+        if (!letta.errore())
+            voci_.insert(chiave, letta);
+        return letta;
+    }
+
+    qint16 vaso(const QString& codice) override {
+        if (const auto trovato = vasi_.constFind(codice); trovato != vasi_.cend())
+            return *trovato;
+        QString tipo;
+        const qint16 esito = Leggi_ID_XX_TAB_RECIPIENTI(suite_, 0, codice, tipo);
+        if (esito != Esito::kErroreDb)
+            vasi_.insert(codice, esito);
+        return esito;
+    }
+
+    Lettura<QString> tipoDiciva(const QString& cliente) override {
+        if (const auto trovato = clienti_.constFind(cliente); trovato != clienti_.cend())
+            return *trovato;
+        const Lettura<QString> letto =
+            Leggi_CO_CLIFOR(cache_.contesto(), cliente, 23, QStringLiteral("C"));
+        if (!letto.errore())
+            clienti_.insert(cliente, letto);
+        return letto;
+    }
+
+    Lettura<QString> tipoConfezione(const QString& codArt) override {
+        return Leggi_Tipo_Confezione_Articolo(cache_, stato_.Gruppi_Merc, codArt);
+    }
+
+private:
+    CacheLetture& cache_;
+    ContestoSuite suite_;
+    const StatoRegistroCantina& stato_;
+    QHash<QString, Lettura<ArticoloMgMovMag>> articoli_;
+    QHash<QString, Lettura<VettoreCategoria>> categorie_;
+    QHash<QString, Lettura<VoceMipaaf>> voci_;
+    QHash<QString, qint16> vasi_;
+    QHash<QString, Lettura<QString>> clienti_;
+};
+
+namespace {
+
+const QString kPreparaMovimenti = QStringLiteral("Prepara_Riga_MGMOVMAG");
+
+// Records "030" and "031" as the parties, articles, vessels and vineyards files take them.
+ParametriFileMipaaf parametriFile(const StatoRegistroCantina& stato, QChar separatore,
+                                  bool definitiva) {
+    const ValoriTelematiciRegistro& t = stato.telematici;
+    ParametriFileMipaaf p;
+    p.cuaa = t.Cod_CUAA.trimmed();
+    p.separatore = separatore;
+    p.clienteConsumatoriFinali = t.Cli_Cons_Finali.trimmed();
+    p.esportaSempreClifor = t.Opz_Export[0] == 1;
+    p.esportaSempreArticoli = t.Opz_Export[1] == 1;
+    p.gruppoVini = t.Gruppi_Merc[0].trimmed();
+    p.sottogruppoSfuso = t.Gruppi_Merc[1].trimmed();
+    p.sottogruppoConfezionato = t.Gruppi_Merc[2].trimmed();
+    p.sottogruppoImbottigliato = t.Gruppi_Merc[3].trimmed();
+    p.definitiva = definitiva;
+    p.dataInizialeRov = stato.DataIniSel;
+    return p;
+}
+
+} // namespace
+
+EsportazioneMipaaf::EsportazioneMipaaf(ContestoHost host, const StatoRegistroCantina& stato,
+                                       SceltaEsportazioneMipaaf scelta)
+    : host_(std::move(host)), stato_(stato), cache_(host_),
+      letture_(std::make_unique<Letture>(cache_, stato)), dialoghi_(host_.dialoghi) {
+    const ValoriTelematiciRegistro& t = stato.telematici;
+    const QString separatore = t.Sep_Export.trimmed();
+    impostazioni_.separatore = separatore.isEmpty() ? QChar(u';') : separatore.front();
+    impostazioni_.Cod_CUAA = t.Cod_CUAA.trimmed();
+    impostazioni_.Cli_Cons_Finali = t.Cli_Cons_Finali.trimmed();
+    impostazioni_.Includi_Anagrafiche_Confezionato = t.Opz_Export[2] == 1;
+    impostazioni_.Ultimo_Prg = scelta.Ultimo_Prg;
+    impostazioni_.Cod_Esonero = scelta.Cod_Esonero;
+    impostazioni_.Clienti_Depositi = stato.depositi.Dep_Cli;
+    impostazioni_.Stabilimento_Corrente = stato.Stabilimento_Corrente;
+    parametri_ = parametriFile(stato, impostazioni_.separatore, scelta.definitiva);
+    anagrafiche_ = std::make_unique<AnagraficheMipaaf>(cache_, parametri_, uscita_, marche_);
+    articoli_ = std::make_unique<ArticoliMipaaf>(cache_, contestoSuite(host_), parametri_, uscita_,
+                                                 marche_);
+    iniziaDeposito(stato.Deposito_Corrente);
+}
+
+EsportazioneMipaaf::~EsportazioneMipaaf() = default;
+
+std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungi(FileMipaaf file,
+                                                               const QString& riga) {
+    const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
+    FileTelematico& scritto = file_.at(indice);
+    scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
+    return scritto.aggiungi(riga);
+}
+
+void EsportazioneMipaaf::Uscita::chiudi() {
+    for (FileTelematico& file : file_)
+        file.chiudi();
+}
+
+void EsportazioneMipaaf::Uscita::segnala(const QString& riga) {
+    e_.anomalie_ = true;
+    if (e_.registra_)
+        e_.registra_(riga);
+}
+
+qint32 EsportazioneMipaaf::Righe_ANACLIFO() const {
+    return anagrafiche_->Righe_ANACLIFO();
+}
+qint32 EsportazioneMipaaf::Righe_ARTICOLI() const {
+    return articoli_->Righe_ARTICOLI();
+}
+
+bool EsportazioneMipaaf::preparaFile(Dialoghi& dialoghi, const QString& titolo) {
+    titolo_ = titolo;
+    uscita_.chiudi();
+    const ValoriTelematiciRegistro& t = stato_.telematici;
+    return Verifica_Esistenza_Path_Archivi(kCreaCartella, t.Path_Export, t.percorsiFile, dialoghi,
+                                           titolo) == 0 &&
+           Verifica_Esistenza_Path_Archivi(kPreparaFile, t.Path_Export, t.percorsiFile, dialoghi,
+                                           titolo) == 0;
+}
+
+void EsportazioneMipaaf::iniziaDeposito(const QString& codice) {
+    const ValoriTelematiciRegistro& t = stato_.telematici;
+    for (size_t i = 0; i < t.Dep_Export.size(); ++i) {
+        if (t.Dep_Export[i].trimmed() == codice.trimmed() && !codice.trimmed().isEmpty()) {
+            if (!t.Stab_Export[i].trimmed().isEmpty())
+                impostazioni_.Stabilimento_Corrente = t.Stab_Export[i].trimmed();
+            break;
+        }
+    }
+    anagrafiche_->Stabilimento_Corrente = impostazioni_.Stabilimento_Corrente;
+}
+
+bool EsportazioneMipaaf::esportaElenchi(const QStringList& stabilimenti,
+                                        QSet<QString>& Lista_Articoli) {
+    const ContestoSuite suite = contestoSuite(host_);
+    return Esamina_Record(suite, parametri_, stabilimenti, uscita_) &&
+           Esporta_Vine(suite, parametri_, stabilimenti, uscita_) &&
+           articoli_->Esporta_Articoli(Lista_Articoli);
+}
+
+bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                                               const TestataRegistro& testa,
+                                               std::optional<int> Ind_Dep,
+                                               QSet<QString>& Lista_Articoli) {
+    // The article's record first, with the attributes of its wine category.
+    const Lettura<ArticoloMgMovMag> articolo = letture_->articolo(riga.articolo);
+    if (articolo.errore())
+        return false;
+    VettoreCategoria attributi;
+    if (!articolo.valore.categoria.isEmpty()) {
+        const Lettura<VettoreCategoria> categoria = letture_->categoria(articolo.valore.categoria);
+        if (categoria.errore())
+            return false;
+        if (categoria.trovato())
+            attributi = categoria.valore;
+    }
+    if (!articoli_->Verifica_X_Caricamento_ARTICOLI(riga.articolo, Lista_Articoli, attributi))
+        return false;
+
+    std::vector<QString> righe;
+    QStringList log;
+    RecordsMgMovMag records(impostazioni_, *letture_);
+    if (!records.Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log))
+        return false;
+    for (const QString& r : righe) {
+        if (const auto errore = uscita_.aggiungi(FileMipaaf::Movimenti, r))
+            dialoghi_.messaggio(QStringLiteral("Si è verificato un errore nella Sub ") +
+                                    kPreparaMovimenti + QStringLiteral("\r\n") +
+                                    QString::number(errore->numero) + u'-' + errore->riporto(),
+                                titolo_, Dialoghi::Icona::Critico);
+    }
+    for (const QString& l : log)
+        uscita_.segnala(l);
+    return true;
+}
+
+bool EsportazioneMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For,
+                                                          const QString& codice,
+                                                          const QString& tipo) {
+    return anagrafiche_->Verifica_X_Caricamento_ANACLIFOR(Lista_Cli_For, codice, tipo);
+}
+
+bool EsportazioneMipaaf::registraMarche(const ContestoHost& host) {
+    return registraMarcheInvioMipaaf(host, marche_);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The wine telematic export of one cellar register run: the folder and the five files made
+// ready, the vessels, vineyards and articles lists, the movement, parties and articles records
+// written as the scan hands over its lines, the warnings into the run log and, in a final run,
+// the sent marks stored with the run's final writes.
+//
+//   EsportazioneMipaaf esportazione(host, stato, {ultimoPrg, codEsonero, definitiva});
+//   esecuzione.usaEsportazione(&esportazione);
+
+#include "core/RecordTelematico.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ContestoHost.h"
+#include "wine/register/ScansioneRegistroCantina.h"
+#include "wine/register/StatoRegistroCantina.h"
+#include "wine/telematic/FileMgMovMag.h"
+#include "wine/telematic/ParametriFileMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
+
+#include <QSet>
+#include <QString>
+
+#include <array>
+
+#include <functional>
+#include <memory>
+
+class AnagraficheMipaaf;
+class ArticoliMipaaf;
+
+// What the register window gives the export besides its state.
+struct SceltaEsportazioneMipaaf {
+    qint32 Ultimo_Prg = 0;
+    bool Cod_Esonero = false;
+    bool definitiva = false; // "Stampa Registro in Definitiva": the sent marks are kept
+};
+
+class EsportazioneMipaaf final : public EsportazioneRegistro {
+public:
+    EsportazioneMipaaf(ContestoHost host, const StatoRegistroCantina& stato,
+                       SceltaEsportazioneMipaaf scelta);
+    ~EsportazioneMipaaf() override;
+
+    bool preparaFile(Dialoghi& dialoghi, const QString& titolo) override;
+    void usaRegistro(std::function<void(const QString&)> registra) override {
+        registra_ = std::move(registra);
+    }
+    void iniziaDeposito(const QString& codice) override;
+    bool esportaElenchi(const QStringList& stabilimenti, QSet<QString>& Lista_Articoli) override;
+
+    bool Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                               const TestataRegistro& testa, std::optional<int> Ind_Dep,
+                               QSet<QString>& Lista_Articoli) override;
+    bool Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_Cli_For, const QString& codice,
+                                          const QString& tipo) override;
+
+    bool registraMarche(const ContestoHost& host) override;
+    bool marcheDaRegistrare() const override { return !marche_.vuote(); }
+
+    const QString& Stabilimento_Corrente() const { return impostazioni_.Stabilimento_Corrente; }
+    bool Anomalie_Segnalate() const { return anomalie_; }
+    qint32 Righe_ANACLIFO() const;
+    qint32 Righe_ARTICOLI() const;
+
+private:
+    class Letture;
+    // The five files of the run and its log, as the record builders append to them. Each file
+    // has its writer, open from its first record until the run ends.
+    class Uscita final : public UscitaExportMipaaf {
+    public:
+        explicit Uscita(EsportazioneMipaaf& esportazione) : e_(esportazione) {}
+        std::optional<ErroreFile> aggiungi(FileMipaaf file, const QString& riga) override;
+        void segnala(const QString& riga) override;
+        // Closes the open files (before the folder is made ready again).
+        void chiudi();
+
+    private:
+        EsportazioneMipaaf& e_;
+        std::array<FileTelematico, 5> file_;
+    };
+
+    ContestoHost host_;
+    const StatoRegistroCantina& stato_;
+    ImpostazioniMgMovMag impostazioni_;
+    ParametriFileMipaaf parametri_;
+    MarcheInvioMipaaf marche_;
+    CacheLetture cache_;
+    std::unique_ptr<Letture> letture_;
+    Uscita uscita_{*this};
+    std::unique_ptr<AnagraficheMipaaf> anagrafiche_;
+    std::unique_ptr<ArticoliMipaaf> articoli_;
+    Dialoghi& dialoghi_;
+    QString titolo_;
+    std::function<void(const QString&)> registra_;
+    bool anomalie_ = false;
+};

@@ -1,0 +1,327 @@
+#include "wine/telematic/FileMgMovMag.h"
+
+#include "core/Formattazione.h"
+#include "core/TestoData.h"
+#include "suitedb/TabelleMipaaf.h"
+#include "wine/telematic/RecordMipaaf.h"
+
+namespace {
+
+constexpr qint16 kTesto = 0;
+constexpr qint16 kProgressivo = 1;
+constexpr qint16 kNumero = 2;
+
+const QString kMascheraSfecSerie2 = QStringLiteral("001010000100000000000000000000");
+
+QString attributo(const VettoreCategoria& v, const char* colonna) {
+    for (int n = 1; n <= 25; ++n)
+        if (colonnaAttributo(n) == QLatin1String(colonna))
+            return v[n].trimmed();
+    return {};
+}
+
+bool obbligatorio(const QString& elenco, int campo) {
+    for (qsizetype i = 0; i + 1 < elenco.size(); i += 2)
+        if (elenco.mid(i, 2).toInt() == campo)
+            return true;
+    return false;
+}
+
+// The number the leading digits of a text form; "0" when it does not begin with a digit.
+QString numeroIniziale(const QString& testo) {
+    qsizetype n = 0;
+    while (n < testo.size() && testo[n].isDigit())
+        ++n;
+    return n == 0 ? QStringLiteral("0") : QString::number(testo.left(n).toLongLong());
+}
+
+} // namespace
+
+CampiObbligatori Elenca_Campi_Obbligatori(const QString& maschera, const QString& segno,
+                                          const QString& codiceOperazione, qint16 numeroSerie) {
+    QString flag;
+    if (codiceOperazione != u"SFEC") {
+        flag = segno == u"+-" && numeroSerie == 1 ? maschera.mid(40, 40) : maschera.left(40);
+    } else if (numeroSerie == 1) {
+        flag = maschera.mid(40, 40);
+    } else if (numeroSerie == 2) {
+        flag = kMascheraSfecSerie2;
+    } else if (numeroSerie == 3) {
+        flag = maschera.left(40);
+    } else {
+        flag = maschera;
+    }
+    CampiObbligatori campi;
+    for (qsizetype k = 1; k <= flag.size(); ++k) {
+        if (flag[k - 1] != u'1')
+            continue;
+        if (k == 1)
+            campi.mv += QStringLiteral("10");
+        else if (k == 2)
+            campi.mv += QStringLiteral("11");
+        else
+            campi.pr += QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'));
+    }
+    campi.testataUnica =
+        codiceOperazione == u"TAGL" || codiceOperazione == u"CASD" || codiceOperazione == u"SUPE";
+    return campi;
+}
+
+QString praticheEnologiche(const QString& praticaCategoria, const ArticoloMgMovMag& articolo) {
+    const QString pratica = praticaCategoria.trimmed();
+    QString valore;
+    if ((pratica.isEmpty() || pratica == u"00") && articolo.partita)
+        valore = QStringLiteral("LL");
+    if (articolo.tagli) {
+        const QString tagli = *articolo.tagli;
+        if (tagli.mid(0, 2).trimmed().toInt() != 0) {
+            if (!valore.isEmpty())
+                valore += u'|';
+            valore += tagli.mid(0, 2);
+            if (tagli.mid(2, 2).trimmed().toInt() > 0)
+                valore += u'|' + tagli.mid(2, 2);
+        }
+    }
+    return valore.isEmpty() ? pratica : valore;
+}
+
+struct RecordsMgMovMag::Prodotto {
+    const RigaTelematica& riga;
+    const TestataRegistro& testa;
+    std::optional<int> Ind_Dep;
+    ArticoloMgMovMag articolo;
+    VettoreCategoria categoria{};
+    QString tipoConfezione;
+    CampiObbligatori obbligatori;
+
+    QString cat(const char* colonna) const { return attributo(categoria, colonna); }
+    bool categoria15() const { return cat("Cat_Vin_02") == kCategoriaMipaafSenzaAttributi; }
+};
+
+namespace {
+
+// A record built field by field: each value tested against the mandatory list before it is
+// formatted, the missing ones listed as " N-label-".
+class Assemblaggio {
+public:
+    Assemblaggio(QChar separatore, const QString& obbligatori)
+        : record_(separatore), obbligatori_(obbligatori) {}
+
+    void campo(int numero, const QString& valore, const QString& etichetta = {},
+               qint16 tipo = kTesto, qint16 cifre = 0, qint16 decimali = 0) {
+        controlla(numero, valore, etichetta);
+        record_.campo(Formatta_Campo_Mipaaf(tipo, cifre, decimali, valore));
+    }
+    void composto(int numero, const QStringList& parti, const QString& etichetta,
+                  QChar prima = QChar(), QChar dopo = QChar()) {
+        const QString unito = parti.join(u'|');
+        controlla(numero, unito, etichetta);
+        if (unito.trimmed().isEmpty())
+            record_.campo(QString());
+        else
+            record_.campoComposto(parti, prima, dopo);
+    }
+    QString riga() const { return record_.riga(); }
+    const QString& mancanti() const { return mancanti_; }
+
+private:
+    void controlla(int numero, const QString& valore, const QString& etichetta) {
+        if (valore.trimmed().isEmpty() && obbligatorio(obbligatori_, numero))
+            mancanti_ += u' ' + QString::number(numero) + u'-' + etichetta + u'-';
+    }
+
+    RecordMipaaf record_;
+    const QString& obbligatori_;
+    QString mancanti_;
+};
+
+} // namespace
+
+bool RecordsMgMovMag::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTelematica& riga,
+                                            const TestataRegistro& testa,
+                                            std::optional<int> Ind_Dep, std::vector<QString>& righe,
+                                            QStringList& log) {
+    const auto articolo = letture_.articolo(riga.articolo);
+    if (articolo.errore())
+        return false;
+    Prodotto p{riga, testa, Ind_Dep, articolo.trovato() ? articolo.valore : ArticoloMgMovMag{},
+               {},   {},    {}};
+    if (!p.articolo.categoria.trimmed().isEmpty()) {
+        const auto categoria = letture_.categoria(p.articolo.categoria.trimmed());
+        if (categoria.errore())
+            return false;
+        if (categoria.trovato())
+            p.categoria = categoria.valore;
+    }
+    const auto confezione = letture_.tipoConfezione(riga.articolo);
+    if (confezione.errore())
+        return false;
+    p.tipoConfezione = confezione.valore;
+
+    const QString vaso = riga.vaso.trimmed();
+    if (p.tipoConfezione == u"1" && !vaso.isEmpty() && !vaso.contains(u'|')) {
+        const qint16 esito = letture_.vaso(vaso);
+        if (esito == Esito::kErroreDb)
+            return false;
+        if (esito != Esito::kTrovato)
+            log << QStringLiteral("-Attenzione!!, il Vaso Vinario <") + riga.vaso +
+                       QStringLiteral("> su operazione <") + riga.codiceOperazione +
+                       QStringLiteral(">, articolo <") + riga.articolo +
+                       QStringLiteral("> del documento ") + riga.riferimento +
+                       QStringLiteral(" non esiste. Verificare");
+    }
+
+    const auto voce = letture_.voceMipaaf(kTabellaOperazioni, riga.codiceOperazione);
+    if (voce.errore())
+        return false;
+    const VoceMipaaf operazione = voce.trovato() ? voce.valore : VoceMipaaf{};
+    p.obbligatori = Elenca_Campi_Obbligatori(operazione.desTab2.trimmed(), operazione.segnoOpz,
+                                             riga.codiceOperazione, riga.tipoRiga);
+
+    if (riga.numeroRiga == 1 ||
+        (!p.obbligatori.testataUnica && riga.numeroRiga > 1 && riga.tipoRiga == 1)) {
+        ++Prg_Giorno;
+        if (!rigaMV(p, Prg_Giorno, righe, log))
+            return false;
+    }
+    rigaPR(p, righe, log);
+    return true;
+}
+
+void RecordsMgMovMag::segnalaMancanti(const Prodotto& p, const QString& mancanti,
+                                      QStringList& log) const {
+    if (mancanti.isEmpty())
+        return;
+    log << QStringLiteral("Attenzione!! su Doc. ") + p.riga.riferimento +
+               QStringLiteral(", Causale <") + p.riga.tipoDoc + u'-' + p.riga.codiceOperazione +
+               QStringLiteral(">, Cat.Vino <") + p.articolo.categoria.trimmed() +
+               QStringLiteral(">, Articolo <") + p.riga.articolo +
+               QStringLiteral(">, non sono valorizzati i seguenti campi:") + mancanti;
+}
+
+bool RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<QString>& righe,
+                             QStringList& log) {
+    const QString depositoParte =
+        p.Ind_Dep ? imp_.Clienti_Depositi.value(*p.Ind_Dep).trimmed() : QString();
+    QString parte = p.testa.cod_clifor_c.value_or(QString()).trimmed();
+    if (!parte.isEmpty() && parte != depositoParte) {
+        QString tipoDiciva;
+        if (p.testa.ind_clifor_c == u"C") {
+            const auto letto = letture_.tipoDiciva(parte);
+            if (letto.errore())
+                return false;
+            tipoDiciva = letto.valore.trimmed();
+        }
+        const bool scritta =
+            tipoDiciva != u"C" &&
+            (p.tipoConfezione != u"2" || imp_.Includi_Anagrafiche_Confezionato) &&
+            (p.tipoConfezione != u"1" || imp_.Cli_Cons_Finali.trimmed().isEmpty() ||
+             parte != imp_.Cli_Cons_Finali.trimmed());
+        if (!scritta)
+            parte.clear();
+    } else {
+        parte.clear();
+    }
+
+    Assemblaggio r(imp_.separatore, p.obbligatori.mv);
+    r.campo(0, QStringLiteral("MV"));
+    r.campo(1, imp_.Cod_CUAA);
+    r.campo(2, imp_.Stabilimento_Corrente);
+    r.campo(3, p.riga.codiceOperazione, QStringLiteral("Codice Operazione"));
+    r.campo(4, QString::number(qint64{imp_.Ultimo_Prg} + Prg_Giorno), {}, kProgressivo);
+    r.campo(5, aaaammggDellaData(p.testa.dat_movimento));
+    r.campo(6, p.testa.numeroDocumento());
+    r.campo(7, aaaammggDellaData(p.testa.Dat_Doc));
+    r.campo(8, depositoParte);
+    r.campo(9, parte);
+    r.campo(10, p.riga.nota, QStringLiteral("Note"));
+    r.campo(11, imp_.Cod_Esonero ? QStringLiteral("12") : p.cat("Obb_Der_14"),
+            QStringLiteral("Esonero/Deroga"));
+    righe.push_back(r.riga());
+    segnalaMancanti(p, r.mancanti(), log);
+    return true;
+}
+
+void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QStringList& log) {
+    const bool cat15 = p.categoria15();
+    const ArticoloMgMovMag& a = p.articolo;
+    const auto descrizioneMipaaf = [&](const QString& codTab, const QString& codice, bool seconda) {
+        if (codice.isEmpty())
+            return QString();
+        const auto voce = letture_.voceMipaaf(codTab, codice);
+        if (!voce.trovato())
+            return QString();
+        return seconda ? voce.valore.desTab2 : voce.valore.desTab1.trimmed();
+    };
+    QString annataPerc;
+    if (a.tagli && a.tagli->mid(0, 4).trimmed().toInt() != 0)
+        annataPerc = a.tagli->mid(4, 3).trimmed();
+    QString dataCert;
+    const QString data = a.dataCertificato.trimmed();
+    if (!data.isEmpty() && data != u"/  /")
+        dataCert = data.mid(6, 4) + data.mid(3, 2) + data.mid(0, 2);
+    const QString bio = p.cat("Flg_Bio_15");
+    const QString varieta = p.cat("Varieta_09");
+    const QString bacchus = p.cat("Bacchus_17");
+
+    Assemblaggio r(imp_.separatore, p.obbligatori.pr);
+    r.campo(0, QStringLiteral("PR") + QString::number(p.riga.tipoRiga),
+            QStringLiteral("Numero serie"));
+    r.campo(1, p.riga.articolo, QStringLiteral("Codice Articolo"));
+    r.campo(2, p.riga.quantita.isEmpty() ? QStringLiteral("0") : p.riga.quantita, {}, kNumero, 0,
+            3);
+    r.campo(3, p.cat("Cat_Vin_02"), QStringLiteral("codice Categoria MIPAAF"));
+    r.campo(4,
+            cat15 ? QString()
+                  : (a.statoVino.trimmed().isEmpty() ? p.cat("Att_Cer_16") : a.statoVino.trimmed()),
+            QStringLiteral("Codice Atto/Certificazione"));
+    r.campo(5, p.cat("Classif_05"), QStringLiteral("Codice Classificazione"));
+    r.campo(6, descrizioneMipaaf(QStringLiteral("008"), p.cat("Dop_Igp_08"), true),
+            QStringLiteral("Codice DOP/IGP"));
+    r.campo(7, p.cat("Perc_Igp"), QStringLiteral("Percentuale IGP"), kNumero, 0, 2);
+    r.campo(8, p.cat("Proven_10"), QStringLiteral("Codice Provenienza"));
+    r.campo(9, p.cat("Tb_Liber1"), QStringLiteral("Codice Origine Uve"));
+    r.campo(10, p.tipoConfezione == u"1" ? p.cat("Zon_Vin_04") : QString(),
+            QStringLiteral("Codice Zona Viticola"));
+    r.campo(11, descrizioneMipaaf(QStringLiteral("019"), p.cat("Altre_Var"), false),
+            QStringLiteral("Altre Varietà"));
+    r.campo(12, p.cat("Sot_Zon_18"), QStringLiteral("Sottozona"));
+    r.campo(13, p.cat("Cod_Vigna"), QStringLiteral("Codice Vigna"));
+    r.campo(14, p.cat("Colore_06"), QStringLiteral("Codice Colore"));
+    r.campo(15, bio.isEmpty() ? QString() : numeroIniziale(bio),
+            QStringLiteral("Codice Biologico"));
+    r.campo(16, p.cat("Annata"), QStringLiteral("Annata"));
+    r.campo(17, annataPerc, QStringLiteral("% Annata"), kNumero, 7, 2);
+    r.campo(18, p.cat("Massa_Vo"), QStringLiteral("Massa Volumica"), kNumero, 7, 4);
+    r.campo(19, cat15 ? QString() : p.cat("Alco_Tot"), QStringLiteral("Titolo Alcometrico Totale"),
+            kNumero, 7, 2);
+    r.campo(20, p.cat("Alco_Pot"), QStringLiteral("Titolo Alcometrico Potenziale"), kNumero, 7, 2);
+    r.campo(21, p.cat("Alco_Eff"), QStringLiteral("Titolo Alcometrico Effettivo"), kNumero, 7, 2);
+    r.campo(22, cat15 ? QString() : p.tipoConfezione, QStringLiteral("Stato Fisico"));
+    r.campo(23, bacchus.isEmpty() ? QString() : QStringLiteral("PDO-") + bacchus,
+            QStringLiteral("Codice E-Bacchus"));
+    r.campo(24, p.cat("Zuccher_11"), QStringLiteral("Tenore Zuccheri"));
+    r.campo(25, dataCert, QStringLiteral("Data Certificazione Dop/Igp"));
+    r.campo(26, a.numeroCertificato, QStringLiteral("Num. Certificazione Dop/Igp"));
+    r.campo(27, p.cat("Men_Tra_07"), QStringLiteral("Menzioni Tradizionali"));
+    r.campo(28, p.cat("Tb_Liber1"), QStringLiteral("Paese Provenienza"));
+    r.campo(29, cat15 ? QString() : praticheEnologiche(p.cat("Pra_Eno_03"), a),
+            QStringLiteral("Pratiche enologiche"));
+    r.composto(30, p.riga.vaso.trimmed().split(u'|'), QStringLiteral("Recipiente"));
+    r.composto(31, p.riga.lotto.split(u'|'), QStringLiteral("Partita di Confezionamento"));
+    if (varieta.isEmpty())
+        r.composto(32, {}, QStringLiteral("Varietà"));
+    else
+        r.composto(32, {varieta, QStringLiteral("100,00")}, QStringLiteral("Varietà"), u'[', u']');
+    r.campo(33, a.partita.value_or(QString()).trimmed(),
+            QStringLiteral("numero partita invecchiamento"));
+    r.campo(34, {});
+    r.campo(35, {});
+    r.campo(36, a.giorni.value_or(QString()).trimmed(),
+            QStringLiteral("numero giorni invecchiamento"));
+    r.campo(37, {});
+    r.campo(38, {});
+    r.campo(39, {}, QStringLiteral("qta perdita da IMBO"));
+    righe.push_back(r.riga());
+    segnalaMancanti(p, r.mancanti(), log);
+}

@@ -8,7 +8,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
-#include "wine/OpzioneParametriRegistro.h"
+#include "registers/FinestraParametriRegistro.h"
 #include "wine/bottling/LogicaParRImb.h"
 #include "wine/register/LogicaParRCom.h"
 

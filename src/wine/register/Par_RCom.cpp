@@ -1,6 +1,5 @@
 #include "wine/register/Par_RCom.h"
 
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
@@ -8,11 +7,9 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
-#include "wine/OpzioneParametriRegistro.h"
 #include "wine/register/LogicaParRCom.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,17 +25,6 @@ constexpr int kCaratteriDescrizioneParRCom = 40;
 
 using ParCantina = ParametriRegistroCantina;
 static_assert(ParCantina::kTestiLayout == LayoutStampaRegistro::kTesti);
-
-QLineEdit* casellaParRCom(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nomeOggetto);
-    c->setMaxLength(lunghezza);
-    c->setToolTip(suggerimento);
-    CampoEvidenziato::Opzioni opzioni;
-    opzioni.taglia = true;
-    CampoEvidenziato::installa(c, opzioni);
-    return c;
-}
 
 // Top to bottom as the frame shows them.
 const std::array<OpzioneParametriRegistro, 11> kOpzioniParRCom{{
@@ -94,18 +80,13 @@ constexpr std::array<int, 11> kOrdineCaricamento{
 } // namespace
 
 Par_RCom::Par_RCom(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+    : FinestraParametriRegistro(contesto, {.nome = kFinestraPar_RCom, .titolo = kTitoloParRCom},
+                                std::move(apriLista), parent),
       layout_({QStringLiteral("Registro Carico/Scarico per deposito singolo"),
                QStringLiteral("Registro Carico/Scarico unico per tutti i depositi"),
                QStringLiteral("Riepilogo Categorie Vino su Registro"),
                QStringLiteral("Riepilogo per Stampa di Controllo Categirie Vino")}) {
-    setObjectName(kFinestraPar_RCom);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(In_Caricamento_);
-    costruisci();
-    Form_Load();
+    costruisciECarica();
 }
 
 QCheckBox* Par_RCom::opzione(int posizione) const {
@@ -113,7 +94,6 @@ QCheckBox* Par_RCom::opzione(int posizione) const {
 }
 
 void Par_RCom::costruisci() {
-    setWindowTitle(kTitoloParRCom);
     // The choices on the left, the layouts of the print on the right.
     auto* principale = new QVBoxLayout(this);
     auto* colonne = new QHBoxLayout;
@@ -131,18 +111,14 @@ void Par_RCom::costruisci() {
                 ? QStringLiteral("Codice Documento escluso dalla stampa del Registro (F6=Lista)")
                 : QStringLiteral("Codice Documento utilizzato per il saldo iniziale  (da "
                                  "rappresentare nella colonna saldo precedente)");
-        auto* codice = casellaParRCom(nomeConIndice("Cod_Doc", i), 10, suggerimento);
-        FiltroTasti::installa(codice, TipoCampo::Testo);
-        auto* f6 = TastoF6::installa(codice, 0, apriLista_);
-        connect(f6, &TastoF6::lineaScelta, this,
-                [this, i](const QString& linea) { tipoDocScelto(i, linea); });
-        regole_.aggiungi(codice, [this, i] {
-            return uscitaTipoDocParRCom(contestoHost(contesto_), i,
-                                        codDoc_[static_cast<size_t>(i)]->text());
+        auto* descrizione = descrizioneTipoDocumento(i, kCaratteriDescrizioneParRCom);
+        // A chosen type is checked as a typed one.
+        auto* codice = codiceTipoDocumento(i, 10, true, suggerimento, descrizione, [this, i] {
+            const EsitoRegola e = uscitaTipoDoc(i);
+            if (!e.messaggio.isEmpty())
+                regole_.applica(e);
         });
-        auto* descrizione = new QLabel;
-        descrizione->setObjectName(nomeConIndice("Des_Doc", i));
-        adattaDescrizione(*descrizione, kCaratteriDescrizioneParRCom);
+        regole_.aggiungi(codice, [this, i] { return uscitaTipoDoc(i); });
         codDoc_[static_cast<size_t>(i)] = codice;
         desDoc_[static_cast<size_t>(i)] = descrizione;
         grigliaDoc->addWidget(codice, i + 1, 0);
@@ -170,15 +146,12 @@ void Par_RCom::costruisci() {
     auto* strAltre = new QGridLayout(frmAltre);
     int riga = 0;
     for (const OpzioneParametriRegistro& o : kOpzioniParRCom) {
-        auto* casellina = new QCheckBox(QString::fromUtf8(o.didascalia));
-        casellina->setObjectName(QString::fromUtf8(o.nome));
-        casellina->setToolTip(QString::fromUtf8(o.suggerimento));
-        opzioni_[static_cast<size_t>(o.posizione)] = casellina;
-        strAltre->addWidget(casellina, riga++, 0);
+        opzioni_[static_cast<size_t>(o.posizione)] = casellaOpzione(o);
+        strAltre->addWidget(opzione(o.posizione), riga++, 0);
     }
-    gruppoM_ = casellaParRCom(QStringLiteral("Gruppo_M"), 3,
-                              QStringLiteral("Limita la gestione ai soli articoli appartenenti al "
-                                             "gruppo merceologico selezionato"));
+    gruppoM_ = casellaParametro(QStringLiteral("Gruppo_M"), 3, TipoCampo::Testo, true,
+                                QStringLiteral("Limita la gestione ai soli articoli appartenenti "
+                                               "al gruppo merceologico selezionato"));
     strAltre->addWidget(gruppoM_, 0, 1);
     opzione(ParCantina::kSommaPerCategoria)->setEnabled(false);
     opzione(ParCantina::kEscludiDesEstesa)->setEnabled(false);
@@ -188,7 +161,7 @@ void Par_RCom::costruisci() {
     colonne->addWidget(layout_.cornice(), 0, Qt::AlignTop);
 
     auto* pulsanti = new QHBoxLayout;
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
+    auto* ok = pulsanteOk();
     auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("Par_RCom.pdf"));
     pulsanti->addWidget(ok);
     pulsanti->addWidget(aiuto);
@@ -224,7 +197,6 @@ void Par_RCom::costruisci() {
                 if (!attivo)
                     gruppoM_->clear();
             });
-    connect(ok, &QPushButton::clicked, this, &Par_RCom::CmdOK_Click);
 }
 
 void Par_RCom::Form_Load() {
@@ -270,14 +242,9 @@ void Par_RCom::Leggi_Par_Stampa() {
     layout_.imposta(ParCantina::layoutPredefiniti());
 }
 
-void Par_RCom::tipoDocScelto(int indice, const QString& linea) {
-    const qsizetype barra = linea.indexOf(u'|');
-    const QString codice = (barra < 0 ? linea : linea.left(barra)).trimmed();
-    codDoc_[static_cast<size_t>(indice)]->setText(codice);
-    desDoc_[static_cast<size_t>(indice)]->setText(barra < 0 ? QString() : linea.mid(barra + 2));
-    const EsitoRegola e = uscitaTipoDocParRCom(contestoHost(contesto_), indice, codice);
-    if (!e.messaggio.isEmpty())
-        regole_.applica(e);
+EsitoRegola Par_RCom::uscitaTipoDoc(int indice) {
+    return uscitaTipoDocParRCom(contestoHost(contesto_), indice,
+                                codDoc_[static_cast<size_t>(indice)]->text());
 }
 
 ParametriRegistroCantina Par_RCom::parametriDellaFinestra() const {
@@ -306,11 +273,8 @@ void Par_RCom::CmdOK_Click() {
     regole_.applica(e);
 }
 
-void Par_RCom::closeEvent(QCloseEvent* evento) {
-    if (!salvato_) {
-        salvato_ = true;
-        ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-        salvaParametriRegistroCantina(suite, Record_Esistente_ != 0, parametriDellaFinestra());
-    }
-    QWidget::closeEvent(evento);
+bool Par_RCom::salvaAllaChiusura() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    salvaParametriRegistroCantina(suite, Record_Esistente_ != 0, parametriDellaFinestra());
+    return true;
 }

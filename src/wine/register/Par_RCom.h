@@ -6,26 +6,20 @@
 //
 //   finestre.apriModale(kFinestraPar_RCom, Apertura{}, this);
 
-#include "core/ContestoFinestra.h"
-#include "core/RegoleUscita.h"
-#include "lookup/TastoF6.h"
+#include "registers/FinestraParametriRegistro.h"
 #include "registers/LayoutStampaRegistro.h"
 #include "suitedb/ParametriRegistroCantina.h"
-
-#include <QWidget>
 
 #include <array>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct StatoSuite;
 
 inline const QString kFinestraPar_RCom = QStringLiteral("Par_RCom");
 
-class Par_RCom final : public QWidget {
+class Par_RCom final : public FinestraParametriRegistro {
     Q_OBJECT
 public:
     explicit Par_RCom(const ContestoFinestra& contesto, ApriLista apriLista = {},
@@ -33,26 +27,18 @@ public:
 
     qint16 Record_Esistente() const { return Record_Esistente_; }
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-
 private:
-    void costruisci();
-    void Form_Load();
+    void costruisci() override;
+    void Form_Load() override;
+    bool salvaAllaChiusura() override;
     void Leggi_Par_Stampa();
-    void CmdOK_Click();
-    void tipoDocScelto(int indice, const QString& linea);
+    void CmdOK_Click() override;
+    EsitoRegola uscitaTipoDoc(int indice);
     ParametriRegistroCantina parametriDellaFinestra() const;
     QCheckBox* opzione(int posizione) const;
 
-    ContestoFinestra contesto_;
-    StatoSuite& stato_;
-    ApriLista apriLista_;
-    qint16 In_Caricamento_ = 0;
-    RegoleUscita regole_;
     qint16 Record_Esistente_ = 0;
     QString flag_; // the flags string held since the opening
-    bool salvato_ = false;
 
     std::array<QLineEdit*, ParametriRegistroCantina::kTipiDoc> codDoc_{};
     std::array<QLabel*, ParametriRegistroCantina::kTipiDoc> desDoc_{};

@@ -1,0 +1,112 @@
+#include "registers/FinestraParametriRegistro.h"
+
+#include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
+#include "lookup/LineaLista.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The lookup list of the document types.
+constexpr qint16 kListaTipiDocumentoParametri = 0;
+
+} // namespace
+
+FinestraParametriRegistro::FinestraParametriRegistro(const ContestoFinestra& contesto,
+                                                     const Definizione& definizione,
+                                                     ApriLista apriLista, QWidget* parent)
+    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
+      regole_(*this, In_Caricamento_, stato_.dialoghi) {
+    setObjectName(definizione.nome);
+    setWindowTitle(definizione.titolo);
+    if (definizione.eliminaAllaChiusura)
+        setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FinestraParametriRegistro::costruisciECarica() {
+    const auto guardia = regole_.guardia();
+    costruisci();
+    Form_Load();
+}
+
+void FinestraParametriRegistro::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!caricata_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void FinestraParametriRegistro::closeEvent(QCloseEvent* evento) {
+    if (caricata_ && !salvata_) {
+        if (!salvaAllaChiusura()) {
+            evento->ignore();
+            return;
+        }
+        salvata_ = true;
+    }
+    QWidget::closeEvent(evento);
+}
+
+QLineEdit* FinestraParametriRegistro::casellaParametro(const QString& nome, int lunghezza,
+                                                       qint16 tipo, bool taglia,
+                                                       const QString& suggerimento) {
+    auto* casella = new QLineEdit;
+    casella->setObjectName(nome);
+    casella->setMaxLength(lunghezza);
+    if (!suggerimento.isEmpty())
+        casella->setToolTip(suggerimento);
+    CampoEvidenziato::installa(casella, {nullptr, QString(), taglia});
+    FiltroTasti::installa(casella, tipo);
+    return casella;
+}
+
+TastoF6* FinestraParametriRegistro::elencoF6(QLineEdit* campo, qint16 tipoLista,
+                                             std::function<void(const QString&)> scelta,
+                                             TastoF6::Completa completa) {
+    auto* f6 = TastoF6::installa(campo, tipoLista, apriLista_, std::move(completa));
+    connect(f6, &TastoF6::lineaScelta, this, std::move(scelta));
+    return f6;
+}
+
+QCheckBox* FinestraParametriRegistro::casellaOpzione(const OpzioneParametriRegistro& opzione) {
+    return casellaSpunta(QString::fromUtf8(opzione.nome), QString::fromUtf8(opzione.didascalia),
+                         QString::fromUtf8(opzione.suggerimento));
+}
+
+QPushButton* FinestraParametriRegistro::pulsanteOk(const QString& suggerimento) {
+    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"), suggerimento);
+    connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    return ok;
+}
+
+QLineEdit* FinestraParametriRegistro::codiceTipoDocumento(int indice, int lunghezza, bool taglia,
+                                                          const QString& suggerimento,
+                                                          QLabel* descrizione,
+                                                          std::function<void()> poi) {
+    QLineEdit* codice = casellaParametro(nomeConIndice(QStringLiteral("Cod_Doc"), indice),
+                                         lunghezza, TipoCampo::Testo, taglia, suggerimento);
+    elencoF6(codice, kListaTipiDocumentoParametri,
+             [codice, descrizione, poi = std::move(poi)](const QString& linea) {
+                 codice->setText(codiceDaLinea(linea));
+                 descrizione->setText(descrizioneDaLinea(linea));
+                 if (poi)
+                     poi();
+             });
+    return codice;
+}
+
+QLabel* FinestraParametriRegistro::descrizioneTipoDocumento(int indice, int caratteri) {
+    auto* descrizione = etichettaNominata(nomeConIndice(QStringLiteral("Des_Doc"), indice));
+    if (caratteri > 0)
+        adattaDescrizione(*descrizione, caratteri);
+    return descrizione;
+}

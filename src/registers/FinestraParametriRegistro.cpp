@@ -5,6 +5,8 @@
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
 
 #include <QCheckBox>
@@ -109,4 +111,30 @@ QLabel* FinestraParametriRegistro::descrizioneTipoDocumento(int indice, int cara
     if (caratteri > 0)
         adattaDescrizione(*descrizione, caratteri);
     return descrizione;
+}
+
+bool FinestraParametriRegistro::leggiTipoDocumento(QLineEdit& codice, QLabel& descrizione) const {
+    if (codice.text().isEmpty())
+        return false;
+    const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, codice.text());
+    if (tipo.errore())
+        return false;
+    if (tipo.trovato()) {
+        descrizione.setText(tipo.valore);
+        return true;
+    }
+    codice.clear();
+    descrizione.clear();
+    return false;
+}
+
+void FinestraParametriRegistro::opzioniAlternative(QCheckBox* prima, QCheckBox* seconda) {
+    QObject::connect(prima, &QCheckBox::toggled, seconda, [seconda](bool attivo) {
+        if (attivo)
+            seconda->setChecked(false);
+    });
+    QObject::connect(seconda, &QCheckBox::toggled, prima, [prima](bool attivo) {
+        if (attivo)
+            prima->setChecked(false);
+    });
 }

@@ -85,6 +85,12 @@ protected:
                                    std::function<void()> poi = {});
     // Des_Doc_<indice>, with room for caratteri characters (0: as wide as its text).
     static QLabel* descrizioneTipoDocumento(int indice, int caratteri = 0);
+    // The description of the document type the box holds, read from the host: false when the
+    // box is empty, when the type does not exist (box and description emptied) or when it
+    // cannot be read (both left as they are).
+    bool leggiTipoDocumento(QLineEdit& codice, QLabel& descrizione) const;
+    // Two options of which at most one is ticked: ticking one clears the other.
+    static void opzioniAlternative(QCheckBox* prima, QCheckBox* seconda);
     // "&Ok" (CmdOK), which runs CmdOK_Click.
     QPushButton* pulsanteOk(const QString& suggerimento = QString());
 

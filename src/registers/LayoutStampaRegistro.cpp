@@ -4,10 +4,12 @@
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -64,4 +66,12 @@ void LayoutStampaRegistro::imposta(const Testi& testi) {
 
 bool LayoutStampaRegistro::vuoto() const {
     return parStampa_[0]->text().isEmpty();
+}
+
+void LayoutStampaRegistro::apertaDa(QCheckBox* varia, QPushButton* predefiniti) {
+    QObject::connect(varia, &QCheckBox::toggled, cornice_,
+                     [cornice = cornice_, predefiniti](bool attivo) {
+                         cornice->setEnabled(attivo);
+                         predefiniti->setEnabled(attivo);
+                     });
 }

@@ -9,8 +9,10 @@
 
 #include <array>
 
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 
 class LayoutStampaRegistro {
 public:
@@ -26,6 +28,8 @@ public:
     Testi testi() const;
     void imposta(const Testi& testi);
     bool vuoto() const;
+    // The frame and the button of the suggested layouts open while varia is ticked.
+    void apertaDa(QCheckBox* varia, QPushButton* predefiniti);
 
 private:
     QGroupBox* cornice_ = nullptr;

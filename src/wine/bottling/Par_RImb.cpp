@@ -1,6 +1,5 @@
 #include "wine/bottling/Par_RImb.h"
 
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
@@ -13,7 +12,6 @@
 #include "wine/register/LogicaParRCom.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,18 +29,6 @@ constexpr int kCaratteriDescrizioneParRImb = 40;
 
 using ParImb = ParametriRegistroImbottigliamento;
 static_assert(ParImb::kTestiLayout == LayoutStampaRegistro::kTesti);
-
-QLineEdit* casellaParRImb(const QString& nomeOggetto, int lunghezza, const QString& suggerimento) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nomeOggetto);
-    c->setMaxLength(lunghezza);
-    c->setToolTip(suggerimento);
-    CampoEvidenziato::Opzioni opzioni;
-    opzioni.taglia = true;
-    CampoEvidenziato::installa(c, opzioni);
-    FiltroTasti::installa(c, TipoCampo::Testo);
-    return c;
-}
 
 const std::array<OpzioneParametriRegistro, 4> kOpzioniParRImb{{
     {ParImb::kStampaTuttiDepositi, "Stampa_Tutti_I_Depositi", "Stampa Unica per tutti i Depositi",
@@ -72,18 +58,13 @@ const QString kSuggerimentoCali =
 } // namespace
 
 Par_RImb::Par_RImb(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+    : FinestraParametriRegistro(contesto, {.nome = kFinestraPar_RImb, .titolo = kTitoloParRImb},
+                                std::move(apriLista), parent),
       layout_({QStringLiteral("Registro Imbottigliamento per deposito singolo"),
                QStringLiteral("Registro Imbottigliamento unico per tutti i depositi"),
                QStringLiteral("Riepilogo Formati su Registro"),
                QStringLiteral("Riepilogo per Stampa di Controllo")}) {
-    setObjectName(kFinestraPar_RImb);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(In_Caricamento_);
-    costruisci();
-    Form_Load();
+    costruisciECarica();
 }
 
 QCheckBox* Par_RImb::opzione(int posizione) const {
@@ -91,7 +72,6 @@ QCheckBox* Par_RImb::opzione(int posizione) const {
 }
 
 void Par_RImb::costruisci() {
-    setWindowTitle(kTitoloParRImb);
     // The choices on the left, the layouts of the print on the right.
     auto* principale = new QVBoxLayout(this);
     auto* colonne = new QHBoxLayout;
@@ -125,17 +105,12 @@ void Par_RImb::costruisci() {
                                                         : kSuggerimentoCali;
             if (i <= 1)
                 suggerimento += QStringLiteral(" (F6=Lista)");
-            auto* codice = casellaParRImb(nomeConIndice("Cod_Doc", i), 10, suggerimento);
-            auto* f6 = TastoF6::installa(codice, 0, apriLista_);
-            connect(f6, &TastoF6::lineaScelta, this,
-                    [this, i](const QString& linea) { tipoDocScelto(i, linea); });
+            auto* descrizione = descrizioneTipoDocumento(i, kCaratteriDescrizioneParRImb);
+            auto* codice = codiceTipoDocumento(i, 10, true, suggerimento, descrizione);
             regole_.aggiungi(codice, [this, i] {
                 return uscitaTipoDocParRCom(contestoHost(contesto_), i,
                                             codDoc_[static_cast<size_t>(i)]->text());
             });
-            auto* descrizione = new QLabel;
-            descrizione->setObjectName(nomeConIndice("Des_Doc", i));
-            adattaDescrizione(*descrizione, kCaratteriDescrizioneParRImb);
             codDoc_[static_cast<size_t>(i)] = codice;
             desDoc_[static_cast<size_t>(i)] = descrizione;
             griglia->addWidget(codice, riga, 0);
@@ -149,11 +124,8 @@ void Par_RImb::costruisci() {
     auto* frmAltre = new QGroupBox(QStringLiteral("Altre selezioni sulle stampe del registro"));
     auto* strAltre = new QVBoxLayout(frmAltre);
     for (const OpzioneParametriRegistro& o : kOpzioniParRImb) {
-        auto* c = new QCheckBox(QString::fromUtf8(o.didascalia));
-        c->setObjectName(QString::fromUtf8(o.nome));
-        c->setToolTip(QString::fromUtf8(o.suggerimento));
-        opzioni_[static_cast<size_t>(o.posizione)] = c;
-        strAltre->addWidget(c);
+        opzioni_[static_cast<size_t>(o.posizione)] = casellaOpzione(o);
+        strAltre->addWidget(opzione(o.posizione));
     }
     varParSt_ = new QCheckBox(QStringLiteral("Varia Parametri Stampa"));
     varParSt_->setObjectName(QStringLiteral("Var_Par_St"));
@@ -166,7 +138,7 @@ void Par_RImb::costruisci() {
     colonne->addWidget(layout_.cornice(), 0, Qt::AlignTop);
 
     auto* pulsanti = new QHBoxLayout;
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
+    auto* ok = pulsanteOk();
     cmdParDefault_ = new QPushButton(QStringLiteral("&Default"));
     cmdParDefault_->setObjectName(QStringLiteral("Cmd_Par_Default"));
     cmdParDefault_->setToolTip(
@@ -177,20 +149,9 @@ void Par_RImb::costruisci() {
     pulsanti->addWidget(aiuto);
     principale->addLayout(pulsanti);
 
-    connect(varParSt_, &QCheckBox::toggled, this, [this](bool attivo) {
-        layout_.cornice()->setEnabled(attivo);
-        cmdParDefault_->setEnabled(attivo);
-    });
+    layout_.apertaDa(varParSt_, cmdParDefault_);
     connect(cmdParDefault_, &QPushButton::clicked, this, &Par_RImb::Cmd_Par_Default_Click);
-    connect(opzione(ParImb::kStampaLotto), &QCheckBox::toggled, this, [this](bool attivo) {
-        if (attivo)
-            opzione(ParImb::kStampaCl5)->setChecked(false);
-    });
-    connect(opzione(ParImb::kStampaCl5), &QCheckBox::toggled, this, [this](bool attivo) {
-        if (attivo)
-            opzione(ParImb::kStampaLotto)->setChecked(false);
-    });
-    connect(ok, &QPushButton::clicked, this, &Par_RImb::CmdOK_Click);
+    opzioniAlternative(opzione(ParImb::kStampaLotto), opzione(ParImb::kStampaCl5));
 }
 
 void Par_RImb::Form_Load() {
@@ -228,26 +189,13 @@ void Par_RImb::Form_Load() {
     cmdParDefault_->setEnabled(false);
 }
 
-bool Par_RImb::Controlla_Cod_Doc(int indice) {
-    QLineEdit* box = codDoc_[static_cast<size_t>(indice)];
-    if (box->text().isEmpty())
-        return false;
-    const auto tipo = Leggi_MG_TIPODOC(contestoHost(contesto_), 1, box->text());
-    if (tipo.trovato()) {
-        desDoc_[static_cast<size_t>(indice)]->setText(tipo.valore);
-        return true;
-    }
-    if (!tipo.errore())
-        box->clear();
-    return false;
-}
-
 bool Par_RImb::Carica_Cod_Doc() {
     bool esiste = false;
     for (int i = 0; i < ParImb::kTipiDoc; ++i) {
-        codDoc_[static_cast<size_t>(i)]->setText(record_.tipoDoc(i));
-        desDoc_[static_cast<size_t>(i)]->clear();
-        if (Controlla_Cod_Doc(i))
+        const auto k = static_cast<size_t>(i);
+        codDoc_[k]->setText(record_.tipoDoc(i));
+        desDoc_[k]->clear();
+        if (leggiTipoDocumento(*codDoc_[k], *desDoc_[k]))
             esiste = true;
     }
     return esiste;
@@ -265,20 +213,13 @@ void Par_RImb::Leggi_Par_Stampa() {
 void Par_RImb::Cmd_Par_Default_Click() {
     bool si = false;
     {
-        const GuardiaCaricamento guardia(In_Caricamento_);
+        const auto guardia = regole_.guardia();
         si = stato_.dialoghi.domandaSiNo(
             QStringLiteral("Confermi il caricamento dei Tipi Documento predefiniti? "),
             windowTitle(), Dialoghi::Icona::Domanda);
     }
     if (si)
         Leggi_Par_Stampa();
-}
-
-void Par_RImb::tipoDocScelto(int indice, const QString& linea) {
-    const qsizetype barra = linea.indexOf(u'|');
-    const QString codice = barra < 0 ? linea : linea.left(barra);
-    codDoc_[static_cast<size_t>(indice)]->setText(codice.trimmed());
-    desDoc_[static_cast<size_t>(indice)]->setText(barra < 0 ? QString() : linea.mid(barra + 2));
 }
 
 ParametriRegistroImbottigliamento Par_RImb::parametriDellaFinestra() const {
@@ -300,7 +241,7 @@ void Par_RImb::CmdOK_Click() {
     valori.layout = layout_.testi();
     const EsitoOkParRImb e = verificaOkParRImb(valori);
     if (!e.promemoria.isEmpty()) {
-        const GuardiaCaricamento guardia(In_Caricamento_);
+        const auto guardia = regole_.guardia();
         stato_.dialoghi.messaggio(e.promemoria, windowTitle(), Dialoghi::Icona::Informazione);
     }
     if (e.rifiuto.messaggio.isEmpty()) {
@@ -310,12 +251,8 @@ void Par_RImb::CmdOK_Click() {
     regole_.applica(e.rifiuto);
 }
 
-void Par_RImb::closeEvent(QCloseEvent* evento) {
-    if (!salvato_) {
-        salvato_ = true;
-        ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-        salvaParametriRegistroImbottigliamento(suite, Record_Esistente_ != 0,
-                                               parametriDellaFinestra());
-    }
-    QWidget::closeEvent(evento);
+bool Par_RImb::salvaAllaChiusura() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    salvaParametriRegistroImbottigliamento(suite, Record_Esistente_ != 0, parametriDellaFinestra());
+    return true;
 }

@@ -6,13 +6,9 @@
 //
 //   finestre.apriModale(kFinestraPar_RImb, Apertura{}, this);
 
-#include "core/ContestoFinestra.h"
-#include "core/RegoleUscita.h"
-#include "lookup/TastoF6.h"
+#include "registers/FinestraParametriRegistro.h"
 #include "registers/LayoutStampaRegistro.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
-
-#include <QWidget>
 
 #include <array>
 
@@ -21,11 +17,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct StatoSuite;
 
 inline const QString kFinestraPar_RImb = QStringLiteral("Par_RImb");
 
-class Par_RImb final : public QWidget {
+class Par_RImb final : public FinestraParametriRegistro {
     Q_OBJECT
 public:
     explicit Par_RImb(const ContestoFinestra& contesto, ApriLista apriLista = {},
@@ -33,34 +28,24 @@ public:
 
     qint16 Record_Esistente() const { return Record_Esistente_; }
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-
 private:
     using P = ParametriRegistroImbottigliamento;
 
-    void costruisci();
-    void Form_Load();
+    void costruisci() override;
+    void Form_Load() override;
+    bool salvaAllaChiusura() override;
     void Leggi_Par_Stampa();
-    // Fills the boxes from the record held; true when a box held an existing type.
+    // Fills the boxes from the record held, emptying silently a type that does not exist; true
+    // when a box held an existing type.
     bool Carica_Cod_Doc();
-    // Empties the box silently when its type does not exist; true when it exists.
-    bool Controlla_Cod_Doc(int indice);
     void Cmd_Par_Default_Click();
-    void CmdOK_Click();
-    void tipoDocScelto(int indice, const QString& linea);
+    void CmdOK_Click() override;
     ParametriRegistroImbottigliamento parametriDellaFinestra() const;
     QCheckBox* opzione(int posizione) const;
 
-    ContestoFinestra contesto_;
-    StatoSuite& stato_;
-    ApriLista apriLista_;
-    qint16 In_Caricamento_ = 0;
-    RegoleUscita regole_;
     qint16 Record_Esistente_ = 0;
     // The record as read, with the defaults put into it; the boxes are filled from it.
     ParametriRegistroImbottigliamento record_;
-    bool salvato_ = false;
 
     std::array<QLineEdit*, P::kTipiDoc> codDoc_{};
     std::array<QLabel*, P::kTipiDoc> desDoc_{};

@@ -167,10 +167,7 @@ void Par_RCom::costruisci() {
     pulsanti->addWidget(aiuto);
     principale->addLayout(pulsanti);
 
-    connect(varParSt_, &QCheckBox::toggled, this, [this](bool attivo) {
-        layout_.cornice()->setEnabled(attivo);
-        cmdParDefault_->setEnabled(attivo);
-    });
+    layout_.apertaDa(varParSt_, cmdParDefault_);
     connect(cmdParDefault_, &QPushButton::clicked, this, &Par_RCom::Leggi_Par_Stampa);
     connect(opzione(ParCantina::kStampaTuttiDepositi), &QCheckBox::toggled, this,
             [this](bool attivo) {
@@ -183,14 +180,7 @@ void Par_RCom::costruisci() {
             opzione(ParCantina::kEscludiDesEstesa)->setChecked(false);
         opzione(ParCantina::kEscludiDesEstesa)->setEnabled(attivo);
     });
-    connect(opzione(ParCantina::kStampaLotto), &QCheckBox::toggled, this, [this](bool attivo) {
-        if (attivo)
-            opzione(ParCantina::kStampaCl5)->setChecked(false);
-    });
-    connect(opzione(ParCantina::kStampaCl5), &QCheckBox::toggled, this, [this](bool attivo) {
-        if (attivo)
-            opzione(ParCantina::kStampaLotto)->setChecked(false);
-    });
+    opzioniAlternative(opzione(ParCantina::kStampaLotto), opzione(ParCantina::kStampaCl5));
     connect(opzione(ParCantina::kCategUgualeCodArt), &QCheckBox::toggled, this,
             [this](bool attivo) {
                 impostaApertura(*gruppoM_, attivo);
@@ -205,17 +195,10 @@ void Par_RCom::Form_Load() {
     Record_Esistente_ = lettura.esito == Esito::kTrovato ? 1 : 0;
     const ParametriRegistroCantina& p = lettura.parametri;
 
-    const ContestoHost host = contestoHost(contesto_);
     for (int i = 0; i < ParCantina::kTipiDoc; ++i) {
-        const QString codice = p.tipiDoc.at(static_cast<size_t>(i));
-        codDoc_[static_cast<size_t>(i)]->setText(codice);
-        if (codice.isEmpty())
-            continue;
-        const auto tipo = Leggi_MG_TIPODOC(host, 1, codice);
-        if (tipo.trovato())
-            desDoc_[static_cast<size_t>(i)]->setText(tipo.valore);
-        else if (!tipo.errore())
-            codDoc_[static_cast<size_t>(i)]->clear();
+        const auto k = static_cast<size_t>(i);
+        codDoc_[k]->setText(p.tipiDoc.at(k));
+        leggiTipoDocumento(*codDoc_[k], *desDoc_[k]);
     }
 
     flag_ = p.flag;

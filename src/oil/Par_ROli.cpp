@@ -1,7 +1,6 @@
 #include "oil/Par_ROli.h"
 
 #include "core/ApriFinestre.h"
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
@@ -25,14 +24,12 @@
 #include "suitedb/RecordParametri.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -42,7 +39,6 @@ namespace {
 const QString kTitoloParROli =
     QStringLiteral("Parametri per la Gestione del Registro di Carico/Scarico Olio con q/lutem");
 const QString kAvvertenza = QStringLiteral("Avvertenza");
-constexpr qint16 kListaTipiDocumento = 0;
 constexpr int kLunghezzaCampo07 = 30;
 
 struct Opzione {
@@ -65,59 +61,23 @@ constexpr std::array<Opzione, 9> kFlagCampo07{{
 constexpr std::array<bool, 9> kOpzioneDiStampa{true,  true, true,  true, false,
                                                false, true, false, false};
 
-QLineEdit* casellaParROli(const QString& nomeOggetto, int lunghezza, qint16 tipo) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nomeOggetto);
-    c->setMaxLength(lunghezza);
-    CampoEvidenziato::installa(c);
-    FiltroTasti::installa(c, tipo);
-    return c;
-}
-
 } // namespace
 
 Par_ROli::Par_ROli(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
-    setObjectName(kFinestraPar_ROli);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(In_Caricamento_);
-    costruisci();
-    Form_Load();
+    : FinestraParametriRegistro(contesto, {.nome = kFinestraPar_ROli, .titolo = kTitoloParROli},
+                                std::move(apriLista), parent) {
+    costruisciECarica();
 }
 
-void Par_ROli::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!caricata_)
-        QTimer::singleShot(0, this, &QWidget::close);
-}
-
-void Par_ROli::costruisci() {
-    setWindowTitle(kTitoloParROli);
-    const auto cornice = [](const QString& titolo) {
-        auto* g = new QGroupBox(titolo);
-        new QGridLayout(g);
-        return g;
-    };
-    const auto griglia = [](QGroupBox* g) {
-        return static_cast<QGridLayout*>(g->layout());
-    };
-
+void Par_ROli::creaCaselle() {
     for (int k = 0; k < kTipiDocumento; ++k) {
         const auto i = static_cast<size_t>(k);
-        codDoc_[i] = casellaParROli(nomeConIndice("Cod_Doc", k), 3, TipoCampo::Testo);
-        desDoc_[i] = new QLabel;
-        desDoc_[i]->setObjectName(nomeConIndice("Des_Doc", k));
+        desDoc_[i] = descrizioneTipoDocumento(k);
+        codDoc_[i] = codiceTipoDocumento(k, 3, false, QString(), desDoc_[i]);
         regole_.aggiungi(codDoc_[i], [this, k] { return uscitaTipoDocumento(k); });
-        auto* f6 = TastoF6::installa(codDoc_[i], kListaTipiDocumento, apriLista_);
-        connect(f6, &TastoF6::lineaScelta, this, [this, i](const QString& linea) {
-            codDoc_[i]->setText(codiceDaLinea(linea));
-            desDoc_[i]->setText(descrizioneDaLinea(linea));
-        });
     }
-    codDoc_[kIntervallo] =
-        casellaParROli(nomeConIndice("Cod_Doc", kIntervallo), 6, TipoCampo::DecimaleConVirgola);
+    codDoc_[kIntervallo] = casellaParametro(nomeConIndice("Cod_Doc", kIntervallo), 6,
+                                            TipoCampo::DecimaleConVirgola, false);
     regole_.aggiungi(codDoc_[kIntervallo], [this] {
         bool avviso = false;
         EsitoRegola e;
@@ -128,8 +88,8 @@ void Par_ROli::costruisci() {
                 "Si Sconsigliano Tempi di aggiornamento inferiore a <10000 millisecondi>.");
         return e;
     });
-    codDoc_[kDensita] =
-        casellaParROli(nomeConIndice("Cod_Doc", kDensita), 5, TipoCampo::DecimaleConVirgola);
+    codDoc_[kDensita] = casellaParametro(nomeConIndice("Cod_Doc", kDensita), 5,
+                                         TipoCampo::DecimaleConVirgola, false);
     regole_.aggiungi(codDoc_[kDensita], [this] {
         EsitoRegola e;
         e.valori.insert(codDoc_[kDensita]->objectName(),
@@ -138,15 +98,15 @@ void Par_ROli::costruisci() {
     });
     for (int k = 0; k < kGruppi; ++k) {
         const auto i = static_cast<size_t>(k);
-        gruppoM_[i] = casellaParROli(nomeConIndice("Gruppo_M", k), 3, TipoCampo::Testo);
+        gruppoM_[i] = casellaParametro(nomeConIndice("Gruppo_M", k), 3, TipoCampo::Testo, false);
         regole_.aggiungi(gruppoM_[i], [this, k] { return uscitaGruppo(k); });
-        auto* f6 = TastoF6::installa(gruppoM_[i], k == 0 ? kListaGruppi : kListaSottogruppi,
-                                     apriLista_, [this, k](RichiestaLista& r) {
-                                         if (k > 0)
-                                             r.Filtro_Lista = gruppoM_[0]->text();
-                                     });
-        connect(f6, &TastoF6::lineaScelta, this,
-                [this, i](const QString& linea) { gruppoM_[i]->setText(codiceDaLinea(linea)); });
+        elencoF6(
+            gruppoM_[i], k == 0 ? kListaGruppi : kListaSottogruppi,
+            [this, i](const QString& linea) { gruppoM_[i]->setText(codiceDaLinea(linea)); },
+            [this, k](RichiestaLista& r) {
+                if (k > 0)
+                    r.Filtro_Lista = gruppoM_[0]->text();
+            });
     }
     dtUltAggPro_ = new CampoData;
     dtUltAggPro_->setObjectName(QStringLiteral("Dt_Ult_Agg_Pro"));
@@ -155,11 +115,23 @@ void Par_ROli::costruisci() {
         e.valori.insert(dtUltAggPro_->objectName(), dataParametri(dtUltAggPro_->testoData()));
         return e;
     });
-    for (size_t p = 0; p < kFlagCampo07.size(); ++p) {
-        opzioni_[p] = new QCheckBox(QString::fromUtf8(kFlagCampo07[p].didascalia));
-        opzioni_[p]->setObjectName(QString::fromLatin1(kFlagCampo07[p].nome));
-    }
-    codProduttore_ = casellaParROli(QStringLiteral("Cod_Produttore"), 30, TipoCampo::Testo);
+    for (size_t p = 0; p < kFlagCampo07.size(); ++p)
+        opzioni_[p] = casellaSpunta(QString::fromLatin1(kFlagCampo07[p].nome),
+                                    QString::fromUtf8(kFlagCampo07[p].didascalia));
+    codProduttore_ =
+        casellaParametro(QStringLiteral("Cod_Produttore"), 30, TipoCampo::Testo, false);
+}
+
+void Par_ROli::costruisci() {
+    creaCaselle();
+    const auto cornice = [](const QString& titolo) {
+        auto* g = new QGroupBox(titolo);
+        new QGridLayout(g);
+        return g;
+    };
+    const auto griglia = [](QGroupBox* g) {
+        return static_cast<QGridLayout*>(g->layout());
+    };
 
     auto* perdite = cornice(QStringLiteral("Tipi Documenti Utilizzati x Perdite/Cali di Lavoraz."));
     auto* diba = cornice(QStringLiteral("Tipi Documenti per Scarichi da Diba di Q/"));
@@ -203,8 +175,20 @@ void Par_ROli::costruisci() {
         griglia(altri)->addWidget(campo, rigaAltri++, 1);
     }
 
-    auto* ok = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"));
-    connect(ok, &QPushButton::clicked, this, &Par_ROli::CmdOK_Click);
+    auto* corpo = new QGridLayout;
+    corpo->addWidget(perdite, 0, 0);
+    corpo->addWidget(diba, 1, 0);
+    corpo->addWidget(esclusi, 2, 0);
+    corpo->addWidget(articoli, 0, 1);
+    corpo->addWidget(stampa, 1, 1);
+    corpo->addWidget(altri, 2, 1);
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(corpo);
+    costruisciPulsanti(*principale);
+}
+
+void Par_ROli::costruisciPulsanti(QVBoxLayout& principale) {
+    auto* ok = pulsanteOk();
     auto* predefiniti =
         pulsante(QStringLiteral("Cmd_Cau_Mag"), QStringLiteral("&Parametri  di Default "));
     connect(predefiniti, &QPushButton::clicked, this, [this] {
@@ -227,16 +211,8 @@ void Par_ROli::costruisci() {
     auto* progressivi =
         pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Progressivi Invii Telematici"));
     connect(progressivi, &QPushButton::clicked, this, &Par_ROli::Cmd_Par_Click);
-    pannello_ = new QLabel;
-    pannello_->setObjectName(QStringLiteral("pannello"));
+    pannello_ = etichettaNominata(QStringLiteral("pannello"));
 
-    auto* corpo = new QGridLayout;
-    corpo->addWidget(perdite, 0, 0);
-    corpo->addWidget(diba, 1, 0);
-    corpo->addWidget(esclusi, 2, 0);
-    corpo->addWidget(articoli, 0, 1);
-    corpo->addWidget(stampa, 1, 1);
-    corpo->addWidget(altri, 2, 1);
     auto* sian = new QHBoxLayout;
     for (QPushButton* p : {istat, soggetti, stati, verifica, progressivi})
         sian->addWidget(p);
@@ -245,19 +221,17 @@ void Par_ROli::costruisci() {
     basso->addWidget(predefiniti);
     basso->addStretch(1);
     basso->addWidget(ok);
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(corpo);
-    principale->addLayout(sian);
-    principale->addLayout(basso);
-    principale->addWidget(pannello_);
+    principale.addLayout(sian);
+    principale.addLayout(basso);
+    principale.addWidget(pannello_);
 }
 
 void Par_ROli::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     QString densita;
-    if (leggiOCreaRecordOlio(suite, vettore_, densita) != Esito::kTrovato)
+    caricata_ = leggiOCreaRecordOlio(suite, vettore_, densita) == Esito::kTrovato;
+    if (!caricata_)
         return;
-    caricata_ = true;
     Carica_Cod_Doc();
     if (vettore_[6].mid(kLunghezzaCampo07 - 1, 1) != QStringLiteral("1") &&
         stato_.dialoghi.domanda(QStringLiteral("Non Esistono Parametri Predefiniti. Vuoi "
@@ -435,21 +409,14 @@ ParametriOlio Par_ROli::parametriDellaFinestra() const {
     return p;
 }
 
-void Par_ROli::salva() {
+bool Par_ROli::salvaAllaChiusura() {
     const ParametriOlio p = parametriDellaFinestra();
     const bool dataCambiata = dataParametri(dtUltAggPro_->testoData()) != dataCaricata_;
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto guardia = regole_.guardia();
     if (salvaParametriOlioFinestra(suite, p, dataCambiata))
         contesto_.parametriCondivisi().Densita_Olio = p.densita;
-}
-
-void Par_ROli::closeEvent(QCloseEvent* evento) {
-    if (caricata_) {
-        caricata_ = false;
-        salva();
-    }
-    QWidget::closeEvent(evento);
+    return true;
 }
 
 void Par_ROli::mostraPannello(const QString& testo) {

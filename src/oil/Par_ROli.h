@@ -6,38 +6,26 @@
 //
 //   finestre.apriModale(kFinestraPar_ROli, Apertura{}, this);
 
-#include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
-#include "core/RegoleUscita.h"
-#include "lookup/TastoF6.h"
+#include "registers/FinestraParametriRegistro.h"
 #include "suitedb/ParametriOlio.h"
-
-#include <QWidget>
 
 #include <array>
 
 class CampoData;
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
-class QShowEvent;
-struct StatoSuite;
+class QVBoxLayout;
 
 inline const QString kFinestraPar_ROli = QStringLiteral("Par_ROli");
 
-class Par_ROli final : public QWidget {
+// caricata() is false when record "009" could not be read or made: the window closes unsaved.
+class Par_ROli final : public FinestraParametriRegistro {
     Q_OBJECT
 public:
     explicit Par_ROli(const ContestoFinestra& contesto, ApriLista apriLista = {},
                       QWidget* parent = nullptr);
-
-    // false when record "009" could not be read or made: the window closes unsaved.
-    bool caricata() const { return caricata_; }
-
-protected:
-    void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     static constexpr int kTipiDocumento = 12;
@@ -46,13 +34,15 @@ private:
     static constexpr int kGruppi = 5;
     static constexpr int kOpzioni = 9;
 
-    void costruisci();
-    void Form_Load();
+    void creaCaselle();
+    void costruisci() override;
+    void costruisciPulsanti(QVBoxLayout& principale);
+    void Form_Load() override;
     void Carica_Cod_Doc();
     void Leggi_Des_Tipi_Doc();
     void Carica_Par_Default();
-    void CmdOK_Click();
-    void salva();
+    void CmdOK_Click() override;
+    bool salvaAllaChiusura() override;
     EsitoRegola uscitaTipoDocumento(int indice);
     EsitoRegola uscitaGruppo(int indice);
     void CMD_Istat_Click();
@@ -63,12 +53,6 @@ private:
     void mostraPannello(const QString& testo);
     ParametriOlio parametriDellaFinestra() const;
 
-    ContestoFinestra contesto_;
-    StatoSuite& stato_;
-    ApriLista apriLista_;
-    qint16 In_Caricamento_ = 0;
-    RegoleUscita regole_;
-    bool caricata_ = false;
     VettoreParametri vettore_{}; // record "009" as read, the window's own
     QString dataCaricata_;       // Dt_Ult_Agg_Pro as loaded: the save keeps the stored date
                                  // unless the user changed it

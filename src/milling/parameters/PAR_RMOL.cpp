@@ -17,7 +17,6 @@
 #include "suitedb/RecordParametri.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,14 +111,7 @@ int valoreCifra(const QString& testo) {
     return !t.isEmpty() && t.at(0).isDigit() ? t.at(0).digitValue() : 0;
 }
 
-struct Opzione {
-    int posizione;
-    const char* nome;
-    const char* didascalia;
-    const char* suggerimento;
-};
-
-const std::array<Opzione, 11> kOpzioni{{
+const std::array<OpzioneParametriRegistro, 11> kOpzioni{{
     {1, "Dt_Giorno_su_Mov", "Proponi data e ora del giorno su operazioni Molitura",
      "Se attivo, propone la data del giorno sulle operazioni di Carico/Scarico al posto della "
      "data di carico delle Olive"},
@@ -176,14 +167,11 @@ const QString kSuggerimentoAcqua = QStringLiteral(
 } // namespace
 
 PAR_RMOL::PAR_RMOL(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
-    setObjectName(kFinestraPAR_RMOL);
-    setWindowTitle(kTitoloParRMol);
-    const GuardiaCaricamento guardia(In_Caricamento_);
-    costruisci();
-    Form_Load();
+    : FinestraParametriRegistro(
+          contesto,
+          {.nome = kFinestraPAR_RMOL, .titolo = kTitoloParRMol, .eliminaAllaChiusura = false},
+          std::move(apriLista), parent) {
+    costruisciECarica();
 }
 
 QLineEdit* PAR_RMOL::campo(int indice) const {
@@ -199,58 +187,54 @@ QString PAR_RMOL::testo(int indice) const {
     return campo(indice)->text().trimmed();
 }
 
-void PAR_RMOL::costruisci() {
-    const auto nuovoCampo = [this](int i) {
-        auto* c = new QLineEdit;
-        c->setObjectName(nomeConIndice("Cod_Doc", i));
-        c->setMaxLength(lunghezzaCampoParRMol(i));
-        CampoEvidenziato::Opzioni opzioni;
-        opzioni.taglia = true;
-        CampoEvidenziato::installa(c, opzioni);
-        const Gruppo g = gruppo(i);
-        FiltroTasti::installa(c, g == Gruppo::Percentuale || g == Gruppo::SceltaStampa
-                                     ? TipoCampo::DecimaleConVirgola
-                                     : TipoCampo::Testo);
-        codDoc_.insert(i, c);
-        regole_.aggiungi(c, [this, i] { return uscitaCodDoc(i); });
+QLineEdit* PAR_RMOL::nuovoCampo(int i) {
+    const Gruppo g = gruppo(i);
+    QLineEdit* c = casellaParametro(nomeConIndice("Cod_Doc", i), lunghezzaCampoParRMol(i),
+                                    g == Gruppo::Percentuale || g == Gruppo::SceltaStampa
+                                        ? TipoCampo::DecimaleConVirgola
+                                        : TipoCampo::Testo,
+                                    true);
+    codDoc_.insert(i, c);
+    regole_.aggiungi(c, [this, i] { return uscitaCodDoc(i); });
 
-        qint16 tipoLista = 0;
-        if (g == Gruppo::TipoDoc)
-            tipoLista = 24;
-        else if (g == Gruppo::Articolo)
-            tipoLista = 19;
-        else if (g == Gruppo::Listino)
-            tipoLista = 22;
-        if (tipoLista != 0) {
-            auto* f6 = TastoF6::installa(c, tipoLista, apriLista_, [this, i](RichiestaLista& r) {
+    qint16 tipoLista = 0;
+    if (g == Gruppo::TipoDoc)
+        tipoLista = 24;
+    else if (g == Gruppo::Articolo)
+        tipoLista = 19;
+    else if (g == Gruppo::Listino)
+        tipoLista = 22;
+    if (tipoLista != 0)
+        elencoF6(
+            c, tipoLista, [this, i](const QString& linea) { voceScelta(i, linea); },
+            [this, i](RichiestaLista& r) {
                 r.Filtro_Lista.clear();
                 if (i == 45 || i == 46 || i == 47 || i == kPrimoArticoloSemi)
                     r.Filtro_Lista = u'@' + Gruppi_Olio[0] + Gruppi_Olio[1];
                 else if (i == 51)
                     r.Filtro_Lista = u'@' + Gruppi_Olio[0] + Gruppi_Olio[4];
             });
-            connect(f6, &TastoF6::lineaScelta, this,
-                    [this, i](const QString& linea) { voceScelta(i, linea); });
-        }
-        return c;
-    };
-    const auto nuovaDescrizione = [this](int i) {
-        auto* l = new QLabel;
-        l->setObjectName(nomeConIndice("Des_Doc", i));
-        l->setMinimumWidth(160);
-        desDoc_.insert(i, l);
-        return l;
-    };
+    return c;
+}
 
+QLabel* PAR_RMOL::nuovaDescrizione(int i) {
+    auto* l = etichettaNominata(nomeConIndice("Des_Doc", i));
+    l->setMinimumWidth(160);
+    desDoc_.insert(i, l);
+    return l;
+}
+
+void PAR_RMOL::costruisci() {
     // Documents, campaign and articles on the left; temperatures and options on the right.
-    auto* principale = new QVBoxLayout(this);
-    auto* colonne = new QHBoxLayout;
-    auto* sinistra = new QVBoxLayout;
-    auto* destra = new QVBoxLayout;
-    colonne->addLayout(sinistra);
-    colonne->addLayout(destra);
-    principale->addLayout(colonne);
+    const auto [principale, sinistra, destra] = dueColonne(*this);
+    costruisciTipi(sinistra);
+    costruisciTemperature(destra);
+    costruisciArticoli(sinistra);
+    costruisciOpzioni(destra);
+    costruisciPulsanti(*principale);
+}
 
+void PAR_RMOL::costruisciTipi(QVBoxLayout* colonna) {
     auto* frmTipi = new QGroupBox(QStringLiteral(
         "Tipi Documenti per Operazioni di Carico e Scarico su Registri e Attività di Molitura"));
     auto* grigliaTipi = new QGridLayout(frmTipi);
@@ -277,7 +261,7 @@ void PAR_RMOL::costruisci() {
         ->setToolTip(QStringLiteral("Indicare il codice da utilizzare per il DDT di Lavorazione da "
                                     "utilizzare nel caso in cui non c'è l'addebito della molitura "
                                     "(F6=Lista Codici)"));
-    sinistra->addWidget(frmTipi);
+    colonna->addWidget(frmTipi);
 
     auto* frmScarico = new QGroupBox(QStringLiteral("Tipo Documento per operazioni di Scarico "
                                                     "conseguenti ad un Carico da riportare su un "
@@ -286,7 +270,7 @@ void PAR_RMOL::costruisci() {
     strScarico->addWidget(new QLabel(QStringLiteral("Tipo doc. x Operaz. di Scarico Cont.")));
     strScarico->addWidget(nuovoCampo(kScaricoCont));
     strScarico->addWidget(nuovaDescrizione(kDesScaricoCont));
-    sinistra->addWidget(frmScarico);
+    colonna->addWidget(frmScarico);
 
     auto* campagna = new QHBoxLayout;
     campagna->addWidget(new QLabel(QStringLiteral("Descrizione della Campagna Attuale")));
@@ -300,8 +284,10 @@ void PAR_RMOL::costruisci() {
     CampoEvidenziato::installa(dtIni_);
     regole_.aggiungi(dtIni_, [this] { return uscitaDtIni(); });
     campagna->addWidget(dtIni_);
-    sinistra->addLayout(campagna);
+    colonna->addLayout(campagna);
+}
 
+void PAR_RMOL::costruisciTemperature(QVBoxLayout* colonna) {
     auto* frmTemperature =
         new QGroupBox(QStringLiteral("Descrizione Fasi rilevazione Temperature"));
     auto* grigliaTemperature = new QGridLayout(frmTemperature);
@@ -312,8 +298,10 @@ void PAR_RMOL::costruisci() {
         nomeFase->setToolTip(QStringLiteral("descrizione della temperatura da rilevare"));
         grigliaTemperature->addWidget(nomeFase, n, 1);
     }
-    destra->addWidget(frmTemperature);
+    colonna->addWidget(frmTemperature);
+}
 
+void PAR_RMOL::costruisciArticoli(QVBoxLayout* colonna) {
     auto* frmArticoli = new QGroupBox(QStringLiteral(
         "Articoli di Magazzino coinvolti nelle operazioni di Molitura per tipo di Lavorazione"));
     auto* grigliaArticoli = new QGridLayout(frmArticoli);
@@ -347,7 +335,7 @@ void PAR_RMOL::costruisci() {
         }
         campo(percentuali[3])->setToolTip(kSuggerimentoAcqua);
     }
-    sinistra->addWidget(frmArticoli);
+    colonna->addWidget(frmArticoli);
 
     auto* addebito = new QGridLayout;
     addebito->addWidget(new QLabel(QStringLiteral("Cod.Listino per Addebito molitura")), 0, 0);
@@ -362,16 +350,16 @@ void PAR_RMOL::costruisci() {
     gruppoSoci->setToolTip(QStringLiteral("Indicare il Gruppo clienti per i quali non si addebita "
                                           "la molitura nella fase della lavorazione."));
     addebito->addWidget(gruppoSoci, 1, 1);
-    sinistra->addLayout(addebito);
-    sinistra->addStretch(1);
+    colonna->addLayout(addebito);
+    colonna->addStretch(1);
+}
 
+void PAR_RMOL::costruisciOpzioni(QVBoxLayout* colonna) {
     auto* grigliaOpzioni = new QGridLayout;
     int posto = 0;
     int rigaStampaDoc = 0;
-    for (const Opzione& o : kOpzioni) {
-        auto* casella = new QCheckBox(QString::fromUtf8(o.didascalia));
-        casella->setObjectName(QString::fromUtf8(o.nome));
-        casella->setToolTip(QString::fromUtf8(o.suggerimento));
+    for (const OpzioneParametriRegistro& o : kOpzioni) {
+        auto* casella = casellaOpzione(o);
         opzioni_.insert(o.posizione, casella);
         if (o.posizione == ParametriDocumentiMolitura::kAttivaStampaDoc)
             rigaStampaDoc = posto;
@@ -384,9 +372,11 @@ void PAR_RMOL::costruisci() {
         "<6>=Addebito Molitura)"));
     // Beside the option that prints the document.
     grigliaOpzioni->addWidget(sceltaStampa, rigaStampaDoc, 1);
-    destra->addLayout(grigliaOpzioni);
-    destra->addStretch(1);
+    colonna->addLayout(grigliaOpzioni);
+    colonna->addStretch(1);
+}
 
+void PAR_RMOL::costruisciPulsanti(QVBoxLayout& principale) {
     auto* pulsanti = new QHBoxLayout;
     cmdScaglioni_ = new QPushButton(QStringLiteral("&Scaglioni"));
     cmdScaglioni_->setObjectName(QStringLiteral("Cmd_Scaglioni"));
@@ -396,14 +386,13 @@ void PAR_RMOL::costruisci() {
     auto* predefiniti = new QPushButton(QStringLiteral("&Parametri  di Default "));
     predefiniti->setObjectName(QStringLiteral("Cmd_Cau_Mag"));
     predefiniti->setToolTip(QStringLiteral("Acquisisce i parametri di default suggeriti"));
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
+    auto* ok = pulsanteOk();
     auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("PAR_RMOL.pdf"));
     for (QPushButton* p : {cmdScaglioni_, predefiniti, ok, aiuto}) {
         p->setAutoDefault(false);
         pulsanti->addWidget(p);
     }
-    principale->addLayout(pulsanti);
+    principale.addLayout(pulsanti);
 
     connect(opzione(ParametriDocumentiMolitura::kFlgScaglioni), &QCheckBox::toggled, cmdScaglioni_,
             &QPushButton::setEnabled);
@@ -411,19 +400,16 @@ void PAR_RMOL::costruisci() {
             &PAR_RMOL::Attiva_Stampa);
     connect(cmdScaglioni_, &QPushButton::clicked, this, &PAR_RMOL::Cmd_Scaglioni_Click);
     connect(predefiniti, &QPushButton::clicked, this, &PAR_RMOL::Cmd_Cau_Mag_Click);
-    connect(ok, &QPushButton::clicked, this, &PAR_RMOL::CmdOK_Click);
 }
 
 void PAR_RMOL::Form_Load() {
     leggiGruppiOlio();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto aperti = apriParametriAttivitaMolitura(suite);
-    if (!aperti) {
-        // Reported once by the routines; nothing to show and nothing to write.
-        QTimer::singleShot(0, this, &QWidget::close);
+    // Reported once by the routines; nothing to show and nothing to write.
+    caricata_ = aperti.has_value();
+    if (!caricata_)
         return;
-    }
-    caricato_ = true;
     Carica_Cod_Doc_12(aperti->parametri.documenti);
     Carica_Cod_Doc_13(aperti->parametri.molitura);
     Attiva_Stampa();
@@ -459,7 +445,7 @@ void PAR_RMOL::Carica_Cod_Doc_12(const ParametriDocumentiMolitura& p) {
                 ->setText(p.tipiDoc[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]);
     if (!p.opzioni.isEmpty()) {
         // In position order, as clicks; a character that is no digit stops the options.
-        for (const Opzione& o : kOpzioni) {
+        for (const OpzioneParametriRegistro& o : kOpzioni) {
             const QChar carattere =
                 o.posizione <= p.opzioni.size() ? p.opzioni.at(o.posizione - 1) : QChar(u' ');
             if (!carattere.isDigit()) {
@@ -633,7 +619,7 @@ void PAR_RMOL::Cmd_Scaglioni_Click() {
     apertura.richiesta = Testo_Scaglioni;
     std::optional<QVariant> risposta;
     {
-        const GuardiaCaricamento guardia(In_Caricamento_);
+        const auto guardia = regole_.guardia();
         risposta = contesto_.finestre().apriModale(kFinestraPar_ScaM, apertura, this);
     }
     if (risposta && risposta->isValid())
@@ -668,7 +654,7 @@ ParametriAttivitaMolitura PAR_RMOL::parametriDellaFinestra() const {
             d.tipiDoc[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] =
                 testo(tipoRiga(r, c));
     std::array<bool, 13> attive{};
-    for (const Opzione& o : kOpzioni)
+    for (const OpzioneParametriRegistro& o : kOpzioni)
         attive[static_cast<size_t>(o.posizione)] = opzione(o.posizione)->isChecked();
     const QString scelta = testo(kSceltaStampa);
     d.opzioni = ParametriDocumentiMolitura::componiOpzioni(
@@ -703,11 +689,8 @@ ParametriAttivitaMolitura PAR_RMOL::parametriDellaFinestra() const {
     return p;
 }
 
-void PAR_RMOL::closeEvent(QCloseEvent* evento) {
-    if (caricato_ && !salvato_) {
-        salvato_ = true;
-        ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-        salvaParametriAttivitaMolitura(suite, parametriDellaFinestra());
-    }
-    QWidget::closeEvent(evento);
+bool PAR_RMOL::salvaAllaChiusura() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    salvaParametriAttivitaMolitura(suite, parametriDellaFinestra());
+    return true;
 }

@@ -7,13 +7,10 @@
 //
 //   finestre.apriModale(kFinestraPAR_RMOL, Apertura{}, this);
 
-#include "core/ContestoFinestra.h"
-#include "core/RegoleUscita.h"
-#include "lookup/TastoF6.h"
+#include "registers/FinestraParametriRegistro.h"
 #include "suitedb/ParametriAttivitaMolitura.h"
 
 #include <QMap>
-#include <QWidget>
 
 #include <array>
 
@@ -22,27 +19,32 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct StatoSuite;
+class QVBoxLayout;
 
 inline const QString kFinestraPAR_RMOL = QStringLiteral("PAR_RMOL");
 
-class PAR_RMOL final : public QWidget {
+class PAR_RMOL final : public FinestraParametriRegistro {
     Q_OBJECT
 public:
     explicit PAR_RMOL(const ContestoFinestra& contesto, ApriLista apriLista = {},
                       QWidget* parent = nullptr);
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-
 private:
-    void costruisci();
+    void costruisci() override;
+    void costruisciTipi(QVBoxLayout* colonna);
+    void costruisciTemperature(QVBoxLayout* colonna);
+    void costruisciArticoli(QVBoxLayout* colonna);
+    void costruisciOpzioni(QVBoxLayout* colonna);
+    void costruisciPulsanti(QVBoxLayout& principale);
+    QLineEdit* nuovoCampo(int indice);
+    QLabel* nuovaDescrizione(int indice);
     QLineEdit* campo(int indice) const;
     QLabel* descrizione(int indice) const;
     QCheckBox* opzione(int posizione) const;
     QString testo(int indice) const;
 
-    void Form_Load();
+    void Form_Load() override;
+    bool salvaAllaChiusura() override;
     void leggiGruppiOlio();
     void Carica_Cod_Doc_12(const ParametriDocumentiMolitura& p);
     void Carica_Cod_Doc_13(const ParametriMolitura& p);
@@ -54,17 +56,8 @@ private:
     void voceScelta(int indice, const QString& linea);
     void Cmd_Cau_Mag_Click();
     void Cmd_Scaglioni_Click();
-    void CmdOK_Click();
+    void CmdOK_Click() override;
     ParametriAttivitaMolitura parametriDellaFinestra() const;
-
-    ContestoFinestra contesto_;
-    StatoSuite& stato_;
-    ApriLista apriLista_;
-    qint16 In_Caricamento_ = 0;
-    RegoleUscita regole_;
-    // Loaded: both records were there, so closing writes them.
-    bool caricato_ = false;
-    bool salvato_ = false;
 
     std::array<QString, 5> Gruppi_Olio;
     QString Testo_Scaglioni;

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +29,8 @@ using P = ParametriAccise;
 namespace {
 
 constexpr int kLunghezzaCartella = 30;
+// The length of a box before its own is set.
+constexpr int kLunghezzaLibera = 32767;
 
 struct CasellaParametri {
     int numero;
@@ -91,14 +92,7 @@ const CasellaParametri kInvii[] = {
      "Data ultimo Inoltro Interchange generato nel formatto MMGG"},
 };
 
-struct Spunta {
-    P::Opzione opzione;
-    const char* nome;
-    const char* didascalia;
-    const char* suggerimento;
-};
-
-const Spunta kSpunte[] = {
+const OpzioneParametriRegistro kSpunte[] = {
     {P::kRegistroUnico, "Reg_Unico", "Stampa Registro unico per tutti i depositi",
      "Se attivo propone la stampa del registro unico per tutti i depositi"},
     {P::kEsclusoAccisaZero, "Escluso_Acc_0", "Escludi i movimenti  con Accisa = 0",
@@ -134,29 +128,16 @@ QGroupBox* cornice(const char* titolo) {
 } // namespace
 
 Par_Exp1::Par_Exp1(const ContestoFinestra& contesto, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
-    setObjectName(kFinestraPar_Exp1);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(In_Caricamento_);
-    costruisci();
-    Form_Load();
+    : FinestraParametriRegistro(contesto, {.nome = kFinestraPar_Exp1, .titolo = kTitoloParExp1}, {},
+                                parent) {
+    costruisciECarica();
 }
 
-void Par_Exp1::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!caricata_)
-        QTimer::singleShot(0, this, &QWidget::close);
-}
-
-void Par_Exp1::costruisci() {
-    setWindowTitle(kTitoloParExp1);
+void Par_Exp1::creaCaselle() {
     for (int n = 1; n <= C::kUltima; ++n) {
-        auto* c = new QLineEdit;
-        c->setObjectName(nomeCasellaParExp1(n));
-        CampoEvidenziato::installa(c, {nullptr, QString(), true});
-        FiltroTasti::installa(c, casellaNumerica(n) ? TipoCampo::DecimaleConVirgola
-                                                    : TipoCampo::Testo);
+        auto* c = casellaParametro(
+            nomeCasellaParExp1(n), kLunghezzaLibera,
+            casellaNumerica(n) ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo, true);
         if (n == C::kCausaleRientri || n == C::kTipoRegistro)
             c->installEventFilter(this); // after the highlight: the proposal comes first
         caselle_[static_cast<size_t>(n)] = c;
@@ -175,6 +156,10 @@ void Par_Exp1::costruisci() {
             return e;
         });
     }
+}
+
+void Par_Exp1::costruisci() {
+    creaCaselle();
     const auto imposta = [this](const CasellaParametri& d) {
         QLineEdit* c = casella(d.numero);
         c->setMaxLength(d.lunghezza);
@@ -221,11 +206,9 @@ void Par_Exp1::costruisci() {
     auto* altre = cornice("Altre opzioni di gestione del registro di carico/scarico");
     auto* gAltre = new QGridLayout(altre);
     int r = 0;
-    for (const Spunta& s : kSpunte) {
-        auto* spunta = new QCheckBox(QString::fromUtf8(s.didascalia));
-        spunta->setObjectName(QString::fromUtf8(s.nome));
-        spunta->setToolTip(QString::fromUtf8(s.suggerimento));
-        opzioni_[static_cast<size_t>(s.opzione)] = spunta;
+    for (const OpzioneParametriRegistro& s : kSpunte) {
+        auto* spunta = casellaOpzione(s);
+        opzioni_[static_cast<size_t>(s.posizione)] = spunta;
         gAltre->addWidget(spunta, r / 2, r % 2);
         ++r;
     }
@@ -259,27 +242,27 @@ void Par_Exp1::costruisci() {
     auto* gInvii = new QGridLayout(invii);
     riga(gInvii, 0, kInvii[0]);
     riga(gInvii, 1, kInvii[1]);
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
-    ok->setToolTip(
+    auto* ok = pulsanteOk(
         QStringLiteral("Consente di Confermare e chiudere la maschera di Input dei parametri"));
     gInvii->addWidget(ok, 0, 2);
     fondo->addWidget(invii, 0, Qt::AlignTop);
 
+    ordineDiTabulazione(command1, ok);
+    connect(command1, &QPushButton::clicked, this, &Par_Exp1::Command1_Click);
+}
+
+void Par_Exp1::ordineDiTabulazione(QWidget* command1, QWidget* ok) {
     // Tab order: identity, depots, sites, options, then the other boxes and the buttons.
     QList<QWidget*> ordine;
     for (int n = 1; n <= C::kUltimaSede; ++n)
         ordine << casella(n);
-    for (const Spunta& s : kSpunte)
-        ordine << opzione(s.opzione);
+    for (const OpzioneParametriRegistro& s : kSpunte)
+        ordine << opzioni_.at(static_cast<size_t>(s.posizione));
     for (const int n : {27, 28, 29, 33, 34, 30, 31, 32, 37, 35, 36})
         ordine << casella(n);
     ordine << command1 << ok;
     for (qsizetype i = 1; i < ordine.size(); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
-
-    connect(ok, &QPushButton::clicked, this, &Par_Exp1::CmdOK_Click);
-    connect(command1, &QPushButton::clicked, this, &Par_Exp1::Command1_Click);
 }
 
 bool Par_Exp1::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -293,6 +276,7 @@ bool Par_Exp1::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void Par_Exp1::Form_Load() {
+    caricata_ = false;
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     auto lettura = leggiParametriAccise(suite);
     if (lettura.esito == 2) {

@@ -10,14 +10,12 @@
 #include "suitedb/ProgressivoAccise.h"
 #include "suitedb/TestiSuite.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,23 +38,12 @@ const CasellaProgressivo kValori[] = {
 } // namespace
 
 Pro_Acc::Pro_Acc(const ContestoFinestra& contesto, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
-    setObjectName(kFinestraPro_Acc);
-    setAttribute(Qt::WA_DeleteOnClose);
-    const GuardiaCaricamento guardia(In_Caricamento_);
-    costruisci();
-    Form_Load();
-}
-
-void Pro_Acc::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!caricata_)
-        QTimer::singleShot(0, this, &QWidget::close);
+    : FinestraParametriRegistro(contesto, {.nome = kFinestraPro_Acc, .titolo = kTitoloProAcc}, {},
+                                parent) {
+    costruisciECarica();
 }
 
 void Pro_Acc::costruisci() {
-    setWindowTitle(kTitoloProAcc);
     for (int i = 0; i < 7; ++i) {
         auto* c = new QLineEdit;
         c->setObjectName(QStringLiteral("Tx_Pr_Acc_%1").arg(i));
@@ -115,16 +102,15 @@ void Pro_Acc::costruisci() {
     principale->addWidget(progressivi);
 
     auto* pulsanti = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    ok->setObjectName(QStringLiteral("CmdOK"));
+    auto* ok = pulsanteOk();
     auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Par_Exp1.pdf"));
     pulsanti->addWidget(ok);
     pulsanti->addWidget(help);
     principale->addLayout(pulsanti);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Pro_Acc::Form_Load() {
+    caricata_ = false;
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     ProgressivoAccise p;
     qint16 esito = leggiProgressivoAccise(suite, p);
@@ -152,22 +138,19 @@ void Pro_Acc::Form_Load() {
         dtUltSt_->setText(p.datUltSt.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-void Pro_Acc::closeEvent(QCloseEvent* evento) {
-    if (caricata_) {
-        const EsitoProAcc esito =
-            progressivoDaiCampi({caselle_[2]->text(), caselle_[3]->text(), caselle_[4]->text(),
-                                 caselle_[5]->text(), dtUltSt_->testoData()});
-        if (!esito.progressivo) {
-            evento->ignore();
-            EsitoRegola e;
-            e.messaggio = esito.messaggio;
-            e.fuoco = esito.campo;
-            e.icona = Dialoghi::Icona::Avviso;
-            regole_.applica(e);
-            return;
-        }
-        ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-        scriviProgressivoAccise(suite, *esito.progressivo);
+bool Pro_Acc::salvaAllaChiusura() {
+    const EsitoProAcc esito =
+        progressivoDaiCampi({caselle_[2]->text(), caselle_[3]->text(), caselle_[4]->text(),
+                             caselle_[5]->text(), dtUltSt_->testoData()});
+    if (!esito.progressivo) {
+        EsitoRegola e;
+        e.messaggio = esito.messaggio;
+        e.fuoco = esito.campo;
+        e.icona = Dialoghi::Icona::Avviso;
+        regole_.applica(e);
+        return false;
     }
-    QWidget::closeEvent(evento);
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    scriviProgressivoAccise(suite, *esito.progressivo);
+    return true;
 }

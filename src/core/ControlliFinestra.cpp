@@ -126,3 +126,12 @@ QWidget* colonnaDiControlli(bool senzaMargini) {
         strato->setContentsMargins(0, 0, 0, 0);
     return colonna;
 }
+
+QVBoxLayout* colonneAffiancate(QWidget& finestra, QWidget* sinistra, QWidget* destra) {
+    auto* principale = new QVBoxLayout(&finestra);
+    auto* colonne = new QHBoxLayout;
+    colonne->addWidget(sinistra);
+    colonne->addWidget(destra);
+    principale->addLayout(colonne);
+    return principale;
+}

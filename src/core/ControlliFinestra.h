@@ -53,3 +53,5 @@ ColonneFinestra dueColonne(QWidget& finestra);
 // A column of controls of its own (a vertical layout on a widget), filled before it goes into
 // the window: its controls keep their order of focus together.
 QWidget* colonnaDiControlli(bool senzaMargini = false);
+// The window's main layout with two columns of controls side by side at its top.
+QVBoxLayout* colonneAffiancate(QWidget& finestra, QWidget* sinistra, QWidget* destra);

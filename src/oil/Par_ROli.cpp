@@ -198,7 +198,7 @@ void Par_ROli::costruisciPulsanti(QVBoxLayout& principale) {
     });
     auto* help = pulsante(QStringLiteral("Help"), QStringLiteral("?"));
     connect(help, &QPushButton::clicked, this,
-            [this] { Leggi_Manuale(stato_, QStringLiteral("Par_ROli.pdf")); });
+            [this] { Leggi_Manuale(suite_, QStringLiteral("Par_ROli.pdf")); });
     auto* istat = pulsante(QStringLiteral("CMD_Istat"), QStringLiteral("&Aggiorna Codici ISTAT"));
     connect(istat, &QPushButton::clicked, this, &Par_ROli::CMD_Istat_Click);
     auto* soggetti =
@@ -234,7 +234,7 @@ void Par_ROli::Form_Load() {
         return;
     Carica_Cod_Doc();
     if (vettore_[6].mid(kLunghezzaCampo07 - 1, 1) != QStringLiteral("1") &&
-        stato_.dialoghi.domanda(QStringLiteral("Non Esistono Parametri Predefiniti. Vuoi "
+        suite_.dialoghi.domanda(QStringLiteral("Non Esistono Parametri Predefiniti. Vuoi "
                                                "Caricare quelli Consigliati dalla Procedura ?"),
                                 QStringLiteral("Documenti esclusi dalla Stampa")))
         Carica_Par_Default();
@@ -428,7 +428,7 @@ void Par_ROli::CMD_Istat_Click() {
     mostraPannello(
         QStringLiteral("Aggiornato Località in corso - ***************ATTENDERE PREGO***********"));
     const auto guardia = regole_.guardia();
-    Aggiorna_Codici_Istat(stato_);
+    Aggiorna_Codici_Istat(suite_);
     mostraPannello(QString());
     int contati = 0;
     {
@@ -436,7 +436,7 @@ void Par_ROli::CMD_Istat_Click() {
         contati = marcaSoggettiSian(contestoHost(contesto_));
     }
     if (contati > 0)
-        stato_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + contaNeiMessaggi(contati) +
+        suite_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + contaNeiMessaggi(contati) +
                                       QStringLiteral(" Anagrafiche con <Codice Soggetto SIAN> "
                                                      "diverso dal <Codice Anagrafica> di q/"),
                                   Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
@@ -446,22 +446,22 @@ void Par_ROli::CMD_Stati_Click() {
     mostraPannello(
         QStringLiteral("Aggiornato Nazioni in corso - ***************ATTENDERE PREGO***********"));
     const auto guardia = regole_.guardia();
-    Aggiorna_Codici_Stati(stato_);
+    Aggiorna_Codici_Stati(suite_);
     mostraPannello(QString());
 }
 
 void Par_ROli::Cmd_Sogg_Click() {
     const auto guardia = regole_.guardia();
-    if (!stato_.dialoghi.domanda(QStringLiteral("Confermi l'Acquisizione del <Codice Soggetto> "
+    if (!suite_.dialoghi.domanda(QStringLiteral("Confermi l'Acquisizione del <Codice Soggetto> "
                                                 "dal SIAN sulla tabella <anagrafiche> di q/?"),
                                  kAvvertenza)) {
         if (auto* stati = findChild<QWidget*>(QStringLiteral("CMD_Stati")))
             stati->setFocus();
         return;
     }
-    const AmbienteCodici ambiente = ambienteCodici(stato_);
+    const AmbienteCodici ambiente = ambienteCodici(suite_);
     const QString file =
-        stato_.dialoghi.apriFile(ambiente.cartellaLog, kFileSoggettiSian, QStringLiteral("*.csv"));
+        suite_.dialoghi.apriFile(ambiente.cartellaLog, kFileSoggettiSian, QStringLiteral("*.csv"));
     if (file.isEmpty())
         return;
     const CursoreAttesa attesa;
@@ -471,7 +471,7 @@ void Par_ROli::Cmd_Sogg_Click() {
 
 void Par_ROli::Cmd_VerPI_Click() {
     const auto guardia = regole_.guardia();
-    if (!stato_.dialoghi.domanda(QStringLiteral("Confermi la rimozione della P.Iva "
+    if (!suite_.dialoghi.domanda(QStringLiteral("Confermi la rimozione della P.Iva "
                                                 "<00000000000> sulle Anagrafiche Comuni dei "
                                                 "clienti privati già trasmesse al SIAN ?"),
                                  kAvvertenza))
@@ -482,7 +482,7 @@ void Par_ROli::Cmd_VerPI_Click() {
         allineate = allineaPartiteIvaSegnaposto(contestoHost(contesto_));
     }
     if (allineate >= 0)
-        stato_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") +
+        suite_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") +
                                       contaNeiMessaggi(allineate) +
                                       QStringLiteral(" Anagrafiche di q/"),
                                   Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);

@@ -11,15 +11,16 @@
 #include "registers/PeriodoRegistro.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -34,33 +35,16 @@ DirezioneStampa::Opzioni direzioneNelPannello(DirezioneStampa::Opzioni opzioni, 
 
 FinestraDiRegistro::FinestraDiRegistro(const ContestoFinestra& contesto,
                                        const Definizione& definizione, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), suite_(contesto_.stato()),
-      regole_(*this, In_Caricamento_, suite_.dialoghi),
+    : FinestraCaricata(contesto, {.nome = definizione.nome, .titolo = definizione.titolo}, parent),
       pannello_(etichettaNominata(QStringLiteral("pannello"))),
       direzione_(*this, suite_.stampa, In_Caricamento_,
-                 direzioneNelPannello(definizione.direzione, pannello_)) {
-    setObjectName(definizione.nome);
-    setWindowTitle(definizione.titolo);
-    setAttribute(Qt::WA_DeleteOnClose);
-}
-
-void FinestraDiRegistro::costruisciECarica() {
-    const auto guardia = regole_.guardia();
-    costruisci();
-    Form_Load();
-}
-
-void FinestraDiRegistro::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!caricata_)
-        QTimer::singleShot(0, this, &QWidget::close);
-}
+                 direzioneNelPannello(definizione.direzione, pannello_)) {}
 
 bool FinestraDiRegistro::eventFilter(QObject* oggetto, QEvent* evento) {
     if (annoCorrente_ && oggetto == annoSel_ && evento->type() == QEvent::FocusIn &&
         annoSel_->text().trimmed().isEmpty())
         annoSel_->setText(QString::number(QDate::currentDate().year()));
-    return QWidget::eventFilter(oggetto, evento);
+    return FinestraCaricata::eventFilter(oggetto, evento);
 }
 
 QLineEdit* FinestraDiRegistro::creaAnno(const QString& suggerimento, const QString& aiuto,
@@ -89,6 +73,25 @@ void FinestraDiRegistro::creaPeriodo(bool evidenziate) {
     };
     tData_ = data(QStringLiteral("TData"));
     tDataF_ = data(QStringLiteral("TDataF"));
+}
+
+QComboBox* FinestraDiRegistro::creaDeposito() {
+    depositoSel_ = new QComboBox;
+    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    return depositoSel_;
+}
+
+QGridLayout* FinestraDiRegistro::grigliaAnnoEPeriodo() const {
+    auto* griglia = new QGridLayout;
+    griglia->addWidget(new QLabel(QStringLiteral("Anno")), 0, 0);
+    griglia->addWidget(annoSel_, 0, 1);
+    griglia->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 2);
+    griglia->addWidget(depositoSel_, 0, 3);
+    griglia->addWidget(new QLabel(QStringLiteral("Data Iniziale")), 1, 0);
+    griglia->addWidget(tData_, 1, 1);
+    griglia->addWidget(new QLabel(QStringLiteral("Data Finale")), 1, 2);
+    griglia->addWidget(tDataF_, 1, 3);
+    return griglia;
 }
 
 QPushButton* FinestraDiRegistro::pulsanteOk(const QString& suggerimento) {
@@ -134,6 +137,10 @@ void FinestraDiRegistro::mostraStampante() {
     direzione_.mostraStampante();
     if (ultimaRiga_)
         ultimaRiga_->setText(suite_.Testo_Azienda);
+}
+
+QString FinestraDiRegistro::depositoScelto() const {
+    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
 }
 
 int FinestraDiRegistro::tipoScelto() const {

@@ -19,33 +19,28 @@
 //       tornaA(esito.fuoco);
 //   }
 
-#include "core/ContestoFinestra.h"
 #include "core/DirezioneStampa.h"
+#include "core/FinestraCaricata.h"
 #include "core/GruppoOpzioni.h"
-#include "core/RegoleUscita.h"
 #include "registers/SceltaFinestraRegistro.h"
 
 #include <QChar>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <initializer_list>
 
 class CampoData;
+class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct StatoSuite;
 
-class FinestraDiRegistro : public QWidget {
+class FinestraDiRegistro : public FinestraCaricata {
     Q_OBJECT
-public:
-    // False when the loading could not go on: the window closes as it is shown.
-    bool caricata() const { return caricata_; }
-
 protected:
     struct Definizione {
         QString nome;   // object name
@@ -57,13 +52,6 @@ protected:
     FinestraDiRegistro(const ContestoFinestra& contesto, const Definizione& definizione,
                        QWidget* parent);
 
-    // Builds the window and loads it with the loading flag raised: called by the constructor of
-    // the window, which is final.
-    void costruisciECarica();
-    virtual void costruisci() = 0;
-    virtual void Form_Load() = 0;
-
-    void showEvent(QShowEvent* evento) override;
     // A window that filters events of its own passes the others on to this one.
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -72,6 +60,10 @@ protected:
     QLineEdit* creaAnno(const QString& suggerimento, const QString& aiuto, bool annoCorrente);
     // TData and TDataF, "D = Data del giorno"; yellow while they have the focus when evidenziate.
     void creaPeriodo(bool evidenziate);
+    // Deposito_Sel, the depots of the register.
+    QComboBox* creaDeposito();
+    // Anno_Sel and Deposito_Sel on a row, TData and TDataF under them, with their captions.
+    QGridLayout* grigliaAnnoEPeriodo() const;
     // "&Ok" (CmdOK), which runs CmdOK_Click.
     QPushButton*
     pulsanteOk(const QString& suggerimento = QStringLiteral("Conferma l'esecuzione del programma"));
@@ -88,6 +80,8 @@ protected:
     // The printer in use, and the company in its line.
     void mostraStampante();
 
+    // The code of the depot chosen; "" none.
+    QString depositoScelto() const;
     // The kind of print chosen; -1 none.
     int tipoScelto() const;
     // The kind of print, the device, the period, the year and the caption.
@@ -124,19 +118,15 @@ protected:
 
     virtual void CmdOK_Click() = 0;
 
-    ContestoFinestra contesto_;
-    StatoSuite& suite_;
-    qint16 In_Caricamento_ = 0;
-    RegoleUscita regole_;
     QLabel* pannello_;
     DirezioneStampa direzione_;
     GruppoOpzioni tipo_; // the kinds of print (Tstampa), made by the window
     QLineEdit* annoSel_ = nullptr;
+    QComboBox* depositoSel_ = nullptr;
     CampoData* tData_ = nullptr;
     CampoData* tDataF_ = nullptr;
     QLabel* ultimaRiga_ = nullptr;
     QString statoEsercizio_; // of the year last taken with its exercise controlled
-    bool caricata_ = true;
 
 private:
     bool annoCorrente_ = false;

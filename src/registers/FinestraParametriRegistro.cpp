@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -26,26 +25,8 @@ constexpr qint16 kListaTipiDocumentoParametri = 0;
 FinestraParametriRegistro::FinestraParametriRegistro(const ContestoFinestra& contesto,
                                                      const Definizione& definizione,
                                                      ApriLista apriLista, QWidget* parent)
-    : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, stato_.dialoghi) {
-    setObjectName(definizione.nome);
-    setWindowTitle(definizione.titolo);
-    if (definizione.eliminaAllaChiusura)
-        setAttribute(Qt::WA_DeleteOnClose);
-}
-
-void FinestraParametriRegistro::costruisciECarica() {
-    const auto guardia = regole_.guardia();
-    costruisci();
-    Form_Load();
-}
-
-void FinestraParametriRegistro::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!caricata_)
-        QTimer::singleShot(0, this, &QWidget::close);
-}
+    : FinestraCaricata(contesto, definizione, parent),
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {}
 
 void FinestraParametriRegistro::closeEvent(QCloseEvent* evento) {
     if (caricata_ && !salvata_) {

@@ -13,12 +13,10 @@
 //   void Par_Xxx::Form_Load() { ...read the record; caricata_ = false when it cannot be had... }
 //   bool Par_Xxx::salvaAllaChiusura() { ...store the record...; return true; }
 
-#include "core/ContestoFinestra.h"
-#include "core/RegoleUscita.h"
+#include "core/FinestraCaricata.h"
 #include "lookup/TastoF6.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
@@ -27,8 +25,6 @@ class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
-struct StatoSuite;
 
 // A check box of the options of a register's parameter window: the option it sets, its object
 // name, caption and tooltip.
@@ -39,35 +35,21 @@ struct OpzioneParametriRegistro {
     const char* suggerimento;
 };
 
-class FinestraParametriRegistro : public QWidget {
+// caricata() is false when the record could not be read or made: the window closes as it is
+// shown, storing nothing.
+class FinestraParametriRegistro : public FinestraCaricata {
     Q_OBJECT
-public:
-    // False when the record could not be read or made: the window closes as it is shown.
-    bool caricata() const { return caricata_; }
-
 protected:
-    struct Definizione {
-        QString nome;                    // object name
-        QString titolo;                  // caption
-        bool eliminaAllaChiusura = true; // the window is deleted once closed
-    };
-
     // apriLista: the lookup lists of the code boxes (List_Rec when empty).
     FinestraParametriRegistro(const ContestoFinestra& contesto, const Definizione& definizione,
                               ApriLista apriLista, QWidget* parent);
 
-    // Builds the window and loads it with the loading flag raised: called by the constructor of
-    // the window, which is final.
-    void costruisciECarica();
-    virtual void costruisci() = 0;
-    virtual void Form_Load() = 0;
     // What a close of the loaded window stores; false keeps the window open (the window told
     // why). Asked at each close until one stores.
     virtual bool salvaAllaChiusura() { return true; }
     // "&Ok": the window closes.
     virtual void CmdOK_Click() { close(); }
 
-    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
     // A box of the record: yellow while it has the focus (its text trimmed on entering and on
@@ -94,12 +76,7 @@ protected:
     // "&Ok" (CmdOK), which runs CmdOK_Click.
     QPushButton* pulsanteOk(const QString& suggerimento = QString());
 
-    ContestoFinestra contesto_;
-    StatoSuite& stato_;
     ApriLista apriLista_;
-    qint16 In_Caricamento_ = 0;
-    RegoleUscita regole_;
-    bool caricata_ = true;
 
 private:
     bool salvata_ = false;

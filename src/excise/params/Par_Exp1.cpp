@@ -181,7 +181,7 @@ void Par_Exp1::costruisci() {
         riga(gIdentita, i, kIdentita[i]);
     imposta(kIdentita[5]);
     gIdentita->addWidget(casella(6), 4, 2);
-    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Par_Exp1.pdf"));
+    auto* help = pulsanteManuale(*this, suite_, QStringLiteral("Par_Exp1.pdf"));
     gIdentita->addWidget(help, 0, 3);
     principale->addWidget(identita);
 
@@ -368,7 +368,7 @@ void Par_Exp1::CmdOK_Click() {
     mostraCartella(cartellaConSeparatore(cartella->text()));
     for (int n = 1; n <= 6; ++n) {
         if (casella(n)->text().trimmed().isEmpty()) {
-            stato_.dialoghi.informazione(kMessaggioParametriFondamentali, windowTitle());
+            suite_.dialoghi.informazione(kMessaggioParametriFondamentali, windowTitle());
             break;
         }
     }

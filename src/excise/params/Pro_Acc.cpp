@@ -103,7 +103,7 @@ void Pro_Acc::costruisci() {
 
     auto* pulsanti = new QHBoxLayout;
     auto* ok = pulsanteOk();
-    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Par_Exp1.pdf"));
+    auto* help = pulsanteManuale(*this, suite_, QStringLiteral("Par_Exp1.pdf"));
     pulsanti->addWidget(ok);
     pulsanti->addWidget(help);
     principale->addLayout(pulsanti);

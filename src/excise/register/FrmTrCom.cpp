@@ -65,16 +65,12 @@ FrmTrCom::FrmTrCom(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void FrmTrCom::costruisci() {
-    auto* principale = new QVBoxLayout(this);
-    auto* colonne = new QHBoxLayout;
     auto* sinistra = colonnaDiControlli();
     auto* destra = colonnaDiControlli();
     costruisciSelezioni(sinistra);
     costruisciOpzioni(destra);
     costruisciStampa(sinistra);
-    colonne->addWidget(sinistra);
-    colonne->addWidget(destra);
-    principale->addLayout(colonne);
+    auto* principale = colonneAffiancate(*this, sinistra, destra);
 
     cmdPar_ = pulsanteParametriRegistro();
     auto* ok = pulsanteOk();
@@ -111,8 +107,7 @@ void FrmTrCom::costruisciSelezioni(QWidget* pagina) {
     auto* selezioni = new QGroupBox(QStringLiteral("Selezioni Principali"));
     selezioni->setObjectName(QStringLiteral("Frame_Selezioni"));
     auto* g = new QGridLayout(selezioni);
-    depositoSel_ = new QComboBox;
-    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    creaDeposito();
     creaPeriodo(true);
     g->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 0);
     g->addWidget(depositoSel_, 0, 1, 1, 3);
@@ -379,10 +374,6 @@ void FrmTrCom::Intesta_Campi_Liberi() {
         if (letta.esito == DidascalieCampiLiberi::kMancante)
             Scrivi_TS_CAMPILIBERI(suite_, d);
     }
-}
-
-QString FrmTrCom::depositoScelto() const {
-    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
 }
 
 void FrmTrCom::Tp_Op_Click(int indice) {

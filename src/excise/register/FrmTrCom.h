@@ -64,7 +64,6 @@ private:
     EsitoRegola uscitaTDataF();
     EsitoRegola uscitaMmgg();
 
-    QString depositoScelto() const;
     void mostraProgressivo();
 
     StatoRegistroAccise stato_;
@@ -77,7 +76,6 @@ private:
     QChar Car_Separatore_ = u'|';
 
     std::array<QRadioButton*, 2> tpOp_{};
-    QComboBox* depositoSel_ = nullptr;
     QLabel* dtUltSt_ = nullptr;
     QLineEdit* pagUlt_ = nullptr;
     QLineEdit* rigUlt_ = nullptr;

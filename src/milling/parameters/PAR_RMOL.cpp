@@ -387,7 +387,7 @@ void PAR_RMOL::costruisciPulsanti(QVBoxLayout& principale) {
     predefiniti->setObjectName(QStringLiteral("Cmd_Cau_Mag"));
     predefiniti->setToolTip(QStringLiteral("Acquisisce i parametri di default suggeriti"));
     auto* ok = pulsanteOk();
-    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("PAR_RMOL.pdf"));
+    auto* aiuto = pulsanteManuale(*this, suite_, QStringLiteral("PAR_RMOL.pdf"));
     for (QPushButton* p : {cmdScaglioni_, predefiniti, ok, aiuto}) {
         p->setAutoDefault(false);
         pulsanti->addWidget(p);
@@ -449,7 +449,7 @@ void PAR_RMOL::Carica_Cod_Doc_12(const ParametriDocumentiMolitura& p) {
             const QChar carattere =
                 o.posizione <= p.opzioni.size() ? p.opzioni.at(o.posizione - 1) : QChar(u' ');
             if (!carattere.isDigit()) {
-                stato_.dialoghi.critico(
+                suite_.dialoghi.critico(
                     testoErroreSub(QStringLiteral("Carica_Cod_Doc_12"),
                                    QString::number(kErroreTipoNonCorrispondente),
                                    kDescrizioneTipoNonCorrispondente));

@@ -115,8 +115,7 @@ void FrmRegMoli::costruisciScelta(QVBoxLayout* colonna) {
 
 void FrmRegMoli::costruisciPeriodo(QVBoxLayout* colonna) {
     auto* periodo = new QGridLayout;
-    depositoSel_ = new QComboBox;
-    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    creaDeposito();
     creaPeriodo(true);
     creaAnno(QStringLiteral("Esercizio finanziario da trattare"),
              QStringLiteral("Esercizio di lavoro"), true);
@@ -318,10 +317,6 @@ void FrmRegMoli::Lb_CliFor_Click() {
     cliFor_->setText(linea.section(u'|', 0, 0).trimmed());
     nomeCliFor();
     cliFor_->setFocus();
-}
-
-QString FrmRegMoli::depositoScelto() const {
-    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
 }
 
 void FrmRegMoli::Form_Load() {

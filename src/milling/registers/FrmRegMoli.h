@@ -54,7 +54,6 @@ private:
     void apriParametriRiepilogo();
     void apriParametriMolitura();
     void Lb_CliFor_Click();
-    QString depositoScelto() const;
     EsitoRegola uscitaDeposito();
     EsitoRegola uscitaTData();
     EsitoRegola uscitaTDataF();
@@ -66,7 +65,6 @@ private:
     QChar separatore_ = QChar(u'|');
 
     std::array<QRadioButton*, 6> scSt_{};
-    QComboBox* depositoSel_ = nullptr;
     QLabel* lbAnno_ = nullptr;
     QComboBox* origineSel_ = nullptr;
     QComboBox* categSel_ = nullptr;

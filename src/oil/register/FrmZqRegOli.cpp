@@ -72,9 +72,6 @@ FrmZqRegOli::FrmZqRegOli(const ContestoFinestra& contesto, QWidget* parent)
 }
 
 void FrmZqRegOli::costruisci() {
-    auto* principale = new QVBoxLayout(this);
-
-    auto* colonne = new QHBoxLayout;
     auto* sinistra = colonnaDiControlli(true);
     auto* destra = colonnaDiControlli(true);
     costruisciSelezioni(sinistra);
@@ -85,9 +82,7 @@ void FrmZqRegOli::costruisci() {
     destra->layout()->addWidget(direzione_.corniceStampante());
     static_cast<QVBoxLayout*>(sinistra->layout())->addStretch(1);
     static_cast<QVBoxLayout*>(destra->layout())->addStretch(1);
-    colonne->addWidget(sinistra);
-    colonne->addWidget(destra);
-    principale->addLayout(colonne);
+    auto* principale = colonneAffiancate(*this, sinistra, destra);
     auto* par =
         pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri Registro"),
                  QStringLiteral("Consente di accedere alla tabella dei parametri per la gestione "
@@ -112,8 +107,7 @@ void FrmZqRegOli::costruisciSelezioni(QWidget* colonna) {
     auto* selezioni = new QGroupBox(QStringLiteral("Selezioni Principali"));
     selezioni->setObjectName(QStringLiteral("Frame_Selezioni"));
     auto* g = new QGridLayout(selezioni);
-    depositoSel_ = new QComboBox;
-    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    creaDeposito();
     creaPeriodo(true);
     creaAnno(QStringLiteral("Esercizio finanziario da trattare"),
              QStringLiteral("Esercizio di lavoro"), true);
@@ -441,10 +435,6 @@ void FrmZqRegOli::riempiDepositi(const QString& primoDepositoExport) {
 
 int FrmZqRegOli::sceltaStampa() const {
     return scSt_.gruppo->checkedId();
-}
-
-QString FrmZqRegOli::depositoScelto() const {
-    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
 }
 
 void FrmZqRegOli::scegliTstampa(int indice) {

@@ -76,7 +76,6 @@ private:
     EsitoRegola uscitaUltRiga();
 
     int sceltaStampa() const; // Sc_St chosen, -1 none
-    QString depositoScelto() const;
     void mostraProgressivo(const QString& data);
 
     Olio::StatoRegistroOlio stato_;
@@ -85,7 +84,6 @@ private:
     ParametriExportOlio parametriExport_;
 
     GruppoOpzioni scSt_;
-    QComboBox* depositoSel_ = nullptr;
     QComboBox* origineSel_ = nullptr;
     QComboBox* categSel_ = nullptr;
     QCheckBox* soloBio_ = nullptr;

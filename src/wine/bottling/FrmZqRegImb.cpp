@@ -54,21 +54,11 @@ FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
 void FrmZqRegImb::costruisci() {
     auto* principale = new QVBoxLayout(this);
 
-    auto* selezione = new QGridLayout;
     creaAnno(QStringLiteral("Esercizio finanziario da stampare"),
              QStringLiteral("Esercizio finanziario da stampare"), true);
-    depositoSel_ = new QComboBox;
-    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    creaDeposito();
     creaPeriodo(true);
-    selezione->addWidget(new QLabel(QStringLiteral("Anno")), 0, 0);
-    selezione->addWidget(annoSel_, 0, 1);
-    selezione->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 2);
-    selezione->addWidget(depositoSel_, 0, 3);
-    selezione->addWidget(new QLabel(QStringLiteral("Data Iniziale")), 1, 0);
-    selezione->addWidget(tData_, 1, 1);
-    selezione->addWidget(new QLabel(QStringLiteral("Data Finale")), 1, 2);
-    selezione->addWidget(tDataF_, 1, 3);
-    principale->addLayout(selezione);
+    principale->addLayout(grigliaAnnoEPeriodo());
 
     auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti ultima stampa in definitiva"));
     auto* strRif = new QHBoxLayout(riferimenti);
@@ -134,10 +124,6 @@ void FrmZqRegImb::costruisci() {
     regole_.aggiungi(tDataF_, [this] { return uscitaTDataF(); });
     regole_.aggiungi(direzione_.sepCampo(),
                      [this] { return uscitaSeparatore(stato_.cornice.Car_Separatore); });
-}
-
-QString FrmZqRegImb::depositoScelto() const {
-    return depositoSel_->currentIndex() < 0 ? QString() : depositoSel_->currentText().left(3);
 }
 
 void FrmZqRegImb::Form_Load() {

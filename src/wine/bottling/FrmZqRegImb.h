@@ -42,13 +42,11 @@ private:
     void Tstampa_Click(int indice);
     void TuttiIDepositi_Click(bool attivo);
     void Cmd_Par_Click();
-    QString depositoScelto() const;
     EsitoRegola uscitaTData();
     EsitoRegola uscitaTDataF();
 
     StatoRegistroImbottigliamento stato_;
 
-    QComboBox* depositoSel_ = nullptr;
     QLineEdit* pagUlt_ = nullptr;
     QLabel* dtUltSt_ = nullptr;
     QGroupBox* altreSel_ = nullptr;

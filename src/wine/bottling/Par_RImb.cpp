@@ -143,7 +143,7 @@ void Par_RImb::costruisci() {
     cmdParDefault_->setObjectName(QStringLiteral("Cmd_Par_Default"));
     cmdParDefault_->setToolTip(
         QStringLiteral("Ripristina i parametri per la stmpa dei registri ai valori predefiniti"));
-    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("Par_RImb.pdf"));
+    auto* aiuto = pulsanteManuale(*this, suite_, QStringLiteral("Par_RImb.pdf"));
     pulsanti->addWidget(ok);
     pulsanti->addWidget(cmdParDefault_);
     pulsanti->addWidget(aiuto);
@@ -214,7 +214,7 @@ void Par_RImb::Cmd_Par_Default_Click() {
     bool si = false;
     {
         const auto guardia = regole_.guardia();
-        si = stato_.dialoghi.domandaSiNo(
+        si = suite_.dialoghi.domandaSiNo(
             QStringLiteral("Confermi il caricamento dei Tipi Documento predefiniti? "),
             windowTitle(), Dialoghi::Icona::Domanda);
     }
@@ -242,7 +242,7 @@ void Par_RImb::CmdOK_Click() {
     const EsitoOkParRImb e = verificaOkParRImb(valori);
     if (!e.promemoria.isEmpty()) {
         const auto guardia = regole_.guardia();
-        stato_.dialoghi.messaggio(e.promemoria, windowTitle(), Dialoghi::Icona::Informazione);
+        suite_.dialoghi.messaggio(e.promemoria, windowTitle(), Dialoghi::Icona::Informazione);
     }
     if (e.rifiuto.messaggio.isEmpty()) {
         close();

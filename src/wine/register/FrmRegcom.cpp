@@ -80,11 +80,9 @@ void FrmRegcom::costruisci() {
 }
 
 void FrmRegcom::costruisciSelezioni(QVBoxLayout* colonna) {
-    auto* selezione = new QGridLayout;
     creaAnno(QStringLiteral("Esercizio finanziario corrente"),
              QStringLiteral("Esercizio da stampare"), false);
-    depositoSel_ = new QComboBox;
-    depositoSel_->setObjectName(QStringLiteral("Deposito_Sel"));
+    creaDeposito();
     creaPeriodo(false);
     ultimoPrg_ = new QLineEdit(QStringLiteral("0"));
     ultimoPrg_->setObjectName(QStringLiteral("Ultimo_Prg"));
@@ -96,14 +94,7 @@ void FrmRegcom::costruisciSelezioni(QVBoxLayout* colonna) {
         casellaSpunta("Cod_Esonero", "Attiva Cod. 12 per rettifica al 31 luglio",
                       "Se attivo,la procedura riporta il codice 12 sul campo  Codice Deroga "
                       "per evidenziare che si tratta di una rettifica al 31 Luglio");
-    selezione->addWidget(new QLabel(QStringLiteral("Anno")), 0, 0);
-    selezione->addWidget(annoSel_, 0, 1);
-    selezione->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 2);
-    selezione->addWidget(depositoSel_, 0, 3);
-    selezione->addWidget(new QLabel(QStringLiteral("Data Iniziale")), 1, 0);
-    selezione->addWidget(tData_, 1, 1);
-    selezione->addWidget(new QLabel(QStringLiteral("Data Finale")), 1, 2);
-    selezione->addWidget(tDataF_, 1, 3);
+    auto* selezione = grigliaAnnoEPeriodo();
     selezione->addWidget(lbProgress_, 2, 0);
     selezione->addWidget(ultimoPrg_, 2, 1);
     selezione->addWidget(codEsonero_, 2, 2, 1, 2);
@@ -336,9 +327,8 @@ void FrmRegcom::Abilita_UpLoad() {
         stato_.Stabilimento_Corrente = stabilimento;
 }
 
-QString FrmRegcom::depositoScelto() const {
-    return depositoSel_->currentIndex() < 0 ? stato_.Deposito_Corrente
-                                            : depositoSel_->currentText().left(3);
+QString FrmRegcom::depositoSceltoOCorrente() const {
+    return depositoSel_->currentIndex() < 0 ? stato_.Deposito_Corrente : depositoScelto();
 }
 
 void FrmRegcom::Form_Load() {
@@ -466,7 +456,7 @@ void FrmRegcom::Assegna_Valori_a_Form_da_Par_RCom() {
     stato_.Par_Stampa_Art_Obs = p.opzione(ParCantina::kStampaArtObs) ? 1 : 0;
     stato_.Esc_Des_Estesa = p.opzione(ParCantina::kEscludiDesEstesa) ? 1 : 0;
     if (!stampaTuttiDep_->isChecked())
-        stato_.Deposito_Corrente = depositoScelto();
+        stato_.Deposito_Corrente = depositoSceltoOCorrente();
     stato_.TipiDoc_Esclusi = p.tipiDoc;
     if (stato_.Anno_Reg == 0)
         return;
@@ -545,7 +535,7 @@ void FrmRegcom::Stampa_Tutti_Dep_Click(bool attivo) {
     } else {
         sommaPerCategoria_->setChecked(false);
         sommaPerCategoria_->setEnabled(false);
-        stato_.Deposito_Corrente = depositoScelto();
+        stato_.Deposito_Corrente = depositoSceltoOCorrente();
     }
     if (stato_.Anno_Reg != 0)
         leggiProgressivo(0);
@@ -608,7 +598,7 @@ void FrmRegcom::Cmd_Par_Click() {
 
 EsitoRegola FrmRegcom::uscitaDeposito() {
     if (!stampaTuttiDep_->isChecked())
-        stato_.Deposito_Corrente = depositoScelto();
+        stato_.Deposito_Corrente = depositoSceltoOCorrente();
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const qint16 esito = Leggi_Progr_Registro(suite, 0, kRegistroCantina, stato_.Deposito_Corrente,
                                               stato_.Anno_Reg, stato_.progressivo);
@@ -659,7 +649,7 @@ EsitoRegola FrmRegcom::uscitaTDataF() {
     if (!stato_.DataFinSel.isEmpty()) {
         stato_.Anno_Reg = static_cast<qint16>(stato_.DataFinSel.left(4).toInt());
         if (!stampaTuttiDep_->isChecked())
-            stato_.Deposito_Corrente = depositoScelto();
+            stato_.Deposito_Corrente = depositoSceltoOCorrente();
     }
     pannello_->clear();
     const QString inizio =

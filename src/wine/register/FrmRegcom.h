@@ -52,7 +52,8 @@ private:
     void Cmd_Par_Click();
     void Abilita_UpLoad();
     void Genera_Files_Click(bool attivo);
-    QString depositoScelto() const;
+    // The depot chosen; the current one when none is.
+    QString depositoSceltoOCorrente() const;
     EsitoRegola uscitaDeposito();
     EsitoRegola uscitaTData();
     EsitoRegola uscitaTDataF();
@@ -63,7 +64,6 @@ private:
 
     StatoRegistroCantina stato_;
 
-    QComboBox* depositoSel_ = nullptr;
     QLineEdit* ultimoPrg_ = nullptr;
     QLabel* lbProgress_ = nullptr;
     QCheckBox* codEsonero_ = nullptr;

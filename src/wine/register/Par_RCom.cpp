@@ -162,7 +162,7 @@ void Par_RCom::costruisci() {
 
     auto* pulsanti = new QHBoxLayout;
     auto* ok = pulsanteOk();
-    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("Par_RCom.pdf"));
+    auto* aiuto = pulsanteManuale(*this, suite_, QStringLiteral("Par_RCom.pdf"));
     pulsanti->addWidget(ok);
     pulsanti->addWidget(aiuto);
     principale->addLayout(pulsanti);

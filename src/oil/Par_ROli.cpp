@@ -278,22 +278,8 @@ void Par_ROli::Carica_Cod_Doc() {
 }
 
 void Par_ROli::Leggi_Des_Tipi_Doc() {
-    const ContestoHost host = contestoHost(contesto_);
-    for (int k = 0; k < kTipiDocumento; ++k) {
-        QLineEdit* codice = codDoc_[static_cast<size_t>(k)];
-        QLabel* descrizione = desDoc_[static_cast<size_t>(k)];
-        if (codice->text().isEmpty())
-            continue;
-        const auto tipo = Leggi_MG_TIPODOC(host, 1, codice->text());
-        if (tipo.errore())
-            continue;
-        if (tipo.trovato()) {
-            descrizione->setText(tipo.valore);
-        } else {
-            codice->clear();
-            descrizione->clear();
-        }
-    }
+    for (size_t k = 0; k < kTipiDocumento; ++k)
+        leggiTipoDocumento(*codDoc_[k], *desDoc_[k]);
 }
 
 void Par_ROli::Carica_Par_Default() {

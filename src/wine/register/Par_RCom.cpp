@@ -1,12 +1,10 @@
 #include "wine/register/Par_RCom.h"
 
 #include "core/ControlliFinestra.h"
-#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
-#include "hostdb/TipiDocumento.h"
 #include "wine/register/LogicaParRCom.h"
 
 #include <QCheckBox>

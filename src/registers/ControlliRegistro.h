@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -18,3 +21,12 @@ GruppoOpzioni creaTipoStampa(QWidget& finestra, const QString& titolo, const QSt
 
 // "&Parametri" (Cmd_Par), which opens the register's parameter window.
 QPushButton* pulsanteParametriRegistro();
+
+// The frame of the last final print of a register window: "Ultima Pagina" Pag_Ult and "Data"
+// Dt_Ult_St on a row.
+struct UltimaStampa {
+    QGroupBox* cornice = nullptr;
+    QLineEdit* pagina = nullptr;
+    QLabel* data = nullptr;
+};
+UltimaStampa creaUltimaStampa(const QString& titolo);

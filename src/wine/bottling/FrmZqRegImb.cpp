@@ -60,19 +60,11 @@ void FrmZqRegImb::costruisci() {
     creaPeriodo(true);
     principale->addLayout(grigliaAnnoEPeriodo());
 
-    auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti ultima stampa in definitiva"));
-    auto* strRif = new QHBoxLayout(riferimenti);
-    pagUlt_ = new QLineEdit;
-    pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
-    pagUlt_->setToolTip(QStringLiteral(
-        "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"));
-    dtUltSt_ = new QLabel;
-    dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
-    strRif->addWidget(new QLabel(QStringLiteral("Ultima Pagina")));
-    strRif->addWidget(pagUlt_);
-    strRif->addWidget(new QLabel(QStringLiteral("Data")));
-    strRif->addWidget(dtUltSt_);
-    principale->addWidget(riferimenti);
+    const UltimaStampa ultima =
+        creaUltimaStampa(QStringLiteral("Riferimenti ultima stampa in definitiva"));
+    pagUlt_ = ultima.pagina;
+    dtUltSt_ = ultima.data;
+    principale->addWidget(ultima.cornice);
 
     tipo_ = creaTipoStampa(*this, QStringLiteral("Tipo stampa"), {}, AvvisoOpzione::Clic,
                            [this](int i) { Tstampa_Click(i); });

@@ -10,6 +10,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
 #include "wine/FormatiDataVino.h"
@@ -142,24 +143,16 @@ void FrmRegcom::costruisciAltreSelezioni(QVBoxLayout* colonna) {
         strAltre->addWidget(c);
     colonna->addWidget(altreSel_);
 
-    auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti  Ultima stampa in Definitiva"));
-    auto* strRif = new QHBoxLayout(riferimenti);
-    pagUlt_ = new QLineEdit;
-    pagUlt_->setObjectName(QStringLiteral("Pag_Ult"));
+    const UltimaStampa ultima =
+        creaUltimaStampa(QStringLiteral("Riferimenti  Ultima stampa in Definitiva"));
+    pagUlt_ = ultima.pagina;
+    dtUltSt_ = ultima.data;
     pagUlt_->setMaxLength(6);
-    pagUlt_->setToolTip(QStringLiteral(
-        "N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo"));
     CampoEvidenziato::installa(pagUlt_, {pannello_, QStringLiteral("N.ro dell'ultima pagina "
                                                                    "Stampata da cui partire per "
                                                                    "la num. del riepilogo")});
     FiltroTasti::installa(pagUlt_, TipoCampo::DecimaleConVirgola);
-    dtUltSt_ = new QLabel;
-    dtUltSt_->setObjectName(QStringLiteral("Dt_Ult_St"));
-    strRif->addWidget(new QLabel(QStringLiteral("Ultima Pagina")));
-    strRif->addWidget(pagUlt_);
-    strRif->addWidget(new QLabel(QStringLiteral("Data")));
-    strRif->addWidget(dtUltSt_);
-    colonna->addWidget(riferimenti);
+    colonna->addWidget(ultima.cornice);
 }
 
 void FrmRegcom::costruisciTelematici(QVBoxLayout* colonna) {

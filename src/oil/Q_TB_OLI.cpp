@@ -669,7 +669,7 @@ void Q_TB_OLI::Cms_Stampa_Click() {
                        .value_or(QChar(StampaCodici::kSeparatorePredefinito));
     o.vociSpecifiche = vociSpecifiche_;
     ContestoSuite s = suite();
-    const qint16 esito = StampaOriginiOlio(stato_.stampa).esegui(s, o);
+    const EsitoStampaTabella esito = StampaOriginiOlio(stato_.stampa).esegui(s, o);
     if (esito != kStampaOriginiNonAperta && o.dispositivo != Dispositivo::Video)
         stato_.dialoghi.informazione(QStringLiteral("Elaborazione Terminata"), windowTitle());
 }

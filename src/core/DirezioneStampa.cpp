@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
+#include "core/ParametriStampante.h"
 #include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "platform/Dialoghi.h"
@@ -101,9 +102,11 @@ void DirezioneStampa::dstampa_Click(int indice) {
 }
 
 void DirezioneStampa::scegli_Click() {
-    {
-        const GuardiaCaricamento guardia(inCaricamento_);
-        mostraFrmlstamp(stampa_);
-    }
-    mostraStampante();
+    const GuardiaCaricamento guardia(inCaricamento_);
+    mostraFrmlstamp(stampa_);
+    QString didascalia;
+    const QString chiave = Scelta_Stampante(stampa_, didascalia);
+    nomeStampante_->setText(didascalia);
+    // The settings of the stored printer, also when the window was left without confirming.
+    Leggi_Parametri_Stampante(stampa_.parametri, chiave, stampa_.fileImpostazioni);
 }

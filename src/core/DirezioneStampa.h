@@ -52,6 +52,7 @@ public:
     QRadioButton* opzione(int indice) const { return dstampa_.at(static_cast<size_t>(indice)); }
     QLineEdit* sepCampo() const { return sepCampo_; }
     QPushButton* scegli() const { return scegli_; }
+    QLabel* nomeStampante() const { return nomeStampante_; }
 
     // The Dispositivo value of the checked button (the printer when none is).
     qint16 dispositivo() const;

@@ -6,6 +6,7 @@
 #include "core/GruppoOpzioni.h"
 #include "core/RegoleUscita.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "platform/Dialoghi.h"
 
 #include <QBoxLayout>
@@ -38,13 +39,7 @@ CorniceTabellaCodici::CorniceTabellaCodici(QWidget& finestra, StatoSuite& stato,
 }
 
 void CorniceTabellaCodici::regolaData(CampoData* campo) {
-    regole_.aggiungi(campo, [campo] {
-        EsitoRegola e;
-        const QDate data = QDate::fromString(campo->testoData(), QStringLiteral("d/M/yyyy"));
-        if (data.isValid())
-            e.valori.insert(campo->objectName(), data.toString(QStringLiteral("dd/MM/yyyy")));
-        return e;
-    });
+    regole_.aggiungi(campo, [campo] { return uscitaData(*campo); });
 }
 
 void CorniceTabellaCodici::regolaTaglio(QLineEdit* campo) {

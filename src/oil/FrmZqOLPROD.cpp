@@ -8,6 +8,7 @@
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/ClientiFornitori.h"
@@ -369,14 +370,7 @@ void FrmZqOLPROD::collegaRegole() {
             e.valori.insert(QStringLiteral("Annata"), QString());
         return e;
     });
-    regole_.aggiungi(dataCert_, [this] {
-        EsitoRegola e;
-        const QDate data = QDate::fromString(dataCert_->testoData(), QStringLiteral("d/M/yyyy"));
-        if (data.isValid())
-            e.valori.insert(QStringLiteral("Data_Cert"),
-                            data.toString(QStringLiteral("dd/MM/yyyy")));
-        return e;
-    });
+    regole_.aggiungi(dataCert_, [this] { return uscitaData(*dataCert_); });
 }
 
 void FrmZqOLPROD::Form_Load() {

@@ -8,6 +8,7 @@
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ClientiFornitori.h"
@@ -314,14 +315,7 @@ void FrmZqQXPROD::collegaRegole() {
         e.valori.insert(QStringLiteral("Perc_Annata"), percentualeAnnata(percAnnata_->text()));
         return e;
     });
-    regole_.aggiungi(dataCert_, [this] {
-        EsitoRegola e;
-        const QDate data = QDate::fromString(dataCert_->testoData(), QStringLiteral("d/M/yyyy"));
-        if (data.isValid())
-            e.valori.insert(QStringLiteral("Data_Cert"),
-                            data.toString(QStringLiteral("dd/MM/yyyy")));
-        return e;
-    });
+    regole_.aggiungi(dataCert_, [this] { return uscitaData(*dataCert_); });
 }
 
 EsitoRegola FrmZqQXPROD::uscitaCategoria(QLineEdit* campo, QLabel* descrizione,

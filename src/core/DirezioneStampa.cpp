@@ -110,3 +110,18 @@ void DirezioneStampa::scegli_Click() {
     // The settings of the stored printer, also when the window was left without confirming.
     Leggi_Parametri_Stampante(stampa_.parametri, chiave, stampa_.fileImpostazioni);
 }
+
+void impostaStampaLista(DirezioneStampa& direzione) {
+    const std::array<std::pair<QString, QString>, 3> opzioni{{
+        {QStringLiteral("Stampa"), QString()},
+        {QStringLiteral("Video"), QStringLiteral("Invia al video le informazioni della stampa")},
+        {QStringLiteral("File"), QStringLiteral("Invia su file  le informazioni messe in stampa")},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        direzione.opzione(i)->setText(opzioni[static_cast<size_t>(i)].first);
+        direzione.opzione(i)->setToolTip(opzioni[static_cast<size_t>(i)].second);
+    }
+    direzione.corniceStampante()->setTitle(QStringLiteral("Parametri di Stampa"));
+    direzione.scegli()->setText(QStringLiteral("&Imposta"));
+    direzione.scegli()->setToolTip(QStringLiteral("Consente di impostala stampante"));
+}

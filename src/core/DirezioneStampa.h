@@ -79,3 +79,8 @@ private:
     QPushButton* scegli_ = nullptr;
     QLabel* nomeStampante_ = nullptr;
 };
+
+// The frames as the list prints show them (the rate list, the link codes): the options
+// "Stampa", "Video" and "File" with their tooltips, and the printer frame "Parametri di Stampa"
+// whose button "&Imposta" sets the printer up.
+void impostaStampaLista(DirezioneStampa& direzione);

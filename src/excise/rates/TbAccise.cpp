@@ -162,17 +162,8 @@ QWidget* TbAccise::costruisciCampi() {
 QLayout* TbAccise::costruisciStampa() {
     direzione_.emplace(
         *this, stato_.stampa, In_Caricamento_,
-        DirezioneStampa::Opzioni{.didascalie = {QStringLiteral("Stampa"), QStringLiteral("Video"),
-                                                QStringLiteral("File")},
-                                 .pannello = pannello_,
-                                 .aiutoSeparatore = kAiutoSeparatore});
-    direzione_->corniceStampante()->setTitle(QStringLiteral("Parametri di Stampa"));
-    direzione_->scegli()->setText(QStringLiteral("&Imposta"));
-    direzione_->scegli()->setToolTip(QStringLiteral("Consente di impostala stampante"));
-    direzione_->opzione(1)->setToolTip(
-        QStringLiteral("Invia al video le informazioni della stampa"));
-    direzione_->opzione(2)->setToolTip(
-        QStringLiteral("Invia su file  le informazioni messe in stampa"));
+        DirezioneStampa::Opzioni{.pannello = pannello_, .aiutoSeparatore = kAiutoSeparatore});
+    impostaStampaLista(*direzione_);
     auto* okStampa = pulsante(QStringLiteral("Ok_Stampa"), QStringLiteral("&Stampa"),
                               QStringLiteral("Lancia l'esecuzione della stampa"));
     connect(okStampa, &QPushButton::clicked, this, &TbAccise::Ok_Stampa_Click);

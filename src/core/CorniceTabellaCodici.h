@@ -7,11 +7,11 @@
 // printer; the manual, CmdExit and Ultima_riga. A window adds its own columns to the editing
 // frame, its lookups and its rules, and runs its own save, removal and print.
 //
-//   cornice_.emplace(*this, stato_, In_Caricamento_, regole_,
-//                    CorniceTabellaCodici::Opzioni{.manuale = "Q_TB_XXX.pdf", ...});
-//   cornice_->griglia()->addWidget(nota, 2, 1);    // the window's own columns
-//   cornice_->impagina();
-//   cornice_->apri(Fl_Ritorno == 1, true);          // in Form_Load
+//   CorniceTabellaCodici cornice_{*this, stato_, In_Caricamento_, regole_,
+//                                 {.manuale = "Q_TB_XXX.pdf", ...}};  // after regole_
+//   cornice_.griglia()->addWidget(nota, 2, 1);    // the window's own columns
+//   cornice_.impagina();
+//   cornice_.apri(Fl_Ritorno == 1, true);          // in Form_Load
 
 #include "core/DirezioneStampa.h"
 

@@ -5,7 +5,6 @@
 #include "core/CursoreAttesa.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/OperazioneOlioTipodoc.h"
@@ -18,7 +17,6 @@
 #include "suitedb/SchemaSuite.h"
 
 #include <QButtonGroup>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,10 +1,8 @@
 #include "oil/FrmZqOLPROD.h"
 
 #include "core/ApriFinestre.h"
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
-#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
@@ -25,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QDate>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -17,11 +17,9 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

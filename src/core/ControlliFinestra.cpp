@@ -1,5 +1,6 @@
 #include "core/ControlliFinestra.h"
 
+#include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 
 #include <QCheckBox>
@@ -75,6 +76,19 @@ QFont caratterePassoFisso() {
     else
         f.setPixelSize(testi.pixelSize());
     return f;
+}
+
+QLineEdit* casellaTesto(const QString& nome, int lunghezza, qint16 tipoCampo,
+                        const QString& suggerimento, const CampoEvidenziato::Opzioni& evidenza) {
+    auto* c = new QLineEdit;
+    c->setObjectName(nome);
+    if (lunghezza > 0)
+        c->setMaxLength(lunghezza);
+    c->setToolTip(suggerimento);
+    CampoEvidenziato::installa(c, evidenza);
+    if (tipoCampo >= 0)
+        FiltroTasti::installa(c, tipoCampo);
+    return c;
 }
 
 QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,

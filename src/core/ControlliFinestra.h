@@ -2,9 +2,11 @@
 
 // The plain controls every window builds, named and with their tooltip in one call.
 
-#include <QString>
+#include "core/CampoEvidenziato.h"
 
 #include <QFont>
+#include <QString>
+#include <QtGlobal>
 
 class QCheckBox;
 class QLabel;
@@ -28,6 +30,12 @@ QLabel* etichettaNominata(const QString& nome, const QString& testo = QString(),
 
 // The fixed-pitch font of lists, their headings and codes, as large as the window's other texts.
 QFont caratterePassoFisso();
+
+// An input box: its name, at most lunghezza characters (0: no limit), its tooltip, the suite's
+// field behaviour (evidenza) and the key filter of a field type (TipoCampo; -1: none).
+QLineEdit* casellaTesto(const QString& nome, int lunghezza, qint16 tipoCampo,
+                        const QString& suggerimento = QString(),
+                        const CampoEvidenziato::Opzioni& evidenza = {});
 
 QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,
                          const QString& suggerimento = QString());

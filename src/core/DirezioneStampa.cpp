@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/FiltriTasti.h"
+#include "core/ParametriStampante.h"
 #include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "platform/Dialoghi.h"
@@ -101,9 +102,26 @@ void DirezioneStampa::dstampa_Click(int indice) {
 }
 
 void DirezioneStampa::scegli_Click() {
-    {
-        const GuardiaCaricamento guardia(inCaricamento_);
-        mostraFrmlstamp(stampa_);
+    const GuardiaCaricamento guardia(inCaricamento_);
+    mostraFrmlstamp(stampa_);
+    QString didascalia;
+    const QString chiave = Scelta_Stampante(stampa_, didascalia);
+    nomeStampante_->setText(didascalia);
+    // The settings of the stored printer, also when the window was left without confirming.
+    Leggi_Parametri_Stampante(stampa_.parametri, chiave, stampa_.fileImpostazioni);
+}
+
+void impostaStampaLista(DirezioneStampa& direzione) {
+    const std::array<std::pair<QString, QString>, 3> opzioni{{
+        {QStringLiteral("Stampa"), QString()},
+        {QStringLiteral("Video"), QStringLiteral("Invia al video le informazioni della stampa")},
+        {QStringLiteral("File"), QStringLiteral("Invia su file  le informazioni messe in stampa")},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        direzione.opzione(i)->setText(opzioni[static_cast<size_t>(i)].first);
+        direzione.opzione(i)->setToolTip(opzioni[static_cast<size_t>(i)].second);
     }
-    mostraStampante();
+    direzione.corniceStampante()->setTitle(QStringLiteral("Parametri di Stampa"));
+    direzione.scegli()->setText(QStringLiteral("&Imposta"));
+    direzione.scegli()->setToolTip(QStringLiteral("Consente di impostala stampante"));
 }

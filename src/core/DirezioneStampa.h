@@ -57,6 +57,7 @@ public:
     QRadioButton* opzione(int indice) const { return dstampa_.at(static_cast<size_t>(indice)); }
     QLineEdit* sepCampo() const { return sepCampo_; }
     QPushButton* scegli() const { return scegli_; }
+    QLabel* nomeStampante() const { return nomeStampante_; }
 
     // The Dispositivo value of the checked button (the printer when none is).
     qint16 dispositivo() const;
@@ -83,3 +84,8 @@ private:
     QPushButton* scegli_ = nullptr;
     QLabel* nomeStampante_ = nullptr;
 };
+
+// The frames as the list prints show them (the rate list, the link codes): the options
+// "Stampa", "Video" and "File" with their tooltips, and the printer frame "Parametri di Stampa"
+// whose button "&Imposta" sets the printer up.
+void impostaStampaLista(DirezioneStampa& direzione);

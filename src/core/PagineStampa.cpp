@@ -11,11 +11,37 @@ constexpr int kRigheDiServizio = 4;
 constexpr int kSlotFoglio = 2;
 constexpr int kSlotTitoli = 6;
 constexpr int kSlotRegola = 5;
+constexpr int kSlotSottotitoli = 8;
 
 } // namespace
 
 QString PagineStampa::rigaFoglio(int larghezza) {
     return QStringLiteral("=== ") + QString(larghezza - 4 - kFoglio.size(), u' ') + kFoglio;
+}
+
+PagineStampa::Slot PagineStampa::slotTestata(const TestataTabella& t, bool file) {
+    Slot slot;
+    slot[kSlotRegola] = t.regola;
+    slot[kSlotTitoli] = t.titoli;
+    slot[kSlotSottotitoli] = t.sottotitoli;
+    if (file)
+        return slot;
+    if (!t.chiusura.isNull()) {
+        const int corpo = t.larghezza - 1;
+        slot[kSlotRegola] = t.regola.leftJustified(corpo, u'-', true) + t.chiusura;
+        slot[kSlotTitoli] = t.titoli.leftJustified(corpo, u' ', true) + t.chiusura;
+    }
+    slot[1] = QString(t.larghezza, u'=');
+    slot[kSlotFoglio] = rigaFoglio(t.larghezza);
+    slot[3] = slot[1];
+    slot[4] = t.titolo;
+    return slot;
+}
+
+bool PagineStampa::apri(const TestataTabella& testata, qint16 dispositivo) {
+    slot_ = slotTestata(testata, dispositivo == Dispositivo::File);
+    routineIntestazione_ = testata.routineIntestazione;
+    return apri(dispositivo, testata.nomeFile, static_cast<qint16>(testata.larghezza));
 }
 
 bool PagineStampa::apri(qint16 dispositivo, const QString& nomeFile, qint16 larghezza) {
@@ -61,9 +87,8 @@ bool PagineStampa::intestazione() {
             if (!scrivi(QString()))
                 return false;
             if (const auto errore = stato_.stampante().nuovaPagina()) {
-                stato_.dialoghi.critico(testoErroreSub(QStringLiteral("Stampa_Intestazione"),
-                                                       QString::number(errore->numero),
-                                                       errore->descrizione));
+                stato_.dialoghi.critico(testoErroreSub(
+                    routineIntestazione_, QString::number(errore->numero), errore->descrizione));
                 return false;
             }
         } else {

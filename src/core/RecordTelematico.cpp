@@ -126,6 +126,13 @@ std::optional<ErroreFile> FileTelematico::aggiungi(const QString& riga) {
     return aggiungiByte(Cp1252::encode(riga) + QByteArrayLiteral("\r\n"));
 }
 
+std::optional<ErroreFile> FileTelematico::aggiungiRighe(const QStringList& righe) {
+    QByteArray byte;
+    for (const QString& riga : righe)
+        byte += Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
+    return aggiungiByte(byte);
+}
+
 std::optional<ErroreFile> FileTelematico::aggiungiByte(const QByteArray& byte) {
     if (!file_) {
         FileUscita aperto = apriFileUscita(percorso_, ModoUscita::Aggiungi, true);

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -101,6 +102,8 @@ public:
     std::optional<ErroreFile> crea();
     // Appends one line and its CR LF.
     std::optional<ErroreFile> aggiungi(const QString& riga);
+    // Appends the lines, each with its CR LF, in one write.
+    std::optional<ErroreFile> aggiungiRighe(const QStringList& righe);
     // Appends the bytes as they are.
     std::optional<ErroreFile> aggiungiByte(const QByteArray& byte);
     // Closes the file; the next line opens it again.

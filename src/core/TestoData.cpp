@@ -17,3 +17,11 @@ void riscriviData(CampoData& campo) {
     if (d.isValid())
         campo.setText(d.toString(kFormatoDataGgMmAaaa));
 }
+
+EsitoRegola uscitaData(const CampoData& campo) {
+    EsitoRegola e;
+    const QDate data = QDate::fromString(campo.testoData(), QStringLiteral("d/M/yyyy"));
+    if (data.isValid())
+        e.valori.insert(campo.objectName(), data.toString(kFormatoDataGgMmAaaa));
+    return e;
+}

@@ -3,6 +3,8 @@
 // What the register windows do with the text of a date box, read as CampoData::dataDelTesto
 // reads it (dd/mm/yyyy or dd/mm/yy, blanks ignored).
 
+#include "core/RegoleUscita.h"
+
 #include <QDate>
 #include <QString>
 
@@ -19,3 +21,7 @@ QString aaaammggDelTesto(const QString& testo);
 
 // The box rewritten as dd/mm/yyyy when it holds a date; any other text stays as typed.
 void riscriviData(CampoData& campo);
+
+// The leaving rule of a date box: a date typed as d/m/yyyy comes back as dd/mm/yyyy; any other
+// text stays as typed.
+EsitoRegola uscitaData(const CampoData& campo);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/PagineStampa.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <array>
 #include <optional>
 
 struct StatoStampa;
@@ -28,8 +29,10 @@ public:
     QChar separatore() const { return separatore_; }
     void impostaSeparatore(QChar separatore) { separatore_ = separatore; }
 
-    // The heading lines of the last run, 1 to 10.
-    const QString& intestazione(int numero) const { return Intestazione_.at(numero); }
+    // The heading lines of the last run, 1 to 8.
+    const QString& intestazione(int numero) const {
+        return Intestazione_.at(static_cast<size_t>(numero));
+    }
 
     // The table name after "Brogliaccio Codici tabella ", by kind.
     static QString nomeTabella(QChar tipo);
@@ -38,16 +41,7 @@ public:
     static std::optional<QChar> carattereSeparatore(const QString& testo);
 
 private:
-    void Prepara_Intestazione(QChar tipo);
-    bool Stampa_Riga(const QString& linea);
-    bool Stampa_Intestazione();
-    bool scrivi(const QString& linea);
-
     StatoStampa& stato_;
-    qint16 dispositivo_ = 0;
     QChar separatore_ = QChar(kSeparatorePredefinito);
-    std::array<QString, 11> Intestazione_;
-    qint16 Cr = 0;
-    qint16 npag = 0;
-    qint16 Primst = 0;
+    PagineStampa::Slot Intestazione_{};
 };

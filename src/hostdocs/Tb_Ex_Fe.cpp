@@ -5,7 +5,6 @@
 #include "core/CursoreAttesa.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/OperazioneOlioTipodoc.h"
@@ -18,7 +17,6 @@
 #include "suitedb/SchemaSuite.h"
 
 #include <QButtonGroup>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,9 +74,39 @@ Tb_Ex_Fe::Tb_Ex_Fe(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
 
 void Tb_Ex_Fe::costruisci() {
     setWindowTitle(kTitolo);
-    const QString& lavoro = contesto_.tipoLavoro();
+    auto* frmScelta = costruisciScelta();
+    costruisciLista();
+    pannello_ = etichettaNominata(QStringLiteral("pannello"));
+    auto* frmCodici = costruisciCodici();
+    QLayout* stampe = costruisciStampa();
 
-    // Table choice.
+    // Buttons and status.
+    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_Tb_ExFe.pdf"));
+    cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine"),
+                        QStringLiteral("Chiude il programma"));
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(label4_);
+    destra->addWidget(codOri_, 1);
+    destra->addWidget(frmCodici);
+    destra->addLayout(stampe);
+    auto* sopra = new QHBoxLayout;
+    sopra->addWidget(frmScelta);
+    sopra->addLayout(destra, 1);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(help);
+    pulsanti->addWidget(pannello_, 1);
+    pulsanti->addWidget(cmdExit_);
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(sopra, 1);
+    principale->addLayout(pulsanti);
+    principale->addWidget(ultimaRiga_);
+}
+
+QGroupBox* Tb_Ex_Fe::costruisciScelta() {
+    const QString& lavoro = contesto_.tipoLavoro();
     auto* frmScelta = new QGroupBox(QStringLiteral("Scelta Tabella"));
     auto* strScelta = new QVBoxLayout(frmScelta);
     gruppoTipoLav_ = new QButtonGroup(this);
@@ -95,7 +123,10 @@ void Tb_Ex_Fe::costruisci() {
     strScelta->addStretch(1);
     connect(gruppoTipoLav_, &QButtonGroup::idClicked, this, &Tb_Ex_Fe::Tipo_Lav_Click);
 
-    // The list.
+    return frmScelta;
+}
+
+void Tb_Ex_Fe::costruisciLista() {
     label4_ =
         etichettaNominata(QStringLiteral("Label4"),
                           QStringLiteral("|Origine Q/|Pr Esterno|Descrizione del Record su Q/"));
@@ -118,8 +149,9 @@ void Tb_Ex_Fe::costruisci() {
         if (indice.row() != Punt_Riga_)
             Cod_Ori_Click(indice.row());
     });
+}
 
-    // Editing frame.
+QGroupBox* Tb_Ex_Fe::costruisciCodici() {
     auto* frmCodici =
         new QGroupBox(QStringLiteral("Definizione Codici su Data Base di Destinazione"));
     codSuOri_ = etichettaNominata(QStringLiteral("Cod_Su_Ori"));
@@ -137,7 +169,6 @@ void Tb_Ex_Fe::costruisci() {
         "Tabella 2 - tipo Esercizio <F6>=Lista Codici Ammessi",
         "Tabella 5 - Causale di Inserimento <F6>=Lista Codici Ammessi",
         "Tabella 6 - Causale di Cessazione <F6>=Lista Codici Ammessi"};
-    pannello_ = etichettaNominata(QStringLiteral("pannello"));
     auto* caselle = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
         auto* c = new QLineEdit;
@@ -180,77 +211,33 @@ void Tb_Ex_Fe::costruisci() {
     grigliaCodici->addWidget(codCaCol_, 5, 0);
     grigliaCodici->addWidget(desOpz_[2], 5, 1);
     grigliaCodici->addWidget(cmdSalva_, 5, 2);
+    return frmCodici;
+}
 
-    // Print frames.
-    frmDirezione_ = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    const std::array<std::pair<const char*, const char*>, 3> dispositivi{{
-        {"Stampa", ""},
-        {"Video", "Invia al video le informazioni della stampa"},
-        {"File", "Invia su file  le informazioni messe in stampa"},
-    }};
-    auto* gruppoDispositivi = new QButtonGroup(this);
-    auto* strDirezione = new QGridLayout(frmDirezione_);
-    for (int i = 0; i < 3; ++i) {
-        auto* opzione =
-            new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)].first));
-        opzione->setObjectName(nomeConIndice("dstampa", i));
-        opzione->setToolTip(QString::fromUtf8(dispositivi[static_cast<size_t>(i)].second));
-        gruppoDispositivi->addButton(opzione, i);
-        strDirezione->addWidget(opzione, 0, i);
-        dstampa_[static_cast<size_t>(i)] = opzione;
-    }
-    connect(gruppoDispositivi, &QButtonGroup::idClicked, this, &Tb_Ex_Fe::dstampa_Click);
-    sepCampo_ = new QLineEdit;
-    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
-    sepCampo_->setToolTip(QStringLiteral("Codice Asci del carattere utilizzato per separare i "
-                                         "campi: 124='|' 9=TAB"));
-    CampoEvidenziato::installa(
-        sepCampo_, {pannello_, QStringLiteral("Numero del codice ascii del carattere utilizzato "
+QLayout* Tb_Ex_Fe::costruisciStampa() {
+    direzione_.emplace(
+        *this, stato_.stampa, In_Caricamento_,
+        DirezioneStampa::Opzioni{
+            .etichettaSeparatore = false,
+            .pannello = pannello_,
+            .aiutoSeparatore = QStringLiteral("Numero del codice ascii del carattere utilizzato "
                                               "come separatore di campo nel file Generato o "
                                               "stampato (consigliato 124 o 9)")});
-    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
-    sepCampo_->installEventFilter(this);
+    impostaStampaLista(*direzione_);
+    direzione_->sepCampo()->installEventFilter(this);
     okStampa_ = pulsante(QStringLiteral("Ok_Stampa"), QStringLiteral("&Stampa"),
                          QStringLiteral("Lancia l'esecuzione della stampa"));
     connect(okStampa_, &QPushButton::clicked, this, &Tb_Ex_Fe::Ok_Stampa_Click);
-    strDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")), 1, 0);
-    strDirezione->addWidget(sepCampo_, 1, 1);
-    strDirezione->addWidget(okStampa_, 1, 2);
-    frmParametri_ = new QGroupBox(QStringLiteral("Parametri di Stampa"));
-    scegli_ = pulsante(QStringLiteral("scegli"), QStringLiteral("&Imposta"),
-                       QStringLiteral("Consente di impostala stampante"));
-    connect(scegli_, &QPushButton::clicked, this, &Tb_Ex_Fe::scegli_Click);
-    nomeStampante_ = etichettaNominata(QStringLiteral("Nome_Stampante"));
-    auto* strParametri = new QHBoxLayout(frmParametri_);
-    strParametri->addWidget(scegli_);
-    strParametri->addWidget(nomeStampante_, 1);
-
-    // Buttons and status.
-    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_Tb_ExFe.pdf"));
-    cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine"),
-                        QStringLiteral("Chiude il programma"));
-    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(label4_);
-    destra->addWidget(codOri_, 1);
-    destra->addWidget(frmCodici);
+    // The separator and the print button on a second row of the device frame.
+    auto* griglia = qobject_cast<QGridLayout*>(direzione_->cornice()->layout());
+    griglia->removeWidget(direzione_->sepCampo());
+    griglia->addWidget(new QLabel(QStringLiteral("Sep.Campo")), 1, 0);
+    griglia->addWidget(direzione_->sepCampo(), 1, 1);
+    griglia->addWidget(okStampa_, 1, 2);
     auto* stampe = new QHBoxLayout;
-    stampe->addWidget(frmDirezione_);
-    stampe->addWidget(frmParametri_);
-    destra->addLayout(stampe);
-    auto* sopra = new QHBoxLayout;
-    sopra->addWidget(frmScelta);
-    sopra->addLayout(destra, 1);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(help);
-    pulsanti->addWidget(pannello_, 1);
-    pulsanti->addWidget(cmdExit_);
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(sopra, 1);
-    principale->addLayout(pulsanti);
-    principale->addWidget(ultimaRiga_);
+    stampe->addWidget(direzione_->cornice());
+    stampe->addWidget(direzione_->corniceStampante());
+    return stampe;
 }
 
 void Tb_Ex_Fe::Form_Load() {
@@ -273,10 +260,9 @@ void Tb_Ex_Fe::Form_Load() {
     tipoLav_[static_cast<size_t>(predefinita)]->setChecked(true);
     Tipo_Lav_Click(predefinita);
 
-    dstampa_[1]->setChecked(true);
-    sepCampo_->setText(QString::number(StampaCodici::kSeparatorePredefinito));
+    direzione_->opzione(1)->setChecked(true);
+    direzione_->sepCampo()->setText(QString::number(StampaCodici::kSeparatorePredefinito));
     stampa_.impostaSeparatore(QChar(StampaCodici::kSeparatorePredefinito));
-    dstampa_Click(1);
 
     ContestoSuite suite = contestoSuite(host());
     Crea_Tabelle_Import_Export(suite);
@@ -288,12 +274,10 @@ void Tb_Ex_Fe::Form_Load() {
 
     if (daFinestra_) {
         cmdExit_->setText(QStringLiteral("&Ritorno"));
-        frmDirezione_->setEnabled(false);
-        frmParametri_->setEnabled(false);
+        direzione_->cornice()->setEnabled(false);
+        direzione_->corniceStampante()->setEnabled(false);
     } else {
-        QString didascalia;
-        Scelta_Stampante(stato_.stampa, didascalia);
-        nomeStampante_->setText(didascalia);
+        direzione_->mostraStampante();
     }
 }
 
@@ -590,38 +574,21 @@ void Tb_Ex_Fe::Cmd_Salva_Click() {
     messaggio(QStringLiteral("La Riga è stata aggiornata"));
 }
 
-void Tb_Ex_Fe::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    sepCampo_->setEnabled(indice == 2);
-}
-
 void Tb_Ex_Fe::Ok_Stampa_Click() {
-    qint16 dispositivo = Dispositivo::Video;
-    if (dstampa_[0]->isChecked())
-        dispositivo = Dispositivo::Stampa;
-    else if (dstampa_[2]->isChecked())
-        dispositivo = Dispositivo::File;
     const CursoreAttesa attesa;
-    stampa_.esegui(dispositivo, Tp_, modello_->lineeRighe());
+    stampa_.esegui(direzione_->dispositivo(), Tp_, modello_->lineeRighe());
     pannello_->clear();
 }
 
-void Tb_Ex_Fe::scegli_Click() {
-    mostraFrmlstamp(stato_.stampa);
-    QString didascalia;
-    const QString chiave = Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    Leggi_Parametri_Stampante(stato_.stampa.parametri, chiave, stato_.fileImpostazioni);
-}
-
 void Tb_Ex_Fe::Sep_Campo_LostFocus() {
-    if (sepCampo_->text().trimmed().isEmpty())
-        sepCampo_->setText(QString::number(StampaCodici::kSeparatorePredefinito));
-    const std::optional<QChar> separatore = StampaCodici::carattereSeparatore(sepCampo_->text());
+    if (direzione_->sepCampo()->text().trimmed().isEmpty())
+        direzione_->sepCampo()->setText(QString::number(StampaCodici::kSeparatorePredefinito));
+    const std::optional<QChar> separatore =
+        StampaCodici::carattereSeparatore(direzione_->sepCampo()->text());
     if (!separatore) {
         stato_.dialoghi.messaggio(QStringLiteral("Valore non ammesso."), QStringLiteral("Errore"),
                                   Dialoghi::Icona::Avviso);
-        sepCampo_->setFocus();
+        direzione_->sepCampo()->setFocus();
         return;
     }
     stampa_.impostaSeparatore(*separatore);
@@ -676,7 +643,7 @@ bool Tb_Ex_Fe::eventFilter(QObject* oggetto, QEvent* evento) {
             Cod_Su_Des_LostFocus(i);
         else if (oggetto == codCaCol_)
             Cod_Ca_Col_LostFocus();
-        else if (oggetto == sepCampo_)
+        else if (oggetto == direzione_->sepCampo())
             Sep_Campo_LostFocus();
         break;
     default:

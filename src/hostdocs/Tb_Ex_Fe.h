@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ContestoFinestra.h"
+#include "core/DirezioneStampa.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/CodiciCollegamento.h"
 #include "hostdocs/ListaTabelleHost.h"
@@ -11,9 +12,11 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -43,6 +46,10 @@ protected:
 
 private:
     void costruisci();
+    QGroupBox* costruisciScelta();
+    void costruisciLista();
+    QGroupBox* costruisciCodici();
+    QLayout* costruisciStampa();
     void Form_Load();
     void Tipo_Lav_Click(int indice);
     void Leggi_Tutte_Le_Tabelle_Su_Q(int indice);
@@ -57,9 +64,7 @@ private:
     QString Vis_F6(qint16 tabella);
     void Verifica_Caus_Collegata(const QString& cella);
     void Cmd_Salva_Click();
-    void dstampa_Click(int indice);
     void Ok_Stampa_Click();
-    void scegli_Click();
     void Sep_Campo_LostFocus();
     void messaggio(const QString& testo);
     // Empties the field after a message and gives it the focus back.
@@ -94,13 +99,9 @@ private:
     QPushButton* cmdSalva_ = nullptr;
     QLabel* labCaCol_ = nullptr;
     QLineEdit* codCaCol_ = nullptr;
-    QGroupBox* frmDirezione_ = nullptr;
-    QGroupBox* frmParametri_ = nullptr;
-    std::array<QRadioButton*, 3> dstampa_{};
-    QLineEdit* sepCampo_ = nullptr;
+    qint16 In_Caricamento_ = 0; // raised while the printer settings are open
+    std::optional<DirezioneStampa> direzione_;
     QPushButton* okStampa_ = nullptr;
-    QPushButton* scegli_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
     QLabel* pannello_ = nullptr;
     QLabel* ultimaRiga_ = nullptr;

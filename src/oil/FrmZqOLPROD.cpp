@@ -1,18 +1,18 @@
 #include "oil/FrmZqOLPROD.h"
 
 #include "core/ApriFinestre.h"
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
-#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/AttributiOlioArticolo.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/GruppiMerceologici.h"
+#include "hostdb/LettureRicercaArticoli.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "oil/ListeRicercaOlio.h"
@@ -23,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QDate>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,20 +48,20 @@ constexpr qint16 kListaFornitori = 4;
 constexpr qint16 kListaFormati = 5;
 constexpr qint16 kListaRecipienti = 15;
 constexpr int kLarghezzaIniziale = 10;
-constexpr int kLunghezzaMaschera = 25;
 
 QLineEdit* casellaArticoliOlio(const QString& nome, qint16 tipo, int lunghezza,
                                const QString& suggerimento, QLabel* pannello = nullptr,
                                const QString& aiuto = QString()) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nome);
-    if (lunghezza > 0)
-        c->setMaxLength(lunghezza);
-    c->setToolTip(suggerimento);
-    CampoEvidenziato::installa(c, {pannello, aiuto, true});
-    if (tipo >= 0)
-        FiltroTasti::installa(c, tipo);
-    return c;
+    return casellaTesto(nome, lunghezza, tipo, suggerimento, {pannello, aiuto, true});
+}
+
+RicercaArticoli::Opzioni opzioniRicercaArticoliOlio() {
+    return {.manuale = QStringLiteral("Q_OLPROD.pdf"),
+            .nomeCornice = QStringLiteral("Frame1"),
+            .nomeCorniceLista = QStringLiteral("Frame2"),
+            .nomeEtichettaFiltro = QStringLiteral("Label8"),
+            .etichettaFiltro = QStringLiteral("Filtro su Cod.Art."),
+            .aiutoFormato = QStringLiteral("Dimensione Pezzatura su q/  -  F6=Lista ")};
 }
 
 QString filtroFormati() {
@@ -71,40 +70,12 @@ QString filtroFormati() {
 
 } // namespace
 
-void ModelloArticoliOlio::imposta(QList<Olio::RigaArticolo> righe, int larghezzaCodice) {
-    beginResetModel();
-    righe_ = std::move(righe);
-    larghezza_ = larghezzaCodice;
-    endResetModel();
-}
-
-int ModelloArticoliOlio::rigaDi(const QString& codice) const {
-    for (int i = 0; i < righe_.size(); ++i)
-        if (righe_[i].codice == codice)
-            return i;
-    return -1;
-}
-
-void ModelloArticoliOlio::aggiorna(int riga, const QString& origine, const QString& formato) {
-    righe_[riga].origine = origine;
-    righe_[riga].formato = formato;
-    emit dataChanged(index(riga), index(riga));
-}
-
-int ModelloArticoliOlio::rowCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : static_cast<int>(righe_.size());
-}
-
-QVariant ModelloArticoliOlio::data(const QModelIndex& indice, int ruolo) const {
-    if (!indice.isValid() || ruolo != Qt::DisplayRole)
-        return {};
-    return linea(indice.row());
-}
-
 FrmZqOLPROD::FrmZqOLPROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+      ricerca_(*this, stato_, regole_, lettureRicercaArticoli(contesto_),
+               opzioniRicercaArticoliOlio()) {
     setObjectName(kFinestraFrmZqOLPROD);
     setAttribute(Qt::WA_DeleteOnClose);
     contesto_.impostaTipoLavoro(kTipoLavoroOlio);
@@ -121,9 +92,7 @@ void FrmZqOLPROD::costruisci() {
     setWindowTitle(kTitoloArticoliOlio);
     pannello_ = etichettaNominata(QStringLiteral("pannello"));
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Selezioni sugli Articoli "));
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    costruisciSelezioni(frame1);
+    costruisciSelezioni();
     costruisciInput();
 
     auto* cmdExit = pulsanteFineLavoro(*this);
@@ -138,7 +107,7 @@ void FrmZqOLPROD::costruisci() {
     basso->addStretch(1);
     basso->addWidget(cmdExit);
     auto* principale = new QVBoxLayout(this);
-    principale->addWidget(frame1);
+    principale->addWidget(ricerca_.cornice());
     principale->addWidget(lbTp_);
     principale->addWidget(proInput_);
     principale->addLayout(basso);
@@ -149,22 +118,8 @@ void FrmZqOLPROD::costruisci() {
     collegaRegole();
 }
 
-void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
-    auto* g = new QGridLayout(cornice);
-    auto* label2 =
-        etichettaNominata(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
-    gruppo_ = casellaArticoliOlio(QStringLiteral("Gruppo"), TipoCampo::Testo, 0,
-                                  QStringLiteral("F6=Lista Gruppi"));
-    sGruppo_ = casellaArticoliOlio(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 0,
-                                   QStringLiteral("F6=Lista Sotto Gruppi"));
-    dGruppo_ = etichettaNominata(QStringLiteral("D_Gruppo"));
-    dSgruppo_ = etichettaNominata(QStringLiteral("D_Sgruppo"));
-    auto* label3 =
-        etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
-    fornitore_ = casellaArticoliOlio(
-        QStringLiteral("Fornitore"), -1, 0,
-        QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista)"));
-    dFornitore_ = etichettaNominata(QStringLiteral("D_Fornitore"));
+void FrmZqOLPROD::costruisciSelezioni() {
+    QGridLayout* g = ricerca_.griglia();
     auto* label4 = etichettaNominata(QStringLiteral("Label4"), QStringLiteral("Origine"));
     origineSel_ = casellaArticoliOlio(QStringLiteral("Origine_Sel"), TipoCampo::Testo, 0,
                                       QStringLiteral("Origine dell'Olio  (F6=Lista)"));
@@ -173,79 +128,34 @@ void FrmZqOLPROD::costruisciSelezioni(QWidget* cornice) {
     recipienteSel_ = casellaArticoliOlio(QStringLiteral("Recipiente_Sel"), TipoCampo::Testo, 0,
                                          QStringLiteral("Recipiente dell'Olio  (F6=Lista)"));
     dRecipienteSel_ = etichettaNominata(QStringLiteral("D_Recipiente_Sel"));
-    selSuCodArt_ =
-        casellaArticoliOlio(QStringLiteral("Sel_Su_Cod_Art"), -1, kLunghezzaMaschera,
-                            QStringLiteral("Limita la selezione agli articoli che contengono i "
-                                           "caratteri digitati all'interno del Codice Articolo"));
-    selSuCodArt_->setText(QString(kLunghezzaMaschera, u'*'));
-    auto* label5 = etichettaNominata(QStringLiteral("Label5"), QStringLiteral("Formato"));
-    dimPezzatura_ =
-        casellaArticoliOlio(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
-                            QStringLiteral("Dimensione Pezzatura su q/  -  F6=Lista "));
     artNoOrigine_ = casellaSpunta(
         QStringLiteral("Art_No_Origine"), QStringLiteral("Solo Articoli senza Origine"),
         QStringLiteral("Limita la selezione agli Articoli che non hanno l'Origine del prodotto"));
-    artNoFormato_ = casellaSpunta(
-        QStringLiteral("Art_No_Formato"), QStringLiteral("Solo Articoli senza Formato"),
-        QStringLiteral("Limita la selezione agli Articoli che non hanno il Formato del prodotto"));
-    ricerca_ = new QPushButton(QStringLiteral("&Ricerca"));
-    ricerca_->setObjectName(QStringLiteral("Ricerca"));
-    ricerca_->setToolTip(
-        QStringLiteral("Consente di Ricercare gli articoli secondo le selezioni impostate"));
-    connect(ricerca_, &QPushButton::clicked, this, &FrmZqOLPROD::Ricerca_Click);
-    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_OLPROD.pdf"));
-
-    lbLista_ = etichettaNominata(QStringLiteral("Lb_Lista"));
-    modello_ = new ModelloArticoliOlio(this);
-    listaArt_ = new QListView;
-    listaArt_->setObjectName(QStringLiteral("Lista_Art"));
-    listaArt_->setFont(caratterePassoFisso());
-    intestazioneLista(*lbLista_, *listaArt_);
-    listaArt_->setModel(modello_);
-    listaArt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(listaArt_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& corrente) { apriArticolo(corrente.row()); });
-    connect(listaArt_, &QListView::clicked, this, [this](const QModelIndex& indice) {
+    connect(ricerca_.ricerca(), &QPushButton::clicked, this, &FrmZqOLPROD::Ricerca_Click);
+    modello_ = new ModelloArticoliOlio(Olio::lineaArticolo, this);
+    ricerca_.mostra(modello_, [this](int riga) { apriArticolo(riga); });
+    connect(listaArt(), &QListView::clicked, this, [this](const QModelIndex& indice) {
         if (indice.isValid() && modello_->riga(indice.row()).codice != aperto_.codice)
             apriArticolo(indice.row());
     });
     lbTp_ = etichettaNominata(QStringLiteral("Lb_tp"), kTrattini);
 
-    g->addWidget(label2, 0, 0);
-    g->addWidget(gruppo_, 0, 1);
-    g->addWidget(dGruppo_, 0, 2);
-    g->addWidget(sGruppo_, 0, 3);
-    g->addWidget(dSgruppo_, 0, 4);
-    g->addWidget(help, 0, 5);
-    g->addWidget(label3, 1, 0);
-    g->addWidget(fornitore_, 1, 1);
-    g->addWidget(dFornitore_, 1, 2, 1, 3);
     g->addWidget(label4, 2, 0);
     g->addWidget(origineSel_, 2, 1);
     g->addWidget(dOrigineSel_, 2, 2);
     g->addWidget(label11, 2, 3);
     g->addWidget(recipienteSel_, 2, 4);
     g->addWidget(dRecipienteSel_, 2, 5);
-    g->addWidget(etichettaNominata(QStringLiteral("Label8"), QStringLiteral("Filtro su Cod.Art.")),
-                 3, 0);
-    g->addWidget(selSuCodArt_, 3, 1, 1, 2);
-    g->addWidget(label5, 3, 3);
-    g->addWidget(dimPezzatura_, 3, 4);
-    g->addWidget(ricerca_, 3, 5);
+    ricerca_.aggiungiFiltro(3);
     g->addWidget(artNoOrigine_, 4, 0, 1, 2);
-    g->addWidget(artNoFormato_, 4, 2, 1, 2);
-    auto* frame2 = new QGroupBox(QStringLiteral("Lista Articoli selezionati (da trattare)"));
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* strLista = new QVBoxLayout(frame2);
-    strLista->addWidget(lbLista_);
-    strLista->addWidget(listaArt_);
-    g->addWidget(frame2, 5, 0, 1, 6);
+    ricerca_.aggiungiSenzaFormato(4);
+    ricerca_.aggiungiLista(5);
 
-    for (auto [l, campo, tipo] : {std::tuple{label2, gruppo_, kListaGruppi},
-                                  std::tuple{label3, fornitore_, kListaFornitori},
-                                  std::tuple{label4, origineSel_, kListaOrigini},
-                                  std::tuple{label11, recipienteSel_, kListaRecipienti}})
+    for (auto [l, campo, tipo] :
+         {std::tuple{ricerca_.etichettaGruppo(), ricerca_.gruppo(), kListaGruppi},
+          std::tuple{ricerca_.etichettaFornitore(), ricerca_.fornitore(), kListaFornitori},
+          std::tuple{label4, origineSel_, kListaOrigini},
+          std::tuple{label11, recipienteSel_, kListaRecipienti}})
         collegaEtichetta(l, campo, tipo);
 }
 
@@ -356,14 +266,16 @@ void FrmZqOLPROD::collegaEtichetta(QLabel* l, QLineEdit* campo, qint16 tipo) {
 }
 
 void FrmZqOLPROD::collegaLookup() {
-    collegaLista(gruppo_, dGruppo_, kListaGruppi, {}, false);
+    collegaLista(ricerca_.gruppo(), ricerca_.dGruppo(), kListaGruppi, {}, false);
     collegaLista(
-        sGruppo_, dSgruppo_, kListaSottogruppi, [this] { return gruppo_->text(); }, false);
+        ricerca_.sGruppo(), ricerca_.dSgruppo(), kListaSottogruppi,
+        [this] { return ricerca_.gruppo()->text(); }, false);
     collegaLista(
-        fornitore_, dFornitore_, kListaFornitori, [this] { return fornitore_->text(); }, false);
+        ricerca_.fornitore(), ricerca_.dFornitore(), kListaFornitori,
+        [this] { return ricerca_.fornitore()->text(); }, false);
     collegaLista(origineSel_, dOrigineSel_, kListaOrigini, {}, false);
     collegaLista(recipienteSel_, dRecipienteSel_, kListaRecipienti, {}, false);
-    collegaLista(dimPezzatura_, nullptr, kListaFormati, filtroFormati, false);
+    collegaLista(ricerca_.dimPezzatura(), nullptr, kListaFormati, filtroFormati, false);
     collegaLista(origine_, dOrigine_, kListaOrigini, {}, false);
     collegaLista(recipiente_, dRecipiente_, kListaRecipienti, {}, true);
     collegaLista(formato_, nullptr, kListaFormati, filtroFormati, false);
@@ -371,9 +283,9 @@ void FrmZqOLPROD::collegaLookup() {
 
 EsitoRegola FrmZqOLPROD::uscitaGruppo() {
     EsitoRegola e;
-    const QString codice = gruppo_->text().trimmed();
+    const QString codice = ricerca_.gruppo()->text().trimmed();
     if (codice.isEmpty()) {
-        dGruppo_->clear();
+        ricerca_.dGruppo()->clear();
         e.valori.insert(QStringLiteral("S_Gruppo"), QString());
         e.aperti.insert(QStringLiteral("S_Gruppo"), false);
         return e;
@@ -386,7 +298,7 @@ EsitoRegola FrmZqOLPROD::uscitaGruppo() {
         e.aperti.insert(QStringLiteral("S_Gruppo"), false);
         return e;
     }
-    dGruppo_->setText(descrizione);
+    ricerca_.dGruppo()->setText(descrizione);
     e.aperti.insert(QStringLiteral("S_Gruppo"), true);
     return e;
 }
@@ -435,36 +347,7 @@ EsitoRegola FrmZqOLPROD::uscitaRecipiente(QLineEdit* campo, QLabel* descrizione,
 }
 
 void FrmZqOLPROD::collegaRegole() {
-    regole_.aggiungi(gruppo_, [this] { return uscitaGruppo(); });
-    regole_.aggiungi(sGruppo_, [this] {
-        const QString codice = sGruppo_->text().trimmed();
-        if (codice.isEmpty()) {
-            dSgruppo_->clear();
-            return EsitoRegola{};
-        }
-        QString descrizione;
-        if (Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice, kConDescrizione,
-                              descrizione) == Esito::kNonTrovato)
-            return rifiutaCampo(
-                QStringLiteral("S_Gruppo"),
-                QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
-        dSgruppo_->setText(descrizione);
-        return EsitoRegola{};
-    });
-    regole_.aggiungi(fornitore_, [this] {
-        const QString codice = fornitore_->text().trimmed();
-        if (codice.isEmpty())
-            return EsitoRegola{};
-        if (Leggi_CO_CLIFOR(host(), codice, 0, kFornitore).esito == Esito::kNonTrovato)
-            return rifiutaCampo(QStringLiteral("Fornitore"),
-                                QStringLiteral("Il nominativo indicato non è un fornitore."));
-        const auto nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
-        if (nome.esito == Esito::kNonTrovato)
-            return rifiutaCampo(QStringLiteral("Fornitore"),
-                                QStringLiteral("Il Fornitore indicato non esiste."));
-        dFornitore_->setText(nome.valore.toString());
-        return EsitoRegola{};
-    });
+    regole_.aggiungi(ricerca_.gruppo(), [this] { return uscitaGruppo(); });
     regole_.aggiungi(origineSel_, [this] {
         return uscitaOrigine(origineSel_, dOrigineSel_,
                              QStringLiteral("La Tipologia di prodotto indicata non esiste."), true);
@@ -484,18 +367,11 @@ void FrmZqOLPROD::collegaRegole() {
             e.valori.insert(QStringLiteral("Annata"), QString());
         return e;
     });
-    regole_.aggiungi(dataCert_, [this] {
-        EsitoRegola e;
-        const QDate data = QDate::fromString(dataCert_->testoData(), QStringLiteral("d/M/yyyy"));
-        if (data.isValid())
-            e.valori.insert(QStringLiteral("Data_Cert"),
-                            data.toString(QStringLiteral("dd/MM/yyyy")));
-        return e;
-    });
+    regole_.aggiungi(dataCert_, [this] { return uscitaData(*dataCert_); });
 }
 
 void FrmZqOLPROD::Form_Load() {
-    sGruppo_->setEnabled(false);
+    ricerca_.sGruppo()->setEnabled(false);
     proInput_->setEnabled(false);
     ContestoSuite suite = contestoSuite(host());
     ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
@@ -512,9 +388,9 @@ void FrmZqOLPROD::Form_Load() {
         Codici_Olio_ = {olio.gruppoOlio, olio.sottogruppoSfusi, olio.sottogruppoConfezionati,
                         olio.sottogruppoOlive, olio.sottogruppoSansa};
     }
-    gruppo_->setText(Codici_Olio_[0]);
+    ricerca_.gruppo()->setText(Codici_Olio_[0]);
     maschera_ = Olio::Definisce_Maschera(kLarghezzaIniziale);
-    lbLista_->setText(maschera_.intestazione);
+    ricerca_.lbLista()->setText(maschera_.intestazione);
     ultimaRiga_->setText(stato_.Testo_Azienda);
 }
 
@@ -523,30 +399,24 @@ void FrmZqOLPROD::Ricerca_Click() {
     Caricamento_Lista_ = true;
     lbTp_->setText(kTrattini);
     Olio::SelezioniArticoli s;
-    s.gruppo = gruppo_->text().trimmed();
-    s.sottogruppo = sGruppo_->text().trimmed();
-    s.fornitore = fornitore_->text().trimmed();
+    s.gruppo = ricerca_.gruppo()->text().trimmed();
+    s.sottogruppo = ricerca_.sGruppo()->text().trimmed();
+    s.fornitore = ricerca_.fornitore()->text().trimmed();
     s.origine = origineSel_->text().trimmed();
     s.recipiente = recipienteSel_->text().trimmed();
-    s.formato = dimPezzatura_->text().trimmed();
-    s.maschera = selSuCodArt_->text();
+    s.formato = ricerca_.dimPezzatura()->text().trimmed();
+    s.maschera = ricerca_.selSuCodArt()->text();
     s.senzaOrigine = artNoOrigine_->isChecked();
-    s.senzaFormato = artNoFormato_->isChecked();
+    s.senzaFormato = ricerca_.artNoFormato()->isChecked();
     Olio::RisultatoRicerca r;
     {
         const auto guardia = regole_.guardia();
         r = Olio::ricercaArticoli(host(), s, maschera_.larghezzaCodice);
     }
     maschera_ = Olio::Definisce_Maschera(r.larghezzaCodice);
-    lbLista_->setText(maschera_.intestazione);
+    ricerca_.lbLista()->setText(maschera_.intestazione);
     modello_->imposta(r.righe, r.larghezzaCodice);
-    if (r.righe.isEmpty()) {
-        EsitoRegola e;
-        e.messaggio = QStringLiteral("Non ci sono articoli che soddisfano i parametri impostati");
-        regole_.applica(e);
-    } else {
-        listaArt_->setCurrentIndex(modello_->index(0));
-    }
+    ricerca_.trovati(static_cast<int>(r.righe.size()));
     Caricamento_Lista_ = false;
 }
 
@@ -694,9 +564,12 @@ void FrmZqOLPROD::Cmd_Salva_Click() {
     proInput_->setTitle(kCaratteristiche);
     const int riga = modello_->rigaDi(aperto_.codice);
     if (riga >= 0)
-        modello_->aggiorna(riga, a.origine, a.formato);
+        modello_->modifica(riga, [&a](Olio::RigaArticolo& r) {
+            r.origine = a.origine;
+            r.formato = a.formato;
+        });
     chiudiInput();
-    listaArt_->setFocus();
+    listaArt()->setFocus();
 }
 
 void FrmZqOLPROD::chiudiInput() {

@@ -5,11 +5,12 @@
 // Opened by the menu; F8 in Origine opens the origins window, in Recipiente the vessels window.
 
 #include "core/ContestoFinestra.h"
+#include "core/ModelloRighe.h"
 #include "core/RegoleUscita.h"
+#include "core/RicercaArticoli.h"
 #include "lookup/TastoF6.h"
 #include "oil/SelezioneArticoliOlio.h"
 
-#include <QAbstractListModel>
 #include <QWidget>
 
 #include <array>
@@ -27,24 +28,7 @@ struct StatoSuite;
 inline const QString kFinestraFrmZqOLPROD = QStringLiteral("FrmZqOLPROD");
 
 // Lista_Art: the articles found, drawn in the fixed columns of the list.
-class ModelloArticoliOlio final : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void imposta(QList<Olio::RigaArticolo> righe, int larghezzaCodice);
-    // The row of an article code, -1 when the list does not hold it.
-    int rigaDi(const QString& codice) const;
-    void aggiorna(int riga, const QString& origine, const QString& formato);
-    const Olio::RigaArticolo& riga(int indice) const { return righe_.at(indice); }
-    QString linea(int indice) const { return Olio::lineaArticolo(righe_.at(indice), larghezza_); }
-    int rowCount(const QModelIndex& padre = {}) const override;
-    QVariant data(const QModelIndex& indice, int ruolo) const override;
-
-private:
-    QList<Olio::RigaArticolo> righe_;
-    int larghezza_ = 10;
-};
+using ModelloArticoliOlio = ModelloRighe<Olio::RigaArticolo>;
 
 class FrmZqOLPROD final : public QWidget {
     Q_OBJECT
@@ -68,7 +52,7 @@ private:
     };
 
     void costruisci();
-    void costruisciSelezioni(QWidget* cornice);
+    void costruisciSelezioni();
     void costruisciInput();
     void collegaLookup();
     void collegaRegole();
@@ -91,6 +75,7 @@ private:
     EsitoRegola uscitaRecipiente(QLineEdit* campo, QLabel* descrizione, const QString& messaggio,
                                  bool fuocoIndietro);
     ContestoHost host() const;
+    QListView* listaArt() const { return ricerca_.listaArt(); }
 
     ContestoFinestra contesto_;
     StatoSuite& stato_;
@@ -103,23 +88,12 @@ private:
     ArticoloAperto aperto_;
     QMap<QObject*, std::pair<QLineEdit*, qint16>> etichette_;
 
-    QLineEdit* gruppo_ = nullptr;
-    QLineEdit* sGruppo_ = nullptr;
-    QLineEdit* fornitore_ = nullptr;
+    RicercaArticoli ricerca_;
     QLineEdit* origineSel_ = nullptr;
     QLineEdit* recipienteSel_ = nullptr;
-    QLineEdit* selSuCodArt_ = nullptr;
-    QLineEdit* dimPezzatura_ = nullptr;
     QCheckBox* artNoOrigine_ = nullptr;
-    QCheckBox* artNoFormato_ = nullptr;
-    QLabel* dGruppo_ = nullptr;
-    QLabel* dSgruppo_ = nullptr;
-    QLabel* dFornitore_ = nullptr;
     QLabel* dOrigineSel_ = nullptr;
     QLabel* dRecipienteSel_ = nullptr;
-    QPushButton* ricerca_ = nullptr;
-    QLabel* lbLista_ = nullptr;
-    QListView* listaArt_ = nullptr;
     ModelloArticoliOlio* modello_ = nullptr;
     QLabel* lbTp_ = nullptr;
 

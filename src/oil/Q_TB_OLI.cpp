@@ -1,13 +1,10 @@
 #include "oil/Q_TB_OLI.h"
 
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
-#include "core/GruppoOpzioni.h"
 #include "core/ParametriCondivisi.h"
-#include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -21,11 +18,9 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,8 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -44,15 +37,17 @@ const QString kTitoloOriginiOlio =
     QStringLiteral("Gestione Tabella di Origine delle Olive e degli  Oli ");
 constexpr qint16 kListaSpecifiche = 33;
 
-QLineEdit* casellaOriginiOlio(const QString& nomeOggetto, int lunghezza, qint16 tipo,
-                              const QString& suggerimento = QString()) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nomeOggetto);
-    c->setMaxLength(lunghezza);
-    c->setToolTip(suggerimento);
-    CampoEvidenziato::installa(c);
-    FiltroTasti::installa(c, tipo);
-    return c;
+CorniceTabellaCodici::Opzioni opzioniOriginiOlio() {
+    return {.manuale = QStringLiteral("Q_TB_OLI.pdf"),
+            .disposizione = CorniceTabellaCodici::Disposizione::Affiancate,
+            .fuocoAlCambio = true,
+            .titoloCaricamento = QStringLiteral("Caricamento/Variazione Origine degli Oli"),
+            .nomeEtichettaCodice = QStringLiteral("Label1"),
+            .etichettaCodice = QStringLiteral("Codice "),
+            .aiutoCodice = QStringLiteral("Codice del Tipo di Olio (Origine -  <F6>=Lista) "),
+            .etichettaDescrizione = QStringLiteral("Descr."),
+            .aiutoDescrizione = QStringLiteral("Descrizione del tipo di Olio gestito"),
+            .obsoleto = true};
 }
 
 QComboBox* lista(const QString& nomeOggetto, const QStringList& voci,
@@ -92,7 +87,8 @@ const QString kFuochi[] = {QString(),
 Q_TB_OLI::Q_TB_OLI(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+      cornice_(*this, stato_, In_Caricamento_, regole_, opzioniOriginiOlio()) {
     setObjectName(kFinestraQ_TB_OLI);
     setAttribute(Qt::WA_DeleteOnClose);
     const GuardiaCaricamento guardia(In_Caricamento_);
@@ -106,36 +102,46 @@ ContestoSuite Q_TB_OLI::suite() const {
 
 void Q_TB_OLI::costruisci() {
     setWindowTitle(kTitoloOriginiOlio);
-
-    const GruppoOpzioni lavoro = creaSceltaLavoro(*this, [this](int) { Scelta_Lavoro(); });
-    std::ranges::copy(lavoro.opzioni, tpLav_.begin());
-    auto* frmScelta = lavoro.cornice;
-
-    frmCarVar_ = new QGroupBox(QStringLiteral("Caricamento/Variazione Origine degli Oli"));
-    frmCarVar_->setObjectName(QStringLiteral("Frm_Car_Var"));
-    auto* griglia = new QGridLayout(frmCarVar_);
-    auto* label1 = new QLabel(QStringLiteral("Codice "));
-    label1->setObjectName(QStringLiteral("Label1"));
-    codRec_ =
-        casellaOriginiOlio(QStringLiteral("Cod_Rec"), 15, TipoCampo::Testo,
-                           QStringLiteral("Codice del Tipo di Olio (Origine -  <F6>=Lista) "));
+    cornice_.quandoStampa([this] { Pulisci_Campi(); });
+    codRec_ = cornice_.codRec();
+    desTab_ = cornice_.desTab();
+    dataObs_ = cornice_.dataObs();
+    rimuovi_ = cornice_.rimuovi();
     auto* f6 = TastoF6::installa(codRec_, kListaOrigini, apriLista_);
-    f6->collegaEtichetta(label1);
+    f6->collegaEtichetta(cornice_.etichettaCodice());
     connect(f6, &TastoF6::lineaScelta, this, &Q_TB_OLI::codiceScelto);
     regole_.aggiungi(codRec_, [this] { return uscitaCodice(); });
-    desTab_ = casellaOriginiOlio(QStringLiteral("Des_Tab"), 50, TipoCampo::Testo,
-                                 QStringLiteral("Descrizione del tipo di Olio gestito"));
-    notaTab_ = casellaOriginiOlio(QStringLiteral("Nota_Tab"), 120, TipoCampo::Testo);
-    for (QLineEdit* testo : {desTab_, notaTab_})
-        regole_.aggiungi(testo, [testo] {
-            EsitoRegola e;
-            e.valori.insert(testo->objectName(), testo->text().trimmed());
-            return e;
-        });
-    dataObs_ = new CampoData;
-    dataObs_->setObjectName(QStringLiteral("Data_Obs"));
-    dataObs_->setToolTip(QStringLiteral("D = Data del giorno - Data di inizio stato Obsoleto"));
+    notaTab_ = casellaTesto(QStringLiteral("Nota_Tab"), 120, TipoCampo::Testo);
+    regole_.aggiungi(notaTab_, [this] {
+        EsitoRegola e;
+        e.valori.insert(notaTab_->objectName(), notaTab_->text().trimmed());
+        return e;
+    });
+    connect(cornice_.salva(), &QPushButton::clicked, this, &Q_TB_OLI::Salva_Click);
+    connect(rimuovi_, &QPushButton::clicked, this, &Q_TB_OLI::Rimuovi_Click);
 
+    QGridLayout* griglia = cornice_.griglia();
+    griglia->addWidget(new QLabel(QStringLiteral("Nota")), 2, 0);
+    griglia->addWidget(notaTab_, 2, 1, 1, 3);
+    griglia->addWidget(new QLabel(QStringLiteral("Obsoleto Dal")), 3, 0);
+    griglia->addWidget(dataObs_, 3, 1);
+    griglia->addWidget(costruisciTipologia(), 4, 0, 1, 4);
+    griglia->addWidget(costruisciOrigine(), 5, 0, 1, 4);
+
+    frmNewOS_ = costruisciSpecifiche();
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* c = cornice_.recSel(i);
+        recSel_[static_cast<size_t>(i)] = c;
+        auto* f6Limite = TastoF6::installa(c, kListaOrigini, apriLista_);
+        connect(f6Limite, &TastoF6::lineaScelta, this,
+                [c](const QString& linea) { c->setText(codiceDaLinea(linea)); });
+    }
+    connect(cornice_.cmsStampa(), &QPushButton::clicked, this, &Q_TB_OLI::Cms_Stampa_Click);
+    // The origins on the left, their print on the right.
+    cornice_.impagina(nullptr, frmNewOS_);
+}
+
+QGroupBox* Q_TB_OLI::costruisciTipologia() {
     auto* frmTipologia = new QGroupBox(QStringLiteral("Tipologia"));
     frmTipologia->setObjectName(QStringLiteral("Frm_Tipologia"));
     auto* grigliaTipo = new QGridLayout(frmTipologia);
@@ -149,7 +155,10 @@ void Q_TB_OLI::costruisci() {
     grigliaTipo->addWidget(tpLavSel_, 1, 1);
     grigliaTipo->addWidget(new QLabel(QStringLiteral("Tipo di Olio")), 2, 0);
     grigliaTipo->addWidget(tpBioSel_, 2, 1);
+    return frmTipologia;
+}
 
+QGroupBox* Q_TB_OLI::costruisciOrigine() {
     auto* frmOrigine = new QGroupBox(QStringLiteral(
         "Descrizione Origine Olive/Olio per Macroarea      Descrizione Origine Specifica"));
     frmOrigine->setObjectName(QStringLiteral("Frm_Origine"));
@@ -167,56 +176,7 @@ void Q_TB_OLI::costruisci() {
     specSel_->installEventFilter(this);
     strOrigine->addWidget(tipoSel_);
     strOrigine->addWidget(specSel_);
-
-    salva_ = pulsante(QStringLiteral("Salva"), QStringLiteral("&Salva"),
-                      QStringLiteral("salva la Scrittura in archivio"));
-    connect(salva_, &QPushButton::clicked, this, &Q_TB_OLI::Salva_Click);
-    rimuovi_ = pulsante(QStringLiteral("Rimuovi"), QStringLiteral("&Elimina"),
-                        QStringLiteral("Rimuove la scrittura dalla Tabella"));
-    connect(rimuovi_, &QPushButton::clicked, this, &Q_TB_OLI::Rimuovi_Click);
-
-    griglia->addWidget(label1, 0, 0);
-    griglia->addWidget(codRec_, 0, 1);
-    griglia->addWidget(new QLabel(QStringLiteral("Descr.")), 1, 0);
-    griglia->addWidget(desTab_, 1, 1, 1, 3);
-    griglia->addWidget(new QLabel(QStringLiteral("Nota")), 2, 0);
-    griglia->addWidget(notaTab_, 2, 1, 1, 3);
-    griglia->addWidget(new QLabel(QStringLiteral("Obsoleto Dal")), 3, 0);
-    griglia->addWidget(dataObs_, 3, 1);
-    griglia->addWidget(frmTipologia, 4, 0, 1, 4);
-    griglia->addWidget(frmOrigine, 5, 0, 1, 4);
-    auto* pulsantiCarico = new QHBoxLayout;
-    pulsantiCarico->addWidget(salva_);
-    pulsantiCarico->addWidget(rimuovi_);
-    griglia->addLayout(pulsantiCarico, 6, 0, 1, 4);
-
-    frmNewOS_ = costruisciSpecifiche();
-    stampa_ = costruisciStampa();
-
-    cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
-                        QStringLiteral("Consente di abbandonare il programma"));
-    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
-    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_TB_OLI.pdf"));
-    ultimaRiga_ = new QLabel;
-    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
-
-    auto* basso = new QHBoxLayout;
-    basso->addWidget(help);
-    basso->addStretch(1);
-    basso->addWidget(cmdExit_);
-    // The origins on the left, their print on the right.
-    auto* principale = new QVBoxLayout(this);
-    auto* colonne = new QHBoxLayout;
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(frmScelta);
-    sinistra->addWidget(frmCarVar_);
-    sinistra->addWidget(frmNewOS_);
-    sinistra->addStretch(1);
-    colonne->addLayout(sinistra);
-    colonne->addWidget(stampa_, 0, Qt::AlignTop);
-    principale->addLayout(colonne);
-    principale->addLayout(basso);
-    principale->addWidget(ultimaRiga_);
+    return frmOrigine;
 }
 
 QGroupBox* Q_TB_OLI::costruisciSpecifiche() {
@@ -226,8 +186,8 @@ QGroupBox* Q_TB_OLI::costruisciSpecifiche() {
     griglia->addWidget(new QLabel(QStringLiteral("Cod.  Descrizione della Origine specifica")), 0,
                        0, 1, 2);
     griglia->addWidget(new QLabel(QStringLiteral(" R  M   A")), 0, 2, 1, 3);
-    recSel_[2] = casellaOriginiOlio(nomeConIndice("Rec_Sel", 2), 3, TipoCampo::Intero);
-    recSel_[3] = casellaOriginiOlio(nomeConIndice("Rec_Sel", 3), 60, TipoCampo::Testo);
+    recSel_[2] = casellaTesto(nomeConIndice("Rec_Sel", 2), 3, TipoCampo::Intero);
+    recSel_[3] = casellaTesto(nomeConIndice("Rec_Sel", 3), 60, TipoCampo::Testo);
     regole_.aggiungi(recSel_[2], [this] { return uscitaCodiceSpecifico(); });
     regole_.aggiungi(recSel_[3], [this] {
         EsitoRegola e;
@@ -256,91 +216,10 @@ QGroupBox* Q_TB_OLI::costruisciSpecifiche() {
     return cornice;
 }
 
-QGroupBox* Q_TB_OLI::costruisciStampa() {
-    auto* cornice = new QGroupBox(QStringLiteral("Stampa"));
-    cornice->setObjectName(QStringLiteral("Stampa"));
-    auto* griglia = new QGridLayout(cornice);
-    auto* filtri = new QGroupBox(QStringLiteral("Filtri per stampa"));
-    auto* grigliaFiltri = new QGridLayout(filtri);
-    const std::array<const char*, 2> limiti{"Da Codice", "A Codice"};
-    for (int i = 0; i < 2; ++i) {
-        auto* c = casellaOriginiOlio(nomeConIndice("Rec_Sel", i), 15, TipoCampo::Testo);
-        recSel_[static_cast<size_t>(i)] = c;
-        regole_.aggiungi(c, [c] {
-            EsitoRegola e;
-            e.valori.insert(c->objectName(), c->text().trimmed());
-            return e;
-        });
-        auto* f6 = TastoF6::installa(c, kListaOrigini, apriLista_);
-        connect(f6, &TastoF6::lineaScelta, this,
-                [c](const QString& linea) { c->setText(codiceDaLinea(linea)); });
-        grigliaFiltri->addWidget(new QLabel(QString::fromUtf8(limiti[static_cast<size_t>(i)])), i,
-                                 0);
-        grigliaFiltri->addWidget(c, i, 1);
-    }
-    ancheObsoleti_ = new QCheckBox(QStringLiteral("Stampa anche scritture obsolete"));
-    ancheObsoleti_->setObjectName(QStringLiteral("Anche_Obsoleti"));
-    grigliaFiltri->addWidget(ancheObsoleti_, 2, 0, 1, 2);
-    dtStampa_ = new CampoData;
-    dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
-    dtStampa_->setToolTip(QStringLiteral("D = Data del giorno"));
-    grigliaFiltri->addWidget(new QLabel(QStringLiteral("Data di Stampa")), 3, 0);
-    grigliaFiltri->addWidget(dtStampa_, 3, 1);
-    auto* cms = pulsante(QStringLiteral("Cms_Stampa"), QStringLiteral("&Stampa"));
-    connect(cms, &QPushButton::clicked, this, &Q_TB_OLI::Cms_Stampa_Click);
-    grigliaFiltri->addWidget(cms, 4, 0, 1, 2);
-    griglia->addWidget(filtri, 0, 0, 1, 2);
-
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    auto* strDirezione = new QHBoxLayout(direzione);
-    auto* gruppo = new QButtonGroup(this);
-    const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)]));
-        o->setObjectName(nomeConIndice("dstampa", i));
-        gruppo->addButton(o, i);
-        strDirezione->addWidget(o);
-        dstampa_[static_cast<size_t>(i)] = o;
-    }
-    connect(gruppo, &QButtonGroup::idClicked, this, &Q_TB_OLI::dstampa_Click);
-    sepCampo_ =
-        casellaOriginiOlio(QStringLiteral("Sep_Campo"), 3, TipoCampo::Intero,
-                           QStringLiteral("Codice Asci del carattere utilizzato per separare i "
-                                          "campi: 124='|' 9=TAB"));
-    strDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
-    strDirezione->addWidget(sepCampo_);
-    griglia->addWidget(direzione, 1, 0, 1, 2);
-
-    auto* scelta = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    auto* strStampante = new QHBoxLayout(scelta);
-    scegli_ = pulsante(QStringLiteral("scegli"), QStringLiteral("&Scegli"),
-                       QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    connect(scegli_, &QPushButton::clicked, this, &Q_TB_OLI::scegli_Click);
-    nomeStampante_ = new QLabel;
-    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
-    strStampante->addWidget(scegli_);
-    strStampante->addWidget(nomeStampante_, 1);
-    griglia->addWidget(scelta, 2, 0, 1, 2);
-    return cornice;
-}
-
 void Q_TB_OLI::Form_Load() {
-    if (contesto_.apertura().Tipo_Lista == kRichiestaOrigine) {
+    if (contesto_.apertura().Tipo_Lista == kRichiestaOrigine)
         Fl_Ritorno_ = 1;
-        cmdExit_->setText(QStringLiteral("Ritorno"));
-    }
-    ultimaRiga_->setText(stato_.Testo_Azienda);
-
-    QString didascalia;
-    Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    dstampa_[1]->setChecked(true);
-    dstampa_Click(1);
-    dtStampa_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    sepCampo_->setText(QString::number(StampaCodici::kSeparatorePredefinito));
-
-    tpLav_[0]->setChecked(true);
-    Scelta_Lavoro();
+    cornice_.apri(Fl_Ritorno_ == 1, true);
 
     ContestoSuite s = suite();
     ParametriCondivisi& condivisi = contesto_.parametriCondivisi();
@@ -371,23 +250,6 @@ QVariant Q_TB_OLI::risposta() const {
     if (Fl_Ritorno_ == 0)
         return {};
     return risposta_;
-}
-
-void Q_TB_OLI::Scelta_Lavoro() {
-    const bool carico = tpLav_[0]->isChecked();
-    if (!carico)
-        Pulisci_Campi();
-    frmCarVar_->setEnabled(carico);
-    stampa_->setEnabled(!carico);
-    if (carico) {
-        rimuovi_->setEnabled(false);
-        if (In_Caricamento_ == 0) {
-            codRec_->setEnabled(true);
-            codRec_->setFocus();
-        }
-    } else if (In_Caricamento_ == 0) {
-        recSel_[0]->setFocus();
-    }
 }
 
 void Q_TB_OLI::Pulisci_Campi() {
@@ -515,7 +377,7 @@ void Q_TB_OLI::Rimuovi_Click() {
         regole_.applica(fuocoSuControllo(QStringLiteral("Cod_Rec")));
         return;
     }
-    if (!domanda(QStringLiteral("Confermi la cancellazione del Record ? "), windowTitle()))
+    if (!cornice_.domanda(QStringLiteral("Confermi la cancellazione del Record ? "), windowTitle()))
         return;
     qint16 esito = 1;
     {
@@ -604,10 +466,10 @@ void Q_TB_OLI::Ok_OS_Click() {
         return;
     qint16 modo = 0;
     if (letto == Esito::kTrovato) {
-        if (!domanda(QStringLiteral("La descrizione Specifica <") + codice +
-                         QStringLiteral("> - ") + presente.Des_OriS +
-                         QStringLiteral(" già esiste. Vuoi sovrascriverla? "),
-                     QStringLiteral("Attenzione!"))) {
+        if (!cornice_.domanda(QStringLiteral("La descrizione Specifica <") + codice +
+                                  QStringLiteral("> - ") + presente.Des_OriS +
+                                  QStringLiteral(" già esiste. Vuoi sovrascriverla? "),
+                              QStringLiteral("Attenzione!"))) {
             regole_.applica(fuocoSuControllo(recSel_[3]->objectName()));
             return;
         }
@@ -640,41 +502,19 @@ void Q_TB_OLI::Ok_OS_Click() {
     impostaApertura(*frmNewOS_, false);
 }
 
-void Q_TB_OLI::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
-}
-
-void Q_TB_OLI::scegli_Click() {
-    const auto guardia = regole_.guardia();
-    mostraFrmlstamp(stato_.stampa);
-    QString didascalia;
-    const QString chiave = Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    Leggi_Parametri_Stampante(stato_.stampa.parametri, chiave, stato_.fileImpostazioni);
-}
-
 void Q_TB_OLI::Cms_Stampa_Click() {
     const CursoreAttesa attesa;
     const auto guardia = regole_.guardia();
     OpzioniStampaOrigini o;
     o.daCodice = recSel_[0]->text();
     o.aCodice = recSel_[1]->text();
-    o.ancheObsoleti = ancheObsoleti_->isChecked();
-    o.dataStampa = dtStampa_->testoData();
-    o.dispositivo = dstampa_[0]->isChecked()   ? Dispositivo::Stampa
-                    : dstampa_[2]->isChecked() ? Dispositivo::File
-                                               : Dispositivo::Video;
-    o.separatore = StampaCodici::carattereSeparatore(sepCampo_->text())
+    o.ancheObsoleti = cornice_.ancheObsoleti()->isChecked();
+    o.dataStampa = cornice_.dtStampa()->testoData();
+    o.dispositivo = cornice_.dispositivo();
+    o.separatore = StampaCodici::carattereSeparatore(cornice_.direzione().sepCampo()->text())
                        .value_or(QChar(StampaCodici::kSeparatorePredefinito));
     o.vociSpecifiche = vociSpecifiche_;
     ContestoSuite s = suite();
-    const qint16 esito = StampaOriginiOlio(stato_.stampa).esegui(s, o);
-    if (esito != kStampaOriginiNonAperta && o.dispositivo != Dispositivo::Video)
-        stato_.dialoghi.informazione(QStringLiteral("Elaborazione Terminata"), windowTitle());
-}
-
-bool Q_TB_OLI::domanda(const QString& testo, const QString& titolo) {
-    const auto guardia = regole_.guardia();
-    return stato_.dialoghi.domanda(testo, titolo);
+    cornice_.fineStampa(StampaOriginiOlio(stato_.stampa).esegui(s, o) != kStampaOriginiNonAperta,
+                        o.dispositivo);
 }

@@ -9,6 +9,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/ContestoFinestra.h"
+#include "core/CorniceTabellaCodici.h"
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
 #include "suitedb/ContestoSuite.h"
@@ -25,7 +26,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 struct StatoSuite;
 
 inline const QString kFinestraQ_TB_OLI = QStringLiteral("Q_TB_OLI");
@@ -49,10 +49,10 @@ protected:
 
 private:
     void costruisci();
+    QGroupBox* costruisciTipologia();
+    QGroupBox* costruisciOrigine();
     QGroupBox* costruisciSpecifiche();
-    QGroupBox* costruisciStampa();
     void Form_Load();
-    void Scelta_Lavoro();
     void Pulisci_Campi();
     qint16 Visualizza_Cod_Rec(const QString& codice);
     EsitoRegola uscitaCodice();
@@ -66,9 +66,6 @@ private:
     void specificaScelta(const QString& linea);
     void Ok_OS_Click();
     void Cms_Stampa_Click();
-    void dstampa_Click(int indice);
-    void scegli_Click();
-    bool domanda(const QString& testo, const QString& titolo);
     ContestoSuite suite() const;
 
     ContestoFinestra contesto_;
@@ -81,6 +78,7 @@ private:
     QStringList vociSpecifiche_;
     QString risposta_;
 
+    CorniceTabellaCodici cornice_;
     QLineEdit* codRec_ = nullptr;
     QLineEdit* desTab_ = nullptr;
     QLineEdit* notaTab_ = nullptr;
@@ -90,22 +88,9 @@ private:
     QComboBox* tpBioSel_ = nullptr;
     QComboBox* tipoSel_ = nullptr;
     QComboBox* specSel_ = nullptr;
-    QGroupBox* frmCarVar_ = nullptr;
-    QPushButton* salva_ = nullptr;
     QPushButton* rimuovi_ = nullptr;
-    std::array<QRadioButton*, 2> tpLav_{};
-    QPushButton* cmdExit_ = nullptr;
-    QLabel* ultimaRiga_ = nullptr;
 
     QGroupBox* frmNewOS_ = nullptr;
-    std::array<QLineEdit*, 4> recSel_{};
+    std::array<QLineEdit*, 4> recSel_{}; // 0 and 1 the print range, 2 and 3 a specific origin
     std::array<QCheckBox*, 3> flDop_{};
-
-    QGroupBox* stampa_ = nullptr;
-    QCheckBox* ancheObsoleti_ = nullptr;
-    CampoData* dtStampa_ = nullptr;
-    std::array<QRadioButton*, 3> dstampa_{};
-    QLineEdit* sepCampo_ = nullptr;
-    QPushButton* scegli_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "oil/StampaOriginiOlio.h"
 
 #include "core/Dispositivo.h"
-#include "core/PagineStampa.h"
 #include "oil/ProvenienzaOlio.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/TestiSuite.h"
@@ -71,18 +70,9 @@ QString titoliOrigini(QChar separatore) {
     return conSeparatore(kTitoli, separatore);
 }
 
-qint16 StampaOriginiOlio::esegui(ContestoSuite& contesto, const OpzioniStampaOrigini& o) {
+EsitoStampaTabella StampaOriginiOlio::esegui(ContestoSuite& contesto,
+                                             const OpzioniStampaOrigini& o) {
     const QChar separatore = o.dispositivo == Dispositivo::File ? o.separatore : QChar(u'|');
-    PagineStampa pagine(stato_);
-    pagine.pulisci();
-    pagine.slot(5) = regolaOrigini(separatore);
-    pagine.slot(6) = titoliOrigini(separatore);
-    if (o.dispositivo != Dispositivo::File) {
-        pagine.slot(1) = QString(kLarghezzaRigaOrigine, u'=');
-        pagine.slot(2) = PagineStampa::rigaFoglio(kLarghezzaRigaOrigine);
-        pagine.slot(3) = QString(kLarghezzaRigaOrigine, u'=');
-        pagine.slot(4) = QStringLiteral("Brogliaccio Tipologie Origini Olio al ") + o.dataStampa;
-    }
     const QString routine = QStringLiteral("Esamina_Record");
     // The flags of every specific origin, read once.
     QHash<QString, QString> flag;
@@ -100,28 +90,16 @@ qint16 StampaOriginiOlio::esegui(ContestoSuite& contesto, const OpzioniStampaOri
         flag.insert(Db::testo(s.value(0)), f);
     }
 
-    if (!pagine.apri(o.dispositivo, kNomeFile, kLarghezzaRigaOrigine))
-        return kStampaOriginiNonAperta;
-
-    QStringList condizioni;
-    Parametri valori;
-    if (!o.daCodice.trimmed().isEmpty()) {
-        condizioni << QStringLiteral("Cod_Ori >= ?");
-        valori << o.daCodice.trimmed();
-    }
-    if (!o.aCodice.trimmed().isEmpty()) {
-        condizioni << QStringLiteral("Cod_Ori <= ?");
-        valori << o.aCodice.trimmed();
-    }
+    TestataTabella testata{kNomeFile, kLarghezzaRigaOrigine,
+                           QStringLiteral("Brogliaccio Tipologie Origini Olio al ") + o.dataStampa,
+                           regolaOrigini(separatore), titoliOrigini(separatore)};
+    CondizioniSql condizioni;
+    condizioni.intervallo(QStringLiteral("Cod_Ori"), o.daCodice, o.aCodice);
     if (!o.ancheObsoleti)
-        condizioni << QStringLiteral("Obs_Ori IS NULL");
-    const QString sql = QStringLiteral("SELECT * FROM XX_TAB_ORIGINE") +
-                        (condizioni.isEmpty() ? QString()
-                                              : QStringLiteral(" WHERE ") +
-                                                    condizioni.join(QStringLiteral(" AND "))) +
+        condizioni.aggiungi(QStringLiteral("Obs_Ori IS NULL"));
+    const QString sql = QStringLiteral("SELECT * FROM XX_TAB_ORIGINE") + condizioni.where() +
                         QStringLiteral(" ORDER BY Cod_Ori");
-    bool scritte = true;
-    const DbError errore = contesto.azienda.scorri(sql, valori, [&](const QSqlRecord& r) {
+    const auto riga = [&](const QSqlRecord& r) -> std::optional<QString> {
         RigaStampaOrigine riga;
         RecordOrigineOlio& rec = riga.record;
         rec.Cod_Ori = Db::testo(r.value(QStringLiteral("Cod_Ori")));
@@ -141,17 +119,9 @@ qint16 StampaOriginiOlio::esegui(ContestoSuite& contesto, const OpzioniStampaOri
                 riga.flagSpecifica = flag.value(riga.voceSpecifica.left(3), QStringLiteral("000"));
             }
         }
-        if (!pagine.scriviRiga(rigaOrigine(riga, separatore))) {
-            scritte = false;
-            return false;
-        }
-        return true;
-    });
-    bool fallita = false;
-    if (!errore.ok()) {
-        TestiSuite::riporta(contesto, routine, errore);
-        fallita = true;
-    }
-    const bool chiuso = pagine.chiudi();
-    return scritte && !fallita && chiuso ? kStampaOriginiEseguita : kStampaOriginiFallita;
+        return rigaOrigine(riga, separatore);
+    };
+    return StampaTabella(stato_, std::move(testata))
+        .esegui(contesto.azienda, o.dispositivo, sql, condizioni.valori(), riga,
+                [&](const DbError& e) { TestiSuite::riporta(contesto, routine, e); });
 }

@@ -6,6 +6,7 @@
 //   OpzioniStampaOrigini o;  o.dispositivo = Dispositivo::File;  o.vociSpecifiche = voci;
 //   StampaOriginiOlio(stato.stampa).esegui(suite, o);
 
+#include "core/StampaTabella.h"
 #include "oil/OrigineOlio.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -31,9 +32,9 @@ QString rigaOrigine(const RigaStampaOrigine& riga, QChar separatore);
 QString regolaOrigini(QChar separatore);
 QString titoliOrigini(QChar separatore);
 
-inline constexpr qint16 kStampaOriginiEseguita = 0;
-inline constexpr qint16 kStampaOriginiFallita = 1;
-inline constexpr qint16 kStampaOriginiNonAperta = -1;
+inline constexpr EsitoStampaTabella kStampaOriginiEseguita = EsitoStampaTabella::Eseguita;
+inline constexpr EsitoStampaTabella kStampaOriginiFallita = EsitoStampaTabella::Fallita;
+inline constexpr EsitoStampaTabella kStampaOriginiNonAperta = EsitoStampaTabella::NonAperta;
 
 struct OpzioniStampaOrigini {
     QString daCodice; // blank: no lower bound
@@ -53,7 +54,7 @@ public:
 
     // Device opened, lines, device closed. kStampaOriginiNonAperta when the device was not
     // opened (nothing printed), kStampaOriginiFallita after a reported failure.
-    qint16 esegui(ContestoSuite& contesto, const OpzioniStampaOrigini& opzioni);
+    EsitoStampaTabella esegui(ContestoSuite& contesto, const OpzioniStampaOrigini& opzioni);
 
 private:
     StatoStampa& stato_;

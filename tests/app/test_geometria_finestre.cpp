@@ -294,6 +294,17 @@ TEST_F(FinestreSulloSchermo, EveryMenuItemOpensItsWindowWholeOnTheScreenAtAFixed
         ASSERT_NE(azione, nullptr) << voce.nome;
         QWidget* finestra = aperta(nome, [azione] { azione->trigger(); });
         esamina(QStringLiteral("%1 (%2)").arg(nome, QString::fromUtf8(voce.nome)), finestra);
+        // A table window shows its print frame in the print work, at the same size.
+        auto* stampa =
+            finestra ? finestra->findChild<QAbstractButton*>(QStringLiteral("Tp_Lav_1")) : nullptr;
+        if (stampa && stampa->isEnabled()) {
+            const QSize dimensione = finestra->size();
+            stampa->click();
+            QApplication::processEvents();
+            EXPECT_EQ(finestra->size(), dimensione) << nome.toStdString();
+            esamina(QStringLiteral("%1 (%2, Stampa)").arg(nome, QString::fromUtf8(voce.nome)),
+                    finestra);
+        }
         if (finestra)
             delete finestra;
         aperte << nome;

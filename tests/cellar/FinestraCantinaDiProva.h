@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,24 @@ protected:
     QList<RichiestaLista> richieste;
     QStringList risposteLista; // lines chosen, in order; "" (or none left) cancels
     QPointer<Q_G_PROD> finestra;
+
+    // The article rows of the movements, in the order they were written.
+    QStringList righeArticolo() {
+        QStringList righe;
+        const auto scritte = a.azienda.righe(
+            QStringLiteral("SELECT cod_art, Cod_Um_Doc, Qta_Merce, Prz_Merce, Des_articolo_riga "
+                           "FROM MG_MOVMAGR WHERE cod_art IS NOT NULL AND cod_art <> '' "
+                           "ORDER BY prg_movimento, num_riga"),
+            {});
+        EXPECT_TRUE(scritte.ok());
+        for (const QSqlRecord& r : scritte.valore)
+            righe << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(r.value(0).toString(), r.value(1).toString())
+                         .arg(r.value(2).toDouble())
+                         .arg(r.value(3).toDouble())
+                         .arg(r.value(4).toString());
+        return righe;
+    }
 
     void SetUp() override {
         stato.parametri.Nome_Server = a.database.server();

@@ -93,24 +93,6 @@ protected:
             clic(QStringLiteral("Ciclo_Inv_0"));
         campo(QStringLiteral("Num_Doc_4"))->setText(QStringLiteral("7"));
     }
-
-    // The article rows of the movements, in the order they were written.
-    QStringList righeArticolo() {
-        QStringList righe;
-        const auto scritte = a.azienda.righe(
-            QStringLiteral("SELECT cod_art, Cod_Um_Doc, Qta_Merce, Prz_Merce, Des_articolo_riga "
-                           "FROM MG_MOVMAGR WHERE cod_art IS NOT NULL AND cod_art <> '' "
-                           "ORDER BY prg_movimento, num_riga"),
-            {});
-        EXPECT_TRUE(scritte.ok());
-        for (const QSqlRecord& r : scritte.valore)
-            righe << QStringLiteral("%1 %2 %3 %4 %5")
-                         .arg(r.value(0).toString(), r.value(1).toString())
-                         .arg(r.value(2).toDouble())
-                         .arg(r.value(3).toDouble())
-                         .arg(r.value(4).toString());
-        return righe;
-    }
 };
 
 TEST_P(ListeFinestraVino, AnOperationTypeFromTheListLaysTheWindowOutAsTypingIt) {

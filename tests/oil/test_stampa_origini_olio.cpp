@@ -50,7 +50,7 @@ protected:
         a.esegui("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori) VALUES "
                  "('ITA01', '1', '2', NULL, 'Extra vergine italiano')");
     }
-    qint16 stampa(qint16 dispositivo, QChar separatore = u'|', bool obsoleti = false) {
+    EsitoStampaTabella stampa(qint16 dispositivo, QChar separatore = u'|', bool obsoleti = false) {
         OpzioniStampaOrigini o;
         o.dispositivo = dispositivo;
         o.dataStampa = "17/12/2026";

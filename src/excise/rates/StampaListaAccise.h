@@ -6,12 +6,12 @@
 //   StampaListaAccise stampa(stato.stampa);
 //   if (stampa.esegui(OpzioneListaAccise::Video, separatore, linee)) ...
 
+#include "core/PagineStampa.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-
-#include <array>
 
 struct StatoStampa;
 
@@ -29,22 +29,14 @@ public:
     // device was not opened (nothing printed) or a line could not be written (reported).
     bool esegui(OpzioneListaAccise opzione, QChar separatore, const QStringList& linee);
 
-    // Heading lines 1 to 10 (index 0 unused): 5 the dash line, 6 the captions; off the text
+    // The heading of the print: the separator ends the rule and the titles off the text file.
+    static TestataTabella testata(QChar separatore);
+    // Heading lines 1 to 8 (index 0 unused): 5 the dash line, 6 the captions; off the text
     // file 5 and 6 end with the separator and 1 to 4 hold the title and the sheet number.
-    static std::array<QString, 11> intestazione(bool file, QChar separatore);
+    static PagineStampa::Slot intestazione(bool file, QChar separatore);
     // The list line blank-padded or cut to 131 characters, then "|".
     static QString rigaStampata(const QString& linea);
 
 private:
-    bool Stampa_Intestazione_Lista();
-    bool Stampa_Riga(const QString& riga);
-    bool scrivi(const QString& riga);
-    bool chiudi_dispositivo();
-
     StatoStampa& stato_;
-    OpzioneListaAccise opzione_ = OpzioneListaAccise::Video;
-    std::array<QString, 11> Intestazione_Lista_;
-    qint16 Cr = 0;
-    qint16 npag = 0;
-    qint16 Primst = 0;
 };

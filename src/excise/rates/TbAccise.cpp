@@ -17,11 +17,9 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,36 +79,44 @@ TbAccise::TbAccise(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
 void TbAccise::costruisci() {
     setWindowTitle(kTitoloTabellaAccise);
     auto* principale = new QVBoxLayout(this);
-    pannello_ = new QLabel;
-    pannello_->setObjectName(QStringLiteral("pannello"));
+    pannello_ = etichettaNominata(QStringLiteral("pannello"));
+    principale->addWidget(costruisciCampi());
+    principale->addLayout(costruisciStampa());
 
+    auto* basso = new QHBoxLayout;
+    cmdExit_ = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine"),
+                        QStringLiteral("Chiude il programma"));
+    basso->addWidget(pannello_, 1);
+    basso->addWidget(cmdExit_);
+    principale->addLayout(basso);
+    principale->addWidget(etichettaNominata(QStringLiteral("Ultima_riga"), stato_.Testo_Azienda));
+    collega();
+}
+
+QWidget* TbAccise::costruisciCampi() {
     auto* cornice = new QGroupBox(kTitoloTabellaAccise);
     auto* g = new QGridLayout(cornice);
     for (int n = 0; n < 6; ++n) {
         const Campo& d = kCampi[static_cast<size_t>(n)];
-        auto* c = new QLineEdit;
-        c->setObjectName(QStringLiteral("Tx_Acc_%1").arg(n));
-        c->setMaxLength(d.lunghezza);
-        c->setToolTip(QString::fromUtf8(d.suggerimento));
         const QString aiuto = n == kCasellaNazione
                                   ? kAiutoNazione
                                   : (n == kCasellaTipoVino ? kAiutoTipoVino : QString());
-        CampoEvidenziato::installa(c, {pannello_, aiuto, true});
-        FiltroTasti::installa(c, n == kCasellaTipoVino || n == kCasellaAccisa || n == kCasellaIva
-                                     ? TipoCampo::DecimaleConVirgola
-                                     : TipoCampo::Testo);
-        txAcc_[static_cast<size_t>(n)] = c;
-        auto* l = new QLabel(QString::fromUtf8(d.etichetta));
-        l->setObjectName(QStringLiteral("Lb_Acc_%1").arg(n));
-        lbAcc_[static_cast<size_t>(n)] = l;
+        txAcc_[static_cast<size_t>(n)] =
+            casellaTesto(QStringLiteral("Tx_Acc_%1").arg(n), d.lunghezza,
+                         n == kCasellaTipoVino || n == kCasellaAccisa || n == kCasellaIva
+                             ? TipoCampo::DecimaleConVirgola
+                             : TipoCampo::Testo,
+                         QString::fromUtf8(d.suggerimento), {pannello_, aiuto, true});
+        lbAcc_[static_cast<size_t>(n)] =
+            etichettaNominata(QStringLiteral("Lb_Acc_%1").arg(n), QString::fromUtf8(d.etichetta));
     }
     dtDeco_ = new CampoData;
     dtDeco_->setObjectName(QStringLiteral("Dt_Deco"));
     dtDeco_->setToolTip(QStringLiteral("Indicare la data di decorrenza dell'accisa"));
     CampoEvidenziato::installa(dtDeco_);
     dtDeco_->installEventFilter(this);
-    lbAcc_[6] = new QLabel(QStringLiteral("Decorrenza della Accisa"));
-    lbAcc_[6]->setObjectName(QStringLiteral("Lb_Acc_6"));
+    lbAcc_[6] =
+        etichettaNominata(QStringLiteral("Lb_Acc_6"), QStringLiteral("Decorrenza della Accisa"));
     txAcc_[kCasellaTipoVino]->installEventFilter(this);
 
     // Rows: nation, date, description, type, duty, VAT, note.
@@ -127,46 +133,46 @@ void TbAccise::costruisci() {
     for (size_t i = 1; i < campi.size(); ++i)
         setTabOrder(campi[i - 1], campi[i]);
 
-    cmdCancella_ = new QPushButton(QStringLiteral("&Cancella"));
-    cmdCancella_->setObjectName(QStringLiteral("Cmd_Cancella"));
-    cmdCancella_->setToolTip(QStringLiteral("Cancella il record nella tabella"));
-    auto* cmdSalva = new QPushButton(QStringLiteral("&Salva"));
-    cmdSalva->setObjectName(QStringLiteral("Cmd_Salva"));
-    cmdSalva->setToolTip(QStringLiteral("Salva il record nella tabella"));
-    soloCee_ = new QCheckBox(QStringLiteral("Solo Paesi CEE"));
-    soloCee_->setObjectName(QStringLiteral("Solo_Cee"));
-    soloCee_->setToolTip(
-        QStringLiteral("Se attivo, con il tasto <F6> visualizza solo i paesi CEE"));
-    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_TabAcc.pdf"));
+    cmdCancella_ = pulsante(QStringLiteral("Cmd_Cancella"), QStringLiteral("&Cancella"),
+                            QStringLiteral("Cancella il record nella tabella"));
+    cmdSalva_ = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"),
+                         QStringLiteral("Salva il record nella tabella"));
+    soloCee_ =
+        casellaSpunta(QStringLiteral("Solo_Cee"), QStringLiteral("Solo Paesi CEE"),
+                      QStringLiteral("Se attivo, con il tasto <F6> visualizza solo i paesi CEE"));
     g->addWidget(cmdCancella_, 0, 2);
-    g->addWidget(cmdSalva, 1, 2);
+    g->addWidget(cmdSalva_, 1, 2);
     g->addWidget(soloCee_, 2, 2);
-    g->addWidget(help, 3, 2);
+    g->addWidget(pulsanteManuale(*this, stato_, QStringLiteral("Q_TabAcc.pdf")), 3, 2);
 
-    auto* label4 = new QLabel(
+    auto* label4 = etichettaNominata(
+        QStringLiteral("Label4"),
         QStringLiteral("|Cod.|Tp|Decorrenza|Descrizione Accisa  |Val. Accisa|% Iva|Note"));
-    label4->setObjectName(QStringLiteral("Label4"));
     codOri_ = new QListWidget;
     codOri_->setObjectName(QStringLiteral("Cod_Ori"));
     codOri_->setFont(caratterePassoFisso());
     intestazioneLista(*label4, *codOri_);
     g->addWidget(label4, 7, 0, 1, 3);
     g->addWidget(codOri_, 8, 0, 1, 3);
-    principale->addWidget(cornice);
+    return cornice;
+}
 
-    costruisciStampa(principale);
+QLayout* TbAccise::costruisciStampa() {
+    direzione_.emplace(
+        *this, stato_.stampa, In_Caricamento_,
+        DirezioneStampa::Opzioni{.pannello = pannello_, .aiutoSeparatore = kAiutoSeparatore});
+    impostaStampaLista(*direzione_);
+    auto* okStampa = pulsante(QStringLiteral("Ok_Stampa"), QStringLiteral("&Stampa"),
+                              QStringLiteral("Lancia l'esecuzione della stampa"));
+    connect(okStampa, &QPushButton::clicked, this, &TbAccise::Ok_Stampa_Click);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(direzione_->corniceStampante());
+    riga->addWidget(direzione_->cornice());
+    riga->addWidget(okStampa);
+    return riga;
+}
 
-    auto* basso = new QHBoxLayout;
-    auto* cmdExit = new QPushButton(QStringLiteral("&Fine"));
-    cmdExit->setObjectName(QStringLiteral("CmdExit"));
-    cmdExit->setToolTip(QStringLiteral("Chiude il programma"));
-    auto* ultimaRiga = new QLabel(stato_.Testo_Azienda);
-    ultimaRiga->setObjectName(QStringLiteral("Ultima_riga"));
-    basso->addWidget(pannello_, 1);
-    basso->addWidget(cmdExit);
-    principale->addLayout(basso);
-    principale->addWidget(ultimaRiga);
-
+void TbAccise::collega() {
     f6_ = TastoF6::installa(
         txAcc_[kCasellaNazione], kListaNazioni,
         [this](const RichiestaLista& r, QWidget* padre) { return apriListaNazioni(r, padre); },
@@ -188,91 +194,41 @@ void TbAccise::costruisci() {
         return e;
     });
     regole_.aggiungi(dtDeco_, [this] { return uscitaDecorrenza(); });
-    regole_.aggiungi(sepCampo_, [this] {
+    QLineEdit* sepCampo = direzione_->sepCampo();
+    regole_.aggiungi(sepCampo, [this, sepCampo] {
         pannello_->clear();
-        const EsitoSeparatoreCampo esito = verificaSeparatoreCampo(sepCampo_->text());
+        const EsitoSeparatoreCampo esito = verificaSeparatoreCampo(sepCampo->text());
         EsitoRegola e;
-        e.valori.insert(sepCampo_->objectName(), esito.testo);
+        e.valori.insert(sepCampo->objectName(), esito.testo);
         if (esito.separatore) {
             separatore_ = *esito.separatore;
             return e;
         }
         e.messaggio = esito.messaggio;
         e.icona = Dialoghi::Icona::Avviso;
-        e.fuoco = sepCampo_->objectName();
+        e.fuoco = sepCampo->objectName();
         return e;
     });
 
     connect(codOri_, &QListWidget::currentRowChanged, this, &TbAccise::selezione);
     connect(codOri_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { selezione(codOri_->row(item)); });
-    connect(cmdSalva, &QPushButton::clicked, this, &TbAccise::Cmd_Salva_Click);
+    connect(cmdSalva_, &QPushButton::clicked, this, &TbAccise::Cmd_Salva_Click);
     connect(cmdCancella_, &QPushButton::clicked, this, &TbAccise::Cmd_Cancella_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void TbAccise::costruisciStampa(QLayout* principale) {
-    auto* riga = new QHBoxLayout;
-    auto* parametri = new QGroupBox(QStringLiteral("Parametri di Stampa"));
-    auto* gParametri = new QHBoxLayout(parametri);
-    scegli_ = new QPushButton(QStringLiteral("&Imposta"));
-    scegli_->setObjectName(QStringLiteral("scegli"));
-    scegli_->setToolTip(QStringLiteral("Consente di impostala stampante"));
-    nomeStampante_ = new QLabel;
-    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
-    gParametri->addWidget(scegli_);
-    gParametri->addWidget(nomeStampante_, 1);
-
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    auto* gDirezione = new QHBoxLayout(direzione);
-    auto* gruppo = new QButtonGroup(this);
-    const std::array<const char*, 3> didascalie{"Stampa", "Video", "File"};
-    const std::array<const char*, 3> suggerimenti{"", "Invia al video le informazioni della stampa",
-                                                  "Invia su file  le informazioni messe in stampa"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(didascalie[static_cast<size_t>(i)]));
-        o->setObjectName(QStringLiteral("dstampa_%1").arg(i));
-        o->setToolTip(QString::fromUtf8(suggerimenti[static_cast<size_t>(i)]));
-        gruppo->addButton(o, i);
-        gDirezione->addWidget(o);
-        dstampa_[static_cast<size_t>(i)] = o;
-        connect(o, &QRadioButton::toggled, this, [this, i](bool attivo) {
-            if (attivo)
-                dstampa_Click(i);
-        });
-    }
-    sepCampo_ = new QLineEdit;
-    sepCampo_->setObjectName(QStringLiteral("Sep_Campo"));
-    sepCampo_->setToolTip(
-        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"));
-    CampoEvidenziato::installa(sepCampo_, {pannello_, kAiutoSeparatore, false});
-    FiltroTasti::installa(sepCampo_, TipoCampo::DecimaleConVirgola);
-    gDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
-    gDirezione->addWidget(sepCampo_);
-    auto* okStampa = new QPushButton(QStringLiteral("&Stampa"));
-    okStampa->setObjectName(QStringLiteral("Ok_Stampa"));
-    okStampa->setToolTip(QStringLiteral("Lancia l'esecuzione della stampa"));
-    riga->addWidget(parametri);
-    riga->addWidget(direzione);
-    riga->addWidget(okStampa);
-    static_cast<QBoxLayout*>(principale)->addLayout(riga);
-    connect(scegli_, &QPushButton::clicked, this, &TbAccise::scegli_Click);
-    connect(okStampa, &QPushButton::clicked, this, &TbAccise::Ok_Stampa_Click);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TbAccise::Form_Load() {
     const GuardiaCaricamento guardia(In_Caricamento_);
     inApertura_ = true;
-    dstampa_[1]->setChecked(true);
-    sepCampo_->setText(QStringLiteral("124"));
+    direzione_->opzione(1)->setChecked(true);
+    direzione_->sepCampo()->setText(QStringLiteral("124"));
     separatore_ = QChar(124);
-    impostaApertura(*sepCampo_, false);
+    impostaApertura(*direzione_->sepCampo(), false);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     Crea_Tabelle_Accise(suite);
     pannello_->clear();
-    QString didascalia;
-    Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
+    direzione_->mostraStampante();
     const EsitoMigrazioneAccise migrazione = Verifica_Tabella_Accise_Old(suite);
     if (migrazione.ultima) {
         const TestiAccisa t = testiAccisa(*migrazione.ultima);
@@ -495,25 +451,12 @@ void TbAccise::Cmd_Cancella_Click() {
     Pulisci_Campi();
 }
 
-void TbAccise::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
-}
-
-void TbAccise::scegli_Click() {
-    const auto guardia = regole_.guardia();
-    mostraFrmlstamp(stato_.stampa);
-    QString didascalia;
-    const QString chiave = Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    Leggi_Parametri_Stampante(stato_.stampa.parametri, chiave, stato_.fileImpostazioni);
-}
-
 void TbAccise::Ok_Stampa_Click() {
     const auto guardia = regole_.guardia();
-    const OpzioneListaAccise opzione = dstampa_[0]->isChecked()   ? OpzioneListaAccise::Stampa
-                                       : dstampa_[2]->isChecked() ? OpzioneListaAccise::File
-                                                                  : OpzioneListaAccise::Video;
+    const OpzioneListaAccise opzione =
+        direzione_->opzione(0)->isChecked()   ? OpzioneListaAccise::Stampa
+        : direzione_->opzione(2)->isChecked() ? OpzioneListaAccise::File
+                                              : OpzioneListaAccise::Video;
     QStringList linee;
     for (const RigaAccisa& r : righe_)
         linee << lineaAccisa(r);
@@ -522,6 +465,6 @@ void TbAccise::Ok_Stampa_Click() {
         StampaListaAccise(stato_.stampa).esegui(opzione, separatore_, linee);
     }
     if (const auto stampante = stato_.stampa.stampante().corrente())
-        nomeStampante_->setText(didascaliaStampante(*stampante));
+        direzione_->nomeStampante()->setText(didascaliaStampante(*stampante));
     pannello_->clear();
 }

@@ -5,6 +5,7 @@
 // copies, once, the older rate table.
 
 #include "core/ContestoFinestra.h"
+#include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
 #include "excise/rates/TabellaAccise.h"
 #include "lookup/TastoF6.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class CampoData;
 class QCheckBox;
@@ -19,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 struct StatoSuite;
 
 inline const QString kFinestraTbAccise = QStringLiteral("TbAccise");
@@ -43,7 +44,9 @@ protected:
 
 private:
     void costruisci();
-    void costruisciStampa(QLayout* principale);
+    QWidget* costruisciCampi();
+    QLayout* costruisciStampa();
+    void collega();
     void Form_Load();
     void Leggi_Tabella_Accise();
     void Pulisci_Campi();
@@ -51,8 +54,6 @@ private:
     void Cmd_Salva_Click();
     void Cmd_Cancella_Click();
     void Ok_Stampa_Click();
-    void scegli_Click();
-    void dstampa_Click(int indice);
     void mostraAccisa(const RigaAccisa& riga);
     void bloccaChiave(bool bloccata);
     QString apriListaNazioni(const RichiestaLista& richiesta, QWidget* padre);
@@ -77,10 +78,9 @@ private:
     QListWidget* codOri_ = nullptr;
     QCheckBox* soloCee_ = nullptr;
     QPushButton* cmdCancella_ = nullptr;
+    QPushButton* cmdSalva_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
     QLabel* pannello_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
-    QPushButton* scegli_ = nullptr;
-    std::array<QRadioButton*, 3> dstampa_{};
-    QLineEdit* sepCampo_ = nullptr;
+    std::optional<DirezioneStampa> direzione_;
     TastoF6* f6_ = nullptr;
 };

@@ -21,9 +21,8 @@ QString campoNumerato(const char* etichetta, int blanchi, const QString& valore)
 
 QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& stato,
                                const QSqlRecord& testa, const RigaMovimentoAccise& riga, int tp) {
-    const std::optional<QSqlRecord> t(testa);
     const auto dallaTesta = [&](qint16 selettore) {
-        return valoreMG_MOVMAGT(t, selettore).valore;
+        return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
     };
     const QString riferimento = dallaTesta(9);
     const bool rientro = riga.Cod_Caumag && !stato.Causale_Rientro_DAA.isEmpty() &&

@@ -10,7 +10,6 @@
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
-#include "excise/ControlliAccise.h"
 #include "excise/params/Par_Exp1.h"
 #include "excise/register/EsecuzioneRegistroAccise.h"
 #include "excise/register/Rie_Acc.h"
@@ -58,7 +57,6 @@ FrmTrCom::FrmTrCom(const ContestoFinestra& contesto, QWidget* parent)
                           .titolo = kTitoloRegistroAccise,
                           .direzione = {.nomeCornice = QStringLiteral("Frame_dstampa"),
                                         .nomeCorniceStampante = QStringLiteral("Frame_Stampante"),
-                                        .aiutoSeparatore = kAiutoSeparatore,
                                         .nomeStampantePrima = true}},
                          parent) {
     costruisciECarica();

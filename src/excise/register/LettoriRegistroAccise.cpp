@@ -3,6 +3,8 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 
+#include <QHash>
+
 namespace RegistroAccise {
 
 namespace {
@@ -11,9 +13,22 @@ const char* const kColonneAnagrafica[] = {nullptr,       "des_ragsoc",      "des
                                           "Cod_naz",     nullptr,           "cod_piva",
                                           "cod_cfisc",   "ind_tipo_diciva", "des_localita_res",
                                           "cod_cap_res", "flg_piva_ver",    "des_campo_libero3"};
+const char* const kLiberiAnagrafica[] = {"des_campo_libero1", "des_campo_libero2",
+                                         "des_campo_libero3", "des_campo_libero4",
+                                         "des_campo_libero5", "des_campo_libero6"};
 
-QString colonna(const char* nome) {
-    return QString::fromLatin1(nome);
+// The value of a named column of a party row, at the position it had in the last row read;
+// a row of another layout finds it again.
+QVariant valoreAnagraficaPerNome(const QSqlRecord& riga, const char* nome) {
+    thread_local QHash<const char*, int> posizioni;
+    const QLatin1StringView colonna(nome);
+    auto p = posizioni.find(nome);
+    if (p != posizioni.end() && *p >= 0 && *p < riga.count() &&
+        riga.fieldName(*p).compare(colonna, Qt::CaseInsensitive) == 0)
+        return riga.value(*p);
+    const int trovata = riga.indexOf(colonna);
+    posizioni.insert(nome, trovata);
+    return trovata < 0 ? QVariant() : riga.value(trovata);
 }
 
 } // namespace
@@ -22,8 +37,8 @@ Lettura<QVariant> valoreAnagrafica(const std::optional<QSqlRecord>& riga, qint16
                                    int nCampoCodAccisa) {
     if (!riga)
         return {Esito::kNonTrovato, QString()};
-    const auto testo = [&](const QString& nome) -> Lettura<QVariant> {
-        const QVariant v = riga->value(nome);
+    const auto testo = [&](const char* nome) -> Lettura<QVariant> {
+        const QVariant v = valoreAnagraficaPerNome(*riga, nome);
         if (v.isNull())
             return {Esito::kNonTrovato, QString()};
         return {Esito::kTrovato, v.toString().trimmed()};
@@ -32,11 +47,11 @@ Lettura<QVariant> valoreAnagrafica(const std::optional<QSqlRecord>& riga, qint16
     case 4:
         if (nCampoCodAccisa < 1 || nCampoCodAccisa > 6)
             return {Esito::kNonTrovato, QString()};
-        return testo(QStringLiteral("des_campo_libero%1").arg(nCampoCodAccisa));
+        return testo(kLiberiAnagrafica[nCampoCodAccisa - 1]);
     case 10:
-        return {Esito::kTrovato, riga->value(colonna(kColonneAnagrafica[10]))};
+        return {Esito::kTrovato, valoreAnagraficaPerNome(*riga, kColonneAnagrafica[10])};
     case 11: {
-        const QVariant v = riga->value(colonna(kColonneAnagrafica[11]));
+        const QVariant v = valoreAnagraficaPerNome(*riga, kColonneAnagrafica[11]);
         return {Esito::kTrovato, v.isNull() ? QString() : v.toString().trimmed()};
     }
     case 1:
@@ -47,7 +62,7 @@ Lettura<QVariant> valoreAnagrafica(const std::optional<QSqlRecord>& riga, qint16
     case 7:
     case 8:
     case 9:
-        return testo(colonna(kColonneAnagrafica[selettore]));
+        return testo(kColonneAnagrafica[selettore]);
     default:
         return {Esito::kTrovato, QString()};
     }

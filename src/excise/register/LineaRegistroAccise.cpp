@@ -106,7 +106,7 @@ QString DatiRientroFuoriProcedura::testo() const {
 NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
                                     int nCampoCodAccisa) {
     NazioneCliente n;
-    const QString parte = testa.value(QStringLiteral("cod_clifor_c")).toString().trimmed();
+    const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     if (parte.isEmpty())
         return n;
     n.codice =
@@ -132,9 +132,8 @@ LineaRegistroAccise::LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccis
 RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& testa,
                                                            const RigaMovimentoAccise& riga) {
     RigheRegistroAccise r;
-    const std::optional<QSqlRecord> t(testa);
     const auto dallaTesta = [&](qint16 selettore) {
-        return valoreMG_MOVMAGT(t, selettore).valore;
+        return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
     };
     const QString flags = (riga.des_campo_libero6.value_or(QString()) + QString(15, u'0')).left(15);
     const QChar carattere = flags.at(StatoRegistroAccise::PosInd - 1);

@@ -1,5 +1,7 @@
 #include "excise/register/MovimentiRegistroAccise.h"
 
+#include "hostdb/MovimentiDocumenti.h"
+
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -17,6 +19,7 @@ constexpr std::array kColonnePiede{"prg_movimento", "cod_vettore_1", "dat_iniz_t
                                    "des_ora_iniz_trasp"};
 constexpr std::array kNomiPiede{kPiedeMovimento, "cod_vettore_1", "dat_iniz_trasp",
                                 "des_ora_iniz_trasp"};
+static_assert(kColonneTestata.size() + kColonnePiede.size() == TestaAccise::kColonne);
 
 // The row columns, in the order the reader takes them after the head's.
 enum ColonnaRiga {
@@ -81,6 +84,35 @@ RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
 }
 
 } // namespace
+
+namespace TestaAccise {
+
+QVariant valore(const QSqlRecord& testa, Colonna c) {
+    if (testa.count() == kColonne)
+        return testa.value(c);
+    const auto i = static_cast<size_t>(c);
+    return testa.value(QLatin1StringView(
+        i < kColonneTestata.size() ? kColonneTestata[i] : kNomiPiede[i - kColonneTestata.size()]));
+}
+
+QVariant valore(const QSqlRecord& testa, const char* nome) {
+    if (testa.count() != kColonne)
+        return testa.value(QLatin1StringView(nome));
+    for (int i = 0; i < static_cast<int>(kColonneTestata.size()); ++i)
+        if (qstricmp(kColonneTestata[static_cast<size_t>(i)], nome) == 0)
+            return testa.value(i);
+    for (int i = 0; i < static_cast<int>(kNomiPiede.size()); ++i)
+        if (qstricmp(kNomiPiede[static_cast<size_t>(i)], nome) == 0)
+            return testa.value(static_cast<int>(kColonneTestata.size()) + i);
+    return {};
+}
+
+QString valoreMG_MOVMAGT(const QSqlRecord& testa, qint16 selettore) {
+    return ::valoreMG_MOVMAGT([&testa](const char* nome) { return valore(testa, nome); }, selettore)
+        .valore;
+}
+
+} // namespace TestaAccise
 
 DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
                               const std::function<bool(const MovimentoAccise&)>& perMovimento) {

@@ -57,6 +57,43 @@ struct MovimentoAccise {
     std::vector<RigaMovimentoAccise> righe;
 };
 
+// The positions of the columns in MovimentoAccise::testa, for reads by position.
+namespace TestaAccise {
+enum Colonna : int {
+    prg_movimento,
+    Des_Num_Doc,
+    sig_serie_doc,
+    ind_clifor_c,
+    cod_clifor_c,
+    cod_tipodoc,
+    Dat_Doc,
+    cod_anagra_div,
+    des_campo_libero1,
+    des_campo_libero2,
+    des_campo_libero3,
+    ora_movimento,
+    cod_dep_mov,
+    dat_movimento,
+    Cod_Caumag,
+    piede_prg_movimento,
+    cod_vettore_1,
+    dat_iniz_trasp,
+    des_ora_iniz_trasp,
+    kColonne
+};
+// A head of the scan's layout (kColonne columns) is read by position, any other record (a
+// whole MG_MOVMAGT row) by name.
+QVariant valore(const QSqlRecord& testa, Colonna c);
+// The value of a column by name (any case); an invalid QVariant for a name the head lacks.
+QVariant valore(const QSqlRecord& testa, const char* nome);
+// The text of a column, trimmed.
+inline QString testo(const QSqlRecord& testa, Colonna c) {
+    return valore(testa, c).toString().trimmed();
+}
+// valoreMG_MOVMAGT on the head, without a look-up by name.
+QString valoreMG_MOVMAGT(const QSqlRecord& testa, qint16 selettore);
+} // namespace TestaAccise
+
 // Heads whose dat_movimento is from dal to al, both days whole (the bound after al is the next
 // day, so a time on the last day is in). perMovimento returns false to stop. Error: the
 // database error, not reported.

@@ -100,13 +100,14 @@ qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& rifer
 
 QString Prepara_Estremi_Documento(const QSqlRecord& testa) {
     QString designazione;
-    const QVariant numero = testa.value(QStringLiteral("Des_Num_Doc"));
+    const QVariant numero = TestaAccise::valore(testa, TestaAccise::Des_Num_Doc);
     if (!numero.isNull())
         designazione = numero.toString().trimmed();
-    const QString serie = RegistroAccise::testoColonna(testa, "sig_serie_doc");
+    const QString serie = TestaAccise::testo(testa, TestaAccise::sig_serie_doc);
     if (!serie.isEmpty())
         designazione += u'/' + serie;
-    const QString dataDoc = ValoriHost::testoData(testa.value(QStringLiteral("Dat_Doc"))).trimmed();
+    const QString dataDoc =
+        ValoriHost::testoData(TestaAccise::valore(testa, TestaAccise::Dat_Doc)).trimmed();
     if (!dataDoc.isEmpty())
         designazione += QStringLiteral(" del ") + dataDoc;
     return designazione;
@@ -153,7 +154,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
     };
-    const QString tipoDoc = RegistroAccise::testoColonna(testa, "cod_tipodoc");
+    const QString tipoDoc = TestaAccise::testo(testa, TestaAccise::cod_tipodoc);
     const bool documentoDiRientro = uguale(tipoDoc, stato_.Causale_Rientro_DAA);
 
     // Reason gate.
@@ -161,7 +162,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
         if (!documentoDiRientro && tipoDoc != stato_.Causale_Uscita_DAA)
             return kScarta;
     } else {
-        const QString causale = RegistroAccise::testoColonna(testa, "Cod_Caumag");
+        const QString causale = TestaAccise::testo(testa, TestaAccise::Cod_Caumag);
         const auto letta = cache_.Leggi_CA_CAUMAG(causale, 1);
         if (letta.errore())
             return Esito::kErroreDb;
@@ -198,7 +199,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
         return kScarta;
     }
 
-    if (!tipoDocumentoAmmesso(RegistroAccise::testoColonna(testa, "sig_serie_doc"))) {
+    if (!tipoDocumentoAmmesso(TestaAccise::testo(testa, TestaAccise::sig_serie_doc))) {
         if (scelta_.interchange)
             informa(QStringLiteral("Il documento <") + designazione +
                     QStringLiteral("> non ha una tipo documento(Serie documento su q/) ammesso; "
@@ -238,10 +239,10 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
     }
 
     const QString arc =
-        testa.value(QStringLiteral("des_campo_libero1")).toString().left(21).trimmed();
+        TestaAccise::valore(testa, TestaAccise::des_campo_libero1).toString().left(21).trimmed();
     if (!arc.isEmpty())
         return kTieni;
-    const QString tipoDocLetto = testa.value(QStringLiteral("cod_tipodoc")).toString();
+    const QString tipoDocLetto = TestaAccise::valore(testa, TestaAccise::cod_tipodoc).toString();
     if (scelta_.interchange) {
         informa(QStringLiteral("Il documento <") + designazione +
                 QStringLiteral("> con tipo documento <") + tipoDocLetto +

@@ -36,16 +36,17 @@ bool EsportazioneRegistroAccise::diRientro(const std::optional<QString>& causale
 }
 
 EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRecord& testa) {
-    const qint64 movimento = testa.value(QStringLiteral("prg_movimento")).toLongLong();
+    const qint64 movimento = TestaAccise::valore(testa, TestaAccise::prg_movimento).toLongLong();
     if (piedeLetto_ && piedeLetto_->first == movimento)
         return piedeLetto_->second;
     Piede p;
-    if (testa.contains(QString::fromLatin1(kPiedeMovimento))) {
+    if (testa.count() == TestaAccise::kColonne &&
+        testa.fieldName(TestaAccise::piede_prg_movimento) == QLatin1StringView(kPiedeMovimento)) {
         // The scan joined the footer to the head.
-        if (!testa.value(QString::fromLatin1(kPiedeMovimento)).isNull()) {
-            p.vettore = RegistroAccise::testoColonna(testa, "cod_vettore_1");
-            p.inizioTrasporto = data(testa.value(QStringLiteral("dat_iniz_trasp")));
-            p.oraTrasporto = RegistroAccise::testoColonna(testa, "des_ora_iniz_trasp");
+        if (!TestaAccise::valore(testa, TestaAccise::piede_prg_movimento).isNull()) {
+            p.vettore = TestaAccise::testo(testa, TestaAccise::cod_vettore_1);
+            p.inizioTrasporto = data(TestaAccise::valore(testa, TestaAccise::dat_iniz_trasp));
+            p.oraTrasporto = TestaAccise::testo(testa, TestaAccise::des_ora_iniz_trasp);
         }
         return p;
     }
@@ -105,9 +106,9 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     if (!r.valore)
         return a;
     const QSqlRecord& art = *r.valore;
-    a.descrizione = RegistroAccise::testoColonna(art, "Des_Articolo");
-    a.unitaMisura = RegistroAccise::testoColonna(art, "cod_um");
-    a.nomenclatura = RegistroAccise::testoColonna(art, "cod_nomen_comb");
+    a.descrizione = art.value(ArtBase::Des_Articolo).toString().trimmed();
+    a.unitaMisura = art.value(ArtBase::cod_um).toString().trimmed();
+    a.nomenclatura = art.value(ArtBase::cod_nomen_comb).toString().trimmed();
     a.pesoLordo = art.value(ArtBase::qta_pes_lordo_kg).toDouble();
     a.pesoNetto = art.value(ArtBase::qta_pes_netto_kg).toDouble();
     const auto nomenclatura = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, a.nomenclatura, 2);
@@ -115,8 +116,9 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     if (nomenclatura.trovato())
         codici = nomenclatura.valore.primo.leftJustified(4) +
                  nomenclatura.valore.secondo.leftJustified(2) + nomenclatura.valore.terzo;
-    a.codici = codiciAccisaArticolo(codici, RegistroAccise::testoColonna(art, "des_campo_libero2"));
-    const QString categoria = RegistroAccise::testoColonna(art, "des_campo_libero3");
+    a.codici =
+        codiciAccisaArticolo(codici, art.value(ArtBase::des_campo_libero2).toString().trimmed());
+    const QString categoria = art.value(ArtBase::des_campo_libero3).toString().trimmed();
     if (!categoria.isEmpty()) {
         const auto cat = cache_.rigaXX_TAB_CATVINO(categoria);
         if (cat.ok() && cat.valore)
@@ -127,11 +129,11 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
 
 int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
     stato_.Pr_Righe = 0;
-    const QString cliente = RegistroAccise::testoColonna(testa, "cod_clifor_c");
+    const QString cliente = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     const std::optional<QString> causale =
-        testa.value(QStringLiteral("Cod_Caumag")).isNull()
+        TestaAccise::valore(testa, TestaAccise::Cod_Caumag).isNull()
             ? std::nullopt
-            : std::optional<QString>(RegistroAccise::testoColonna(testa, "Cod_Caumag"));
+            : std::optional<QString>(TestaAccise::testo(testa, TestaAccise::Cod_Caumag));
     if (!diRientro(causale)) {
         const Piede p = piede(testa);
         TestataWdaa t;
@@ -139,9 +141,9 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
         t.ufficio = parametri_.ufficio;
         t.campo13 = parametri_.codiceWdaa;
         t.inizioPeriodo = opzioni_.inizioPeriodo;
-        t.numero = RegistroAccise::testoColonna(testa, "Des_Num_Doc");
-        t.serie = RegistroAccise::testoColonna(testa, "sig_serie_doc");
-        t.dataDocumento = data(testa.value(QStringLiteral("Dat_Doc")));
+        t.numero = TestaAccise::testo(testa, TestaAccise::Des_Num_Doc);
+        t.serie = TestaAccise::testo(testa, TestaAccise::sig_serie_doc);
+        t.dataDocumento = data(TestaAccise::valore(testa, TestaAccise::Dat_Doc));
         t.inizioTrasporto = p.inizioTrasporto;
         t.oraTrasporto = p.oraTrasporto;
         t.azienda = parte(codiceAziendaDaDatabase(opzioni_.nomeDbAzienda));
@@ -159,10 +161,10 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
     PartiMovimento parti;
     parti.cliente = cliente;
     parti.accisaCliente = codiceAccisa(cliente);
-    parti.destinazione = RegistroAccise::testoColonna(testa, "cod_anagra_div");
+    parti.destinazione = TestaAccise::testo(testa, TestaAccise::cod_anagra_div);
     if (!parti.destinazione.isEmpty() && parti.destinazione != cliente)
         parti.accisaDestinazione = codiceAccisa(parti.destinazione);
-    parti.descrizione = QStringLiteral("Documento n.") + valoreMG_MOVMAGT(testa, 9).valore;
+    parti.descrizione = QStringLiteral("Documento n.") + TestaAccise::valoreMG_MOVMAGT(testa, 9);
     return controllaCodiceAccisaCliente(parti, opzioni_.interchange, stato_, dialoghi_,
                                         opzioni_.titolo, log_);
 }
@@ -181,13 +183,14 @@ FileTelematico& EsportazioneRegistroAccise::fileWdaa(int i) {
 
 void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
                                               const RigaRegistroAccise& riga) {
-    const auto campo = [&](const char* colonna) {
-        return RegistroAccise::testoColonna(testa, colonna);
+    const auto campo = [&](TestaAccise::Colonna colonna) {
+        return TestaAccise::testo(testa, colonna);
     };
     if (!diRientro(riga.causale)) {
-        anagrafica(campo("cod_clifor_c"), QStringLiteral("C"));
-        if (!campo("cod_anagra_div").isEmpty())
-            anagrafica(campo("cod_anagra_div"), QStringLiteral("C"));
+        anagrafica(campo(TestaAccise::cod_clifor_c), QStringLiteral("C"));
+        const QString destinazione = campo(TestaAccise::cod_anagra_div);
+        if (!destinazione.isEmpty())
+            anagrafica(destinazione, QStringLiteral("C"));
         const QString vettore = piede(testa).vettore;
         if (!vettore.isEmpty())
             anagrafica(vettore, QStringLiteral("V"));
@@ -204,21 +207,21 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
     r.dataMovimento = riga.dataMovimento;
     r.statoStampato = riga.statoStampato;
     r.rifRegistro = riga.rifRegistro;
-    r.serie = campo("sig_serie_doc");
-    r.dataDocumento = data(testa.value(QStringLiteral("Dat_Doc")));
-    r.datiArc = testa.value(QStringLiteral("des_campo_libero1")).toString();
-    r.cambioDestinazione1 = testa.value(QStringLiteral("des_campo_libero2")).toString();
-    r.cambioDestinazione2 = testa.value(QStringLiteral("des_campo_libero3")).toString();
+    r.serie = campo(TestaAccise::sig_serie_doc);
+    r.dataDocumento = data(TestaAccise::valore(testa, TestaAccise::Dat_Doc));
+    r.datiArc = TestaAccise::valore(testa, TestaAccise::des_campo_libero1).toString();
+    r.cambioDestinazione1 = TestaAccise::valore(testa, TestaAccise::des_campo_libero2).toString();
+    r.cambioDestinazione2 = TestaAccise::valore(testa, TestaAccise::des_campo_libero3).toString();
     const auto art = cache_.rigaMG_ARTBASE(riga.codiceArticolo);
     if (art.ok() && art.valore) {
-        r.codiceNomenclatura = RegistroAccise::testoColonna(*art.valore, "cod_nomen_comb");
-        r.caddArticolo = RegistroAccise::testoColonna(*art.valore, "des_campo_libero2");
+        r.codiceNomenclatura = art.valore->value(ArtBase::cod_nomen_comb).toString().trimmed();
+        r.caddArticolo = art.valore->value(ArtBase::des_campo_libero2).toString().trimmed();
         const auto n = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, r.codiceNomenclatura, 2);
         r.codiciAccisaNomenclatura =
             n.valore.primo.leftJustified(4) + n.valore.secondo.leftJustified(2) + n.valore.terzo;
     }
-    const QString destinatario =
-        campo(stato_.Sel_Sogg_Accisa == 8 ? "cod_anagra_div" : "cod_clifor_c");
+    const QString destinatario = campo(stato_.Sel_Sogg_Accisa == 8 ? TestaAccise::cod_anagra_div
+                                                                   : TestaAccise::cod_clifor_c);
     r.accisaDestinatario = codiceAccisa(destinatario);
     r.pivaDestinatario =
         RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, destinatario, 5, 0).valore.toString();
@@ -228,7 +231,7 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
         r.causaleTipoDocumento =
             cache_
                 .Leggi_MG_TIPODOC(static_cast<qint16>(stato_.N_Campo_Causale + 2),
-                                  campo("cod_tipodoc"))
+                                  campo(TestaAccise::cod_tipodoc))
                 .valore;
     r.litri = riga.litri;
     r.pezzi = riga.pezzi;

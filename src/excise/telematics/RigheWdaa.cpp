@@ -256,12 +256,9 @@ void MovimentoWdaa::fineMovimento(const Importo& totale, const QString& fileDaa,
         Righe_WDAA.first().replace(P_TT_Acc, 12, accisa);
     }
     daa_.usa(fileDaa);
-    for (const QString& riga : std::as_const(Righe_WDAA))
-        if (const auto errore = daa_.aggiungi(riga)) {
-            dialoghi.critico(testoErroreSub(QStringLiteral("Esamina_MG_MOVMAGT"),
-                                            QString::number(errore->numero), errore->riporto()));
-            break;
-        }
+    if (const auto errore = daa_.aggiungiRighe(Righe_WDAA))
+        dialoghi.critico(testoErroreSub(QStringLiteral("Esamina_MG_MOVMAGT"),
+                                        QString::number(errore->numero), errore->riporto()));
     scarta();
 }
 

@@ -1,17 +1,17 @@
 #include "wine/master/FrmZqQXPROD.h"
 
 #include "core/ApriFinestre.h"
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
-#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "core/StatoSuite.h"
+#include "core/TestoData.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/AttributiVinoArticolo.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/GruppiMerceologici.h"
+#include "hostdb/LettureRicercaArticoli.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
@@ -49,46 +49,24 @@ constexpr int kSottogruppoSfuso = 1;
 QLineEdit* casellaArticoliVino(const QString& nome, qint16 tipo, int lunghezza = 0,
                                const QString& suggerimento = QString(), QLabel* pannello = nullptr,
                                const QString& aiutoPannello = QString()) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nome);
-    if (lunghezza > 0)
-        c->setMaxLength(lunghezza);
-    c->setToolTip(suggerimento);
-    CampoEvidenziato::installa(c, {pannello, aiutoPannello, true});
-    if (tipo >= 0)
-        FiltroTasti::installa(c, tipo);
-    return c;
+    return casellaTesto(nome, lunghezza, tipo, suggerimento, {pannello, aiutoPannello, true});
+}
+
+RicercaArticoli::Opzioni opzioniRicercaArticoliVino() {
+    return {.manuale = QStringLiteral("Q_QXPROD.pdf"),
+            .lunghezzaGruppo = 3,
+            .etichettaFiltro = QStringLiteral("Filtro su Codice Articolo"),
+            .aiutoFormato = QStringLiteral("Campo libero 4 su ArtBase  -  F6=Lista ")};
 }
 
 } // namespace
 
-void ModelloArticoliVino::imposta(QList<RigaArticoloVino> righe, int larghezzaCodice) {
-    beginResetModel();
-    righe_ = std::move(righe);
-    larghezza_ = larghezzaCodice;
-    endResetModel();
-}
-
-void ModelloArticoliVino::aggiorna(int riga, const QString& categoria, const QString& formato) {
-    righe_[riga].categoria = categoria;
-    righe_[riga].formato = formato;
-    emit dataChanged(index(riga), index(riga));
-}
-
-int ModelloArticoliVino::rowCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : static_cast<int>(righe_.size());
-}
-
-QVariant ModelloArticoliVino::data(const QModelIndex& indice, int ruolo) const {
-    if (!indice.isValid() || ruolo != Qt::DisplayRole)
-        return {};
-    return linea(indice.row());
-}
-
 FrmZqQXPROD::FrmZqQXPROD(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+      ricerca_(*this, stato_, regole_, lettureRicercaArticoli(contesto_),
+               opzioniRicercaArticoliVino()) {
     setObjectName(kFinestraFrmZqQXPROD);
     setAttribute(Qt::WA_DeleteOnClose);
     contesto_.impostaTipoLavoro(QStringLiteral("0"));
@@ -124,44 +102,44 @@ QString FrmZqQXPROD::filtroFormati() const {
 void FrmZqQXPROD::costruisci() {
     setWindowTitle(kTitoloArticoliVino);
     pannello_ = etichettaNominata(QStringLiteral("pannello"));
+    costruisciSelezioni();
 
-    // Selections.
-    auto* frmSel = new QGroupBox(QStringLiteral("Selezioni sugli Articoli "));
-    auto* g = new QGridLayout(frmSel);
-    auto* label2 =
-        etichettaNominata(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
-    gruppo_ = casellaArticoliVino(QStringLiteral("Gruppo"), TipoCampo::Testo, 3,
-                                  QStringLiteral("F6=Lista Gruppi"));
-    sGruppo_ = casellaArticoliVino(QStringLiteral("S_Gruppo"), TipoCampo::Testo, 3,
-                                   QStringLiteral("F6=Lista Sotto Gruppi"));
-    dGruppo_ = etichettaNominata(QStringLiteral("D_Gruppo"));
-    dSgruppo_ = etichettaNominata(QStringLiteral("D_Sgruppo"));
-    auto* label3 =
-        etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Fornitore Abituale"));
-    fornitore_ = casellaArticoliVino(
-        QStringLiteral("Fornitore"), -1, 0,
-        QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista)"));
-    dFornitore_ = etichettaNominata(QStringLiteral("D_Fornitore"));
+    auto* command1 = pulsante(QStringLiteral("Command1"), QStringLiteral("&Salva su Articolo"),
+                              QStringLiteral("Salva le variazioni sulla Anagrafe dell'articolo"));
+    connect(command1, &QPushButton::clicked, this, &FrmZqQXPROD::Command1_Click);
+    auto* stampa = pulsante(QStringLiteral("Stampa"), QStringLiteral("&Stampa "));
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        auto* lista = new Stm_Art(contesto_, apriLista_, this);
+        lista->setWindowFlag(Qt::Window);
+        lista->show();
+    });
+    auto* basso = new QHBoxLayout;
+    // Outside the input frame: it answers also while no article is chosen.
+    basso->addWidget(command1);
+    basso->addWidget(stampa);
+    basso->addStretch(1);
+    basso->addWidget(pulsanteFineLavoro(*this));
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+    auto* principale = new QVBoxLayout(this);
+    principale->addWidget(ricerca_.cornice());
+    principale->addWidget(costruisciInput());
+    principale->addLayout(basso);
+    principale->addWidget(pannello_);
+    principale->addWidget(ultimaRiga_);
+    collegaLookup();
+    collegaRegole();
+}
+
+void FrmZqQXPROD::costruisciSelezioni() {
+    QGridLayout* g = ricerca_.griglia();
     auto* label4 = etichettaNominata(QStringLiteral("Label4"), QStringLiteral("Categoria Vino"));
     catProduz_ = casellaArticoliVino(
         QStringLiteral("Cat_Produz"), TipoCampo::Testo, 15,
         QStringLiteral("Campo libero 3 su ArtBase -  F6=Lista - <Frecce per Scorrimento> "));
     dCatProduz_ = etichettaNominata(QStringLiteral("D_Cat_Produz"));
-    selSuCodArt_ =
-        casellaArticoliVino(QStringLiteral("Sel_Su_Cod_Art"), -1, 25,
-                            QStringLiteral("Limita la selezione agli articoli che contengono i "
-                                           "caratteri digitati all'interno del Codice Articolo"));
-    selSuCodArt_->setText(QString(25, u'*'));
-    auto* label5 = etichettaNominata(QStringLiteral("Label5"), QStringLiteral("Formato"));
-    dimPezzatura_ =
-        casellaArticoliVino(QStringLiteral("Dim_Pezzatura"), TipoCampo::DecimaleConVirgola, 0,
-                            QStringLiteral("Campo libero 4 su ArtBase  -  F6=Lista "));
     artNoCat_ = casellaSpunta(
         QStringLiteral("Art_No_Cat"), QStringLiteral("Solo Articoli senza Categoria Vino"),
         QStringLiteral("Limita la selezione agli Articoli che non hanno la Categoria Vino"));
-    artNoFormato_ = casellaSpunta(
-        QStringLiteral("Art_No_Formato"), QStringLiteral("Solo Articoli senza Formato"),
-        QStringLiteral("Limita la selezione agli Articoli che non hanno il Formato del prodotto"));
     artNoAtto_ = casellaSpunta(QStringLiteral("Art_No_Atto"),
                                QStringLiteral("Solo Articoli senza Stato del Vino"),
                                QStringLiteral("Limita la selezione agli Articoli che non hanno "
@@ -169,54 +147,26 @@ void FrmZqQXPROD::costruisci() {
     lArt_ = casellaArticoliVino(
         QStringLiteral("L_Art"), TipoCampo::DecimaleConVirgola, 2,
         QStringLiteral("N.ro caratteri riservati alla colonna <Articolo> nella lista"));
-    ricerca_ = new QPushButton(QStringLiteral("&Ricerca"));
-    ricerca_->setObjectName(QStringLiteral("Ricerca"));
-    ricerca_->setToolTip(
-        QStringLiteral("Consente di Ricercare gli articoli secondo le selezioni impostate"));
-    connect(ricerca_, &QPushButton::clicked, this, &FrmZqQXPROD::Ricerca_Click);
-    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_QXPROD.pdf"));
-    lbLista_ = etichettaNominata(QStringLiteral("Lb_Lista"));
-    modello_ = new ModelloArticoliVino(this);
-    listaArt_ = new QListView;
-    listaArt_->setObjectName(QStringLiteral("Lista_Art"));
-    listaArt_->setFont(caratterePassoFisso());
-    intestazioneLista(*lbLista_, *listaArt_);
-    listaArt_->setModel(modello_);
-    listaArt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listaArt_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(listaArt_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& corrente) { articoloScelto(corrente.row()); });
+    connect(ricerca_.ricerca(), &QPushButton::clicked, this, &FrmZqQXPROD::Ricerca_Click);
+    modello_ = new ModelloArticoliVino(lineaArticolo, this);
+    ricerca_.mostra(modello_, [this](int riga) { articoloScelto(riga); });
     dArticolo_ = etichettaNominata(QStringLiteral("D_Articolo"));
 
-    g->addWidget(label2, 0, 0);
-    g->addWidget(gruppo_, 0, 1);
-    g->addWidget(dGruppo_, 0, 2);
-    g->addWidget(sGruppo_, 0, 3);
-    g->addWidget(dSgruppo_, 0, 4);
-    g->addWidget(help, 0, 5);
-    g->addWidget(label3, 1, 0);
-    g->addWidget(fornitore_, 1, 1);
-    g->addWidget(dFornitore_, 1, 2, 1, 3);
+    collegaLista(
+        catProduz_, label4, dCatProduz_, kListaCategorie, [] { return QString(); }, false);
     g->addWidget(label4, 2, 0);
     g->addWidget(catProduz_, 2, 1);
     g->addWidget(dCatProduz_, 2, 2, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Filtro su Codice Articolo")), 3, 0);
-    g->addWidget(selSuCodArt_, 3, 1, 1, 2);
-    g->addWidget(label5, 3, 3);
-    g->addWidget(dimPezzatura_, 3, 4);
-    g->addWidget(ricerca_, 3, 5);
+    ricerca_.aggiungiFiltro(3);
     g->addWidget(artNoCat_, 4, 0, 1, 2);
-    g->addWidget(artNoFormato_, 4, 2, 1, 2);
+    ricerca_.aggiungiSenzaFormato(4);
     g->addWidget(lArt_, 4, 4);
     g->addWidget(artNoAtto_, 5, 0, 1, 2);
-    auto* frmLista = new QGroupBox(QStringLiteral("Lista Articoli selezionati (da trattare)"));
-    auto* strLista = new QVBoxLayout(frmLista);
-    strLista->addWidget(lbLista_);
-    strLista->addWidget(listaArt_);
-    g->addWidget(frmLista, 6, 0, 1, 6);
+    ricerca_.aggiungiLista(6);
     g->addWidget(dArticolo_, 7, 0, 1, 6);
+}
 
-    // Input frame.
+QGroupBox* FrmZqQXPROD::costruisciInput() {
     fraInput_ = new QGroupBox(kCaratteristiche);
     fraInput_->setObjectName(QStringLiteral("Fra_Input"));
     auto* gi = new QGridLayout(fraInput_);
@@ -268,10 +218,6 @@ void FrmZqQXPROD::costruisci() {
     percAnnata_ = casellaArticoliVino(QStringLiteral("Perc_Annata"), TipoCampo::DecimaleConVirgola,
                                       3, aiutoAnnata, pannello_, aiutoAnnata);
     impostaApertura(*percAnnata_, false);
-    auto* command1 = new QPushButton(QStringLiteral("&Salva su Articolo"));
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Salva le variazioni sulla Anagrafe dell'articolo"));
-    connect(command1, &QPushButton::clicked, this, &FrmZqQXPROD::Command1_Click);
     gi->addWidget(label6, 0, 0);
     gi->addWidget(catVino_, 0, 1);
     gi->addWidget(dCatVino_, 0, 2, 1, 3);
@@ -300,53 +246,37 @@ void FrmZqQXPROD::costruisci() {
                                          "calcolo della giacenza del prodotto")),
         5, 0, 1, 6);
 
-    auto* cmdExit = pulsanteFineLavoro(*this);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-    auto* stampa = new QPushButton(QStringLiteral("&Stampa "));
-    stampa->setObjectName(QStringLiteral("Stampa"));
-    connect(stampa, &QPushButton::clicked, this, [this] {
-        auto* lista = new Stm_Art(contesto_, apriLista_, this);
-        lista->setWindowFlag(Qt::Window);
-        lista->show();
-    });
-    auto* basso = new QHBoxLayout;
-    // Outside the input frame: it answers also while no article is chosen.
-    basso->addWidget(command1);
-    basso->addWidget(stampa);
-    basso->addStretch(1);
-    basso->addWidget(cmdExit);
-    auto* principale = new QVBoxLayout(this);
-    principale->addWidget(frmSel);
-    principale->addWidget(fraInput_);
-    principale->addLayout(basso);
-    principale->addWidget(pannello_);
-    principale->addWidget(ultimaRiga_);
-
-    // Lookups.
-    collegaLista(gruppo_, label2, dGruppo_, kListaGruppi, {}, false);
-    collegaLista(
-        sGruppo_, nullptr, dSgruppo_, kListaSottogruppi, [this] { return gruppo_->text(); }, false);
-    collegaLista(
-        fornitore_, label3, dFornitore_, kListaFornitori, [this] { return fornitore_->text(); },
-        false);
-    collegaLista(
-        catProduz_, label4, dCatProduz_, kListaCategorie, [] { return QString(); }, false);
-    collegaLista(
-        dimPezzatura_, label5, nullptr, kListaFormati, [this] { return filtroFormati(); }, false);
     collegaLista(
         catVino_, label6, dCatVino_, kListaCategorie, [] { return QString(); }, true);
     collegaLista(
         formato_, label7, nullptr, kListaFormati, [this] { return filtroFormati(); }, false);
+    return fraInput_;
+}
+
+void FrmZqQXPROD::collegaLookup() {
+    QLineEdit* gruppo = ricerca_.gruppo();
+    QLineEdit* fornitore = ricerca_.fornitore();
+    collegaLista(gruppo, ricerca_.etichettaGruppo(), ricerca_.dGruppo(), kListaGruppi, {}, false);
+    collegaLista(
+        ricerca_.sGruppo(), nullptr, ricerca_.dSgruppo(), kListaSottogruppi,
+        [gruppo] { return gruppo->text(); }, false);
+    collegaLista(
+        fornitore, ricerca_.etichettaFornitore(), ricerca_.dFornitore(), kListaFornitori,
+        [fornitore] { return fornitore->text(); }, false);
+    collegaLista(
+        ricerca_.dimPezzatura(), ricerca_.etichettaFormato(), nullptr, kListaFormati,
+        [this] { return filtroFormati(); }, false);
     catVino_->installEventFilter(this);
     catProduz_->installEventFilter(this);
+}
 
-    // Leaving rules.
-    regole_.aggiungi(gruppo_, [this] {
+void FrmZqQXPROD::collegaRegole() {
+    regole_.aggiungi(ricerca_.gruppo(), [this] {
         EsitoRegola e;
-        const QString codice = gruppo_->text().trimmed();
+        const QString codice = ricerca_.gruppo()->text().trimmed();
         if (codice.isEmpty()) {
-            dGruppo_->clear();
-            sGruppo_->clear();
+            ricerca_.dGruppo()->clear();
+            ricerca_.sGruppo()->clear();
             return e;
         }
         QString descrizione;
@@ -354,42 +284,7 @@ void FrmZqQXPROD::costruisci() {
         if (esito == Esito::kNonTrovato)
             return rifiutaCampo(QStringLiteral("Gruppo"),
                                 QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
-        dGruppo_->setText(descrizione);
-        return e;
-    });
-    regole_.aggiungi(sGruppo_, [this] {
-        EsitoRegola e;
-        const QString codice = sGruppo_->text().trimmed();
-        if (codice.isEmpty()) {
-            dSgruppo_->clear();
-            return e;
-        }
-        QString descrizione;
-        const qint16 esito = Leggi_MG_SGRUMERC(host(), gruppo_->text().trimmed(), codice,
-                                               kConDescrizione, descrizione);
-        if (esito == Esito::kNonTrovato)
-            return rifiutaCampo(
-                QStringLiteral("S_Gruppo"),
-                QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
-        dSgruppo_->setText(descrizione);
-        return e;
-    });
-    regole_.aggiungi(fornitore_, [this] {
-        EsitoRegola e;
-        const QString codice = fornitore_->text().trimmed();
-        if (codice.isEmpty()) {
-            dFornitore_->clear();
-            return e;
-        }
-        const auto fornitore = Leggi_CO_CLIFOR(host(), codice, 0, kFornitore);
-        if (fornitore.esito == Esito::kNonTrovato)
-            return rifiutaCampo(QStringLiteral("Fornitore"),
-                                QStringLiteral("Il nominativo indicato non è un fornitore."));
-        const auto nome = Leggi_CA_ANAGRAFICHE(host(), codice, 1);
-        if (nome.esito == Esito::kNonTrovato)
-            return rifiutaCampo(QStringLiteral("Fornitore"),
-                                QStringLiteral("Il Fornitore indicato non esiste."));
-        dFornitore_->setText(nome.valore.toString());
+        ricerca_.dGruppo()->setText(descrizione);
         return e;
     });
     regole_.aggiungi(catProduz_, [this] {
@@ -409,7 +304,7 @@ void FrmZqQXPROD::costruisci() {
         const int larghezza = larghezzaCodice(lArt_->text());
         e.valori.insert(QStringLiteral("L_Art"), QString::number(larghezza));
         maschera_ = Definisce_Maschera(larghezza);
-        lbLista_->setText(maschera_.intestazione);
+        ricerca_.lbLista()->setText(maschera_.intestazione);
         return e;
     });
     regole_.aggiungi(percAnnata_, [this] {
@@ -418,14 +313,7 @@ void FrmZqQXPROD::costruisci() {
         e.valori.insert(QStringLiteral("Perc_Annata"), percentualeAnnata(percAnnata_->text()));
         return e;
     });
-    regole_.aggiungi(dataCert_, [this] {
-        EsitoRegola e;
-        const QDate data = QDate::fromString(dataCert_->testoData(), QStringLiteral("d/M/yyyy"));
-        if (data.isValid())
-            e.valori.insert(QStringLiteral("Data_Cert"),
-                            data.toString(QStringLiteral("dd/MM/yyyy")));
-        return e;
-    });
+    regole_.aggiungi(dataCert_, [this] { return uscitaData(*dataCert_); });
 }
 
 EsitoRegola FrmZqQXPROD::uscitaCategoria(QLineEdit* campo, QLabel* descrizione,
@@ -484,9 +372,9 @@ void FrmZqQXPROD::Form_Load() {
         vino = leggiParametriArticoliVino(suite);
     }
     Gruppi_Vino_ = vino.parametri.gruppiMerce;
-    gruppo_->setText(Gruppi_Vino_[0]);
+    ricerca_.gruppo()->setText(Gruppi_Vino_[0]);
     maschera_ = Definisce_Maschera(larghezzaCodice(lArt_->text()));
-    lbLista_->setText(maschera_.intestazione);
+    ricerca_.lbLista()->setText(maschera_.intestazione);
     ultimaRiga_->setText(stato_.Testo_Azienda);
     Leggi_Lista_Tab_Atto_Certificato();
 }
@@ -513,15 +401,15 @@ void FrmZqQXPROD::Leggi_Lista_Tab_Atto_Certificato() {
 void FrmZqQXPROD::Ricerca_Click() {
     const CursoreAttesa attesa;
     SelezioniArticoliVino s;
-    s.gruppo = gruppo_->text().trimmed();
-    s.sottogruppo = sGruppo_->text().trimmed();
-    s.fornitore = fornitore_->text().trimmed();
+    s.gruppo = ricerca_.gruppo()->text().trimmed();
+    s.sottogruppo = ricerca_.sGruppo()->text().trimmed();
+    s.fornitore = ricerca_.fornitore()->text().trimmed();
     s.categoria = catProduz_->text().trimmed();
-    s.formato = dimPezzatura_->text().trimmed();
-    s.maschera = selSuCodArt_->text();
+    s.formato = ricerca_.dimPezzatura()->text().trimmed();
+    s.maschera = ricerca_.selSuCodArt()->text();
     s.senzaCategoria = artNoCat_->isChecked();
     s.senzaStato = artNoAtto_->isChecked();
-    s.senzaFormato = artNoFormato_->isChecked();
+    s.senzaFormato = ricerca_.artNoFormato()->isChecked();
     RisultatoRicerca r;
     {
         const auto guardia = regole_.guardia();
@@ -538,15 +426,9 @@ void FrmZqQXPROD::Ricerca_Click() {
     if (r.larghezzaCodice != larghezzaCodice(lArt_->text()))
         lArt_->setText(QString::number(r.larghezzaCodice));
     maschera_ = Definisce_Maschera(r.larghezzaCodice);
-    lbLista_->setText(maschera_.intestazione);
+    ricerca_.lbLista()->setText(maschera_.intestazione);
     modello_->imposta(r.righe, r.larghezzaCodice);
-    if (r.righe.isEmpty()) {
-        EsitoRegola e;
-        e.messaggio = QStringLiteral("Non ci sono articoli che soddisfano i parametri impostati");
-        regole_.applica(e);
-        return;
-    }
-    listaArt_->setCurrentIndex(modello_->index(0));
+    ricerca_.trovati(static_cast<int>(r.righe.size()));
 }
 
 void FrmZqQXPROD::articoloScelto(int riga) {
@@ -593,7 +475,7 @@ void FrmZqQXPROD::articoloScelto(int riga) {
 }
 
 void FrmZqQXPROD::Command1_Click() {
-    const int riga = listaArt_->currentIndex().row();
+    const int riga = listaArt()->currentIndex().row();
     const QString codice = riga >= 0 ? modello_->riga(riga).codice.trimmed() : QString();
     EsitoRegola e;
     if (codice.isEmpty() || !fraInput_->isEnabled()) {
@@ -631,9 +513,12 @@ void FrmZqQXPROD::Command1_Click() {
     }
     if (esito != Esito::kTrovato)
         return;
-    modello_->aggiorna(riga, a.categoria, a.formato);
+    modello_->modifica(riga, [&a](RigaArticoloVino& r) {
+        r.categoria = a.categoria;
+        r.formato = a.formato;
+    });
     pulisciInput();
-    listaArt_->setFocus();
+    listaArt()->setFocus();
 }
 
 void FrmZqQXPROD::pulisciInput() {

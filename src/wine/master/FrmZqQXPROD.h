@@ -5,11 +5,12 @@
 // category window as editor.
 
 #include "core/ContestoFinestra.h"
+#include "core/ModelloRighe.h"
 #include "core/RegoleUscita.h"
+#include "core/RicercaArticoli.h"
 #include "lookup/TastoF6.h"
 #include "wine/master/SelezioneArticoliVino.h"
 
-#include <QAbstractListModel>
 #include <QWidget>
 
 #include <array>
@@ -27,22 +28,7 @@ struct StatoSuite;
 inline const QString kFinestraFrmZqQXPROD = QStringLiteral("FrmZqQXPROD");
 
 // Lista_Art: the articles found, drawn in the fixed columns of the list.
-class ModelloArticoliVino final : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void imposta(QList<RigaArticoloVino> righe, int larghezzaCodice);
-    void aggiorna(int riga, const QString& categoria, const QString& formato);
-    const RigaArticoloVino& riga(int indice) const { return righe_.at(indice); }
-    QString linea(int indice) const { return lineaArticolo(righe_.at(indice), larghezza_); }
-    int rowCount(const QModelIndex& padre = {}) const override;
-    QVariant data(const QModelIndex& indice, int ruolo) const override;
-
-private:
-    QList<RigaArticoloVino> righe_;
-    int larghezza_ = 10;
-};
+using ModelloArticoliVino = ModelloRighe<RigaArticoloVino>;
 
 class FrmZqQXPROD final : public QWidget {
     Q_OBJECT
@@ -58,6 +44,10 @@ protected:
 
 private:
     void costruisci();
+    void costruisciSelezioni();
+    QGroupBox* costruisciInput();
+    void collegaLookup();
+    void collegaRegole();
     void Form_Load();
     void Leggi_Lista_Tab_Atto_Certificato();
     void Ricerca_Click();
@@ -72,6 +62,7 @@ private:
     QString filtroFormati() const;
     void collegaLista(QLineEdit* campo, QLabel* etichetta, QLabel* descrizione, qint16 tipo,
                       std::function<QString()> filtro, bool svuotaPrima);
+    QListView* listaArt() const { return ricerca_.listaArt(); }
 
     ContestoFinestra contesto_;
     StatoSuite& stato_;
@@ -82,25 +73,14 @@ private:
     MascheraLista maschera_;
     QList<QString> codiciAtto_; // item i of Atto_Sel holds codiciAtto_[i]; the empty item last
 
-    QLineEdit* gruppo_ = nullptr;
-    QLineEdit* sGruppo_ = nullptr;
-    QLineEdit* fornitore_ = nullptr;
+    RicercaArticoli ricerca_;
     QLineEdit* catProduz_ = nullptr;
-    QLineEdit* selSuCodArt_ = nullptr;
-    QLineEdit* dimPezzatura_ = nullptr;
     QCheckBox* artNoCat_ = nullptr;
-    QCheckBox* artNoFormato_ = nullptr;
     QCheckBox* artNoAtto_ = nullptr;
     QLineEdit* lArt_ = nullptr;
-    QLabel* dGruppo_ = nullptr;
-    QLabel* dSgruppo_ = nullptr;
-    QLabel* dFornitore_ = nullptr;
     QLabel* dCatProduz_ = nullptr;
-    QLabel* lbLista_ = nullptr;
-    QListView* listaArt_ = nullptr;
     ModelloArticoliVino* modello_ = nullptr;
     QLabel* dArticolo_ = nullptr;
-    QPushButton* ricerca_ = nullptr;
 
     QGroupBox* fraInput_ = nullptr;
     QLineEdit* catVino_ = nullptr;

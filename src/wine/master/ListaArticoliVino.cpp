@@ -103,14 +103,9 @@ EsitoListaArticoli ListaArticoliVino::esegui(const ContestoHost& contesto,
                                              const SelezioniListaArticoli& s) {
     EsitoListaArticoli esito;
     PagineStampa pagine(stato_);
-    pagine.pulisci();
-    pagine.slot(5) = kRegolaListaArticoli;
-    pagine.slot(6) = kTitoliListaArticoli;
-    pagine.slot(1) = QString(kLarghezzaRigaArticolo, u'=');
-    pagine.slot(2) = PagineStampa::rigaFoglio(kLarghezzaRigaArticolo);
-    pagine.slot(3) = QString(kLarghezzaRigaArticolo, u'=');
-    pagine.slot(4) = titoloListaArticoli(s);
-    if (!pagine.apri(s.dispositivo, kNomeFile, kLarghezzaRigaArticolo))
+    if (!pagine.apri({kNomeFile, kLarghezzaRigaArticolo, titoloListaArticoli(s),
+                      kRegolaListaArticoli, kTitoliListaArticoli},
+                     s.dispositivo))
         return esito;
     esito.aperta = true;
 

@@ -3,10 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
-#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
-#include "core/GruppoOpzioni.h"
-#include "core/ParametriStampante.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -18,10 +15,8 @@
 #include "wine/ListeRicercaVino.h"
 #include "wine/master/StampaCategorieVino.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -48,15 +42,17 @@ const QString kZeri = QStringLiteral("0,00");
 const QString kAttenzioneCategorie = QStringLiteral("Attenzione!");
 const QString kCaptionOkOS = QStringLiteral("&Salva su Tabella");
 
-QLineEdit* casellaCategorieVino(const QString& nomeOggetto, int lunghezza, qint16 tipo,
-                                const QString& suggerimento = QString()) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nomeOggetto);
-    c->setMaxLength(lunghezza);
-    c->setToolTip(suggerimento);
-    CampoEvidenziato::installa(c);
-    FiltroTasti::installa(c, tipo);
-    return c;
+CorniceTabellaCodici::Opzioni opzioniCategorieVino() {
+    return {.manuale = QStringLiteral("Q_TB_VIN.pdf"),
+            .titoloCaricamento = QStringLiteral("Caricamento/Variazione Categorie Vino"),
+            .nomeEtichettaCodice = QStringLiteral("Lb_0"),
+            .etichettaCodice = QStringLiteral("Codice Categoria"),
+            .aiutoCodice = QStringLiteral("Codice della Categoria del Vino (<F6>=Lista) "
+                                          "<Frecce per Scorrimento> "),
+            .aiutoDescrizione = QStringLiteral("Descrizione del tipo di Vino gestito"),
+            .obsoleto = true,
+            .aiutoSalva = QStringLiteral("Salva la Scrittura in archivio"),
+            .aiutoRimuovi = QStringLiteral("Rimuove la scrittura dall'archivio")};
 }
 
 const std::array<const char*, 21> kSuggerimentiDescrizione{
@@ -93,7 +89,8 @@ EsitoRegola fuocoSu(const QString& controllo) {
 Q_TB_VIN::Q_TB_VIN(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+      cornice_(*this, stato_, In_Caricamento_, regole_, opzioniCategorieVino()) {
     setObjectName(kFinestraQ_TB_VIN);
     setAttribute(Qt::WA_DeleteOnClose);
     const GuardiaCaricamento guardia(In_Caricamento_);
@@ -107,66 +104,36 @@ ContestoSuite Q_TB_VIN::suite() const {
 
 void Q_TB_VIN::costruisci() {
     setWindowTitle(kTitoloCategorieVino);
-
-    // Kind of work.
-    const GruppoOpzioni lavoro = creaSceltaLavoro(*this, [this](int) { Scelta_Lavoro(); });
-    std::ranges::copy(lavoro.opzioni, tpLav_.begin());
-    auto* frmScelta = lavoro.cornice;
-
-    // Edit frame.
-    frmCarVar_ = new QGroupBox(QStringLiteral("Caricamento/Variazione Categorie Vino"));
-    frmCarVar_->setObjectName(QStringLiteral("Frm_Car_Var"));
-    auto* griglia = new QGridLayout(frmCarVar_);
-    lb_[0] = new QLabel(QStringLiteral("Codice Categoria"));
-    lb_[0]->setObjectName(nomeConIndice("Lb", 0));
-    codRec_ = casellaCategorieVino(
-        QStringLiteral("Cod_Rec"), 15, TipoCampo::Testo,
-        QStringLiteral("Codice della Categoria del Vino (<F6>=Lista) <Frecce per "
-                       "Scorrimento> "));
+    cornice_.quandoStampa([this] { Pulisci_Campi(); });
+    codRec_ = cornice_.codRec();
+    desTab_ = cornice_.desTab();
+    dataObs_ = cornice_.dataObs();
+    salva_ = cornice_.salva();
+    rimuovi_ = cornice_.rimuovi();
+    lb_[0] = cornice_.etichettaCodice();
     codRec_->installEventFilter(this);
     auto* f6Codice = TastoF6::installa(codRec_, kListaCategorie, apriLista_);
     f6Codice->collegaEtichetta(lb_[0]);
     connect(f6Codice, &TastoF6::lineaScelta, this, &Q_TB_VIN::codiceScelto);
     regole_.aggiungi(codRec_, [this] { return uscitaCodice(); });
-
-    desTab_ = casellaCategorieVino(QStringLiteral("Des_Tab"), 50, TipoCampo::Testo,
-                                   QStringLiteral("Descrizione del tipo di Vino gestito"));
-    regole_.aggiungi(desTab_, [this] {
-        EsitoRegola e;
-        e.valori.insert(QStringLiteral("Des_Tab"), desTab_->text().trimmed());
-        return e;
-    });
-    dataObs_ = new CampoData;
-    dataObs_->setObjectName(QStringLiteral("Data_Obs"));
-    dataObs_->setToolTip(QStringLiteral("D = Data del giorno - Data di inizio stato Obsoleto"));
-    regole_.aggiungi(dataObs_, [this] {
-        EsitoRegola e;
-        const QDate data = QDate::fromString(dataObs_->testoData(), QStringLiteral("d/M/yyyy"));
-        if (data.isValid())
-            e.valori.insert(QStringLiteral("Data_Obs"),
-                            data.toString(QStringLiteral("dd/MM/yyyy")));
-        return e;
-    });
-    tpDefault_ = new QCheckBox(QStringLiteral("Categoria Campione"));
-    tpDefault_->setObjectName(QStringLiteral("Tp_Default"));
-    tpDefault_->setToolTip(QStringLiteral(
-        "Sta ad indicare che i parametri riportati potranno essere salvati su altre categorie"));
-    salva_ = pulsante(QStringLiteral("Salva"), QStringLiteral("&Salva"),
-                      QStringLiteral("Salva la Scrittura in archivio"));
+    tpDefault_ = casellaSpunta(QStringLiteral("Tp_Default"), QStringLiteral("Categoria Campione"),
+                               QStringLiteral("Sta ad indicare che i parametri riportati potranno "
+                                              "essere salvati su altre categorie"));
     connect(salva_, &QPushButton::clicked, this, &Q_TB_VIN::Salva_Click);
-    rimuovi_ = pulsante(QStringLiteral("Rimuovi"), QStringLiteral("&Elimina"),
-                        QStringLiteral("Rimuove la scrittura dall'archivio"));
     connect(rimuovi_, &QPushButton::clicked, this, &Q_TB_VIN::Rimuovi_Click);
+    connect(cornice_.cmsStampa(), &QPushButton::clicked, this, &Q_TB_VIN::Cms_Stampa_Click);
 
-    griglia->addWidget(lb_[0], 0, 0);
-    griglia->addWidget(codRec_, 0, 1);
-    griglia->addWidget(new QLabel(QStringLiteral("Descrizione")), 1, 0);
-    griglia->addWidget(desTab_, 1, 1, 1, 3);
+    QGridLayout* griglia = cornice_.griglia();
     griglia->addWidget(new QLabel(QStringLiteral("Obsoleto Dal")), 2, 0);
     griglia->addWidget(dataObs_, 2, 1);
     griglia->addWidget(tpDefault_, 2, 2);
+    costruisciAttributi();
+    griglia->addWidget(frmTipo_, 3, 0, 1, 4);
+    // The records or their print, one at a time in one place.
+    cornice_.impagina();
+}
 
-    // Attribute frame.
+void Q_TB_VIN::costruisciAttributi() {
     frmTipo_ = new QGroupBox(QStringLiteral("Codici Mipaaf relativi alla tipologia di vino"));
     frmTipo_->setObjectName(QStringLiteral("Frm_Tipo"));
     auto* grigliaTipo = new QGridLayout(frmTipo_);
@@ -176,7 +143,7 @@ void Q_TB_VIN::costruisci() {
         etichetta->setObjectName(nomeConIndice("Lb", i));
         lb_[static_cast<size_t>(i)] = etichetta;
         auto* campoTesto =
-            casellaCategorieVino(nomeConIndice("Nc", i), c.lunghezza, c.tipoTasti, c.suggerimento);
+            casellaTesto(nomeConIndice("Nc", i), c.lunghezza, c.tipoTasti, c.suggerimento);
         campoTesto->installEventFilter(this);
         nc_[static_cast<size_t>(i)] = campoTesto;
         regole_.aggiungi(campoTesto, [this, i] { return uscitaAttributo(i); });
@@ -233,115 +200,14 @@ void Q_TB_VIN::costruisci() {
     pulsantiTipo->addWidget(okOS_);
     grigliaTipo->addWidget(legenda, kRigheAttributi, 0, 1, 8);
     grigliaTipo->addLayout(pulsantiTipo, kRigheAttributi + 1, 0, 1, 8);
-    griglia->addWidget(frmTipo_, 3, 0, 1, 4);
-    auto* pulsantiCarico = new QHBoxLayout;
-    pulsantiCarico->addWidget(salva_);
-    pulsantiCarico->addWidget(rimuovi_);
-    griglia->addLayout(pulsantiCarico, 4, 0, 1, 4);
-
-    stampa_ = static_cast<QGroupBox*>(costruisciStampa());
-
-    cmdExit_ = pulsanteFineLavoro(*this);
-    auto* help = pulsanteManuale(*this, stato_, QStringLiteral("Q_TB_VIN.pdf"));
-    ultimaRiga_ = new QLabel;
-    ultimaRiga_->setObjectName(QStringLiteral("Ultima_riga"));
-
-    auto* basso = new QHBoxLayout;
-    basso->addWidget(help);
-    basso->addStretch(1);
-    basso->addWidget(cmdExit_);
-    auto* principale = new QVBoxLayout(this);
-    principale->addWidget(frmScelta);
-    // The records or their print, one at a time in one place.
-    auto* posto = new QGridLayout;
-    posto->addWidget(frmCarVar_, 0, 0);
-    posto->addWidget(stampa_, 0, 0, Qt::AlignTop);
-    riservaSpazio(*frmCarVar_);
-    riservaSpazio(*stampa_);
-    principale->addLayout(posto);
-    principale->addLayout(basso);
-    principale->addWidget(ultimaRiga_);
-}
-
-QWidget* Q_TB_VIN::costruisciStampa() {
-    auto* cornice = new QGroupBox(QStringLiteral("Filtri per stampa"));
-    cornice->setObjectName(QStringLiteral("Stampa"));
-    auto* griglia = new QGridLayout(cornice);
-    const std::array<const char*, 2> limiti{"Da Codice", "A Codice"};
-    for (int i = 0; i < 2; ++i) {
-        auto* c = casellaCategorieVino(nomeConIndice("Rec_Sel", i), 15, TipoCampo::Testo);
-        recSel_[static_cast<size_t>(i)] = c;
-        griglia->addWidget(new QLabel(QString::fromUtf8(limiti[static_cast<size_t>(i)])), i, 0);
-        griglia->addWidget(c, i, 1);
-    }
-    ancheObsoleti_ = new QCheckBox(QStringLiteral("Stampa anche scritture obsolete"));
-    ancheObsoleti_->setObjectName(QStringLiteral("Anche_Obsoleti"));
-    griglia->addWidget(ancheObsoleti_, 2, 0, 1, 2);
-    dtStampa_ = new CampoData;
-    dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
-    regole_.aggiungi(dtStampa_, [this] {
-        EsitoRegola e;
-        const QDate data = QDate::fromString(dtStampa_->testoData(), QStringLiteral("d/M/yyyy"));
-        if (data.isValid())
-            e.valori.insert(QStringLiteral("Dt_Stampa"),
-                            data.toString(QStringLiteral("dd/MM/yyyy")));
-        return e;
-    });
-    griglia->addWidget(new QLabel(QStringLiteral("Data di Stampa")), 3, 0);
-    griglia->addWidget(dtStampa_, 3, 1);
-
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    auto* strDirezione = new QHBoxLayout(direzione);
-    auto* gruppo = new QButtonGroup(this);
-    const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)]));
-        o->setObjectName(nomeConIndice("dstampa", i));
-        gruppo->addButton(o, i);
-        strDirezione->addWidget(o);
-        dstampa_[static_cast<size_t>(i)] = o;
-    }
-    connect(gruppo, &QButtonGroup::idClicked, this, &Q_TB_VIN::dstampa_Click);
-    sepCampo_ = casellaCategorieVino(QStringLiteral("Sep_Campo"), 3, TipoCampo::Intero);
-    strDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
-    strDirezione->addWidget(sepCampo_);
-    griglia->addWidget(direzione, 4, 0, 1, 2);
-
-    auto* scelta2 = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    auto* strStampante = new QHBoxLayout(scelta2);
-    scegli_ = pulsante(QStringLiteral("scegli"), QStringLiteral("&Scegli"));
-    connect(scegli_, &QPushButton::clicked, this, &Q_TB_VIN::scegli_Click);
-    nomeStampante_ = new QLabel;
-    nomeStampante_->setObjectName(QStringLiteral("Nome_Stampante"));
-    strStampante->addWidget(scegli_);
-    strStampante->addWidget(nomeStampante_, 1);
-    griglia->addWidget(scelta2, 5, 0, 1, 2);
-    auto* cms = pulsante(QStringLiteral("Cms_Stampa"), QStringLiteral("&Stampa"));
-    connect(cms, &QPushButton::clicked, this, &Q_TB_VIN::Cms_Stampa_Click);
-    griglia->addWidget(cms, 6, 0, 1, 2);
-    return cornice;
 }
 
 void Q_TB_VIN::Form_Load() {
     if (contesto_.apertura().Tipo_Lista == kRichiestaEditor) {
         Fl_Ritorno_ = 1;
-        cmdExit_->setText(QStringLiteral("Ritorno"));
-        tpLav_[1]->setEnabled(false);
+        cornice_.tpLav(1)->setEnabled(false);
     }
-    ultimaRiga_->setText(stato_.Testo_Azienda);
-
-    dstampa_[1]->setChecked(true);
-    dstampa_Click(1);
-    dtStampa_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    sepCampo_->setText(QString::number(StampaCodici::kSeparatorePredefinito));
-    if (Fl_Ritorno_ == 0) {
-        QString didascalia;
-        Scelta_Stampante(stato_.stampa, didascalia);
-        nomeStampante_->setText(didascalia);
-    }
-
-    tpLav_[0]->setChecked(true);
-    Scelta_Lavoro();
+    cornice_.apri(Fl_Ritorno_ == 1, Fl_Ritorno_ == 0);
     frmTipo_->setEnabled(false);
     okOS_->setEnabled(false);
     cmdDefault_->setEnabled(false);
@@ -379,23 +245,6 @@ QVariant Q_TB_VIN::risposta() const {
     if (Fl_Ritorno_ == 0)
         return {};
     return risposta_;
-}
-
-void Q_TB_VIN::Scelta_Lavoro() {
-    const bool carico = tpLav_[0]->isChecked();
-    if (carico) {
-        codRec_->setEnabled(true);
-        frmCarVar_->setVisible(true);
-        frmCarVar_->setEnabled(true);
-        stampa_->setVisible(false);
-        rimuovi_->setEnabled(false);
-    } else {
-        Pulisci_Campi();
-        frmCarVar_->setVisible(false);
-        frmCarVar_->setEnabled(false);
-        stampa_->setEnabled(true);
-        stampa_->setVisible(true);
-    }
 }
 
 void Q_TB_VIN::Pulisci_Campi() {
@@ -603,7 +452,7 @@ void Q_TB_VIN::Ok_OS_Click() {
         return;
     qint16 modo = 0;
     if (letto == Esito::kNonTrovato) {
-        if (!domanda(confermaNuovoCodice(codice, descrizione, n), kAttenzioneCategorie)) {
+        if (!cornice_.domanda(confermaNuovoCodice(codice, descrizione, n), kAttenzioneCategorie)) {
             Chiudi_Nuovo_Codice();
             Dc(n)->clear();
             e.fuoco = Nc(n)->objectName();
@@ -611,7 +460,7 @@ void Q_TB_VIN::Ok_OS_Click() {
             return;
         }
     } else {
-        if (!domanda(confermaSovrascrittura(codice, presente), kAttenzioneCategorie)) {
+        if (!cornice_.domanda(confermaSovrascrittura(codice, presente), kAttenzioneCategorie)) {
             e.fuoco = Dc(n)->objectName();
             regole_.applica(e);
             return;
@@ -669,8 +518,8 @@ void Q_TB_VIN::Rimuovi_Click() {
         regole_.applica(fuocoSu(QStringLiteral("Cod_Rec")));
         return;
     }
-    if (!domanda(QStringLiteral("Confermi la cancellazione del Record ? "),
-                 Dialoghi::kTitoloPredefinito))
+    if (!cornice_.domanda(QStringLiteral("Confermi la cancellazione del Record ? "),
+                          Dialoghi::kTitoloPredefinito))
         return;
     ContestoSuite s = suite();
     bool cancellata = false;
@@ -685,8 +534,9 @@ void Q_TB_VIN::Rimuovi_Click() {
 }
 
 void Q_TB_VIN::Cmd_Duplica_Click() {
-    if (!domanda(QStringLiteral("Confermi la duplicazione della categoria Vino in esame ?"),
-                 kAttenzioneCategorie))
+    if (!cornice_.domanda(
+            QStringLiteral("Confermi la duplicazione della categoria Vino in esame ?"),
+            kAttenzioneCategorie))
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
     Fl_Duplica_ = 1;
@@ -696,9 +546,10 @@ void Q_TB_VIN::Cmd_Duplica_Click() {
 }
 
 void Q_TB_VIN::Cmd_Default_Click() {
-    if (!domanda(QStringLiteral("Confermi il caricamento dei parametri di default sulla Categoria "
-                                "Vino in esame ?"),
-                 kAttenzioneCategorie))
+    if (!cornice_.domanda(
+            QStringLiteral("Confermi il caricamento dei parametri di default sulla Categoria "
+                           "Vino in esame ?"),
+            kAttenzioneCategorie))
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
     for (int p = 2; p <= kNumeroCampi; ++p) {
@@ -711,47 +562,20 @@ void Q_TB_VIN::Cmd_Default_Click() {
     }
 }
 
-void Q_TB_VIN::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
-}
-
-void Q_TB_VIN::scegli_Click() {
-    const auto guardia = regole_.guardia();
-    mostraFrmlstamp(stato_.stampa);
-    QString didascalia;
-    const QString chiave = Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    Leggi_Parametri_Stampante(stato_.stampa.parametri, chiave, stato_.fileImpostazioni);
-}
-
 void Q_TB_VIN::Cms_Stampa_Click() {
     const CursoreAttesa attesa;
     const auto guardia = regole_.guardia();
     OpzioniStampaCategorie o;
-    o.daCodice = recSel_[0]->text();
-    o.aCodice = recSel_[1]->text();
-    o.ancheObsoleti = ancheObsoleti_->isChecked();
-    o.dataStampa = dtStampa_->testoData();
-    o.dispositivo = dstampa_[0]->isChecked()   ? Dispositivo::Stampa
-                    : dstampa_[2]->isChecked() ? Dispositivo::File
-                                               : Dispositivo::Video;
+    o.daCodice = cornice_.recSel(0)->text();
+    o.aCodice = cornice_.recSel(1)->text();
+    o.ancheObsoleti = cornice_.ancheObsoleti()->isChecked();
+    o.dataStampa = cornice_.dtStampa()->testoData();
+    o.dispositivo = cornice_.dispositivo();
     o.separatore = separatore_;
     // A code typed in the field is the separator of the next run.
-    separatore_ = StampaCodici::carattereSeparatore(sepCampo_->text())
+    separatore_ = StampaCodici::carattereSeparatore(cornice_.direzione().sepCampo()->text())
                       .value_or(QChar(StampaCodici::kSeparatorePredefinito));
     ContestoSuite s = suite();
-    const bool aperta = StampaCategorieVino(stato_.stampa).esegui(s, o) != kStampaNonAperta;
-    if (aperta && o.dispositivo != Dispositivo::Video)
-        stato_.dialoghi.informazione(QStringLiteral("Elaborazione Terminata"), windowTitle());
-}
-
-void Q_TB_VIN::messaggio(const QString& testo) {
-    const auto guardia = regole_.guardia();
-    stato_.dialoghi.informazione(testo, windowTitle());
-}
-
-bool Q_TB_VIN::domanda(const QString& testo, const QString& titolo) {
-    const auto guardia = regole_.guardia();
-    return stato_.dialoghi.domanda(testo, titolo);
+    cornice_.fineStampa(StampaCategorieVino(stato_.stampa).esegui(s, o) != kStampaNonAperta,
+                        o.dispositivo);
 }

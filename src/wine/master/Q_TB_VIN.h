@@ -9,6 +9,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/ContestoFinestra.h"
+#include "core/CorniceTabellaCodici.h"
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
 #include "suitedb/ContestoSuite.h"
@@ -24,7 +25,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 struct StatoSuite;
 
 inline const QString kFinestraQ_TB_VIN = QStringLiteral("Q_TB_VIN");
@@ -50,9 +50,8 @@ protected:
 
 private:
     void costruisci();
-    QWidget* costruisciStampa();
+    void costruisciAttributi();
     void Form_Load();
-    void Scelta_Lavoro();
     void Pulisci_Campi();
     void Chiudi_Nuovo_Codice();
     // 0 found, 1 not found.
@@ -70,10 +69,6 @@ private:
     void Cmd_Duplica_Click();
     void Cmd_Default_Click();
     void Cms_Stampa_Click();
-    void dstampa_Click(int indice);
-    void scegli_Click();
-    void messaggio(const QString& testo);
-    bool domanda(const QString& testo, const QString& titolo);
     ContestoSuite suite() const;
     QLineEdit* Nc(int i) const { return nc_.at(static_cast<size_t>(i)); }
     QLineEdit* Dc(int i) const { return dc_.at(static_cast<size_t>(i)); }
@@ -91,6 +86,7 @@ private:
     QString risposta_;
     bool chiudiAllaComparsa_ = false;
 
+    CorniceTabellaCodici cornice_;
     QLineEdit* codRec_ = nullptr;
     QLineEdit* desTab_ = nullptr;
     CampoData* dataObs_ = nullptr;
@@ -98,24 +94,12 @@ private:
     std::array<QLineEdit*, CampiCategoriaVino::kNumeroCampi + 1> nc_{};
     std::array<QLineEdit*, 21> dc_{};
     std::array<QLabel*, CampiCategoriaVino::kNumeroCampi + 1> lb_{};
-    QGroupBox* frmCarVar_ = nullptr;
     QGroupBox* frmTipo_ = nullptr;
     QPushButton* salva_ = nullptr;
     QPushButton* rimuovi_ = nullptr;
     QPushButton* cmdDuplica_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     QPushButton* okOS_ = nullptr;
-    std::array<QRadioButton*, 2> tpLav_{};
-    QPushButton* cmdExit_ = nullptr;
-    QLabel* ultimaRiga_ = nullptr;
-
-    QGroupBox* stampa_ = nullptr;
-    std::array<QLineEdit*, 2> recSel_{};
-    QCheckBox* ancheObsoleti_ = nullptr;
-    CampoData* dtStampa_ = nullptr;
-    std::array<QRadioButton*, 3> dstampa_{};
-    QLineEdit* sepCampo_ = nullptr;
-    QPushButton* scegli_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
+    // The separator of the next print: the one of the opening, then the code of Sep_Campo.
     QChar separatore_ = QChar(u'|');
 };

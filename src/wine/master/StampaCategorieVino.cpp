@@ -1,8 +1,6 @@
 #include "wine/master/StampaCategorieVino.h"
 
 #include "core/CampiFissi.h"
-#include "core/PagineStampa.h"
-#include "core/StatoStampa.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -51,67 +49,38 @@ QString segnaDoppia(const QString& riga, const QString& precedente) {
     return segnata;
 }
 
-qint16 StampaCategorieVino::esegui(ContestoSuite& contesto, const OpzioniStampaCategorie& o) {
-    PagineStampa pagine(stato_);
-    pagine.pulisci();
-    pagine.slot(5) = kRegolaCategorieVino;
-    pagine.slot(6) = kTitoliCategorieVino;
-    pagine.slot(8) = kTabelle;
-    if (o.dispositivo != Dispositivo::File) {
-        pagine.slot(1) = QString(kLarghezzaRigaCategoria, u'=');
-        pagine.slot(2) = PagineStampa::rigaFoglio(kLarghezzaRigaCategoria);
-        pagine.slot(3) = QString(kLarghezzaRigaCategoria, u'=');
-        pagine.slot(4) = QStringLiteral("Brogliaccio Categorie Vino al ") + o.dataStampa;
-    }
-    if (!pagine.apri(o.dispositivo, kNomeFile, kLarghezzaRigaCategoria))
-        return kStampaNonAperta;
-
-    QStringList condizioni;
-    Parametri valori;
-    if (!o.daCodice.trimmed().isEmpty()) {
-        condizioni << QStringLiteral("Cod_Cat >= ?");
-        valori << o.daCodice.trimmed();
-    }
-    if (!o.aCodice.trimmed().isEmpty()) {
-        condizioni << QStringLiteral("Cod_Cat <= ?");
-        valori << o.aCodice.trimmed();
-    }
+EsitoStampaTabella StampaCategorieVino::esegui(ContestoSuite& contesto,
+                                               const OpzioniStampaCategorie& o) {
+    TestataTabella testata{kNomeFile,
+                           kLarghezzaRigaCategoria,
+                           QStringLiteral("Brogliaccio Categorie Vino al ") + o.dataStampa,
+                           kRegolaCategorieVino,
+                           kTitoliCategorieVino,
+                           kTabelle};
+    CondizioniSql condizioni;
+    condizioni.intervallo(QStringLiteral("Cod_Cat"), o.daCodice, o.aCodice);
     if (!o.ancheObsoleti)
-        condizioni << QStringLiteral("Obs_Cat IS NULL");
+        condizioni.aggiungi(QStringLiteral("Obs_Cat IS NULL"));
     const QString sql =
-        QStringLiteral("SELECT * FROM XX_TAB_CATVINO") +
-        (condizioni.isEmpty()
-             ? QString()
-             : QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "))) +
+        QStringLiteral("SELECT * FROM XX_TAB_CATVINO") + condizioni.where() +
         QStringLiteral(" ORDER BY Annata, Cat_Vin_02, Pra_Eno_03, Zon_Vin_04, Classif_05, "
                        "Colore_06, Men_Tra_07, Dop_Igp_08, Varieta_09, Proven_10, Cod_Vigna, "
                        "Obb_Der_14, Flg_Bio_15, Bacchus_17, Sot_Zon_18, Altre_Var, Massa_Vo");
     QString precedente;
-    bool scritte = true;
-    bool fallita = false;
-    const DbError errore = contesto.azienda.scorri(sql, valori, [&](const QSqlRecord& r) {
+    const auto riga = [&](const QSqlRecord& r) -> std::optional<QString> {
         VettoreCategoria attributi;
-        if (!Sposta_Campi_Su_Vettore(contesto, r, attributi)) {
-            fallita = true;
-            return false;
-        }
-        const QString riga = segnaDoppia(
-            rigaCategoria(Db::testo(r.value(QStringLiteral("Cod_Cat"))),
-                          Db::testo(r.value(QStringLiteral("Des_Cat"))), attributi, o.separatore),
-            precedente);
-        if (!pagine.scriviRiga(riga)) {
-            scritte = false;
-            return false;
-        }
-        precedente = riga;
-        return true;
-    });
-    if (!errore.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Esamina_Record"), errore);
-        fallita = true;
-    }
-    if (scritte && !fallita)
-        scritte = pagine.scriviRiga(kNota1) && pagine.scriviRiga(kNota2);
-    const bool chiuso = pagine.chiudi();
-    return scritte && !fallita && chiuso ? kStampaEseguita : kStampaFallita;
+        if (!Sposta_Campi_Su_Vettore(contesto, r, attributi))
+            return std::nullopt;
+        precedente = segnaDoppia(rigaCategoria(Db::testo(r.value(QStringLiteral("Cod_Cat"))),
+                                               Db::testo(r.value(QStringLiteral("Des_Cat"))),
+                                               attributi, o.separatore),
+                                 precedente);
+        return precedente;
+    };
+    return StampaTabella(stato_, std::move(testata))
+        .esegui(contesto.azienda, o.dispositivo, sql, condizioni.valori(), riga,
+                [&](const DbError& e) {
+                    TestiSuite::riporta(contesto, QStringLiteral("Esamina_Record"), e);
+                },
+                {kNota1, kNota2});
 }

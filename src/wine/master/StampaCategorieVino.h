@@ -6,6 +6,7 @@
 //   OpzioniStampaCategorie o;  o.daCodice = Rec_Sel_0;  o.dispositivo = Dispositivo::Video;
 //   StampaCategorieVino(stato.stampa).esegui(suite, o);
 
+#include "core/StampaTabella.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 
@@ -24,9 +25,9 @@ QString rigaCategoria(const QString& codice, const QString& descrizione,
 // previous line.
 QString segnaDoppia(const QString& riga, const QString& precedente);
 
-inline constexpr qint16 kStampaEseguita = 0;
-inline constexpr qint16 kStampaFallita = 1;
-inline constexpr qint16 kStampaNonAperta = -1;
+inline constexpr EsitoStampaTabella kStampaEseguita = EsitoStampaTabella::Eseguita;
+inline constexpr EsitoStampaTabella kStampaFallita = EsitoStampaTabella::Fallita;
+inline constexpr EsitoStampaTabella kStampaNonAperta = EsitoStampaTabella::NonAperta;
 
 struct OpzioniStampaCategorie {
     QString daCodice; // blank: no lower bound
@@ -45,7 +46,7 @@ public:
 
     // The whole run: device opened, lines, footnotes, device closed. kStampaNonAperta when the
     // device was not opened (nothing printed), kStampaFallita after a reported failure.
-    qint16 esegui(ContestoSuite& contesto, const OpzioniStampaCategorie& opzioni);
+    EsitoStampaTabella esegui(ContestoSuite& contesto, const OpzioniStampaCategorie& opzioni);
 
 private:
     StatoStampa& stato_;

@@ -6,6 +6,7 @@
 //   OpzioniStampaMipaaf o;  o.codTab = "001";  o.testoTabella = "001 Codici Operazione";
 //   StampaTabelleMipaaf(stato.stampa).esegui(suite, o);
 
+#include "core/StampaTabella.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QChar>
@@ -34,7 +35,7 @@ struct OpzioniStampaMipaaf {
 class StampaTabelleMipaaf {
 public:
     static inline const QString kNomeFile = QStringLiteral("Tabelle_Mipaaf.txt");
-    enum class Esito { Eseguita, NonAperta, Fallita };
+    using Esito = EsitoStampaTabella;
 
     explicit StampaTabelleMipaaf(StatoStampa& stato) : stato_(stato) {}
 

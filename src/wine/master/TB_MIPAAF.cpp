@@ -1,12 +1,9 @@
 #include "wine/master/TB_MIPAAF.h"
 
 #include "core/ApriFinestre.h"
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
 #include "core/FiltriTasti.h"
-#include "core/GruppoOpzioni.h"
-#include "core/ParametriStampante.h"
 #include "core/SeparatoreCampo.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
@@ -20,10 +17,8 @@
 #include "wine/master/L_Mipaaf.h"
 #include "wine/master/StampaTabelleMipaaf.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,8 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -44,13 +37,26 @@ const QString kTooltipDescrizioneF8 =
     QStringLiteral("Descrizione della voce selezionata(<F8>=Campi Obbligatori predefiniti)");
 
 QLineEdit* casellaTabelleMipaaf(const QString& nome, int lunghezza, const QString& suggerimento) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nome);
-    if (lunghezza > 0)
-        c->setMaxLength(lunghezza);
-    c->setToolTip(suggerimento);
-    CampoEvidenziato::installa(c, {nullptr, QString(), true});
-    return c;
+    return casellaTesto(nome, lunghezza, -1, suggerimento, {nullptr, QString(), true});
+}
+
+CorniceTabellaCodici::Opzioni opzioniTabelleMipaaf() {
+    return {.manuale = QStringLiteral("TB_MIPAAF.pdf"),
+            .nomeEtichettaCodice = QStringLiteral("Lb_Cod"),
+            .lunghezzaCodice = 0,
+            .tipoCodice = -1,
+            .aiutoCodice = QStringLiteral("Codice della Tabella MIPAAF (<F6>=Lista ) "),
+            .nomeEtichettaDescrizione = QStringLiteral("Lb_1"),
+            .lunghezzaDescrizione = 256,
+            .aiutoDescrizione = kTooltipDescrizione,
+            .taglia = true,
+            .lunghezzaSelezione = 10,
+            .ancheObsoleti = false,
+            .stampaInRiga = true,
+            .nomeFiltri = QStringLiteral("Frm_Stampa"),
+            .nomeDirezione = QStringLiteral("Frm_Dir_St"),
+            .nomeStampante = QStringLiteral("Frm_Sce_St"),
+            .nomeStampantePrima = true};
 }
 
 QString codiceDellaLinea(const QString& linea) {
@@ -63,7 +69,8 @@ QString codiceDellaLinea(const QString& linea) {
 TB_MIPAAF::TB_MIPAAF(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
       apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi) {
+      regole_(*this, In_Caricamento_, contesto_.stato().dialoghi),
+      cornice_(*this, stato_, In_Caricamento_, regole_, opzioniTabelleMipaaf()) {
     setObjectName(kFinestraTB_MIPAAF);
     setAttribute(Qt::WA_DeleteOnClose);
     const GuardiaCaricamento guardia(In_Caricamento_);
@@ -73,7 +80,7 @@ TB_MIPAAF::TB_MIPAAF(const ContestoFinestra& contesto, ApriLista apriLista, QWid
 
 void TB_MIPAAF::costruisci() {
     setWindowTitle(kTitoloTB_MIPAAF);
-    auto* principale = new QVBoxLayout(this);
+    cornice_.quandoStampa([this] { Pulisci_Campi(); });
     auto* alto = new QHBoxLayout;
     auto* sceltaTabella = new QGroupBox(QStringLiteral("Scelta Tabella"));
     auto* strTabella = new QHBoxLayout(sceltaTabella);
@@ -82,22 +89,10 @@ void TB_MIPAAF::costruisci() {
     tabellaSel_->installEventFilter(this);
     strTabella->addWidget(tabellaSel_);
     alto->addWidget(sceltaTabella, 1);
-    const GruppoOpzioni lavoro = creaSceltaLavoro(*this, [this](int) { Scelta_Lavoro(); });
-    std::ranges::copy(lavoro.opzioni, tpLav_.begin());
-    alto->addWidget(lavoro.cornice);
-    principale->addLayout(alto);
-    principale->addWidget(frameCaricamento());
-    principale->addWidget(frameStampa());
-
-    auto* basso = new QHBoxLayout;
-    auto* esci = pulsanteFineLavoro(*this);
-    auto* aiuto = pulsanteManuale(*this, stato_, QStringLiteral("TB_MIPAAF.pdf"));
-    basso->addStretch(1);
-    basso->addWidget(aiuto);
-    basso->addWidget(esci);
-    principale->addLayout(basso);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"), QString());
-    principale->addWidget(ultimaRiga_);
+    alto->addWidget(cornice_.sceltaLavoro());
+    costruisciCaricamento();
+    connect(cornice_.cmsStampa(), &QPushButton::clicked, this, &TB_MIPAAF::Cms_Stampa_Click);
+    cornice_.impagina(alto);
 
     connect(tabellaSel_, &QComboBox::activated, this, &TB_MIPAAF::Imposta_Tabella_Selezionata);
     regole_.aggiungi(tabellaSel_, [this] {
@@ -106,28 +101,20 @@ void TB_MIPAAF::costruisci() {
     });
 }
 
-QWidget* TB_MIPAAF::frameCaricamento() {
-    frmCarVar_ = new QGroupBox;
-    frmCarVar_->setObjectName(QStringLiteral("Frm_Car_Var"));
-    auto* g = new QGridLayout(frmCarVar_);
-    lbCod_ = etichettaNominata(QStringLiteral("Lb_Cod"), QStringLiteral("Codice"));
+void TB_MIPAAF::costruisciCaricamento() {
+    frmCarVar_ = cornice_.frmCarVar();
+    QGridLayout* g = cornice_.griglia();
+    lbCod_ = cornice_.etichettaCodice();
     lbCod_->installEventFilter(this);
-    codRec_ = casellaTabelleMipaaf(QStringLiteral("Cod_Rec"), 0,
-                                   QStringLiteral("Codice della Tabella MIPAAF (<F6>=Lista ) "));
+    codRec_ = cornice_.codRec();
     codRec_->installEventFilter(this);
     auto* f6 = TastoF6::installa(codRec_, kListaMipaaf, apriLista_, [this](RichiestaLista& r) {
         r.Filtro_Lista = Tabella_Corrente_ + codRec_->text().trimmed();
     });
     connect(f6, &TastoF6::lineaScelta, this, &TB_MIPAAF::codiceScelto);
     regole_.aggiungi(codRec_, [this] { return uscitaCodRec(); });
-    g->addWidget(lbCod_, 0, 0);
-    g->addWidget(codRec_, 0, 1);
-
-    desTab_ = casellaTabelleMipaaf(QStringLiteral("Des_Tab"), 256, kTooltipDescrizione);
-    FiltroTasti::installa(desTab_, TipoCampo::Testo);
+    desTab_ = cornice_.desTab();
     desTab_->installEventFilter(this);
-    g->addWidget(etichettaNominata(QStringLiteral("Lb_1"), QStringLiteral("Descrizione")), 1, 0);
-    g->addWidget(desTab_, 1, 1, 1, 3);
 
     lbSegno_ = etichettaNominata(QStringLiteral("Lb_2"), QStringLiteral("Segno della Operazione"));
     segnoOpz_ =
@@ -142,7 +129,22 @@ QWidget* TB_MIPAAF::frameCaricamento() {
                                    QStringLiteral("Codice 2 MIPAAF associato al Codice Interno "));
     g->addWidget(lbCod2_, 3, 0);
     g->addWidget(cod2T8_, 3, 1);
+    g->addWidget(costruisciMaschera(), 4, 0, 1, 4);
 
+    cmdLista_ = pulsante(QStringLiteral("Cmd_Lista"), QStringLiteral("&Lista Campi"),
+                         QStringLiteral("Evidenzia la lista dei campi  gestitu sui movimenti"));
+    rimuovi_ = cornice_.rimuovi();
+    cornice_.pulsantiCarico()->insertWidget(0, cmdLista_);
+    cornice_.pulsantiCarico()->insertStretch(1, 1);
+    connect(cmdLista_, &QPushButton::clicked, this, [this] {
+        const auto guardia = regole_.guardia();
+        contesto_.finestre().apriModale(kFinestraL_Mipaaf, Apertura{}, this);
+    });
+    connect(cornice_.salva(), &QPushButton::clicked, this, &TB_MIPAAF::Salva_Click);
+    connect(rimuovi_, &QPushButton::clicked, this, &TB_MIPAAF::Rimuovi_Click);
+}
+
+QGroupBox* TB_MIPAAF::costruisciMaschera() {
     frmLista_ = new QGroupBox(QStringLiteral("Campi Obbligatori"));
     frmLista_->setObjectName(QStringLiteral("Frm_Lista"));
     auto* maschera = new QGridLayout(frmLista_);
@@ -166,116 +168,11 @@ QWidget* TB_MIPAAF::frameCaricamento() {
             maschera->addWidget(c, riga + 1, n);
         }
     }
-    g->addWidget(frmLista_, 4, 0, 1, 4);
-
-    cmdLista_ = new QPushButton(QStringLiteral("&Lista Campi"));
-    cmdLista_->setObjectName(QStringLiteral("Cmd_Lista"));
-    cmdLista_->setToolTip(QStringLiteral("Evidenzia la lista dei campi  gestitu sui movimenti"));
-    auto* salva = new QPushButton(QStringLiteral("&Salva"));
-    salva->setObjectName(QStringLiteral("Salva"));
-    salva->setToolTip(QStringLiteral("salva la Scrittura in archivio"));
-    rimuovi_ = new QPushButton(QStringLiteral("&Elimina"));
-    rimuovi_->setObjectName(QStringLiteral("Rimuovi"));
-    rimuovi_->setToolTip(QStringLiteral("Rimuove la scrittura dalla Tabella"));
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(cmdLista_);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(salva);
-    pulsanti->addWidget(rimuovi_);
-    g->addLayout(pulsanti, 5, 0, 1, 4);
-
-    connect(cmdLista_, &QPushButton::clicked, this, [this] {
-        const auto guardia = regole_.guardia();
-        contesto_.finestre().apriModale(kFinestraL_Mipaaf, Apertura{}, this);
-    });
-    connect(salva, &QPushButton::clicked, this, &TB_MIPAAF::Salva_Click);
-    connect(rimuovi_, &QPushButton::clicked, this, &TB_MIPAAF::Rimuovi_Click);
-    return frmCarVar_;
-}
-
-QWidget* TB_MIPAAF::frameStampa() {
-    stampa_ = new QGroupBox(QStringLiteral("Stampa"));
-    stampa_->setObjectName(QStringLiteral("Stampa"));
-    auto* strStampa = new QHBoxLayout(stampa_);
-
-    auto* filtri = new QGroupBox(QStringLiteral("Filtri per stampa"));
-    filtri->setObjectName(QStringLiteral("Frm_Stampa"));
-    auto* g = new QGridLayout(filtri);
-    const std::array<const char*, 2> etichette{"Da Codice", "A Codice"};
-    for (int i = 0; i < 2; ++i) {
-        recSel_[indiceArray(i)] =
-            casellaTabelleMipaaf(QStringLiteral("Rec_Sel_%1").arg(i), 10, QString());
-        g->addWidget(new QLabel(QString::fromUtf8(etichette[indiceArray(i)])), i, 0);
-        g->addWidget(recSel_[indiceArray(i)], i, 1);
-    }
-    dtStampa_ = new CampoData;
-    dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
-    dtStampa_->setToolTip(QStringLiteral("D = Data del giorno"));
-    CampoEvidenziato::installa(dtStampa_);
-    regole_.aggiungi(dtStampa_, [this] {
-        EsitoRegola e;
-        const QDate data = QDate::fromString(dtStampa_->testoData(), QStringLiteral("d/M/yyyy"));
-        if (data.isValid())
-            e.valori.insert(QStringLiteral("Dt_Stampa"),
-                            data.toString(QStringLiteral("dd/MM/yyyy")));
-        return e;
-    });
-    g->addWidget(new QLabel(QStringLiteral("Data di Stampa")), 2, 0);
-    g->addWidget(dtStampa_, 2, 1);
-    auto* cmsStampa = new QPushButton(QStringLiteral("&Stampa"));
-    cmsStampa->setObjectName(QStringLiteral("Cms_Stampa"));
-    g->addWidget(cmsStampa, 3, 0, 1, 2);
-    connect(cmsStampa, &QPushButton::clicked, this, &TB_MIPAAF::Cms_Stampa_Click);
-    strStampa->addWidget(filtri);
-
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    direzione->setObjectName(QStringLiteral("Frm_Dir_St"));
-    auto* strDirezione = new QVBoxLayout(direzione);
-    auto* gruppo = new QButtonGroup(this);
-    const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[indiceArray(i)]));
-        o->setObjectName(QStringLiteral("dstampa_%1").arg(i));
-        gruppo->addButton(o, i);
-        strDirezione->addWidget(o);
-        dstampa_[indiceArray(i)] = o;
-        connect(o, &QRadioButton::clicked, this, [this, i] { dstampa_Click(i); });
-    }
-    sepCampo_ = casellaTabelleMipaaf(
-        QStringLiteral("Sep_Campo"), 3,
-        QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: "
-                       "124='|' 9=TAB"));
-    FiltroTasti::installa(sepCampo_, TipoCampo::Intero);
-    strDirezione->addWidget(new QLabel(QStringLiteral("Sep.Campo")));
-    strDirezione->addWidget(sepCampo_);
-    strStampa->addWidget(direzione);
-
-    auto* scelta = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    scelta->setObjectName(QStringLiteral("Frm_Sce_St"));
-    auto* strScelta = new QVBoxLayout(scelta);
-    nomeStampante_ = etichettaNominata(QStringLiteral("Nome_Stampante"), QString());
-    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
-    scegli_->setObjectName(QStringLiteral("scegli"));
-    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    connect(scegli_, &QPushButton::clicked, this, &TB_MIPAAF::scegli_Click);
-    strScelta->addWidget(nomeStampante_);
-    strScelta->addWidget(scegli_);
-    strStampa->addWidget(scelta);
-    return stampa_;
+    return frmLista_;
 }
 
 void TB_MIPAAF::Form_Load() {
-    ultimaRiga_->setText(stato_.Testo_Azienda);
-    QString didascalia;
-    Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    tpLav_[0]->setChecked(true);
-    dstampa_[1]->setChecked(true);
-    dstampa_Click(1);
-    dtStampa_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    sepCampo_->setText(QStringLiteral("124"));
-    impostaApertura(*sepCampo_, false);
-    Scelta_Lavoro();
+    cornice_.apri(false, true);
     Leggi_Lista_Tabelle_Mipaaf();
     Lista_Campi_Obbligatori_Cau_Mipaaf(Maschere_Predefinite_);
 }
@@ -318,22 +215,6 @@ void TB_MIPAAF::Imposta_Tabella_Selezionata() {
     codRec_->setEnabled(true);
     frmCarVar_->setTitle(QStringLiteral("Caricamento/Variazione Tabella ") +
                          tabellaSel_->currentText());
-}
-
-void TB_MIPAAF::Scelta_Lavoro() {
-    if (tpLav_[0]->isChecked()) {
-        codRec_->setEnabled(true);
-        frmCarVar_->setVisible(true);
-        frmCarVar_->setEnabled(true);
-        stampa_->setVisible(false);
-        rimuovi_->setEnabled(false);
-    } else {
-        Pulisci_Campi();
-        frmCarVar_->setVisible(false);
-        frmCarVar_->setEnabled(false);
-        stampa_->setEnabled(true);
-        stampa_->setVisible(true);
-    }
 }
 
 void TB_MIPAAF::Pulisci_Campi() {
@@ -508,43 +389,25 @@ void TB_MIPAAF::Rimuovi_Click() {
     codRec_->setFocus();
 }
 
-void TB_MIPAAF::dstampa_Click(int indice) {
-    scegli_->setEnabled(indice == 0);
-    impostaApertura(*sepCampo_, indice == 2);
-}
-
-void TB_MIPAAF::scegli_Click() {
-    const auto guardia = regole_.guardia();
-    mostraFrmlstamp(stato_.stampa);
-    QString didascalia;
-    const QString chiave = Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    Leggi_Parametri_Stampante(stato_.stampa.parametri, chiave, stato_.fileImpostazioni);
-}
-
 void TB_MIPAAF::Cms_Stampa_Click() {
     const auto guardia = regole_.guardia();
     OpzioniStampaMipaaf o;
     o.codTab = Tabella_Corrente_;
     o.testoTabella = tabellaSel_->currentText();
-    o.daCodice = recSel_[0]->text();
-    o.aCodice = recSel_[1]->text();
-    o.dataStampa = dtStampa_->testoData();
-    o.dispositivo = dstampa_[0]->isChecked()   ? Dispositivo::Stampa
-                    : dstampa_[2]->isChecked() ? Dispositivo::File
-                                               : Dispositivo::Video;
+    o.daCodice = cornice_.recSel(0)->text();
+    o.aCodice = cornice_.recSel(1)->text();
+    o.dataStampa = cornice_.dtStampa()->testoData();
+    o.dispositivo = cornice_.dispositivo();
     if (o.dispositivo == Dispositivo::File)
-        o.separatore = verificaSeparatoreCampo(sepCampo_->text()).separatore.value_or(u'|');
+        o.separatore = verificaSeparatoreCampo(cornice_.direzione().sepCampo()->text())
+                           .separatore.value_or(u'|');
     StampaTabelleMipaaf::Esito esito;
     {
         const CursoreAttesa attesa;
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         esito = StampaTabelleMipaaf(stato_.stampa).esegui(suite, o);
     }
-    if (esito == StampaTabelleMipaaf::Esito::NonAperta)
-        return;
-    if (o.dispositivo != Dispositivo::Video)
-        stato_.dialoghi.informazione(QStringLiteral("Elaborazione Terminata"), windowTitle());
+    cornice_.fineStampa(esito != StampaTabelleMipaaf::Esito::NonAperta, o.dispositivo);
 }
 
 bool TB_MIPAAF::eventFilter(QObject* oggetto, QEvent* evento) {

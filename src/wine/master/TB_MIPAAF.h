@@ -4,6 +4,7 @@
 // mask of mandatory fields of the operation codes (table "001"), and their print.
 
 #include "core/ContestoFinestra.h"
+#include "core/CorniceTabellaCodici.h"
 #include "core/RegoleUscita.h"
 #include "lookup/TastoF6.h"
 #include "suitedb/ListeFisse.h"
@@ -20,7 +21,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 struct StatoSuite;
 
 inline const QString kFinestraTB_MIPAAF = QStringLiteral("TB_MIPAAF");
@@ -39,12 +39,11 @@ protected:
 
 private:
     void costruisci();
-    QWidget* frameCaricamento();
-    QWidget* frameStampa();
+    void costruisciCaricamento();
+    QGroupBox* costruisciMaschera();
     void Form_Load();
     void Leggi_Lista_Tabelle_Mipaaf();
     void Imposta_Tabella_Selezionata();
-    void Scelta_Lavoro();
     void Pulisci_Campi();
     qint16 Visualizza_Cod_Rec(const QString& codice);
     void Carica_Campi_Obbligatori_Predefiniti();
@@ -54,8 +53,6 @@ private:
     void Salva_Click();
     void Rimuovi_Click();
     void Cms_Stampa_Click();
-    void dstampa_Click(int indice);
-    void scegli_Click();
     QString numeroTabella() const;
     QString valoreDesTab2() const;
     void abilitaSecondoGruppo(const QString& segno);
@@ -70,8 +67,8 @@ private:
     ListaMaschereMipaaf Maschere_Predefinite_{};
     QString desTab2Caricata_; // Des_Tab2 of the row shown, for tables other than "001"
 
+    CorniceTabellaCodici cornice_;
     QComboBox* tabellaSel_ = nullptr;
-    std::array<QRadioButton*, 2> tpLav_{};
     QGroupBox* frmCarVar_ = nullptr;
     QLabel* lbCod_ = nullptr;
     QLineEdit* codRec_ = nullptr;
@@ -87,13 +84,4 @@ private:
     std::array<QCheckBox*, 33> check2_{};
     QPushButton* cmdLista_ = nullptr;
     QPushButton* rimuovi_ = nullptr;
-
-    QGroupBox* stampa_ = nullptr;
-    std::array<QLineEdit*, 2> recSel_{};
-    CampoData* dtStampa_ = nullptr;
-    std::array<QRadioButton*, 3> dstampa_{};
-    QLineEdit* sepCampo_ = nullptr;
-    QPushButton* scegli_ = nullptr;
-    QLabel* nomeStampante_ = nullptr;
-    QLabel* ultimaRiga_ = nullptr;
 };

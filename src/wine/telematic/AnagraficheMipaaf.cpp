@@ -20,6 +20,15 @@ QString colonnaAnagrafica(const QSqlRecord& riga, const char* nome) {
     return senzaBlanchi(Db::testo(riga.value(QLatin1String(nome))));
 }
 
+// The value of a named column at the position it had in the last row (posizione), found again
+// in a row of another layout.
+QVariant colonnaAllaPosizione(const QSqlRecord& riga, QLatin1StringView nome, int& posizione) {
+    if (posizione < 0 || posizione >= riga.count() ||
+        riga.fieldName(posizione).compare(nome, Qt::CaseInsensitive) != 0)
+        posizione = riga.indexOf(nome);
+    return posizione < 0 ? QVariant() : riga.value(posizione);
+}
+
 // The party's sent flag as a number; nullopt when Null or not a number.
 std::optional<double> flagInviato(const QVariant& valore) {
     if (valore.isNull())
@@ -78,7 +87,8 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
     // A code without party has nothing to write or mark.
     if (!riga.valore)
         return true;
-    const QVariant flagLetto = riga.valore->value(QStringLiteral("val_campo_libero9"));
+    const QVariant flagLetto =
+        colonnaAllaPosizione(*riga.valore, QLatin1StringView("val_campo_libero9"), posizioneFlag_);
     const std::optional<double> flag = flagInviato(flagLetto);
     const bool daInviare = flag && (*flag == 0 || *flag == 2);
     if (!parametri_.esportaSempreClifor && !daInviare)

@@ -54,6 +54,7 @@ private:
     UscitaExportMipaaf& uscita_;
     MarcheInvioMipaaf& marche_;
     QHash<QString, QString> tipiDichiarazione_; // ind_tipo_diciva of the customers, per run
+    int posizioneFlag_ = -1; // of val_campo_libero9 in the party rows, found once
     qint32 righe_ = 0;
 };
 

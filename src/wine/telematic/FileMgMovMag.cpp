@@ -5,6 +5,8 @@
 #include "suitedb/TabelleMipaaf.h"
 #include "wine/telematic/RecordMipaaf.h"
 
+#include <array>
+
 namespace {
 
 constexpr qint16 kTesto = 0;
@@ -14,8 +16,16 @@ constexpr qint16 kNumero = 2;
 const QString kMascheraSfecSerie2 = QStringLiteral("001010000100000000000000000000");
 
 QString attributo(const VettoreCategoria& v, const char* colonna) {
+    // The attribute columns' names, made once.
+    static const std::array<QString, 26> nomi = [] {
+        std::array<QString, 26> n;
+        for (int i = 1; i <= 25; ++i)
+            n[static_cast<size_t>(i)] = colonnaAttributo(i);
+        return n;
+    }();
+    const QLatin1StringView cercata(colonna);
     for (int n = 1; n <= 25; ++n)
-        if (colonnaAttributo(n) == QLatin1String(colonna))
+        if (nomi[static_cast<size_t>(n)] == cercata)
             return v[n].trimmed();
     return {};
 }

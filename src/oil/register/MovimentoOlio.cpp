@@ -1,6 +1,6 @@
 #include "oil/register/MovimentoOlio.h"
 
-#include "hostdb/ValoriHost.h"
+#include "oil/TestoOpzionaleOlio.h"
 #include "platform/Db.h"
 
 #include <QSqlField>
@@ -89,10 +89,7 @@ void DivisoreMovimentoOlio::prepara(const QSqlRecord& unito) {
 }
 
 std::optional<QString> MovimentoOlio::lottoRiga() const {
-    const QVariant lotto = valoreRiga(kLottoRiga);
-    if (ValoriHost::nullo(lotto))
-        return std::nullopt;
-    return ValoriHost::testoItaliano(lotto);
+    return testoOpzionale(valoreRiga(kLottoRiga));
 }
 
 QVariant MovimentoOlio::valoreRiga(const QString& colonna) const {

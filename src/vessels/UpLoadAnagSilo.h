@@ -58,7 +58,6 @@ public:
     FineUpLoadAnagSilo concludi(const EsitoEsame& esito, const QString& dataInvio,
                                 const QString& progressivo);
 
-    const QString& percorsoFile() const { return file_.percorso(); }
     const QString& percorsoLog() const { return log_.percorso(); }
 
 private:

@@ -410,7 +410,6 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
                 return esito;
             }
             if (invio.scritta) {
-                ++esito.esportati;
                 QString ndoc = r.NDoc_Rec.value_or(QString());
                 if (!ndoc.endsWith(u'*'))
                     ndoc += u'*';

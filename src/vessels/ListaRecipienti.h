@@ -128,8 +128,8 @@ inline const QString kNessunMovimento =
 struct EsitoEsame {
     qint16 Contenitori_Esaminati = 0;
     bool Errori_UpLoad = false;
-    qint16 esportati = 0; // mode 2: the vessels written to the upload file
-    // Mode 2: the marks of the vessels written, stored by the run once the file is complete.
+    // Mode 2: the marks of the vessels written to the upload file, stored by the run once the
+    // file is complete.
     std::vector<MarcaInvioRecipiente> marche;
     bool uploadInterrotto = false; // mode 2: a line could not be written; nothing was printed
     bool ripresaFallita = false;   // mode 1: the carry-over was rolled back (reported)

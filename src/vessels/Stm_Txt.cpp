@@ -450,7 +450,7 @@ bool Stm_Txt::eseguiUpLoad(SelezioniListaRecipienti& s, const RigheIntestazione&
         parametriUpLoad_.progressiviSilos[static_cast<size_t>(*slotUpLoad_)] =
             progressivoUpLoad_.toInt();
         stato_.dialoghi.informazione(QStringLiteral("Sono State Esportate  ") +
-                                         QString::number(esito.esportati) +
+                                         QString::number(esito.marche.size()) +
                                          QStringLiteral(" Scritture riferite ai Contenitori"),
                                      windowTitle());
         break;

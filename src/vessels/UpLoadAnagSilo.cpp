@@ -177,7 +177,7 @@ FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QStri
     FineUpLoadAnagSilo fine = FineUpLoadAnagSilo::NessunRecipiente;
     if (esito.uploadInterrotto)
         fine = FineUpLoadAnagSilo::Interrotto;
-    else if (esito.esportati > 0)
+    else if (!esito.marche.empty())
         fine = registraInvio(esito.marche, dataInvio, progressivo.toInt())
                    ? FineUpLoadAnagSilo::Inviato
                    : FineUpLoadAnagSilo::Interrotto;

@@ -103,7 +103,7 @@ public:
                              const QString& tabellaIdentita = QString()) const;
 
 private:
-    const QList<Colonna>& colonne_;
+    QList<Colonna> colonne_; // implicitly shared: a temporary list cannot dangle
     QString difetto_;
     QHash<QString, QVariant> valori_;
     QStringList estranee_; // imposta() on a column that is not the profile's

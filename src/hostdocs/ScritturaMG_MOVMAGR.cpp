@@ -311,6 +311,20 @@ qint16 unitaArticolo(const ContestoHost& contesto, CacheLetture* cache, const QS
                  : Leggi_MG_ARTBASEUM(contesto, articolo, um, principale, moltiplicatore, divisore);
 }
 
+// The article's unit row, made by crea when missing: "" when it is there, else the message of
+// what failed.
+QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,
+                          const QString& articolo, const QString& um,
+                          qint16 (*crea)(const ContestoHost&, const QString&, const QString&)) {
+    const qint16 rigaUm = unitaArticolo(contesto, cache, articolo, um);
+    if (rigaUm == Esito::kErroreDb)
+        return letturaFallita(QStringLiteral("MG_ARTBASEUM"));
+    if (rigaUm != Esito::kTrovato && crea(contesto, articolo, um) != 0)
+        return QStringLiteral("La Unità di misura <") + um + QStringLiteral("> dell'articolo <") +
+               articolo + QStringLiteral("> non è importabile in MG_ARTBASEUM");
+    return {};
+}
+
 // The article's description, unit, sales VAT code and revenue account replace the row's, each
 // when not Null. False after a read error.
 bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Consorzio& d,
@@ -350,16 +364,10 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
                          kUnitaConsorzio + u'>'};
         return false;
     }
-    const qint16 rigaUm = unitaArticolo(contesto, cache, d.Cod_Art, kUnitaConsorzio);
-    if (rigaUm == Esito::kErroreDb) {
-        esito = {1, letturaFallita(QStringLiteral("MG_ARTBASEUM"))};
-        return false;
-    }
-    if (rigaUm != Esito::kTrovato &&
-        ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio) != 0) {
-        esito = {1, QStringLiteral("La Unità di misura <") + kUnitaConsorzio +
-                        QStringLiteral("> dell'articolo <") + d.Cod_Art +
-                        QStringLiteral("> non è importabile in MG_ARTBASEUM")};
+    if (const QString manca = unitaDellArticolo(contesto, cache, d.Cod_Art, kUnitaConsorzio,
+                                                &ImportConsorzio::INSERT_MG_ARTBASEUM);
+        !manca.isEmpty()) {
+        esito = {1, manca};
         return false;
     }
     const Lettura<QString> base =
@@ -514,16 +522,10 @@ bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const
                         um + u'>'};
         return false;
     }
-    const qint16 rigaUm = unitaArticolo(contesto, cache, codice, um);
-    if (rigaUm == Esito::kErroreDb) {
-        esito = {1, letturaFallita(QStringLiteral("MG_ARTBASEUM"))};
-        return false;
-    }
-    if (rigaUm != Esito::kTrovato &&
-        ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
-        esito = {1, QStringLiteral("La Unità di misura <") + um +
-                        QStringLiteral("> dell'articolo <") + codice +
-                        QStringLiteral("> non è importabile in MG_ARTBASEUM")};
+    if (const QString manca =
+            unitaDellArticolo(contesto, cache, codice, um, &ImportArchivio::INSERT_MG_ARTBASEUM);
+        !manca.isEmpty()) {
+        esito = {1, manca};
         return false;
     }
     return true;
@@ -668,17 +670,9 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
             return false;
         }
     }
-    const qint16 rigaUm = unitaArticolo(contesto, cache, codice, um);
-    if (rigaUm == Esito::kErroreDb) {
-        msg = letturaFallita(QStringLiteral("MG_ARTBASEUM"));
+    msg = unitaDellArticolo(contesto, cache, codice, um, &ImportFatture::INSERT_MG_ARTBASEUM);
+    if (!msg.isEmpty())
         return false;
-    }
-    if (rigaUm != Esito::kTrovato &&
-        ImportFatture::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
-        msg = QStringLiteral("La Unità di misura <") + um + QStringLiteral("> dell'articolo <") +
-              codice + QStringLiteral("> non è importabile in MG_ARTBASEUM");
-        return false;
-    }
     const auto contoArticolo = articolo(contesto, cache, codice, 15);
     if (!contoArticolo) {
         msg = letturaFallita(QStringLiteral("MG_ARTBASE"));

@@ -31,14 +31,6 @@ QString aDestra(const QString& testo, int larghezza, QChar riempimento) {
     return (QString(larghezza, riempimento) + testo).right(larghezza);
 }
 
-QString slotAccise(const QString& testo) {
-    return testo.leftJustified(ParametriAccise::kLarghezzaSlot, u' ', true);
-}
-
-QString cifra(bool attiva) {
-    return attiva ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 constexpr std::array<int, ParametriAccise::kOpzioni> kPosizioniOpzioni{18, 19, 20, 21, 22, 27};
 
 } // namespace
@@ -89,10 +81,10 @@ QString ParametriAccise::campo10() const {
                 aDestra(percentuale, 5, u'0') + aDestra(arrotondamento, 5, u'0') +
                 causaleRientri.leftJustified(3, u' ', true);
     for (int o = kRegistroUnico; o <= kGeneraInterchange; ++o)
-        c += cifra(opzioni[static_cast<size_t>(o)]);
+        c += cifraFlag(opzioni[static_cast<size_t>(o)]);
     c += aDestra(causaleScarico, 3, u'0');
     c += tipoRegistroMemorizzato.isEmpty() ? QStringLiteral(" ") : tipoRegistroMemorizzato.right(1);
-    c += cifra(opzione(kTracciatoWdaa));
+    c += cifraFlag(opzione(kTracciatoWdaa));
     c += causaleDaa.left(3);
     return c;
 }
@@ -129,8 +121,8 @@ void ParametriAccise::codifica(VettoreParametri& v) const {
     v[7].clear();
     v[8].clear();
     for (int i = 0; i < kDepositi; ++i) {
-        v[7] += slotAccise(depositi[static_cast<size_t>(i)]);
-        v[8] += slotAccise(sedi[static_cast<size_t>(i)]);
+        v[7] += aLarghezza(depositi[static_cast<size_t>(i)], kLarghezzaSlot);
+        v[8] += aLarghezza(sedi[static_cast<size_t>(i)], kLarghezzaSlot);
     }
     v[9] = cartella;
     v[10] = campo10();

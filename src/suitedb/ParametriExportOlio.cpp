@@ -1,5 +1,6 @@
 #include "suitedb/ParametriExportOlio.h"
 
+#include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/CampiParametri.h"
 
@@ -8,12 +9,6 @@ namespace {
 constexpr int kLarghezzaCuaa = 16;
 constexpr int kLarghezzaTipoImpresa = 2;
 constexpr int kPerCampo = 3; // plants per field of ten characters
-constexpr int kLarghezzaFlag = 30;
-
-// Characters `posizione` (from 1) to `posizione + lunghezza - 1` of the field.
-QString pezzo(const QString& campo, int posizione, int lunghezza) {
-    return campo.mid(posizione - 1, lunghezza);
-}
 
 // The field with the slice replaced; a shorter field is first filled with blanks.
 void sostituisci(QString& campo, int posizione, int lunghezza, const QString& valore) {
@@ -33,7 +28,7 @@ int posizioneDiDieci(int d) {
 
 // The date of plant d in the pair of fields that starts at element `primo`.
 QString dataDi(const VettoreParametri& vettore, int primo, int d) {
-    return pezzo(vettore[campoDiDieci(primo, d)], posizioneDiDieci(d), kLarghezzaDataExport)
+    return parte(vettore[campoDiDieci(primo, d)], posizioneDiDieci(d), kLarghezzaDataExport)
         .trimmed();
 }
 void scriviData(VettoreParametri& vettore, int primo, int d, const QString& data) {
@@ -45,7 +40,7 @@ void scriviData(VettoreParametri& vettore, int primo, int d, const QString& data
 // five of a longer number.
 int progressivoDi(const VettoreParametri& vettore, int campo, int d) {
     return static_cast<int>(ConversioniNumeriche::numeroIniziale(
-        pezzo(vettore[static_cast<size_t>(campo)], d * kLarghezzaProgressivoExport + 1,
+        parte(vettore[static_cast<size_t>(campo)], d * kLarghezzaProgressivoExport + 1,
               kLarghezzaProgressivoExport)));
 }
 void scriviProgressivo(VettoreParametri& vettore, int campo, int d, int progressivo) {
@@ -64,16 +59,16 @@ QString ParametriExportOlio::depositoPredefinito() const {
 
 ParametriExportOlio ParametriExportOlio::decodifica(const VettoreParametri& vettore) {
     ParametriExportOlio p;
-    p.cuaa = pezzo(vettore[1], 1, kLarghezzaCuaa).trimmed();
+    p.cuaa = parte(vettore[1], 1, kLarghezzaCuaa).trimmed();
     p.tipoImpresa = static_cast<int>(ConversioniNumeriche::numeroIniziale(
-        pezzo(vettore[1], kLarghezzaCuaa + 1, kLarghezzaTipoImpresa)));
+        parte(vettore[1], kLarghezzaCuaa + 1, kLarghezzaTipoImpresa)));
     p.cartella = vettore[2];
     for (int d = 0; d < kNumeroDepositi; ++d) {
         const auto i = static_cast<size_t>(d);
         p.depositi[i] =
-            pezzo(vettore[3], d * kLarghezzaDepositoExport + 1, kLarghezzaDepositoExport).trimmed();
+            parte(vettore[3], d * kLarghezzaDepositoExport + 1, kLarghezzaDepositoExport).trimmed();
         p.stabilimenti[i] =
-            pezzo(vettore[campoDiDieci(4, d)], posizioneDiDieci(d), kLarghezzaStabilimentoExport)
+            parte(vettore[campoDiDieci(4, d)], posizioneDiDieci(d), kLarghezzaStabilimentoExport)
                 .trimmed();
         p.dateInvioOperazioni[i] = dataDi(vettore, 6, d);
         p.progressiviOperazioni[i] = progressivoDi(vettore, 8, d);
@@ -112,10 +107,10 @@ void ParametriExportOlio::codificaTutto(VettoreParametri& vettore) const {
         scriviData(vettore, 9, d, dateInvioAnagrafiche[i]);
         scriviProgressivo(vettore, 11, d, progressiviAnagrafiche[i]);
     }
-    QString flag(kLarghezzaFlag, u'0');
+    QString flag(kLarghezzaCampoParametri, u'0');
     if (generazioneAttiva)
         flag[0] = u'1';
-    flag[kLarghezzaFlag - 1] = u'1';
+    flag[kLarghezzaCampoParametri - 1] = u'1';
     vettore[15] = flag;
 }
 

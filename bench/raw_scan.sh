@@ -48,7 +48,7 @@ for misura in "${MISURE[@]}"; do
                   ([.[].scansione_grezza_ms // 0] | min)] | @tsv end' |
         while IFS=$'\t' read -r nome righe cpu grezza; do
             if [ "$righe" = ERROR ]; then
-                echo "$nome: $grezza" >&2
+                echo "$nome: $cpu" >&2 # the third field of an ERROR line is its message
                 exit 1
             fi
             awk -v n="${programma#bench_} ${nome%%/iterations:*}" -v r="$righe" -v c="$cpu" \

@@ -52,7 +52,7 @@ protected:
 };
 
 // Another workstation holding the database under an exclusive lock, from its own thread,
-// until rilascia() or until durata has passed.
+// until rilascia() or until durata has passed; lasciato() tells whether it has let go.
 class BloccoEsclusivo {
 public:
     BloccoEsclusivo(const SpecificaConnessione& specifica, std::chrono::milliseconds durata) {
@@ -65,6 +65,7 @@ public:
             preso.set_value(ok);
             if (ok) {
                 rilascio_.get_future().wait_for(durata);
+                lasciato_ = true;
                 altra.esegui("COMMIT");
             }
         });
@@ -75,6 +76,7 @@ public:
         thread_.join();
     }
     bool preso() const { return preso_; }
+    bool lasciato() const { return lasciato_; }
     void rilascia() {
         if (!rilasciato_.exchange(true))
             rilascio_.set_value();
@@ -83,6 +85,7 @@ public:
 private:
     std::promise<void> rilascio_;
     std::atomic<bool> rilasciato_{false};
+    std::atomic<bool> lasciato_{false};
     bool preso_ = false;
     std::thread thread_;
 };
@@ -198,12 +201,11 @@ TEST_F(DbTest, OpeningWaitsForAnotherWorkstationsLockAsLongAsTheLockWait) {
     {
         BloccoEsclusivo blocco(specifica("PROVA"), 300ms);
         ASSERT_TRUE(blocco.preso());
-        QElapsedTimer tempo;
-        tempo.start();
         Db seconda;
         const DbError e = seconda.apri(specifica("PROVA"));
         EXPECT_TRUE(e.ok()) << e.descrizione.toStdString();
-        EXPECT_GE(tempo.elapsed(), 200);
+        // It got through only once the other workstation had let go: it waited for the lock.
+        EXPECT_TRUE(blocco.lasciato());
         EXPECT_EQ(seconda.scalare("SELECT COUNT(*) FROM T").valore.value_or(-1).toInt(), 0);
     }
     // No wait asked: the lock refuses the opening at once.

@@ -1,4 +1,5 @@
 #include "platform/ProgramFolder.h"
+#include "support/ProgrammaInCartella.h"
 
 #include <QTemporaryDir>
 
@@ -10,7 +11,7 @@ namespace {
 // this system's or one written on Windows, is left as it is.
 TEST(ProgramFolder, ARelativeFolderOfTheParametersLiesInTheProgramFolder) {
     QTemporaryDir programma;
-    qputenv("QLUTEM_HOME", programma.path().toUtf8());
+    const ProgrammaInCartella inCartella(programma.path());
     const struct {
         QString memorizzata;
         QString attesa;
@@ -26,7 +27,6 @@ TEST(ProgramFolder, ARelativeFolderOfTheParametersLiesInTheProgramFolder) {
     };
     for (const auto& c : casi)
         EXPECT_EQ(ProgramFolder::resolve(c.memorizzata), c.attesa) << c.memorizzata.toStdString();
-    qunsetenv("QLUTEM_HOME");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/AmbienteAnagrafiche.h"
 #include "support/AmbienteShell.h"
 #include "support/CartelleProva.h"
+#include "support/ProgrammaInCartella.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,7 +31,7 @@ void aziendaDaAggiornare(AmbienteShell& a) {
 TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
     AmbienteShell a;
     aziendaDaAggiornare(a);
-    qputenv("QLUTEM_HOME", CartelleProva::risorse().toLocal8Bit());
+    const ProgrammaInCartella inCartella(CartelleProva::risorse());
     FinestreScriptate finestre;
     // A start-up that cannot open the company must not ask the company window for ever.
     finestre.sceAzi = [](StatoSuite&) {
@@ -86,7 +87,6 @@ TEST(AttivaModuliAvvio, OlderCompanyIsBroughtUpToTheWineModuleOnce) {
               15);
     // The menu item finds every caption there.
     EXPECT_EQ(intestaCampiLiberi(a.stato), 0);
-    qunsetenv("QLUTEM_HOME");
 }
 
 // A first start-up whose program folder lacks T_MIPAAF.sql converts what it can; the next one,

@@ -1,5 +1,6 @@
 #include "FinestreScriptate.h"
 #include "support/AmbienteShell.h"
+#include "support/ProgrammaInCartella.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
@@ -322,7 +323,7 @@ TEST(MenuPrincipale, ItemWithoutItsWindowIsDisabledUntilTheWindowIsRegistered) {
 
 TEST(MenuPrincipale, MissingManualIsToldWithItsNameAndFolder) {
     QTemporaryDir programma;
-    qputenv("QLUTEM_HOME", programma.path().toUtf8());
+    const ProgrammaInCartella inCartella(programma.path());
     MenuPrincipaleDiProva m;
     const QList<QUrl>& aperti = m.a.desktop.aperti;
     m.voce("M_Avv_ROli")->trigger();
@@ -341,7 +342,6 @@ TEST(MenuPrincipale, MissingManualIsToldWithItsNameAndFolder) {
     EXPECT_TRUE(m.a.dialoghi.voci().isEmpty());
     ASSERT_EQ(aperti.size(), 1);
     EXPECT_EQ(aperti[0], QUrl::fromLocalFile(QFileInfo(manuale).absoluteFilePath()));
-    qunsetenv("QLUTEM_HOME");
 }
 
 TEST(MenuPrincipale, AboutBoxShowsTheVersionUnderTheTitle) {

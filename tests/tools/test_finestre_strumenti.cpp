@@ -1,4 +1,5 @@
 #include "AmbienteComandi.h"
+#include "support/ProgrammaInCartella.h"
 
 #include "tools/FinestreStrumenti.h"
 
@@ -21,13 +22,12 @@ TEST(FinestreStrumenti, ComandiSqlERipristinoRegistratiConIlLoroNome) {
 
     AmbienteComandi a;
     const QTemporaryDir programma;
-    qputenv("QLUTEM_HOME", programma.path().toUtf8());
+    const ProgrammaInCartella inCartella(programma.path());
     for (const QString& nome : {QStringLiteral("Q_CMDSQL"), QStringLiteral("Ripri_St")}) {
         std::unique_ptr<QWidget> finestra(registrate.value(nome)(a.contesto()));
         ASSERT_NE(finestra, nullptr);
         EXPECT_EQ(finestra->objectName(), nome);
     }
-    qunsetenv("QLUTEM_HOME");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
+#include "support/ProgrammaInCartella.h"
 #include "wine/FinestreVino.h"
 #include "wine/master/FrmZqQXPROD.h"
 
@@ -185,7 +186,7 @@ TEST_F(VinoDalMenu, DemoRegisterWritesTheWineFilesInTheProgramFolder) {
         ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, p));
     }
     QTemporaryDir programma;
-    qputenv("QLUTEM_HOME", programma.path().toUtf8());
+    const ProgrammaInCartella inCartella(programma.path());
     QWidget* registro = apri("M_Reg_Com", "FrmRegcom");
     ASSERT_NE(registro, nullptr);
     auto* depositi = registro->findChild<QComboBox*>("Deposito_Sel");
@@ -207,7 +208,6 @@ TEST_F(VinoDalMenu, DemoRegisterWritesTheWineFilesInTheProgramFolder) {
     a.dialoghi.scegliFile(file);
     a.dialoghi.svuota();
     registro->findChild<QPushButton*>("CmdOK")->click();
-    qunsetenv("QLUTEM_HOME");
     ASSERT_FALSE(a.dialoghi.testi().isEmpty());
     EXPECT_EQ(a.dialoghi.testi().last(), "Elaborazione Terminata")
         << a.dialoghi.testi().join(" / ").toStdString();

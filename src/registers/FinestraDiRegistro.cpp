@@ -106,9 +106,7 @@ QHBoxLayout* FinestraDiRegistro::rigaPulsanti(std::initializer_list<QWidget*> pu
 QGroupBox* FinestraDiRegistro::cornicePulsanti(std::initializer_list<QWidget*> pulsanti) {
     auto* cornice = new QGroupBox;
     cornice->setObjectName(QStringLiteral("Frame_Pulsanti"));
-    auto* riga = new QHBoxLayout(cornice);
-    for (QWidget* p : pulsanti)
-        riga->addWidget(p);
+    cornice->setLayout(rigaPulsanti(pulsanti));
     return cornice;
 }
 

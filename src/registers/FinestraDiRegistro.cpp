@@ -49,12 +49,8 @@ bool FinestraDiRegistro::eventFilter(QObject* oggetto, QEvent* evento) {
 
 QLineEdit* FinestraDiRegistro::creaAnno(const QString& suggerimento, const QString& aiuto,
                                         bool annoCorrente) {
-    annoSel_ = new QLineEdit;
-    annoSel_->setObjectName(QStringLiteral("Anno_Sel"));
-    annoSel_->setMaxLength(4);
-    annoSel_->setToolTip(suggerimento);
-    CampoEvidenziato::installa(annoSel_, {pannello_, aiuto, false});
-    FiltroTasti::installa(annoSel_, TipoCampo::DecimaleConVirgola);
+    annoSel_ = casellaTesto(QStringLiteral("Anno_Sel"), 4, TipoCampo::DecimaleConVirgola,
+                            suggerimento, {pannello_, aiuto, false});
     annoCorrente_ = annoCorrente;
     // After the highlight: the year is in the box before the highlight selects it.
     if (annoCorrente)
@@ -110,9 +106,7 @@ QHBoxLayout* FinestraDiRegistro::rigaPulsanti(std::initializer_list<QWidget*> pu
 QGroupBox* FinestraDiRegistro::cornicePulsanti(std::initializer_list<QWidget*> pulsanti) {
     auto* cornice = new QGroupBox;
     cornice->setObjectName(QStringLiteral("Frame_Pulsanti"));
-    auto* riga = new QHBoxLayout(cornice);
-    for (QWidget* p : pulsanti)
-        riga->addWidget(p);
+    cornice->setLayout(rigaPulsanti(pulsanti));
     return cornice;
 }
 

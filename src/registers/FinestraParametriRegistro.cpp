@@ -1,6 +1,5 @@
 #include "registers/FinestraParametriRegistro.h"
 
-#include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
@@ -42,14 +41,7 @@ void FinestraParametriRegistro::closeEvent(QCloseEvent* evento) {
 QLineEdit* FinestraParametriRegistro::casellaParametro(const QString& nome, int lunghezza,
                                                        qint16 tipo, bool taglia,
                                                        const QString& suggerimento) {
-    auto* casella = new QLineEdit;
-    casella->setObjectName(nome);
-    casella->setMaxLength(lunghezza);
-    if (!suggerimento.isEmpty())
-        casella->setToolTip(suggerimento);
-    CampoEvidenziato::installa(casella, {nullptr, QString(), taglia});
-    FiltroTasti::installa(casella, tipo);
-    return casella;
+    return casellaTesto(nome, lunghezza, tipo, suggerimento, {nullptr, QString(), taglia});
 }
 
 TastoF6* FinestraParametriRegistro::elencoF6(QLineEdit* campo, qint16 tipoLista,

@@ -8,14 +8,14 @@ namespace {
 
 const QString kTabella = QStringLiteral("XX_TAB_RECIPIENTI");
 
+} // namespace
+
 std::optional<QString> testoSeNonNullo(const QSqlRecord& riga, const QString& colonna) {
     const int i = riga.indexOf(colonna);
     if (i < 0 || riga.isNull(i))
         return std::nullopt;
     return Db::testo(riga.value(i));
 }
-
-} // namespace
 
 ElencoRecipienti leggiRecipientiDelSettore(ContestoSuite& contesto, const QString& settore,
                                            const QString& routine) {

@@ -34,3 +34,8 @@ struct ElencoRecipienti {
 // failure is reported under the routine given.
 ElencoRecipienti leggiRecipientiDelSettore(ContestoSuite& contesto, const QString& settore,
                                            const QString& routine);
+
+class QSqlRecord;
+
+// A vessel row's column as text; nullopt when it is Null or the row has no such column.
+std::optional<QString> testoSeNonNullo(const QSqlRecord& riga, const QString& colonna);

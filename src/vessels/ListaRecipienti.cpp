@@ -6,6 +6,7 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/ElencoRecipienti.h"
 #include "suitedb/MovimentiRecipiente.h"
 #include "suitedb/TestiSuite.h"
 #include "vessels/RipresaSaldi.h"
@@ -42,13 +43,6 @@ struct RigaRecipiente {
     std::optional<QDate> Obs_Rec;
     QString Ori_Olio_Rec;
 };
-
-std::optional<QString> testoSeNonNullo(const QSqlRecord& riga, const char* colonna) {
-    const int i = riga.indexOf(QLatin1String(colonna));
-    if (i < 0 || riga.isNull(i))
-        return std::nullopt;
-    return Db::testo(riga.value(i));
-}
 
 bool passaSelezioni(const RigaRecipiente& r, const SelezioniListaRecipienti& s) {
     if (!s.ancheObsoleti && r.Obs_Rec)
@@ -312,10 +306,10 @@ EsitoEsame ESAMINA_Record(CacheLetture& cache, PagineRecipienti& pagine,
         r.Des_Rec = Db::testo(riga.value(QStringLiteral("Des_Rec")));
         r.Qta_Rec = riga.value(QStringLiteral("Qta_Rec")).toDouble();
         r.Tip_Rec = Db::testo(riga.value(QStringLiteral("Tip_Rec")));
-        r.NDoc_Rec = testoSeNonNullo(riga, "NDoc_Rec");
-        r.Id_Cantina = testoSeNonNullo(riga, "Id_Cantina");
-        r.Ori_Olio_Rec = testoSeNonNullo(riga, "Ori_Olio_Rec").value_or(QString());
-        if (testoSeNonNullo(riga, "Obs_Rec"))
+        r.NDoc_Rec = testoSeNonNullo(riga, QStringLiteral("NDoc_Rec"));
+        r.Id_Cantina = testoSeNonNullo(riga, QStringLiteral("Id_Cantina"));
+        r.Ori_Olio_Rec = testoSeNonNullo(riga, QStringLiteral("Ori_Olio_Rec")).value_or(QString());
+        if (testoSeNonNullo(riga, QStringLiteral("Obs_Rec")))
             r.Obs_Rec = Db::data(riga.value(QStringLiteral("Obs_Rec")));
         if (passaSelezioni(r, s))
             recipienti.push_back(std::move(r));

@@ -32,10 +32,6 @@ QString riferimentoDocumento(const TestataRegistro& testa) {
     return testa.riferimentoDocumento();
 }
 
-QString codiceMovimentoCollegato(qint32 prg_movimento) {
-    return QStringLiteral("%1").arg(prg_movimento, 10, 10, QLatin1Char('0'));
-}
-
 FiltroTestataRegistro::FiltroTestataRegistro(CacheLetture& cache, ContestoSuite suite,
                                              const StatoRegistroCantina& stato,
                                              OpzioniFiltroTestata opzioni,

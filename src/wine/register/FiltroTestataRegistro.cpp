@@ -28,10 +28,6 @@ bool tra(const QString& valore, const auto& elenco, int quanti) {
 
 } // namespace
 
-QString riferimentoDocumento(const TestataRegistro& testa) {
-    return testa.riferimentoDocumento();
-}
-
 FiltroTestataRegistro::FiltroTestataRegistro(CacheLetture& cache, ContestoSuite suite,
                                              const StatoRegistroCantina& stato,
                                              OpzioniFiltroTestata opzioni,
@@ -73,7 +69,7 @@ bool FiltroTestataRegistro::depositoStampato(const QString& deposito) const {
 EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, QString& UltimaData,
                                                  qint16& Prg_Giorno, QSet<qint32>& collegati) {
     EsitoFiltroTestata e;
-    e.riferimento = riferimentoDocumento(testa);
+    e.riferimento = testa.riferimentoDocumento();
     const auto salta = [&e] {
         e.esito = Esito::kNonTrovato;
         return e;

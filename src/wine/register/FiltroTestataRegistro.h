@@ -58,9 +58,6 @@ struct EsitoFiltroTestata {
     std::vector<LineaTelematica> collegate; // Righe_Collegate
 };
 
-// "N.<number/series> del <dd/mm/yyyy>", "Mancante" for a Null number.
-QString riferimentoDocumento(const TestataRegistro& testa);
-
 class FiltroTestataRegistro {
 public:
     FiltroTestataRegistro(CacheLetture& cache, ContestoSuite suite,

@@ -123,7 +123,7 @@ TEST_F(FiltroTestataRegistroTest, RiferimentoDelDocumento) {
             t.Des_Num_Doc = c.numero;
         t.sig_serie_doc = c.serie;
         t.Dat_Doc = c.data;
-        EXPECT_EQ(riferimentoDocumento(t), c.atteso);
+        EXPECT_EQ(t.riferimentoDocumento(), c.atteso);
     }
 }
 

@@ -35,12 +35,6 @@ namespace I = Imbottigliamento;
 
 const QString kTitoloRegistroImbottigliamento = QStringLiteral("Registro di Imbottigliamento");
 
-// yyyymmdd of a "dd/mm/yyyy" box; "" when it holds no real date.
-QString aaaammggImbottigliamento(const QString& testo) {
-    const QDate data = QDate::fromString(testo, kFormatoDataGgMmAaaa);
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
-
 } // namespace
 
 FrmZqRegImb::FrmZqRegImb(const ContestoFinestra& contesto, QWidget* parent)
@@ -163,7 +157,7 @@ void FrmZqRegImb::Form_Load() {
         stato_.Deposito_Corrente = depositoScelto();
         leggiProgressivo(0);
     }
-    stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
+    stato_.DataIniSel = aaaammggDelTesto(tData_->testoData());
 
     separatoreIniziale(stato_.cornice.Car_Separatore);
     impostaApertura(*pagUlt_, false);
@@ -209,7 +203,7 @@ qint16 FrmZqRegImb::leggiProgressivo(qint16 crea) {
         return esito;
     tData_->setText(
         I::Inizio_Proposto(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
-    stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
+    stato_.DataIniSel = aaaammggDelTesto(tData_->testoData());
     return esito;
 }
 
@@ -224,9 +218,9 @@ qint16 FrmZqRegImb::Controllo_x_St_Contr() {
         return 1;
     }
     tData_->setText(p.TData);
-    stato_.DataIniSel = aaaammggImbottigliamento(p.TData);
+    stato_.DataIniSel = aaaammggDelTesto(p.TData);
     tDataF_->setText(p.TDataF);
-    stato_.DataFinSel = aaaammggImbottigliamento(p.TDataF);
+    stato_.DataFinSel = aaaammggDelTesto(p.TDataF);
     return 0;
 }
 
@@ -272,7 +266,7 @@ void FrmZqRegImb::CmdOK_Click() {
     }
     if (esito.TData) {
         tData_->setText(*esito.TData);
-        stato_.DataIniSel = aaaammggImbottigliamento(tData_->testoData());
+        stato_.DataIniSel = aaaammggDelTesto(tData_->testoData());
     }
     tornaA(esito.fuoco);
 }
@@ -326,8 +320,7 @@ void FrmZqRegImb::Cmd_Par_Click() {
 EsitoRegola FrmZqRegImb::uscitaTData() {
     EsitoRegola e;
     const QString testo = tData_->testoData();
-    stato_.DataIniSel =
-        aaaammggImbottigliamento(testo == kDataZeroVino ? tDataF_->testoData() : testo);
+    stato_.DataIniSel = aaaammggDelTesto(testo == kDataZeroVino ? tDataF_->testoData() : testo);
     pannello_->clear();
     return e;
 }
@@ -335,7 +328,7 @@ EsitoRegola FrmZqRegImb::uscitaTData() {
 EsitoRegola FrmZqRegImb::uscitaTDataF() {
     pannello_->clear();
     const QString testo = tDataF_->testoData();
-    stato_.DataFinSel = testo == kDataZeroVino ? QString() : aaaammggImbottigliamento(testo);
+    stato_.DataFinSel = testo == kDataZeroVino ? QString() : aaaammggDelTesto(testo);
     return uscitaFine(stato_.DataIniSel, stato_.DataFinSel, QStringLiteral("TDataF"),
                       &stato_.Anno_Reg, [this] {
                           if (!tuttiIDepositi_->isChecked())

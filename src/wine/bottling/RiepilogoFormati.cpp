@@ -88,9 +88,7 @@ bool Stampa_Totali_Formati(Db& azienda, Dialoghi& dialoghi, const TotaliFormati&
         if (saldo == 0 && celle.zero())
             return true;
         totSaldo += saldo;
-        totCelle.carichi += celle.carichi;
-        totCelle.scarichi += celle.scarichi;
-        totCelle.sfridi += celle.sfridi;
+        totCelle += celle;
         return scrivi(Prepara_Riga_Riepilogo(o, false, formato, deposito, saldo, celle, dialoghi));
     };
 
@@ -115,9 +113,7 @@ bool Stampa_Totali_Formati(Db& azienda, Dialoghi& dialoghi, const TotaliFormati&
         }
         gruppo = r.cod_for;
         saldoGruppo += saldo;
-        celleGruppo.carichi += celle.carichi;
-        celleGruppo.scarichi += celle.scarichi;
-        celleGruppo.sfridi += celle.sfridi;
+        celleGruppo += celle;
     }
     if (!gruppo.isEmpty() && !stampaFormato(gruppo, QString(), saldoGruppo, celleGruppo))
         return false;
@@ -177,9 +173,7 @@ std::optional<qint16> Stampa_Totali_Da_Controllo(Db& azienda, Dialoghi& dialoghi
         sommaMemorizzate.qta_carichi += memorizzate.qta_carichi;
         sommaMemorizzate.qta_scarichi += memorizzate.qta_scarichi;
         sommaMemorizzate.qta_sfridi += memorizzate.qta_sfridi;
-        sommaRicalcolate.carichi += ricalcolate.carichi;
-        sommaRicalcolate.scarichi += ricalcolate.scarichi;
-        sommaRicalcolate.sfridi += ricalcolate.sfridi;
+        sommaRicalcolate += ricalcolate;
         if (!scrivi(Prepara_Riga_Controllo(o, false, formato, memorizzate, ricalcolate, dialoghi)))
             return std::nullopt;
     }

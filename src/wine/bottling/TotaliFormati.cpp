@@ -20,10 +20,7 @@ void TotaliFormati::aggiungi(const QString& deposito, const QString& formato,
                              const CelleFormato& quantita) {
     if (quantita.zero())
         return;
-    CelleFormato& c = celle_[{deposito, formato}];
-    c.carichi += quantita.carichi;
-    c.scarichi += quantita.scarichi;
-    c.sfridi += quantita.sfridi;
+    celle_[{deposito, formato}] += quantita;
 }
 
 void TotaliFormati::azzera() {

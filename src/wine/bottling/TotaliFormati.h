@@ -23,6 +23,12 @@ struct CelleFormato {
     double sfridi = 0;   // litres of waste
 
     bool zero() const { return carichi == 0 && scarichi == 0 && sfridi == 0; }
+    CelleFormato& operator+=(const CelleFormato& altre) {
+        carichi += altre.carichi;
+        scarichi += altre.scarichi;
+        sfridi += altre.sfridi;
+        return *this;
+    }
     bool operator==(const CelleFormato&) const = default;
 };
 

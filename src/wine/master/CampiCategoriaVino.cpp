@@ -7,9 +7,8 @@ namespace CampiCategoriaVino {
 
 namespace {
 
-using namespace TipoCampo;
-constexpr qint16 T = Testo;
-constexpr qint16 D = DecimaleConVirgola;
+constexpr qint16 T = TipoCampo::Testo;
+constexpr qint16 D = TipoCampo::DecimaleConVirgola;
 
 const std::array<Campo, kNumeroCampi + 1> kCampiCategoria{{
     {},

@@ -8,8 +8,6 @@
 
 #include <QStringList>
 
-using namespace ValoriHost;
-
 namespace {
 
 const QString kRegolaListaArticoli =
@@ -25,7 +23,7 @@ const QString kChiusura =
                    "Enologiche(07=Vite diversa 08=Stessa Vite) <%>=Perc.annata");
 
 QString colonnaArticolo(const QSqlRecord& r, const char* nome) {
-    return testoItaliano(r.value(QString::fromLatin1(nome)));
+    return ValoriHost::testoItaliano(r.value(QString::fromLatin1(nome)));
 }
 
 } // namespace
@@ -55,9 +53,10 @@ QString titoloListaArticoli(const SelezioniListaArticoli& s) {
 QString rigaArticoloVino(const QSqlRecord& r, QChar s) {
     const QVariant formato = r.value(QStringLiteral("des_campo_libero4"));
     QString capacita;
-    if (!nullo(formato))
-        capacita = QString::number(AttributiVino::litriFormato(testoItaliano(formato)), 'f', 3)
-                       .replace(u'.', u',');
+    if (!ValoriHost::nullo(formato))
+        capacita =
+            QString::number(AttributiVino::litriFormato(ValoriHost::testoItaliano(formato)), 'f', 3)
+                .replace(u'.', u',');
     const QString partita = colonnaArticolo(r, "des_campo_libero6");
     const QString tagli = colonnaArticolo(r, "des_campo_libero21");
     return s + campoFisso(colonnaArticolo(r, "cod_art"), 15) + s +
@@ -65,12 +64,14 @@ QString rigaArticoloVino(const QSqlRecord& r, QChar s) {
            campoFisso(colonnaArticolo(r, "cod_um"), 3) + s +
            campoFisso(colonnaArticolo(r, "des_campo_libero3"), 15) + s + campoFisso(capacita, 5) +
            s + campoFisso(colonnaArticolo(r, "ind_campo_libero15"), 1) + s +
-           campoFisso(parte(partita, 1, 10), 10) + s + campoFisso(parte(partita, 11, 5), 5) + s +
-           campoFisso(parte(tagli, 1, 2), 2) + s + campoFisso(parte(tagli, 3, 2), 2) + s +
-           campoFisso(parte(tagli, 5, 3), 3) + s +
+           campoFisso(ValoriHost::parte(partita, 1, 10), 10) + s +
+           campoFisso(ValoriHost::parte(partita, 11, 5), 5) + s +
+           campoFisso(ValoriHost::parte(tagli, 1, 2), 2) + s +
+           campoFisso(ValoriHost::parte(tagli, 3, 2), 2) + s +
+           campoFisso(ValoriHost::parte(tagli, 5, 3), 3) + s +
            campoFisso(colonnaArticolo(r, "des_campo_libero20"), 10) + s +
-           campoFisso(testoData(r.value(QStringLiteral("dat_campo_libero12"))), 10) + s +
-           campoFisso(colonnaArticolo(r, "des_campo_libero5"), 10) + s;
+           campoFisso(ValoriHost::testoData(r.value(QStringLiteral("dat_campo_libero12"))), 10) +
+           s + campoFisso(colonnaArticolo(r, "des_campo_libero5"), 10) + s;
 }
 
 bool articoloSelezionato(const QSqlRecord& r, const SelezioniListaArticoli& s) {
@@ -79,22 +80,25 @@ bool articoloSelezionato(const QSqlRecord& r, const SelezioniListaArticoli& s) {
         return false;
     if (!s.aCodice.isEmpty() && codice.left(s.aCodice.size()) > s.aCodice)
         return false;
-    if (!s.ancheObsoleti && !nullo(r.value(QStringLiteral("dat_obsoleto"))))
+    if (!s.ancheObsoleti && !ValoriHost::nullo(r.value(QStringLiteral("dat_obsoleto"))))
         return false;
-    if (s.senzaStato && !nullo(r.value(QStringLiteral("ind_campo_libero15"))))
+    if (s.senzaStato && !ValoriHost::nullo(r.value(QStringLiteral("ind_campo_libero15"))))
         return false;
-    if (s.conPartita && taglia(parte(colonnaArticolo(r, "des_campo_libero6"), 1, 10)).isEmpty())
+    if (s.conPartita &&
+        ValoriHost::taglia(ValoriHost::parte(colonnaArticolo(r, "des_campo_libero6"), 1, 10))
+            .isEmpty())
         return false;
-    if (s.certificati && taglia(colonnaArticolo(r, "des_campo_libero20")).isEmpty())
+    if (s.certificati && ValoriHost::taglia(colonnaArticolo(r, "des_campo_libero20")).isEmpty())
         return false;
     const QVariant gruppo = r.value(QStringLiteral("cod_grumerc"));
-    if (s.senzaGruppo && !nullo(gruppo))
+    if (s.senzaGruppo && !ValoriHost::nullo(gruppo))
         return false;
-    if (!s.gruppo.isEmpty() && (nullo(gruppo) || testoItaliano(gruppo) != s.gruppo))
+    if (!s.gruppo.isEmpty() &&
+        (ValoriHost::nullo(gruppo) || ValoriHost::testoItaliano(gruppo) != s.gruppo))
         return false;
     const QVariant sottogruppo = r.value(QStringLiteral("cod_sgrumerc"));
     if (!s.sottogruppo.isEmpty() &&
-        (nullo(sottogruppo) || testoItaliano(sottogruppo) != s.sottogruppo))
+        (ValoriHost::nullo(sottogruppo) || ValoriHost::testoItaliano(sottogruppo) != s.sottogruppo))
         return false;
     return true;
 }
@@ -140,7 +144,7 @@ EsitoListaArticoli ListaArticoliVino::esegui(const ContestoHost& contesto,
         return scritte;
     });
     if (!errore.ok()) {
-        riporta(contesto, QStringLiteral("Esamina_Record"), errore);
+        ValoriHost::riporta(contesto, QStringLiteral("Esamina_Record"), errore);
         esito.errore = true;
     }
     if (scritte && esito.articoli > 0)

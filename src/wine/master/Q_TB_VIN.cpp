@@ -31,10 +31,8 @@
 
 namespace {
 
-using namespace CampiCategoriaVino;
-
 // Attributes in each of the two columns of their frame.
-constexpr int kRigheAttributi = (kNumeroCampi + 1) / 2;
+constexpr int kRigheAttributi = (CampiCategoriaVino::kNumeroCampi + 1) / 2;
 
 const QString kTitoloCategorieVino = QStringLiteral("Gestione Tabella Categorie Vino ");
 constexpr int kCampoNumeroIgp = 21;
@@ -137,8 +135,8 @@ void Q_TB_VIN::costruisciAttributi() {
     frmTipo_ = new QGroupBox(QStringLiteral("Codici Mipaaf relativi alla tipologia di vino"));
     frmTipo_->setObjectName(QStringLiteral("Frm_Tipo"));
     auto* grigliaTipo = new QGridLayout(frmTipo_);
-    for (int i = 1; i <= kNumeroCampi; ++i) {
-        const Campo& c = campo(i);
+    for (int i = 1; i <= CampiCategoriaVino::kNumeroCampi; ++i) {
+        const CampiCategoriaVino::Campo& c = CampiCategoriaVino::campo(i);
         auto* etichetta = new QLabel(c.etichetta);
         etichetta->setObjectName(nomeConIndice("Lb", i));
         lb_[static_cast<size_t>(i)] = etichetta;
@@ -149,8 +147,9 @@ void Q_TB_VIN::costruisciAttributi() {
         regole_.aggiungi(campoTesto, [this, i] { return uscitaAttributo(i); });
         if (i >= 2 && i != kCampoNumeroIgp) {
             auto* f6 = TastoF6::installa(
-                campoTesto, kListaMipaaf, apriLista_,
-                [this, i](RichiestaLista& r) { r.Filtro_Lista = filtroLista(i, Nc(i)->text()); });
+                campoTesto, kListaMipaaf, apriLista_, [this, i](RichiestaLista& r) {
+                    r.Filtro_Lista = CampiCategoriaVino::filtroLista(i, Nc(i)->text());
+                });
             f6->collegaEtichetta(etichetta);
             connect(f6, &TastoF6::lineaScelta, this,
                     [this, i](const QString& linea) { attributoScelto(i, linea); });
@@ -162,7 +161,7 @@ void Q_TB_VIN::costruisciAttributi() {
         grigliaTipo->addWidget(etichetta, riga, colonna);
         grigliaTipo->addWidget(obbligo, riga, colonna + 1);
         grigliaTipo->addWidget(campoTesto, riga, colonna + 2);
-        if (haTabella(i) || i == 13) {
+        if (CampiCategoriaVino::haTabella(i) || i == 13) {
             auto* descrizione = new QLineEdit;
             descrizione->setObjectName(nomeConIndice("Dc", i));
             descrizione->setMaxLength(80);
@@ -255,7 +254,7 @@ void Q_TB_VIN::Pulisci_Campi() {
         if (Dc(i))
             Dc(i)->clear();
     }
-    for (int i = 21; i <= kNumeroCampi; ++i)
+    for (int i = 21; i <= CampiCategoriaVino::kNumeroCampi; ++i)
         Nc(i)->setText(kZeri);
     dataObs_->clear();
     Fl_Duplica_ = 0;
@@ -283,11 +282,11 @@ qint16 Q_TB_VIN::Visualizza_Cod_Rec(const QString& codice) {
     dataObs_->setText(obsoleto);
     desTab_->setText(descrizione);
     tpDefault_->setChecked(campione == QLatin1String("1"));
-    for (int i = 1; i <= kNumeroCampi; ++i) {
+    for (int i = 1; i <= CampiCategoriaVino::kNumeroCampi; ++i) {
         if (i == 13)
             continue;
         Nc(i)->setText(attributi[static_cast<size_t>(i)]);
-        if (haTabella(i))
+        if (CampiCategoriaVino::haTabella(i))
             Visualizza_Tabella_mipaaf(i, attributi[static_cast<size_t>(i)]);
     }
     return 0;
@@ -298,8 +297,8 @@ qint16 Q_TB_VIN::Visualizza_Tabella_mipaaf(int indice, const QString& codice) {
     QString descrizione;
     QString maschera;
     QString segno;
-    const qint16 esito =
-        Leggi_XX_TAB_MIPAAF(s, tabella(indice), codice, descrizione, maschera, segno);
+    const qint16 esito = Leggi_XX_TAB_MIPAAF(s, CampiCategoriaVino::tabella(indice), codice,
+                                             descrizione, maschera, segno);
     if (esito == Esito::kTrovato) {
         Dc(indice)->setText(descrizione);
         return 0;
@@ -339,15 +338,15 @@ EsitoRegola Q_TB_VIN::uscitaCodice() {
 
 EsitoRegola Q_TB_VIN::uscitaAttributo(int indice) {
     EsitoRegola e;
-    const QString testo = normalizza(indice, Nc(indice)->text());
+    const QString testo = CampiCategoriaVino::normalizza(indice, Nc(indice)->text());
     Nc(indice)->setText(testo);
-    if (!haTabella(indice))
+    if (!CampiCategoriaVino::haTabella(indice))
         return e;
     if (Ind_Nuovo_Codice_ == 0) {
         if (testo.isEmpty()) {
             Dc(indice)->clear();
         } else if (Visualizza_Tabella_mipaaf(indice, testo) == 1) {
-            e.messaggio = codiceInesistente(testo);
+            e.messaggio = CampiCategoriaVino::codiceInesistente(testo);
             e.fuoco = Nc(indice)->objectName();
         }
     } else if (Ind_Nuovo_Codice_ == indice) {
@@ -368,10 +367,10 @@ bool Q_TB_VIN::eventFilter(QObject* oggetto, QEvent* evento) {
             return true;
         }
         if (tasto->key() == Qt::Key_F8) {
-            for (int i = 1; i <= kNumeroCampi; ++i) {
+            for (int i = 1; i <= CampiCategoriaVino::kNumeroCampi; ++i) {
                 if (oggetto != Nc(i))
                     continue;
-                if (haTabella(i) && !Nc(i)->text().trimmed().isEmpty())
+                if (CampiCategoriaVino::haTabella(i) && !Nc(i)->text().trimmed().isEmpty())
                     nuovoCodice(i);
                 return true;
             }
@@ -405,7 +404,7 @@ void Q_TB_VIN::attributoScelto(int indice, const QString& linea) {
     const GuardiaCaricamento guardia(In_Caricamento_);
     const QString codice = codiceDaLinea(linea);
     Nc(indice)->setText(codice);
-    if (haTabella(indice))
+    if (CampiCategoriaVino::haTabella(indice))
         Visualizza_Tabella_mipaaf(indice, codice);
     Nc(indice)->setFocus();
 }
@@ -432,13 +431,13 @@ void Q_TB_VIN::Ok_OS_Click() {
     EsitoRegola e;
     if (codice.isEmpty()) {
         Chiudi_Nuovo_Codice();
-        e.messaggio = mancaCodiceNuovo(n);
+        e.messaggio = CampiCategoriaVino::mancaCodiceNuovo(n);
         e.fuoco = Nc(n)->objectName();
         regole_.applica(e);
         return;
     }
     if (descrizione.trimmed().isEmpty()) {
-        e.messaggio = mancaDescrizioneNuova(n);
+        e.messaggio = CampiCategoriaVino::mancaDescrizioneNuova(n);
         e.fuoco = Dc(n)->objectName();
         regole_.applica(e);
         return;
@@ -447,12 +446,14 @@ void Q_TB_VIN::Ok_OS_Click() {
     QString presente;
     QString maschera;
     QString segno;
-    const qint16 letto = Leggi_XX_TAB_MIPAAF(s, tabella(n), codice, presente, maschera, segno);
+    const qint16 letto =
+        Leggi_XX_TAB_MIPAAF(s, CampiCategoriaVino::tabella(n), codice, presente, maschera, segno);
     if (letto == Esito::kErroreDb)
         return;
     qint16 modo = 0;
     if (letto == Esito::kNonTrovato) {
-        if (!cornice_.domanda(confermaNuovoCodice(codice, descrizione, n), kAttenzioneCategorie)) {
+        if (!cornice_.domanda(CampiCategoriaVino::confermaNuovoCodice(codice, descrizione, n),
+                              kAttenzioneCategorie)) {
             Chiudi_Nuovo_Codice();
             Dc(n)->clear();
             e.fuoco = Nc(n)->objectName();
@@ -460,19 +461,20 @@ void Q_TB_VIN::Ok_OS_Click() {
             return;
         }
     } else {
-        if (!cornice_.domanda(confermaSovrascrittura(codice, presente), kAttenzioneCategorie)) {
+        if (!cornice_.domanda(CampiCategoriaVino::confermaSovrascrittura(codice, presente),
+                              kAttenzioneCategorie)) {
             e.fuoco = Dc(n)->objectName();
             regole_.applica(e);
             return;
         }
         modo = 1;
     }
-    Scrive_su_XX_TAB_MIPAAF(s, modo, tabella(n), codice, descrizione);
+    Scrive_su_XX_TAB_MIPAAF(s, modo, CampiCategoriaVino::tabella(n), codice, descrizione);
     okOS_->setText(kCaptionOkOS);
     Chiudi_Nuovo_Codice();
     e.fuoco = Nc(n)->objectName();
-    if (tabella(n) == QLatin1String("008"))
-        e.messaggio = promemoriaTabella008();
+    if (CampiCategoriaVino::tabella(n) == QLatin1String("008"))
+        e.messaggio = CampiCategoriaVino::promemoriaTabella008();
     regole_.applica(e);
 }
 
@@ -482,7 +484,7 @@ void Q_TB_VIN::Salva_Click() {
     dati.descrizione = desTab_->text();
     dati.campione = tpDefault_->isChecked();
     dati.rigaCampione = Riga_Campione_;
-    for (int i = 1; i <= kNumeroCampi; ++i)
+    for (int i = 1; i <= CampiCategoriaVino::kNumeroCampi; ++i)
         dati.campi[static_cast<size_t>(i)] = i == 13 ? QString() : Nc(i)->text();
     const EsitoSalva controllo = controllaSalva(dati);
     EsitoRegola e;
@@ -494,7 +496,7 @@ void Q_TB_VIN::Salva_Click() {
         return;
     }
     VettoreCategoria attributi;
-    for (int i = 1; i <= kNumeroCampi; ++i)
+    for (int i = 1; i <= CampiCategoriaVino::kNumeroCampi; ++i)
         attributi[static_cast<size_t>(i)] = dati.campi[static_cast<size_t>(i)];
     ContestoSuite s = suite();
     const QString flag = dati.campione ? QStringLiteral("1") : QStringLiteral("0");
@@ -552,12 +554,12 @@ void Q_TB_VIN::Cmd_Default_Click() {
             kAttenzioneCategorie))
         return;
     const GuardiaCaricamento guardia(In_Caricamento_);
-    for (int p = 2; p <= kNumeroCampi; ++p) {
+    for (int p = 2; p <= CampiCategoriaVino::kNumeroCampi; ++p) {
         if (p == 13)
             continue;
         const QString valore = attributoCampione(Riga_Campione_, p).trimmed();
         Nc(p)->setText(valore);
-        if (haTabella(p))
+        if (CampiCategoriaVino::haTabella(p))
             Visualizza_Tabella_mipaaf(p, valore);
     }
 }

@@ -6,8 +6,6 @@
 
 #include <QSqlRecord>
 
-using namespace ValoriHost;
-
 namespace {
 
 constexpr int kLarghezzaPredefinita = 10;
@@ -30,9 +28,9 @@ bool soloAsterischi(const QString& maschera) {
 }
 
 std::optional<QString> testoOpzionale(const QVariant& valore) {
-    if (nullo(valore))
+    if (ValoriHost::nullo(valore))
         return std::nullopt;
-    return testoItaliano(valore);
+    return ValoriHost::testoItaliano(valore);
 }
 
 } // namespace
@@ -72,7 +70,7 @@ EsitoFiltro Filtra_Articoli(const ArticoloCandidato& a, const SelezioniArticoliV
 }
 
 int larghezzaCodice(const QString& testo) {
-    const double valore = numeroIniziale(testo);
+    const double valore = ValoriHost::numeroIniziale(testo);
     if (valore == 0 || valore > kLarghezzaMassima)
         return kLarghezzaPredefinita;
     return static_cast<int>(valore);
@@ -116,14 +114,18 @@ RisultatoRicerca ricercaArticoliVino(const ContestoHost& contesto, const Selezio
     sql += QStringLiteral(" ORDER BY cod_art");
     QList<ArticoloCandidato> articoli;
     const DbError errore = contesto.azienda.scorri(sql, parametri, [&](const QSqlRecord& r) {
-        articoli << ArticoloCandidato{testoItaliano(r.value(0)),  testoItaliano(r.value(1)),
-                                      testoOpzionale(r.value(2)), testoOpzionale(r.value(3)),
-                                      testoOpzionale(r.value(4)), testoOpzionale(r.value(5)),
-                                      testoOpzionale(r.value(6)), testoOpzionale(r.value(7))};
+        articoli << ArticoloCandidato{ValoriHost::testoItaliano(r.value(0)),
+                                      ValoriHost::testoItaliano(r.value(1)),
+                                      testoOpzionale(r.value(2)),
+                                      testoOpzionale(r.value(3)),
+                                      testoOpzionale(r.value(4)),
+                                      testoOpzionale(r.value(5)),
+                                      testoOpzionale(r.value(6)),
+                                      testoOpzionale(r.value(7))};
         return true;
     });
     if (!errore.ok()) {
-        riporta(contesto, QStringLiteral("Cmd_Ricerca"), errore);
+        ValoriHost::riporta(contesto, QStringLiteral("Cmd_Ricerca"), errore);
         risultato.erroreDb = true;
     }
     bool daCapo = true;
@@ -153,7 +155,7 @@ RisultatoRicerca ricercaArticoliVino(const ContestoHost& contesto, const Selezio
 EsitoTagli controllaTaglio(int indice, const QString& taglio0, const QString& taglio1) {
     EsitoTagli e{taglio0.trimmed(), taglio1.trimmed()};
     QString& campo = indice == 0 ? e.taglio0 : e.taglio1;
-    const double valore = numeroIniziale(campo);
+    const double valore = ValoriHost::numeroIniziale(campo);
     if (valore == 7 || valore == 8) {
         campo = (QStringLiteral("0") + campo).right(2);
     } else if (valore != 0) {
@@ -173,7 +175,7 @@ EsitoTagli controllaTaglio(int indice, const QString& taglio0, const QString& ta
 }
 
 QString percentualeAnnata(const QString& testo) {
-    const double valore = numeroIniziale(testo);
+    const double valore = ValoriHost::numeroIniziale(testo);
     if (valore == 0 || valore > 99)
         return QString();
     return testo.trimmed();

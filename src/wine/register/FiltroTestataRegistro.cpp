@@ -28,14 +28,6 @@ bool tra(const QString& valore, const auto& elenco, int quanti) {
 
 } // namespace
 
-QString riferimentoDocumento(const TestataRegistro& testa) {
-    return testa.riferimentoDocumento();
-}
-
-QString codiceMovimentoCollegato(qint32 prg_movimento) {
-    return QStringLiteral("%1").arg(prg_movimento, 10, 10, QLatin1Char('0'));
-}
-
 FiltroTestataRegistro::FiltroTestataRegistro(CacheLetture& cache, ContestoSuite suite,
                                              const StatoRegistroCantina& stato,
                                              OpzioniFiltroTestata opzioni,
@@ -77,7 +69,7 @@ bool FiltroTestataRegistro::depositoStampato(const QString& deposito) const {
 EsitoFiltroTestata FiltroTestataRegistro::filtra(const TestataRegistro& testa, QString& UltimaData,
                                                  qint16& Prg_Giorno, QSet<qint32>& collegati) {
     EsitoFiltroTestata e;
-    e.riferimento = riferimentoDocumento(testa);
+    e.riferimento = testa.riferimentoDocumento();
     const auto salta = [&e] {
         e.esito = Esito::kNonTrovato;
         return e;

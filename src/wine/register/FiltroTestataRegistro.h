@@ -58,12 +58,6 @@ struct EsitoFiltroTestata {
     std::vector<LineaTelematica> collegate; // Righe_Collegate
 };
 
-// "N.<number/series> del <dd/mm/yyyy>", "Mancante" for a Null number.
-QString riferimentoDocumento(const TestataRegistro& testa);
-
-// The movement number as the list of linked movements keeps it: ten digits.
-QString codiceMovimentoCollegato(qint32 prg_movimento);
-
 class FiltroTestataRegistro {
 public:
     FiltroTestataRegistro(CacheLetture& cache, ContestoSuite suite,

@@ -135,7 +135,7 @@ bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
     if (telematico() && esecuzione.Lista_Mov_Collegati.contains(testa.prg_movimento)) {
         // Exported with its operation already: printed, with its own reference and code.
         fermaEsportazione = true;
-        riferimento = riferimentoDocumento(testa);
+        riferimento = testa.riferimentoDocumento();
         const auto codice = filtro_.Leggi_Codice_Mipaaf_Tipodoc(testa.cod_tipodoc);
         if (codice.esito == Esito::kErroreDb)
             return false;

@@ -182,12 +182,6 @@ QString testoConfrontoControllo(const QString& TData, const QString& TDataF,
            voceDeposito + u'.';
 }
 
-QString testoLogControllo(const QString& fileLog) {
-    return QStringLiteral("Controllare il file <") + fileLog +
-           QStringLiteral("> relativo ai movimenti di magazzino che non risultano stampati in "
-                          "modo <definitivo> sul registro");
-}
-
 bool chiediAggiornamentoProgressivi(qint16 flag, bool logScritto, Dialoghi& dialoghi) {
     if (flag != kControlloDiscorde || logScritto)
         return false;

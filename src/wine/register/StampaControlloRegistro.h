@@ -72,8 +72,6 @@ qint16 Stampa_Totali_Da_Controllo(CorniceRegistro& cornice, CacheLetture& cache,
 // The notice before a control print: what it compares, for the period and the depot entry.
 QString testoConfrontoControllo(const QString& TData, const QString& TDataF,
                                 const QString& voceDeposito);
-// The notice of a run log that received lines, naming its folder and file.
-QString testoLogControllo(const QString& fileLog);
 // After the control print: asks whether the stored totals are to be replaced by the
 // recomputed ones, only when they differ (kControlloDiscorde) and the run log received no
 // line. true for Yes.

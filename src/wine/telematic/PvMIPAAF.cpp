@@ -94,13 +94,7 @@ QLineEdit* PvMIPAAF::txParTra(int indice, int lunghezza, const QString& suggerim
 void PvMIPAAF::costruisci() {
     setWindowTitle(kTitoloPvMIPAAF);
     // The firm, its depots and the files on the left; what the export leaves out on the right.
-    auto* principale = new QVBoxLayout(this);
-    auto* colonne = new QHBoxLayout;
-    auto* sinistra = new QVBoxLayout;
-    auto* destra = new QVBoxLayout;
-    colonne->addLayout(sinistra);
-    colonne->addLayout(destra);
-    principale->addLayout(colonne);
+    const auto [principale, sinistra, destra] = dueColonne(*this);
     sinistra->addWidget(frameIdentificazione());
     sinistra->addWidget(frameDepositi());
     auto* centro = new QHBoxLayout;

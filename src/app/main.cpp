@@ -10,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
 #include "platform/PasswordVault.h"
+#include "prints/FinestreStampe.h"
 #include "shell/FinestreAvvioModali.h"
 #include "shell/Q_QxMenu.h"
 #include "suitedb/PassiVinoSuite.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     registraFinestreAccise(registra);
     registraFinestreOlio(registra);
     registraFinestreMolitura(registra);
+    registraFinestreStampe(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -75,15 +75,6 @@ QGroupBox* cornice(const QString& nomeOggetto, const char* titolo) {
     return g;
 }
 
-QPushButton* pulsanteNonPredefinito(const char* nomeOggetto, const char* testo,
-                                    const char* suggerimento) {
-    auto* p = new QPushButton(QString::fromUtf8(testo));
-    p->setObjectName(QString::fromUtf8(nomeOggetto));
-    p->setToolTip(QString::fromUtf8(suggerimento));
-    p->setAutoDefault(false);
-    return p;
-}
-
 // The lot number of an article frame.
 constexpr const char* kSuggerimentoLotto = "Numero del lotto di Carico (da riportare sul "
                                            "registro).Se attiva gestione Lotti <F6>=Lista "

@@ -143,16 +143,6 @@ QString suggerimentoCausale(int i) {
         "Codice del tipo Operazione da proporre in Input <F6> = Lista Tipi Documento");
 }
 
-// A button that Enter does not press.
-QPushButton* pulsanteSenzaInvio(const QString& nomeOggetto, const QString& testo,
-                                const QString& suggerimento) {
-    auto* p = new QPushButton(testo);
-    p->setObjectName(nomeOggetto);
-    p->setToolTip(suggerimento);
-    p->setAutoDefault(false);
-    return p;
-}
-
 // A focus that leaves for another control of the window, not for a message box, a lookup
 // list or another window.
 bool uscitaVersoLaFinestra(const QEvent* evento) {
@@ -194,6 +184,21 @@ void ParRegPro::costruisci() {
         return linea;
     };
 
+    QGridLayout* griglia = costruisciGruppiVino();
+    collegaListeVino(apriBloccando);
+    QGroupBox* gruppoOlio = costruisciCodiciOlio(apriBloccando);
+    costruisciAltriParametri();
+    QHBoxLayout* pulsanti = costruisciPulsanti();
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(griglia);
+    principale->addWidget(gruppoOlio);
+    principale->addWidget(frmAltriPar_);
+    principale->addLayout(pulsanti);
+    principale->addWidget(pannello_);
+}
+
+// The wine groups, two a row.
+QGridLayout* ParRegPro::costruisciGruppiVino() {
     auto* griglia = new QGridLayout;
     int posizione = 0;
     for (const GruppoVino& g : gruppiVino()) {
@@ -203,59 +208,63 @@ void ParRegPro::costruisci() {
         for (const CampoDiGruppo& c : g.campi)
             costruisciCampoTipo(c.campo, gruppo, QString::fromUtf8(c.ruolo),
                                 suggerimentoCausale(c.campo));
-        if (g.indice <= 1) {
-            const int k = g.indice;
-            const bool imbottigliamento = k == 0;
-            auto* calcola = casellaSpunta(
-                nomeConIndice("Calcola_Sfrido", k),
-                imbottigliamento ? QStringLiteral("Calcola Sfridi su Imbottigliamento")
-                                 : QStringLiteral("Calcola Sfridi su Confezionamento"),
-                QStringLiteral("Se attivo, la procedura cacola gli sfridi nella % "
-                               "impostata"));
-            auto* perc = new QLineEdit;
-            perc->setObjectName(nomeConIndice("Perc_Sfrido", k));
-            perc->setMaxLength(kLarghezzaPercentuale);
-            perc->setToolTip(imbottigliamento ? QStringLiteral("% per il calcolo delle perdite da "
-                                                               "imbottigliamento")
-                                              : QStringLiteral("% per il calcolo delle perdite da "
-                                                               "confezionamento"));
-            perc->installEventFilter(this);
-            CampoEvidenziato::installa(
-                perc,
-                {pannello_, QStringLiteral("Percentuale di sfrido fissa da calcolare sul Vino "
-                                           "Scaricato")});
-            auto* articolo = new QLineEdit(kArticoloModello);
-            articolo->setObjectName(nomeConIndice("Art_Scarico", k));
-            articolo->setMaxLength(kLarghezzaArticolo);
-            articolo->setToolTip(
-                imbottigliamento
-                    ? QStringLiteral("Sostituire i ? con i caratteri da sostituire sul codice "
-                                     "dell'articolo da Scaricare per individuare quello da "
-                                     "Caricare")
-                    : QStringLiteral("Sostituire i ? con i caratteri da sostituire sul codice "
-                                     "dell'articolo da Caricare per individuare quello da "
-                                     "Scaricare"));
-            articolo->installEventFilter(this);
-            CampoEvidenziato::installa(
-                articolo, {pannello_, QStringLiteral("Sostituire nella stringa i caratteri che "
-                                                     "identificano l'articolo da Scaricare")});
-            const int riga = strato->rowCount();
-            strato->addWidget(calcola, riga, 0, 1, 4);
-            strato->addWidget(new QLabel(QStringLiteral("% fissa per Sfrido")), riga + 1, 0);
-            strato->addWidget(perc, riga + 1, 1);
-            strato->addWidget(new QLabel(imbottigliamento
-                                             ? QStringLiteral("Articolo da Caricare")
-                                             : QStringLiteral("Articolo da Scaricare")),
-                              riga + 1, 2);
-            strato->addWidget(articolo, riga + 1, 3);
-            calcolaSfrido_[static_cast<size_t>(k)] = calcola;
-            percSfrido_[static_cast<size_t>(k)] = perc;
-            artScarico_[static_cast<size_t>(k)] = articolo;
-        }
+        if (g.indice <= 1)
+            costruisciSfrido(g.indice, strato);
         parametri_[static_cast<size_t>(g.indice)] = gruppo;
         griglia->addWidget(gruppo, posizione / 2, posizione % 2);
         ++posizione;
     }
+    return griglia;
+}
+
+// The waste of bottling (k 0) or packaging (k 1): the switch, the fixed % and the article mask.
+void ParRegPro::costruisciSfrido(int k, QGridLayout* strato) {
+    const bool imbottigliamento = k == 0;
+    auto* calcola =
+        casellaSpunta(nomeConIndice("Calcola_Sfrido", k),
+                      imbottigliamento ? QStringLiteral("Calcola Sfridi su Imbottigliamento")
+                                       : QStringLiteral("Calcola Sfridi su Confezionamento"),
+                      QStringLiteral("Se attivo, la procedura cacola gli sfridi nella % "
+                                     "impostata"));
+    auto* perc = new QLineEdit;
+    perc->setObjectName(nomeConIndice("Perc_Sfrido", k));
+    perc->setMaxLength(kLarghezzaPercentuale);
+    perc->setToolTip(imbottigliamento ? QStringLiteral("% per il calcolo delle perdite da "
+                                                       "imbottigliamento")
+                                      : QStringLiteral("% per il calcolo delle perdite da "
+                                                       "confezionamento"));
+    perc->installEventFilter(this);
+    CampoEvidenziato::installa(
+        perc, {pannello_, QStringLiteral("Percentuale di sfrido fissa da calcolare sul Vino "
+                                         "Scaricato")});
+    auto* articolo = new QLineEdit(kArticoloModello);
+    articolo->setObjectName(nomeConIndice("Art_Scarico", k));
+    articolo->setMaxLength(kLarghezzaArticolo);
+    articolo->setToolTip(
+        imbottigliamento ? QStringLiteral("Sostituire i ? con i caratteri da sostituire sul codice "
+                                          "dell'articolo da Scaricare per individuare quello da "
+                                          "Caricare")
+                         : QStringLiteral("Sostituire i ? con i caratteri da sostituire sul codice "
+                                          "dell'articolo da Caricare per individuare quello da "
+                                          "Scaricare"));
+    articolo->installEventFilter(this);
+    CampoEvidenziato::installa(
+        articolo, {pannello_, QStringLiteral("Sostituire nella stringa i caratteri che "
+                                             "identificano l'articolo da Scaricare")});
+    const int riga = strato->rowCount();
+    strato->addWidget(calcola, riga, 0, 1, 4);
+    strato->addWidget(new QLabel(QStringLiteral("% fissa per Sfrido")), riga + 1, 0);
+    strato->addWidget(perc, riga + 1, 1);
+    strato->addWidget(new QLabel(imbottigliamento ? QStringLiteral("Articolo da Caricare")
+                                                  : QStringLiteral("Articolo da Scaricare")),
+                      riga + 1, 2);
+    strato->addWidget(articolo, riga + 1, 3);
+    calcolaSfrido_[static_cast<size_t>(k)] = calcola;
+    percSfrido_[static_cast<size_t>(k)] = perc;
+    artScarico_[static_cast<size_t>(k)] = articolo;
+}
+
+void ParRegPro::collegaListeVino(const ApriLista& apriBloccando) {
     for (int i = 0; i <= RegoleParRegPro::kCampoAssociazione; ++i) {
         const auto n = static_cast<size_t>(i);
         auto* tipo = TastoF6::installa(
@@ -272,8 +281,10 @@ void ParRegPro::costruisci() {
         connect(mipaaf, &TastoF6::lineaScelta, this,
                 [this, i](const QString& linea) { sceltaDaLista(i, kListaMipaaf, linea); });
     }
+}
 
-    // Oil: the admitted operation codes.
+// Oil: the admitted operation codes.
+QGroupBox* ParRegPro::costruisciCodiciOlio(const ApriLista& apriBloccando) {
     auto* gruppoOlio = new QGroupBox(QStringLiteral("Elenco Tipi Operazione Ammesse in Input"));
     gruppoOlio->setObjectName(nomeConIndice("Parametri", 12));
     auto* stratoOlio = new QGridLayout(gruppoOlio);
@@ -303,8 +314,10 @@ void ParRegPro::costruisci() {
     }
     parametri_[12] = gruppoOlio;
     gruppoOlio->setVisible(false);
+    return gruppoOlio;
+}
 
-    // Other parameters.
+void ParRegPro::costruisciAltriParametri() {
     frmAltriPar_ = new QGroupBox(QStringLiteral("Altri Parametri"));
     frmAltriPar_->setObjectName(QStringLiteral("Frm_AltriPar"));
     obbligoBotte_ =
@@ -329,16 +342,18 @@ void ParRegPro::costruisci() {
     auto* stratoAltri = new QVBoxLayout(frmAltriPar_);
     for (QCheckBox* c : {obbligoBotte_, scaricoDiba_, attivaStampaDoc_, filtraXDep_})
         stratoAltri->addWidget(c);
+}
 
+QHBoxLayout* ParRegPro::costruisciPulsanti() {
     cmdDefault_ =
-        pulsanteSenzaInvio(QStringLiteral("Cmd_Default"), QStringLiteral("&Default "),
-                           QStringLiteral("Acquisisce i parametri proposti dalla procedura"));
+        pulsanteNonPredefinito(QStringLiteral("Cmd_Default"), QStringLiteral("&Default "),
+                               QStringLiteral("Acquisisce i parametri proposti dalla procedura"));
     connect(cmdDefault_, &QPushButton::clicked, this, &ParRegPro::Cmd_Default_Click);
-    comferma_ = pulsanteSenzaInvio(
+    comferma_ = pulsanteNonPredefinito(
         QStringLiteral("Comferma"), QStringLiteral("&Conferma"),
         QStringLiteral("Consente di salvare le impostazioni e ritornare la programma principale"));
     connect(comferma_, &QPushButton::clicked, this, &QDialog::accept);
-    cmdCauOlio_ = pulsanteSenzaInvio(
+    cmdCauOlio_ = pulsanteNonPredefinito(
         QStringLiteral("Cmd_Cau_Olio"), QStringLiteral("&Codici Operazioni"),
         QStringLiteral("Consente di associare i codici Operazioni del SIAN ai Tipi Documento di "
                        "q/"));
@@ -350,12 +365,7 @@ void ParRegPro::costruisci() {
     pulsanti->addWidget(cmdCauOlio_);
     pulsanti->addStretch(1);
     pulsanti->addWidget(comferma_);
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(griglia);
-    principale->addWidget(gruppoOlio);
-    principale->addWidget(frmAltriPar_);
-    principale->addLayout(pulsanti);
-    principale->addWidget(pannello_);
+    return pulsanti;
 }
 
 void ParRegPro::costruisciCampoTipo(int i, QGroupBox* gruppo, const QString& ruolo,

@@ -17,7 +17,9 @@
 #include <array>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,12 @@ protected:
 
 private:
     void costruisci();
+    QGridLayout* costruisciGruppiVino();
+    void costruisciSfrido(int k, QGridLayout* strato);
+    void collegaListeVino(const ApriLista& apriBloccando);
+    QGroupBox* costruisciCodiciOlio(const ApriLista& apriBloccando);
+    void costruisciAltriParametri(); // "Altri Parametri"
+    QHBoxLayout* costruisciPulsanti();
     void costruisciCampoTipo(int i, QGroupBox* gruppo, const QString& ruolo,
                              const QString& suggerimento);
     void Form_Load();

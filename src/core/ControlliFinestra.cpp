@@ -3,12 +3,15 @@
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -106,6 +109,15 @@ QPushButton* pulsante(const QString& nome, const QString& testo, const QString& 
     return p;
 }
 
+QPushButton* pulsanteNonPredefinito(const QString& nome, const QString& testo,
+                                    const QString& suggerimento, QWidget* padre) {
+    auto* p = new QPushButton(testo, padre);
+    p->setObjectName(nome);
+    p->setToolTip(suggerimento);
+    p->setAutoDefault(false);
+    return p;
+}
+
 QPushButton* pulsanteFineLavoro(QWidget& finestra) {
     auto* esci = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
                           QStringLiteral("Consente di abbandonare il programma"));
@@ -148,4 +160,32 @@ QVBoxLayout* colonneAffiancate(QWidget& finestra, QWidget* sinistra, QWidget* de
     colonne->addWidget(destra);
     principale->addLayout(colonne);
     return principale;
+}
+
+CorniciUscitaLista corniciUscitaLista(QWidget& finestra, QLineEdit* sepCampo) {
+    CorniciUscitaLista c;
+    c.direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
+    c.direzione->setObjectName(QStringLiteral("Frm_Dir_St"));
+    auto* strDirezione = new QHBoxLayout(c.direzione);
+    auto* gruppoDispositivi = new QButtonGroup(&finestra);
+    const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)]));
+        o->setObjectName(QStringLiteral("dstampa_%1").arg(i));
+        gruppoDispositivi->addButton(o, i);
+        strDirezione->addWidget(o);
+        c.dstampa[static_cast<size_t>(i)] = o;
+    }
+    strDirezione->addWidget(
+        etichettaNominata(QStringLiteral("Label9"), QStringLiteral("Sep.Campo")));
+    strDirezione->addWidget(sepCampo);
+    c.stampante = new QGroupBox(QStringLiteral("Stampante Scelta"));
+    c.stampante->setObjectName(QStringLiteral("Frm_Sce_St"));
+    auto* strScelta = new QHBoxLayout(c.stampante);
+    c.scegli = pulsante(QStringLiteral("scegli"), QStringLiteral("&Scegli"),
+                        QStringLiteral("Consente di cambiare la stampante di lavoro"));
+    c.nomeStampante = etichettaNominata(QStringLiteral("Nome_Stampante"));
+    strScelta->addWidget(c.scegli);
+    strScelta->addWidget(c.nomeStampante, 1);
+    return c;
 }

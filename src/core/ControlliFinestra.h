@@ -8,10 +8,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 struct StatoSuite;
@@ -43,6 +47,11 @@ QCheckBox* casellaSpunta(const QString& nome, const QString& didascalia,
 QPushButton* pulsante(const QString& nome, const QString& testo,
                       const QString& suggerimento = QString());
 
+// A named button that Enter does not press.
+QPushButton* pulsanteNonPredefinito(const QString& nome, const QString& testo,
+                                    const QString& suggerimento = QString(),
+                                    QWidget* padre = nullptr);
+
 // "&Fine Lavoro" (CmdExit), which closes finestra.
 QPushButton* pulsanteFineLavoro(QWidget& finestra);
 
@@ -63,3 +72,16 @@ ColonneFinestra dueColonne(QWidget& finestra);
 QWidget* colonnaDiControlli(bool senzaMargini = false);
 // The window's main layout with two columns of controls side by side at its top.
 QVBoxLayout* colonneAffiancate(QWidget& finestra, QWidget* sinistra, QWidget* destra);
+
+// The output frames of a list print, built unparented for the window's layout: "Direzione
+// Stampa" (Frm_Dir_St: dstampa_0..2 "Stampante", "Video", "File" in one group of finestra, then
+// "Sep.Campo" and the separator box given) and "Stampante Scelta" (Frm_Sce_St: "&Scegli" and
+// the printer's name).
+struct CorniciUscitaLista {
+    QGroupBox* direzione = nullptr;
+    QGroupBox* stampante = nullptr;
+    std::array<QRadioButton*, 3> dstampa{};
+    QPushButton* scegli = nullptr;
+    QLabel* nomeStampante = nullptr;
+};
+CorniciUscitaLista corniciUscitaLista(QWidget& finestra, QLineEdit* sepCampo);

@@ -67,123 +67,12 @@ Ripri_St::Ripri_St(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     setWindowTitle(kTitoloRipristinoStampa);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // Work choices.
-    auto* frmLavoro = new QGroupBox(QStringLiteral("Scelta Lavoro"));
-    auto* strLavoro = new QVBoxLayout(frmLavoro);
-    const std::array<std::pair<const char*, const char*>, 4> lavori{{
-        {"Ripristino Stampa  Movimenti ",
-         "consente di ripristinare la stampa dei movimenti sul registro"},
-        {"Variaz.Progressivi Carico/Scarico",
-         "consente di variare i progressivi dei singoli elementi (categorie vino, Formati, "
-         "Categorie Olio"},
-        {"Variaz.Progressivi Registro",
-         "consente di modificare i progressivi del registro (Data ultima stampa, "
-         "progr.Pagina,Riga"},
-        {"", "consente di salvare sui movimenti dello sfuso il codice contenitore uguale al "
-             "numero del lotto"},
-    }};
-    auto* gruppoLavoro = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        sceLav_[i] = new QRadioButton(QString::fromUtf8(lavori[i].first));
-        sceLav_[i]->setObjectName(nome("Sce_Lav", i));
-        sceLav_[i]->setToolTip(QString::fromUtf8(lavori[i].second));
-        gruppoLavoro->addButton(sceLav_[i]);
-        strLavoro->addWidget(sceLav_[i]);
-        connect(sceLav_[i], &QRadioButton::clicked, this, &Ripri_St::sceltaLavoroCliccata);
-    }
-    sceLav_[3]->setEnabled(false);
-
-    // Registers.
-    auto* frmRegistro = new QGroupBox(QStringLiteral("Scelta del Registro da Ripristinare"));
-    auto* strRegistro = new QVBoxLayout(frmRegistro);
-    auto* gruppoRegistro = new QButtonGroup(this);
-    for (const RegistroRipristino& r : registriRipristino()) {
-        auto* opzione = new QRadioButton(QString::fromUtf8(r.didascalia));
-        opzione->setObjectName(nome("Sce_Reg", r.opzione));
-        opzione->setVisible(r.visibile);
-        opzione->setEnabled(r.visibile);
-        gruppoRegistro->addButton(opzione);
-        strRegistro->addWidget(opzione);
-        sceReg_[static_cast<size_t>(r.opzione - 1)] = opzione;
-        connect(opzione, &QRadioButton::clicked, this, &Ripri_St::Scelta_Registro);
-    }
-
-    // Year and depot.
-    auto* frmEsercizio = new QGroupBox(QStringLiteral("Scelta Esercizio e Deposito di Lavoro"));
-    esercizio_ = campo(QStringLiteral("Esercizio"), TipoCampo::DecimaleConVirgola);
-    deposito_ = campo(QStringLiteral("Deposito"), TipoCampo::Testo);
-    deposito_->setToolTip(QStringLiteral("Deposito da trattare"));
-    const std::array<const char*, 3> etichette{"", "Deposito", "Esercizio"};
-    for (int i = 0; i < 3; ++i) {
-        lbKey_[i] = new QLabel(QString::fromUtf8(etichette[i]));
-        lbKey_[i]->setObjectName(nome("LbKey", i));
-        lbKey_[i]->installEventFilter(this);
-    }
-    auto* formaEsercizio = new QFormLayout(frmEsercizio);
-    formaEsercizio->addRow(lbKey_[2], esercizio_);
-    formaEsercizio->addRow(lbKey_[1], deposito_);
-
-    // Period.
-    frmMo_ = new QGroupBox(QStringLiteral("Periodo Movimenti da trattare "));
-    frmMo_->setObjectName(QStringLiteral("Frm_Mo"));
-    tData_ = campoData("TData");
-    tDataF_ = campoData("TDataF");
-    azzeraReg_ = new QCheckBox(QStringLiteral("Azzeramento Totale"));
-    azzeraReg_->setObjectName(QStringLiteral("Azzera_Reg"));
-    azzeraReg_->setToolTip(QStringLiteral("Se attivato, viene ripristinata la stampa di tutti i "
-                                          "movimenti dell'esercizio ed azzerati tutti i "
-                                          "progressivi"));
-    auto* formaMo = new QFormLayout(frmMo_);
-    formaMo->addRow(QStringLiteral("Da Data"), tData_);
-    formaMo->addRow(QStringLiteral(" A Data"), tDataF_);
-    formaMo->addRow(azzeraReg_);
-    connect(azzeraReg_, &QCheckBox::clicked, this, &Ripri_St::azzeraRegCliccato);
-
-    // Progress record.
-    frmRe_ = new QGroupBox(QStringLiteral("Progressivi Registro"));
-    frmRe_->setObjectName(QStringLiteral("Frm_Re"));
-    dtUltSt_ = campoData("Dt_Ult_St");
-    auto* formaRe = new QFormLayout(frmRe_);
-    formaRe->addRow(QStringLiteral("Data Stampa"), dtUltSt_);
-    const std::array<const char*, 4> progressivi{"Numero Pagina", "Numero Riga",
-                                                 "Cauzione Iniziale", "Cauzione Attuale"};
-    for (int i = 0; i < 4; ++i) {
-        pro_[i] = campo(nome("Pro", i), TipoCampo::DecimaleConVirgola);
-        pro_[i]->installEventFilter(this);
-        formaRe->addRow(QString::fromUtf8(progressivi[i]), pro_[i]);
-    }
-
-    // Load/unload totals.
-    frmCs_ = new QGroupBox(QStringLiteral("Progressivi Carico/Scarico"));
-    frmCs_->setObjectName(QStringLiteral("Frm_CS"));
-    txKey_ = campo(QStringLiteral("TxKey(0)"), TipoCampo::Testo);
-    txKey_->installEventFilter(this);
-    lbDesc_ = new QLabel;
-    lbDesc_->setObjectName(QStringLiteral("Lb_Desc"));
-    lbTipo_ =
-        new QLabel(QStringLiteral("Sfuso                          Confezionato            Olive"));
-    lbTipo_->setObjectName(QStringLiteral("Lb_tipo"));
-    auto* grigliaCs = new QGridLayout(frmCs_);
-    grigliaCs->addWidget(lbKey_[0], 0, 0);
-    grigliaCs->addWidget(txKey_, 0, 1);
-    grigliaCs->addWidget(lbDesc_, 0, 2, 1, 2);
-    grigliaCs->addWidget(lbTipo_, 1, 1, 1, 3);
-    const std::array<const char*, 3> righeTotali{"Totale Carichi", "Totale Scarichi",
-                                                 "Totale Sfridi"};
-    for (int riga = 0; riga < 3; ++riga) {
-        auto* etichetta = new QLabel(QString::fromUtf8(righeTotali[riga]));
-        etichetta->setObjectName(nome("Lb_Pro", riga));
-        grigliaCs->addWidget(etichetta, riga + 2, 0);
-    }
-    for (int i = 0; i < 9; ++i) {
-        txPro_[i] = campo(nome("Tx_Pro", i), TipoCampo::DecimaleConVirgola);
-        txPro_[i]->installEventFilter(this);
-        grigliaCs->addWidget(txPro_[i], i % 3 + 2, i / 3 + 1);
-    }
-    cmdConferma_ = new QPushButton(QStringLiteral("&Conferma"));
-    cmdConferma_->setObjectName(QStringLiteral("Cmd_Conferma"));
-    grigliaCs->addWidget(cmdConferma_, 5, 3);
-    connect(cmdConferma_, &QPushButton::clicked, this, &Ripri_St::conferma);
+    QGroupBox* frmLavoro = costruisciLavori();
+    QGroupBox* frmRegistro = costruisciRegistri();
+    QGroupBox* frmEsercizio = costruisciEsercizio();
+    costruisciPeriodo();
+    costruisciProgressivi();
+    costruisciCaricoScarico();
 
     // Buttons.
     cmdOk_ = new QPushButton(QStringLiteral("&Ok"));
@@ -226,6 +115,136 @@ Ripri_St::Ripri_St(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     sceLav_[0]->setChecked(true);
     sceReg_[0]->setChecked(true);
     Scelta_Registro();
+}
+
+// "Scelta Lavoro"
+QGroupBox* Ripri_St::costruisciLavori() {
+    auto* frmLavoro = new QGroupBox(QStringLiteral("Scelta Lavoro"));
+    auto* strLavoro = new QVBoxLayout(frmLavoro);
+    const std::array<std::pair<const char*, const char*>, 4> lavori{{
+        {"Ripristino Stampa  Movimenti ",
+         "consente di ripristinare la stampa dei movimenti sul registro"},
+        {"Variaz.Progressivi Carico/Scarico",
+         "consente di variare i progressivi dei singoli elementi (categorie vino, Formati, "
+         "Categorie Olio"},
+        {"Variaz.Progressivi Registro",
+         "consente di modificare i progressivi del registro (Data ultima stampa, "
+         "progr.Pagina,Riga"},
+        {"", "consente di salvare sui movimenti dello sfuso il codice contenitore uguale al "
+             "numero del lotto"},
+    }};
+    auto* gruppoLavoro = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        sceLav_[i] = new QRadioButton(QString::fromUtf8(lavori[i].first));
+        sceLav_[i]->setObjectName(nome("Sce_Lav", i));
+        sceLav_[i]->setToolTip(QString::fromUtf8(lavori[i].second));
+        gruppoLavoro->addButton(sceLav_[i]);
+        strLavoro->addWidget(sceLav_[i]);
+        connect(sceLav_[i], &QRadioButton::clicked, this, &Ripri_St::sceltaLavoroCliccata);
+    }
+    sceLav_[3]->setEnabled(false);
+    return frmLavoro;
+}
+
+// "Scelta del Registro da Ripristinare"
+QGroupBox* Ripri_St::costruisciRegistri() {
+    auto* frmRegistro = new QGroupBox(QStringLiteral("Scelta del Registro da Ripristinare"));
+    auto* strRegistro = new QVBoxLayout(frmRegistro);
+    auto* gruppoRegistro = new QButtonGroup(this);
+    for (const RegistroRipristino& r : registriRipristino()) {
+        auto* opzione = new QRadioButton(QString::fromUtf8(r.didascalia));
+        opzione->setObjectName(nome("Sce_Reg", r.opzione));
+        opzione->setVisible(r.visibile);
+        opzione->setEnabled(r.visibile);
+        gruppoRegistro->addButton(opzione);
+        strRegistro->addWidget(opzione);
+        sceReg_[static_cast<size_t>(r.opzione - 1)] = opzione;
+        connect(opzione, &QRadioButton::clicked, this, &Ripri_St::Scelta_Registro);
+    }
+    return frmRegistro;
+}
+
+// "Scelta Esercizio e Deposito di Lavoro"
+QGroupBox* Ripri_St::costruisciEsercizio() {
+    auto* frmEsercizio = new QGroupBox(QStringLiteral("Scelta Esercizio e Deposito di Lavoro"));
+    esercizio_ = campo(QStringLiteral("Esercizio"), TipoCampo::DecimaleConVirgola);
+    deposito_ = campo(QStringLiteral("Deposito"), TipoCampo::Testo);
+    deposito_->setToolTip(QStringLiteral("Deposito da trattare"));
+    const std::array<const char*, 3> etichette{"", "Deposito", "Esercizio"};
+    for (int i = 0; i < 3; ++i) {
+        lbKey_[i] = new QLabel(QString::fromUtf8(etichette[i]));
+        lbKey_[i]->setObjectName(nome("LbKey", i));
+        lbKey_[i]->installEventFilter(this);
+    }
+    auto* formaEsercizio = new QFormLayout(frmEsercizio);
+    formaEsercizio->addRow(lbKey_[2], esercizio_);
+    formaEsercizio->addRow(lbKey_[1], deposito_);
+    return frmEsercizio;
+}
+
+void Ripri_St::costruisciPeriodo() {
+    frmMo_ = new QGroupBox(QStringLiteral("Periodo Movimenti da trattare "));
+    frmMo_->setObjectName(QStringLiteral("Frm_Mo"));
+    tData_ = campoData("TData");
+    tDataF_ = campoData("TDataF");
+    azzeraReg_ = new QCheckBox(QStringLiteral("Azzeramento Totale"));
+    azzeraReg_->setObjectName(QStringLiteral("Azzera_Reg"));
+    azzeraReg_->setToolTip(QStringLiteral("Se attivato, viene ripristinata la stampa di tutti i "
+                                          "movimenti dell'esercizio ed azzerati tutti i "
+                                          "progressivi"));
+    auto* formaMo = new QFormLayout(frmMo_);
+    formaMo->addRow(QStringLiteral("Da Data"), tData_);
+    formaMo->addRow(QStringLiteral(" A Data"), tDataF_);
+    formaMo->addRow(azzeraReg_);
+    connect(azzeraReg_, &QCheckBox::clicked, this, &Ripri_St::azzeraRegCliccato);
+}
+
+void Ripri_St::costruisciProgressivi() {
+    frmRe_ = new QGroupBox(QStringLiteral("Progressivi Registro"));
+    frmRe_->setObjectName(QStringLiteral("Frm_Re"));
+    dtUltSt_ = campoData("Dt_Ult_St");
+    auto* formaRe = new QFormLayout(frmRe_);
+    formaRe->addRow(QStringLiteral("Data Stampa"), dtUltSt_);
+    const std::array<const char*, 4> progressivi{"Numero Pagina", "Numero Riga",
+                                                 "Cauzione Iniziale", "Cauzione Attuale"};
+    for (int i = 0; i < 4; ++i) {
+        pro_[i] = campo(nome("Pro", i), TipoCampo::DecimaleConVirgola);
+        pro_[i]->installEventFilter(this);
+        formaRe->addRow(QString::fromUtf8(progressivi[i]), pro_[i]);
+    }
+}
+
+void Ripri_St::costruisciCaricoScarico() {
+    frmCs_ = new QGroupBox(QStringLiteral("Progressivi Carico/Scarico"));
+    frmCs_->setObjectName(QStringLiteral("Frm_CS"));
+    txKey_ = campo(QStringLiteral("TxKey(0)"), TipoCampo::Testo);
+    txKey_->installEventFilter(this);
+    lbDesc_ = new QLabel;
+    lbDesc_->setObjectName(QStringLiteral("Lb_Desc"));
+    lbTipo_ =
+        new QLabel(QStringLiteral("Sfuso                          Confezionato            Olive"));
+    lbTipo_->setObjectName(QStringLiteral("Lb_tipo"));
+    auto* grigliaCs = new QGridLayout(frmCs_);
+    grigliaCs->addWidget(lbKey_[0], 0, 0);
+    grigliaCs->addWidget(txKey_, 0, 1);
+    grigliaCs->addWidget(lbDesc_, 0, 2, 1, 2);
+    grigliaCs->addWidget(lbTipo_, 1, 1, 1, 3);
+    const std::array<const char*, 3> righeTotali{"Totale Carichi", "Totale Scarichi",
+                                                 "Totale Sfridi"};
+    for (int riga = 0; riga < 3; ++riga) {
+        auto* etichetta = new QLabel(QString::fromUtf8(righeTotali[riga]));
+        etichetta->setObjectName(nome("Lb_Pro", riga));
+        grigliaCs->addWidget(etichetta, riga + 2, 0);
+    }
+    for (int i = 0; i < 9; ++i) {
+        txPro_[i] = campo(nome("Tx_Pro", i), TipoCampo::DecimaleConVirgola);
+        txPro_[i]->installEventFilter(this);
+        grigliaCs->addWidget(txPro_[i], i % 3 + 2, i / 3 + 1);
+    }
+    cmdConferma_ = new QPushButton(QStringLiteral("&Conferma"));
+    cmdConferma_->setObjectName(QStringLiteral("Cmd_Conferma"));
+    grigliaCs->addWidget(cmdConferma_, 5, 3);
+    connect(cmdConferma_, &QPushButton::clicked, this, &Ripri_St::conferma);
 }
 
 ContestoSuite Ripri_St::contesto() {

@@ -36,6 +36,12 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    QGroupBox* costruisciLavori();
+    QGroupBox* costruisciRegistri();
+    QGroupBox* costruisciEsercizio();
+    void costruisciPeriodo();       // "Periodo Movimenti da trattare "
+    void costruisciProgressivi();   // "Progressivi Registro"
+    void costruisciCaricoScarico(); // "Progressivi Carico/Scarico"
     void Scelta_Registro();
     void Azzera_Campi();
     void Punta_Registro();

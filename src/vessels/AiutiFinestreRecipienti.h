@@ -3,6 +3,7 @@
 // What the vessel windows share: the kinds of the lookup list they open, the named buttons they
 // build and the dates of their period boxes.
 
+#include "core/ControlliFinestra.h"
 #include "core/Formattazione.h"
 
 #include <QPushButton>
@@ -18,13 +19,13 @@ inline constexpr qint16 kListaRecipienti = 15;
 inline constexpr qint16 kListaDepositi = 18;
 inline constexpr qint16 kListaCategorieVino = 34;
 
-// A named button that Enter does not press.
-inline QPushButton* pulsanteNonPredefinito(const QString& nome, const QString& testo,
-                                           QWidget* padre) {
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
+// "&Elabora" (Elabora) of the period frame, which Enter does not press.
+inline QPushButton* pulsanteElabora(QWidget* padre) {
+    return pulsanteNonPredefinito(
+        QStringLiteral("Elabora"), QStringLiteral("&Elabora"),
+        QStringLiteral(
+            "Esamina i movimenti del periodo selezionato e calcola il totale del prodotto "),
+        padre);
 }
 
 // yyyymmdd of a "dd/mm/yyyy" text.

@@ -105,7 +105,25 @@ void Q_TB_REC::messaggio(const QString& testo) {
 
 void Q_TB_REC::costruisci() {
     auto* principale = new QVBoxLayout(this);
+    principale->addWidget(costruisciRecipiente());
+    principale->addWidget(costruisciPeriodo());
+    principale->addWidget(costruisciContenuto());
+    principale->addLayout(costruisciPulsanti());
+    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"), QString(), this);
+    principale->addWidget(Ultima_riga_);
 
+    for (QWidget* w : std::initializer_list<QWidget*>{Cod_Rec_, Cod_Origine_, Capacita_,
+                                                      Cod_Fornitore_, Anno_Sel_, Cod_Dep_, Cod_CF_,
+                                                      DT_[0], DT_[1], DT_[2], DT_[3], Tp_Silos_})
+        w->installEventFilter(this);
+    CampoEvidenziato::installa(Cod_Rec_);
+    CampoEvidenziato::installa(Cod_Origine_);
+
+    collegaListe();
+    collegaPulsanti();
+}
+
+QGroupBox* Q_TB_REC::costruisciRecipiente() {
     auto* frmRec = new QGroupBox(QStringLiteral("Caricamento/Variazione Recipienti "), this);
     frmRec->setObjectName(QStringLiteral("Frm_Rec"));
     auto* g = new QGridLayout(frmRec);
@@ -113,8 +131,8 @@ void Q_TB_REC::costruisci() {
     Cod_Rec_->setToolTip(QStringLiteral("Codice del Contenitore dove è conservato il "
                                         "prodotto(<F6>=Lista Contenitori) <Frecce per "
                                         "Scorrimento>"));
-    auto* label1 = etichettaNominata(QStringLiteral("Label1"), QStringLiteral("Codice "), frmRec);
-    g->addWidget(label1, 0, 0);
+    Label1_ = etichettaNominata(QStringLiteral("Label1"), QStringLiteral("Codice "), frmRec);
+    g->addWidget(Label1_, 0, 0);
     g->addWidget(Cod_Rec_, 0, 1);
     Lb_TpSilos_ =
         etichettaNominata(QStringLiteral("Lb_TpSilos"), QStringLiteral("Tipo Rec."), frmRec);
@@ -192,15 +210,19 @@ void Q_TB_REC::costruisci() {
                  4, 4);
     g->addWidget(Tp_Bevanda_, 4, 5);
 
+    g->addWidget(costruisciAcquisto(frmRec), 5, 0, 1, 6);
+    return frmRec;
+}
+
+QGroupBox* Q_TB_REC::costruisciAcquisto(QGroupBox* frmRec) {
     auto* acquisto = new QGroupBox(QStringLiteral("Notizie sull'acquisto del Recipiente"), frmRec);
     auto* ga = new QGridLayout(acquisto);
-    auto* label12 =
-        etichettaNominata(QStringLiteral("Label12"), QStringLiteral("Fornitore "), acquisto);
+    Label12_ = etichettaNominata(QStringLiteral("Label12"), QStringLiteral("Fornitore "), acquisto);
     Cod_Fornitore_ = campo(QStringLiteral("Cod_Fornitore"), 6, acquisto);
     Cod_Fornitore_->setToolTip(QStringLiteral("Codice del fornitore del Recipiente <F6>=Lista"));
     CampoEvidenziato::installa(Cod_Fornitore_);
     Des_Fornit_ = etichettaNominata(QStringLiteral("Des_Fornit"), QString(), acquisto);
-    ga->addWidget(label12, 0, 0);
+    ga->addWidget(Label12_, 0, 0);
     ga->addWidget(Cod_Fornitore_, 0, 1);
     ga->addWidget(Des_Fornit_, 0, 2, 1, 3);
     DT_[1]->setParent(acquisto);
@@ -218,9 +240,10 @@ void Q_TB_REC::costruisci() {
     ga->addWidget(etichettaNominata(QStringLiteral("Label9"), QStringLiteral("Nota"), acquisto), 2,
                   0);
     ga->addWidget(Des_Tab_[3], 2, 1, 1, 3);
-    g->addWidget(acquisto, 5, 0, 1, 6);
-    principale->addWidget(frmRec);
+    return acquisto;
+}
 
+QGroupBox* Q_TB_REC::costruisciPeriodo() {
     Frm_Periodo_ = new QGroupBox(QStringLiteral("Deposito e Periodo Movimenti da Elaborare"), this);
     Frm_Periodo_->setObjectName(QStringLiteral("Frm_Periodo"));
     auto* gp = new QGridLayout(Frm_Periodo_);
@@ -252,10 +275,7 @@ void Q_TB_REC::costruisci() {
     Categ_Sel_->setObjectName(QStringLiteral("Categ_Sel"));
     Lb_O_ = etichettaNominata(QStringLiteral("Lb_O"), QStringLiteral("Orig."), Frm_Periodo_);
     Lb_C_ = etichettaNominata(QStringLiteral("Lb_C"), QStringLiteral("Cat."), Frm_Periodo_);
-    Elabora_ =
-        pulsanteNonPredefinito(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), Frm_Periodo_);
-    Elabora_->setToolTip(QStringLiteral(
-        "Esamina i movimenti del periodo selezionato e calcola il totale del prodotto "));
+    Elabora_ = pulsanteElabora(Frm_Periodo_);
     gp->addWidget(
         etichettaNominata(QStringLiteral("Lb_Dep"), QStringLiteral("Deposito"), Frm_Periodo_), 0,
         0);
@@ -279,8 +299,10 @@ void Q_TB_REC::costruisci() {
     gp->addWidget(Lb_C_, 3, 3);
     gp->addWidget(Categ_Sel_, 3, 4);
     gp->addWidget(Elabora_, 4, 4);
-    principale->addWidget(Frm_Periodo_);
+    return Frm_Periodo_;
+}
 
+QGroupBox* Q_TB_REC::costruisciContenuto() {
     Frm_Mov_ = new QGroupBox(QStringLiteral("Contenuto del Recipiente"), this);
     Frm_Mov_->setObjectName(QStringLiteral("Frm_Mov"));
     auto* gm = new QGridLayout(Frm_Mov_);
@@ -306,36 +328,31 @@ void Q_TB_REC::costruisci() {
     gm->addWidget(Tot_LT_, 2, 1);
     gm->addWidget(Um_C_, 2, 2);
     gm->addWidget(Frm_bt_, 0, 3, 3, 1);
-    principale->addWidget(Frm_Mov_);
+    return Frm_Mov_;
+}
 
+QHBoxLayout* Q_TB_REC::costruisciPulsanti() {
     auto* pulsanti = new QHBoxLayout;
-    Salva_ = pulsanteNonPredefinito(QStringLiteral("Salva"), QStringLiteral("&Salva"), this);
-    Rimuovi_ = pulsanteNonPredefinito(QStringLiteral("Rimuovi"), QStringLiteral("&Cancella"), this);
-    Stampa_ = pulsanteNonPredefinito(QStringLiteral("Stampa"), QStringLiteral("&Stampa "), this);
-    Rip_Sal_ =
-        pulsanteNonPredefinito(QStringLiteral("Rip_Sal"), QStringLiteral("&Ripresa Saldi"), this);
-    Genera_ =
-        pulsanteNonPredefinito(QStringLiteral("Genera"), QStringLiteral("&Genera File"), this);
-    Help_ = pulsanteNonPredefinito(QStringLiteral("Help"), QStringLiteral("?"), this);
-    Help_->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    CmdExit_ =
-        pulsanteNonPredefinito(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
+    const auto nuovo = [this](const char* nome, const char* testo) {
+        return pulsanteNonPredefinito(QString::fromUtf8(nome), QString::fromUtf8(testo), {}, this);
+    };
+    Salva_ = nuovo("Salva", "&Salva");
+    Rimuovi_ = nuovo("Rimuovi", "&Cancella");
+    Stampa_ = nuovo("Stampa", "&Stampa ");
+    Rip_Sal_ = nuovo("Rip_Sal", "&Ripresa Saldi");
+    Genera_ = nuovo("Genera", "&Genera File");
+    Help_ = pulsanteNonPredefinito(QStringLiteral("Help"), QStringLiteral("?"),
+                                   QStringLiteral("Visualizza il manuale della procedura"), this);
+    CmdExit_ = nuovo("CmdExit", "&Fine Lavoro");
     for (QPushButton* b : {Salva_, Rimuovi_, Stampa_, Rip_Sal_, Genera_, Help_, CmdExit_})
         pulsanti->addWidget(b);
-    principale->addLayout(pulsanti);
-    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"), QString(), this);
-    principale->addWidget(Ultima_riga_);
+    return pulsanti;
+}
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Cod_Rec_, Cod_Origine_, Capacita_,
-                                                      Cod_Fornitore_, Anno_Sel_, Cod_Dep_, Cod_CF_,
-                                                      DT_[0], DT_[1], DT_[2], DT_[3], Tp_Silos_})
-        w->installEventFilter(this);
-    CampoEvidenziato::installa(Cod_Rec_);
-    CampoEvidenziato::installa(Cod_Origine_);
-
+void Q_TB_REC::collegaListe() {
     auto* f6Rec = TastoF6::installa(Cod_Rec_, kListaRecipienti, apriLista_,
                                     [this](RichiestaLista& r) { r.Tipo_Lavoro = tipoLavoro_; });
-    f6Rec->collegaEtichetta(label1);
+    f6Rec->collegaEtichetta(Label1_);
     connect(f6Rec, &TastoF6::lineaScelta, this, [this](const QString& linea) {
         silenzioso_ = false;
         const QString codice = linea.section(u'|', 0, 0).trimmed();
@@ -350,7 +367,7 @@ void Q_TB_REC::costruisci() {
         Cod_Origine_->setText(linea.section(u'|', 0, 0).trimmed());
     });
     auto* f6For = TastoF6::installa(Cod_Fornitore_, kListaFornitori, apriLista_);
-    f6For->collegaEtichetta(label12);
+    f6For->collegaEtichetta(Label12_);
     connect(f6For, &TastoF6::lineaScelta, this, [this](const QString& linea) {
         silenzioso_ = false;
         Cod_Fornitore_->setText(linea.section(u'|', 0, 0).trimmed());
@@ -366,7 +383,9 @@ void Q_TB_REC::costruisci() {
         silenzioso_ = false;
         Cod_CF_->setText(linea.section(u'|', 0, 0).trimmed());
     });
+}
 
+void Q_TB_REC::collegaPulsanti() {
     connect(Tp_Silos_, &QComboBox::currentIndexChanged, this, [this] { Tp_Silos_Cambia(); });
     connect(Salva_, &QPushButton::clicked, this, [this] { Salva_Click(); });
     connect(Rimuovi_, &QPushButton::clicked, this, [this] { Rimuovi_Click(); });

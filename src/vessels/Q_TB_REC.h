@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -48,6 +49,13 @@ protected:
 
 private:
     void costruisci();
+    QGroupBox* costruisciRecipiente(); // "Caricamento/Variazione Recipienti "
+    QGroupBox* costruisciAcquisto(QGroupBox* frmRec);
+    QGroupBox* costruisciPeriodo();   // "Deposito e Periodo Movimenti da Elaborare"
+    QGroupBox* costruisciContenuto(); // "Contenuto del Recipiente"
+    QHBoxLayout* costruisciPulsanti();
+    void collegaListe(); // F6 on the code boxes
+    void collegaPulsanti();
     void Form_Load();
     void caricaParametriOlio(ContestoSuite& cs);
     void Assegna_Date_Periodo(bool trovato, const QString& stato, const QString& inizio,
@@ -97,6 +105,8 @@ private:
     int Altezza_Rec_Pie_ = 0;
     bool gestendo_ = false;
 
+    QLabel* Label1_ = nullptr;
+    QLabel* Label12_ = nullptr;
     QLineEdit* Cod_Rec_ = nullptr;
     QComboBox* Tp_Silos_ = nullptr;
     QLabel* Lb_TpSilos_ = nullptr;

@@ -59,6 +59,15 @@ private:
     bool prima_;
 };
 
+// A box of the view's selections.
+QLineEdit* campoVista(const QString& nome, int lunghezza, QWidget* padre) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(nome);
+    c->setMaxLength(lunghezza);
+    CampoEvidenziato::installa(c);
+    return c;
+}
+
 } // namespace
 
 const QString Q_VIS_CAN::kTitolo = QStringLiteral("Analisi Recipienti di Stoccaggio");
@@ -94,28 +103,41 @@ bool Q_VIS_CAN::domanda(const QString& testo) {
 
 void Q_VIS_CAN::costruisci() {
     auto* principale = new QVBoxLayout(this);
-    auto campo = [](const QString& nome, int lunghezza, QWidget* padre) {
-        auto* c = new QLineEdit(padre);
-        c->setObjectName(nome);
-        c->setMaxLength(lunghezza);
-        CampoEvidenziato::installa(c);
-        return c;
-    };
+    principale->addWidget(costruisciMovimenti());
+    principale->addWidget(costruisciContenitori());
+    costruisciTessere(*principale);
+    principale->addLayout(costruisciPulsanti());
+    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"), QString(), this);
+    principale->addWidget(Ultima_riga_);
 
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(10000);
+    connect(Timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Anno_Sel_, Cod_Dep_, DT_[0], DT_[1], Fornitore_, Cap_Con_,
+                                         Id_Cantina_, Sel_Su_Cod_Art_})
+        w->installEventFilter(this);
+
+    collegaListe();
+    collegaPulsanti();
+}
+
+QGroupBox* Q_VIS_CAN::costruisciMovimenti() {
     auto* movimenti = new QGroupBox(
         QStringLiteral("Selezioni sui Movimenti da elaborare per Deposito, Periodo "), this);
     auto* gm = new QGridLayout(movimenti);
-    auto* label7 =
-        etichettaNominata(QStringLiteral("Label7"), QStringLiteral("Deposito"), movimenti);
-    Cod_Dep_ = campo(QStringLiteral("Cod_Dep"), 3, movimenti);
+    Label7_ = etichettaNominata(QStringLiteral("Label7"), QStringLiteral("Deposito"), movimenti);
+    Cod_Dep_ = campoVista(QStringLiteral("Cod_Dep"), 3, movimenti);
     Cod_Dep_->setToolTip(
         QStringLiteral("Codice del Deposito di lavoro (<F6>=Lista Depositi <999>=Tutti)"));
     Des_Dep_ = etichettaNominata(QStringLiteral("Des_Dep"), QString(), movimenti);
-    Anno_Sel_ = campo(QStringLiteral("Anno_Sel"), 4, movimenti);
+    Anno_Sel_ = campoVista(QStringLiteral("Anno_Sel"), 4, movimenti);
     Anno_Sel_->setToolTip(QStringLiteral("Esercizio Fiscale corrente"));
     FiltroTasti::installa(Anno_Sel_, TipoCampo::Intero);
     for (int i = 0; i < 2; ++i) {
-        DT_[i] = campo(QStringLiteral("DT_%1").arg(i), 10, movimenti);
+        DT_[i] = campoVista(QStringLiteral("DT_%1").arg(i), 10, movimenti);
         FiltroTasti::installa(DT_[i], TipoCampo::Data);
     }
     DT_[0]->setToolTip(
@@ -129,11 +151,8 @@ void Q_VIS_CAN::costruisci() {
     Origine_Sel_->setObjectName(QStringLiteral("Origine_Sel"));
     Categ_Sel_ = new QComboBox(movimenti);
     Categ_Sel_->setObjectName(QStringLiteral("Categ_Sel"));
-    Elabora_ =
-        pulsanteNonPredefinito(QStringLiteral("Elabora"), QStringLiteral("&Elabora"), movimenti);
-    Elabora_->setToolTip(QStringLiteral(
-        "Esamina i movimenti del periodo selezionato e calcola il totale del prodotto "));
-    gm->addWidget(label7, 0, 0);
+    Elabora_ = pulsanteElabora(movimenti);
+    gm->addWidget(Label7_, 0, 0);
     gm->addWidget(Cod_Dep_, 0, 1);
     gm->addWidget(Des_Dep_, 0, 2);
     gm->addWidget(etichettaNominata(QStringLiteral("Lb_Anno"), QStringLiteral("Anno"), movimenti),
@@ -150,28 +169,29 @@ void Q_VIS_CAN::costruisci() {
     gm->addWidget(Lb_Cat_, 1, 3);
     gm->addWidget(Categ_Sel_, 1, 4, 1, 2);
     gm->addWidget(Elabora_, 1, 8);
-    principale->addWidget(movimenti);
+    return movimenti;
+}
 
+QGroupBox* Q_VIS_CAN::costruisciContenitori() {
     auto* contenitori = new QGroupBox(QStringLiteral("Selezioni sui Contenitori"), this);
     auto* gc = new QGridLayout(contenitori);
-    Id_Cantina_ = campo(QStringLiteral("Id_Cantina"), 10, contenitori);
+    Id_Cantina_ = campoVista(QStringLiteral("Id_Cantina"), 10, contenitori);
     Id_Cantina_->setToolTip(
         QStringLiteral("Se impostato limita la vista ai Contenitori che hanno l'Id selezionato"));
     Tp_Recipiente_ = new QComboBox(contenitori);
     Tp_Recipiente_->setObjectName(QStringLiteral("Tp_Recipiente"));
     Tp_Recipiente_->setToolTip(
         QStringLiteral("Se impostato limita la vista ai Contenitori del tipo  selezionato"));
-    Cap_Con_ = campo(QStringLiteral("Cap_Con"), 12, contenitori);
+    Cap_Con_ = campoVista(QStringLiteral("Cap_Con"), 12, contenitori);
     Cap_Con_->setToolTip(QStringLiteral(
         "Se impostato limita la vista ai Contenitori che hanno la capacità impostata"));
     FiltroTasti::installa(Cap_Con_, TipoCampo::DecimaleConVirgola);
-    Sel_Su_Cod_Art_ = campo(QStringLiteral("Sel_Su_Cod_Art"), 25, contenitori);
+    Sel_Su_Cod_Art_ = campoVista(QStringLiteral("Sel_Su_Cod_Art"), 25, contenitori);
     Sel_Su_Cod_Art_->setText(QString(15, u'*'));
     Sel_Su_Cod_Art_->setToolTip(QStringLiteral("Limita la selezione ai contenitori che contengono "
                                                "i caratteri digitati all'interno del Codice"));
-    auto* label3 =
-        etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Fornitore"), contenitori);
-    Fornitore_ = campo(QStringLiteral("Fornitore"), 6, contenitori);
+    Label3_ = etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Fornitore"), contenitori);
+    Fornitore_ = campoVista(QStringLiteral("Fornitore"), 6, contenitori);
     Fornitore_->setToolTip(QStringLiteral("Se impostato limita la vista ai Contenitori acquistati "
                                           "dal fornitore impostato (F6=Lista)"));
     D_Fornitore_ = etichettaNominata(QStringLiteral("D_Fornitore"), QString(), contenitori);
@@ -190,16 +210,18 @@ void Q_VIS_CAN::costruisci() {
     gc->addWidget(Tp_Recipiente_, 0, 2);
     gc->addWidget(Cap_Con_, 0, 3);
     gc->addWidget(Sel_Su_Cod_Art_, 0, 4);
-    gc->addWidget(label3, 1, 0);
+    gc->addWidget(Label3_, 1, 0);
     gc->addWidget(Fornitore_, 1, 1);
     gc->addWidget(D_Fornitore_, 1, 2);
     gc->addWidget(Anche_Obsoleti_, 1, 3);
     gc->addWidget(Escludi_Vuoti_, 1, 4);
-    principale->addWidget(contenitori);
+    return contenitori;
+}
 
+void Q_VIS_CAN::costruisciTessere(QVBoxLayout& principale) {
     Lb_Capacita_ =
         etichettaNominata(QStringLiteral("Lb_Capacita"), QStringLiteral("Capacità in LT"), this);
-    principale->addWidget(Lb_Capacita_);
+    principale.addWidget(Lb_Capacita_);
     auto* griglia = new QGridLayout;
     for (int i = 0; i < kTile; ++i) {
         Cnt_[i] = new QGroupBox(this);
@@ -218,52 +240,46 @@ void Q_VIS_CAN::costruisci() {
         Cnt_[i]->setVisible(false);
         griglia->addWidget(Cnt_[i], i / 8, i % 8);
     }
-    principale->addLayout(griglia);
+    principale.addLayout(griglia);
+}
 
+QHBoxLayout* Q_VIS_CAN::costruisciPulsanti() {
     auto* pulsanti = new QHBoxLayout;
-    Cmd_Pre_ =
-        pulsanteNonPredefinito(QStringLiteral("Cmd_Pre"), QStringLiteral("<---Precedenti"), this);
-    Cmd_Pre_->setToolTip(QStringLiteral("Visualizza il precedente gruppo di contenitori"));
-    Cmd_Succ_ =
-        pulsanteNonPredefinito(QStringLiteral("Cmd_Succ"), QStringLiteral("&Successivi--->"), this);
-    Cmd_Succ_->setToolTip(QStringLiteral("Visualizza il successivo gruppo di contenitori"));
-    Help_ = pulsanteNonPredefinito(QStringLiteral("Help"), QStringLiteral("?"), this);
-    Help_->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
-    CmdExit_ =
-        pulsanteNonPredefinito(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"), this);
-    CmdExit_->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
+    Cmd_Pre_ = pulsanteNonPredefinito(QStringLiteral("Cmd_Pre"), QStringLiteral("<---Precedenti"),
+                                      QStringLiteral("Visualizza il precedente gruppo di "
+                                                     "contenitori"),
+                                      this);
+    Cmd_Succ_ = pulsanteNonPredefinito(
+        QStringLiteral("Cmd_Succ"), QStringLiteral("&Successivi--->"),
+        QStringLiteral("Visualizza il successivo gruppo di contenitori"), this);
+    Help_ = pulsanteNonPredefinito(QStringLiteral("Help"), QStringLiteral("?"),
+                                   QStringLiteral("Visualizza il manuale della procedura"), this);
+    CmdExit_ = pulsanteNonPredefinito(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
+                                      QStringLiteral("Consente di abbandonare il programma"), this);
     for (QPushButton* b : {Cmd_Pre_, Cmd_Succ_, Help_, CmdExit_})
         pulsanti->addWidget(b);
     Cmd_Pre_->setEnabled(false);
     Cmd_Succ_->setEnabled(false);
-    principale->addLayout(pulsanti);
-    Ultima_riga_ = etichettaNominata(QStringLiteral("Ultima_riga"), QString(), this);
-    principale->addWidget(Ultima_riga_);
+    return pulsanti;
+}
 
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setInterval(10000);
-    connect(Timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Anno_Sel_, Cod_Dep_, DT_[0], DT_[1], Fornitore_, Cap_Con_,
-                                         Id_Cantina_, Sel_Su_Cod_Art_})
-        w->installEventFilter(this);
-
+void Q_VIS_CAN::collegaListe() {
     auto* f6Dep = TastoF6::installa(Cod_Dep_, kListaDepositi, apriLista_);
-    f6Dep->collegaEtichetta(label7);
+    f6Dep->collegaEtichetta(Label7_);
     connect(f6Dep, &TastoF6::lineaScelta, this, [this](const QString& linea) {
         Cod_Dep_->setText(linea.section(u'|', 0, 0).trimmed());
     });
     auto* f6For =
         TastoF6::installa(Fornitore_, kListaFornitori, apriLista_,
                           [this](RichiestaLista& r) { r.Filtro_Lista = Fornitore_->text(); });
-    f6For->collegaEtichetta(label3);
+    f6For->collegaEtichetta(Label3_);
     connect(f6For, &TastoF6::lineaScelta, this, [this](const QString& linea) {
         Fornitore_->setText(linea.section(u'|', 0, 0).trimmed());
         D_Fornitore_->setText(linea.mid(linea.indexOf(u'|') + 2));
     });
+}
 
+void Q_VIS_CAN::collegaPulsanti() {
     connect(Elabora_, &QPushButton::clicked, this, [this] { Elabora_Click(); });
     connect(Cmd_Succ_, &QPushButton::clicked, this,
             [this] { Visualizza_Da_A(paginazione_.successivi()); });

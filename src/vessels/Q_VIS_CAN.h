@@ -17,10 +17,12 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 class SerbatoioVaso;
 
 class Q_VIS_CAN final : public QDialog {
@@ -44,6 +46,14 @@ protected:
 
 private:
     void costruisci();
+    // "Selezioni sui Movimenti da elaborare per Deposito, Periodo "
+    QGroupBox* costruisciMovimenti();
+    QGroupBox* costruisciContenitori(); // "Selezioni sui Contenitori"
+    // The capacity caption and the tiles of the vessels shown.
+    void costruisciTessere(QVBoxLayout& principale);
+    QHBoxLayout* costruisciPulsanti();
+    void collegaListe(); // F6 on the depot and supplier
+    void collegaPulsanti();
     void Form_Load();
     void Elabora_Click();
     void Elabora_Contenitori(bool salvaSaldi);
@@ -85,6 +95,8 @@ private:
     std::array<QLineEdit*, 2> DT_{};
     QComboBox* Origine_Sel_ = nullptr;
     QComboBox* Categ_Sel_ = nullptr;
+    QLabel* Label7_ = nullptr;
+    QLabel* Label3_ = nullptr;
     QLabel* Lb_Ori_ = nullptr;
     QLabel* Lb_Cat_ = nullptr;
     QPushButton* Elabora_ = nullptr;

@@ -33,7 +33,6 @@
 #include "vessels/UpLoadAnagSilo.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
 #include <QGridLayout>
@@ -92,6 +91,43 @@ void Stm_Txt::costruisci() {
     auto* selezioni = new QGroupBox(QStringLiteral("Selezioni"));
     selezioni->setObjectName(QStringLiteral("Frm_Stampa"));
     auto* g = new QGridLayout(selezioni);
+    collegaCodici(costruisciCodici(*g));
+    costruisciOpzioni(*g);
+    costruisciDate(*g);
+    costruisciUpLoad();
+
+    sepCampo_ = casella(QStringLiteral("Sep_Campo"), 3,
+                        QStringLiteral("Codice Asci del carattere utilizzato per separare i "
+                                       "campi: 124='|' 9=TAB"));
+    const CorniciUscitaLista uscita = corniciUscitaLista(*this, sepCampo_);
+    dstampa_ = uscita.dstampa;
+    for (QRadioButton* o : dstampa_)
+        connect(o, &QRadioButton::clicked, this, &Stm_Txt::dispositivoScelto);
+    scegli_ = uscita.scegli;
+    connect(scegli_, &QPushButton::clicked, this, &Stm_Txt::scegli_Click);
+    nomeStampante_ = uscita.nomeStampante;
+    auto* stampa = new QHBoxLayout;
+    stampa->addWidget(uscita.direzione);
+    stampa->addWidget(uscita.stampante);
+
+    cmdStampa_ = pulsante(QStringLiteral("Cmd_Stampa"), QStringLiteral("&Stampa"),
+                          QStringLiteral("Conferma la esecuzione della elaborazione"));
+    connect(cmdStampa_, &QPushButton::clicked, this, &Stm_Txt::Cmd_Stampa_Click);
+    auto* cmdExit = pulsanteFineLavoro(*this);
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(cmdStampa_);
+    basso->addStretch(1);
+    basso->addWidget(cmdExit);
+    auto* principale = new QVBoxLayout(this);
+    principale->addWidget(selezioni);
+    principale->addWidget(frmUpLoad_);
+    principale->addLayout(stampa);
+    principale->addLayout(basso);
+    principale->addWidget(ultimaRiga_);
+}
+
+std::array<QLabel*, 3> Stm_Txt::costruisciCodici(QGridLayout& g) {
     recSel_[0] = casella(QStringLiteral("Rec_Sel_0"), 15);
     recSel_[1] = casella(QStringLiteral("Rec_Sel_1"), 15);
     recSel_[2] = casella(QStringLiteral("Rec_Sel_2"), 4,
@@ -116,30 +152,34 @@ void Stm_Txt::costruisci() {
     auto* lb1 = etichettaNominata(QStringLiteral("Lb_1"), QStringLiteral("A Codice"));
     auto* lb2 = etichettaNominata(QStringLiteral("Lb_2"), QStringLiteral("Deposito"));
     lb5_ = etichettaNominata(QStringLiteral("Lb_5"), QStringLiteral("Origine Oli"));
-    g->addWidget(lb0, 0, 0);
-    g->addWidget(recSel_[0], 0, 1);
-    g->addWidget(lb1, 0, 2);
-    g->addWidget(recSel_[1], 0, 3);
-    g->addWidget(lb2, 1, 0);
-    g->addWidget(recSel_[2], 1, 1);
-    g->addWidget(etichettaNominata(QStringLiteral("Lb_es"), QStringLiteral("Esercizio")), 1, 2);
-    g->addWidget(recSel_[3], 1, 3);
-    g->addWidget(etichettaNominata(QStringLiteral("Lb_3"), QStringLiteral("Id Cantina")), 2, 0);
-    g->addWidget(recSel_[4], 2, 1);
-    g->addWidget(lb5_, 2, 2);
-    g->addWidget(recSel_[5], 2, 3);
-    g->addWidget(etichettaNominata(QStringLiteral("Lb_4"), QStringLiteral("Descr.Vaso")), 3, 0);
-    g->addWidget(recSel_[6], 3, 1, 1, 3);
-    g->addWidget(etichettaNominata(QStringLiteral("Lb_6"), QStringLiteral("Cod.Cli/For")), 4, 0);
-    g->addWidget(recSel_[7], 4, 1);
-    g->addWidget(raSoc_, 4, 2, 1, 2);
+    g.addWidget(lb0, 0, 0);
+    g.addWidget(recSel_[0], 0, 1);
+    g.addWidget(lb1, 0, 2);
+    g.addWidget(recSel_[1], 0, 3);
+    g.addWidget(lb2, 1, 0);
+    g.addWidget(recSel_[2], 1, 1);
+    g.addWidget(etichettaNominata(QStringLiteral("Lb_es"), QStringLiteral("Esercizio")), 1, 2);
+    g.addWidget(recSel_[3], 1, 3);
+    g.addWidget(etichettaNominata(QStringLiteral("Lb_3"), QStringLiteral("Id Cantina")), 2, 0);
+    g.addWidget(recSel_[4], 2, 1);
+    g.addWidget(lb5_, 2, 2);
+    g.addWidget(recSel_[5], 2, 3);
+    g.addWidget(etichettaNominata(QStringLiteral("Lb_4"), QStringLiteral("Descr.Vaso")), 3, 0);
+    g.addWidget(recSel_[6], 3, 1, 1, 3);
+    g.addWidget(etichettaNominata(QStringLiteral("Lb_6"), QStringLiteral("Cod.Cli/For")), 4, 0);
+    g.addWidget(recSel_[7], 4, 1);
+    g.addWidget(raSoc_, 4, 2, 1, 2);
+    return {lb0, lb1, lb2};
+}
 
+void Stm_Txt::collegaCodici(const std::array<QLabel*, 3>& etichette) {
     auto codiceScelto = [this](int campo) {
         return [this, campo](const QString& linea) {
             recSel_[static_cast<size_t>(campo)]->setText(codiceDaLinea(linea));
         };
     };
-    const std::array<std::pair<int, QLabel*>, 3> codici{{{0, lb0}, {1, lb1}, {2, lb2}}};
+    const std::array<std::pair<int, QLabel*>, 3> codici{
+        {{0, etichette[0]}, {1, etichette[1]}, {2, etichette[2]}}};
     for (const auto& [campo, lb] : codici) {
         const qint16 tipo = campo == 2 ? kListaDepositi : kListaRecipienti;
         auto* f6 = TastoF6::installa(recSel_[static_cast<size_t>(campo)], tipo, apriLista_,
@@ -175,7 +215,9 @@ void Stm_Txt::costruisci() {
         });
     }
     regole_.aggiungi(recSel_[7], [this] { return regolaCliFor(); });
+}
 
+void Stm_Txt::costruisciOpzioni(QGridLayout& g) {
     stDesArt_ =
         casellaSpunta(QStringLiteral("St_des_Art"), QStringLiteral("Stampa Descr.A"),
                       QStringLiteral("Se attivo stampa la descrizione articoli sulla riga del "
@@ -195,11 +237,20 @@ void Stm_Txt::costruisci() {
                                    QStringLiteral("Conteggia Anche Scritture Obsolete"),
                                    QStringLiteral("Se attivo tratta anche i Contenitori dichiarati "
                                                   "obsoleti (data diversa da null)"));
-    g->addWidget(stDesArt_, 5, 0, 1, 2);
-    g->addWidget(soloApertura_, 5, 2, 1, 2);
-    g->addWidget(stampaMov_, 6, 0, 1, 2);
-    g->addWidget(ancheObsoleti_, 6, 2, 1, 2);
+    g.addWidget(stDesArt_, 5, 0, 1, 2);
+    g.addWidget(soloApertura_, 5, 2, 1, 2);
+    g.addWidget(stampaMov_, 6, 0, 1, 2);
+    g.addWidget(ancheObsoleti_, 6, 2, 1, 2);
 
+    connect(stampaMov_, &QCheckBox::toggled, this, [this](bool spuntata) {
+        for (QWidget* w : std::initializer_list<QWidget*>{lbStmov_[0], lbStmov_[1], dt_[2]})
+            w->setVisible(spuntata);
+        if (spuntata && dt_[2]->vuota())
+            dt_[2]->setText(QStringLiteral("01/01/") + recSel_[3]->text());
+    });
+}
+
+void Stm_Txt::costruisciDate(QGridLayout& g) {
     for (int i = 0; i < 3; ++i) {
         auto* d = new CampoData;
         d->setObjectName(QStringLiteral("DT_%1").arg(i));
@@ -227,14 +278,16 @@ void Stm_Txt::costruisci() {
     lbStmov_[0] = etichettaNominata(QStringLiteral("Lb_stmov_0"), QStringLiteral("Dal"));
     lbStmov_[1] = etichettaNominata(QStringLiteral("Lb_stmov_1"), QStringLiteral("Al"));
     lbDtSt_ = etichettaNominata(QStringLiteral("Lb_Dt_St"), QStringLiteral("Data di Stampa"));
-    g->addWidget(lbStmov_[0], 7, 0);
-    g->addWidget(dt_[2], 7, 1);
-    g->addWidget(lbDtSt_, 7, 2);
-    g->addWidget(lbStmov_[1], 7, 2);
-    g->addWidget(dt_[0], 7, 3);
+    g.addWidget(lbStmov_[0], 7, 0);
+    g.addWidget(dt_[2], 7, 1);
+    g.addWidget(lbDtSt_, 7, 2);
+    g.addWidget(lbStmov_[1], 7, 2);
+    g.addWidget(dt_[0], 7, 3);
     for (QWidget* w : std::initializer_list<QWidget*>{lbStmov_[0], lbStmov_[1], dt_[2]})
         w->setVisible(false);
+}
 
+void Stm_Txt::costruisciUpLoad() {
     frmUpLoad_ = new QGroupBox(QStringLiteral("Generazione del File Telematico"));
     frmUpLoad_->setObjectName(QStringLiteral("Frm_UpLoad"));
     auto* gu = new QHBoxLayout(frmUpLoad_);
@@ -255,63 +308,6 @@ void Stm_Txt::costruisci() {
     gu->addWidget(nomeFileUpload_);
     dt_[1]->setToolTip(QStringLiteral("D = Data del giorno"));
     frmUpLoad_->setVisible(false);
-
-    auto* stampa = new QHBoxLayout;
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    direzione->setObjectName(QStringLiteral("Frm_Dir_St"));
-    auto* strDirezione = new QHBoxLayout(direzione);
-    auto* gruppoDispositivi = new QButtonGroup(this);
-    const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)]));
-        o->setObjectName(QStringLiteral("dstampa_%1").arg(i));
-        gruppoDispositivi->addButton(o, i);
-        strDirezione->addWidget(o);
-        dstampa_[static_cast<size_t>(i)] = o;
-        connect(o, &QRadioButton::clicked, this, &Stm_Txt::dispositivoScelto);
-    }
-    sepCampo_ = casella(QStringLiteral("Sep_Campo"), 3,
-                        QStringLiteral("Codice Asci del carattere utilizzato per separare i "
-                                       "campi: 124='|' 9=TAB"));
-    strDirezione->addWidget(
-        etichettaNominata(QStringLiteral("Label9"), QStringLiteral("Sep.Campo")));
-    strDirezione->addWidget(sepCampo_);
-    auto* scelta = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    scelta->setObjectName(QStringLiteral("Frm_Sce_St"));
-    auto* strScelta = new QHBoxLayout(scelta);
-    scegli_ = new QPushButton(QStringLiteral("&Scegli"));
-    scegli_->setObjectName(QStringLiteral("scegli"));
-    scegli_->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    connect(scegli_, &QPushButton::clicked, this, &Stm_Txt::scegli_Click);
-    nomeStampante_ = etichettaNominata(QStringLiteral("Nome_Stampante"));
-    strScelta->addWidget(scegli_);
-    strScelta->addWidget(nomeStampante_, 1);
-    stampa->addWidget(direzione);
-    stampa->addWidget(scelta);
-
-    cmdStampa_ = new QPushButton(QStringLiteral("&Stampa"));
-    cmdStampa_->setObjectName(QStringLiteral("Cmd_Stampa"));
-    cmdStampa_->setToolTip(QStringLiteral("Conferma la esecuzione della elaborazione"));
-    connect(cmdStampa_, &QPushButton::clicked, this, &Stm_Txt::Cmd_Stampa_Click);
-    auto* cmdExit = pulsanteFineLavoro(*this);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-    auto* basso = new QHBoxLayout;
-    basso->addWidget(cmdStampa_);
-    basso->addStretch(1);
-    basso->addWidget(cmdExit);
-    auto* principale = new QVBoxLayout(this);
-    principale->addWidget(selezioni);
-    principale->addWidget(frmUpLoad_);
-    principale->addLayout(stampa);
-    principale->addLayout(basso);
-    principale->addWidget(ultimaRiga_);
-
-    connect(stampaMov_, &QCheckBox::toggled, this, [this](bool spuntata) {
-        for (QWidget* w : std::initializer_list<QWidget*>{lbStmov_[0], lbStmov_[1], dt_[2]})
-            w->setVisible(spuntata);
-        if (spuntata && dt_[2]->vuota())
-            dt_[2]->setText(QStringLiteral("01/01/") + recSel_[3]->text());
-    });
 }
 
 void Stm_Txt::Form_Load() {

@@ -21,6 +21,7 @@
 
 class CampoData;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,13 @@ public:
 
 private:
     void costruisci();
+    // The selection frame: codes with their lookup lists and rules, options, dates.
+    std::array<QLabel*, 3> costruisciCodici(QGridLayout& g);
+    void collegaCodici(const std::array<QLabel*, 3>& etichette);
+    void costruisciOpzioni(QGridLayout& g);
+    void costruisciDate(QGridLayout& g);
+    // "Generazione del File Telematico".
+    void costruisciUpLoad();
     void Form_Load();
     void Configura(qint16 modo);
     qint16 Controlla_Esercizio();

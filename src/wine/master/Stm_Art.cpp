@@ -17,7 +17,6 @@
 #include "wine/ListeRicercaVino.h"
 #include "wine/master/ListaArticoliVino.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
 #include <QGridLayout>
@@ -61,6 +60,41 @@ void Stm_Art::costruisci() {
     auto* selezioni = new QGroupBox(QStringLiteral("Selezioni"));
     selezioni->setObjectName(QStringLiteral("Frm_Stampa"));
     auto* g = new QGridLayout(selezioni);
+    costruisciCodici(*g);
+    costruisciGruppi(*g);
+    costruisciOpzioni(*g);
+
+    auto* stampa = new QGroupBox;
+    stampa->setObjectName(QStringLiteral("Stampa"));
+    auto* strStampa = new QHBoxLayout(stampa);
+    sepCampo_ =
+        casellaStmArt(QStringLiteral("Sep_Campo"),
+                      QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: "
+                                     "124='|' 9=TAB"));
+    const CorniciUscitaLista uscita = corniciUscitaLista(*this, sepCampo_);
+    dstampa_ = uscita.dstampa;
+    connect(uscita.scegli, &QPushButton::clicked, this, &Stm_Art::scegli_Click);
+    nomeStampante_ = uscita.nomeStampante;
+    strStampa->addWidget(uscita.direzione);
+    strStampa->addWidget(uscita.stampante);
+
+    auto* cmdStampa = pulsante(QStringLiteral("Cmd_Stampa"), QStringLiteral("&Stampa"),
+                               QStringLiteral("Conferma la esecuzione della elaborazione"));
+    connect(cmdStampa, &QPushButton::clicked, this, &Stm_Art::Cmd_Stampa_Click);
+    auto* cmdExit = pulsanteFineLavoro(*this);
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(cmdStampa);
+    basso->addStretch(1);
+    basso->addWidget(cmdExit);
+    auto* principale = new QVBoxLayout(this);
+    principale->addWidget(selezioni);
+    principale->addWidget(stampa);
+    principale->addLayout(basso);
+    principale->addWidget(ultimaRiga_);
+}
+
+void Stm_Art::costruisciCodici(QGridLayout& g) {
     const std::array<const char*, 3> etichette{"Da Codice", "A Codice", "Categoria Vino"};
     const std::array<int, 3> numeri{0, 1, 3};
     std::array<QLabel*, 3> lb{};
@@ -69,11 +103,11 @@ void Stm_Art::costruisci() {
         lb[static_cast<size_t>(i)] =
             etichettaNominata(QStringLiteral("Lb_%1").arg(numeri[static_cast<size_t>(i)]),
                               QString::fromUtf8(etichette[static_cast<size_t>(i)]));
-        g->addWidget(lb[static_cast<size_t>(i)], i, 0);
-        g->addWidget(recSel_[static_cast<size_t>(i)], i, 1);
+        g.addWidget(lb[static_cast<size_t>(i)], i, 0);
+        g.addWidget(recSel_[static_cast<size_t>(i)], i, 1);
     }
     dCatProduz_ = etichettaNominata(QStringLiteral("D_Cat_Produz"));
-    g->addWidget(dCatProduz_, 2, 2, 1, 2);
+    g.addWidget(dCatProduz_, 2, 2, 1, 2);
     auto* f6Categoria = TastoF6::installa(recSel_[2], kListaCategorie, apriLista_,
                                           [](RichiestaLista& r) { r.Filtro_Lista.clear(); });
     // The caption "Categoria Vino" opens the list as F6 does; the two code captions nothing.
@@ -84,7 +118,9 @@ void Stm_Art::costruisci() {
         recSel_[2]->setFocus();
     });
     recSel_[2]->installEventFilter(this);
+}
 
+void Stm_Art::costruisciGruppi(QGridLayout& g) {
     auto* label2 =
         etichettaNominata(QStringLiteral("Label2"), QStringLiteral("Gruppo/Sottogruppo"));
     gruppo_ = casellaStmArt(QStringLiteral("Gruppo"), QStringLiteral("F6=Lista Gruppi"));
@@ -93,11 +129,11 @@ void Stm_Art::costruisci() {
     FiltroTasti::installa(sGruppo_, TipoCampo::Testo);
     dGruppo_ = etichettaNominata(QStringLiteral("D_Gruppo"));
     dSgruppo_ = etichettaNominata(QStringLiteral("D_Sgruppo"));
-    g->addWidget(label2, 3, 0);
-    g->addWidget(gruppo_, 3, 1);
-    g->addWidget(dGruppo_, 3, 2);
-    g->addWidget(sGruppo_, 3, 3);
-    g->addWidget(dSgruppo_, 3, 4);
+    g.addWidget(label2, 3, 0);
+    g.addWidget(gruppo_, 3, 1);
+    g.addWidget(dGruppo_, 3, 2);
+    g.addWidget(sGruppo_, 3, 3);
+    g.addWidget(dSgruppo_, 3, 4);
     auto* f6Gruppo = TastoF6::installa(gruppo_, kListaGruppi, apriLista_);
     connect(f6Gruppo, &TastoF6::lineaScelta, this, [this](const QString& linea) {
         gruppo_->setText(codiceDaLinea(linea));
@@ -141,7 +177,9 @@ void Stm_Art::costruisci() {
         dSgruppo_->setText(descrizione);
         return e;
     });
+}
 
+void Stm_Art::costruisciOpzioni(QGridLayout& g) {
     dt0_ = new CampoData;
     dt0_->setObjectName(QStringLiteral("DT_0"));
     regole_.aggiungi(dt0_, [this] {
@@ -151,9 +189,9 @@ void Stm_Art::costruisci() {
             e.valori.insert(QStringLiteral("DT_0"), data.toString(QStringLiteral("dd/MM/yyyy")));
         return e;
     });
-    g->addWidget(etichettaNominata(QStringLiteral("Lb_Dt_St"), QStringLiteral("Data di Stampa")), 4,
-                 0);
-    g->addWidget(dt0_, 4, 1);
+    g.addWidget(etichettaNominata(QStringLiteral("Lb_Dt_St"), QStringLiteral("Data di Stampa")), 4,
+                0);
+    g.addWidget(dt0_, 4, 1);
     ancheObsoleti_ =
         casellaSpunta(QStringLiteral("Anche_Obsoleti"), QStringLiteral("Anche articoli Obsoleti"));
     artNoAtto_ = casellaSpunta(QStringLiteral("Art_No_Atto"),
@@ -175,62 +213,11 @@ void Stm_Art::costruisci() {
             sGruppo_->clear();
         }
     });
-    g->addWidget(ancheObsoleti_, 5, 0, 1, 2);
-    g->addWidget(artNoAtto_, 5, 2, 1, 2);
-    g->addWidget(artConPartita_, 6, 0, 1, 2);
-    g->addWidget(artCert_, 6, 2, 1, 2);
-    g->addWidget(artNoGruppoM_, 7, 0, 1, 2);
-
-    auto* stampa = new QGroupBox;
-    stampa->setObjectName(QStringLiteral("Stampa"));
-    auto* strStampa = new QHBoxLayout(stampa);
-    auto* direzione = new QGroupBox(QStringLiteral("Direzione Stampa"));
-    direzione->setObjectName(QStringLiteral("Frm_Dir_St"));
-    auto* strDirezione = new QHBoxLayout(direzione);
-    auto* gruppoDispositivi = new QButtonGroup(this);
-    const std::array<const char*, 3> dispositivi{"Stampante", "Video", "File"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(dispositivi[static_cast<size_t>(i)]));
-        o->setObjectName(QStringLiteral("dstampa_%1").arg(i));
-        gruppoDispositivi->addButton(o, i);
-        strDirezione->addWidget(o);
-        dstampa_[static_cast<size_t>(i)] = o;
-    }
-    sepCampo_ =
-        casellaStmArt(QStringLiteral("Sep_Campo"),
-                      QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: "
-                                     "124='|' 9=TAB"));
-    strDirezione->addWidget(
-        etichettaNominata(QStringLiteral("Label9"), QStringLiteral("Sep.Campo")));
-    strDirezione->addWidget(sepCampo_);
-    auto* scelta = new QGroupBox(QStringLiteral("Stampante Scelta"));
-    scelta->setObjectName(QStringLiteral("Frm_Sce_St"));
-    auto* strScelta = new QHBoxLayout(scelta);
-    auto* scegli = new QPushButton(QStringLiteral("&Scegli"));
-    scegli->setObjectName(QStringLiteral("scegli"));
-    scegli->setToolTip(QStringLiteral("Consente di cambiare la stampante di lavoro"));
-    connect(scegli, &QPushButton::clicked, this, &Stm_Art::scegli_Click);
-    nomeStampante_ = etichettaNominata(QStringLiteral("Nome_Stampante"));
-    strScelta->addWidget(scegli);
-    strScelta->addWidget(nomeStampante_, 1);
-    strStampa->addWidget(direzione);
-    strStampa->addWidget(scelta);
-
-    auto* cmdStampa = new QPushButton(QStringLiteral("&Stampa"));
-    cmdStampa->setObjectName(QStringLiteral("Cmd_Stampa"));
-    cmdStampa->setToolTip(QStringLiteral("Conferma la esecuzione della elaborazione"));
-    connect(cmdStampa, &QPushButton::clicked, this, &Stm_Art::Cmd_Stampa_Click);
-    auto* cmdExit = pulsanteFineLavoro(*this);
-    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
-    auto* basso = new QHBoxLayout;
-    basso->addWidget(cmdStampa);
-    basso->addStretch(1);
-    basso->addWidget(cmdExit);
-    auto* principale = new QVBoxLayout(this);
-    principale->addWidget(selezioni);
-    principale->addWidget(stampa);
-    principale->addLayout(basso);
-    principale->addWidget(ultimaRiga_);
+    g.addWidget(ancheObsoleti_, 5, 0, 1, 2);
+    g.addWidget(artNoAtto_, 5, 2, 1, 2);
+    g.addWidget(artConPartita_, 6, 0, 1, 2);
+    g.addWidget(artCert_, 6, 2, 1, 2);
+    g.addWidget(artNoGruppoM_, 7, 0, 1, 2);
 }
 
 void Stm_Art::Form_Load() {

@@ -14,6 +14,7 @@
 
 class CampoData;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -30,6 +31,10 @@ protected:
 
 private:
     void costruisci();
+    // The selection frame: the codes and wine category, group and subgroup, date and options.
+    void costruisciCodici(QGridLayout& g);
+    void costruisciGruppi(QGridLayout& g);
+    void costruisciOpzioni(QGridLayout& g);
     void Form_Load();
     void Cmd_Stampa_Click();
     void scegli_Click();

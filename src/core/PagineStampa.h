@@ -43,6 +43,7 @@ public:
 
     // Slot 1 to 8 (an empty slot is not written); slot 6 is the column titles.
     QString& slot(int numero) { return slot_.at(static_cast<size_t>(numero)); }
+    const Slot& slotCorrenti() const { return slot_; }
     // Clears the slots.
     void pulisci() { slot_.fill(QString()); }
     // The page-number line of a width: "=== ", blanks, "Foglio n. 0000 ===".

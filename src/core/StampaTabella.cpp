@@ -1,7 +1,5 @@
 #include "core/StampaTabella.h"
 
-#include "core/Dispositivo.h"
-
 void CondizioniSql::aggiungi(const QString& condizione, const QVariant& valore) {
     condizioni_ << condizione;
     valori_ << valore;
@@ -20,12 +18,17 @@ QString CondizioniSql::where() const {
     return QStringLiteral(" WHERE ") + condizioni_.join(QStringLiteral(" AND "));
 }
 
+bool StampaTabella::apri(PagineStampa& pagine, qint16 dispositivo) {
+    const bool aperta = pagine.apri(testata_, dispositivo);
+    slot_ = pagine.slotCorrenti();
+    return aperta;
+}
+
 EsitoStampaTabella StampaTabella::esegui(Db& db, qint16 dispositivo, const QString& sql,
                                          const Parametri& valori, const Riga& riga,
                                          const Riporto& riporta, const QStringList& chiusura) {
     PagineStampa pagine(stato_);
-    slot_ = PagineStampa::slotTestata(testata_, dispositivo == Dispositivo::File);
-    if (!pagine.apri(testata_, dispositivo))
+    if (!apri(pagine, dispositivo))
         return EsitoStampaTabella::NonAperta;
     bool scritte = true;
     bool fallita = false;
@@ -54,8 +57,7 @@ EsitoStampaTabella StampaTabella::esegui(Db& db, qint16 dispositivo, const QStri
 
 EsitoStampaTabella StampaTabella::esegui(qint16 dispositivo, const QStringList& linee) {
     PagineStampa pagine(stato_);
-    slot_ = PagineStampa::slotTestata(testata_, dispositivo == Dispositivo::File);
-    if (!pagine.apri(testata_, dispositivo))
+    if (!apri(pagine, dispositivo))
         return EsitoStampaTabella::NonAperta;
     bool scritte = true;
     for (const QString& linea : linee) {

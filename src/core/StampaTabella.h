@@ -61,6 +61,9 @@ public:
     const PagineStampa::Slot& slot() const { return slot_; }
 
 private:
+    // Opens the device with the table's heading, keeping its slots.
+    bool apri(PagineStampa& pagine, qint16 dispositivo);
+
     StatoStampa& stato_;
     TestataTabella testata_;
     PagineStampa::Slot slot_{};

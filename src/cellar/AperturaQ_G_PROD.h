@@ -12,6 +12,7 @@
 
 #include "cellar/SettoreCantina.h"
 #include "cellar/StatoQ_G_PROD.h"
+#include "core/DateVuote.h"
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
@@ -73,7 +74,7 @@ QString didascaliaSalva(qint16 Attiva_Stampa_Doc);
 // the year has no row (the period boxes then stay empty).
 struct EsercizioApertura {
     QString Anno_Sel;
-    QString DT_2 = QStringLiteral("  /  /    ");
-    QString DT_3 = QStringLiteral("  /  /    ");
+    QString DT_2 = kMascheraDataVuota;
+    QString DT_3 = kMascheraDataVuota;
 };
 EsercizioApertura leggiEsercizioApertura(const ContestoHost& host, StatoQ_G_PROD& stato);

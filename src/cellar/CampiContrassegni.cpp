@@ -29,10 +29,6 @@ QString testoNumeroConVirgola(double numero) {
     return QString::number(numero, 'g', 15).replace(u'.', u',');
 }
 
-QString rovesciata(QString data) {
-    return RovesciaData(data);
-}
-
 // "dd/mm/yy" (the rest of the mask blank) as "dd/mm/20yy" when it is a date; any other text
 // unchanged.
 QString quattroCifre(const QString& data) {
@@ -228,8 +224,8 @@ UscitaData uscitaDT(const CampiData& campi) {
 
     if ((campi.indice == 2 || campi.indice == 3) && !dataSenzaCifre(DT[2]) &&
         !dataSenzaCifre(DT[3])) {
-        uscita.Inizio_Periodo = rovesciata(DT[2]);
-        uscita.Fine_Periodo = rovesciata(DT[3]);
+        uscita.Inizio_Periodo = dataRovesciata(DT[2]);
+        uscita.Fine_Periodo = dataRovesciata(DT[3]);
         if (*uscita.Fine_Periodo < *uscita.Inizio_Periodo) {
             esito.segnale = true;
             esito.messaggio = QStringLiteral(
@@ -239,8 +235,8 @@ UscitaData uscitaDT(const CampiData& campi) {
     }
 
     if (campi.indice == 0) {
-        const QString registrazione = rovesciata(DT[0]);
-        if (registrazione > rovesciata(DT[3]) || registrazione < rovesciata(DT[2])) {
+        const QString registrazione = dataRovesciata(DT[0]);
+        if (registrazione > dataRovesciata(DT[3]) || registrazione < dataRovesciata(DT[2])) {
             esito.messaggio = QStringLiteral(
                 "La data non è compresa nell'esercizio selezionato. Impossibile proseguire");
             esito.fuoco = QStringLiteral("DT_0");

@@ -10,10 +10,6 @@ namespace {
 
 constexpr qsizetype kLottoSian = 20;
 
-QString aaaammgg(QString data) {
-    return RovesciaData(data);
-}
-
 EsitoControlliComuni ferma(EsitoControlliComuni esito, const QString& messaggio,
                            const QString& fuoco) {
     esito.risultato = 1;
@@ -33,11 +29,11 @@ EsitoControlliComuni Cmd_Ok_Comuni(const ContestoHost& contesto,
         return ferma(esito, kDataRegistrazioneObbligatoria, dt0);
     if (dataSenzaCifre(campi.DT_1))
         return ferma(esito, kDataDocumentoObbligatoria, dt1);
-    const QString registrazione = aaaammgg(campi.DT_0);
-    if (aaaammgg(campi.DT_1) > registrazione)
+    const QString registrazione = dataRovesciata(campi.DT_0);
+    if (dataRovesciata(campi.DT_1) > registrazione)
         return ferma(esito, kDataDocumentoSuperiore, dt1);
     if (!dataSenzaCifre(campi.DT_2) && !dataSenzaCifre(campi.DT_3) &&
-        (registrazione < aaaammgg(campi.DT_2) || registrazione > aaaammgg(campi.DT_3)))
+        (registrazione < dataRovesciata(campi.DT_2) || registrazione > dataRovesciata(campi.DT_3)))
         return ferma(esito, kDataFuoriEsercizio, dt0);
     if (campi.Ora_Reg.trimmed().isEmpty())
         return ferma(esito, kOraObbligatoria, QStringLiteral("Ora_Reg"));

@@ -7,6 +7,7 @@
 #include "core/StatoSuite.h"
 #include "hostdocs/CodiciCollegamento.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
+#include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
@@ -36,9 +37,6 @@ const QString kTitoloParametriOlio =
 const QString kTitoloDomandaPredefiniti =
     QStringLiteral("Documenti per la gestione della Produzione");
 const QString kArticoloModello(15, u'?');
-constexpr qint16 kListaTipiDocumento = 0;
-constexpr qint16 kListaOperazioniOlio = 27;
-constexpr qint16 kListaMipaaf = 35;
 constexpr int kLarghezzaPercentuale = 6;
 constexpr int kLarghezzaArticolo = 15;
 

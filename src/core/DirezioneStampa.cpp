@@ -103,12 +103,7 @@ void DirezioneStampa::dstampa_Click(int indice) {
 
 void DirezioneStampa::scegli_Click() {
     const GuardiaCaricamento guardia(inCaricamento_);
-    mostraFrmlstamp(stampa_);
-    QString didascalia;
-    const QString chiave = Scelta_Stampante(stampa_, didascalia);
-    nomeStampante_->setText(didascalia);
-    // The settings of the stored printer, also when the window was left without confirming.
-    Leggi_Parametri_Stampante(stampa_.parametri, chiave, stampa_.fileImpostazioni);
+    cambiaStampante(stampa_, *nomeStampante_);
 }
 
 void impostaStampaLista(DirezioneStampa& direzione) {

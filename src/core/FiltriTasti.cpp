@@ -1,5 +1,6 @@
 #include "core/FiltriTasti.h"
 
+#include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
 #include "core/Formattazione.h"
 
@@ -186,7 +187,7 @@ bool FiltroTasti::eventFilter(QObject* oggetto, QEvent* evento) {
     return true;
 }
 
-const QString CampoData::kVuota = QStringLiteral("  /  /    ");
+const QString CampoData::kVuota = kMascheraDataVuota;
 
 QDate CampoData::dataDelTesto(const QString& testo) {
     QString t = testo;

@@ -192,6 +192,11 @@ QString RovesciaData(QString& data) {
     return parte(data, 7, 4) + parte(data, 4, 2) + parte(data, 1, 2);
 }
 
+QString dataRovesciata(const QString& data) {
+    QString copia = data;
+    return RovesciaData(copia);
+}
+
 QString Formatta_Data_da_AAAAMMGG(const QString& data, qint16 lunghezzaAnno,
                                   const QString& separatore) {
     const QString anno = lunghezzaAnno == 2 ? parte(data, 3, 2) : parte(data, 1, lunghezzaAnno);

@@ -38,6 +38,8 @@ QString Formatta_Data_SQL(const QString& data, qint16 Formato_Data);
 // Trims the argument and, for a two-digit year ("dd/mm/yy"), rewrites it as "dd/mm/20yy";
 // returns "yyyymmdd".
 QString RovesciaData(QString& data);
+// The same on a copy: the text given stays as it is.
+QString dataRovesciata(const QString& data);
 
 // "yyyymmdd" as day, separator, month, separator, year (the last two digits when lunghezzaAnno
 // is 2, else its first lunghezzaAnno characters).

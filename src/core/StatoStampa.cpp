@@ -8,6 +8,7 @@
 #include "platform/StampanteQt.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -90,4 +91,12 @@ QString Scelta_Stampante(StatoStampa& stato, QString& didascalia) {
         p.Stampante_Impostata = 1;
     }
     return chiave;
+}
+
+void cambiaStampante(StatoStampa& stato, QLabel& nomeStampante) {
+    mostraFrmlstamp(stato);
+    QString didascalia;
+    const QString chiave = Scelta_Stampante(stato, didascalia);
+    nomeStampante.setText(didascalia);
+    Leggi_Parametri_Stampante(stato.parametri, chiave, stato.fileImpostazioni);
 }

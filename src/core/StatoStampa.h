@@ -15,6 +15,7 @@
 class ApriFinestre;
 class Desktop;
 class Dialoghi;
+class QLabel;
 class QTemporaryDir;
 
 inline const QString kFinestraFrmlstamp = QStringLiteral("Frmlstamp");
@@ -90,3 +91,7 @@ void mostraFrmlstamp(StatoStampa& stato);
 // The stored printer key; didascalia gets "<name> su <port>". Asks for a printer through the
 // printer settings window while none is stored and installed; sets the printer up once a run.
 QString Scelta_Stampante(StatoStampa& stato, QString& didascalia);
+
+// The printer settings window, then the stored printer: its caption into nomeStampante and its
+// settings read again, also when the window was left without confirming.
+void cambiaStampante(StatoStampa& stato, QLabel& nomeStampante);

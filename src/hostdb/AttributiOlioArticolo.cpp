@@ -1,5 +1,6 @@
 #include "hostdb/AttributiOlioArticolo.h"
 
+#include "core/DateVuote.h"
 #include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 
@@ -39,7 +40,7 @@ std::optional<AnnataCertificato> leggiAnnataCertificato(const QVariant& colonna)
 }
 
 std::optional<QVariant> dataCertificato(const QString& testo) {
-    if (testo == kDataVuota)
+    if (testo == kMascheraDataVuota)
         return QVariant();
     const QDate data = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
     if (!data.isValid())
@@ -49,7 +50,7 @@ std::optional<QVariant> dataCertificato(const QString& testo) {
 
 QString leggiDataCertificato(const QVariant& colonna) {
     if (nullo(colonna))
-        return kDataVuota;
+        return kMascheraDataVuota;
     return testoData(colonna);
 }
 

@@ -14,6 +14,7 @@
 //   const auto [origine, recipiente, presente] =
 //       AttributiOlio::leggiOrigineRecipiente(riga.value("des_campo_libero19"));
 
+#include "core/DateVuote.h"
 #include "hostdb/ContestoHost.h"
 
 #include <QString>
@@ -26,8 +27,6 @@ namespace AttributiOlio {
 inline constexpr qsizetype kLunghezzaCodice = 15;
 inline constexpr qsizetype kLunghezzaAnnata = 4;
 inline const QString kAnnataAssente = QStringLiteral("0000");
-// The empty certificate date box.
-inline const QString kDataVuota = QStringLiteral("  /  /    ");
 // Number of the free field that holds origin and vessel.
 inline constexpr int kCampoLiberoOrigine = 19;
 
@@ -70,7 +69,7 @@ struct AttributiOlioArticolo {
     QString lotto;
     qint16 nonEtichettato = 0;
     QString annata;
-    QString dataCertificato = AttributiOlio::kDataVuota; // "dd/mm/yyyy" or the empty box
+    QString dataCertificato = kMascheraDataVuota; // "dd/mm/yyyy" or the empty box
     QString numeroCertificato;
 
     bool operator==(const AttributiOlioArticolo&) const = default;

@@ -1,5 +1,6 @@
 #include "hostdb/AttributiVinoArticolo.h"
 
+#include "core/DateVuote.h"
 #include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
@@ -98,7 +99,7 @@ qint16 leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
 qint16 scriviAttributiVino(const ContestoHost& contesto, const QString& codArt,
                            const AttributiVinoArticolo& a) {
     QVariant data;
-    if (a.dataCertificato != AttributiVino::kDataVuota) {
+    if (a.dataCertificato != kMascheraDataVuota) {
         const QDate giorno = QDate::fromString(a.dataCertificato, QStringLiteral("dd/MM/yyyy"));
         if (!giorno.isValid())
             return riporta(contesto, kRoutineRW_MG_ARTBASE,

@@ -10,6 +10,7 @@
 //   }
 //   const auto [partita, giorni] = AttributiVino::leggiPartita(riga.value("des_campo_libero6"));
 
+#include "core/DateVuote.h"
 #include "hostdb/ContestoHost.h"
 
 #include <QString>
@@ -17,8 +18,6 @@
 
 namespace AttributiVino {
 
-// The empty certificate date box.
-inline const QString kDataVuota = QStringLiteral("  /  /    ");
 inline constexpr qsizetype kLunghezzaPartita = 10;
 
 struct PartitaInvecchiamento {
@@ -57,7 +56,7 @@ struct AttributiVinoArticolo {
     QString lotto;
     QString partita;
     QString giorni = QStringLiteral("0");
-    QString dataCertificato = AttributiVino::kDataVuota; // "dd/mm/yyyy" or the empty box
+    QString dataCertificato = kMascheraDataVuota; // "dd/mm/yyyy" or the empty box
     QString numeroCertificato;
     QString statoVino; // ind_campo_libero15, "" for none
     QString taglio1;

@@ -1,5 +1,6 @@
 #include "hostdocs/ScritturaMG_MOVMAGR.h"
 
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
@@ -765,8 +766,6 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
 } // namespace ImportFatture
 
 namespace {
-
-const QString kMascheraDataVuota = QStringLiteral("  /  /    ");
 
 // A harvest or milling date: Null when empty or the empty mask; a text that is no date stays
 // an invalid date, which the date column refuses.

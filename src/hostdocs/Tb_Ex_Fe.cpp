@@ -13,6 +13,7 @@
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "hostdocs/TabellaImport.h"
 #include "lookup/LineaLista.h"
+#include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
 
@@ -38,8 +39,6 @@ const QString kLavoroPredefinito = QStringLiteral("00");
 const QString kCodiceInesistente = QStringLiteral("Il <Codice Operazione> indicato non Esiste");
 constexpr int kLarghezzaClassificazione = 2;
 constexpr int kPrimaListaClassificazioni = 28; // the list of box i is 28 + i
-constexpr qint16 kListaTipiDocumento = 0;
-constexpr qint16 kListaOperazioniOlio = 27;
 
 } // namespace
 

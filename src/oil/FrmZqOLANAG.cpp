@@ -9,7 +9,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/LineaLista.h"
-#include "oil/ListeRicercaOlio.h"
+#include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
 #include "core/StatoSuite.h"
@@ -15,7 +16,7 @@
 #include "hostdb/LettureRicercaArticoli.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
-#include "oil/ListeRicercaOlio.h"
+#include "lookup/NumeriLista.h"
 #include "oil/Q_TB_OLI.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ParametriOlio.h"
@@ -44,9 +45,6 @@ const QString kCodiceInesistente = QStringLiteral("Il Codice Indicato non esiste
 const QString kTipoLavoroOlio = QStringLiteral("01");
 const QString kFinestraQ_TB_REC = QStringLiteral("Q_TB_REC");
 constexpr qint16 kRichiestaRecipiente = 8888;
-constexpr qint16 kListaFornitori = 4;
-constexpr qint16 kListaFormati = 5;
-constexpr qint16 kListaRecipienti = 15;
 constexpr int kLarghezzaIniziale = 10;
 
 QLineEdit* casellaArticoliOlio(const QString& nome, qint16 tipo, int lunghezza,
@@ -449,8 +447,7 @@ void FrmZqOLPROD::apriArticolo(int riga) {
     unM_->setText(articolo.unitaMisura);
     nonEtichettato_->setChecked(a.nonEtichettato != 0);
     annata_->setText(a.annata);
-    dataCert_->setText(a.dataCertificato == AttributiOlio::kDataVuota ? QString()
-                                                                      : a.dataCertificato);
+    dataCert_->setText(a.dataCertificato == kMascheraDataVuota ? QString() : a.dataCertificato);
     nroCert_->setText(a.numeroCertificato);
     origine_->setFocus();
     applicaTipo(aperto_.tipo);

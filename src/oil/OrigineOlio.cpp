@@ -1,5 +1,6 @@
 #include "oil/OrigineOlio.h"
 
+#include "core/DateVuote.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/AllargamentoColonne.h"
 #include "suitedb/ListeFisse.h"
@@ -71,7 +72,7 @@ int valoreProvenienzaOlio(const QString& voce) {
 bool Scrive_su_XX_TAB_OLIO(ContestoSuite& contesto, qint16 modo, const RecordOrigineOlio& r) {
     const QString routine = QStringLiteral("Scrive_su_XX_TAB_OLIO");
     QVariant obsoleto;
-    if (r.Obs_Ori != kDataOrigineVuota) {
+    if (r.Obs_Ori != kMascheraDataVuota) {
         const QDate data = QDate::fromString(r.Obs_Ori, QStringLiteral("dd/MM/yyyy"));
         if (!data.isValid()) {
             TestiSuite::riporta(contesto, routine,

@@ -8,6 +8,7 @@
 //   if (const auto v = Verifica_Salva_Origine(c); v.valida)
 //       Scrive_su_XX_TAB_OLIO(suite, 0, recordDa(c));
 
+#include "core/DateVuote.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ struct CampiOrigine {
     QString codice;
     QString descrizione;
     QString nota;
-    QString dataObs; // "dd/mm/yyyy" or kDataOrigineVuota
+    QString dataObs; // "dd/mm/yyyy" or kMascheraDataVuota
     int macroArea = 0;
     int categoria = 0;
     int specifica = 0; // numeric value of the specific origin's code
@@ -33,13 +34,11 @@ struct RecordOrigineOlio {
     QString Tp_Ori;
     QString Ex_Ori;
     QString Sp_Ori;
-    QString Obs_Ori; // "dd/mm/yyyy" or kDataOrigineVuota
+    QString Obs_Ori; // "dd/mm/yyyy" or kMascheraDataVuota
     QString Lib_Ori;
     QString Tp_Lav;
     QString Fl_Bio;
 };
-
-inline const QString kDataOrigineVuota = QStringLiteral("  /  /    ");
 
 // Where the focus goes after a check: 1 code, 2 description, 3 category, 4 macro-area,
 // 5 specific origin.

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
@@ -11,8 +12,8 @@
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
+#include "lookup/NumeriLista.h"
 #include "oil/DateParametri.h"
-#include "oil/ListeRicercaOlio.h"
 #include "oil/LogicaParROli.h"
 #include "oil/RecordOlio.h"
 #include "oil/TestiMessaggiOlio.h"
@@ -258,7 +259,7 @@ void Par_ROli::Carica_Cod_Doc() {
     for (size_t k = 0; k < gruppi.size(); ++k)
         gruppoM_[k]->setText(gruppi[k]);
     const QString data = vettore_[3].left(10);
-    dataCaricata_ = data.trimmed().isEmpty() ? kDataParametriVuota : data;
+    dataCaricata_ = data.trimmed().isEmpty() ? kDataZero : data;
     dtUltAggPro_->setText(dataCaricata_);
     codDoc_[kDensita]->setText(p.densita);
     contesto_.parametriCondivisi().Densita_Olio = p.densita;

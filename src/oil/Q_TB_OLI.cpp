@@ -10,7 +10,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/StampaCodici.h"
 #include "lookup/LineaLista.h"
-#include "oil/ListeRicercaOlio.h"
+#include "lookup/NumeriLista.h"
 #include "oil/OrigineOlio.h"
 #include "oil/ProvenienzaOlio.h"
 #include "oil/RecordOlio.h"

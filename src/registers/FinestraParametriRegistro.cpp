@@ -7,6 +7,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
+#include "lookup/NumeriLista.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 namespace {
 
 // The lookup list of the document types.
-constexpr qint16 kListaTipiDocumentoParametri = 0;
 
 } // namespace
 
@@ -69,7 +69,7 @@ QLineEdit* FinestraParametriRegistro::codiceTipoDocumento(int indice, int lunghe
                                                           std::function<void()> poi) {
     QLineEdit* codice = casellaParametro(nomeConIndice(QStringLiteral("Cod_Doc"), indice),
                                          lunghezza, TipoCampo::Testo, taglia, suggerimento);
-    elencoF6(codice, kListaTipiDocumentoParametri,
+    elencoF6(codice, kListaTipiDocumento,
              [codice, descrizione, poi = std::move(poi)](const QString& linea) {
                  codice->setText(codiceDaLinea(linea));
                  descrizione->setText(descrizioneDaLinea(linea));

@@ -1,5 +1,6 @@
 #include "suitedb/AggiornamentoVino.h"
 
+#include "core/DateVuote.h"
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -252,7 +253,7 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
             if (Scrive_su_XX_TAB_CATVINO(
                     suite, 0, codice.toString(), descrizione.toString().trimmed(),
                     obsoleta.isValid() ? obsoleta.toString(QStringLiteral("dd/MM/yyyy"))
-                                       : kDataCategoriaVuota,
+                                       : kMascheraDataVuota,
                     QStringLiteral("0"), attributi))
                 ++esito.categorie;
             else

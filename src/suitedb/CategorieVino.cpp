@@ -1,5 +1,6 @@
 #include "suitedb/CategorieVino.h"
 
+#include "core/DateVuote.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/TestiSuite.h"
 
@@ -145,7 +146,7 @@ bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QStrin
                               const QString& flDefault, const VettoreCategoria& attributi) {
     const QString routine = QStringLiteral("Scrive_su_XX_TAB_CATVINO");
     QVariant obsolescenza;
-    if (obsCat != kDataCategoriaVuota) {
+    if (obsCat != kMascheraDataVuota) {
         const QDate data = QDate::fromString(obsCat, QStringLiteral("dd/MM/yyyy"));
         if (!data.isValid()) {
             TestiSuite::riporta(contesto, routine,

@@ -3,9 +3,10 @@
 // The wine categories (XX_TAB_CATVINO) and the MIPAAF codes they name: readers and writers.
 //
 //   VettoreCategoria attributi;  attributi[2] = "05";
-//   Scrive_su_XX_TAB_CATVINO(contesto, 0, "NEWCAT", "Rosso", kDataCategoriaVuota, "0", attributi);
+//   Scrive_su_XX_TAB_CATVINO(contesto, 0, "NEWCAT", "Rosso", kMascheraDataVuota, "0", attributi);
 //   QString campione;  Leggi_Riga_Campione(contesto, campione);
 
+#include "core/DateVuote.h"
 #include "suitedb/ContestoSuite.h"
 
 #include <QSqlRecord>
@@ -47,9 +48,6 @@ qint16 Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat, 
 // one leaving its element. false after a column missing from the row (reported).
 bool Sposta_Campi_Su_Vettore(ContestoSuite& contesto, const QSqlRecord& riga,
                              VettoreCategoria& vettore);
-
-// The obsolete-date box left blank.
-inline const QString kDataCategoriaVuota = QStringLiteral("  /  /    ");
 
 // Writes a category with one statement: mode 0 inserts it, any other mode updates the row of
 // codCat (Cod_Cat, Nota_Rec and Fl1 to Fl3 are never written). An empty attribute, the vintage

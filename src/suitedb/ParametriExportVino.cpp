@@ -1,5 +1,6 @@
 #include "suitedb/ParametriExportVino.h"
 
+#include "core/DateVuote.h"
 #include "platform/Db.h"
 #include "suitedb/CampiParametri.h"
 #include "suitedb/SchemaSuite.h"
@@ -154,12 +155,10 @@ bool salvaParametriTelematiciVino(ContestoSuite& contesto,
 
 namespace {
 
-const QString kDataVuota = QStringLiteral("00/00/0000");
-
 void dateScritte(ParametriTelematiciVino::PerRiga& date) {
     for (QString& d : date)
         if (d.trimmed().isEmpty())
-            d = kDataVuota;
+            d = kDataZero;
 }
 
 void progressiviScritti(ParametriTelematiciVino::PerRiga& progressivi) {

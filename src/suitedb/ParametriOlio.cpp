@@ -1,5 +1,6 @@
 #include "suitedb/ParametriOlio.h"
 
+#include "core/DateVuote.h"
 #include "core/TestoData.h"
 #include "suitedb/CampiParametri.h"
 #include "suitedb/RecordParametri.h"
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr int kLarghezzaCodice = 3;
-const QString kNessunaData = QStringLiteral("00/00/0000");
 
 QString codiceDa(const QString& campo, int posizione) {
     return campo.mid(posizione * kLarghezzaCodice, kLarghezzaCodice).trimmed();
@@ -45,7 +45,7 @@ ParametriOlio ParametriOlio::decodifica(const VettoreParametri& vettore) {
     p.sottogruppoSansa = codiceDa(campo03, 4);
 
     const QString data = campo04.left(10);
-    if (data != kNessunaData)
+    if (data != kDataZero)
         p.ultimoAggiornamentoContenitori = QDate::fromString(data, kFormatoDataGgMmAaaa);
     const QString densita = campo04.mid(10, 5).trimmed();
     p.densita = densita.isEmpty() ? kDensitaOlioPredefinita : densita;
@@ -81,7 +81,7 @@ void ParametriOlio::codifica(VettoreParametri& vettore) const {
                                 sottogruppoOlive, sottogruppoSansa});
     const QString data = ultimoAggiornamentoContenitori.isValid()
                              ? ultimoAggiornamentoContenitori.toString(kFormatoDataGgMmAaaa)
-                             : kNessunaData;
+                             : kDataZero;
     vettore[3] = data + densita.trimmed().left(5);
     vettore[4] = campo05;
     vettore[5] = campo06;

@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/StatoSuite.h"
@@ -28,7 +29,6 @@
 namespace {
 
 const QString kTitoloRipristinoStampa = QStringLiteral("Ripristino Stampa Registri");
-const QString kDataZero = QStringLiteral("00/00/0000");
 
 QString nome(const char* base, int indice) {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(base)).arg(indice);

@@ -1,5 +1,6 @@
 #include "vessels/ArchivioRecipienti.h"
 
+#include "core/DateVuote.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
@@ -11,7 +12,7 @@
 namespace {
 
 QVariant data(const QString& testo) {
-    if (testo.trimmed().isEmpty() || testo == RegoleRecipiente::kMascheraData)
+    if (testo.trimmed().isEmpty() || testo == kMascheraDataVuota)
         return QVariant();
     const QDate d = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
     return d.isValid() ? QVariant(d) : QVariant(testo);

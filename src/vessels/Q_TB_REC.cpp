@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
@@ -67,7 +68,7 @@ QLineEdit* campo(const QString& nome, int lunghezza, QWidget* padre) {
 }
 
 QString dataMostrata(const QString& data) {
-    return data.trimmed().isEmpty() ? RegoleRecipiente::kMascheraData : data;
+    return data.trimmed().isEmpty() ? kMascheraDataVuota : data;
 }
 
 } // namespace
@@ -166,7 +167,7 @@ QGroupBox* Q_TB_REC::costruisciRecipiente() {
     g->addWidget(Des_Tab_[0], 2, 1, 1, 3);
     for (int i = 0; i < 4; ++i) {
         DT_[i] = campo(QStringLiteral("DT_%1").arg(i), 10, this);
-        DT_[i]->setText(RegoleRecipiente::kMascheraData);
+        DT_[i]->setText(kMascheraDataVuota);
         CampoEvidenziato::installa(DT_[i]);
         FiltroTasti::installa(DT_[i], TipoCampo::Data);
     }
@@ -617,8 +618,8 @@ bool Q_TB_REC::Visualizza_Cod_Rec(const QString& codice) {
 }
 
 void Q_TB_REC::Pulisci_Campi_Recipiente() {
-    DT_[0]->setText(RegoleRecipiente::kMascheraData);
-    DT_[1]->setText(RegoleRecipiente::kMascheraData);
+    DT_[0]->setText(kMascheraDataVuota);
+    DT_[1]->setText(kMascheraDataVuota);
     for (QLineEdit* c : Des_Tab_)
         c->clear();
     Capacita_->clear();
@@ -848,8 +849,7 @@ void Q_TB_REC::Data_LostFocus(QLineEdit* campo) {
 
 void Q_TB_REC::Periodo_LostFocus(QLineEdit* campo) {
     Data_LostFocus(campo);
-    if (DT_[2]->text() == RegoleRecipiente::kMascheraData ||
-        DT_[3]->text() == RegoleRecipiente::kMascheraData)
+    if (DT_[2]->text() == kMascheraDataVuota || DT_[3]->text() == kMascheraDataVuota)
         return;
     Data_Inizio_Elab_ = dataRovesciata(DT_[2]->text());
     Data_Fine_Elab_ = dataRovesciata(DT_[3]->text());

@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/Manuali.h"
@@ -338,18 +339,18 @@ void Q_VIS_CAN::Form_Load() {
     if (Stato_Esercizio_Mag_ == QLatin1String("N") && stato.trovato() && inizio.size() == 10)
         DT_[0]->setText(inizio.left(6) + QString::number(inizio.right(4).toInt() - 1));
     else
-        DT_[0]->setText(inizio.isEmpty() ? RegoleRecipiente::kMascheraData : inizio);
+        DT_[0]->setText(inizio.isEmpty() ? kMascheraDataVuota : inizio);
     if (saldiTenuti(Data_Saldi_Salvati_)) {
         const QString data = dataRovesciata(Data_Saldi_Salvati_);
         if (Stato_Esercizio_Mag_ == QLatin1String("A") && data.toInt() > 0 &&
             data <= QString::number(Anno_Sel_->text().toInt() - 1) + QStringLiteral("1231")) {
             if (azzeraSaldiContenitori(h, contesto_.parametriCondivisi().Densita_Olio))
-                Data_Saldi_Salvati_ = kSaldiAzzerati;
+                Data_Saldi_Salvati_ = kDataZero;
         } else if (data.toInt() > 0) {
             periodoDopoSaldi();
         }
     }
-    DT_[1]->setText(fine.isEmpty() ? RegoleRecipiente::kMascheraData : fine);
+    DT_[1]->setText(fine.isEmpty() ? kMascheraDataVuota : fine);
     seguiDate();
     Data_Fine_Iniziale_ = DT_[1]->text();
     Ultima_riga_->setText(contesto_.stato().Testo_Azienda);
@@ -553,7 +554,7 @@ void Q_VIS_CAN::Anno_Sel_LostFocus() {
                                "del <") +
                 Data_Saldi_Salvati_ + QStringLiteral(">? ")) &&
         azzeraSaldiContenitori(host(), contesto_.parametriCondivisi().Densita_Olio))
-        Data_Saldi_Salvati_ = kSaldiAzzerati;
+        Data_Saldi_Salvati_ = kDataZero;
     if (saldiTenuti(Data_Saldi_Salvati_)) {
         periodoDopoSaldi();
     } else {
@@ -593,8 +594,7 @@ void Q_VIS_CAN::Data_LostFocus(int indice) {
     const QDate d = QDate::fromString(DT_[indice]->text().trimmed(), QStringLiteral("d/M/yyyy"));
     if (d.isValid())
         DT_[indice]->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
-    if (DT_[0]->text() == RegoleRecipiente::kMascheraData ||
-        DT_[1]->text() == RegoleRecipiente::kMascheraData)
+    if (DT_[0]->text() == kMascheraDataVuota || DT_[1]->text() == kMascheraDataVuota)
         return;
     seguiDate();
     if (Data_Fine_Elab_ < Data_Inizio_Elab_) {

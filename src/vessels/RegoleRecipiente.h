@@ -9,13 +9,13 @@
 //   Tp_Recipiente->setCurrentIndex(indiceTipoRecipiente(olio, record.Tip_Rec));
 //   if (const auto e = Controlla_Salva_Recipiente(codice, descrizione, capacita)) ...
 
+#include "core/DateVuote.h"
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace RegoleRecipiente {
-inline const QString kMascheraData = QStringLiteral("  /  /    ");
 inline const QString kAvvisoSpazio = QStringLiteral(
     "Attenzione, non è ammesso il carattere <spazio> all'interno del codice dei recipienti");
 inline const QString kSuggerimentoCapacitaOlio =

@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
@@ -261,7 +262,7 @@ void Stm_Txt::costruisciDate(QGridLayout& g) {
             if (data.isValid())
                 d->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
             if (i == 1) {
-                if (d->vuota() || d->testoData() == QLatin1String("00/00/0000")) {
+                if (d->vuota() || d->testoData() == kDataZero) {
                     QApplication::beep();
                     e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può "
                                                  "essere nulla");
@@ -471,11 +472,7 @@ void Stm_Txt::dispositivoScelto() {
 
 void Stm_Txt::scegli_Click() {
     const auto guardia = regole_.guardia();
-    mostraFrmlstamp(stato_.stampa);
-    QString didascalia;
-    const QString chiave = Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    Leggi_Parametri_Stampante(stato_.stampa.parametri, chiave, stato_.fileImpostazioni);
+    cambiaStampante(stato_.stampa, *nomeStampante_);
 }
 
 EsitoRegola Stm_Txt::regolaCliFor() {

@@ -1,5 +1,6 @@
 #include "vessels/VistaRecipienti.h"
 
+#include "core/DateVuote.h"
 #include "core/Formattazione.h"
 #include "core/RichiestaQ_TB_REC.h"
 #include "hostdb/CacheLetture.h"
@@ -216,12 +217,12 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
 bool azzeraSaldiContenitori(const ContestoHost& contesto, const QString& densitaOlio) {
     ContestoSuite suite = contestoSuite(contesto);
     return Scrive_Campo_su_XX_PAR_REGLUTEM(suite, kRecordOlio, kCampoDataSaldi,
-                                           kSaldiAzzerati + densitaOlio);
+                                           kDataZero + densitaOlio);
 }
 
 bool saldiTenuti(const QString& dataSaldi) {
     const QString d = dataSaldi.trimmed();
-    return !d.isEmpty() && d != kSaldiAzzerati && dataSaldi != RegoleRecipiente::kMascheraData &&
+    return !d.isEmpty() && d != kDataZero && dataSaldi != kMascheraDataVuota &&
            d != QLatin1String("/  /");
 }
 

@@ -19,7 +19,6 @@
 #include <vector>
 
 inline const QString kFinestraQ_VIS_CAN = QStringLiteral("Q_VIS_CAN");
-inline const QString kSaldiAzzerati = QStringLiteral("00/00/0000");
 
 // A vessel row as the filters read it.
 struct RecipienteVista {

@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 
+#include "core/DateVuote.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/AttributiOlioArticolo.h"
 
@@ -98,7 +99,7 @@ TEST_F(AttributiOlioArticoloTest, AStoredYearAloneReadsWithAnEmptyNumber) {
 
 TEST_F(AttributiOlioArticoloTest, EmptyDateBoxStoresNullAndNullReadsTheBox) {
     Olio::AttributiOlioArticolo a = soloOrigine("IT");
-    a.dataCertificato = AttributiOlio::kDataVuota;
+    a.dataCertificato = kMascheraDataVuota;
     ASSERT_EQ(scrivi(a), 0);
     EXPECT_TRUE(colonna("dat_campo_libero12").isNull());
     EXPECT_EQ(leggi().attributi.dataCertificato, "  /  /    ");

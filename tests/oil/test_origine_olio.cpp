@@ -1,6 +1,7 @@
 #include "oil/OrigineOlio.h"
 
 #include "AmbienteOlio.h"
+#include "core/DateVuote.h"
 
 #include <QSqlRecord>
 
@@ -10,7 +11,7 @@ CampiOrigine campi(int categoria, int macroArea, int specifica) {
     CampiOrigine c;
     c.codice = QStringLiteral("ORI1");
     c.descrizione = QStringLiteral("Olio di prova");
-    c.dataObs = kDataOrigineVuota;
+    c.dataObs = kMascheraDataVuota;
     c.categoria = categoria;
     c.macroArea = macroArea;
     c.specifica = specifica;

@@ -1,3 +1,4 @@
+#include "core/DateVuote.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
 
@@ -12,7 +13,7 @@ protected:
     void SetUp() override { ASSERT_EQ(Crea_Tabelle_Vino(a.contesto), 0); }
 
     bool scrivi(qint16 modo, const QString& codice, const VettoreCategoria& attributi,
-                const QString& obsoleto = kDataCategoriaVuota, const QString& campione = "0",
+                const QString& obsoleto = kMascheraDataVuota, const QString& campione = "0",
                 const QString& descrizione = "Rosso") {
         return Scrive_su_XX_TAB_CATVINO(a.contesto, modo, codice, descrizione, obsoleto, campione,
                                         attributi);
@@ -124,7 +125,7 @@ TEST_F(RecordCategorieVino, SampleLine) {
     attributi[2] = "05";
     attributi[12] = "VIGNA";
     attributi[25] = "12,50";
-    ASSERT_TRUE(scrivi(0, "AB", attributi, kDataCategoriaVuota, "1"));
+    ASSERT_TRUE(scrivi(0, "AB", attributi, kMascheraDataVuota, "1"));
     ASSERT_EQ(Leggi_Riga_Campione(a.contesto, riga), 0);
     ASSERT_EQ(riga.size(), 255);
     EXPECT_EQ(riga.left(15), "AB" + QString(13, ' '));

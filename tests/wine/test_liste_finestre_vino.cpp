@@ -1,5 +1,6 @@
 #include "AmbienteFinestreVino.h"
 
+#include "core/DateVuote.h"
 #include "core/DispositivoVideo.h"
 #include "suitedb/CategorieVino.h"
 #include "support/ViaCodice.h"
@@ -233,7 +234,7 @@ protected:
                  "('VIN', 'SFU', 'Sfuso'), ('VIN', 'CON', 'Confezionato')");
         ContestoSuite suite{a.azienda, a.dialoghi};
         ASSERT_TRUE(Scrive_su_XX_TAB_CATVINO(suite, 0, "ROSSO", "Rosso da tavola",
-                                             kDataCategoriaVuota, "0", VettoreCategoria{}));
+                                             kMascheraDataVuota, "0", VettoreCategoria{}));
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);

@@ -1,5 +1,6 @@
 #include "AmbienteFinestreVino.h"
 
+#include "core/DateVuote.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
@@ -38,7 +39,7 @@ protected:
         ContestoSuite suite{a.azienda, a.dialoghi};
         VettoreCategoria attributi;
         ASSERT_TRUE(Scrive_su_XX_TAB_CATVINO(suite, 0, "ROSSO", "Rosso da tavola",
-                                             kDataCategoriaVuota, "0", attributi));
+                                             kMascheraDataVuota, "0", attributi));
         a.esegui("DROP TABLE IF EXISTS XX_PAR_EXPORT");
     }
     void apri() {

@@ -1,3 +1,4 @@
+#include "core/DateVuote.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
@@ -48,7 +49,7 @@ protected:
         v[2] = categoria;
         v[23] = "12,50";
         ASSERT_TRUE(
-            Scrive_su_XX_TAB_CATVINO(suite, 0, codice, descrizione, kDataCategoriaVuota, "0", v));
+            Scrive_su_XX_TAB_CATVINO(suite, 0, codice, descrizione, kMascheraDataVuota, "0", v));
     }
 
     QStringList file(const OpzioniStampaCategorie& base) {

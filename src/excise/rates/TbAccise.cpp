@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriStampante.h"
@@ -363,7 +364,7 @@ EsitoRegola TbAccise::uscitaNazione() {
 EsitoRegola TbAccise::uscitaDecorrenza() {
     EsitoRegola e;
     const QString testo = dtDeco_->testoData();
-    if (dtDeco_->vuota() || testo == QStringLiteral("00/00/0000")) {
+    if (dtDeco_->vuota() || testo == kDataZero) {
         e.messaggio = kDataObbligatoria;
         e.icona = Dialoghi::Icona::Critico;
         e.fuoco = dtDeco_->objectName();

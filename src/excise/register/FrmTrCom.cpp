@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ConnessioneSistema.h"
 #include "core/ControlliFinestra.h"
+#include "core/DateVuote.h"
 #include "core/DidascalieCampiLiberi.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
@@ -45,7 +46,6 @@
 namespace {
 
 const QString kTitoloRegistroAccise = QStringLiteral("Registro di Carico-Scarico ACCISA");
-const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kSuggerimentoUltimi =
     QStringLiteral("N.ro dell'ultima pagina Stampata da cui partire per la num. del riepilogo");
 

@@ -1,6 +1,7 @@
 #include "milling/generation/ControlliConferma.h"
 
 #include "core/ControlliFinestra.h"
+#include "core/DateVuote.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
@@ -18,7 +19,6 @@ namespace Molitura {
 
 namespace {
 
-const QString kDataVuota = QStringLiteral("  /  /    ");
 const QString kSenzaAddebito =
     QStringLiteral("Impossibile generare le scritture di addebito molitura");
 
@@ -158,7 +158,7 @@ private:
             return ferma(QStringLiteral("Occorre indicare l'operazione da svolgere"),
                          nomeMolitura(c.tipo));
         const QString dt = p_.DT[static_cast<size_t>(c.data)].testo;
-        if (dt.trimmed().isEmpty() || dt == kDataVuota)
+        if (dt.trimmed().isEmpty() || dt == kMascheraDataVuota)
             return ferma(
                 QStringLiteral("Occorre indicare la data del documento sui Movimenti da Generare"),
                 nomeData(c.data));

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
@@ -43,8 +44,6 @@
 namespace {
 
 namespace M = Molitura;
-
-const QString kDataZero = QStringLiteral("00/00/0000");
 
 QComboBox* elenco(const char* nomeOggetto, const QStringList& voci) {
     auto* c = new QComboBox;

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriCondivisi.h"
@@ -40,7 +41,6 @@
 
 namespace {
 
-const QString kDataZero = QStringLiteral("00/00/0000");
 const QString kSuggerimentoData = QStringLiteral("D = Data del giorno");
 
 QLabel* etichetta(const char* testo, const char* nomeOggetto = nullptr) {

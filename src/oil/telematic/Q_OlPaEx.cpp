@@ -1,6 +1,7 @@
 #include "oil/telematic/Q_OlPaEx.h"
 
 #include "core/CampoEvidenziato.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
@@ -202,7 +203,7 @@ void Q_OlPaEx::Form_Load() {
                                              p.progressiviAnagrafiche[i], p.progressiviSilos[i]};
         for (int f = 0; f < 3; ++f) {
             const auto k = static_cast<size_t>(f);
-            data(indiceData(r, f))->setText(date[k].isEmpty() ? kDataParametriVuota : date[k]);
+            data(indiceData(r, f))->setText(date[k].isEmpty() ? kDataZero : date[k]);
             casella(indiceProgressivo(r, f))
                 ->setText((QStringLiteral("00000") + QString::number(progressivi[k])).right(5));
         }
@@ -262,7 +263,7 @@ void Q_OlPaEx::CmdOK_Click() {
         for (int f = 0; f < 3; ++f) {
             const auto k = static_cast<size_t>(f);
             const QString testo = data(indiceData(r, f))->testoData();
-            *date[k] = data(indiceData(r, f))->vuota() ? kDataParametriVuota : testo;
+            *date[k] = data(indiceData(r, f))->vuota() ? kDataZero : testo;
             const QString progressivo =
                 (QStringLiteral("00000") + casella(indiceProgressivo(r, f))->text().trimmed())
                     .right(5);

@@ -2,6 +2,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoStampa.h"
 #include "core/StatoSuite.h"
@@ -11,7 +12,6 @@
 #include "registers/ControlliRegistro.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
-#include "wine/FormatiDataVino.h"
 #include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/bottling/LogicaParRImb.h"
 #include "wine/bottling/Par_RImb.h"
@@ -320,7 +320,7 @@ void FrmZqRegImb::Cmd_Par_Click() {
 EsitoRegola FrmZqRegImb::uscitaTData() {
     EsitoRegola e;
     const QString testo = tData_->testoData();
-    stato_.DataIniSel = aaaammggDelTesto(testo == kDataZeroVino ? tDataF_->testoData() : testo);
+    stato_.DataIniSel = aaaammggDelTesto(testo == kDataZero ? tDataF_->testoData() : testo);
     pannello_->clear();
     return e;
 }
@@ -328,7 +328,7 @@ EsitoRegola FrmZqRegImb::uscitaTData() {
 EsitoRegola FrmZqRegImb::uscitaTDataF() {
     pannello_->clear();
     const QString testo = tDataF_->testoData();
-    stato_.DataFinSel = testo == kDataZeroVino ? QString() : aaaammggDelTesto(testo);
+    stato_.DataFinSel = testo == kDataZero ? QString() : aaaammggDelTesto(testo);
     return uscitaFine(stato_.DataIniSel, stato_.DataFinSel, QStringLiteral("TDataF"),
                       &stato_.Anno_Reg, [this] {
                           if (!tuttiIDepositi_->isChecked())

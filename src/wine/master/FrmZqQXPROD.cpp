@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/RegoleUscita.h"
 #include "core/StatoSuite.h"
@@ -14,11 +15,11 @@
 #include "hostdb/LettureRicercaArticoli.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
+#include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/RecordParametri.h"
-#include "wine/ListeRicercaVino.h"
 #include "wine/master/Q_TB_VIN.h"
 #include "wine/master/Stm_Art.h"
 
@@ -41,8 +42,6 @@ const QString kTitoloArticoliVino =
     QStringLiteral("Associazione Formato, Categoria e altre notizie agli Articoli Vino");
 const QString kCaratteristiche = QStringLiteral("Caratteristiche Articolo");
 const QString kRecordStampeArticoli = QStringLiteral("007");
-constexpr qint16 kListaFornitori = 4;
-constexpr qint16 kListaFormati = 5;
 constexpr int kSottogruppoSfuso = 1;
 
 // pannello: the status panel that shows aiutoPannello while the field has the focus.
@@ -153,7 +152,7 @@ void FrmZqQXPROD::costruisciSelezioni() {
     dArticolo_ = etichettaNominata(QStringLiteral("D_Articolo"));
 
     collegaLista(
-        catProduz_, label4, dCatProduz_, kListaCategorie, [] { return QString(); }, false);
+        catProduz_, label4, dCatProduz_, kListaCategorieVino, [] { return QString(); }, false);
     g->addWidget(label4, 2, 0);
     g->addWidget(catProduz_, 2, 1);
     g->addWidget(dCatProduz_, 2, 2, 1, 3);
@@ -247,7 +246,7 @@ QGroupBox* FrmZqQXPROD::costruisciInput() {
         5, 0, 1, 6);
 
     collegaLista(
-        catVino_, label6, dCatVino_, kListaCategorie, [] { return QString(); }, true);
+        catVino_, label6, dCatVino_, kListaCategorieVino, [] { return QString(); }, true);
     collegaLista(
         formato_, label7, nullptr, kListaFormati, [this] { return filtroFormati(); }, false);
     return fraInput_;
@@ -445,8 +444,7 @@ void FrmZqQXPROD::articoloScelto(int riga) {
     nPartita_->setText(a.partita);
     ggInv_->setText(a.giorni);
     nLotto_->setText(a.lotto);
-    dataCert_->setText(a.dataCertificato == AttributiVino::kDataVuota ? QString()
-                                                                      : a.dataCertificato);
+    dataCert_->setText(a.dataCertificato == kMascheraDataVuota ? QString() : a.dataCertificato);
     nroCert_->setText(a.numeroCertificato);
     taglCon_[0]->setText(a.taglio1);
     taglCon_[1]->setText(a.taglio2);

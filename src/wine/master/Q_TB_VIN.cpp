@@ -9,10 +9,10 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/StampaCodici.h"
 #include "lookup/LineaLista.h"
+#include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
-#include "wine/ListeRicercaVino.h"
 #include "wine/master/StampaCategorieVino.h"
 
 #include <QCheckBox>
@@ -110,7 +110,7 @@ void Q_TB_VIN::costruisci() {
     rimuovi_ = cornice_.rimuovi();
     lb_[0] = cornice_.etichettaCodice();
     codRec_->installEventFilter(this);
-    auto* f6Codice = TastoF6::installa(codRec_, kListaCategorie, apriLista_);
+    auto* f6Codice = TastoF6::installa(codRec_, kListaCategorieVino, apriLista_);
     f6Codice->collegaEtichetta(lb_[0]);
     connect(f6Codice, &TastoF6::lineaScelta, this, &Q_TB_VIN::codiceScelto);
     regole_.aggiungi(codRec_, [this] { return uscitaCodice(); });

@@ -11,10 +11,10 @@
 #include "core/StatoSuite.h"
 #include "hostdb/GruppiMerceologici.h"
 #include "lookup/LineaLista.h"
+#include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
-#include "wine/ListeRicercaVino.h"
 #include "wine/master/ListaArticoliVino.h"
 
 #include <QCheckBox>
@@ -108,7 +108,7 @@ void Stm_Art::costruisciCodici(QGridLayout& g) {
     }
     dCatProduz_ = etichettaNominata(QStringLiteral("D_Cat_Produz"));
     g.addWidget(dCatProduz_, 2, 2, 1, 2);
-    auto* f6Categoria = TastoF6::installa(recSel_[2], kListaCategorie, apriLista_,
+    auto* f6Categoria = TastoF6::installa(recSel_[2], kListaCategorieVino, apriLista_,
                                           [](RichiestaLista& r) { r.Filtro_Lista.clear(); });
     // The caption "Categoria Vino" opens the list as F6 does; the two code captions nothing.
     f6Categoria->collegaEtichetta(lb[2]);
@@ -257,11 +257,7 @@ bool Stm_Art::eventFilter(QObject* oggetto, QEvent* evento) {
 
 void Stm_Art::scegli_Click() {
     const auto guardia = regole_.guardia();
-    mostraFrmlstamp(stato_.stampa);
-    QString didascalia;
-    const QString chiave = Scelta_Stampante(stato_.stampa, didascalia);
-    nomeStampante_->setText(didascalia);
-    Leggi_Parametri_Stampante(stato_.stampa.parametri, chiave, stato_.fileImpostazioni);
+    cambiaStampante(stato_.stampa, *nomeStampante_);
 }
 
 void Stm_Art::Cmd_Stampa_Click() {

@@ -9,11 +9,11 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/TabelleMipaaf.h"
 #include "wine/IndiceArray.h"
-#include "wine/ListeRicercaVino.h"
 #include "wine/master/L_Mipaaf.h"
 #include "wine/master/StampaTabelleMipaaf.h"
 

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
@@ -13,7 +14,6 @@
 #include "registers/ControlliRegistro.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
-#include "wine/FormatiDataVino.h"
 #include "wine/register/EsecuzioneRegistroCantina.h"
 #include "wine/register/Par_RCom.h"
 #include "wine/telematic/EsportazioneMipaaf.h"
@@ -38,18 +38,12 @@ using ParCantina = ParametriRegistroCantina;
 
 const QString kTitoloRegistroCantina = QStringLiteral("Registro delle Operazioni di Cantina");
 const QString kTitoloIntra = QStringLiteral("Registro Operazioni IntraStat");
-const QString kDataVuota = QStringLiteral("  /  /    ");
 const QString kDepositoNonImpostato = QStringLiteral("000");
 // The parameter window is offered at most this many times by one check of the depot.
 constexpr int kProposteParametriMipaaf = 2;
 
-QString rovesciaDataCantina(const QString& data) {
-    QString copia = data;
-    return RovesciaData(copia);
-}
-
 bool dataVuota(const QString& testo) {
-    return testo == kDataVuota || testo.trimmed().isEmpty() ||
+    return testo == kMascheraDataVuota || testo.trimmed().isEmpty() ||
            testo.trimmed() == QStringLiteral("/  /");
 }
 
@@ -388,7 +382,7 @@ void FrmRegcom::Form_Load() {
     Abilita_UpLoad();
 
     if (!tData_->vuota())
-        stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
+        stato_.DataIniSel = dataRovesciata(tData_->testoData());
     separatoreIniziale(stato_.Car_Separatore);
 
     mostraStampante();
@@ -476,7 +470,7 @@ void FrmRegcom::Periodo_in_Stampa_() {
         return;
     tData_->setText(
         Periodo_in_Stampa(stato_.progressivo.Dt_Ult_St, stato_.DataIniSel, QDate::currentDate()));
-    stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
+    stato_.DataIniSel = dataRovesciata(tData_->testoData());
 }
 
 void FrmRegcom::Controllo_x_St_Contr_() {
@@ -492,9 +486,9 @@ void FrmRegcom::Controllo_x_St_Contr_() {
         return;
     }
     tData_->setText(p.TData);
-    stato_.DataIniSel = rovesciaDataCantina(tData_->testoData());
+    stato_.DataIniSel = dataRovesciata(tData_->testoData());
     tDataF_->setText(p.TDataF);
-    stato_.DataFinSel = rovesciaDataCantina(tDataF_->testoData());
+    stato_.DataFinSel = dataRovesciata(tDataF_->testoData());
 }
 
 void FrmRegcom::Tstampa_Click(int indice) {
@@ -606,11 +600,10 @@ EsitoRegola FrmRegcom::uscitaDeposito() {
 EsitoRegola FrmRegcom::uscitaTData() {
     EsitoRegola e;
     QString testo = tData_->testoData();
-    if (testo == kDataZeroVino || dataVuota(testo))
+    if (testo == kDataZero || dataVuota(testo))
         testo = tDataF_->testoData();
     e.valori.insert(QStringLiteral("TData"), testo);
-    stato_.DataIniSel =
-        dataVuota(testo) || testo == kDataZeroVino ? QString() : rovesciaDataCantina(testo);
+    stato_.DataIniSel = dataVuota(testo) || testo == kDataZero ? QString() : dataRovesciata(testo);
     pannello_->clear();
     return e;
 }
@@ -618,7 +611,7 @@ EsitoRegola FrmRegcom::uscitaTData() {
 EsitoRegola FrmRegcom::uscitaDtUpload() {
     EsitoRegola e;
     const QString testo = dtUpload_->testoData();
-    if (dataVuota(testo) || testo == kDataZeroVino) {
+    if (dataVuota(testo) || testo == kDataZero) {
         e.segnale = true;
         e.messaggio = QStringLiteral("La Data di invio del file UpLoad non può essere nulla");
         e.fuoco = QStringLiteral("DT_Upload");
@@ -631,10 +624,10 @@ EsitoRegola FrmRegcom::uscitaDtUpload() {
 EsitoRegola FrmRegcom::uscitaTDataF() {
     EsitoRegola e;
     const QString testo = tDataF_->testoData();
-    if (testo == kDataZeroVino) {
+    if (testo == kDataZero) {
         stato_.DataFinSel.clear();
     } else {
-        stato_.DataFinSel = dataVuota(testo) ? QString() : rovesciaDataCantina(testo);
+        stato_.DataFinSel = dataVuota(testo) ? QString() : dataRovesciata(testo);
         // A blank end before a start is refused too.
         if (stato_.DataIniSel > QStringLiteral("00000000") && stato_.DataFinSel < stato_.DataIniSel)
             return PeriodoRegistro::fineRifiutata(QStringLiteral("TData"));
@@ -646,7 +639,7 @@ EsitoRegola FrmRegcom::uscitaTDataF() {
     }
     pannello_->clear();
     const QString inizio =
-        dataVuota(tData_->testoData()) ? QString() : rovesciaDataCantina(tData_->testoData());
+        dataVuota(tData_->testoData()) ? QString() : dataRovesciata(tData_->testoData());
     const bool stessoGiorno = !stato_.DataFinSel.isEmpty() && inizio == stato_.DataFinSel;
     codEsonero_->setChecked(false);
     if (!stessoGiorno) {

@@ -1,6 +1,7 @@
 #include "wine/telematic/LogicaPvMIPAAF.h"
 
 #include "core/ControlliFinestra.h"
+#include "core/DateVuote.h"
 #include "core/RegoleUscita.h"
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Esito.h"
@@ -148,7 +149,7 @@ EsitoRegola uscitaGruppoPvMIPAAF(const ContestoHost& host, int indice, const QSt
 
 QString dataPvMIPAAF(const QString& testo) {
     if (testo.trimmed() == QStringLiteral("/  /") || testo.trimmed().isEmpty())
-        return kDataNonInviata;
+        return kDataZero;
     const QDate data = QDate::fromString(testo.trimmed(), QStringLiteral("d/M/yyyy"));
     return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : testo;
 }

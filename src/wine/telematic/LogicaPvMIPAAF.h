@@ -6,6 +6,7 @@
 //   const EsitoRegola e = uscitaClientePvMIPAAF(host, Tx_Par_Tra_1->text());
 //   regole.applica(e);
 
+#include "core/DateVuote.h"
 #include "core/RegoleUscita.h"
 #include "hostdb/ContestoHost.h"
 
@@ -40,8 +41,6 @@ inline constexpr int kCuaa = 0;
 inline constexpr int kCasellaCliente = 1;
 inline constexpr int kSeparatore = 2;
 inline constexpr int kCartella = 9;
-
-inline const QString kDataNonInviata = QStringLiteral("00/00/0000");
 
 // Every box but the folder: trimmed and upper-cased.
 QString testoTxParTra(int indice, const QString& testo);

@@ -2,6 +2,7 @@
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/CodiciIstat.h"
@@ -9,11 +10,11 @@
 #include "hostdb/Esito.h"
 #include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
+#include "lookup/NumeriLista.h"
 #include "platform/Percorsi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
 #include "wine/IndiceArray.h"
-#include "wine/ListeRicercaVino.h"
 #include "wine/telematic/LogicaPvMIPAAF.h"
 
 #include <QCheckBox>
@@ -32,7 +33,6 @@ namespace {
 using ParTelematici = ParametriTelematiciVino;
 using A = ParametriArticoliVino;
 
-constexpr qint16 kListaTipiDoc = 0;
 constexpr int kTipiDoc = 6;
 constexpr int kFlussi = 3;
 constexpr int kLunghezzaOpzioni = 30;
@@ -329,8 +329,8 @@ QWidget* PvMIPAAF::frameEsclusi(int da, const QString& titolo, const QString& su
         desDoc_[indiceArray(k)] = descrizione;
         g->addWidget(c, riga, 0);
         g->addWidget(descrizione, riga++, 1);
-        auto* f6 = TastoF6::installa(c, k < kTipiDoc ? kListaTipiDoc : kListaCategorie, apriLista_,
-                                     [](RichiestaLista& r) { r.Filtro_Lista.clear(); });
+        auto* f6 = TastoF6::installa(c, k < kTipiDoc ? kListaTipiDocumento : kListaCategorieVino,
+                                     apriLista_, [](RichiestaLista& r) { r.Filtro_Lista.clear(); });
         connect(f6, &TastoF6::lineaScelta, this, [c, descrizione](const QString& linea) {
             c->setText(codiceDaLinea(linea));
             QString testo = descrizioneDaLinea(linea);
@@ -382,7 +382,7 @@ void PvMIPAAF::riempi(const ParametriExportVino& parametri) {
         txParTra_[indiceStabilimento(r)]->setText(t.stabilimenti[indiceArray(r - 1)]);
         for (int f = 0; f < kFlussi; ++f) {
             const QString data = (*date[indiceArray(f)])[indiceArray(r - 1)];
-            dtUi_[indiceArray(indiceData(r, f))]->setText(data.trimmed().isEmpty() ? kDataNonInviata
+            dtUi_[indiceArray(indiceData(r, f))]->setText(data.trimmed().isEmpty() ? kDataZero
                                                                                    : data);
             txParTra_[indiceProgressivo(r, f)]->setText(
                 (*progressivi[indiceArray(f)])[indiceArray(r - 1)].trimmed());
@@ -454,7 +454,7 @@ ParametriExportVino PvMIPAAF::parametriDellaFinestra() const {
         for (int f = 0; f < kFlussi; ++f) {
             const CampoData* data = dtUi_[indiceArray(indiceData(r, f))];
             (*date[indiceArray(f)])[indiceArray(r - 1)] =
-                data->vuota() ? kDataNonInviata : data->testoData().trimmed();
+                data->vuota() ? kDataZero : data->testoData().trimmed();
             (*progressivi[indiceArray(f)])[indiceArray(r - 1)] =
                 txParTra_[indiceProgressivo(r, f)]->text().trimmed();
         }

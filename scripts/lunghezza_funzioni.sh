@@ -15,7 +15,7 @@ while getopts "m:f" opzione; do
     m) minimo=$OPTARG ;;
     f) finestre=1 ;;
     *)
-        echo "uso: $0 [-m righe] [-f] [cartella...]" >&2
+        echo "usage: $0 [-m lines] [-f] [folder...]" >&2
         exit 2
         ;;
     esac
@@ -27,7 +27,7 @@ if [ $# -eq 0 ]; then
 fi
 
 if ! ctags --version 2>/dev/null | grep -q "Universal Ctags"; then
-    echo "$0: serve Universal Ctags (apt-get install universal-ctags)" >&2
+    echo "$0: needs Universal Ctags (scripts/dipendenze.sh installs it)" >&2
     exit 2
 fi
 

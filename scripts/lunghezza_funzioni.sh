@@ -37,7 +37,7 @@ ctags -R --languages=C++ --kinds-C++=f --fields=+neS -x \
         $1 == "" { next }
         {
             righe = $1 - $2 + 1
-            gsub(/__anon[0-9a-f]+/, "(anonimo)", $4)
+            gsub(/__anon[0-9a-f]+/, "(anonymous)", $4)
             ambito = $4
             sub(/.*::/, "", ambito)
             if (finestre && !($5 == ambito || $5 ~ /^(costruisci|crea)/ ||

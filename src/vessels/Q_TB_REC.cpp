@@ -21,7 +21,6 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
-#include "suitedb/ListeFisse.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/ParametriOperazioniCantina.h"
@@ -445,28 +444,18 @@ void Q_TB_REC::Form_Load() {
         Um_C_->setText(QStringLiteral("Kg"));
         Cod_Origine_->setToolTip(QStringLiteral("Codice dell'Origine dell'Olio contenuto nel "
                                                 "Recipiente (F6=Lista Origini)"));
-        ListaDescOlio lista{};
-        Leggi_Lista_Desc_Origine_Olio(lista);
-        for (int i = 0; i <= 14; ++i)
-            Origine_Sel_->addItem(lista[i]);
-        Leggi_Lista_Desc_Categorie_Olio(lista);
-        for (int i = 0; i <= 10; ++i)
-            Categ_Sel_->addItem(lista[i]);
+        caricaSelezioniOlio(*Origine_Sel_, *Categ_Sel_);
         caricaParametriOlio(cs);
         Crea_Tabelle_Olio(cs);
     }
     Altezza_Rec_Pie_ = Rec_Vuo_->altezzaPiena();
 
     if (!richiesta_) {
-        qint16 anno = static_cast<qint16>(QDate::currentDate().year());
-        Leggi_Ult_ANNO_ATT(h, QStringLiteral("01"), anno);
-        Anno_Sel_->setText(QString::number(anno));
-        QString inizio;
-        QString fine;
-        const Lettura<QString> stato =
-            Leggi_CA_ATTIVITA_CONT(h, 2, QStringLiteral("01"), anno, inizio, fine);
-        Stato_Esercizio_Mag_ = stato.valore;
-        Assegna_Date_Periodo(stato.trovato(), stato.valore, inizio, fine);
+        const EsercizioMagazzino esercizio = ultimoEsercizioMagazzino(h);
+        Anno_Sel_->setText(QString::number(esercizio.anno));
+        Stato_Esercizio_Mag_ = esercizio.stato.valore;
+        Assegna_Date_Periodo(esercizio.stato.trovato(), esercizio.stato.valore, esercizio.inizio,
+                             esercizio.fine);
     } else {
         CmdExit_->setText(QStringLiteral("&Ritorno"));
         for (QPushButton* b : {Stampa_, Rip_Sal_, Genera_})

@@ -19,7 +19,6 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
-#include "suitedb/ListeFisse.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/TotaleLitri.h"
 #include "vessels/AiutiFinestreRecipienti.h"
@@ -302,13 +301,7 @@ void Q_VIS_CAN::Form_Load() {
     Cod_Dep_->setText(QStringLiteral("000"));
     if (olio_) {
         Lb_Capacita_->setText(QStringLiteral("Capacità in KG"));
-        ListaDescOlio lista{};
-        Leggi_Lista_Desc_Origine_Olio(lista);
-        for (int i = 0; i <= 14; ++i)
-            Origine_Sel_->addItem(lista[i]);
-        Leggi_Lista_Desc_Categorie_Olio(lista);
-        for (int i = 0; i <= 10; ++i)
-            Categ_Sel_->addItem(lista[i]);
+        caricaSelezioniOlio(*Origine_Sel_, *Categ_Sel_);
         VettoreParametri v009{};
         if (Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009,
                                   contesto_.parametriCondivisi().Densita_Olio) == Esito::kTrovato) {
@@ -328,15 +321,13 @@ void Q_VIS_CAN::Form_Load() {
             w->setVisible(false);
     }
 
-    qint16 anno = static_cast<qint16>(QDate::currentDate().year());
-    Leggi_Ult_ANNO_ATT(h, QStringLiteral("01"), anno);
-    Anno_Sel_->setText(QString::number(anno));
-    QString inizio;
-    QString fine;
-    const Lettura<QString> stato =
-        Leggi_CA_ATTIVITA_CONT(h, 2, QStringLiteral("01"), anno, inizio, fine);
-    Stato_Esercizio_Mag_ = stato.valore.trimmed();
-    if (Stato_Esercizio_Mag_ == QLatin1String("N") && stato.trovato() && inizio.size() == 10)
+    const EsercizioMagazzino esercizio = ultimoEsercizioMagazzino(h);
+    Anno_Sel_->setText(QString::number(esercizio.anno));
+    const QString& inizio = esercizio.inizio;
+    const QString& fine = esercizio.fine;
+    Stato_Esercizio_Mag_ = esercizio.stato.valore.trimmed();
+    if (Stato_Esercizio_Mag_ == QLatin1String("N") && esercizio.stato.trovato() &&
+        inizio.size() == 10)
         DT_[0]->setText(inizio.left(6) + QString::number(inizio.right(4).toInt() - 1));
     else
         DT_[0]->setText(inizio.isEmpty() ? kMascheraDataVuota : inizio);

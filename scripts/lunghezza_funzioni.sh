@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Lists the functions of the C++ sources longest first: lines, file:line, scope and name.
-# Lambdas count within the function that holds them. Needs Universal Ctags.
+# A lambda counts within the function that holds it and is also listed as "(lambda)".
+# Needs Universal Ctags.
 # Usage: scripts/lunghezza_funzioni.sh [-m MIN_LINES] [-f] [folder...]   (default: src)
 #   -m  only the functions of at least MIN_LINES lines (default 1)
 #   -f  only the functions that build a window: constructors, costruisci*, crea*,
@@ -38,6 +39,7 @@ ctags -R --languages=C++ --kinds-C++=f --fields=+neS -x \
         {
             righe = $1 - $2 + 1
             gsub(/__anon[0-9a-f]+/, "(anonymous)", $4)
+            sub(/^__anon[0-9a-f]+$/, "(lambda)", $5)
             ambito = $4
             sub(/.*::/, "", ambito)
             if (finestre && !($5 == ambito || $5 ~ /^(costruisci|crea)/ ||

@@ -367,6 +367,8 @@ TEST_F(FinestreSulloSchermo, EveryWindowOpenedByOthersOpensWholeOnTheScreenAtAFi
     for (const MenuPrincipale::Voce& voce : MenuPrincipale::voci())
         nelMenu << QString::fromUtf8(voce.destinazione);
     QStringList esaminate;
+    // The company change opens no window of its own.
+    nelMenu << kFinestraCambioAzienda;
     for (const QString& nome : menu->finestre().nomi()) {
         if (nelMenu.contains(nome))
             continue;

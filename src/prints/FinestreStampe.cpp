@@ -1,5 +1,8 @@
 #include "prints/FinestreStampe.h"
 
+#include "prints/parametric/FrmZqQXSTAR.h"
+
 void registraFinestreStampe(const RegistraFinestra& registra) {
-    Q_UNUSED(registra);
+    registra(kFinestraFrmZqQXSTAR,
+             [](const ContestoFinestra& contesto) { return new FrmZqQXSTAR(contesto); });
 }

@@ -54,10 +54,6 @@ TEST(CampiStampeParametriche, CodesNumbersAndListLines) {
     EXPECT_EQ(formatoDaCodice("001,50000"), "1,5");
     EXPECT_EQ(formatoDaCodice("000,75000"), "0,75");
     EXPECT_EQ(formatoDaCodice("002,00000"), "2");
-    EXPECT_EQ(ricavoDaPercMargine("2,5"), 2);
-    EXPECT_EQ(ricavoDaPercMargine("2.5"), 2);
-    EXPECT_EQ(ricavoDaPercMargine("3.5"), 4);
-    EXPECT_EQ(ricavoDaPercMargine(""), 0);
     EXPECT_TRUE(annoRifiutato("1999"));
     EXPECT_FALSE(annoRifiutato("2024"));
     EXPECT_FALSE(annoRifiutato(""));

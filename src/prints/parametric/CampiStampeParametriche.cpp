@@ -84,9 +84,4 @@ QString formatoDaCodice(const QString& codice) {
     return testo.replace(u'.', u',');
 }
 
-qint16 ricavoDaPercMargine(const QString& testo) {
-    return static_cast<qint16>(
-        ConversioniNumeriche::arrotondaPari(ConversioniNumeriche::numeroIniziale(testo)));
-}
-
 } // namespace StampeParametriche

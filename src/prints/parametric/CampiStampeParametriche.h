@@ -42,7 +42,4 @@ QString didascaliaEsercizioPrecedente(const QString& anno);
 // A format chosen in its list ("001,50000") as the field shows it ("1,5").
 QString formatoDaCodice(const QString& codice);
 
-// The commissions setting: its leading number rounded to an integer, halves to even.
-qint16 ricavoDaPercMargine(const QString& testo);
-
 } // namespace StampeParametriche

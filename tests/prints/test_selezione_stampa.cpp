@@ -6,6 +6,11 @@ namespace {
 
 using namespace StampeParametriche;
 
+DefinizioneStampa definizione(const QString& codici, const QString& larghezze = QString(),
+                              std::optional<QString> listini = std::nullopt) {
+    return {QStringLiteral("PROVA"), codici, larghezze, std::move(listini)};
+}
+
 // The window as it opens: Anno_Sel 2024, no period typed.
 SelezioniStampa selezioniAllApertura() {
     SelezioniStampa s;
@@ -29,7 +34,7 @@ TEST(AttivaStampaScelta, CostOfGoodsSoldTakesTheFirstBasisTheCodesOffer) {
     for (const Caso& c : casi) {
         StatoFrmZqQXSTAR stato;
         SelezioniStampa s = selezioniAllApertura();
-        Attiva_Stampa_Scelta(stato, s, {c.codici, {}, {}});
+        Attiva_Stampa_Scelta(stato, s, definizione(c.codici));
         EXPECT_EQ(stato.Base_Costo_Venduto, c.base) << c.codici;
         EXPECT_EQ(stato.Con_Costo_Venduto, QString(c.codici).contains("42") ? 1 : 0) << c.codici;
     }
@@ -63,7 +68,7 @@ TEST(AttivaStampaScelta, FlagsFramesAndPeriodByTheCodesOfTheDefinition) {
         StatoFrmZqQXSTAR stato;
         SelezioniStampa s = selezioniAllApertura();
         s.Ok_Es_Pre = true;
-        Attiva_Stampa_Scelta(stato, s, {c.codici, {}, {}});
+        Attiva_Stampa_Scelta(stato, s, definizione(c.codici));
         EXPECT_EQ(stato.Con_Dati_Mag, c.mag) << c.nome;
         EXPECT_EQ(stato.Con_Dati_Ord, c.ord) << c.nome;
         EXPECT_EQ(stato.Con_Assegnati, c.assegnati) << c.nome;
@@ -86,7 +91,7 @@ TEST(AttivaStampaScelta, PeriodAlreadyTypedIsKeptAndMovementColumnsAskTheDetail)
     SelezioniStampa s = selezioniAllApertura();
     s.TData = "01/03/2024";
     s.TDataF = "31/03/2024";
-    Attiva_Stampa_Scelta(stato, s, {"015592", "030608", {}});
+    Attiva_Stampa_Scelta(stato, s, definizione("015592", "030608"));
     EXPECT_TRUE(s.Stampa_Mov_Mag);
     EXPECT_TRUE(s.Saldi_Da_Mov);
     EXPECT_EQ(stato.Data_Da, "20240301");
@@ -98,7 +103,7 @@ TEST(AttivaStampaScelta, PeriodAlreadyTypedIsKeptAndMovementColumnsAskTheDetail)
 TEST(AttivaStampaScelta, MovementColumnsAloneOpenNoPeriod) {
     StatoFrmZqQXSTAR stato;
     SelezioniStampa s = selezioniAllApertura();
-    Attiva_Stampa_Scelta(stato, s, {"0155", "0306", {}});
+    Attiva_Stampa_Scelta(stato, s, definizione("0155", "0306"));
     EXPECT_FALSE(s.Stampa_Mov_Mag);
     EXPECT_FALSE(s.Saldi_Da_Mov);
     EXPECT_FALSE(s.altreSelAperte);
@@ -108,14 +113,14 @@ TEST(AttivaStampaScelta, MovementColumnsAloneOpenNoPeriod) {
 TEST(AttivaStampaScelta, AnotherDefinitionResetsWhatThePreviousOneAsked) {
     StatoFrmZqQXSTAR stato;
     SelezioniStampa s = selezioniAllApertura();
-    Attiva_Stampa_Scelta(stato, s, {"0141", {}, "001002003004005"});
+    Attiva_Stampa_Scelta(stato, s, definizione("0141", "0309", "001002003004005"));
     ASSERT_TRUE(s.Solo_Cli_For);
     EXPECT_EQ(s.Tp_CF, "C");
     s.Codice_CF = "000101";
     s.Codice_Na_Gr = {"IT", "G01"};
     s.Na_Gr_Esclusa = {true, true};
     EXPECT_EQ(stato.Listini_Stampa, (std::array<QString, 5>{"001", "002", "003", "004", "005"}));
-    Attiva_Stampa_Scelta(stato, s, {"0001", {}, {}});
+    Attiva_Stampa_Scelta(stato, s, definizione("0001"));
     EXPECT_FALSE(s.Solo_Cli_For);
     EXPECT_FALSE(s.cliForAperto);
     EXPECT_EQ(s.Codice_CF, "");

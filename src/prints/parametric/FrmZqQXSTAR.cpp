@@ -11,6 +11,7 @@
 #include "prints/parametric/CampiStampeParametriche.h"
 #include "prints/parametric/LettureStampeParametriche.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/ParametriStampeArticoli.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QCheckBox>
@@ -409,9 +410,10 @@ QGroupBox* FrmZqQXSTAR::costruisciRiferimenti() {
         QStringLiteral("Se attivo tratta soli i Movimenti riferiti a Clienti o Fornitori"));
     connect(soloCliFor_, &QCheckBox::toggled, this,
             [this] { cambiaSelezioni([](SelezioniStampa& s) { Abilita_Sel_Cli_For(s); }); });
-    tpCF_ = casellaTesto(QStringLiteral("Tp_CF"), 1, -1,
+    tpCF_ = casellaTesto(QStringLiteral("Tp_CF"), 0, -1,
                          QStringLiteral("<C>=Solo Clienti <F>=Solo Fornitori  <>= Tutti"),
                          {pannello_, QStringLiteral("<C>=Clienti <F>=Fornitori <>=Tutti"), false});
+    limitaDigitazione(tpCF_, 1);
     codiceCF_ = casellaTesto(QStringLiteral("Codice_CF"), 6, TipoCampo::Testo, suggerimentoCodice,
                              {pannello_, aiutoLista, false});
     raSoc_ = casellaTesto(QStringLiteral("Ra_Soc"), 60, -1, suggerimentoNome);
@@ -450,12 +452,13 @@ QGroupBox* FrmZqQXSTAR::costruisciRiferimenti() {
     soloAgente_ = casellaSpunta(QStringLiteral("Solo_Agente"), QStringLiteral("Agente"));
     connect(soloAgente_, &QCheckBox::toggled, this,
             [this] { cambiaSelezioni([](SelezioniStampa& s) { Solo_Agente_Click(s); }); });
-    tpAg_ = casellaTesto(QStringLiteral("Tp_Ag"), 1, -1,
+    tpAg_ = casellaTesto(QStringLiteral("Tp_Ag"), 0, -1,
                          QStringLiteral("<A>=Agente <C>=Capo Area <N>=Senza Agente"),
                          {pannello_,
                           QStringLiteral("<A>=Agente <C>=Capo area <N>Operazioni Senza "
                                          "Agente"),
                           false});
+    limitaDigitazione(tpAg_, 1);
     codiceAg_ = casellaTesto(QStringLiteral("Codice_Ag"), 6, TipoCampo::Testo, suggerimentoCodice,
                              {pannello_, aiutoLista, false});
     raSocAg_ = casellaTesto(QStringLiteral("Ra_Soc_Ag"), 60, -1, suggerimentoNome);
@@ -515,6 +518,7 @@ void FrmZqQXSTAR::Form_Load() {
     direzione_.scegli()->setEnabled(true);
     direzione_.opzione(1)->setChecked(true);
     const ContestoHost h = host();
+    stato_.CodDepSel = QStringLiteral("000");
     const QStringList depositi = StampeParametriche::Leggi_Lista_MG_DEPOSITI(h);
     depositoSel_->addItems(depositi);
     if (!depositi.isEmpty())
@@ -522,7 +526,6 @@ void FrmZqQXSTAR::Form_Load() {
 
     dtStampa_->setText(QDate::currentDate().toString(kFormatoDataGgMmAaaa));
     annoSel_->setText(dtStampa_->testoData().right(4));
-    stato_.CodDepSel = QStringLiteral("000");
     okEsPre_->setText(StampeParametriche::didascaliaEsercizioPrecedente(annoSel_->text()));
     selSuCodArt_->setText(QString(25, u'*'));
     for (QCheckBox* c : {gruppoEscluso_, listinoEscluso_, formatoEscluso_})
@@ -578,24 +581,16 @@ bool FrmZqQXSTAR::mostraPar_STAR() {
     return contesto_.finestre().apriModale(kFinestraPar_STAR, apertura, this).has_value();
 }
 
-bool FrmZqQXSTAR::leggiRecord007() {
+void FrmZqQXSTAR::leggiRecord007() {
     ContestoSuite suite{suite_.connessioni.azienda(), suite_.dialoghi};
-    const auto leggi = [&] {
-        VettoreParametri vettore{};
-        QString densita;
-        record007Trovato_ = Leggi_XX_PAR_REGLUTEM(suite, QStringLiteral("007"), vettore, densita) ==
-                            Esito::kTrovato;
-        campo07_ = record007Trovato_ ? vettore[6] : QString();
-    };
-    leggi();
-    if (!record007Trovato_) {
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, QStringLiteral("007"));
+    auto lettura = leggiParametriStampeArticoli(suite);
+    if (lettura.esito == Esito::kNonTrovato) {
+        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordStampeArticoli);
         mostraPar_STAR();
-        leggi();
+        lettura = leggiParametriStampeArticoli(suite);
     }
-    if (campo07_.isEmpty())
-        campo07_ = QString(30, u'0');
-    return record007Trovato_;
+    // Still missing: the options of an empty record.
+    opzioni_ = lettura.esito == Esito::kTrovato ? lettura.parametri : ParametriStampeArticoli{};
 }
 
 bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
@@ -603,18 +598,24 @@ bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
         const QSignalBlocker blocco(stampaSel_);
         stato_.Carica_Stampe = 1;
         stampaSel_->clear();
-        const auto righe = host().azienda.righe(
-            QStringLiteral("SELECT des_sta FROM XX_PAR_STAMPE WHERE tip_sta = ? ORDER BY des_sta"),
-            {QStringLiteral("0")});
-        if (righe.ok()) {
-            for (const QSqlRecord& r : righe.valore)
-                stampaSel_->addItem(Db::testo(r.value(0)).trimmed());
+        const auto nomi =
+            Leggi_Lista_XX_PAR_STAMPE(suite_.connessioni.azienda(), kFamigliaStampeArticoli);
+        if (!nomi.ok()) {
+            const auto guardia = regole_.guardia();
+            suite_.dialoghi.critico(
+                QStringLiteral("La tabella <XX_PAR_STAMPE> non Esiste. Per crearla è opportuno "
+                               "passare per la funzione Scelta Azienda del Menu Tabelle. Errore "
+                               "nella Sub Leggi_Lista_STAMPE :") +
+                kACapo + nomi.errore.numero + u'-' + nomi.errore.descrizione);
         }
+        stampaSel_->addItems(nomi.valore);
         if (stampaSel_->count() > 0)
             stampaSel_->setCurrentIndex(0);
         stato_.Carica_Stampe = 0;
+        return nomi.ok();
     };
-    carica();
+    if (!carica())
+        return false;
     if (stampaSel_->count() == 0) {
         {
             const auto guardia = regole_.guardia();
@@ -622,8 +623,7 @@ bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
         }
         mostraPar_STAR();
         leggiRecord007();
-        carica();
-        if (stampaSel_->count() == 0)
+        if (!carica() || stampaSel_->count() == 0)
             return false;
     }
     applicaRecord007();
@@ -631,31 +631,27 @@ bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
 }
 
 void FrmZqQXSTAR::applicaRecord007() {
-    const auto posizione = [this](int p) {
-        return campo07_.mid(p - 1, 1);
-    };
-    const auto cifra = [&](int p) -> qint16 {
-        const QString c = posizione(p);
-        return c.size() == 1 && c.front().isDigit() ? static_cast<qint16>(c.toInt()) : 0;
-    };
-    const auto spunta = [&](QCheckBox* casella, int p) {
-        casella->setChecked(posizione(p) == "1");
-    };
-    const int predefinita = cifra(5);
-    if (predefinita < stampaSel_->count())
-        stampaSel_->setCurrentIndex(predefinita);
-    spunta(stArtObso_, 1);
-    spunta(escludiArtEs0_, 2);
-    spunta(stQtaPezzatura_, 3);
-    spunta(soloArtConCatVino_, 4);
-    spunta(saldiDaMov_, 6);
-    stato_.Dec_Qta = cifra(7);
-    stato_.Riga_Sep = cifra(8);
-    spunta(stAScelta_, 9);
-    stato_.Dec_Prezzi = cifra(10);
-    spunta(okEsPre_, 11);
-    spunta(ordXDesc_, 14);
-    gruppo_->setText(campo07_.mid(14, 3).trimmed());
+    const ParametriStampeArticoli& o = opzioni_;
+    if (o.stampaPredefinita < stampaSel_->count())
+        stampaSel_->setCurrentIndex(o.stampaPredefinita);
+    stArtObso_->setChecked(o.stampaObsoleti);
+    escludiArtEs0_->setChecked(o.escludiEsistenzaZero);
+    stQtaPezzatura_->setChecked(o.quantitaInLitri);
+    soloArtConCatVino_->setChecked(o.soloConCategoriaVino);
+    saldiDaMov_->setChecked(o.saldiDaMovimenti);
+    stato_.Dec_Qta = static_cast<qint16>(o.decimaliQuantita);
+    stato_.Riga_Sep = o.rigaSeparazione ? 1 : 0;
+    stAScelta_->setChecked(o.stampaAScelta);
+    stato_.Dec_Prezzi = static_cast<qint16>(o.decimaliPrezzi);
+    okEsPre_->setChecked(o.annoPrecedente);
+    ordXDesc_->setChecked(o.ordinaPerDescrizione);
+    if (!o.gruppoPredefinito.isEmpty()) {
+        // Checked as a typed group: its description, the subgroup and the exclusion open.
+        EsitoRegola gruppo;
+        gruppo.valori.insert(gruppo_->objectName(), o.gruppoPredefinito);
+        gruppo.proposti << gruppo_->objectName();
+        regole_.applica(gruppo);
+    }
     cambiaSelezioni([this](SelezioniStampa& s) { Imposta_Date(stato_, s); });
 }
 
@@ -666,9 +662,9 @@ void FrmZqQXSTAR::Stampa_Sel_Click() {
 
 void FrmZqQXSTAR::Attiva_Stampa_Scelta() {
     ContestoSuite suite{suite_.connessioni.azienda(), suite_.dialoghi};
-    VettoreParametri vettore{};
-    Leggi_XX_PAR_STAMPE(suite, QStringLiteral("0"), stampaSel_->currentText(), vettore);
-    const StampeParametriche::DefinizioneScelta definizione{vettore[1], vettore[2], vettore[3]};
+    const DefinizioneStampa definizione =
+        leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, stampaSel_->currentText())
+            .definizione;
     cambiaSelezioni([this, &definizione](SelezioniStampa& s) {
         StampeParametriche::Attiva_Stampa_Scelta(stato_, s, definizione);
     });

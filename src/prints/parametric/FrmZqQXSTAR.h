@@ -11,6 +11,7 @@
 #include "lookup/TastoF6.h"
 #include "prints/parametric/SelezioneStampa.h"
 #include "prints/parametric/StatoStampeParametriche.h"
+#include "suitedb/ParametriStampeArticoli.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,7 +58,7 @@ private:
     void collegaRegoleComandi();
 
     void Form_Load() override;
-    bool leggiRecord007();
+    void leggiRecord007();
     bool Leggi_Lista_STAMPE();
     void applicaRecord007();
     void Attiva_Stampa_Scelta();
@@ -109,8 +110,8 @@ private:
     ApriLista apriLista_;
     QLabel* pannello_;
     DirezioneStampa direzione_;
-    QString campo07_;
-    bool record007Trovato_ = false;
+    // Record "007" as last read: an empty one while the record is missing.
+    ParametriStampeArticoli opzioni_;
 
     QComboBox* stampaSel_ = nullptr;
     QGroupBox* frmSelezioni_ = nullptr;

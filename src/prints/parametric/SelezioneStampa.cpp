@@ -86,7 +86,7 @@ void impostaSoloAgente(SelezioniStampa& s, bool spuntata) {
 }
 
 void Attiva_Stampa_Scelta(StatoFrmZqQXSTAR& stato, SelezioniStampa& s,
-                          const DefinizioneScelta& definizione) {
+                          const DefinizioneStampa& definizione) {
     stato.Con_Dati_Mag = 0;
     stato.Con_Dati_Ord = 0;
     stato.Con_Assegnati = 0;
@@ -109,8 +109,8 @@ void Attiva_Stampa_Scelta(StatoFrmZqQXSTAR& stato, SelezioniStampa& s,
     stato.Campi_Stampa = definizione.riga_campi;
     stato.Lunghezze_Stampa = definizione.len_campi;
 
-    for (qsizetype i = 0; i < definizione.riga_campi.size(); i += 2) {
-        const int codice = definizione.riga_campi.mid(i, 2).toInt();
+    for (int k = 0; k < definizione.numeroColonne(); ++k) {
+        const int codice = definizione.codice(k);
         if (codice == 93) {
             stato.Con_Dati_Mag = 1;
             conUltimoAcquisto = true;
@@ -153,8 +153,7 @@ void Attiva_Stampa_Scelta(StatoFrmZqQXSTAR& stato, SelezioniStampa& s,
                                                      : kCostoNessuno;
     }
 
-    for (size_t k = 0; k < stato.Listini_Stampa.size(); ++k)
-        stato.Listini_Stampa[k] = definizione.riga_fil.mid(static_cast<qsizetype>(k) * 3, 3);
+    stato.Listini_Stampa = definizione.listini();
 
     if (stato.Con_Dati_Mag == 1 || stato.Con_Dati_Ord == 1) {
         s.altreSelAperte = true;

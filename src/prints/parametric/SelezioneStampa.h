@@ -6,6 +6,7 @@
 // box's own click rule, as the user's click does, and only when the value changes.
 
 #include "prints/parametric/StatoStampeParametriche.h"
+#include "suitedb/DefinizioneStampa.h"
 
 #include <QString>
 
@@ -78,17 +79,10 @@ void impostaSaldiDaMov(StatoFrmZqQXSTAR& stato, SelezioniStampa& s, bool spuntat
 void impostaSoloCliFor(SelezioniStampa& s, bool spuntata);
 void impostaSoloAgente(SelezioniStampa& s, bool spuntata);
 
-// A definition of family "0" as the window applies it.
-struct DefinizioneScelta {
-    QString riga_campi;
-    QString len_campi;
-    QString riga_fil; // "" for a Null one
-};
-
 // Applies the chosen definition: its codes and widths, its price lists, the flags its codes
 // ask, the basis of the cost of goods sold, and the boxes and frames they open, walking the
 // codes in their order.
 void Attiva_Stampa_Scelta(StatoFrmZqQXSTAR& stato, SelezioniStampa& s,
-                          const DefinizioneScelta& definizione);
+                          const DefinizioneStampa& definizione);
 
 } // namespace StampeParametriche

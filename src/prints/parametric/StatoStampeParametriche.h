@@ -4,6 +4,8 @@
 // flags, the options of record "007" it applied, the period, and the state of one run, which
 // the scans, the line builder and the totals share.
 
+#include "suitedb/DefinizioneStampa.h"
+
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
@@ -66,7 +68,7 @@ struct StatoFrmZqQXSTAR {
     // ask of the scans.
     QString Campi_Stampa;
     QString Lunghezze_Stampa;
-    std::array<QString, 5> Listini_Stampa{};
+    std::array<QString, kListiniStampa> Listini_Stampa{};
     qint16 Con_Dati_Mag = 0;
     qint16 Con_Dati_Ord = 0;
     qint16 Con_Assegnati = 0;

@@ -221,6 +221,38 @@ TEST_F(EditorStampe, InserimentoRifiutatoDalDatabaseNonDiceInserita) {
     EXPECT_TRUE(colonnaStampa("des_sta", "NUOVA").isNull());
 }
 
+// A refused overwrite or removal is reported and looks undone: the row and the ticks stay.
+TEST_F(EditorStampe, SovrascritturaEdEliminazioneRifiutate) {
+    definizione("FERMA", "0102", "0415");
+    a.esegui("CREATE TRIGGER ferma_aggiorna BEFORE UPDATE ON XX_PAR_STAMPE "
+             "BEGIN SELECT RAISE(ABORT, 'aggiornamento rifiutato'); END");
+    a.esegui("CREATE TRIGGER ferma_elimina BEFORE DELETE ON XX_PAR_STAMPE "
+             "BEGIN SELECT RAISE(ABORT, 'eliminazione rifiutata'); END");
+    apri("FERMA");
+    spunta({3});
+    a.dialoghi.rispondi(true);
+    salva();
+    a.dialoghi.rispondi(true);
+    c<QPushButton>("Elimina")->click();
+    const QStringList t = testi();
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_TRUE(t.at(1).startsWith("Si è verificato il seguente errore nella Sub "
+                                   "Scrive_su_XX_PAR_STAMPE :"));
+    EXPECT_TRUE(t.at(1).contains("aggiornamento rifiutato"));
+    EXPECT_TRUE(t.at(3).contains("eliminazione rifiutata"));
+    EXPECT_EQ(colonnaStampa("riga_campi", "FERMA").toString(), "0102");
+    EXPECT_TRUE(casella(1)->isChecked());
+    EXPECT_EQ(finestra->campiSelezionati(), "010203");
+}
+
+TEST_F(EditorStampe, UnNomeCheNonEsisteApreLEditorVuoto) {
+    apri("MAI SALVATA");
+    EXPECT_EQ(c<QLineEdit>("Intesta_Stampa")->text(), "");
+    EXPECT_TRUE(finestra->campiSelezionati().isEmpty());
+    EXPECT_EQ(larghezza(2)->text(), "40");
+    EXPECT_TRUE(testi().isEmpty());
+}
+
 TEST_F(EditorStampe, DidascalieDeiCampiLiberiDelHost) {
     didascalia("des_campo_libero5", "Lotto interno");
     didascalia("des_campo_libero1", "Note");

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kCampoNuovo = QString(14, '0') + "   " + QString(13, '0');
+const QString kCampo07Nuovo = QString(14, '0') + "   " + QString(13, '0');
 
 class OpzioniStampe : public AmbienteParametriStampe {
 protected:
@@ -48,7 +48,7 @@ TEST_F(OpzioniStampe, PrimoUsoCreaIlRecordEChiudendoSalvaTrentaCaratteri) {
     EXPECT_EQ(testo("L_Art"), "");
     EXPECT_EQ(testo("Num_Dec_Qta"), "");
     finestra->close();
-    EXPECT_EQ(campo07(), kCampoNuovo);
+    EXPECT_EQ(campo07(), kCampo07Nuovo);
     EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_STAMPE").toInt(),
               0); // the close box writes no built-in
     EXPECT_TRUE(testi().isEmpty());

@@ -25,7 +25,7 @@
 namespace {
 
 const QString kTitoloPar_Stam = QStringLiteral("Preparazione Stampe ");
-const QString kDescrizioneStampa = QStringLiteral("Descrizione della stampa");
+const QString kDescrizioneStampaPar_Stam = QStringLiteral("Descrizione della stampa");
 constexpr qint16 kListaListiniPar_Stam = 22;
 constexpr int kRigheCornicePar_Stam = 10;
 
@@ -63,7 +63,7 @@ void Par_Stam::costruisci() {
     intestaStampa_ = casellaTesto(
         QStringLiteral("Intesta_Stampa"), kLarghezzaNomeStampa, TipoCampo::TestoSenzaBarra,
         QStringLiteral("Descrizione della stampa che comparirà nella lista dei tipi di stampa"),
-        {pannello_, kDescrizioneStampa});
+        {pannello_, kDescrizioneStampaPar_Stam});
     regole_.aggiungi(intestaStampa_, [this] {
         EsitoRegola e;
         e.valori.insert(intestaStampa_->objectName(), intestaStampa_->text().trimmed().toUpper());
@@ -97,7 +97,7 @@ void Par_Stam::costruisci() {
     }
 
     auto* principale = new QVBoxLayout(this);
-    auto* nome = new QGroupBox(kDescrizioneStampa);
+    auto* nome = new QGroupBox(kDescrizioneStampaPar_Stam);
     (new QHBoxLayout(nome))->addWidget(intestaStampa_);
     principale->addWidget(nome);
 

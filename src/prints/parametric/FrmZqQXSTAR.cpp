@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
@@ -10,6 +11,8 @@
 #include "platform/Dialoghi.h"
 #include "prints/parametric/CampiStampeParametriche.h"
 #include "prints/parametric/LettureStampeParametriche.h"
+#include "prints/parametric/Par_STAR.h"
+#include "prints/parametric/Par_Stam.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriStampeArticoli.h"
 #include "suitedb/RecordParametri.h"
@@ -109,6 +112,13 @@ void FrmZqQXSTAR::costruisci() {
         });
     }
     direzione_.sepCampo()->setMaxLength(3);
+
+    // The descriptions a lookup shows are cut rather than widen the window.
+    for (QLabel* descrizione : {dGruppo_, dSgruppo_, dCatVino_, dCatOlio_})
+        adattaDescrizione(*descrizione, 25);
+    adattaDescrizione(*dFornitore_, 40);
+    riservaSpazio(*lavSel_);
+    riservaSpazio(*nRec_[4]);
 
     collegaLookup();
     collegaRegoleArticoli();

@@ -253,6 +253,33 @@ TEST_F(EditorStampe, UnNomeCheNonEsisteApreLEditorVuoto) {
     EXPECT_TRUE(testi().isEmpty());
 }
 
+TEST_F(EditorStampe, NomeLarghezzePredefiniteECancellaSelezioni) {
+    definizione("LARGA", "0230", "9907", "005");
+    apri("LARGA");
+    scriviELascia(*finestra, "Intesta_Stampa", "  larga bis ", "Lc_A_0");
+    EXPECT_EQ(c<QLineEdit>("Intesta_Stampa")->text(), "LARGA BIS");
+    QTest::keyClicks(c<QLineEdit>("Intesta_Stampa"), "a|b");
+    EXPECT_EQ(c<QLineEdit>("Intesta_Stampa")->text(), "LARGA BISab");
+
+    c<QPushButton>("Canc_st")->click();
+    EXPECT_TRUE(finestra->campiSelezionati().isEmpty());
+    EXPECT_FALSE(casella(2)->isChecked());
+    EXPECT_FALSE(casella(30)->isChecked());
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(listino(k)->text(), "000") << k;
+    EXPECT_EQ(larghezza(2)->text(), "99"); // widths stay
+    EXPECT_EQ(c<QLineEdit>("Intesta_Stampa")->text(), "LARGA BISab");
+
+    c<QPushButton>("Lc_A_Ok")->click();
+    const struct {
+        int codice;
+        const char* larghezza;
+    } predefinite[] = {{2, "40"}, {30, "07"}, {4, "90"}, {37, "80"}, {94, "02"}};
+    for (const auto& p : predefinite)
+        EXPECT_EQ(larghezza(p.codice)->text(), p.larghezza) << p.codice;
+    EXPECT_TRUE(testi().isEmpty());
+}
+
 TEST_F(EditorStampe, DidascalieDeiCampiLiberiDelHost) {
     didascalia("des_campo_libero5", "Lotto interno");
     didascalia("des_campo_libero1", "Note");

@@ -2,6 +2,7 @@
 
 #include "prints/parametric/Par_Stam.h"
 #include "prints/parametric/SelezioneCampiStampa.h"
+#include "prints/parametric/StampePredefinite.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -278,6 +279,25 @@ TEST_F(EditorStampe, NomeLarghezzePredefiniteECancellaSelezioni) {
     for (const auto& p : predefinite)
         EXPECT_EQ(larghezza(p.codice)->text(), p.larghezza) << p.codice;
     EXPECT_TRUE(testi().isEmpty());
+}
+
+// The built-in "DATI CONTABILI DA ARTICOLI" opened by name, code 93 added and overwritten.
+TEST_F(EditorStampe, PredefinitaConUnCodiceInPiu) {
+    const auto& p = StampePredefinite::kStampe[2];
+    definizione(p.nome, p.riga_campi, p.len_campi);
+    apri(p.nome);
+    const DefinizioneStampa d = StampePredefinite::definizione(p);
+    for (int k = 0; k < d.numeroColonne(); ++k) {
+        EXPECT_TRUE(casella(d.codice(k))->isChecked()) << d.codice(k);
+        EXPECT_EQ(larghezza(d.codice(k))->text(), d.len_campi.mid(2 * k, 2)) << d.codice(k);
+    }
+    spunta({93});
+    a.dialoghi.rispondi(true);
+    salva();
+    EXPECT_EQ(testi(), QStringList{"La Stampa <DATI CONTABILI DA ARTICOLI> già esiste in "
+                                   "archivio.\n\rVuoi Sovrascriverla ?"});
+    EXPECT_EQ(colonnaStampa("riga_campi", p.nome).toString(), "00010392717222747576778889909193");
+    EXPECT_EQ(colonnaStampa("len_campi", p.nome).toString(), "03150208040310081008100810081010");
 }
 
 TEST_F(EditorStampe, DidascalieDeiCampiLiberiDelHost) {

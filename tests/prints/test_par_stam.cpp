@@ -2,6 +2,7 @@
 
 #include "prints/parametric/Par_Stam.h"
 #include "prints/parametric/SelezioneCampiStampa.h"
+#include "prints/parametric/StampePredefinite.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -251,6 +252,52 @@ TEST_F(EditorStampe, UnNomeCheNonEsisteApreLEditorVuoto) {
     EXPECT_TRUE(finestra->campiSelezionati().isEmpty());
     EXPECT_EQ(larghezza(2)->text(), "40");
     EXPECT_TRUE(testi().isEmpty());
+}
+
+TEST_F(EditorStampe, NomeLarghezzePredefiniteECancellaSelezioni) {
+    definizione("LARGA", "0230", "9907", "005");
+    apri("LARGA");
+    scriviELascia(*finestra, "Intesta_Stampa", "  larga bis ", "Lc_A_0");
+    EXPECT_EQ(c<QLineEdit>("Intesta_Stampa")->text(), "LARGA BIS");
+    QTest::keyClicks(c<QLineEdit>("Intesta_Stampa"), "a|b");
+    EXPECT_EQ(c<QLineEdit>("Intesta_Stampa")->text(), "LARGA BISab");
+
+    c<QPushButton>("Canc_st")->click();
+    EXPECT_TRUE(finestra->campiSelezionati().isEmpty());
+    EXPECT_FALSE(casella(2)->isChecked());
+    EXPECT_FALSE(casella(30)->isChecked());
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(listino(k)->text(), "000") << k;
+    EXPECT_EQ(larghezza(2)->text(), "99"); // widths stay
+    EXPECT_EQ(c<QLineEdit>("Intesta_Stampa")->text(), "LARGA BISab");
+
+    c<QPushButton>("Lc_A_Ok")->click();
+    const struct {
+        int codice;
+        const char* larghezza;
+    } predefinite[] = {{2, "40"}, {30, "07"}, {4, "90"}, {37, "80"}, {94, "02"}};
+    for (const auto& p : predefinite)
+        EXPECT_EQ(larghezza(p.codice)->text(), p.larghezza) << p.codice;
+    EXPECT_TRUE(testi().isEmpty());
+}
+
+// The built-in "DATI CONTABILI DA ARTICOLI" opened by name, code 93 added and overwritten.
+TEST_F(EditorStampe, PredefinitaConUnCodiceInPiu) {
+    const auto& p = StampePredefinite::kStampe[2];
+    definizione(p.nome, p.riga_campi, p.len_campi);
+    apri(p.nome);
+    const DefinizioneStampa d = StampePredefinite::definizione(p);
+    for (int k = 0; k < d.numeroColonne(); ++k) {
+        EXPECT_TRUE(casella(d.codice(k))->isChecked()) << d.codice(k);
+        EXPECT_EQ(larghezza(d.codice(k))->text(), d.len_campi.mid(2 * k, 2)) << d.codice(k);
+    }
+    spunta({93});
+    a.dialoghi.rispondi(true);
+    salva();
+    EXPECT_EQ(testi(), QStringList{"La Stampa <DATI CONTABILI DA ARTICOLI> già esiste in "
+                                   "archivio.\n\rVuoi Sovrascriverla ?"});
+    EXPECT_EQ(colonnaStampa("riga_campi", p.nome).toString(), "00010392717222747576778889909193");
+    EXPECT_EQ(colonnaStampa("len_campi", p.nome).toString(), "03150208040310081008100810081010");
 }
 
 TEST_F(EditorStampe, DidascalieDeiCampiLiberiDelHost) {

@@ -109,6 +109,7 @@ TEST_F(OpzioniStampe, LarghezzaArticoloEGruppoNelRecord) {
         const char* rilettoLArt;
         const char* rilettoGruppo;
     } casi[] = {{"8", "01", "08001 ", "8", "01"},
+                {"12", "2", "1202  ", "12", "2"},
                 {"", "", "000   ", "10", ""},
                 {"25", "ABC", "250ABC", "25", "ABC"}};
     for (const auto& caso : casi) {
@@ -123,6 +124,15 @@ TEST_F(OpzioniStampe, LarghezzaArticoloEGruppoNelRecord) {
         EXPECT_EQ(testo("Grp_Default"), caso.rilettoGruppo) << caso.gruppo;
         finestra->close();
     }
+}
+
+TEST_F(OpzioniStampe, DecimaliEStampaPredefinitaNelleLoroPosizioni) {
+    apri();
+    c<QLineEdit>("Num_Dec_Qta")->setText("2");
+    c<QLineEdit>("Num_Dec_Pz")->setText("5");
+    c<QLineEdit>("Stampa_Predefinita")->setText("3");
+    finestra->close();
+    EXPECT_EQ(campo07(), "0000302005" + QString(4, '0') + "   " + QString(13, '0'));
 }
 
 TEST_F(OpzioniStampe, DefaultChiedePerOgniPredefinitaEsistente) {

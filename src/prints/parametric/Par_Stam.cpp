@@ -27,7 +27,13 @@ namespace {
 const QString kTitoloPar_Stam = QStringLiteral("Preparazione Stampe ");
 const QString kDescrizioneStampaPar_Stam = QStringLiteral("Descrizione della stampa");
 constexpr qint16 kListaListiniPar_Stam = 22;
-constexpr int kRigheCornicePar_Stam = 10;
+
+QList<int> codiciPar_Stam(int da, int a) {
+    QList<int> codici;
+    for (int c = da; c <= a; ++c)
+        codici << c;
+    return codici;
+}
 
 } // namespace
 
@@ -37,24 +43,21 @@ Par_Stam::Par_Stam(const ContestoFinestra& contesto, ApriLista apriLista, QWidge
     costruisciECarica();
 }
 
-QWidget* Par_Stam::cornice(int da, int a, int da2, int a2) {
-    using CatalogoCampi::campo;
-    auto* riquadro = new QGroupBox(CatalogoCampi::titoloCornice(campo(da)->cornice));
+QWidget* Par_Stam::cornice(const QList<int>& codici, int colonne) {
+    auto* riquadro =
+        new QGroupBox(CatalogoCampi::titoloCornice(CatalogoCampi::campo(codici.first())->cornice));
     auto* griglia = new QGridLayout(riquadro);
-    int n = 0;
-    const auto aggiungi = [&](int codice) {
-        const int riga = n % kRigheCornicePar_Stam;
-        const int colonna = (n / kRigheCornicePar_Stam) * 3;
+    griglia->setVerticalSpacing(0);
+    const int righe = static_cast<int>((codici.size() + colonne - 1) / colonne);
+    for (int n = 0; n < codici.size(); ++n) {
+        const int codice = codici[n];
+        const int riga = n % righe;
+        const int colonna = (n / righe) * 3;
         griglia->addWidget(stampa1_[static_cast<size_t>(codice)], riga, colonna);
         if (codice >= 30 && codice <= 34)
             griglia->addWidget(nLis_[static_cast<size_t>(codice - 30)], riga, colonna + 1);
         griglia->addWidget(lcA_[static_cast<size_t>(codice)], riga, colonna + 2);
-        ++n;
-    };
-    for (int c = da; c <= a; ++c)
-        aggiungi(c);
-    for (int c = da2; da2 >= 0 && c <= a2; ++c)
-        aggiungi(c);
+    }
     return riquadro;
 }
 
@@ -79,7 +82,6 @@ void Par_Stam::costruisci() {
             nomeConIndice(QStringLiteral("Lc_A"), codice), 2, TipoCampo::DecimaleConVirgola,
             QStringLiteral("Numero caratteri riservati in stampa al campo"));
         larghezza->setText(QStringLiteral("00"));
-        larghezza->setMaximumWidth(larghezza->fontMetrics().horizontalAdvance(u'0') * 4);
         lcA_[static_cast<size_t>(codice)] = larghezza;
         regole_.aggiungi(larghezza, [this, codice] { return uscitaLarghezza(codice); });
     }
@@ -88,28 +90,12 @@ void Par_Stam::costruisci() {
                                      QStringLiteral("Codice del %1° listino da stampare "
                                                     "<F6>Lista Listini")
                                          .arg(k + 1));
-        listino->setMaximumWidth(listino->fontMetrics().horizontalAdvance(u'0') * 5);
         nLis_[static_cast<size_t>(k)] = listino;
         auto* f6 = TastoF6::installa(listino, kListaListiniPar_Stam, apriLista_);
         connect(f6, &TastoF6::lineaScelta, this,
                 [listino](const QString& linea) { listino->setText(codiceDaLinea(linea)); });
         regole_.aggiungi(listino, [this, k] { return uscitaListino(k); });
     }
-
-    auto* principale = new QVBoxLayout(this);
-    auto* nome = new QGroupBox(kDescrizioneStampaPar_Stam);
-    (new QHBoxLayout(nome))->addWidget(intestaStampa_);
-    principale->addWidget(nome);
-
-    auto* cornici = new QHBoxLayout;
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(cornice(0, 29));
-    sinistra->addWidget(cornice(30, 36));
-    sinistra->addWidget(cornice(50, 59));
-    cornici->addLayout(sinistra);
-    cornici->addWidget(cornice(37, 49, 60, 99));
-    principale->addLayout(cornici);
-    principale->addWidget(etichettaNominata(QStringLiteral("Label1"), CatalogoCampi::kLegenda));
 
     auto* pulsanti = new QHBoxLayout;
     auto* salva = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("Salva Stampa"),
@@ -132,7 +118,30 @@ void Par_Stam::costruisci() {
     connect(ritorno, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* p : {salva, elimina, cancella, predefinite, ritorno, manuale})
         pulsanti->addWidget(p);
-    principale->addLayout(pulsanti);
+
+    // The name and the buttons on top, the four frames below: the codes of the article, of
+    // the price lists and of the movement rows on the left, the figures on the right.
+    auto* principale = new QVBoxLayout(this);
+    auto* sopra = new QHBoxLayout;
+    auto* nome = new QGroupBox(kDescrizioneStampaPar_Stam);
+    (new QHBoxLayout(nome))->addWidget(intestaStampa_);
+    sopra->addWidget(nome, 1);
+    sopra->addLayout(pulsanti);
+    principale->addLayout(sopra);
+
+    auto* cornici = new QHBoxLayout;
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(cornice(codiciPar_Stam(0, 29), 2));
+    sinistra->addWidget(cornice(codiciPar_Stam(30, 36), 2));
+    sinistra->addWidget(cornice(codiciPar_Stam(50, 59), 2));
+    sinistra->addStretch();
+    cornici->addLayout(sinistra);
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(cornice(codiciPar_Stam(37, 49) + codiciPar_Stam(60, 99), 3));
+    destra->addWidget(etichettaNominata(QStringLiteral("Label1"), CatalogoCampi::kLegenda));
+    destra->addStretch();
+    cornici->addLayout(destra);
+    principale->addLayout(cornici);
     principale->addWidget(pannello_);
 }
 

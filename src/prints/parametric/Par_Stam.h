@@ -8,6 +8,8 @@
 #include "lookup/TastoF6.h"
 #include "suitedb/DefinizioneStampa.h"
 
+#include <QList>
+
 #include <array>
 
 class QCheckBox;
@@ -28,7 +30,8 @@ public:
 private:
     void costruisci() override;
     void Form_Load() override;
-    QWidget* cornice(int da, int a, int da2 = -1, int a2 = -1);
+    // A frame of the catalogue holding the codes in as many columns.
+    QWidget* cornice(const QList<int>& codici, int colonne);
     void Stampa1_Click(int codice);
     void Valorizza_Len_Campi(bool ogniCasella);
     void Cancella_Selezioni();

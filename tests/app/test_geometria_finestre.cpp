@@ -14,10 +14,12 @@
 #include "oil/FinestreOlio.h"
 #include "platform/StampanteRegistrata.h"
 #include "prints/FinestreStampe.h"
+#include "prints/parametric/StampePredefinite.h"
 #include "shell/MenuPrincipale.h"
 #include "shell/Par_Conn.h"
 #include "shell/Q_QxMenu.h"
 #include "shell/Sce_Azi.h"
+#include "suitedb/RecordParametri.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "tools/FinestreStrumenti.h"
 #include "vessels/FinestreRecipienti.h"
@@ -238,6 +240,12 @@ protected:
         registraFinestreOlio(registra);
         registraFinestreMolitura(registra);
         registraFinestreStampe(registra);
+        // The built-in print definitions, which the parametric print window needs to open.
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        for (const auto& stampa : StampePredefinite::kStampe)
+            ASSERT_TRUE(Scrive_su_XX_PAR_STAMPE(azienda, 0, kFamigliaStampeArticoli,
+                                                StampePredefinite::definizione(stampa))
+                            .ok());
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
         a.dialoghi.svuota();
     }

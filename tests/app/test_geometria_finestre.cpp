@@ -240,6 +240,12 @@ protected:
         registraFinestreOlio(registra);
         registraFinestreMolitura(registra);
         registraFinestreStampe(registra);
+        // The built-in print definitions, which the parametric print window needs to open.
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        for (const auto& stampa : StampePredefinite::kStampe)
+            ASSERT_TRUE(Scrive_su_XX_PAR_STAMPE(azienda, 0, kFamigliaStampeArticoli,
+                                                StampePredefinite::definizione(stampa))
+                            .ok());
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
         // The parametric print window opens on the built-in definitions.
         for (const auto& stampa : StampePredefinite::kStampe)

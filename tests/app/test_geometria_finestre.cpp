@@ -247,12 +247,6 @@ protected:
                                                 StampePredefinite::definizione(stampa))
                             .ok());
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        // The parametric print window opens on the built-in definitions.
-        for (const auto& stampa : StampePredefinite::kStampe)
-            ASSERT_TRUE(Scrive_su_XX_PAR_STAMPE(a.stato.connessioni.azienda(), 0,
-                                                kFamigliaStampeArticoli,
-                                                StampePredefinite::definizione(stampa))
-                            .ok());
         a.dialoghi.svuota();
     }
     void TearDown() override {

@@ -651,28 +651,24 @@ bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
 }
 
 void FrmZqQXSTAR::applicaRecord007() {
-    const ParametriStampeArticoli& o = opzioni_;
-    if (o.stampaPredefinita < stampaSel_->count())
-        stampaSel_->setCurrentIndex(o.stampaPredefinita);
-    stArtObso_->setChecked(o.stampaObsoleti);
-    escludiArtEs0_->setChecked(o.escludiEsistenzaZero);
-    stQtaPezzatura_->setChecked(o.quantitaInLitri);
-    soloArtConCatVino_->setChecked(o.soloConCategoriaVino);
-    saldiDaMov_->setChecked(o.saldiDaMovimenti);
-    stato_.Dec_Qta = static_cast<qint16>(o.decimaliQuantita);
-    stato_.Riga_Sep = o.rigaSeparazione ? 1 : 0;
-    stAScelta_->setChecked(o.stampaAScelta);
-    stato_.Dec_Prezzi = static_cast<qint16>(o.decimaliPrezzi);
-    okEsPre_->setChecked(o.annoPrecedente);
-    ordXDesc_->setChecked(o.ordinaPerDescrizione);
-    if (!o.gruppoPredefinito.isEmpty()) {
+    // The definition chosen here is applied by the caller, after the options.
+    SelezioniStampa s = leggiSelezioni();
+    const int scelta =
+        StampeParametriche::applicaOpzioniStampe(stato_, s, opzioni_, stampaSel_->count());
+    {
+        const QSignalBlocker blocco(stampaSel_);
+        stampaSel_->setCurrentIndex(scelta);
+    }
+    applicaSelezioni(s);
+    if (s.Gruppo.isEmpty()) {
+        gruppo_->clear();
+    } else {
         // Checked as a typed group: its description, the subgroup and the exclusion open.
         EsitoRegola gruppo;
-        gruppo.valori.insert(gruppo_->objectName(), o.gruppoPredefinito);
+        gruppo.valori.insert(gruppo_->objectName(), s.Gruppo);
         gruppo.proposti << gruppo_->objectName();
         regole_.applica(gruppo);
     }
-    cambiaSelezioni([this](SelezioniStampa& s) { Imposta_Date(stato_, s); });
 }
 
 void FrmZqQXSTAR::Stampa_Sel_Click() {
@@ -699,6 +695,12 @@ SelezioniStampa FrmZqQXSTAR::leggiSelezioni() const {
     s.Solo_Agente = soloAgente_->isChecked();
     s.Escludi_Art_Es_0 = escludiArtEs0_->isChecked();
     s.Ok_Es_Pre = okEsPre_->isChecked();
+    s.St_Art_Obso = stArtObso_->isChecked();
+    s.St_Qta_x_Pezzatura = stQtaPezzatura_->isChecked();
+    s.Solo_Art_Con_CatVino = soloArtConCatVino_->isChecked();
+    s.St_a_Scelta = stAScelta_->isChecked();
+    s.Ord_x_Desc = ordXDesc_->isChecked();
+    s.Gruppo = gruppo_->text();
     s.didascaliaEscludi = escludiArtEs0_->text();
     s.suggerimentoEscludi = escludiArtEs0_->toolTip();
     s.Anno_Sel = annoSel_->text();
@@ -732,6 +734,12 @@ void FrmZqQXSTAR::applicaSelezioni(const SelezioniStampa& s) {
     spunta(soloAgente_, s.Solo_Agente);
     spunta(escludiArtEs0_, s.Escludi_Art_Es_0);
     spunta(okEsPre_, s.Ok_Es_Pre);
+    spunta(stArtObso_, s.St_Art_Obso);
+    spunta(stQtaPezzatura_, s.St_Qta_x_Pezzatura);
+    spunta(stAScelta_, s.St_a_Scelta);
+    spunta(ordXDesc_, s.Ord_x_Desc);
+    // Its own click unticks the origin box.
+    soloArtConCatVino_->setChecked(s.Solo_Art_Con_CatVino);
     escludiArtEs0_->setText(s.didascaliaEscludi);
     escludiArtEs0_->setToolTip(s.suggerimentoEscludi);
     if (tData_->testoData() != s.TData)

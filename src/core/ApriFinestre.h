@@ -11,6 +11,15 @@
 class ContestoFinestra;
 class QWidget;
 
+// The tooltip of what the suite shows but does not offer yet (a menu item, a button).
+inline const QString kFunzioneNonDisponibile =
+    QStringLiteral("Funzione non ancora disponibile in questa versione");
+
+// The company change of the main window's "&Scelta Azienda", asked of the opener by a window:
+// the connections closed, the company choice, the settings and the connections again, the main
+// window's title and panel, or the end of the program. No window stays open.
+inline const QString kFinestraCambioAzienda = QStringLiteral("Cambio_Azienda");
+
 // A window opened modally may give a reply to whoever opened it.
 class FinestraConRisposta {
 public:

@@ -1,5 +1,6 @@
 #include "shell/Q_QxMenu.h"
 
+#include "core/ApriFinestre.h"
 #include "core/ContestoFinestra.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
@@ -19,13 +20,6 @@
 
 #include <utility>
 
-namespace {
-
-const QString kNonDisponibile =
-    QStringLiteral("Funzione non ancora disponibile in questa versione");
-
-} // namespace
-
 Q_QxMenu::Q_QxMenu(StatoSuite& stato, ParametriCondivisi& parametri, FinestreAvvio& finestre,
                    Avvio::ControlliAzienda controlli, QWidget* parent)
     : QMainWindow(parent), stato_(stato), avvio_(stato, finestre, std::move(controlli)),
@@ -41,6 +35,10 @@ Q_QxMenu::Q_QxMenu(StatoSuite& stato, ParametriCondivisi& parametri, FinestreAvv
     creaMenu();
     finestre_.registra(QStringLiteral("Path_Est"), [](const ContestoFinestra& contesto) {
         return new Path_Est(contesto.stato());
+    });
+    finestre_.registra(kFinestraCambioAzienda, [this](const ContestoFinestra&) -> QWidget* {
+        Scelta_Azienda();
+        return nullptr;
     });
     aggiornaVoci();
     resize(800, 120);
@@ -88,7 +86,7 @@ void Q_QxMenu::aggiornaVoci() {
             continue;
         if (auto* azione = findChild<QAction*>(QString::fromUtf8(voce.nome))) {
             azione->setEnabled(disponibile);
-            azione->setToolTip(disponibile ? QString() : kNonDisponibile);
+            azione->setToolTip(disponibile ? QString() : kFunzioneNonDisponibile);
         }
     }
 }

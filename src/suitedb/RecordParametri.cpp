@@ -206,3 +206,66 @@ bool Scrive_Campi_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& cod
     }
     return true;
 }
+
+Risultato<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta) {
+    const auto r = azienda.primaRiga(
+        QStringLiteral("SELECT tip_sta FROM XX_PAR_STAMPE WHERE tip_sta = ?"), {tipSta});
+    return {r.ok() && r.valore.has_value(), r.errore};
+}
+
+Risultato<QStringList> Leggi_Lista_XX_PAR_STAMPE(Db& azienda, const QString& tipSta) {
+    Risultato<QStringList> lista;
+    lista.errore = azienda.scorri(
+        QStringLiteral("SELECT des_sta FROM XX_PAR_STAMPE WHERE tip_sta = ? ORDER BY des_sta"),
+        {tipSta}, [&lista](const QSqlRecord& riga) {
+            lista.valore << senzaBlanchiFinali(riga.value(0).toString());
+            return true;
+        });
+    if (!lista.ok())
+        lista.valore.clear();
+    return lista;
+}
+
+DbError Scrive_su_XX_PAR_STAMPE(Db& azienda, qint16 modo, const QString& tipSta,
+                                const DefinizioneStampa& definizione) {
+    const QVariant rigaFil = definizione.riga_fil ? QVariant(*definizione.riga_fil) : QVariant();
+    if (modo == 0)
+        return azienda
+            .esegui(QStringLiteral("INSERT INTO XX_PAR_STAMPE "
+                                   "(tip_sta, des_sta, riga_campi, len_campi, riga_fil) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
+                    {tipSta, definizione.des_sta.left(kLarghezzaNomeStampa), definizione.riga_campi,
+                     definizione.len_campi, rigaFil})
+            .errore;
+    Risultato<int> r;
+    if (definizione.riga_fil)
+        r = azienda.esegui(
+            QStringLiteral("UPDATE XX_PAR_STAMPE SET riga_campi = ?, len_campi = ?, "
+                           "riga_fil = ? WHERE tip_sta = ? AND des_sta = ?"),
+            {definizione.riga_campi, definizione.len_campi, rigaFil, tipSta, definizione.des_sta});
+    else
+        r = azienda.esegui(
+            QStringLiteral("UPDATE XX_PAR_STAMPE SET riga_campi = ?, len_campi = ? "
+                           "WHERE tip_sta = ? AND des_sta = ?"),
+            {definizione.riga_campi, definizione.len_campi, tipSta, definizione.des_sta});
+    if (r.ok() && r.valore == 0)
+        r.errore = TestiSuite::nessunRecord(QStringLiteral("XX_PAR_STAMPE"), definizione.des_sta);
+    return r.errore;
+}
+
+DbError Elimina_da_XX_PAR_STAMPE(Db& azienda, const QString& tipSta, const QString& desSta) {
+    return azienda
+        .esegui(QStringLiteral("DELETE FROM XX_PAR_STAMPE WHERE tip_sta = ? AND des_sta = ?"),
+                {tipSta, desSta})
+        .errore;
+}
+
+LetturaDefinizioneStampa leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
+                                                const QString& desSta) {
+    VettoreParametri vettore{};
+    LetturaDefinizioneStampa lettura;
+    lettura.esito = Leggi_XX_PAR_STAMPE(contesto, tipSta, desSta, vettore);
+    if (lettura.esito == Esito::kTrovato)
+        lettura.definizione = {vettore[0], vettore[1], vettore[2], vettore[3]};
+    return lettura;
+}

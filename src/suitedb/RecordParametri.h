@@ -3,9 +3,11 @@
 #include "core/ParametriCondivisi.h"
 #include "hostdb/Esito.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/DefinizioneStampa.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -64,3 +66,26 @@ bool Scrive_Campo_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& cod
 // failure, reported as above.
 bool Scrive_Campi_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
                                      const QList<int>& campi, const VettoreParametri& vettore);
+
+// The print definitions of XX_PAR_STAMPE beside Leggi_XX_PAR_STAMPE. These return their failure
+// and show nothing.
+// Whether the family has at least one definition.
+Risultato<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta);
+// The names of the family's definitions in des_sta order, without trailing blanks.
+Risultato<QStringList> Leggi_Lista_XX_PAR_STAMPE(Db& azienda, const QString& tipSta);
+// Mode 0 inserts the definition (the name cut to 60 characters, riga_fil Null when it has
+// none); any other mode sets riga_campi, len_campi and, when the definition carries one,
+// riga_fil of the stored row of the name, and fails when there is no such row. One statement.
+DbError Scrive_su_XX_PAR_STAMPE(Db& azienda, qint16 modo, const QString& tipSta,
+                                const DefinizioneStampa& definizione);
+// Removes the definition of the family and name; none to remove is no failure.
+DbError Elimina_da_XX_PAR_STAMPE(Db& azienda, const QString& tipSta, const QString& desSta);
+
+// One definition read by Leggi_XX_PAR_STAMPE into an array of its own, so that the caller's
+// parameters stay as they are; a Null riga_fil reads "".
+struct LetturaDefinizioneStampa {
+    qint16 esito = 0; // Esito of Leggi_XX_PAR_STAMPE
+    DefinizioneStampa definizione;
+};
+LetturaDefinizioneStampa leggiDefinizioneStampa(ContestoSuite& contesto, const QString& tipSta,
+                                                const QString& desSta);

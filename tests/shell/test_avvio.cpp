@@ -243,3 +243,27 @@ TEST_F(MenuAziendaDemo, CompanyChangeEndedFromTheChoiceEndsTheProgram) {
     EXPECT_TRUE(terminato);
     EXPECT_FALSE(a.stato.connessioni.azienda().aperta());
 }
+
+TEST_F(MenuAziendaDemo, AWindowAsksTheCompanyChangeByNameAsTheMenuItemMakesIt) {
+    ParametriCondivisi parametri;
+    Q_QxMenu menu(a.stato, parametri, finestre);
+    ASSERT_EQ(menu.avvia(), Avvio::Esito::Pronto);
+    finestre.chiamate.clear();
+    bool terminato = false;
+    QObject::connect(&menu, &Q_QxMenu::programmaTerminato, [&] { terminato = true; });
+    ApriFinestre& apertura = menu.finestre();
+    ASSERT_TRUE(apertura.registrata(kFinestraCambioAzienda));
+    menu.setWindowTitle(QString());
+    EXPECT_FALSE(apertura.apriModale(kFinestraCambioAzienda, Apertura{}).has_value());
+    EXPECT_EQ(finestre.chiamate, QStringList{"Sce_Azi"});
+    EXPECT_TRUE(a.stato.connessioni.azienda().aperta());
+    EXPECT_EQ(menu.windowTitle(), titoloPrincipale(a.stato));
+    EXPECT_FALSE(terminato);
+
+    finestre.sceAzi = [](StatoSuite&) {
+        return false;
+    };
+    apertura.apriModale(kFinestraCambioAzienda, Apertura{});
+    EXPECT_TRUE(terminato);
+    EXPECT_FALSE(a.stato.connessioni.azienda().aperta());
+}

@@ -73,6 +73,29 @@ TEST_F(FinestraArticoliVino, SearchListsTheWineGroupAndLoadsTheFirstArticle) {
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
 }
 
+// The article column's width comes from positions 12-13 of record "007", 10 when it gives
+// none; a missing record is created empty.
+TEST_F(FinestraArticoliVino, ArticleColumnWidthFromThePrintOptions) {
+    const struct {
+        const char* campo07; // nullptr: no record
+        const char* larghezza;
+    } casi[] = {{nullptr, "10"},
+                {"00000000000080", "8"},
+                {"000000000002500", "25"},
+                {"00000000000  0", "10"},
+                {"", "10"}};
+    for (const auto& caso : casi) {
+        a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '007'");
+        if (caso.campo07)
+            a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_07) VALUES ('007', ?)",
+                     {QString::fromLatin1(caso.campo07)});
+        apri();
+        EXPECT_EQ(testo("L_Art"), caso.larghezza) << (caso.campo07 ? caso.campo07 : "none");
+        EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '007'").toInt(), 1);
+        finestra.reset();
+    }
+}
+
 TEST_F(FinestraArticoliVino, OpenAndSaveKeepsTheStateCode) {
     apri();
     c<QPushButton>("Ricerca")->click();

@@ -19,6 +19,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ParametriExportVino.h"
+#include "suitedb/ParametriStampeArticoli.h"
 #include "suitedb/RecordParametri.h"
 #include "wine/master/Q_TB_VIN.h"
 #include "wine/master/Stm_Art.h"
@@ -41,7 +42,6 @@ namespace {
 const QString kTitoloArticoliVino =
     QStringLiteral("Associazione Formato, Categoria e altre notizie agli Articoli Vino");
 const QString kCaratteristiche = QStringLiteral("Caratteristiche Articolo");
-const QString kRecordStampeArticoli = QStringLiteral("007");
 constexpr int kSottogruppoSfuso = 1;
 
 // pannello: the status panel that shows aiutoPannello while the field has the focus.
@@ -353,17 +353,12 @@ EsitoRegola FrmZqQXPROD::uscitaTaglio(int indice) {
 void FrmZqQXPROD::Form_Load() {
     fraInput_->setEnabled(false);
     ContestoSuite suite = contestoSuite(host());
-    VettoreParametri parametri{};
-    QString densita;
-    if (Leggi_XX_PAR_REGLUTEM(suite, kRecordStampeArticoli, parametri, densita) ==
-        Esito::kNonTrovato) {
+    auto stampe = leggiParametriStampeArticoli(suite);
+    if (stampe.esito == Esito::kNonTrovato) {
         Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordStampeArticoli);
-        Leggi_XX_PAR_REGLUTEM(suite, kRecordStampeArticoli, parametri, densita);
+        stampe = leggiParametriStampeArticoli(suite);
     }
-    QString larghezza = ValoriHost::parte(parametri[6], 12, 2).trimmed();
-    if (ValoriHost::numeroIniziale(larghezza) == 0)
-        larghezza = QStringLiteral("10");
-    lArt_->setText(larghezza);
+    lArt_->setText(QString::number(stampe.parametri.colonnaArticolo()));
 
     auto vino = leggiParametriArticoliVino(suite);
     if (vino.esito == Esito::kNonTrovato) {

@@ -1,0 +1,44 @@
+#include "prints/parametric/StampePredefinite.h"
+
+#include "platform/Dialoghi.h"
+#include "suitedb/RecordParametri.h"
+
+#include <QApplication>
+
+namespace StampePredefinite {
+
+void Inserisci_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,
+                                  const QString& titolo) {
+    const DefinizioneStampa d = definizione(stampa);
+    const auto esistente = leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, d.des_sta);
+    if (esistente.esito == Esito::kErroreDb)
+        return;
+    const QString scrittura = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
+    if (esistente.esito == Esito::kNonTrovato) {
+        if (const DbError errore =
+                Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, kFamigliaStampeArticoli, d)) {
+            suite.dialoghi.erroreSub(scrittura, errore);
+            return;
+        }
+        suite.dialoghi.informazione(QStringLiteral("Inserita la stampa <") + d.des_sta +
+                                        QStringLiteral("> nella lista."),
+                                    titolo);
+        return;
+    }
+    QApplication::beep();
+    if (!suite.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + d.des_sta +
+                                        QStringLiteral("> già esiste in archivio.") + kACapo +
+                                        QStringLiteral("Vuoi Sovrascriverla ?"),
+                                    QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
+        return;
+    if (const DbError errore =
+            Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, kFamigliaStampeArticoli, d))
+        suite.dialoghi.erroreSub(scrittura, errore);
+}
+
+void Leggi_Par_Stampa(ContestoSuite& suite, const QString& titolo) {
+    for (const Predefinita& stampa : kStampe)
+        Inserisci_Stampa_Predefinita(suite, stampa, titolo);
+}
+
+} // namespace StampePredefinite

@@ -133,7 +133,8 @@ void CostruttoreRiga::inLitri(ValoreCampo& v) {
     const Decimale quantita = numeroCampo(v.testo).value_or(Decimale{});
     if (quantita.zero())
         return;
-    const std::optional<Decimale> litri = numeroCampo(ValoriHost::taglia(Db::testo(formato)));
+    // A format is written with a comma or a point.
+    const std::optional<Decimale> litri = Decimale::daTesto(Db::testo(formato));
     if (!litri) {
         v.testo = QStringLiteral("0");
         return;

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
 #include "prints/parametric/ContestoStampa.h"
 #include "prints/parametric/LettureValori.h"
 
@@ -573,7 +574,11 @@ RisultatoCampo esistenza(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v) {
 } // namespace
 
 std::optional<Decimale> numeroCampo(const QString& testo) {
-    return Decimale::daTesto(testo);
+    if (!ConversioniNumeriche::numeroItaliano(testo))
+        return std::nullopt;
+    QString cifre = testo;
+    cifre.remove(u'.');
+    return Decimale::daTesto(cifre);
 }
 
 bool sceltoPerObsolescenza(const QString& criterio, const Decimale& esistenza,

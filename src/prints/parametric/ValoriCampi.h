@@ -44,8 +44,9 @@ struct RisultatoCampo {
     Decimale importo;
 };
 
-// The number reading of a field text: the whole text as a number with comma (or point)
-// decimals; nullopt for an empty or non-numeric text, which the builder counts as "0".
+// The number reading of a field text, on the rule of the regional settings ("," decimal mark,
+// "." thousands marks skipped); nullopt for an empty or non-numeric text, which the builder
+// counts as "0".
 std::optional<Decimale> numeroCampo(const QString& testo);
 
 // Computes one field of codes 01-98 for the current rows (00 and 99 are the builder's).

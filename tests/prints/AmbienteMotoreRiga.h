@@ -20,6 +20,11 @@
 
 #include <ostream>
 
+// A decimal written as in a field text ("12,5").
+inline StampeParametriche::Decimale decimale(const char* testo) {
+    return *StampeParametriche::Decimale::daTesto(QString::fromUtf8(testo));
+}
+
 // A run of the parametric print on a company database, depot 001, year 2024, the printer
 // recorded and the text file in a folder of the test.
 class AmbienteMotoreRiga : public testing::Test {
@@ -29,8 +34,13 @@ protected:
     DesktopRegistrato desktop;
     StatoStampa stampa{a.dialoghi, desktop, cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     StampeParametriche::StatoFrmZqQXSTAR stato;
-    ContestoHost host{a.azienda,    a.archivi(),           QStringLiteral("QAZI_000001"),
-                      a.nomeComune, QStringLiteral("001"), QStringLiteral("0"),
+    // One database named after the company's party 000001.
+    ContestoHost host{a.azienda,
+                      a.archivi(),
+                      QStringLiteral("QAZI_000001"),
+                      QStringLiteral("QAZI_000001"),
+                      QStringLiteral("001"),
+                      QStringLiteral("0"),
                       a.dialoghi};
     StampeParametriche::ContestoStampa c{stato, host, stampa};
     StampanteRegistrata* stampante = nullptr;

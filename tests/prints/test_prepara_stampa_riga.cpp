@@ -4,10 +4,6 @@ using namespace StampeParametriche;
 
 namespace {
 
-Decimale dec(const char* testo) {
-    return *Decimale::daTesto(QString::fromUtf8(testo));
-}
-
 class PreparaStampaRigaTest : public AmbienteMotoreRiga {
 protected:
     // A totals line of the current totals, with no page heading.
@@ -48,8 +44,8 @@ TEST_F(PreparaStampaRigaTest, CorniceDellaRigaEDellaRigaDiTotale) {
 TEST_F(PreparaStampaRigaTest, LaRigaDiTotaleNonAccumula) {
     articolo("ART1");
     definizione("019274", "060808");
-    stato.Valori[92] = dec("5");
-    stato.Valori[74] = dec("3");
+    stato.Valori[92] = decimale("5");
+    stato.Valori[74] = decimale("3");
     EXPECT_EQ(totali(), QStringList{"TOTALI|    5,00|    3,00|"});
     EXPECT_EQ(stato.Totali_Generali, ValoriCodici{});
     EXPECT_EQ(stato.Totali_Parziali, ValoriCodici{});
@@ -87,11 +83,11 @@ TEST_F(PreparaStampaRigaTest, QuantitaInLitri) {
 TEST_F(PreparaStampaRigaTest, ColonneDelMargineDopoContrattoECostoDelVenduto) {
     articolo("ART1");
     stato.Valori[41] = Decimale{};
-    stato.Valori[85] = dec("100");
+    stato.Valori[85] = decimale("100");
     c.sel.Saldi_Da_Mov = true;
     definizione("41", "10");
     EXPECT_EQ(costruisci(), QStringList{"      0,00|   100,00|     0,00|"});
-    stato.Valori[41] = dec("80");
+    stato.Valori[41] = decimale("80");
     EXPECT_EQ(costruisci(), QStringList{"     80,00|    20,00|    25,00|"});
 
     // Without balances: the sales value of the stock row against the cost of goods sold.
@@ -112,19 +108,19 @@ TEST_F(PreparaStampaRigaTest, TabellaProvvigioniOltreVentiPercentuali) {
     definizione("3036", "0608");
     Verifica_x_Listini(stato, stato.Campi_Stampa, stato.Lunghezze_Stampa);
     c.sel.Saldi_Da_Mov = true;
-    stato.Valori[85] = dec("100");
+    stato.Valori[85] = decimale("100");
     for (int p = 1; p <= 21; ++p) {
         articolo(QStringLiteral("P%1").arg(p), QStringLiteral("prc_ricar_ven = %1").arg(p));
         costruisci();
     }
     const TabellaProvvigioni& t = stato.Tabella_Provvigioni;
-    EXPECT_EQ(t[1][1], dec("1"));
-    EXPECT_EQ(t[3][1], dec("1"));
-    EXPECT_EQ(t[1][20], dec("20"));
-    EXPECT_EQ(t[3][20], dec("41"));  // 20 + 21
-    EXPECT_EQ(t[2][20], dec("200")); // two bases of 100
-    EXPECT_EQ(t[2][0], dec("2100"));
-    EXPECT_EQ(t[3][0], dec("231")); // 1 + 2 + ... + 21
+    EXPECT_EQ(t[1][1], decimale("1"));
+    EXPECT_EQ(t[3][1], decimale("1"));
+    EXPECT_EQ(t[1][20], decimale("20"));
+    EXPECT_EQ(t[3][20], decimale("41"));  // 20 + 21
+    EXPECT_EQ(t[2][20], decimale("200")); // two bases of 100
+    EXPECT_EQ(t[2][0], decimale("2100"));
+    EXPECT_EQ(t[3][0], decimale("231")); // 1 + 2 + ... + 21
 }
 
 TEST_F(PreparaStampaRigaTest, RegolaDellaRigaVuotaNelDettaglio) {
@@ -144,13 +140,13 @@ TEST_F(PreparaStampaRigaTest, RegolaDellaRigaVuotaNelDettaglio) {
         {"0", "-3", false, true},
     };
     for (const auto& caso : casi) {
-        stato.Valori[84] = dec(caso.quantita);
-        stato.Valori[85] = dec(caso.valore);
+        stato.Valori[84] = decimale(caso.quantita);
+        stato.Valori[85] = decimale(caso.valore);
         c.sel.Anche_val_0 = caso.ancheZero;
         stato.Totali_Generali.azzera();
         EXPECT_EQ(costruisci().size() == 1, caso.stampata) << caso.quantita << caso.ancheZero;
         // Printed or not, the line's values are in the totals.
-        EXPECT_EQ(stato.Totali_Generali[84], dec(caso.quantita));
+        EXPECT_EQ(stato.Totali_Generali[84], decimale(caso.quantita));
     }
 }
 
@@ -190,7 +186,7 @@ TEST_F(PreparaStampaRigaTest, ObsolescenzaSceltaDallEsistenza) {
             riga("MG_ARTBASE", "Cod_Art", codice).value(QStringLiteral("dat_obsoleto"));
         if (caso.stampata) {
             EXPECT_EQ(Db::data(data), QDate(2024, 12, 31)) << codice.toStdString();
-            EXPECT_EQ(stato.Totali_Generali[74], dec("7"));
+            EXPECT_EQ(stato.Totali_Generali[74], decimale("7"));
         } else {
             EXPECT_EQ(Db::data(data), caso.obsoleto[0] ? QDate(2019, 1, 1) : QDate())
                 << codice.toStdString();

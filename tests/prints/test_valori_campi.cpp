@@ -22,15 +22,12 @@ TEST(NumeroCampo, LeggeIlTestoInteroConLaVirgolaDecimale) {
 }
 
 TEST(Decimale, SommaEsattaEFormaSemplice) {
-    const auto d = [](const char* t) {
-        return *Decimale::daTesto(QString::fromUtf8(t));
-    };
-    EXPECT_EQ(d("0,1") + d("0,2"), d("0,3"));
+    EXPECT_EQ(decimale("0,1") + decimale("0,2"), decimale("0,3"));
     EXPECT_EQ(Decimale::daNumero(0.1) + Decimale::daNumero(0.2), Decimale::daNumero(0.3));
-    EXPECT_EQ((d("0,5") * d("0,75")).testo(), "0,375");
-    EXPECT_EQ(d("0,5").testoSemplice(), " .5");
-    EXPECT_EQ(d("-12,5").testoSemplice(), "-12.5");
-    EXPECT_EQ(d("0").testoSemplice(), " 0");
+    EXPECT_EQ((decimale("0,5") * decimale("0,75")).testo(), "0,375");
+    EXPECT_EQ(decimale("0,5").testoSemplice(), " .5");
+    EXPECT_EQ(decimale("-12,5").testoSemplice(), "-12.5");
+    EXPECT_EQ(decimale("0").testoSemplice(), " 0");
     EXPECT_EQ(Decimale::daNumero(0.00005).testo(), "0,00005");
 }
 
@@ -201,9 +198,6 @@ TEST_F(ValoriCampiTest, UnaRigaNonDataEUnaColonnaNullaSonoCoseDiverse) {
 }
 
 TEST(SceltoPerObsolescenza, CriteriDiEsistenzaEDataDiVendita) {
-    const auto d = [](const char* t) {
-        return *Decimale::daTesto(QString::fromUtf8(t));
-    };
     const struct {
         const char* criterio;
         const char* esistenza;
@@ -224,7 +218,7 @@ TEST(SceltoPerObsolescenza, CriteriDiEsistenzaEDataDiVendita) {
         {"d31122020", "2", "", false, false},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(sceltoPerObsolescenza(QString::fromUtf8(caso.criterio), d(caso.esistenza),
+        EXPECT_EQ(sceltoPerObsolescenza(QString::fromUtf8(caso.criterio), decimale(caso.esistenza),
                                         QString::fromUtf8(caso.vendita), caso.obsoleto),
                   caso.scelto)
             << caso.criterio << " " << caso.esistenza << " " << caso.vendita;

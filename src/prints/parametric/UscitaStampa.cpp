@@ -82,7 +82,7 @@ void Stampa_Intestazione(ContestoStampa& c, RigheIntestazione& righe) {
         ++s.npag;
         pagina = QString::number(s.npag).rightJustified(4, u'0').right(4);
         // Only a heading wide enough carries the page field.
-        const qsizetype campo = righe[2].size() - 7;
+        const qsizetype campo = righe[2].size() - 8;
         if (campo >= 10 && righe[2].mid(campo - 10, 10) == u"Foglio n. ")
             righe[2].replace(campo, 4, pagina);
     }

@@ -334,3 +334,23 @@ TEST_F(IntestazioneTest, SullaCartellaUnaSolaIntestazioneSenzaRegole) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IntestazioneTest, RigheDelCorpoLasciateDallIntestazione) {
+    definizione("0102", "4030");
+    Prepara_Intestazione(c);
+    apri();
+    const struct {
+        qint16 pagina, superiore, inferiore, cr;
+    } casi[] = {{66, 2, 2, 51}, {66, 0, 0, 55}, {10, 2, 2, -5}};
+    for (const auto& caso : casi) {
+        stampa.parametri.Righe_Pagina = caso.pagina;
+        stampa.parametri.Margine_Superiore = caso.superiore;
+        stampa.parametri.Margine_Inferiore = caso.inferiore;
+        Stampa_Intestazione(c, stato.Intesta);
+        EXPECT_EQ(stato.Cr, caso.cr) << caso.pagina << " " << caso.superiore;
+    }
+}
+
+} // namespace

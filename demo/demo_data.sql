@@ -481,3 +481,16 @@ UPDATE MG_TIPODOC SET des_campo_libero1 = 'CSM+ A0000000000000000000000000000000
 UPDATE MG_TIPODOC SET des_campo_libero1 = 'S1 - E050608121517182400000000000000050608151718262800000000000000' WHERE cod_tipodoc = 'MSO';
 -- @database comune
 UPDATE CA_ANAGRAFICHE SET sig_tel2_fis = '4455667' WHERE cod_anagra = '000202';
+-- Parametric prints: a gift type, an order document type, a customer group and a supplier group each held by a party, an agent with its party, and a usual supplier on an article with its article-supplier link
+-- @database azienda
+INSERT INTO MG_TIPOOMAG (cod_tipoomag, Cod_Iva, des_tipoomag) VALUES ('OM', '22', 'Omaggio imponibile');
+INSERT INTO OR_TIPODOC (cod_tipoord, des_tipoord) VALUES ('OCL', 'Ordine cliente');
+INSERT INTO CO_GRUCLIFOR (ind_gruclifor, cod_gruclifor, des_gruclifor) VALUES ('C', 'HRC', 'Ristoranti e alberghi');
+INSERT INTO CO_GRUCLIFOR (ind_gruclifor, cod_gruclifor, des_gruclifor) VALUES ('F', 'AGR', 'Aziende agricole');
+UPDATE CO_CLIFOR SET cod_gruclifor = 'HRC' WHERE cod_clifor = '000102' AND ind_clifor = 'C';
+UPDATE CO_CLIFOR SET cod_gruclifor = 'AGR' WHERE cod_clifor = '000201' AND ind_clifor = 'F';
+INSERT INTO CO_AGENTI (cod_agente) VALUES ('000301');
+UPDATE MG_ARTBASE SET cod_fornitore = '000201' WHERE cod_art = 'VRS01';
+INSERT INTO MG_ARTBASE_FOR (Cod_Art, Cod_Fornitore, ind_fornitore) VALUES ('VRS01', '000201', 'F');
+-- @database comune
+INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000301', 'Bianchi Luca', 'Corso Langhe 20', '12051', 'Alba', 'CN', '004003', 'IT', '06789010045', 'BNCLCU70B02A124K', '1', '0');

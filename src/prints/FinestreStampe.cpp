@@ -1,8 +1,14 @@
 #include "prints/FinestreStampe.h"
 
 #include "prints/parametric/FrmZqQXSTAR.h"
+#include "prints/parametric/Par_STAR.h"
+#include "prints/parametric/Par_Stam.h"
 
 void registraFinestreStampe(const RegistraFinestra& registra) {
     registra(kFinestraFrmZqQXSTAR,
              [](const ContestoFinestra& contesto) { return new FrmZqQXSTAR(contesto); });
+    registra(kFinestraPar_STAR,
+             [](const ContestoFinestra& contesto) { return new Par_STAR(contesto); });
+    registra(kFinestraPar_Stam,
+             [](const ContestoFinestra& contesto) { return new Par_Stam(contesto); });
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kCampo07 = 6;
+constexpr int kCampo07StampeArticoli = 6;
 
 int cifraStampeArticoli(const QString& campo, int posizione) {
     if (posizione > campo.size())
@@ -14,7 +14,7 @@ int cifraStampeArticoli(const QString& campo, int posizione) {
     return c.isDigit() ? c.digitValue() : 0;
 }
 
-QString numeroAPosizioni(int valore, int larghezza) {
+QString numeroAPosizioniStampeArticoli(int valore, int larghezza) {
     return QStringLiteral("%1")
         .arg(qMax(0, valore), larghezza, 10, QLatin1Char('0'))
         .right(larghezza);
@@ -24,8 +24,9 @@ QString numeroAPosizioni(int valore, int larghezza) {
 
 ParametriStampeArticoli ParametriStampeArticoli::decodifica(const VettoreParametri& vettore) {
     ParametriStampeArticoli p;
-    p.campoVuoto = vettore[kCampo07].isEmpty();
-    const QString campo = vettore[kCampo07].leftJustified(kLarghezzaCampoParametri, u'0');
+    p.campoVuoto = vettore[kCampo07StampeArticoli].isEmpty();
+    const QString campo =
+        vettore[kCampo07StampeArticoli].leftJustified(kLarghezzaCampoParametri, u'0');
     const auto flag = [&campo](int posizione) {
         return campo.at(posizione - 1) == u'1';
     };
@@ -55,14 +56,14 @@ QString ParametriStampeArticoli::campo07() const {
     c += cifraFlag(escludiEsistenzaZero);
     c += cifraFlag(quantitaInLitri);
     c += cifraFlag(soloConCategoriaVino);
-    c += numeroAPosizioni(stampaPredefinita, 1);
+    c += numeroAPosizioniStampeArticoli(stampaPredefinita, 1);
     c += cifraFlag(saldiDaMovimenti);
-    c += numeroAPosizioni(decimaliQuantita, 1);
+    c += numeroAPosizioniStampeArticoli(decimaliQuantita, 1);
     c += cifraFlag(rigaSeparazione);
     c += cifraFlag(stampaAScelta);
-    c += numeroAPosizioni(decimaliPrezzi, 1);
+    c += numeroAPosizioniStampeArticoli(decimaliPrezzi, 1);
     c += cifraFlag(annoPrecedente);
-    c += numeroAPosizioni(larghezzaArticolo, 2);
+    c += numeroAPosizioniStampeArticoli(larghezzaArticolo, 2);
     c += cifraFlag(ordinaPerDescrizione);
     c += aLarghezza(gruppoPredefinito.trimmed(), 3);
     c += aLarghezza(posizioniLibere, 13);
@@ -70,7 +71,7 @@ QString ParametriStampeArticoli::campo07() const {
 }
 
 void ParametriStampeArticoli::codifica(VettoreParametri& vettore) const {
-    vettore[kCampo07] = campo07();
+    vettore[kCampo07StampeArticoli] = campo07();
 }
 
 LetturaParametriStampeArticoli leggiParametriStampeArticoli(ContestoSuite& contesto) {

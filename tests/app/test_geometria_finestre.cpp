@@ -13,6 +13,7 @@
 #include "milling/FinestreMolitura.h"
 #include "oil/FinestreOlio.h"
 #include "platform/StampanteRegistrata.h"
+#include "prints/FinestreStampe.h"
 #include "shell/MenuPrincipale.h"
 #include "shell/Par_Conn.h"
 #include "shell/Q_QxMenu.h"
@@ -236,6 +237,7 @@ protected:
         registraFinestreAccise(registra);
         registraFinestreOlio(registra);
         registraFinestreMolitura(registra);
+        registraFinestreStampe(registra);
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
         a.dialoghi.svuota();
     }

@@ -9,6 +9,8 @@
 #include "platform/PasswordVault.h"
 #include "platform/StampanteRegistrata.h"
 #include "prints/parametric/FrmZqQXSTAR.h"
+#include "prints/parametric/Par_STAR.h"
+#include "prints/parametric/Par_Stam.h"
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"

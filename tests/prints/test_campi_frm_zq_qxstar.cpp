@@ -2,6 +2,7 @@
 
 #include "core/FiltriTasti.h"
 #include "prints/parametric/LettureStampeParametriche.h"
+#include "support/ProprietaControlli.h"
 
 namespace {
 
@@ -238,6 +239,78 @@ TEST_F(CampiFrmZqQXSTAR, KindsOfPartyAndAgentOnLeaving) {
     EXPECT_EQ(testo("Tp_Ag"), "N");
     EXPECT_EQ(testo("Codice_Ag"), "");
     EXPECT_FALSE(campo("Codice_Ag")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CampiFrmZqQXSTAR, CaptionsOpenTheirListsWithoutAFilter) {
+    a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_articolo) VALUES ('VRS01', 'Nebbiolo')");
+    campo("Tp_CF")->setText("C");
+    struct Caso {
+        const char* etichetta;
+        qint16 tipo;
+        const char* campo;
+        const char* prima;
+        const char* scelta; // "" cancels
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"Label7", 22, "N_Rec_3", "", "001 | Listino base", "001"},
+        {"Lb_Cod_0", 19, "N_Rec_0", "", "VRS01                     | Nebbiolo", "VRS01"},
+        {"Label2", 2, "Gruppo", "VIN", "", "VIN"},
+        {"Label10", 12, "Codice_Na_Gr_0", "IT", "", ""},
+        {"Label11", -26, "Codice_Na_Gr_1", "", "HRC | Ristoranti", "HRC"},
+    };
+    for (const Caso& caso : casi) {
+        richieste.clear();
+        campo(caso.campo)->setText(caso.prima);
+        if (*caso.scelta)
+            risposteLista << caso.scelta;
+        QTest::mouseClick(c<QLabel>(caso.etichetta), Qt::LeftButton);
+        ASSERT_EQ(richieste.size(), 1) << caso.etichetta;
+        EXPECT_EQ(richieste[0].Tipo_Lista, caso.tipo) << caso.etichetta;
+        EXPECT_EQ(richieste[0].Filtro_Lista, "") << caso.etichetta;
+        EXPECT_EQ(testo(caso.campo), caso.atteso) << caso.etichetta;
+    }
+}
+
+TEST_F(CampiFrmZqQXSTAR, LengthsTooltipsAndHelpTexts) {
+    const ProprietaControllo righe[] = {
+        {"N_Rec_0", 25, "Codice Articolo Iniziale <F6>=Lista", ""},
+        {"N_Rec_2", 10, "Contropartita Ricavo presente sull'articolo", ""},
+        {"N_Rec_3", 3, "Seleziona solo gli articoli che hanno il listino impostato", ""},
+        {"Anno_Sel", 4, "Esercizio finanziario da controllare",
+         "Esercizio sul quale eseguire la stampa"},
+        {"Serie_Doc", 3,
+         "Se impostato, esamina solo i movimenti della serie (parte alfanumerica del numero "
+         "documento)",
+         "Se impostata seleziona solo i documenti della serie impostata"},
+        {"Stato_Doc", 2,
+         "Se impostato, esamina solo i movimenti nello stato indicato:<D2>=Controllato "
+         "<D4>=Confermato <D5>=Sospeso",
+         "Stato:<D2>=Controllato <D4>=Confermato <D5>=Sospeso"},
+        {"Tp_CF", 1, "<C>=Solo Clienti <F>=Solo Fornitori  <>= Tutti",
+         "<C>=Clienti <F>=Fornitori <>=Tutti"},
+        {"Codice_CF", 6,
+         "Codice della anagrafica da Ricercare (F6=Lista- Filtra anche per ragione sociale) ",
+         "<F6>=Lista Record"},
+        {"Codice_Na_Gr_0", 3, "Codice della Nazione da Ricercare (F6=Lista) ", "<F6>=Lista Record"},
+        {"Codice_Na_Gr_1", 6, nullptr, "<F6>=Lista Record"},
+        {"Sep_Campo", 3,
+         "Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"},
+        {"Fornitore", 0,
+         "Codice del fornitore abituale dei prodotti  (F6=Lista- Filtra anche per ragione "
+         "sociale) "},
+    };
+    for (const ProprietaControllo& riga : righe)
+        verificaProprieta(*finestra, riga);
+    EXPECT_EQ(c<QWidget>("Dim_Pezzatura")->toolTip(),
+              " F6=Lista dei formati movimentati nell'esercizio e deposito selezionati. "
+              "<1>=Sfuso>");
+    EXPECT_EQ(spunta("Escludi_Art_Es_0")->toolTip(),
+              "Esclude dalla stampa gli articoli con esistenza = a 0");
 }
 
 } // namespace

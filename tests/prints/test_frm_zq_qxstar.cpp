@@ -125,6 +125,20 @@ TEST_F(AperturaStampeParametriche, NoDefinitionAfterTheOptionsClosesTheWindow) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !finestra->isVisible(); }));
 }
 
+TEST_F(AperturaStampeParametriche, AMissingTableOfDefinitionsIsReportedAndTheListStaysEmpty) {
+    record007(campo07Vuoto());
+    a.esegui("DROP TABLE XX_PAR_STAMPE");
+    apri();
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(
+        "La tabella <XX_PAR_STAMPE> non Esiste. Per crearla è opportuno passare per la funzione "
+        "Scelta Azienda del Menu Tabelle. Errore nella Sub Leggi_Lista_STAMPE :\n\r"));
+    EXPECT_EQ(a.dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(finestra->caricata());
+    EXPECT_EQ(c<QComboBox>("Stampa_Sel")->count(), 0);
+    EXPECT_TRUE(finestre.aperte.isEmpty());
+}
+
 TEST_F(AperturaStampeParametriche, ListsOfDocumentAndGiftTypes) {
     definizioniEOpzioni();
     a.esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('DDV', 'DDT vendita')");

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/DimensioniFinestra.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
@@ -10,6 +11,8 @@
 #include "platform/Dialoghi.h"
 #include "prints/parametric/CampiStampeParametriche.h"
 #include "prints/parametric/LettureStampeParametriche.h"
+#include "prints/parametric/Par_STAR.h"
+#include "prints/parametric/Par_Stam.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriStampeArticoli.h"
 #include "suitedb/RecordParametri.h"
@@ -110,6 +113,13 @@ void FrmZqQXSTAR::costruisci() {
     }
     direzione_.sepCampo()->setMaxLength(3);
 
+    // The descriptions a lookup shows are cut rather than widen the window.
+    for (QLabel* descrizione : {dGruppo_, dSgruppo_, dCatVino_, dCatOlio_})
+        adattaDescrizione(*descrizione, 25);
+    adattaDescrizione(*dFornitore_, 40);
+    riservaSpazio(*lavSel_);
+    riservaSpazio(*nRec_[4]);
+
     collegaLookup();
     collegaRegoleArticoli();
     collegaRegoleMovimenti();
@@ -153,18 +163,18 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
     g->addWidget(label2_, 0, 0);
     g->addWidget(gruppo_, 0, 1);
     g->addWidget(dGruppo_, 0, 2);
-    g->addWidget(sGruppo_, 0, 3);
-    g->addWidget(dSgruppo_, 0, 4);
-    g->addWidget(gruppoEscluso_, 0, 5);
+    g->addWidget(gruppoEscluso_, 0, 3);
+    g->addWidget(sGruppo_, 1, 1);
+    g->addWidget(dSgruppo_, 1, 2);
 
     label3_ = etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Cod. Fornitore"));
     fornitore_ = testo(QStringLiteral("Fornitore"), 0, -1,
                        QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista- "
                                       "Filtra anche per ragione sociale) "));
     dFornitore_ = etichettaNominata(QStringLiteral("D_Fornitore"));
-    g->addWidget(label3_, 1, 0);
-    g->addWidget(fornitore_, 1, 1);
-    g->addWidget(dFornitore_, 1, 2, 1, 4);
+    g->addWidget(label3_, 2, 0);
+    g->addWidget(fornitore_, 2, 1);
+    g->addWidget(dFornitore_, 2, 2, 1, 2);
 
     lbCatVino_ = etichettaNominata(QStringLiteral("Lb_Cat_Vino"), QStringLiteral("Categoria Vino"));
     catVino_ = testo(QStringLiteral("Cat_Vino"), 0, TipoCampo::Testo,
@@ -173,10 +183,10 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
     soloArtConCatVino_ = casellaSpunta(
         QStringLiteral("Solo_Art_Con_CatVino"), QStringLiteral("Solo Art. con Cat.vino"),
         QStringLiteral("Se attivo, limita la stampa ai soli articoli che hanno la Categoria Vino"));
-    g->addWidget(lbCatVino_, 2, 0);
-    g->addWidget(catVino_, 2, 1);
-    g->addWidget(dCatVino_, 2, 2, 1, 3);
-    g->addWidget(soloArtConCatVino_, 2, 5);
+    g->addWidget(lbCatVino_, 3, 0);
+    g->addWidget(catVino_, 3, 1);
+    g->addWidget(dCatVino_, 3, 2);
+    g->addWidget(soloArtConCatVino_, 3, 3);
 
     lbOriOlio_ = etichettaNominata(QStringLiteral("Lb_Ori_Olio"), QStringLiteral("Origine Olio"));
     catOlio_ = testo(QStringLiteral("Cat_Olio"), 0, TipoCampo::Testo,
@@ -185,10 +195,10 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
     soloArtConOrigine_ = casellaSpunta(
         QStringLiteral("Solo_Art_Con_Origine"), QStringLiteral("Solo Art. con Origine"),
         QStringLiteral("Se attivo, limita la stampa ai soli articoli che hanno l'Origine "));
-    g->addWidget(lbOriOlio_, 3, 0);
-    g->addWidget(catOlio_, 3, 1);
-    g->addWidget(dCatOlio_, 3, 2, 1, 3);
-    g->addWidget(soloArtConOrigine_, 3, 5);
+    g->addWidget(lbOriOlio_, 4, 0);
+    g->addWidget(catOlio_, 4, 1);
+    g->addWidget(dCatOlio_, 4, 2);
+    g->addWidget(soloArtConOrigine_, 4, 3);
     connect(soloArtConCatVino_, &QCheckBox::toggled, this, [this](bool spuntata) {
         if (spuntata)
             soloArtConOrigine_->setChecked(false);
@@ -207,9 +217,9 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
                                     QStringLiteral("Se attivo esclude dalla stampa tutti gli "
                                                    "articoli appartenenti al  formato indicato a "
                                                    "fianco"));
-    g->addWidget(lbFormato, 4, 0);
-    g->addWidget(dimPezzatura_, 4, 1);
-    g->addWidget(formatoEscluso_, 4, 2);
+    g->addWidget(lbFormato, 5, 0);
+    g->addWidget(dimPezzatura_, 5, 1);
+    g->addWidget(formatoEscluso_, 5, 2);
 
     const std::array<QString, 2> etichetteCodice{QStringLiteral("Da Cod.Articolo"),
                                                  QStringLiteral("A   Cod.Articolo")};
@@ -222,8 +232,8 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
             etichettaNominata(nomeConIndice(QStringLiteral("Lb_Cod"), i), etichetteCodice[k]);
         nRec_[k] = casellaTesto(nomeConIndice(QStringLiteral("N_Rec"), i), 25, TipoCampo::Testo,
                                 suggerimentiCodice[k], {pannello_, QString(), false});
-        g->addWidget(lbCod_[k], 5 + i, 0);
-        g->addWidget(nRec_[k], 5 + i, 1, 1, 2);
+        g->addWidget(lbCod_[k], 6 + i, 0);
+        g->addWidget(nRec_[k], 6 + i, 1, 1, 2);
     }
     nRec_[2] = casellaTesto(QStringLiteral("N_Rec_2"), 10, TipoCampo::DecimaleConVirgola,
                             QStringLiteral("Contropartita Ricavo presente sull'articolo"),
@@ -237,19 +247,25 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
         casellaSpunta(QStringLiteral("Listino_Escluso"), QStringLiteral("Escludi dalla stampa"),
                       QStringLiteral("Se attivo esclude dalla stampa tutti gli "
                                      "articoli appartenenti al listino selezionato"));
-    g->addWidget(etichettaNominata(QStringLiteral("Label6"), QStringLiteral("Controp. Ricavo")), 7,
+    g->addWidget(etichettaNominata(QStringLiteral("Label6"), QStringLiteral("Controp. Ricavo")), 8,
                  0);
-    g->addWidget(nRec_[2], 7, 1);
-    g->addWidget(label7_, 7, 2);
-    g->addWidget(nRec_[3], 7, 3);
-    g->addWidget(listinoEscluso_, 7, 4);
+    g->addWidget(nRec_[2], 8, 1);
+    g->addWidget(label7_, 9, 0);
+    g->addWidget(nRec_[3], 9, 1);
+    g->addWidget(listinoEscluso_, 9, 2);
     selSuCodArt_ = testo(QStringLiteral("Sel_Su_Cod_Art"), 0, TipoCampo::Testo,
                          QStringLiteral("Limita la stampa agli articoli che contengono i caratteri "
                                         "digitati nel Codice Articolo"));
     g->addWidget(
-        etichettaNominata(QStringLiteral("Label8"), QStringLiteral("Filtro su Codice Articolo")), 8,
-        0);
-    g->addWidget(selSuCodArt_, 8, 1, 1, 3);
+        etichettaNominata(QStringLiteral("Label8"), QStringLiteral("Filtro su Codice Articolo")),
+        10, 0);
+    g->addWidget(selSuCodArt_, 10, 1, 1, 2);
+    // Codes of known length: as wide as their longest value.
+    const std::pair<QLineEdit*, int> larghezze[] = {
+        {gruppo_, 3},   {sGruppo_, 3},      {fornitore_, 6},   {catVino_, 15},
+        {catOlio_, 15}, {dimPezzatura_, 9}, {selSuCodArt_, 25}};
+    for (const auto& [campo, caratteri] : larghezze)
+        larghezzaInCaratteri(*campo, caratteri);
     return frmSelezioni_;
 }
 
@@ -317,9 +333,12 @@ QGroupBox* FrmZqQXSTAR::costruisciEsercizio() {
 
 QGroupBox* FrmZqQXSTAR::costruisciOperazioni() {
     auto* cornice = corniceStampeParametriche(QStringLiteral("Frm_Operazioni"));
-    auto* riga = new QHBoxLayout(cornice);
+    auto* griglia = new QGridLayout(cornice);
     lavSel_ = new QComboBox;
     lavSel_->setObjectName(QStringLiteral("Lav_Sel"));
+    // The operations' long texts show whole in the open list.
+    lavSel_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lavSel_->setMinimumContentsLength(30);
     lavSel_->setVisible(false);
     nRec_[4] =
         casellaTesto(QStringLiteral("N_Rec_4"), 9, TipoCampo::Testo,
@@ -337,10 +356,10 @@ QGroupBox* FrmZqQXSTAR::costruisciOperazioni() {
     auto* cmdSceAzi = pulsante(QStringLiteral("Cmd_Sce_Azi"), QStringLiteral("&Azienda"),
                                QStringLiteral("Consente di Cambiare la azienda di lavoro"));
     connect(cmdSceAzi, &QPushButton::clicked, this, &FrmZqQXSTAR::Cmd_Sce_Azi_Click);
-    riga->addWidget(lavSel_, 1);
-    riga->addWidget(nRec_[4]);
-    riga->addWidget(cmdPar);
-    riga->addWidget(cmdSceAzi);
+    griglia->addWidget(lavSel_, 0, 0, 1, 2);
+    griglia->addWidget(nRec_[4], 0, 2);
+    griglia->addWidget(cmdPar, 1, 0);
+    griglia->addWidget(cmdSceAzi, 1, 1);
     return cornice;
 }
 
@@ -614,8 +633,9 @@ bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
         stato_.Carica_Stampe = 0;
         return nomi.ok();
     };
+    // A table that cannot be read was reported: the list stays empty, and no options.
     if (!carica())
-        return false;
+        return true;
     if (stampaSel_->count() == 0) {
         {
             const auto guardia = regole_.guardia();

@@ -27,8 +27,6 @@ class QLineEdit;
 class QPushButton;
 
 inline const QString kFinestraFrmZqQXSTAR = QStringLiteral("FrmZqQXSTAR");
-inline const QString kFinestraPar_STAR = QStringLiteral("Par_STAR");
-inline const QString kFinestraPar_Stam = QStringLiteral("Par_Stam");
 
 class FrmZqQXSTAR final : public FinestraCaricata {
     Q_OBJECT

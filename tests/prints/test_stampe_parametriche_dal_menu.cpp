@@ -1,0 +1,240 @@
+#include "support/AmbienteShell.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
+#include "support/CartelleProva.h"
+
+#include "core/ParametriCondivisi.h"
+#include "lookup/AmbienteLista.h"
+#include "lookup/TipiLista.h"
+#include "platform/StampanteRegistrata.h"
+#include "prints/FinestreStampe.h"
+#include "prints/parametric/FrmZqQXSTAR.h"
+#include "prints/parametric/StampePredefinite.h"
+#include "shell/Avvio.h"
+#include "shell/Q_QxMenu.h"
+#include "suitedb/PassiVinoSuite.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The print window from the menu on the demo company, with the options window and the
+// definition editor of the suite: what the user does in each modal window it opens is
+// queued, one step for each window shown.
+class StampeParametricheDalMenu : public testing::Test {
+protected:
+    AmbienteShell a;
+    AvvioSenzaParConnESceAzi avvio;
+    ParametriCondivisi parametri;
+    std::unique_ptr<Q_QxMenu> menu;
+    QList<std::function<void(QWidget*)>> passi; // for each modal window, in order
+    QStringList modali;                         // the modal windows met, by name
+    QTimer sorveglianza;
+
+    void SetUp() override {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+        auto stampante = std::make_unique<StampanteRegistrata>();
+        stampante->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
+        a.stato.stampa.usaStampante(std::move(stampante));
+        a.ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"),
+                    QStringLiteral("Laser,HP,LPT1:"));
+        // The demo company as the first start leaves it, with the wine module's tables.
+        qputenv("QLUTEM_HOME", CartelleProva::risorse().toLocal8Bit());
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio, controlliModuloVino);
+        registraFinestreStampe(menu->registrazione());
+        a.dialoghi.rispondi(true); // "Conversione Tabelle q/Lutem alla Rel. 3.0"
+        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        a.dialoghi.svuota();
+        sorveglianza.setInterval(10);
+        QObject::connect(&sorveglianza, &QTimer::timeout, [this] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (!modale || modale->property("trattata").toBool() || !modale->isVisible())
+                return;
+            modale->setProperty("trattata", true);
+            modali << modale->objectName();
+            if (passi.isEmpty())
+                modale->close();
+            else
+                passi.takeFirst()(modale);
+        });
+        sorveglianza.start();
+    }
+    void TearDown() override {
+        sorveglianza.stop();
+        delete menu->finestre().aperta(kFinestraFrmZqQXSTAR);
+        qunsetenv("QLUTEM_HOME");
+    }
+
+    Db& azienda() { return a.stato.connessioni.azienda(); }
+    QVariant valore(const QString& sql) {
+        const auto r = azienda().scalare(sql);
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+        return r.valore.value_or(QVariant());
+    }
+    void predefinite(const QString& campo07) {
+        for (const auto& p : StampePredefinite::kStampe)
+            ASSERT_TRUE(Scrive_su_XX_PAR_STAMPE(azienda(), 0, kFamigliaStampeArticoli,
+                                                StampePredefinite::definizione(p))
+                            .ok());
+        ASSERT_TRUE(azienda()
+                        .esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_07) VALUES "
+                                "('007', ?)",
+                                {campo07})
+                        .ok());
+    }
+    QWidget* apri() {
+        QAction* voce = menu->findChild<QAction*>(QStringLiteral("M_Star_3"));
+        EXPECT_TRUE(voce && voce->isEnabled());
+        if (!voce)
+            return nullptr;
+        voce->trigger();
+        QApplication::processEvents();
+        return menu->finestre().aperta(kFinestraFrmZqQXSTAR);
+    }
+    template <typename T> static T* c(QWidget* w, const QString& nome) {
+        T* figlio = w->findChild<T*>(nome);
+        EXPECT_NE(figlio, nullptr) << nome.toStdString();
+        return figlio;
+    }
+    static void clic(QWidget* finestra, const char* pulsante) {
+        c<QPushButton>(finestra, QString::fromLatin1(pulsante))->click();
+    }
+};
+
+TEST_F(StampeParametricheDalMenu, FirstUseKeepsTheOptionsAndWritesTheBuiltIns) {
+    QString dopoLaChiusura;
+    passi << [](QWidget* par) {
+        par->close();
+    };
+    passi << [&](QWidget* par) {
+        dopoLaChiusura =
+            valore("SELECT campo_07 FROM XX_PAR_REGLUTEM WHERE cod_rec = '007'").toString();
+        clic(par, "CmdOK");
+    };
+    QWidget* finestra = apri();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+    EXPECT_EQ(modali, QStringList({"Par_STAR", "Par_STAR"}));
+    EXPECT_EQ(dopoLaChiusura, QString(14, u'0') + "   " + QString(13, u'0'));
+    QStringList attesi{"Non esistono stampe impostate. Segue l'input dei Parametri di Stampa"};
+    for (const auto& p : StampePredefinite::kStampe)
+        attesi << QStringLiteral("Inserita la stampa <%1> nella lista.").arg(p.nome);
+    EXPECT_EQ(a.dialoghi.testi(), attesi);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_STAMPE WHERE tip_sta = '0' AND riga_fil IS NULL")
+                  .toInt(),
+              4);
+    EXPECT_EQ(valore("SELECT riga_campi || '/' || len_campi FROM XX_PAR_STAMPE WHERE des_sta = "
+                     "'DATI CONTABILI DA ARTICOLI'")
+                  .toString(),
+              "000103927172227475767788899091/031502080403100810081008100810");
+    EXPECT_EQ(c<QComboBox>(finestra, "Stampa_Sel")->currentText(),
+              "ANAGRAFICA ARTICOLI PRIMA PARTE");
+}
+
+TEST_F(StampeParametricheDalMenu, OptionsClosedTwiceWithoutDefinitionsCloseThePrintWindow) {
+    QPointer<QWidget> finestra = apri();
+    EXPECT_EQ(modali, QStringList({"Par_STAR", "Par_STAR"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.isNull() || !finestra->isVisible(); }));
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_STAMPE").toInt(), 0);
+}
+
+TEST_F(StampeParametricheDalMenu, EditorAndOptionsFromThePrintWindow) {
+    QString campo07 = QString(14, u'0') + "   " + QString(13, u'0');
+    campo07[4] = u'2';
+    predefinite(campo07);
+    QWidget* finestra = apri();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+    EXPECT_EQ(finestra->windowTitle(), "Stampe Parametriche da Articoli e Movimenti di Magazzino");
+    auto* stampe = c<QComboBox>(finestra, "Stampa_Sel");
+    ASSERT_EQ(stampe->currentText(), "DATI CONTABILI DA ARTICOLI");
+    EXPECT_FALSE(c<QPushButton>(finestra, "CmdOK")->isEnabled());
+
+    QStringList spuntati;
+    passi << [&spuntati](QWidget* editor) {
+        for (auto* casella : editor->findChildren<QCheckBox*>()) {
+            if (!casella->objectName().startsWith("Stampa1_") || !casella->isChecked())
+                continue;
+            const QString indice = casella->objectName().mid(8);
+            spuntati << QStringLiteral("%1=").arg(indice.toInt(), 2, 10, QChar(u'0')) +
+                            c<QLineEdit>(editor, "Lc_A_" + indice)->text();
+        }
+        c<QCheckBox>(editor, "Stampa1_93")->click();
+        clic(editor, "Cmd_Salva");
+        editor->close();
+    };
+    a.dialoghi.rispondi(true);
+    clic(finestra, "Crea_Stampa");
+    EXPECT_EQ(modali, QStringList{"Par_Stam"});
+    spuntati.sort();
+    EXPECT_EQ(spuntati,
+              QStringList({"00=03", "01=15", "03=02", "22=10", "71=04", "72=03", "74=08", "75=10",
+                           "76=08", "77=10", "88=08", "89=10", "90=08", "91=10", "92=08"}));
+    ASSERT_FALSE(a.dialoghi.voci().isEmpty());
+    EXPECT_EQ(a.dialoghi.voci().first().testo,
+              "La Stampa <DATI CONTABILI DA ARTICOLI> già esiste in archivio." + kACapo +
+                  "Vuoi Sovrascriverla ?");
+    EXPECT_EQ(valore("SELECT riga_campi || '/' || len_campi FROM XX_PAR_STAMPE WHERE des_sta = "
+                     "'DATI CONTABILI DA ARTICOLI'")
+                  .toString(),
+              "00010392717222747576778889909193/03150208040310081008100810081010");
+    EXPECT_EQ(stampe->currentIndex(), 2);
+    EXPECT_EQ(stampe->currentText(), "DATI CONTABILI DA ARTICOLI");
+
+    passi << [](QWidget* opzioni) {
+        auto* decimali = c<QLineEdit>(opzioni, "Num_Dec_Qta");
+        decimali->setFocus();
+        decimali->setText("2");
+        opzioni->close();
+    };
+    clic(finestra, "Cmd_Par");
+    EXPECT_EQ(modali.last(), "Par_STAR");
+    EXPECT_EQ(
+        valore("SELECT campo_07 FROM XX_PAR_REGLUTEM WHERE cod_rec = '007'").toString().mid(6, 1),
+        "2");
+    EXPECT_EQ(static_cast<FrmZqQXSTAR*>(finestra)->stato().Dec_Qta, 2);
+    EXPECT_FALSE(c<QPushButton>(finestra, "CmdOK")->isEnabled());
+}
+
+TEST_F(StampeParametricheDalMenu, EveryListAndLookupOfTheWindowOffersALineOnTheDemo) {
+    predefinite(QString(14, u'0') + "   " + QString(13, u'0'));
+    QWidget* finestra = apri();
+    ASSERT_NE(finestra, nullptr);
+    for (const char* lista : {"Stampa_Sel", "Deposito_Sel", "Doc_Sel", "Omaggi_Sel", "Lav_Sel"}) {
+        auto* box = c<QComboBox>(finestra, QString::fromLatin1(lista));
+        EXPECT_GT(box->count(), 0) << lista;
+    }
+    auto* documenti = c<QComboBox>(finestra, "Doc_Sel");
+    EXPECT_GT(documenti->findText("----Per Mov.Impegni/Ordini----"), 1);
+    EXPECT_LT(documenti->findText("----Per Mov.Impegni/Ordini----"), documenti->count() - 1);
+    EXPECT_GT(c<QComboBox>(finestra, "Omaggi_Sel")->count(), 1);
+
+    AmbienteLista ambiente{contestoHost(a.stato, QStringLiteral("0"))};
+    struct Caso {
+        qint16 tipo;
+        const char* filtro;
+    };
+    const Caso casi[] = {{2, ""},  {3, "VIN"}, {4, ""},  {-4, ""},     {5, "0012026"},
+                         {12, ""}, {14, ""},   {19, ""}, {22, ""},     {25, ""},
+                         {26, ""}, {-26, ""},  {34, ""}, {4, "000201"}};
+    for (const Caso& caso : casi) {
+        RichiestaLista r;
+        r.Tipo_Lista = caso.tipo;
+        r.Filtro_Lista = QString::fromLatin1(caso.filtro);
+        EXPECT_FALSE(caricaLista(r, ambiente).isEmpty()) << caso.tipo << " " << caso.filtro;
+    }
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
+} // namespace

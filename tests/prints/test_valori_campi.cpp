@@ -225,3 +225,18 @@ TEST(SceltoPerObsolescenza, CriteriDiEsistenzaEDataDiVendita) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ValoriCampiTest, UnaLetturaCheFallisceSiRipeteUnaVoltaPoiIlCampoE0) {
+    articolo("ART1");
+    stato.Listini_Stampa[0] = QStringLiteral("001");
+    a.esegui("DROP TABLE PZ_PREZZIBASE");
+    EXPECT_EQ(valore(30).testo, "0");
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 2);
+    for (const QString& t : testi)
+        EXPECT_TRUE(t.contains("Leggi_PZ_PREZZIBASE")) << t.toStdString();
+}
+
+} // namespace

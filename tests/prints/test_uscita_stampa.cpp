@@ -354,3 +354,26 @@ TEST_F(IntestazioneTest, RigheDelCorpoLasciateDallIntestazione) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UscitaStampaTest, UnaRigaNonScrittaSiSegnalaELaStampaProsegue) {
+    stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
+    QString didascalia;
+    Scelta_Stampante(stampa, didascalia);
+    ASSERT_EQ(Init_Dispositivo(stampa, 30), 0);
+    stato.Cr = 10;
+    stampante->fallisciStampa({482, QStringLiteral("Errore della stampante")});
+    QString prima = QStringLiteral("A|B");
+    Stampa_Riga(c, prima);
+    QString dopo = QStringLiteral("C|D");
+    Stampa_Riga(c, dopo);
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Si è verificato un errore nella Sub Stampa_Riga. L'elaboraz.ne "
+                          "riprende dal campo successivo:\n\r482-Errore della stampante"});
+    chiudi_dispositivo(stampa);
+    ASSERT_FALSE(stampante->righe().isEmpty());
+    EXPECT_EQ(stampante->righe().last().testo, "C|D");
+}
+
+} // namespace

@@ -31,80 +31,118 @@ struct ColonnaCampo {
     bool data;
 };
 
-using FV = FonteValore;
-using DV = DecimaliValore;
-using VS = ValoreConSaldi;
-
 constexpr ColonnaCampo kColonneCampi[] = {
-    {1, FV::Articolo, "Cod_Art", 0, DV::Zero, VS::Uguale, false},
-    {4, FV::Articolo, "des_articolo_ex", 0, DV::Zero, VS::Uguale, false},
-    {5, FV::Articolo, "des_ubicazione", 0, DV::Zero, VS::Uguale, false},
-    {6, FV::Articolo, "cod_reparto", 0, DV::Zero, VS::Uguale, false},
-    {7, FV::Articolo, "cod_iva_acq", 0, DV::Zero, VS::Uguale, false},
-    {8, FV::Articolo, "cod_grumerc", 0, DV::Zero, VS::Uguale, false},
-    {9, FV::Articolo, "cod_sgrumerc", 0, DV::Zero, VS::Uguale, false},
-    {10, FV::Articolo, "cod_nomen_comb", 0, DV::Zero, VS::Uguale, false},
-    {11, FV::Articolo, "cod_naz_origine", 0, DV::Zero, VS::Uguale, false},
-    {12, FV::Articolo, "qta_massa_unit_kg", 2, DV::Tre, VS::Uguale, false},
-    {15, FV::Articolo, "qta_pes_lordo_kg", 2, DV::Tre, VS::Uguale, false},
-    {16, FV::Articolo, "qta_pes_netto_kg", 2, DV::Tre, VS::Uguale, false},
-    {17, FV::Articolo, "Cod_Fornitore", 0, DV::Zero, VS::Uguale, false},
-    {18, FV::Articolo, "qta_scorta_min", 2, DV::Qta, VS::Uguale, false},
-    {19, FV::Articolo, "cod_cpart_cos", 0, DV::Zero, VS::Uguale, false},
-    {21, FV::Articolo, "dat_obsoleto", 0, DV::Zero, VS::Uguale, true},
-    {22, FV::Articolo, "val_costo_std", 2, DV::Prezzi, VS::Uguale, false},
-    {23, FV::Articolo, "prc_ricar_ven", 2, DV::Zero, VS::Uguale, false},
-    {25, FV::Articolo, "des_campo_libero5", 0, DV::Zero, VS::Uguale, false},
-    {26, FV::Articolo, "des_campo_libero4", 0, DV::Zero, VS::Uguale, false},
-    {27, FV::Articolo, "des_campo_libero6", 0, DV::Zero, VS::Uguale, false},
-    {28, FV::Articolo, "cod_gruppostat", 0, DV::Zero, VS::Uguale, false},
-    {29, FV::Articolo, "cod_dep_mov", 0, DV::Zero, VS::Uguale, false},
-    {44, FV::Cella, "", 2, DV::Qta, VS::Cella, false},
-    {45, FV::Cella, "", 2, DV::Due, VS::Cella, false},
-    {46, FV::Cella, "", 2, DV::Qta, VS::Cella, false},
-    {47, FV::Cella, "", 2, DV::Due, VS::Cella, false},
-    {48, FV::Cella, "", 2, DV::Qta, VS::Cella, false},
-    {49, FV::Cella, "", 2, DV::Due, VS::Cella, false},
-    {50, FV::Testata, "ind_clifor_c", 0, DV::Zero, VS::Uguale, false},
-    {51, FV::Testata, "cod_clifor_c", 0, DV::Zero, VS::Uguale, false},
-    {54, FV::Testata, "Dat_Doc", 0, DV::Zero, VS::Uguale, true},
-    {56, FV::Riga, "prc_sconto1", 0, DV::Zero, VS::Uguale, false},
-    {57, FV::Riga, "prc_sconto2", 0, DV::Zero, VS::Uguale, false},
-    {58, FV::Riga, "num_colli", 0, DV::Zero, VS::Uguale, false},
-    {59, FV::Riga, "Cod_Iva", 0, DV::Zero, VS::Uguale, false},
-    {60, FV::OrConart, "qta_fabbprod", 2, DV::Qta, VS::Cella, false},
-    {61, FV::OrConart, "qta_daprodurre", 2, DV::Qta, VS::Cella, false},
-    {62, FV::OrConart, "qta_inlavoraz", 2, DV::Qta, VS::Cella, false},
-    {63, FV::OrConart, "qta_impproduz", 2, DV::Qta, VS::Cella, false},
-    {64, FV::OrConart, "val_impproduz", 2, DV::Due, VS::Cella, false},
-    {65, FV::OrConart, "qta_impegnata", 2, DV::Qta, VS::Cella, false},
-    {66, FV::OrConart, "val_impegnato", 2, DV::Due, VS::Cella, false},
-    {67, FV::OrConart, "qta_ordinata", 2, DV::Qta, VS::Cella, false},
-    {68, FV::OrConart, "val_ordinato", 2, DV::Due, VS::Cella, false},
-    {70, FV::Conart, "cod_attivita_cont", 0, DV::Zero, VS::Vuoto, false},
-    {73, FV::Conart, "cod_clifor", 0, DV::Zero, VS::Vuoto, false},
-    {74, FV::Conart, "qta_giaciniz", 2, DV::Qta, VS::Cella, false},
-    {75, FV::Conart, "val_giaciniz", 2, DV::Due, VS::Cella, false},
-    {76, FV::Conart, "qta_carichifor", 2, DV::Qta, VS::Cella, false},
-    {77, FV::Conart, "val_carichifor", 2, DV::Due, VS::Cella, false},
-    {78, FV::Conart, "qta_carichiint", 2, DV::Qta, VS::Cella, false},
-    {79, FV::Conart, "val_carichiint", 2, DV::Due, VS::Cella, false},
-    {80, FV::Conart, "qta_car_rett", 2, DV::Qta, VS::Cella, false},
-    {81, FV::Conart, "val_car_rett", 2, DV::Due, VS::Cella, false},
-    {82, FV::Conart, "qta_altricar", 2, DV::Qta, VS::Cella, false},
-    {83, FV::Conart, "val_altricar", 2, DV::Due, VS::Cella, false},
-    {84, FV::Conart, "qta_scar_cli", 2, DV::Qta, VS::Cella, false},
-    {85, FV::Conart, "val_scar_cli", 2, DV::Due, VS::Cella, false},
-    {86, FV::Conart, "qta_scar_int", 2, DV::Qta, VS::Cella, false},
-    {87, FV::Conart, "val_scar_int", 2, DV::Due, VS::Cella, false},
-    {88, FV::Conart, "qta_scar_rett", 2, DV::Qta, VS::Cella, false},
-    {89, FV::Conart, "val_scar_rett", 2, DV::Due, VS::Cella, false},
-    {90, FV::Conart, "qta_altriscar", 2, DV::Qta, VS::Cella, false},
-    {91, FV::Conart, "val_altriscar", 2, DV::Due, VS::Cella, false},
-    {95, FV::Nessuna, "", 2, DV::Qta, VS::Cella, false},
-    {96, FV::Nessuna, "", 2, DV::Qta, VS::Cella, false},
-    {97, FV::Nessuna, "", 2, DV::Qta, VS::Cella, false},
-    {98, FV::Nessuna, "", 2, DV::Qta, VS::Cella, false},
+    {1, FonteValore::Articolo, "Cod_Art", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale, false},
+    {4, FonteValore::Articolo, "des_articolo_ex", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {5, FonteValore::Articolo, "des_ubicazione", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {6, FonteValore::Articolo, "cod_reparto", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {7, FonteValore::Articolo, "cod_iva_acq", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {8, FonteValore::Articolo, "cod_grumerc", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {9, FonteValore::Articolo, "cod_sgrumerc", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {10, FonteValore::Articolo, "cod_nomen_comb", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {11, FonteValore::Articolo, "cod_naz_origine", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {12, FonteValore::Articolo, "qta_massa_unit_kg", 2, DecimaliValore::Tre, ValoreConSaldi::Uguale,
+     false},
+    {15, FonteValore::Articolo, "qta_pes_lordo_kg", 2, DecimaliValore::Tre, ValoreConSaldi::Uguale,
+     false},
+    {16, FonteValore::Articolo, "qta_pes_netto_kg", 2, DecimaliValore::Tre, ValoreConSaldi::Uguale,
+     false},
+    {17, FonteValore::Articolo, "Cod_Fornitore", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {18, FonteValore::Articolo, "qta_scorta_min", 2, DecimaliValore::Qta, ValoreConSaldi::Uguale,
+     false},
+    {19, FonteValore::Articolo, "cod_cpart_cos", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {21, FonteValore::Articolo, "dat_obsoleto", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     true},
+    {22, FonteValore::Articolo, "val_costo_std", 2, DecimaliValore::Prezzi, ValoreConSaldi::Uguale,
+     false},
+    {23, FonteValore::Articolo, "prc_ricar_ven", 2, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {25, FonteValore::Articolo, "des_campo_libero5", 0, DecimaliValore::Zero,
+     ValoreConSaldi::Uguale, false},
+    {26, FonteValore::Articolo, "des_campo_libero4", 0, DecimaliValore::Zero,
+     ValoreConSaldi::Uguale, false},
+    {27, FonteValore::Articolo, "des_campo_libero6", 0, DecimaliValore::Zero,
+     ValoreConSaldi::Uguale, false},
+    {28, FonteValore::Articolo, "cod_gruppostat", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {29, FonteValore::Articolo, "cod_dep_mov", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {44, FonteValore::Cella, "", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {45, FonteValore::Cella, "", 2, DecimaliValore::Due, ValoreConSaldi::Cella, false},
+    {46, FonteValore::Cella, "", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {47, FonteValore::Cella, "", 2, DecimaliValore::Due, ValoreConSaldi::Cella, false},
+    {48, FonteValore::Cella, "", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {49, FonteValore::Cella, "", 2, DecimaliValore::Due, ValoreConSaldi::Cella, false},
+    {50, FonteValore::Testata, "ind_clifor_c", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {51, FonteValore::Testata, "cod_clifor_c", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale,
+     false},
+    {54, FonteValore::Testata, "Dat_Doc", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale, true},
+    {56, FonteValore::Riga, "prc_sconto1", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale, false},
+    {57, FonteValore::Riga, "prc_sconto2", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale, false},
+    {58, FonteValore::Riga, "num_colli", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale, false},
+    {59, FonteValore::Riga, "Cod_Iva", 0, DecimaliValore::Zero, ValoreConSaldi::Uguale, false},
+    {60, FonteValore::OrConart, "qta_fabbprod", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {61, FonteValore::OrConart, "qta_daprodurre", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {62, FonteValore::OrConart, "qta_inlavoraz", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {63, FonteValore::OrConart, "qta_impproduz", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {64, FonteValore::OrConart, "val_impproduz", 2, DecimaliValore::Due, ValoreConSaldi::Cella,
+     false},
+    {65, FonteValore::OrConart, "qta_impegnata", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {66, FonteValore::OrConart, "val_impegnato", 2, DecimaliValore::Due, ValoreConSaldi::Cella,
+     false},
+    {67, FonteValore::OrConart, "qta_ordinata", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {68, FonteValore::OrConart, "val_ordinato", 2, DecimaliValore::Due, ValoreConSaldi::Cella,
+     false},
+    {70, FonteValore::Conart, "cod_attivita_cont", 0, DecimaliValore::Zero, ValoreConSaldi::Vuoto,
+     false},
+    {73, FonteValore::Conart, "cod_clifor", 0, DecimaliValore::Zero, ValoreConSaldi::Vuoto, false},
+    {74, FonteValore::Conart, "qta_giaciniz", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {75, FonteValore::Conart, "val_giaciniz", 2, DecimaliValore::Due, ValoreConSaldi::Cella, false},
+    {76, FonteValore::Conart, "qta_carichifor", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {77, FonteValore::Conart, "val_carichifor", 2, DecimaliValore::Due, ValoreConSaldi::Cella,
+     false},
+    {78, FonteValore::Conart, "qta_carichiint", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {79, FonteValore::Conart, "val_carichiint", 2, DecimaliValore::Due, ValoreConSaldi::Cella,
+     false},
+    {80, FonteValore::Conart, "qta_car_rett", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {81, FonteValore::Conart, "val_car_rett", 2, DecimaliValore::Due, ValoreConSaldi::Cella, false},
+    {82, FonteValore::Conart, "qta_altricar", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {83, FonteValore::Conart, "val_altricar", 2, DecimaliValore::Due, ValoreConSaldi::Cella, false},
+    {84, FonteValore::Conart, "qta_scar_cli", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {85, FonteValore::Conart, "val_scar_cli", 2, DecimaliValore::Due, ValoreConSaldi::Cella, false},
+    {86, FonteValore::Conart, "qta_scar_int", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {87, FonteValore::Conart, "val_scar_int", 2, DecimaliValore::Due, ValoreConSaldi::Cella, false},
+    {88, FonteValore::Conart, "qta_scar_rett", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {89, FonteValore::Conart, "val_scar_rett", 2, DecimaliValore::Due, ValoreConSaldi::Cella,
+     false},
+    {90, FonteValore::Conart, "qta_altriscar", 2, DecimaliValore::Qta, ValoreConSaldi::Cella,
+     false},
+    {91, FonteValore::Conart, "val_altriscar", 2, DecimaliValore::Due, ValoreConSaldi::Cella,
+     false},
+    {95, FonteValore::Nessuna, "", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {96, FonteValore::Nessuna, "", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {97, FonteValore::Nessuna, "", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
+    {98, FonteValore::Nessuna, "", 2, DecimaliValore::Qta, ValoreConSaldi::Cella, false},
 };
 
 const ColonnaCampo* colonnaCampo(int codice) {
@@ -116,15 +154,15 @@ const ColonnaCampo* colonnaCampo(int codice) {
 
 qint16 decimaliCampo(const ContestoStampa& c, DecimaliValore d) {
     switch (d) {
-    case DV::Due:
+    case DecimaliValore::Due:
         return 2;
-    case DV::Tre:
+    case DecimaliValore::Tre:
         return 3;
-    case DV::Qta:
+    case DecimaliValore::Qta:
         return c.stato.Dec_Qta;
-    case DV::Prezzi:
+    case DecimaliValore::Prezzi:
         return c.stato.Dec_Prezzi;
-    case DV::Zero:
+    case DecimaliValore::Zero:
         break;
     }
     return 0;
@@ -133,18 +171,18 @@ qint16 decimaliCampo(const ContestoStampa& c, DecimaliValore d) {
 const std::optional<QSqlRecord>& rigaDi(const ContestoStampa& c, FonteValore fonte) {
     static const std::optional<QSqlRecord> nessuna;
     switch (fonte) {
-    case FV::Articolo:
+    case FonteValore::Articolo:
         return c.righe.articolo;
-    case FV::Riga:
+    case FonteValore::Riga:
         return c.righe.riga;
-    case FV::Testata:
+    case FonteValore::Testata:
         return c.righe.testata;
-    case FV::Conart:
+    case FonteValore::Conart:
         return c.righe.conart;
-    case FV::OrConart:
+    case FonteValore::OrConart:
         return c.righe.orConart;
-    case FV::Cella:
-    case FV::Nessuna:
+    case FonteValore::Cella:
+    case FonteValore::Nessuna:
         break;
     }
     return nessuna;
@@ -206,27 +244,28 @@ template <typename Leggi> Lettura<QString> conUnaRipetizione(Leggi leggi) {
     return r;
 }
 
-QString codiceArticolo(const ContestoStampa& c) {
+QString codiceArticoloCampo(const ContestoStampa& c) {
     return c.righe.articolo ? Db::testo(c.righe.articolo->value(QStringLiteral("Cod_Art")))
                             : QString();
 }
 
-RisultatoCampo valoreSemplice(ContestoStampa& c, const ColonnaCampo& voce, const ArgomentiRiga& a,
-                              ValoreCampo& v) {
+RisultatoCampo valoreSempliceCampo(ContestoStampa& c, const ColonnaCampo& voce,
+                                   const ArgomentiRiga& a, ValoreCampo& v) {
     v.tipo = voce.tipo;
     v.decimali = decimaliCampo(c, voce.decimali);
     const bool saldi = c.sel.Saldi_Da_Mov;
-    if (saldi && voce.conSaldi == VS::Vuoto)
+    if (saldi && voce.conSaldi == ValoreConSaldi::Vuoto)
         return {};
-    if (voce.fonte == FV::Cella || (saldi && voce.conSaldi == VS::Cella)) {
+    if (voce.fonte == FonteValore::Cella || (saldi && voce.conSaldi == ValoreConSaldi::Cella)) {
         v.testo = c.stato.Valori[voce.codice].testo();
         return {};
     }
-    if (voce.fonte == FV::Nessuna)
+    if (voce.fonte == FonteValore::Nessuna)
         return {};
-    if ((voce.fonte == FV::Riga || voce.fonte == FV::Testata) && !c.sel.Stampa_Mov_Mag)
+    if ((voce.fonte == FonteValore::Riga || voce.fonte == FonteValore::Testata) &&
+        !c.sel.Stampa_Mov_Mag)
         return {};
-    if (voce.fonte == FV::OrConart && a.Ok_Ord != 0)
+    if (voce.fonte == FonteValore::OrConart && a.Ok_Ord != 0)
         return {};
     const LetturaColonna l = leggiColonna(rigaDi(c, voce.fonte), QString::fromLatin1(voce.colonna));
     if (!l.ok())
@@ -235,7 +274,7 @@ RisultatoCampo valoreSemplice(ContestoStampa& c, const ColonnaCampo& voce, const
     return {};
 }
 
-RisultatoCampo siNo(ContestoStampa& c, const char* colonna, ValoreCampo& v) {
+RisultatoCampo siNoCampo(ContestoStampa& c, const char* colonna, ValoreCampo& v) {
     const LetturaColonna l = leggiColonna(c.righe.articolo, QString::fromLatin1(colonna));
     if (!l.ok())
         return esitoDi(l);
@@ -244,8 +283,8 @@ RisultatoCampo siNo(ContestoStampa& c, const char* colonna, ValoreCampo& v) {
 }
 
 // Codes 02 and 20: the detail row's column in a detail print, the article's otherwise.
-RisultatoCampo articoloORiga(ContestoStampa& c, const char* colonnaRiga,
-                             const char* colonnaArticolo, ValoreCampo& v) {
+RisultatoCampo articoloORigaCampo(ContestoStampa& c, const char* colonnaRiga,
+                                  const char* colonnaArticolo, ValoreCampo& v) {
     const LetturaColonna l =
         c.sel.Stampa_Mov_Mag ? leggiColonna(c.righe.riga, QString::fromLatin1(colonnaRiga))
                              : leggiColonna(c.righe.articolo, QString::fromLatin1(colonnaArticolo));
@@ -255,7 +294,7 @@ RisultatoCampo articoloORiga(ContestoStampa& c, const char* colonnaRiga,
     return {};
 }
 
-RisultatoCampo unitaMisura(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo unitaMisuraCampo03(ContestoStampa& c, ValoreCampo& v) {
     if (c.sel.St_Qta_x_Pezzatura) {
         v.testo = QStringLiteral("Lt");
         return {};
@@ -274,7 +313,7 @@ RisultatoCampo unitaMisura(ContestoStampa& c, ValoreCampo& v) {
     return {};
 }
 
-RisultatoCampo categoriaOrigine(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo categoriaOrigineCampo24(ContestoStampa& c, ValoreCampo& v) {
     const LetturaColonna cat = leggiColonna(c.righe.articolo, QStringLiteral("des_campo_libero3"));
     if (!cat.ok())
         return esitoDi(cat);
@@ -291,18 +330,18 @@ RisultatoCampo categoriaOrigine(ContestoStampa& c, ValoreCampo& v) {
     return {};
 }
 
-RisultatoCampo prezzoListino(ContestoStampa& c, int codice, ValoreCampo& v) {
+RisultatoCampo prezzoListinoCampo(ContestoStampa& c, int codice, ValoreCampo& v) {
     v.tipo = 2;
     v.decimali = c.stato.Dec_Prezzi;
     if (!c.righe.articolo)
         return {EsitoCampo::RigaAssente, {}, {}};
-    const QString articolo = codiceArticolo(c);
+    const QString articolo = codiceArticoloCampo(c);
     const QString listino = c.stato.Listini_Stampa.at(static_cast<size_t>(codice - 30));
     v.testo = conUnaRipetizione([&] { return c.prezzoListino(articolo, listino, 0); }).valore;
     return {};
 }
 
-RisultatoCampo campoLiberoRiga(ContestoStampa& c, int codice, ValoreCampo& v) {
+RisultatoCampo campoLiberoRigaCampo(ContestoStampa& c, int codice, ValoreCampo& v) {
     if (!c.sel.Saldi_Da_Mov)
         return {};
     const int n = codice == 43 ? 5 : codice - 36;
@@ -314,7 +353,7 @@ RisultatoCampo campoLiberoRiga(ContestoStampa& c, int codice, ValoreCampo& v) {
     return {};
 }
 
-RisultatoCampo costoVenduto(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo costoVendutoCampo42(ContestoStampa& c, ValoreCampo& v) {
     v.tipo = 2;
     v.decimali = 2;
     RisultatoCampo r;
@@ -327,7 +366,7 @@ RisultatoCampo costoVenduto(ContestoStampa& c, ValoreCampo& v) {
     if (!q.ok())
         return esitoDi(q);
     QString costo = QStringLiteral("0");
-    const QString articolo = codiceArticolo(c);
+    const QString articolo = codiceArticoloCampo(c);
     switch (c.stato.Base_Costo_Venduto) {
     case kCostoUltimoAcquisto: {
         const LetturaColonna u = leggiColonna(c.righe.conart, QStringLiteral("val_uca_acquis"));
@@ -365,7 +404,7 @@ RisultatoCampo costoVenduto(ContestoStampa& c, ValoreCampo& v) {
     return r;
 }
 
-RisultatoCampo tipoDocumento(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo tipoDocumentoCampo52(ContestoStampa& c, ValoreCampo& v) {
     if (c.stato.Origine_Dati != kDaMovimenti) {
         const LetturaColonna g =
             leggiColonna(c.righe.testata, QStringLiteral("cod_gruppo_tipodoc"));
@@ -387,7 +426,7 @@ RisultatoCampo tipoDocumento(ContestoStampa& c, ValoreCampo& v) {
     return {};
 }
 
-RisultatoCampo numeroDocumento(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo numeroDocumentoCampo53(ContestoStampa& c, ValoreCampo& v) {
     const LetturaColonna n = leggiColonna(c.righe.testata, c.stato.Origine_Dati == kDaMovimenti
                                                                ? QStringLiteral("Des_Num_Doc")
                                                                : QStringLiteral("Num_Doc"));
@@ -402,7 +441,7 @@ RisultatoCampo numeroDocumento(ContestoStampa& c, ValoreCampo& v) {
     return {};
 }
 
-RisultatoCampo causale(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo causaleCampo55(ContestoStampa& c, ValoreCampo& v) {
     const LetturaColonna l = leggiColonna(c.righe.testata, c.stato.Origine_Dati == kDaMovimenti
                                                                ? QStringLiteral("Cod_Caumag")
                                                                : QStringLiteral("cod_cauord"));
@@ -412,7 +451,7 @@ RisultatoCampo causale(ContestoStampa& c, ValoreCampo& v) {
     return {};
 }
 
-RisultatoCampo disponibilita(ContestoStampa& c, const ArgomentiRiga& a, ValoreCampo& v) {
+RisultatoCampo disponibilitaCampo69(ContestoStampa& c, const ArgomentiRiga& a, ValoreCampo& v) {
     v.tipo = 2;
     v.decimali = c.stato.Dec_Qta;
     const ValoriCodici& s = c.stato.Valori;
@@ -437,7 +476,7 @@ RisultatoCampo disponibilita(ContestoStampa& c, const ArgomentiRiga& a, ValoreCa
     return {};
 }
 
-RisultatoCampo esercizio(ContestoStampa& c, const ArgomentiRiga& a, ValoreCampo& v) {
+RisultatoCampo esercizioCampo71(ContestoStampa& c, const ArgomentiRiga& a, ValoreCampo& v) {
     v.tipo = 1;
     if (c.sel.Saldi_Da_Mov) {
         v.testo =
@@ -451,7 +490,7 @@ RisultatoCampo esercizio(ContestoStampa& c, const ArgomentiRiga& a, ValoreCampo&
     return {};
 }
 
-RisultatoCampo depositoMovimento(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo depositoMovimentoCampo72(ContestoStampa& c, ValoreCampo& v) {
     if (c.sel.Saldi_Da_Mov) {
         v.testo = c.stato.CodDepSel;
         return {};
@@ -463,7 +502,7 @@ RisultatoCampo depositoMovimento(ContestoStampa& c, ValoreCampo& v) {
     return {};
 }
 
-RisultatoCampo ultimoCosto(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo ultimoCostoCampo93(ContestoStampa& c, ValoreCampo& v) {
     v.tipo = 2;
     v.decimali = 2;
     if (c.sel.Saldi_Da_Mov)
@@ -473,7 +512,7 @@ RisultatoCampo ultimoCosto(ContestoStampa& c, ValoreCampo& v) {
         return esitoDi(l);
     v.testo = testoColonna(l);
     if (numeroCampo(v.testo).value_or(Decimale{}).zero() && !c.stato.Lis_Ult_Costo.isEmpty()) {
-        const QString articolo = codiceArticolo(c);
+        const QString articolo = codiceArticoloCampo(c);
         v.testo = conUnaRipetizione([&] {
                       return c.prezzoListino(articolo, c.stato.Lis_Ult_Costo, 0);
                   }).valore;
@@ -481,7 +520,7 @@ RisultatoCampo ultimoCosto(ContestoStampa& c, ValoreCampo& v) {
     return {};
 }
 
-RisultatoCampo coerenzaEsistenza(ContestoStampa& c, ValoreCampo& v) {
+RisultatoCampo coerenzaEsistenzaCampo94(ContestoStampa& c, ValoreCampo& v) {
     if (c.sel.Saldi_Da_Mov)
         return {};
     Decimale carichi;
@@ -511,7 +550,7 @@ RisultatoCampo coerenzaEsistenza(ContestoStampa& c, ValoreCampo& v) {
 
 // Operation 8 on the existence just computed: drops the line of an article not chosen, or
 // stores the print date as its obsolescence date.
-RisultatoCampo obsolescenza(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v) {
+RisultatoCampo obsolescenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v) {
     RisultatoCampo scartata{EsitoCampo::Scartata, {}, {}};
     std::optional<Decimale> esistenza = numeroCampo(v.testo);
     if (!esistenza) {
@@ -519,7 +558,7 @@ RisultatoCampo obsolescenza(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v)
         esistenza = Decimale{};
     }
     const QString criterio = c.sel.Criterio_Obsolescenza;
-    const QString articolo = codiceArticolo(c);
+    const QString articolo = codiceArticoloCampo(c);
     QString ultimaVendita;
     bool obsoleto = false;
     if (criterio.startsWith(u'd')) {
@@ -555,7 +594,7 @@ RisultatoCampo obsolescenza(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v)
     return {};
 }
 
-RisultatoCampo esistenza(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v) {
+RisultatoCampo esistenzaCampo92(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v) {
     v.tipo = 2;
     v.decimali = c.stato.Dec_Qta;
     if (c.sel.Saldi_Da_Mov) {
@@ -567,7 +606,7 @@ RisultatoCampo esistenza(ContestoStampa& c, ArgomentiRiga& a, ValoreCampo& v) {
         v.testo = testoColonna(l);
     }
     if (c.stato.Lav_Scelta == 8 && c.stato.Totali_In_Corso == 0)
-        return obsolescenza(c, a, v);
+        return obsolescenzaCampo92(c, a, v);
     return {};
 }
 
@@ -609,32 +648,32 @@ RisultatoCampo valoreCampo(ContestoStampa& c, int codice, ArgomentiRiga& a, Valo
     if (codice >= 50 && codice <= 59 && !c.sel.Stampa_Mov_Mag)
         return {};
     if (const ColonnaCampo* voce = colonnaCampo(codice))
-        return valoreSemplice(c, *voce, a, v);
+        return valoreSempliceCampo(c, *voce, a, v);
     switch (codice) {
     case 2:
-        return articoloORiga(c, "Des_articolo_riga", "Des_Articolo", v);
+        return articoloORigaCampo(c, "Des_articolo_riga", "Des_Articolo", v);
     case 3:
-        return unitaMisura(c, v);
+        return unitaMisuraCampo03(c, v);
     case 13:
-        return siNo(c, "flg_gest_lotti", v);
+        return siNoCampo(c, "flg_gest_lotti", v);
     case 14:
-        return siNo(c, "flg_gest_matr", v);
+        return siNoCampo(c, "flg_gest_matr", v);
     case 20:
-        return articoloORiga(c, "cod_cpartita", "cod_cpart_ric", v);
+        return articoloORigaCampo(c, "cod_cpartita", "cod_cpart_ric", v);
     case 24:
-        return categoriaOrigine(c, v);
+        return categoriaOrigineCampo24(c, v);
     case 30:
     case 31:
     case 32:
     case 33:
     case 34:
-        return prezzoListino(c, codice, v);
+        return prezzoListinoCampo(c, codice, v);
     case 37:
     case 38:
     case 39:
     case 40:
     case 43:
-        return campoLiberoRiga(c, codice, v);
+        return campoLiberoRigaCampo(c, codice, v);
     case 41:
         v.tipo = 2;
         v.decimali = 2;
@@ -642,25 +681,25 @@ RisultatoCampo valoreCampo(ContestoStampa& c, int codice, ArgomentiRiga& a, Valo
             v.testo = c.stato.Valori[41].testo();
         return {};
     case 42:
-        return costoVenduto(c, v);
+        return costoVendutoCampo42(c, v);
     case 52:
-        return tipoDocumento(c, v);
+        return tipoDocumentoCampo52(c, v);
     case 53:
-        return numeroDocumento(c, v);
+        return numeroDocumentoCampo53(c, v);
     case 55:
-        return causale(c, v);
+        return causaleCampo55(c, v);
     case 69:
-        return disponibilita(c, a, v);
+        return disponibilitaCampo69(c, a, v);
     case 71:
-        return esercizio(c, a, v);
+        return esercizioCampo71(c, a, v);
     case 72:
-        return depositoMovimento(c, v);
+        return depositoMovimentoCampo72(c, v);
     case 92:
-        return esistenza(c, a, v);
+        return esistenzaCampo92(c, a, v);
     case 93:
-        return ultimoCosto(c, v);
+        return ultimoCostoCampo93(c, v);
     case 94:
-        return coerenzaEsistenza(c, v);
+        return coerenzaEsistenzaCampo94(c, v);
     default:
         break;
     }

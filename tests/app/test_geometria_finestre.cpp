@@ -14,10 +14,12 @@
 #include "oil/FinestreOlio.h"
 #include "platform/StampanteRegistrata.h"
 #include "prints/FinestreStampe.h"
+#include "prints/parametric/StampePredefinite.h"
 #include "shell/MenuPrincipale.h"
 #include "shell/Par_Conn.h"
 #include "shell/Q_QxMenu.h"
 #include "shell/Sce_Azi.h"
+#include "suitedb/RecordParametri.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "tools/FinestreStrumenti.h"
 #include "vessels/FinestreRecipienti.h"
@@ -238,6 +240,12 @@ protected:
         registraFinestreOlio(registra);
         registraFinestreMolitura(registra);
         registraFinestreStampe(registra);
+        // The built-in print definitions, which the parametric print window needs to open.
+        Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+        for (const auto& stampa : StampePredefinite::kStampe)
+            ASSERT_TRUE(Scrive_su_XX_PAR_STAMPE(azienda, 0, kFamigliaStampeArticoli,
+                                                StampePredefinite::definizione(stampa))
+                            .ok());
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
         a.dialoghi.svuota();
     }
@@ -313,7 +321,7 @@ TEST_F(FinestreSulloSchermo, EveryMenuItemOpensItsWindowWholeOnTheScreenAtAFixed
     }
     // Every area registered its windows.
     for (const char* nome : {"Q_G_PROD", "Q_TB_REC", "FrmRegcom", "FrmTrCom", "FrmZqRegOli",
-                             "FrmGDDT", "Q_CMDSQL", "Tb_Ex_Fe"})
+                             "FrmGDDT", "Q_CMDSQL", "Tb_Ex_Fe", "FrmZqQXSTAR"})
         EXPECT_TRUE(aperte.contains(QString::fromUtf8(nome))) << nome;
 }
 

@@ -33,6 +33,8 @@ TEST_F(CampiFrmZqQXSTAR, SupplierCodeNameAndTheCodeRange) {
     EXPECT_EQ(c<QLabel>("D_Fornitore")->text(), "Vetreria Srl");
     for (const char* nome : {"N_Rec_0", "N_Rec_1", "Lb_Cod_0", "Lb_Cod_1"})
         EXPECT_FALSE(c<QWidget>(nome)->isEnabled()) << nome;
+    QTest::mouseClick(c<QLabel>("Lb_Cod_0"), Qt::LeftButton);
+    EXPECT_TRUE(richieste.isEmpty());
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
 
     // A party that is no supplier.
@@ -311,6 +313,26 @@ TEST_F(CampiFrmZqQXSTAR, LengthsTooltipsAndHelpTexts) {
               "<1>=Sfuso>");
     EXPECT_EQ(spunta("Escludi_Art_Es_0")->toolTip(),
               "Esclude dalla stampa gli articoli con esistenza = a 0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CampiFrmZqQXSTAR, ArticleCodeLookupsTakeTheTypedStartAndRefuseUnknownCodes) {
+    campo("N_Rec_1")->setText("VR");
+    f6("N_Rec_1");
+    ASSERT_EQ(richieste.size(), 1);
+    EXPECT_EQ(richieste[0].Tipo_Lista, 19);
+    EXPECT_EQ(richieste[0].Filtro_Lista, "VR");
+    EXPECT_EQ(testo("N_Rec_1"), ""); // cancelled: left empty
+    scrivi("N_Rec_1", "NOART", "N_Rec_2");
+    EXPECT_EQ(testi(), QStringList{"L'Articolo Digitato non esiste."});
+    EXPECT_EQ(fuoco(), campo("N_Rec_1"));
+    a.dialoghi.svuota();
+    scrivi("N_Rec_3", "999", "Sel_Su_Cod_Art");
+    EXPECT_TRUE(testi().isEmpty());
+    EXPECT_TRUE(spunta("Listino_Escluso")->isEnabled());
 }
 
 } // namespace

@@ -137,6 +137,9 @@ TEST_F(AperturaStampeParametriche, AMissingTableOfDefinitionsIsReportedAndTheLis
     EXPECT_TRUE(finestra->caricata());
     EXPECT_EQ(c<QComboBox>("Stampa_Sel")->count(), 0);
     EXPECT_TRUE(finestre.aperte.isEmpty());
+    // With no definition chosen, "Crea/Varia Stampe" opens the options, not the editor.
+    c<QPushButton>("Crea_Stampa")->click();
+    EXPECT_EQ(finestre.aperte, QStringList{kFinestraPar_STAR});
 }
 
 TEST_F(AperturaStampeParametriche, ListsOfDocumentAndGiftTypes) {

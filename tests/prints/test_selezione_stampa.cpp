@@ -170,3 +170,34 @@ TEST(ImpostaDate, AProgramChangeToTheSameValueRunsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AzzeraVariabili, ResetsTheRunAndKeepsTheHeadingAndTheDefinition) {
+    StatoFrmZqQXSTAR stato;
+    SelezioniStampa s = selezioniAllApertura();
+    Attiva_Stampa_Scelta(stato, s, definizione("0042229392", "0309091009"));
+    stato.PMovMag = 12;
+    stato.Valori[41] = 3.5;
+    stato.Totali_Parziali[98] = 1;
+    stato.Totali_Generali[60] = 2;
+    stato.Tabella_Provvigioni[1][1] = 5;
+    stato.Ult_Art = "ART1";
+    stato.Totali_In_Corso = 1;
+    stato.Esistenza_Incoerente = "1";
+    stato.Intesta[kRigaRegole] = "-----";
+    Azzera_Variabili(stato);
+    EXPECT_EQ(stato.PMovMag, 0);
+    EXPECT_EQ(stato.Valori, ValoriCodici{});
+    EXPECT_EQ(stato.Totali_Parziali, ValoriCodici{});
+    EXPECT_EQ(stato.Totali_Generali, ValoriCodici{});
+    EXPECT_EQ(stato.Tabella_Provvigioni, TabellaProvvigioni{});
+    EXPECT_EQ(stato.Ult_Art, "");
+    EXPECT_EQ(stato.Totali_In_Corso, 0);
+    EXPECT_EQ(stato.Esistenza_Incoerente, "0");
+    EXPECT_EQ(stato.Intesta[kRigaRegole], "-----");
+    EXPECT_EQ(stato.Base_Costo_Venduto, kCostoUltimoAcquisto);
+    EXPECT_EQ(stato.Campi_Stampa, "0042229392");
+}
+
+} // namespace

@@ -794,25 +794,26 @@ void FrmZqQXSTAR::Att_F_Spe_Click(bool spuntata) {
 }
 
 void FrmZqQXSTAR::Cmd_Par_Click() {
+    const auto guardia = regole_.guardia();
     mostraPar_STAR();
     leggiRecord007();
-    if (Leggi_Lista_STAMPE())
+    if (Leggi_Lista_STAMPE() && stampaSel_->currentIndex() >= 0)
         Attiva_Stampa_Scelta();
 }
 
 void FrmZqQXSTAR::Crea_Stampa_Click() {
+    const auto guardia = regole_.guardia();
     const int posizione = stampaSel_->currentIndex();
     if (posizione >= 0) {
         Apertura apertura;
         apertura.Tipo_Lavoro = QStringLiteral("0");
         apertura.Filtro_Lista = stampaSel_->currentText();
-        const auto guardia = regole_.guardia();
         contesto_.finestre().apriModale(kFinestraPar_Stam, apertura, this);
     } else {
         mostraPar_STAR();
     }
     leggiRecord007();
-    if (!Leggi_Lista_STAMPE())
+    if (!Leggi_Lista_STAMPE() || stampaSel_->currentIndex() < 0)
         return;
     if (posizione >= 0 && posizione < stampaSel_->count()) {
         const QSignalBlocker blocco(stampaSel_);

@@ -15,6 +15,7 @@
 #include "platform/Dialoghi.h"
 #include "prints/parametric/CampiStampeParametriche.h"
 #include "prints/parametric/LettureStampeParametriche.h"
+#include "prints/parametric/ListeStampeParametriche.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
@@ -30,21 +31,6 @@
 using StampeParametriche::SelezioniStampa;
 
 namespace {
-
-// The lookup list kinds of the window.
-constexpr qint16 kListaGruppiMerce = 2;
-constexpr qint16 kListaSottogruppiMerce = 3;
-constexpr qint16 kListaFornitori = 4;
-constexpr qint16 kListaClienti = -4;
-constexpr qint16 kListaFormati = 5;
-constexpr qint16 kListaNazioni = 12;
-constexpr qint16 kListaOrigini = 14;
-constexpr qint16 kListaArticoli = 19;
-constexpr qint16 kListaListini = 22;
-constexpr qint16 kListaAgenti = 25;
-constexpr qint16 kListaGruppiFornitori = 26;
-constexpr qint16 kListaGruppiClienti = -26;
-constexpr qint16 kListaCategorieVino = 34;
 
 // The description of a chosen line: between its first and its second "|", trimmed.
 QString descrizioneStampeParametriche(const QString& linea) {
@@ -70,18 +56,18 @@ void FrmZqQXSTAR::collegaLookup() {
             campo->clear();
         };
     };
-    conDescrizione(gruppo_, dGruppo_, kListaGruppiMerce);
-    conDescrizione(sGruppo_, dSgruppo_, kListaSottogruppiMerce,
+    conDescrizione(gruppo_, dGruppo_, StampeParametriche::kListaGruppiMerce);
+    conDescrizione(sGruppo_, dSgruppo_, StampeParametriche::kListaSottogruppiMerce,
                    [this](RichiestaLista& r) { r.Filtro_Lista = gruppo_->text(); });
-    conDescrizione(fornitore_, dFornitore_, kListaFornitori, daSeStesso(fornitore_));
-    conDescrizione(catVino_, dCatVino_, kListaCategorieVino);
-    conDescrizione(catOlio_, dCatOlio_, kListaOrigini);
-    conDescrizione(nRec_[0], nullptr, kListaArticoli, daSeStesso(nRec_[0]));
-    conDescrizione(nRec_[1], nullptr, kListaArticoli, daSeStesso(nRec_[1]));
-    auto* formati =
-        TastoF6::installa(dimPezzatura_, kListaFormati, apriLista_, [this](RichiestaLista& r) {
-            r.Filtro_Lista = stato_.CodDepSel + annoSel_->text();
-        });
+    conDescrizione(fornitore_, dFornitore_, StampeParametriche::kListaFornitori,
+                   daSeStesso(fornitore_));
+    conDescrizione(catVino_, dCatVino_, StampeParametriche::kListaCategorieVino);
+    conDescrizione(catOlio_, dCatOlio_, StampeParametriche::kListaOrigini);
+    conDescrizione(nRec_[0], nullptr, StampeParametriche::kListaArticoli, daSeStesso(nRec_[0]));
+    conDescrizione(nRec_[1], nullptr, StampeParametriche::kListaArticoli, daSeStesso(nRec_[1]));
+    auto* formati = TastoF6::installa(
+        dimPezzatura_, StampeParametriche::kListaFormati, apriLista_,
+        [this](RichiestaLista& r) { r.Filtro_Lista = stato_.CodDepSel + annoSel_->text(); });
     connect(formati, &TastoF6::lineaScelta, this, [this](const QString& linea) {
         if (linea.contains(u'|'))
             dimPezzatura_->setText(StampeParametriche::formatoDaCodice(codiceDaLinea(linea)));
@@ -117,7 +103,9 @@ bool FrmZqQXSTAR::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
         qobject_cast<QLabel*>(oggetto)) {
-        etichettaCliccata(oggetto);
+        // A closed caption opens nothing.
+        if (static_cast<QWidget*>(oggetto)->isEnabled())
+            etichettaCliccata(oggetto);
         return true;
     }
     return FinestraCaricata::eventFilter(oggetto, evento);
@@ -139,14 +127,14 @@ void FrmZqQXSTAR::etichettaCliccata(QObject* etichetta) {
         bool anchePerNulla; // a cancelled list empties the field
     };
     const Voce voci[] = {
-        {label2_, kListaGruppiMerce, gruppo_, false},
-        {label3_, kListaFornitori, fornitore_, false},
-        {lbCatVino_, kListaCategorieVino, catVino_, false},
-        {lbOriOlio_, kListaOrigini, catOlio_, false},
-        {label7_, kListaListini, nRec_[3], false},
-        {lbCod_[0], kListaArticoli, nRec_[0], false},
-        {lbCod_[1], kListaArticoli, nRec_[1], false},
-        {label10_, kListaNazioni, codiceNaGr_[0], true},
+        {label2_, StampeParametriche::kListaGruppiMerce, gruppo_, false},
+        {label3_, StampeParametriche::kListaFornitori, fornitore_, false},
+        {lbCatVino_, StampeParametriche::kListaCategorieVino, catVino_, false},
+        {lbOriOlio_, StampeParametriche::kListaOrigini, catOlio_, false},
+        {label7_, StampeParametriche::kListaListini, nRec_[3], false},
+        {lbCod_[0], StampeParametriche::kListaArticoli, nRec_[0], false},
+        {lbCod_[1], StampeParametriche::kListaArticoli, nRec_[1], false},
+        {label10_, StampeParametriche::kListaNazioni, codiceNaGr_[0], true},
         {label11_, listaGruppiCliFor(), codiceNaGr_[1], true},
     };
     for (const Voce& v : voci) {
@@ -162,11 +150,13 @@ void FrmZqQXSTAR::etichettaCliccata(QObject* etichetta) {
 }
 
 qint16 FrmZqQXSTAR::listaCliFor() const {
-    return tpCF_->text() == QStringLiteral("C") ? kListaClienti : kListaFornitori;
+    return tpCF_->text() == QStringLiteral("C") ? StampeParametriche::kListaClienti
+                                                : StampeParametriche::kListaFornitori;
 }
 
 qint16 FrmZqQXSTAR::listaGruppiCliFor() const {
-    return tpCF_->text() == QStringLiteral("C") ? kListaGruppiClienti : kListaGruppiFornitori;
+    return tpCF_->text() == QStringLiteral("C") ? StampeParametriche::kListaGruppiClienti
+                                                : StampeParametriche::kListaGruppiFornitori;
 }
 
 void FrmZqQXSTAR::collegaRegoleArticoli() {
@@ -263,7 +253,7 @@ EsitoRegola FrmZqQXSTAR::uscitaFornitore() {
         return intervallo();
     if (StampeParametriche::ricercaPerNome(codice)) {
         RichiestaLista r;
-        r.Tipo_Lista = kListaFornitori;
+        r.Tipo_Lista = StampeParametriche::kListaFornitori;
         r.Filtro_Lista = codice;
         fornitore_->clear();
         const QString linea = apriLista_(r, this);
@@ -408,7 +398,7 @@ EsitoRegola FrmZqQXSTAR::uscitaDataFinale() {
 
 void FrmZqQXSTAR::f6Anagrafica(QLineEdit* codice, QLineEdit* nome, bool cliFor) {
     RichiestaLista r;
-    r.Tipo_Lista = cliFor ? listaCliFor() : kListaAgenti;
+    r.Tipo_Lista = cliFor ? listaCliFor() : StampeParametriche::kListaAgenti;
     QString testo = codice->text().trimmed();
     if (!testo.isEmpty()) {
         if (testo.front().isDigit())
@@ -449,7 +439,7 @@ EsitoRegola FrmZqQXSTAR::uscitaAnagrafica(QLineEdit* codice, QLineEdit* nome, bo
     }
     if (StampeParametriche::ricercaPerNome(testo)) {
         RichiestaLista r;
-        r.Tipo_Lista = cliFor ? listaCliFor() : kListaAgenti;
+        r.Tipo_Lista = cliFor ? listaCliFor() : StampeParametriche::kListaAgenti;
         r.Filtro_Lista = testo;
         codice->clear();
         const QString linea = apriLista_(r, this);
@@ -473,7 +463,7 @@ EsitoRegola FrmZqQXSTAR::uscitaAnagrafica(QLineEdit* codice, QLineEdit* nome, bo
 void FrmZqQXSTAR::f6NazioneGruppo(int indice) {
     QLineEdit* campo = codiceNaGr_[static_cast<size_t>(indice)];
     RichiestaLista r;
-    r.Tipo_Lista = indice == 0 ? kListaNazioni : listaGruppiCliFor();
+    r.Tipo_Lista = indice == 0 ? StampeParametriche::kListaNazioni : listaGruppiCliFor();
     const QString testo = campo->text().trimmed().toUpper();
     const auto guardia = regole_.guardia();
     if (testo.contains(u'\'')) {

@@ -1,5 +1,7 @@
 #include "AmbienteMotoreRiga.h"
 
+#include "core/DispositivoVideo.h"
+
 using namespace StampeParametriche;
 
 namespace {
@@ -83,6 +85,7 @@ TEST_F(UscitaStampaTest, RigheDelleProvvigioni) {
     stato.Intesta[5] = QStringLiteral("----|");
     stato.Riga_Sep = 1;
     stato.Ricavo_Perc_Margine = 1;
+    stato.Valori[93] = decimale("7"); // not a totals slot: the article's value stays
     TabellaProvvigioni& t = stato.Tabella_Provvigioni;
     t[1][1] = decimale("5");
     t[2][1] = decimale("1000");
@@ -102,6 +105,7 @@ TEST_F(UscitaStampaTest, RigheDelleProvvigioni) {
                      "Provvigioni al    10% - Imponibile:        200 - Provvigione:        20",
                      "TOTALE PROVVIGIONI  % - Imponibile:       1200 - Provvigione:        70"}));
     EXPECT_EQ(stato.Cr, 100 - 2 - 6);
+    EXPECT_EQ(stato.Valori[93], decimale("7"));
     // The table stays for the next blocks.
     EXPECT_EQ(t[3][0], decimale("70"));
 
@@ -374,6 +378,37 @@ TEST_F(UscitaStampaTest, UnaRigaNonScrittaSiSegnalaELaStampaProsegue) {
     chiudi_dispositivo(stampa);
     ASSERT_FALSE(stampante->righe().isEmpty());
     EXPECT_EQ(stampante->righe().last().testo, "C|D");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IntestazioneTest, SulVisoreLeIntestazioniSeguonoIlCorpoSenzaSalto) {
+    definizione("01", "30");
+    stampa.parametri.Righe_Pagina = 12;
+    stampa.mostraVideo = [](const QString&) {
+    };
+    Prepara_Intestazione(c);
+    apri(Dispositivo::Video);
+    for (int i = 0; i < 2; ++i) {
+        QString r = QStringLiteral("X");
+        Stampa_Riga(c, r);
+    }
+    stampa.dispositivo.file->flush();
+    LettoreVideo video(stampa.dispositivo.Path_File_Dispositivo);
+    ASSERT_TRUE(video.apri());
+    QStringList righe;
+    for (const QString& r : video.pagina(1))
+        righe << r.trimmed();
+    // 12 - 7 - 4 leaves one body line a page.
+    const QString uguali(31, u'=');
+    const QStringList testa = {stato.Intesta[5], stato.Intesta[6].trimmed(), "|", stato.Intesta[5],
+                               "X"};
+    QStringList attese = {uguali, "=== STAMPA PAFoglio n. 0001 ===", uguali, "Dep.:001 Es.: 2024"};
+    attese << testa << uguali << "=== STAMPA PAFoglio n. 0002 ===" << uguali << "Dep.:001 Es.: 2024"
+           << testa;
+    EXPECT_EQ(righe, attese);
 }
 
 } // namespace

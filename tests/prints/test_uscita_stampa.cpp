@@ -412,3 +412,43 @@ TEST_F(IntestazioneTest, SulVisoreLeIntestazioniSeguonoIlCorpoSenzaSalto) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IntestazioneTest, DidascalieCheDipendonoDaiDatiEDalleSelezioni) {
+    c.didascaliaCampoLibero = [](const QString& campo) {
+        return campo == u"des_campo_libero5" ? QStringLiteral("Lotto interno") : QString();
+    };
+    const struct {
+        const char* codici;
+        const char* larghezze;
+        qint16 base;
+        bool dettaglio;
+        const char* catVino;
+        const char* riga6;
+        const char* riga7;
+    } casi[] = {
+        {"4337", "1414", 0, false, "", "Lotto interno |Campo libero 1|",
+         "Campo 5       |Campo 1       |"},
+        {"24", "10", 0, false, "", "Categoria |", "Vino/Orig.|"},
+        {"24", "10", 0, false, "V1", "Categoria |", "Prod.Vino |"},
+        {"92", "09", 0, false, "", "ESISTENZA|", "         |"},
+        {"92", "09", 0, true, "", "Quantità |", "         |"},
+        {"42", "09", kCostoStandard, false, "", "C.Venduto|Margine |Margine |",
+         "Standard |Euro    |  %     |"},
+        {"42", "09", kCostoUltimoAcquisto, false, "", "C.Venduto|Margine |Margine |",
+         "Ult.C.A  |Euro    |  %     |"},
+    };
+    for (const auto& caso : casi) {
+        definizione(caso.codici, caso.larghezze);
+        stato.Base_Costo_Venduto = caso.base;
+        c.sel.Stampa_Mov_Mag = caso.dettaglio;
+        c.sel.Cat_Vino = caso.catVino;
+        Prepara_Intestazione(c);
+        EXPECT_EQ(stato.Intesta[6], caso.riga6) << caso.codici;
+        EXPECT_EQ(stato.Intesta[7], caso.riga7) << caso.codici;
+    }
+    EXPECT_EQ(stato.Des_Costo_Venduto, "Costo di Acquisto");
+}
+
+} // namespace

@@ -25,6 +25,7 @@ TEST_F(UscitaStampaTest, IlSeparatoreSostituisceLeBarre) {
         {Dispositivo::File, u'|', "A|B|C", "A|B|C"},
         {Dispositivo::File, u'\t', "A|B|C", "A\tB\tC"},
         {Dispositivo::Excel, u'\t', "A  |  B|C |", "A\tB\tC\t"},
+        {Dispositivo::Excel, u'\t', "   -5,00|B|", " -5,00\tB\t"},
     };
     for (const auto& caso : casi) {
         apri(caso.dispositivo);

@@ -10,11 +10,16 @@ namespace StampeParametriche {
 
 namespace {
 
-// On the workbook each field of the line becomes a cell without the blanks of its column.
+// On the workbook each field of the line becomes a cell without the blanks of its column. A
+// first cell that would then begin with "-" or "=" keeps one blank: the device leaves out the
+// lines that begin so (the heading's rules), and a negative first value must not go with them.
 QString rigaPerCartella(const QString& riga) {
     QStringList celle = riga.split(u'\t');
     for (QString& cella : celle)
         cella = ValoriHost::taglia(cella);
+    const bool primaRegola = riga.startsWith(u'-') || riga.startsWith(u'=');
+    if (!primaRegola && (celle.first().startsWith(u'-') || celle.first().startsWith(u'=')))
+        celle.first().prepend(u' ');
     return celle.join(u'\t');
 }
 

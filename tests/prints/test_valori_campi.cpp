@@ -29,6 +29,10 @@ TEST(Decimale, SommaEsattaEFormaSemplice) {
     EXPECT_EQ(decimale("-12,5").testoSemplice(), "-12.5");
     EXPECT_EQ(decimale("0").testoSemplice(), " 0");
     EXPECT_EQ(Decimale::daNumero(0.00005).testo(), "0,00005");
+    // Past the exact range the product keeps its sign and size.
+    const Decimale grande = decimale("10000000000000000000");
+    EXPECT_GT(grande * grande, grande);
+    EXPECT_LT(grande * decimale("-10000000000"), Decimale{});
 }
 
 class ValoriCampiTest : public AmbienteMotoreRiga {

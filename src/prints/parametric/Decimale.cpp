@@ -2,6 +2,7 @@
 
 #include "hostdb/ValoriHost.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace StampeParametriche {
@@ -149,7 +150,17 @@ Decimale& Decimale::operator-=(const Decimale& altro) {
 
 Decimale operator*(const Decimale& a, const Decimale& b) {
     Decimale d;
-    d.unita_ = divisoArrotondato(a.unita_ * b.unita_, scalaDecimale());
+    // Exact while the product of the units fits; past that (numbers far beyond any amount of
+    // the host) through the widest floating type, bounded.
+    const long double stima =
+        static_cast<long double>(a.unita_) * static_cast<long double>(b.unita_);
+    if (std::fabs(stima) < 1e37L) {
+        d.unita_ = divisoArrotondato(a.unita_ * b.unita_, scalaDecimale());
+        return d;
+    }
+    const long double unita =
+        std::clamp(std::round(stima / static_cast<long double>(scalaDecimale())), -1e37L, 1e37L);
+    d.unita_ = static_cast<Decimale::Unita>(unita);
     return d;
 }
 

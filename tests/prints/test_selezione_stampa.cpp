@@ -201,3 +201,79 @@ TEST(AzzeraVariabili, ResetsTheRunAndKeepsTheHeadingAndTheDefinition) {
 }
 
 } // namespace
+
+namespace {
+
+ParametriStampeArticoli opzioniDaCampo07(const QString& campo07) {
+    VettoreParametri vettore{};
+    vettore[6] = campo07;
+    return ParametriStampeArticoli::decodifica(vettore);
+}
+
+TEST(ApplicaOpzioniStampe, DefaultPrintOptionsAndPeriodOfTheRecord) {
+    struct Caso {
+        const char* campo07;
+        int stampe;
+        int scelta;
+    };
+    const Caso casi[] = {
+        {"00003000000000   0000000000000", 2, 0}, // the record's third print is missing
+        {"00001000000000   0000000000000", 3, 1},  {"00009000000000   0000000000000", 10, 9},
+        {"00001000000000   0000000000000", 0, -1}, {"", 4, 0},
+    };
+    for (const Caso& caso : casi) {
+        StatoFrmZqQXSTAR stato;
+        SelezioniStampa s = selezioniAllApertura();
+        EXPECT_EQ(applicaOpzioniStampe(stato, s, opzioniDaCampo07(caso.campo07), caso.stampe),
+                  caso.scelta)
+            << caso.campo07 << " " << caso.stampe;
+    }
+
+    StatoFrmZqQXSTAR stato;
+    SelezioniStampa s = selezioniAllApertura();
+    applicaOpzioniStampe(stato, s, opzioniDaCampo07("11110101021011VI 0000000000000"), 3);
+    EXPECT_TRUE(s.St_Art_Obso);
+    EXPECT_TRUE(s.Escludi_Art_Es_0);
+    EXPECT_TRUE(s.St_Qta_x_Pezzatura);
+    EXPECT_TRUE(s.Solo_Art_Con_CatVino);
+    EXPECT_TRUE(s.Saldi_Da_Mov);
+    EXPECT_EQ(stato.Dec_Qta, 0);
+    EXPECT_EQ(stato.Riga_Sep, 1);
+    EXPECT_FALSE(s.St_a_Scelta);
+    EXPECT_EQ(stato.Dec_Prezzi, 2);
+    EXPECT_TRUE(s.Ok_Es_Pre);
+    EXPECT_TRUE(s.Ord_x_Desc);
+    EXPECT_EQ(s.Gruppo, "VI");
+    EXPECT_EQ(stato.Data_Da, "20240101");
+    EXPECT_EQ(stato.Data_A, "20241231");
+    EXPECT_TRUE(s.movimentiAperti);
+}
+
+TEST(ApplicaOpzioniStampe, TheDefinitionAppliedAfterTheRecordDecidesThePeriod) {
+    struct Caso {
+        const char* nome;
+        const char* campo07; // positions 2, 6 and 11: exclusion, balances, previous year
+        const char* codici;
+        bool saldi, escludi, precedente;
+    };
+    const Caso casi[] = {
+        {"master data over the record", "01000100001000   0000000000000", "000102", false, true,
+         false},
+        {"stock columns keep the record's boxes but the balances", "01000100001000   0000000000000",
+         "000192", false, true, true},
+        {"assigned columns tick the balances and the exclusion", "00000000000000   0000000000000",
+         "000145", true, true, false},
+    };
+    for (const Caso& caso : casi) {
+        StatoFrmZqQXSTAR stato;
+        SelezioniStampa s = selezioniAllApertura();
+        applicaOpzioniStampe(stato, s, opzioniDaCampo07(caso.campo07), 1);
+        Attiva_Stampa_Scelta(stato, s, definizione(caso.codici));
+        EXPECT_EQ(s.Saldi_Da_Mov, caso.saldi) << caso.nome;
+        EXPECT_EQ(s.Escludi_Art_Es_0, caso.escludi) << caso.nome;
+        EXPECT_EQ(s.Ok_Es_Pre, caso.precedente) << caso.nome;
+        EXPECT_EQ(stato.Data_Da.isEmpty(), !caso.saldi) << caso.nome;
+    }
+}
+
+} // namespace

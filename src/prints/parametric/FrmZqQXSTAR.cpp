@@ -145,6 +145,12 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
     frmSelezioni_ =
         corniceStampeParametriche(QStringLiteral("Frm_Selezioni"), kCaptionSelezioniArticoli);
     auto* g = new QGridLayout(frmSelezioni_);
+    costruisciCodiciArticolo(*g);
+    costruisciIntervalloArticoli(*g);
+    return frmSelezioni_;
+}
+
+void FrmZqQXSTAR::costruisciCodiciArticolo(QGridLayout& g) {
     const auto testo = [](const QString& nome, int lunghezza, qint16 tipo,
                           const QString& suggerimento) {
         return casellaTesto(nome, lunghezza, tipo, suggerimento, {nullptr, QString(), false});
@@ -160,21 +166,21 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
         QStringLiteral("Gruppo_Escluso"), QStringLiteral("Escludi dalla stampa"),
         QStringLiteral("Se attivo esclude dalla stampa tutti gli articoli appartenenti al gruppo "
                        "selezionato"));
-    g->addWidget(label2_, 0, 0);
-    g->addWidget(gruppo_, 0, 1);
-    g->addWidget(dGruppo_, 0, 2);
-    g->addWidget(gruppoEscluso_, 0, 3);
-    g->addWidget(sGruppo_, 1, 1);
-    g->addWidget(dSgruppo_, 1, 2);
+    g.addWidget(label2_, 0, 0);
+    g.addWidget(gruppo_, 0, 1);
+    g.addWidget(dGruppo_, 0, 2);
+    g.addWidget(gruppoEscluso_, 0, 3);
+    g.addWidget(sGruppo_, 1, 1);
+    g.addWidget(dSgruppo_, 1, 2);
 
     label3_ = etichettaNominata(QStringLiteral("Label3"), QStringLiteral("Cod. Fornitore"));
     fornitore_ = testo(QStringLiteral("Fornitore"), 0, -1,
                        QStringLiteral("Codice del fornitore abituale dei prodotti  (F6=Lista- "
                                       "Filtra anche per ragione sociale) "));
     dFornitore_ = etichettaNominata(QStringLiteral("D_Fornitore"));
-    g->addWidget(label3_, 2, 0);
-    g->addWidget(fornitore_, 2, 1);
-    g->addWidget(dFornitore_, 2, 2, 1, 2);
+    g.addWidget(label3_, 2, 0);
+    g.addWidget(fornitore_, 2, 1);
+    g.addWidget(dFornitore_, 2, 2, 1, 2);
 
     lbCatVino_ = etichettaNominata(QStringLiteral("Lb_Cat_Vino"), QStringLiteral("Categoria Vino"));
     catVino_ = testo(QStringLiteral("Cat_Vino"), 0, TipoCampo::Testo,
@@ -183,10 +189,10 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
     soloArtConCatVino_ = casellaSpunta(
         QStringLiteral("Solo_Art_Con_CatVino"), QStringLiteral("Solo Art. con Cat.vino"),
         QStringLiteral("Se attivo, limita la stampa ai soli articoli che hanno la Categoria Vino"));
-    g->addWidget(lbCatVino_, 3, 0);
-    g->addWidget(catVino_, 3, 1);
-    g->addWidget(dCatVino_, 3, 2);
-    g->addWidget(soloArtConCatVino_, 3, 3);
+    g.addWidget(lbCatVino_, 3, 0);
+    g.addWidget(catVino_, 3, 1);
+    g.addWidget(dCatVino_, 3, 2);
+    g.addWidget(soloArtConCatVino_, 3, 3);
 
     lbOriOlio_ = etichettaNominata(QStringLiteral("Lb_Ori_Olio"), QStringLiteral("Origine Olio"));
     catOlio_ = testo(QStringLiteral("Cat_Olio"), 0, TipoCampo::Testo,
@@ -195,10 +201,10 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
     soloArtConOrigine_ = casellaSpunta(
         QStringLiteral("Solo_Art_Con_Origine"), QStringLiteral("Solo Art. con Origine"),
         QStringLiteral("Se attivo, limita la stampa ai soli articoli che hanno l'Origine "));
-    g->addWidget(lbOriOlio_, 4, 0);
-    g->addWidget(catOlio_, 4, 1);
-    g->addWidget(dCatOlio_, 4, 2);
-    g->addWidget(soloArtConOrigine_, 4, 3);
+    g.addWidget(lbOriOlio_, 4, 0);
+    g.addWidget(catOlio_, 4, 1);
+    g.addWidget(dCatOlio_, 4, 2);
+    g.addWidget(soloArtConOrigine_, 4, 3);
     connect(soloArtConCatVino_, &QCheckBox::toggled, this, [this](bool spuntata) {
         if (spuntata)
             soloArtConOrigine_->setChecked(false);
@@ -217,10 +223,12 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
                                     QStringLiteral("Se attivo esclude dalla stampa tutti gli "
                                                    "articoli appartenenti al  formato indicato a "
                                                    "fianco"));
-    g->addWidget(lbFormato, 5, 0);
-    g->addWidget(dimPezzatura_, 5, 1);
-    g->addWidget(formatoEscluso_, 5, 2);
+    g.addWidget(lbFormato, 5, 0);
+    g.addWidget(dimPezzatura_, 5, 1);
+    g.addWidget(formatoEscluso_, 5, 2);
+}
 
+void FrmZqQXSTAR::costruisciIntervalloArticoli(QGridLayout& g) {
     const std::array<QString, 2> etichetteCodice{QStringLiteral("Da Cod.Articolo"),
                                                  QStringLiteral("A   Cod.Articolo")};
     const std::array<QString, 2> suggerimentiCodice{
@@ -232,8 +240,8 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
             etichettaNominata(nomeConIndice(QStringLiteral("Lb_Cod"), i), etichetteCodice[k]);
         nRec_[k] = casellaTesto(nomeConIndice(QStringLiteral("N_Rec"), i), 25, TipoCampo::Testo,
                                 suggerimentiCodice[k], {pannello_, QString(), false});
-        g->addWidget(lbCod_[k], 6 + i, 0);
-        g->addWidget(nRec_[k], 6 + i, 1, 1, 2);
+        g.addWidget(lbCod_[k], 6 + i, 0);
+        g.addWidget(nRec_[k], 6 + i, 1, 1, 2);
     }
     nRec_[2] = casellaTesto(QStringLiteral("N_Rec_2"), 10, TipoCampo::DecimaleConVirgola,
                             QStringLiteral("Contropartita Ricavo presente sull'articolo"),
@@ -247,26 +255,26 @@ QGroupBox* FrmZqQXSTAR::costruisciArticoli() {
         casellaSpunta(QStringLiteral("Listino_Escluso"), QStringLiteral("Escludi dalla stampa"),
                       QStringLiteral("Se attivo esclude dalla stampa tutti gli "
                                      "articoli appartenenti al listino selezionato"));
-    g->addWidget(etichettaNominata(QStringLiteral("Label6"), QStringLiteral("Controp. Ricavo")), 8,
-                 0);
-    g->addWidget(nRec_[2], 8, 1);
-    g->addWidget(label7_, 9, 0);
-    g->addWidget(nRec_[3], 9, 1);
-    g->addWidget(listinoEscluso_, 9, 2);
-    selSuCodArt_ = testo(QStringLiteral("Sel_Su_Cod_Art"), 0, TipoCampo::Testo,
-                         QStringLiteral("Limita la stampa agli articoli che contengono i caratteri "
-                                        "digitati nel Codice Articolo"));
-    g->addWidget(
+    g.addWidget(etichettaNominata(QStringLiteral("Label6"), QStringLiteral("Controp. Ricavo")), 8,
+                0);
+    g.addWidget(nRec_[2], 8, 1);
+    g.addWidget(label7_, 9, 0);
+    g.addWidget(nRec_[3], 9, 1);
+    g.addWidget(listinoEscluso_, 9, 2);
+    selSuCodArt_ = casellaTesto(QStringLiteral("Sel_Su_Cod_Art"), 0, TipoCampo::Testo,
+                                QStringLiteral("Limita la stampa agli articoli che contengono i "
+                                               "caratteri digitati nel Codice Articolo"),
+                                {nullptr, QString(), false});
+    g.addWidget(
         etichettaNominata(QStringLiteral("Label8"), QStringLiteral("Filtro su Codice Articolo")),
         10, 0);
-    g->addWidget(selSuCodArt_, 10, 1, 1, 2);
+    g.addWidget(selSuCodArt_, 10, 1, 1, 2);
     // Codes of known length: as wide as their longest value.
     const std::pair<QLineEdit*, int> larghezze[] = {
         {gruppo_, 3},   {sGruppo_, 3},      {fornitore_, 6},   {catVino_, 15},
         {catOlio_, 15}, {dimPezzatura_, 9}, {selSuCodArt_, 25}};
     for (const auto& [campo, caratteri] : larghezze)
         larghezzaInCaratteri(*campo, caratteri);
-    return frmSelezioni_;
 }
 
 QGroupBox* FrmZqQXSTAR::costruisciAltreSelezioni() {
@@ -651,28 +659,24 @@ bool FrmZqQXSTAR::Leggi_Lista_STAMPE() {
 }
 
 void FrmZqQXSTAR::applicaRecord007() {
-    const ParametriStampeArticoli& o = opzioni_;
-    if (o.stampaPredefinita < stampaSel_->count())
-        stampaSel_->setCurrentIndex(o.stampaPredefinita);
-    stArtObso_->setChecked(o.stampaObsoleti);
-    escludiArtEs0_->setChecked(o.escludiEsistenzaZero);
-    stQtaPezzatura_->setChecked(o.quantitaInLitri);
-    soloArtConCatVino_->setChecked(o.soloConCategoriaVino);
-    saldiDaMov_->setChecked(o.saldiDaMovimenti);
-    stato_.Dec_Qta = static_cast<qint16>(o.decimaliQuantita);
-    stato_.Riga_Sep = o.rigaSeparazione ? 1 : 0;
-    stAScelta_->setChecked(o.stampaAScelta);
-    stato_.Dec_Prezzi = static_cast<qint16>(o.decimaliPrezzi);
-    okEsPre_->setChecked(o.annoPrecedente);
-    ordXDesc_->setChecked(o.ordinaPerDescrizione);
-    if (!o.gruppoPredefinito.isEmpty()) {
+    // The definition chosen here is applied by the caller, after the options.
+    SelezioniStampa s = leggiSelezioni();
+    const int scelta =
+        StampeParametriche::applicaOpzioniStampe(stato_, s, opzioni_, stampaSel_->count());
+    {
+        const QSignalBlocker blocco(stampaSel_);
+        stampaSel_->setCurrentIndex(scelta);
+    }
+    applicaSelezioni(s);
+    if (s.Gruppo.isEmpty()) {
+        gruppo_->clear();
+    } else {
         // Checked as a typed group: its description, the subgroup and the exclusion open.
         EsitoRegola gruppo;
-        gruppo.valori.insert(gruppo_->objectName(), o.gruppoPredefinito);
+        gruppo.valori.insert(gruppo_->objectName(), s.Gruppo);
         gruppo.proposti << gruppo_->objectName();
         regole_.applica(gruppo);
     }
-    cambiaSelezioni([this](SelezioniStampa& s) { Imposta_Date(stato_, s); });
 }
 
 void FrmZqQXSTAR::Stampa_Sel_Click() {
@@ -699,6 +703,12 @@ SelezioniStampa FrmZqQXSTAR::leggiSelezioni() const {
     s.Solo_Agente = soloAgente_->isChecked();
     s.Escludi_Art_Es_0 = escludiArtEs0_->isChecked();
     s.Ok_Es_Pre = okEsPre_->isChecked();
+    s.St_Art_Obso = stArtObso_->isChecked();
+    s.St_Qta_x_Pezzatura = stQtaPezzatura_->isChecked();
+    s.Solo_Art_Con_CatVino = soloArtConCatVino_->isChecked();
+    s.St_a_Scelta = stAScelta_->isChecked();
+    s.Ord_x_Desc = ordXDesc_->isChecked();
+    s.Gruppo = gruppo_->text();
     s.didascaliaEscludi = escludiArtEs0_->text();
     s.suggerimentoEscludi = escludiArtEs0_->toolTip();
     s.Anno_Sel = annoSel_->text();
@@ -732,6 +742,12 @@ void FrmZqQXSTAR::applicaSelezioni(const SelezioniStampa& s) {
     spunta(soloAgente_, s.Solo_Agente);
     spunta(escludiArtEs0_, s.Escludi_Art_Es_0);
     spunta(okEsPre_, s.Ok_Es_Pre);
+    spunta(stArtObso_, s.St_Art_Obso);
+    spunta(stQtaPezzatura_, s.St_Qta_x_Pezzatura);
+    spunta(stAScelta_, s.St_a_Scelta);
+    spunta(ordXDesc_, s.Ord_x_Desc);
+    // Its own click unticks the origin box.
+    soloArtConCatVino_->setChecked(s.Solo_Art_Con_CatVino);
     escludiArtEs0_->setText(s.didascaliaEscludi);
     escludiArtEs0_->setToolTip(s.suggerimentoEscludi);
     if (tData_->testoData() != s.TData)

@@ -21,6 +21,7 @@
 class CampoData;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,6 +45,8 @@ private:
     void costruisci() override;
     QGroupBox* costruisciScelta();
     QGroupBox* costruisciArticoli();
+    void costruisciCodiciArticolo(QGridLayout& g);
+    void costruisciIntervalloArticoli(QGridLayout& g);
     QGroupBox* costruisciAltreSelezioni();
     QGroupBox* costruisciEsercizio();
     QGroupBox* costruisciOperazioni();

@@ -169,4 +169,25 @@ void Attiva_Stampa_Scelta(StatoFrmZqQXSTAR& stato, SelezioniStampa& s,
         s.Escludi_Art_Es_0 = true;
 }
 
+int applicaOpzioniStampe(StatoFrmZqQXSTAR& stato, SelezioniStampa& s,
+                         const ParametriStampeArticoli& opzioni, int numeroStampe) {
+    const int scelta = numeroStampe == 0                          ? -1
+                       : opzioni.stampaPredefinita < numeroStampe ? opzioni.stampaPredefinita
+                                                                  : 0;
+    s.St_Art_Obso = opzioni.stampaObsoleti;
+    s.Escludi_Art_Es_0 = opzioni.escludiEsistenzaZero;
+    s.St_Qta_x_Pezzatura = opzioni.quantitaInLitri;
+    s.Solo_Art_Con_CatVino = opzioni.soloConCategoriaVino;
+    impostaSaldiDaMov(stato, s, opzioni.saldiDaMovimenti);
+    stato.Dec_Qta = static_cast<qint16>(opzioni.decimaliQuantita);
+    stato.Riga_Sep = opzioni.rigaSeparazione ? 1 : 0;
+    s.St_a_Scelta = opzioni.stampaAScelta;
+    stato.Dec_Prezzi = static_cast<qint16>(opzioni.decimaliPrezzi);
+    s.Ok_Es_Pre = opzioni.annoPrecedente;
+    s.Ord_x_Desc = opzioni.ordinaPerDescrizione;
+    s.Gruppo = opzioni.gruppoPredefinito;
+    Imposta_Date(stato, s);
+    return scelta;
+}
+
 } // namespace StampeParametriche

@@ -7,6 +7,7 @@
 
 #include "prints/parametric/StatoStampeParametriche.h"
 #include "suitedb/DefinizioneStampa.h"
+#include "suitedb/ParametriStampeArticoli.h"
 
 #include <QString>
 
@@ -34,6 +35,13 @@ struct SelezioniStampa {
     bool Ok_Es_Pre = false;
     QString didascaliaEscludi = kEscludiEsistenzaZero;
     QString suggerimentoEscludi = kSuggerimentoEsistenzaZero;
+    // The options only record "007" sets.
+    bool St_Art_Obso = false;
+    bool St_Qta_x_Pezzatura = false;
+    bool Solo_Art_Con_CatVino = false;
+    bool St_a_Scelta = false;
+    bool Ord_x_Desc = false;
+    QString Gruppo;
 
     QString Anno_Sel;
     QString TData = kDataNonImpostata;
@@ -84,5 +92,13 @@ void impostaSoloAgente(SelezioniStampa& s, bool spuntata);
 // codes in their order.
 void Attiva_Stampa_Scelta(StatoFrmZqQXSTAR& stato, SelezioniStampa& s,
                           const DefinizioneStampa& definizione);
+
+// Record "007" applied once the list of definitions is filled with numeroStampe names: the
+// options' boxes, the decimals and the separator line, the default group, and the period by the
+// record's balances from the movements. Returns the position to choose in the list: the
+// record's default print when the list has it, else the first; -1 for an empty list. The
+// definition chosen is applied after it, so that its codes decide the period.
+int applicaOpzioniStampe(StatoFrmZqQXSTAR& stato, SelezioniStampa& s,
+                         const ParametriStampeArticoli& opzioni, int numeroStampe);
 
 } // namespace StampeParametriche

@@ -178,10 +178,10 @@ TEST(AzzeraVariabili, ResetsTheRunAndKeepsTheHeadingAndTheDefinition) {
     SelezioniStampa s = selezioniAllApertura();
     Attiva_Stampa_Scelta(stato, s, definizione("0042229392", "0309091009"));
     stato.PMovMag = 12;
-    stato.Valori[41] = 3.5;
-    stato.Totali_Parziali[98] = 1;
-    stato.Totali_Generali[60] = 2;
-    stato.Tabella_Provvigioni[1][1] = 5;
+    stato.Valori[41] = Decimale::daNumero(3.5);
+    stato.Totali_Parziali[98] = Decimale::intero(1);
+    stato.Totali_Generali[60] = Decimale::intero(2);
+    stato.Tabella_Provvigioni[1][1] = Decimale::intero(5);
     stato.Ult_Art = "ART1";
     stato.Totali_In_Corso = 1;
     stato.Esistenza_Incoerente = "1";

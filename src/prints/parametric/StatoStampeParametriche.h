@@ -4,6 +4,7 @@
 // flags, the options of record "007" it applied, the period, and the state of one run, which
 // the scans, the line builder and the totals share.
 
+#include "prints/parametric/Decimale.h"
 #include "suitedb/DefinizioneStampa.h"
 
 #include <QChar>
@@ -18,22 +19,22 @@ namespace StampeParametriche {
 inline constexpr int kPrimoCodiceNumerico = 41;
 inline constexpr int kUltimoCodiceNumerico = 98;
 
-// One Double per numeric field code.
+// One decimal per numeric field code.
 class ValoriCodici {
 public:
-    double& operator[](int codice) { return valori_.at(indice(codice)); }
-    double operator[](int codice) const { return valori_.at(indice(codice)); }
-    void azzera() { valori_.fill(0.0); }
+    Decimale& operator[](int codice) { return valori_.at(indice(codice)); }
+    const Decimale& operator[](int codice) const { return valori_.at(indice(codice)); }
+    void azzera() { valori_.fill(Decimale{}); }
     bool operator==(const ValoriCodici&) const = default;
 
 private:
     static size_t indice(int codice) { return static_cast<size_t>(codice - kPrimoCodiceNumerico); }
-    std::array<double, kUltimoCodiceNumerico - kPrimoCodiceNumerico + 1> valori_{};
+    std::array<Decimale, kUltimoCodiceNumerico - kPrimoCodiceNumerico + 1> valori_{};
 };
 
 // The commission table: for k 1 to 20 rate (1,k), taxable (2,k) and commission (3,k); (2,0)
 // and (3,0) the totals.
-using TabellaProvvigioni = std::array<std::array<double, 21>, 4>;
+using TabellaProvvigioni = std::array<std::array<Decimale, 21>, 4>;
 
 // Heading lines of a page, 1 to 10 (element 0 unused): 5 the column rules, 6 and 7 the
 // column captions.

@@ -1,0 +1,96 @@
+#pragma once
+
+// What one parametric print run works on: the window's state and selections, the rows the
+// scans leave current, the connections and the output device.
+
+#include "core/StatoStampa.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ContestoHost.h"
+#include "prints/parametric/StatoStampeParametriche.h"
+
+#include <QHash>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace StampeParametriche {
+
+// The rows a scan hands over. An empty one is a row the scan has not given (no stock row, a
+// scan that has ended): the fields that read it show "0".
+struct RigheCorrenti {
+    std::optional<QSqlRecord> articolo; // MG_ARTBASE
+    std::optional<QSqlRecord> conart;   // MG_CONART of the year and depot
+    std::optional<QSqlRecord> orConart; // OR_CONART of the depot
+    std::optional<QSqlRecord> riga;     // MG_MOVMAGR or OR_ORDINIR of a detail line
+    std::optional<QSqlRecord> testata;  // the head of that row
+};
+
+// The window's selections as a run reads them (check boxes as bools, texts as typed).
+struct SelezioniRun {
+    bool Stampa_Mov_Mag = false;
+    bool Saldi_Da_Mov = false;
+    bool St_Qta_x_Pezzatura = false;
+    bool Anche_val_0 = false;
+    bool Solo_Art_Con_CatVino = false;
+    bool Solo_Art_Con_Origine = false;
+    bool St_solo_Art_Con_Formato = false;
+    bool St_a_Scelta = false;
+    QString Cat_Vino;
+    QString Cat_Olio;
+    QString Anno_Sel;
+    QString Dt_Stampa;             // dd/mm/yyyy
+    QString Criterio_Obsolescenza; // N_Rec(4), trimmed and in lower case
+    QString Deposito_Sel;          // the chosen entry of the depot list
+    QString TData;
+    QString TDataF;
+    QString Dim_Pezzatura;
+    bool Formato_Escluso = false;
+    QString Fornitore;
+    QString Sel_Su_Cod_Art;
+    bool Solo_Cli_For = false;
+    QString Tp_CF;
+    QString Codice_CF;
+    QString Ra_Soc;
+    QString Serie_Doc;
+    QString Stato_Doc;
+    bool Solo_Agente = false;
+    QString Tp_Ag;
+    QString Codice_Ag;
+    QString Ra_Soc_Ag;
+    bool Solo_Omaggi = false;
+    QString Omaggi_Sel;
+    bool Solo_Doc = false;
+    QString Doc_Sel;
+    std::array<QString, 2> Codice_Na_Gr{};
+    std::array<bool, 2> Na_Gr_Esclusa{};
+};
+
+struct ContestoStampa {
+    ContestoStampa(StatoFrmZqQXSTAR& stato, const ContestoHost& host, StatoStampa& stampa)
+        : stato(stato), host(host), cache(host), stampa(stampa) {}
+
+    StatoFrmZqQXSTAR& stato;
+    SelezioniRun sel;
+    RigheCorrenti righe;
+    ContestoHost host;
+    CacheLetture cache;
+    StatoStampa& stampa;
+    // The host's caption of a free field of MG_MOVMAGR ("" none); no lookup when empty.
+    std::function<QString(const QString& campo)> didascaliaCampoLibero;
+    QStringList List_Tabacom;
+    QString pannello;
+
+    Dialoghi& dialoghi() const { return host.dialoghi; }
+    // Leggi_PZ_PREZZIBASE for the article in the print's depot, read once a run.
+    Lettura<QString> prezzoListino(const QString& articolo, const QString& listino,
+                                   qint16 selettore);
+
+private:
+    QHash<QString, Lettura<QString>> prezzi_;
+};
+
+} // namespace StampeParametriche

@@ -55,8 +55,9 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, const IntestazioneCantina& 
     return numeraRigaLotto(contesto, richiesta).trovato() ? 0 : 1;
 }
 
-qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                           const QString& parte, const QString& tipoParte, qint32 movimento) {
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
+                                   const IntestazioneCantina& intestazione, const QString& parte,
+                                   const QString& tipoParte, qint32 movimento) {
     const PiedeCantina piede{movimento, parte, tipoParte,
                              QDate::fromString(intestazione.DT_1, QStringLiteral("dd/MM/yyyy"))};
     return Cantina::INSERT_VN_DOCUMENTO(contesto, piede);

@@ -103,8 +103,9 @@ protected:
             piede.Cod_Tipo_Documento = "FI";
             piede.Totale_Documento = Importo::daCentesimi(12245);
             piede.Imponibile_Documento = Importo::daCentesimi(10037);
-            return INSERT_VN_DOCUMENTO(contesto(), piede).Salta == 0 &&
-                   INSERT_Righe_Documento_Vendita(contesto(), piede, "INT").Salta == 0;
+            return riportaEsito(contesto(), INSERT_VN_DOCUMENTO(contesto(), piede)) &&
+                   riportaEsito(contesto(),
+                                INSERT_Righe_Documento_Vendita(contesto(), piede, "INT"));
         };
         return r;
     }

@@ -113,7 +113,7 @@ private:
         const ValoriMolitura valori{campo(0),   campo(9),  panel().Kg_Olive,
                                     addebito(), campo(40), campo(41)};
         impostaMolitura(d, valori);
-        return INSERT_VN_DOCUMENTO(contesto_, d).Salta == 0;
+        return riportaEsito(contesto_, INSERT_VN_DOCUMENTO(contesto_, d));
     }
 
     bool riga(qint16 tipo, const QString& articolo, const QString& quantita,
@@ -172,8 +172,8 @@ private:
             if (!riga(5, documento_.Cod_Art, resto, QString(), &fascia))
                 return false;
         }
-        return INSERT_Righe_Documento_Vendita(contesto_, datiVendita(), documento_.Cod_Art).Salta ==
-               0;
+        return riportaEsito(contesto_, INSERT_Righe_Documento_Vendita(contesto_, datiVendita(),
+                                                                      documento_.Cod_Art));
     }
 
     // One description row for each selected load of a deferred invoice, top to bottom.

@@ -34,13 +34,13 @@ struct ScrittureInRegistrazione : AmbienteHost {
     bool documento() {
         const ContestoHost c = contesto();
         QString codice;
-        if (ImportFatture::INSERT_CA_ANAGRAFICHE(c, cliente(), testata(), codice) != 0)
+        if (!riportaEsito(c, ImportFatture::INSERT_CA_ANAGRAFICHE(c, cliente(), testata(), codice)))
             return false;
         qint32 numero = codice.toInt();
         if (LettureImport::Agg_CA_PROGNUM(c, 1, "CA_ANAGRAFICHE", numero) != 0)
             return false;
         QString conto = "0501001";
-        if (ImportFatture::INSERT_CO_CLIFOR(c, testata(), codice, conto, "") != 0)
+        if (!riportaEsito(c, ImportFatture::INSERT_CO_CLIFOR(c, testata(), codice, conto, "")))
             return false;
         for (const QString articolo : {"R1", "R2"}) {
             if (LettureImport::Leggi_MG_ARTICOLI(c, articolo) != Esito::kNonTrovato)

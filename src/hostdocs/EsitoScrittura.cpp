@@ -25,18 +25,6 @@ bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito) {
     return esito.Salta == 0;
 }
 
-QString riportaScrittura(const ContestoHost& contesto, FormaRiporto forma, const QString& routine,
-                         const DbError& errore) {
-    const EsitoScrittura esito = scritturaNonRiuscita(forma, routine, errore);
-    riportaEsito(contesto, esito);
-    return esito.Msg;
-}
-
-EsitoScrittura scritturaFallita(const ContestoHost& contesto, FormaRiporto forma,
-                                const QString& routine, const DbError& errore) {
-    return {1, riportaScrittura(contesto, forma, routine, errore)};
-}
-
 EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& riga,
                                   const QString& tabella, FormaRiporto forma,
                                   const QString& routine) {

@@ -46,16 +46,6 @@ EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
 // has rolled back, and the transaction can no longer commit). True when the row was written.
 bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito);
 
-// Shows the report of a writer's error with the critical icon (inside a transaction once it
-// has rolled back, and the transaction can no longer commit) and gives its text.
-QString riportaScrittura(const ContestoHost& contesto, FormaRiporto forma, const QString& routine,
-                         const DbError& errore);
-
-// A write that failed: the report is shown (as riportaScrittura does), the row is skipped and
-// the report's text is the message.
-EsitoScrittura scritturaFallita(const ContestoHost& contesto, FormaRiporto forma,
-                                const QString& routine, const DbError& errore);
-
 // Inserts the row into the company's table; a failure comes back with its report under the
 // routine's name.
 EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& riga,

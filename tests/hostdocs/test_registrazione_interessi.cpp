@@ -83,9 +83,9 @@ protected:
             t.Ora = "10:30";
             t.Totale_Doc = "122,45";
             t.Totale_Imp = "100,37";
-            InteressiMora::INSERT_MG_MOVMAGT(contesto(), t);
-            return t.Salta == 0 ? DbError::nessuno()
-                                : DbError::di(DbError::Tipo::Altro, "", "testata");
+            return riportaEsito(contesto(), InteressiMora::INSERT_MG_MOVMAGT(contesto(), t))
+                       ? DbError::nessuno()
+                       : DbError::di(DbError::Tipo::Altro, "", "testata");
         };
         r.scriviRighe = [this](qint32 movimento, qint32) {
             Dati_Riga_Movimento righe[] = {riga(movimento, 1, 1, ""),

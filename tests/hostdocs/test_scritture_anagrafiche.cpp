@@ -107,11 +107,6 @@ struct ScrittureAnagrafiche : AmbienteHost {
         EXPECT_EQ(righe(azienda, "CO_CLIFOR"), 0);
         EXPECT_EQ(righe(azienda, "CO_CLIFOR_PIACONT"), 0);
     }
-    // What a writer left, shown as its caller shows it; its skip flag.
-    qint16 riportato(const EsitoScrittura& esito) {
-        riportaEsito(contesto(), esito);
-        return esito.Salta;
-    }
     // One report of the writer, in the import writers' one-line form.
     ::testing::AssertionResult unRiportoDi(const QString& routine) {
         const QString inizio = "Errore nella Sub " + routine + " :";

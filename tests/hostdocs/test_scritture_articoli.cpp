@@ -30,11 +30,6 @@ struct ScrittureArticoli : AmbienteHost {
                            "SELECT RAISE(ABORT, 'riga rifiutata'); END")
                        .arg(tabella));
     }
-    // What a writer left, shown as its caller shows it; its skip flag.
-    qint16 riportato(const EsitoScrittura& esito) {
-        riportaEsito(contesto(), esito);
-        return esito.Salta;
-    }
     // The archive import's article with the rows that follow it.
     qint16 articoloArchivio(const QString& codice, const QString& um, const QString& descrizione,
                             qint16 iva, QString& msg) {

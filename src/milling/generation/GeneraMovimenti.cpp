@@ -408,8 +408,8 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         t.Ora = banco.pannello.Molitura[39].testo;
         t.Totale_Doc = documento.Tot_Doc;
         t.Totale_Imp = documento.Tot_Imp;
-        Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, &cache);
-        if (t.Salta != 0)
+        if (!riportaEsito(contesto,
+                          Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, &cache)))
             return DbError::di(DbError::Tipo::Altro, QString(), QStringLiteral("testata"));
         esito.Num_Doc = t.Num_Doc;
         return DbError::nessuno();

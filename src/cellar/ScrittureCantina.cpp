@@ -45,12 +45,10 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, const IntestazioneCantina& 
 
     RichiestaRigaLotto richiesta;
     richiesta.routine = QStringLiteral("Inserisci_Lotto");
-    richiesta.rigaRiporta = true;
+    richiesta.routineRiga = QStringLiteral("INSERT_MG_LOTTI_RIG");
     richiesta.scriviRiga = [&](qint32 numero) {
         riga.numeroRigaLotto = numero;
-        if (INSERT_MG_LOTTI_RIG(contesto, riga, guid) == Esito::kTrovato)
-            return DbError::nessuno();
-        return DbError::di(DbError::Tipo::Altro, QString(), QStringLiteral("riga di lotto"));
+        return INSERT_MG_LOTTI_RIG(contesto, riga, guid);
     };
     return numeraRigaLotto(contesto, richiesta).trovato() ? 0 : 1;
 }

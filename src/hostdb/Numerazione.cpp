@@ -226,11 +226,10 @@ Lettura<qint32> numeraRigaLotto(const ContestoHost& contesto, const RichiestaRig
             return erroreLettura<qint32>(contesto, richiesta.routine, errore);
     }
     const qint32 numero = contatore.valore.value_or(0) + 1;
-    if (const DbError errore = richiesta.scriviRiga(numero)) {
-        if (richiesta.rigaRiporta)
-            return {Esito::kErroreDb, 0};
-        return erroreLettura<qint32>(contesto, richiesta.routine, errore);
-    }
+    if (const DbError errore = richiesta.scriviRiga(numero))
+        return erroreLettura<qint32>(
+            contesto, richiesta.routineRiga.isEmpty() ? richiesta.routine : richiesta.routineRiga,
+            errore);
     if (impostaContatore(contesto, kContatoreRigheLotto, numero, false) == Esito::kErroreDb)
         return {Esito::kErroreDb, 0};
     if (const DbError errore = transazione.conferma())

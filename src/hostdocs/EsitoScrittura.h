@@ -42,7 +42,7 @@ QString testoRiporto(FormaRiporto forma, const QString& routine, const QString& 
 EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
                                     const DbError& errore);
 
-// Shows the report a writer left, if any, with the critical icon (inside a transaction once it
+// Shows the reports a writer left, in order, with the critical icon (inside a transaction once it
 // has rolled back, and the transaction can no longer commit). True when the row was written.
 bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito);
 

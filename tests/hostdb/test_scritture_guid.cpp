@@ -42,8 +42,8 @@ const QRegularExpression
 
 TEST(InsertLottiRig, EmptyCounterpartKindWritesBothColumnsNull) {
     AmbienteAnagrafiche a;
-    EXPECT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto()), 0);
-    EXPECT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto()), 0);
+    EXPECT_TRUE(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto()).ok());
+    EXPECT_TRUE(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto()).ok());
     const auto tutte = righe(a.azienda, "SELECT * FROM MG_LOTTI_RIG");
     ASSERT_EQ(tutte.size(), 2);
     const QString g0 = tutte[0].value("guid_lotto").toString();
@@ -82,7 +82,7 @@ TEST(InsertLottiRig, CounterpartAndDocumentAreWrittenWhenGiven) {
     riga.numeroDocumento = "12";
     riga.serieDocumento = "A";
     riga.descrizioneLotto = "Lotto d'annata";
-    ASSERT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), riga), 0);
+    ASSERT_TRUE(INSERT_MG_LOTTI_RIG(a.contesto(), riga).ok());
     const auto r = righe(a.azienda, "SELECT * FROM MG_LOTTI_RIG")[0];
     EXPECT_EQ(r.value("ind_clifor_c").toString(), "C");
     EXPECT_EQ(r.value("cod_clifor_c").toString(), "C00001");
@@ -95,12 +95,13 @@ TEST(InsertLottiRig, UnreadableDateOrFailedGuidWritesNothing) {
     AmbienteAnagrafiche a;
     RigaLottoMovimento riga = rigaLotto();
     riga.dataDocumento = "";
-    EXPECT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), riga), Esito::kErroreDb);
-    ASSERT_EQ(a.dialoghi.voci().size(), 1);
-    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("INSERT_MG_LOTTI_RIG"));
+    const DbError data = INSERT_MG_LOTTI_RIG(a.contesto(), riga);
+    EXPECT_FALSE(data.ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    EXPECT_TRUE(data.descrizione.contains("dat_doc")) << data.descrizione.toStdString();
 
     cCreateGUID guasto([] { return QUuid(); });
-    EXPECT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto(), guasto), Esito::kErroreDb);
+    EXPECT_FALSE(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto(), guasto).ok());
     EXPECT_EQ(AmbienteAnagrafiche::valore(a.azienda, "SELECT COUNT(*) FROM MG_LOTTI_RIG").toInt(),
               0);
 }
@@ -119,8 +120,8 @@ TEST(InsertOrEvasioni, CommaQuantityEmptyReferenceAndDistinctKeys) {
     e.dataCreazione = "2024-05-31 10:20:30";
     e.utenteModifica = "uxem";
     e.dataModifica = "";
-    ASSERT_EQ(INSERT_OR_EVASIONI(a.contesto(), e), 0);
-    ASSERT_EQ(INSERT_OR_EVASIONI(a.contesto(), e), 0);
+    ASSERT_TRUE(INSERT_OR_EVASIONI(a.contesto(), e).ok());
+    ASSERT_TRUE(INSERT_OR_EVASIONI(a.contesto(), e).ok());
     const auto tutte = righe(a.azienda, "SELECT * FROM OR_EVASIONI");
     ASSERT_EQ(tutte.size(), 2);
     EXPECT_NE(tutte[0].value("guid_ordinir_evas"), tutte[1].value("guid_ordinir_evas"));

@@ -110,12 +110,10 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
 
     RichiestaRigaLotto richiesta;
     richiesta.routine = kRoutineInserisciLotto;
-    richiesta.rigaRiporta = true;
+    richiesta.routineRiga = QStringLiteral("INSERT_MG_LOTTI_RIG");
     richiesta.scriviRiga = [&](qint32 numero) {
         riga.numeroRigaLotto = numero;
-        if (INSERT_MG_LOTTI_RIG(contesto, riga) == Esito::kTrovato)
-            return DbError::nessuno();
-        return DbError::di(DbError::Tipo::Altro, QString(), QStringLiteral("riga di lotto"));
+        return INSERT_MG_LOTTI_RIG(contesto, riga);
     };
     return numeraRigaLotto(contesto, richiesta).trovato() ? 0 : 1;
 }

@@ -32,8 +32,8 @@ struct RichiestaMovimento {
     QString routine; // the name in the error report of the caller's writes
     ScritturaNumerata scriviTestata;
     bool creaContatoreMancante = false;
-    // scriviTestata reports its own errors: a failed head is not reported again.
-    bool testataRiporta = false;
+    // The name in the report of a failed head, when not routine: the head writer's own.
+    QString routineTestata{};
 };
 Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMovimento& richiesta);
 

@@ -248,18 +248,19 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
 
 namespace InteressiMora {
 
-EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                                 CacheLetture* cache) {
-    const RigaHost riga = testataDocumento(contesto, dati, cache);
-    return scriviTestataMovimento(contesto, riga);
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          CacheLetture* cache) {
+    return testataDocumento(contesto, dati, cache)
+        .inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT"))
+        .errore;
 }
 
 } // namespace InteressiMora
 
 namespace Molitura {
 
-EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                                 const TestataOrigineMolitura& origine, CacheLetture* cache) {
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          const TestataOrigineMolitura& origine, CacheLetture* cache) {
     RigaHost riga = testataDocumento(contesto, dati, cache);
     const bool acquisto = dati.Gruppo == QLatin1String("BLA");
     const bool protocollato = gruppoIva(dati.Gruppo) || acquisto;
@@ -290,7 +291,7 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movi
         .imposta(QStringLiteral("des_campo_libero1"), libero1)
         .imposta(QStringLiteral("cod_anagra_div"),
                  conParte ? QVariant(origine.cod_anagra_div) : QVariant());
-    return scriviTestataMovimento(contesto, riga);
+    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
 }
 
 } // namespace Molitura

@@ -13,9 +13,10 @@
 // number cut before its first "/" when a party is given, the totals with "." as decimal
 // separator.
 //
-// The writers of the interest, milling and import heads give Salta 0 when the head was
-// written, 1 when its insert failed, with the report under INSERT_MG_MOVMAGT for the caller to
-// show (riportaEsito).
+// The writers of the interest and milling heads give the insert's error unreported, for the
+// posting to report under INSERT_MG_MOVMAGT (RichiestaRegistrazione::routineTestata); those of
+// the import heads give Salta 0 when the head was written, 1 when its insert failed, with that
+// report for the caller to show (riportaEsito).
 struct Dati_Testata_Movimento {
     QString Cod_Tipodoc;
     QString Cod_CliFor; // "" for a document without party
@@ -50,8 +51,8 @@ struct TestataOrigineMolitura {
 // The head of an interest charge: the reference form. The document type's data is read
 // through the cache when one is given.
 namespace InteressiMora {
-EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                                 CacheLetture* cache = nullptr);
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          CacheLetture* cache = nullptr);
 } // namespace InteressiMora
 
 // The head of a milling document: activity, depots, area, currency, discounts, user and branch
@@ -59,9 +60,8 @@ EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movi
 // "BLA" are protocolled, "BLA" with a supplier; type "B3" keeps the next movement number in
 // des_campo_libero1.
 namespace Molitura {
-EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                                 const TestataOrigineMolitura& origine,
-                                 CacheLetture* cache = nullptr);
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          const TestataOrigineMolitura& origine, CacheLetture* cache = nullptr);
 } // namespace Molitura
 
 // The head of a consortium delivery note, the first 90 columns. An empty Listino takes the

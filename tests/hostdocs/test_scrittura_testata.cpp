@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/ScritturaMG_MOVMAGT.h"
 
 #include <QSqlRecord>
@@ -7,6 +8,14 @@
 namespace {
 
 struct ScritturaTestata : AmbienteHost {
+    // A head writer's error, reported as the posting reports it; the skip flag.
+    qint16 riportatoDa(const QString& routine, const DbError& errore) {
+        EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+        if (errore.ok())
+            return 0;
+        ValoriHost::riporta(contesto(), routine, errore);
+        return 1;
+    }
     void SetUp() override {
         AmbienteHost::SetUp();
         esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, "
@@ -50,7 +59,7 @@ struct ScritturaTestata : AmbienteHost {
 
 TEST_F(ScritturaTestata, ReferenceHeadOfAnInvoiceCutsTheNumberAndTakesTheRegisterData) {
     Dati_Testata_Movimento d = interessi();
-    EXPECT_EQ(riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d)), 0);
+    EXPECT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(d.Num_Doc, "125");
     EXPECT_EQ(d.Totale_Doc, "1220.50");
@@ -107,7 +116,8 @@ TEST_F(ScritturaTestata, OtherGroupsAndEmptyValuesGiveNull) {
         d.Serie = caso.serie;
         d.Num_Doc = "125/A";
         const bool numeroIntero = QString(caso.numero) == "125";
-        const qint16 salta = riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d));
+        const qint16 salta =
+            riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), d));
         EXPECT_EQ(d.Num_Doc, caso.numero);
         if (!numeroIntero) {
             // A protocol number that is no whole number is refused by its column.
@@ -129,7 +139,7 @@ TEST_F(ScritturaTestata, ReferenceHeadWithoutPartyLeavesThePartyColumnsNull) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_CliFor.clear();
     d.Num_Doc = "125";
-    ASSERT_EQ(riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d)), 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
     const QSqlRecord t = testata(500);
     for (const char* colonna : {"ind_clifor_c", "cod_clifor_c", "cod_piacont_c", "cod_anagra_div"})
         EXPECT_TRUE(t.isNull(colonna)) << colonna;
@@ -139,7 +149,7 @@ TEST_F(ScritturaTestata, ReferenceHeadWithoutPartyLeavesThePartyColumnsNull) {
 TEST_F(ScritturaTestata, APartyWithoutAccountRowGetsAnEmptyAccount) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_CliFor = "000999";
-    ASSERT_EQ(riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d)), 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
     const QSqlRecord t = testata(500);
     EXPECT_FALSE(t.isNull("cod_piacont_c"));
     EXPECT_EQ(t.value("cod_piacont_c").toString(), "");
@@ -148,22 +158,23 @@ TEST_F(ScritturaTestata, APartyWithoutAccountRowGetsAnEmptyAccount) {
 TEST_F(ScritturaTestata, TheDocumentTypeIsReadThroughTheRunsCache) {
     CacheLetture cache(contesto());
     Dati_Testata_Movimento prima = interessi();
-    ASSERT_EQ(riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), prima, &cache)), 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), prima, &cache).ok());
     // Changed by another workstation: the run goes on with what it has read.
     eseguiDaAltraPostazione("QAZI001",
                             "UPDATE MG_TIPODOC SET Cod_Caumag = 'ALT' WHERE cod_tipodoc = 'FI'");
     Dati_Testata_Movimento seconda = interessi();
     seconda.Prg_Movimento = 501;
-    ASSERT_EQ(riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), seconda, &cache)), 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), seconda, &cache).ok());
     EXPECT_EQ(testata(501).value("Cod_Caumag").toString(), "VEN");
 }
 
 TEST_F(ScritturaTestata, AMovementNumberAlreadyPresentFailsAndWritesNothing) {
     Dati_Testata_Movimento d = interessi();
-    ASSERT_EQ(riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d)), 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
     Dati_Testata_Movimento doppia = interessi();
     doppia.Num_Doc = "126";
-    EXPECT_EQ(riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), doppia)), 1);
+    EXPECT_EQ(
+        riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), doppia)), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
     EXPECT_EQ(testate(), 1);
     EXPECT_EQ(testata(500).value("Des_Num_Doc").toString(), "125");
@@ -172,7 +183,7 @@ TEST_F(ScritturaTestata, AMovementNumberAlreadyPresentFailsAndWritesNothing) {
 TEST_F(ScritturaTestata, ADateThatIsNoDateFailsTheHead) {
     Dati_Testata_Movimento d = interessi();
     d.Data_Doc = "31/02/2024";
-    EXPECT_EQ(riportato(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d)), 1);
+    EXPECT_EQ(riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), d)), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
     EXPECT_EQ(testate(), 0);
 }
@@ -199,7 +210,7 @@ TEST_F(ScritturaTestata, MillingB3HeadKeepsTheNextMovementNumberAndTheLoadsValue
     d.Prg_Movimento = 41233;
     d.Num_Doc = "7";
     d.Ora = "08:15";
-    ASSERT_EQ(riportato(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine())), 0);
+    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
     const QSqlRecord t = testata(41233);
     EXPECT_EQ(t.value("des_campo_libero1").toString(), "0041234");
     EXPECT_EQ(t.value("ind_clifor_c").toString(), "F");
@@ -221,7 +232,7 @@ TEST_F(ScritturaTestata, MillingHeadOfAnUnprotocolledGroupHasNoProtocol) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_Tipodoc = "SC";
     d.Gruppo = "SCV";
-    ASSERT_EQ(riportato(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine())), 0);
+    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
     const QSqlRecord t = testata(500);
     EXPECT_TRUE(t.isNull("sig_serie_prot"));
     EXPECT_TRUE(t.isNull("num_protocollo"));
@@ -233,7 +244,7 @@ TEST_F(ScritturaTestata, MillingHeadOfAnUnprotocolledGroupHasNoProtocol) {
 
 TEST_F(ScritturaTestata, MillingHeadTakesTheTypesText) {
     Dati_Testata_Movimento d = interessi();
-    ASSERT_EQ(riportato(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine())), 0);
+    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
     EXPECT_EQ(testata(500).value("cod_testo").toString(), "T9");
 }
 

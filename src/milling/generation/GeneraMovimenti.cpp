@@ -388,7 +388,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     RigheDocumento righe(contesto, cache, banco, carico, documento, gruppo.valore);
     RichiestaRegistrazione r;
     r.routine = kRoutineGeneraMovimenti;
-    r.testataRiporta = true;
+    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.creaContatoreMovimentiMancante = true;
     impostaContatori(r, documento, gruppo.valore, banco);
     r.scriviTestata = [&](qint32 movimento, qint32 numeroDocumento) {
@@ -408,9 +408,8 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         t.Ora = banco.pannello.Molitura[39].testo;
         t.Totale_Doc = documento.Tot_Doc;
         t.Totale_Imp = documento.Tot_Imp;
-        if (!riportaEsito(contesto,
-                          Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, &cache)))
-            return DbError::di(DbError::Tipo::Altro, QString(), QStringLiteral("testata"));
+        if (const DbError errore = Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, &cache))
+            return errore;
         esito.Num_Doc = t.Num_Doc;
         return DbError::nessuno();
     };

@@ -266,8 +266,12 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
         }
         lista.righe.append(riga);
     }
-    if (scritto && !nuove.isEmpty())
-        scritto = inserisciRigheTabImport(contesto, nuove) == 0;
+    if (scritto && !nuove.isEmpty()) {
+        if (const DbError errore = inserisciRigheTabImport(contesto, nuove)) {
+            ValoriHost::riporta(contesto, kRoutineScriveTabImport, errore);
+            scritto = false;
+        }
+    }
     if (scritto) {
         if (const DbError confermata = transazione.conferma())
             ValoriHost::riporta(contesto, kRoutineTabelleHost, confermata);

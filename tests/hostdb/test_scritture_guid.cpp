@@ -2,6 +2,7 @@
 
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "hostdb/ScrittureGuid.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -141,8 +142,8 @@ TEST(ScriviCampiLiberi, SameDatabaseWritesTheCompanyDatabaseName) {
     AmbienteAnagrafiche a;
     const DidascaliaCampo d{"CA_ANAGRAFICHE", "val_campo_libero9", "COM_001",
                             "Flag Inviato a MIPAAF", "1=Inviato 0=No"};
-    EXPECT_EQ(scriviDidascalia(a.sistema, a.dialoghi, "QAZI001", "QAZI001", d), 0);
-    EXPECT_EQ(scriviDidascalia(a.sistema, a.dialoghi, "QAZI001", "QCOMUNE", d), 0);
+    EXPECT_TRUE(scriviDidascalia(a.sistema, "QAZI001", "QAZI001", d).ok());
+    EXPECT_TRUE(scriviDidascalia(a.sistema, "QAZI001", "QCOMUNE", d).ok());
     const auto tutte =
         righe(a.sistema, "SELECT des_database, des_label FROM TS_CAMPILIBERI ORDER BY 1");
     ASSERT_EQ(tutte.size(), 2);
@@ -150,8 +151,11 @@ TEST(ScriviCampiLiberi, SameDatabaseWritesTheCompanyDatabaseName) {
     EXPECT_EQ(tutte[1].value(0).toString(), "QAZI001");
     EXPECT_EQ(tutte[1].value(1).toString(), "Flag Inviato a MIPAAF");
 
-    // A caption already there is refused and reported.
-    EXPECT_EQ(scriviDidascalia(a.sistema, a.dialoghi, "QAZI001", "QCOMUNE", d), Esito::kErroreDb);
+    // A caption already there is refused, and reported by the caller.
+    const DbError doppia = scriviDidascalia(a.sistema, "QAZI001", "QCOMUNE", d);
+    EXPECT_TRUE(doppia.integrita()) << doppia.descrizione.toStdString();
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    ValoriHost::riporta(a.sistema, a.dialoghi, kRoutineScrivi_TS_CAMPILIBERI, doppia);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrivi_TS_CAMPILIBERI"));
 }

@@ -73,9 +73,11 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
         unitario = Molitura::numeroPannello(scelto->valoreUnitario);
     } else {
         if (!esistente.trovato()) {
-            if (Scrive_su_MG_LOTTI(contesto, 0, scelto->codice, scelto->descrizioneNuovo,
-                                   lotto.Cod_Art) != Esito::kTrovato)
+            if (const DbError errore = Scrive_su_MG_LOTTI(
+                    contesto, 0, scelto->codice, scelto->descrizioneNuovo, lotto.Cod_Art)) {
+                ValoriHost::riporta(contesto, kRoutineScriveLotti, errore);
                 return 1;
+            }
             descrizioneLotto = scelto->descrizioneNuovo;
         }
         const Lettura<QVariant> costo = cache.Leggi_MG_ArtBase(lotto.Cod_Art, 13);

@@ -6,6 +6,7 @@
 #include "core/RegoleUscita.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/Lotti.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "platform/RitornoFuoco.h"
 
@@ -195,9 +196,10 @@ qint16 Frm_Lot::Salva_Lotto() {
         return 2;
     }
     Elimina_Car_Speciali(descrizione);
-    // A failed insert is reported by the writer; the lot box of the operation checks the
-    // lot again when it is left.
-    Scrive_su_MG_LOTTI(contesto_, 0, codice, descrizione, articolo_);
+    // A failed insert is reported here; the lot box of the operation checks the lot again when
+    // it is left.
+    if (const DbError errore = Scrive_su_MG_LOTTI(contesto_, 0, codice, descrizione, articolo_))
+        ValoriHost::riporta(contesto_, kRoutineScriveLotti, errore);
     codice_ = codice;
     Cod_Lotto_->clear();
     Des_Cod_Lotto_->clear();

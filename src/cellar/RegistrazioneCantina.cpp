@@ -233,8 +233,9 @@ public:
     }
 
     bool piede(const QString& tipoParte, qint32 movimento) {
-        return OperazioneCantina::INSERT_VN_DOCUMENTO(
-                   contesto_, intestazione_, op_.testata.Cli_For_0, tipoParte, movimento) == 0;
+        return riportaEsito(
+            contesto_, OperazioneCantina::INSERT_VN_DOCUMENTO(
+                           contesto_, intestazione_, op_.testata.Cli_For_0, tipoParte, movimento));
     }
 
     void avvisa(const QString& testo) { esito_.Avvisi << testo; }

@@ -45,18 +45,17 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, const IntestazioneCantina& 
 
     RichiestaRigaLotto richiesta;
     richiesta.routine = QStringLiteral("Inserisci_Lotto");
-    richiesta.rigaRiporta = true;
+    richiesta.routineRiga = QStringLiteral("INSERT_MG_LOTTI_RIG");
     richiesta.scriviRiga = [&](qint32 numero) {
         riga.numeroRigaLotto = numero;
-        if (INSERT_MG_LOTTI_RIG(contesto, riga, guid) == Esito::kTrovato)
-            return DbError::nessuno();
-        return DbError::di(DbError::Tipo::Altro, QString(), QStringLiteral("riga di lotto"));
+        return INSERT_MG_LOTTI_RIG(contesto, riga, guid);
     };
     return numeraRigaLotto(contesto, richiesta).trovato() ? 0 : 1;
 }
 
-qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                           const QString& parte, const QString& tipoParte, qint32 movimento) {
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
+                                   const IntestazioneCantina& intestazione, const QString& parte,
+                                   const QString& tipoParte, qint32 movimento) {
     const PiedeCantina piede{movimento, parte, tipoParte,
                              QDate::fromString(intestazione.DT_1, QStringLiteral("dd/MM/yyyy"))};
     return Cantina::INSERT_VN_DOCUMENTO(contesto, piede);

@@ -48,9 +48,10 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto,
 qint16 Inserisci_Lotto(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
                        const RigaLottoMovimento& lotto, cCreateGUID& guid = generatoreGuid());
 
-// The footer of a delivery note for the party of that kind ("C" or "F"), dated with DT_1.
-// 0 written; 1 after its error report.
-qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const IntestazioneCantina& intestazione,
-                           const QString& parte, const QString& tipoParte, qint32 movimento);
+// The footer of a delivery note for the party of that kind ("C" or "F"), dated with DT_1; a
+// refused insert comes back with its report, for the caller to show (riportaEsito).
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
+                                   const IntestazioneCantina& intestazione, const QString& parte,
+                                   const QString& tipoParte, qint32 movimento);
 
 } // namespace OperazioneCantina

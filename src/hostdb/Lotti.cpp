@@ -4,11 +4,7 @@
 
 using namespace ValoriHost;
 
-namespace {
-
-const QString kScriveLotti = QStringLiteral("Scrive_su_MG_LOTTI");
-
-} // namespace
+namespace {} // namespace
 
 qint16 Leggi_MG_LOTTI_RIG(const ContestoHost& contesto, const QString& codiceArticolo,
                           qint32 numeroMovimento, qint16 numeroRiga, QString& codiceLotto,
@@ -46,31 +42,28 @@ Lettura<QString> Leggi_MG_LOTTI(const ContestoHost& contesto, const QString& cod
     return {Esito::kTrovato, testoItaliano(riga.valore->value(QStringLiteral("Des_Lotto")))};
 }
 
-qint16 Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QString& codiceLotto,
-                          const QString& descrizione, const QString& codiceArticolo) {
+DbError Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QString& codiceLotto,
+                           const QString& descrizione, const QString& codiceArticolo) {
     Db& db = contesto.azienda;
     if (modo == 0) {
         const auto scritto = db.esegui(QStringLiteral("INSERT INTO MG_LOTTI (Cod_Lotto, "
                                                       "Des_Lotto, Cod_Art, prg_art) "
                                                       "VALUES (?, ?, ?, 1)"),
                                        {codiceLotto, descrizione, codiceArticolo});
-        if (!scritto.ok())
-            return riporta(contesto, kScriveLotti, scritto.errore);
-        return Esito::kTrovato;
+        return scritto.errore;
     }
 
     Transazione transazione(db);
     if (!transazione.ok())
-        return riporta(contesto, kScriveLotti, transazione.errore());
+        return transazione.errore();
     const auto primo = db.primaRiga(
         QStringLiteral("SELECT Cod_Art FROM MG_LOTTI WHERE cod_lotto = ?"), {codiceLotto});
     if (!primo.ok())
-        return riporta(contesto, kScriveLotti, primo.errore);
+        return primo.errore;
     if (!primo.valore)
-        return riporta(contesto, kScriveLotti,
-                       DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                                   QStringLiteral("Il lotto ") + codiceLotto +
-                                       QStringLiteral(" non esiste.")));
+        return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
+                           QStringLiteral("Il lotto ") + codiceLotto +
+                               QStringLiteral(" non esiste."));
     const QVariant articoloAttuale = primo.valore->value(0);
     const QString condizioneArticolo =
         nullo(articoloAttuale) ? QStringLiteral("cod_art IS NULL") : QStringLiteral("cod_art = ?");
@@ -83,8 +76,6 @@ qint16 Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QStri
                                        condizioneArticolo,
                                    parametri);
     if (!scritto.ok())
-        return riporta(contesto, kScriveLotti, scritto.errore);
-    if (const DbError errore = transazione.conferma())
-        return riporta(contesto, kScriveLotti, errore);
-    return Esito::kTrovato;
+        return scritto.errore;
+    return transazione.conferma();
 }

@@ -19,7 +19,9 @@ Lettura<QString> Leggi_MG_LOTTI(const ContestoHost& contesto, const QString& cod
                                 const QString& codiceLotto);
 
 // Writes a lot: modo 0 inserts it (prg_art 1; the caller checks first that it is missing),
-// any other modo updates the first row with that lot code. Esito 0 written; kErroreDb after
-// a reported error, a missing row in update mode included.
-qint16 Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QString& codiceLotto,
-                          const QString& descrizione, const QString& codiceArticolo);
+// any other modo updates the first row with that lot code, in a transaction of its own or the
+// caller's. The error unreported, a missing row in update mode included, for the caller to
+// report under kRoutineScriveLotti.
+inline const QString kRoutineScriveLotti = QStringLiteral("Scrive_su_MG_LOTTI");
+DbError Scrive_su_MG_LOTTI(const ContestoHost& contesto, qint16 modo, const QString& codiceLotto,
+                           const QString& descrizione, const QString& codiceArticolo);

@@ -201,10 +201,11 @@ Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMov
     const auto scritta =
         scriviConChiaveLibera(db, QStringLiteral("MG_MOVMAGT"), QStringLiteral("Prg_Movimento"),
                               ultimo.valore.value_or(0) + 1, richiesta.scriviTestata);
-    if (!scritta.ok() && richiesta.testataRiporta)
-        return {Esito::kErroreDb, 0};
     if (!scritta.ok())
-        return erroreLettura<qint32>(contesto, richiesta.routine, scritta.errore);
+        return erroreLettura<qint32>(contesto,
+                                     richiesta.routineTestata.isEmpty() ? richiesta.routine
+                                                                        : richiesta.routineTestata,
+                                     scritta.errore);
     if (impostaContatore(contesto, kContatoreMovimenti, scritta.valore,
                          richiesta.creaContatoreMancante) == Esito::kErroreDb)
         return {Esito::kErroreDb, 0};
@@ -226,11 +227,10 @@ Lettura<qint32> numeraRigaLotto(const ContestoHost& contesto, const RichiestaRig
             return erroreLettura<qint32>(contesto, richiesta.routine, errore);
     }
     const qint32 numero = contatore.valore.value_or(0) + 1;
-    if (const DbError errore = richiesta.scriviRiga(numero)) {
-        if (richiesta.rigaRiporta)
-            return {Esito::kErroreDb, 0};
-        return erroreLettura<qint32>(contesto, richiesta.routine, errore);
-    }
+    if (const DbError errore = richiesta.scriviRiga(numero))
+        return erroreLettura<qint32>(
+            contesto, richiesta.routineRiga.isEmpty() ? richiesta.routine : richiesta.routineRiga,
+            errore);
     if (impostaContatore(contesto, kContatoreRigheLotto, numero, false) == Esito::kErroreDb)
         return {Esito::kErroreDb, 0};
     if (const DbError errore = transazione.conferma())

@@ -32,8 +32,8 @@ struct RichiestaMovimento {
     QString routine; // the name in the error report of the caller's writes
     ScritturaNumerata scriviTestata;
     bool creaContatoreMancante = false;
-    // scriviTestata reports its own errors: a failed head is not reported again.
-    bool testataRiporta = false;
+    // The name in the report of a failed head, when not routine: the head writer's own.
+    QString routineTestata{};
 };
 Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMovimento& richiesta);
 
@@ -42,8 +42,8 @@ Lettura<qint32> numeraMovimento(const ContestoHost& contesto, const RichiestaMov
 struct RichiestaRigaLotto {
     QString routine;
     ScritturaNumerata scriviRiga;
-    // scriviRiga reports its own errors: a failed row is not reported again.
-    bool rigaRiporta = false;
+    // The name in the report of a failed row, when not routine: the row writer's own.
+    QString routineRiga{};
 };
 Lettura<qint32> numeraRigaLotto(const ContestoHost& contesto, const RichiestaRigaLotto& richiesta);
 

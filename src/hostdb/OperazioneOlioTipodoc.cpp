@@ -26,15 +26,13 @@ bool caricoEScarico(const QString& cella) {
 
 } // namespace CodOpOlioTipodoc
 
-qint16 AGGIORNA_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
-                           const QString& campo) {
+DbError AGGIORNA_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
+                            const QString& campo) {
     const QString valore =
         campo.isEmpty() ? QString(CodOpOlioTipodoc::kLunghezzaCampoVuoto, u' ') : campo;
     const auto scritte =
         contesto.azienda.esegui(QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero1 = ? "
                                                "WHERE cod_tipodoc = ?"),
                                 {valore, codiceTipoDoc});
-    if (!scritte.ok())
-        return ValoriHost::riporta(contesto, QStringLiteral("AGGIORNA_MG_TIPODOC"), scritte.errore);
-    return 0;
+    return scritte.errore;
 }

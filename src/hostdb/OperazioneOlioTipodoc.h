@@ -34,6 +34,8 @@ bool caricoEScarico(const QString& cella);
 } // namespace CodOpOlioTipodoc
 
 // AGGIORNA_MG_TIPODOC: writes the field of the document type (150 blanks for ""). A missing
-// document type is passed over. 0 done (or passed over), Esito::kErroreDb after the report.
-qint16 AGGIORNA_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
-                           const QString& campo);
+// document type is passed over. The error unreported, for the caller to report under
+// kRoutineAggiornaTipoDoc.
+inline const QString kRoutineAggiornaTipoDoc = QStringLiteral("AGGIORNA_MG_TIPODOC");
+DbError AGGIORNA_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
+                            const QString& campo);

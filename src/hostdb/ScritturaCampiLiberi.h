@@ -21,10 +21,11 @@ struct DidascaliaCampo {
 QString databaseDidascalia(const QString& desDatabase, const QString& nomeDbAzienda,
                            const QString& nomeDbComune);
 
-// Adds the caption row on an open connection to the system database. 0 written;
-// Esito::kErroreDb after the reported error (a row already there among them).
-qint16 scriviDidascalia(Db& sistema, Dialoghi& dialoghi, const QString& nomeDbAzienda,
-                        const QString& nomeDbComune, const DidascaliaCampo& didascalia);
+// Adds the caption row on an open connection to the system database. The error unreported (a
+// row already there among them), for the caller to report under kRoutineScrivi_TS_CAMPILIBERI.
+inline const QString kRoutineScrivi_TS_CAMPILIBERI = QStringLiteral("Scrivi_TS_CAMPILIBERI");
+DbError scriviDidascalia(Db& sistema, const QString& nomeDbAzienda, const QString& nomeDbComune,
+                         const DidascaliaCampo& didascalia);
 
 // Scrivi_TS_CAMPILIBERI: adds the row on the third connection on qSYS (an open one is used and
 // left open; else it is opened and closed here).

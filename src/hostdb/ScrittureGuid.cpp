@@ -68,30 +68,24 @@ cCreateGUID& generatoreGuid() {
     return generatore;
 }
 
-qint16 INSERT_MG_LOTTI_RIG(const ContestoHost& contesto, const RigaLottoMovimento& riga,
-                           cCreateGUID& guid) {
-    const QString routine = QStringLiteral("INSERT_MG_LOTTI_RIG");
+DbError INSERT_MG_LOTTI_RIG(const ContestoHost& contesto, const RigaLottoMovimento& riga,
+                            cCreateGUID& guid) {
     const auto dataDoc = dataGma(riga.dataDocumento);
     if (!dataDoc)
-        return riporta(contesto, routine,
-                       valoreNonValido(QStringLiteral("dat_doc"), riga.dataDocumento));
+        return valoreNonValido(QStringLiteral("dat_doc"), riga.dataDocumento);
     const auto dataMov = dataGma(riga.dataMovimento);
     if (!dataMov)
-        return riporta(contesto, routine,
-                       valoreNonValido(QStringLiteral("dat_movimento"), riga.dataMovimento));
+        return valoreNonValido(QStringLiteral("dat_movimento"), riga.dataMovimento);
     const auto quantita = numeroPunto(riga.quantita);
     if (!quantita)
-        return riporta(contesto, routine,
-                       valoreNonValido(QStringLiteral("qta_lotto"), riga.quantita));
+        return valoreNonValido(QStringLiteral("qta_lotto"), riga.quantita);
     const auto valore = numeroPunto(riga.valore);
     if (!valore)
-        return riporta(contesto, routine,
-                       valoreNonValido(QStringLiteral("val_lotto"), riga.valore));
+        return valoreNonValido(QStringLiteral("val_lotto"), riga.valore);
     const auto chiave = guid.CreateGUID(false);
     if (!chiave)
-        return riporta(contesto, routine,
-                       DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                   QStringLiteral("Impossibile creare il GUID della riga")));
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Impossibile creare il GUID della riga"));
     const bool controparte = !riga.tipoControparte.isEmpty();
 
     const auto scritto = contesto.azienda.esegui(
@@ -118,14 +112,11 @@ qint16 INSERT_MG_LOTTI_RIG(const ContestoHost& contesto, const RigaLottoMoviment
          controparte ? QVariant(riga.codiceControparte) : QVariant(),
          nulloSeVuoto(riga.serieDocumento), nulloSeVuoto(riga.numeroDocumento),
          QVariant(riga.descrizioneLotto.isNull() ? QStringLiteral("") : riga.descrizioneLotto)});
-    if (!scritto.ok())
-        return riporta(contesto, routine, scritto.errore);
-    return Esito::kTrovato;
+    return scritto.errore;
 }
 
-qint16 INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& evasione,
-                          cCreateGUID& guid) {
-    const QString routine = QStringLiteral("INSERT_OR_EVASIONI");
+DbError INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& evasione,
+                           cCreateGUID& guid) {
     QString testoQuantita = evasione.quantita;
     const qsizetype virgola = testoQuantita.indexOf(u',');
     if (virgola >= 0) {
@@ -135,25 +126,20 @@ qint16 INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& ev
     }
     const auto quantita = numeroPunto(testoQuantita);
     if (!quantita)
-        return riporta(contesto, routine,
-                       valoreNonValido(QStringLiteral("qta_evasione"), evasione.quantita));
+        return valoreNonValido(QStringLiteral("qta_evasione"), evasione.quantita);
     const auto data = dataSql(evasione.dataEvasione);
     if (!data)
-        return riporta(contesto, routine,
-                       valoreNonValido(QStringLiteral("dat_evasione"), evasione.dataEvasione));
+        return valoreNonValido(QStringLiteral("dat_evasione"), evasione.dataEvasione);
     const auto creazione = dataOra(evasione.dataCreazione);
     if (!creazione)
-        return riporta(contesto, routine,
-                       valoreNonValido(QStringLiteral("dat_utente_cre"), evasione.dataCreazione));
+        return valoreNonValido(QStringLiteral("dat_utente_cre"), evasione.dataCreazione);
     const auto modifica = dataOra(evasione.dataModifica);
     if (!modifica)
-        return riporta(contesto, routine,
-                       valoreNonValido(QStringLiteral("dat_utente_mod"), evasione.dataModifica));
+        return valoreNonValido(QStringLiteral("dat_utente_mod"), evasione.dataModifica);
     const auto chiave = guid.CreateGUID(false);
     if (!chiave)
-        return riporta(contesto, routine,
-                       DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                   QStringLiteral("Impossibile creare il GUID della riga")));
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                           QStringLiteral("Impossibile creare il GUID della riga"));
 
     const auto scritto = contesto.azienda.esegui(
         QStringLiteral(
@@ -170,7 +156,5 @@ qint16 INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& ev
         {*chiave, evasione.prgOrdine, evasione.prgOrdineRiga, evasione.prgMovimento,
          evasione.prgMovimentoRiga, *quantita, *data, nulloSeVuoto(evasione.riferimento),
          evasione.utenteCreazione, *creazione, evasione.utenteModifica, *modifica});
-    if (!scritto.ok())
-        return riporta(contesto, routine, scritto.errore);
-    return Esito::kTrovato;
+    return scritto.errore;
 }

@@ -33,10 +33,10 @@ struct RigaLottoMovimento {
 };
 
 // Inserts the row under a new braced GUID, with the fixed values of the columns the caller
-// does not give. Esito 0 inserted; kErroreDb after a reported error (a date or number that
-// cannot be read, no GUID, a refused insert): no row written.
-qint16 INSERT_MG_LOTTI_RIG(const ContestoHost& contesto, const RigaLottoMovimento& riga,
-                           cCreateGUID& guid = generatoreGuid());
+// does not give. The error, unreported, when no row was written (a date or number that cannot
+// be read, no GUID, a refused insert): the caller reports it under INSERT_MG_LOTTI_RIG.
+DbError INSERT_MG_LOTTI_RIG(const ContestoHost& contesto, const RigaLottoMovimento& riga,
+                            cCreateGUID& guid = generatoreGuid());
 
 // What INSERT_OR_EVASIONI writes: the fulfilment of an order row by a delivery-note row.
 struct EvasioneOrdine {
@@ -53,6 +53,7 @@ struct EvasioneOrdine {
     QString dataModifica;
 };
 
-// Inserts the fulfilment under a new braced GUID. Esito as INSERT_MG_LOTTI_RIG.
-qint16 INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& evasione,
-                          cCreateGUID& guid = generatoreGuid());
+// Inserts the fulfilment under a new braced GUID. The error as INSERT_MG_LOTTI_RIG's, reported
+// by the caller under INSERT_OR_EVASIONI.
+DbError INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& evasione,
+                           cCreateGUID& guid = generatoreGuid());

@@ -18,24 +18,11 @@ EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
 }
 
 bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito) {
-    if (!esito.Riporto.isEmpty()) {
-        Dialoghi& dialoghi = contesto.dialoghi;
+    Dialoghi& dialoghi = contesto.dialoghi;
+    for (const QString& testo : esito.Riporti)
         contesto.connessioneDelleSegnalazioni().segnalaFuoriTransazione(
-            [&dialoghi, testo = esito.Riporto] { dialoghi.critico(testo); });
-    }
+            [&dialoghi, testo] { dialoghi.critico(testo); });
     return esito.Salta == 0;
-}
-
-QString riportaScrittura(const ContestoHost& contesto, FormaRiporto forma, const QString& routine,
-                         const DbError& errore) {
-    const EsitoScrittura esito = scritturaNonRiuscita(forma, routine, errore);
-    riportaEsito(contesto, esito);
-    return esito.Msg;
-}
-
-EsitoScrittura scritturaFallita(const ContestoHost& contesto, FormaRiporto forma,
-                                const QString& routine, const DbError& errore) {
-    return {1, riportaScrittura(contesto, forma, routine, errore)};
 }
 
 EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& riga,
@@ -43,6 +30,6 @@ EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& 
                                   const QString& routine) {
     const auto scritto = riga.inserisci(contesto.azienda, tabella);
     if (!scritto.ok())
-        return scritturaFallita(contesto, forma, routine, scritto.errore);
+        return scritturaNonRiuscita(forma, routine, scritto.errore);
     return {};
 }

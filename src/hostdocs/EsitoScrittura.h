@@ -4,19 +4,29 @@
 #include "platform/DbError.h"
 
 #include <QString>
+#include <QStringList>
 
 class RigaHost;
 
 // What a writer gives back: the skip flag (0 the row was written, 1 it was not), the message
-// ("" or what failed, for an import's run log) and the report of the writer's own failure,
-// which it does not show: its caller shows it once (riportaEsito), after the transaction.
-struct EsitoScrittura {
+// ("" or what failed, for an import's run log) and the reports of the writer's own failures,
+// which it does not show: its caller shows them once (riportaEsito), after the transaction.
+struct [[nodiscard]] EsitoScrittura {
     EsitoScrittura(qint16 salta = 0, QString msg = QString(), QString riporto = QString())
-        : Salta(salta), Msg(std::move(msg)), Riporto(std::move(riporto)) {}
+        : Salta(salta), Msg(std::move(msg)) {
+        if (!riporto.isEmpty())
+            Riporti.append(std::move(riporto));
+    }
+
+    // Keeps the reports another writer left, after this one's, for the same caller to show.
+    EsitoScrittura& conRiporti(const EsitoScrittura& altro) {
+        Riporti += altro.Riporti;
+        return *this;
+    }
 
     qint16 Salta;
     QString Msg;
-    QString Riporto; // "" when there is nothing left to show
+    QStringList Riporti; // in the order they happened; empty when there is nothing to show
 };
 
 // How a writer words its error report: the suite's own report, or the form of the archive
@@ -32,21 +42,12 @@ QString testoRiporto(FormaRiporto forma, const QString& routine, const QString& 
 EsitoScrittura scritturaNonRiuscita(FormaRiporto forma, const QString& routine,
                                     const DbError& errore);
 
-// Shows the report a writer left, if any, with the critical icon (inside a transaction once it
+// Shows the reports a writer left, in order, with the critical icon (inside a transaction once it
 // has rolled back, and the transaction can no longer commit). True when the row was written.
 bool riportaEsito(const ContestoHost& contesto, const EsitoScrittura& esito);
 
-// Shows the report of a writer's error with the critical icon (inside a transaction once it
-// has rolled back, and the transaction can no longer commit) and gives its text.
-QString riportaScrittura(const ContestoHost& contesto, FormaRiporto forma, const QString& routine,
-                         const DbError& errore);
-
-// A write that failed: the report is shown (as riportaScrittura does), the row is skipped and
-// the report's text is the message.
-EsitoScrittura scritturaFallita(const ContestoHost& contesto, FormaRiporto forma,
-                                const QString& routine, const DbError& errore);
-
-// Inserts the row into the company's table; a failure is reported under the routine's name.
+// Inserts the row into the company's table; a failure comes back with its report under the
+// routine's name.
 EsitoScrittura inserisciInAzienda(const ContestoHost& contesto, const RigaHost& riga,
                                   const QString& tabella, FormaRiporto forma,
                                   const QString& routine);

@@ -251,10 +251,14 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
                                   : LineaLista::fisso(riga.codiceEsterno,
                                                       TabImport::kLarghezzaOperazione) +
                                         p->tipoCollegato;
-                    if (scritto)
-                        scritto = AGGIORNA_MG_TIPODOC(
-                                      contesto, letta.codice,
-                                      CodOpOlioTipodoc::campo(p->cella, p->tipoCollegato)) == 0;
+                    if (scritto) {
+                        if (const DbError errore = AGGIORNA_MG_TIPODOC(
+                                contesto, letta.codice,
+                                CodOpOlioTipodoc::campo(p->cella, p->tipoCollegato))) {
+                            ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, errore);
+                            scritto = false;
+                        }
+                    }
                 }
             } else if (!olio && tipo != u'N') {
                 riga.codiceEsterno = riga.codiceHost;
@@ -266,8 +270,12 @@ ListaCodiciHost Leggi_TABELLE_su_Q(const ContestoHost& contesto, QChar tipo,
         }
         lista.righe.append(riga);
     }
-    if (scritto && !nuove.isEmpty())
-        scritto = inserisciRigheTabImport(contesto, nuove) == 0;
+    if (scritto && !nuove.isEmpty()) {
+        if (const DbError errore = inserisciRigheTabImport(contesto, nuove)) {
+            ValoriHost::riporta(contesto, kRoutineScriveTabImport, errore);
+            scritto = false;
+        }
+    }
     if (scritto) {
         if (const DbError confermata = transazione.conferma())
             ValoriHost::riporta(contesto, kRoutineTabelleHost, confermata);

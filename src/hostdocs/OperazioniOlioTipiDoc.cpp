@@ -96,7 +96,7 @@ QString messaggioOperazioneSuScarico(const TipiDocScarico& tipi) {
 bool aggiornaOperazioniTipiDoc(const ContestoHost& contesto, const QList<RigaCodici>& righe) {
     Transazione transazione(contesto.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("AGGIORNA_MG_TIPODOC"), transazione.errore());
+        ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, transazione.errore());
         return false;
     }
     for (const RigaCodici& riga : righe) {
@@ -104,11 +104,14 @@ bool aggiornaOperazioniTipiDoc(const ContestoHost& contesto, const QList<RigaCod
             continue;
         const RicercaCodice operazione = cercaOperazioneOlio(riga.codiceEsterno.trimmed());
         const QString campo = CodOpOlioTipodoc::campo(operazione.cella, riga.tipoCollegato);
-        if (AGGIORNA_MG_TIPODOC(contesto, riga.codiceHost.trimmed(), campo) != 0)
+        if (const DbError errore =
+                AGGIORNA_MG_TIPODOC(contesto, riga.codiceHost.trimmed(), campo)) {
+            ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, errore);
             return false;
+        }
     }
     if (const DbError errore = transazione.conferma()) {
-        ValoriHost::riporta(contesto, QStringLiteral("AGGIORNA_MG_TIPODOC"), errore);
+        ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, errore);
         return false;
     }
     return true;

@@ -39,7 +39,7 @@ Lettura<DocumentoPostato> registraDocumento(const ContestoHost& contesto,
     RichiestaMovimento movimento;
     movimento.routine = richiesta.routine;
     movimento.creaContatoreMancante = richiesta.creaContatoreMovimentiMancante;
-    movimento.testataRiporta = richiesta.testataRiporta;
+    movimento.routineTestata = richiesta.routineTestata;
     movimento.scriviTestata = [&richiesta, &numero](qint32 prg) {
         return richiesta.scriviTestata(prg, *numero);
     };

@@ -17,9 +17,9 @@ using ScritturaTestataDocumento = std::function<DbError(qint32 movimento, qint32
 using ScrittureDocumento = std::function<bool(qint32 movimento, qint32 numeroDocumento)>;
 
 struct RichiestaRegistrazione {
-    QString routine; // the name in the error report of the head
+    QString routine; // the name in the error reports of the posting
     ScritturaTestataDocumento scriviTestata;
-    bool testataRiporta = false;
+    QString routineTestata{}; // the head writer's name in its report, when not routine
     ScrittureDocumento scriviRighe;
     // Type, date, series, depot and series year of the document, as for its proposal.
     RichiestaProposta proposta;

@@ -104,7 +104,11 @@ void impostaComuni(RigaHost& riga, const DatiAnagrafica& a) {
         .imposta(QStringLiteral("dat_utente_mod"), a.data);
 }
 
-qint16 scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
+EsitoScrittura rifiutaAnagrafica(const DbError& errore) {
+    return scritturaNonRiuscita(FormaRiporto::Import, kRoutineAnagrafiche, errore);
+}
+
+EsitoScrittura scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
 
@@ -117,24 +121,17 @@ qint16 scriviAnagrafica(const ContestoHost& contesto, const DatiAnagrafica& a) {
         .imposta(QStringLiteral("prg_myq"), a.numero);
     // Both rows under the identity insert of the party table.
     const auto scritta = anagrafica.inserisci(db, tabella, tabella);
-    if (!scritta.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Import, kRoutineAnagrafiche, scritta.errore);
-        return 1;
-    }
+    if (!scritta.ok())
+        return rifiutaAnagrafica(scritta.errore);
     RigaHost storico(profiloCA_ANAGRAFICHE_STO());
     impostaComuni(storico, a);
     storico.imposta(QStringLiteral("dat_iniz_validita"), a.data)
         .imposta(QStringLiteral("cod_naz_nasc"), a.nazione);
     const auto storia = storico.inserisci(
         db, contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE_STO")), tabella);
-    if (!storia.ok())
-        riportaScrittura(contesto, FormaRiporto::Import, kRoutineAnagrafiche, storia.errore);
-    return 0;
-}
-
-qint16 rifiutaAnagrafica(const ContestoHost& contesto, const DbError& errore) {
-    riportaScrittura(contesto, FormaRiporto::Import, kRoutineAnagrafiche, errore);
-    return 1;
+    if (!storia.ok()) // the party is written all the same
+        return {0, QString(), rifiutaAnagrafica(storia.errore).Msg};
+    return {};
 }
 
 QString pulito(const QString& campo) {
@@ -146,21 +143,20 @@ QString pulito(const QString& campo) {
 
 namespace ImportArchivio {
 
-qint16 INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaArchivio& dati,
-                             const QString& Cod_Cli) {
+EsitoScrittura INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaArchivio& dati,
+                                     const QString& Cod_Cli) {
     bool numerico = false;
     const qint32 numero = Cod_Cli.toInt(&numerico);
     if (!numerico)
-        return rifiutaAnagrafica(contesto, valoreNonValido(QStringLiteral("cod_anagra"), Cod_Cli));
+        return rifiutaAnagrafica(valoreNonValido(QStringLiteral("cod_anagra"), Cod_Cli));
     const QDate data = dataDdtArchivio(dati.dataDdt);
     if (!data.isValid())
-        return rifiutaAnagrafica(contesto, valoreNonValido(QStringLiteral("dat_ult_modif"),
-                                                           QString::number(dati.dataDdt)));
+        return rifiutaAnagrafica(
+            valoreNonValido(QStringLiteral("dat_ult_modif"), QString::number(dati.dataDdt)));
     const LetturaClienteArchivio letto = leggiClienteArchivio(dati.fileClienti, numero);
     if (!letto.cliente)
-        return rifiutaAnagrafica(contesto, DbError::di(DbError::Tipo::Altro,
-                                                       QString::number(letto.errore.numero),
-                                                       letto.errore.riporto()));
+        return rifiutaAnagrafica(DbError::di(
+            DbError::Tipo::Altro, QString::number(letto.errore.numero), letto.errore.riporto()));
     const ClienteArchivio& c = *letto.cliente;
 
     DatiAnagrafica a;
@@ -189,31 +185,30 @@ qint16 INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaArchiv
 
 namespace ImportFatture {
 
-qint16 INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaFattura& cliente,
-                             const TestataFattura& testata, QString& Cod_Cli) {
+EsitoScrittura INSERT_CA_ANAGRAFICHE(const ContestoHost& contesto, const ClienteDaFattura& cliente,
+                                     const TestataFattura& testata, QString& Cod_Cli) {
     Cod_Cli = QStringLiteral("");
     if (!contesto.azienda.inTransazione())
         return rifiutaAnagrafica(
-            contesto, DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                  QStringLiteral("Il codice della nuova anagrafica si prende "
-                                                 "solo dentro una registrazione.")));
+            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                        QStringLiteral("Il codice della nuova anagrafica si prende "
+                                       "solo dentro una registrazione.")));
     qint32 contatore = 0;
     if (LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"), contatore) !=
         Esito::kTrovato)
         return 1;
     if (contatore < 0 || contatore >= kUltimoCodice)
         return rifiutaAnagrafica(
-            contesto, DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                  QStringLiteral("Il contatore CA_ANAGRAFICHE vale %1: non "
-                                                 "resta un codice anagrafica di sei cifre.")
-                                      .arg(contatore)));
+            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                        QStringLiteral("Il contatore CA_ANAGRAFICHE vale %1: non "
+                                       "resta un codice anagrafica di sei cifre.")
+                            .arg(contatore)));
     const qint32 numero = contatore + 1;
     Cod_Cli = QStringLiteral("%1").arg(numero, 6, 10, QChar(u'0'));
 
     const QDate data = dataTestoImport(cliente.data);
     if (!data.isValid())
-        return rifiutaAnagrafica(contesto,
-                                 valoreNonValido(QStringLiteral("dat_ult_modif"), cliente.data));
+        return rifiutaAnagrafica(valoreNonValido(QStringLiteral("dat_ult_modif"), cliente.data));
     const QString contatto = taglia(cliente.contatto);
 
     DatiAnagrafica a;

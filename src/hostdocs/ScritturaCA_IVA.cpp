@@ -55,11 +55,12 @@ Risultato<int> scriviRigaIva(const ContestoHost& contesto, const QString& C_Iva)
 
 EsitoScrittura inserisciIva(const ContestoHost& contesto, FormaRiporto forma,
                             const QString& C_Iva) {
-    EsitoScrittura esito;
     const auto scritto = scriviRigaIva(contesto, C_Iva);
-    if (!scritto.ok())
-        esito.Msg =
-            riportaScrittura(contesto, forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
+    if (scritto.ok())
+        return {};
+    EsitoScrittura esito =
+        scritturaNonRiuscita(forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
+    esito.Salta = 0;
     return esito;
 }
 
@@ -94,5 +95,5 @@ EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto
     const auto scritto = scriviRigaIva(contesto, C_Iva);
     if (scritto.ok() || scritto.errore.tipo == DbError::Tipo::ChiaveDuplicata)
         return {};
-    return scritturaFallita(contesto, forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
+    return scritturaNonRiuscita(forma, QStringLiteral("INSERT_CA_IVA"), scritto.errore);
 }

@@ -4,7 +4,7 @@
 
 // A placeholder VAT code in CA_IVA ("IVA da definire", rate 0), on the common archives;
 // inside the caller's posting when one is open. Salta stays 0 in every copy: a refused row
-// shows only in Msg, the error report.
+// shows only in Msg and in Riporti, the error report for the caller to show (riportaEsito).
 
 namespace ImportArchivio {
 EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva);
@@ -20,6 +20,6 @@ EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva)
 
 // The same placeholder for a movement row that names the code: a refusal as a duplicate key
 // means another workstation created the code meanwhile, and is no error (nothing shown). Any
-// other refusal gives Salta 1 and the report in Msg.
+// other refusal gives Salta 1 and the report in Msg and in Riporti.
 EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
                                       const QString& C_Iva);

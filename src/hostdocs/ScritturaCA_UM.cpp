@@ -21,17 +21,17 @@ const QList<Colonna>& colonneCA_UM() {
     return colonne;
 }
 
-// The error report of the refused row, "" when it was written.
-QString inserisciUnitaMisura(const ContestoHost& contesto, const QString& Un_M) {
+// Salta 1 and the error report, as Msg and to show, when the row is refused.
+EsitoScrittura inserisciUnitaMisura(const ContestoHost& contesto, const QString& Un_M) {
     const auto scritto =
         RigaHost(colonneCA_UM())
             .imposta(QStringLiteral("cod_um"), Un_M)
             .imposta(QStringLiteral("des_um"), Un_M)
             .inserisci(contesto.archiviComuni(), contesto.tabellaComune(QStringLiteral("CA_UM")));
     if (scritto.ok())
-        return QStringLiteral("");
-    return riportaScrittura(contesto, FormaRiporto::Import, QStringLiteral("INSERT_CA_UM"),
-                            scritto.errore);
+        return {};
+    return scritturaNonRiuscita(FormaRiporto::Import, QStringLiteral("INSERT_CA_UM"),
+                                scritto.errore);
 }
 
 } // namespace
@@ -39,18 +39,14 @@ QString inserisciUnitaMisura(const ContestoHost& contesto, const QString& Un_M) 
 namespace ImportArchivio {
 
 EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
-    EsitoScrittura esito;
-    esito.Msg = inserisciUnitaMisura(contesto, Un_M);
-    if (!esito.Msg.isEmpty())
-        esito.Salta = 1;
-    return esito;
+    return inserisciUnitaMisura(contesto, Un_M);
 }
 
 } // namespace ImportArchivio
 
 namespace ImportFatture {
 
-QString INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
+EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
     return inserisciUnitaMisura(contesto, Un_M);
 }
 

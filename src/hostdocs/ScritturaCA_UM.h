@@ -6,11 +6,12 @@
 // the caller's posting when one is open.
 
 namespace ImportArchivio {
-// Salta 1 and Msg the error report when the row is refused.
+// Salta 1 and the error report, as Msg and for the caller to show (riportaEsito), when the
+// row is refused.
 EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M);
 } // namespace ImportArchivio
 
 namespace ImportFatture {
-// "" when the unit was written, else the error report.
-QString INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M);
+// As the archive's.
+EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M);
 } // namespace ImportFatture

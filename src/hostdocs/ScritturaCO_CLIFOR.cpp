@@ -72,12 +72,11 @@ struct CliFor {
     QString conto;
 };
 
-qint16 rifiutaCliFor(const ContestoHost& contesto, const DbError& errore) {
-    riportaScrittura(contesto, FormaRiporto::Import, kRoutineCliFor, errore);
-    return 1;
+EsitoScrittura rifiutaCliFor(const DbError& errore) {
+    return scritturaNonRiuscita(FormaRiporto::Import, kRoutineCliFor, errore);
 }
 
-qint16 scriviCliFor(const ContestoHost& contesto, const CliFor& c) {
+EsitoScrittura scriviCliFor(const ContestoHost& contesto, const CliFor& c) {
     const auto scritto = RigaHost(profiloCO_CLIFOR())
                              .imposta(QStringLiteral("ind_clifor"), c.tipo)
                              .imposta(QStringLiteral("cod_clifor"), c.codice)
@@ -97,15 +96,15 @@ qint16 scriviCliFor(const ContestoHost& contesto, const CliFor& c) {
                              .imposta(QStringLiteral("ind_tipo_diciva"), c.dichiarazione)
                              .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR"));
     if (!scritto.ok())
-        return rifiutaCliFor(contesto, scritto.errore);
+        return rifiutaCliFor(scritto.errore);
     const auto conto = RigaHost(profiloCO_CLIFOR_PIACONT())
                            .imposta(QStringLiteral("ind_clifor"), c.tipo)
                            .imposta(QStringLiteral("cod_clifor"), c.codice)
                            .imposta(QStringLiteral("cod_piacont"), c.conto)
                            .inserisci(contesto.azienda, QStringLiteral("CO_CLIFOR_PIACONT"));
-    if (!conto.ok())
-        riportaScrittura(contesto, FormaRiporto::Import, kRoutineCliFor, conto.errore);
-    return 0;
+    if (!conto.ok()) // the customer is written all the same
+        return {0, QString(), rifiutaCliFor(conto.errore).Msg};
+    return {};
 }
 
 // Null when the text is empty once trimmed; the text as it is otherwise.
@@ -123,16 +122,15 @@ std::optional<double> numeroConPunto(const QString& testo) {
 
 namespace ImportArchivio {
 
-qint16 INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArchivio& dati,
-                        const QString& Cod_Cli) {
+EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArchivio& dati,
+                                const QString& Cod_Cli) {
     const QDate data = dataDdtArchivio(dati.dataDdt);
     if (!data.isValid())
-        return rifiutaCliFor(contesto, valoreNonValido(QStringLiteral("dat_utente_cre"),
-                                                       QString::number(dati.dataDdt)));
+        return rifiutaCliFor(
+            valoreNonValido(QStringLiteral("dat_utente_cre"), QString::number(dati.dataDdt)));
     const LetturaClienteArchivio letto = leggiClienteArchivio(dati.fileClienti, Cod_Cli.toInt());
     if (!letto.cliente)
-        return rifiutaCliFor(contesto,
-                             DbError::di(DbError::Tipo::Altro, QString::number(letto.errore.numero),
+        return rifiutaCliFor(DbError::di(DbError::Tipo::Altro, QString::number(letto.errore.numero),
                                          letto.errore.riporto()));
     CliFor c;
     c.tipo = QStringLiteral("C");
@@ -156,21 +154,18 @@ qint16 INSERT_CO_CLIFOR(const ContestoHost& contesto, const ClienteDaArchivio& d
 
 namespace ImportFatture {
 
-qint16 INSERT_CO_CLIFOR(const ContestoHost& contesto, const TestataFattura& testata,
-                        const QString& Cod_Cli, QString& contoCorrente,
-                        const QString& sottocontoRiepilogo) {
+EsitoScrittura INSERT_CO_CLIFOR(const ContestoHost& contesto, const TestataFattura& testata,
+                                const QString& Cod_Cli, QString& contoCorrente,
+                                const QString& sottocontoRiepilogo) {
     const QDate data = dataTestoImport(testata.data);
     if (!data.isValid())
-        return rifiutaCliFor(contesto,
-                             valoreNonValido(QStringLiteral("dat_utente_cre"), testata.data));
+        return rifiutaCliFor(valoreNonValido(QStringLiteral("dat_utente_cre"), testata.data));
     const auto sconto1 = numeroConPunto(testata.sconto1);
     if (!sconto1)
-        return rifiutaCliFor(contesto,
-                             valoreNonValido(QStringLiteral("prc_sco1"), testata.sconto1));
+        return rifiutaCliFor(valoreNonValido(QStringLiteral("prc_sco1"), testata.sconto1));
     const auto sconto2 = numeroConPunto(testata.sconto2);
     if (!sconto2)
-        return rifiutaCliFor(contesto,
-                             valoreNonValido(QStringLiteral("prc_sco2"), testata.sconto2));
+        return rifiutaCliFor(valoreNonValido(QStringLiteral("prc_sco2"), testata.sconto2));
     if (contoCorrente.isEmpty() && !sottocontoRiepilogo.isEmpty())
         contoCorrente = sottocontoRiepilogo;
 

@@ -58,33 +58,33 @@ struct Articolo {
     QVariant contoRicavo;
 };
 
-// The error report of the refused row, "" when it was written.
-QString inserisciArticoloBase(const ContestoHost& contesto, FormaRiporto forma,
-                              const Articolo& articolo) {
-    const auto scritto = RigaHost(profiloMG_ARTBASE())
-                             .imposta(QStringLiteral("cod_art"), articolo.codice)
-                             .imposta(QStringLiteral("ind_tiporiga"), articolo.tipoRiga)
-                             .imposta(QStringLiteral("des_articolo"), articolo.descrizione)
-                             .imposta(QStringLiteral("cod_um"), articolo.um)
-                             .imposta(QStringLiteral("cod_iva_ven"), articolo.iva)
-                             .imposta(QStringLiteral("cod_iva_acq"), articolo.iva)
-                             .imposta(QStringLiteral("cod_cpart_ric"), articolo.contoRicavo)
-                             .inserisci(contesto.azienda, QStringLiteral("MG_ARTBASE"));
-    if (!scritto.ok())
-        return riportaScrittura(contesto, forma, QStringLiteral("INSERT_MG_ARTBASE"),
-                                scritto.errore);
-    return QStringLiteral("");
+// Salta 1 and the error report when the row is refused.
+EsitoScrittura inserisciArticoloBase(const ContestoHost& contesto, FormaRiporto forma,
+                                     const Articolo& articolo) {
+    RigaHost riga(profiloMG_ARTBASE());
+    riga.imposta(QStringLiteral("cod_art"), articolo.codice)
+        .imposta(QStringLiteral("ind_tiporiga"), articolo.tipoRiga)
+        .imposta(QStringLiteral("des_articolo"), articolo.descrizione)
+        .imposta(QStringLiteral("cod_um"), articolo.um)
+        .imposta(QStringLiteral("cod_iva_ven"), articolo.iva)
+        .imposta(QStringLiteral("cod_iva_acq"), articolo.iva)
+        .imposta(QStringLiteral("cod_cpart_ric"), articolo.contoRicavo);
+    return inserisciInAzienda(contesto, riga, QStringLiteral("MG_ARTBASE"), forma,
+                              QStringLiteral("INSERT_MG_ARTBASE"));
 }
 
-// A VAT code the host lacks is created by crea, which gives its message. false: the code
-// could not be read (the lookup has reported it).
-bool ivaPresente(const ContestoHost& contesto, const QString& codice, QString& Msg,
+// A VAT code the host lacks is created by crea, whose message and reports esito takes. false:
+// the code could not be read (the lookup has reported it).
+bool ivaPresente(const ContestoHost& contesto, const QString& codice, EsitoScrittura& esito,
                  const std::function<EsitoScrittura(const ContestoHost&, const QString&)>& crea) {
     const auto letta = Leggi_CA_IVA(contesto, 0, codice, 1);
     if (letta.errore())
         return false;
-    if (!letta.trovato())
-        Msg = crea(contesto, codice).Msg;
+    if (!letta.trovato()) {
+        const EsitoScrittura creata = crea(contesto, codice);
+        esito.Msg = creata.Msg;
+        esito.conRiporti(creata);
+    }
     return true;
 }
 
@@ -92,19 +92,19 @@ bool ivaPresente(const ContestoHost& contesto, const QString& codice, QString& M
 
 namespace ImportArchivio {
 
-qint16 INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Cod_A, QString& Msg,
-                         const QString& Un_M, const RigaArticoloArchivio& riga) {
+EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Cod_A,
+                                 const QString& Un_M, const RigaArticoloArchivio& riga) {
     const qint16 unita = LettureImport::Leggi_CA_UM(contesto, Un_M);
-    if (unita == Esito::kErroreDb) {
-        Msg = unitaNonCaricata(Un_M);
-        return 1;
-    }
+    if (unita == Esito::kErroreDb)
+        return {1, unitaNonCaricata(Un_M)};
+    EsitoScrittura esito;
     if (unita == Esito::kNonTrovato) {
         const EsitoScrittura creata = INSERT_CA_UM(contesto, Un_M);
-        Msg = creata.Msg;
+        esito.conRiporti(creata);
         if (creata.Salta == 1) {
-            Msg = unitaNonCaricata(Un_M);
-            return 1;
+            esito.Salta = 1;
+            esito.Msg = unitaNonCaricata(Un_M);
+            return esito;
         }
     }
 
@@ -117,36 +117,42 @@ qint16 INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Cod_A, QSt
         QString tipoOmaggio;
         QString tradotto;
         if (LettureImport::Controllo_C_IVA(contesto, codiceIva, tradotto, tipoOmaggio) ==
-            Esito::kErroreDb)
-            return 1;
+            Esito::kErroreDb) {
+            esito.Salta = 1;
+            return esito;
+        }
         codiceIva = tradotto;
     }
     // "0", or a gift type the host lacks: no VAT code.
     if (codiceIva != QStringLiteral("0") && !codiceIva.isEmpty()) {
-        if (!ivaPresente(contesto, codiceIva, Msg, ImportArchivio::INSERT_CA_IVA))
-            return 1;
+        if (!ivaPresente(contesto, codiceIva, esito, ImportArchivio::INSERT_CA_IVA)) {
+            esito.Salta = 1;
+            return esito;
+        }
         articolo.iva = codiceIva;
     }
 
-    const QString rifiuto = inserisciArticoloBase(contesto, FormaRiporto::Import, articolo);
-    if (rifiuto.isEmpty())
-        return 0;
-    Msg = rifiuto;
-    return 1;
+    const EsitoScrittura scritto = inserisciArticoloBase(contesto, FormaRiporto::Import, articolo);
+    if (scritto.Salta != 0) {
+        esito.Salta = 1;
+        esito.Msg = scritto.Msg;
+    }
+    return esito.conRiporti(scritto);
 }
 
 } // namespace ImportArchivio
 
 namespace ImportFatture {
 
-QString INSERT_MG_ARTBASE(const ContestoHost& contesto, const RigaArticoloFattura& riga) {
+EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const RigaArticoloFattura& riga) {
     const qint16 unita = LettureImport::Leggi_CA_UM(contesto, riga.um);
     if (unita == Esito::kErroreDb)
-        return unitaNonCaricata(riga.um);
+        return {1, unitaNonCaricata(riga.um)};
     if (unita == Esito::kNonTrovato) {
-        const QString creata = INSERT_CA_UM(contesto, riga.um);
-        if (!creata.isEmpty())
-            return creata + QStringLiteral(". ") + unitaNonCaricata(riga.um);
+        const EsitoScrittura creata = INSERT_CA_UM(contesto, riga.um);
+        if (creata.Salta != 0)
+            return EsitoScrittura(1, creata.Msg + QStringLiteral(". ") + unitaNonCaricata(riga.um))
+                .conRiporti(creata);
     }
     const QString iva = riga.codiceIva.isNull() ? QStringLiteral("") : riga.codiceIva;
     return inserisciArticoloBase(contesto, FormaRiporto::Import,
@@ -167,19 +173,19 @@ EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& C_
         esito.Salta = 1;
         return esito;
     }
-    if (!C_Iva.isEmpty() && !ivaPresente(contesto, C_Iva, esito.Msg, INSERT_CA_IVA)) {
+    if (!C_Iva.isEmpty() && !ivaPresente(contesto, C_Iva, esito, INSERT_CA_IVA)) {
         esito.Salta = 1;
         return esito;
     }
-    const QString rifiuto = inserisciArticoloBase(
+    const EsitoScrittura scritto = inserisciArticoloBase(
         contesto, FormaRiporto::Sistema,
         Articolo{Cod_A, QStringLiteral("A"), Des_Art, Un_M, C_Iva.isNull() ? QString("") : C_Iva,
                  Con_Pa.isNull() ? QString("") : Con_Pa});
-    if (!rifiuto.isEmpty()) {
-        esito.Msg = rifiuto;
+    if (scritto.Salta != 0) {
+        esito.Msg = scritto.Msg;
         esito.Salta = 1;
     }
-    return esito;
+    return esito.conRiporti(scritto);
 }
 
 } // namespace ImportConsorzio

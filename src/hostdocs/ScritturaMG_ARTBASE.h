@@ -11,18 +11,19 @@ namespace ImportArchivio {
 // caricare in CA_UM l'unità di misura <" + Un_M + ">" and nothing more is written. The VAT
 // code is the row's, translated from the archive's three-digit codes: none for 0 (or an
 // empty translation), else looked up and created when missing (a refused creation leaves its
-// report in Msg, and the article is written all the same). Msg is not emptied on entry: the
-// unit and VAT writers called empty it. Gives Salta: 1 when the article was not written.
-qint16 INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Cod_A, QString& Msg,
-                         const QString& Un_M, const RigaArticoloArchivio& riga);
+// report in Msg, and the article is written all the same). Salta 1 when the article was not
+// written. The reports of the writers called come back in Riporti, for the caller to show
+// (riportaEsito).
+EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& Cod_A,
+                                 const QString& Un_M, const RigaArticoloArchivio& riga);
 } // namespace ImportArchivio
 
 namespace ImportFatture {
 // Everything from the invoice line: a missing unit is created first; when it cannot be, the
 // unit writer's message followed by ". Non è stato possibile caricare in CA_UM l'unità di
 // misura <" + unit + ">". The VAT code is written as the line has it, also when empty, and
-// neither looked up nor created here. Gives Msg: "" when the article was written.
-QString INSERT_MG_ARTBASE(const ContestoHost& contesto, const RigaArticoloFattura& riga);
+// neither looked up nor created here. Salta 0 and Msg "" when the article was written.
+EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const RigaArticoloFattura& riga);
 } // namespace ImportFatture
 
 namespace ImportConsorzio {

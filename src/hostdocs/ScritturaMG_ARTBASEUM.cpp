@@ -23,24 +23,20 @@ const QList<Colonna>& colonneMG_ARTBASEUM() {
     return colonne;
 }
 
-qint16 inserisciUmArticolo(const ContestoHost& contesto, FormaRiporto forma,
-                           const QString& articolo, const QString& um) {
-    const auto scritto = RigaHost(colonneMG_ARTBASEUM())
-                             .imposta(QStringLiteral("cod_art"), articolo)
-                             .imposta(QStringLiteral("cod_um"), um)
-                             .inserisci(contesto.azienda, QStringLiteral("MG_ARTBASEUM"));
-    if (!scritto.ok()) {
-        riportaScrittura(contesto, forma, QStringLiteral("INSERT_MG_ARTBASEUM"), scritto.errore);
-        return 1;
-    }
-    return 0;
+EsitoScrittura inserisciUmArticolo(const ContestoHost& contesto, FormaRiporto forma,
+                                   const QString& articolo, const QString& um) {
+    RigaHost riga(colonneMG_ARTBASEUM());
+    riga.imposta(QStringLiteral("cod_art"), articolo).imposta(QStringLiteral("cod_um"), um);
+    return inserisciInAzienda(contesto, riga, QStringLiteral("MG_ARTBASEUM"), forma,
+                              QStringLiteral("INSERT_MG_ARTBASEUM"));
 }
 
 } // namespace
 
 namespace ImportArchivio {
 
-qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A, const QString& Um) {
+EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,
+                                   const QString& Um) {
     return inserisciUmArticolo(contesto, FormaRiporto::Import, Cod_A, Um);
 }
 
@@ -48,8 +44,8 @@ qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A, c
 
 namespace ImportFatture {
 
-qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cd_Art,
-                           const QString& Cd_Um) {
+EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cd_Art,
+                                   const QString& Cd_Um) {
     return inserisciUmArticolo(contesto, FormaRiporto::Import, Cd_Art, Cd_Um);
 }
 
@@ -57,7 +53,8 @@ qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cd_Art,
 
 namespace ImportConsorzio {
 
-qint16 INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A, const QString& Um) {
+EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,
+                                   const QString& Um) {
     return inserisciUmArticolo(contesto, FormaRiporto::Sistema, Cod_A, Um);
 }
 

@@ -22,25 +22,21 @@ const ProfiloTabella& profiloMG_ARTICOLI() {
     return profilo;
 }
 
-qint16 inserisciArticolo(const ContestoHost& contesto, FormaRiporto forma, const QString& articolo,
-                         const QString& descrizione) {
-    const auto scritto = RigaHost(profiloMG_ARTICOLI())
-                             .imposta(QStringLiteral("cod_art"), articolo)
-                             .imposta(QStringLiteral("des_articolo"), descrizione)
-                             .inserisci(contesto.azienda, QStringLiteral("MG_ARTICOLI"));
-    if (!scritto.ok()) {
-        riportaScrittura(contesto, forma, QStringLiteral("INSERT_MG_ARTICOLI"), scritto.errore);
-        return 1;
-    }
-    return 0;
+EsitoScrittura inserisciArticolo(const ContestoHost& contesto, FormaRiporto forma,
+                                 const QString& articolo, const QString& descrizione) {
+    RigaHost riga(profiloMG_ARTICOLI());
+    riga.imposta(QStringLiteral("cod_art"), articolo)
+        .imposta(QStringLiteral("des_articolo"), descrizione);
+    return inserisciInAzienda(contesto, riga, QStringLiteral("MG_ARTICOLI"), forma,
+                              QStringLiteral("INSERT_MG_ARTICOLI"));
 }
 
 } // namespace
 
 namespace ImportArchivio {
 
-qint16 INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
-                          const QString& descrizioneRiga) {
+EsitoScrittura INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
+                                  const QString& descrizioneRiga) {
     QString descrizione = descrizioneRiga;
     return inserisciArticolo(contesto, FormaRiporto::Import, Cod_A,
                              Elimina_Car_Speciali_Tz(descrizione));
@@ -50,8 +46,8 @@ qint16 INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
 
 namespace ImportFatture {
 
-qint16 INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cd_Art,
-                          const QString& Des_Art) {
+EsitoScrittura INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cd_Art,
+                                  const QString& Des_Art) {
     return inserisciArticolo(contesto, FormaRiporto::Import, Cd_Art, Des_Art.left(60));
 }
 
@@ -59,8 +55,8 @@ qint16 INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cd_Art,
 
 namespace ImportConsorzio {
 
-qint16 INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
-                          const QString& Des_Art) {
+EsitoScrittura INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
+                                  const QString& Des_Art) {
     return inserisciArticolo(contesto, FormaRiporto::Sistema, Cod_A, Des_Art);
 }
 

@@ -267,6 +267,17 @@ QString letturaFallita(const QString& lettura) {
                         QStringLiteral("lettura non riuscita in ") + lettura);
 }
 
+// The row refused with msg, keeping the reports left so far.
+EsitoScrittura rifiutata(const EsitoScrittura& finora, QString msg) {
+    return EsitoScrittura(1, std::move(msg)).conRiporti(finora);
+}
+
+// Keeps what a master-data writer left to show; true when it wrote its row.
+bool tieniRiporti(EsitoScrittura& esito, const EsitoScrittura& scritto) {
+    esito.conRiporti(scritto);
+    return scritto.Salta == 0;
+}
+
 void aggiungi(QString& msg, const QString& testo) {
     if (testo.isEmpty())
         return;
@@ -283,22 +294,26 @@ bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, co
                   EsitoScrittura& esito) {
     const EsitoScrittura base = ImportConsorzio::INSERT_MG_ARTBASE(
         contesto, iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
-    if (base.Salta != 0) {
-        esito = {1, base.Msg + QStringLiteral("- ") +
-                        anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE")};
+    if (!tieniRiporti(esito, base)) {
+        esito = rifiutata(esito, base.Msg + QStringLiteral("- ") +
+                                     anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE"));
         return false;
     }
     aggiungi(esito.Msg, base.Msg);
-    if (ImportConsorzio::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione) != 0) {
-        esito = {1, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI"))};
+    if (!tieniRiporti(esito,
+                      ImportConsorzio::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione))) {
+        esito =
+            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI")));
         return false;
     }
-    if (ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio) != 0) {
-        esito = {1, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM"))};
+    if (!tieniRiporti(esito,
+                      ImportConsorzio::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio))) {
+        esito =
+            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM")));
         return false;
     }
-    if (ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
-                                              d.Listino) != 0)
+    if (!tieniRiporti(esito, ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo),
+                                                                   d.Cod_Art, d.Listino)))
         aggiungi(esito.Msg, prezzoNonImportabile(d.Cod_Art));
     return true;
 }
@@ -313,14 +328,16 @@ qint16 unitaArticolo(const ContestoHost& contesto, CacheLetture* cache, const QS
 }
 
 // The article's unit row, made by crea when missing: "" when it is there, else the message of
-// what failed.
+// what failed. What crea leaves to show goes to esito.
 QString unitaDellArticolo(const ContestoHost& contesto, CacheLetture* cache,
                           const QString& articolo, const QString& um,
-                          qint16 (*crea)(const ContestoHost&, const QString&, const QString&)) {
+                          EsitoScrittura (*crea)(const ContestoHost&, const QString&,
+                                                 const QString&),
+                          EsitoScrittura& esito) {
     const qint16 rigaUm = unitaArticolo(contesto, cache, articolo, um);
     if (rigaUm == Esito::kErroreDb)
         return letturaFallita(QStringLiteral("MG_ARTBASEUM"));
-    if (rigaUm != Esito::kTrovato && crea(contesto, articolo, um) != 0)
+    if (rigaUm != Esito::kTrovato && !tieniRiporti(esito, crea(contesto, articolo, um)))
         return QStringLiteral("La Unità di misura <") + um + QStringLiteral("> dell'articolo <") +
                articolo + QStringLiteral("> non è importabile in MG_ARTBASEUM");
     return {};
@@ -366,15 +383,15 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
         return false;
     }
     if (const QString manca = unitaDellArticolo(contesto, cache, d.Cod_Art, kUnitaConsorzio,
-                                                &ImportConsorzio::INSERT_MG_ARTBASEUM);
+                                                &ImportConsorzio::INSERT_MG_ARTBASEUM, esito);
         !manca.isEmpty()) {
-        esito = {1, manca};
+        esito = rifiutata(esito, manca);
         return false;
     }
     const Lettura<QString> base =
         Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
     if (base.errore()) {
-        esito = {1, letturaFallita(QStringLiteral("PZ_PREZZIBASE"))};
+        esito = rifiutata(esito, letturaFallita(QStringLiteral("PZ_PREZZIBASE")));
         return false;
     }
     if (base.trovato()) {
@@ -382,13 +399,13 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
         if (prezzoNumero(d.Prezzo) == 0)
             aggiungi(esito.Msg, QStringLiteral("Attenzione Il Prezzo dell'articolo <") + d.Cod_Art +
                                     QStringLiteral("> è uguale a 0"));
-    } else if (ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo), d.Cod_Art,
-                                                     d.Listino) != 0) {
-        esito = {1, prezzoNonImportabile(d.Cod_Art)};
+    } else if (!tieniRiporti(esito, ImportConsorzio::INSERT_PZ_PREZZIBASE(
+                                        contesto, prezzoNumero(d.Prezzo), d.Cod_Art, d.Listino))) {
+        esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
         return false;
     }
     if (!valoriArticolo(contesto, cache, d, um)) {
-        esito = {1, letturaFallita(QStringLiteral("MG_ARTBASE"))};
+        esito = rifiutata(esito, letturaFallita(QStringLiteral("MG_ARTBASE")));
         return false;
     }
     return true;
@@ -411,6 +428,8 @@ bool codiceIva(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, Esito
     if (d.Cod_Iva.isEmpty())
         return true;
     const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema);
+    if (creato)
+        esito.conRiporti(*creato);
     esito.Salta = creato ? creato->Salta : 1;
     aggiungi(esito.Msg, creato ? creato->Msg : letturaFallita(QStringLiteral("CA_IVA")));
     return esito.Salta == 0;
@@ -445,7 +464,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
     Converte_Virgola_in_Punto(dati.Prezzo);
     const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
     if (!causaleTipo)
-        return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
     const auto seArticolo = [rigaArticolo](const QString& v) {
         return rigaArticolo ? QVariant(v) : QVariant();
     };
@@ -467,7 +486,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
     };
     const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
     const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
-    return scritto.Salta != 0 ? scritto : esito;
+    if (scritto.Salta != 0)
+        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+    return esito;
 }
 
 } // namespace ImportConsorzio
@@ -496,37 +517,43 @@ bool anagraficaArchivio(const ContestoHost& contesto, CacheLetture* cache, const
         return false;
     }
     if (presente != Esito::kTrovato) {
-        if (ImportArchivio::INSERT_MG_ARTBASE(
-                contesto, codice, esito.Msg, um,
-                RigaArticoloArchivio{riga.descrizione, riga.codiceIva}) != 0) {
+        const EsitoScrittura base = ImportArchivio::INSERT_MG_ARTBASE(
+            contesto, codice, um, RigaArticoloArchivio{riga.descrizione, riga.codiceIva});
+        esito.Msg = base.Msg;
+        if (!tieniRiporti(esito, base)) {
             esito.Salta = 1;
             esito.Msg += QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
             return false;
         }
-        if (ImportArchivio::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione) != 0) {
-            esito = {1, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI"))};
+        if (!tieniRiporti(esito,
+                          ImportArchivio::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione))) {
+            esito =
+                rifiutata(esito, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI")));
             return false;
         }
-        if (ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
-            esito = {1, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM"))};
+        if (!tieniRiporti(esito, ImportArchivio::INSERT_MG_ARTBASEUM(contesto, codice, um))) {
+            esito =
+                rifiutata(esito, anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM")));
             return false;
         }
         return true;
     }
     const qint16 unita = LettureImport::Leggi_CA_UM(contesto, um);
     if (unita == Esito::kErroreDb) {
-        esito = {1, letturaFallita(QStringLiteral("CA_UM"))};
+        esito = rifiutata(esito, letturaFallita(QStringLiteral("CA_UM")));
         return false;
     }
-    if (unita != Esito::kTrovato && ImportArchivio::INSERT_CA_UM(contesto, um).Salta != 0) {
-        esito = {1, QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
-                        um + u'>'};
+    if (unita != Esito::kTrovato &&
+        !tieniRiporti(esito, ImportArchivio::INSERT_CA_UM(contesto, um))) {
+        esito = rifiutata(
+            esito, QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
+                       um + u'>');
         return false;
     }
-    if (const QString manca =
-            unitaDellArticolo(contesto, cache, codice, um, &ImportArchivio::INSERT_MG_ARTBASEUM);
+    if (const QString manca = unitaDellArticolo(contesto, cache, codice, um,
+                                                &ImportArchivio::INSERT_MG_ARTBASEUM, esito);
         !manca.isEmpty()) {
-        esito = {1, manca};
+        esito = rifiutata(esito, manca);
         return false;
     }
     return true;
@@ -561,23 +588,23 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
     QString omaggio;
     if (iva.size() == 3 && LettureImport::Controllo_C_IVA(contesto, QString::number(riga.codiceIva),
                                                           iva, omaggio) == Esito::kErroreDb)
-        return {1, letturaFallita(QStringLiteral("MG_TIPOOMAG"))};
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPOOMAG")));
     if (iva == QLatin1String("0"))
         iva.clear();
     if (!iva.isEmpty()) {
         const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import);
         if (!creato)
-            return {1, letturaFallita(QStringLiteral("CA_IVA"))};
+            return rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
         aggiungi(esito.Msg, creato->Msg);
-        if (creato->Salta != 0)
-            return {1, esito.Msg};
+        if (!tieniRiporti(esito, *creato))
+            return rifiutata(esito, esito.Msg);
     }
     const QChar classe = riga.classeRicavo.isEmpty() ? QChar() : riga.classeRicavo.at(0);
     const int indiceConto = classe.isDigit() ? classe.digitValue() : 0;
     const QString conto = parametri.contiRicavo.at(std::size_t(indiceConto)).trimmed();
     const auto causaleTipo = causale(contesto, cache, parametri.tipoDoc);
     if (!causaleTipo)
-        return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
     const QDate data = dataDdtArchivio(parametri.dataDdt);
     const BaseRigaMovimento base{
         .movimento = Mov,
@@ -602,7 +629,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, qint32 Mov, qint1
         .imposta(QStringLiteral("des_campo_libero4"), nulloSeVuoto(riga.testoB.trimmed()))
         .imposta(QStringLiteral("des_campo_libero5"), nulloSeVuoto(riga.testoA.trimmed()));
     const EsitoScrittura scritto = scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
-    return scritto.Salta != 0 ? scritto : esito;
+    if (scritto.Salta != 0)
+        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+    return esito;
 }
 
 } // namespace ImportArchivio
@@ -629,9 +658,11 @@ Importo nettoRiga(Importo importo, double sconto1, double sconto2, double sconto
 }
 
 // The master rows of an invoice's article line and its revenue account. False when the row
-// must not be written (msg then says why).
+// must not be written (esito's message then says why); what the writers leave to show goes to
+// esito.
 bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const RigaFattura& riga,
-                       QString& conto, QString& msg) {
+                       QString& conto, EsitoScrittura& esito) {
+    QString& msg = esito.Msg;
     const QString& codice = riga.codiceArticolo;
     const QString& um = riga.um;
     const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, codice);
@@ -640,18 +671,19 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
         return false;
     }
     if (presente != Esito::kTrovato) {
-        const QString base = ImportFatture::INSERT_MG_ARTBASE(
+        const EsitoScrittura base = ImportFatture::INSERT_MG_ARTBASE(
             contesto,
             RigaArticoloFattura{codice, riga.tipoRiga, um, riga.descrizione, riga.codiceIva});
-        if (!base.isEmpty()) {
-            msg = base + QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
+        if (!tieniRiporti(esito, base)) {
+            msg = base.Msg + QStringLiteral("- ") + anagraficaNonImportabile(codice, "MG_ARTBASE");
             return false;
         }
-        if (ImportFatture::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione) != 0) {
+        if (!tieniRiporti(esito,
+                          ImportFatture::INSERT_MG_ARTICOLI(contesto, codice, riga.descrizione))) {
             msg = anagraficaNonImportabile(codice, QStringLiteral("MG_ARTICOLI"));
             return false;
         }
-        if (ImportFatture::INSERT_MG_ARTBASEUM(contesto, codice, um) != 0) {
+        if (!tieniRiporti(esito, ImportFatture::INSERT_MG_ARTBASEUM(contesto, codice, um))) {
             msg = anagraficaNonImportabile(codice, QStringLiteral("MG_ARTBASEUM"));
             return false;
         }
@@ -663,15 +695,16 @@ bool anagraficaFattura(const ContestoHost& contesto, CacheLetture* cache, const 
         return false;
     }
     if (unita != Esito::kTrovato) {
-        const QString creata = ImportFatture::INSERT_CA_UM(contesto, um);
-        if (!creata.isEmpty()) {
-            msg = creata +
+        const EsitoScrittura creata = ImportFatture::INSERT_CA_UM(contesto, um);
+        if (!tieniRiporti(esito, creata)) {
+            msg = creata.Msg +
                   QStringLiteral("Non è stato possibile caricare in CA_UM l'unità di misura <") +
                   um + u'>';
             return false;
         }
     }
-    msg = unitaDellArticolo(contesto, cache, codice, um, &ImportFatture::INSERT_MG_ARTBASEUM);
+    msg =
+        unitaDellArticolo(contesto, cache, codice, um, &ImportFatture::INSERT_MG_ARTBASEUM, esito);
     if (!msg.isEmpty())
         return false;
     const auto contoArticolo = articolo(contesto, cache, codice, 15);
@@ -710,28 +743,31 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
     if (!data.isValid())
         return errore(valoreNonValido(QStringLiteral("data"), riga.data));
 
-    QString msg;
+    EsitoScrittura esito;
     QString conto = riga.conto.trimmed();
     const bool rigaArticolo = riga.tipoRiga == QLatin1String("A");
-    if (rigaArticolo && !anagraficaFattura(contesto, cache, riga, conto, msg))
-        return {1, msg};
+    if (rigaArticolo && !anagraficaFattura(contesto, cache, riga, conto, esito))
+        return rifiutata(esito, esito.Msg);
 
     const auto causaleTipo = causale(contesto, cache, Cod_Doc);
     if (!causaleTipo)
-        return {1, letturaFallita(QStringLiteral("MG_TIPODOC"))};
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
 
     const QString iva = riga.codiceIva.trimmed();
     if (!iva.isEmpty()) {
         const auto creato = ivaDellaRiga(contesto, iva, FormaRiporto::Import);
         if (!creato)
-            return {1, letturaFallita(QStringLiteral("CA_IVA"))};
-        aggiungi(msg, creato->Msg);
-        if (creato->Salta != 0)
-            return {1, msg};
+            return rifiutata(esito, letturaFallita(QStringLiteral("CA_IVA")));
+        aggiungi(esito.Msg, creato->Msg);
+        if (!tieniRiporti(esito, *creato))
+            return rifiutata(esito, esito.Msg);
     }
-    if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga))
-        return errore(DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
-                                  QStringLiteral("Riepilogo delle contropartite pieno")));
+    if (parametri.riepilogaContropartite && !riepilogo.aggiungi(iva, conto, *importoRiga)) {
+        const EsitoScrittura pieno =
+            errore(DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                               QStringLiteral("Riepilogo delle contropartite pieno")));
+        return rifiutata(esito, pieno.Msg).conRiporti(pieno);
+    }
 
     const BaseRigaMovimento base{
         .movimento = Mov,
@@ -760,7 +796,9 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString& Co
         .imposta(QStringLiteral("flg_prezzo_con_iva"), riga.prezziConIva)
         .imposta(QStringLiteral("prg_promozione"), Promo);
     const EsitoScrittura scritto = scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
-    return scritto.Salta != 0 ? scritto : EsitoScrittura{0, msg};
+    if (scritto.Salta != 0)
+        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+    return esito;
 }
 
 } // namespace ImportFatture

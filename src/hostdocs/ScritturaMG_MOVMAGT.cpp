@@ -186,18 +186,14 @@ QDate dataDocumento(const QString& data) {
     return QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
 }
 
-qint16 scriviTestataMovimento(const ContestoHost& contesto, const RigaHost& riga) {
-    const auto scritto = riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT"));
-    if (scritto.ok())
-        return 0;
-    riportaScrittura(contesto, FormaRiporto::Sistema, kRoutineMovMagT, scritto.errore);
-    return 1;
+EsitoScrittura scriviTestataMovimento(const ContestoHost& contesto, const RigaHost& riga) {
+    return inserisciInAzienda(contesto, riga, QStringLiteral("MG_MOVMAGT"), FormaRiporto::Sistema,
+                              kRoutineMovMagT);
 }
 
 // The values that the reference and the milling head share, the register data included.
 RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
                           CacheLetture* cache) {
-    dati.Salta = 0;
     QString codRegIva;
     QString numRegIva;
     QString caucon;
@@ -252,18 +248,19 @@ RigaHost testataDocumento(const ContestoHost& contesto, Dati_Testata_Movimento& 
 
 namespace InteressiMora {
 
-void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                       CacheLetture* cache) {
-    const RigaHost riga = testataDocumento(contesto, dati, cache);
-    dati.Salta = scriviTestataMovimento(contesto, riga);
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          CacheLetture* cache) {
+    return testataDocumento(contesto, dati, cache)
+        .inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT"))
+        .errore;
 }
 
 } // namespace InteressiMora
 
 namespace Molitura {
 
-void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                       const TestataOrigineMolitura& origine, CacheLetture* cache) {
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          const TestataOrigineMolitura& origine, CacheLetture* cache) {
     RigaHost riga = testataDocumento(contesto, dati, cache);
     const bool acquisto = dati.Gruppo == QLatin1String("BLA");
     const bool protocollato = gruppoIva(dati.Gruppo) || acquisto;
@@ -294,17 +291,17 @@ void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dat
         .imposta(QStringLiteral("des_campo_libero1"), libero1)
         .imposta(QStringLiteral("cod_anagra_div"),
                  conParte ? QVariant(origine.cod_anagra_div) : QVariant());
-    dati.Salta = scriviTestataMovimento(contesto, riga);
+    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
 }
 
 } // namespace Molitura
 
 namespace ImportConsorzio {
 
-qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
-                         const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
-                         const QString& Serie, const QString& Cod_Tipodoc, QString& Listino,
-                         qint32 Prg_Movimento, CacheLetture* cache) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
+                                 const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
+                                 const QString& Serie, const QString& Cod_Tipodoc, QString& Listino,
+                                 qint32 Prg_Movimento, CacheLetture* cache) {
     const QString conto = contoParte(contesto, Cod_Cliente, kCliente);
     const QString gruppo = tipoDoc(contesto, cache, 6, Cod_Tipodoc);
     const QString causale = tipoDoc(contesto, cache, 2, Cod_Tipodoc);
@@ -353,8 +350,8 @@ QVariant percentualeTestata(const QString& testo) {
 
 namespace ImportFatture {
 
-qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
-                         const TestataMovimentoFattura& testata, CacheLetture* cache) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                                 const TestataMovimentoFattura& testata, CacheLetture* cache) {
     const QString causale = tipoDoc(contesto, cache, 2, testata.tipoDoc);
     const QString zona = campoCliente(contesto, testata.cliente, 2);
     const QString sottozona = campoCliente(contesto, testata.cliente, 3);
@@ -395,8 +392,8 @@ qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
 
 namespace ImportArchivio {
 
-qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
-                         const TestataDdtArchivio& testata, CacheLetture* cache) {
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                                 const TestataDdtArchivio& testata, CacheLetture* cache) {
     const QString tipo = testata.tipoDoc.trimmed();
     const QString deposito = testata.deposito.trimmed();
     const QString conto = contoParte(contesto, testata.cliente, kCliente);

@@ -2,18 +2,22 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdocs/EsitoScrittura.h"
 
 #include <QDate>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
-// The values of one movement head (MG_MOVMAGT). Salta is set by the writer: 0 the head was
-// written, 1 its insert failed (after the error report). Num_Doc and both totals are handed
-// back: the number cut before its first "/" when a party is given, the totals with "." as
-// decimal separator.
+// The values of one movement head (MG_MOVMAGT). Num_Doc and both totals are handed back: the
+// number cut before its first "/" when a party is given, the totals with "." as decimal
+// separator.
+//
+// The writers of the interest and milling heads give the insert's error unreported, for the
+// posting to report under INSERT_MG_MOVMAGT (RichiestaRegistrazione::routineTestata); those of
+// the import heads give Salta 0 when the head was written, 1 when its insert failed, with that
+// report for the caller to show (riportaEsito).
 struct Dati_Testata_Movimento {
-    qint16 Salta = 0;
     QString Cod_Tipodoc;
     QString Cod_CliFor; // "" for a document without party
     qint32 Prg_Movimento = 0;
@@ -47,8 +51,8 @@ struct TestataOrigineMolitura {
 // The head of an interest charge: the reference form. The document type's data is read
 // through the cache when one is given.
 namespace InteressiMora {
-void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                       CacheLetture* cache = nullptr);
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          CacheLetture* cache = nullptr);
 } // namespace InteressiMora
 
 // The head of a milling document: activity, depots, area, currency, discounts, user and branch
@@ -56,17 +60,17 @@ void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dat
 // "BLA" are protocolled, "BLA" with a supplier; type "B3" keeps the next movement number in
 // des_campo_libero1.
 namespace Molitura {
-void INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
-                       const TestataOrigineMolitura& origine, CacheLetture* cache = nullptr);
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, Dati_Testata_Movimento& dati,
+                          const TestataOrigineMolitura& origine, CacheLetture* cache = nullptr);
 } // namespace Molitura
 
 // The head of a consortium delivery note, the first 90 columns. An empty Listino takes the
-// customer's price list and hands it back. Gives the skip flag.
+// customer's price list and hands it back.
 namespace ImportConsorzio {
-qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
-                         const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
-                         const QString& Serie, const QString& Cod_Tipodoc, QString& Listino,
-                         qint32 Prg_Movimento, CacheLetture* cache = nullptr);
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QString& Num_Ddt,
+                                 const QString& Cod_Cliente, const QDate& Data, qint16 Anno,
+                                 const QString& Serie, const QString& Cod_Tipodoc, QString& Listino,
+                                 qint32 Prg_Movimento, CacheLetture* cache = nullptr);
 } // namespace ImportConsorzio
 
 // The values of an imported invoice that its movement head carries: a customer document of the
@@ -90,10 +94,11 @@ struct TestataMovimentoFattura {
 };
 
 // The head of an imported invoice, the first 94 columns; the totals only with an accounting
-// cause. Gives the skip flag.
+// cause.
 namespace ImportFatture {
-qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
-                         const TestataMovimentoFattura& testata, CacheLetture* cache = nullptr);
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                                 const TestataMovimentoFattura& testata,
+                                 CacheLetture* cache = nullptr);
 } // namespace ImportFatture
 
 // The head of an archive DDT as its movement head takes it, with two of the import's
@@ -110,11 +115,10 @@ struct TestataDdtArchivio {
     double sconto2 = 0;
 };
 
-// The head of an archive DDT, the first 90 columns, with the customer's price list. Gives the
-// skip flag.
+// The head of an archive DDT, the first 90 columns, with the customer's price list.
 namespace ImportArchivio {
-qint16 INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
-                         const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
+EsitoScrittura INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                                 const TestataDdtArchivio& testata, CacheLetture* cache = nullptr);
 } // namespace ImportArchivio
 
 // The head of a cellar operation, the first 90 columns. Dates "dd/mm/yyyy"; the year and the

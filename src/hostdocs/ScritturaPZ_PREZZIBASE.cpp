@@ -32,19 +32,14 @@ const QList<Colonna>& colonnePZ_PREZZIBASE() {
 
 namespace ImportConsorzio {
 
-qint16 INSERT_PZ_PREZZIBASE(const ContestoHost& contesto, double prezzo, const QString& Cod_A,
-                            const QString& listino) {
-    const auto scritto = RigaHost(colonnePZ_PREZZIBASE())
-                             .imposta(QStringLiteral("cod_art"), Cod_A)
-                             .imposta(QStringLiteral("cod_listino"), listino)
-                             .imposta(QStringLiteral("prz_listino"), prezzo)
-                             .inserisci(contesto.azienda, QStringLiteral("PZ_PREZZIBASE"));
-    if (!scritto.ok()) {
-        riportaScrittura(contesto, FormaRiporto::Sistema, QStringLiteral("INSERT_PZ_PREZZIBASE"),
-                         scritto.errore);
-        return 1;
-    }
-    return 0;
+EsitoScrittura INSERT_PZ_PREZZIBASE(const ContestoHost& contesto, double prezzo,
+                                    const QString& Cod_A, const QString& listino) {
+    RigaHost riga(colonnePZ_PREZZIBASE());
+    riga.imposta(QStringLiteral("cod_art"), Cod_A)
+        .imposta(QStringLiteral("cod_listino"), listino)
+        .imposta(QStringLiteral("prz_listino"), prezzo);
+    return inserisciInAzienda(contesto, riga, QStringLiteral("PZ_PREZZIBASE"),
+                              FormaRiporto::Sistema, QStringLiteral("INSERT_PZ_PREZZIBASE"));
 }
 
 } // namespace ImportConsorzio

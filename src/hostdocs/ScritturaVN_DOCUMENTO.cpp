@@ -432,7 +432,7 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& p
 
 namespace Cantina {
 
-qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede) {
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede) {
     const Lettura<QString> pagamento =
         Leggi_CO_CLIFOR(contesto, piede.Cod_CliFor, 10, piede.Tipo_CliFor);
     if (pagamento.errore())
@@ -444,7 +444,7 @@ qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& pie
                                       piede.Data_Doc, valori, &letti);
     if (!letti)
         return 1;
-    return inserisciDocumento(contesto, riga, FormaRiporto::Sistema).Salta;
+    return inserisciDocumento(contesto, riga, FormaRiporto::Sistema);
 }
 
 } // namespace Cantina

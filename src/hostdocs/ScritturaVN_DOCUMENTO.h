@@ -44,7 +44,7 @@ bool impostaMolitura(Dati_Documento_Vendita& dati, const ValoriMolitura& valori)
 // Writes the document's VN_DOCUMENTO row on the company connection, inside the caller's
 // posting; the full form for the interest and milling documents, the short form when
 // Forma_Ridotta is on. A failed statement gives Salta 1 and the error report named
-// "INSERT_VN_DOCUMENTO" in Msg (shown after the rollback inside a transaction).
+// "INSERT_VN_DOCUMENTO" in Msg and in Riporti, for the caller to show (riportaEsito).
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto,
                                    const Dati_Documento_Vendita& dati);
 
@@ -61,7 +61,7 @@ struct PiedeDdtArchivio {
 };
 
 // A failed insert gives Salta 1 and the report "Errore nella Sub INSERT_VN_DOCUMENTO :..." in
-// Msg: the DDT then fails whole.
+// Msg and in Riporti: the DDT then fails whole.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeDdtArchivio& piede);
 
 } // namespace ImportArchivio
@@ -103,7 +103,8 @@ struct PiedeFattura {
 };
 
 // A failed insert (an amount that is no number included) gives Salta 1 and the report
-// "Errore nella Sub INSERT_VN_DOCUMENTO :..." in Msg: the document then fails whole.
+// "Errore nella Sub INSERT_VN_DOCUMENTO :..." in Msg and in Riporti: the document then fails
+// whole.
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, PiedeFattura& piede);
 
 } // namespace ImportFatture
@@ -118,7 +119,8 @@ struct PiedeCantina {
     QDate Data_Doc;
 };
 
-// 0 written; 1 after the error report (inside a transaction shown after the rollback).
+// Salta 0 written; 1 not, with the insert's report for the caller to show (riportaEsito), or
+// after a reader's own report.
 namespace Cantina {
-qint16 INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede);
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede);
 } // namespace Cantina

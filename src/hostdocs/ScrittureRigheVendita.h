@@ -9,7 +9,8 @@
 
 // The revenue, VAT and due-date rows of a sales document, on the company connection inside the
 // caller's posting. A failed statement gives Salta 1 and the error report named after the
-// writer in Msg (shown after the rollback inside a transaction): the document fails with it.
+// writer in Msg and in Riporti, for the caller to show (riportaEsito): the document fails with
+// it.
 
 // A revenue row: the account is the article's revenue account, trimmed, or without an article
 // the default account of kind "1C30"; an empty text when not found. An empty VAT code is Null.
@@ -66,8 +67,8 @@ struct Riga_Scadenza_Fattura {
 };
 
 // Each writes one row; a failed insert (an amount that is no number included) gives Salta 1
-// and "Errore nella Sub INSERT_<table> :<number>-<description>" in Msg, shown after the
-// rollback inside a transaction.
+// and "Errore nella Sub INSERT_<table> :<number>-<description>" in Msg and in Riporti, for the
+// caller to show (riportaEsito).
 EsitoScrittura INSERT_VN_DOCUMENTO_CONTR(const ContestoHost& contesto, qint32 movimento,
                                          qint16 riga, const Contropartita_Fattura& contropartita);
 EsitoScrittura INSERT_VN_DOCUMENTO_IVA(const ContestoHost& contesto, qint32 movimento, qint16 riga,

@@ -4,7 +4,6 @@
 
 namespace {
 
-const QString kScrive = QStringLiteral("Scrive_su_XX_TAB_IMPORT");
 const QString kInserimentoTabImport =
     QStringLiteral("INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, "
                    "Des_Tab_Q) VALUES ");
@@ -31,8 +30,8 @@ QString descrizione(const QString& testo) {
 
 } // namespace TabImport
 
-qint16 Scrive_su_XX_TAB_IMPORT(const ContestoHost& contesto, qint16 modo,
-                               const RigaTabImport& riga) {
+DbError Scrive_su_XX_TAB_IMPORT(const ContestoHost& contesto, qint16 modo,
+                                const RigaTabImport& riga) {
     if (modo == 0)
         return inserisciRigheTabImport(contesto, {riga});
     const auto scritte = contesto.azienda.esegui(
@@ -40,12 +39,10 @@ qint16 Scrive_su_XX_TAB_IMPORT(const ContestoHost& contesto, qint16 modo,
                        "Tipo_Imp_Q = ? AND Tipo_Tab = ? AND Cod_Tab_Q = ?"),
         {riga.codD.left(TabImport::kLarghezzaCodice), TabImport::descrizione(riga.desQ),
          riga.tipoImp, riga.tipo, TabImport::chiave(riga.codQ)});
-    if (!scritte.ok())
-        return ValoriHost::riporta(contesto, kScrive, scritte.errore);
-    return 0;
+    return scritte.errore;
 }
 
-qint16 inserisciRigheTabImport(const ContestoHost& contesto, const QList<RigaTabImport>& righe) {
+DbError inserisciRigheTabImport(const ContestoHost& contesto, const QList<RigaTabImport>& righe) {
     for (qsizetype inizio = 0; inizio < righe.size(); inizio += kRighePerIstruzione) {
         const qsizetype n = qMin(kRighePerIstruzione, righe.size() - inizio);
         QStringList valori;
@@ -57,7 +54,7 @@ qint16 inserisciRigheTabImport(const ContestoHost& contesto, const QList<RigaTab
         const auto scritte = contesto.azienda.esegui(
             kInserimentoTabImport + valori.join(QStringLiteral(", ")), parametri);
         if (!scritte.ok())
-            return ValoriHost::riporta(contesto, kScrive, scritte.errore);
+            return scritte.errore;
     }
-    return 0;
+    return DbError::nessuno();
 }

@@ -28,9 +28,11 @@ QString descrizione(const QString& testo);
 } // namespace TabImport
 
 // Scrive_su_XX_TAB_IMPORT: modo 0 inserts the row; any other mode rewrites Cod_Tab_D and
-// Des_Tab_Q of the row of its key. 0 written, Esito::kErroreDb after the report.
-qint16 Scrive_su_XX_TAB_IMPORT(const ContestoHost& contesto, qint16 modo,
-                               const RigaTabImport& riga);
+// Des_Tab_Q of the row of its key. The error unreported, for the caller to report under
+// kRoutineScriveTabImport.
+inline const QString kRoutineScriveTabImport = QStringLiteral("Scrive_su_XX_TAB_IMPORT");
+DbError Scrive_su_XX_TAB_IMPORT(const ContestoHost& contesto, qint16 modo,
+                                const RigaTabImport& riga);
 
-// Inserts the rows, a few at a time, reported under the name of the writer on a failure.
-qint16 inserisciRigheTabImport(const ContestoHost& contesto, const QList<RigaTabImport>& righe);
+// Inserts the rows, a few at a time; the error as Scrive_su_XX_TAB_IMPORT's.
+DbError inserisciRigheTabImport(const ContestoHost& contesto, const QList<RigaTabImport>& righe);

@@ -555,15 +555,19 @@ void Tb_Ex_Fe::Cmd_Salva_Click() {
     {
         Transazione transazione(h.azienda);
         if (!transazione.ok()) {
-            ValoriHost::riporta(h, QStringLiteral("Scrive_su_XX_TAB_IMPORT"), transazione.errore());
-        } else if ((!olio_ || AGGIORNA_MG_TIPODOC(h, codiceHost, campoTipoDoc) == 0) &&
-                   Scrive_su_XX_TAB_IMPORT(h, 1,
-                                           {contesto_.tipoLavoro(), QString(Tp_), codiceHost,
-                                            codTabD, riga.descrizione}) == 0) {
-            if (const DbError errore = transazione.conferma())
-                ValoriHost::riporta(h, QStringLiteral("Scrive_su_XX_TAB_IMPORT"), errore);
-            else
-                scritto = true;
+            ValoriHost::riporta(h, kRoutineScriveTabImport, transazione.errore());
+        } else if (const DbError errore = olio_ ? AGGIORNA_MG_TIPODOC(h, codiceHost, campoTipoDoc)
+                                                : DbError::nessuno()) {
+            ValoriHost::riporta(h, kRoutineAggiornaTipoDoc, errore);
+        } else if (const DbError errore =
+                       Scrive_su_XX_TAB_IMPORT(h, 1,
+                                               {contesto_.tipoLavoro(), QString(Tp_), codiceHost,
+                                                codTabD, riga.descrizione})) {
+            ValoriHost::riporta(h, kRoutineScriveTabImport, errore);
+        } else if (const DbError errore = transazione.conferma()) {
+            ValoriHost::riporta(h, kRoutineScriveTabImport, errore);
+        } else {
+            scritto = true;
         }
     }
     if (!scritto)

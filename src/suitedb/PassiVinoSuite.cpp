@@ -3,6 +3,7 @@
 #include "core/StatoSuite.h"
 #include "core/TitoloPannello.h"
 #include "hostdb/RiportoEsecuzione.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ProgramFolder.h"
 #include "suitedb/AllargamentoColonne.h"
 #include "suitedb/LettureHostVino.h"
@@ -29,9 +30,11 @@ std::optional<QString> DidascalieSistema::leggi(const DidascaliaCampo& campo) {
 }
 
 void DidascalieSistema::scrivi(const DidascaliaCampo& campo) {
-    if (sistema_.aperta())
-        scriviDidascalia(sistema_.db(), stato_.dialoghi, stato_.parametri.Nome_Db_Azienda,
-                         stato_.parametri.Nome_Db_Comune, campo);
+    if (!sistema_.aperta())
+        return;
+    if (const DbError errore = scriviDidascalia(sistema_.db(), stato_.parametri.Nome_Db_Azienda,
+                                                stato_.parametri.Nome_Db_Comune, campo))
+        ValoriHost::riporta(sistema_.db(), stato_.dialoghi, kRoutineScrivi_TS_CAMPILIBERI, errore);
 }
 
 PassiVinoSuite::PassiVinoSuite(StatoSuite& stato)

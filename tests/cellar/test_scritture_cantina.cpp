@@ -180,8 +180,9 @@ TEST_F(ScrittureCantina, TheHeaderReachesHeadRowAndLotRow) {
 }
 
 TEST_F(ScrittureCantina, FooterIsDatedWithTheDocumentDate) {
-    ASSERT_EQ(OperazioneCantina::INSERT_VN_DOCUMENTO(contesto(), intestazione(), "F00001", "F", 42),
-              0);
+    ASSERT_EQ(
+        OperazioneCantina::INSERT_VN_DOCUMENTO(contesto(), intestazione(), "F00001", "F", 42).Salta,
+        0);
     const QSqlRecord piede = letta("VN_DOCUMENTO");
     EXPECT_EQ(piede.value("dat_diversa_pag").toString(), "2023-05-09");
     EXPECT_EQ(piede.value("cod_anagra_amm").toString(), "F00001");

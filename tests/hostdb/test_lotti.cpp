@@ -1,6 +1,7 @@
 #include "support/AmbienteHost.h"
 
 #include "hostdb/Lotti.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -70,11 +71,11 @@ TEST_F(Lotti, LotDescription) {
 
 TEST_F(Lotti, InsertThenUpdateALot) {
     ASSERT_EQ(Leggi_MG_LOTTI(contesto(), "VINO", "L9").esito, Esito::kNonTrovato);
-    EXPECT_EQ(Scrive_su_MG_LOTTI(contesto(), 0, "L9", "Nuovo", "VINO"), Esito::kTrovato);
+    EXPECT_TRUE(Scrive_su_MG_LOTTI(contesto(), 0, "L9", "Nuovo", "VINO").ok());
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI WHERE Cod_Lotto = 'L9' "
                              "AND Cod_Art = 'VINO' AND prg_art = 1 AND Des_Lotto = 'Nuovo'"),
               1);
-    EXPECT_EQ(Scrive_su_MG_LOTTI(contesto(), 1, "L9", "Cambiato", "VINO2"), Esito::kTrovato);
+    EXPECT_TRUE(Scrive_su_MG_LOTTI(contesto(), 1, "L9", "Cambiato", "VINO2").ok());
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI WHERE Cod_Lotto = 'L9' "
                              "AND Cod_Art = 'VINO2' AND Des_Lotto = 'Cambiato'"),
               1);
@@ -85,7 +86,10 @@ TEST_F(Lotti, InsertThenUpdateALot) {
 TEST_F(Lotti, UpdateOfAMissingLotIsReportedAndChangesNothing) {
     esegui(azienda, "INSERT INTO MG_LOTTI (Cod_Art, Cod_Lotto, Des_Lotto, prg_art) "
                     "VALUES ('VINO', 'L1', 'A', 1)");
-    EXPECT_EQ(Scrive_su_MG_LOTTI(contesto(), 1, "L2", "B", "VINO"), Esito::kErroreDb);
+    const DbError mancante = Scrive_su_MG_LOTTI(contesto(), 1, "L2", "B", "VINO");
+    EXPECT_EQ(mancante.tipo, DbError::Tipo::NessunaRiga);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    ValoriHost::riporta(contesto(), kRoutineScriveLotti, mancante);
     EXPECT_TRUE(unErroreDi("Scrive_su_MG_LOTTI"));
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI WHERE Des_Lotto = 'A'"), 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI"), 1);
@@ -94,7 +98,9 @@ TEST_F(Lotti, UpdateOfAMissingLotIsReportedAndChangesNothing) {
 TEST_F(Lotti, RefusedInsertIsReportedOnceAndAddsNoRow) {
     esegui(azienda, "CREATE TRIGGER rifiuta BEFORE INSERT ON MG_LOTTI "
                     "BEGIN SELECT RAISE(ABORT, 'lotto rifiutato'); END");
-    EXPECT_EQ(Scrive_su_MG_LOTTI(contesto(), 0, "L1", "A", "VINO"), Esito::kErroreDb);
+    const DbError doppio = Scrive_su_MG_LOTTI(contesto(), 0, "L1", "A", "VINO");
+    EXPECT_FALSE(doppio.ok());
+    ValoriHost::riporta(contesto(), kRoutineScriveLotti, doppio);
     EXPECT_TRUE(unErroreDi("Scrive_su_MG_LOTTI"));
     EXPECT_TRUE(dialoghi.voci().first().testo.contains("lotto rifiutato"));
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_LOTTI"), 0);

@@ -3,6 +3,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/OperazioneOlioTipodoc.h"
 #include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
 
 namespace {
 
@@ -52,15 +53,18 @@ TEST_F(OperazioneOlioTipodoc, WriterSetsTheFieldOrBlanksAndPassesOverAMissingTyp
     CacheLetture cache(contesto());
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(3, "A1").valore, "vecchio");
     const QString campo = CodOpOlioTipodoc::cella("A1", configurazione("+ "));
-    EXPECT_EQ(AGGIORNA_MG_TIPODOC(contesto(), "A1", campo), 0);
+    EXPECT_TRUE(AGGIORNA_MG_TIPODOC(contesto(), "A1", campo).ok());
     EXPECT_EQ(cache.Leggi_MG_TIPODOC(3, "A1").valore, campo);
-    EXPECT_EQ(AGGIORNA_MG_TIPODOC(contesto(), "A1", ""), 0);
+    EXPECT_TRUE(AGGIORNA_MG_TIPODOC(contesto(), "A1", "").ok());
     const auto r = azienda.scalare("SELECT des_campo_libero1 FROM MG_TIPODOC");
     EXPECT_EQ(r.valore->toString(), QString(150, u' '));
-    EXPECT_EQ(AGGIORNA_MG_TIPODOC(contesto(), "ZZ", campo), 0);
+    EXPECT_TRUE(AGGIORNA_MG_TIPODOC(contesto(), "ZZ", campo).ok());
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 
-    EXPECT_EQ(AGGIORNA_MG_TIPODOC(contestoChiuso(), "A1", campo), Esito::kErroreDb);
+    const DbError chiuso = AGGIORNA_MG_TIPODOC(contestoChiuso(), "A1", campo);
+    EXPECT_FALSE(chiuso.ok());
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    ValoriHost::riporta(contestoChiuso(), kRoutineAggiornaTipoDoc, chiuso);
     EXPECT_TRUE(unErroreDi("AGGIORNA_MG_TIPODOC"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "hostdb/ScritturaCampiLiberi.h"
 #include "hostdb/ScrittureGuid.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -42,8 +43,8 @@ const QRegularExpression
 
 TEST(InsertLottiRig, EmptyCounterpartKindWritesBothColumnsNull) {
     AmbienteAnagrafiche a;
-    EXPECT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto()), 0);
-    EXPECT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto()), 0);
+    EXPECT_TRUE(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto()).ok());
+    EXPECT_TRUE(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto()).ok());
     const auto tutte = righe(a.azienda, "SELECT * FROM MG_LOTTI_RIG");
     ASSERT_EQ(tutte.size(), 2);
     const QString g0 = tutte[0].value("guid_lotto").toString();
@@ -82,7 +83,7 @@ TEST(InsertLottiRig, CounterpartAndDocumentAreWrittenWhenGiven) {
     riga.numeroDocumento = "12";
     riga.serieDocumento = "A";
     riga.descrizioneLotto = "Lotto d'annata";
-    ASSERT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), riga), 0);
+    ASSERT_TRUE(INSERT_MG_LOTTI_RIG(a.contesto(), riga).ok());
     const auto r = righe(a.azienda, "SELECT * FROM MG_LOTTI_RIG")[0];
     EXPECT_EQ(r.value("ind_clifor_c").toString(), "C");
     EXPECT_EQ(r.value("cod_clifor_c").toString(), "C00001");
@@ -95,12 +96,13 @@ TEST(InsertLottiRig, UnreadableDateOrFailedGuidWritesNothing) {
     AmbienteAnagrafiche a;
     RigaLottoMovimento riga = rigaLotto();
     riga.dataDocumento = "";
-    EXPECT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), riga), Esito::kErroreDb);
-    ASSERT_EQ(a.dialoghi.voci().size(), 1);
-    EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("INSERT_MG_LOTTI_RIG"));
+    const DbError data = INSERT_MG_LOTTI_RIG(a.contesto(), riga);
+    EXPECT_FALSE(data.ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    EXPECT_TRUE(data.descrizione.contains("dat_doc")) << data.descrizione.toStdString();
 
     cCreateGUID guasto([] { return QUuid(); });
-    EXPECT_EQ(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto(), guasto), Esito::kErroreDb);
+    EXPECT_FALSE(INSERT_MG_LOTTI_RIG(a.contesto(), rigaLotto(), guasto).ok());
     EXPECT_EQ(AmbienteAnagrafiche::valore(a.azienda, "SELECT COUNT(*) FROM MG_LOTTI_RIG").toInt(),
               0);
 }
@@ -119,8 +121,8 @@ TEST(InsertOrEvasioni, CommaQuantityEmptyReferenceAndDistinctKeys) {
     e.dataCreazione = "2024-05-31 10:20:30";
     e.utenteModifica = "uxem";
     e.dataModifica = "";
-    ASSERT_EQ(INSERT_OR_EVASIONI(a.contesto(), e), 0);
-    ASSERT_EQ(INSERT_OR_EVASIONI(a.contesto(), e), 0);
+    ASSERT_TRUE(INSERT_OR_EVASIONI(a.contesto(), e).ok());
+    ASSERT_TRUE(INSERT_OR_EVASIONI(a.contesto(), e).ok());
     const auto tutte = righe(a.azienda, "SELECT * FROM OR_EVASIONI");
     ASSERT_EQ(tutte.size(), 2);
     EXPECT_NE(tutte[0].value("guid_ordinir_evas"), tutte[1].value("guid_ordinir_evas"));
@@ -140,8 +142,8 @@ TEST(ScriviCampiLiberi, SameDatabaseWritesTheCompanyDatabaseName) {
     AmbienteAnagrafiche a;
     const DidascaliaCampo d{"CA_ANAGRAFICHE", "val_campo_libero9", "COM_001",
                             "Flag Inviato a MIPAAF", "1=Inviato 0=No"};
-    EXPECT_EQ(scriviDidascalia(a.sistema, a.dialoghi, "QAZI001", "QAZI001", d), 0);
-    EXPECT_EQ(scriviDidascalia(a.sistema, a.dialoghi, "QAZI001", "QCOMUNE", d), 0);
+    EXPECT_TRUE(scriviDidascalia(a.sistema, "QAZI001", "QAZI001", d).ok());
+    EXPECT_TRUE(scriviDidascalia(a.sistema, "QAZI001", "QCOMUNE", d).ok());
     const auto tutte =
         righe(a.sistema, "SELECT des_database, des_label FROM TS_CAMPILIBERI ORDER BY 1");
     ASSERT_EQ(tutte.size(), 2);
@@ -149,8 +151,11 @@ TEST(ScriviCampiLiberi, SameDatabaseWritesTheCompanyDatabaseName) {
     EXPECT_EQ(tutte[1].value(0).toString(), "QAZI001");
     EXPECT_EQ(tutte[1].value(1).toString(), "Flag Inviato a MIPAAF");
 
-    // A caption already there is refused and reported.
-    EXPECT_EQ(scriviDidascalia(a.sistema, a.dialoghi, "QAZI001", "QCOMUNE", d), Esito::kErroreDb);
+    // A caption already there is refused, and reported by the caller.
+    const DbError doppia = scriviDidascalia(a.sistema, "QAZI001", "QCOMUNE", d);
+    EXPECT_TRUE(doppia.integrita()) << doppia.descrizione.toStdString();
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    ValoriHost::riporta(a.sistema, a.dialoghi, kRoutineScrivi_TS_CAMPILIBERI, doppia);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrivi_TS_CAMPILIBERI"));
 }

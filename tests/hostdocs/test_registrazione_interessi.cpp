@@ -66,7 +66,6 @@ protected:
         r.aggiornamento.serie = false;
         r.aggiornamento.registroIva = true;
         r.aggiornamento.tipoRegistro = "V";
-        r.testataRiporta = true;
         r.scriviTestata = [this](qint32 movimento, qint32 numero) {
             Dati_Testata_Movimento t;
             t.Cod_Tipodoc = "FI";
@@ -83,9 +82,7 @@ protected:
             t.Ora = "10:30";
             t.Totale_Doc = "122,45";
             t.Totale_Imp = "100,37";
-            InteressiMora::INSERT_MG_MOVMAGT(contesto(), t);
-            return t.Salta == 0 ? DbError::nessuno()
-                                : DbError::di(DbError::Tipo::Altro, "", "testata");
+            return InteressiMora::INSERT_MG_MOVMAGT(contesto(), t);
         };
         r.scriviRighe = [this](qint32 movimento, qint32) {
             Dati_Riga_Movimento righe[] = {riga(movimento, 1, 1, ""),
@@ -103,8 +100,9 @@ protected:
             piede.Cod_Tipo_Documento = "FI";
             piede.Totale_Documento = Importo::daCentesimi(12245);
             piede.Imponibile_Documento = Importo::daCentesimi(10037);
-            return INSERT_VN_DOCUMENTO(contesto(), piede).Salta == 0 &&
-                   INSERT_Righe_Documento_Vendita(contesto(), piede, "INT").Salta == 0;
+            return riportaEsito(contesto(), INSERT_VN_DOCUMENTO(contesto(), piede)) &&
+                   riportaEsito(contesto(),
+                                INSERT_Righe_Documento_Vendita(contesto(), piede, "INT"));
         };
         return r;
     }

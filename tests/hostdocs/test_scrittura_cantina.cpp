@@ -518,11 +518,11 @@ TEST_F(ScritturaCantina, FooterOfAKnownAndOfAMissingParty) {
            "('F00001', 'F', '03069', '01234', 'CC99', 'AZ1', '1', 'RB60'), "
            "('F00001', 'C', 'X', 'X', 'X', 'X', '0', 'XX')");
     const PiedeCantina fornitore{42, "F00001", "F", QDate(2023, 5, 9)};
-    ASSERT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), fornitore), 0);
+    ASSERT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), fornitore).Salta, 0);
     EXPECT_TRUE(rigaUguale(letta("VN_DOCUMENTO"), piedeAtteso()));
 
     const PiedeCantina mancante{43, "C99999", "C", QDate(2023, 5, 9)};
-    ASSERT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), mancante), 0);
+    ASSERT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), mancante).Salta, 0);
     const QSqlRecord r = letta("VN_DOCUMENTO", "prg_movimento = 43");
     EXPECT_EQ(r.value("cod_pag").toString(), "");
     EXPECT_FALSE(r.isNull("cod_pag"));
@@ -535,15 +535,17 @@ TEST_F(ScritturaCantina, FooterOfAKnownAndOfAMissingParty) {
 
 TEST_F(ScritturaCantina, FooterThatCannotBeWrittenComesBack) {
     const PiedeCantina piede{42, "F00001", "F", QDate(2023, 5, 9)};
-    ASSERT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), piede), 0);
-    EXPECT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), piede), 1);
+    ASSERT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), piede).Salta, 0);
+    const EsitoScrittura rifiutato = Cantina::INSERT_VN_DOCUMENTO(contesto(), piede);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    EXPECT_FALSE(riportaEsito(contesto(), rifiutato));
     EXPECT_TRUE(unErroreDi("INSERT_VN_DOCUMENTO"));
 
     // A party that cannot be read: its reader reports, nothing is written.
     dialoghi.svuota();
     esegui(azienda, "DROP TABLE CO_CLIFOR");
     const PiedeCantina altro{43, "F00001", "F", QDate(2023, 5, 9)};
-    EXPECT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), altro), 1);
+    EXPECT_EQ(Cantina::INSERT_VN_DOCUMENTO(contesto(), altro).Salta, 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM VN_DOCUMENTO WHERE prg_movimento = 43"), 0);
     EXPECT_EQ(dialoghi.voci().size(), 1);
 }

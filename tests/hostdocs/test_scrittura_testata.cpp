@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/ScritturaMG_MOVMAGT.h"
 
 #include <QSqlRecord>
@@ -7,6 +8,14 @@
 namespace {
 
 struct ScritturaTestata : AmbienteHost {
+    // A head writer's error, reported as the posting reports it; the skip flag.
+    qint16 riportatoDa(const QString& routine, const DbError& errore) {
+        EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+        if (errore.ok())
+            return 0;
+        ValoriHost::riporta(contesto(), routine, errore);
+        return 1;
+    }
     void SetUp() override {
         AmbienteHost::SetUp();
         esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, "
@@ -50,8 +59,7 @@ struct ScritturaTestata : AmbienteHost {
 
 TEST_F(ScritturaTestata, ReferenceHeadOfAnInvoiceCutsTheNumberAndTakesTheRegisterData) {
     Dati_Testata_Movimento d = interessi();
-    InteressiMora::INSERT_MG_MOVMAGT(contesto(), d);
-    EXPECT_EQ(d.Salta, 0);
+    EXPECT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(d.Num_Doc, "125");
     EXPECT_EQ(d.Totale_Doc, "1220.50");
@@ -108,15 +116,16 @@ TEST_F(ScritturaTestata, OtherGroupsAndEmptyValuesGiveNull) {
         d.Serie = caso.serie;
         d.Num_Doc = "125/A";
         const bool numeroIntero = QString(caso.numero) == "125";
-        InteressiMora::INSERT_MG_MOVMAGT(contesto(), d);
+        const qint16 salta =
+            riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), d));
         EXPECT_EQ(d.Num_Doc, caso.numero);
         if (!numeroIntero) {
             // A protocol number that is no whole number is refused by its column.
-            EXPECT_EQ(d.Salta, 1);
+            EXPECT_EQ(salta, 1);
             EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
             continue;
         }
-        ASSERT_EQ(d.Salta, 0) << caso.tipo;
+        ASSERT_EQ(salta, 0) << caso.tipo;
         const QSqlRecord t = testata(movimento);
         for (const char* colonna : {"num_reg_iva", "cod_reg_iva", "cod_caucon_fatt"})
             EXPECT_EQ(t.isNull(colonna), !caso.registro) << colonna << " " << caso.tipo;
@@ -130,8 +139,7 @@ TEST_F(ScritturaTestata, ReferenceHeadWithoutPartyLeavesThePartyColumnsNull) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_CliFor.clear();
     d.Num_Doc = "125";
-    InteressiMora::INSERT_MG_MOVMAGT(contesto(), d);
-    ASSERT_EQ(d.Salta, 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
     const QSqlRecord t = testata(500);
     for (const char* colonna : {"ind_clifor_c", "cod_clifor_c", "cod_piacont_c", "cod_anagra_div"})
         EXPECT_TRUE(t.isNull(colonna)) << colonna;
@@ -141,8 +149,7 @@ TEST_F(ScritturaTestata, ReferenceHeadWithoutPartyLeavesThePartyColumnsNull) {
 TEST_F(ScritturaTestata, APartyWithoutAccountRowGetsAnEmptyAccount) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_CliFor = "000999";
-    InteressiMora::INSERT_MG_MOVMAGT(contesto(), d);
-    ASSERT_EQ(d.Salta, 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
     const QSqlRecord t = testata(500);
     EXPECT_FALSE(t.isNull("cod_piacont_c"));
     EXPECT_EQ(t.value("cod_piacont_c").toString(), "");
@@ -151,26 +158,23 @@ TEST_F(ScritturaTestata, APartyWithoutAccountRowGetsAnEmptyAccount) {
 TEST_F(ScritturaTestata, TheDocumentTypeIsReadThroughTheRunsCache) {
     CacheLetture cache(contesto());
     Dati_Testata_Movimento prima = interessi();
-    InteressiMora::INSERT_MG_MOVMAGT(contesto(), prima, &cache);
-    ASSERT_EQ(prima.Salta, 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), prima, &cache).ok());
     // Changed by another workstation: the run goes on with what it has read.
     eseguiDaAltraPostazione("QAZI001",
                             "UPDATE MG_TIPODOC SET Cod_Caumag = 'ALT' WHERE cod_tipodoc = 'FI'");
     Dati_Testata_Movimento seconda = interessi();
     seconda.Prg_Movimento = 501;
-    InteressiMora::INSERT_MG_MOVMAGT(contesto(), seconda, &cache);
-    ASSERT_EQ(seconda.Salta, 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), seconda, &cache).ok());
     EXPECT_EQ(testata(501).value("Cod_Caumag").toString(), "VEN");
 }
 
 TEST_F(ScritturaTestata, AMovementNumberAlreadyPresentFailsAndWritesNothing) {
     Dati_Testata_Movimento d = interessi();
-    InteressiMora::INSERT_MG_MOVMAGT(contesto(), d);
-    ASSERT_EQ(d.Salta, 0);
+    ASSERT_TRUE(InteressiMora::INSERT_MG_MOVMAGT(contesto(), d).ok());
     Dati_Testata_Movimento doppia = interessi();
     doppia.Num_Doc = "126";
-    InteressiMora::INSERT_MG_MOVMAGT(contesto(), doppia);
-    EXPECT_EQ(doppia.Salta, 1);
+    EXPECT_EQ(
+        riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), doppia)), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
     EXPECT_EQ(testate(), 1);
     EXPECT_EQ(testata(500).value("Des_Num_Doc").toString(), "125");
@@ -179,8 +183,7 @@ TEST_F(ScritturaTestata, AMovementNumberAlreadyPresentFailsAndWritesNothing) {
 TEST_F(ScritturaTestata, ADateThatIsNoDateFailsTheHead) {
     Dati_Testata_Movimento d = interessi();
     d.Data_Doc = "31/02/2024";
-    InteressiMora::INSERT_MG_MOVMAGT(contesto(), d);
-    EXPECT_EQ(d.Salta, 1);
+    EXPECT_EQ(riportatoDa("INSERT_MG_MOVMAGT", InteressiMora::INSERT_MG_MOVMAGT(contesto(), d)), 1);
     EXPECT_TRUE(unErroreDi("INSERT_MG_MOVMAGT"));
     EXPECT_EQ(testate(), 0);
 }
@@ -207,8 +210,7 @@ TEST_F(ScritturaTestata, MillingB3HeadKeepsTheNextMovementNumberAndTheLoadsValue
     d.Prg_Movimento = 41233;
     d.Num_Doc = "7";
     d.Ora = "08:15";
-    Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine());
-    ASSERT_EQ(d.Salta, 0);
+    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
     const QSqlRecord t = testata(41233);
     EXPECT_EQ(t.value("des_campo_libero1").toString(), "0041234");
     EXPECT_EQ(t.value("ind_clifor_c").toString(), "F");
@@ -230,8 +232,7 @@ TEST_F(ScritturaTestata, MillingHeadOfAnUnprotocolledGroupHasNoProtocol) {
     Dati_Testata_Movimento d = interessi();
     d.Cod_Tipodoc = "SC";
     d.Gruppo = "SCV";
-    Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine());
-    ASSERT_EQ(d.Salta, 0);
+    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
     const QSqlRecord t = testata(500);
     EXPECT_TRUE(t.isNull("sig_serie_prot"));
     EXPECT_TRUE(t.isNull("num_protocollo"));
@@ -243,8 +244,7 @@ TEST_F(ScritturaTestata, MillingHeadOfAnUnprotocolledGroupHasNoProtocol) {
 
 TEST_F(ScritturaTestata, MillingHeadTakesTheTypesText) {
     Dati_Testata_Movimento d = interessi();
-    Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine());
-    ASSERT_EQ(d.Salta, 0);
+    ASSERT_TRUE(Molitura::INSERT_MG_MOVMAGT(contesto(), d, origine()).ok());
     EXPECT_EQ(testata(500).value("cod_testo").toString(), "T9");
 }
 
@@ -253,8 +253,8 @@ TEST_F(ScritturaTestata, ConsortiumHeadTakesTheCustomersListCurrencyAndZones) {
                     "cod_szona) VALUES ('000123', 'C', 'L07', 'Z1', '')");
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, Cod_Valuta) VALUES ('000123', NULL)");
     QString listino;
-    const qint16 salta = ImportConsorzio::INSERT_MG_MOVMAGT(
-        contesto(), "88", "000123", QDate(2024, 3, 5), 2024, "", "DC", listino, 900);
+    const qint16 salta = riportato(ImportConsorzio::INSERT_MG_MOVMAGT(
+        contesto(), "88", "000123", QDate(2024, 3, 5), 2024, "", "DC", listino, 900));
     ASSERT_EQ(salta, 0);
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(listino, "L07");
@@ -282,9 +282,10 @@ TEST_F(ScritturaTestata, ConsortiumHeadThroughTheRunsCacheKeepsAGivenListAndTheC
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, Cod_Valuta) VALUES ('000123', 'EUR')");
     QString listino = "L01";
     CacheLetture cache(contesto());
-    ASSERT_EQ(ImportConsorzio::INSERT_MG_MOVMAGT(contesto(), "88", "000123", QDate(2024, 3, 5),
-                                                 2024, "", "DC", listino, 900, &cache),
-              0);
+    ASSERT_EQ(
+        riportato(ImportConsorzio::INSERT_MG_MOVMAGT(contesto(), "88", "000123", QDate(2024, 3, 5),
+                                                     2024, "", "DC", listino, 900, &cache)),
+        0);
     EXPECT_EQ(listino, "L01");
     const QSqlRecord t = testata(900);
     EXPECT_EQ(t.value("cod_listino").toString(), "L01");
@@ -310,7 +311,7 @@ TEST_F(ScritturaTestata, InvoiceImportHeadCarriesCauseTotalsAndTheNumberAsProtoc
     f.sconto2 = "";
     f.totaleDocumento = "1220.50";
     f.totaleImponibile = "1000.41";
-    ASSERT_EQ(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 901, f), 0);
+    ASSERT_EQ(riportato(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 901, f)), 0);
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     const QSqlRecord t = testata(901);
     EXPECT_EQ(t.value("num_esercizio").toInt(), 2024);
@@ -351,7 +352,7 @@ TEST_F(ScritturaTestata, InvoiceImportHeadWithoutCauseHasZeroTotalsAndARegisterT
     f.deposito = "000";
     f.totaleDocumento = "10";
     f.totaleImponibile = "8";
-    ASSERT_EQ(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 902, f), 0);
+    ASSERT_EQ(riportato(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 902, f)), 0);
     const QSqlRecord t = testata(902);
     EXPECT_EQ(t.value("num_reg_iva").toInt(), 0);
     EXPECT_EQ(t.value("sig_serie_doc").toString(), "B");
@@ -367,9 +368,9 @@ TEST_F(ScritturaTestata, InvoiceImportHeadOnATakenMovementFailsAndWritesNothing)
     f.tipoDoc = "FI";
     f.data = QDate(2024, 3, 5);
     f.numero = "7";
-    ASSERT_EQ(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 903, f), 0);
+    ASSERT_EQ(riportato(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 903, f)), 0);
     f.numero = "8";
-    EXPECT_EQ(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 903, f), 1);
+    EXPECT_EQ(riportato(ImportFatture::INSERT_MG_MOVMAGT(contesto(), 903, f)), 1);
     EXPECT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(testate(), 1);
     EXPECT_EQ(testata(903).value("Des_Num_Doc").toString(), "7");
@@ -389,7 +390,7 @@ TEST_F(ScritturaTestata, ArchiveHeadTakesTheCustomersListAndTheImportsDepot) {
     a.listinoRiserva = "L09";
     a.sconto1 = 10;
     a.sconto2 = 2.5;
-    ASSERT_EQ(ImportArchivio::INSERT_MG_MOVMAGT(contesto(), 904, a), 0);
+    ASSERT_EQ(riportato(ImportArchivio::INSERT_MG_MOVMAGT(contesto(), 904, a)), 0);
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
     const QSqlRecord t = testata(904);
     EXPECT_EQ(t.value("num_esercizio").toInt(), 2011);
@@ -426,7 +427,7 @@ TEST_F(ScritturaTestata, ArchiveHeadOfACustomerWithoutListTakesTheImportsList) {
     a.tipoDoc = "DC";
     a.deposito = "D01";
     a.listinoRiserva = "L09";
-    ASSERT_EQ(ImportArchivio::INSERT_MG_MOVMAGT(contesto(), 905, a), 0);
+    ASSERT_EQ(riportato(ImportArchivio::INSERT_MG_MOVMAGT(contesto(), 905, a)), 0);
     const QSqlRecord t = testata(905);
     EXPECT_EQ(t.value("cod_listino").toString(), "L09");
     EXPECT_TRUE(t.isNull("sig_serie_doc"));

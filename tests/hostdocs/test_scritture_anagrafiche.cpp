@@ -146,8 +146,8 @@ TEST_F(ScrittureAnagrafiche, ArchivePartyFromItsCustomerRecord) {
 
     {
         Transazione registrazione(azienda);
-        EXPECT_EQ(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), "000123"), 0);
-        EXPECT_EQ(ImportArchivio::INSERT_CO_CLIFOR(contesto(), ddt(), "000123"), 0);
+        EXPECT_EQ(riportato(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), "000123")), 0);
+        EXPECT_EQ(riportato(ImportArchivio::INSERT_CO_CLIFOR(contesto(), ddt(), "000123")), 0);
         ASSERT_TRUE(registrazione.conferma().ok());
     }
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
@@ -242,8 +242,8 @@ TEST_F(ScrittureAnagrafiche, ArchiveFlagsTakeOnlyTheLowerCaseLetters) {
     scriviFileClienti(fileClienti, clienti);
     for (const auto& c : casi) {
         const QString codice = QString("%1").arg(c.numero, 6, 10, QChar('0'));
-        EXPECT_EQ(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), codice), 0);
-        EXPECT_EQ(ImportArchivio::INSERT_CO_CLIFOR(contesto(), ddt(), codice), 0);
+        EXPECT_EQ(riportato(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), codice)), 0);
+        EXPECT_EQ(riportato(ImportArchivio::INSERT_CO_CLIFOR(contesto(), ddt(), codice)), 0);
         EXPECT_EQ(testo(anagrafica(codice), "flg_pers_fis"), c.flgPersFis) << c.numero;
         EXPECT_EQ(testo(storico(codice), "flg_pers_fis"), c.flgPersFis) << c.numero;
         EXPECT_EQ(testo(cliente("C", codice), "flg_riep_bolle"), c.flgRiepBolle) << c.numero;
@@ -255,7 +255,7 @@ TEST_F(ScrittureAnagrafiche, EmptyAddressAndTownAreEmptyTexts) {
     Cliente c;
     c.ragioneSociale = "senza indirizzo";
     scriviFileClienti(fileClienti, {{2, c}});
-    EXPECT_EQ(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), "000002"), 0);
+    EXPECT_EQ(riportato(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), "000002")), 0);
     for (const QSqlRecord& r : {anagrafica("000002"), storico("000002")}) {
         for (const char* colonna : {"des_indir_res", "des_localita_res", "des_indir_fis",
                                     "des_localita_fis", "cod_cap_res", "sig_prov_res"}) {
@@ -269,12 +269,14 @@ TEST_F(ScrittureAnagrafiche, ArchiveDateOfSevenOrEightDigits) {
     Cliente c;
     c.ragioneSociale = "x";
     scriviFileClienti(fileClienti, {{1, c}, {2, c}});
-    EXPECT_EQ(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(31122010), "000001"), 0);
+    EXPECT_EQ(riportato(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(31122010), "000001")),
+              0);
     EXPECT_EQ(testo(anagrafica("000001"), "dat_ult_modif"), "2010-12-31");
     EXPECT_EQ(testo(storico("000001"), "dat_iniz_validita"), "2010-12-31");
 
     // No such date: nothing is written.
-    EXPECT_EQ(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(32132011), "000002"), 1);
+    EXPECT_EQ(riportato(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(32132011), "000002")),
+              1);
     EXPECT_TRUE(unRiportoDi("INSERT_CA_ANAGRAFICHE"));
     EXPECT_EQ(righe(comune, "CA_ANAGRAFICHE"), 1);
 }
@@ -295,10 +297,12 @@ TEST_F(ScrittureAnagrafiche, UnreadableCustomerFileWritesNothing) {
     for (const auto& k : casi) {
         ClienteDaArchivio d = ddt();
         d.fileClienti = k.file;
-        EXPECT_EQ(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), d, k.codice), 1) << k.caso;
+        EXPECT_EQ(riportato(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), d, k.codice)), 1)
+            << k.caso;
         EXPECT_TRUE(unRiportoDi("INSERT_CA_ANAGRAFICHE")) << k.caso;
         dialoghi.svuota();
-        EXPECT_EQ(ImportArchivio::INSERT_CO_CLIFOR(contesto(), d, k.codice), 1) << k.caso;
+        EXPECT_EQ(riportato(ImportArchivio::INSERT_CO_CLIFOR(contesto(), d, k.codice)), 1)
+            << k.caso;
         EXPECT_TRUE(unRiportoDi("INSERT_CO_CLIFOR")) << k.caso;
         dialoghi.svuota();
         nessunaRiga();
@@ -311,10 +315,13 @@ TEST_F(ScrittureAnagrafiche, AnExistingPartyOrCustomerIsRefusedWhole) {
     scriviFileClienti(fileClienti, {{7, c}});
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES ('000007', 'V')");
     esegui(azienda, "INSERT INTO CO_CLIFOR (ind_clifor, cod_clifor) VALUES ('C', '000007')");
-    EXPECT_EQ(ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), "000007"), 1);
+    const EsitoScrittura rifiutata =
+        ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto(), ddt(), "000007");
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    EXPECT_EQ(riportato(rifiutata), 1);
     EXPECT_TRUE(unRiportoDi("INSERT_CA_ANAGRAFICHE"));
     dialoghi.svuota();
-    EXPECT_EQ(ImportArchivio::INSERT_CO_CLIFOR(contesto(), ddt(), "000007"), 1);
+    EXPECT_EQ(riportato(ImportArchivio::INSERT_CO_CLIFOR(contesto(), ddt(), "000007")), 1);
     EXPECT_TRUE(unRiportoDi("INSERT_CO_CLIFOR"));
     EXPECT_EQ(testo(anagrafica("000007"), "des_ragsoc"), "V");
     EXPECT_EQ(righe(comune, "CA_ANAGRAFICHE_STO"), 0);
@@ -372,8 +379,9 @@ TEST_F(AnagraficheFatture, CodeAfterTheCounterWhichIsLeftToTheCaller) {
     QString codice = "999999";
     {
         Transazione registrazione(azienda);
-        EXPECT_EQ(
-            ImportFatture::INSERT_CA_ANAGRAFICHE(contesto(), lineaClienti(), testata(), codice), 0);
+        EXPECT_EQ(riportato(ImportFatture::INSERT_CA_ANAGRAFICHE(contesto(), lineaClienti(),
+                                                                 testata(), codice)),
+                  0);
         EXPECT_EQ(codice, "000042");
         ASSERT_TRUE(registrazione.conferma().ok());
     }
@@ -412,7 +420,7 @@ TEST_F(AnagraficheFatture, DayMonthYearDateIsTakenToo) {
     c.data = "01/03/2024";
     QString codice;
     Transazione registrazione(azienda);
-    EXPECT_EQ(ImportFatture::INSERT_CA_ANAGRAFICHE(contesto(), c, testata(), codice), 0);
+    EXPECT_EQ(riportato(ImportFatture::INSERT_CA_ANAGRAFICHE(contesto(), c, testata(), codice)), 0);
     EXPECT_EQ(testo(riga(azienda, "SELECT dat_ult_modif FROM \"QCOMUNE\".CA_ANAGRAFICHE"),
                     "dat_ult_modif"),
               "2024-03-01");
@@ -444,7 +452,9 @@ TEST_F(AnagraficheFatture, RefusedPartiesWriteNothing) {
             std::optional<Transazione> registrazione;
             if (k.inRegistrazione)
                 registrazione.emplace(azienda);
-            EXPECT_EQ(ImportFatture::INSERT_CA_ANAGRAFICHE(contesto(), c, testata(), codice), 1)
+            EXPECT_EQ(
+                riportato(ImportFatture::INSERT_CA_ANAGRAFICHE(contesto(), c, testata(), codice)),
+                1)
                 << k.caso;
             if (registrazione) { // a refused party makes the posting roll back
                 EXPECT_FALSE(registrazione->conferma().ok()) << k.caso;
@@ -460,7 +470,8 @@ TEST_F(AnagraficheFatture, ACodeAlreadyPresentIsRefusedWithoutHistoryRow) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES ('000042', 'V')");
     QString codice;
     Transazione registrazione(azienda);
-    EXPECT_EQ(ImportFatture::INSERT_CA_ANAGRAFICHE(contesto(), lineaClienti(), testata(), codice),
+    EXPECT_EQ(riportato(ImportFatture::INSERT_CA_ANAGRAFICHE(contesto(), lineaClienti(), testata(),
+                                                             codice)),
               1);
     EXPECT_EQ(codice, "000042");
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM \"QCOMUNE\".CA_ANAGRAFICHE_STO"), 0);
@@ -488,7 +499,8 @@ TEST_F(AnagraficheFatture, CustomerOrSupplierRowsOfTheInvoiceHead) {
         t.abi = k.abi;
         t.cab = k.cab;
         QString conto = "0502001";
-        EXPECT_EQ(ImportFatture::INSERT_CO_CLIFOR(contesto(), t, codice, conto, "0509999"), 0);
+        EXPECT_EQ(
+            riportato(ImportFatture::INSERT_CO_CLIFOR(contesto(), t, codice, conto, "0509999")), 0);
         const QSqlRecord r = cliente(k.tipo, codice);
         EXPECT_EQ(come(r, "cod_banca1"), come(k.banca)) << n;
         EXPECT_EQ(come(r, "cod_agenzia1"), come(k.agenzia)) << n;
@@ -514,14 +526,15 @@ TEST_F(AnagraficheFatture, SummaryAccountStandsInForAnEmptyCurrentAccount) {
     QString conto;
     TestataFattura t = testata();
     t.codiceIva = " ";
-    EXPECT_EQ(ImportFatture::INSERT_CO_CLIFOR(contesto(), t, "000050", conto, "0509999"), 0);
+    EXPECT_EQ(riportato(ImportFatture::INSERT_CO_CLIFOR(contesto(), t, "000050", conto, "0509999")),
+              0);
     EXPECT_EQ(conto, "0509999");
     EXPECT_EQ(testo(riga(azienda, "SELECT cod_piacont FROM CO_CLIFOR_PIACONT"), "cod_piacont"),
               "0509999");
     EXPECT_TRUE(nullo(cliente("C", "000050"), "Cod_Iva"));
 
     // A customer already there: refused, no account row.
-    EXPECT_EQ(ImportFatture::INSERT_CO_CLIFOR(contesto(), t, "000050", conto, ""), 1);
+    EXPECT_EQ(riportato(ImportFatture::INSERT_CO_CLIFOR(contesto(), t, "000050", conto, "")), 1);
     EXPECT_TRUE(unRiportoDi("INSERT_CO_CLIFOR"));
     EXPECT_EQ(righe(azienda, "CO_CLIFOR_PIACONT"), 1);
 }

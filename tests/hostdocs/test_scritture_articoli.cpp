@@ -34,12 +34,13 @@ struct ScrittureArticoli : AmbienteHost {
     qint16 articoloArchivio(const QString& codice, const QString& um, const QString& descrizione,
                             qint16 iva, QString& msg) {
         const RigaArticoloArchivio r{descrizione, iva};
-        const qint16 salta = ImportArchivio::INSERT_MG_ARTBASE(contesto(), codice, msg, um, r);
-        if (salta != 0)
-            return salta;
-        if (ImportArchivio::INSERT_MG_ARTICOLI(contesto(), codice, descrizione) != 0)
+        const EsitoScrittura base = ImportArchivio::INSERT_MG_ARTBASE(contesto(), codice, um, r);
+        msg = base.Msg;
+        if (riportato(base) != 0)
+            return base.Salta;
+        if (riportato(ImportArchivio::INSERT_MG_ARTICOLI(contesto(), codice, descrizione)) != 0)
             return 1;
-        return ImportArchivio::INSERT_MG_ARTBASEUM(contesto(), codice, um);
+        return riportato(ImportArchivio::INSERT_MG_ARTBASEUM(contesto(), codice, um));
     }
 };
 
@@ -88,7 +89,7 @@ TEST_F(ScrittureArticoli, ArchiveArticleCreatesItsMissingVatCodeAndUnit) {
 TEST_F(ScrittureArticoli, EveryCreatedMasterRowLeavesItsUserColumnsNull) {
     QString msg;
     ASSERT_EQ(articoloArchivio("A1", "KG", "olio", 20, msg), 0);
-    ASSERT_EQ(ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto(), 2, "A1", "001"), 0);
+    ASSERT_EQ(riportato(ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto(), 2, "A1", "001")), 0);
     const struct {
         Db* db;
         const char* tabella;
@@ -115,9 +116,8 @@ TEST_F(ScrittureArticoli, ArchiveVatCodesWithoutLookup) {
         {"ZERO", 0}, {"NOSM", 900}, // the host has no gift type "SM": empty code
     };
     for (const auto& c : casi) {
-        QString msg;
-        EXPECT_EQ(ImportArchivio::INSERT_MG_ARTBASE(contesto(), c.articolo, msg, "KG",
-                                                    RigaArticoloArchivio{"x", c.iva}),
+        EXPECT_EQ(riportato(ImportArchivio::INSERT_MG_ARTBASE(contesto(), c.articolo, "KG",
+                                                              RigaArticoloArchivio{"x", c.iva})),
                   0)
             << c.articolo;
         const QSqlRecord r =
@@ -133,12 +133,11 @@ TEST_F(ScrittureArticoli, ArchiveSpecialVatCodeIsTranslatedBeforeTheLookup) {
     esegui(comune, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('KG', 'KG')");
     esegui(comune, "INSERT INTO CA_IVA (Cod_Iva, des_iva) VALUES ('20', 'Iva 20')");
     esegui(azienda, "INSERT INTO MG_TIPOOMAG (cod_tipoomag, Cod_Iva) VALUES ('SM', '4')");
-    QString msg;
-    ASSERT_EQ(ImportArchivio::INSERT_MG_ARTBASE(contesto(), "A920", msg, "KG",
-                                                RigaArticoloArchivio{"x", 920}),
+    ASSERT_EQ(riportato(ImportArchivio::INSERT_MG_ARTBASE(contesto(), "A920", "KG",
+                                                          RigaArticoloArchivio{"x", 920})),
               0);
-    ASSERT_EQ(ImportArchivio::INSERT_MG_ARTBASE(contesto(), "A900", msg, "KG",
-                                                RigaArticoloArchivio{"x", 900}),
+    ASSERT_EQ(riportato(ImportArchivio::INSERT_MG_ARTBASE(contesto(), "A900", "KG",
+                                                          RigaArticoloArchivio{"x", 900})),
               0);
     EXPECT_EQ(riga(azienda, "SELECT cod_iva_ven FROM MG_ARTBASE WHERE cod_art = 'A920'").value(0),
               "20");
@@ -151,19 +150,20 @@ TEST_F(ScrittureArticoli, ArchiveSpecialVatCodeIsTranslatedBeforeTheLookup) {
 TEST_F(ScrittureArticoli, UnitThatCannotBeCreatedStopsTheArticle) {
     rifiutaInserimenti(comune, "CA_UM");
 
-    QString msg = "precedente";
-    EXPECT_EQ(ImportArchivio::INSERT_MG_ARTBASE(contesto(), "A1", msg, "KG",
-                                                RigaArticoloArchivio{"x", 0}),
-              1);
-    EXPECT_EQ(msg, kUnitaNonCaricata.arg("KG"));
+    const EsitoScrittura archivio =
+        ImportArchivio::INSERT_MG_ARTBASE(contesto(), "A1", "KG", RigaArticoloArchivio{"x", 0});
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writers show nothing, their caller does
+    EXPECT_EQ(riportato(archivio), 1);
+    EXPECT_EQ(archivio.Msg, kUnitaNonCaricata.arg("KG"));
     EXPECT_EQ(dialoghi.voci().size(), 1);
     EXPECT_TRUE(dialoghi.voci().first().testo.startsWith("Errore nella Sub INSERT_CA_UM :"));
     dialoghi.svuota();
 
-    const QString fattura = ImportFatture::INSERT_MG_ARTBASE(
+    const EsitoScrittura fattura = ImportFatture::INSERT_MG_ARTBASE(
         contesto(), RigaArticoloFattura{"A2", "A", "KG", "olio", "22"});
+    EXPECT_EQ(riportato(fattura), 1);
     ASSERT_EQ(dialoghi.voci().size(), 1);
-    EXPECT_EQ(fattura, dialoghi.voci().first().testo + ". " + kUnitaNonCaricata.arg("KG"));
+    EXPECT_EQ(fattura.Msg, dialoghi.voci().first().testo + ". " + kUnitaNonCaricata.arg("KG"));
     dialoghi.svuota();
 
     // The consortium import does not create units.
@@ -183,10 +183,11 @@ TEST_F(ScrittureArticoli, InvoiceArticleTakesTheLineAsItIs) {
     esegui(comune, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'N.')");
     const QString lunga = "Olio extravergine d'oliva " + QString(49, 'x'); // 75 characters
     EXPECT_EQ(ImportFatture::INSERT_MG_ARTBASE(contesto(),
-                                               RigaArticoloFattura{"F1", "A", "N.", lunga, ""}),
+                                               RigaArticoloFattura{"F1", "A", "N.", lunga, ""})
+                  .Msg,
               "");
-    EXPECT_EQ(ImportFatture::INSERT_MG_ARTICOLI(contesto(), "F1", lunga), 0);
-    EXPECT_EQ(ImportFatture::INSERT_MG_ARTBASEUM(contesto(), "F1", "N."), 0);
+    EXPECT_EQ(riportato(ImportFatture::INSERT_MG_ARTICOLI(contesto(), "F1", lunga)), 0);
+    EXPECT_EQ(riportato(ImportFatture::INSERT_MG_ARTBASEUM(contesto(), "F1", "N.")), 0);
     const QSqlRecord base = riga(azienda, "SELECT * FROM MG_ARTBASE");
     EXPECT_EQ(base.value("Des_Articolo").toString(), lunga.left(60));
     EXPECT_FALSE(base.value("cod_iva_ven").isNull());
@@ -196,9 +197,10 @@ TEST_F(ScrittureArticoli, InvoiceArticleTakesTheLineAsItIs) {
     EXPECT_EQ(righe(comune, "CA_IVA"), 0); // the VAT code is the row writer's business
 
     // A refused article row: its report is the message.
-    EXPECT_NE(
-        ImportFatture::INSERT_MG_ARTBASE(contesto(), RigaArticoloFattura{"F1", "A", "N.", "x", ""}),
-        "");
+    const EsitoScrittura rifiutato =
+        ImportFatture::INSERT_MG_ARTBASE(contesto(), RigaArticoloFattura{"F1", "A", "N.", "x", ""});
+    EXPECT_NE(rifiutato.Msg, "");
+    riportato(rifiutato);
     EXPECT_EQ(dialoghi.voci().size(), 1);
     EXPECT_TRUE(dialoghi.voci().first().testo.startsWith("Errore nella Sub INSERT_MG_ARTBASE :"));
 }
@@ -209,9 +211,10 @@ TEST_F(ScrittureArticoli, ConsortiumArticleWithVatCodeAccountAndPrice) {
                                                                    "Quota d'iscrizione", "0401");
     EXPECT_EQ(base.Salta, 0);
     EXPECT_EQ(base.Msg, "");
-    EXPECT_EQ(ImportConsorzio::INSERT_MG_ARTICOLI(contesto(), "C'1", "Quota d'iscrizione"), 0);
-    EXPECT_EQ(ImportConsorzio::INSERT_MG_ARTBASEUM(contesto(), "C'1", "N."), 0);
-    EXPECT_EQ(ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto(), 1.5, "C'1", "001"), 0);
+    EXPECT_EQ(
+        riportato(ImportConsorzio::INSERT_MG_ARTICOLI(contesto(), "C'1", "Quota d'iscrizione")), 0);
+    EXPECT_EQ(riportato(ImportConsorzio::INSERT_MG_ARTBASEUM(contesto(), "C'1", "N.")), 0);
+    EXPECT_EQ(riportato(ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto(), 1.5, "C'1", "001")), 0);
 
     const QSqlRecord articolo = riga(azienda, "SELECT * FROM MG_ARTBASE");
     EXPECT_EQ(articolo.value("Des_Articolo").toString(), "Quota d'iscrizione");
@@ -231,7 +234,7 @@ TEST_F(ScrittureArticoli, ConsortiumArticleWithVatCodeAccountAndPrice) {
     rifiutaInserimenti(comune, "CA_IVA");
     const EsitoScrittura senzaIva =
         ImportConsorzio::INSERT_MG_ARTBASE(contesto(), "99", "C2", "N.", "x", "0401");
-    EXPECT_EQ(senzaIva.Salta, 0);
+    EXPECT_EQ(riportato(senzaIva), 0);
     ASSERT_EQ(dialoghi.voci().size(), 1);
     EXPECT_EQ(senzaIva.Msg, dialoghi.voci().first().testo);
     EXPECT_TRUE(senzaIva.Msg.startsWith(
@@ -247,13 +250,16 @@ TEST_F(ScrittureArticoli, VatWritersNeverRaiseTheirFlag) {
     const EsitoScrittura fatture = ImportFatture::INSERT_CA_IVA(contesto(), "22");
     EXPECT_EQ(fatture.Salta, 0);
     EXPECT_FALSE(fatture.Msg.isEmpty());
+    EXPECT_TRUE(dialoghi.voci().isEmpty()); // the writers show nothing, their caller does
+    riportato(archivio);
+    riportato(fatture);
     EXPECT_EQ(dialoghi.voci().size(), 2);
 
     esegui(comune, "INSERT INTO CA_UM (cod_um) VALUES ('KG')");
     const EsitoScrittura unita = ImportArchivio::INSERT_CA_UM(contesto(), "KG");
     EXPECT_EQ(unita.Salta, 1);
     EXPECT_TRUE(unita.Msg.startsWith("Errore nella Sub INSERT_CA_UM :"));
-    EXPECT_TRUE(ImportFatture::INSERT_CA_UM(contesto(), "LT").isEmpty());
+    EXPECT_TRUE(ImportFatture::INSERT_CA_UM(contesto(), "LT").Msg.isEmpty());
     EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_UM"), 2);
 }
 

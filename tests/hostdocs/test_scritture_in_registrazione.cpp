@@ -34,24 +34,23 @@ struct ScrittureInRegistrazione : AmbienteHost {
     bool documento() {
         const ContestoHost c = contesto();
         QString codice;
-        if (ImportFatture::INSERT_CA_ANAGRAFICHE(c, cliente(), testata(), codice) != 0)
+        if (!riportaEsito(c, ImportFatture::INSERT_CA_ANAGRAFICHE(c, cliente(), testata(), codice)))
             return false;
         qint32 numero = codice.toInt();
         if (LettureImport::Agg_CA_PROGNUM(c, 1, "CA_ANAGRAFICHE", numero) != 0)
             return false;
         QString conto = "0501001";
-        if (ImportFatture::INSERT_CO_CLIFOR(c, testata(), codice, conto, "") != 0)
+        if (!riportaEsito(c, ImportFatture::INSERT_CO_CLIFOR(c, testata(), codice, conto, "")))
             return false;
         for (const QString articolo : {"R1", "R2"}) {
             if (LettureImport::Leggi_MG_ARTICOLI(c, articolo) != Esito::kNonTrovato)
                 return false;
-            QString msg;
-            if (ImportArchivio::INSERT_MG_ARTBASE(c, articolo, msg, "KG",
-                                                  RigaArticoloArchivio{"olio", 20}) != 0 ||
-                !msg.isEmpty())
+            const EsitoScrittura base = ImportArchivio::INSERT_MG_ARTBASE(
+                c, articolo, "KG", RigaArticoloArchivio{"olio", 20});
+            if (!riportaEsito(c, base) || !base.Msg.isEmpty())
                 return false;
-            if (ImportArchivio::INSERT_MG_ARTICOLI(c, articolo, "olio") != 0 ||
-                ImportArchivio::INSERT_MG_ARTBASEUM(c, articolo, "KG") != 0)
+            if (!riportaEsito(c, ImportArchivio::INSERT_MG_ARTICOLI(c, articolo, "olio")) ||
+                !riportaEsito(c, ImportArchivio::INSERT_MG_ARTBASEUM(c, articolo, "KG")))
                 return false;
         }
         return true;
@@ -106,10 +105,9 @@ TEST_F(ScrittureInRegistrazione, AFailedWriterMakesThePostingRollBack) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra) VALUES ('000010')");
     {
         Transazione registrazione(azienda);
-        QString msg;
-        EXPECT_EQ(ImportArchivio::INSERT_MG_ARTBASE(contesto(), "R1", msg, "KG",
-                                                    RigaArticoloArchivio{"olio", 20}),
-                  0);
+        EXPECT_TRUE(riportaEsito(
+            contesto(), ImportArchivio::INSERT_MG_ARTBASE(contesto(), "R1", "KG",
+                                                          RigaArticoloArchivio{"olio", 20})));
         EXPECT_FALSE(documento());
         EXPECT_TRUE(dialoghi.voci().isEmpty()); // not while the posting holds its locks
         EXPECT_FALSE(registrazione.conferma().ok());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostdb/ContestoHost.h"
+#include "hostdocs/EsitoScrittura.h"
 #include "platform/Db.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
@@ -116,6 +117,12 @@ protected:
         const auto r = db.scalare(sql, parametri);
         EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
         return r.valore ? r.valore->toInt() : -1;
+    }
+
+    // What a writer left, shown as its caller shows it (riportaEsito); its skip flag.
+    qint16 riportato(const EsitoScrittura& esito) {
+        riportaEsito(contesto(), esito);
+        return esito.Salta;
     }
 
     // True when exactly one error report of the routine was shown.

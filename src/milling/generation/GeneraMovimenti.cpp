@@ -113,7 +113,7 @@ private:
         const ValoriMolitura valori{campo(0),   campo(9),  panel().Kg_Olive,
                                     addebito(), campo(40), campo(41)};
         impostaMolitura(d, valori);
-        return INSERT_VN_DOCUMENTO(contesto_, d).Salta == 0;
+        return riportaEsito(contesto_, INSERT_VN_DOCUMENTO(contesto_, d));
     }
 
     bool riga(qint16 tipo, const QString& articolo, const QString& quantita,
@@ -172,8 +172,8 @@ private:
             if (!riga(5, documento_.Cod_Art, resto, QString(), &fascia))
                 return false;
         }
-        return INSERT_Righe_Documento_Vendita(contesto_, datiVendita(), documento_.Cod_Art).Salta ==
-               0;
+        return riportaEsito(contesto_, INSERT_Righe_Documento_Vendita(contesto_, datiVendita(),
+                                                                      documento_.Cod_Art));
     }
 
     // One description row for each selected load of a deferred invoice, top to bottom.
@@ -388,7 +388,7 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
     RigheDocumento righe(contesto, cache, banco, carico, documento, gruppo.valore);
     RichiestaRegistrazione r;
     r.routine = kRoutineGeneraMovimenti;
-    r.testataRiporta = true;
+    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.creaContatoreMovimentiMancante = true;
     impostaContatori(r, documento, gruppo.valore, banco);
     r.scriviTestata = [&](qint32 movimento, qint32 numeroDocumento) {
@@ -408,9 +408,8 @@ EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cach
         t.Ora = banco.pannello.Molitura[39].testo;
         t.Totale_Doc = documento.Tot_Doc;
         t.Totale_Imp = documento.Tot_Imp;
-        Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, &cache);
-        if (t.Salta != 0)
-            return DbError::di(DbError::Tipo::Altro, QString(), QStringLiteral("testata"));
+        if (const DbError errore = Molitura::INSERT_MG_MOVMAGT(contesto, t, origine.valore, &cache))
+            return errore;
         esito.Num_Doc = t.Num_Doc;
         return DbError::nessuno();
     };

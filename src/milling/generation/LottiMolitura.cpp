@@ -73,9 +73,11 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
         unitario = Molitura::numeroPannello(scelto->valoreUnitario);
     } else {
         if (!esistente.trovato()) {
-            if (Scrive_su_MG_LOTTI(contesto, 0, scelto->codice, scelto->descrizioneNuovo,
-                                   lotto.Cod_Art) != Esito::kTrovato)
+            if (const DbError errore = Scrive_su_MG_LOTTI(
+                    contesto, 0, scelto->codice, scelto->descrizioneNuovo, lotto.Cod_Art)) {
+                ValoriHost::riporta(contesto, kRoutineScriveLotti, errore);
                 return 1;
+            }
             descrizioneLotto = scelto->descrizioneNuovo;
         }
         const Lettura<QVariant> costo = cache.Leggi_MG_ArtBase(lotto.Cod_Art, 13);
@@ -110,12 +112,10 @@ qint16 Inserisci_Lotto(const ContestoHost& contesto, CacheLetture& cache, const 
 
     RichiestaRigaLotto richiesta;
     richiesta.routine = kRoutineInserisciLotto;
-    richiesta.rigaRiporta = true;
+    richiesta.routineRiga = QStringLiteral("INSERT_MG_LOTTI_RIG");
     richiesta.scriviRiga = [&](qint32 numero) {
         riga.numeroRigaLotto = numero;
-        if (INSERT_MG_LOTTI_RIG(contesto, riga) == Esito::kTrovato)
-            return DbError::nessuno();
-        return DbError::di(DbError::Tipo::Altro, QString(), QStringLiteral("riga di lotto"));
+        return INSERT_MG_LOTTI_RIG(contesto, riga);
     };
     return numeraRigaLotto(contesto, richiesta).trovato() ? 0 : 1;
 }

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+# Lists the writers of src/ that both report and return a flag: the functions whose own body
+# writes (an INSERT, UPDATE or DELETE statement, Db::esegui, Db::eseguiPreparata,
+# RigaHost::inserisci, inserisciInAzienda), shows or reports something (a message of Dialoghi,
+# riporta, riportaEsito, riportaCancellazione, erroreLettura, segnalaFuoriTransazione) and
+# returns bool, qint16, int or short. A writer gives back its failure and its caller reports;
+# a run or a window that reports once is no writer and returns its own result type.
+# Functions are found at namespace scope of the .cpp files; comments and the text of string
+# literals are left out of the search, except for the statements of the writes.
+# Usage: scripts/scrittori.py [source folder]   (default: src next to this script)
+# Exit status 1 when any is found.
+import os
+import re
+import sys
+
+SRC = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'src')
+
+RIPORTO = re.compile(
+    r'(?:\.|->)\s*(messaggio|critico|informazione|avviso|erroreSub)\s*\(|'
+    r'(?<![\w.>])(riporta|riportaEsito|riportaCancellazione|erroreLettura|'
+    r'segnalaFuoriTransazione)\s*[<(]')
+SCRITTURA = re.compile(r'(?:\.|->)\s*(esegui|eseguiPreparata|inserisci)\s*\(|'
+                       r'(?<![\w.>])inserisciInAzienda\s*\(')
+ISTRUZIONE = re.compile(r'\b(INSERT\s+INTO|UPDATE\s+\S+\s+SET|DELETE\s+FROM)\b', re.I)
+BANDIERA = re.compile(r'(?:^|\s)(bool|qint16|int|short)$')
+
+
+def senza_commenti(testo):
+    """The code with comments blanked and string contents blanked, and the strings apart."""
+    codice, stringhe = [], []
+    i, n = 0, len(testo)
+    while i < n:
+        if testo.startswith('//', i):
+            j = testo.find('\n', i)
+            j = n if j < 0 else j
+            codice.append(' ' * (j - i))
+        elif testo.startswith('/*', i):
+            j = testo.find('*/', i + 2)
+            j = n if j < 0 else j + 2
+            codice.append(re.sub(r'[^\n]', ' ', testo[i:j]))
+        elif testo.startswith('R"', i) and re.match(r'R"[^(\s"]*\(', testo[i:]):
+            m = re.match(r'R"([^(]*)\(', testo[i:])
+            fine = testo.find(')' + m.group(1) + '"', i)
+            j = n if fine < 0 else fine + len(m.group(1)) + 2
+            stringhe.append((i, testo[i:j]))
+            codice.append(re.sub(r'[^\n]', ' ', testo[i:j]))
+        elif testo[i] == '"' or (testo[i] == "'" and not testo[i - 1:i].isdigit()):
+            chiusura = testo[i]
+            j = i + 1
+            while j < n and testo[j] != chiusura:
+                j += 2 if testo[j] == '\\' else 1
+            j += 1
+            stringhe.append((i, testo[i:j]))
+            codice.append(chiusura + ' ' * (j - i - 2) + chiusura)
+        else:
+            j = i + 1
+            codice.append(testo[i])
+        i = j
+    # Preprocessor lines are no part of any signature.
+    return re.sub(r'(?m)^[ \t]*#.*$', lambda m: ' ' * len(m.group()), ''.join(codice)), stringhe
+
+
+def funzioni(percorso):
+    testo = open(percorso, encoding='utf-8').read()
+    codice, stringhe = senza_commenti(testo)
+    blocchi = []  # 'ns' for a namespace, anything else for the rest
+    inizio = 0
+    i, n = 0, len(codice)
+    while i < n:
+        c = codice[i]
+        if c == '{':
+            testa = codice[inizio:i]
+            in_namespace = all(b == 'ns' for b in blocchi)
+            if in_namespace and re.search(r'\bnamespace\b[^;{}()]*$', testa):
+                blocchi.append('ns')
+            elif in_namespace and ')' in testa and not re.search(
+                    r'\b(class|struct|enum|union)\b[^;(){}]*$|=\s*$', testa):
+                profondita, j = 1, i + 1
+                while j < n and profondita:
+                    profondita += {'{': 1, '}': -1}.get(codice[j], 0)
+                    j += 1
+                firma = ' '.join(testa.split())
+                m = re.match(r'(?:template\s*<[^>]*>\s*)?(.*?)([\w:~]+)\s*\(', firma)
+                if m:
+                    corpo = codice[i:j]
+                    testi = ' '.join(s for p, s in stringhe if i <= p < j)
+                    yield (percorso, testo.count('\n', 0, i) + 1, m.group(1).strip(),
+                           m.group(2), corpo, testi)
+                i = inizio = j
+                continue
+            else:
+                blocchi.append('altro')
+            i += 1
+            inizio = i
+            continue
+        if c == '}':
+            if blocchi:
+                blocchi.pop()
+            inizio = i + 1
+        elif c == ';' and all(b == 'ns' for b in blocchi):
+            inizio = i + 1
+        i += 1
+
+
+trovati = []
+for cartella, _, file in sorted(os.walk(SRC)):
+    for nome in sorted(file):
+        if not nome.endswith('.cpp'):
+            continue
+        for percorso, riga, tipo, nome_funzione, corpo, testi in funzioni(
+                os.path.join(cartella, nome)):
+            tipo = re.sub(r'\b(static|inline|constexpr)\b', '', tipo).strip()
+            scrive = ISTRUZIONE.search(testi) or SCRITTURA.search(corpo)
+            riporti = sorted({a or b for a, b in RIPORTO.findall(corpo)})
+            if scrive and riporti and BANDIERA.search(tipo):
+                trovati.append(f'{os.path.relpath(percorso, os.path.join(SRC, ".."))}:{riga}: '
+                               f'{tipo} {nome_funzione} [{", ".join(riporti)}]')
+for t in trovati:
+    print(t)
+print(f'{len(trovati)} writers report and return a flag')
+sys.exit(1 if trovati else 0)

@@ -609,7 +609,7 @@ bool FrmZqQXSTAR::mostraPar_STAR() {
 }
 
 void FrmZqQXSTAR::leggiRecord007() {
-    ContestoSuite suite{suite_.connessioni.azienda(), suite_.dialoghi};
+    ContestoSuite suite = contestoSuite(host());
     auto lettura = leggiParametriStampeArticoli(suite);
     if (lettura.esito == Esito::kNonTrovato) {
         Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordStampeArticoli);
@@ -685,7 +685,7 @@ void FrmZqQXSTAR::Stampa_Sel_Click() {
 }
 
 void FrmZqQXSTAR::Attiva_Stampa_Scelta() {
-    ContestoSuite suite{suite_.connessioni.azienda(), suite_.dialoghi};
+    ContestoSuite suite = contestoSuite(host());
     const DefinizioneStampa definizione =
         leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, stampaSel_->currentText())
             .definizione;

@@ -2,6 +2,7 @@
 
 #include "prints/parametric/FrmZqQXSTAR.h"
 
+#include "core/DateVuote.h"
 #include "core/Formattazione.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
@@ -374,20 +375,20 @@ void FrmZqQXSTAR::collegaRegoleMovimenti() {
 
 EsitoRegola FrmZqQXSTAR::uscitaDataIniziale() {
     riscriviData(*tData_);
-    QString testo = tData_->testoData();
-    stato_.Data_Da = testo == QStringLiteral("00/00/0000") ? QString() : RovesciaData(testo);
+    const QString testo = tData_->testoData();
+    stato_.Data_Da = testo == kDataZero ? QString() : dataRovesciata(testo);
     return {};
 }
 
 EsitoRegola FrmZqQXSTAR::uscitaDataFinale() {
     EsitoRegola e;
     riscriviData(*tDataF_);
-    QString testo = tDataF_->testoData();
-    if (testo == QStringLiteral("00/00/0000")) {
+    const QString testo = tDataF_->testoData();
+    if (testo == kDataZero) {
         stato_.Data_A.clear();
         return e;
     }
-    stato_.Data_A = RovesciaData(testo);
+    stato_.Data_A = dataRovesciata(testo);
     if (stato_.Data_Da > QStringLiteral("00000000") && stato_.Data_A < stato_.Data_Da) {
         e.segnale = true;
         e.messaggio = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
@@ -530,10 +531,8 @@ EsitoRegola FrmZqQXSTAR::uscitaAnno() {
     if (anno != tDataF_->testoData().right(4)) {
         tData_->setText(QStringLiteral("01/01/") + anno);
         tDataF_->setText(QStringLiteral("31/12/") + anno);
-        QString inizio = tData_->testoData();
-        QString fine = tDataF_->testoData();
-        stato_.Data_A = RovesciaData(fine);
-        stato_.Data_Da = RovesciaData(inizio);
+        stato_.Data_A = dataRovesciata(tDataF_->testoData());
+        stato_.Data_Da = dataRovesciata(tData_->testoData());
     }
     return e;
 }

@@ -10,6 +10,7 @@
 #include "platform/Dialoghi.h"
 #include "prints/parametric/CatalogoCampi.h"
 #include "prints/parametric/SelezioneCampiStampa.h"
+#include "prints/parametric/StampePredefinite.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QApplication>
@@ -269,29 +270,10 @@ void Par_Stam::Cmd_Salva_Click() {
         nome, Campi_Sel_, [this](int c) { return lcA_[static_cast<size_t>(c)]->text(); }, listini);
 
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto esistente = leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, nome);
-    if (esistente.esito == Esito::kErroreDb)
-        return;
-    const QString scrittura = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
-    if (esistente.esito == Esito::kNonTrovato) {
-        if (const DbError errore =
-                Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, kFamigliaStampeArticoli, d)) {
-            suite_.dialoghi.erroreSub(scrittura, errore);
-            return;
-        }
+    if (StampePredefinite::salvaDefinizione(suite, d) == StampePredefinite::Salvataggio::Inserita) {
         messaggio(QStringLiteral("Inserita la nuova stampa nella lista"));
         intestaStampa_->setFocus();
-        return;
     }
-    QApplication::beep();
-    if (!suite_.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + nome +
-                                         QStringLiteral("> già esiste in archivio.") + kACapo +
-                                         QStringLiteral("Vuoi Sovrascriverla ?"),
-                                     QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
-        return;
-    if (const DbError errore =
-            Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, kFamigliaStampeArticoli, d))
-        suite_.dialoghi.erroreSub(scrittura, errore);
 }
 
 void Par_Stam::Elimina_Click() {

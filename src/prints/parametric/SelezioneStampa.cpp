@@ -4,25 +4,17 @@
 
 namespace StampeParametriche {
 
-namespace {
-
-QString aaaammggDellaCasella(QString testo) {
-    return RovesciaData(testo);
-}
-
-} // namespace
-
 void Imposta_Date(StatoFrmZqQXSTAR& stato, SelezioniStampa& s) {
     s.docSelAperto = false;
     s.omaggiSelAperto = false;
     if (s.Saldi_Da_Mov) {
         s.movimentiAperti = true;
-        if (s.TDataF == kDataNonImpostata) {
+        if (s.TDataF == kMascheraDataVuota) {
             s.TData = QStringLiteral("01/01/") + s.Anno_Sel;
             s.TDataF = QStringLiteral("31/12/") + s.Anno_Sel;
         }
-        stato.Data_A = aaaammggDellaCasella(s.TDataF);
-        stato.Data_Da = aaaammggDellaCasella(s.TData);
+        stato.Data_A = dataRovesciata(s.TDataF);
+        stato.Data_Da = dataRovesciata(s.TData);
         return;
     }
     stato.Data_Da.clear();

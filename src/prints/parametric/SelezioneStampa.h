@@ -5,6 +5,7 @@
 // writes back after. A program change of Saldi_Da_Mov, Solo_Cli_For or Solo_Agente runs the
 // box's own click rule, as the user's click does, and only when the value changes.
 
+#include "core/DateVuote.h"
 #include "prints/parametric/StatoStampeParametriche.h"
 #include "suitedb/DefinizioneStampa.h"
 #include "suitedb/ParametriStampeArticoli.h"
@@ -21,9 +22,6 @@ inline const QString kSuggerimentoEsistenzaZero =
 inline const QString kEscludiNonAssegnati = QStringLiteral("Escludi Articoli non assegnati");
 inline const QString kSuggerimentoNonAssegnati =
     QStringLiteral("Esclude dalla stampa gli articoli non movimentati in assegnazioni.");
-
-// A date box showing no date.
-inline const QString kDataNonImpostata = QStringLiteral("  /  /    ");
 
 struct SelezioniStampa {
     bool Saldi_Da_Mov = false;
@@ -44,8 +42,8 @@ struct SelezioniStampa {
     QString Gruppo;
 
     QString Anno_Sel;
-    QString TData = kDataNonImpostata;
-    QString TDataF = kDataNonImpostata;
+    QString TData = kMascheraDataVuota;
+    QString TDataF = kMascheraDataVuota;
 
     QString Tp_CF;
     QString Codice_CF;

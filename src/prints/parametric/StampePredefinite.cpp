@@ -7,33 +7,41 @@
 
 namespace StampePredefinite {
 
-void Inserisci_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,
-                                  const QString& titolo) {
-    const DefinizioneStampa d = definizione(stampa);
-    const auto esistente = leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, d.des_sta);
+Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione) {
+    const auto esistente =
+        leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, definizione.des_sta);
     if (esistente.esito == Esito::kErroreDb)
-        return;
+        return Salvataggio::NonSalvata;
     const QString scrittura = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
     if (esistente.esito == Esito::kNonTrovato) {
         if (const DbError errore =
-                Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, kFamigliaStampeArticoli, d)) {
+                Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, kFamigliaStampeArticoli, definizione)) {
             suite.dialoghi.erroreSub(scrittura, errore);
-            return;
+            return Salvataggio::NonSalvata;
         }
-        suite.dialoghi.informazione(QStringLiteral("Inserita la stampa <") + d.des_sta +
-                                        QStringLiteral("> nella lista."),
-                                    titolo);
-        return;
+        return Salvataggio::Inserita;
     }
     QApplication::beep();
-    if (!suite.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + d.des_sta +
+    if (!suite.dialoghi.domandaSiNo(QStringLiteral("La Stampa <") + definizione.des_sta +
                                         QStringLiteral("> già esiste in archivio.") + kACapo +
                                         QStringLiteral("Vuoi Sovrascriverla ?"),
                                     QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
-        return;
+        return Salvataggio::NonSalvata;
     if (const DbError errore =
-            Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, kFamigliaStampeArticoli, d))
+            Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, kFamigliaStampeArticoli, definizione)) {
         suite.dialoghi.erroreSub(scrittura, errore);
+        return Salvataggio::NonSalvata;
+    }
+    return Salvataggio::Sovrascritta;
+}
+
+void Inserisci_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,
+                                  const QString& titolo) {
+    const DefinizioneStampa d = definizione(stampa);
+    if (salvaDefinizione(suite, d) == Salvataggio::Inserita)
+        suite.dialoghi.informazione(QStringLiteral("Inserita la stampa <") + d.des_sta +
+                                        QStringLiteral("> nella lista."),
+                                    titolo);
 }
 
 void Leggi_Par_Stampa(ContestoSuite& suite, const QString& titolo) {

@@ -29,6 +29,12 @@ inline DefinizioneStampa definizione(const Predefinita& p) {
             QString::fromLatin1(p.len_campi), std::nullopt};
 }
 
+// How a definition of the family "0" was stored.
+enum class Salvataggio { Inserita, Sovrascritta, NonSalvata };
+// Inserts the definition, or overwrites the stored one of the same name after asking. A failed
+// read or write shows its error report and stores nothing; no success message is shown.
+Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione);
+
 // Inserts one built-in, or overwrites it after asking; the messages go to the suite's dialogs
 // titled with the caller's caption. A failed write shows the error report and no success.
 void Inserisci_Stampa_Predefinita(ContestoSuite& suite, const Predefinita& stampa,

@@ -246,6 +246,39 @@ TEST_F(PreparaStampaRigaTest, UnErroreSulCampoNonFermaLaRiga) {
         << a.dialoghi.testi().last().toStdString();
 }
 
+// A margin % beyond the print's numbers is an overflow on the field: reported with the field's
+// code, its column left empty, and the line goes on with the next field and is printed.
+TEST_F(PreparaStampaRigaTest, MarginePercentualeFuoriMisuraSegnalatoSulCampo) {
+    articolo("ART1");
+    c.sel.Saldi_Da_Mov = true;
+    const struct {
+        const char* codici;
+        const char* contratto; // S(41)
+        const char* venduto;   // S(42)
+        const char* ricavo;    // S(85)
+        const char* riga;
+    } casi[] = {
+        {"4101", "0,01", "0", "5000000000000000000",
+         "                     0,01|  5000000000000000000,00|                    0,00|ART1|"},
+        {"4201", "0", "5000000000000000000", "0,01",
+         "   5000000000000000000,00| -5000000000000000000,00|                    0,00|ART1|"},
+    };
+    for (const auto& caso : casi) {
+        definizione(caso.codici, "2504");
+        stato.Valori[41] = decimale(caso.contratto);
+        stato.Valori[42] = decimale(caso.venduto);
+        stato.Valori[85] = decimale(caso.ricavo);
+        a.dialoghi.svuota();
+        EXPECT_EQ(costruisci(), QStringList{caso.riga}) << caso.codici;
+        EXPECT_EQ(a.dialoghi.testi(),
+                  QStringList{QStringLiteral("Si è verificato un errore sul campo ") +
+                              QString::fromLatin1(caso.codici).left(2) +
+                              " della Sub Prepara_Stampa_Riga.L'elaboraz.ne riprende dal campo "
+                              "successivo:\n\r6-Overflow"})
+            << caso.codici;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/Formattazione.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "prints/parametric/LettureValori.h"
 #include "prints/parametric/RigaParametrica.h"
@@ -8,6 +9,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <cmath>
 #include <vector>
 
 namespace StampeParametriche {
@@ -95,6 +97,7 @@ private:
     void segnalaErrore(int codice, const DbError& errore);
     void inLitri(ValoreCampo& v);
     void accumula(int codice, ValoreCampo& v);
+    QString percentualeMargine(int codice, double valore);
     void colonneContratto(int larghezza);
     void colonneCostoVenduto(int larghezza, const Decimale& costo);
     void colonneListino(int codice);
@@ -161,12 +164,26 @@ void CostruttoreRiga::accumula(int codice, ValoreCampo& v) {
         vuota_ = false;
 }
 
+// A margin % rounded to two decimals; one beyond the print's numbers is an overflow on the
+// field, reported, and leaves the column empty.
+QString CostruttoreRiga::percentualeMargine(int codice, double valore) {
+    std::optional<Decimale> d;
+    if (std::isfinite(valore))
+        d = Decimale::daTesto(ValoriHost::testoNumero(Arrotonda_Due_Decimali(valore)));
+    if (d)
+        return d->testo();
+    segnalaErrore(codice, DbError::di(DbError::Tipo::Altro,
+                                      QString::number(ConversioniNumeriche::kErroreOverflow),
+                                      QStringLiteral("Overflow")));
+    return QString();
+}
+
 void CostruttoreRiga::colonneContratto(int larghezza) {
     const ValoriCodici& v = s_.Valori;
     const Decimale margine = v[85] - v[41];
     QString percentuale;
     if (!v[85].zero() && !v[41].zero())
-        percentuale = arrotondato(margine.numero() * 100.0 / v[41].numero()).testo();
+        percentuale = percentualeMargine(41, margine.numero() * 100.0 / v[41].numero());
     colonna(margine.testo(), 2, larghezza - 1, 2);
     colonna(percentuale, 2, larghezza - 1, 2);
 }
@@ -178,7 +195,7 @@ void CostruttoreRiga::colonneCostoVenduto(int larghezza, const Decimale& costo) 
     if (c_.sel.Saldi_Da_Mov) {
         if (!v[85].zero()) {
             margine = arrotondato((v[85] - v[42]).numero()).testo();
-            percentuale = arrotondato((v[85] - v[42]).numero() * 100.0 / v[85].numero()).testo();
+            percentuale = percentualeMargine(42, (v[85] - v[42]).numero() * 100.0 / v[85].numero());
         }
     } else if (c_.righe.conart) {
         const QVariant venduto = c_.righe.conart->value(QStringLiteral("val_scar_cli"));
@@ -188,7 +205,7 @@ void CostruttoreRiga::colonneCostoVenduto(int larghezza, const Decimale& costo) 
             margine = arrotondato((vendite - costo).numero()).testo();
             if (!vendite.zero())
                 percentuale =
-                    arrotondato((vendite - costo).numero() * 100.0 / vendite.numero()).testo();
+                    percentualeMargine(42, (vendite - costo).numero() * 100.0 / vendite.numero());
         }
     }
     colonna(margine, 2, larghezza - 1, 2);

@@ -247,3 +247,29 @@ TEST_F(PreparaStampaRigaTest, UnErroreSulCampoNonFermaLaRiga) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreparaStampaRigaTest, DatiDiBaseLettiUnaVoltaPerStampa) {
+    // Detail lines of one article: the list price and the document type come from the run's
+    // reads, not from one query per line.
+    articolo("ART1");
+    c.sel.Stampa_Mov_Mag = true;
+    stato.Origine_Dati = kDaMovimenti;
+    stato.Listini_Stampa[0] = QStringLiteral("001");
+    a.esegui("INSERT INTO PZ_PREZZIBASE (Cod_Art, cod_listino, cod_dep, prg_listino, Prz_Listino) "
+             "VALUES ('ART1', '001', '001', 1, 4)");
+    a.esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('FT', 'Fattura')");
+    a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc) VALUES (1, 'FT')");
+    c.righe.testata = riga("MG_MOVMAGT", "prg_movimento", 1);
+    c.sel.Anche_val_0 = true;
+    definizione("01305284", "04100604");
+    apri();
+    EXPECT_EQ(costruisci(), QStringList{"ART1|      4,00|FT-Fat|0,00|"});
+    const quint64 dopoLaPrima = a.azienda.istruzioniEseguite();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(costruisci(), QStringList{"ART1|      4,00|FT-Fat|0,00|"});
+    EXPECT_EQ(a.azienda.istruzioniEseguite(), dopoLaPrima);
+}
+
+} // namespace

@@ -40,6 +40,9 @@ struct SelezioniRun {
     bool St_solo_Art_Con_Formato = false;
     bool St_a_Scelta = false;
     bool Escludi_Art_Es_0 = false;
+    bool Solo_Val_Merce_Negativa = false;
+    bool Ok_Es_Pre = false;
+    bool Ord_x_Desc = false;
     bool St_Art_Obso = false;
     QString Gruppo;
     bool Gruppo_Escluso = false;

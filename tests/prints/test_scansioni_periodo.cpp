@@ -329,4 +329,120 @@ TEST_F(ScansioniPeriodoTest, NessunaQueryPerRiga) {
     EXPECT_EQ(istruzioni(10), istruzioni(200));
 }
 
+TEST_F(ScansioniPeriodoTest, CostoDelVenduto) {
+    articoloConUnita("A1", "val_costo_std = NULL");
+    stato.Con_Costo_Venduto = 1;
+    conart("A1", "val_uca_acquis = 1.5");
+    movimento(1, 1, "A1", "2024-03-01", 4, 9, 36);
+    const struct {
+        qint16 base;
+        const char* atteso;
+    } casi[] = {{kCostoNessuno, "36"}, {kCostoUltimoAcquisto, "6"}, {kCostoStandard, "36"}};
+    for (const auto& caso : casi) {
+        stato.Base_Costo_Venduto = caso.base;
+        stato.Valori.azzera();
+        esaminaMovimenti();
+        EXPECT_EQ(valore(42), caso.atteso) << caso.base;
+    }
+}
+
+// Order rows of article ART1 (usual supplier 000045) under the order cause ORD.
+class ScansioneOrdiniTest : public ScansioniPeriodoTest {
+protected:
+    void SetUp() override {
+        ScansioniPeriodoTest::SetUp();
+        articoloConUnita("ART1", "cod_fornitore = '000045'");
+        a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, mlt_unimis, mlt_unimis_div) VALUES "
+                 "('ART1', 'CT', 1, 6)");
+    }
+    void causale(const QString& colonne, const QString& valori) {
+        a.esegui(a.archivi(), QStringLiteral("INSERT INTO CA_CAUORD (cod_cauord%1) VALUES "
+                                             "('ORD'%2)")
+                                  .arg(colonne, valori));
+    }
+    void ordine(int prg, const QString& deposito, const QString& um, const QVariant& qta,
+                const QVariant& evasa, const QVariant& prezzo,
+                const QString& causaleOrdine = "ORD") {
+        a.esegui("INSERT OR IGNORE INTO OR_ORDINIT (prg_ordine, cod_dep_mov, ind_clifor_c, "
+                 "cod_clifor_c) VALUES (?, ?, 'C', '000001')",
+                 {prg, deposito});
+        a.esegui("INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, Cod_Art, Cod_Um_Doc, "
+                 "Dat_Doc, cod_cauord, Qta_Merce, Qta_evasa, Prz_Merce) VALUES (?, 1, 'ART1', ?, "
+                 "'2024-06-01', ?, ?, ?, ?)",
+                 {prg, um, causaleOrdine, qta, evasa, prezzo});
+    }
+};
+
+TEST_F(ScansioneOrdiniTest, ColonneDegliOrdiniConIlSegnoDellaCausale) {
+    causale(", ind_qta_ordinata, ind_qta_impegnata, ind_val_impegnato", ", '+', '-', '+'");
+    ordine(1, "001", "CT", 10, 0, 2.5);
+    EXPECT_EQ(esaminaOrdini(), 0);
+    EXPECT_EQ(valore(67), "60");
+    EXPECT_EQ(valore(65), "-60");
+    EXPECT_EQ(valore(66), "25");
+    EXPECT_EQ(stato.Origine_Dati, kDaOrdini);
+}
+
+TEST_F(ScansioneOrdiniTest, AssegnatoEvasoEDaEvadere) {
+    causale("", "");
+    stato.Con_Assegnati = 1;
+    const struct {
+        QVariant qta, evasa;
+        QStringList valori; // codes 44 to 49
+        QStringList residui;
+    } casi[] = {
+        {10, 4, {"14", "35", "4", "10", "6", "15"}, {"000045ART1                     6         "}},
+        {4, 4, {"8", "20", "4", "10", "0", "0"}, {}},
+    };
+    for (const auto& caso : casi) {
+        a.esegui("DELETE FROM OR_ORDINIR");
+        ordine(1, "001", "PZ", caso.qta, caso.evasa, 2.5);
+        stato.Valori.azzera();
+        c.List_Tabacom.clear();
+        EXPECT_EQ(esaminaOrdini(), 0);
+        QStringList valori;
+        for (int codice = 44; codice <= 49; ++codice)
+            valori << valore(codice);
+        EXPECT_EQ(valori, caso.valori);
+        EXPECT_EQ(c.List_Tabacom, caso.residui);
+    }
+}
+
+TEST_F(ScansioneOrdiniTest, OrdiniScartati) {
+    causale(", ind_qta_ordinata", ", '+'");
+    const struct {
+        const char* caso;
+        const char* deposito;
+        const char* causaleOrdine;
+        qint16 niente;
+    } casi[] = {
+        {"another depot", "002", "ORD", 0},
+        {"unknown cause", "001", "XXX", 0},
+    };
+    for (const auto& caso : casi) {
+        a.esegui("DELETE FROM OR_ORDINIR");
+        a.esegui("DELETE FROM OR_ORDINIT");
+        ordine(1, caso.deposito, "PZ", 10, 0, 1, caso.causaleOrdine);
+        stato.Valori.azzera();
+        EXPECT_EQ(esaminaOrdini(), caso.niente) << caso.caso;
+        EXPECT_EQ(stato.Valori, ValoriCodici{}) << caso.caso;
+    }
+    a.esegui("DELETE FROM OR_ORDINIR");
+    EXPECT_EQ(esaminaOrdini(), 1);
+}
+
+TEST_F(ScansioneOrdiniTest, GruppoSenzaTipoDiParte) {
+    causale(", ind_qta_ordinata", ", '+'");
+    ordine(1, "001", "PZ", 10, 0, 1);
+    ordine(2, "001", "PZ", 5, 0, 1);
+    a.esegui("UPDATE OR_ORDINIT SET ind_clifor_c = 'F', cod_clifor_c = '000002' WHERE "
+             "prg_ordine = 2");
+    a.esegui("INSERT INTO CO_CLIFOR (ind_clifor, cod_clifor, cod_gruclifor) VALUES "
+             "('C', '000001', 'G01'), ('F', '000002', 'G02')");
+    c.sel.Solo_Cli_For = true;
+    c.sel.Codice_Na_Gr[1] = QStringLiteral("G01");
+    EXPECT_EQ(esaminaOrdini(), 0);
+    EXPECT_EQ(valore(67), "10");
+}
+
 } // namespace

@@ -138,7 +138,34 @@ void BM_StampaParametricaDiPeriodo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same movement rows with their heads in one ordered join, read and dropped.
+void BM_JoinOrdinatoMovimenti(benchmark::State& state) {
+    auto& m = magazzini()[static_cast<int>(state.range(0))];
+    if (!m)
+        m = std::make_unique<MagazzinoParametrico>(static_cast<int>(state.range(0)));
+    qint64 righe = 0;
+    for (auto _ : state) {
+        righe = 0;
+        const DbError errore = m->db().scorriQuery(
+            QStringLiteral("SELECT r.*, t.* FROM MG_MOVMAGR r LEFT JOIN MG_MOVMAGT t ON "
+                           "t.prg_movimento = r.prg_movimento WHERE r.dat_movimento >= ? AND "
+                           "r.dat_movimento < ? AND r.cod_dep_mov = '001' ORDER BY r.Cod_Art, "
+                           "r.dat_movimento, r.prg_movimento, r.prg_movimento_riga"),
+            {QDate(2024, 1, 1), QDate(2025, 1, 1)}, [&righe](const QSqlQuery&) {
+                ++righe;
+                return true;
+            });
+        if (!errore.ok()) {
+            state.SkipWithError("join");
+            break;
+        }
+    }
+    state.counters["righe"] = static_cast<double>(righe);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(BM_StampaParametricaDiPeriodo)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JoinOrdinatoMovimenti)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1236,6 +1236,7 @@ CREATE TABLE MG_MOVMAGR (
     PRIMARY KEY (prg_movimento, prg_movimento_riga)
 );
 CREATE INDEX IX_MG_MOVMAGR_MOVIMENTO ON MG_MOVMAGR (prg_movimento, num_riga);
+CREATE INDEX IX_MG_MOVMAGR_ARTICOLO ON MG_MOVMAGR (Cod_Art, dat_movimento);
 CREATE TABLE MG_MOVMAGT (
     prg_movimento int NOT NULL,
     Des_Num_Doc varchar(255) COLLATE NOCASE,
@@ -1469,6 +1470,7 @@ CREATE TABLE OR_ORDINIR (
     val_merce_doc decimal(18,6)
 );
 CREATE INDEX IX_OR_ORDINIR ON OR_ORDINIR (prg_ordine);
+CREATE INDEX IX_OR_ORDINIR_ARTICOLO ON OR_ORDINIR (Cod_Art, Dat_Doc);
 CREATE TABLE OR_ORDINIT (
     prg_ordine int NOT NULL,
     cod_agente varchar(255) COLLATE NOCASE,

@@ -50,8 +50,7 @@ TEST_F(AperturaStampeParametriche, OpensOnTheDefaultDefinitionWithTheRecordsOpti
     EXPECT_EQ(c<QLabel>("Ultima_riga")->text(), "Azienda di prova");
     EXPECT_EQ(c<QLabel>("Nome_Stampante")->text(), "Laser su LPT1:");
     auto* ok = c<QPushButton>("CmdOK");
-    EXPECT_FALSE(ok->isEnabled());
-    EXPECT_EQ(ok->toolTip(), "Funzione non ancora disponibile in questa versione");
+    EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(finestre.ultimi.Tipo_Lavoro, "0");
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
 }

@@ -3,6 +3,7 @@
 #include "support/CartelleProva.h"
 
 #include "core/ParametriCondivisi.h"
+#include "hostdb/ContestoHost.h"
 #include "lookup/AmbienteLista.h"
 #include "lookup/TipiLista.h"
 #include "platform/StampanteRegistrata.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -159,7 +162,7 @@ TEST_F(StampeParametricheDalMenu, EditorAndOptionsFromThePrintWindow) {
     EXPECT_EQ(finestra->windowTitle(), "Stampe Parametriche da Articoli e Movimenti di Magazzino");
     auto* stampe = c<QComboBox>(finestra, "Stampa_Sel");
     ASSERT_EQ(stampe->currentText(), "DATI CONTABILI DA ARTICOLI");
-    EXPECT_FALSE(c<QPushButton>(finestra, "CmdOK")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(finestra, "CmdOK")->isEnabled());
 
     QStringList spuntati;
     passi << [&spuntati](QWidget* editor) {
@@ -204,7 +207,7 @@ TEST_F(StampeParametricheDalMenu, EditorAndOptionsFromThePrintWindow) {
         valore("SELECT campo_07 FROM XX_PAR_REGLUTEM WHERE cod_rec = '007'").toString().mid(6, 1),
         "2");
     EXPECT_EQ(static_cast<FrmZqQXSTAR*>(finestra)->stato().Dec_Qta, 2);
-    EXPECT_FALSE(c<QPushButton>(finestra, "CmdOK")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(finestra, "CmdOK")->isEnabled());
 }
 
 TEST_F(StampeParametricheDalMenu, EveryListAndLookupOfTheWindowOffersALineOnTheDemo) {
@@ -235,6 +238,91 @@ TEST_F(StampeParametricheDalMenu, EveryListAndLookupOfTheWindowOffersALineOnTheD
         EXPECT_FALSE(caricaLista(r, ambiente).isEmpty()) << caso.tipo << " " << caso.filtro;
     }
     EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The accounting print of ART1 and ART2 from the window to the text file, as the user runs it.
+TEST_F(StampeParametricheDalMenu, OkPrintsTheChosenDefinitionToTheTextFile) {
+    QString campo07 = QString(14, u'0') + "   " + QString(13, u'0');
+    campo07[4] = u'2';
+    campo07[6] = u'2';
+    campo07[9] = u'2';
+    predefinite(campo07);
+    for (const char* sql :
+         {"DELETE FROM MG_CONART", "DELETE FROM MG_ARTBASE",
+          "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, val_costo_std) VALUES "
+          "('ART1', 'Primo', 'PZ', 1.5), ('ART2', 'Secondo', 'PZ', 2)",
+          "INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, prg_conart, qta_giaciniz, "
+          "val_giaciniz, qta_carichifor, val_carichifor, qta_scar_rett, val_scar_rett, "
+          "qta_altriscar, val_altriscar, qta_esistenza) VALUES "
+          "('ART1', 2024, '001', 1, 10, 15, 20, 30, 2, 3, 8, 12, 20), "
+          "('ART2', 2024, '001', 2, 5, 10, NULL, NULL, NULL, NULL, 5, 10, 0)"})
+        ASSERT_TRUE(azienda().esegui(QString::fromLatin1(sql)).ok()) << sql;
+    const ContestoHost host = contestoHost(a.stato);
+    const QString nomeDb = azienda().nomeDatabase();
+    const QString parte = nomeDb.mid(nomeDb.indexOf(u'_') + 1);
+    ASSERT_TRUE(host.archiviComuni()
+                    .esegui(QStringLiteral("DELETE FROM %1 WHERE cod_anagra = ?")
+                                .arg(host.tabellaComune("CA_ANAGRAFICHE")),
+                            {parte})
+                    .ok());
+    ASSERT_TRUE(host.archiviComuni()
+                    .esegui(QStringLiteral("INSERT INTO %1 (cod_anagra, des_ragsoc) VALUES (?, "
+                                           "'CANTINA DEMO')")
+                                .arg(host.tabellaComune("CA_ANAGRAFICHE")),
+                            {parte})
+                    .ok());
+
+    QWidget* finestra = apri();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(c<QComboBox>(finestra, "Stampa_Sel")->currentText(), "DATI CONTABILI DA ARTICOLI");
+    c<QLineEdit>(finestra, "Dt_Stampa")->setText("31/12/2024");
+    c<QLineEdit>(finestra, "Anno_Sel")->setText("2024");
+    c<QRadioButton>(finestra, "dstampa_2")->click();
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("stampa.txt");
+    a.dialoghi.scegliFile(file);
+    a.dialoghi.svuota();
+    clic(finestra, "CmdOK");
+
+    ASSERT_FALSE(a.dialoghi.richiesteFile().isEmpty());
+    EXPECT_EQ(a.dialoghi.richiesteFile().last().nomeFile, "Stampa_Articoli_20241231.txt");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Elaborazione Terminata"});
+    QFile stampato(file);
+    ASSERT_TRUE(stampato.open(QIODevice::ReadOnly));
+    QStringList righe = QString::fromLatin1(stampato.readAll()).split("\r\n");
+    righe.removeLast();
+    const QString uguali(132, u'=');
+    const QString regola =
+        "---|---------------|--|--------|----|---|----------|--------|----------|--------|------"
+        "----|--------|----------|--------|----------|";
+    EXPECT_EQ(
+        righe,
+        (QStringList{
+            uguali,
+            QString("=== STAMPA PARAMETRICA ARTICOLI - Società: CANTINA DEMO").leftJustified(114) +
+                "Foglio n. 0001 ===",
+            uguali,
+            "Dep.:001 Es.: 2024",
+            regola,
+            "N.R|Cod.Articolo   |UM|ESISTENZ|Eser|Dep|Costo     |Giacenza|Valore Gia|Carichi "
+            "|Valore Car|Scarichi|Valore Sca|Scarichi|Valore Sca|",
+            "   |               |  |        |    |   |Standard  |Iniziale|Iniziale  |Fornitor|"
+            "Fornitori |Rettific|Rettifiche|Altri   |Altri     |",
+            regola,
+            "  1|ART1           |PZ|   20,00|2024|001|      1,50|   10,00|     15,00|   20,00|    "
+            " 30,00|    2,00|      3,00|    8,00|     12,00|",
+            "  2|ART2           |PZ|    0,00|2024|001|      2,00|    5,00|     10,00|    0,00|    "
+            "  0,00|    0,00|      0,00|    5,00|     10,00|",
+            regola,
+            "   |TOTALI         |  |   20,00|    |   |          |   15,00|     25,00|   20,00|    "
+            " 30,00|    2,00|      3,00|   13,00|     22,00|",
+            regola,
+            "Data Stampa: 31/12/2024 - DATI CONTABILI DA ARTICOLI",
+        }));
 }
 
 } // namespace

@@ -39,6 +39,17 @@ struct SelezioniRun {
     bool Solo_Art_Con_Origine = false;
     bool St_solo_Art_Con_Formato = false;
     bool St_a_Scelta = false;
+    bool Escludi_Art_Es_0 = false;
+    bool Solo_Val_Merce_Negativa = false;
+    bool Ok_Es_Pre = false;
+    bool Ord_x_Desc = false;
+    bool St_Art_Obso = false;
+    QString Gruppo;
+    bool Gruppo_Escluso = false;
+    QString S_Gruppo;
+    // N_Rec(0) and (1) the code range, (2) the revenue counter-account, (3) the price list.
+    std::array<QString, 4> N_Rec{};
+    bool Listino_Escluso = false;
     QString Cat_Vino;
     QString Cat_Olio;
     QString Anno_Sel;

@@ -526,9 +526,8 @@ QGroupBox* FrmZqQXSTAR::costruisciDataStampa() {
     dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
     dtStampa_->setToolTip(QStringLiteral("D = Data del giorno"));
     CampoEvidenziato::installa(dtStampa_, {pannello_, QString(), false});
-    // The run is not offered yet.
-    cmdOK_ = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"), kFunzioneNonDisponibile);
-    cmdOK_->setEnabled(false);
+    cmdOK_ = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"), QString());
+    connect(cmdOK_, &QPushButton::clicked, this, &FrmZqQXSTAR::CmdOK_Click);
     auto* fine = pulsanteFineLavoro(*this);
     fine->setToolTip(QStringLiteral("Consente di abbandonare il programma"));
     auto* aiuto = pulsanteManuale(*this, suite_, QStringLiteral("Q_QXSTAR.pdf"));

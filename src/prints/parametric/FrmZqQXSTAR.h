@@ -81,6 +81,8 @@ private:
     void Cmd_Par_Click();
     void Crea_Stampa_Click();
     void Cmd_Sce_Azi_Click();
+    // The run of the chosen definition over what the window shows.
+    void CmdOK_Click();
     bool mostraPar_STAR();
     // The lookup list of a kind with an empty filter: the code of the chosen line, "" when
     // cancelled.

@@ -1,0 +1,182 @@
+// The parametric print "DATI CONTABILI DA ARTICOLI" in period mode over 5,000 articles and a
+// year of 100,000 movement rows on the embedded engine, to the text file, through the run
+// behind "&Ok" (checks, article scan, movement scan per article, lines, totals).
+
+#include "ScansioneGrezza.h"
+#include "core/Dispositivo.h"
+#include "core/ParametriGenerali.h"
+#include "core/StatoStampa.h"
+#include "platform/IniFile.h"
+#include "prints/parametric/ContestoStampa.h"
+#include "prints/parametric/EsecuzioneStampa.h"
+#include "support/DatabaseDiProva.h"
+#include "support/DesktopRegistrato.h"
+#include "support/ScriptedDialoghi.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString kAziendaParametrica = QStringLiteral("AZI_000001");
+
+void eseguiParametrica(Db& db, const QString& sql, const Parametri& parametri = {}) {
+    const auto r = db.esegui(sql, parametri);
+    if (!r.ok())
+        throw std::runtime_error(
+            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
+}
+
+// 5,000 articles of unit PZ with their 2024 stock rows of depot 001, and `righe` movement rows
+// of 2024 spread over them, under a load and a sale cause.
+class MagazzinoParametrico {
+public:
+    explicit MagazzinoParametrico(int righe) {
+        database_.crea(kAziendaParametrica, {QStringLiteral("azienda"), QStringLiteral("comune")});
+        db_ = database_.apri(kAziendaParametrica);
+        eseguiParametrica(db_, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES "
+                               "('000001', 'CANTINA DEMO'), ('000010', 'CLIENTE')");
+        eseguiParametrica(db_, "INSERT INTO CA_CAUMAG (cod_caumag, ind_qta_carichifor, "
+                               "ind_val_carichifor, ind_qta_scar_cli, ind_val_scar_cli, "
+                               "ind_qta_esistenza) VALUES ('ACQ', '+', '+', NULL, NULL, '+'), "
+                               "('VEN', NULL, NULL, '+', '+', '-')");
+        eseguiParametrica(db_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 5000) INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, "
+                               "cod_um, val_costo_std) SELECT printf('ART%05d', i), "
+                               "printf('Articolo %d', i), 'PZ', 1.5 FROM n");
+        eseguiParametrica(db_, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, "
+                               "mlt_unimis, mlt_unimis_div) SELECT Cod_Art, 'PZ', 1, 1, 1 FROM "
+                               "MG_ARTBASE");
+        eseguiParametrica(db_, "INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, "
+                               "prg_conart, qta_esistenza) SELECT Cod_Art, 2024, '001', 1, 10 "
+                               "FROM MG_ARTBASE");
+        eseguiParametrica(db_,
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                          "i < ?) INSERT INTO MG_MOVMAGT (prg_movimento, ind_clifor_c, "
+                          "cod_clifor_c, cod_dep_mov, dat_movimento) SELECT i, 'C', '000010', "
+                          "'001', date('2024-01-01', '+' || ((i - 1) * 366 / ?) || ' days') "
+                          "FROM n",
+                          {righe, righe});
+        eseguiParametrica(db_, "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, "
+                               "Cod_Art, Cod_Um_Doc, cod_dep_mov, dat_movimento, Cod_Caumag, "
+                               "Qta_Merce, Prz_Merce, Val_Merce, val_merce_doc) SELECT "
+                               "prg_movimento, 1, printf('ART%05d', 1 + prg_movimento % 5000), "
+                               "'PZ', '001', dat_movimento, CASE prg_movimento % 3 WHEN 0 THEN "
+                               "'ACQ' ELSE 'VEN' END, 1 + prg_movimento % 7, 2.5, 2.5 * (1 + "
+                               "prg_movimento % 7), 2.5 * (1 + prg_movimento % 7) FROM "
+                               "MG_MOVMAGT");
+        eseguiParametrica(db_, "ANALYZE");
+    }
+    Db& db() { return db_; }
+    ScriptedDialoghi& dialoghi() { return dialoghi_; }
+
+private:
+    DatabaseDiProva database_;
+    Db db_;
+    ScriptedDialoghi dialoghi_;
+};
+
+std::map<int, std::unique_ptr<MagazzinoParametrico>>& magazzini() {
+    static std::map<int, std::unique_ptr<MagazzinoParametrico>> tutti;
+    return tutti;
+}
+
+void BM_StampaParametricaDiPeriodo(benchmark::State& state) {
+    auto& m = magazzini()[static_cast<int>(state.range(0))];
+    if (!m)
+        m = std::make_unique<MagazzinoParametrico>(static_cast<int>(state.range(0)));
+    QTemporaryDir cartella;
+    DesktopRegistrato desktop;
+    StatoStampa stampa(m->dialoghi(), desktop, cartella.filePath(QStringLiteral("Q_Lutem.ini")));
+    IniFile(stampa.fileImpostazioni)
+        .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path() + u'/');
+    const ContestoHost host{m->db(),   m->db(),   kAziendaParametrica, kAziendaParametrica,
+                            QString(), QString(), m->dialoghi()};
+    StampeParametriche::ComandoStampa comando;
+    comando.dstampa = StampeParametriche::kUscitaFile;
+    comando.nomeStampa = QStringLiteral("DATI CONTABILI DA ARTICOLI");
+    qint64 byte = 0;
+    quint64 istruzioni = 0;
+    ScansioneGrezza grezza(m->db());
+    for (auto _ : state) {
+        StampeParametriche::StatoFrmZqQXSTAR stato;
+        stato.Campi_Stampa = QStringLiteral("000103927172227475767788899091");
+        stato.Lunghezze_Stampa = QStringLiteral("031502080403100810081008100810");
+        stato.Con_Dati_Mag = 1;
+        stato.Dec_Qta = 2;
+        stato.Dec_Prezzi = 2;
+        stato.Data_Da = QStringLiteral("20240101");
+        stato.Data_A = QStringLiteral("20241231");
+        StampeParametriche::ContestoStampa c(stato, host, stampa);
+        c.sel.Saldi_Da_Mov = true;
+        c.sel.Anno_Sel = QStringLiteral("2024");
+        c.sel.Deposito_Sel = QStringLiteral("001 - Deposito Centrale");
+        c.sel.Dt_Stampa = QStringLiteral("31/12/2024");
+        const QString nome = cartella.filePath(QStringLiteral("Stampa_Articoli_20241231.txt"));
+        QFile::remove(nome);
+        m->dialoghi().scegliFile(nome);
+        const quint64 prima = m->db().istruzioniEseguite();
+        if (!StampeParametriche::CmdOK_Click(c, comando).isEmpty() ||
+            m->dialoghi().testi().value(0) != QStringLiteral("Elaborazione Terminata")) {
+            state.SkipWithError("stampa");
+            break;
+        }
+        istruzioni = m->db().istruzioniEseguite() - prima;
+        byte = QFile(nome).size();
+        m->dialoghi().svuota();
+    }
+    grezza.misura(state);
+    state.counters["byte_stampa"] = static_cast<double>(byte);
+    state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same movement rows with their heads in one ordered join, read and dropped.
+void BM_JoinOrdinatoMovimenti(benchmark::State& state) {
+    auto& m = magazzini()[static_cast<int>(state.range(0))];
+    if (!m)
+        m = std::make_unique<MagazzinoParametrico>(static_cast<int>(state.range(0)));
+    qint64 righe = 0;
+    for (auto _ : state) {
+        righe = 0;
+        const DbError errore = m->db().scorriQuery(
+            QStringLiteral("SELECT r.*, t.* FROM MG_MOVMAGR r LEFT JOIN MG_MOVMAGT t ON "
+                           "t.prg_movimento = r.prg_movimento WHERE r.dat_movimento >= ? AND "
+                           "r.dat_movimento < ? AND r.cod_dep_mov = '001' ORDER BY r.Cod_Art, "
+                           "r.dat_movimento, r.prg_movimento, r.prg_movimento_riga"),
+            {QDate(2024, 1, 1), QDate(2025, 1, 1)}, [&righe](const QSqlQuery&) {
+                ++righe;
+                return true;
+            });
+        if (!errore.ok()) {
+            state.SkipWithError("join");
+            break;
+        }
+    }
+    state.counters["righe"] = static_cast<double>(righe);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_StampaParametricaDiPeriodo)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JoinOrdinatoMovimenti)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The run shows the hourglass: a windowing platform is needed, none is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    magazzini().clear();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "prints/parametric/CostoStandard.h"
+
+#include "hostdb/ValoriHost.h"
+#include "prints/parametric/ContestoStampa.h"
+#include "prints/parametric/LettureValori.h"
+
+#include <QVariant>
+
+namespace StampeParametriche {
+
+void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
+    const qint16 operazione = c.stato.Lav_Scelta;
+    if ((operazione != 4 && operazione != 5) || !c.righe.articolo)
+        return;
+    QSqlRecord& articolo = *c.righe.articolo;
+    const QVariant standard = articolo.value(QStringLiteral("val_costo_std"));
+    if (ValoriHost::nullo(standard))
+        return;
+    const bool zero = Decimale::daNumero(standard.toDouble()).zero();
+    if ((operazione == 4) != zero)
+        return;
+
+    const QString codice = Db::testo(articolo.value(QStringLiteral("cod_art")));
+    QString testo;
+    if (Leggi_MG_CONART(c, 1, codice, testo) == Esito::kErroreDb)
+        return;
+    const auto costo = Decimale::daTesto(testo);
+    // An empty text (a price row without price) counts as "0".
+    if (!costo || testo == QStringLiteral("0"))
+        return;
+
+    const QString routine = QStringLiteral("Funzioni_Speciali_Su_Articoli");
+    Transazione t(c.host.azienda);
+    if (!t.ok()) {
+        ValoriHost::riporta(c.host, routine, t.errore());
+        return;
+    }
+    const auto scritto = c.host.azienda.esegui(
+        QStringLiteral("UPDATE MG_ARTBASE SET val_costo_std = ? WHERE cod_art = ?"),
+        {costo->numero(), codice});
+    if (!scritto.ok()) {
+        ValoriHost::riporta(c.host, routine, scritto.errore);
+        return;
+    }
+    if (Aggiorna_MG_ARTICOLI(c.host, codice, 1, 1, costo->testo()) == Esito::kErroreDb)
+        return;
+    const DbError confermata = t.conferma();
+    if (!confermata.ok()) {
+        ValoriHost::riporta(c.host, routine, confermata);
+        return;
+    }
+    articolo.setValue(QStringLiteral("val_costo_std"), costo->numero());
+}
+
+} // namespace StampeParametriche

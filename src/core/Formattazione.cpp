@@ -138,6 +138,14 @@ void segnalaValoreNonNumerico(Dialoghi& dialoghi, const QString& valore) {
 
 QString cifreArrotondate(double valore, int decimali) {
     decimali = qMax(decimali, 0);
+    const double modulo = std::abs(valore);
+    if (modulo < 1e15 && modulo == std::floor(modulo)) {
+        // A whole number of at most fifteen digits: its digits, then the zero decimals.
+        QString intera = QString::number(static_cast<qint64>(modulo));
+        if (decimali > 0)
+            intera += u'.' + QString(decimali, u'0');
+        return intera;
+    }
     // 15 significant digits: "d.dddddddddddddde+XX"
     const QString scientifica = ConversioniNumeriche::quindiciCifre(std::abs(valore));
     const qsizetype e = scientifica.indexOf(u'e');

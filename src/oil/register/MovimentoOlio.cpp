@@ -56,32 +56,34 @@ ColonneMovimentoOlio::Indice ColonneMovimentoOlio::indice(const QSqlRecord& reco
     return i;
 }
 
-MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
-    if (separatore_ < 0)
-        prepara(query.record());
+template <typename Unito> MovimentoOlio DivisoreMovimentoOlio::separa(const Unito& unito) {
     std::vector<QVariant> riga;
     riga.reserve(static_cast<size_t>(separatore_));
     for (int i = 0; i < separatore_; ++i)
-        riga.push_back(query.value(i));
-    std::vector<QVariant> testata;
-    testata.reserve(static_cast<size_t>(colonne_ - separatore_ - 1));
-    for (int i = separatore_ + 1; i < colonne_; ++i)
-        testata.push_back(query.value(i));
-    return {std::move(riga), std::move(testata), posizioni_};
+        riga.push_back(unito.value(i));
+    const QVariant prg = prgTestata_ >= 0 ? unito.value(prgTestata_) : QVariant();
+    if (!ultimaTestata_ || prg.isNull() || ultimoPrg_.isNull() ||
+        prg.toLongLong() != ultimoPrg_.toLongLong()) {
+        auto testata = std::make_shared<std::vector<QVariant>>();
+        testata->reserve(static_cast<size_t>(colonne_ - separatore_ - 1));
+        for (int i = separatore_ + 1; i < colonne_; ++i)
+            testata->push_back(unito.value(i));
+        ultimaTestata_ = std::move(testata);
+        ultimoPrg_ = prg;
+    }
+    return {std::move(riga), ultimaTestata_, posizioni_};
+}
+
+MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
+    if (separatore_ < 0)
+        prepara(query.record());
+    return separa(query);
 }
 
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlRecord& unito) {
     if (separatore_ < 0)
         prepara(unito);
-    std::vector<QVariant> riga;
-    riga.reserve(static_cast<size_t>(separatore_));
-    for (int i = 0; i < separatore_; ++i)
-        riga.push_back(unito.value(i));
-    std::vector<QVariant> testata;
-    testata.reserve(static_cast<size_t>(colonne_ - separatore_ - 1));
-    for (int i = separatore_ + 1; i < colonne_; ++i)
-        testata.push_back(unito.value(i));
-    return {std::move(riga), std::move(testata), posizioni_};
+    return separa(unito);
 }
 
 void DivisoreMovimentoOlio::prepara(const QSqlRecord& unito) {
@@ -96,6 +98,8 @@ void DivisoreMovimentoOlio::prepara(const QSqlRecord& unito) {
             testata.append(unito.field(i));
     }
     posizioni_ = std::make_shared<const ColonneMovimentoOlio>(riga, testata);
+    const int prg = posizioni_->testata(QLatin1StringView("prg_movimento"));
+    prgTestata_ = prg < 0 ? -1 : separatore_ + 1 + prg;
 }
 
 std::optional<QString> MovimentoOlio::lottoRiga() const {

@@ -68,17 +68,18 @@ struct MovimentoOlio {
     // A row and its head read as two records: their columns looked up by name in them.
     MovimentoOlio(QSqlRecord r, QSqlRecord t) : riga(std::move(r)), testata(std::move(t)) {}
     // The values of a scan's row and head, in the order of the positions' records.
-    MovimentoOlio(std::vector<QVariant> r, std::vector<QVariant> t,
+    MovimentoOlio(std::vector<QVariant> r, std::shared_ptr<const std::vector<QVariant>> t,
                   std::shared_ptr<const ColonneMovimentoOlio> c)
         : valoriRiga(std::move(r)), valoriTestata(std::move(t)), colonne(std::move(c)) {}
 
     // Without positions: the row and the head as records.
     QSqlRecord riga;
     QSqlRecord testata;
-    // With positions (a scan's rows, DivisoreMovimentoOlio): the values, and the positions of
-    // the columns by name shared by the rows of the scan.
+    // With positions (a scan's rows, DivisoreMovimentoOlio): the values (the head's shared by
+    // the rows of a head), and the positions of the columns by name shared by the rows of the
+    // scan.
     std::vector<QVariant> valoriRiga;
-    std::vector<QVariant> valoriTestata;
+    std::shared_ptr<const std::vector<QVariant>> valoriTestata;
     std::shared_ptr<const ColonneMovimentoOlio> colonne;
 
     QVariant valoreRiga(const QString& colonna) const;
@@ -116,6 +117,10 @@ private:
                    ? valori[static_cast<size_t>(posizione)]
                    : QVariant();
     }
+    static QVariant valore(const std::shared_ptr<const std::vector<QVariant>>& valori,
+                           int posizione) {
+        return valori ? valore(*valori, posizione) : QVariant();
+    }
 };
 
 // The select list of a join of MG_MOVMAGR (alias R) with MG_MOVMAGT (alias T): the row's
@@ -124,7 +129,8 @@ private:
 QString selezioneMovimentoOlio();
 
 // Splits each joined record of selezioneMovimentoOlio() into the row and the head, reading the
-// values by position; the positions of the names are found once, at the first record.
+// values by position; the positions of the names are found once, at the first record, and the
+// rows that follow one another with the same head share its values.
 class DivisoreMovimentoOlio {
 public:
     MovimentoOlio dividi(const QSqlQuery& query);
@@ -132,9 +138,13 @@ public:
 
 private:
     void prepara(const QSqlRecord& unito);
+    template <typename Unito> MovimentoOlio separa(const Unito& unito);
 
     int separatore_ = -1;
     int colonne_ = 0;
+    int prgTestata_ = -1; // the head's prg_movimento in the joined record
+    QVariant ultimoPrg_;
+    std::shared_ptr<const std::vector<QVariant>> ultimaTestata_;
     std::shared_ptr<const ColonneMovimentoOlio> posizioni_;
 };
 

@@ -40,14 +40,34 @@ QString scriviIntero(double intero) {
     return QString::number(intero + 0.0, 'f', 0);
 }
 
-QString allineaDestra(const QString& testo, qsizetype larghezza, QChar riempimento = u' ') {
+// testo in exactly larghezza characters: its last ones, or the filler before it.
+QString allineaDestra(QStringView testo, qsizetype larghezza, QChar riempimento = u' ') {
     const qsizetype n = qMax<qsizetype>(larghezza, 0);
-    return (QString(n, riempimento) + testo).right(n);
+    if (testo.size() >= n)
+        return testo.right(n).toString();
+    QString allineato(n, riempimento);
+    std::copy(testo.begin(), testo.end(), allineato.begin() + (n - testo.size()));
+    return allineato;
 }
 
-QString allineaSinistra(const QString& testo, qsizetype larghezza) {
+// The first larghezza characters of testo, blanks after them.
+QString allineaSinistra(QStringView testo, qsizetype larghezza) {
     const qsizetype n = qMax<qsizetype>(larghezza, 0);
-    return (testo + QString(n, u' ')).left(n);
+    QString allineato(n, u' ');
+    const qsizetype copiati = qMin(n, testo.size());
+    std::copy(testo.begin(), testo.begin() + copiati, allineato.begin());
+    return allineato;
+}
+
+// testo without the blanks at its end, and at its start when ancheIniziali.
+QStringView senzaBlanchiVista(QStringView testo, bool ancheIniziali) {
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (ancheIniziali && inizio < fine && testo[inizio] == u' ')
+        ++inizio;
+    while (fine > inizio && testo[fine - 1] == u' ')
+        --fine;
+    return testo.sliced(inizio, fine - inizio);
 }
 
 // A rounded number split into its parts, written with "," and optional thousands marks.
@@ -118,6 +138,14 @@ void segnalaValoreNonNumerico(Dialoghi& dialoghi, const QString& valore) {
 
 QString cifreArrotondate(double valore, int decimali) {
     decimali = qMax(decimali, 0);
+    const double modulo = std::abs(valore);
+    if (modulo < 1e15 && modulo == std::floor(modulo)) {
+        // A whole number of at most fifteen digits: its digits, then the zero decimals.
+        QString intera = QString::number(static_cast<qint64>(modulo));
+        if (decimali > 0)
+            intera += u'.' + QString(decimali, u'0');
+        return intera;
+    }
     // 15 significant digits: "d.dddddddddddddde+XX"
     const QString scientifica = ConversioniNumeriche::quindiciCifre(std::abs(valore));
     const qsizetype e = scientifica.indexOf(u'e');
@@ -250,15 +278,18 @@ QString FormattaStringa(QString& valore, qint16& tipo, qint16 larghezza, qint16 
         tipo = 1;
         valore = scriviIntero(std::floor(numeroIniziale(valore)));
     }
-    valore = tipo == 0 ? senzaBlanchiFinali(valore) : senzaBlanchi(valore);
+    // Kinds 0 and 1 align the trimmed text in one step.
+    if (tipo == 0) {
+        valore = allineaSinistra(senzaBlanchiVista(valore, false), larghezza);
+        return valore;
+    }
+    if (tipo == 1) {
+        valore = allineaDestra(senzaBlanchiVista(valore, true), larghezza);
+        return valore;
+    }
+    valore = senzaBlanchi(valore);
 
     switch (tipo) {
-    case 0:
-        valore = allineaSinistra(valore, larghezza);
-        break;
-    case 1:
-        valore = allineaDestra(valore, larghezza);
-        break;
     case 2: {
         if (valore.isEmpty())
             valore = QStringLiteral("0");

@@ -52,6 +52,13 @@ TestiFrangitura DatiFrangitura::componi() const {
     return t;
 }
 
+QDate DatiFrangitura::leggiDataMolitura(const QString& primo) {
+    const QString dataOra = leggiCampoFisso(primo, 56, 10);
+    if (dataOra.contains(QLatin1Char('/')))
+        return QDate::fromString(dataOra, QStringLiteral("dd/MM/yyyy"));
+    return dataSeiCifre(leggiCampoFisso(primo, 56, 6));
+}
+
 DatiFrangitura DatiFrangitura::leggi(const TestiFrangitura& testi) {
     DatiFrangitura d;
     const QString& p = testi.primo;
@@ -62,13 +69,9 @@ DatiFrangitura DatiFrangitura::leggi(const TestiFrangitura& testi) {
     d.numeroDoc = leggiCampoFisso(p, 41, 7);
     d.serieDoc = leggiCampoFisso(p, 48, 3);
     d.tipoDoc = leggiCampoFisso(p, 51, 5);
-    const QString dataOra = leggiCampoFisso(p, 56, 10);
-    if (dataOra.contains(QLatin1Char('/'))) {
-        d.dataMolitura = QDate::fromString(dataOra, QStringLiteral("dd/MM/yyyy"));
-    } else {
-        d.dataMolitura = dataSeiCifre(leggiCampoFisso(p, 56, 6));
+    d.dataMolitura = leggiDataMolitura(p);
+    if (!leggiCampoFisso(p, 56, 10).contains(QLatin1Char('/')))
         d.oraMolitura = QTime::fromString(leggiCampoFisso(p, 62, 4), QStringLiteral("HHmm"));
-    }
     for (int i = 0; i < 3; ++i)
         d.generati[static_cast<size_t>(i)] = flagLetto(p, 66 + i);
     d.primoVaso = leggiCampoFisso(p, 69, 12);

@@ -48,4 +48,6 @@ struct DatiFrangitura {
     TestiFrangitura componi() const;
     // Reads either date form at 56-65: six digits and an hour, or "dd/mm/yyyy" and no hour.
     static DatiFrangitura leggi(const TestiFrangitura& testi);
+    // The milling date alone, as leggi reads it from the first text.
+    static QDate leggiDataMolitura(const QString& primo);
 };

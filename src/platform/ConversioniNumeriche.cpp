@@ -161,6 +161,24 @@ std::optional<double> numeroDecimale(QStringView testo) {
     }
     if (cifre == 0)
         return std::nullopt;
+    if (cifre <= 15) {
+        // Digits and a power of ten are exact doubles, and their quotient is rounded once:
+        // the same value as the general reading.
+        qint64 intero = 0;
+        double scala = 1;
+        bool dopoVirgola = false;
+        for (const QChar c : testo) {
+            if (c >= u'0' && c <= u'9') {
+                intero = intero * 10 + (c.unicode() - u'0');
+                if (dopoVirgola)
+                    scala *= 10;
+            } else if (c == u',' || c == u'.') {
+                dopoVirgola = true;
+            }
+        }
+        const double valore = static_cast<double>(intero) / scala;
+        return testo[0] == u'-' ? -valore : valore;
+    }
     QString numero = testo.toString();
     numero.replace(u',', u'.');
     bool ok = false;

@@ -41,10 +41,10 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* scritto = bytes.data();
     for (const QChar c : text)
-        bytes.append(toByte(c.unicode()));
+        *scritto++ = toByte(c.unicode());
     return bytes;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(ValoriHost, TextFormsOfColumnValues) {
@@ -50,6 +52,41 @@ TEST(ValoriHost, NumbersAreAlwaysPlainDigits) {
     };
     for (const auto& c : casi)
         EXPECT_EQ(ValoriHost::testoNumero(c.valore), QString::fromLatin1(c.testo)) << c.testo;
+}
+
+// Short decimals, sums and products that are not quite them, and long fractions: each reads as
+// its fifteen significant digits, trailing zeros dropped.
+TEST(ValoriHost, NumbersReadAsTheirFifteenSignificantDigits) {
+    std::vector<double> valori{0.1 + 0.2,
+                               0.75 * 3,
+                               2.675,
+                               1.005,
+                               0.3 - 0.1,
+                               1.0 / 7.0,
+                               100.0 / 3.0,
+                               1234.5678 * 0.75,
+                               0.0001,
+                               99999999.999999,
+                               123456789.123456,
+                               999999999999.9991,
+                               0.00012345678901234,
+                               2.0000000001,
+                               0.5000000000001,
+                               1000.0000001,
+                               0.1234565};
+    for (int n : {1, 7, 10, 75, 125, 999, 1001, 123456, 2500000})
+        for (double scala : {1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6, 1e7})
+            if (n / scala >= 1e-4)
+                valori.push_back(n / scala);
+    for (const double v : valori) {
+        for (const double segno : {1.0, -1.0}) {
+            const double valore = segno * v;
+            QString atteso = QString::number(valore, 'g', 15);
+            ASSERT_FALSE(atteso.contains(u'e')) << atteso.toStdString();
+            atteso.replace(u'.', u',');
+            EXPECT_EQ(ValoriHost::testoNumero(valore), atteso) << atteso.toStdString();
+        }
+    }
 }
 
 TEST(ValoriHost, DatesStoredAsTextOrAsDates) {

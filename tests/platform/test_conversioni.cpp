@@ -105,6 +105,37 @@ TEST(ConversioniNumeriche, QuindiciCifreScriveComeQString) {
         EXPECT_EQ(quindiciCifre(v), QString::number(v, 'e', 14)) << qPrintable(QString::number(v));
 }
 
+// Short and long digit strings, with either mark, read as the general conversion reads them.
+TEST(ConversioniNumeriche, NumeroDecimaleComeLaConversioneGenerale) {
+    const char* testi[] = {"0,75",
+                           "-0",
+                           "+12.5",
+                           "0,1",
+                           "2,675",
+                           " 7 ",
+                           "-0,000000000000001",
+                           "123456789012345",
+                           ".5",
+                           "5.",
+                           "1234567890123456",
+                           "99999999999999,9",
+                           "0,3",
+                           "-1,005",
+                           "000000000000000000012,5"};
+    for (const char* t : testi) {
+        const QString testo = QString::fromLatin1(t);
+        bool ok = false;
+        const double atteso = QString(testo).replace(u',', u'.').trimmed().toDouble(&ok);
+        ASSERT_TRUE(ok) << t;
+        const auto letto = ConversioniNumeriche::numeroDecimale(testo);
+        ASSERT_TRUE(letto.has_value()) << t;
+        EXPECT_EQ(*letto, atteso) << t;
+        EXPECT_EQ(std::signbit(*letto), std::signbit(atteso)) << t;
+    }
+    for (const char* t : {"", "-", "1,2,3", "1e5", "a1"})
+        EXPECT_FALSE(ConversioniNumeriche::numeroDecimale(QString::fromLatin1(t))) << t;
+}
+
 TEST(Cp1252, MapsTheWindowsRangeBothWays) {
     const QString testo = QString::fromUtf8("€ ‘’ “” – É à");
     const QByteArray bytes = Cp1252::encode(testo);

@@ -386,8 +386,7 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
             if (sottogruppo != p.Gruppi_Olio[3])
                 return kSalta;
             if (!riga.libero1.isNull() && !senzaBlanchi(parte(libero1, 56, 8)).isEmpty()) {
-                TestiFrangitura testi{libero1, Db::testo(riga.libero2), Db::testo(riga.libero3)};
-                const QDate molitura = DatiFrangitura::leggi(testi).dataMolitura;
+                const QDate molitura = DatiFrangitura::leggiDataMolitura(libero1);
                 if (!molitura.isValid() || molitura < inizio_ || molitura > fine_)
                     return kSalta;
             }

@@ -9,6 +9,8 @@
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/ListeFisse.h"
 
+#include <cmath>
+
 namespace Molitura {
 
 namespace {
@@ -19,7 +21,21 @@ constexpr qint16 kNumero = 2;
 
 // A number as FormattaStringa reads it ("." decimal mark).
 QString cifre(double valore) {
+    if (std::abs(valore) < 1e15 && valore == std::floor(valore) && valore != 0)
+        return QString::number(static_cast<qint64>(valore)) + QStringLiteral(".000000");
     return QString::number(valore, 'f', 6);
+}
+
+// A date as "dd/MM/yy"; "" when not valid.
+QString dataCorta(const QDate& data) {
+    if (!data.isValid() || data.year() < 0)
+        return data.toString(QStringLiteral("dd/MM/yy"));
+    const int anno = data.year() % 100;
+    const QChar testo[] = {
+        QChar(u'0' + data.day() / 10),   QChar(u'0' + data.day() % 10),   QChar(u'/'),
+        QChar(u'0' + data.month() / 10), QChar(u'0' + data.month() % 10), QChar(u'/'),
+        QChar(u'0' + anno / 10),         QChar(u'0' + anno % 10)};
+    return QString(testo, 8);
 }
 
 QString fettaCampo(const QVariant& campo, int da, int lunghezza) {
@@ -137,7 +153,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             c.valore = progressivo();
             break;
         case 1:
-            c.valore = r.dat_movimento.toString(QStringLiteral("dd/MM/yy"));
+            c.valore = dataCorta(r.dat_movimento);
             break;
         case 2:
             c.valore = t.numero;

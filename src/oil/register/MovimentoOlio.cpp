@@ -25,7 +25,9 @@ QString selezioneMovimentoOlio() {
 namespace {
 
 size_t hashNomeColonna(size_t h, char16_t c) {
-    return (h ^ QChar(c).toCaseFolded().unicode()) * 1099511628211ULL;
+    const char16_t piegato = c < 0x80 ? (c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c)
+                                      : QChar(c).toCaseFolded().unicode();
+    return (h ^ piegato) * 1099511628211ULL;
 }
 
 } // namespace
@@ -54,38 +56,50 @@ ColonneMovimentoOlio::Indice ColonneMovimentoOlio::indice(const QSqlRecord& reco
     return i;
 }
 
+template <typename Unito> MovimentoOlio DivisoreMovimentoOlio::separa(const Unito& unito) {
+    std::vector<QVariant> riga;
+    riga.reserve(static_cast<size_t>(separatore_));
+    for (int i = 0; i < separatore_; ++i)
+        riga.push_back(unito.value(i));
+    const QVariant prg = prgTestata_ >= 0 ? unito.value(prgTestata_) : QVariant();
+    if (!ultimaTestata_ || prg.isNull() || ultimoPrg_.isNull() ||
+        prg.toLongLong() != ultimoPrg_.toLongLong()) {
+        auto testata = std::make_shared<std::vector<QVariant>>();
+        testata->reserve(static_cast<size_t>(colonne_ - separatore_ - 1));
+        for (int i = separatore_ + 1; i < colonne_; ++i)
+            testata->push_back(unito.value(i));
+        ultimaTestata_ = std::move(testata);
+        ultimoPrg_ = prg;
+    }
+    return {std::move(riga), ultimaTestata_, posizioni_};
+}
+
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
     if (separatore_ < 0)
         prepara(query.record());
-    MovimentoOlio m{riga_, testata_, posizioni_};
-    for (int i = 0; i < separatore_; ++i)
-        m.riga.setValue(i, query.value(i));
-    for (int i = separatore_ + 1; i < colonne_; ++i)
-        m.testata.setValue(i - separatore_ - 1, query.value(i));
-    return m;
+    return separa(query);
 }
 
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlRecord& unito) {
     if (separatore_ < 0)
         prepara(unito);
-    MovimentoOlio m{riga_, testata_, posizioni_};
-    for (int i = 0; i < separatore_; ++i)
-        m.riga.setValue(i, unito.value(i));
-    for (int i = separatore_ + 1; i < colonne_; ++i)
-        m.testata.setValue(i - separatore_ - 1, unito.value(i));
-    return m;
+    return separa(unito);
 }
 
 void DivisoreMovimentoOlio::prepara(const QSqlRecord& unito) {
     separatore_ = unito.indexOf(kSeparatore);
     colonne_ = unito.count();
+    QSqlRecord riga;
+    QSqlRecord testata;
     for (int i = 0; i < colonne_; ++i) {
         if (i < separatore_)
-            riga_.append(unito.field(i));
+            riga.append(unito.field(i));
         else if (i > separatore_)
-            testata_.append(unito.field(i));
+            testata.append(unito.field(i));
     }
-    posizioni_ = std::make_shared<const ColonneMovimentoOlio>(riga_, testata_);
+    posizioni_ = std::make_shared<const ColonneMovimentoOlio>(riga, testata);
+    const int prg = posizioni_->testata(QLatin1StringView("prg_movimento"));
+    prgTestata_ = prg < 0 ? -1 : separatore_ + 1 + prg;
 }
 
 std::optional<QString> MovimentoOlio::lottoRiga() const {
@@ -93,11 +107,12 @@ std::optional<QString> MovimentoOlio::lottoRiga() const {
 }
 
 QVariant MovimentoOlio::valoreRiga(const QString& colonna) const {
-    return colonne ? riga.value(colonne->riga(colonna)) : riga.value(colonna);
+    return colonne ? valore(valoriRiga, colonne->riga(colonna)) : riga.value(colonna);
 }
 
 QVariant MovimentoOlio::valoreTestata(const QString& colonna) const {
-    return colonne ? testata.value(colonne->testata(QStringView(colonna))) : testata.value(colonna);
+    return colonne ? valore(valoriTestata, colonne->testata(QStringView(colonna)))
+                   : testata.value(colonna);
 }
 
 QString MovimentoOlio::testoRiga(const QString& colonna) const {
@@ -113,16 +128,19 @@ Lettura<QString> MovimentoOlio::valoreTestata(qint16 selettore) const {
         return valoreMG_MOVMAGT(std::optional<QSqlRecord>(testata), selettore);
     return valoreMG_MOVMAGT(
         [this](const char* nome) {
-            return testata.value(colonne->testata(QLatin1StringView(nome)));
+            return valore(valoriTestata, colonne->testata(QLatin1StringView(nome)));
         },
         selettore);
 }
 
-void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& valore) {
-    if (colonne)
-        riga.setValue(colonne->riga(colonna), valore);
-    else
-        riga.setValue(colonna, valore);
+void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& nuovo) {
+    if (!colonne) {
+        riga.setValue(colonna, nuovo);
+        return;
+    }
+    const int posizione = colonne->riga(colonna);
+    if (posizione >= 0 && posizione < static_cast<int>(valoriRiga.size()))
+        valoriRiga[static_cast<size_t>(posizione)] = nuovo;
 }
 
 qint32 MovimentoOlio::prgMovimento() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 // One movement row of a register scan with the head of its movement, as the scan's join read
-// them: every column of MG_MOVMAGR in riga, every column of MG_MOVMAGT in testata, each a
-// value or Null. The filter, the line builder and the consumers read it; a change the run
-// makes on the row in the database is mirrored here so that the later steps see it.
+// them: every column of MG_MOVMAGR and every column of MG_MOVMAGT, each a value or Null. The
+// filter, the line builder and the consumers read it; a change the run makes on the row in the
+// database is mirrored here so that the later steps see it.
 
 #include "hostdb/MovimentiDocumenti.h"
 
@@ -17,6 +17,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Olio {
 
@@ -64,14 +65,21 @@ using ChiaveRigaMovimento = std::pair<qint32, qint16>;
 
 struct MovimentoOlio {
     MovimentoOlio() = default;
-    MovimentoOlio(QSqlRecord r, QSqlRecord t,
-                  std::shared_ptr<const ColonneMovimentoOlio> c = nullptr)
-        : riga(std::move(r)), testata(std::move(t)), colonne(std::move(c)) {}
+    // A row and its head read as two records: their columns looked up by name in them.
+    MovimentoOlio(QSqlRecord r, QSqlRecord t) : riga(std::move(r)), testata(std::move(t)) {}
+    // The values of a scan's row and head, in the order of the positions' records.
+    MovimentoOlio(std::vector<QVariant> r, std::shared_ptr<const std::vector<QVariant>> t,
+                  std::shared_ptr<const ColonneMovimentoOlio> c)
+        : valoriRiga(std::move(r)), valoriTestata(std::move(t)), colonne(std::move(c)) {}
 
+    // Without positions: the row and the head as records.
     QSqlRecord riga;
     QSqlRecord testata;
-    // The positions of the columns when a scan read the row (DivisoreMovimentoOlio); without
-    // them a column is looked up by name in the record.
+    // With positions (a scan's rows, DivisoreMovimentoOlio): the values (the head's shared by
+    // the rows of a head), and the positions of the columns by name shared by the rows of the
+    // scan.
+    std::vector<QVariant> valoriRiga;
+    std::shared_ptr<const std::vector<QVariant>> valoriTestata;
     std::shared_ptr<const ColonneMovimentoOlio> colonne;
 
     QVariant valoreRiga(const QString& colonna) const;
@@ -102,6 +110,17 @@ struct MovimentoOlio {
     }
     // Replaces a column of the row held here (after the database was changed).
     void impostaRiga(const QString& colonna, const QVariant& valore);
+
+private:
+    static QVariant valore(const std::vector<QVariant>& valori, int posizione) {
+        return posizione >= 0 && posizione < static_cast<int>(valori.size())
+                   ? valori[static_cast<size_t>(posizione)]
+                   : QVariant();
+    }
+    static QVariant valore(const std::shared_ptr<const std::vector<QVariant>>& valori,
+                           int posizione) {
+        return valori ? valore(*valori, posizione) : QVariant();
+    }
 };
 
 // The select list of a join of MG_MOVMAGR (alias R) with MG_MOVMAGT (alias T): the row's
@@ -110,7 +129,8 @@ struct MovimentoOlio {
 QString selezioneMovimentoOlio();
 
 // Splits each joined record of selezioneMovimentoOlio() into the row and the head, reading the
-// values by position into records of the query's layout.
+// values by position; the positions of the names are found once, at the first record, and the
+// rows that follow one another with the same head share its values.
 class DivisoreMovimentoOlio {
 public:
     MovimentoOlio dividi(const QSqlQuery& query);
@@ -118,12 +138,14 @@ public:
 
 private:
     void prepara(const QSqlRecord& unito);
+    template <typename Unito> MovimentoOlio separa(const Unito& unito);
 
     int separatore_ = -1;
     int colonne_ = 0;
+    int prgTestata_ = -1; // the head's prg_movimento in the joined record
+    QVariant ultimoPrg_;
+    std::shared_ptr<const std::vector<QVariant>> ultimaTestata_;
     std::shared_ptr<const ColonneMovimentoOlio> posizioni_;
-    QSqlRecord riga_;
-    QSqlRecord testata_;
 };
 
 } // namespace Olio

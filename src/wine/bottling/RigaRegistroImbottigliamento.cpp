@@ -110,14 +110,14 @@ private:
         case 4:
             if (imbottigliamento()) {
                 const QString s = segno();
-                const auto litri = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 0);
+                const auto litri = quantitaRiga(0);
                 if (litri && *litri != 0)
                     t = {(s == u"-" ? QStringLiteral("-") : QString()) + testoNumero(*litri), 2, 2};
             }
             break;
         case 5:
             if (sfrido()) {
-                const auto litri = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 0);
+                const auto litri = quantitaRiga(0);
                 if (litri && *litri != 0) {
                     t = {testoNumero(*litri), 2, 2};
                     if (nonStampata_)
@@ -152,7 +152,7 @@ private:
 
     void pezzi(TestoColonnaImb& t, ApportoRigaImb& apporto) {
         const QString s = segno();
-        const auto quantita = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 1);
+        const auto quantita = quantitaRiga(1);
         if (quantita && *quantita != 0) {
             contato_ = true;
             t = {(s == u"-" ? QStringLiteral("-") : QString()) + testoNumero(*quantita), 1, 0};
@@ -164,7 +164,7 @@ private:
             }
         }
         if (s == u"+") {
-            const auto litri = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, 0);
+            const auto litri = quantitaRiga(0);
             if (litri)
                 apporto.litriImbottigliati += *litri;
         }
@@ -231,6 +231,15 @@ private:
         return QString();
     }
 
+    // The row's quantity in litres (modo 0) or pieces (1), converted once for the line; a
+    // failed conversion is tried, and reported, again.
+    std::optional<double> quantitaRiga(qint16 modo) {
+        std::optional<double>& letta = modo == 0 ? litri_ : pezzi_;
+        if (!letta)
+            letta = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, modo);
+        return letta;
+    }
+
     ContestoRigaImb& c_;
     const ImpostazioniRigaImb& imp_;
     const TestataImbottigliamento& testa_;
@@ -239,6 +248,8 @@ private:
     bool contato_ = false; // an 07 field of the line printed a count
     QString continuazione_;
     qint16 larghezzaDescrizione_ = 0;
+    std::optional<double> litri_;
+    std::optional<double> pezzi_;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <utility>
 
 #include <unistd.h>
 
@@ -98,21 +99,33 @@ QString FormaRecordTelematico::pulito(const QString& valore) const {
     return v;
 }
 
+namespace {
+
+constexpr qsizetype kBloccoFileTelematico = 1 << 16;
+
+} // namespace
+
 FileTelematico::FileTelematico(QString percorso) : percorso_(std::move(percorso)) {}
 
-FileTelematico::~FileTelematico() = default;
+FileTelematico::~FileTelematico() {
+    // A run in blocks has checked chiudi(); anything still kept is written as it can be.
+    static_cast<void>(scaricaBlocco());
+}
+
 FileTelematico::FileTelematico(FileTelematico&& altro) noexcept = default;
 FileTelematico& FileTelematico::operator=(FileTelematico&& altro) noexcept = default;
 
 void FileTelematico::usa(const QString& percorso) {
     if (percorso == percorso_)
         return;
-    chiudi();
+    if (auto errore = chiudi(); errore && !erroreDifferito_)
+        erroreDifferito_ = std::move(errore);
     percorso_ = percorso;
 }
 
 std::optional<ErroreFile> FileTelematico::crea() {
-    chiudi();
+    blocco_.clear();
+    file_.reset();
     FileUscita creato = apriFileUscita(percorso_, ModoUscita::Svuota);
     if (creato.errore)
         return creato.errore;
@@ -123,17 +136,44 @@ std::optional<ErroreFile> FileTelematico::crea() {
 }
 
 std::optional<ErroreFile> FileTelematico::aggiungi(const QString& riga) {
-    return aggiungiByte(Cp1252::encode(riga) + QByteArrayLiteral("\r\n"));
+    if (!blocchi_)
+        return scrivi(Cp1252::encode(riga) + QByteArrayLiteral("\r\n"));
+    Cp1252::encodeAppend(riga, blocco_);
+    blocco_.append("\r\n", 2);
+    return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
 }
 
 std::optional<ErroreFile> FileTelematico::aggiungiRighe(const QStringList& righe) {
+    if (blocchi_) {
+        for (const QString& riga : righe) {
+            Cp1252::encodeAppend(riga, blocco_);
+            blocco_.append("\r\n", 2);
+        }
+        return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
+    }
     QByteArray byte;
-    for (const QString& riga : righe)
-        byte += Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
-    return aggiungiByte(byte);
+    for (const QString& riga : righe) {
+        Cp1252::encodeAppend(riga, byte);
+        byte.append("\r\n", 2);
+    }
+    return scrivi(byte);
 }
 
 std::optional<ErroreFile> FileTelematico::aggiungiByte(const QByteArray& byte) {
+    if (!blocchi_)
+        return scrivi(byte);
+    blocco_ += byte;
+    return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
+}
+
+std::optional<ErroreFile> FileTelematico::scaricaBlocco() {
+    if (blocco_.isEmpty())
+        return std::nullopt;
+    const QByteArray byte = std::exchange(blocco_, {});
+    return scrivi(byte);
+}
+
+std::optional<ErroreFile> FileTelematico::scrivi(const QByteArray& byte) {
     if (!file_) {
         FileUscita aperto = apriFileUscita(percorso_, ModoUscita::Aggiungi, true);
         if (aperto.errore)
@@ -148,12 +188,21 @@ std::optional<ErroreFile> FileTelematico::aggiungiByte(const QByteArray& byte) {
     return std::nullopt;
 }
 
-void FileTelematico::chiudi() {
+std::optional<ErroreFile> FileTelematico::chiudi() {
+    auto errore = scaricaBlocco();
     file_.reset();
+    if (erroreDifferito_) {
+        if (!errore)
+            errore = std::move(erroreDifferito_);
+        erroreDifferito_.reset();
+    }
+    return errore;
 }
 
 std::optional<ErroreFile> FileTelematico::elimina() {
-    chiudi();
+    blocco_.clear();
+    erroreDifferito_.reset();
+    file_.reset();
     if (::unlink(QFile::encodeName(percorso_).constData()) == 0 || errno == ENOENT)
         return std::nullopt;
     return ErroreFile::daNumero(errno, percorso_);

@@ -42,10 +42,16 @@ QString decode(const QByteArray& bytes) {
 
 QByteArray encode(const QString& text) {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text)
-        bytes.append(toByte(c.unicode()));
+    encodeAppend(text, bytes);
     return bytes;
+}
+
+void encodeAppend(const QString& text, QByteArray& bytes) {
+    const qsizetype inizio = bytes.size();
+    bytes.resize(inizio + text.size());
+    char* fuori = bytes.data() + inizio;
+    for (const QChar c : text)
+        *fuori++ = toByte(c.unicode());
 }
 
 } // namespace Cp1252

@@ -113,8 +113,10 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
         ValoriHost::riporta(cache_.contesto(), QStringLiteral("Esamina_MG_MOVMAGT"), errore);
         esito.erroreDb = true;
     }
-    if (esito.erroreDb)
+    if (esito.erroreDb) {
+        esporta.chiudiFile();
         return esito;
+    }
 
     if (!stato_.UltimaData.isEmpty()) {
         stampa_.separatoreGiorno();

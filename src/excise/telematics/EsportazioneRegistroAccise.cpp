@@ -29,7 +29,12 @@ EsportazioneRegistroAccise::EsportazioneRegistroAccise(
     Dialoghi& dialoghi, OpzioniEsportazioneAccise opzioni, std::function<void(const QString&)> log)
     : cache_(cache), parametri_(parametri), stato_(stato), dialoghi_(dialoghi),
       opzioni_(std::move(opzioni)), log_(std::move(log)),
-      interchange_(parametri, stato, dialoghi, opzioni_.titolo, opzioni_.interchange) {}
+      interchange_(parametri, stato, dialoghi, opzioni_.titolo, opzioni_.interchange) {
+    interchange_.scriviABlocchi();
+    movimento_.scriviABlocchi();
+    for (FileTelematico& file : fileWdaa_)
+        file.scriviABlocchi();
+}
 
 bool EsportazioneRegistroAccise::diRientro(const std::optional<QString>& causale) const {
     return !causale || causale->trimmed() == stato_.Causale_Rientro_DAA;
@@ -71,6 +76,8 @@ QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice) {
 }
 
 ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
+    if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
+        return *nota;
     const auto campo = [&](qint16 selettore) {
         return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, selettore,
                                                     stato_.N_Campo_Cod_Accisa)
@@ -88,10 +95,18 @@ ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
     p.localita = campo(8);
     p.cap = campo(9);
     p.eori = campo(11);
+    bool completa = true;
     if (!nazione.isEmpty()) {
-        p.desNazione = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kNomeNazione).valore;
-        p.isoNazione = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kIsoNazione).valore;
+        const auto nome = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kNomeNazione);
+        const auto iso = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kIsoNazione);
+        p.desNazione = nome.valore;
+        p.isoNazione = iso.valore;
+        completa = nome.trovato() && iso.trovato();
     }
+    // Only a party whose rows were all found is kept: a missing row is looked for again.
+    const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
+    if (completa && riga.ok() && riga.valore)
+        parti_.insert(codice, p);
     return p;
 }
 
@@ -247,5 +262,19 @@ void EsportazioneRegistroAccise::fineMovimento() {
 std::optional<ProgressivoInterchange>
 EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange, const QString& mmgg,
                                            const QString& sito, bool definitiva) {
+    chiudiFileWdaa();
     return interchange_.fineEsecuzione(nomeInterchange, mmgg, sito, definitiva);
+}
+
+void EsportazioneRegistroAccise::chiudiFileWdaa() {
+    const QString routine[] = {QStringLiteral("Prepara_Riga_WDAA_ANAGRA"),
+                               QStringLiteral("Prepara_Riga_WDAA_ANAART")};
+    for (size_t i = 0; i < fileWdaa_.size(); ++i)
+        chiudiFileRigheWdaa(fileWdaa_.at(i), routine[i], dialoghi_);
+    movimento_.chiudi(dialoghi_);
+}
+
+void EsportazioneRegistroAccise::chiudiFile() {
+    chiudiFileWdaa();
+    interchange_.chiudiTemporaneo();
 }

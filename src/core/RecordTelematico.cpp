@@ -1,5 +1,6 @@
 #include "core/RecordTelematico.h"
 
+#include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/FileUscita.h"
 
@@ -7,7 +8,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <utility>
 
 #include <unistd.h>
 
@@ -66,7 +66,7 @@ QString testoNumero(double valore, QChar decimale) {
     if (valore == 0)
         return QStringLiteral("0");
     // Fifteen significant digits "d.dddddddddddddde±x", then the digits placed by the exponent.
-    const QString scientifico = QString::number(std::abs(valore), 'e', 14);
+    const QString scientifico = ConversioniNumeriche::quindiciCifre(std::abs(valore));
     const qsizetype e = scientifico.indexOf(u'e');
     QString cifre = scientifico.left(e);
     cifre.remove(u'.');
@@ -86,7 +86,17 @@ QString testoNumero(double valore, QChar decimale) {
 } // namespace CampoTelematico
 
 QString FormaRecordTelematico::pulito(const QString& valore) const {
-    const auto vietato = [this](QChar c) {
+    if (caratteriVietati.isEmpty())
+        return valore;
+    // The forbidden characters below 128 as bits, the others looked for one by one.
+    quint64 bit[2] = {0, 0};
+    for (const QChar c : caratteriVietati)
+        if (c.unicode() < 128)
+            bit[c.unicode() >> 6] |= quint64{1} << (c.unicode() & 63);
+    const auto vietato = [this, &bit](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 128)
+            return (bit[u >> 6] >> (u & 63) & 1) != 0;
         return std::find(caratteriVietati.cbegin(), caratteriVietati.cend(), c) !=
                caratteriVietati.cend();
     };
@@ -169,8 +179,9 @@ std::optional<ErroreFile> FileTelematico::aggiungiByte(const QByteArray& byte) {
 std::optional<ErroreFile> FileTelematico::scaricaBlocco() {
     if (blocco_.isEmpty())
         return std::nullopt;
-    const QByteArray byte = std::exchange(blocco_, {});
-    return scrivi(byte);
+    auto errore = scrivi(blocco_);
+    blocco_.resize(0); // the room stays for the next block
+    return errore;
 }
 
 std::optional<ErroreFile> FileTelematico::scrivi(const QByteArray& byte) {

@@ -6,6 +6,7 @@
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
 namespace {
@@ -216,7 +217,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
             tipo = 1;
             break;
         case 1:
-            v1 = riga.dat_movimento.toString(QStringLiteral("dd/MM/yyyy"));
+            v1 = DateInCifre::ggmmaaaa(riga.dat_movimento);
             if (riga2) {
                 v2 = QStringLiteral("N.ARC");
                 v3 = QStringLiteral("N.DRAFT");

@@ -3,12 +3,13 @@
 #include "excise/telematics/EsportazioneRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
 namespace {
 
 QString giorno(const QDate& data) {
-    return data.toString(QStringLiteral("yyyyMMdd"));
+    return DateInCifre::aaaammgg(data);
 }
 
 // What the telematic files read of a printed row.

@@ -5,6 +5,7 @@
 #include "excise/register/LineaRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/AliquoteAccise.h"
 #include "suitedb/TestiSuite.h"
@@ -295,7 +296,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMo
         }
     }
     const QString dataDoc =
-        riga.Dat_Doc.isValid() ? riga.Dat_Doc.toString(QStringLiteral("yyyyMMdd")) : QString();
+        riga.Dat_Doc.isValid() ? DateInCifre::aaaammgg(riga.Dat_Doc) : QString();
     const qint16 esitoAliquota = aliquote_.Leggi_ID_XX_TAB_ACCISE(stato_.Cod_Naz_Cliente, tipoVino,
                                                                   dataDoc, stato_.Val_Accisa_Mov);
     if (esitoAliquota == Esito::kErroreDb)

@@ -237,11 +237,10 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
     }
     const QString destinatario = campo(stato_.Sel_Sogg_Accisa == 8 ? TestaAccise::cod_anagra_div
                                                                    : TestaAccise::cod_clifor_c);
-    r.accisaDestinatario = codiceAccisa(destinatario);
-    r.pivaDestinatario =
-        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, destinatario, 5, 0).valore.toString();
-    r.cfiscDestinatario =
-        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, destinatario, 6, 0).valore.toString();
+    const ParteWdaa soggetto = parte(destinatario);
+    r.accisaDestinatario = soggetto.codiceAccisa;
+    r.pivaDestinatario = soggetto.partitaIva;
+    r.cfiscDestinatario = soggetto.codiceFiscale;
     if (stato_.N_Campo_Causale > 0)
         r.causaleTipoDocumento =
             cache_

@@ -109,6 +109,37 @@ QString FormaRecordTelematico::pulito(const QString& valore) const {
     return v;
 }
 
+RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta adatta,
+                                                  int larghezza) {
+    if (!forma_.separatoreFinale && campi_ > 0)
+        riga_ += forma_.separatore;
+    // A forbidden character is a blank, so trimming takes it too.
+    const auto bianco = [this](QChar c) {
+        return c.isSpace() || forma_.vietato(c);
+    };
+    qsizetype da = 0;
+    qsizetype a = valore.size();
+    while (da < a && bianco(valore[da]))
+        ++da;
+    while (a > da && bianco(valore[a - 1]))
+        --a;
+    const qsizetype larga = std::max(larghezza, 0);
+    if (adatta == Adatta::Testo && a - da > larga)
+        a = da + larga;
+    if (adatta == Adatta::Zeri && a - da > larga)
+        da = a - larga;
+    if (adatta == Adatta::Zeri)
+        riga_.append(QString(larga - (a - da), u'0'));
+    for (qsizetype i = da; i < a; ++i)
+        riga_ += forma_.vietato(valore[i]) ? QChar(u' ') : valore[i];
+    if (adatta == Adatta::Testo)
+        riga_.append(QString(larga - (a - da), u' '));
+    if (forma_.separatoreFinale)
+        riga_ += forma_.separatore;
+    ++campi_;
+    return *this;
+}
+
 namespace {
 
 constexpr qsizetype kBloccoFileTelematico = 1 << 16;

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -48,6 +51,10 @@ struct FormaRecordTelematico {
 
     // The value with every forbidden character made a blank.
     QString pulito(const QString& valore) const;
+    bool vietato(QChar c) const {
+        return std::find(caratteriVietati.cbegin(), caratteriVietati.cend(), c) !=
+               caratteriVietati.cend();
+    }
     // A number as the file writes it (CampoTelematico::testoNumero).
     QString numero(double valore) const { return CampoTelematico::testoNumero(valore, decimale); }
 };
@@ -68,6 +75,13 @@ public:
         ++campi_;
         return *this;
     }
+    // How campoTagliato() fits a value to its width: not at all; as a text, cut to its first
+    // characters and blank-padded on the right; as a code, cut to its last characters and
+    // zero-filled on the left.
+    enum class Adatta { No, Testo, Zeri };
+    // campo(forma().pulito(valore).trimmed()), fitted to the width, without the copies.
+    RecordTelematico& campoTagliato(QStringView valore, Adatta adatta = Adatta::No,
+                                    int larghezza = 0);
     const FormaRecordTelematico& forma() const { return forma_; }
     const QString& riga() const { return riga_; }
     // The line so far as the next field will find it: with the separator before that field.

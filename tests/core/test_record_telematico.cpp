@@ -84,6 +84,34 @@ TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
     EXPECT_EQ(conInizio.riga(), QStringLiteral("FISSOnota con tab\t\t"));
 }
 
+// A trimmed field fitted to its width is the cleaned, trimmed value cut or filled as a text or a
+// code, with either kind of separator.
+TEST(RecordTelematico, CampoTagliatoComePulitoETrimmed) {
+    using Adatta = RecordTelematico::Adatta;
+    const FormaRecordTelematico forme[] = {{u'|', false, QStringLiteral("|\r\n"), u','},
+                                           {u'\t', true, QStringLiteral("\t\r\n"), u'.'}};
+    const QString valori[] = {QString(),
+                              QStringLiteral("  abc  "),
+                              QStringLiteral("|a|b|"),
+                              QStringLiteral("\r\n x\ty \n"),
+                              QStringLiteral("12345678"),
+                              QStringLiteral("\u00a0Però\u00a0")};
+    for (const FormaRecordTelematico& forma : forme)
+        for (const QString& v : valori)
+            for (const int larghezza : {0, 1, 3, 10}) {
+                const QString t = forma.pulito(v).trimmed();
+                RecordTelematico atteso(forma, QStringLiteral("X"));
+                atteso.campo(t)
+                    .campo(t.leftJustified(larghezza, u' ', true))
+                    .campo((QString(larghezza, u'0') + t).right(larghezza));
+                RecordTelematico r(forma, QStringLiteral("X"));
+                r.campoTagliato(v)
+                    .campoTagliato(v, Adatta::Testo, larghezza)
+                    .campoTagliato(v, Adatta::Zeri, larghezza);
+                EXPECT_EQ(r.riga(), atteso.riga()) << qPrintable(v) << " " << larghezza;
+            }
+}
+
 TEST(FileTelematico, RigheInWindows1252ConCrLf) {
     QTemporaryDir cartella;
     FileTelematico f(cartella.filePath(QStringLiteral("f.txt")));

@@ -9,6 +9,9 @@
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 __extension__ typedef __int128 Intero128;
@@ -30,6 +33,52 @@ std::optional<double> fattore(const QString& testo) {
 
 QString testoImporto(const Importo& importo) {
     return ValoriHost::testoNumero(importo.valore());
+}
+
+// Codes and widths of the line's columns, read once from kCampiStampaAccise and
+// kLunghezzeStampaAccise.
+struct ColonneRigaAccise {
+    static constexpr int kQuante = 12;
+    std::array<int, kQuante> codice{};
+    std::array<int, kQuante> larghezza{};
+
+    static const ColonneRigaAccise& tutte() {
+        static const ColonneRigaAccise colonne = [] {
+            ColonneRigaAccise c;
+            Q_ASSERT(kCampiStampaAccise.size() == 2 * kQuante &&
+                     kLunghezzeStampaAccise.size() == 2 * kQuante);
+            for (int i = 0; i < kQuante; ++i) {
+                c.codice[static_cast<size_t>(i)] = kCampiStampaAccise.mid(2 * i, 2).toInt();
+                c.larghezza[static_cast<size_t>(i)] = kLunghezzeStampaAccise.mid(2 * i, 2).toInt();
+            }
+            return c;
+        }();
+        return colonne;
+    }
+};
+
+// A text column as FormattaStringa writes kind 0 (trailing blanks dropped, cut or blank-padded
+// to the width) or kind 1 (blanks dropped at both ends, the last characters or blank-padded on
+// the left), appended to the line.
+void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int larghezza) {
+    const qsizetype n = std::max(larghezza, 0);
+    qsizetype da = 0;
+    qsizetype a = valore.size();
+    while (a > 0 && valore[a - 1] == u' ')
+        --a;
+    if (destra) {
+        while (da < a && valore[da] == u' ')
+            ++da;
+        if (a - da > n)
+            da = a - n;
+        riga.append(QString(n - (a - da), u' '));
+        riga.append(QStringView(valore).mid(da, a - da));
+        return;
+    }
+    if (a > n)
+        a = n;
+    riga.append(QStringView(valore).left(a));
+    riga.append(QString(n - a, u' '));
 }
 
 // The report of a field of the line builder.
@@ -203,9 +252,13 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
     // Columns.
     const QString accisaColonna = (rettifica ? QStringLiteral("-") : QString()) + testoImporto(d);
     const bool riga2 = scelta_.stampaRiga2;
-    for (qsizetype p = 0; p + 1 < kCampiStampaAccise.size(); p += 2) {
-        const int codice = kCampiStampaAccise.mid(p, 2).toInt();
-        int larghezza = kLunghezzeStampaAccise.mid(p, 2).toInt();
+    const ColonneRigaAccise& colonne = ColonneRigaAccise::tutte();
+    r.riga1.reserve(160);
+    r.riga2.reserve(160);
+    r.riga3.reserve(160);
+    for (int p = 0; p < ColonneRigaAccise::kQuante; ++p) {
+        const int codice = colonne.codice[static_cast<size_t>(p)];
+        int larghezza = colonne.larghezza[static_cast<size_t>(p)];
         QString v1;
         QString v2;
         QString v3;
@@ -300,19 +353,21 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
         default:
             break;
         }
-        r.riga1 += FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_) +
-                   scelta_.separatore;
+        if (tipo == 0 || tipo == 1)
+            accodaColonnaTesto(r.riga1, v1, tipo == 1, larghezza);
+        else
+            r.riga1 +=
+                FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_);
+        r.riga1 += scelta_.separatore;
         if (codice == 2)
             larghezza = 22;
         else if (codice == 3 || codice == 4)
             larghezza = 0;
         if (larghezza > 0) {
-            qint16 testo = 0;
-            r.riga2 += FormattaStringa(v2, testo, static_cast<qint16>(larghezza), 0, dialoghi_) +
-                       scelta_.separatore;
-            testo = 0;
-            r.riga3 += FormattaStringa(v3, testo, static_cast<qint16>(larghezza), 0, dialoghi_) +
-                       scelta_.separatore;
+            accodaColonnaTesto(r.riga2, v2, false, larghezza);
+            r.riga2 += scelta_.separatore;
+            accodaColonnaTesto(r.riga3, v3, false, larghezza);
+            r.riga3 += scelta_.separatore;
         }
     }
     return r;

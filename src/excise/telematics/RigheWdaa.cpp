@@ -7,10 +7,6 @@
 
 namespace {
 
-QString pulito(const QString& valore) {
-    return formaWdaa().pulito(valore).trimmed();
-}
-
 QString isoMinuscolo(const ParteWdaa& parte) {
     return parte.isoNazione.trimmed().toLower();
 }
@@ -29,12 +25,12 @@ const FormaRecordTelematico& formaWdaa() {
 }
 
 RigaWdaa& RigaWdaa::testo(const QString& valore, int larghezza) {
-    record_.campo(pulito(valore).leftJustified(larghezza, u' ', true));
+    record_.campoTagliato(valore, RecordTelematico::Adatta::Testo, larghezza);
     return *this;
 }
 
 RigaWdaa& RigaWdaa::zeri(const QString& valore, int larghezza) {
-    record_.campo((QString(larghezza, u'0') + pulito(valore)).right(larghezza));
+    record_.campoTagliato(valore, RecordTelematico::Adatta::Zeri, larghezza);
     return *this;
 }
 

@@ -111,8 +111,6 @@ QString FormaRecordTelematico::pulito(const QString& valore) const {
 
 RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta adatta,
                                                   int larghezza) {
-    if (!forma_.separatoreFinale && campi_ > 0)
-        riga_ += forma_.separatore;
     // A forbidden character is a blank, so trimming takes it too.
     const auto bianco = [this](QChar c) {
         return c.isSpace() || forma_.vietato(c);
@@ -128,14 +126,21 @@ RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta ada
         a = da + larga;
     if (adatta == Adatta::Zeri && a - da > larga)
         da = a - larga;
-    if (adatta == Adatta::Zeri)
-        riga_.append(QString(larga - (a - da), u'0'));
+    const qsizetype zeri = adatta == Adatta::Zeri ? larga - (a - da) : 0;
+    const qsizetype blanchi = adatta == Adatta::Testo ? larga - (a - da) : 0;
+    const bool prima = !forma_.separatoreFinale && campi_ > 0;
+    const qsizetype posizione = riga_.size();
+    riga_.resize(posizione + (prima ? 1 : 0) + zeri + (a - da) + blanchi +
+                 (forma_.separatoreFinale ? 1 : 0));
+    QChar* fuori = riga_.data() + posizione;
+    if (prima)
+        *fuori++ = forma_.separatore;
+    fuori = std::fill_n(fuori, zeri, QChar(u'0'));
     for (qsizetype i = da; i < a; ++i)
-        riga_ += forma_.vietato(valore[i]) ? QChar(u' ') : valore[i];
-    if (adatta == Adatta::Testo)
-        riga_.append(QString(larga - (a - da), u' '));
+        *fuori++ = forma_.vietato(valore[i]) ? QChar(u' ') : valore[i];
+    fuori = std::fill_n(fuori, blanchi, QChar(u' '));
     if (forma_.separatoreFinale)
-        riga_ += forma_.separatore;
+        *fuori = forma_.separatore;
     ++campi_;
     return *this;
 }

@@ -90,17 +90,35 @@ QString erroreCampo(int campo, const QString& numero, const QString& descrizione
 
 } // namespace
 
+QuantitaRigaAccise FattoriQuantitaAccise::di(double qtaMerce) const {
+    QuantitaRigaAccise q;
+    q.base = std::abs(qtaMerce * divisore / moltiplicatore);
+    q.formato = formato;
+    if (q.formato != 0)
+        q.litri = std::abs(q.base * q.formato);
+    return q;
+}
+
 QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga) {
+    std::optional<FattoriQuantitaAccise> fattori;
+    return Calcola_QTA_RA(cache, riga, fattori);
+}
+
+QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga,
+                                  std::optional<FattoriQuantitaAccise>& fattori) {
+    fattori.reset();
     QuantitaRigaAccise q;
     const QString articolo = riga.articolo();
     qint16 principale = 0;
     QString moltiplicatore;
     QString divisore;
+    std::optional<double> m;
+    std::optional<double> d;
     const qint16 esito =
         cache.Leggi_MG_ARTBASEUM(articolo, riga.Cod_Um_Doc, principale, moltiplicatore, divisore);
     if (esito == Esito::kTrovato) {
-        const auto m = fattore(moltiplicatore);
-        const auto d = fattore(divisore);
+        m = fattore(moltiplicatore);
+        d = fattore(divisore);
         if (m && d && *m != 0 && *d != 0)
             q.base = std::abs(riga.Qta_Merce * *d / *m);
         else
@@ -123,6 +141,8 @@ QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise
                         .value_or(0);
     if (q.formato != 0)
         q.litri = std::abs(q.base * q.formato);
+    if (q.base != 0 && formato.trovato())
+        fattori = FattoriQuantitaAccise{*m, *d, q.formato};
     return q;
 }
 
@@ -179,6 +199,20 @@ LineaRegistroAccise::LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccis
     : cache_(cache), stato_(stato), scelta_(scelta), dialoghi_(dialoghi),
       chiediAccisaRientro_(std::move(chiediAccisaRientro)) {}
 
+// Calcola_QTA_RA, with the factors of an article and unit read once when its rows were found.
+QuantitaRigaAccise LineaRegistroAccise::quantita(const RigaMovimentoAccise& riga) {
+    QString chiave = riga.articolo();
+    chiave += u'\n';
+    chiave += riga.Cod_Um_Doc;
+    if (const auto noti = fattori_.constFind(chiave); noti != fattori_.cend())
+        return noti->di(riga.Qta_Merce);
+    std::optional<FattoriQuantitaAccise> fattori;
+    const QuantitaRigaAccise q = Calcola_QTA_RA(cache_, riga, fattori);
+    if (fattori)
+        fattori_.insert(chiave, *fattori);
+    return q;
+}
+
 RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& testa,
                                                            const RigaMovimentoAccise& riga) {
     RigheRegistroAccise r;
@@ -202,7 +236,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
         r.numeroRiga = QString::number(stato_.rigaCorrente());
     }
 
-    r.quantita = Calcola_QTA_RA(cache_, riga);
+    r.quantita = quantita(riga);
     r.accisa = accisaRiga(r.quantita.litri, stato_.Val_Accisa_Mov, stato_.Perc_Accisa,
                           stato_.Arrotondamento);
 

@@ -151,6 +151,16 @@ SelezioneRegistroAccise::SelezioneRegistroAccise(CacheLetture& cache, AliquoteAc
     : cache_(cache), aliquote_(aliquote), stato_(stato), scelta_(scelta), categorie_(categorie),
       dialoghi_(dialoghi), log_(std::move(log)) {}
 
+Lettura<RegistroAccise::ValoriNomenclatura>
+SelezioneRegistroAccise::codiciNomenclatura(const QString& nomenclatura) {
+    if (const auto nota = nomenclature_.constFind(nomenclatura); nota != nomenclature_.cend())
+        return {Esito::kTrovato, *nota};
+    auto letta = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, nomenclatura, 2);
+    if (letta.trovato())
+        nomenclature_.insert(nomenclatura, letta.valore);
+    return letta;
+}
+
 qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa) {
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
@@ -288,7 +298,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMo
             return Esito::kErroreDb;
         nomenclatura = letta.valore.toString();
         if (!nomenclatura.isEmpty()) {
-            const auto codici = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, nomenclatura, 2);
+            const auto codici = codiciNomenclatura(nomenclatura);
             if (codici.errore())
                 return Esito::kErroreDb;
             if (codici.valore.primo.trimmed() == kSpumante)
@@ -413,7 +423,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMo
                                            "il File ALCOAV."),
                         log_);
     } else {
-        const auto codici = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, nomenclatura, 2);
+        const auto codici = codiciNomenclatura(nomenclatura);
         if (codici.errore())
             return Esito::kErroreDb;
         if (codici.valore.primo.isEmpty() && codici.valore.secondo.isEmpty() &&

@@ -111,6 +111,8 @@ ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
 }
 
 ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
+    if (const auto noto = articoli_.constFind(codice); noto != articoli_.cend())
+        return noto->wdaa;
     ArticoloWdaa a;
     a.codice = codice;
     const auto r = cache_.rigaMG_ARTBASE(codice);
@@ -134,11 +136,18 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     a.codici =
         codiciAccisaArticolo(codici, art.value(ArtBase::des_campo_libero2).toString().trimmed());
     const QString categoria = art.value(ArtBase::des_campo_libero3).toString().trimmed();
+    bool categoriaLetta = true;
     if (!categoria.isEmpty()) {
         const auto cat = cache_.rigaXX_TAB_CATVINO(categoria);
-        if (cat.ok() && cat.valore)
+        categoriaLetta = cat.ok() && cat.valore;
+        if (categoriaLetta)
             a.gradoAlcolico = RegistroAccise::testoColonna(*cat.valore, "Alco_Tot");
     }
+    if (nomenclatura.trovato() && categoriaLetta)
+        articoli_.insert(codice, {a, art.value(ArtBase::des_campo_libero2).toString().trimmed(),
+                                  nomenclatura.valore.primo.leftJustified(4) +
+                                      nomenclatura.valore.secondo.leftJustified(2) +
+                                      nomenclatura.valore.terzo});
     return a;
 }
 
@@ -227,8 +236,12 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
     r.datiArc = TestaAccise::valore(testa, TestaAccise::des_campo_libero1).toString();
     r.cambioDestinazione1 = TestaAccise::valore(testa, TestaAccise::des_campo_libero2).toString();
     r.cambioDestinazione2 = TestaAccise::valore(testa, TestaAccise::des_campo_libero3).toString();
-    const auto art = cache_.rigaMG_ARTBASE(riga.codiceArticolo);
-    if (art.ok() && art.valore) {
+    if (const auto noto = articoli_.constFind(riga.codiceArticolo); noto != articoli_.cend()) {
+        r.codiceNomenclatura = noto->wdaa.nomenclatura;
+        r.caddArticolo = noto->caddArticolo;
+        r.codiciAccisaNomenclatura = noto->codiciNomenclatura;
+    } else if (const auto art = cache_.rigaMG_ARTBASE(riga.codiceArticolo);
+               art.ok() && art.valore) {
         r.codiceNomenclatura = art.valore->value(ArtBase::cod_nomen_comb).toString().trimmed();
         r.caddArticolo = art.valore->value(ArtBase::des_campo_libero2).toString().trimmed();
         const auto n = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, r.codiceNomenclatura, 2);

@@ -101,4 +101,12 @@ private:
     std::optional<std::pair<qint64, Piede>> piedeLetto_;
     // The parties read in the run, by code.
     QHash<QString, ParteWdaa> parti_;
+    // The articles whose rows were all found, by code: the W-DAA article and what the
+    // Interchange record takes of it.
+    struct ArticoloLetto {
+        ArticoloWdaa wdaa;
+        QString caddArticolo;
+        QString codiciNomenclatura;
+    };
+    QHash<QString, ArticoloLetto> articoli_;
 };

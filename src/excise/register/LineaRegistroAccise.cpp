@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -284,7 +285,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
     }
 
     // Columns.
-    const QString accisaColonna = (rettifica ? QStringLiteral("-") : QString()) + testoImporto(d);
+    const QString accisaColonna = rettifica ? QStringLiteral("-") + testoImporto(d) : QString();
     const bool riga2 = scelta_.stampaRiga2;
     const ColonneRigaAccise& colonne = ColonneRigaAccise::tutte();
     r.riga1.reserve(160);
@@ -298,6 +299,14 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
         QString v3;
         qint16 tipo = 0;
         qint16 decimali = 0;
+        // A number column taken as a number; a rectified duty goes as its text with the sign.
+        std::optional<double> numero;
+        const auto accisa = [&] {
+            if (rettifica)
+                v1 = accisaColonna;
+            else
+                numero = d.valore();
+        };
         switch (codice) {
         case 0:
             v1 = r.numeroRiga;
@@ -359,27 +368,27 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
                 v2 = riga.articolo().leftJustified(12, u' ', true);
             break;
         case 8:
-            v1 = ValoriHost::testoNumero(r.quantita.litri);
+            numero = r.quantita.litri;
             tipo = 2;
             decimali = 2;
             break;
         case 9:
             if (!r.rientro) {
-                v1 = accisaColonna;
+                accisa();
                 tipo = 2;
                 decimali = 2;
             }
             break;
         case 10:
             if (r.rientro) {
-                v1 = accisaColonna;
+                accisa();
                 tipo = 2;
                 decimali = 2;
             }
             break;
         case 11:
             if (mostraSaldo) {
-                v1 = testoImporto(stato_.saldo());
+                numero = stato_.saldo().valore();
                 tipo = 2;
                 decimali = 2;
             }
@@ -389,6 +398,11 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
         }
         if (tipo == 0 || tipo == 1)
             accodaColonnaTesto(r.riga1, v1, tipo == 1, larghezza);
+        else if (numero && std::isfinite(*numero) && decimali > 0)
+            r.riga1 += colonnaNumericaDi(*numero, static_cast<qint16>(larghezza), decimali);
+        else if (numero)
+            r.riga1 += FormattaStringa(v1 = ValoriHost::testoNumero(*numero), tipo,
+                                       static_cast<qint16>(larghezza), decimali, dialoghi_);
         else
             r.riga1 +=
                 FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_);

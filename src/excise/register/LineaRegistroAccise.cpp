@@ -176,17 +176,25 @@ QString DatiRientroFuoriProcedura::testo() const {
 
 NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
                                     int nCampoCodAccisa) {
+    bool lette = false;
+    return Leggi_Codice_Nazione(cache, testa, nCampoCodAccisa, lette);
+}
+
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+                                    int nCampoCodAccisa, bool& lette) {
+    lette = false;
     NazioneCliente n;
     const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     if (parte.isEmpty())
         return n;
-    n.codice =
-        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, parte, 3, nCampoCodAccisa).valore.toString();
+    const auto codice = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, parte, 3, nCampoCodAccisa);
+    n.codice = codice.valore.toString();
     QString iso;
     QString area;
     QString uic;
     QString nome;
-    cache.Leggi_CA_NAZIONI(n.codice, iso, area, uic, nome);
+    const qint16 esitoNazione = cache.Leggi_CA_NAZIONI(n.codice, iso, area, uic, nome);
+    lette = codice.trovato() && esitoNazione == Esito::kTrovato;
     if (!iso.isNull())
         n.iso = iso.trimmed();
     if (!area.isNull())
@@ -212,6 +220,29 @@ QuantitaRigaAccise LineaRegistroAccise::quantita(const RigaMovimentoAccise& riga
     if (fattori)
         fattori_.insert(chiave, *fattori);
     return q;
+}
+
+QString LineaRegistroAccise::valoreParte(const QString& parte, qint16 selettore) {
+    constexpr qint16 kSelettori[] = {1, 4, 5};
+    auto nota = partiRiga_.constFind(parte);
+    if (nota == partiRiga_.cend()) {
+        const auto riga = cache_.rigaCA_ANAGRAFICHE(parte);
+        if (!riga.ok() || !riga.valore)
+            return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore,
+                                                        stato_.N_Campo_Cod_Accisa)
+                .valore.toString();
+        std::array<QString, 3> valori;
+        for (size_t i = 0; i < valori.size(); ++i)
+            valori[i] = RegistroAccise::valoreAnagrafica(riga.valore, kSelettori[i],
+                                                         stato_.N_Campo_Cod_Accisa)
+                            .valore.toString();
+        nota = partiRiga_.insert(parte, valori);
+    }
+    for (size_t i = 0; i < std::size(kSelettori); ++i)
+        if (kSelettori[i] == selettore)
+            return (*nota)[i];
+    return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore, stato_.N_Campo_Cod_Accisa)
+        .valore.toString();
 }
 
 RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& testa,
@@ -339,9 +370,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
             if (parte.isEmpty())
                 break;
             const auto anagrafica = [&](qint16 selettore) {
-                return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore,
-                                                            stato_.N_Campo_Cod_Accisa)
-                    .valore.toString();
+                return valoreParte(parte, selettore);
             };
             v1 = anagrafica(1);
             if (riga2) {

@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -76,6 +77,9 @@ struct NazioneCliente {
 };
 NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
                                     int nCampoCodAccisa);
+// The same; lette tells whether the party's and the nation's rows were both found.
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+                                    int nCampoCodAccisa, bool& lette);
 
 // What the register line gives the printing and the telematic files.
 struct RigheRegistroAccise {
@@ -100,6 +104,8 @@ public:
 
 private:
     QuantitaRigaAccise quantita(const RigaMovimentoAccise& riga);
+    // Selectors 1, 4 and 5 of the party's row, read once when the row is found.
+    QString valoreParte(const QString& parte, qint16 selettore);
 
     CacheLetture& cache_;
     StatoRegistroAccise& stato_;
@@ -108,4 +114,5 @@ private:
     RichiestaAccisaRientro chiediAccisaRientro_;
     // The conversion factors and format of each article and unit whose rows were all found.
     QHash<QString, FattoriQuantitaAccise> fattori_;
+    QHash<QString, std::array<QString, 3>> partiRiga_;
 };

@@ -161,6 +161,18 @@ SelezioneRegistroAccise::codiciNomenclatura(const QString& nomenclatura) {
     return letta;
 }
 
+NazioneCliente SelezioneRegistroAccise::nazioneCliente(const QSqlRecord& testa) {
+    const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
+    if (const auto nota = nazioni_.constFind(parte); nota != nazioni_.cend())
+        return *nota;
+    bool lette = false;
+    const NazioneCliente nazione =
+        Leggi_Codice_Nazione(cache_, testa, stato_.N_Campo_Cod_Accisa, lette);
+    if (lette)
+        nazioni_.insert(parte, nazione);
+    return nazione;
+}
+
 qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa) {
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
@@ -182,7 +194,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
     }
 
     const QString designazione = Prepara_Estremi_Documento(testa);
-    const NazioneCliente nazione = Leggi_Codice_Nazione(cache_, testa, stato_.N_Campo_Cod_Accisa);
+    const NazioneCliente nazione = nazioneCliente(testa);
     stato_.Cod_Naz_Cliente = nazione.codice;
     stato_.Area_Naz_Cliente = nazione.area;
     stato_.Iso_Naz_Cliente = nazione.iso;

@@ -12,6 +12,7 @@
 //   if (selezione.Filtra_Testata_Movimenti(testa) == 0) ...
 
 #include "excise/register/LettoriRegistroAccise.h"
+#include "excise/register/LineaRegistroAccise.h"
 #include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/SceltaRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
@@ -91,6 +92,8 @@ public:
 private:
     // The excise codes of a nomenclature (selector 2), kept once found.
     Lettura<RegistroAccise::ValoriNomenclatura> codiciNomenclatura(const QString& nomenclatura);
+    // Leggi_Codice_Nazione, kept by party once its rows were found.
+    NazioneCliente nazioneCliente(const QSqlRecord& testa);
 
     CacheLetture& cache_;
     AliquoteAccise& aliquote_;
@@ -100,4 +103,5 @@ private:
     Dialoghi& dialoghi_;
     std::function<void(const QString&)> log_;
     QHash<QString, RegistroAccise::ValoriNomenclatura> nomenclature_;
+    QHash<QString, NazioneCliente> nazioni_;
 };

@@ -272,6 +272,10 @@ void Formatta_Ora(qint16 modo, QString& ora, const QTime& adesso) {
     ora = t.left(2) + u':' + t.right(2);
 }
 
+QString colonnaNumericaDi(double numero, qint16 larghezza, qint16 decimali) {
+    return colonnaNumerica(numero, decimali, larghezza);
+}
+
 QString FormattaStringa(QString& valore, qint16& tipo, qint16 larghezza, qint16 decimali,
                         Dialoghi& dialoghi) {
     if (tipo == 2 && decimali <= 0) {

@@ -65,3 +65,6 @@ void Formatta_Ora(qint16 modo, QString& ora, const QTime& adesso = QTime::curren
 // A value that is not a number (kinds 2 and 5) is reported through dialoghi and returned.
 QString FormattaStringa(QString& valore, qint16& tipo, qint16 larghezza, qint16 decimali,
                         Dialoghi& dialoghi);
+// Kind 2 (decimali > 0) of a finite number taken as it is rather than as text: what
+// FormattaStringa writes for the number's text at fifteen significant digits.
+QString colonnaNumericaDi(double numero, qint16 larghezza, qint16 decimali);

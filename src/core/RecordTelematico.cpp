@@ -1,5 +1,6 @@
 #include "core/RecordTelematico.h"
 
+#include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/FileUscita.h"
 
@@ -65,7 +66,7 @@ QString testoNumero(double valore, QChar decimale) {
     if (valore == 0)
         return QStringLiteral("0");
     // Fifteen significant digits "d.dddddddddddddde±x", then the digits placed by the exponent.
-    const QString scientifico = QString::number(std::abs(valore), 'e', 14);
+    const QString scientifico = ConversioniNumeriche::quindiciCifre(std::abs(valore));
     const qsizetype e = scientifico.indexOf(u'e');
     QString cifre = scientifico.left(e);
     cifre.remove(u'.');
@@ -85,7 +86,17 @@ QString testoNumero(double valore, QChar decimale) {
 } // namespace CampoTelematico
 
 QString FormaRecordTelematico::pulito(const QString& valore) const {
-    const auto vietato = [this](QChar c) {
+    if (caratteriVietati.isEmpty())
+        return valore;
+    // The forbidden characters below 128 as bits, the others looked for one by one.
+    quint64 bit[2] = {0, 0};
+    for (const QChar c : caratteriVietati)
+        if (c.unicode() < 128)
+            bit[c.unicode() >> 6] |= quint64{1} << (c.unicode() & 63);
+    const auto vietato = [this, &bit](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 128)
+            return (bit[u >> 6] >> (u & 63) & 1) != 0;
         return std::find(caratteriVietati.cbegin(), caratteriVietati.cend(), c) !=
                caratteriVietati.cend();
     };
@@ -98,21 +109,69 @@ QString FormaRecordTelematico::pulito(const QString& valore) const {
     return v;
 }
 
+RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta adatta,
+                                                  int larghezza) {
+    // A forbidden character is a blank, so trimming takes it too.
+    const auto bianco = [this](QChar c) {
+        return c.isSpace() || forma_.vietato(c);
+    };
+    qsizetype da = 0;
+    qsizetype a = valore.size();
+    while (da < a && bianco(valore[da]))
+        ++da;
+    while (a > da && bianco(valore[a - 1]))
+        --a;
+    const qsizetype larga = std::max(larghezza, 0);
+    if (adatta == Adatta::Testo && a - da > larga)
+        a = da + larga;
+    if (adatta == Adatta::Zeri && a - da > larga)
+        da = a - larga;
+    const qsizetype zeri = adatta == Adatta::Zeri ? larga - (a - da) : 0;
+    const qsizetype blanchi = adatta == Adatta::Testo ? larga - (a - da) : 0;
+    const bool prima = !forma_.separatoreFinale && campi_ > 0;
+    const qsizetype posizione = riga_.size();
+    riga_.resize(posizione + (prima ? 1 : 0) + zeri + (a - da) + blanchi +
+                 (forma_.separatoreFinale ? 1 : 0));
+    QChar* fuori = riga_.data() + posizione;
+    if (prima)
+        *fuori++ = forma_.separatore;
+    fuori = std::fill_n(fuori, zeri, QChar(u'0'));
+    for (qsizetype i = da; i < a; ++i)
+        *fuori++ = forma_.vietato(valore[i]) ? QChar(u' ') : valore[i];
+    fuori = std::fill_n(fuori, blanchi, QChar(u' '));
+    if (forma_.separatoreFinale)
+        *fuori = forma_.separatore;
+    ++campi_;
+    return *this;
+}
+
+namespace {
+
+constexpr qsizetype kBloccoFileTelematico = 1 << 16;
+
+} // namespace
+
 FileTelematico::FileTelematico(QString percorso) : percorso_(std::move(percorso)) {}
 
-FileTelematico::~FileTelematico() = default;
+FileTelematico::~FileTelematico() {
+    // A run in blocks has checked chiudi(); anything still kept is written as it can be.
+    static_cast<void>(scaricaBlocco());
+}
+
 FileTelematico::FileTelematico(FileTelematico&& altro) noexcept = default;
 FileTelematico& FileTelematico::operator=(FileTelematico&& altro) noexcept = default;
 
 void FileTelematico::usa(const QString& percorso) {
     if (percorso == percorso_)
         return;
-    chiudi();
+    if (auto errore = chiudi(); errore && !erroreDifferito_)
+        erroreDifferito_ = std::move(errore);
     percorso_ = percorso;
 }
 
 std::optional<ErroreFile> FileTelematico::crea() {
-    chiudi();
+    blocco_.clear();
+    file_.reset();
     FileUscita creato = apriFileUscita(percorso_, ModoUscita::Svuota);
     if (creato.errore)
         return creato.errore;
@@ -123,17 +182,45 @@ std::optional<ErroreFile> FileTelematico::crea() {
 }
 
 std::optional<ErroreFile> FileTelematico::aggiungi(const QString& riga) {
-    return aggiungiByte(Cp1252::encode(riga) + QByteArrayLiteral("\r\n"));
+    if (!blocchi_)
+        return scrivi(Cp1252::encode(riga) + QByteArrayLiteral("\r\n"));
+    Cp1252::encodeAppend(riga, blocco_);
+    blocco_.append("\r\n", 2);
+    return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
 }
 
 std::optional<ErroreFile> FileTelematico::aggiungiRighe(const QStringList& righe) {
+    if (blocchi_) {
+        for (const QString& riga : righe) {
+            Cp1252::encodeAppend(riga, blocco_);
+            blocco_.append("\r\n", 2);
+        }
+        return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
+    }
     QByteArray byte;
-    for (const QString& riga : righe)
-        byte += Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
-    return aggiungiByte(byte);
+    for (const QString& riga : righe) {
+        Cp1252::encodeAppend(riga, byte);
+        byte.append("\r\n", 2);
+    }
+    return scrivi(byte);
 }
 
 std::optional<ErroreFile> FileTelematico::aggiungiByte(const QByteArray& byte) {
+    if (!blocchi_)
+        return scrivi(byte);
+    blocco_ += byte;
+    return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
+}
+
+std::optional<ErroreFile> FileTelematico::scaricaBlocco() {
+    if (blocco_.isEmpty())
+        return std::nullopt;
+    auto errore = scrivi(blocco_);
+    blocco_.resize(0); // the room stays for the next block
+    return errore;
+}
+
+std::optional<ErroreFile> FileTelematico::scrivi(const QByteArray& byte) {
     if (!file_) {
         FileUscita aperto = apriFileUscita(percorso_, ModoUscita::Aggiungi, true);
         if (aperto.errore)
@@ -148,12 +235,21 @@ std::optional<ErroreFile> FileTelematico::aggiungiByte(const QByteArray& byte) {
     return std::nullopt;
 }
 
-void FileTelematico::chiudi() {
+std::optional<ErroreFile> FileTelematico::chiudi() {
+    auto errore = scaricaBlocco();
     file_.reset();
+    if (erroreDifferito_) {
+        if (!errore)
+            errore = std::move(erroreDifferito_);
+        erroreDifferito_.reset();
+    }
+    return errore;
 }
 
 std::optional<ErroreFile> FileTelematico::elimina() {
-    chiudi();
+    blocco_.clear();
+    erroreDifferito_.reset();
+    file_.reset();
     if (::unlink(QFile::encodeName(percorso_).constData()) == 0 || errno == ENOENT)
         return std::nullopt;
     return ErroreFile::daNumero(errno, percorso_);

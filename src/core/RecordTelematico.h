@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -48,6 +51,10 @@ struct FormaRecordTelematico {
 
     // The value with every forbidden character made a blank.
     QString pulito(const QString& valore) const;
+    bool vietato(QChar c) const {
+        return std::find(caratteriVietati.cbegin(), caratteriVietati.cend(), c) !=
+               caratteriVietati.cend();
+    }
     // A number as the file writes it (CampoTelematico::testoNumero).
     QString numero(double valore) const { return CampoTelematico::testoNumero(valore, decimale); }
 };
@@ -68,6 +75,13 @@ public:
         ++campi_;
         return *this;
     }
+    // How campoTagliato() fits a value to its width: not at all; as a text, cut to its first
+    // characters and blank-padded on the right; as a code, cut to its last characters and
+    // zero-filled on the left.
+    enum class Adatta { No, Testo, Zeri };
+    // campo(forma().pulito(valore).trimmed()), fitted to the width, without the copies.
+    RecordTelematico& campoTagliato(QStringView valore, Adatta adatta = Adatta::No,
+                                    int larghezza = 0);
     const FormaRecordTelematico& forma() const { return forma_; }
     const QString& riga() const { return riga_; }
     // The line so far as the next field will find it: with the separator before that field.
@@ -82,10 +96,11 @@ private:
 };
 
 // The writer of a telematic or upload file of a run: lines in Windows-1252 ended by CR LF, each
-// handed whole to the system as it comes (no buffer holds it back). The file is opened through
-// apriFileUscita, never through a link, at its first line and stays open for the next ones
-// until chiudi(), elimina(), another file or the writer's end: a run appends all its lines
-// without opening the file again. A line that fails closes it; the next one opens it again.
+// handed whole to the system as it comes (no buffer holds it back), or, after scriviABlocchi(),
+// gathered and handed over a block at a time. The file is opened through apriFileUscita, never
+// through a link, at its first write and stays open for the next ones until chiudi(),
+// elimina(), another file or the writer's end: a run appends all its lines without opening the
+// file again. A write that fails closes it (its lines are lost); the next one opens it again.
 class FileTelematico {
 public:
     explicit FileTelematico(QString percorso = {});
@@ -97,6 +112,9 @@ public:
     // Writes to the file percorso from the next line on; another open file is closed first.
     void usa(const QString& percorso);
     bool aperto() const { return file_ != nullptr; }
+    // From here on lines are kept in memory and written a block at a time: a failure comes back
+    // from the line that fills a block or from chiudi(), which such a run calls and checks.
+    void scriviABlocchi() { blocchi_ = true; }
 
     // Creates the file empty (an existing one is emptied); the lines open it again.
     std::optional<ErroreFile> crea();
@@ -106,12 +124,20 @@ public:
     std::optional<ErroreFile> aggiungiRighe(const QStringList& righe);
     // Appends the bytes as they are.
     std::optional<ErroreFile> aggiungiByte(const QByteArray& byte);
-    // Closes the file; the next line opens it again.
-    void chiudi();
-    // Closes and removes the file; a file that is not there is no failure.
+    // Writes the lines kept back and closes the file; the next line opens it again. The failure
+    // of a write, here or kept from a change of file, is returned.
+    std::optional<ErroreFile> chiudi();
+    // Drops the lines kept back, closes and removes the file; a file that is not there is no
+    // failure.
     std::optional<ErroreFile> elimina();
 
 private:
+    std::optional<ErroreFile> scrivi(const QByteArray& byte);
+    std::optional<ErroreFile> scaricaBlocco();
+
     QString percorso_;
     std::unique_ptr<QFile> file_;
+    bool blocchi_ = false;
+    QByteArray blocco_;
+    std::optional<ErroreFile> erroreDifferito_; // of the block written at a change of file
 };

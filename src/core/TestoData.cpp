@@ -1,11 +1,12 @@
 #include "core/TestoData.h"
 
 #include "core/FiltriTasti.h"
+#include "platform/DateInCifre.h"
 
 #include <QDate>
 
 QString aaaammggDellaData(const QDate& data) {
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+    return DateInCifre::aaaammgg(data);
 }
 
 QString aaaammggDelTesto(const QString& testo) {

@@ -3,6 +3,7 @@
 #include "core/Formattazione.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
 #include <QDateTime>
@@ -85,8 +86,11 @@ QString testoItaliano(const QVariant& valore) {
     case QMetaType::Double:
     case QMetaType::Float:
         return testoNumero(valore.toDouble());
-    case QMetaType::QDate:
-        return valore.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDate: {
+        const QDate data = valore.toDate();
+        return data.isValid() ? DateInCifre::ggmmaaaa(data)
+                              : data.toString(QStringLiteral("dd/MM/yyyy"));
+    }
     case QMetaType::QDateTime: {
         const QDateTime dt = valore.toDateTime();
         if (dt.time() == QTime(0, 0))
@@ -100,7 +104,7 @@ QString testoItaliano(const QVariant& valore) {
 
 QString testoData(const QVariant& valore) {
     const QDate data = Db::data(valore);
-    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("");
+    return data.isValid() ? DateInCifre::ggmmaaaa(data) : QStringLiteral("");
 }
 
 double numeroIniziale(const QString& testo) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace ConversioniNumeriche {
@@ -188,25 +189,56 @@ std::optional<double> numeroDecimale(QStringView testo) {
 
 } // namespace ConversioniNumeriche
 
-QString ConversioniNumeriche::quindiciCifre(double valore) {
+namespace {
+
+// n (1 <= n < 10^15) as "d.dddddddddddddde±xx" with the given exponent.
+QString scientificaQuindiciCifre(qint64 n, int esponente) {
     constexpr int kCifre = 15;
+    char cifre[kCifre];
+    int quante = 0;
+    for (; n > 0; n /= 10)
+        cifre[quante++] = static_cast<char>('0' + n % 10);
+    QString testo(kCifre + 5, u'0');
+    testo[0] = QLatin1Char(cifre[quante - 1]);
+    testo[1] = u'.';
+    for (int i = 1; i < quante; ++i)
+        testo[1 + i] = QLatin1Char(cifre[quante - 1 - i]);
+    const int assoluto = esponente < 0 ? -esponente : esponente;
+    testo[kCifre + 1] = u'e';
+    testo[kCifre + 2] = esponente < 0 ? u'-' : u'+';
+    testo[kCifre + 3] = QLatin1Char(static_cast<char>('0' + assoluto / 10));
+    testo[kCifre + 4] = QLatin1Char(static_cast<char>('0' + assoluto % 10));
+    return testo;
+}
+
+int cifreDi(qint64 n) {
+    int quante = 0;
+    for (; n > 0; n /= 10)
+        ++quante;
+    return quante;
+}
+
+} // namespace
+
+QString ConversioniNumeriche::quindiciCifre(double valore) {
+    constexpr qint64 kLimite = 1'000'000'000'000'000; // 10^15
     if (valore >= 1 && valore < 1e15 && valore == std::floor(valore)) {
         // A whole number of at most fifteen digits is written exactly: its digits, then zeros.
-        char cifre[kCifre];
-        int quante = 0;
-        for (auto n = static_cast<qint64>(valore); n > 0; n /= 10)
-            cifre[quante++] = static_cast<char>('0' + n % 10);
-        QString testo(kCifre + 5, u'0');
-        testo[0] = QLatin1Char(cifre[quante - 1]);
-        testo[1] = u'.';
-        for (int i = 1; i < quante; ++i)
-            testo[1 + i] = QLatin1Char(cifre[quante - 1 - i]);
-        const int esponente = quante - 1;
-        testo[kCifre + 1] = u'e';
-        testo[kCifre + 2] = u'+';
-        testo[kCifre + 3] = QLatin1Char(static_cast<char>('0' + esponente / 10));
-        testo[kCifre + 4] = QLatin1Char(static_cast<char>('0' + esponente % 10));
-        return testo;
+        const auto n = static_cast<qint64>(valore);
+        return scientificaQuindiciCifre(n, cifreDi(n) - 1);
     }
-    return QString::number(valore, 'e', kCifre - 1);
+    if (valore >= 1e-3 && valore < 1e9) {
+        // A value that is the double nearest to n / 10^k, n of at most fifteen digits, rounds
+        // to those digits at fifteen: written without the general conversion.
+        constexpr double kPotenze[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+        for (int k = 1; k < static_cast<int>(std::size(kPotenze)); ++k) {
+            const double scalato = valore * kPotenze[k];
+            if (scalato >= static_cast<double>(kLimite))
+                break;
+            const auto n = static_cast<qint64>(std::llround(scalato));
+            if (n > 0 && static_cast<double>(n) / kPotenze[k] == valore)
+                return scientificaQuindiciCifre(n, cifreDi(n) - 1 - k);
+        }
+    }
+    return QString::number(valore, 'e', 14);
 }

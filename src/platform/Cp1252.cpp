@@ -41,11 +41,17 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* scritto = bytes.data();
-    for (const QChar c : text)
-        *scritto++ = toByte(c.unicode());
+    QByteArray bytes;
+    encodeAppend(text, bytes);
     return bytes;
+}
+
+void encodeAppend(const QString& text, QByteArray& bytes) {
+    const qsizetype inizio = bytes.size();
+    bytes.resize(inizio + text.size());
+    char* fuori = bytes.data() + inizio;
+    for (const QChar c : text)
+        *fuori++ = toByte(c.unicode());
 }
 
 } // namespace Cp1252

@@ -9,5 +9,7 @@ namespace Cp1252 {
 QString decode(const QByteArray& bytes);
 // Characters outside the code page become '?'.
 QByteArray encode(const QString& text);
+// The text encoded as encode() does, appended to bytes.
+void encodeAppend(const QString& text, QByteArray& bytes);
 
 } // namespace Cp1252

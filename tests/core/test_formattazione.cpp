@@ -13,6 +13,25 @@ QString u8(const char* testo) {
     return QString::fromUtf8(testo);
 }
 
+// A number taken as it is gives the column its fifteen-digit text gives, thousands marks,
+// fewer decimals and "*" included.
+TEST(FormattaStringa, ColonnaNumericaDiUnNumeroComeDelSuoTesto) {
+    for (const double numero : {0.0, 4.5, -4.5, 0.005, 0.015, 2.675, 1234.565, -98765.4321, 1.0 / 3,
+                                12345678.9, 999999.995, 1e-7, 123456789012.5}) {
+        for (const qint16 larghezza : {qint16(4), qint16(8), qint16(12), qint16(20)}) {
+            QString testo = QString::number(
+                numero, 'f', 15 - std::max(1, int(std::log10(std::abs(numero) + 1))));
+            testo.replace(u'.', u',');
+            qint16 tipo = 2;
+            ScriptedDialoghi dialoghi;
+            const QString atteso = FormattaStringa(testo, tipo, larghezza, 2, dialoghi);
+            EXPECT_EQ(colonnaNumericaDi(numero, larghezza, 2), atteso)
+                << numero << " " << larghezza;
+            EXPECT_TRUE(dialoghi.voci().isEmpty());
+        }
+    }
+}
+
 } // namespace
 
 TEST(Arrotonda_Due_Decimali, RoundsHalvesAwayFromZeroAndTinyValuesToZero) {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 namespace {
 
 TEST(CampoTelematico, TestoCodiceNumero) {
@@ -82,6 +84,34 @@ TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
     EXPECT_EQ(conInizio.riga(), QStringLiteral("FISSOnota con tab\t\t"));
 }
 
+// A trimmed field fitted to its width is the cleaned, trimmed value cut or filled as a text or a
+// code, with either kind of separator.
+TEST(RecordTelematico, CampoTagliatoComePulitoETrimmed) {
+    using Adatta = RecordTelematico::Adatta;
+    const FormaRecordTelematico forme[] = {{u'|', false, QStringLiteral("|\r\n"), u','},
+                                           {u'\t', true, QStringLiteral("\t\r\n"), u'.'}};
+    const QString valori[] = {QString(),
+                              QStringLiteral("  abc  "),
+                              QStringLiteral("|a|b|"),
+                              QStringLiteral("\r\n x\ty \n"),
+                              QStringLiteral("12345678"),
+                              QStringLiteral("\u00a0Però\u00a0")};
+    for (const FormaRecordTelematico& forma : forme)
+        for (const QString& v : valori)
+            for (const int larghezza : {0, 1, 3, 10}) {
+                const QString t = forma.pulito(v).trimmed();
+                RecordTelematico atteso(forma, QStringLiteral("X"));
+                atteso.campo(t)
+                    .campo(t.leftJustified(larghezza, u' ', true))
+                    .campo((QString(larghezza, u'0') + t).right(larghezza));
+                RecordTelematico r(forma, QStringLiteral("X"));
+                r.campoTagliato(v)
+                    .campoTagliato(v, Adatta::Testo, larghezza)
+                    .campoTagliato(v, Adatta::Zeri, larghezza);
+                EXPECT_EQ(r.riga(), atteso.riga()) << qPrintable(v) << " " << larghezza;
+            }
+}
+
 TEST(FileTelematico, RigheInWindows1252ConCrLf) {
     QTemporaryDir cartella;
     FileTelematico f(cartella.filePath(QStringLiteral("f.txt")));
@@ -128,6 +158,45 @@ TEST(FileTelematico, UnaSolaAperturaPerLaCorsa) {
     EXPECT_FALSE(f.elimina());
     EXPECT_FALSE(QFile::exists(nome));
     EXPECT_FALSE(f.elimina()) << "a file already gone is no failure";
+}
+
+// In blocks the lines reach the file at chiudi(); a failure of the kept lines comes back from
+// chiudi(), and elimina() drops them.
+TEST(FileTelematico, ABlocchiLeRigheArrivanoAllaChiusura) {
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("DAA.txt"));
+    FileTelematico f(nome);
+    f.scriviABlocchi();
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("Capacità")));
+    ASSERT_FALSE(f.aggiungiRighe({QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_FALSE(QFile::exists(nome));
+    EXPECT_FALSE(f.chiudi());
+    QFile letto(nome);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letto.readAll(), QByteArray("Capacit\xe0\r\n2\r\n3\r\n"));
+
+    // A block larger than the buffer is written before chiudi().
+    const QString lunga(1000, u'x');
+    for (int i = 0; i < 100; ++i)
+        ASSERT_FALSE(f.aggiungi(lunga));
+    EXPECT_GT(QFileInfo(nome).size(), 10000);
+    EXPECT_FALSE(f.chiudi());
+    EXPECT_EQ(QFileInfo(nome).size(), 16 + 100 * 1002);
+
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("scartata")));
+    EXPECT_FALSE(f.elimina());
+    EXPECT_FALSE(f.chiudi());
+    EXPECT_FALSE(QFile::exists(nome));
+
+    QTemporaryDir altrove;
+    const QString vittima = altrove.filePath(QStringLiteral("dati.txt"));
+    ASSERT_TRUE(QFile::link(vittima, nome));
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("riga")));
+    const auto errore = f.chiudi();
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->numero, ELOOP);
+    EXPECT_FALSE(QFile::exists(vittima));
+    EXPECT_FALSE(f.chiudi()) << "a failure is returned once";
 }
 
 TEST(FileTelematico, UnCollegamentoAlPostoDelFileNonVieneSeguito) {

@@ -1,5 +1,6 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
+#include "platform/DateInCifre.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,13 @@ TEST(ConversioniNumeriche, QuindiciCifreScriveComeQString) {
                          4503599627370495.5};
     for (double v = 1; v < 1e15; v = v * 7 + 3)
         valori << v << v + 1;
+    // Decimals of a few places, near the ends of the range written digit by digit, and sums
+    // that are no short decimal.
+    valori << 0.001 << 0.0015 << 0.000999 << 0.75 << 4.35 << 1.005 << 0.1 + 0.2 << 99999.99999
+           << 999999999.999999 << 999999999.5 << 1e9 - 0.25 << 123456789.123456 << 0.3333333;
+    for (qint64 m = 7; m < 1'000'000'000'000; m = m * 13 + 1)
+        for (const double p : {10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7})
+            valori << static_cast<double>(m) / p;
     for (const double v : valori)
         EXPECT_EQ(quindiciCifre(v), QString::number(v, 'e', 14)) << qPrintable(QString::number(v));
 }
@@ -134,6 +142,17 @@ TEST(ConversioniNumeriche, NumeroDecimaleComeLaConversioneGenerale) {
     }
     for (const char* t : {"", "-", "1,2,3", "1e5", "a1"})
         EXPECT_FALSE(ConversioniNumeriche::numeroDecimale(QString::fromLatin1(t))) << t;
+}
+
+TEST(DateInCifre, ComeQDateToString) {
+    for (const QDate& d :
+         {QDate(2024, 3, 5), QDate(1999, 12, 31), QDate(2000, 1, 1), QDate(987, 6, 7),
+          QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15)}) {
+        EXPECT_EQ(DateInCifre::ggmmaaaa(d), d.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(DateInCifre::aaaammgg(d), d.toString(QStringLiteral("yyyyMMdd")));
+    }
+    EXPECT_TRUE(DateInCifre::ggmmaaaa(QDate()).isNull());
+    EXPECT_TRUE(DateInCifre::aaaammgg(QDate()).isNull());
 }
 
 TEST(Cp1252, MapsTheWindowsRangeBothWays) {

@@ -24,7 +24,6 @@ QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& s
     const auto dallaTesta = [&](qint16 selettore) {
         return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
     };
-    const QString riferimento = dallaTesta(9);
     const bool rientro = riga.Cod_Caumag && !stato.Causale_Rientro_DAA.isEmpty() &&
                          *riga.Cod_Caumag == stato.Causale_Rientro_DAA;
 
@@ -36,7 +35,7 @@ QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& s
 
     switch (tp) {
     case 1:
-        testo += kACapo + QStringLiteral("Documento n.") + riferimento +
+        testo += kACapo + QStringLiteral("Documento n.") + dallaTesta(9) +
                  QStringLiteral(" - Numero riga registro:") + numeroRigaRiferimento(riga) +
                  QStringLiteral(" - Quantità: ") + riga.Cod_Um_Doc + u' ' +
                  ValoriHost::testoNumero(riga.Qta_Merce);
@@ -44,7 +43,7 @@ QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& s
             testo += kACapo + QStringLiteral("Tipo Movimento: Rientro DAA.");
         return testo;
     case 2:
-        return QStringLiteral("Documento n.") + riferimento;
+        return QStringLiteral("Documento n.") + dallaTesta(9);
     case 3:
         break;
     default:

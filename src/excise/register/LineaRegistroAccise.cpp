@@ -6,7 +6,12 @@
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +36,52 @@ QString testoImporto(const Importo& importo) {
     return ValoriHost::testoNumero(importo.valore());
 }
 
+// Codes and widths of the line's columns, read once from kCampiStampaAccise and
+// kLunghezzeStampaAccise.
+struct ColonneRigaAccise {
+    static constexpr int kQuante = 12;
+    std::array<int, kQuante> codice{};
+    std::array<int, kQuante> larghezza{};
+
+    static const ColonneRigaAccise& tutte() {
+        static const ColonneRigaAccise colonne = [] {
+            ColonneRigaAccise c;
+            Q_ASSERT(kCampiStampaAccise.size() == 2 * kQuante &&
+                     kLunghezzeStampaAccise.size() == 2 * kQuante);
+            for (int i = 0; i < kQuante; ++i) {
+                c.codice[static_cast<size_t>(i)] = kCampiStampaAccise.mid(2 * i, 2).toInt();
+                c.larghezza[static_cast<size_t>(i)] = kLunghezzeStampaAccise.mid(2 * i, 2).toInt();
+            }
+            return c;
+        }();
+        return colonne;
+    }
+};
+
+// A text column as FormattaStringa writes kind 0 (trailing blanks dropped, cut or blank-padded
+// to the width) or kind 1 (blanks dropped at both ends, the last characters or blank-padded on
+// the left), appended to the line.
+void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int larghezza) {
+    const qsizetype n = std::max(larghezza, 0);
+    qsizetype da = 0;
+    qsizetype a = valore.size();
+    while (a > 0 && valore[a - 1] == u' ')
+        --a;
+    if (destra) {
+        while (da < a && valore[da] == u' ')
+            ++da;
+        if (a - da > n)
+            da = a - n;
+        riga.append(QString(n - (a - da), u' '));
+        riga.append(QStringView(valore).mid(da, a - da));
+        return;
+    }
+    if (a > n)
+        a = n;
+    riga.append(QStringView(valore).left(a));
+    riga.append(QString(n - a, u' '));
+}
+
 // The report of a field of the line builder.
 QString erroreCampo(int campo, const QString& numero, const QString& descrizione) {
     return QStringLiteral("Si è verificato un errore sul campo %1 della Sub ").arg(campo) +
@@ -40,17 +91,35 @@ QString erroreCampo(int campo, const QString& numero, const QString& descrizione
 
 } // namespace
 
+QuantitaRigaAccise FattoriQuantitaAccise::di(double qtaMerce) const {
+    QuantitaRigaAccise q;
+    q.base = std::abs(qtaMerce * divisore / moltiplicatore);
+    q.formato = formato;
+    if (q.formato != 0)
+        q.litri = std::abs(q.base * q.formato);
+    return q;
+}
+
 QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga) {
+    std::optional<FattoriQuantitaAccise> fattori;
+    return Calcola_QTA_RA(cache, riga, fattori);
+}
+
+QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga,
+                                  std::optional<FattoriQuantitaAccise>& fattori) {
+    fattori.reset();
     QuantitaRigaAccise q;
     const QString articolo = riga.articolo();
     qint16 principale = 0;
     QString moltiplicatore;
     QString divisore;
+    std::optional<double> m;
+    std::optional<double> d;
     const qint16 esito =
         cache.Leggi_MG_ARTBASEUM(articolo, riga.Cod_Um_Doc, principale, moltiplicatore, divisore);
     if (esito == Esito::kTrovato) {
-        const auto m = fattore(moltiplicatore);
-        const auto d = fattore(divisore);
+        m = fattore(moltiplicatore);
+        d = fattore(divisore);
         if (m && d && *m != 0 && *d != 0)
             q.base = std::abs(riga.Qta_Merce * *d / *m);
         else
@@ -73,6 +142,8 @@ QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise
                         .value_or(0);
     if (q.formato != 0)
         q.litri = std::abs(q.base * q.formato);
+    if (q.base != 0 && formato.trovato())
+        fattori = FattoriQuantitaAccise{*m, *d, q.formato};
     return q;
 }
 
@@ -105,17 +176,25 @@ QString DatiRientroFuoriProcedura::testo() const {
 
 NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
                                     int nCampoCodAccisa) {
+    bool lette = false;
+    return Leggi_Codice_Nazione(cache, testa, nCampoCodAccisa, lette);
+}
+
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+                                    int nCampoCodAccisa, bool& lette) {
+    lette = false;
     NazioneCliente n;
     const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     if (parte.isEmpty())
         return n;
-    n.codice =
-        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, parte, 3, nCampoCodAccisa).valore.toString();
+    const auto codice = RegistroAccise::Leggi_CA_ANAGRAFICHE(cache, parte, 3, nCampoCodAccisa);
+    n.codice = codice.valore.toString();
     QString iso;
     QString area;
     QString uic;
     QString nome;
-    cache.Leggi_CA_NAZIONI(n.codice, iso, area, uic, nome);
+    const qint16 esitoNazione = cache.Leggi_CA_NAZIONI(n.codice, iso, area, uic, nome);
+    lette = codice.trovato() && esitoNazione == Esito::kTrovato;
     if (!iso.isNull())
         n.iso = iso.trimmed();
     if (!area.isNull())
@@ -128,6 +207,43 @@ LineaRegistroAccise::LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccis
                                          RichiestaAccisaRientro chiediAccisaRientro)
     : cache_(cache), stato_(stato), scelta_(scelta), dialoghi_(dialoghi),
       chiediAccisaRientro_(std::move(chiediAccisaRientro)) {}
+
+// Calcola_QTA_RA, with the factors of an article and unit read once when its rows were found.
+QuantitaRigaAccise LineaRegistroAccise::quantita(const RigaMovimentoAccise& riga) {
+    QString chiave = riga.articolo();
+    chiave += u'\n';
+    chiave += riga.Cod_Um_Doc;
+    if (const auto noti = fattori_.constFind(chiave); noti != fattori_.cend())
+        return noti->di(riga.Qta_Merce);
+    std::optional<FattoriQuantitaAccise> fattori;
+    const QuantitaRigaAccise q = Calcola_QTA_RA(cache_, riga, fattori);
+    if (fattori)
+        fattori_.insert(chiave, *fattori);
+    return q;
+}
+
+QString LineaRegistroAccise::valoreParte(const QString& parte, qint16 selettore) {
+    constexpr qint16 kSelettori[] = {1, 4, 5};
+    auto nota = partiRiga_.constFind(parte);
+    if (nota == partiRiga_.cend()) {
+        const auto riga = cache_.rigaCA_ANAGRAFICHE(parte);
+        if (!riga.ok() || !riga.valore)
+            return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore,
+                                                        stato_.N_Campo_Cod_Accisa)
+                .valore.toString();
+        std::array<QString, 3> valori;
+        for (size_t i = 0; i < valori.size(); ++i)
+            valori[i] = RegistroAccise::valoreAnagrafica(riga.valore, kSelettori[i],
+                                                         stato_.N_Campo_Cod_Accisa)
+                            .valore.toString();
+        nota = partiRiga_.insert(parte, valori);
+    }
+    for (size_t i = 0; i < std::size(kSelettori); ++i)
+        if (kSelettori[i] == selettore)
+            return (*nota)[i];
+    return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore, stato_.N_Campo_Cod_Accisa)
+        .valore.toString();
+}
 
 RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& testa,
                                                            const RigaMovimentoAccise& riga) {
@@ -152,7 +268,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
         r.numeroRiga = QString::number(stato_.rigaCorrente());
     }
 
-    r.quantita = Calcola_QTA_RA(cache_, riga);
+    r.quantita = quantita(riga);
     r.accisa = accisaRiga(r.quantita.litri, stato_.Val_Accisa_Mov, stato_.Perc_Accisa,
                           stato_.Arrotondamento);
 
@@ -200,23 +316,35 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
     }
 
     // Columns.
-    const QString accisaColonna = (rettifica ? QStringLiteral("-") : QString()) + testoImporto(d);
+    const QString accisaColonna = rettifica ? QStringLiteral("-") + testoImporto(d) : QString();
     const bool riga2 = scelta_.stampaRiga2;
-    for (qsizetype p = 0; p + 1 < kCampiStampaAccise.size(); p += 2) {
-        const int codice = kCampiStampaAccise.mid(p, 2).toInt();
-        int larghezza = kLunghezzeStampaAccise.mid(p, 2).toInt();
+    const ColonneRigaAccise& colonne = ColonneRigaAccise::tutte();
+    r.riga1.reserve(160);
+    r.riga2.reserve(160);
+    r.riga3.reserve(160);
+    for (int p = 0; p < ColonneRigaAccise::kQuante; ++p) {
+        const int codice = colonne.codice[static_cast<size_t>(p)];
+        int larghezza = colonne.larghezza[static_cast<size_t>(p)];
         QString v1;
         QString v2;
         QString v3;
         qint16 tipo = 0;
         qint16 decimali = 0;
+        // A number column taken as a number; a rectified duty goes as its text with the sign.
+        std::optional<double> numero;
+        const auto accisa = [&] {
+            if (rettifica)
+                v1 = accisaColonna;
+            else
+                numero = d.valore();
+        };
         switch (codice) {
         case 0:
             v1 = r.numeroRiga;
             tipo = 1;
             break;
         case 1:
-            v1 = riga.dat_movimento.toString(QStringLiteral("dd/MM/yyyy"));
+            v1 = DateInCifre::ggmmaaaa(riga.dat_movimento);
             if (riga2) {
                 v2 = QStringLiteral("N.ARC");
                 v3 = QStringLiteral("N.DRAFT");
@@ -242,9 +370,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
             if (parte.isEmpty())
                 break;
             const auto anagrafica = [&](qint16 selettore) {
-                return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, parte, selettore,
-                                                            stato_.N_Campo_Cod_Accisa)
-                    .valore.toString();
+                return valoreParte(parte, selettore);
             };
             v1 = anagrafica(1);
             if (riga2) {
@@ -271,27 +397,27 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
                 v2 = riga.articolo().leftJustified(12, u' ', true);
             break;
         case 8:
-            v1 = ValoriHost::testoNumero(r.quantita.litri);
+            numero = r.quantita.litri;
             tipo = 2;
             decimali = 2;
             break;
         case 9:
             if (!r.rientro) {
-                v1 = accisaColonna;
+                accisa();
                 tipo = 2;
                 decimali = 2;
             }
             break;
         case 10:
             if (r.rientro) {
-                v1 = accisaColonna;
+                accisa();
                 tipo = 2;
                 decimali = 2;
             }
             break;
         case 11:
             if (mostraSaldo) {
-                v1 = testoImporto(stato_.saldo());
+                numero = stato_.saldo().valore();
                 tipo = 2;
                 decimali = 2;
             }
@@ -299,19 +425,26 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
         default:
             break;
         }
-        r.riga1 += FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_) +
-                   scelta_.separatore;
+        if (tipo == 0 || tipo == 1)
+            accodaColonnaTesto(r.riga1, v1, tipo == 1, larghezza);
+        else if (numero && std::isfinite(*numero) && decimali > 0)
+            r.riga1 += colonnaNumericaDi(*numero, static_cast<qint16>(larghezza), decimali);
+        else if (numero)
+            r.riga1 += FormattaStringa(v1 = ValoriHost::testoNumero(*numero), tipo,
+                                       static_cast<qint16>(larghezza), decimali, dialoghi_);
+        else
+            r.riga1 +=
+                FormattaStringa(v1, tipo, static_cast<qint16>(larghezza), decimali, dialoghi_);
+        r.riga1 += scelta_.separatore;
         if (codice == 2)
             larghezza = 22;
         else if (codice == 3 || codice == 4)
             larghezza = 0;
         if (larghezza > 0) {
-            qint16 testo = 0;
-            r.riga2 += FormattaStringa(v2, testo, static_cast<qint16>(larghezza), 0, dialoghi_) +
-                       scelta_.separatore;
-            testo = 0;
-            r.riga3 += FormattaStringa(v3, testo, static_cast<qint16>(larghezza), 0, dialoghi_) +
-                       scelta_.separatore;
+            accodaColonnaTesto(r.riga2, v2, false, larghezza);
+            r.riga2 += scelta_.separatore;
+            accodaColonnaTesto(r.riga3, v3, false, larghezza);
+            r.riga3 += scelta_.separatore;
         }
     }
     return r;

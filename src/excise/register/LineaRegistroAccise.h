@@ -14,10 +14,13 @@
 #include "hostdocs/Importo.h"
 #include "suitedb/AliquoteAccise.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 class CacheLetture;
 class Dialoghi;
@@ -36,6 +39,17 @@ struct QuantitaRigaAccise {
 // Litres of the row through its unit conversion and the article's format; a missing
 // conversion is reported under "Calcola_QTA_RA" and leaves litres and base quantity 0.
 QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga);
+
+// What Calcola_QTA_RA read of an article and unit whose rows were all found.
+struct FattoriQuantitaAccise {
+    double moltiplicatore = 0;
+    double divisore = 0;
+    double formato = 0;
+    QuantitaRigaAccise di(double qtaMerce) const;
+};
+// Calcola_QTA_RA, giving also the factors it read when they were all found.
+QuantitaRigaAccise Calcola_QTA_RA(CacheLetture& cache, const RigaMovimentoAccise& riga,
+                                  std::optional<FattoriQuantitaAccise>& fattori);
 
 // The duty of litres at a rate per hectolitre, percentage of the rate applied and rounding step
 // (0 or less: none; a duty off the step goes up to the next multiple), in exact decimals, to
@@ -63,6 +77,9 @@ struct NazioneCliente {
 };
 NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
                                     int nCampoCodAccisa);
+// The same; lette tells whether the party's and the nation's rows were both found.
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+                                    int nCampoCodAccisa, bool& lette);
 
 // What the register line gives the printing and the telematic files.
 struct RigheRegistroAccise {
@@ -86,9 +103,16 @@ public:
     RigheRegistroAccise Prepara_Riga_RAcc(const QSqlRecord& testa, const RigaMovimentoAccise& riga);
 
 private:
+    QuantitaRigaAccise quantita(const RigaMovimentoAccise& riga);
+    // Selectors 1, 4 and 5 of the party's row, read once when the row is found.
+    QString valoreParte(const QString& parte, qint16 selettore);
+
     CacheLetture& cache_;
     StatoRegistroAccise& stato_;
     const SceltaRegistroAccise& scelta_;
     Dialoghi& dialoghi_;
     RichiestaAccisaRientro chiediAccisaRientro_;
+    // The conversion factors and format of each article and unit whose rows were all found.
+    QHash<QString, FattoriQuantitaAccise> fattori_;
+    QHash<QString, std::array<QString, 3>> partiRiga_;
 };

@@ -2,6 +2,7 @@
 
 #include "hostdb/MovimentiDocumenti.h"
 
+#include <QHash>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -95,16 +96,29 @@ QVariant valore(const QSqlRecord& testa, Colonna c) {
         i < kColonneTestata.size() ? kColonneTestata[i] : kNomiPiede[i - kColonneTestata.size()]));
 }
 
+namespace {
+
+int posizioneInTesta(const char* nome) {
+    for (int i = 0; i < static_cast<int>(kColonneTestata.size()); ++i)
+        if (qstricmp(kColonneTestata[static_cast<size_t>(i)], nome) == 0)
+            return i;
+    for (int i = 0; i < static_cast<int>(kNomiPiede.size()); ++i)
+        if (qstricmp(kNomiPiede[static_cast<size_t>(i)], nome) == 0)
+            return static_cast<int>(kColonneTestata.size()) + i;
+    return -1;
+}
+
+} // namespace
+
 QVariant valore(const QSqlRecord& testa, const char* nome) {
     if (testa.count() != kColonne)
         return testa.value(QLatin1StringView(nome));
-    for (int i = 0; i < static_cast<int>(kColonneTestata.size()); ++i)
-        if (qstricmp(kColonneTestata[static_cast<size_t>(i)], nome) == 0)
-            return testa.value(i);
-    for (int i = 0; i < static_cast<int>(kNomiPiede.size()); ++i)
-        if (qstricmp(kNomiPiede[static_cast<size_t>(i)], nome) == 0)
-            return testa.value(static_cast<int>(kColonneTestata.size()) + i);
-    return {};
+    // The readers name columns by literals: each name's position is found once.
+    thread_local QHash<const char*, int> posizioni;
+    auto p = posizioni.constFind(nome);
+    if (p == posizioni.cend())
+        p = posizioni.insert(nome, posizioneInTesta(nome));
+    return *p < 0 ? QVariant() : testa.value(*p);
 }
 
 QString valoreMG_MOVMAGT(const QSqlRecord& testa, qint16 selettore) {

@@ -3,12 +3,13 @@
 #include "excise/telematics/EsportazioneRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
 namespace {
 
 QString giorno(const QDate& data) {
-    return data.toString(QStringLiteral("yyyyMMdd"));
+    return DateInCifre::aaaammgg(data);
 }
 
 // What the telematic files read of a printed row.
@@ -113,8 +114,10 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
         ValoriHost::riporta(cache_.contesto(), QStringLiteral("Esamina_MG_MOVMAGT"), errore);
         esito.erroreDb = true;
     }
-    if (esito.erroreDb)
+    if (esito.erroreDb) {
+        esporta.chiudiFile();
         return esito;
+    }
 
     if (!stato_.UltimaData.isEmpty()) {
         stampa_.separatoreGiorno();

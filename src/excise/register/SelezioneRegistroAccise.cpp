@@ -5,6 +5,7 @@
 #include "excise/register/LineaRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/AliquoteAccise.h"
 #include "suitedb/TestiSuite.h"
@@ -150,6 +151,28 @@ SelezioneRegistroAccise::SelezioneRegistroAccise(CacheLetture& cache, AliquoteAc
     : cache_(cache), aliquote_(aliquote), stato_(stato), scelta_(scelta), categorie_(categorie),
       dialoghi_(dialoghi), log_(std::move(log)) {}
 
+Lettura<RegistroAccise::ValoriNomenclatura>
+SelezioneRegistroAccise::codiciNomenclatura(const QString& nomenclatura) {
+    if (const auto nota = nomenclature_.constFind(nomenclatura); nota != nomenclature_.cend())
+        return {Esito::kTrovato, *nota};
+    auto letta = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, nomenclatura, 2);
+    if (letta.trovato())
+        nomenclature_.insert(nomenclatura, letta.valore);
+    return letta;
+}
+
+NazioneCliente SelezioneRegistroAccise::nazioneCliente(const QSqlRecord& testa) {
+    const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
+    if (const auto nota = nazioni_.constFind(parte); nota != nazioni_.cend())
+        return *nota;
+    bool lette = false;
+    const NazioneCliente nazione =
+        Leggi_Codice_Nazione(cache_, testa, stato_.N_Campo_Cod_Accisa, lette);
+    if (lette)
+        nazioni_.insert(parte, nazione);
+    return nazione;
+}
+
 qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa) {
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
@@ -171,7 +194,7 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
     }
 
     const QString designazione = Prepara_Estremi_Documento(testa);
-    const NazioneCliente nazione = Leggi_Codice_Nazione(cache_, testa, stato_.N_Campo_Cod_Accisa);
+    const NazioneCliente nazione = nazioneCliente(testa);
     stato_.Cod_Naz_Cliente = nazione.codice;
     stato_.Area_Naz_Cliente = nazione.area;
     stato_.Iso_Naz_Cliente = nazione.iso;
@@ -287,7 +310,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMo
             return Esito::kErroreDb;
         nomenclatura = letta.valore.toString();
         if (!nomenclatura.isEmpty()) {
-            const auto codici = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, nomenclatura, 2);
+            const auto codici = codiciNomenclatura(nomenclatura);
             if (codici.errore())
                 return Esito::kErroreDb;
             if (codici.valore.primo.trimmed() == kSpumante)
@@ -295,7 +318,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMo
         }
     }
     const QString dataDoc =
-        riga.Dat_Doc.isValid() ? riga.Dat_Doc.toString(QStringLiteral("yyyyMMdd")) : QString();
+        riga.Dat_Doc.isValid() ? DateInCifre::aaaammgg(riga.Dat_Doc) : QString();
     const qint16 esitoAliquota = aliquote_.Leggi_ID_XX_TAB_ACCISE(stato_.Cod_Naz_Cliente, tipoVino,
                                                                   dataDoc, stato_.Val_Accisa_Mov);
     if (esitoAliquota == Esito::kErroreDb)
@@ -412,7 +435,7 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMo
                                            "il File ALCOAV."),
                         log_);
     } else {
-        const auto codici = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, nomenclatura, 2);
+        const auto codici = codiciNomenclatura(nomenclatura);
         if (codici.errore())
             return Esito::kErroreDb;
         if (codici.valore.primo.isEmpty() && codici.valore.secondo.isEmpty() &&

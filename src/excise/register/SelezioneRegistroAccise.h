@@ -11,6 +11,8 @@
 //   SelezioneRegistroAccise selezione(cache, aliquote, stato, scelta, categorie, dialoghi, log);
 //   if (selezione.Filtra_Testata_Movimenti(testa) == 0) ...
 
+#include "excise/register/LettoriRegistroAccise.h"
+#include "excise/register/LineaRegistroAccise.h"
 #include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/SceltaRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
@@ -88,6 +90,11 @@ public:
     qint16 Filtra_Movimenti(const QSqlRecord& testa, RigaMovimentoAccise& riga, bool& azzerata);
 
 private:
+    // The excise codes of a nomenclature (selector 2), kept once found.
+    Lettura<RegistroAccise::ValoriNomenclatura> codiciNomenclatura(const QString& nomenclatura);
+    // Leggi_Codice_Nazione, kept by party once its rows were found.
+    NazioneCliente nazioneCliente(const QSqlRecord& testa);
+
     CacheLetture& cache_;
     AliquoteAccise& aliquote_;
     StatoRegistroAccise& stato_;
@@ -95,4 +102,6 @@ private:
     const ListaCategorieAccise& categorie_;
     Dialoghi& dialoghi_;
     std::function<void(const QString&)> log_;
+    QHash<QString, RegistroAccise::ValoriNomenclatura> nomenclature_;
+    QHash<QString, NazioneCliente> nazioni_;
 };

@@ -29,7 +29,12 @@ EsportazioneRegistroAccise::EsportazioneRegistroAccise(
     Dialoghi& dialoghi, OpzioniEsportazioneAccise opzioni, std::function<void(const QString&)> log)
     : cache_(cache), parametri_(parametri), stato_(stato), dialoghi_(dialoghi),
       opzioni_(std::move(opzioni)), log_(std::move(log)),
-      interchange_(parametri, stato, dialoghi, opzioni_.titolo, opzioni_.interchange) {}
+      interchange_(parametri, stato, dialoghi, opzioni_.titolo, opzioni_.interchange) {
+    interchange_.scriviABlocchi();
+    movimento_.scriviABlocchi();
+    for (FileTelematico& file : fileWdaa_)
+        file.scriviABlocchi();
+}
 
 bool EsportazioneRegistroAccise::diRientro(const std::optional<QString>& causale) const {
     return !causale || causale->trimmed() == stato_.Causale_Rientro_DAA;
@@ -71,6 +76,8 @@ QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice) {
 }
 
 ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
+    if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
+        return *nota;
     const auto campo = [&](qint16 selettore) {
         return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, selettore,
                                                     stato_.N_Campo_Cod_Accisa)
@@ -88,14 +95,24 @@ ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
     p.localita = campo(8);
     p.cap = campo(9);
     p.eori = campo(11);
+    bool completa = true;
     if (!nazione.isEmpty()) {
-        p.desNazione = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kNomeNazione).valore;
-        p.isoNazione = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kIsoNazione).valore;
+        const auto nome = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kNomeNazione);
+        const auto iso = cache_.Leggi_CA_NAZIONI_CAMPO(nazione, kIsoNazione);
+        p.desNazione = nome.valore;
+        p.isoNazione = iso.valore;
+        completa = nome.trovato() && iso.trovato();
     }
+    // Only a party whose rows were all found is kept: a missing row is looked for again.
+    const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
+    if (completa && riga.ok() && riga.valore)
+        parti_.insert(codice, p);
     return p;
 }
 
 ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
+    if (const auto noto = articoli_.constFind(codice); noto != articoli_.cend())
+        return noto->wdaa;
     ArticoloWdaa a;
     a.codice = codice;
     const auto r = cache_.rigaMG_ARTBASE(codice);
@@ -119,11 +136,18 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     a.codici =
         codiciAccisaArticolo(codici, art.value(ArtBase::des_campo_libero2).toString().trimmed());
     const QString categoria = art.value(ArtBase::des_campo_libero3).toString().trimmed();
+    bool categoriaLetta = true;
     if (!categoria.isEmpty()) {
         const auto cat = cache_.rigaXX_TAB_CATVINO(categoria);
-        if (cat.ok() && cat.valore)
+        categoriaLetta = cat.ok() && cat.valore;
+        if (categoriaLetta)
             a.gradoAlcolico = RegistroAccise::testoColonna(*cat.valore, "Alco_Tot");
     }
+    if (nomenclatura.trovato() && categoriaLetta)
+        articoli_.insert(codice, {a, art.value(ArtBase::des_campo_libero2).toString().trimmed(),
+                                  nomenclatura.valore.primo.leftJustified(4) +
+                                      nomenclatura.valore.secondo.leftJustified(2) +
+                                      nomenclatura.valore.terzo});
     return a;
 }
 
@@ -212,8 +236,12 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
     r.datiArc = TestaAccise::valore(testa, TestaAccise::des_campo_libero1).toString();
     r.cambioDestinazione1 = TestaAccise::valore(testa, TestaAccise::des_campo_libero2).toString();
     r.cambioDestinazione2 = TestaAccise::valore(testa, TestaAccise::des_campo_libero3).toString();
-    const auto art = cache_.rigaMG_ARTBASE(riga.codiceArticolo);
-    if (art.ok() && art.valore) {
+    if (const auto noto = articoli_.constFind(riga.codiceArticolo); noto != articoli_.cend()) {
+        r.codiceNomenclatura = noto->wdaa.nomenclatura;
+        r.caddArticolo = noto->caddArticolo;
+        r.codiciAccisaNomenclatura = noto->codiciNomenclatura;
+    } else if (const auto art = cache_.rigaMG_ARTBASE(riga.codiceArticolo);
+               art.ok() && art.valore) {
         r.codiceNomenclatura = art.valore->value(ArtBase::cod_nomen_comb).toString().trimmed();
         r.caddArticolo = art.valore->value(ArtBase::des_campo_libero2).toString().trimmed();
         const auto n = RegistroAccise::Leggi_CA_NOMEN_COMB(cache_, r.codiceNomenclatura, 2);
@@ -222,11 +250,10 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
     }
     const QString destinatario = campo(stato_.Sel_Sogg_Accisa == 8 ? TestaAccise::cod_anagra_div
                                                                    : TestaAccise::cod_clifor_c);
-    r.accisaDestinatario = codiceAccisa(destinatario);
-    r.pivaDestinatario =
-        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, destinatario, 5, 0).valore.toString();
-    r.cfiscDestinatario =
-        RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, destinatario, 6, 0).valore.toString();
+    const ParteWdaa soggetto = parte(destinatario);
+    r.accisaDestinatario = soggetto.codiceAccisa;
+    r.pivaDestinatario = soggetto.partitaIva;
+    r.cfiscDestinatario = soggetto.codiceFiscale;
     if (stato_.N_Campo_Causale > 0)
         r.causaleTipoDocumento =
             cache_
@@ -247,5 +274,19 @@ void EsportazioneRegistroAccise::fineMovimento() {
 std::optional<ProgressivoInterchange>
 EsportazioneRegistroAccise::fineEsecuzione(const QString& nomeInterchange, const QString& mmgg,
                                            const QString& sito, bool definitiva) {
+    chiudiFileWdaa();
     return interchange_.fineEsecuzione(nomeInterchange, mmgg, sito, definitiva);
+}
+
+void EsportazioneRegistroAccise::chiudiFileWdaa() {
+    const QString routine[] = {QStringLiteral("Prepara_Riga_WDAA_ANAGRA"),
+                               QStringLiteral("Prepara_Riga_WDAA_ANAART")};
+    for (size_t i = 0; i < fileWdaa_.size(); ++i)
+        chiudiFileRigheWdaa(fileWdaa_.at(i), routine[i], dialoghi_);
+    movimento_.chiudi(dialoghi_);
+}
+
+void EsportazioneRegistroAccise::chiudiFile() {
+    chiudiFileWdaa();
+    interchange_.chiudiTemporaneo();
 }

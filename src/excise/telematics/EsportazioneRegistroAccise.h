@@ -15,6 +15,7 @@
 #include "suitedb/ParametriAccise.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 
@@ -62,11 +63,17 @@ public:
     // The scan stops at this movement: none of its DAA.txt rows are written.
     void interrompiMovimento() { movimento_.scarta(); }
     void fineScansione() { interchange_.fineScansione(); }
+    // Closes the W-DAA files, then writes the Interchange file when asked and records were
+    // appended.
     std::optional<ProgressivoInterchange> fineEsecuzione(const QString& nomeInterchange,
                                                          const QString& mmgg, const QString& sito,
                                                          bool definitiva);
+    // A run that ends without fineEsecuzione() closes its files: what they keep back is
+    // written and a failure reported.
+    void chiudiFile();
 
 private:
+    void chiudiFileWdaa();
     struct Piede {
         QString vettore;
         QDate inizioTrasporto;
@@ -92,4 +99,14 @@ private:
     // "Anagrafe.txt" and "Articoli.txt", open from their first row until the scan ends.
     std::array<FileTelematico, 2> fileWdaa_;
     std::optional<std::pair<qint64, Piede>> piedeLetto_;
+    // The parties read in the run, by code.
+    QHash<QString, ParteWdaa> parti_;
+    // The articles whose rows were all found, by code: the W-DAA article and what the
+    // Interchange record takes of it.
+    struct ArticoloLetto {
+        ArticoloWdaa wdaa;
+        QString caddArticolo;
+        QString codiciNomenclatura;
+    };
+    QHash<QString, ArticoloLetto> articoli_;
 };

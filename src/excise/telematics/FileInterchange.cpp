@@ -140,8 +140,12 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
 
 void Scrivi_Record_Tmp(FileTelematico& file, const QString& riga, Dialoghi& dialoghi) {
     if (const auto errore = file.aggiungi(riga))
-        dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record_Tmp"),
-                                        QString::number(errore->numero), errore->riporto()));
+        riportaRecordTmp(*errore, dialoghi);
+}
+
+void riportaRecordTmp(const ErroreFile& errore, Dialoghi& dialoghi) {
+    dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record_Tmp"),
+                                    QString::number(errore.numero), errore.riporto()));
 }
 
 void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegistroAccise& stato,

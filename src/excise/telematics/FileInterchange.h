@@ -31,6 +31,8 @@ int Verifica_Esistenza_Path_Archivi(int tp, const QString& nomeInterchange,
 
 // Appends one line to the record file; a failure is reported.
 void Scrivi_Record_Tmp(FileTelematico& file, const QString& riga, Dialoghi& dialoghi);
+// Reports a failure of the record file as Scrivi_Record_Tmp does.
+void riportaRecordTmp(const ErroreFile& errore, Dialoghi& dialoghi);
 
 // The Interchange file: the head, record A, then the lines of the record file in order.
 void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegistroAccise& stato,

@@ -75,6 +75,11 @@ void ProduzioneInterchange::rigaStampata(const RigaInterchange& riga, const QStr
     aggiungiC(riga, TipoRecordC::R, ultimo);
 }
 
+void ProduzioneInterchange::chiudiTemporaneo() {
+    if (const auto errore = temporaneo_.chiudi())
+        riportaRecordTmp(*errore, dialoghi_);
+}
+
 void ProduzioneInterchange::fineScansione() {
     if (richiesto_ && !stato_.UltimaData.isEmpty() &&
         (stato_.Totali_Operazione[0] != Importo() || stato_.Totali_Operazione[1] != Importo()))
@@ -84,7 +89,7 @@ void ProduzioneInterchange::fineScansione() {
 std::optional<ProgressivoInterchange>
 ProduzioneInterchange::fineEsecuzione(const QString& nomeInterchange, const QString& mmgg,
                                       const QString& sito, bool definitiva) {
-    temporaneo_.chiudi();
+    chiudiTemporaneo();
     if (!richiesto_ || stato_.Num_Rec <= 0)
         return std::nullopt;
     Scrive_File_Interschange(parametri_, stato_, nomeInterchange, sito, dialoghi_);

@@ -45,6 +45,11 @@ public:
     std::optional<ProgressivoInterchange> fineEsecuzione(const QString& nomeInterchange,
                                                          const QString& mmgg, const QString& sito,
                                                          bool definitiva);
+    // The record file is written a block at a time; a failure is reported when the block is
+    // written, at the latest by fineEsecuzione() or chiudiTemporaneo().
+    void scriviABlocchi() { temporaneo_.scriviABlocchi(); }
+    // Writes what the record file keeps back and closes it; a failure is reported.
+    void chiudiTemporaneo();
 
 private:
     void aggiungi(const QString& record);

@@ -19,7 +19,7 @@ public:
     explicit CampiInterchange(QString parteFissa)
         : record_(formaInterchange(), std::move(parteFissa)) {}
     CampiInterchange& campo(const QString& valore) {
-        record_.campo(formaInterchange().pulito(valore).trimmed());
+        record_.campoTagliato(valore);
         return *this;
     }
     const QString& riga() const { return record_.riga(); }

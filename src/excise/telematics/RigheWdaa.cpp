@@ -7,10 +7,6 @@
 
 namespace {
 
-QString pulito(const QString& valore) {
-    return formaWdaa().pulito(valore).trimmed();
-}
-
 QString isoMinuscolo(const ParteWdaa& parte) {
     return parte.isoNazione.trimmed().toLower();
 }
@@ -29,12 +25,12 @@ const FormaRecordTelematico& formaWdaa() {
 }
 
 RigaWdaa& RigaWdaa::testo(const QString& valore, int larghezza) {
-    record_.campo(pulito(valore).leftJustified(larghezza, u' ', true));
+    record_.campoTagliato(valore, RecordTelematico::Adatta::Testo, larghezza);
     return *this;
 }
 
 RigaWdaa& RigaWdaa::zeri(const QString& valore, int larghezza) {
-    record_.campo((QString(larghezza, u'0') + pulito(valore)).right(larghezza));
+    record_.campoTagliato(valore, RecordTelematico::Adatta::Zeri, larghezza);
     return *this;
 }
 
@@ -246,6 +242,15 @@ void MovimentoWdaa::aggiungiTestata(const RigaTestataWdaa& testata) {
     Righe_WDAA << testata.riga;
 }
 
+namespace {
+
+void riportaDaa(const ErroreFile& errore, Dialoghi& dialoghi) {
+    dialoghi.critico(testoErroreSub(QStringLiteral("Esamina_MG_MOVMAGT"),
+                                    QString::number(errore.numero), errore.riporto()));
+}
+
+} // namespace
+
 void MovimentoWdaa::fineMovimento(const Importo& totale, const QString& fileDaa,
                                   Dialoghi& dialoghi) {
     if (Righe_WDAA.isEmpty())
@@ -257,13 +262,22 @@ void MovimentoWdaa::fineMovimento(const Importo& totale, const QString& fileDaa,
     }
     daa_.usa(fileDaa);
     if (const auto errore = daa_.aggiungiRighe(Righe_WDAA))
-        dialoghi.critico(testoErroreSub(QStringLiteral("Esamina_MG_MOVMAGT"),
-                                        QString::number(errore->numero), errore->riporto()));
+        riportaDaa(*errore, dialoghi);
     scarta();
+}
+
+void MovimentoWdaa::chiudi(Dialoghi& dialoghi) {
+    if (const auto errore = daa_.chiudi())
+        riportaDaa(*errore, dialoghi);
 }
 
 void aggiungiRigaWdaa(FileTelematico& file, const QString& riga, const QString& routine,
                       Dialoghi& dialoghi) {
     if (const auto errore = file.aggiungi(riga))
+        dialoghi.critico(riportoFile(routine, *errore));
+}
+
+void chiudiFileRigheWdaa(FileTelematico& file, const QString& routine, Dialoghi& dialoghi) {
+    if (const auto errore = file.chiudi())
         dialoghi.critico(riportoFile(routine, *errore));
 }

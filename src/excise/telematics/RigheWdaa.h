@@ -143,6 +143,11 @@ public:
     // Leaving the movement: the duty total into the TE row when the movement has one; the rows
     // appended to the file fileDaa, which stays open for the next movements; the buffer emptied.
     void fineMovimento(const Importo& totale, const QString& fileDaa, Dialoghi& dialoghi);
+    // DAA.txt is written a block at a time; a failure is reported when the block is written,
+    // at the latest by chiudi().
+    void scriviABlocchi() { daa_.scriviABlocchi(); }
+    // Writes what DAA.txt keeps back and closes it; a failure is reported.
+    void chiudi(Dialoghi& dialoghi);
     // A scan that stops at this movement writes none of its rows.
     void scarta() {
         Righe_WDAA.clear();
@@ -160,3 +165,5 @@ private:
 // Appends a party or article row to its file; a failure is reported.
 void aggiungiRigaWdaa(FileTelematico& file, const QString& riga, const QString& routine,
                       Dialoghi& dialoghi);
+// Closes a party or article file; a failure is reported as aggiungiRigaWdaa does.
+void chiudiFileRigheWdaa(FileTelematico& file, const QString& routine, Dialoghi& dialoghi);

@@ -1,0 +1,57 @@
+#pragma once
+
+// A date written in digits without the calendar's general formatting: "dd/MM/yyyy" and
+// "yyyyMMdd" as QDate::toString writes them, "" for an invalid date.
+//
+//   ggmmaaaa(QDate(2024, 3, 5))   // "05/03/2024"
+//   aaaammgg(QDate(2024, 3, 5))   // "20240305"
+
+#include <QDate>
+#include <QString>
+
+namespace DateInCifre {
+
+inline void dueCifre(char16_t* fuori, int n) {
+    fuori[0] = static_cast<char16_t>(u'0' + n / 10);
+    fuori[1] = static_cast<char16_t>(u'0' + n % 10);
+}
+
+inline QString ggmmaaaa(const QDate& data) {
+    if (!data.isValid())
+        return QString();
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    data.getDate(&anno, &mese, &giorno);
+    if (anno < 1 || anno > 9999)
+        return data.toString(QStringLiteral("dd/MM/yyyy"));
+    QString testo(10, Qt::Uninitialized);
+    auto* c = reinterpret_cast<char16_t*>(testo.data());
+    dueCifre(c, giorno);
+    c[2] = u'/';
+    dueCifre(c + 3, mese);
+    c[5] = u'/';
+    dueCifre(c + 6, anno / 100);
+    dueCifre(c + 8, anno % 100);
+    return testo;
+}
+
+inline QString aaaammgg(const QDate& data) {
+    if (!data.isValid())
+        return QString();
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    data.getDate(&anno, &mese, &giorno);
+    if (anno < 1 || anno > 9999)
+        return data.toString(QStringLiteral("yyyyMMdd"));
+    QString testo(8, Qt::Uninitialized);
+    auto* c = reinterpret_cast<char16_t*>(testo.data());
+    dueCifre(c, anno / 100);
+    dueCifre(c + 2, anno % 100);
+    dueCifre(c + 4, mese);
+    dueCifre(c + 6, giorno);
+    return testo;
+}
+
+} // namespace DateInCifre

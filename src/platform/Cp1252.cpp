@@ -41,10 +41,11 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // One byte a unit, written in place: the registers encode every line they print.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* byte = bytes.data();
     for (const QChar c : text)
-        bytes.append(toByte(c.unicode()));
+        *byte++ = toByte(c.unicode());
     return bytes;
 }
 

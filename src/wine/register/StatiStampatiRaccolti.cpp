@@ -8,11 +8,22 @@ void StatiStampatiRaccolti::imposta(RigaMovimentoRegistro& riga, const QString& 
     riga.des_campo_libero6 = testo;
 }
 
-void StatiStampatiRaccolti::azzera(RigaMovimentoRegistro& riga) {
+namespace {
+
+const QString& flagsAzzerati() {
     static const QString testo = StatoStampatoRegistri().testo();
-    raccolti_.insert({riga.prg_movimento, riga.prg_movimento_riga}, testo);
+    return testo;
+}
+
+} // namespace
+
+void StatiStampatiRaccolti::azzera(RigaMovimentoRegistro& riga) {
+    const Chiave chiave{riga.prg_movimento, riga.prg_movimento_riga};
+    if (!raccolti_.isEmpty())
+        raccolti_.remove(chiave); // the last decision counts
+    azzerati_.insert(chiave);
     marche_.azzera(riga.prg_movimento, riga.prg_movimento_riga);
-    riga.des_campo_libero6 = testo;
+    riga.des_campo_libero6 = flagsAzzerati();
 }
 
 void StatiStampatiRaccolti::segna(RigaMovimentoRegistro& riga, int posizione) {
@@ -25,7 +36,18 @@ void StatiStampatiRaccolti::segna(RigaMovimentoRegistro& riga, int posizione) {
 }
 
 void StatiStampatiRaccolti::applica(RigaMovimentoRegistro& riga) const {
-    const auto trovato = raccolti_.constFind({riga.prg_movimento, riga.prg_movimento_riga});
+    const Chiave chiave{riga.prg_movimento, riga.prg_movimento_riga};
+    const auto trovato = raccolti_.constFind(chiave);
     if (trovato != raccolti_.cend())
         riga.des_campo_libero6 = *trovato;
+    else if (azzerati_.contains(chiave))
+        riga.des_campo_libero6 = flagsAzzerati();
+}
+
+QHash<StatiStampatiRaccolti::Chiave, QString> StatiStampatiRaccolti::raccolti() const {
+    QHash<Chiave, QString> tutti = raccolti_;
+    for (const Chiave& chiave : azzerati_)
+        if (!tutti.contains(chiave)) // the decided text stays
+            tutti.insert(chiave, flagsAzzerati());
+    return tutti;
 }

@@ -14,6 +14,7 @@
 #include "wine/register/MovimentoRegistroCantina.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <utility>
@@ -30,10 +31,12 @@ public:
     void segna(RigaMovimentoRegistro& riga, int posizione);
     // Replaces the row's flags with those collected for it, when there are.
     void applica(RigaMovimentoRegistro& riga) const;
-    const QHash<Chiave, QString>& raccolti() const { return raccolti_; }
-    bool vuoto() const { return raccolti_.isEmpty(); }
+    // Every row's flags as collected, the zeroed ones too.
+    QHash<Chiave, QString> raccolti() const;
+    bool vuoto() const { return raccolti_.isEmpty() && azzerati_.isEmpty(); }
     void svuota() {
         raccolti_.clear();
+        azzerati_.clear();
         marche_.svuota();
     }
 
@@ -41,6 +44,7 @@ public:
     DbError scrivi(Db& azienda) const { return marche_.scrivi(azienda); }
 
 private:
-    QHash<Chiave, QString> raccolti_;
+    QHash<Chiave, QString> raccolti_; // texts decided by the run; ahead of azzerati_
+    QSet<Chiave> azzerati_;           // Null flags made fifteen "0": most rows, kept small
     MarcheStampate marche_;
 };

@@ -118,6 +118,21 @@ void segnalaValoreNonNumerico(Dialoghi& dialoghi, const QString& valore) {
 
 QString cifreArrotondate(double valore, int decimali) {
     decimali = qMax(decimali, 0);
+    const double assoluto = std::abs(valore);
+    if (assoluto < 1e15 && assoluto == std::floor(assoluto)) {
+        // A whole number of at most fifteen digits needs no rounding: its digits, then the
+        // decimals as zeros (the quantities of the registers are mostly whole).
+        char16_t cifre[16];
+        int quante = 0;
+        for (auto n = static_cast<qint64>(assoluto); quante == 0 || n > 0; n /= 10)
+            cifre[quante++] = static_cast<char16_t>(u'0' + n % 10);
+        QString testo(quante + (decimali > 0 ? decimali + 1 : 0), u'0');
+        for (int i = 0; i < quante; ++i)
+            testo[i] = QChar(cifre[quante - 1 - i]);
+        if (decimali > 0)
+            testo[quante] = u'.';
+        return testo;
+    }
     // 15 significant digits: "d.dddddddddddddde+XX"
     const QString scientifica = ConversioniNumeriche::quindiciCifre(std::abs(valore));
     const qsizetype e = scientifica.indexOf(u'e');

@@ -39,7 +39,7 @@ QString chiave(const QString& primo, const QString& secondo) {
 void CacheLetture::Righe::svuota() {
     perChiave.clear();
     gruppiLetti.clear();
-    valoriArticolo.clear();
+    valori.clear();
     valoriUnita.clear();
 }
 
@@ -159,6 +159,15 @@ Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString&
 }
 
 Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qint16 selettore) {
+    if (selettore >= 0 && selettore < kSelettoriArticolo) {
+        aggiorna(Causali);
+        if (Righe* righe = deposito(Causali, codiceCausale)) {
+            auto& valore = righe->valori[codiceCausale][selettore];
+            if (!valore)
+                valore = valoreCA_CAUMAG(righe->perChiave.value(codiceCausale), selettore);
+            return *valore;
+        }
+    }
     const auto r =
         riga(Causali, codiceCausale, [&] { return rigaCA_CAUMAG(contesto_, codiceCausale); });
     if (!r.ok())
@@ -172,7 +181,7 @@ Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, 
     if (conservato) {
         aggiorna(Articoli);
         if (Righe* righe = deposito(Articoli, codiceArticolo)) {
-            auto& valore = righe->valoriArticolo[codiceArticolo][selettore];
+            auto& valore = righe->valori[codiceArticolo][selettore];
             if (!valore)
                 valore =
                     valoreMG_ArtBase(contesto_, righe->perChiave.value(codiceArticolo), selettore);

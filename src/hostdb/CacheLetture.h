@@ -77,8 +77,8 @@ private:
     struct Righe {
         QHash<QString, QSqlRecord> perChiave;
         QSet<QString> gruppiLetti; // articles whose unit rows were all read at once
-        QHash<QString, std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>>
-            valoriArticolo;
+        // The decoded values of a kept row by selector: articles and causes.
+        QHash<QString, std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>> valori;
         QHash<QString, UnitaDecodificata> valoriUnita;
         void svuota();
     };

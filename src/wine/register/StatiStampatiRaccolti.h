@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class StatiStampatiRaccolti {
@@ -41,10 +42,17 @@ public:
     }
 
     // The caller holds the transaction.
-    DbError scrivi(Db& azienda) const { return marche_.scrivi(azienda); }
+    DbError scrivi(Db& azienda) const;
 
 private:
     QHash<Chiave, QString> raccolti_; // texts decided by the run; ahead of azzerati_
     QSet<Chiave> azzerati_;           // Null flags made fifteen "0": most rows, kept small
     MarcheStampate marche_;
+    struct UltimoSegno {
+        int posizione = 0;
+        QString prima;
+        bool primaNulla = false;
+        QString dopo;
+    };
+    std::optional<UltimoSegno> ultimoSegno_;
 };

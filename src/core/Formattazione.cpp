@@ -40,14 +40,24 @@ QString scriviIntero(double intero) {
     return QString::number(intero + 0.0, 'f', 0);
 }
 
+// The last larghezza characters of the text after as many riempimento.
 QString allineaDestra(const QString& testo, qsizetype larghezza, QChar riempimento = u' ') {
     const qsizetype n = qMax<qsizetype>(larghezza, 0);
-    return (QString(n, riempimento) + testo).right(n);
+    if (testo.size() >= n)
+        return testo.right(n);
+    QString allineato(n, riempimento);
+    std::copy(testo.cbegin(), testo.cend(), allineato.begin() + (n - testo.size()));
+    return allineato;
 }
 
+// The first larghezza characters of the text and as many blanks.
 QString allineaSinistra(const QString& testo, qsizetype larghezza) {
     const qsizetype n = qMax<qsizetype>(larghezza, 0);
-    return (testo + QString(n, u' ')).left(n);
+    if (testo.size() >= n)
+        return testo.left(n);
+    QString allineato(n, u' ');
+    std::copy(testo.cbegin(), testo.cend(), allineato.begin());
+    return allineato;
 }
 
 // A rounded number split into its parts, written with "," and optional thousands marks.

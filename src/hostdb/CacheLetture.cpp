@@ -246,8 +246,18 @@ Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint
     // The key column follows the selector (98 tax code, 99 VAT number, else cod_anagra).
     const qint16 tipoChiave =
         selettore == kPerCodiceFiscale || selettore == kPerPartitaIva ? selettore : 0;
-    const auto r = riga(Anagrafiche, chiave(QString::number(tipoChiave), codice),
-                        [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codice, tipoChiave); });
+    const QString k = chiave(QString::number(tipoChiave), codice);
+    if (selettore >= 0 && selettore < kSelettoriArticolo) {
+        aggiorna(Anagrafiche);
+        if (Righe* righe = deposito(Anagrafiche, k)) {
+            auto& valore = righe->valori[k][selettore];
+            if (!valore)
+                valore = valoreCA_ANAGRAFICHE(righe->perChiave.value(k), selettore);
+            return *valore;
+        }
+    }
+    const auto r =
+        riga(Anagrafiche, k, [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codice, tipoChiave); });
     if (!r.ok())
         return ValoriHost::erroreLettura<QVariant>(
             contesto_, QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore, QStringLiteral(""));

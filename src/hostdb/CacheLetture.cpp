@@ -150,6 +150,18 @@ CacheLetture::rigaXX_TAB_CATVINO(const QString& codiceCategoria) {
 }
 
 Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString& codiceTipoDoc) {
+    if (selettore >= 0 && selettore < kSelettoriArticolo) {
+        aggiorna(TipiDoc);
+        if (Righe* righe = deposito(TipiDoc, codiceTipoDoc)) {
+            auto& valore = righe->valori[codiceTipoDoc][selettore];
+            if (!valore) {
+                const Lettura<QString> letta =
+                    valoreMG_TIPODOC(righe->perChiave.value(codiceTipoDoc), selettore);
+                valore = Lettura<QVariant>{letta.esito, letta.valore};
+            }
+            return {valore->esito, valore->valore.toString()};
+        }
+    }
     const auto r =
         riga(TipiDoc, codiceTipoDoc, [&] { return rigaMG_TIPODOC(contesto_, codiceTipoDoc); });
     if (!r.ok())

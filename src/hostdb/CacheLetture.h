@@ -77,7 +77,8 @@ private:
     struct Righe {
         QHash<QString, QSqlRecord> perChiave;
         QSet<QString> gruppiLetti; // articles whose unit rows were all read at once
-        // The decoded values of a kept row by selector: articles, causes and parties.
+        // The decoded values of a kept row by selector: articles, causes, parties and
+        // document types.
         QHash<QString, std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>> valori;
         QHash<QString, UnitaDecodificata> valoriUnita;
         void svuota();

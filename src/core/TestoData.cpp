@@ -9,6 +9,10 @@ QString aaaammggDellaData(const QDate& data) {
     return DateInCifre::aaaammgg(data);
 }
 
+QString ggmmaaaaDellaData(const QDate& data) {
+    return DateInCifre::ggmmaaaa(data);
+}
+
 QString aaaammggDelTesto(const QString& testo) {
     return aaaammggDellaData(CampoData::dataDelTesto(testo));
 }

@@ -16,6 +16,9 @@ inline const QString kFormatoDataGgMmAaaa = QStringLiteral("dd/MM/yyyy");
 // yyyymmdd of a date; "" when Null.
 QString aaaammggDellaData(const QDate& data);
 
+// dd/MM/yyyy of a date (kFormatoDataGgMmAaaa); "" when Null.
+QString ggmmaaaaDellaData(const QDate& data);
+
 // yyyymmdd of the date the text holds; "" when it holds none.
 QString aaaammggDelTesto(const QString& testo);
 

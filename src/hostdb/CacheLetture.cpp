@@ -39,7 +39,7 @@ QString chiave(const QString& primo, const QString& secondo) {
 void CacheLetture::Righe::svuota() {
     perChiave.clear();
     gruppiLetti.clear();
-    valoriArticolo.clear();
+    valori.clear();
     valoriUnita.clear();
 }
 
@@ -150,6 +150,18 @@ CacheLetture::rigaXX_TAB_CATVINO(const QString& codiceCategoria) {
 }
 
 Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString& codiceTipoDoc) {
+    if (selettore >= 0 && selettore < kSelettoriArticolo) {
+        aggiorna(TipiDoc);
+        if (Righe* righe = deposito(TipiDoc, codiceTipoDoc)) {
+            auto& valore = righe->valori[codiceTipoDoc][selettore];
+            if (!valore) {
+                const Lettura<QString> letta =
+                    valoreMG_TIPODOC(righe->perChiave.value(codiceTipoDoc), selettore);
+                valore = Lettura<QVariant>{letta.esito, letta.valore};
+            }
+            return {valore->esito, valore->valore.toString()};
+        }
+    }
     const auto r =
         riga(TipiDoc, codiceTipoDoc, [&] { return rigaMG_TIPODOC(contesto_, codiceTipoDoc); });
     if (!r.ok())
@@ -159,6 +171,15 @@ Lettura<QString> CacheLetture::Leggi_MG_TIPODOC(qint16 selettore, const QString&
 }
 
 Lettura<QVariant> CacheLetture::Leggi_CA_CAUMAG(const QString& codiceCausale, qint16 selettore) {
+    if (selettore >= 0 && selettore < kSelettoriArticolo) {
+        aggiorna(Causali);
+        if (Righe* righe = deposito(Causali, codiceCausale)) {
+            auto& valore = righe->valori[codiceCausale][selettore];
+            if (!valore)
+                valore = valoreCA_CAUMAG(righe->perChiave.value(codiceCausale), selettore);
+            return *valore;
+        }
+    }
     const auto r =
         riga(Causali, codiceCausale, [&] { return rigaCA_CAUMAG(contesto_, codiceCausale); });
     if (!r.ok())
@@ -172,7 +193,7 @@ Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, 
     if (conservato) {
         aggiorna(Articoli);
         if (Righe* righe = deposito(Articoli, codiceArticolo)) {
-            auto& valore = righe->valoriArticolo[codiceArticolo][selettore];
+            auto& valore = righe->valori[codiceArticolo][selettore];
             if (!valore)
                 valore =
                     valoreMG_ArtBase(contesto_, righe->perChiave.value(codiceArticolo), selettore);
@@ -237,8 +258,18 @@ Lettura<QVariant> CacheLetture::Leggi_CA_ANAGRAFICHE(const QString& codice, qint
     // The key column follows the selector (98 tax code, 99 VAT number, else cod_anagra).
     const qint16 tipoChiave =
         selettore == kPerCodiceFiscale || selettore == kPerPartitaIva ? selettore : 0;
-    const auto r = riga(Anagrafiche, chiave(QString::number(tipoChiave), codice),
-                        [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codice, tipoChiave); });
+    const QString k = chiave(QString::number(tipoChiave), codice);
+    if (selettore >= 0 && selettore < kSelettoriArticolo) {
+        aggiorna(Anagrafiche);
+        if (Righe* righe = deposito(Anagrafiche, k)) {
+            auto& valore = righe->valori[k][selettore];
+            if (!valore)
+                valore = valoreCA_ANAGRAFICHE(righe->perChiave.value(k), selettore);
+            return *valore;
+        }
+    }
+    const auto r =
+        riga(Anagrafiche, k, [&] { return ::rigaCA_ANAGRAFICHE(contesto_, codice, tipoChiave); });
     if (!r.ok())
         return ValoriHost::erroreLettura<QVariant>(
             contesto_, QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore, QStringLiteral(""));

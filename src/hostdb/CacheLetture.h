@@ -77,8 +77,9 @@ private:
     struct Righe {
         QHash<QString, QSqlRecord> perChiave;
         QSet<QString> gruppiLetti; // articles whose unit rows were all read at once
-        QHash<QString, std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>>
-            valoriArticolo;
+        // The decoded values of a kept row by selector: articles, causes, parties and
+        // document types.
+        QHash<QString, std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>> valori;
         QHash<QString, UnitaDecodificata> valoriUnita;
         void svuota();
     };

@@ -80,6 +80,25 @@ TEST(Formattazione, CifreArrotondateWritesExactDecimalDigits) {
             << c.valore << " " << c.decimali;
 }
 
+TEST(Formattazione, CifreArrotondateWritesWholeNumbersWithZeroDecimals) {
+    const struct {
+        double valore;
+        int decimali;
+        const char* atteso;
+    } casi[] = {
+        {7, 0, "7"},
+        {12, 3, "12.000"},
+        {-340, 1, "340.0"},
+        {-0.0, 2, "0.00"},
+        {999999999999999, 1, "999999999999999.0"},
+        {1e15, 2, "1000000000000000.00"},
+        {12.0000000000001, 2, "12.00"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(cifreArrotondate(c.valore, c.decimali), QString::fromLatin1(c.atteso))
+            << c.valore << " " << c.decimali;
+}
+
 TEST(Converte_Virgola_in_Punto, ChangesOnlyTheFirstCommaElseTheFirstColon) {
     const struct {
         const char* testo;

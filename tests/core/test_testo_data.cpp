@@ -30,3 +30,17 @@ TEST(TestoData, RewritesADateWithFourDigitYearAndLeavesOtherTextAsTyped) {
         EXPECT_EQ(campo.testoData(), QString::fromLatin1(atteso));
     }
 }
+
+TEST(TestoData, WritesADateAsQtWritesItInBothOrders) {
+    const QDate casi[] = {
+        QDate(2024, 1, 5),   QDate(2024, 12, 31), QDate(1, 1, 1),    QDate(999, 7, 9),
+        QDate(9999, 12, 31), QDate(10000, 1, 1),  QDate(-44, 3, 15), QDate()};
+    for (const QDate& data : casi) {
+        SCOPED_TRACE(data.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(aaaammggDellaData(data),
+                  data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString());
+        EXPECT_EQ(ggmmaaaaDellaData(data), data.toString(kFormatoDataGgMmAaaa));
+    }
+    EXPECT_EQ(ggmmaaaaDellaData(QDate(2024, 3, 7)), QStringLiteral("07/03/2024"));
+    EXPECT_TRUE(ggmmaaaaDellaData(QDate()).isEmpty());
+}

@@ -91,3 +91,43 @@ TEST(StatiStampatiRaccolti, UnErroreDiScritturaTornaAlChiamante) {
 }
 
 } // namespace
+
+namespace {
+
+// Rows zeroed, marked or both by one run end with the same flags as when every zeroing is
+// written before the marks.
+TEST(StatiStampatiRaccolti, RigheAzzerateESegnateScriveIlSegnoSuiFlagNulli) {
+    AmbienteTools a;
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, des_campo_libero6) "
+             "VALUES (601, 1, NULL), (601, 2, NULL), (603, 1, '001'), "
+             "(604, 1, NULL)");
+    StatiStampatiRaccolti stati;
+    RigaMovimentoRegistro azzerataESegnata = rigaMovimento(601, 1, std::nullopt);
+    stati.azzera(azzerataESegnata);
+    stati.segna(azzerataESegnata, 2);
+    RigaMovimentoRegistro soloAzzerata = rigaMovimento(601, 2, std::nullopt);
+    stati.azzera(soloAzzerata);
+    RigaMovimentoRegistro corta = rigaMovimento(603, 1, "001");
+    stati.segna(corta, 2);
+    EXPECT_EQ(azzerataESegnata.des_campo_libero6, "010000000000000");
+    EXPECT_EQ(corta.des_campo_libero6, "011000000000000");
+    EXPECT_EQ(stati.raccolti(),
+              (QHash<StatiStampatiRaccolti::Chiave, QString>{{{601, 1}, "010000000000000"},
+                                                             {{601, 2}, "000000000000000"},
+                                                             {{603, 1}, "011000000000000"}}));
+    {
+        Transazione t(a.azienda);
+        ASSERT_TRUE(stati.scrivi(a.azienda).ok());
+        ASSERT_TRUE(t.conferma().ok());
+    }
+    const auto righe = a.azienda.righe("SELECT des_campo_libero6 FROM MG_MOVMAGR "
+                                       "ORDER BY prg_movimento, prg_movimento_riga");
+    ASSERT_TRUE(righe.ok());
+    QStringList flags;
+    for (const QSqlRecord& r : righe.valore)
+        flags << (r.value(0).isNull() ? QStringLiteral("Null") : r.value(0).toString());
+    EXPECT_EQ(flags,
+              (QStringList{"010000000000000", "000000000000000", "011000000000000", "Null"}));
+}
+
+} // namespace

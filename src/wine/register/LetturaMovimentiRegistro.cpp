@@ -15,7 +15,7 @@ public:
         if (!posizioni_)
             posizioni_.emplace(q.record());
         const PosizioniColonneRegistro::Riga r = posizioni_->riga(q);
-        const qint32 prg = r.value(QStringLiteral("T_prg_movimento")).toInt();
+        const qint32 prg = r.value(kT_prg_movimento).toInt();
         if (aperto_ && prg != corrente_.testa.prg_movimento && !consegna())
             return false;
         if (!aperto_) {
@@ -23,7 +23,7 @@ public:
             corrente_.righe.clear();
             aperto_ = true;
         }
-        if (!r.value(QStringLiteral("R_prg_movimento")).isNull())
+        if (!r.value(kR_prg_movimento).isNull())
             corrente_.righe.push_back(rigaRegistroDa(r));
         return true;
     }

@@ -1,5 +1,6 @@
 #include "wine/register/MovimentoRegistroCantina.h"
 
+#include "core/TestoData.h"
 #include "platform/Db.h"
 
 #include <QSqlQuery>
@@ -33,18 +34,33 @@ QString elenco(QStringView alias, const QStringList& colonne, QStringView prefis
     return parti.join(QStringLiteral(", "));
 }
 
-// A record, or a query row read by position.
-template <typename Sorgente> QVariant valore(const Sorgente& record, const QString& nome) {
-    return record.value(nome);
+// The columns of the two lists as the statement names them, in ColonnaRegistro order.
+QString nomeColonnaRegistro(int colonna) {
+    const int teste = static_cast<int>(kColonneTestata.size());
+    if (colonna < teste)
+        return QStringLiteral("T_") + kColonneTestata.at(colonna);
+    if (colonna < teste + kColonneRiga.size())
+        return QStringLiteral("R_") + kColonneRiga.at(colonna - teste);
+    return colonna == kR_Cod_Lotto ? QStringLiteral("R_Cod_Lotto") : QStringLiteral("R_Des_Lotto");
 }
 
-template <typename Sorgente> QString testoSorgente(const Sorgente& record, const QString& nome) {
-    return Db::testo(valore(record, nome));
+// A record read by name, or a query row read by the positions found once.
+QVariant valore(const QSqlRecord& record, ColonnaRegistro colonna) {
+    return record.value(nomeColonnaRegistro(colonna));
+}
+
+QVariant valore(const PosizioniColonneRegistro::Riga& riga, ColonnaRegistro colonna) {
+    return riga.value(colonna);
 }
 
 template <typename Sorgente>
-std::optional<QString> testoONullo(const Sorgente& record, const QString& nome) {
-    const QVariant v = valore(record, nome);
+QString testoSorgente(const Sorgente& record, ColonnaRegistro colonna) {
+    return Db::testo(valore(record, colonna));
+}
+
+template <typename Sorgente>
+std::optional<QString> testoONullo(const Sorgente& record, ColonnaRegistro colonna) {
+    const QVariant v = valore(record, colonna);
     if (v.isNull())
         return std::nullopt;
     return Db::testo(v);
@@ -70,8 +86,7 @@ QString TestataRegistro::riferimentoDocumento() const {
     return QStringLiteral("N.<") +
            conSerie(Des_Num_Doc ? Des_Num_Doc->trimmed() : QStringLiteral("Mancante"),
                     sig_serie_doc) +
-           QStringLiteral("> del <") + Dat_Doc.toString(QStringLiteral("dd/MM/yyyy")) +
-           QStringLiteral(">");
+           QStringLiteral("> del <") + ggmmaaaaDellaData(Dat_Doc) + QStringLiteral(">");
 }
 
 QString colonneTestataRegistro(QStringView alias) {
@@ -95,43 +110,41 @@ namespace {
 
 template <typename Sorgente> TestataRegistro leggiTestata(const Sorgente& record) {
     TestataRegistro t;
-    t.prg_movimento = valore(record, QStringLiteral("T_prg_movimento")).toInt();
-    t.cod_tipodoc = testoSorgente(record, QStringLiteral("T_cod_tipodoc"));
-    t.Des_Num_Doc = testoONullo(record, QStringLiteral("T_Des_Num_Doc"));
-    t.sig_serie_doc = testoSorgente(record, QStringLiteral("T_sig_serie_doc"));
-    t.Dat_Doc = Db::data(valore(record, QStringLiteral("T_Dat_Doc")));
-    t.dat_movimento = Db::data(valore(record, QStringLiteral("T_dat_movimento")));
-    t.ora_movimento = testoSorgente(record, QStringLiteral("T_ora_movimento"));
-    t.cod_dep_mov = testoSorgente(record, QStringLiteral("T_cod_dep_mov"));
-    t.cod_clifor_c = testoONullo(record, QStringLiteral("T_cod_clifor_c"));
-    t.ind_clifor_c = testoSorgente(record, QStringLiteral("T_ind_clifor_c"));
-    t.Cod_Caumag = testoSorgente(record, QStringLiteral("T_Cod_Caumag"));
+    t.prg_movimento = valore(record, kT_prg_movimento).toInt();
+    t.cod_tipodoc = testoSorgente(record, kT_cod_tipodoc);
+    t.Des_Num_Doc = testoONullo(record, kT_Des_Num_Doc);
+    t.sig_serie_doc = testoSorgente(record, kT_sig_serie_doc);
+    t.Dat_Doc = Db::data(valore(record, kT_Dat_Doc));
+    t.dat_movimento = Db::data(valore(record, kT_dat_movimento));
+    t.ora_movimento = testoSorgente(record, kT_ora_movimento);
+    t.cod_dep_mov = testoSorgente(record, kT_cod_dep_mov);
+    t.cod_clifor_c = testoONullo(record, kT_cod_clifor_c);
+    t.ind_clifor_c = testoSorgente(record, kT_ind_clifor_c);
+    t.Cod_Caumag = testoSorgente(record, kT_Cod_Caumag);
     return t;
 }
 
 template <typename Sorgente> RigaMovimentoRegistro leggiRiga(const Sorgente& record) {
     RigaMovimentoRegistro r;
-    r.prg_movimento = valore(record, QStringLiteral("R_prg_movimento")).toInt();
-    r.prg_movimento_riga =
-        static_cast<qint16>(valore(record, QStringLiteral("R_prg_movimento_riga")).toInt());
-    r.num_riga = static_cast<qint16>(valore(record, QStringLiteral("R_num_riga")).toInt());
-    r.ind_tiporiga = testoONullo(record, QStringLiteral("R_ind_tiporiga"));
-    r.Cod_Art = testoSorgente(record, QStringLiteral("R_Cod_Art"));
-    r.Cod_Um_Doc = testoSorgente(record, QStringLiteral("R_Cod_Um_Doc"));
-    r.Qta_Merce = valore(record, QStringLiteral("R_Qta_Merce")).toDouble();
-    r.Cod_Caumag = testoSorgente(record, QStringLiteral("R_Cod_Caumag"));
-    r.cod_dep_mov = testoSorgente(record, QStringLiteral("R_cod_dep_mov"));
-    r.num_esercizio =
-        static_cast<qint16>(valore(record, QStringLiteral("R_num_esercizio")).toInt());
-    r.dat_movimento = Db::data(valore(record, QStringLiteral("R_dat_movimento")));
-    r.Des_articolo_riga = testoONullo(record, QStringLiteral("R_Des_articolo_riga"));
-    r.des_campo_libero1 = testoONullo(record, QStringLiteral("R_des_campo_libero1"));
-    r.des_campo_libero3 = testoONullo(record, QStringLiteral("R_des_campo_libero3"));
-    r.des_campo_libero4 = testoONullo(record, QStringLiteral("R_des_campo_libero4"));
-    r.des_campo_libero5 = testoONullo(record, QStringLiteral("R_des_campo_libero5"));
-    r.des_campo_libero6 = testoONullo(record, QStringLiteral("R_des_campo_libero6"));
-    r.Cod_Lotto = testoONullo(record, QStringLiteral("R_Cod_Lotto"));
-    r.Des_Lotto = testoSorgente(record, QStringLiteral("R_Des_Lotto"));
+    r.prg_movimento = valore(record, kR_prg_movimento).toInt();
+    r.prg_movimento_riga = static_cast<qint16>(valore(record, kR_prg_movimento_riga).toInt());
+    r.num_riga = static_cast<qint16>(valore(record, kR_num_riga).toInt());
+    r.ind_tiporiga = testoONullo(record, kR_ind_tiporiga);
+    r.Cod_Art = testoSorgente(record, kR_Cod_Art);
+    r.Cod_Um_Doc = testoSorgente(record, kR_Cod_Um_Doc);
+    r.Qta_Merce = valore(record, kR_Qta_Merce).toDouble();
+    r.Cod_Caumag = testoSorgente(record, kR_Cod_Caumag);
+    r.cod_dep_mov = testoSorgente(record, kR_cod_dep_mov);
+    r.num_esercizio = static_cast<qint16>(valore(record, kR_num_esercizio).toInt());
+    r.dat_movimento = Db::data(valore(record, kR_dat_movimento));
+    r.Des_articolo_riga = testoONullo(record, kR_Des_articolo_riga);
+    r.des_campo_libero1 = testoONullo(record, kR_des_campo_libero1);
+    r.des_campo_libero3 = testoONullo(record, kR_des_campo_libero3);
+    r.des_campo_libero4 = testoONullo(record, kR_des_campo_libero4);
+    r.des_campo_libero5 = testoONullo(record, kR_des_campo_libero5);
+    r.des_campo_libero6 = testoONullo(record, kR_des_campo_libero6);
+    r.Cod_Lotto = testoONullo(record, kR_Cod_Lotto);
+    r.Des_Lotto = testoSorgente(record, kR_Des_Lotto);
     return r;
 }
 
@@ -146,12 +159,8 @@ RigaMovimentoRegistro rigaRegistroDa(const QSqlRecord& record) {
 }
 
 PosizioniColonneRegistro::PosizioniColonneRegistro(const QSqlRecord& colonne) {
-    for (int i = 0; i < colonne.count(); ++i)
-        posizioni_.insert(colonne.fieldName(i), i);
-}
-
-QVariant PosizioniColonneRegistro::Riga::value(const QString& nome) const {
-    return query.value(posizioni.posizioni_.value(nome, -1));
+    for (int c = 0; c < kColonneRegistro; ++c)
+        posizioni_[static_cast<size_t>(c)] = colonne.indexOf(nomeColonnaRegistro(c));
 }
 
 TestataRegistro testataRegistroDa(const PosizioniColonneRegistro::Riga& riga) {

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 // The head columns (MG_MOVMAGT) the row procedures read.
@@ -85,6 +86,41 @@ RigaMovimentoRegistro rigaRegistroDa(const QSqlRecord& record);
 
 // The columns of a statement that selects the two lists, found by name once; each row is then
 // read from the query by position, with no record built per row (Db::scorriQuery).
+// The columns of the two lists, heads first, in the order they are selected.
+enum ColonnaRegistro {
+    kT_prg_movimento,
+    kT_cod_tipodoc,
+    kT_Des_Num_Doc,
+    kT_sig_serie_doc,
+    kT_Dat_Doc,
+    kT_dat_movimento,
+    kT_ora_movimento,
+    kT_cod_dep_mov,
+    kT_cod_clifor_c,
+    kT_ind_clifor_c,
+    kT_Cod_Caumag,
+    kR_prg_movimento,
+    kR_prg_movimento_riga,
+    kR_num_riga,
+    kR_ind_tiporiga,
+    kR_Cod_Art,
+    kR_Cod_Um_Doc,
+    kR_Qta_Merce,
+    kR_Cod_Caumag,
+    kR_cod_dep_mov,
+    kR_num_esercizio,
+    kR_dat_movimento,
+    kR_Des_articolo_riga,
+    kR_des_campo_libero1,
+    kR_des_campo_libero3,
+    kR_des_campo_libero4,
+    kR_des_campo_libero5,
+    kR_des_campo_libero6,
+    kR_Cod_Lotto,
+    kR_Des_Lotto,
+    kColonneRegistro
+};
+
 class PosizioniColonneRegistro {
 public:
     explicit PosizioniColonneRegistro(const QSqlRecord& colonne);
@@ -93,12 +129,14 @@ public:
     struct Riga {
         const PosizioniColonneRegistro& posizioni;
         const QSqlQuery& query;
-        QVariant value(const QString& nome) const;
+        QVariant value(ColonnaRegistro colonna) const {
+            return query.value(posizioni.posizioni_[static_cast<size_t>(colonna)]);
+        }
     };
     Riga riga(const QSqlQuery& query) const { return {*this, query}; }
 
 private:
-    QHash<QString, int> posizioni_;
+    std::array<int, kColonneRegistro> posizioni_{};
 };
 
 TestataRegistro testataRegistroDa(const PosizioniColonneRegistro::Riga& riga);

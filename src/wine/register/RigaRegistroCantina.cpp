@@ -1,6 +1,7 @@
 #include "wine/register/RigaRegistroCantina.h"
 
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
 #include "wine/register/ProgressivoRegistroCantina.h"
@@ -190,7 +191,7 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
             }
             break;
         case kData:
-            testo = riga.dat_movimento.toString(QStringLiteral("dd/MM/yyyy"));
+            testo = ggmmaaaaDellaData(riga.dat_movimento);
             break;
         case kDocumento:
             testo = testa.numeroDocumento();

@@ -14,8 +14,10 @@
 #include "wine/register/MovimentoRegistroCantina.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class StatiStampatiRaccolti {
@@ -30,17 +32,27 @@ public:
     void segna(RigaMovimentoRegistro& riga, int posizione);
     // Replaces the row's flags with those collected for it, when there are.
     void applica(RigaMovimentoRegistro& riga) const;
-    const QHash<Chiave, QString>& raccolti() const { return raccolti_; }
-    bool vuoto() const { return raccolti_.isEmpty(); }
+    // Every row's flags as collected, the zeroed ones too.
+    QHash<Chiave, QString> raccolti() const;
+    bool vuoto() const { return raccolti_.isEmpty() && azzerati_.isEmpty(); }
     void svuota() {
         raccolti_.clear();
+        azzerati_.clear();
         marche_.svuota();
     }
 
     // The caller holds the transaction.
-    DbError scrivi(Db& azienda) const { return marche_.scrivi(azienda); }
+    DbError scrivi(Db& azienda) const;
 
 private:
-    QHash<Chiave, QString> raccolti_;
+    QHash<Chiave, QString> raccolti_; // texts decided by the run; ahead of azzerati_
+    QSet<Chiave> azzerati_;           // Null flags made fifteen "0": most rows, kept small
     MarcheStampate marche_;
+    struct UltimoSegno {
+        int posizione = 0;
+        QString prima;
+        bool primaNulla = false;
+        QString dopo;
+    };
+    std::optional<UltimoSegno> ultimoSegno_;
 };

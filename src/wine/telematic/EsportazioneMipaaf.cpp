@@ -175,6 +175,14 @@ std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungi(FileMipaaf file,
     return scritto.aggiungi(riga);
 }
 
+std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungiRighe(FileMipaaf file,
+                                                                    const QStringList& righe) {
+    const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
+    FileTelematico& scritto = file_.at(indice);
+    scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
+    return scritto.aggiungiRighe(righe);
+}
+
 void EsportazioneMipaaf::Uscita::chiudi() {
     for (FileTelematico& file : file_)
         file.chiudi();
@@ -247,8 +255,9 @@ bool EsportazioneMipaaf::Prepara_Riga_MGMOVMAG(qint16& Prg_Giorno, const RigaTel
     RecordsMgMovMag records(impostazioni_, *letture_);
     if (!records.Prepara_Riga_MGMOVMAG(Prg_Giorno, riga, testa, Ind_Dep, righe, log))
         return false;
-    for (const QString& r : righe) {
-        if (const auto errore = uscita_.aggiungi(FileMipaaf::Movimenti, r))
+    if (!righe.empty()) {
+        const QStringList righeMovimento(righe.cbegin(), righe.cend());
+        if (const auto errore = uscita_.aggiungiRighe(FileMipaaf::Movimenti, righeMovimento))
             dialoghi_.messaggio(QStringLiteral("Si è verificato un errore nella Sub ") +
                                     kPreparaMovimenti + QStringLiteral("\r\n") +
                                     QString::number(errore->numero) + u'-' + errore->riporto(),

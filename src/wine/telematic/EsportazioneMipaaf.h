@@ -70,6 +70,8 @@ private:
     public:
         explicit Uscita(EsportazioneMipaaf& esportazione) : e_(esportazione) {}
         std::optional<ErroreFile> aggiungi(FileMipaaf file, const QString& riga) override;
+        // The lines of one movement in one write.
+        std::optional<ErroreFile> aggiungiRighe(FileMipaaf file, const QStringList& righe);
         void segnala(const QString& riga) override;
         // Closes the open files (before the folder is made ready again).
         void chiudi();

@@ -124,6 +124,58 @@ TEST_F(AperturaStampeParametriche, NoDefinitionAfterTheOptionsClosesTheWindow) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !finestra->isVisible(); }));
 }
 
+TEST_F(AperturaStampeParametriche, NoDefinitionLeftAfterACommandClosesTheWindow) {
+    // The options or the editor leave the family without definitions; the options shown
+    // again either write one or are closed with nothing.
+    struct Caso {
+        const char* pulsante;
+        QString svuota; // the window that deletes the definitions
+        bool scritta;   // the options shown again write a definition
+    };
+    const Caso casi[] = {
+        {"Cmd_Par", kFinestraPar_STAR, false},
+        {"Crea_Stampa", kFinestraPar_Stam, false},
+        {"Cmd_Par", kFinestraPar_STAR, true},
+        {"Crea_Stampa", kFinestraPar_Stam, true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.pulsante) + (caso.scritta ? " written" : " closed"));
+        a.esegui("DELETE FROM XX_PAR_STAMPE");
+        definizioniEOpzioni();
+        apri();
+        finestre.aperte.clear();
+        a.dialoghi.svuota();
+        int opzioni = 0;
+        const auto cancella = [this](const Apertura&) {
+            a.esegui("DELETE FROM XX_PAR_STAMPE");
+            return QVariant();
+        };
+        finestre.modali[kFinestraPar_Stam] = [](const Apertura&) {
+            return QVariant();
+        };
+        finestre.modali[caso.svuota] = cancella;
+        finestre.modali[kFinestraPar_STAR] = [&](const Apertura& apertura) {
+            ++opzioni;
+            if (caso.svuota == kFinestraPar_STAR && opzioni == 1)
+                return cancella(apertura);
+            if (caso.scritta)
+                definizione("NUOVA", "0001", "0315");
+            return QVariant();
+        };
+        c<QPushButton>(caso.pulsante)->click();
+        EXPECT_EQ(testi(), QStringList{"Non esistono stampe impostate. Segue l'input dei "
+                                       "Parametri di Stampa"});
+        EXPECT_EQ(finestre.aperte.last(), kFinestraPar_STAR);
+        if (caso.scritta) {
+            EXPECT_TRUE(finestra->isVisible());
+            EXPECT_EQ(righe("Stampa_Sel"), QStringList{"NUOVA"});
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !finestra->isVisible(); }));
+        }
+        finestra.reset();
+    }
+}
+
 TEST_F(AperturaStampeParametriche, AMissingTableOfDefinitionsIsReportedAndTheListStaysEmpty) {
     record007(campo07Vuoto());
     a.esegui("DROP TABLE XX_PAR_STAMPE");

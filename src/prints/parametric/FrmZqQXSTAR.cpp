@@ -812,7 +812,11 @@ void FrmZqQXSTAR::Cmd_Par_Click() {
     const auto guardia = regole_.guardia();
     mostraPar_STAR();
     leggiRecord007();
-    if (Leggi_Lista_STAMPE() && stampaSel_->currentIndex() >= 0)
+    if (!Leggi_Lista_STAMPE()) {
+        close();
+        return;
+    }
+    if (stampaSel_->currentIndex() >= 0)
         Attiva_Stampa_Scelta();
 }
 
@@ -828,7 +832,11 @@ void FrmZqQXSTAR::Crea_Stampa_Click() {
         mostraPar_STAR();
     }
     leggiRecord007();
-    if (!Leggi_Lista_STAMPE() || stampaSel_->currentIndex() < 0)
+    if (!Leggi_Lista_STAMPE()) {
+        close();
+        return;
+    }
+    if (stampaSel_->currentIndex() < 0)
         return;
     if (posizione >= 0 && posizione < stampaSel_->count()) {
         const QSignalBlocker blocco(stampaSel_);

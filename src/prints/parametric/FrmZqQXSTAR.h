@@ -60,6 +60,7 @@ private:
 
     void Form_Load() override;
     void leggiRecord007();
+    // False when the family still has no definition after the options: the window closes.
     bool Leggi_Lista_STAMPE();
     void applicaRecord007();
     void Attiva_Stampa_Scelta();

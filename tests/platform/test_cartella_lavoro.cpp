@@ -1,8 +1,8 @@
 #include "platform/CartellaLavoro.h"
 #include "platform/Cp1252.h"
+#include "support/CelleCartella.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -10,53 +10,15 @@
 
 namespace {
 
-QString parteDellaCartella(const QString& file, const QString& parte) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, parte});
-    unzip.waitForFinished();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
-}
-
-QString decodificaXml(QString testo) {
-    testo.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    testo.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    testo.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    testo.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return testo;
-}
-
-// Cells of column A by row number, as the sheet and its shared strings hold them.
+// Cells of column A by row number.
 QMap<int, QString> colonnaA(const QString& file) {
-    QStringList stringhe;
-    static const QRegularExpression si(QStringLiteral("<si><t[^>]*>(.*?)</t></si>"));
-    for (auto m = si.globalMatch(parteDellaCartella(file, "xl/sharedStrings.xml")); m.hasNext();)
-        stringhe << decodificaXml(m.next().captured(1));
+    static const QRegularExpression colonna(QStringLiteral("^A(\\d+)$"));
     QMap<int, QString> celle;
-    static const QRegularExpression cella(
-        QStringLiteral("<c r=\"A(\\d+)\"[^>]*t=\"s\"[^>]*><v>(\\d+)</v></c>"));
-    for (auto m = cella.globalMatch(parteDellaCartella(file, "xl/worksheets/sheet1.xml"));
-         m.hasNext();) {
-        const auto trovata = m.next();
-        celle[trovata.captured(1).toInt()] = stringhe.value(trovata.captured(2).toInt());
-    }
+    const QMap<QString, QString> tutte = celleCartella(file);
+    for (auto it = tutte.cbegin(); it != tutte.cend(); ++it)
+        if (const auto r = colonna.match(it.key()); r.hasMatch())
+            celle[r.captured(1).toInt()] = it.value();
     return celle;
-}
-
-// Every text cell by its reference ("A1", "B1" ...).
-QMap<QString, QString> celle(const QString& file) {
-    QStringList stringhe;
-    static const QRegularExpression si(QStringLiteral("<si><t[^>]*>(.*?)</t></si>"));
-    for (auto m = si.globalMatch(parteDellaCartella(file, "xl/sharedStrings.xml")); m.hasNext();)
-        stringhe << decodificaXml(m.next().captured(1));
-    QMap<QString, QString> result;
-    static const QRegularExpression cella(
-        QStringLiteral("<c r=\"([A-Z]+\\d+)\"[^>]*t=\"s\"[^>]*><v>(\\d+)</v></c>"));
-    for (auto m = cella.globalMatch(parteDellaCartella(file, "xl/worksheets/sheet1.xml"));
-         m.hasNext();) {
-        const auto trovata = m.next();
-        result[trovata.captured(1)] = stringhe.value(trovata.captured(2).toInt());
-    }
-    return result;
 }
 
 void scriviTesto(const QString& file, const QByteArray& contenuto) {
@@ -82,9 +44,9 @@ TEST(CartellaLavoro, EveryLineIsATextCellOfColumnA) {
     ASSERT_EQ(celle.size(), righe.size());
     for (int i = 0; i < righe.size(); ++i)
         EXPECT_EQ(celle.value(i + 1), righe[i]) << i;
-    const QString foglio = parteDellaCartella(file, "xl/worksheets/sheet1.xml");
+    const QString foglio = parteCartellaLavoro(file, "xl/worksheets/sheet1.xml");
     EXPECT_FALSE(foglio.contains("<f>"));
-    EXPECT_TRUE(parteDellaCartella(file, "xl/workbook.xml").contains("name=\"registro\""));
+    EXPECT_TRUE(parteCartellaLavoro(file, "xl/workbook.xml").contains("name=\"registro\""));
 }
 
 TEST(CartellaLavoro, UnsavedWorkbookLeavesNoFile) {
@@ -131,8 +93,8 @@ TEST(CartellaLavoro, TabsSplitALineIntoCellsAsATextImportDoes) {
         {"A1", "Codice"},         {"B1", "Descrizione"}, {"C1", "Prezzo"}, {"A2", "BAR01"},
         {"B2", "Barbera d'Asti"}, {"C2", "7,50"},        {"A3", "NEB02"},  {"C3", "=12"},
         {"B4", "solo seconda"}};
-    EXPECT_EQ(celle(file), attese);
-    EXPECT_FALSE(parteDellaCartella(file, "xl/worksheets/sheet1.xml").contains("<f>"));
+    EXPECT_EQ(celleCartella(file), attese);
+    EXPECT_FALSE(parteCartellaLavoro(file, "xl/worksheets/sheet1.xml").contains("<f>"));
 }
 
 TEST(CartellaLavoro, FailuresAreReported) {

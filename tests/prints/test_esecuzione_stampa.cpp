@@ -151,6 +151,22 @@ TEST_F(EsecuzioneStampaTest, NessunArticoloEArticoliScartati) {
         EXPECT_FALSE(riga.startsWith("TOTALI")) << riga.toStdString();
 }
 
+TEST_F(EsecuzioneStampaTest, AlVideoNessunaElaborazioneTerminata) {
+    QStringList mostrati;
+    stampa.mostraVideo = [&mostrati](const QString& file) {
+        mostrati << file;
+    };
+    comando.dstampa = kUscitaVideo;
+    // A run that prints, then one where no article passes.
+    esegui(false);
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(mostrati.size(), 1);
+    a.esegui("DELETE FROM MG_ARTBASE");
+    esegui(false);
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Non Ci articoli che soddisfanno le selezioni impostate"});
+}
+
 TEST_F(EsecuzioneStampaTest, NomeProposto) {
     const struct {
         const char* dataA;

@@ -1,6 +1,7 @@
 #include "support/AmbienteShell.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "support/CartelleProva.h"
+#include "support/CelleCartella.h"
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/ContestoHost.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +106,39 @@ protected:
         voce->trigger();
         QApplication::processEvents();
         return menu->finestre().aperta(kFinestraFrmZqQXSTAR);
+    }
+    // The company of the golden report: the four built-ins, options with two decimals, ART1
+    // and ART2 with their 2024 stock rows, and the company's party named CANTINA DEMO.
+    void aziendaDelCampione() {
+        QString campo07 = QString(14, u'0') + "   " + QString(13, u'0');
+        campo07[4] = u'2';
+        campo07[6] = u'2';
+        campo07[9] = u'2';
+        predefinite(campo07);
+        for (const char* sql :
+             {"DELETE FROM MG_CONART", "DELETE FROM MG_ARTBASE",
+              "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, val_costo_std) VALUES "
+              "('ART1', 'Primo', 'PZ', 1.5), ('ART2', 'Secondo', 'PZ', 2)",
+              "INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, prg_conart, qta_giaciniz, "
+              "val_giaciniz, qta_carichifor, val_carichifor, qta_scar_rett, val_scar_rett, "
+              "qta_altriscar, val_altriscar, qta_esistenza) VALUES "
+              "('ART1', 2024, '001', 1, 10, 15, 20, 30, 2, 3, 8, 12, 20), "
+              "('ART2', 2024, '001', 2, 5, 10, NULL, NULL, NULL, NULL, 5, 10, 0)"})
+            ASSERT_TRUE(azienda().esegui(QString::fromLatin1(sql)).ok()) << sql;
+        const ContestoHost host = contestoHost(a.stato);
+        const QString nomeDb = azienda().nomeDatabase();
+        const QString parte = nomeDb.mid(nomeDb.indexOf(u'_') + 1);
+        ASSERT_TRUE(host.archiviComuni()
+                        .esegui(QStringLiteral("DELETE FROM %1 WHERE cod_anagra = ?")
+                                    .arg(host.tabellaComune("CA_ANAGRAFICHE")),
+                                {parte})
+                        .ok());
+        ASSERT_TRUE(host.archiviComuni()
+                        .esegui(QStringLiteral("INSERT INTO %1 (cod_anagra, des_ragsoc) VALUES (?, "
+                                               "'CANTINA DEMO')")
+                                    .arg(host.tabellaComune("CA_ANAGRAFICHE")),
+                                {parte})
+                        .ok());
     }
     template <typename T> static T* c(QWidget* w, const QString& nome) {
         T* figlio = w->findChild<T*>(nome);
@@ -246,36 +281,7 @@ namespace {
 
 // The accounting print of ART1 and ART2 from the window to the text file, as the user runs it.
 TEST_F(StampeParametricheDalMenu, OkPrintsTheChosenDefinitionToTheTextFile) {
-    QString campo07 = QString(14, u'0') + "   " + QString(13, u'0');
-    campo07[4] = u'2';
-    campo07[6] = u'2';
-    campo07[9] = u'2';
-    predefinite(campo07);
-    for (const char* sql :
-         {"DELETE FROM MG_CONART", "DELETE FROM MG_ARTBASE",
-          "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, val_costo_std) VALUES "
-          "('ART1', 'Primo', 'PZ', 1.5), ('ART2', 'Secondo', 'PZ', 2)",
-          "INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, prg_conart, qta_giaciniz, "
-          "val_giaciniz, qta_carichifor, val_carichifor, qta_scar_rett, val_scar_rett, "
-          "qta_altriscar, val_altriscar, qta_esistenza) VALUES "
-          "('ART1', 2024, '001', 1, 10, 15, 20, 30, 2, 3, 8, 12, 20), "
-          "('ART2', 2024, '001', 2, 5, 10, NULL, NULL, NULL, NULL, 5, 10, 0)"})
-        ASSERT_TRUE(azienda().esegui(QString::fromLatin1(sql)).ok()) << sql;
-    const ContestoHost host = contestoHost(a.stato);
-    const QString nomeDb = azienda().nomeDatabase();
-    const QString parte = nomeDb.mid(nomeDb.indexOf(u'_') + 1);
-    ASSERT_TRUE(host.archiviComuni()
-                    .esegui(QStringLiteral("DELETE FROM %1 WHERE cod_anagra = ?")
-                                .arg(host.tabellaComune("CA_ANAGRAFICHE")),
-                            {parte})
-                    .ok());
-    ASSERT_TRUE(host.archiviComuni()
-                    .esegui(QStringLiteral("INSERT INTO %1 (cod_anagra, des_ragsoc) VALUES (?, "
-                                           "'CANTINA DEMO')")
-                                .arg(host.tabellaComune("CA_ANAGRAFICHE")),
-                            {parte})
-                    .ok());
-
+    ASSERT_NO_FATAL_FAILURE(aziendaDelCampione());
     QWidget* finestra = apri();
     ASSERT_NE(finestra, nullptr);
     ASSERT_EQ(c<QComboBox>(finestra, "Stampa_Sel")->currentText(), "DATI CONTABILI DA ARTICOLI");
@@ -323,6 +329,103 @@ TEST_F(StampeParametricheDalMenu, OkPrintsTheChosenDefinitionToTheTextFile) {
             regola,
             "Data Stampa: 31/12/2024 - DATI CONTABILI DA ARTICOLI",
         }));
+}
+
+} // namespace
+
+namespace {
+
+// The same print as a workbook: its sheet holds the heading of the depot, the captions, the
+// lines, the totals and the trailer, without rules and page headings.
+TEST_F(StampeParametricheDalMenu, OkPrintsTheChosenDefinitionToTheWorkbook) {
+    ASSERT_NO_FATAL_FAILURE(aziendaDelCampione());
+    QWidget* finestra = apri();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(c<QComboBox>(finestra, "Stampa_Sel")->currentText(), "DATI CONTABILI DA ARTICOLI");
+    c<QLineEdit>(finestra, "Dt_Stampa")->setText("31/12/2024");
+    c<QLineEdit>(finestra, "Anno_Sel")->setText("2024");
+    c<QRadioButton>(finestra, "dstampa_2")->click();
+    c<QCheckBox>(finestra, "For_Excel")->click();
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("stampa.xlsx");
+    a.dialoghi.scegliFile(file);
+    a.dialoghi.svuota();
+    clic(finestra, "CmdOK");
+
+    ASSERT_FALSE(a.dialoghi.richiesteFile().isEmpty());
+    EXPECT_EQ(a.dialoghi.richiesteFile().last().nomeFile, "Stampa_Articoli_20241231.xlsx");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Elaborazione Terminata"});
+    EXPECT_EQ(righeCartella(file),
+              (QList<QStringList>{
+                  {"Dep.:001 Es.: 2024"},
+                  {"N.R", "Cod.Articolo", "UM", "ESISTENZ", "Eser", "Dep", "Costo", "Giacenza",
+                   "Valore Gia", "Carichi", "Valore Car", "Scarichi", "Valore Sca", "Scarichi",
+                   "Valore Sca"},
+                  {"", "", "", "", "", "", "Standard", "Iniziale", "Iniziale", "Fornitor",
+                   "Fornitori", "Rettific", "Rettifiche", "Altri", "Altri"},
+                  {"1", "ART1", "PZ", "20,00", "2024", "001", "1,50", "10,00", "15,00", "20,00",
+                   "30,00", "2,00", "3,00", "8,00", "12,00"},
+                  {"2", "ART2", "PZ", "0,00", "2024", "001", "2,00", "5,00", "10,00", "0,00",
+                   "0,00", "0,00", "0,00", "5,00", "10,00"},
+                  {"", "TOTALI", "", "20,00", "", "", "", "15,00", "25,00", "20,00", "30,00",
+                   "2,00", "3,00", "13,00", "22,00"},
+                  {"Data Stampa: 31/12/2024 - DATI CONTABILI DA ARTICOLI"},
+              }));
+}
+
+} // namespace
+
+namespace {
+
+// On the demo company the year stock rows and the order stock rows agree with the year's
+// movements and order rows: each accounting built-in prints, at the cellar and at the oil mill,
+// the same totals from the stock rows as from the movements of the year, with figures.
+TEST_F(StampeParametricheDalMenu, YearAndPeriodTotalsAgreeOnTheDemo) {
+    predefinite(QString(14, u'0') + "   " + QString(13, u'0'));
+    QWidget* finestra = apri();
+    ASSERT_NE(finestra, nullptr);
+    QTemporaryDir cartella;
+    int corsa = 0;
+    // The totals line of a run to the text file.
+    const auto totali = [&](bool periodo) {
+        c<QLineEdit>(finestra, "Dt_Stampa")->setText("31/12/2026");
+        c<QLineEdit>(finestra, "Anno_Sel")->setText("2026");
+        c<QLineEdit>(finestra, "TData")->setText("01/01/2026");
+        c<QLineEdit>(finestra, "TDataF")->setText("31/12/2026");
+        auto* saldi = c<QCheckBox>(finestra, "Saldi_Da_Mov");
+        if (saldi->isChecked() != periodo)
+            saldi->click();
+        c<QRadioButton>(finestra, "dstampa_2")->click();
+        const QString file = cartella.filePath(QStringLiteral("stampa%1.txt").arg(++corsa));
+        a.dialoghi.scegliFile(file);
+        a.dialoghi.svuota();
+        clic(finestra, "CmdOK");
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{"Elaborazione Terminata"});
+        QFile stampato(file);
+        EXPECT_TRUE(stampato.open(QIODevice::ReadOnly));
+        QStringList righe;
+        for (const QString& riga : QString::fromLatin1(stampato.readAll()).split("\r\n"))
+            if (riga.contains("|TOTALI "))
+                righe << riga;
+        return righe;
+    };
+    static const QRegularExpression cifra(QStringLiteral("\\|[ -]*[1-9][0-9.]*(,\\d+)?\\|"));
+    auto* stampe = c<QComboBox>(finestra, "Stampa_Sel");
+    auto* depositi = c<QComboBox>(finestra, "Deposito_Sel");
+    for (const char* nome : {"DATI CONTABILI DA ARTICOLI", "DATI CONTABILI DA ORDINI E IMPEGNI"}) {
+        for (const char* deposito : {"001", "002"}) {
+            SCOPED_TRACE(std::string(nome) + " " + deposito);
+            stampe->setCurrentIndex(stampe->findText(QString::fromLatin1(nome)));
+            ASSERT_EQ(stampe->currentText(), nome);
+            depositi->setCurrentIndex(
+                depositi->findText(QString::fromLatin1(deposito), Qt::MatchStartsWith));
+            ASSERT_TRUE(depositi->currentText().startsWith(deposito));
+            const QStringList esercizio = totali(false);
+            ASSERT_EQ(esercizio.size(), 1);
+            EXPECT_TRUE(esercizio[0].contains(cifra)) << esercizio[0].toStdString();
+            EXPECT_EQ(totali(true), esercizio);
+        }
+    }
 }
 
 } // namespace

@@ -173,7 +173,8 @@ TEST_F(DatiDemoSuite, ParameterRecordsOfTheCellarWindow) {
             << sottogruppo.toStdString();
     }
     EXPECT_EQ(righe(azienda, "SELECT DISTINCT Cod_Art FROM MG_CONART ORDER BY Cod_Art"),
-              (QStringList{"OEV01", "VBS01", "VRB075", "VRS01"}));
+              (QStringList{"ACQ01", "OEV01", "OEV075", "OLV01", "OLV02", "OLV10", "OLV11", "SAN01",
+                           "VBB075", "VBS01", "VRB075", "VRS01", "VTS01"}));
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include <unistd.h>
+#include <utility>
 
 namespace CampoTelematico {
 
@@ -220,19 +221,37 @@ std::optional<ErroreFile> FileTelematico::scaricaBlocco() {
     return errore;
 }
 
+std::optional<ErroreFile> FileTelematico::apri() {
+    if (file_)
+        return std::nullopt;
+    FileUscita aperto = apriFileUscita(percorso_, ModoUscita::Aggiungi, true);
+    if (aperto.errore)
+        return aperto.errore;
+    file_ = std::move(aperto.file);
+    return std::nullopt;
+}
+
 std::optional<ErroreFile> FileTelematico::scrivi(const QByteArray& byte) {
-    if (!file_) {
-        FileUscita aperto = apriFileUscita(percorso_, ModoUscita::Aggiungi, true);
-        if (aperto.errore)
-            return aperto.errore;
-        file_ = std::move(aperto.file);
+    respinto_.clear();
+    if (auto errore = apri()) {
+        respinto_ = byte;
+        return errore;
     }
-    if (file_->write(byte) != byte.size()) {
+    const qint64 scritti = file_->write(byte);
+    if (scritti != byte.size()) {
         const ErroreFile errore = ErroreFile::daFile(*file_, percorso_);
+        respinto_ = byte.sliced(std::max<qint64>(scritti, 0));
         file_.reset();
         return errore;
     }
     return std::nullopt;
+}
+
+std::optional<ErroreFile> FileTelematico::riprova() {
+    if (respinto_.isEmpty())
+        return apri();
+    const QByteArray byte = std::exchange(respinto_, {});
+    return scrivi(byte);
 }
 
 std::optional<ErroreFile> FileTelematico::chiudi() {
@@ -248,6 +267,7 @@ std::optional<ErroreFile> FileTelematico::chiudi() {
 
 std::optional<ErroreFile> FileTelematico::elimina() {
     blocco_.clear();
+    respinto_.clear();
     erroreDifferito_.reset();
     file_.reset();
     if (::unlink(QFile::encodeName(percorso_).constData()) == 0 || errno == ENOENT)

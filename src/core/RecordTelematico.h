@@ -100,7 +100,8 @@ private:
 // gathered and handed over a block at a time. The file is opened through apriFileUscita, never
 // through a link, at its first write and stays open for the next ones until chiudi(),
 // elimina(), another file or the writer's end: a run appends all its lines without opening the
-// file again. A write that fails closes it (its lines are lost); the next one opens it again.
+// file again. A write that fails closes it and keeps the bytes the file did not take, which
+// riprova() hands over again; the next line opens the file again without them.
 class FileTelematico {
 public:
     explicit FileTelematico(QString percorso = {});
@@ -130,6 +131,12 @@ public:
     // Drops the lines kept back, closes and removes the file; a file that is not there is no
     // failure.
     std::optional<ErroreFile> elimina();
+    // Opens the file now when it is not open (a run in blocks that wants an unusable file told
+    // at its first line).
+    std::optional<ErroreFile> apri();
+    // After a failure and Retry: writes again the bytes the last failed write left, or opens
+    // the file a failed apri() left closed. The file stays open.
+    std::optional<ErroreFile> riprova();
 
 private:
     std::optional<ErroreFile> scrivi(const QByteArray& byte);
@@ -140,4 +147,5 @@ private:
     bool blocchi_ = false;
     QByteArray blocco_;
     std::optional<ErroreFile> erroreDifferito_; // of the block written at a change of file
+    QByteArray respinto_;                       // what the last failed write left
 };

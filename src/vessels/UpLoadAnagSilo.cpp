@@ -30,7 +30,9 @@ std::optional<int> slotDepositoUpLoad(const ParametriExportOlio& parametri,
 UpLoadAnagSilo::UpLoadAnagSilo(ContestoSuite& contesto, QString titolo,
                                ParametriExportOlio parametri, int slot, QString dataSaldo)
     : contesto_(contesto), titolo_(std::move(titolo)), parametri_(std::move(parametri)),
-      slot_(slot), dataSaldo_(std::move(dataSaldo)) {}
+      slot_(slot), dataSaldo_(std::move(dataSaldo)) {
+    file_.scriviABlocchi();
+}
 
 bool UpLoadAnagSilo::riprova(const ErroreFile& errore) {
     return riprovaSuDisco(errore, contesto_.dialoghi, titolo_);
@@ -114,11 +116,17 @@ InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo
     const RigaAnagSilo riga = Prepara_Riga_UpLoad(d);
     InvioRecipiente invio;
     if (riga.riga) {
-        while (const auto errore = file_.aggiungi(*riga.riga))
+        // The file opened at the first line, so that one it cannot take stops the scan there.
+        auto errore = file_.aggiungi(*riga.riga);
+        if (!errore && !file_.aperto())
+            errore = file_.apri();
+        while (errore) {
             if (!riprova(*errore)) {
                 invio.interrotta = true;
                 return invio;
             }
+            errore = file_.riprova();
+        }
         invio.scritta = true;
     }
     if (!riga.errori.isEmpty()) {
@@ -170,12 +178,23 @@ bool UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marc
     return errore.ok() && !riportato;
 }
 
+bool UpLoadAnagSilo::completaFile() {
+    auto errore = file_.chiudi();
+    while (errore) {
+        if (!riprova(*errore))
+            return false;
+        errore = file_.riprova();
+        if (!errore)
+            errore = file_.chiudi();
+    }
+    return true;
+}
+
 FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QString& dataInvio,
                                             const QString& progressivo) {
-    file_.chiudi();
     log_.chiudi();
     FineUpLoadAnagSilo fine = FineUpLoadAnagSilo::NessunRecipiente;
-    if (esito.uploadInterrotto)
+    if (esito.uploadInterrotto || (!esito.marche.empty() && !completaFile()))
         fine = FineUpLoadAnagSilo::Interrotto;
     else if (!esito.marche.empty())
         fine = registraInvio(esito.marche, dataInvio, progressivo.toInt())

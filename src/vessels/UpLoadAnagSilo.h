@@ -63,6 +63,8 @@ public:
 private:
     std::optional<OrigineAnagSilo> origine(const QString& codice);
     bool riprova(const ErroreFile& errore);
+    // The lines still kept written and the file closed, with Retry and Cancel. false: given up.
+    bool completaFile();
     bool registraInvio(const std::vector<MarcaInvioRecipiente>& marche, const QString& dataInvio,
                        int progressivo);
 
@@ -71,7 +73,7 @@ private:
     ParametriExportOlio parametri_;
     int slot_ = 0;
     QString dataSaldo_;
-    FileTelematico file_; // the ANAGSILO file, open from its first line
+    FileTelematico file_; // the ANAGSILO file, open from its first line, written in blocks
     FileTelematico log_;  // the run log beside it
     std::map<QString, std::optional<OrigineAnagSilo>> origini_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -197,6 +198,42 @@ TEST(FileTelematico, ABlocchiLeRigheArrivanoAllaChiusura) {
     EXPECT_EQ(errore->numero, ELOOP);
     EXPECT_FALSE(QFile::exists(vittima));
     EXPECT_FALSE(f.chiudi()) << "a failure is returned once";
+}
+
+// A block the file refused is kept: Retry hands it over again, after the lines already in the
+// file, and the lines kept since follow at chiudi(). apri() tells an unusable file at once.
+TEST(FileTelematico, ABlocchiRiprovaRiscriveIlBloccoRespinto) {
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("OPERREGI.txt"));
+    FileTelematico f(nome);
+    f.scriviABlocchi();
+    ASSERT_TRUE(QDir().mkdir(nome));
+    EXPECT_TRUE(f.apri());
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("1")));
+    const auto errore = f.chiudi();
+    ASSERT_TRUE(errore);
+    EXPECT_TRUE(f.riprova()) << "still a folder";
+    ASSERT_TRUE(QDir().rmdir(nome));
+    EXPECT_FALSE(f.riprova());
+    EXPECT_TRUE(f.aperto());
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("2")));
+    EXPECT_FALSE(f.riprova()) << "nothing left to write";
+    EXPECT_FALSE(f.chiudi());
+    QFile letto(nome);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letto.readAll(), QByteArray("1\r\n2\r\n"));
+    letto.close();
+
+    // Dropped with the file: a Retry after elimina() writes nothing.
+    ASSERT_FALSE(f.elimina());
+    ASSERT_TRUE(QDir().mkdir(nome));
+    ASSERT_FALSE(f.aggiungi(QStringLiteral("3")));
+    ASSERT_TRUE(f.chiudi());
+    ASSERT_TRUE(QDir().rmdir(nome));
+    EXPECT_FALSE(f.elimina());
+    EXPECT_FALSE(f.riprova());
+    EXPECT_FALSE(f.chiudi());
+    EXPECT_EQ(QFileInfo(nome).size(), 0);
 }
 
 TEST(FileTelematico, UnCollegamentoAlPostoDelFileNonVieneSeguito) {

@@ -335,6 +335,8 @@ bool CorsaRegistroOlio::stampaRegistro() {
                                              : Esamina_x_DATA_ORA(s, servizi, filtro, consumatore);
     if (!scansione.ok)
         return false;
+    if (upload_ && !stampa.interrotta())
+        upload_->completaFile(s, servizi);
     // An output error, or a record the files could not take or Cancel to the confirmation of a
     // record (the files already deleted): nothing more is printed nor recorded.
     if (stampa.interrotta() || fileInterrotti())

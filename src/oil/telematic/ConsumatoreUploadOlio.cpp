@@ -24,6 +24,17 @@ void ConsumatoreUploadOlio::interrompi(const StatoRegistroOlio& stato, ServiziRe
     file_.Elimina_File_UpLoad(stato);
 }
 
+bool ConsumatoreUploadOlio::completaFile(const StatoRegistroOlio& stato,
+                                         ServiziRegistroOlio& servizi) {
+    if (interrotta_)
+        return false;
+    if (const auto errore = file_.completa(kFileOperazioni))
+        interrompi(stato, servizi, QStringLiteral("Prepara_Riga_OPERREGI"), *errore);
+    else if (const auto errore = file_.completa(kFileSoggetti))
+        interrompi(stato, servizi, QStringLiteral("Prepara_Riga_ANAGFCTO"), *errore);
+    return !interrotta_;
+}
+
 void ConsumatoreUploadOlio::soggetto(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi,
                                      const QString& codice, ValoriScansioneOlio& valori) {
     const qint16 inviato = statoInviatoParte(stato, servizi, codice).value_or(0);

@@ -22,6 +22,9 @@ public:
         : registro_(registro), file_(file) {}
 
     bool interrotta() const { return interrotta_; }
+    // After the scan: the records still kept written to both files. A file that cannot take
+    // them interrupts the run as a record would. false: interrupted.
+    bool completaFile(const StatoRegistroOlio& stato, ServiziRegistroOlio& servizi);
 
     void Prepara_Intestazione(StatoRegistroOlio& stato, ServiziRegistroOlio& servizi) override {
         registro_.Prepara_Intestazione(stato, servizi);

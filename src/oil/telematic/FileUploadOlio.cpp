@@ -4,7 +4,6 @@
 #include "core/TestoData.h"
 #include "oil/telematic/CartelleUploadOlio.h"
 #include "platform/ConversioniNumeriche.h"
-#include "platform/Cp1252.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ParametriExportOlio.h"
 #include "suitedb/RecordParametri.h"
@@ -151,21 +150,35 @@ void FileUploadOlio::chiudi() {
         file.chiudi();
 }
 
-std::optional<ErroreFile> FileUploadOlio::aggiungi(const StatoRegistroOlio& stato, int file,
-                                                   const QString& riga) {
-    FileTelematico& scritto = file_[static_cast<size_t>(file)];
-    scritto.usa(stato.Nomi_File_UpLoad[static_cast<size_t>(file)]);
-    const QByteArray byte = Cp1252::encode(riga) + QByteArrayLiteral("\r\n");
-    for (;;) {
-        auto errore = scritto.aggiungiByte(byte);
-        if (!errore)
-            return std::nullopt;
+std::optional<ErroreFile> FileUploadOlio::riprovaScrittura(FileTelematico& file,
+                                                           std::optional<ErroreFile> errore) {
+    while (errore) {
         if (errore->tipo != ErroreFile::Tipo::ProtettoScrittura &&
             errore->tipo != ErroreFile::Tipo::DiscoPieno)
             return errore;
         if (!riprova(*errore))
             return errore;
+        errore = file.riprova();
     }
+    return std::nullopt;
+}
+
+std::optional<ErroreFile> FileUploadOlio::aggiungi(const StatoRegistroOlio& stato, int file,
+                                                   const QString& riga) {
+    FileTelematico& scritto = file_[static_cast<size_t>(file)];
+    scritto.usa(stato.Nomi_File_UpLoad[static_cast<size_t>(file)]);
+    // The file opened at its first record, so that one it cannot take stops the run there.
+    auto errore = scritto.aggiungi(riga);
+    if (!errore && !scritto.aperto())
+        errore = scritto.apri();
+    return riprovaScrittura(scritto, std::move(errore));
+}
+
+std::optional<ErroreFile> FileUploadOlio::completa(int file) {
+    FileTelematico& scritto = file_[static_cast<size_t>(file)];
+    if (auto errore = riprovaScrittura(scritto, scritto.chiudi()))
+        return errore;
+    return scritto.chiudi();
 }
 
 QString FileUploadOlio::Chiudi_File_UpLoad(const StatoRegistroOlio& stato, bool movimentiStampati) {

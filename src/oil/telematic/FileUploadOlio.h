@@ -47,7 +47,10 @@ class FileUploadOlio {
 public:
     // titolo: the register window's caption, the title of its messages.
     FileUploadOlio(Dialoghi& dialoghi, QString titolo)
-        : dialoghi_(dialoghi), titolo_(std::move(titolo)) {}
+        : dialoghi_(dialoghi), titolo_(std::move(titolo)) {
+        for (FileTelematico& file : file_)
+            file.scriviABlocchi();
+    }
 
     // The progressive after a stored one: five digits, 99999 followed by 00000.
     static QString progressivoSuccessivo(const QString& memorizzato);
@@ -65,11 +68,14 @@ public:
     qint16 Verifica_Esistenza_Path_Archivi(StatoRegistroOlio& stato,
                                            const std::array<QString, 2>& nomiEtichette);
 
-    // Appends one record, whole, to a file of the run (kFileOperazioni or kFileSoggetti); the
-    // file stays open for the next one. A protected or full disk is told with Retry and
-    // Cancel; the failure left is returned.
+    // Appends one record to a file of the run (kFileOperazioni or kFileSoggetti); the file
+    // stays open for the next one and takes the records a block at a time. A protected or full
+    // disk is told with Retry and Cancel; the failure left is returned.
     std::optional<ErroreFile> aggiungi(const StatoRegistroOlio& stato, int file,
                                        const QString& riga);
+    // After the scan: the records still kept written and the file closed, with Retry and
+    // Cancel as for a record; the failure left is returned.
+    std::optional<ErroreFile> completa(int file);
 
     // The end of a scan: without movements both files go, without subjects the subjects
     // file. The line the register prints after its notes ("" when no movement was printed).
@@ -80,6 +86,8 @@ public:
 private:
     bool riprova(const ErroreFile& errore);
     bool rimuovi(FileTelematico& file);
+    std::optional<ErroreFile> riprovaScrittura(FileTelematico& file,
+                                               std::optional<ErroreFile> errore);
     void percorsoNonValido();
     void chiudi();
 

@@ -496,6 +496,8 @@ EsitoRegistroCantina CorsaRegistroCantina::esegui() {
         }
     }
 
+    if (esporta())
+        esportazione_->completaFile();
     if (const auto e = log_->chiudi())
         riporta(QString::number(e->numero), e->riporto());
     const bool completa = chiudiUscitaRegistro(stampa_, !ok);

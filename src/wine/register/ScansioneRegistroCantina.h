@@ -98,6 +98,9 @@ public:
         return true;
     }
     virtual bool marcheDaRegistrare() const { return false; }
+    // After the passes: the lines still kept written to the files. A file that could not take
+    // all its lines is told, and the run's sent marks are dropped.
+    virtual void completaFile() {}
 };
 
 // The steps of a row that the other pieces of the register own.

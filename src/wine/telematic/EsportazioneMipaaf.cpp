@@ -123,6 +123,23 @@ namespace {
 
 const QString kPreparaMovimenti = QStringLiteral("Prepara_Riga_MGMOVMAG");
 
+// The routine named by the failure of a file's lines.
+QString routineFileMipaaf(FileMipaaf file) {
+    switch (file) {
+    case FileMipaaf::Movimenti:
+        break;
+    case FileMipaaf::Anagrafiche:
+        return QStringLiteral("Prepara_Riga_ANACLIFOR");
+    case FileMipaaf::Articoli:
+        return QStringLiteral("Prepara_Riga_ARTICOLI");
+    case FileMipaaf::Vasi:
+        return QStringLiteral("Prepara_Riga_VASI");
+    case FileMipaaf::Vigne:
+        return QStringLiteral("Prepara_Riga_VIGNE");
+    }
+    return kPreparaMovimenti;
+}
+
 // Records "030" and "031" as the parties, articles, vessels and vineyards files take them.
 ParametriFileMipaaf parametriFile(const StatoRegistroCantina& stato, QChar separatore,
                                   bool definitiva) {
@@ -167,12 +184,22 @@ EsportazioneMipaaf::EsportazioneMipaaf(ContestoHost host, const StatoRegistroCan
 
 EsportazioneMipaaf::~EsportazioneMipaaf() = default;
 
+EsportazioneMipaaf::Uscita::Uscita(EsportazioneMipaaf& esportazione) : e_(esportazione) {
+    for (FileTelematico& file : file_)
+        file.scriviABlocchi();
+}
+
 std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungi(FileMipaaf file,
                                                                const QString& riga) {
     const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
     FileTelematico& scritto = file_.at(indice);
     scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
-    return scritto.aggiungi(riga);
+    // A file that cannot be opened refuses the record alone.
+    if (auto errore = scritto.apri())
+        return errore;
+    auto errore = scritto.aggiungi(riga);
+    guasta_ = guasta_ || errore.has_value();
+    return errore;
 }
 
 std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungiRighe(FileMipaaf file,
@@ -180,12 +207,28 @@ std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungiRighe(FileMipaaf f
     const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
     FileTelematico& scritto = file_.at(indice);
     scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
-    return scritto.aggiungiRighe(righe);
+    // A file that cannot be opened refuses the record alone.
+    if (auto errore = scritto.apri())
+        return errore;
+    auto errore = scritto.aggiungiRighe(righe);
+    guasta_ = guasta_ || errore.has_value();
+    return errore;
 }
 
 void EsportazioneMipaaf::Uscita::chiudi() {
     for (FileTelematico& file : file_)
         file.chiudi();
+}
+
+std::optional<std::pair<FileMipaaf, ErroreFile>> EsportazioneMipaaf::Uscita::completa() {
+    std::optional<std::pair<FileMipaaf, ErroreFile>> primo;
+    for (size_t i = 0; i < file_.size(); ++i) {
+        auto errore = file_[i].chiudi();
+        if (errore && !primo)
+            primo.emplace(static_cast<FileMipaaf>(static_cast<int>(i) + 1), std::move(*errore));
+    }
+    guasta_ = guasta_ || primo.has_value();
+    return primo;
 }
 
 void EsportazioneMipaaf::Uscita::segnala(const QString& riga) {
@@ -272,6 +315,21 @@ bool EsportazioneMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& Lista_C
                                                           const QString& codice,
                                                           const QString& tipo) {
     return anagrafiche_->Verifica_X_Caricamento_ANACLIFOR(Lista_Cli_For, codice, tipo);
+}
+
+void EsportazioneMipaaf::completaFile() {
+    if (const auto guasto = uscita_.completa()) {
+        const auto& [file, errore] = *guasto;
+        dialoghi_.messaggio(QStringLiteral("Si è verificato un errore nella Sub ") +
+                                routineFileMipaaf(file) + QStringLiteral("\r\n") +
+                                QString::number(errore.numero) + u'-' + errore.riporto(),
+                            titolo_, Dialoghi::Icona::Critico);
+    }
+    // Lines of marked parties and articles may be missing: a later run sends them again.
+    if (uscita_.guasta()) {
+        marche_.anagrafiche.clear();
+        marche_.articoli.clear();
+    }
 }
 
 bool EsportazioneMipaaf::registraMarche(const ContestoHost& host) {

@@ -24,6 +24,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class AnagraficheMipaaf;
 class ArticoliMipaaf;
@@ -56,6 +58,7 @@ public:
 
     bool registraMarche(const ContestoHost& host) override;
     bool marcheDaRegistrare() const override { return !marche_.vuote(); }
+    void completaFile() override;
 
     const QString& Stabilimento_Corrente() const { return impostazioni_.Stabilimento_Corrente; }
     bool Anomalie_Segnalate() const { return anomalie_; }
@@ -65,20 +68,27 @@ public:
 private:
     class Letture;
     // The five files of the run and its log, as the record builders append to them. Each file
-    // has its writer, open from its first record until the run ends.
+    // has its writer, open from its first record until the run ends, that writes its lines a
+    // block at a time.
     class Uscita final : public UscitaExportMipaaf {
     public:
-        explicit Uscita(EsportazioneMipaaf& esportazione) : e_(esportazione) {}
+        explicit Uscita(EsportazioneMipaaf& esportazione);
         std::optional<ErroreFile> aggiungi(FileMipaaf file, const QString& riga) override;
-        // The lines of one movement in one write.
+        // The lines of one movement together.
         std::optional<ErroreFile> aggiungiRighe(FileMipaaf file, const QStringList& righe);
         void segnala(const QString& riga) override;
         // Closes the open files (before the folder is made ready again).
         void chiudi();
+        // Writes the lines kept and closes the files: the first file that failed, with its
+        // failure.
+        std::optional<std::pair<FileMipaaf, ErroreFile>> completa();
+        // A block of the run failed: lines of records already counted may be missing.
+        bool guasta() const { return guasta_; }
 
     private:
         EsportazioneMipaaf& e_;
         std::array<FileTelematico, 5> file_;
+        bool guasta_ = false;
     };
 
     ContestoHost host_;

@@ -97,6 +97,19 @@ TEST_F(ScansioniPeriodoTest, SaldiConIlSegnoDellaCausale) {
     EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Calcola_QTA_S"));
 }
 
+// A failed conversion does not carry the quantity of the row before it.
+TEST_F(ScansioniPeriodoTest, ConversioneFallitaDopoUnaRigaBuona) {
+    articoloConUnita("A1");
+    movimento(1, 1, "A1", "2024-03-01", 10, 5, 50);
+    movimento(1, 2, "A1", "2024-03-01", 7, 5, 35, QStringLiteral("Cod_Um_Doc = 'CT'"));
+    EXPECT_EQ(esaminaMovimenti(), 0);
+    EXPECT_EQ(valore(84), "10");
+    EXPECT_EQ(valore(85), "85");
+    EXPECT_EQ(valore(92), "-10");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Calcola_QTA_S"));
+}
+
 TEST_F(ScansioniPeriodoTest, ValoreDaContrattoEDaListino) {
     articoloConUnita("A1");
     stato.Con_Val_Contratto = 1;
@@ -383,6 +396,19 @@ TEST_F(ScansioneOrdiniTest, ColonneDegliOrdiniConIlSegnoDellaCausale) {
     EXPECT_EQ(stato.Origine_Dati, kDaOrdini);
 }
 
+TEST_F(ScansioneOrdiniTest, ConversioneFallitaDopoUnaRigaBuona) {
+    causale(", ind_qta_ordinata, ind_val_impegnato", ", '+', '+'");
+    ordine(1, "001", "CT", 10, 0, 2.5);
+    a.esegui("INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, Cod_Art, Cod_Um_Doc, Dat_Doc, "
+             "cod_cauord, Qta_Merce, Qta_evasa, Prz_Merce) VALUES (1, 2, 'ART1', 'KG', "
+             "'2024-06-01', 'ORD', 4, 0, 2)");
+    EXPECT_EQ(esaminaOrdini(), 0);
+    EXPECT_EQ(valore(67), "60");
+    EXPECT_EQ(valore(66), "33");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Calcola_QTA_S"));
+}
+
 TEST_F(ScansioneOrdiniTest, AssegnatoEvasoEDaEvadere) {
     causale("", "");
     stato.Con_Assegnati = 1;
@@ -438,7 +464,7 @@ TEST_F(ScansioneOrdiniTest, GruppoSenzaTipoDiParte) {
     a.esegui("UPDATE OR_ORDINIT SET ind_clifor_c = 'F', cod_clifor_c = '000002' WHERE "
              "prg_ordine = 2");
     a.esegui("INSERT INTO CO_CLIFOR (ind_clifor, cod_clifor, cod_gruclifor) VALUES "
-             "('C', '000001', 'G01'), ('F', '000002', 'G02')");
+             "('C', '000001', 'G01'), ('F', '000002', 'G02'), ('C', '000002', 'G01')");
     c.sel.Solo_Cli_For = true;
     c.sel.Codice_Na_Gr[1] = QStringLiteral("G01");
     EXPECT_EQ(esaminaOrdini(), 0);

@@ -457,6 +457,25 @@ TEST_F(ScansioneOrdiniTest, OrdiniScartati) {
     EXPECT_EQ(esaminaOrdini(), 1);
 }
 
+TEST_F(ScansioneOrdiniTest, SerieDelDocumento) {
+    causale(", ind_qta_ordinata", ", '+'");
+    ordine(1, "001", "PZ", 1, 0, 1);
+    ordine(2, "001", "PZ", 2, 0, 1);
+    ordine(3, "001", "PZ", 4, 0, 1);
+    a.esegui("UPDATE OR_ORDINIT SET sig_serie_doc = ' B ' WHERE prg_ordine = 1");
+    a.esegui("UPDATE OR_ORDINIT SET sig_serie_doc = 'C' WHERE prg_ordine = 2");
+    const struct {
+        const char* serie;
+        const char* contati;
+    } casi[] = {{"", "7"}, {"B", "1"}, {"C", "2"}, {"D", "0"}};
+    for (const auto& caso : casi) {
+        c.sel.Serie_Doc = QString::fromLatin1(caso.serie);
+        stato.Valori.azzera();
+        EXPECT_EQ(esaminaOrdini(), 0) << caso.serie;
+        EXPECT_EQ(valore(67), caso.contati) << caso.serie;
+    }
+}
+
 TEST_F(ScansioneOrdiniTest, GruppoSenzaTipoDiParte) {
     causale(", ind_qta_ordinata", ", '+'");
     ordine(1, "001", "PZ", 10, 0, 1);

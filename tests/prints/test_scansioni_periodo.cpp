@@ -387,12 +387,16 @@ protected:
 };
 
 TEST_F(ScansioneOrdiniTest, ColonneDegliOrdiniConIlSegnoDellaCausale) {
-    causale(", ind_qta_ordinata, ind_qta_impegnata, ind_val_impegnato", ", '+', '-', '+'");
+    causale(", ind_qta_ordinata, ind_qta_impegnata, ind_val_impegnato, ind_val_impproduz, "
+            "ind_val_ordinato",
+            ", '+', '-', '+', '-', '+'");
     ordine(1, "001", "CT", 10, 0, 2.5);
     EXPECT_EQ(esaminaOrdini(), 0);
     EXPECT_EQ(valore(67), "60");
     EXPECT_EQ(valore(65), "-60");
     EXPECT_EQ(valore(66), "25");
+    EXPECT_EQ(valore(64), "-25");
+    EXPECT_EQ(valore(68), "25");
     EXPECT_EQ(stato.Origine_Dati, kDaOrdini);
 }
 

@@ -308,6 +308,43 @@ TEST_F(ScansioniPeriodoTest, FornitoreEUltimoCostoDaiMovimenti) {
     }
 }
 
+TEST_F(ScansioniPeriodoTest, FornitoreVuotoEUltimoCostoNellAnnoScelto) {
+    // A purchase head without party gives the article an empty supplier.
+    articoloConUnita("A1");
+    movimento(1, 1, "A1", "2024-01-10", 1, 5, 5, QString(), "010");
+    a.esegui("UPDATE MG_MOVMAGT SET ind_clifor_c = NULL, cod_clifor_c = NULL");
+    stato.Lav_Scelta = 3;
+    esaminaMovimenti();
+    const QVariant fornitore = riga("MG_ARTBASE", "cod_art", "A1").value("cod_fornitore");
+    EXPECT_FALSE(fornitore.isNull());
+    EXPECT_EQ(fornitore.toString(), "");
+
+    // In the pass of the year before, the opening price goes into the chosen year's row.
+    articoloConUnita("B1");
+    conart("B1", "val_uca_acquis = 0");
+    a.esegui("INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, prg_conart, "
+             "val_uca_acquis) VALUES ('B1', 2025, '001', 1, 0)");
+    movimento(10, 1, "B1", "2024-01-01", 2, 3, 6, QString(), "001");
+    c.sel.Anno_Sel = QStringLiteral("2025");
+    c.sel.Ok_Es_Pre = true;
+    stato.CodDepSel = QStringLiteral("001");
+    stato.Data_Da = QStringLiteral("20250101");
+    stato.Data_A = QStringLiteral("20251231");
+    stato.Lav_Scelta = 7;
+    EXPECT_EQ(esaminaMovimenti("2024"), 0);
+    const struct {
+        int anno;
+        double costo;
+    } casi[] = {{2024, 0}, {2025, 3}};
+    for (const auto& caso : casi) {
+        const auto letto = a.azienda.scalare("SELECT val_uca_acquis FROM MG_CONART WHERE "
+                                             "cod_art = 'B1' AND num_esercizio = ?",
+                                             {caso.anno});
+        ASSERT_TRUE(letto.ok() && letto.valore) << caso.anno;
+        EXPECT_DOUBLE_EQ(letto.valore->toDouble(), caso.costo) << caso.anno;
+    }
+}
+
 TEST_F(ScansioniPeriodoTest, NessunaQueryPerRiga) {
     articoloConUnita("A1");
     articoloConUnita("A2");

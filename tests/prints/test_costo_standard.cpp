@@ -37,7 +37,7 @@ protected:
 
 TEST_F(CostoStandardTest, CostoStandardDallUltimoCostoDAcquisto) {
     a.esegui("INSERT INTO PZ_PREZZIBASE (Cod_Art, cod_listino, cod_dep, prg_listino, Prz_Listino) "
-             "VALUES ('ART1', 'L9', '001', 1, 9.9)");
+             "VALUES ('ART1', 'L9', '001', 1, 9.9), ('ART1', 'L7', '001', 1, NULL)");
     const QVariant nullo(QMetaType(QMetaType::Double));
     const struct {
         qint16 operazione;
@@ -52,8 +52,8 @@ TEST_F(CostoStandardTest, CostoStandardDallUltimoCostoDAcquisto) {
         {5, -3, 12.5, "", true, 12.5},       {4, nullo, 12.5, "", true, nullo},
         {5, nullo, 12.5, "", true, nullo},   {4, 0, 0, "", true, nullo},
         {4, 0, QVariant(), "", true, nullo}, {4, 0, 0, "L9", true, 9.9},
-        {4, 0, 0, "L8", true, nullo},        {4, 0, 12.5, "", false, 12.5},
-        {8, 0, 12.5, "", true, nullo},
+        {4, 0, 0, "L8", true, nullo},        {4, 0, 0, "L7", true, nullo},
+        {4, 0, 12.5, "", false, 12.5},       {8, 0, 12.5, "", true, nullo},
     };
     for (const auto& caso : casi) {
         const std::string nome = std::to_string(caso.operazione) + " " +

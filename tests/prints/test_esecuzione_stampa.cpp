@@ -71,7 +71,19 @@ TEST_F(EsecuzioneStampaTest, ControlliPrimaDellaStampa) {
              t.sel.N_Rec[1] = "A1";
          },
          nullptr, ""},
+        {"same long codes",
+         [](Impostazioni& t) {
+             t.sel.N_Rec[0] = "A100";
+             t.sel.N_Rec[1] = "A100";
+         },
+         nullptr, ""},
         {"operation 2 without period", [](Impostazioni& t) { t.comando.Lav_Scelta = 2; },
+         "Occorre selezionare la lettura dei movimenti di magazzino del periodo", "Saldi_Da_Mov"},
+        {"operation 2 without period, stock columns",
+         [](Impostazioni& t) {
+             t.stato.Con_Dati_Mag = 1;
+             t.comando.Lav_Scelta = 2;
+         },
          "Occorre selezionare la lettura dei movimenti di magazzino del periodo", "Saldi_Da_Mov"},
         {"no year",
          [](Impostazioni& t) {
@@ -80,6 +92,16 @@ TEST_F(EsecuzioneStampaTest, ControlliPrimaDellaStampa) {
          },
          "Occorre impostare l'esercizio sul quale eseguire le elaborazioni", "Anno_Sel"},
         {"master data without year", [](Impostazioni& t) { t.sel.Anno_Sel.clear(); }, nullptr, ""},
+        {"master data, period and agent unchecked",
+         [](Impostazioni& t) {
+             t.sel.Anno_Sel.clear();
+             t.sel.Saldi_Da_Mov = true;
+             t.stato.Data_Da = "20241201";
+             t.stato.Data_A = "20240115";
+             t.sel.Solo_Agente = true;
+             t.sel.Tp_Ag = "A";
+         },
+         nullptr, ""},
         {"no period", [&](Impostazioni& t) { periodo(t, "", "20241231"); },
          "Il Periodo per la ricostruzione dei saldi è obbligatorio", "TData"},
         {"period reversed", [&](Impostazioni& t) { periodo(t, "20240316", "20240315"); },
@@ -147,8 +169,28 @@ TEST_F(EsecuzioneStampaTest, NessunArticoloEArticoliScartati) {
                            "Attenzione !!!\n\rSono stati scartati i seguenti articoli per la "
                            "presenza del carattere <'> nel codice:<|AB'1|AB'2|>",
                            kFinita}));
+    EXPECT_EQ(a.dialoghi.voci()[1].titolo, Dialoghi::kTitoloPredefinito);
     for (const QString& riga : file())
-        EXPECT_FALSE(riga.startsWith("TOTALI")) << riga.toStdString();
+        EXPECT_FALSE(riga.contains("TOTALI")) << riga.toStdString();
+}
+
+TEST_F(EsecuzioneStampaTest, StampaPilotataAnnullataStampaComunqueITotali) {
+    c.sel.St_a_Scelta = true;
+    a.dialoghi.rispondi(Dialoghi::Risposta::Si);
+    a.dialoghi.rispondi(Dialoghi::Risposta::Annulla);
+    esegui();
+    ASSERT_EQ(a.dialoghi.voci().size(), 3);
+    EXPECT_EQ(a.dialoghi.voci()[1].titolo, "Stampa Pilotata");
+    EXPECT_EQ(a.dialoghi.voci().last().testo, kFinita);
+    const QStringList righe = file();
+    qsizetype articoli = 0;
+    qsizetype totali = 0;
+    for (const QString& riga : righe) {
+        articoli += riga.contains("A1") || riga.contains("A2") ? 1 : 0;
+        totali += riga.contains("TOTALI") ? 1 : 0;
+    }
+    EXPECT_EQ(articoli, 1) << righe.join("\n").toStdString();
+    EXPECT_EQ(totali, 1) << righe.join("\n").toStdString();
 }
 
 TEST_F(EsecuzioneStampaTest, AlVideoNessunaElaborazioneTerminata) {

@@ -128,6 +128,19 @@ TEST_F(ScansioniArticoliTest, RigheDiMagazzinoDellAnno) {
     }
 }
 
+// The year before follows each article, not the whole list.
+TEST_F(ScansioniArticoliTest, AnnoPrecedenteDopoOgniArticolo) {
+    for (const char* codice : {"A1", "A2"}) {
+        articolo(codice);
+        esistenza(codice, 2025, 1, codice == QStringLiteral("A1") ? 1 : 3);
+        esistenza(codice, 2024, 1, codice == QStringLiteral("A1") ? 2 : 4);
+    }
+    c.sel.Anno_Sel = QStringLiteral("2025");
+    c.sel.Ok_Es_Pre = true;
+    EXPECT_EQ(scansione(), (QStringList{"A1    |2025|    1,00|", "A1    |2024|    2,00|",
+                                        "A2    |2025|    3,00|", "A2    |2024|    4,00|"}));
+}
+
 TEST_F(ScansioniArticoliTest, StampaPilotataAnnullata) {
     for (const char* codice : {"A1", "A2", "A3"}) {
         articolo(codice);

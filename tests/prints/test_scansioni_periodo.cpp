@@ -97,6 +97,19 @@ TEST_F(ScansioniPeriodoTest, SaldiConIlSegnoDellaCausale) {
     EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Calcola_QTA_S"));
 }
 
+// A failed conversion does not carry the quantity of the row before it.
+TEST_F(ScansioniPeriodoTest, ConversioneFallitaDopoUnaRigaBuona) {
+    articoloConUnita("A1");
+    movimento(1, 1, "A1", "2024-03-01", 10, 5, 50);
+    movimento(1, 2, "A1", "2024-03-01", 7, 5, 35, QStringLiteral("Cod_Um_Doc = 'CT'"));
+    EXPECT_EQ(esaminaMovimenti(), 0);
+    EXPECT_EQ(valore(84), "10");
+    EXPECT_EQ(valore(85), "85");
+    EXPECT_EQ(valore(92), "-10");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Calcola_QTA_S"));
+}
+
 TEST_F(ScansioniPeriodoTest, ValoreDaContrattoEDaListino) {
     articoloConUnita("A1");
     stato.Con_Val_Contratto = 1;
@@ -295,6 +308,43 @@ TEST_F(ScansioniPeriodoTest, FornitoreEUltimoCostoDaiMovimenti) {
     }
 }
 
+TEST_F(ScansioniPeriodoTest, FornitoreVuotoEUltimoCostoNellAnnoScelto) {
+    // A purchase head without party gives the article an empty supplier.
+    articoloConUnita("A1");
+    movimento(1, 1, "A1", "2024-01-10", 1, 5, 5, QString(), "010");
+    a.esegui("UPDATE MG_MOVMAGT SET ind_clifor_c = NULL, cod_clifor_c = NULL");
+    stato.Lav_Scelta = 3;
+    esaminaMovimenti();
+    const QVariant fornitore = riga("MG_ARTBASE", "cod_art", "A1").value("cod_fornitore");
+    EXPECT_FALSE(fornitore.isNull());
+    EXPECT_EQ(fornitore.toString(), "");
+
+    // In the pass of the year before, the opening price goes into the chosen year's row.
+    articoloConUnita("B1");
+    conart("B1", "val_uca_acquis = 0");
+    a.esegui("INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, prg_conart, "
+             "val_uca_acquis) VALUES ('B1', 2025, '001', 1, 0)");
+    movimento(10, 1, "B1", "2024-01-01", 2, 3, 6, QString(), "001");
+    c.sel.Anno_Sel = QStringLiteral("2025");
+    c.sel.Ok_Es_Pre = true;
+    stato.CodDepSel = QStringLiteral("001");
+    stato.Data_Da = QStringLiteral("20250101");
+    stato.Data_A = QStringLiteral("20251231");
+    stato.Lav_Scelta = 7;
+    EXPECT_EQ(esaminaMovimenti("2024"), 0);
+    const struct {
+        int anno;
+        double costo;
+    } casi[] = {{2024, 0}, {2025, 3}};
+    for (const auto& caso : casi) {
+        const auto letto = a.azienda.scalare("SELECT val_uca_acquis FROM MG_CONART WHERE "
+                                             "cod_art = 'B1' AND num_esercizio = ?",
+                                             {caso.anno});
+        ASSERT_TRUE(letto.ok() && letto.valore) << caso.anno;
+        EXPECT_DOUBLE_EQ(letto.valore->toDouble(), caso.costo) << caso.anno;
+    }
+}
+
 TEST_F(ScansioniPeriodoTest, NessunaQueryPerRiga) {
     articoloConUnita("A1");
     articoloConUnita("A2");
@@ -374,13 +424,30 @@ protected:
 };
 
 TEST_F(ScansioneOrdiniTest, ColonneDegliOrdiniConIlSegnoDellaCausale) {
-    causale(", ind_qta_ordinata, ind_qta_impegnata, ind_val_impegnato", ", '+', '-', '+'");
+    causale(", ind_qta_ordinata, ind_qta_impegnata, ind_val_impegnato, ind_val_impproduz, "
+            "ind_val_ordinato",
+            ", '+', '-', '+', '-', '+'");
     ordine(1, "001", "CT", 10, 0, 2.5);
     EXPECT_EQ(esaminaOrdini(), 0);
     EXPECT_EQ(valore(67), "60");
     EXPECT_EQ(valore(65), "-60");
     EXPECT_EQ(valore(66), "25");
+    EXPECT_EQ(valore(64), "-25");
+    EXPECT_EQ(valore(68), "25");
     EXPECT_EQ(stato.Origine_Dati, kDaOrdini);
+}
+
+TEST_F(ScansioneOrdiniTest, ConversioneFallitaDopoUnaRigaBuona) {
+    causale(", ind_qta_ordinata, ind_val_impegnato", ", '+', '+'");
+    ordine(1, "001", "CT", 10, 0, 2.5);
+    a.esegui("INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, Cod_Art, Cod_Um_Doc, Dat_Doc, "
+             "cod_cauord, Qta_Merce, Qta_evasa, Prz_Merce) VALUES (1, 2, 'ART1', 'KG', "
+             "'2024-06-01', 'ORD', 4, 0, 2)");
+    EXPECT_EQ(esaminaOrdini(), 0);
+    EXPECT_EQ(valore(67), "60");
+    EXPECT_EQ(valore(66), "33");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Calcola_QTA_S"));
 }
 
 TEST_F(ScansioneOrdiniTest, AssegnatoEvasoEDaEvadere) {
@@ -431,6 +498,25 @@ TEST_F(ScansioneOrdiniTest, OrdiniScartati) {
     EXPECT_EQ(esaminaOrdini(), 1);
 }
 
+TEST_F(ScansioneOrdiniTest, SerieDelDocumento) {
+    causale(", ind_qta_ordinata", ", '+'");
+    ordine(1, "001", "PZ", 1, 0, 1);
+    ordine(2, "001", "PZ", 2, 0, 1);
+    ordine(3, "001", "PZ", 4, 0, 1);
+    a.esegui("UPDATE OR_ORDINIT SET sig_serie_doc = ' B ' WHERE prg_ordine = 1");
+    a.esegui("UPDATE OR_ORDINIT SET sig_serie_doc = 'C' WHERE prg_ordine = 2");
+    const struct {
+        const char* serie;
+        const char* contati;
+    } casi[] = {{"", "7"}, {"B", "1"}, {"C", "2"}, {"D", "0"}};
+    for (const auto& caso : casi) {
+        c.sel.Serie_Doc = QString::fromLatin1(caso.serie);
+        stato.Valori.azzera();
+        EXPECT_EQ(esaminaOrdini(), 0) << caso.serie;
+        EXPECT_EQ(valore(67), caso.contati) << caso.serie;
+    }
+}
+
 TEST_F(ScansioneOrdiniTest, GruppoSenzaTipoDiParte) {
     causale(", ind_qta_ordinata", ", '+'");
     ordine(1, "001", "PZ", 10, 0, 1);
@@ -438,7 +524,7 @@ TEST_F(ScansioneOrdiniTest, GruppoSenzaTipoDiParte) {
     a.esegui("UPDATE OR_ORDINIT SET ind_clifor_c = 'F', cod_clifor_c = '000002' WHERE "
              "prg_ordine = 2");
     a.esegui("INSERT INTO CO_CLIFOR (ind_clifor, cod_clifor, cod_gruclifor) VALUES "
-             "('C', '000001', 'G01'), ('F', '000002', 'G02')");
+             "('C', '000001', 'G01'), ('F', '000002', 'G02'), ('C', '000002', 'G01')");
     c.sel.Solo_Cli_For = true;
     c.sel.Codice_Na_Gr[1] = QStringLiteral("G01");
     EXPECT_EQ(esaminaOrdini(), 0);

@@ -143,13 +143,13 @@ qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri) 
     return 1;
 }
 
-bool allargaColonneOrigine(ContestoSuite& contesto) {
-    const QString routine = QStringLiteral("Form_Load");
-    for (const char* colonna : {"Tp_Ori", "Ex_Ori"})
-        if (allargaColonnaSuite(contesto, kTabellaOrigine, QString::fromUtf8(colonna), routine) ==
-            kAllargamentoFallito)
-            return false;
-    return true;
+DbError allargaColonneOrigine(Db& db) {
+    for (const char* colonna : {"Tp_Ori", "Ex_Ori"}) {
+        const auto allargata = allargaColonnaSuite(db, kTabellaOrigine, QString::fromUtf8(colonna));
+        if (!allargata.ok())
+            return allargata.errore;
+    }
+    return {};
 }
 
 const QStringList& listaCategorieOrigine() {

@@ -72,9 +72,9 @@ qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
 // non può essere cancellata ...", any other failure the report naming "Delete_su_XX_TAB_OLIO".
 qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri);
 
-// Widens Tp_Ori and Ex_Ori to two characters when the table declares them narrower. false
-// when a widening failed (reported once).
-bool allargaColonneOrigine(ContestoSuite& contesto);
+// Widens Tp_Ori and Ex_Ori to two characters when the table declares them narrower. The error
+// of a widening that failed, unreported.
+DbError allargaColonneOrigine(Db& db);
 
 // The window's texts of the lists, entry 0 blank.
 const QStringList& listaCategorieOrigine();

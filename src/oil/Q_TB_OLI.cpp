@@ -17,6 +17,7 @@
 #include "oil/StampaOriginiOlio.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -226,7 +227,8 @@ void Q_TB_OLI::Form_Load() {
     condivisi.svuota();
     leggiOCreaRecordOlio(s, condivisi.Vettore_Parametri, condivisi.Densita_Olio);
     Crea_Tabelle_Olio(s);
-    allargaColonneOrigine(s);
+    if (const DbError errore = allargaColonneOrigine(s.azienda))
+        TestiSuite::riporta(s, QStringLiteral("Form_Load"), errore);
     Leggi_Lista_Spec_Olio(s, vociSpecifiche_);
     specSel_->addItems(vociSpecifiche_);
     extrSel_->setCurrentIndex(1);

@@ -160,14 +160,14 @@ TEST(RecordOrigine, ColonneStretteAllargateUnaVoltaPoiCodiciDueCifre) {
     EXPECT_FALSE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, dop));
     a.dialoghi.svuota();
 
-    ASSERT_TRUE(allargaColonneOrigine(a.contesto));
+    ASSERT_TRUE(allargaColonneOrigine(a.db).ok());
     ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, dop));
     RecordOrigineOlio letto;
     ASSERT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "DOP", letto), Esito::kTrovato);
     EXPECT_EQ(letto.Tp_Ori, "12");
     EXPECT_EQ(a.valore("SELECT Des_Ori FROM XX_TAB_ORIGINE WHERE Cod_Ori = 'OLD'").toString(),
               "Vecchia");
-    EXPECT_TRUE(allargaColonneOrigine(a.contesto));
+    EXPECT_TRUE(allargaColonneOrigine(a.db).ok());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

@@ -195,21 +195,19 @@ bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat) {
     return false;
 }
 
-bool Scrive_su_XX_TAB_MIPAAF(ContestoSuite& contesto, qint16 modo, const QString& codTab,
-                             const QString& codice, const QString& desTab1) {
-    const auto scritto =
-        modo == 0
-            ? contesto.azienda.esegui(QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, "
-                                                     "Des_Tab1) VALUES (?, ?, ?)"),
-                                      {codTab, codice, desTab1})
-            : contesto.azienda.esegui(QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab1 = ? "
-                                                     "WHERE Cod_Tab = ? AND Codice = ?"),
-                                      {desTab1, codTab, codice});
-    if (!scritto.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_TAB_MIPAAF"), scritto.errore);
-        return false;
-    }
-    return true;
+DbError Scrive_su_XX_TAB_MIPAAF(Db& azienda, qint16 modo, const QString& codTab,
+                                const QString& codice, const QString& desTab1) {
+    if (modo == 0)
+        return azienda
+            .esegui(QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, "
+                                   "Des_Tab1) VALUES (?, ?, ?)"),
+                    {codTab, codice, desTab1})
+            .errore;
+    return azienda
+        .esegui(QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab1 = ? "
+                               "WHERE Cod_Tab = ? AND Codice = ?"),
+                {desTab1, codTab, codice})
+        .errore;
 }
 
 namespace {

@@ -64,9 +64,10 @@ bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QStrin
 bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat);
 
 // Mode 0 inserts the code with its description; any other mode overwrites Des_Tab1 alone.
-// false after the report naming "Scrive_su_XX_TAB_MIPAAF".
-bool Scrive_su_XX_TAB_MIPAAF(ContestoSuite& contesto, qint16 modo, const QString& codTab,
-                             const QString& codice, const QString& desTab1);
+// The error unreported, for the caller to report naming kRoutineScriveMipaaf.
+inline const QString kRoutineScriveMipaaf = QStringLiteral("Scrive_su_XX_TAB_MIPAAF");
+DbError Scrive_su_XX_TAB_MIPAAF(Db& azienda, qint16 modo, const QString& codTab,
+                                const QString& codice, const QString& desTab1);
 
 // The 255 characters of the sample category: Cod_Cat padded to 15, then positions 2 to 25 in
 // ten characters each (13 blank). riga is left alone when there is no sample category.

@@ -1,6 +1,7 @@
 #include "core/DateVuote.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 
@@ -105,13 +106,16 @@ TEST_F(RecordCategorieVino, DeletionIgnoresTheArticlesThatNameTheCategory) {
 TEST_F(RecordCategorieVino, OverwritingAMipaafDescriptionKeepsTheExportColumns) {
     a.esegui("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, Des_Tab2, Des_Tab3, "
              "Segno_Opz, Fl1, Fl2) VALUES ('008', 'X1', 'vecchia', 'm2', 'm3', '+', 'a', 'b')");
-    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 1, "008", "X1", "Valle d'Aosta"));
-    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 0, "008", "X2", "Nuova"));
+    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.db, 1, "008", "X1", "Valle d'Aosta").ok());
+    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.db, 0, "008", "X2", "Nuova").ok());
     EXPECT_EQ(a.valore("SELECT Des_Tab1 || Des_Tab2 || Des_Tab3 || Segno_Opz || Fl1 || Fl2 FROM "
                        "XX_TAB_MIPAAF WHERE Codice = 'X1'"),
               QVariant("Valle d'Aostam2m3+ab"));
     EXPECT_TRUE(a.valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'X2'").isNull());
-    EXPECT_FALSE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 0, "008", "X2", "Ancora"));
+    const DbError doppio = Scrive_su_XX_TAB_MIPAAF(a.db, 0, "008", "X2", "Ancora");
+    EXPECT_FALSE(doppio.ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    TestiSuite::riporta(a.contesto, kRoutineScriveMipaaf, doppio);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_TAB_MIPAAF"));
 }

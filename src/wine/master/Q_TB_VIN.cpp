@@ -13,6 +13,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/master/StampaCategorieVino.h"
 
 #include <QCheckBox>
@@ -469,7 +470,9 @@ void Q_TB_VIN::Ok_OS_Click() {
         }
         modo = 1;
     }
-    Scrive_su_XX_TAB_MIPAAF(s, modo, CampiCategoriaVino::tabella(n), codice, descrizione);
+    if (const DbError errore = Scrive_su_XX_TAB_MIPAAF(
+            s.azienda, modo, CampiCategoriaVino::tabella(n), codice, descrizione))
+        TestiSuite::riporta(s, kRoutineScriveMipaaf, errore);
     okOS_->setText(kCaptionOkOS);
     Chiudi_Nuovo_Codice();
     e.fuoco = Nc(n)->objectName();

@@ -363,7 +363,10 @@ void Q_TB_OLI::Salva_Click() {
     {
         const auto guardia = regole_.guardia();
         ContestoSuite s = suite();
-        scritta = Scrive_su_XX_TAB_OLIO(s, Fl_Esistente_, recordDa(c));
+        const DbError errore = Scrive_su_XX_TAB_OLIO(s.azienda, Fl_Esistente_, recordDa(c));
+        if (!errore.ok())
+            TestiSuite::riporta(s, kRoutineScriveOrigine, errore);
+        scritta = errore.ok();
     }
     if (scritta) {
         Pulisci_Campi();
@@ -385,7 +388,10 @@ void Q_TB_OLI::Rimuovi_Click() {
     {
         const auto guardia = regole_.guardia();
         ContestoSuite s = suite();
-        esito = Delete_Su_XX_TAB_ORIGINE(s, codice);
+        const DbError errore = Delete_Su_XX_TAB_ORIGINE(s.azienda, codice);
+        if (!errore.ok())
+            riportaCancellazioneOrigine(s, codice, errore);
+        esito = errore.ok() ? 0 : 1;
     }
     codRec_->setEnabled(true);
     if (esito == 0) {

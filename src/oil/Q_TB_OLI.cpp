@@ -491,7 +491,10 @@ void Q_TB_OLI::Ok_OS_Click() {
     bool scritta = false;
     {
         const auto guardia = regole_.guardia();
-        scritta = Scrive_su_XX_TAB_ORIGINES(s, modo, codice, r);
+        const DbError errore = Scrive_su_XX_TAB_ORIGINES(s.azienda, modo, codice, r);
+        if (!errore.ok())
+            TestiSuite::riporta(s, kRoutineScriveProvenienza, errore);
+        scritta = errore.ok();
     }
     const GuardiaCaricamento guardia(In_Caricamento_);
     if (scritta && modo == 0) {

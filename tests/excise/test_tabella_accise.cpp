@@ -40,8 +40,9 @@ protected:
     }
     bool scrivi(qint16& modo, const TestiAccisa& t) {
         ContestoSuite s = suite();
+        const auto mostrati = testi().size();
         const DbError errore = Scrive_su_XX_TAB_ACCISE(s.azienda, modo, t);
-        EXPECT_TRUE(testi().isEmpty()); // the writer shows nothing, its caller does
+        EXPECT_EQ(testi().size(), mostrati); // the writer shows nothing, its caller does
         if (!errore.ok())
             riportaScritturaAccisa(s, errore);
         return errore.ok();

@@ -52,16 +52,18 @@ bool Sposta_Campi_Su_Vettore(ContestoSuite& contesto, const QSqlRecord& riga,
 // Writes a category with one statement: mode 0 inserts it, any other mode updates the row of
 // codCat (Cod_Cat, Nota_Rec and Fl1 to Fl3 are never written). An empty attribute, the vintage
 // too, is stored Null, any other text as it stands; position 13 is never stored; obsCat
-// "  /  /    " stores Null, otherwise a "dd/mm/yyyy" date. false after the report naming
-// "Scrive_su_XX_TAB_CATVINO" (an obsolete date that is not a date included): nothing stored.
-bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QString& codCat,
-                              const QString& desCat, const QString& obsCat,
-                              const QString& flDefault, const VettoreCategoria& attributi);
+// "  /  /    " stores Null, otherwise a "dd/mm/yyyy" date. The failure unreported, nothing
+// stored (an obsolete date that is not a date included), for the caller to report naming
+// kRoutineScriveCategoria.
+inline const QString kRoutineScriveCategoria = QStringLiteral("Scrive_su_XX_TAB_CATVINO");
+DbError Scrive_su_XX_TAB_CATVINO(Db& azienda, qint16 modo, const QString& codCat,
+                                 const QString& desCat, const QString& obsCat,
+                                 const QString& flDefault, const VettoreCategoria& attributi);
 
-// Deletes the category, whoever names it. false when the database refuses: a refusal for the
-// rows that refer to it says so ("Il Record <...> non può essere cancellata ..."), any other
-// failure is reported naming "Delete_su_XX_TAB_CATVINO".
-bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat);
+// Deletes the category, whoever names it. The refusal unreported, for the caller to report with
+// TestiSuite::riportaCancellazione naming kRoutineCancellaCategoria.
+inline const QString kRoutineCancellaCategoria = QStringLiteral("Delete_su_XX_TAB_CATVINO");
+DbError Delete_Su_XX_TAB_CATVINO(Db& azienda, const QString& codCat);
 
 // Mode 0 inserts the code with its description; any other mode overwrites Des_Tab1 alone.
 // The error unreported, for the caller to report naming kRoutineScriveMipaaf.

@@ -16,8 +16,14 @@ protected:
     bool scrivi(qint16 modo, const QString& codice, const VettoreCategoria& attributi,
                 const QString& obsoleto = kMascheraDataVuota, const QString& campione = "0",
                 const QString& descrizione = "Rosso") {
-        return Scrive_su_XX_TAB_CATVINO(a.contesto, modo, codice, descrizione, obsoleto, campione,
-                                        attributi);
+        // reported as the window does: the writer itself shows nothing
+        const auto mostrati = a.dialoghi.voci().size();
+        const DbError errore = Scrive_su_XX_TAB_CATVINO(a.db, modo, codice, descrizione, obsoleto,
+                                                        campione, attributi);
+        EXPECT_EQ(a.dialoghi.voci().size(), mostrati);
+        if (!errore.ok())
+            TestiSuite::riporta(a.contesto, kRoutineScriveCategoria, errore);
+        return errore.ok();
     }
 
     QVariant colonna(const QString& codice, const QString& nome) {
@@ -98,7 +104,7 @@ TEST_F(RecordCategorieVino, DeletionIgnoresTheArticlesThatNameTheCategory) {
     VettoreCategoria attributi;
     ASSERT_TRUE(scrivi(0, "CAT", attributi));
     a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_campo_libero3) VALUES ('A1', 'CAT')");
-    EXPECT_TRUE(Delete_Su_XX_TAB_CATVINO(a.contesto, "CAT"));
+    EXPECT_TRUE(Delete_Su_XX_TAB_CATVINO(a.db, "CAT").ok());
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_CATVINO").toInt(), 0);
     EXPECT_EQ(a.valore("SELECT des_campo_libero3 FROM MG_ARTBASE"), QVariant("CAT"));
 }

@@ -3,16 +3,11 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdb/ValoriHost.h"
 
-bool Scrive_su_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
-                          const QString& testo) {
-    const auto scritte = contesto.azienda.esegui(
-        QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero2 = ? WHERE cod_tipodoc = ?"),
-        {testo, codiceTipoDoc});
-    if (!scritte.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("Scrive_su_MG_TIPODOC"), scritte.errore);
-        return false;
-    }
-    return true;
+DbError Scrive_su_MG_TIPODOC(Db& azienda, const QString& codiceTipoDoc, const QString& testo) {
+    return azienda
+        .esegui(QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero2 = ? WHERE cod_tipodoc = ?"),
+                {testo, codiceTipoDoc})
+        .errore;
 }
 
 bool scriviCodiceMipaaf(const ContestoHost& contesto, const QString& codiceTipoDoc,
@@ -20,5 +15,9 @@ bool scriviCodiceMipaaf(const ContestoHost& contesto, const QString& codiceTipoD
     const Lettura<QString> stampa = Leggi_MG_TIPODOC(contesto, 4, codiceTipoDoc);
     if (stampa.errore())
         return false;
-    return Scrive_su_MG_TIPODOC(contesto, codiceTipoDoc, codiceMipaaf.trimmed() + stampa.valore);
+    const DbError errore = Scrive_su_MG_TIPODOC(contesto.azienda, codiceTipoDoc,
+                                                codiceMipaaf.trimmed() + stampa.valore);
+    if (!errore.ok())
+        ValoriHost::riporta(contesto, kRoutineScriveTipoDoc, errore);
+    return errore.ok();
 }

@@ -16,6 +16,7 @@
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QDate>
 
@@ -383,7 +384,11 @@ public:
             campo = dieciCifre(vecchio.left(10)) + dieciCifre(ultimo);
             esito_.Ult_Collarino[1] = qint64(ConversioniNumeriche::numeroIniziale(ultimo));
         }
-        return Scrive_Campo_su_XX_PAR_REGLUTEM(suite, kRecordOlio, kCampoCollarini, campo);
+        const DbError errore =
+            Scrive_Campo_su_XX_PAR_REGLUTEM(suite.azienda, kRecordOlio, kCampoCollarini, campo);
+        if (!errore.ok())
+            TestiSuite::riporta(suite, kRoutineScriveRegLutem, errore);
+        return errore.ok();
     }
 
     QDate dataDocumento() const {

@@ -380,15 +380,13 @@ qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca, co
     return kLocalitaAggiornata;
 }
 
-qint16 Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
-                           const QString& codice) {
+Risultato<bool> Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
+                                    const QString& codice) {
     const auto scritto = contesto.archiviComuni().esegui(
         QStringLiteral("UPDATE %1 SET cod_pae_uic = ? WHERE des_naz = ?")
             .arg(contesto.tabellaComune(QStringLiteral("CA_NAZIONI"))),
         {codice, nome});
-    if (!scritto.ok())
-        return riporta(contesto, QStringLiteral("Aggiorna_CA_NAZIONI"), scritto.errore);
-    return scritto.valore > 0 ? Esito::kTrovato : Esito::kNonTrovato;
+    return {scritto.ok() && scritto.valore > 0, scritto.errore};
 }
 
 QStringList righeTesto(const QByteArray& contenuto) {
@@ -559,15 +557,17 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
                 if (nomeMaiuscolo == QStringLiteral("ITALIA") ||
                     Verifica_Car_Accentati(stato.nome) == 1)
                     continue;
-                const qint16 r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
-                if (r == Esito::kTrovato)
+                const auto r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
+                if (!r.ok()) {
+                    riporta(contesto, kRoutineAggiornaNazioni, r.errore);
+                    return false;
+                }
+                if (r.valore)
                     ++aggiornate;
-                else if (r == Esito::kNonTrovato)
+                else
                     log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
                                inColonnaFissa(nomeMaiuscolo, 30) +
                                QStringLiteral("> non è presente su q/"));
-                else
-                    return false;
             }
             return true;
         });

@@ -31,9 +31,11 @@ qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca, co
                             const QString& codiceProvincia, const QString& codiceComune,
                             qint16 capoluogo);
 
-// Sets cod_pae_uic of the countries named so. Esito 0 updated, 1 no such country.
-qint16 Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
-                           const QString& codice);
+// Sets cod_pae_uic of the countries named so: true updated, false no such country. The error
+// unreported, for the caller to report under kRoutineAggiornaNazioni.
+inline const QString kRoutineAggiornaNazioni = QStringLiteral("Aggiorna_CA_NAZIONI");
+Risultato<bool> Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,
+                                    const QString& codice);
 
 // One "istatc" record of the municipalities file; fields as they stand.
 struct RecordComune {

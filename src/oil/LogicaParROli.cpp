@@ -64,8 +64,11 @@ bool salvaParametriOlioFinestra(ContestoSuite& contesto, const ParametriOlio& fi
     p.salvatoDaiParametri = true;
     VettoreParametri vettore{};
     p.codifica(vettore);
-    if (!Scrive_Campi_su_XX_PAR_REGLUTEM(contesto, kRecordOlio, {1, 2, 3, 4, 6, 7}, vettore))
+    if (const DbError errore = Scrive_Campi_su_XX_PAR_REGLUTEM(contesto.azienda, kRecordOlio,
+                                                               {1, 2, 3, 4, 6, 7}, vettore)) {
+        TestiSuite::riporta(contesto, kRoutineParROli, errore);
         return false;
+    }
     const DbError confermata = transazione.conferma();
     if (!confermata.ok()) {
         TestiSuite::riporta(contesto, kRoutineParROli, confermata);

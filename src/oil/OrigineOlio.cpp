@@ -69,17 +69,13 @@ int valoreProvenienzaOlio(const QString& voce) {
     return numero ? valore : 0;
 }
 
-bool Scrive_su_XX_TAB_OLIO(ContestoSuite& contesto, qint16 modo, const RecordOrigineOlio& r) {
-    const QString routine = QStringLiteral("Scrive_su_XX_TAB_OLIO");
+DbError Scrive_su_XX_TAB_OLIO(Db& azienda, qint16 modo, const RecordOrigineOlio& r) {
     QVariant obsoleto;
     if (r.Obs_Ori != kMascheraDataVuota) {
         const QDate data = QDate::fromString(r.Obs_Ori, QStringLiteral("dd/MM/yyyy"));
-        if (!data.isValid()) {
-            TestiSuite::riporta(contesto, routine,
-                                DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                            QStringLiteral("Data non valida: ") + r.Obs_Ori));
-            return false;
-        }
+        if (!data.isValid())
+            return DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                               QStringLiteral("Data non valida: ") + r.Obs_Ori);
         obsoleto = data;
     }
     const QString lavorazione =
@@ -96,12 +92,7 @@ bool Scrive_su_XX_TAB_OLIO(ContestoSuite& contesto, qint16 modo, const RecordOri
                   : QStringLiteral("UPDATE XX_TAB_ORIGINE SET Obs_Ori = ?, Lib_Ori = ?, Tp_Ori = "
                                    "?, Ex_Ori = ?, Sp_Ori = ?, Des_Ori = ?, Tp_Lav = ?, Fl_Bio = ? "
                                    "WHERE Cod_Ori = ?");
-    const auto scritto = contesto.azienda.esegui(sql, valori);
-    if (!scritto.ok()) {
-        TestiSuite::riporta(contesto, routine, scritto.errore);
-        return false;
-    }
-    return true;
+    return azienda.esegui(sql, valori).errore;
 }
 
 qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
@@ -127,29 +118,30 @@ qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
     return Esito::kTrovato;
 }
 
-qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri) {
-    const auto cancellato = contesto.azienda.esegui(
-        QStringLiteral("DELETE FROM XX_TAB_ORIGINE WHERE Cod_Ori = ?"), {codOri});
-    if (cancellato.ok())
-        return 0;
-    if (cancellato.errore.tipo == DbError::Tipo::RiferimentoViolato)
+DbError Delete_Su_XX_TAB_ORIGINE(Db& azienda, const QString& codOri) {
+    return azienda.esegui(QStringLiteral("DELETE FROM XX_TAB_ORIGINE WHERE Cod_Ori = ?"), {codOri})
+        .errore;
+}
+
+void riportaCancellazioneOrigine(ContestoSuite& contesto, const QString& codOri,
+                                 const DbError& errore) {
+    if (errore.tipo == DbError::Tipo::RiferimentoViolato)
         contesto.dialoghi.messaggio(QStringLiteral("Il Record <") + codOri +
                                         QStringLiteral("> non può essere cancellata perchè "
                                                        "collegata ad altre tabelle:\n-") +
-                                        cancellato.errore.descrizione,
+                                        errore.descrizione,
                                     Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
     else
-        TestiSuite::riporta(contesto, QStringLiteral("Delete_su_XX_TAB_OLIO"), cancellato.errore);
-    return 1;
+        TestiSuite::riporta(contesto, QStringLiteral("Delete_su_XX_TAB_OLIO"), errore);
 }
 
-bool allargaColonneOrigine(ContestoSuite& contesto) {
-    const QString routine = QStringLiteral("Form_Load");
-    for (const char* colonna : {"Tp_Ori", "Ex_Ori"})
-        if (allargaColonnaSuite(contesto, kTabellaOrigine, QString::fromUtf8(colonna), routine) ==
-            kAllargamentoFallito)
-            return false;
-    return true;
+DbError allargaColonneOrigine(Db& db) {
+    for (const char* colonna : {"Tp_Ori", "Ex_Ori"}) {
+        const auto allargata = allargaColonnaSuite(db, kTabellaOrigine, QString::fromUtf8(colonna));
+        if (!allargata.ok())
+            return allargata.errore;
+    }
+    return {};
 }
 
 const QStringList& listaCategorieOrigine() {

@@ -59,22 +59,27 @@ RecordOrigineOlio recordDa(const CampiOrigine& campi);
 int valoreProvenienzaOlio(const QString& voce);
 
 // One statement: mode 0 inserts, any other mode updates the row of Cod_Ori. A processing of
-// "-1" is stored "0"; an empty note and the empty date mask store Null. false after the
-// report naming "Scrive_su_XX_TAB_OLIO": nothing stored.
-bool Scrive_su_XX_TAB_OLIO(ContestoSuite& contesto, qint16 modo, const RecordOrigineOlio& record);
+// "-1" is stored "0"; an empty note and the empty date mask store Null. The failure
+// unreported, nothing stored, for the caller to report naming kRoutineScriveOrigine.
+inline const QString kRoutineScriveOrigine = QStringLiteral("Scrive_su_XX_TAB_OLIO");
+DbError Scrive_su_XX_TAB_OLIO(Db& azienda, qint16 modo, const RecordOrigineOlio& record);
 
 // The row of codOri into record, each non-Null column trimmed, Obs_Ori as "dd/mm/yyyy"; a Null
 // column leaves its field as passed. Esito 0 found, 1 no row, kErroreDb after the report.
 qint16 Leggi_Leggi_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codOri,
                                RecordOrigineOlio& record);
 
-// Esito 0 deleted, 1 refused: a row still referred to gives the critical box "Il Record <...>
-// non può essere cancellata ...", any other failure the report naming "Delete_su_XX_TAB_OLIO".
-qint16 Delete_Su_XX_TAB_ORIGINE(ContestoSuite& contesto, const QString& codOri);
+// Deletes the row of codOri; the refusal unreported, for riportaCancellazioneOrigine.
+DbError Delete_Su_XX_TAB_ORIGINE(Db& azienda, const QString& codOri);
+// The report of a refused deletion: a row still referred to gives the critical box "Il Record
+// <...> non può essere cancellata ...", any other failure the report naming
+// "Delete_su_XX_TAB_OLIO".
+void riportaCancellazioneOrigine(ContestoSuite& contesto, const QString& codOri,
+                                 const DbError& errore);
 
-// Widens Tp_Ori and Ex_Ori to two characters when the table declares them narrower. false
-// when a widening failed (reported once).
-bool allargaColonneOrigine(ContestoSuite& contesto);
+// Widens Tp_Ori and Ex_Ori to two characters when the table declares them narrower. The error
+// of a widening that failed, unreported.
+DbError allargaColonneOrigine(Db& db);
 
 // The window's texts of the lists, entry 0 blank.
 const QStringList& listaCategorieOrigine();

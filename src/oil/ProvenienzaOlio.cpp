@@ -59,22 +59,14 @@ qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
     return Esito::kTrovato;
 }
 
-bool Scrive_su_XX_TAB_ORIGINES(ContestoSuite& contesto, qint16 modo, const QString& codice,
-                               const RecordProvenienzaOlio& r) {
-    const auto scritto =
-        modo == 0 ? contesto.azienda.esegui(
-                        QStringLiteral("INSERT INTO XX_TAB_ORIGINES (Des_OriS, Fl1, Fl2, Fl3, "
-                                       "Cod_OriS) VALUES (?, ?, ?, ?, ?)"),
-                        {r.Des_OriS, r.Fl1, r.Fl2, r.Fl3, codice})
-                  : contesto.azienda.esegui(
-                        QStringLiteral("UPDATE XX_TAB_ORIGINES SET Des_OriS = ?, Fl1 = ?, Fl2 = "
-                                       "?, Fl3 = ? WHERE Cod_OriS = ?"),
-                        {r.Des_OriS, r.Fl1, r.Fl2, r.Fl3, codice});
-    if (!scritto.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_TAB_ORIGINES"), scritto.errore);
-        return false;
-    }
-    return true;
+DbError Scrive_su_XX_TAB_ORIGINES(Db& azienda, qint16 modo, const QString& codice,
+                                  const RecordProvenienzaOlio& r) {
+    const QString sql =
+        modo == 0 ? QStringLiteral("INSERT INTO XX_TAB_ORIGINES (Des_OriS, Fl1, Fl2, Fl3, "
+                                   "Cod_OriS) VALUES (?, ?, ?, ?, ?)")
+                  : QStringLiteral("UPDATE XX_TAB_ORIGINES SET Des_OriS = ?, Fl1 = ?, Fl2 = "
+                                   "?, Fl3 = ? WHERE Cod_OriS = ?");
+    return azienda.esegui(sql, {r.Des_OriS, r.Fl1, r.Fl2, r.Fl3, codice}).errore;
 }
 
 bool Leggi_Lista_Spec_Olio(ContestoSuite& contesto, QStringList& voci) {
@@ -85,7 +77,9 @@ bool Leggi_Lista_Spec_Olio(ContestoSuite& contesto, QStringList& voci) {
             const QString voce = Lista_Origini_Specifiche_Olio(posizione);
             RecordProvenienzaOlio r;
             r.Des_OriS = voce.mid(4);
-            Scrive_su_XX_TAB_ORIGINES(contesto, 0, voce.left(3), r);
+            if (const DbError errore =
+                    Scrive_su_XX_TAB_ORIGINES(contesto.azienda, 0, voce.left(3), r))
+                TestiSuite::riporta(contesto, kRoutineScriveProvenienza, errore);
         }
     }
     const auto righe = contesto.azienda.righe(

@@ -36,10 +36,11 @@ int Cerca_Origine_Specifica(const QString& codice, const QStringList& voci);
 qint16 Leggi_XX_TAB_ORIGINES(ContestoSuite& contesto, const QString& codice,
                              RecordProvenienzaOlio& record);
 
-// Mode 0 inserts, any other mode updates the row of the code. false after the report naming
-// "Scrive_su_XX_TAB_ORIGINES".
-bool Scrive_su_XX_TAB_ORIGINES(ContestoSuite& contesto, qint16 modo, const QString& codice,
-                               const RecordProvenienzaOlio& record);
+// Mode 0 inserts, any other mode updates the row of the code. The failure unreported, for the
+// caller to report naming kRoutineScriveProvenienza.
+inline const QString kRoutineScriveProvenienza = QStringLiteral("Scrive_su_XX_TAB_ORIGINES");
+DbError Scrive_su_XX_TAB_ORIGINES(Db& azienda, qint16 modo, const QString& codice,
+                                  const RecordProvenienzaOlio& record);
 
 // The window's list: entry 0 blank, then "<code> <description>" of every row in code order.
 // A table without "001" first gets the 23 built-in rows. false when the rows could not be

@@ -17,6 +17,7 @@
 #include "oil/StampaOriginiOlio.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -226,7 +227,8 @@ void Q_TB_OLI::Form_Load() {
     condivisi.svuota();
     leggiOCreaRecordOlio(s, condivisi.Vettore_Parametri, condivisi.Densita_Olio);
     Crea_Tabelle_Olio(s);
-    allargaColonneOrigine(s);
+    if (const DbError errore = allargaColonneOrigine(s.azienda))
+        TestiSuite::riporta(s, QStringLiteral("Form_Load"), errore);
     Leggi_Lista_Spec_Olio(s, vociSpecifiche_);
     specSel_->addItems(vociSpecifiche_);
     extrSel_->setCurrentIndex(1);
@@ -361,7 +363,10 @@ void Q_TB_OLI::Salva_Click() {
     {
         const auto guardia = regole_.guardia();
         ContestoSuite s = suite();
-        scritta = Scrive_su_XX_TAB_OLIO(s, Fl_Esistente_, recordDa(c));
+        const DbError errore = Scrive_su_XX_TAB_OLIO(s.azienda, Fl_Esistente_, recordDa(c));
+        if (!errore.ok())
+            TestiSuite::riporta(s, kRoutineScriveOrigine, errore);
+        scritta = errore.ok();
     }
     if (scritta) {
         Pulisci_Campi();
@@ -383,7 +388,10 @@ void Q_TB_OLI::Rimuovi_Click() {
     {
         const auto guardia = regole_.guardia();
         ContestoSuite s = suite();
-        esito = Delete_Su_XX_TAB_ORIGINE(s, codice);
+        const DbError errore = Delete_Su_XX_TAB_ORIGINE(s.azienda, codice);
+        if (!errore.ok())
+            riportaCancellazioneOrigine(s, codice, errore);
+        esito = errore.ok() ? 0 : 1;
     }
     codRec_->setEnabled(true);
     if (esito == 0) {
@@ -483,7 +491,10 @@ void Q_TB_OLI::Ok_OS_Click() {
     bool scritta = false;
     {
         const auto guardia = regole_.guardia();
-        scritta = Scrive_su_XX_TAB_ORIGINES(s, modo, codice, r);
+        const DbError errore = Scrive_su_XX_TAB_ORIGINES(s.azienda, modo, codice, r);
+        if (!errore.ok())
+            TestiSuite::riporta(s, kRoutineScriveProvenienza, errore);
+        scritta = errore.ok();
     }
     const GuardiaCaricamento guardia(In_Caricamento_);
     if (scritta && modo == 0) {

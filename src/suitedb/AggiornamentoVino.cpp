@@ -250,14 +250,17 @@ EsitoConversione Conversione_CatVino_a_Rel3(const ContestoAggiornamento& contest
                 continue;
             const QDate obsoleta = Db::data(categoria.value(2));
             attributi[1] = annataDaDescrizione(descrizione.toString());
-            if (Scrive_su_XX_TAB_CATVINO(
-                    suite, 0, codice.toString(), descrizione.toString().trimmed(),
-                    obsoleta.isValid() ? obsoleta.toString(QStringLiteral("dd/MM/yyyy"))
-                                       : kMascheraDataVuota,
-                    QStringLiteral("0"), attributi))
+            const DbError errore = Scrive_su_XX_TAB_CATVINO(
+                suite.azienda, 0, codice.toString(), descrizione.toString().trimmed(),
+                obsoleta.isValid() ? obsoleta.toString(QStringLiteral("dd/MM/yyyy"))
+                                   : kMascheraDataVuota,
+                QStringLiteral("0"), attributi);
+            if (errore.ok()) {
                 ++esito.categorie;
-            else
+            } else {
+                TestiSuite::riporta(suite, kRoutineScriveCategoria, errore);
                 fallita = true;
+            }
         }
     }
     // The script leaves type "GIIN", which tells that the conversion is done: it runs only

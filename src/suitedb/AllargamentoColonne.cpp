@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 QString nomeProvvisorio(const QString& tabella) {
@@ -45,48 +47,50 @@ DbError ricostruisci(Db& db, const TabellaSuite& tabella) {
     return transazione.conferma();
 }
 
+// The declared width of a text column; no value when the column is missing.
+Risultato<std::optional<int>> larghezzaDichiarata(Db& db, const QString& tabella,
+                                                  const QString& colonna) {
+    const auto r = db.scalare(db.dialetto().queryLarghezzaColonna(), {tabella, colonna});
+    if (!r.ok() || !r.valore || r.valore->isNull())
+        return {std::nullopt, r.errore};
+    return {r.valore->toInt(), {}};
+}
+
 } // namespace
 
 Lettura<int> larghezzaColonna(ContestoSuite& contesto, const QString& tabella,
                               const QString& colonna, const QString& routine) {
-    const auto r = contesto.azienda.scalare(contesto.azienda.dialetto().queryLarghezzaColonna(),
-                                            {tabella, colonna});
+    const auto r = larghezzaDichiarata(contesto.azienda, tabella, colonna);
     if (!r.ok())
         return {TestiSuite::riporta(contesto, routine, r.errore), 0};
-    if (!r.valore || r.valore->isNull())
+    if (!r.valore)
         return {Esito::kNonTrovato, 0};
-    return {Esito::kTrovato, r.valore->toInt()};
+    return {Esito::kTrovato, *r.valore};
 }
 
-qint16 allargaColonnaSuite(ContestoSuite& contesto, const QString& tabella, const QString& colonna,
-                           const QString& routine) {
+Risultato<bool> allargaColonnaSuite(Db& db, const QString& tabella, const QString& colonna) {
     const TabellaSuite* schema = tabellaSuite(tabella);
     const ColonnaSuite* voluta = schema ? schema->colonna(colonna) : nullptr;
     if (!voluta || voluta->tipo != ColonnaSuite::Tipo::Varchar)
-        return kColonnaGiaLarga;
-    const Lettura<int> attuale = larghezzaColonna(contesto, tabella, colonna, routine);
-    if (attuale.errore())
-        return kAllargamentoFallito;
-    if (!attuale.trovato() || attuale.valore >= voluta->larghezza)
-        return kColonnaGiaLarga;
-    Db& db = contesto.azienda;
+        return {false, {}};
+    const auto attuale = larghezzaDichiarata(db, tabella, colonna);
+    if (!attuale.ok())
+        return {false, attuale.errore};
+    if (!attuale.valore || *attuale.valore >= voluta->larghezza)
+        return {false, {}};
     const QString modifica =
         db.dialetto().modificaColonna(tabella, definizioneColonna(db.dialetto(), *voluta));
-    DbError errore;
-    if (modifica.isEmpty()) {
-        errore = ricostruisci(db, *schema);
-    } else {
-        const auto r = db.esegui(modifica);
-        errore = r.errore;
-    }
-    if (!errore.ok()) {
-        TestiSuite::riporta(contesto, routine, errore);
-        return kAllargamentoFallito;
-    }
-    return kColonnaAllargata;
+    const DbError errore =
+        modifica.isEmpty() ? ricostruisci(db, *schema) : db.esegui(modifica).errore;
+    return {errore.ok(), errore};
 }
 
 qint16 Allarga_Segno_Opz(ContestoSuite& contesto) {
-    return allargaColonnaSuite(contesto, QStringLiteral("XX_TAB_MIPAAF"),
-                               QStringLiteral("Segno_Opz"), QStringLiteral("Allarga_Segno_Opz"));
+    const auto allargata = allargaColonnaSuite(contesto.azienda, QStringLiteral("XX_TAB_MIPAAF"),
+                                               QStringLiteral("Segno_Opz"));
+    if (!allargata.ok()) {
+        TestiSuite::riporta(contesto, QStringLiteral("Allarga_Segno_Opz"), allargata.errore);
+        return kAllargamentoFallito;
+    }
+    return allargata.valore ? kColonnaAllargata : kColonnaGiaLarga;
 }

@@ -141,19 +141,15 @@ qint16 Leggi_XX_TAB_CATVINO_DES(ContestoSuite& contesto, const QString& codCat, 
     return Esito::kTrovato;
 }
 
-bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QString& codCat,
-                              const QString& desCat, const QString& obsCat,
-                              const QString& flDefault, const VettoreCategoria& attributi) {
-    const QString routine = QStringLiteral("Scrive_su_XX_TAB_CATVINO");
+DbError Scrive_su_XX_TAB_CATVINO(Db& azienda, qint16 modo, const QString& codCat,
+                                 const QString& desCat, const QString& obsCat,
+                                 const QString& flDefault, const VettoreCategoria& attributi) {
     QVariant obsolescenza;
     if (obsCat != kMascheraDataVuota) {
         const QDate data = QDate::fromString(obsCat, QStringLiteral("dd/MM/yyyy"));
-        if (!data.isValid()) {
-            TestiSuite::riporta(contesto, routine,
-                                DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                            QStringLiteral("Data non valida: ") + obsCat));
-            return false;
-        }
+        if (!data.isValid())
+            return DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                               QStringLiteral("Data non valida: ") + obsCat);
         obsolescenza = data;
     }
     QStringList colonne{"Des_Cat", "Obs_Cat", "Fl_Default"};
@@ -177,39 +173,27 @@ bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QStrin
         sql = QStringLiteral("UPDATE XX_TAB_CATVINO SET ") +
               colonne.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE Cod_Cat = ?");
     }
-    const auto scritto = contesto.azienda.esegui(sql, valori);
-    if (!scritto.ok()) {
-        TestiSuite::riporta(contesto, routine, scritto.errore);
-        return false;
-    }
-    return true;
+    return azienda.esegui(sql, valori).errore;
 }
 
-bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat) {
-    const auto cancellato = contesto.azienda.esegui(
-        QStringLiteral("DELETE FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codCat});
-    if (cancellato.ok())
-        return true;
-    TestiSuite::riportaCancellazione(contesto, QStringLiteral("Delete_su_XX_TAB_CATVINO"), codCat,
-                                     cancellato.errore);
-    return false;
+DbError Delete_Su_XX_TAB_CATVINO(Db& azienda, const QString& codCat) {
+    return azienda.esegui(QStringLiteral("DELETE FROM XX_TAB_CATVINO WHERE Cod_Cat = ?"), {codCat})
+        .errore;
 }
 
-bool Scrive_su_XX_TAB_MIPAAF(ContestoSuite& contesto, qint16 modo, const QString& codTab,
-                             const QString& codice, const QString& desTab1) {
-    const auto scritto =
-        modo == 0
-            ? contesto.azienda.esegui(QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, "
-                                                     "Des_Tab1) VALUES (?, ?, ?)"),
-                                      {codTab, codice, desTab1})
-            : contesto.azienda.esegui(QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab1 = ? "
-                                                     "WHERE Cod_Tab = ? AND Codice = ?"),
-                                      {desTab1, codTab, codice});
-    if (!scritto.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_TAB_MIPAAF"), scritto.errore);
-        return false;
-    }
-    return true;
+DbError Scrive_su_XX_TAB_MIPAAF(Db& azienda, qint16 modo, const QString& codTab,
+                                const QString& codice, const QString& desTab1) {
+    if (modo == 0)
+        return azienda
+            .esegui(QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, "
+                                   "Des_Tab1) VALUES (?, ?, ?)"),
+                    {codTab, codice, desTab1})
+            .errore;
+    return azienda
+        .esegui(QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab1 = ? "
+                               "WHERE Cod_Tab = ? AND Codice = ?"),
+                {desTab1, codTab, codice})
+        .errore;
 }
 
 namespace {

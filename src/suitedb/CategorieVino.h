@@ -52,21 +52,24 @@ bool Sposta_Campi_Su_Vettore(ContestoSuite& contesto, const QSqlRecord& riga,
 // Writes a category with one statement: mode 0 inserts it, any other mode updates the row of
 // codCat (Cod_Cat, Nota_Rec and Fl1 to Fl3 are never written). An empty attribute, the vintage
 // too, is stored Null, any other text as it stands; position 13 is never stored; obsCat
-// "  /  /    " stores Null, otherwise a "dd/mm/yyyy" date. false after the report naming
-// "Scrive_su_XX_TAB_CATVINO" (an obsolete date that is not a date included): nothing stored.
-bool Scrive_su_XX_TAB_CATVINO(ContestoSuite& contesto, qint16 modo, const QString& codCat,
-                              const QString& desCat, const QString& obsCat,
-                              const QString& flDefault, const VettoreCategoria& attributi);
+// "  /  /    " stores Null, otherwise a "dd/mm/yyyy" date. The failure unreported, nothing
+// stored (an obsolete date that is not a date included), for the caller to report naming
+// kRoutineScriveCategoria.
+inline const QString kRoutineScriveCategoria = QStringLiteral("Scrive_su_XX_TAB_CATVINO");
+DbError Scrive_su_XX_TAB_CATVINO(Db& azienda, qint16 modo, const QString& codCat,
+                                 const QString& desCat, const QString& obsCat,
+                                 const QString& flDefault, const VettoreCategoria& attributi);
 
-// Deletes the category, whoever names it. false when the database refuses: a refusal for the
-// rows that refer to it says so ("Il Record <...> non può essere cancellata ..."), any other
-// failure is reported naming "Delete_su_XX_TAB_CATVINO".
-bool Delete_Su_XX_TAB_CATVINO(ContestoSuite& contesto, const QString& codCat);
+// Deletes the category, whoever names it. The refusal unreported, for the caller to report with
+// TestiSuite::riportaCancellazione naming kRoutineCancellaCategoria.
+inline const QString kRoutineCancellaCategoria = QStringLiteral("Delete_su_XX_TAB_CATVINO");
+DbError Delete_Su_XX_TAB_CATVINO(Db& azienda, const QString& codCat);
 
 // Mode 0 inserts the code with its description; any other mode overwrites Des_Tab1 alone.
-// false after the report naming "Scrive_su_XX_TAB_MIPAAF".
-bool Scrive_su_XX_TAB_MIPAAF(ContestoSuite& contesto, qint16 modo, const QString& codTab,
-                             const QString& codice, const QString& desTab1);
+// The error unreported, for the caller to report naming kRoutineScriveMipaaf.
+inline const QString kRoutineScriveMipaaf = QStringLiteral("Scrive_su_XX_TAB_MIPAAF");
+DbError Scrive_su_XX_TAB_MIPAAF(Db& azienda, qint16 modo, const QString& codTab,
+                                const QString& codice, const QString& desTab1);
 
 // The 255 characters of the sample category: Cod_Cat padded to 15, then positions 2 to 25 in
 // ten characters each (13 blank). riga is left alone when there is no sample category.

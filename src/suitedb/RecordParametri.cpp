@@ -149,62 +149,37 @@ bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& c
     return scriviParametri(contesto, tabella, 0, codRec, vuoto);
 }
 
-bool Scrive_Campo_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec, int campo,
-                                     const QString& valore) {
-    const QString routine = QString::fromLatin1(kRegLutem.routineScrittura);
-    const QString nome = QString::fromLatin1(kRegLutem.nome);
-    if (campo < 1 || campo > 15) {
-        TestiSuite::riporta(contesto, routine,
-                            DbError::di(DbError::Tipo::Altro, QString(),
-                                        QStringLiteral("%1: campo_%2 inesistente")
-                                            .arg(nome)
-                                            .arg(campo, 2, 10, QLatin1Char('0'))));
-        return false;
-    }
-    Risultato<int> r = contesto.azienda.esegui(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE cod_rec = ?").arg(nome, ::campo(campo)),
-        {valore, codRec});
-    if (r.ok() && r.valore == 0)
-        r.errore = TestiSuite::nessunRecord(nome, codRec);
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, routine, r.errore);
-        return false;
-    }
-    return true;
+DbError Scrive_Campo_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, int campo,
+                                        const QString& valore) {
+    VettoreParametri vettore{};
+    if (campo >= 1 && campo <= 15)
+        vettore[static_cast<size_t>(campo - 1)] = valore;
+    return Scrive_Campi_su_XX_PAR_REGLUTEM(azienda, codRec, {campo}, vettore);
 }
 
-bool Scrive_Campi_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
-                                     const QList<int>& campi, const VettoreParametri& vettore) {
-    const QString routine = QString::fromLatin1(kRegLutem.routineScrittura);
+DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, const QList<int>& campi,
+                                        const VettoreParametri& vettore) {
     const QString nome = QString::fromLatin1(kRegLutem.nome);
     QStringList assegnazioni;
     Parametri valori;
     for (const int n : campi) {
-        if (n < 1 || n > 15) {
-            TestiSuite::riporta(contesto, routine,
-                                DbError::di(DbError::Tipo::Altro, QString(),
-                                            QStringLiteral("%1: campo_%2 inesistente")
-                                                .arg(nome)
-                                                .arg(n, 2, 10, QLatin1Char('0'))));
-            return false;
-        }
+        if (n < 1 || n > 15)
+            return DbError::di(DbError::Tipo::Altro, QString(),
+                               QStringLiteral("%1: campo_%2 inesistente")
+                                   .arg(nome)
+                                   .arg(n, 2, 10, QLatin1Char('0')));
         assegnazioni << campo(n) + QStringLiteral(" = ?");
         valori << vettore[static_cast<size_t>(n - 1)];
     }
     if (assegnazioni.isEmpty())
-        return true;
+        return {};
     valori << codRec;
-    Risultato<int> r =
-        contesto.azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
-                                    .arg(nome, assegnazioni.join(QStringLiteral(", "))),
-                                valori);
+    const Risultato<int> r = azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
+                                                .arg(nome, assegnazioni.join(QStringLiteral(", "))),
+                                            valori);
     if (r.ok() && r.valore == 0)
-        r.errore = TestiSuite::nessunRecord(nome, codRec);
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, routine, r.errore);
-        return false;
-    }
-    return true;
+        return TestiSuite::nessunRecord(nome, codRec);
+    return r.errore;
 }
 
 Risultato<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta) {

@@ -57,15 +57,17 @@ bool Scrive_su_XX_PAR_EXPORT(ContestoSuite& contesto, qint16 modo, const QString
                              const VettoreParametri& vettore);
 bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& codRec);
 // One field of a record of XX_PAR_REGLUTEM (campo_01 to campo_15) with one UPDATE: the other
-// fields stay as stored, whatever another window changed meanwhile. false after a failure,
-// reported under Scrive_su_XX_PAR_REGLUTEM: a missing record, a value longer than its column.
-bool Scrive_Campo_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec, int campo,
-                                     const QString& valore);
+// fields stay as stored, whatever another window changed meanwhile. The failure unreported,
+// for the caller to report under kRoutineScriveRegLutem: a missing record, a value longer than
+// its column, a field out of range.
+inline const QString kRoutineScriveRegLutem = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
+DbError Scrive_Campo_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, int campo,
+                                        const QString& valore);
 // Some fields of a record of XX_PAR_REGLUTEM with one UPDATE, each from its element of the
-// array (campo_NN from element NN-1); the fields not named stay as stored. false after a
-// failure, reported as above.
-bool Scrive_Campi_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
-                                     const QList<int>& campi, const VettoreParametri& vettore);
+// array (campo_NN from element NN-1); the fields not named stay as stored. The failure
+// unreported, as above.
+DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, const QList<int>& campi,
+                                        const VettoreParametri& vettore);
 
 // The print definitions of XX_PAR_STAMPE beside Leggi_XX_PAR_STAMPE. These return their failure
 // and show nothing.

@@ -2,8 +2,6 @@
 
 #include "core/FiltriTasti.h"
 #include "platform/Db.h"
-#include "platform/Dialoghi.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -101,40 +99,26 @@ bool segnoOperazioneValido(const QString& segno) {
     return segno == u"+" || segno == u"-" || segno == u"+-";
 }
 
-bool Scrive_su_XX_TAB_MIPAAF(ContestoSuite& contesto, qint16 modo, const QString& codTab,
-                             const QString& codice, const QString& desTab1, const QString& desTab2,
-                             const QString& segnoOpz) {
-    const auto scritto =
-        modo == 0
-            ? contesto.azienda.esegui(
-                  QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, Des_Tab2, "
-                                 "Segno_Opz) VALUES (?, ?, ?, ?, ?)"),
-                  {codTab, codice, desTab1, desTab2, segnoOpz})
-            : contesto.azienda.esegui(
-                  QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab1 = ?, Des_Tab2 = ?, "
-                                 "Segno_Opz = ? WHERE Cod_Tab = ? AND Codice = ?"),
-                  {desTab1, desTab2, segnoOpz, codTab, codice});
-    if (!scritto.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_TAB_MIPAAF"), scritto.errore);
-        return false;
-    }
-    return true;
+DbError Scrive_su_XX_TAB_MIPAAF(Db& azienda, qint16 modo, const QString& codTab,
+                                const QString& codice, const QString& desTab1,
+                                const QString& desTab2, const QString& segnoOpz) {
+    if (modo == 0)
+        return azienda
+            .esegui(
+                QStringLiteral("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, Des_Tab2, "
+                               "Segno_Opz) VALUES (?, ?, ?, ?, ?)"),
+                {codTab, codice, desTab1, desTab2, segnoOpz})
+            .errore;
+    return azienda
+        .esegui(QStringLiteral("UPDATE XX_TAB_MIPAAF SET Des_Tab1 = ?, Des_Tab2 = ?, "
+                               "Segno_Opz = ? WHERE Cod_Tab = ? AND Codice = ?"),
+                {desTab1, desTab2, segnoOpz, codTab, codice})
+        .errore;
 }
 
-bool Delete_Su_XX_TAB_MIPAAF(ContestoSuite& contesto, const QString& codTab, const QString& codice,
-                             const QString& codiceMostrato) {
-    const auto cancellato = contesto.azienda.esegui(
-        QStringLiteral("DELETE FROM XX_TAB_MIPAAF WHERE Cod_Tab = ? AND Codice = ?"),
-        {codTab, codice});
-    if (cancellato.ok())
-        return true;
-    if (cancellato.errore.tipo == DbError::Tipo::RiferimentoViolato)
-        contesto.dialoghi.messaggio(QStringLiteral("Il Record <") + codiceMostrato +
-                                        QStringLiteral("> non può essere cancellata perchè "
-                                                       "collegata ad altre tabelle:") +
-                                        kACapo + u'-' + cancellato.errore.descrizione,
-                                    Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
-    else
-        TestiSuite::riporta(contesto, QStringLiteral("Delete_Su_XX_TAB_MIPAAF"), cancellato.errore);
-    return false;
+DbError Delete_Su_XX_TAB_MIPAAF(Db& azienda, const QString& codTab, const QString& codice) {
+    return azienda
+        .esegui(QStringLiteral("DELETE FROM XX_TAB_MIPAAF WHERE Cod_Tab = ? AND Codice = ?"),
+                {codTab, codice})
+        .errore;
 }

@@ -5,8 +5,9 @@
 //
 //   const QString codice = normalizzaCodiceMipaaf("002", "5");         // "05"
 //   auto maschera = MascheraMipaaf::decodifica(desTab2);               // 32 + 32 flags
-//   Scrive_su_XX_TAB_MIPAAF(suite, 0, "001", "IMBO", des, maschera.codifica(), "+-");
+//   Scrive_su_XX_TAB_MIPAAF(azienda, 0, "001", "IMBO", des, maschera.codifica(), "+-");
 
+#include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ListeFisse.h"
 
@@ -65,14 +66,13 @@ bool segnoOperazioneValido(const QString& segno);
 
 // The writer of the MIPAAF tables window: mode 0 inserts the row with the five values, any
 // other mode updates Des_Tab1, Des_Tab2 and Segno_Opz of the keyed row. Des_Tab3, Fl1 and
-// Fl2 are never written; the schema is never changed and nothing is retried. false after the
-// report naming "Scrive_su_XX_TAB_MIPAAF".
-bool Scrive_su_XX_TAB_MIPAAF(ContestoSuite& contesto, qint16 modo, const QString& codTab,
-                             const QString& codice, const QString& desTab1, const QString& desTab2,
-                             const QString& segnoOpz);
+// Fl2 are never written; the schema is never changed and nothing is retried. The error
+// unreported, for the caller to report naming kRoutineScriveMipaaf.
+DbError Scrive_su_XX_TAB_MIPAAF(Db& azienda, qint16 modo, const QString& codTab,
+                                const QString& codice, const QString& desTab1,
+                                const QString& desTab2, const QString& segnoOpz);
 
-// Deletes the keyed row. false when the database refuses: a refusal for the rows that refer
-// to it shows "Il Record <" + codiceMostrato + "> non può essere cancellata ...", any other
-// failure the report naming "Delete_Su_XX_TAB_MIPAAF".
-bool Delete_Su_XX_TAB_MIPAAF(ContestoSuite& contesto, const QString& codTab, const QString& codice,
-                             const QString& codiceMostrato);
+// Deletes the keyed row. The refusal unreported, for the caller to report with
+// TestiSuite::riportaCancellazione naming kRoutineCancellaMipaaf.
+inline const QString kRoutineCancellaMipaaf = QStringLiteral("Delete_Su_XX_TAB_MIPAAF");
+DbError Delete_Su_XX_TAB_MIPAAF(Db& azienda, const QString& codTab, const QString& codice);

@@ -24,7 +24,7 @@ void riporta(ContestoSuite& contesto, const QString& routine, const DbError& err
 
 } // namespace
 
-bool Scrive_XX_TAB_RECIPIENTI(ContestoSuite& contesto, bool esistente, const DatiRecipiente& d) {
+DbError Scrive_XX_TAB_RECIPIENTI(Db& azienda, bool esistente, const DatiRecipiente& d) {
     const QVariant capacita = ConversioniNumeriche::numeroItaliano(d.Qta_Rec.trimmed()).value_or(0);
     const QVariant clib1 = d.Clib1_Rec.isEmpty() ? QStringLiteral("0") : d.Clib1_Rec;
     Parametri valori{d.Des_Rec,
@@ -51,27 +51,25 @@ bool Scrive_XX_TAB_RECIPIENTI(ContestoSuite& contesto, bool esistente, const Dat
                              "Qta_Rec, Nota_Rec, For_Rec, NDoc_Rec, Id_Cantina, Clib1_Rec, "
                              "Ori_Olio_Rec, Obs_Rec, Dat_Rec, Cod_Rec, Clib2_Rec) VALUES (?, ?, "
                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)");
-    const auto r = contesto.azienda.esegui(sql, valori);
-    if (!r.ok()) {
-        riporta(contesto, QStringLiteral("Scrive_XX_TAB_RECIPIENTI"), r.errore);
-        return false;
-    }
-    if (esistente && r.valore == 0) {
-        // removed by someone else meanwhile
-        contesto.dialoghi.critico(QStringLiteral("Il Record <") + d.Cod_Rec +
-                                  QStringLiteral("> non esiste più: nessuna modifica salvata."));
-        return false;
-    }
-    return true;
+    const auto r = azienda.esegui(sql, valori);
+    if (r.ok() && esistente && r.valore == 0) // removed by someone else meanwhile
+        return TestiSuite::nessunRecord(QStringLiteral("XX_TAB_RECIPIENTI"), d.Cod_Rec);
+    return r.errore;
 }
 
-bool Delete_Su_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codice) {
-    const auto r = contesto.azienda.esegui(
-        QStringLiteral("DELETE FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {codice});
-    if (r.ok())
-        return true;
-    TestiSuite::riportaCancellazione(contesto, kRoutineCancellazione, codice, r.errore);
-    return false;
+void riportaScritturaRecipiente(ContestoSuite& contesto, const QString& codice,
+                                const DbError& errore) {
+    if (errore.tipo == DbError::Tipo::NessunaRiga)
+        contesto.dialoghi.critico(QStringLiteral("Il Record <") + codice +
+                                  QStringLiteral("> non esiste più: nessuna modifica salvata."));
+    else
+        riporta(contesto, QStringLiteral("Scrive_XX_TAB_RECIPIENTI"), errore);
+}
+
+DbError Delete_Su_XX_TAB_OLIO(Db& azienda, const QString& codice) {
+    return azienda
+        .esegui(QStringLiteral("DELETE FROM XX_TAB_RECIPIENTI WHERE Cod_Rec = ?"), {codice})
+        .errore;
 }
 
 std::optional<QString> recipienteVicino(ContestoSuite& contesto, const QString& settore,

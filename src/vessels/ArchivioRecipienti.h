@@ -3,8 +3,9 @@
 // Writes and removes the storage vessels of XX_TAB_RECIPIENTI and scrolls them by code.
 //
 //   DatiRecipiente d;  d.Cod_Rec = "V1";  d.Des_Rec = ...;
-//   if (!Scrive_XX_TAB_RECIPIENTI(contesto, esistente, d)) keep the fields;
-//   Delete_Su_XX_TAB_OLIO(contesto, "V1");
+//   if (const DbError e = Scrive_XX_TAB_RECIPIENTI(azienda, esistente, d))
+//       riportaScritturaRecipiente(contesto, d.Cod_Rec, e);  // and keep the fields
+//   Delete_Su_XX_TAB_OLIO(azienda, "V1");
 //   const auto dopo = recipienteVicino(contesto, "00", "V1", Verso::Successivo);
 
 #include "suitedb/ContestoSuite.h"
@@ -33,15 +34,18 @@ struct DatiRecipiente {
 
 // Inserts (esistente false) or updates the row of the code with one statement; the update
 // leaves the saved balance Clib2_Rec as stored. Empty supplier, references, note, cellar id
-// and origin and the empty date mask are Null. A refused write is reported under
-// "Scrive_XX_TAB_RECIPIENTI" and gives false, with nothing written.
-bool Scrive_XX_TAB_RECIPIENTI(ContestoSuite& contesto, bool esistente, const DatiRecipiente& dati);
+// and origin and the empty date mask are Null. The error unreported, nothing written; an
+// update that finds the row removed meanwhile fails with DbError::Tipo::NessunaRiga.
+DbError Scrive_XX_TAB_RECIPIENTI(Db& azienda, bool esistente, const DatiRecipiente& dati);
+// The report of a failed Scrive_XX_TAB_RECIPIENTI: a vessel removed meanwhile says that no
+// change was saved, any other failure is the error report naming "Scrive_XX_TAB_RECIPIENTI".
+void riportaScritturaRecipiente(ContestoSuite& contesto, const QString& codice,
+                                const DbError& errore);
 
 inline const QString kRoutineCancellazione = QStringLiteral("Delete_Su_XX_TAB_OLIO");
-// Removes the rows of the code, nothing else. false when the database refuses: a refusal for
-// the rows that refer to the vessel says so, any other failure is the error report naming
-// kRoutineCancellazione.
-bool Delete_Su_XX_TAB_OLIO(ContestoSuite& contesto, const QString& codice);
+// Removes the rows of the code, nothing else. The refusal unreported, for the caller to report
+// with TestiSuite::riportaCancellazione naming kRoutineCancellazione.
+DbError Delete_Su_XX_TAB_OLIO(Db& azienda, const QString& codice);
 
 enum class Verso { Successivo, Precedente };
 // The vessel of the sector next after (before) the code, in code order; nullopt when none.

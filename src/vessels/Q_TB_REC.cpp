@@ -27,6 +27,7 @@
 #include "suitedb/RecipientiOriginiTerminali.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 #include "suitedb/TotaleLitri.h"
 #include "vessels/AiutiFinestreRecipienti.h"
 #include "vessels/ArchivioRecipienti.h"
@@ -886,8 +887,10 @@ void Q_TB_REC::Salva_Click() {
     d.Ori_Olio_Rec = Cod_Origine_->text();
     ContestoHost h = host();
     ContestoSuite cs = contestoSuite(h);
-    if (!Scrive_XX_TAB_RECIPIENTI(cs, Recipiente_Esistente_, d))
+    if (const DbError errore = Scrive_XX_TAB_RECIPIENTI(cs.azienda, Recipiente_Esistente_, d)) {
+        riportaScritturaRecipiente(cs, d.Cod_Rec, errore);
         return;
+    }
     Pulisci_Campi_Recipiente();
     Cod_Rec_->setEnabled(true);
     gestendo_ = true;
@@ -921,9 +924,11 @@ void Q_TB_REC::Rimuovi_Click() {
         return;
     ContestoHost h = host();
     ContestoSuite cs = contestoSuite(h);
-    const bool rimosso = Delete_Su_XX_TAB_OLIO(cs, Cod_Rec_->text());
+    const DbError errore = Delete_Su_XX_TAB_OLIO(cs.azienda, Cod_Rec_->text());
+    if (!errore.ok())
+        TestiSuite::riportaCancellazione(cs, kRoutineCancellazione, Cod_Rec_->text(), errore);
     Cod_Rec_->setEnabled(true);
-    if (rimosso)
+    if (errore.ok())
         Pulisci_Campi_Recipiente();
     gestendo_ = true;
     Cod_Rec_->setFocus();

@@ -16,6 +16,7 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ContestoSuite.h"
@@ -66,6 +67,14 @@ QLineEdit* campoVista(const QString& nome, int lunghezza, QWidget* padre) {
     c->setMaxLength(lunghezza);
     CampoEvidenziato::installa(c);
     return c;
+}
+
+// The saved balances set aside, the failure reported; whether they were.
+bool azzeraSaldiVista(const ContestoHost& contesto, const QString& densitaOlio) {
+    const DbError errore = azzeraSaldiContenitori(contesto.azienda, densitaOlio);
+    if (!errore.ok())
+        ValoriHost::riporta(contesto, kRoutineScriveRegLutem, errore);
+    return errore.ok();
 }
 
 } // namespace
@@ -335,7 +344,7 @@ void Q_VIS_CAN::Form_Load() {
         const QString data = dataRovesciata(Data_Saldi_Salvati_);
         if (Stato_Esercizio_Mag_ == QLatin1String("A") && data.toInt() > 0 &&
             data <= QString::number(Anno_Sel_->text().toInt() - 1) + QStringLiteral("1231")) {
-            if (azzeraSaldiContenitori(h, contesto_.parametriCondivisi().Densita_Olio))
+            if (azzeraSaldiVista(h, contesto_.parametriCondivisi().Densita_Olio))
                 Data_Saldi_Salvati_ = kDataZero;
         } else if (data.toInt() > 0) {
             periodoDopoSaldi();
@@ -544,7 +553,7 @@ void Q_VIS_CAN::Anno_Sel_LostFocus() {
         domanda(QStringLiteral("Vuoi azzerare i saldi dei contenitori già calcolati alla data "
                                "del <") +
                 Data_Saldi_Salvati_ + QStringLiteral(">? ")) &&
-        azzeraSaldiContenitori(host(), contesto_.parametriCondivisi().Densita_Olio))
+        azzeraSaldiVista(host(), contesto_.parametriCondivisi().Densita_Olio))
         Data_Saldi_Salvati_ = kDataZero;
     if (saldiTenuti(Data_Saldi_Salvati_)) {
         periodoDopoSaldi();

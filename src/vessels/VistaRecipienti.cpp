@@ -178,7 +178,7 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
             return false; // reported by the reader
     }
     DbError errore;
-    bool giaRiportato = false;
+    QString routineErrore = routine;
     {
         Transazione transazione(contesto.azienda);
         errore = transazione.errore();
@@ -197,26 +197,22 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
                     .errore;
         }
         if (errore.ok()) {
-            ContestoSuite suite = contestoSuite(contesto);
-            if (!Scrive_Campo_su_XX_PAR_REGLUTEM(suite, kRecordOlio, kCampoDataSaldi,
-                                                 dataSaldi + richiesta.densitaOlio)) {
-                giaRiportato = true;
-                errore = DbError::di(DbError::Tipo::Altro, QString(), QString());
-            }
+            errore = Scrive_Campo_su_XX_PAR_REGLUTEM(contesto.azienda, kRecordOlio, kCampoDataSaldi,
+                                                     dataSaldi + richiesta.densitaOlio);
+            if (!errore.ok())
+                routineErrore = kRoutineScriveRegLutem;
         }
         if (errore.ok())
             errore = transazione.conferma();
     }
     if (errore.ok())
         return true;
-    if (!giaRiportato)
-        ValoriHost::riporta(contesto, routine, errore);
+    ValoriHost::riporta(contesto, routineErrore, errore);
     return false;
 }
 
-bool azzeraSaldiContenitori(const ContestoHost& contesto, const QString& densitaOlio) {
-    ContestoSuite suite = contestoSuite(contesto);
-    return Scrive_Campo_su_XX_PAR_REGLUTEM(suite, kRecordOlio, kCampoDataSaldi,
+DbError azzeraSaldiContenitori(Db& azienda, const QString& densitaOlio) {
+    return Scrive_Campo_su_XX_PAR_REGLUTEM(azienda, kRecordOlio, kCampoDataSaldi,
                                            kDataZero + densitaOlio);
 }
 

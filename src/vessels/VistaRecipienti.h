@@ -83,8 +83,9 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
 bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
                            const QString& dataSaldi);
 
-// Azzera_Saldi_Contenitori: "00/00/0000" followed by the density in campo_04 of "009".
-bool azzeraSaldiContenitori(const ContestoHost& contesto, const QString& densitaOlio);
+// Azzera_Saldi_Contenitori: "00/00/0000" followed by the density in campo_04 of "009". The
+// failure unreported, for the caller to report under kRoutineScriveRegLutem.
+DbError azzeraSaldiContenitori(Db& azienda, const QString& densitaOlio);
 
 // Whether a date of saved balances counts as held.
 bool saldiTenuti(const QString& dataSaldi);

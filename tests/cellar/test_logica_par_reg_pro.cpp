@@ -92,7 +92,9 @@ TEST_F(LogicaParRegPro, CodiceMipaafDavantiAlNomeDellaStampa) {
 TEST_F(LogicaParRegPro, ErroreDiScritturaRiportato) {
     azienda("CREATE TRIGGER blocca BEFORE UPDATE ON MG_TIPODOC BEGIN "
             "SELECT RAISE(ABORT, 'bloccato'); END");
-    EXPECT_FALSE(Scrive_su_MG_TIPODOC(host(), "X1", "IMBO"));
+    EXPECT_FALSE(Scrive_su_MG_TIPODOC(host().azienda, "X1", "IMBO").ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    EXPECT_FALSE(scriviCodiceMipaaf(host(), "X1", "IMBO"));
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_MG_TIPODOC"));
 }

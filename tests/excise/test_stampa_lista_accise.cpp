@@ -180,7 +180,8 @@ TEST_F(StampaLista, SeparatoreCambiatoChiudeLeRigheDelVideo) {
         ContestoSuite s = suite();
         qint16 modo = 0;
         ASSERT_TRUE(Scrive_su_XX_TAB_ACCISE(
-            s, modo, {"004", "00", "01/01/2009", "GERMANIA", "1,5", "19", ""}));
+                        s.azienda, modo, {"004", "00", "01/01/2009", "GERMANIA", "1,5", "19", ""})
+                        .ok());
     }
     finestra.close();
     TbAccise seconda(contesto(), lista());

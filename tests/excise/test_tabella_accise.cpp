@@ -40,7 +40,12 @@ protected:
     }
     bool scrivi(qint16& modo, const TestiAccisa& t) {
         ContestoSuite s = suite();
-        return Scrive_su_XX_TAB_ACCISE(s, modo, t);
+        const auto mostrati = testi().size();
+        const DbError errore = Scrive_su_XX_TAB_ACCISE(s.azienda, modo, t);
+        EXPECT_EQ(testi().size(), mostrati); // the writer shows nothing, its caller does
+        if (!errore.ok())
+            riportaScritturaAccisa(s, errore);
+        return errore.ok();
     }
     QList<RigaAccisa> tutte() {
         ContestoSuite s = suite();

@@ -1,4 +1,5 @@
 #include "oil/OrigineOlio.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteOlio.h"
 #include "core/DateVuote.h"
@@ -80,7 +81,7 @@ TEST(RecordOrigine, PosizioniSenzaZeriNotaEDataVuoteNulle) {
     CampiOrigine c = campi(2, 12, 7);
     c.lavorazione = 1;
     c.bio = 2;
-    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, recordDa(c)));
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 0, recordDa(c)).ok());
     const auto riga = a.db.primaRiga("SELECT * FROM XX_TAB_ORIGINE WHERE Cod_Ori = 'ORI1'");
     ASSERT_TRUE(riga.ok() && riga.valore);
     const QSqlRecord& r = *riga.valore;
@@ -102,13 +103,13 @@ TEST(RecordOrigine, PosizioniSenzaZeriNotaEDataVuoteNulle) {
 
 TEST(RecordOrigine, AggiornaDataNotaELavorazioneMenoUno) {
     AmbienteOlio a;
-    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, recordDa(campi(5, 0, 0))));
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 0, recordDa(campi(5, 0, 0))).ok());
     RecordOrigineOlio r = recordDa(campi(5, 0, 0));
     r.Des_Ori = QStringLiteral("Nuova ");
     r.Obs_Ori = QStringLiteral("31/01/2025");
     r.Lib_Ori = QStringLiteral(" una nota ");
     r.Tp_Lav = QStringLiteral("-1");
-    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 1, r));
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 1, r).ok());
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 1);
     EXPECT_EQ(a.valore("SELECT Tp_Lav FROM XX_TAB_ORIGINE").toString(), "0");
 
@@ -140,7 +141,10 @@ TEST(RecordOrigine, ScritturaRifiutataNonLasciaRigheERiporta) {
     AmbienteOlio a;
     RecordOrigineOlio r = recordDa(campi(2, 1, 0));
     r.Des_Ori = QString(51, u'D'); // wider than the column
-    EXPECT_FALSE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, r));
+    const DbError largo = Scrive_su_XX_TAB_OLIO(a.db, 0, r);
+    EXPECT_FALSE(largo.ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    TestiSuite::riporta(a.contesto, kRoutineScriveOrigine, largo);
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 0);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Scrive_su_XX_TAB_OLIO"));
@@ -157,32 +161,35 @@ TEST(RecordOrigine, ColonneStretteAllargateUnaVoltaPoiCodiciDueCifre) {
              "('OLD', '1', '2', 'Vecchia')");
     RecordOrigineOlio dop = recordDa(campi(2, 12, 1));
     dop.Cod_Ori = QStringLiteral("DOP");
-    EXPECT_FALSE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, dop));
+    EXPECT_FALSE(Scrive_su_XX_TAB_OLIO(a.db, 0, dop).ok());
     a.dialoghi.svuota();
 
-    ASSERT_TRUE(allargaColonneOrigine(a.contesto));
-    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, dop));
+    ASSERT_TRUE(allargaColonneOrigine(a.db).ok());
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 0, dop).ok());
     RecordOrigineOlio letto;
     ASSERT_EQ(Leggi_Leggi_XX_TAB_OLIO(a.contesto, "DOP", letto), Esito::kTrovato);
     EXPECT_EQ(letto.Tp_Ori, "12");
     EXPECT_EQ(a.valore("SELECT Des_Ori FROM XX_TAB_ORIGINE WHERE Cod_Ori = 'OLD'").toString(),
               "Vecchia");
-    EXPECT_TRUE(allargaColonneOrigine(a.contesto));
+    EXPECT_TRUE(allargaColonneOrigine(a.db).ok());
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
 TEST(RecordOrigine, CancellazioneERifiutoPerRiferimento) {
     AmbienteOlio a;
-    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, recordDa(campi(5, 0, 0))));
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 0, recordDa(campi(5, 0, 0))).ok());
     RecordOrigineOlio altra = recordDa(campi(5, 0, 0));
     altra.Cod_Ori = QStringLiteral("LEGATA");
-    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.contesto, 0, altra));
+    ASSERT_TRUE(Scrive_su_XX_TAB_OLIO(a.db, 0, altra).ok());
     a.esegui("CREATE TABLE USA_ORIGINE (id int PRIMARY KEY, ori varchar(15) REFERENCES "
              "XX_TAB_ORIGINE (Cod_Ori))");
     a.esegui("INSERT INTO USA_ORIGINE VALUES (1, 'LEGATA')");
 
-    EXPECT_EQ(Delete_Su_XX_TAB_ORIGINE(a.contesto, "ORI1"), 0);
-    EXPECT_EQ(Delete_Su_XX_TAB_ORIGINE(a.contesto, "LEGATA"), 1);
+    EXPECT_TRUE(Delete_Su_XX_TAB_ORIGINE(a.db, "ORI1").ok());
+    const DbError legata = Delete_Su_XX_TAB_ORIGINE(a.db, "LEGATA");
+    EXPECT_EQ(legata.tipo, DbError::Tipo::RiferimentoViolato);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    riportaCancellazioneOrigine(a.contesto, "LEGATA", legata);
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_ORIGINE").toInt(), 1);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().first().testo.startsWith(

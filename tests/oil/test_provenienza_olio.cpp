@@ -1,4 +1,5 @@
 #include "oil/ProvenienzaOlio.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteOlio.h"
 
@@ -59,16 +60,19 @@ TEST(OrigineSpecifica, LetturaScritturaEFlagNulliAZero) {
 
     r.Des_OriS = QStringLiteral("HR-Croazia");
     r.Fl1 = QStringLiteral("1");
-    ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.contesto, 0, "024", r));
+    ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.db, 0, "024", r).ok());
     r.Des_OriS = QStringLiteral("Creta nuova");
-    ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.contesto, 1, "030", r));
+    ASSERT_TRUE(Scrive_su_XX_TAB_ORIGINES(a.db, 1, "030", r).ok());
     RecordProvenienzaOlio letta;
     ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "024", letta), Esito::kTrovato);
     EXPECT_EQ(letta.Des_OriS + letta.Fl1 + letta.Fl2 + letta.Fl3, "HR-Croazia110");
     ASSERT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "030", letta), Esito::kTrovato);
     EXPECT_EQ(letta.Des_OriS, "Creta nuova");
     EXPECT_EQ(Leggi_XX_TAB_ORIGINES(a.contesto, "099", letta), Esito::kNonTrovato);
-    EXPECT_FALSE(Scrive_su_XX_TAB_ORIGINES(a.contesto, 0, "024", r));
+    const DbError doppia = Scrive_su_XX_TAB_ORIGINES(a.db, 0, "024", r);
+    EXPECT_EQ(doppia.tipo, DbError::Tipo::ChiaveDuplicata);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    TestiSuite::riporta(a.contesto, kRoutineScriveProvenienza, doppia);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
 }
 

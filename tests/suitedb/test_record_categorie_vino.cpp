@@ -1,6 +1,7 @@
 #include "core/DateVuote.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 
@@ -15,8 +16,14 @@ protected:
     bool scrivi(qint16 modo, const QString& codice, const VettoreCategoria& attributi,
                 const QString& obsoleto = kMascheraDataVuota, const QString& campione = "0",
                 const QString& descrizione = "Rosso") {
-        return Scrive_su_XX_TAB_CATVINO(a.contesto, modo, codice, descrizione, obsoleto, campione,
-                                        attributi);
+        // reported as the window does: the writer itself shows nothing
+        const auto mostrati = a.dialoghi.voci().size();
+        const DbError errore = Scrive_su_XX_TAB_CATVINO(a.db, modo, codice, descrizione, obsoleto,
+                                                        campione, attributi);
+        EXPECT_EQ(a.dialoghi.voci().size(), mostrati);
+        if (!errore.ok())
+            TestiSuite::riporta(a.contesto, kRoutineScriveCategoria, errore);
+        return errore.ok();
     }
 
     QVariant colonna(const QString& codice, const QString& nome) {
@@ -97,7 +104,7 @@ TEST_F(RecordCategorieVino, DeletionIgnoresTheArticlesThatNameTheCategory) {
     VettoreCategoria attributi;
     ASSERT_TRUE(scrivi(0, "CAT", attributi));
     a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_campo_libero3) VALUES ('A1', 'CAT')");
-    EXPECT_TRUE(Delete_Su_XX_TAB_CATVINO(a.contesto, "CAT"));
+    EXPECT_TRUE(Delete_Su_XX_TAB_CATVINO(a.db, "CAT").ok());
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_TAB_CATVINO").toInt(), 0);
     EXPECT_EQ(a.valore("SELECT des_campo_libero3 FROM MG_ARTBASE"), QVariant("CAT"));
 }
@@ -105,13 +112,16 @@ TEST_F(RecordCategorieVino, DeletionIgnoresTheArticlesThatNameTheCategory) {
 TEST_F(RecordCategorieVino, OverwritingAMipaafDescriptionKeepsTheExportColumns) {
     a.esegui("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, Des_Tab2, Des_Tab3, "
              "Segno_Opz, Fl1, Fl2) VALUES ('008', 'X1', 'vecchia', 'm2', 'm3', '+', 'a', 'b')");
-    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 1, "008", "X1", "Valle d'Aosta"));
-    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 0, "008", "X2", "Nuova"));
+    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.db, 1, "008", "X1", "Valle d'Aosta").ok());
+    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.db, 0, "008", "X2", "Nuova").ok());
     EXPECT_EQ(a.valore("SELECT Des_Tab1 || Des_Tab2 || Des_Tab3 || Segno_Opz || Fl1 || Fl2 FROM "
                        "XX_TAB_MIPAAF WHERE Codice = 'X1'"),
               QVariant("Valle d'Aostam2m3+ab"));
     EXPECT_TRUE(a.valore("SELECT Des_Tab2 FROM XX_TAB_MIPAAF WHERE Codice = 'X2'").isNull());
-    EXPECT_FALSE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 0, "008", "X2", "Ancora"));
+    const DbError doppio = Scrive_su_XX_TAB_MIPAAF(a.db, 0, "008", "X2", "Ancora");
+    EXPECT_FALSE(doppio.ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    TestiSuite::riporta(a.contesto, kRoutineScriveMipaaf, doppio);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_TAB_MIPAAF"));
 }

@@ -1,5 +1,6 @@
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 
@@ -163,7 +164,7 @@ TEST_F(RecordParametriTest, LayoutDiStampaConNomeConApostrofo) {
 TEST_F(RecordParametriTest, UnCampoSoloLasciaGliAltriComeSonoNellaTabella) {
     a.esegui("INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_05, campo_07) VALUES "
              "('009', 'uno', 'vecchio', 'sette')");
-    EXPECT_TRUE(Scrive_Campo_su_XX_PAR_REGLUTEM(a.contesto, "009", 5, "00000000010000000125"));
+    EXPECT_TRUE(Scrive_Campo_su_XX_PAR_REGLUTEM(a.db, "009", 5, "00000000010000000125").ok());
     v.fill(QString());
     ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kTrovato);
     EXPECT_EQ(v[0], "uno");
@@ -173,7 +174,10 @@ TEST_F(RecordParametriTest, UnCampoSoloLasciaGliAltriComeSonoNellaTabella) {
 }
 
 TEST_F(RecordParametriTest, UnCampoDiUnRecordMancanteERiportato) {
-    EXPECT_FALSE(Scrive_Campo_su_XX_PAR_REGLUTEM(a.contesto, "009", 5, "x"));
+    const DbError mancante = Scrive_Campo_su_XX_PAR_REGLUTEM(a.db, "009", 5, "x");
+    EXPECT_EQ(mancante.tipo, DbError::Tipo::NessunaRiga);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    TestiSuite::riporta(a.contesto, kRoutineScriveRegLutem, mancante);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PAR_REGLUTEM"));
 }
@@ -185,7 +189,7 @@ TEST_F(RecordParametriTest, AlcuniCampiInUnaSolaIstruzione) {
     nuovi[0] = "UNO";
     nuovi[4] = "non scritto";
     nuovi[6] = "SETTE";
-    EXPECT_TRUE(Scrive_Campi_su_XX_PAR_REGLUTEM(a.contesto, "009", {1, 7}, nuovi));
+    EXPECT_TRUE(Scrive_Campi_su_XX_PAR_REGLUTEM(a.db, "009", {1, 7}, nuovi).ok());
     v.fill(QString());
     ASSERT_EQ(Leggi_XX_PAR_REGLUTEM(a.contesto, "009", v, densita), Esito::kTrovato);
     EXPECT_EQ(v[0], "UNO");
@@ -193,8 +197,13 @@ TEST_F(RecordParametriTest, AlcuniCampiInUnaSolaIstruzione) {
     EXPECT_EQ(v[6], "SETTE");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 
-    EXPECT_FALSE(Scrive_Campi_su_XX_PAR_REGLUTEM(a.contesto, "010", {1}, nuovi));
-    EXPECT_FALSE(Scrive_Campi_su_XX_PAR_REGLUTEM(a.contesto, "009", {16}, nuovi));
+    for (const auto& [codice, campo] : {std::pair{"010", 1}, std::pair{"009", 16}}) {
+        const DbError rifiuto = Scrive_Campi_su_XX_PAR_REGLUTEM(a.db, codice, {campo}, nuovi);
+        EXPECT_FALSE(rifiuto.ok()) << codice;
+        TestiSuite::riporta(a.contesto, kRoutineScriveRegLutem, rifiuto);
+    }
+    EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_REGLUTEM WHERE cod_rec = '009'"),
+              QVariant("UNO"));
     ASSERT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PAR_REGLUTEM"));
 }

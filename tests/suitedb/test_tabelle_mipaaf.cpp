@@ -3,6 +3,7 @@
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TabelleMipaaf.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 
@@ -114,17 +115,17 @@ protected:
 TEST_F(TabelleMipaafDb, WriterInsertsAndUpdatesTheThreeColumns) {
     a.esegui("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1, Des_Tab3, Fl1) VALUES "
              "('001', 'OLD1', 'Vecchia', 'terza', 'X')");
-    ASSERT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 1, "001", "OLD1", "Nuova", "0101", "+-"));
+    ASSERT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.db, 1, "001", "OLD1", "Nuova", "0101", "+-").ok());
     EXPECT_EQ(riga("Des_Tab1", "OLD1"), "Nuova");
     EXPECT_EQ(riga("Des_Tab2", "OLD1"), "0101");
     EXPECT_EQ(riga("Segno_Opz", "OLD1"), "+-");
     EXPECT_EQ(riga("Des_Tab3", "OLD1"), "terza");
     EXPECT_EQ(riga("Fl1", "OLD1"), "X");
-    ASSERT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 0, "001", "ZZ1", "Zeta", "", "+"));
+    ASSERT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.db, 0, "001", "ZZ1", "Zeta", "", "+").ok());
     EXPECT_EQ(riga("Segno_Opz", "ZZ1"), "+");
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     // The category window's form leaves the mask and the sign alone.
-    ASSERT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 1, "001", "OLD1", "Terza"));
+    ASSERT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.db, 1, "001", "OLD1", "Terza").ok());
     EXPECT_EQ(riga("Des_Tab2", "OLD1"), "0101");
     EXPECT_EQ(riga("Segno_Opz", "OLD1"), "+-");
 }
@@ -133,7 +134,10 @@ TEST_F(TabelleMipaafDb, DeleteRefusedByAReferenceShowsTheRecordMessage) {
     a.esegui("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1) VALUES ('002', '05', 'Cat')");
     a.esegui("CREATE TRIGGER rifiuta_cancellazione BEFORE DELETE ON XX_TAB_MIPAAF BEGIN "
              "SELECT RAISE(ABORT, 'FOREIGN KEY constraint failed'); END");
-    EXPECT_FALSE(Delete_Su_XX_TAB_MIPAAF(a.contesto, "002", "05", "05"));
+    const DbError rifiuto = Delete_Su_XX_TAB_MIPAAF(a.db, "002", "05");
+    EXPECT_FALSE(rifiuto.ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    TestiSuite::riportaCancellazione(a.contesto, kRoutineCancellaMipaaf, "05", rifiuto);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.dialoghi.voci()[0].testo,
               "Il Record <05> non può essere cancellata perchè collegata ad altre tabelle:\n\r-"
@@ -142,7 +146,7 @@ TEST_F(TabelleMipaafDb, DeleteRefusedByAReferenceShowsTheRecordMessage) {
     EXPECT_EQ(a.conta("XX_TAB_MIPAAF"), 1);
     a.esegui("DROP TRIGGER rifiuta_cancellazione");
     a.dialoghi.svuota();
-    EXPECT_TRUE(Delete_Su_XX_TAB_MIPAAF(a.contesto, "002", "05", "05"));
+    EXPECT_TRUE(Delete_Su_XX_TAB_MIPAAF(a.db, "002", "05").ok());
     EXPECT_EQ(a.conta("XX_TAB_MIPAAF"), 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
@@ -174,7 +178,9 @@ protected:
 };
 
 TEST_F(SegnoStretto, WriterNeverAltersTheTableAndReportsOnce) {
-    EXPECT_FALSE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 1, "001", "IMBO", "Imb", "1", "+-"));
+    const DbError stretto = Scrive_su_XX_TAB_MIPAAF(a.db, 1, "001", "IMBO", "Imb", "1", "+-");
+    EXPECT_FALSE(stretto.ok());
+    TestiSuite::riporta(a.contesto, kRoutineScriveMipaaf, stretto);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_TAB_MIPAAF"));
     EXPECT_EQ(larghezza(), 1);
@@ -192,7 +198,7 @@ TEST_F(SegnoStretto, UpgradeWidensOnceKeepingRowsAndKey) {
               "0011/x/+/F");
     EXPECT_TRUE(a.chiaveEsiste("XX_TAB_MIPAAF"));
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
-    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.contesto, 1, "001", "IMBO", "Imb", "1", "+-"));
+    EXPECT_TRUE(Scrive_su_XX_TAB_MIPAAF(a.db, 1, "001", "IMBO", "Imb", "1", "+-").ok());
     EXPECT_EQ(a.valore("SELECT Segno_Opz FROM XX_TAB_MIPAAF WHERE Codice = 'IMBO'").toString(),
               "+-");
     // The widened table still refuses a second row with the same key and a too long sign.

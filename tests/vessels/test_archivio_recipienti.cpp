@@ -1,5 +1,6 @@
 #include "support/AmbienteTools.h"
 
+#include "suitedb/TestiSuite.h"
 #include "vessels/ArchivioRecipienti.h"
 
 #include <QSqlRecord>
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(ArchivioRecipienti, NuovoConNulliTestoVuotoEDate) {
-    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, dati()));
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(a.azienda, false, dati()).ok());
     const QSqlRecord r = riga(QStringLiteral("S9"));
     EXPECT_EQ(r.value("Clib1_Rec").toString(), "2AB123CD");
     EXPECT_EQ(r.value("Qta_Rec").toDouble(), 0);
@@ -45,11 +46,11 @@ TEST_F(ArchivioRecipienti, NuovoConNulliTestoVuotoEDate) {
 }
 
 TEST_F(ArchivioRecipienti, AggiornamentoLasciaIlSaldoSalvato) {
-    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, dati()));
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(a.azienda, false, dati()).ok());
     a.esegui("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = 250 WHERE Cod_Rec = 'S9'");
     DatiRecipiente d = dati();
     d.Nota_Rec = QStringLiteral("nuova nota");
-    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, true, d));
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(a.azienda, true, d).ok());
     const QSqlRecord r = riga(QStringLiteral("S9"));
     EXPECT_EQ(r.value("Clib2_Rec").toDouble(), 250);
     EXPECT_EQ(r.value("Nota_Rec").toString(), "nuova nota");
@@ -58,24 +59,39 @@ TEST_F(ArchivioRecipienti, AggiornamentoLasciaIlSaldoSalvato) {
 TEST_F(ArchivioRecipienti, ScritturaRifiutataRiportataENienteScritto) {
     DatiRecipiente d = dati();
     d.Id_Cantina = QStringLiteral("TROPPO LUNGO PER LA COLONNA");
-    EXPECT_FALSE(Scrive_XX_TAB_RECIPIENTI(contesto, false, d));
+    const DbError rifiuto = Scrive_XX_TAB_RECIPIENTI(a.azienda, false, d);
+    EXPECT_FALSE(rifiuto.ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // the writer shows nothing, its caller does
+    riportaScritturaRecipiente(contesto, d.Cod_Rec, rifiuto);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     const auto n = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_TAB_RECIPIENTI"));
     EXPECT_EQ(n.valore->toInt(), 0);
 }
 
+TEST_F(ArchivioRecipienti, AggiornamentoDiUnRecipienteTolto) {
+    const DbError tolto = Scrive_XX_TAB_RECIPIENTI(a.azienda, true, dati());
+    EXPECT_EQ(tolto.tipo, DbError::Tipo::NessunaRiga);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    riportaScritturaRecipiente(contesto, QStringLiteral("S9"), tolto);
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci()[0].testo,
+              "Il Record <S9> non esiste più: nessuna modifica salvata.");
+    const auto n = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_TAB_RECIPIENTI"));
+    EXPECT_EQ(n.valore->toInt(), 0);
+}
+
 TEST_F(ArchivioRecipienti, CancellazioneDelSoloRecipiente) {
-    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, dati()));
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(a.azienda, false, dati()).ok());
     DatiRecipiente altro = dati();
     altro.Cod_Rec = QStringLiteral("S8");
-    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, altro));
-    EXPECT_TRUE(Delete_Su_XX_TAB_OLIO(contesto, QStringLiteral("S9")));
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(a.azienda, false, altro).ok());
+    EXPECT_TRUE(Delete_Su_XX_TAB_OLIO(a.azienda, QStringLiteral("S9")).ok());
     const auto n = a.azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_TAB_RECIPIENTI"));
     EXPECT_EQ(n.valore->toInt(), 1);
 }
 
 TEST_F(ArchivioRecipienti, CancellazioneRifiutataPerRiferimentiOPerAltraCausa) {
-    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(contesto, false, dati()));
+    ASSERT_TRUE(Scrive_XX_TAB_RECIPIENTI(a.azienda, false, dati()).ok());
     const struct {
         QStringList rifiuto;
         const char* inizio;
@@ -93,7 +109,10 @@ TEST_F(ArchivioRecipienti, CancellazioneRifiutataPerRiferimentiOPerAltraCausa) {
         for (const QString& sql : c.rifiuto)
             a.esegui(sql);
         a.dialoghi.svuota();
-        EXPECT_FALSE(Delete_Su_XX_TAB_OLIO(contesto, QStringLiteral("S9")));
+        const DbError rifiuto = Delete_Su_XX_TAB_OLIO(a.azienda, QStringLiteral("S9"));
+        EXPECT_FALSE(rifiuto.ok());
+        EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << c.inizio;
+        TestiSuite::riportaCancellazione(contesto, kRoutineCancellazione, "S9", rifiuto);
         ASSERT_EQ(a.dialoghi.voci().size(), 1) << c.inizio;
         EXPECT_TRUE(a.dialoghi.voci()[0].testo.startsWith(QString::fromUtf8(c.inizio)))
             << a.dialoghi.voci()[0].testo.toStdString();

@@ -233,8 +233,9 @@ protected:
         a.esegui("INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES "
                  "('VIN', 'SFU', 'Sfuso'), ('VIN', 'CON', 'Confezionato')");
         ContestoSuite suite{a.azienda, a.dialoghi};
-        ASSERT_TRUE(Scrive_su_XX_TAB_CATVINO(suite, 0, "ROSSO", "Rosso da tavola",
-                                             kMascheraDataVuota, "0", VettoreCategoria{}));
+        ASSERT_TRUE(Scrive_su_XX_TAB_CATVINO(suite.azienda, 0, "ROSSO", "Rosso da tavola",
+                                             kMascheraDataVuota, "0", VettoreCategoria{})
+                        .ok());
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);

@@ -38,8 +38,9 @@ protected:
                  "('VIN', 'SFU', 'Sfuso'), ('VIN', 'CON', 'Confezionato')");
         ContestoSuite suite{a.azienda, a.dialoghi};
         VettoreCategoria attributi;
-        ASSERT_TRUE(Scrive_su_XX_TAB_CATVINO(suite, 0, "ROSSO", "Rosso da tavola",
-                                             kMascheraDataVuota, "0", attributi));
+        ASSERT_TRUE(Scrive_su_XX_TAB_CATVINO(suite.azienda, 0, "ROSSO", "Rosso da tavola",
+                                             kMascheraDataVuota, "0", attributi)
+                        .ok());
         a.esegui("DROP TABLE IF EXISTS XX_PAR_EXPORT");
     }
     void apri() {

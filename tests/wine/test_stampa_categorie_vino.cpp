@@ -48,8 +48,9 @@ protected:
         VettoreCategoria v;
         v[2] = categoria;
         v[23] = "12,50";
-        ASSERT_TRUE(
-            Scrive_su_XX_TAB_CATVINO(suite, 0, codice, descrizione, kMascheraDataVuota, "0", v));
+        ASSERT_TRUE(Scrive_su_XX_TAB_CATVINO(suite.azienda, 0, codice, descrizione,
+                                             kMascheraDataVuota, "0", v)
+                        .ok());
     }
 
     QStringList file(const OpzioniStampaCategorie& base) {

@@ -49,7 +49,7 @@ protected:
 
     void codice(const QString& tab, const QString& cod, const QString& des,
                 const QString& des2 = {}, const QString& segno = {}) {
-        ASSERT_TRUE(Scrive_su_XX_TAB_MIPAAF(suite, 0, tab, cod, des, des2, segno));
+        ASSERT_TRUE(Scrive_su_XX_TAB_MIPAAF(suite.azienda, 0, tab, cod, des, des2, segno).ok());
     }
 
     OpzioniStampaMipaaf opzioni(qint16 dispositivo) {

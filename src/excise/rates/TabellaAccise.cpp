@@ -136,23 +136,18 @@ qint16 leggiRigaAccisa(ContestoSuite& contesto, const QString& codNaz, const QSt
     return Esito::kTrovato;
 }
 
-bool Scrive_su_XX_TAB_ACCISE(ContestoSuite& contesto, qint16& modo, const TestiAccisa& testi) {
+DbError Scrive_su_XX_TAB_ACCISE(Db& azienda, qint16& modo, const TestiAccisa& testi) {
     DbError errore;
     const auto riga = rigaDaTesti(testi, errore);
-    if (!riga) {
-        TestiSuite::riporta(contesto, kScrive, errore);
-        return false;
-    }
+    if (!riga)
+        return errore;
     Risultato<int> r;
     if (modo == 0) {
-        r = inserisci(contesto.azienda, *riga);
-        if (!r.ok() && r.errore.tipo == DbError::Tipo::ChiaveDuplicata) {
+        r = inserisci(azienda, *riga);
+        if (!r.ok() && r.errore.tipo == DbError::Tipo::ChiaveDuplicata)
             modo = 99;
-            contesto.dialoghi.critico(kMessaggioRecordEsistente);
-            return false;
-        }
     } else {
-        r = contesto.azienda.esegui(
+        r = azienda.esegui(
             QStringLiteral("UPDATE XX_TAB_ACCISE_2 SET Des_Naz = ?, Val_Accisa = ?, Val_Iva = ?, "
                            "Note_Acc = ? WHERE Cod_Naz = ? AND Tp_Vino = ? AND dat_dec = ?"),
             {riga->desNaz, riga->valAccisa, riga->valIva, riga->note, riga->codNaz, riga->tpVino,
@@ -162,24 +157,24 @@ bool Scrive_su_XX_TAB_ACCISE(ContestoSuite& contesto, qint16& modo, const TestiA
                 TestiSuite::nessunRecord(QStringLiteral("XX_TAB_ACCISE_2"),
                                          riga->codNaz + u'|' + riga->tpVino + u'|' + testi.datDec);
     }
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, kScrive, r.errore);
-        return false;
-    }
-    return true;
+    return r.errore;
 }
 
-bool cancellaRigaAccisa(ContestoSuite& contesto, const QString& codNaz, const QString& tpVino,
-                        const QDate& datDec) {
-    const auto r = contesto.azienda.esegui(
-        QStringLiteral(
-            "DELETE FROM XX_TAB_ACCISE_2 WHERE Cod_Naz = ? AND Tp_Vino = ? AND dat_dec = ?"),
-        {codNaz, tpVino, datDec});
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Cmd_Cancella"), r.errore);
-        return false;
-    }
-    return true;
+void riportaScritturaAccisa(ContestoSuite& contesto, const DbError& errore) {
+    if (errore.tipo == DbError::Tipo::ChiaveDuplicata)
+        contesto.dialoghi.critico(kMessaggioRecordEsistente);
+    else
+        TestiSuite::riporta(contesto, kScrive, errore);
+}
+
+DbError cancellaRigaAccisa(Db& azienda, const QString& codNaz, const QString& tpVino,
+                           const QDate& datDec) {
+    return azienda
+        .esegui(
+            QStringLiteral(
+                "DELETE FROM XX_TAB_ACCISE_2 WHERE Cod_Naz = ? AND Tp_Vino = ? AND dat_dec = ?"),
+            {codNaz, tpVino, datDec})
+        .errore;
 }
 
 EsitoMigrazioneAccise Verifica_Tabella_Accise_Old(ContestoSuite& contesto) {

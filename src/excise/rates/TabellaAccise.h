@@ -62,14 +62,19 @@ qint16 leggiRigaAccisa(ContestoSuite& contesto, const QString& codNaz, const QSt
                        const QDate& datDec, RigaAccisa& riga);
 
 // Mode 0 inserts the rate, any other mode updates description, duty, VAT and note of its key.
-// Texts that are no values (a duty of "+", a date not in the calendar) and database failures
-// are reported under "Scrive_su_XX_TAB_ACCISE"; an insert of an existing key shows "Il record
-// già esiste Impossibile crearne uno nuovo." and sets modo to 99. true when written.
-bool Scrive_su_XX_TAB_ACCISE(ContestoSuite& contesto, qint16& modo, const TestiAccisa& testi);
+// The failure unreported, nothing written: texts that are no values (a duty of "+", a date not
+// in the calendar), database failures, and an insert of an existing key
+// (DbError::Tipo::ChiaveDuplicata), which also sets modo to 99.
+DbError Scrive_su_XX_TAB_ACCISE(Db& azienda, qint16& modo, const TestiAccisa& testi);
+// The report of a failed Scrive_su_XX_TAB_ACCISE: an existing key shows "Il record già esiste
+// Impossibile crearne uno nuovo.", any other failure the report naming
+// "Scrive_su_XX_TAB_ACCISE".
+void riportaScritturaAccisa(ContestoSuite& contesto, const DbError& errore);
 
-// Deletes the rate of the key; a failure is reported under "Cmd_Cancella".
-bool cancellaRigaAccisa(ContestoSuite& contesto, const QString& codNaz, const QString& tpVino,
-                        const QDate& datDec);
+// Deletes the rate of the key; the failure unreported, for the caller to report under
+// "Cmd_Cancella".
+DbError cancellaRigaAccisa(Db& azienda, const QString& codNaz, const QString& tpVino,
+                           const QDate& datDec);
 
 inline const QString kMessaggioRecordEsistente =
     QStringLiteral("Il record già esiste Impossibile crearne uno nuovo.");

@@ -17,6 +17,7 @@
 #include "lookup/LineaLista.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -430,7 +431,8 @@ void TbAccise::Cmd_Salva_Click() {
         }
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    Scrive_su_XX_TAB_ACCISE(suite, Modo_Scrittura_, testi);
+    if (const DbError errore = Scrive_su_XX_TAB_ACCISE(suite.azienda, Modo_Scrittura_, testi))
+        riportaScritturaAccisa(suite, errore);
     Leggi_Tabella_Accise();
     Pulisci_Campi();
     txAcc_[kCasellaNazione]->setFocus();
@@ -445,9 +447,12 @@ void TbAccise::Cmd_Cancella_Click() {
         return;
     const QDate data = QDate::fromString(dtDeco_->testoData(), QStringLiteral("dd/MM/yyyy"));
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!cancellaRigaAccisa(suite, txAcc_[kCasellaNazione]->text().trimmed(),
-                            txAcc_[kCasellaTipoVino]->text().trimmed(), data))
+    if (const DbError errore =
+            cancellaRigaAccisa(suite.azienda, txAcc_[kCasellaNazione]->text().trimmed(),
+                               txAcc_[kCasellaTipoVino]->text().trimmed(), data)) {
+        TestiSuite::riporta(suite, QStringLiteral("Cmd_Cancella"), errore);
         return;
+    }
     Leggi_Tabella_Accise();
     Pulisci_Campi();
 }

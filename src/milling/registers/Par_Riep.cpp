@@ -5,6 +5,8 @@
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -169,7 +171,8 @@ void Par_Riep::done(int risultato) {
         parametri_.percentuale =
             M::ParametriRiepilogoSoci::percentualeAmmessa(codDoc_[kCodici]->text().trimmed());
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-        M::salvaParametriRiepilogoSoci(suite, parametri_);
+        if (const DbError errore = M::salvaParametriRiepilogoSoci(suite.azienda, parametri_))
+            TestiSuite::riporta(suite, kRoutineScriveRegLutem, errore);
     }
     QDialog::done(risultato);
 }

@@ -46,7 +46,7 @@ ParametriRiepilogoSoci leggiParametriRiepilogoSoci(ContestoSuite& suite) {
     return p;
 }
 
-bool salvaParametriRiepilogoSoci(ContestoSuite& suite, const ParametriRiepilogoSoci& p) {
+DbError salvaParametriRiepilogoSoci(Db& azienda, const ParametriRiepilogoSoci& p) {
     VettoreParametri v{};
     for (int campo = 0; campo < 4; ++campo) {
         QString testo;
@@ -56,7 +56,7 @@ bool salvaParametriRiepilogoSoci(ContestoSuite& suite, const ParametriRiepilogoS
     }
     v[4] = p.percentuale.leftJustified(5, u' ', true);
     v[6] = QString(29, u'0') + u'1';
-    return Scrive_Campi_su_XX_PAR_REGLUTEM(suite, kRecordRiepilogo, {1, 2, 3, 4, 5, 7}, v);
+    return Scrive_Campi_su_XX_PAR_REGLUTEM(azienda, kRecordRiepilogo, {1, 2, 3, 4, 5, 7}, v);
 }
 
 } // namespace Molitura

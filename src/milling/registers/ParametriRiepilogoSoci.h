@@ -33,8 +33,8 @@ std::optional<QString> descrizioneOperazione(const QString& codice);
 // Reads record "015", creating it empty when missing (one attempt; still missing: reported,
 // empty values). The codes missing from the operation list are dropped.
 ParametriRiepilogoSoci leggiParametriRiepilogoSoci(ContestoSuite& suite);
-// Writes campo_01 to campo_07 of record "015", the saved mark set. false after a failure
-// (reported).
-bool salvaParametriRiepilogoSoci(ContestoSuite& suite, const ParametriRiepilogoSoci& p);
+// Writes campo_01 to campo_07 of record "015", the saved mark set. The failure unreported, for
+// the caller to report under kRoutineScriveRegLutem.
+DbError salvaParametriRiepilogoSoci(Db& azienda, const ParametriRiepilogoSoci& p);
 
 } // namespace Molitura

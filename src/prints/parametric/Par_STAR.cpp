@@ -9,6 +9,7 @@
 #include "prints/parametric/Par_Stam.h"
 #include "prints/parametric/StampePredefinite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -197,8 +198,9 @@ void Par_STAR::closeEvent(QCloseEvent* evento) {
         const QString campo07 = opzioniDeiControlli().campo07();
         const auto guardia = regole_.guardia();
         if (Rec_007_Esiste_) {
-            Scrive_Campo_su_XX_PAR_REGLUTEM(suite, kRecordStampeArticoli, kCampo07Par_STAR,
-                                            campo07);
+            if (const DbError errore = Scrive_Campo_su_XX_PAR_REGLUTEM(
+                    suite.azienda, kRecordStampeArticoli, kCampo07Par_STAR, campo07))
+                TestiSuite::riporta(suite, kRoutineScriveRegLutem, errore);
         } else {
             VettoreParametri vettore{};
             vettore[kCampo07Par_STAR - 1] = campo07;

@@ -13,6 +13,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/master/StampaCategorieVino.h"
 
 #include <QCheckBox>
@@ -469,7 +470,9 @@ void Q_TB_VIN::Ok_OS_Click() {
         }
         modo = 1;
     }
-    Scrive_su_XX_TAB_MIPAAF(s, modo, CampiCategoriaVino::tabella(n), codice, descrizione);
+    if (const DbError errore = Scrive_su_XX_TAB_MIPAAF(
+            s.azienda, modo, CampiCategoriaVino::tabella(n), codice, descrizione))
+        TestiSuite::riporta(s, kRoutineScriveMipaaf, errore);
     okOS_->setText(kCaptionOkOS);
     Chiudi_Nuovo_Codice();
     e.fuoco = Nc(n)->objectName();
@@ -503,9 +506,12 @@ void Q_TB_VIN::Salva_Click() {
     bool scritta = false;
     {
         const auto guardia = regole_.guardia();
-        scritta =
-            Scrive_su_XX_TAB_CATVINO(s, Fl_Esistente_, dati.codice.trimmed(), dati.descrizione,
-                                     dataObs_->testoData(), flag, attributi);
+        const DbError errore =
+            Scrive_su_XX_TAB_CATVINO(s.azienda, Fl_Esistente_, dati.codice.trimmed(),
+                                     dati.descrizione, dataObs_->testoData(), flag, attributi);
+        if (!errore.ok())
+            TestiSuite::riporta(s, kRoutineScriveCategoria, errore);
+        scritta = errore.ok();
     }
     if (scritta)
         Pulisci_Campi();
@@ -527,7 +533,10 @@ void Q_TB_VIN::Rimuovi_Click() {
     bool cancellata = false;
     {
         const auto guardia = regole_.guardia();
-        cancellata = Delete_Su_XX_TAB_CATVINO(s, codice);
+        const DbError errore = Delete_Su_XX_TAB_CATVINO(s.azienda, codice);
+        if (!errore.ok())
+            TestiSuite::riportaCancellazione(s, kRoutineCancellaCategoria, codice, errore);
+        cancellata = errore.ok();
     }
     codRec_->setEnabled(true);
     if (cancellata)

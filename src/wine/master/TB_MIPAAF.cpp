@@ -13,6 +13,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/TabelleMipaaf.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/IndiceArray.h"
 #include "wine/master/L_Mipaaf.h"
 #include "wine/master/StampaTabelleMipaaf.h"
@@ -363,8 +364,10 @@ void TB_MIPAAF::Salva_Click() {
         }
         modo = 0;
     }
-    Scrive_su_XX_TAB_MIPAAF(suite, modo, Tabella_Corrente_, codice, descrizione, desTab2,
-                            segnoOpz_->text().trimmed());
+    if (const DbError errore =
+            Scrive_su_XX_TAB_MIPAAF(suite.azienda, modo, Tabella_Corrente_, codice, descrizione,
+                                    desTab2, segnoOpz_->text().trimmed()))
+        TestiSuite::riporta(suite, kRoutineScriveMipaaf, errore);
     codRec_->setEnabled(true);
     Pulisci_Campi();
     codRec_->setFocus();
@@ -381,10 +384,11 @@ void TB_MIPAAF::Rimuovi_Click() {
                                      Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Domanda))
         return;
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const bool cancellato =
-        Delete_Su_XX_TAB_MIPAAF(suite, Tabella_Corrente_, codice, codRec_->text());
+    const DbError errore = Delete_Su_XX_TAB_MIPAAF(suite.azienda, Tabella_Corrente_, codice);
+    if (!errore.ok())
+        TestiSuite::riportaCancellazione(suite, kRoutineCancellaMipaaf, codRec_->text(), errore);
     codRec_->setEnabled(true);
-    if (cancellato)
+    if (errore.ok())
         Pulisci_Campi();
     codRec_->setFocus();
 }

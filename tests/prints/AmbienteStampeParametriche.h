@@ -13,6 +13,7 @@
 #include "prints/parametric/Par_Stam.h"
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/StatoSuiteDiProva.h"
 
@@ -44,7 +45,7 @@ inline QString campo07Vuoto() {
 
 // The suite's state on a company with the suite's tables, for the parametric print window;
 // the windows it opens modally and its lookup lists are scripted.
-class AmbienteStampeParametriche : public StatoSuiteDiProva {
+class AmbienteStampeParametriche : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
     QList<RichiestaLista> richieste;
     QStringList risposteLista; // the lines chosen, in order; none left cancels
@@ -99,15 +100,10 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QCheckBox* spunta(const QString& nome) { return c<QCheckBox>(nome); }
     QString testo(const QString& nome) { return campo(nome)->text(); }
-    QWidget* fuoco() const { return QApplication::focusWidget(); }
     // Types into a field and leaves it for another control.
     void scrivi(const QString& nome, const QString& t, const QString& poi) {
         QLineEdit* w = campo(nome);

@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/FiltriTasti.h"
@@ -21,16 +22,8 @@
 
 namespace {
 
-class FinestraRipristino : public testing::Test {
+class FinestraRipristino : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     QList<RichiestaLista> richieste;
     QString rispostaLista;
     std::unique_ptr<Ripri_St> finestra;

@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/DispositivoVideo.h"
@@ -30,16 +31,8 @@
 
 namespace {
 
-class FinestraRecipienti : public testing::Test {
+class FinestraRecipienti : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     std::unique_ptr<Q_TB_REC> finestra;
     QString rispostaLista;
 

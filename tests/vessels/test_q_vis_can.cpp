@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
@@ -19,16 +20,8 @@
 
 namespace {
 
-class VistaRecipientiFinestra : public testing::Test {
+class VistaRecipientiFinestra : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     std::unique_ptr<Q_VIS_CAN> finestra;
 
     void SetUp() override {

@@ -19,6 +19,9 @@
 // its own, for the windows a test opens; the windows these open are scripted in `finestre`.
 class StatoSuiteDiProva : public testing::Test {
 protected:
+    // The common archives in the company database, or in their own.
+    explicit StatoSuiteDiProva(bool comuneSeparato = false) : a(comuneSeparato) {}
+
     AmbienteTools a;
     QTemporaryDir cartella;
     PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};

@@ -5,6 +5,7 @@
 #include "platform/PasswordVault.h"
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/StatoSuiteDiProva.h"
 
@@ -22,7 +23,7 @@ namespace {
 const QString kMaggiore = QStringLiteral("Lo scaglione deve essere maggiore del precedente.");
 const QString kSenzaListino = QStringLiteral("Ad ogni Scaglione deve essere associato un listino.");
 
-class FinestraParScaM : public StatoSuiteDiProva {
+class FinestraParScaM : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
     std::unique_ptr<Par_ScaM> finestra;
 
@@ -40,11 +41,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QString testo(const QString& nome) { return c<QLineEdit>(nome)->text(); }
     // Types into the field and leaves it for another.
     void scrivi(const QString& nome, const QString& t, const QString& poi = "Prz_Forfettario") {

@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/ControlliDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-class FinestraRipristino : public StatoSuiteDiProva {
+class FinestraRipristino : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
     QList<RichiestaLista> richieste;
     QString rispostaLista;
@@ -46,11 +47,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     void clic(const QString& nome) { QTest::mouseClick(c<QAbstractButton>(nome), Qt::LeftButton); }
     // Types a text into a field and leaves it for another.

@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/ControlliDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-class FinestraRecipienti : public StatoSuiteDiProva {
+class FinestraRecipienti : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
     std::unique_ptr<Q_TB_REC> finestra;
     QString rispostaLista;
@@ -80,11 +81,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) {
         if (auto* l = finestra->findChild<QLabel*>(nome))

@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/ControlliDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-class VistaRecipientiFinestra : public StatoSuiteDiProva {
+class VistaRecipientiFinestra : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
     std::unique_ptr<Q_VIS_CAN> finestra;
 
@@ -70,11 +71,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     void clic(const QString& nome) {
         QPushButton* b = c<QPushButton>(nome);
         b->setFocus();

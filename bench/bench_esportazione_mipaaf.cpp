@@ -3,6 +3,7 @@
 // beside the same pass without the export. Aim: the export adds well under the register's own
 // time.
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriGenerali.h"
@@ -13,7 +14,6 @@
 #include "registers/CorniceRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 #include "wine/register/CorniceRegistroCantina.h"
@@ -41,21 +41,14 @@ const QStringList kCategorie = {QStringLiteral("BIANCO"), QStringLiteral("ROSSO"
                                 QStringLiteral("ROSATO"), QStringLiteral("SPUMANTE")};
 constexpr int kParti = 200;
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 // A company with `righe` movement rows of depot 001 in 2024, two rows a head: purchases from
 // and sales to 200 parties of twenty bulk wines of four categories, each row in one of ten
 // vessels, spread over the year.
-class Cantina {
+class Cantina : public Bench::Azienda {
 public:
-    explicit Cantina(int righe) {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    explicit Cantina(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Vino(suite) == 1 ||
             Crea_Tabelle_Olio(suite) == 1)
@@ -128,26 +121,10 @@ public:
                     "MG_MOVMAGT t, r");
         esegui(db_, "ANALYZE");
     }
-
-    Db& db() { return db_; }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
-std::map<int, std::unique_ptr<Cantina>>& cantine() {
-    static std::map<int, std::unique_ptr<Cantina>> tutte;
-    return tutte;
-}
-
 Cantina& cantina(int righe) {
-    auto& c = cantine()[righe];
-    if (!c)
-        c = std::make_unique<Cantina>(righe);
-    return *c;
+    return Bench::perDimensione<Cantina>(righe);
 }
 
 // One trial pass of the register over the year, printed to a text file, with or without the
@@ -274,10 +251,6 @@ BENCHMARK(BM_RegistroSenzaEsportazione)->Arg(20000)->Arg(100000)->Unit(benchmark
 BENCHMARK(BM_RegistroConEsportazione)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    cantine().clear();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false,
+                                  [] { Bench::tuttePerDimensione<Cantina>().clear(); });
 }

@@ -3,6 +3,7 @@
 // another member, on the embedded engine. Besides the time of the whole confirmation, the
 // counter "transazione_ms" gives how long the run's transaction lasted.
 
+#include "AziendaDiBench.h"
 #include "core/ParametriCondivisi.h"
 #include "hostdb/DatiFrangitura.h"
 #include "milling/BancoDiProva.h"
@@ -13,7 +14,6 @@
 #include "suitedb/ParametriMolitura.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QCoreApplication>
@@ -28,12 +28,7 @@ namespace {
 const QString kAzienda = QStringLiteral("QMOLRUN");
 constexpr int kCarichi = 2000;
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 template <class P> void scriviRecord(ContestoSuite& suite, const QString& codRec, const P& p) {
     VettoreParametri v{};
@@ -45,11 +40,9 @@ template <class P> void scriviRecord(ContestoSuite& suite, const QString& codRec
 // An oil mill whose depot 000 keeps lots, with kCarichi olive loads of 1000 kg of member
 // 000123 (each with its lot) and kCarichi processed loads of member 000200 of the members'
 // group, all of November 2024.
-class Frantoio {
+class Frantoio : public Bench::Azienda {
 public:
-    Frantoio() {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    Frantoio() : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
             throw std::runtime_error("suite tables");
@@ -147,12 +140,6 @@ public:
         return ContestoHost{db_,      db_, kAzienda, kAzienda, QString(), QStringLiteral("01"),
                             dialoghi_};
     }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
 // The workbench of variante searched and with every alike load selected.
@@ -225,9 +212,5 @@ BENCHMARK(BM_MolituraDuemilaCarichi)->Iterations(3)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_FatturaDifferitaDuemilaCarichi)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false, [] {});
 }

@@ -2,6 +2,7 @@
 // text file with the Interchange file requested, through the run behind "&Ok" (checks, scan,
 // selection, register rows, page frame, W-DAA and Interchange files).
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriCondivisi.h"
@@ -13,7 +14,6 @@
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriAccise.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 
@@ -31,20 +31,13 @@ namespace {
 
 const QString kAzienda = QStringLiteral("AZI_000900");
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 // A company with `righe` movement rows of depot 001 in 2024, two rows a head: DAA of bottled
 // wine to a German customer, every head with its ARC data.
-class Deposito {
+class Deposito : public Bench::Azienda {
 public:
-    explicit Deposito(int righe) {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    explicit Deposito(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Vino(suite) == 1 ||
             Crea_Tabelle_Accise(suite) == 1)
@@ -99,25 +92,10 @@ public:
                     "'000000000000000' FROM MG_MOVMAGT t, r");
         esegui(db_, "ANALYZE");
     }
-    Db& db() { return db_; }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
-std::map<int, std::unique_ptr<Deposito>>& depositi() {
-    static std::map<int, std::unique_ptr<Deposito>> tutti;
-    return tutti;
-}
-
 Deposito& deposito(int righe) {
-    auto& d = depositi()[righe];
-    if (!d)
-        d = std::make_unique<Deposito>(righe);
-    return *d;
+    return Bench::perDimensione<Deposito>(righe);
 }
 
 // A trial print of the year to a text file, with or without the Interchange file.
@@ -184,13 +162,6 @@ BENCHMARK(BM_StampaDiProva)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The run shows the hourglass: a windowing platform is needed, none is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    depositi().clear();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, true,
+                                  [] { Bench::tuttePerDimensione<Deposito>().clear(); });
 }

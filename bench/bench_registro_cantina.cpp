@@ -3,6 +3,7 @@
 // and a final pass that also stores its marks in one transaction, each beside a plain ordered
 // join of the same heads and rows. Aim: the register within about three times the plain scan.
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriGenerali.h"
@@ -12,7 +13,6 @@
 #include "registers/CorniceRegistro.h"
 #include "registers/TotaliCatVino.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 #include "wine/register/CorniceRegistroCantina.h"
@@ -37,20 +37,13 @@ const QString kAzienda = QStringLiteral("QREGISTRO");
 const QStringList kCategorie = {QStringLiteral("BIANCO"), QStringLiteral("ROSSO"),
                                 QStringLiteral("ROSATO"), QStringLiteral("SPUMANTE")};
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 // A company with `righe` movement rows of depot 001 in 2024, two rows a head, loads and sales
 // of twenty wines of four categories, spread over the year.
-class Cantina {
+class Cantina : public Bench::Azienda {
 public:
-    explicit Cantina(int righe) {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    explicit Cantina(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Vino(suite) == 1)
             throw std::runtime_error("tabelle vino");
@@ -96,27 +89,10 @@ public:
                     "t.dat_movimento FROM MG_MOVMAGT t, r");
         esegui(db_, "ANALYZE");
     }
-
-    Db& db() { return db_; }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
-// Built once per size; emptied before the application ends.
-std::map<int, std::unique_ptr<Cantina>>& cantine() {
-    static std::map<int, std::unique_ptr<Cantina>> tutte;
-    return tutte;
-}
-
 Cantina& cantina(int righe) {
-    auto& c = cantine()[righe];
-    if (!c)
-        c = std::make_unique<Cantina>(righe);
-    return *c;
+    return Bench::perDimensione<Cantina>(righe);
 }
 
 // Heads joined to rows in date order, read and dropped.
@@ -265,10 +241,6 @@ BENCHMARK(BM_RegistroProva)->Arg(20000)->Arg(100000)->Arg(1000000)->Unit(benchma
 BENCHMARK(BM_RegistroDefinitivo)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    cantine().clear();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false,
+                                  [] { Bench::tuttePerDimensione<Cantina>().clear(); });
 }

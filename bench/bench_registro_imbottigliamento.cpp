@@ -3,12 +3,12 @@
 // rows, page frame, format summary, litres check), beside a plain ordered join of the same
 // heads and rows.
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
 #include "platform/IniFile.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 #include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
@@ -27,20 +27,13 @@ namespace {
 
 const QString kAzienda = QStringLiteral("QIMBOTTIGLIAMENTO");
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 // A company with `righe` movement rows of depot 001 in 2024, two rows a head: bottlings of
 // ten bottled wines of five formats (each with a cask unload head beside it).
-class Cantina {
+class Cantina : public Bench::Azienda {
 public:
-    explicit Cantina(int righe) {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    explicit Cantina(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Vino(suite) == 1)
             throw std::runtime_error("tabelle vino");
@@ -86,25 +79,10 @@ public:
                     "'000000000000000' FROM MG_MOVMAGT t, r");
         esegui(db_, "ANALYZE");
     }
-    Db& db() { return db_; }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
-std::map<int, std::unique_ptr<Cantina>>& cantine() {
-    static std::map<int, std::unique_ptr<Cantina>> tutte;
-    return tutte;
-}
-
 Cantina& cantina(int righe) {
-    auto& c = cantine()[righe];
-    if (!c)
-        c = std::make_unique<Cantina>(righe);
-    return *c;
+    return Bench::perDimensione<Cantina>(righe);
 }
 
 // Heads joined to rows in date order, read and dropped.
@@ -198,13 +176,6 @@ BENCHMARK(BM_StampaDefinitiva)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The run shows the hourglass: a windowing platform is needed, none is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    cantine().clear();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, true,
+                                  [] { Bench::tuttePerDimensione<Cantina>().clear(); });
 }

@@ -3,6 +3,7 @@
 // lines, page frame, totals, filler, and the transaction that marks every row and stores the
 // progress), beside a plain ordered join of the same heads and rows.
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoStampa.h"
@@ -11,7 +12,6 @@
 #include "platform/IniFile.h"
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 
@@ -29,20 +29,13 @@ namespace {
 
 const QString kAzienda = QStringLiteral("QMOLITURA");
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 // A company with `righe` olive loads of depot 002 from October to December 2024 (one row a
 // head, own account and third parties in turn, fifty producers), all milled.
-class Frantoio {
+class Frantoio : public Bench::Azienda {
 public:
-    explicit Frantoio(int righe) {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    explicit Frantoio(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
             throw std::runtime_error("tabelle");
@@ -83,25 +76,10 @@ public:
                     "'                            12', '000000000000000' FROM MG_MOVMAGT");
         esegui(db_, "ANALYZE");
     }
-    Db& db() { return db_; }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
-std::map<int, std::unique_ptr<Frantoio>>& frantoi() {
-    static std::map<int, std::unique_ptr<Frantoio>> tutti;
-    return tutti;
-}
-
 Frantoio& frantoio(int righe) {
-    auto& f = frantoi()[righe];
-    if (!f)
-        f = std::make_unique<Frantoio>(righe);
-    return *f;
+    return Bench::perDimensione<Frantoio>(righe);
 }
 
 // Heads joined to rows in date order, read and dropped.
@@ -194,13 +172,6 @@ BENCHMARK(BM_StampaDefinitiva)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillis
 } // namespace
 
 int main(int argc, char** argv) {
-    // The run shows the hourglass: a windowing platform is needed, none is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    frantoi().clear();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, true,
+                                  [] { Bench::tuttePerDimensione<Frantoio>().clear(); });
 }

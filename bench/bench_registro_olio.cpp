@@ -4,6 +4,7 @@
 // subjects record a party), as a final print with its recording and as the half-year movement
 // summary, beside a plain ordered join of the same heads and rows.
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
@@ -15,7 +16,6 @@
 #include "platform/IniFile.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QApplication>
@@ -32,12 +32,7 @@ namespace {
 const QString kAzienda = QStringLiteral("QAZI_000001");
 constexpr int kRighe = 100000;
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 QString campoOperazione(const QString& codice) {
     QString descrizione;
@@ -54,11 +49,9 @@ public:
 // An oil mill with kRighe movement rows of 2025, two rows a head, the heads alternating
 // between depots 000 and 001: purchases from two suppliers and sales to two customers of
 // eight bulk oil articles of four origins, spread over the year.
-class Oleificio {
+class Oleificio : public Bench::Azienda {
 public:
-    Oleificio() {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    Oleificio() : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
             throw std::runtime_error("tabelle olio");
@@ -142,8 +135,6 @@ public:
         stampa_->parametri.Righe_Pagina = 66;
     }
 
-    Db& db() { return db_; }
-
     // The register of 2025 for all depots to a text file (or another print of the window), with
     // the telematic files of slot 1 when asked; false when it did not complete.
     bool registro(qint16 tipo, qint16 stampa = Olio::kStampaRegistro, bool fileUpload = false) {
@@ -205,9 +196,6 @@ public:
     }
 
 private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
     DesktopMuto desktop_;
     ParametriCondivisi condivisi_;
     QTemporaryDir cartella_;
@@ -298,13 +286,5 @@ BENCHMARK(BM_RiepilogoMovimenti)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The run shows the hourglass: a windowing platform is needed, none is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    unico().reset();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, true, [] { unico().reset(); });
 }

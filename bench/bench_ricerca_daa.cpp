@@ -2,10 +2,10 @@
 // depot on the embedded engine (two wine rows a head, customers of two nations), beside a plain
 // ordered join of the same heads and rows.
 
+#include "AziendaDiBench.h"
 #include "excise/daa/RicercaDocumentiAccise.h"
 #include "hostdb/CacheLetture.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QCoreApplication>
@@ -20,20 +20,13 @@ namespace {
 
 const QString kAzienda = QStringLiteral("QDAA");
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 // A company with `righe` DAA rows of depot 001 in 2024, two a head, to two customers of
 // two nations of the Union, with the excise rates of both.
-class Daa {
+class Daa : public Bench::Azienda {
 public:
-    explicit Daa(int righe) {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    explicit Daa(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Accise(suite) == 1)
             throw std::runtime_error("tabelle accise");
@@ -69,24 +62,10 @@ public:
     ContestoHost contesto() {
         return ContestoHost{db_, db_, kAzienda, kAzienda, QString(), QString(), dialoghi_};
     }
-    Db& db() { return db_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
-std::map<int, std::unique_ptr<Daa>>& tutti() {
-    static std::map<int, std::unique_ptr<Daa>> d;
-    return d;
-}
-
 Daa& daa(int righe) {
-    auto& d = tutti()[righe];
-    if (!d)
-        d = std::make_unique<Daa>(righe);
-    return *d;
+    return Bench::perDimensione<Daa>(righe);
 }
 
 void BM_ScansioneSemplice(benchmark::State& state) {
@@ -131,10 +110,6 @@ BENCHMARK(BM_ScansioneSemplice)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RicercaDaa)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tutti().clear();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false,
+                                  [] { Bench::tuttePerDimensione<Daa>().clear(); });
 }

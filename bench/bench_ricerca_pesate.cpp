@@ -1,10 +1,10 @@
 // The search of the olive loads of the milling workbench over a season of olive loads of one
 // depot on the embedded engine (two rows a head, olives and pomace, two customers).
 
+#include "AziendaDiBench.h"
 #include "milling/workbench/RicercaPesate.h"
 #include "milling/workbench/StatoMolitura.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QCoreApplication>
@@ -19,20 +19,13 @@ namespace {
 
 const QString kAzienda = QStringLiteral("QMOL");
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 // A company with `teste` load heads of depot 000 from October 2024 to March 2025, each with a
 // row of olives and one of pomace.
-class Stagione {
+class Stagione : public Bench::Azienda {
 public:
-    explicit Stagione(int teste) {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    explicit Stagione(int teste) : Azienda(kAzienda) {
         esegui(db_, "INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag, ind_qta_esistenza) VALUES "
                     "('CAR', 'Carico', '+')");
         esegui(db_, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES "
@@ -65,22 +58,11 @@ public:
     const StatoMolitura& stato() const { return stato_; }
 
 private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
     StatoMolitura stato_;
 };
 
-std::map<int, std::unique_ptr<Stagione>>& tutte() {
-    static std::map<int, std::unique_ptr<Stagione>> s;
-    return s;
-}
-
 Stagione& stagione(int teste) {
-    auto& s = tutte()[teste];
-    if (!s)
-        s = std::make_unique<Stagione>(teste);
-    return *s;
+    return Bench::perDimensione<Stagione>(teste);
 }
 
 void BM_RicercaPesate(benchmark::State& state) {
@@ -106,10 +88,6 @@ void BM_RicercaPesate(benchmark::State& state) {
 BENCHMARK(BM_RicercaPesate)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tutte().clear();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false,
+                                  [] { Bench::tuttePerDimensione<Stagione>().clear(); });
 }

@@ -3,6 +3,7 @@
 // register lines and records its mark, beside a plain ordered join of the same heads and rows,
 // and the same run writing the upload files.
 
+#include "AziendaDiBench.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/OperazioneOlioTipodoc.h"
 #include "oil/ConsumatoreRegistrazioneOlio.h"
@@ -14,7 +15,6 @@
 #include "oil/telematic/FileUploadOlio.h"
 #include "suitedb/ListeFisse.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
 #include <QCoreApplication>
@@ -32,12 +32,7 @@ namespace {
 
 const QString kAzienda = QStringLiteral("QOLEIFICIO");
 
-void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 QString campoOperazione(const QString& codice) {
     QString descrizione;
@@ -48,11 +43,9 @@ QString campoOperazione(const QString& codice) {
 
 // An oil mill with `righe` movement rows of depot 000 in 2025, two rows a head: purchases and
 // sales of bulk oil of four origins, spread over the year.
-class Oleificio {
+class Oleificio : public Bench::Azienda {
 public:
-    explicit Oleificio(int righe) {
-        database_.crea(kAzienda, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAzienda);
+    explicit Oleificio(int righe) : Azienda(kAzienda) {
         ContestoSuite suite{db_, dialoghi_};
         if (Crea_Tabelle_Q_Lutem(suite) == 1 || Crea_Tabelle_Olio(suite) == 1)
             throw std::runtime_error("tabelle olio");
@@ -109,26 +102,10 @@ public:
                     "t.dat_movimento, 'S1', '000000000000000' FROM MG_MOVMAGT t, r");
         esegui(db_, "ANALYZE");
     }
-
-    Db& db() { return db_; }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
-std::map<int, std::unique_ptr<Oleificio>>& oleifici() {
-    static std::map<int, std::unique_ptr<Oleificio>> tutti;
-    return tutti;
-}
-
 Oleificio& oleificio(int righe) {
-    auto& o = oleifici()[righe];
-    if (!o)
-        o = std::make_unique<Oleificio>(righe);
-    return *o;
+    return Bench::perDimensione<Oleificio>(righe);
 }
 
 // Heads joined to rows in date and time order, read and dropped.
@@ -245,10 +222,6 @@ BENCHMARK(BM_RegistroProvaConFileUpload)->Arg(100000)->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    oleifici().clear();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false,
+                                  [] { Bench::tuttePerDimensione<Oleificio>().clear(); });
 }

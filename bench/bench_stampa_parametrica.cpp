@@ -2,6 +2,7 @@
 // year of 100,000 movement rows on the embedded engine, to the text file, through the run
 // behind "&Ok" (checks, article scan, movement scan per article, lines, totals).
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriGenerali.h"
@@ -9,7 +10,6 @@
 #include "platform/IniFile.h"
 #include "prints/parametric/ContestoStampa.h"
 #include "prints/parametric/EsecuzioneStampa.h"
-#include "support/DatabaseDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ScriptedDialoghi.h"
 
@@ -27,71 +27,51 @@ namespace {
 
 const QString kAziendaParametrica = QStringLiteral("AZI_000001");
 
-void eseguiParametrica(Db& db, const QString& sql, const Parametri& parametri = {}) {
-    const auto r = db.esegui(sql, parametri);
-    if (!r.ok())
-        throw std::runtime_error(
-            (r.errore.descrizione + QStringLiteral(" in ") + sql).toStdString());
-}
+using Bench::esegui;
 
 // 5,000 articles of unit PZ with their 2024 stock rows of depot 001, and `righe` movement rows
 // of 2024 spread over them, under a load and a sale cause.
-class MagazzinoParametrico {
+class MagazzinoParametrico : public Bench::Azienda {
 public:
-    explicit MagazzinoParametrico(int righe) {
-        database_.crea(kAziendaParametrica, {QStringLiteral("azienda"), QStringLiteral("comune")});
-        db_ = database_.apri(kAziendaParametrica);
-        eseguiParametrica(db_, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES "
-                               "('000001', 'CANTINA DEMO'), ('000010', 'CLIENTE')");
-        eseguiParametrica(db_, "INSERT INTO CA_CAUMAG (cod_caumag, ind_qta_carichifor, "
-                               "ind_val_carichifor, ind_qta_scar_cli, ind_val_scar_cli, "
-                               "ind_qta_esistenza) VALUES ('ACQ', '+', '+', NULL, NULL, '+'), "
-                               "('VEN', NULL, NULL, '+', '+', '-')");
-        eseguiParametrica(db_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                               "WHERE i < 5000) INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, "
-                               "cod_um, val_costo_std) SELECT printf('ART%05d', i), "
-                               "printf('Articolo %d', i), 'PZ', 1.5 FROM n");
-        eseguiParametrica(db_, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, "
-                               "mlt_unimis, mlt_unimis_div) SELECT Cod_Art, 'PZ', 1, 1, 1 FROM "
-                               "MG_ARTBASE");
-        eseguiParametrica(db_, "INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, "
-                               "prg_conart, qta_esistenza) SELECT Cod_Art, 2024, '001', 1, 10 "
-                               "FROM MG_ARTBASE");
-        eseguiParametrica(db_,
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                          "i < ?) INSERT INTO MG_MOVMAGT (prg_movimento, ind_clifor_c, "
-                          "cod_clifor_c, cod_dep_mov, dat_movimento) SELECT i, 'C', '000010', "
-                          "'001', date('2024-01-01', '+' || ((i - 1) * 366 / ?) || ' days') "
-                          "FROM n",
-                          {righe, righe});
-        eseguiParametrica(db_, "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, "
-                               "Cod_Art, Cod_Um_Doc, cod_dep_mov, dat_movimento, Cod_Caumag, "
-                               "Qta_Merce, Prz_Merce, Val_Merce, val_merce_doc) SELECT "
-                               "prg_movimento, 1, printf('ART%05d', 1 + prg_movimento % 5000), "
-                               "'PZ', '001', dat_movimento, CASE prg_movimento % 3 WHEN 0 THEN "
-                               "'ACQ' ELSE 'VEN' END, 1 + prg_movimento % 7, 2.5, 2.5 * (1 + "
-                               "prg_movimento % 7), 2.5 * (1 + prg_movimento % 7) FROM "
-                               "MG_MOVMAGT");
-        eseguiParametrica(db_, "ANALYZE");
+    explicit MagazzinoParametrico(int righe) : Azienda(kAziendaParametrica) {
+        esegui(db_, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES "
+                    "('000001', 'CANTINA DEMO'), ('000010', 'CLIENTE')");
+        esegui(db_, "INSERT INTO CA_CAUMAG (cod_caumag, ind_qta_carichifor, "
+                    "ind_val_carichifor, ind_qta_scar_cli, ind_val_scar_cli, "
+                    "ind_qta_esistenza) VALUES ('ACQ', '+', '+', NULL, NULL, '+'), "
+                    "('VEN', NULL, NULL, '+', '+', '-')");
+        esegui(db_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                    "WHERE i < 5000) INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, "
+                    "cod_um, val_costo_std) SELECT printf('ART%05d', i), "
+                    "printf('Articolo %d', i), 'PZ', 1.5 FROM n");
+        esegui(db_, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, "
+                    "mlt_unimis, mlt_unimis_div) SELECT Cod_Art, 'PZ', 1, 1, 1 FROM "
+                    "MG_ARTBASE");
+        esegui(db_, "INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, "
+                    "prg_conart, qta_esistenza) SELECT Cod_Art, 2024, '001', 1, 10 "
+                    "FROM MG_ARTBASE");
+        esegui(db_,
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+               "i < ?) INSERT INTO MG_MOVMAGT (prg_movimento, ind_clifor_c, "
+               "cod_clifor_c, cod_dep_mov, dat_movimento) SELECT i, 'C', '000010', "
+               "'001', date('2024-01-01', '+' || ((i - 1) * 366 / ?) || ' days') "
+               "FROM n",
+               {righe, righe});
+        esegui(db_, "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, "
+                    "Cod_Art, Cod_Um_Doc, cod_dep_mov, dat_movimento, Cod_Caumag, "
+                    "Qta_Merce, Prz_Merce, Val_Merce, val_merce_doc) SELECT "
+                    "prg_movimento, 1, printf('ART%05d', 1 + prg_movimento % 5000), "
+                    "'PZ', '001', dat_movimento, CASE prg_movimento % 3 WHEN 0 THEN "
+                    "'ACQ' ELSE 'VEN' END, 1 + prg_movimento % 7, 2.5, 2.5 * (1 + "
+                    "prg_movimento % 7), 2.5 * (1 + prg_movimento % 7) FROM "
+                    "MG_MOVMAGT");
+        esegui(db_, "ANALYZE");
     }
-    Db& db() { return db_; }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
-
-private:
-    DatabaseDiProva database_;
-    Db db_;
-    ScriptedDialoghi dialoghi_;
 };
 
-std::map<int, std::unique_ptr<MagazzinoParametrico>>& magazzini() {
-    static std::map<int, std::unique_ptr<MagazzinoParametrico>> tutti;
-    return tutti;
-}
-
 void BM_StampaParametricaDiPeriodo(benchmark::State& state) {
-    auto& m = magazzini()[static_cast<int>(state.range(0))];
-    if (!m)
-        m = std::make_unique<MagazzinoParametrico>(static_cast<int>(state.range(0)));
+    MagazzinoParametrico* const m =
+        &Bench::perDimensione<MagazzinoParametrico>(static_cast<int>(state.range(0)));
     QTemporaryDir cartella;
     DesktopRegistrato desktop;
     StatoStampa stampa(m->dialoghi(), desktop, cartella.filePath(QStringLiteral("Q_Lutem.ini")));
@@ -140,9 +120,8 @@ void BM_StampaParametricaDiPeriodo(benchmark::State& state) {
 
 // The same movement rows with their heads in one ordered join, read and dropped.
 void BM_JoinOrdinatoMovimenti(benchmark::State& state) {
-    auto& m = magazzini()[static_cast<int>(state.range(0))];
-    if (!m)
-        m = std::make_unique<MagazzinoParametrico>(static_cast<int>(state.range(0)));
+    MagazzinoParametrico* const m =
+        &Bench::perDimensione<MagazzinoParametrico>(static_cast<int>(state.range(0)));
     qint64 righe = 0;
     for (auto _ : state) {
         righe = 0;
@@ -170,13 +149,6 @@ BENCHMARK(BM_JoinOrdinatoMovimenti)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The run shows the hourglass: a windowing platform is needed, none is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    magazzini().clear();
-    return 0;
+    return Bench::eseguiBenchmark(
+        argc, argv, true, [] { Bench::tuttePerDimensione<MagazzinoParametrico>().clear(); });
 }

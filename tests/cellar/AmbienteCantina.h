@@ -8,6 +8,7 @@
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include <QTemporaryDir>
 #include <QVariant>
@@ -17,22 +18,12 @@
 // A company with the suite's tables, the common archives in their own database, the run's
 // state on its connections and a recording window opener; a few causes, document types and
 // MIPAAF codes.
-class AmbienteCantina : public testing::Test {
+class AmbienteCantina : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a{true};
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
+    AmbienteCantina() : StatoSuiteDiProva(true) {}
 
     void SetUp() override {
-        stato.parametri.Nome_Server = a.database.server();
-        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
-        stato.parametri.Nome_Db_Comune = a.nomeComune;
-        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
+        ASSERT_NO_FATAL_FAILURE(connettiStato());
         comune("INSERT INTO CA_CAUMAG (Cod_Caumag, ind_qta_esistenza) VALUES ('CAR', '+'), "
                "('SCA', '-')");
         for (const char* carico : {"IMBO", "ETIC", "TAGL", "CERT", "X1"})

@@ -15,6 +15,7 @@
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,16 +36,10 @@
 // The cellar operation window on a company with the host's and the suite's tables, the common
 // archives in their own database, scripted dialogs, a test window opener and a scripted
 // lookup list.
-class FinestraCantinaDiProva : public testing::Test {
+class FinestraCantinaDiProva : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a{true};
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
+    FinestraCantinaDiProva() : StatoSuiteDiProva(true) {}
+
     QList<RichiestaLista> richieste;
     QStringList risposteLista; // lines chosen, in order; "" (or none left) cancels
     QPointer<Q_G_PROD> finestra;

@@ -12,6 +12,7 @@
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -20,38 +21,21 @@
 
 // The suite's state on a company without the excise and export tables, with three depots
 // and three nations, for the excise windows.
-class AmbienteAccise : public testing::Test {
+class AmbienteAccise : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     StampanteRegistrata* stampante = nullptr;
     QList<RichiestaLista> richieste;
     QString rispostaLista;
     QStringList videoMostrati;
 
     void SetUp() override {
-        stato.parametri.Nome_Server = a.database.server();
-        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
-        stato.parametri.Nome_Db_Comune = a.nomeComune;
-        stato.Testo_Azienda = QStringLiteral("Azienda di prova");
-        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
-        auto s = std::make_unique<StampanteRegistrata>();
-        s->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
-        stampante = s.get();
-        stato.stampa.usaStampante(std::move(s));
+        ASSERT_NO_FATAL_FAILURE(connettiStato(QStringLiteral("Azienda di prova")));
+        stampante = usaStampanteLaser();
         stato.stampa.mostraVideo = [this](const QString& file) {
             videoMostrati << file;
         };
-        IniFile ini(stato.fileImpostazioni);
-        ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"),
-                  QStringLiteral("Laser,HP,LPT1:"));
-        ini.write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
+        IniFile(stato.fileImpostazioni)
+            .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
         for (const char* tabella : {"XX_PAR_EXPORT", "XX_TAB_ACCISE_2", "XX_PRO_ACCISE"})
             a.esegui(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QString::fromLatin1(tabella)));
         a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep) VALUES "

@@ -1,5 +1,5 @@
-#include "support/AmbienteShell.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "excise/FinestreAccise.h"
@@ -21,22 +21,9 @@
 
 namespace {
 
-class AcciseDalMenu : public testing::Test {
+class AcciseDalMenu : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
-    void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
-        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        registraFinestreAccise(menu->registrazione());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
-    }
+    void SetUp() override { avviaMenuDemo(registraFinestreAccise); }
     QWidget* apri(const char* voce, const QString& nome) {
         QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));
         EXPECT_TRUE(azione && azione->isEnabled()) << voce;

@@ -11,30 +11,20 @@
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 // The suite's state on a company with the suite tables, for the milling windows and routines.
-class AmbienteMolitura : public testing::Test {
+class AmbienteMolitura : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     QList<RichiestaLista> richieste;
     QString rispostaLista;
 
     void SetUp() override {
-        stato.parametri.Nome_Server = a.database.server();
-        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
-        stato.parametri.Nome_Db_Comune = a.nomeComune;
-        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
+        ASSERT_NO_FATAL_FAILURE(connettiStato());
         ContestoSuite suite{a.azienda, a.dialoghi};
         ASSERT_EQ(Crea_Tabelle_Q_Lutem(suite), 0);
     }

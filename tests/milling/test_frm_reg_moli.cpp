@@ -1,4 +1,5 @@
 #include "AmbienteRegistriMolitura.h"
+#include "support/ControlliDiProva.h"
 
 #include "milling/registers/FrmRegMoli.h"
 #include "milling/registers/Par_Riep.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-class FinestraRegistri : public AmbienteRegistriMolitura {
+class FinestraRegistri : public AmbienteRegistriMolitura, protected ControlliDiProva {
 protected:
     std::unique_ptr<FrmRegMoli> finestra;
 
@@ -26,11 +27,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     bool attivo(const QString& nome) { return c<QWidget>(nome)->isEnabled(); }
     bool scelto(const QString& nome) { return c<QAbstractButton>(nome)->isChecked(); }
     void clic(const QString& nome) { c<QAbstractButton>(nome)->click(); }

@@ -5,7 +5,9 @@
 #include "platform/PasswordVault.h"
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,23 +23,12 @@ namespace {
 const QString kMaggiore = QStringLiteral("Lo scaglione deve essere maggiore del precedente.");
 const QString kSenzaListino = QStringLiteral("Ad ogni Scaglione deve essere associato un listino.");
 
-class FinestraParScaM : public testing::Test {
+class FinestraParScaM : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     std::unique_ptr<Par_ScaM> finestra;
 
     void SetUp() override {
-        stato.parametri.Nome_Server = a.database.server();
-        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
-        stato.parametri.Nome_Db_Comune = a.nomeComune;
-        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
+        ASSERT_NO_FATAL_FAILURE(connettiStato());
         a.esegui("INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES "
                  "('L1', 'Listino soci'), ('L2', 'Listino grandi partite'), ('A', 'Listino A')");
     }
@@ -50,11 +41,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QString testo(const QString& nome) { return c<QLineEdit>(nome)->text(); }
     // Types into the field and leaves it for another.
     void scrivi(const QString& nome, const QString& t, const QString& poi = "Prz_Forfettario") {

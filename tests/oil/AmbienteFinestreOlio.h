@@ -12,6 +12,7 @@
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -19,36 +20,20 @@
 #include <QTest>
 
 // The suite's state on a company with the oil tables, for the oil windows.
-class AmbienteFinestreOlio : public testing::Test {
+class AmbienteFinestreOlio : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     QList<RichiestaLista> richieste;
     QString rispostaLista;
     QStringList videoMostrati;
 
     void SetUp() override {
-        stato.parametri.Nome_Server = a.database.server();
-        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
-        stato.parametri.Nome_Db_Comune = a.nomeComune;
-        stato.Testo_Azienda = QStringLiteral("Azienda di prova");
-        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
-        auto stampante = std::make_unique<StampanteRegistrata>();
-        stampante->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
-        stato.stampa.usaStampante(std::move(stampante));
+        ASSERT_NO_FATAL_FAILURE(connettiStato(QStringLiteral("Azienda di prova")));
+        usaStampanteLaser();
         stato.stampa.mostraVideo = [this](const QString& file) {
             videoMostrati << file;
         };
-        IniFile ini(stato.fileImpostazioni);
-        ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"),
-                  QStringLiteral("Laser,HP,LPT1:"));
-        ini.write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
+        IniFile(stato.fileImpostazioni)
+            .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
         ContestoSuite suite{a.azienda, a.dialoghi};
         Crea_Tabelle_Olio(suite);
     }

@@ -1,5 +1,6 @@
 #include "AmbienteFinestreOlio.h"
 #include "support/AmbienteHost.h"
+#include "support/ControlliDiProva.h"
 
 #include "oil/FrmZqOLANAG.h"
 
@@ -82,7 +83,7 @@ TEST_F(ScritturaTipologie, OneUpdateOnTheCommonArchives) {
     EXPECT_TRUE(unErroreDi("Scrive_CA_ANAGRAFICHE"));
 }
 
-class FinestraTipologieOlive : public AmbienteFinestreOlio {
+class FinestraTipologieOlive : public AmbienteFinestreOlio, protected ControlliDiProva {
 protected:
     std::unique_ptr<FrmZqOLANAG> finestra;
 
@@ -110,11 +111,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* filtro(int i) { return c<QLineEdit>(QStringLiteral("Filtro_Per_%1").arg(i)); }
     void scrivi(int i, const QString& t, const QString& poi) {
         filtro(i)->setFocus();

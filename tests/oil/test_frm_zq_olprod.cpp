@@ -1,5 +1,6 @@
 #include "AmbienteFinestreOlio.h"
 #include "Campo19OrigineRecipiente.h"
+#include "support/ControlliDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "oil/FrmZqOLPROD.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-class FinestraAttributiOlio : public AmbienteFinestreOlio {
+class FinestraAttributiOlio : public AmbienteFinestreOlio, protected ControlliDiProva {
 protected:
     std::unique_ptr<FrmZqOLPROD> finestra;
 
@@ -52,11 +53,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) { return campo(nome)->text(); }
     QString etichetta(const QString& nome) { return c<QLabel>(nome)->text(); }

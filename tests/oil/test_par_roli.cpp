@@ -1,4 +1,5 @@
 #include "AmbienteFinestreOlio.h"
+#include "support/ControlliDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "oil/Par_ROli.h"
@@ -16,7 +17,7 @@ namespace {
 const QString kDomandaPredefiniti = "Non Esistono Parametri Predefiniti. Vuoi Caricare quelli "
                                     "Consigliati dalla Procedura ?";
 
-class FinestraParametriOlio : public AmbienteFinestreOlio {
+class FinestraParametriOlio : public AmbienteFinestreOlio, protected ControlliDiProva {
 protected:
     std::unique_ptr<Par_ROli> finestra;
 
@@ -26,11 +27,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     void clic(const QString& nome) { c<QAbstractButton>(nome)->click(); }
     void scrivi(const QString& nome, const QString& t, const QString& poi = "Gruppo_M_4") {

@@ -1,4 +1,5 @@
 #include "AmbienteFinestreOlio.h"
+#include "support/ControlliDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "oil/telematic/Q_OlPaEx.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-class FinestraTrasmissioneOlio : public AmbienteFinestreOlio {
+class FinestraTrasmissioneOlio : public AmbienteFinestreOlio, protected ControlliDiProva {
 protected:
     std::unique_ptr<Q_OlPaEx> finestra;
 
@@ -20,11 +21,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* casella(int indice) { return c<QLineEdit>(QString("Tx_Par_Tra_%1").arg(indice)); }
     void scrivi(int indice, const QString& t, const QString& poi = "Tx_Par_Tra_0") {
         casella(indice)->setFocus();

@@ -1,4 +1,5 @@
 #include "AmbienteFinestreOlio.h"
+#include "support/ControlliDiProva.h"
 
 #include "oil/Q_TB_OLI.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-class FinestraOrigini : public AmbienteFinestreOlio {
+class FinestraOrigini : public AmbienteFinestreOlio, protected ControlliDiProva {
 protected:
     std::unique_ptr<Q_TB_OLI> finestra;
 
@@ -21,11 +22,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QComboBox* elenco(const QString& nome) { return c<QComboBox>(nome); }
     void clic(const QString& nome) { c<QAbstractButton>(nome)->click(); }

@@ -8,6 +8,7 @@
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,16 +18,8 @@
 
 // A company with the host's and the suite's tables, its qSYS, and the suite's state on it,
 // for the windows of the parametric prints. No print definitions and no record "007".
-class AmbienteParametriStampe : public testing::Test {
+class AmbienteParametriStampe : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     Db sistema;
     QList<RichiestaLista> richieste;
     QString rispostaLista;
@@ -34,12 +27,8 @@ protected:
     void SetUp() override {
         a.database.crea(QStringLiteral("qSYS"), {QStringLiteral("sistema")});
         sistema = a.database.apri(QStringLiteral("qSYS"));
-        stato.parametri.Nome_Server = a.database.server();
-        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
-        stato.parametri.Nome_Db_Comune = a.nomeComune;
-        stato.parametri.Azienda_Sel = QStringLiteral("001");
-        stato.Testo_Azienda = QStringLiteral("Azienda di prova");
-        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            connettiStato(QStringLiteral("Azienda di prova"), QStringLiteral("001")));
         a.esegui("DELETE FROM XX_PAR_STAMPE");
         a.esegui("DELETE FROM XX_PAR_REGLUTEM WHERE cod_rec = '007'");
     }

@@ -13,7 +13,9 @@
 #include "prints/parametric/Par_Stam.h"
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,33 +45,16 @@ inline QString campo07Vuoto() {
 
 // The suite's state on a company with the suite's tables, for the parametric print window;
 // the windows it opens modally and its lookup lists are scripted.
-class AmbienteStampeParametriche : public testing::Test {
+class AmbienteStampeParametriche : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     QList<RichiestaLista> richieste;
     QStringList risposteLista; // the lines chosen, in order; none left cancels
     std::unique_ptr<FrmZqQXSTAR> finestra;
 
     void SetUp() override {
-        stato.parametri.Nome_Server = a.database.server();
-        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
-        stato.parametri.Nome_Db_Comune = a.nomeComune;
-        stato.parametri.Azienda_Sel = QStringLiteral("001");
-        stato.Testo_Azienda = QStringLiteral("Azienda di prova");
-        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
-        auto stampante = std::make_unique<StampanteRegistrata>();
-        stampante->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
-        stato.stampa.usaStampante(std::move(stampante));
-        IniFile ini(stato.fileImpostazioni);
-        ini.write(QStringLiteral("STAMPANTE"), QStringLiteral("Printer"),
-                  QStringLiteral("Laser,HP,LPT1:"));
+        ASSERT_NO_FATAL_FAILURE(
+            connettiStato(QStringLiteral("Azienda di prova"), QStringLiteral("001")));
+        usaStampanteLaser();
         for (const QString& nome : {kFinestraPar_STAR, kFinestraPar_Stam, kFinestraCambioAzienda})
             finestre.modali.insert(nome, [](const Apertura&) { return QVariant(); });
         a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep) VALUES ('001', 'Deposito Centrale'), "
@@ -115,15 +100,10 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QCheckBox* spunta(const QString& nome) { return c<QCheckBox>(nome); }
     QString testo(const QString& nome) { return campo(nome)->text(); }
-    QWidget* fuoco() const { return QApplication::focusWidget(); }
     // Types into a field and leaves it for another control.
     void scrivi(const QString& nome, const QString& t, const QString& poi) {
         QLineEdit* w = campo(nome);

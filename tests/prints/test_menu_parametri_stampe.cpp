@@ -1,5 +1,5 @@
-#include "support/AmbienteShell.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "platform/StampanteRegistrata.h"
@@ -15,22 +15,9 @@
 
 namespace {
 
-class ParametriStampeDalMenu : public testing::Test {
+class ParametriStampeDalMenu : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
-    void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
-        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        registraFinestreStampe(menu->registrazione());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
-    }
+    void SetUp() override { avviaMenuDemo(registraFinestreStampe); }
 };
 
 TEST_F(ParametriStampeDalMenu, LaVoceApreUnaSolaFinestraCheSalvaIlRecordAllaChiusura) {

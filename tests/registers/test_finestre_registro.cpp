@@ -1,5 +1,6 @@
 #include "registers/FinestraDiRegistro.h"
 #include "registers/FinestraParametriRegistro.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ControlliFinestra.h"
 #include "core/Dispositivo.h"
@@ -140,25 +141,13 @@ private:
     bool caricabile_;
 };
 
-class FinestreRegistro : public testing::Test {
+class FinestreRegistro : public StatoSuiteDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     std::unique_ptr<RegistroDiProva> finestra;
 
     void SetUp() override {
-        stato.parametri.Nome_Server = a.database.server();
-        stato.parametri.Nome_Db_Azienda = AmbienteTools::kAzienda;
-        stato.parametri.Nome_Db_Comune = a.nomeComune;
-        stato.parametri.Azienda_Sel = QStringLiteral("AZ1");
-        stato.Testo_Azienda = QStringLiteral("Azienda di prova");
-        ASSERT_EQ(stato.connessioni.Apri_Data_Base_Q(stato.parametri, a.dialoghi), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            connettiStato(QStringLiteral("Azienda di prova"), QStringLiteral("AZ1")));
         auto stampante = std::make_unique<StampanteRegistrata>();
         stampante->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
         stato.stampa.usaStampante(std::move(stampante));

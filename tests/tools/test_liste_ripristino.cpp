@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
@@ -19,16 +20,8 @@ namespace {
 // The register restore on the real lookup list: the wine category of the totals chosen with
 // F6 or from its caption brings its totals when left, and they are corrected as for the same
 // category typed.
-class ListeRipristino : public testing::Test, public testing::WithParamInterface<ViaCodice> {
+class ListeRipristino : public StatoSuiteDiProva, public testing::WithParamInterface<ViaCodice> {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     SceltaListRec scelta;
     std::unique_ptr<Ripri_St> finestra;
 

@@ -1,4 +1,6 @@
 #include "support/AmbienteTools.h"
+#include "support/ControlliDiProva.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/FiltriTasti.h"
@@ -21,16 +23,8 @@
 
 namespace {
 
-class FinestraRipristino : public testing::Test {
+class FinestraRipristino : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     QList<RichiestaLista> richieste;
     QString rispostaLista;
     std::unique_ptr<Ripri_St> finestra;
@@ -53,11 +47,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     void clic(const QString& nome) { QTest::mouseClick(c<QAbstractButton>(nome), Qt::LeftButton); }
     // Types a text into a field and leaves it for another.

@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/DispositivoVideo.h"
@@ -26,17 +27,9 @@ namespace {
 // The vessel windows on the real lookup list, opened as the menu opens them (a context that
 // ends with the opening): a code chosen with F6 or from its caption is left, checked and
 // saved or used as the same code typed.
-class ListeFinestreRecipienti : public testing::Test,
+class ListeFinestreRecipienti : public StatoSuiteDiProva,
                                 public testing::WithParamInterface<ViaCodice> {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     SceltaListRec scelta;
     std::unique_ptr<QWidget> finestra;
     QStringList videoMostrati;

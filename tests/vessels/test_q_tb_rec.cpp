@@ -1,4 +1,6 @@
 #include "support/AmbienteTools.h"
+#include "support/ControlliDiProva.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/DispositivoVideo.h"
@@ -30,16 +32,8 @@
 
 namespace {
 
-class FinestraRecipienti : public testing::Test {
+class FinestraRecipienti : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     std::unique_ptr<Q_TB_REC> finestra;
     QString rispostaLista;
 
@@ -87,11 +81,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) {
         if (auto* l = finestra->findChild<QLabel*>(nome))

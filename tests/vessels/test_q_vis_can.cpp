@@ -1,4 +1,6 @@
 #include "support/AmbienteTools.h"
+#include "support/ControlliDiProva.h"
+#include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
 #include "core/ParametriCondivisi.h"
@@ -19,16 +21,8 @@
 
 namespace {
 
-class VistaRecipientiFinestra : public testing::Test {
+class VistaRecipientiFinestra : public StatoSuiteDiProva, protected ControlliDiProva {
 protected:
-    AmbienteTools a;
-    QTemporaryDir cartella;
-    PasswordVault cassaforte{cartella.filePath(QStringLiteral("password.key"))};
-    DesktopRegistrato desktop;
-    ApriFinestreDiProva finestre;
-    ParametriCondivisi parametri;
-    StatoSuite stato{a.dialoghi, desktop, cassaforte,
-                     cartella.filePath(QStringLiteral("Q_Lutem.ini"))};
     std::unique_ptr<Q_VIS_CAN> finestra;
 
     void SetUp() override {
@@ -77,11 +71,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    QWidget* radice() const override { return finestra.get(); }
     void clic(const QString& nome) {
         QPushButton* b = c<QPushButton>(nome);
         b->setFocus();

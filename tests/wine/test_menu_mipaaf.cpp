@@ -1,4 +1,4 @@
-#include "support/AmbienteShell.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "platform/StampanteRegistrata.h"
@@ -52,22 +52,9 @@ private:
     QHash<QString, int> volte_;
 };
 
-class MipaafDalMenu : public testing::Test {
+class MipaafDalMenu : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
-    void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
-        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        registraFinestreVino(menu->registrazione());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
-    }
+    void SetUp() override { avviaMenuDemo(registraFinestreVino); }
     QAction* voce(const char* nome) {
         QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(nome));
         EXPECT_TRUE(azione && azione->isEnabled()) << nome;

@@ -1,4 +1,4 @@
-#include "support/AmbienteShell.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/Esito.h"
@@ -36,22 +36,9 @@ namespace {
 
 // Start-up windows that the user passes at once.
 // The main window on the demo company with the wine windows, started.
-class VinoDalMenu : public testing::Test {
+class VinoDalMenu : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
-    void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
-        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        registraFinestreVino(menu->registrazione());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
-    }
+    void SetUp() override { avviaMenuDemo(registraFinestreVino); }
     QWidget* apri(const char* voce, const QString& nome) {
         QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));
         EXPECT_TRUE(azione && azione->isEnabled()) << voce;

@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using StampeParametriche::SelezioniStampa;
 
 namespace {
@@ -182,6 +184,14 @@ void FrmZqQXSTAR::costruisciCodiciArticolo(QGridLayout& g) {
     g.addWidget(fornitore_, 2, 1);
     g.addWidget(dFornitore_, 2, 2, 1, 2);
 
+    // Caption, code, its description and the box that limits the print to the articles having one.
+    const auto rigaFiltroArticoli = [&g](int riga, QLabel* didascalia, QLineEdit* codice,
+                                         QLabel* descrizione, QCheckBox* solo) {
+        g.addWidget(didascalia, riga, 0);
+        g.addWidget(codice, riga, 1);
+        g.addWidget(descrizione, riga, 2);
+        g.addWidget(solo, riga, 3);
+    };
     lbCatVino_ = etichettaNominata(QStringLiteral("Lb_Cat_Vino"), QStringLiteral("Categoria Vino"));
     catVino_ = testo(QStringLiteral("Cat_Vino"), 0, TipoCampo::Testo,
                      QStringLiteral("Categoria Produzione su q/ -  F6=Lista "));
@@ -189,10 +199,7 @@ void FrmZqQXSTAR::costruisciCodiciArticolo(QGridLayout& g) {
     soloArtConCatVino_ = casellaSpunta(
         QStringLiteral("Solo_Art_Con_CatVino"), QStringLiteral("Solo Art. con Cat.vino"),
         QStringLiteral("Se attivo, limita la stampa ai soli articoli che hanno la Categoria Vino"));
-    g.addWidget(lbCatVino_, 3, 0);
-    g.addWidget(catVino_, 3, 1);
-    g.addWidget(dCatVino_, 3, 2);
-    g.addWidget(soloArtConCatVino_, 3, 3);
+    rigaFiltroArticoli(3, lbCatVino_, catVino_, dCatVino_, soloArtConCatVino_);
 
     lbOriOlio_ = etichettaNominata(QStringLiteral("Lb_Ori_Olio"), QStringLiteral("Origine Olio"));
     catOlio_ = testo(QStringLiteral("Cat_Olio"), 0, TipoCampo::Testo,
@@ -201,18 +208,14 @@ void FrmZqQXSTAR::costruisciCodiciArticolo(QGridLayout& g) {
     soloArtConOrigine_ = casellaSpunta(
         QStringLiteral("Solo_Art_Con_Origine"), QStringLiteral("Solo Art. con Origine"),
         QStringLiteral("Se attivo, limita la stampa ai soli articoli che hanno l'Origine "));
-    g.addWidget(lbOriOlio_, 4, 0);
-    g.addWidget(catOlio_, 4, 1);
-    g.addWidget(dCatOlio_, 4, 2);
-    g.addWidget(soloArtConOrigine_, 4, 3);
-    connect(soloArtConCatVino_, &QCheckBox::toggled, this, [this](bool spuntata) {
-        if (spuntata)
-            soloArtConOrigine_->setChecked(false);
-    });
-    connect(soloArtConOrigine_, &QCheckBox::toggled, this, [this](bool spuntata) {
-        if (spuntata)
-            soloArtConCatVino_->setChecked(false);
-    });
+    rigaFiltroArticoli(4, lbOriOlio_, catOlio_, dCatOlio_, soloArtConOrigine_);
+    // One limit at a time: ticking one box clears the other.
+    for (auto [casella, altra] : {std::pair{soloArtConCatVino_, soloArtConOrigine_},
+                                  std::pair{soloArtConOrigine_, soloArtConCatVino_}})
+        connect(casella, &QCheckBox::toggled, this, [altra](bool spuntata) {
+            if (spuntata)
+                altra->setChecked(false);
+        });
 
     auto* lbFormato = etichettaNominata(QStringLiteral("Lb_Formato"), QStringLiteral("Formato"));
     lbFormato->setToolTip(QStringLiteral("Dimensione Pezzatura su q/"));

@@ -1,0 +1,36 @@
+#pragma once
+
+// The main window on the demo company, with complete settings and a recorded printer, started
+// with the windows a test registers:
+//
+//   void SetUp() override { avviaMenuDemo(registraFinestreVino); }
+
+#include "core/ParametriCondivisi.h"
+#include "platform/StampanteRegistrata.h"
+#include "shell/Avvio.h"
+#include "shell/Q_QxMenu.h"
+#include "support/AmbienteShell.h"
+#include "support/AvvioSenzaParConnESceAzi.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MenuDemoDiProva : public testing::Test {
+protected:
+    AmbienteShell a;
+    AvvioSenzaParConnESceAzi avvio;
+    ParametriCondivisi parametri;
+    std::unique_ptr<Q_QxMenu> menu;
+
+    // `registra` takes the menu's RegistraFinestra; the dialogs of the start-up are forgotten.
+    template <class Registra> void avviaMenuDemo(Registra registra) {
+        a.database.creaAziendaDemo();
+        a.impostazioniComplete();
+        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
+        registra(menu->registrazione());
+        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        a.dialoghi.svuota();
+    }
+};

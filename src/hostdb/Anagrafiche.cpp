@@ -215,17 +215,16 @@ Lettura<QString> Leggi_CO_VETTORI(const ContestoHost& contesto, const QString& c
     return valoreCO_VETTORI(riga.valore, selettore);
 }
 
-qint16 Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo, const QString& codAnagra,
-                               const QString& valore) {
-    const QString routine = QStringLiteral("Aggiorna_CA_ANAGRAFICHE");
+Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
+                                        const QString& codAnagra, const QString& valore) {
     Db& db = contesto.archiviComuni();
     const QString tabella = contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"));
     const auto esiste = db.scalare(
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cod_anagra = ?").arg(tabella), {codAnagra});
     if (!esiste.ok())
-        return riporta(contesto, routine, esiste.errore);
+        return {false, esiste.errore};
     if (!esiste.valore || esiste.valore->toInt() == 0)
-        return Esito::kNonTrovato;
+        return {false, {}};
 
     Risultato<int> scritto;
     if (tipo == kAggiornaSorgente)
@@ -238,7 +237,5 @@ qint16 Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo, const 
                                            "WHERE cod_anagra = ?")
                                 .arg(tabella),
                             {numeroIniziale(valore), codAnagra});
-    if (!scritto.ok())
-        return riporta(contesto, routine, scritto.errore);
-    return Esito::kTrovato;
+    return {scritto.ok(), scritto.errore};
 }

@@ -57,7 +57,9 @@ Lettura<QString> valoreCO_VETTORI(const std::optional<QSqlRecord>& riga, qint16 
 inline constexpr qint16 kAggiornaSorgente = 0;    // cod_sorgente, only while it is Null
 inline constexpr qint16 kAggiornaFlagInviato = 2; // val_campo_libero9, the leading number
 
-// Writes one field of a party. Esito 0 saved (another kind writes nothing but still
-// succeeds), 1 no such party, kErroreDb after a reported error.
-qint16 Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo, const QString& codAnagra,
-                               const QString& valore);
+// Writes one field of a party: true saved (another kind writes nothing but still succeeds),
+// false no such party or an error, which is left for the caller to report under
+// kRoutineAggiornaAnagrafiche.
+inline const QString kRoutineAggiornaAnagrafiche = QStringLiteral("Aggiorna_CA_ANAGRAFICHE");
+Risultato<bool> Aggiorna_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 tipo,
+                                        const QString& codAnagra, const QString& valore);

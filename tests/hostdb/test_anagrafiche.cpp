@@ -137,19 +137,21 @@ TEST_F(Anagrafiche, UpdateKeepsExistingSourceAndStoresSentFlag) {
                              "'A00002'")
             .toDouble();
     };
-    EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 0, "A00002", "NEW"), 0);
+    EXPECT_TRUE(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 0, "A00002", "NEW").valore);
     EXPECT_EQ(sorgente("A00002").toString(), "SRC");
-    EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 0, "A00001", "NEW"), 0);
+    EXPECT_TRUE(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 0, "A00001", "NEW").valore);
     EXPECT_EQ(sorgente("A00001").toString(), "NEW");
 
-    EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 2, "A00002", "1"), 0);
+    EXPECT_TRUE(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 2, "A00002", "1").valore);
     EXPECT_EQ(flag(), 1.0);
-    EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 2, "A00002", ""), 0);
+    EXPECT_TRUE(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 2, "A00002", "").valore);
     EXPECT_EQ(flag(), 0.0);
-    EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 7, "A00002", "3"), 0);
+    EXPECT_TRUE(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 7, "A00002", "3").valore);
     EXPECT_EQ(flag(), 0.0);
 
-    EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(a.contesto(), 2, "NOPE", "3"), 1);
+    const auto assente = Aggiorna_CA_ANAGRAFICHE(a.contesto(), 2, "NOPE", "3");
+    EXPECT_TRUE(assente.ok());
+    EXPECT_FALSE(assente.valore);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 

@@ -36,7 +36,7 @@ TEST_F(ArchiviComuni, PostingSeesItsOwnRowsAndTakesThemBackWithItsRollback) {
                 .arg(c.tabellaComune("CA_ANAGRAFICHE")),
             {"000002", "Frantoio Verdi", "IT"});
         ASSERT_TRUE(nuova.ok()) << nuova.errore.descrizione.toStdString();
-        EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(c, kAggiornaSorgente, "000001", "IMP"), 0);
+        EXPECT_TRUE(Aggiorna_CA_ANAGRAFICHE(c, kAggiornaSorgente, "000001", "IMP").valore);
 
         const auto ragione = Leggi_CA_ANAGRAFICHE(c, "000002", 1);
         EXPECT_EQ(ragione.esito, 0);
@@ -55,7 +55,7 @@ TEST_F(ArchiviComuni, ConfirmedPostingKeepsItsCommonRows) {
     const ContestoHost c = a.contesto();
     {
         Transazione registrazione(a.azienda);
-        EXPECT_EQ(Aggiorna_CA_ANAGRAFICHE(c, kAggiornaSorgente, "000001", "IMP"), 0);
+        EXPECT_TRUE(Aggiorna_CA_ANAGRAFICHE(c, kAggiornaSorgente, "000001", "IMP").valore);
         ASSERT_TRUE(registrazione.conferma().ok());
     }
     EXPECT_EQ(sorgenteSullaComune().toString(), "IMP");

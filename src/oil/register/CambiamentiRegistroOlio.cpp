@@ -50,9 +50,12 @@ bool CambiamentiRegistroOlio::scrivi(const ContestoHost& contesto) const {
         return false;
     }
     for (auto it = inviati_.cbegin(); it != inviati_.cend(); ++it) {
-        if (Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
-                                    QString::number(it.value())) == Esito::kErroreDb)
+        const auto scritto = Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
+                                                     QString::number(it.value()));
+        if (!scritto.ok()) {
+            ValoriHost::riporta(contesto, kRoutineAggiornaAnagrafiche, scritto.errore);
             return false;
+        }
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/NazioniLocalita.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -216,9 +217,12 @@ qint32 flagInviatoAnagrafica(const QVariant& flagPrecedente) {
 
 bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMipaaf& marche) {
     for (auto it = marche.anagrafiche.cbegin(); it != marche.anagrafiche.cend(); ++it) {
-        if (Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
-                                    QString::number(it.value())) == Esito::kErroreDb)
+        const auto scritto = Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
+                                                     QString::number(it.value()));
+        if (!scritto.ok()) {
+            ValoriHost::riporta(contesto, kRoutineAggiornaAnagrafiche, scritto.errore);
             return false;
+        }
     }
     for (const QString& articolo : marche.articoli) {
         const auto scritto =

@@ -105,19 +105,14 @@ struct LocalitaTrovata {
     QString codicePostale;
 };
 
-// The localities whose column equals the key; kErroreDb already reported.
-std::optional<QList<QSqlRecord>> localita(const ContestoHost& contesto, const QString& colonna,
-                                          const QString& chiave, const QString& routine) {
-    const auto righe = contesto.archiviComuni().righe(
+// The localities whose column equals the key.
+Risultato<QList<QSqlRecord>> localita(const ContestoHost& contesto, const QString& colonna,
+                                      const QString& chiave) {
+    return contesto.archiviComuni().righe(
         QStringLiteral("SELECT cod_localita, sig_istat_loc, sig_prov, Cod_Cap FROM %1 WHERE ")
                 .arg(contesto.tabellaComune(QStringLiteral("CA_LOCALITA"))) +
             colonna + QStringLiteral(" = ? ORDER BY cod_localita"),
         {chiave});
-    if (!righe.ok()) {
-        riporta(contesto, routine, righe.errore);
-        return std::nullopt;
-    }
-    return righe.valore;
 }
 
 // A name as the archive's NOCASE collation compares it: only A-Z fold.
@@ -176,21 +171,23 @@ bool aggiornaLocalita(const ContestoHost& contesto, const QList<RecordComune>& r
                       LogEsecuzione& log, Conteggi& conteggi) {
     for (const RecordComune& r : record) {
         const qint16 capoluogo = numeroIniziale(r.codicePostale.right(3)) == 100.0 ? 1 : 0;
-        qint16 esito = Aggiorna_CA_LOCALITA(contesto, kPerNome, r.nome.toUpper(), r.provincia,
-                                            r.comune, capoluogo);
-        if (esito == kLocalitaNonTrovata)
+        auto esito = Aggiorna_CA_LOCALITA(contesto, kPerNome, r.nome.toUpper(), r.provincia,
+                                          r.comune, capoluogo);
+        if (esito.valore == kLocalitaNonTrovata)
             esito = Aggiorna_CA_LOCALITA(contesto, kPerCodicePostale, r.codicePostale, r.provincia,
                                          r.comune, capoluogo);
-        if (esito == Esito::kErroreDb)
+        if (!esito.ok()) {
+            riporta(contesto, kRoutineAggiornaLocalita, esito.errore);
             return false;
+        }
         const QString comune = QStringLiteral("Il Comune di <") + inColonnaFissa(r.nome, 30) +
                                QStringLiteral("> Con codice Comune <") + r.comune +
                                QStringLiteral("> e cod. Provincia <") + r.provincia;
-        if (esito == kLocalitaAggiornata)
+        if (esito.valore == kLocalitaAggiornata)
             ++conteggi.localita;
-        else if (esito == kLocalitaNonTrovata)
+        else if (esito.valore == kLocalitaNonTrovata)
             log.scrivi(comune + QStringLiteral("> Non è presente su q/"));
-        else if (esito == kLocalitaAmbigua)
+        else if (esito.valore == kLocalitaAmbigua)
             log.scrivi(comune +
                        QStringLiteral("> corrisponde a più Località su q/: non aggiornato"));
     }
@@ -335,21 +332,20 @@ qint16 Verifica_Car_Accentati(const QString& testo) {
     return 0;
 }
 
-qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca, const QString& chiave,
-                            const QString& codiceProvincia, const QString& codiceComune,
-                            qint16 capoluogo) {
-    const QString routine = QStringLiteral("Aggiorna_CA_LOCALITA");
+Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca,
+                                       const QString& chiave, const QString& codiceProvincia,
+                                       const QString& codiceComune, qint16 capoluogo) {
     const auto trovate = localita(contesto,
                                   modoRicerca == kPerNome ? QStringLiteral("des_localita")
                                                           : QStringLiteral("Cod_Cap"),
-                                  chiave, routine);
-    if (!trovate)
-        return Esito::kErroreDb;
-    if (trovate->isEmpty())
-        return kLocalitaNonTrovata;
-    if (trovate->size() > 1)
-        return kLocalitaAmbigua;
-    const QSqlRecord& loc = trovate->first();
+                                  chiave);
+    if (!trovate.ok())
+        return {Esito::kErroreDb, trovate.errore};
+    if (trovate.valore.isEmpty())
+        return {kLocalitaNonTrovata, {}};
+    if (trovate.valore.size() > 1)
+        return {kLocalitaAmbigua, {}};
+    const QSqlRecord& loc = trovate.valore.first();
     const QString codice = testoItaliano(loc.value(QStringLiteral("cod_localita")));
     const QVariant istat = loc.value(QStringLiteral("sig_istat_loc"));
     const QString tabellaLocalita = contesto.tabellaComune(QStringLiteral("CA_LOCALITA"));
@@ -373,11 +369,11 @@ qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca, co
                 .arg(tabellaLocalita),
             {codiceComune + codiceProvincia, codice});
     } else {
-        return kLocalitaGiaCodificata;
+        return {kLocalitaGiaCodificata, {}};
     }
     if (!scritto.ok())
-        return riporta(contesto, routine, scritto.errore);
-    return kLocalitaAggiornata;
+        return {Esito::kErroreDb, scritto.errore};
+    return {kLocalitaAggiornata, {}};
 }
 
 Risultato<bool> Aggiorna_CA_NAZIONI(const ContestoHost& contesto, const QString& nome,

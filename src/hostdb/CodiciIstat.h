@@ -26,10 +26,13 @@ inline constexpr qint16 kPerCodicePostale = 1; // cod_cap
 
 // Gives a locality its ISTAT code: the municipality code, followed by the province code on a
 // province's chief town (capoluogo 1, which also sets flg_provincia). A locality that has a
-// code keeps it, unless it is a chief town whose code is shorter than 6 characters.
-qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca, const QString& chiave,
-                            const QString& codiceProvincia, const QString& codiceComune,
-                            qint16 capoluogo);
+// code keeps it, unless it is a chief town whose code is shorter than 6 characters. One of the
+// results above; after an error kErroreDb with the error, left for the caller to report under
+// kRoutineAggiornaLocalita.
+inline const QString kRoutineAggiornaLocalita = QStringLiteral("Aggiorna_CA_LOCALITA");
+Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, qint16 modoRicerca,
+                                       const QString& chiave, const QString& codiceProvincia,
+                                       const QString& codiceComune, qint16 capoluogo);
 
 // Sets cod_pae_uic of the countries named so: true updated, false no such country. The error
 // unreported, for the caller to report under kRoutineAggiornaNazioni.

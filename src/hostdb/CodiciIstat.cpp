@@ -242,6 +242,29 @@ bool anagraficaIncompleta(const QSqlRecord& r) {
     return !nullo(nome) && Verifica_Car_Accentati(nome.toString()) == 0;
 }
 
+// Gives a party the code, postal code and province of its locality, as residence and as
+// tax address.
+DbError scriviLocalitaAnagrafica(const ContestoHost& contesto, const QString& codice,
+                                 const QSqlRecord& loc) {
+    const QString codiceLocalita = testoItaliano(loc.value(QStringLiteral("cod_localita")));
+    const QString cap = taglia(testoItaliano(loc.value(QStringLiteral("Cod_Cap"))));
+    const QString provincia = taglia(testoItaliano(loc.value(QStringLiteral("sig_prov"))));
+    QString sql = QStringLiteral("UPDATE %1 SET cod_localita_res = ?, cod_localita_fis = ?")
+                      .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")));
+    Parametri valori{codiceLocalita, codiceLocalita};
+    if (!cap.isEmpty()) {
+        sql += QStringLiteral(", cod_cap_res = ?, cod_cap_fis = ?");
+        valori << cap << cap;
+    }
+    if (!provincia.isEmpty()) {
+        sql += QStringLiteral(", sig_prov_res = ?, sig_prov_fis = ?");
+        valori << provincia << provincia;
+    }
+    sql += QStringLiteral(" WHERE cod_anagra = ?");
+    valori << codice;
+    return contesto.archiviComuni().esegui(sql, valori).errore;
+}
+
 bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& ambiente,
                          LogEsecuzione& log, Conteggi& conteggi) {
     const QString routine = QStringLiteral("Aggiorna_Codici_Istat");
@@ -276,26 +299,9 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
                        QStringLiteral("): non aggiornata. Controllare."));
             continue;
         }
-        const QSqlRecord& loc = trovate->first();
-        const QString codiceLocalita = testoItaliano(loc.value(QStringLiteral("cod_localita")));
-        const QString cap = taglia(testoItaliano(loc.value(QStringLiteral("Cod_Cap"))));
-        const QString provincia = taglia(testoItaliano(loc.value(QStringLiteral("sig_prov"))));
-        QString sql = QStringLiteral("UPDATE %1 SET cod_localita_res = ?, cod_localita_fis = ?")
-                          .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")));
-        Parametri valori{codiceLocalita, codiceLocalita};
-        if (!cap.isEmpty()) {
-            sql += QStringLiteral(", cod_cap_res = ?, cod_cap_fis = ?");
-            valori << cap << cap;
-        }
-        if (!provincia.isEmpty()) {
-            sql += QStringLiteral(", sig_prov_res = ?, sig_prov_fis = ?");
-            valori << provincia << provincia;
-        }
-        sql += QStringLiteral(" WHERE cod_anagra = ?");
-        valori << codice;
-        const auto scritto = db.esegui(sql, valori);
-        if (!scritto.ok()) {
-            riporta(contesto, routine, scritto.errore);
+        if (const DbError scritto = scriviLocalitaAnagrafica(contesto, codice, trovate->first());
+            !scritto.ok()) {
+            riporta(contesto, routine, scritto);
             return false;
         }
         ++conteggi.anagrafiche;

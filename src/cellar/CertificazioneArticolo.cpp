@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kRoutineCertificazione = QStringLiteral("Aggiorna__MG_ARTBASE");
 const QString kCertificato = QStringLiteral("des_campo_libero20");
 const QString kDataCertificato = QStringLiteral("dat_campo_libero12");
 const QString kInvecchiamento = QStringLiteral("des_campo_libero6");
@@ -55,19 +54,19 @@ std::optional<QString> certificato(const QVariant& memorizzato, SettoreCantina s
 
 } // namespace
 
-qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore, qint16 modo,
-                            const QString& articolo, const QString& a, const QString& b,
-                            const QString& c, const QString& d) {
+Risultato<bool> Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore,
+                                     qint16 modo, const QString& articolo, const QString& a,
+                                     const QString& b, const QString& c, const QString& d) {
     if (modo < kAggiornaCertificato || modo > kAggiornaAssemblaggio)
-        return 0;
+        return {true, {}};
     const auto riga = contesto.azienda.primaRiga(
         QStringLiteral("SELECT des_campo_libero20, dat_campo_libero12, des_campo_libero6 "
                        "FROM MG_ARTBASE WHERE cod_art = ?"),
         {articolo});
     if (!riga.ok())
-        return ValoriHost::riporta(contesto, kRoutineCertificazione, riga.errore);
+        return {false, riga.errore};
     if (!riga.valore)
-        return Esito::kNonTrovato;
+        return {false, {}};
 
     Modifiche modifiche;
     switch (modo) {
@@ -93,13 +92,11 @@ qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore
         break;
     }
     if (modifiche.colonne.isEmpty())
-        return 0;
+        return {true, {}};
     modifiche.valori << articolo;
     const auto scritte = contesto.azienda.esegui(QStringLiteral("UPDATE MG_ARTBASE SET ") +
                                                      modifiche.colonne.join(QStringLiteral(", ")) +
                                                      QStringLiteral(" WHERE cod_art = ?"),
                                                  modifiche.valori);
-    if (!scritte.ok())
-        return ValoriHost::riporta(contesto, kRoutineCertificazione, scritte.errore);
-    return 0;
+    return {scritte.ok(), scritte.errore};
 }

@@ -24,7 +24,9 @@ inline constexpr qint16 kAggiornaAssemblaggio = 4; // D the blend text
 // "dd/mm/yyyy" date (the empty date box stores none). Batch (2): des_campo_libero6 becomes C
 // as it stands. Days (3): the stored batch, blank-padded or cut to 10, then C trimmed. Blend
 // (4): des_campo_libero21 becomes D trimmed. Another mode writes nothing.
-// 0 done, 1 no such article (nothing written), Esito::kErroreDb after the report.
-qint16 Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore, qint16 modo,
-                            const QString& articolo, const QString& a, const QString& b,
-                            const QString& c, const QString& d);
+// true done, false no such article (nothing written) or an error, left for the caller to
+// report under kRoutineAggiornaArtBase.
+inline const QString kRoutineAggiornaArtBase = QStringLiteral("Aggiorna__MG_ARTBASE");
+Risultato<bool> Aggiorna__MG_ARTBASE(const ContestoHost& contesto, SettoreCantina settore,
+                                     qint16 modo, const QString& articolo, const QString& a,
+                                     const QString& b, const QString& c, const QString& d);

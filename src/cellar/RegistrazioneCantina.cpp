@@ -365,8 +365,10 @@ public:
 
     bool aggiornaArticolo(qint16 modo, const QString& articolo, const QString& a, const QString& b,
                           const QString& c, const QString& d) {
-        return Aggiorna__MG_ARTBASE(contesto_, settore_, modo, articolo, a, b, c, d) !=
-               Esito::kErroreDb;
+        const auto scritto = Aggiorna__MG_ARTBASE(contesto_, settore_, modo, articolo, a, b, c, d);
+        if (!scritto.ok())
+            ValoriHost::riporta(contesto_, kRoutineAggiornaArtBase, scritto.errore);
+        return scritto.ok();
     }
 
     // The last seal number of the row into campo_05 of record "009", read here.

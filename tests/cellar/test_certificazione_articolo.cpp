@@ -3,6 +3,7 @@
 #include "cellar/CertificazioneArticolo.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,9 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
         a.esegui("INSERT INTO MG_ARTBASE (Cod_Art, des_campo_libero20, dat_campo_libero12, "
                  "des_campo_libero6) VALUES ('ART', ?, ?, ?)",
                  {c.certificato, c.data, c.partita});
-        EXPECT_EQ(Aggiorna__MG_ARTBASE(a.host(), c.settore, c.modo, "ART", c.a, c.b, c.c, c.d), 0)
-            << c.nome;
+        const auto scritto =
+            Aggiorna__MG_ARTBASE(a.host(), c.settore, c.modo, "ART", c.a, c.b, c.c, c.d);
+        EXPECT_TRUE(scritto.ok() && scritto.valore) << c.nome;
         const auto riga =
             a.azienda.primaRiga("SELECT des_campo_libero20, dat_campo_libero12, des_campo_libero6, "
                                 "des_campo_libero21 FROM MG_ARTBASE WHERE Cod_Art = 'ART'");
@@ -89,11 +91,12 @@ TEST(Aggiorna__MG_ARTBASE, StoresWhatTheOperationEstablishes) {
     }
 }
 
-TEST(Aggiorna__MG_ARTBASE, ArticleWithoutRowGivesOneAndWritesNothing) {
+TEST(Aggiorna__MG_ARTBASE, ArticleWithoutRowIsNotFoundAndWritesNothing) {
     AziendaCantina a;
-    EXPECT_EQ(Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Olio, 1, "NOPE", "2024", "30/06/2024",
-                                   "AB1", ""),
-              1);
+    const auto scritto = Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Olio, 1, "NOPE", "2024",
+                                              "30/06/2024", "AB1", "");
+    EXPECT_TRUE(scritto.ok());
+    EXPECT_FALSE(scritto.valore);
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM MG_ARTBASE").toInt(), 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
@@ -104,15 +107,19 @@ TEST(Aggiorna__MG_ARTBASE, CachedArticleRowsSeeTheChange) {
              "VALUES ('ART', 'Vino', '5')");
     CacheLetture cache(a.host());
     EXPECT_EQ(cache.Leggi_MG_ArtBase("ART", 30).valore, QVariant("5"));
-    ASSERT_EQ(Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 2, "ART", "", "", "8", ""), 0);
+    ASSERT_TRUE(
+        Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 2, "ART", "", "", "8", "").valore);
     EXPECT_EQ(cache.Leggi_MG_ArtBase("ART", 30).valore, QVariant("8"));
 }
 
 TEST(Aggiorna__MG_ARTBASE, DatabaseErrorIsReported) {
     AziendaCantina a;
     a.esegui("DROP TABLE MG_ARTBASE");
-    EXPECT_EQ(Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 4, "ART", "", "", "", "x"),
-              Esito::kErroreDb);
+    const auto scritto =
+        Aggiorna__MG_ARTBASE(a.host(), SettoreCantina::Vino, 4, "ART", "", "", "", "x");
+    ASSERT_FALSE(scritto.ok());
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    ValoriHost::riporta(a.host(), kRoutineAggiornaArtBase, scritto.errore);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci().first().testo.contains("Aggiorna__MG_ARTBASE"));
 }

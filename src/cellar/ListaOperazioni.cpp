@@ -188,8 +188,10 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
         if (tipo->isEmpty()) {
             const QString campo = CodOpOlioTipodoc::campo(
                 CodOpOlioTipodoc::cella(a.codice, a.definizione), lista.Tipo_Doc_Scarico_Cont);
-            if (Scrivi_MG_TIPODOC(contesto, a.codice, campo) == 0)
+            if (const DbError scritto = Scrivi_MG_TIPODOC(contesto, a.codice, campo); scritto.ok())
                 *tipo = ValoriHost::taglia(campo);
+            else
+                ValoriHost::riporta(contesto, kRoutineScriviTipoDoc, scritto);
         }
         if (esclusi.contains(a.codice.leftJustified(kCella, u' ')))
             continue;
@@ -215,14 +217,12 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
     return lista;
 }
 
-qint16 Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
-                         const QString& testo) {
-    const auto scritte = contesto.azienda.esegui(
-        QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero1 = ? WHERE cod_tipodoc = ?"),
-        {testo, codiceTipoDoc});
-    if (!scritte.ok())
-        return ValoriHost::riporta(contesto, QStringLiteral("Scrivi_MG_TIPODOC"), scritte.errore);
-    return 0;
+DbError Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
+                          const QString& testo) {
+    return contesto.azienda
+        .esegui(QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero1 = ? WHERE cod_tipodoc = ?"),
+                {testo, codiceTipoDoc})
+        .errore;
 }
 
 VerificaDocumento Verifica_Input_Doc(SettoreCantina settore, const ListaParametri& lista,

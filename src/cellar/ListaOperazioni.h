@@ -107,9 +107,10 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
                                            const RichiestaListaOlio& richiesta);
 
 // Writes the text into des_campo_libero1 of the document type; a missing type is passed
-// over. 0 done, Esito::kErroreDb after the report.
-qint16 Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
-                         const QString& testo);
+// over. The error is left for the caller to report under kRoutineScriviTipoDoc.
+inline const QString kRoutineScriviTipoDoc = QStringLiteral("Scrivi_MG_TIPODOC");
+DbError Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
+                          const QString& testo);
 
 // --- Check of a typed document type ---------------------------------------------------------
 

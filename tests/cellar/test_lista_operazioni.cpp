@@ -2,6 +2,7 @@
 
 #include "cellar/ListaOperazioni.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "suitedb/ParametriOperazioniCantina.h"
 
 #include <gtest/gtest.h>
@@ -324,9 +325,9 @@ TEST(Verifica_Input_Doc, OilAcceptsOnlyTheCodesOfTheLastBuild) {
 TEST(Scrivi_MG_TIPODOC, WritesTheDefinitionAndPassesOverAMissingType) {
     Olio o;
     o.tipo("X", "vecchia");
-    EXPECT_EQ(Scrivi_MG_TIPODOC(o.host("01"), "X", "nuova"), 0);
+    EXPECT_TRUE(Scrivi_MG_TIPODOC(o.host("01"), "X", "nuova").ok());
     EXPECT_EQ(o.definizione("X"), "nuova");
-    EXPECT_EQ(Scrivi_MG_TIPODOC(o.host("01"), "NOPE", "nuova"), 0);
+    EXPECT_TRUE(Scrivi_MG_TIPODOC(o.host("01"), "NOPE", "nuova").ok());
     EXPECT_EQ(o.valore("SELECT COUNT(*) FROM MG_TIPODOC").toInt(), 1);
     EXPECT_TRUE(o.dialoghi.voci().isEmpty());
 }
@@ -341,7 +342,10 @@ TEST(Carica_Lista_Parametri_Olio, UnreadableDocumentTypesAreReportedThenTheMessa
     EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Carica_Lista_Parametri"));
 
     o.dialoghi.svuota();
-    EXPECT_EQ(Scrivi_MG_TIPODOC(o.host("01"), "Z+", "Z+ x"), Esito::kErroreDb);
+    const DbError scritto = Scrivi_MG_TIPODOC(o.host("01"), "Z+", "Z+ x");
+    ASSERT_FALSE(scritto.ok());
+    EXPECT_TRUE(o.dialoghi.voci().isEmpty());
+    ValoriHost::riporta(o.host("01"), kRoutineScriviTipoDoc, scritto);
     ASSERT_EQ(o.dialoghi.voci().size(), 1);
     EXPECT_TRUE(o.dialoghi.voci().first().testo.contains("Scrivi_MG_TIPODOC"));
 }

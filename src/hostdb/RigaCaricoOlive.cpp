@@ -128,9 +128,9 @@ QString valoreMG_MOVMAGR(const RigaCaricoOlive& riga, qint16 selettore) {
     }
 }
 
-qint16 AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_movimento,
-                           qint16 prg_movimento_riga, const QString& lb1, const QString& lb2,
-                           const QString& lb3, double lb17) {
+Risultato<qint16> AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_movimento,
+                                      qint16 prg_movimento_riga, const QString& lb1,
+                                      const QString& lb2, const QString& lb3, double lb17) {
     // Empty texts are stored as empty texts, never Null.
     const auto testo = [](const QString& t) {
         return t.isNull() ? QStringLiteral("") : t;
@@ -147,6 +147,6 @@ qint16 AGGIORNA_MG_MOVMAGR(const ContestoHost& contesto, qint16 tp, qint32 prg_m
                                      "WHERE prg_movimento = ? AND prg_movimento_riga = ?"),
                       {testo(lb1), prg_movimento, prg_movimento_riga});
     if (!scritto.ok())
-        return ValoriHost::riporta(contesto, QStringLiteral("AGGIORNA_MG_MOVMAGR"), scritto.errore);
-    return scritto.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato;
+        return {Esito::kErroreDb, scritto.errore};
+    return {scritto.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato, {}};
 }

@@ -129,7 +129,7 @@ protected:
 
 TEST_F(RigaCaricoOliveTest, StoredMillingDataReadsBackAndArticleModeChangesOnlyTheArticle) {
     const TestiFrangitura t = lavorazione().componi();
-    ASSERT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 0, 7, 1, t.primo, t.secondo, t.terzo, 0.35),
+    ASSERT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 0, 7, 1, t.primo, t.secondo, t.terzo, 0.35).valore,
               Esito::kTrovato);
     auto letta = Leggi_MG_MOVMAGR(contesto(), 7, 1);
     ASSERT_TRUE(letta.trovato());
@@ -143,7 +143,8 @@ TEST_F(RigaCaricoOliveTest, StoredMillingDataReadsBackAndArticleModeChangesOnlyT
     EXPECT_EQ(letta.valore.przMerce, "0,25");
 
     ASSERT_EQ(
-        AGGIORNA_MG_MOVMAGR(contesto(), 1, 7, 1, QStringLiteral("OLIVE2"), QString(), QString(), 0),
+        AGGIORNA_MG_MOVMAGR(contesto(), 1, 7, 1, QStringLiteral("OLIVE2"), QString(), QString(), 0)
+            .valore,
         Esito::kTrovato);
     letta = Leggi_MG_MOVMAGR(contesto(), 7, 1);
     EXPECT_EQ(letta.valore.codArt, QString("OLIVE2"));
@@ -153,12 +154,12 @@ TEST_F(RigaCaricoOliveTest, StoredMillingDataReadsBackAndArticleModeChangesOnlyT
 }
 
 TEST_F(RigaCaricoOliveTest, MissingRowIsNotFoundForBothAndNothingIsWritten) {
-    EXPECT_EQ(
-        AGGIORNA_MG_MOVMAGR(contesto(), 0, 7, 9, QStringLiteral("x"), QString(), QString(), 0),
-        Esito::kNonTrovato);
-    EXPECT_EQ(
-        AGGIORNA_MG_MOVMAGR(contesto(), 1, 8, 1, QStringLiteral("x"), QString(), QString(), 0),
-        Esito::kNonTrovato);
+    EXPECT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 0, 7, 9, QStringLiteral("x"), QString(), QString(), 0)
+                  .valore,
+              Esito::kNonTrovato);
+    EXPECT_EQ(AGGIORNA_MG_MOVMAGR(contesto(), 1, 8, 1, QStringLiteral("x"), QString(), QString(), 0)
+                  .valore,
+              Esito::kNonTrovato);
     EXPECT_EQ(Leggi_MG_MOVMAGR(contesto(), 7, 9).esito, Esito::kNonTrovato);
     const auto righe = db.scalare(QStringLiteral("SELECT COUNT(*) FROM MG_MOVMAGR WHERE "
                                                  "Cod_Art = 'x' OR des_campo_libero1 = 'x'"));

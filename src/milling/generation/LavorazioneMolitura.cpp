@@ -162,8 +162,11 @@ private:
                     scritto = Esito::kNonTrovato;
             } else {
                 const TestiFrangitura t = testiMarcatura(m);
-                scritto = AGGIORNA_MG_MOVMAGR(host_, 0, m.movimento, m.riga, t.primo, t.secondo,
-                                              t.terzo, m.acidita);
+                const auto r = AGGIORNA_MG_MOVMAGR(host_, 0, m.movimento, m.riga, t.primo,
+                                                   t.secondo, t.terzo, m.acidita);
+                if (!r.ok())
+                    ValoriHost::riporta(host_, kRoutineAggiornaMovMagr, r.errore);
+                scritto = r.valore;
             }
             if (scritto == Esito::kNonTrovato)
                 caricoMancante(host_);

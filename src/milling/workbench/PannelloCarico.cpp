@@ -7,6 +7,7 @@
 #include "hostdb/DatiFrangitura.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/RigaCaricoOlive.h"
+#include "hostdb/ValoriHost.h"
 #include "milling/workbench/AddebitoBanco.h"
 #include "milling/workbench/ArticoliLavorazione.h"
 #include "milling/workbench/CalcoliLavorazione.h"
@@ -90,8 +91,11 @@ void Scorpora_Riga(const ContestoHost& host, StatoMolitura& s, PannelloMolitura&
     Assegna_Articoli_A_Lavorazione(host, s, p, f, s.Cliente_Sel, articolo, origine,
                                    s.Tipo_Lavorazione_Sel);
     if (articolo != s.Articolo_Olive) {
-        const qint16 scritto = AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel,
-                                                   articolo, QString(), QString(), 0);
+        const auto aggiornata = AGGIORNA_MG_MOVMAGR(host, 1, s.Movimento_Sel, s.Riga_Movimento_Sel,
+                                                    articolo, QString(), QString(), 0);
+        if (!aggiornata.ok())
+            ValoriHost::riporta(host, kRoutineAggiornaMovMagr, aggiornata.errore);
+        const qint16 scritto = aggiornata.valore;
         if (scritto == Esito::kTrovato) {
             riga.cambiaArticolo(articolo);
             s.Articolo_Olive = articolo;

@@ -4,6 +4,7 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/RigaCaricoOlive.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "registers/StatoStampatoRegistri.h"
@@ -193,8 +194,11 @@ EsitoRipristino ListaDoc_DblClick(const ContestoHost& host, QList<RigaListaDoc>&
                                           QStringLiteral(" non trovato"));
         }
         if (errore.ok() && !rapporto) {
-            const qint16 scritta =
+            const auto aggiornata =
                 AGGIORNA_MG_MOVMAGR(host, 0, prg, numRiga, QString(), QString(), QString(), 0);
+            if (!aggiornata.ok())
+                ValoriHost::riporta(host, kRoutineAggiornaMovMagr, aggiornata.errore);
+            const qint16 scritta = aggiornata.valore;
             if (scritta == Esito::kNonTrovato)
                 rapporto = rapportoDi(host, QString::number(Esito::kNonTrovato),
                                       QStringLiteral("Riga ") + QString::number(numRiga) +

@@ -73,8 +73,13 @@ public:
 
     bool scrivi(qint32 movimento) {
         movimento_ = movimento;
-        if (!carico_.datCarico.isValid() && Completa_Data_Carico(contesto_, carico_) != 0)
-            return false;
+        if (!carico_.datCarico.isValid()) {
+            if (const DbError completato = Completa_Data_Carico(contesto_, carico_);
+                !completato.ok()) {
+                ValoriHost::riporta(contesto_, kRoutineGeneraMovimenti, completato);
+                return false;
+            }
+        }
         if (gruppoConPiede(gruppo_) && !piede())
             return false;
         if (documento_.Op != 5)
@@ -338,14 +343,14 @@ PannelloRigheMolitura pannelloRighe(const BancoMolitura& banco) {
     return r;
 }
 
-qint16 Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico) {
+DbError Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico) {
     const auto testata = contesto.azienda.primaRiga(
         QStringLiteral("SELECT Dat_Doc, ora_movimento FROM MG_MOVMAGT WHERE prg_movimento = ?"),
         {carico.Prg_Movimento});
     if (!testata.ok())
-        return ValoriHost::riporta(contesto, kRoutineGeneraMovimenti, testata.errore) != 0 ? 1 : 0;
+        return testata.errore;
     if (!testata.valore)
-        return 0;
+        return {};
     const QDate giorno = Db::data(testata.valore->value(0));
     // "08:30" as hours and minutes: 8.30.
     const QString ora = taglia(testata.valore->value(1).toString());
@@ -357,13 +362,11 @@ qint16 Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico
                        "WHERE prg_movimento = ? AND prg_movimento_riga = ?"),
         {giorno.isValid() ? QVariant(giorno) : QVariant(), decimale.toDouble(),
          carico.Prg_Movimento, carico.Prg_Riga});
-    if (!scritto.ok()) {
-        ValoriHost::riporta(contesto, kRoutineGeneraMovimenti, scritto.errore);
-        return 1;
-    }
+    if (!scritto.ok())
+        return scritto.errore;
     carico.datCarico = giorno;
     carico.oraCarico = ValoriHost::testoNumero(decimale.toDouble()).replace(u',', u'.');
-    return 0;
+    return {};
 }
 
 EsitoDocumento Genera_Movimenti(const ContestoHost& contesto, CacheLetture& cache,

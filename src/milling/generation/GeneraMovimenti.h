@@ -52,8 +52,8 @@ inline const QString kMessaggioMovimentoMassimo = QStringLiteral(
 PannelloRigheMolitura pannelloRighe(const BancoMolitura& banco);
 
 // The load's date and hour of loading: when the load row has none, they are taken from its
-// head and stored on the row, and carico takes them. 0 done; 1 after the reported error.
-qint16 Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico);
+// head and stored on the row, and carico takes them. The error is left for the caller.
+DbError Completa_Data_Carico(const ContestoHost& contesto, CaricoMolitura& carico);
 
 // Writes one document inside the caller's open transaction and appends its movement number (7
 // digits) to Movimenti_Generati. carico is the load in work (its load date completed on the

@@ -42,8 +42,11 @@ void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
         ValoriHost::riporta(c.host, routine, scritto.errore);
         return;
     }
-    if (Aggiorna_MG_ARTICOLI(c.host, codice, 1, 1, costo->testo()) == Esito::kErroreDb)
+    if (const auto variante = Aggiorna_MG_ARTICOLI(c.host, codice, 1, 1, costo->testo());
+        !variante.ok()) {
+        ValoriHost::riporta(c.host, kRoutineAggiornaArticoli, variante.errore);
         return;
+    }
     const DbError confermata = t.conferma();
     if (!confermata.ok()) {
         ValoriHost::riporta(c.host, routine, confermata);

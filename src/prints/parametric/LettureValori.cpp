@@ -85,32 +85,29 @@ qint16 Leggi_MG_CONART(ContestoStampa& c, qint16 selettore, const QString& artic
     return esito;
 }
 
-qint16 Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& articolo, qint16 variante,
-                            qint16 selettore, const QString& valore) {
-    const QString routine = QStringLiteral("Aggiorna_MG_ARTICOLI");
+Risultato<qint16> Aggiorna_MG_ARTICOLI(const ContestoHost& host, const QString& articolo,
+                                       qint16 variante, qint16 selettore, const QString& valore) {
     const auto c = host.azienda.scalare(
         QStringLiteral("SELECT COUNT(*) FROM MG_ARTICOLI WHERE cod_art = ? AND prg_art = ?"),
         {articolo, variante});
     if (!c.ok())
-        return ValoriHost::riporta(host, routine, c.errore);
+        return {Esito::kErroreDb, c.errore};
     if (!c.valore || c.valore->toInt() == 0)
-        return Esito::kNonTrovato;
+        return {Esito::kNonTrovato, {}};
     if (selettore != 1)
-        return Esito::kTrovato;
+        return {Esito::kTrovato, {}};
     const auto numero = Decimale::daTesto(valore);
-    if (!numero) {
-        host.dialoghi.erroreSub(routine, DbError::di(DbError::Tipo::Altro,
-                                                     QString::number(kErroreTipoNonCorrispondente),
-                                                     kDescrizioneTipoNonCorrispondente));
-        return Esito::kTrovato;
-    }
+    if (!numero)
+        return {Esito::kErroreDb,
+                DbError::di(DbError::Tipo::Altro, QString::number(kErroreTipoNonCorrispondente),
+                            kDescrizioneTipoNonCorrispondente)};
     const auto w = host.azienda.esegui(
         QStringLiteral(
             "UPDATE MG_ARTICOLI SET val_costo_std = ? WHERE cod_art = ? AND prg_art = ?"),
         {numero->numero(), articolo, variante});
     if (!w.ok())
-        return ValoriHost::riporta(host, routine, w.errore);
-    return Esito::kTrovato;
+        return {Esito::kErroreDb, w.errore};
+    return {Esito::kTrovato, {}};
 }
 
 bool Calcola_QTA_S(ContestoStampa& c, qint16 selettore, Decimale& quantita) {

@@ -264,7 +264,7 @@ Decimale ScansioniPeriodo::costoVenduto(const QSqlRecord& riga) {
     return v;
 }
 
-bool ScansioniPeriodo::salvaRigaMovimento(QSqlRecord& riga, const QVariantMap& valori) {
+DbError ScansioniPeriodo::salvaRigaMovimento(QSqlRecord& riga, const QVariantMap& valori) {
     QStringList assegnazioni;
     Parametri parametri;
     for (auto it = valori.cbegin(); it != valori.cend(); ++it) {
@@ -278,13 +278,16 @@ bool ScansioniPeriodo::salvaRigaMovimento(QSqlRecord& riga, const QVariantMap& v
                                               QStringLiteral(" WHERE prg_movimento = ? AND "
                                                              "prg_movimento_riga = ?"),
                                           parametri);
-    if (!r.ok()) {
-        ValoriHost::riporta(c_.host, kRoutineMovimenti, r.errore);
-        return false;
-    }
+    if (!r.ok())
+        return r.errore;
     for (auto it = valori.cbegin(); it != valori.cend(); ++it)
         riga.setValue(it.key(), it.value());
-    return true;
+    return {};
+}
+
+void ScansioniPeriodo::aggiornaRigaMovimento(QSqlRecord& riga, const QVariantMap& valori) {
+    if (const DbError salvata = salvaRigaMovimento(riga, valori); !salvata.ok())
+        ValoriHost::riporta(c_.host, kRoutineMovimenti, salvata);
 }
 
 void ScansioniPeriodo::operazioneSpeciale(QSqlRecord& riga, const QSqlRecord& testata) {
@@ -297,8 +300,9 @@ void ScansioniPeriodo::operazioneSpeciale(QSqlRecord& riga, const QSqlRecord& te
     switch (operazione) {
     case 1:
         if (prezzo.zero() && !valoreDoc.zero() && !qta.zero())
-            salvaRigaMovimento(riga, {{QStringLiteral("Prz_Merce"),
-                                       Arrotonda_Due_Decimali(valoreDoc.numero() / qta.numero())}});
+            aggiornaRigaMovimento(riga,
+                                  {{QStringLiteral("Prz_Merce"),
+                                    Arrotonda_Due_Decimali(valoreDoc.numero() / qta.numero())}});
         return;
     case 2:
     case 6: {
@@ -323,11 +327,11 @@ void ScansioniPeriodo::operazioneSpeciale(QSqlRecord& riga, const QSqlRecord& te
         if (!nuovo || p == u"0")
             return;
         const double valore = Arrotonda_Due_Decimali(qta.numero() * nuovo->numero());
-        salvaRigaMovimento(riga, {{QStringLiteral("Prz_Merce"), nuovo->numero()},
-                                  {QStringLiteral("Val_Merce"), valore},
-                                  {QStringLiteral("val_merce_doc"), valore},
-                                  {QStringLiteral("val_importo_doc"), valore},
-                                  {QStringLiteral("val_merce_nosp_doc"), valore}});
+        aggiornaRigaMovimento(riga, {{QStringLiteral("Prz_Merce"), nuovo->numero()},
+                                     {QStringLiteral("Val_Merce"), valore},
+                                     {QStringLiteral("val_merce_doc"), valore},
+                                     {QStringLiteral("val_importo_doc"), valore},
+                                     {QStringLiteral("val_merce_nosp_doc"), valore}});
         return;
     }
     case 3: {

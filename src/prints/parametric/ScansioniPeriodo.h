@@ -51,7 +51,10 @@ private:
     Decimale costoVenduto(const QSqlRecord& riga);
     QString ultimoCosto(const QString& articolo);
     void operazioneSpeciale(QSqlRecord& riga, const QSqlRecord& testata);
-    bool salvaRigaMovimento(QSqlRecord& riga, const QVariantMap& valori);
+    // Writes the columns on the movement row and on riga; the error is left for the caller.
+    DbError salvaRigaMovimento(QSqlRecord& riga, const QVariantMap& valori);
+    // The same, reporting the error.
+    void aggiornaRigaMovimento(QSqlRecord& riga, const QVariantMap& valori);
     void cambioArticoloDettaglio(const QString& articolo);
     Decimale quantitaArticolo();
 

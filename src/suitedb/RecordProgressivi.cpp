@@ -28,26 +28,18 @@ std::optional<double> numero(const QVariant& valore) {
 }
 
 // Runs the update and, when it touched no row, the insert.
-bool aggiornaOInserisci(ContestoSuite& contesto, const QString& routine, bool aggiorna,
-                        const QString& update, const Parametri& valoriUpdate, const QString& insert,
-                        const Parametri& valoriInsert, bool* inserito = nullptr) {
+DbError aggiornaOInserisci(ContestoSuite& contesto, bool aggiorna, const QString& update,
+                           const Parametri& valoriUpdate, const QString& insert,
+                           const Parametri& valoriInsert, bool* inserito = nullptr) {
     if (aggiorna) {
         const auto r = contesto.azienda.esegui(update, valoriUpdate);
-        if (!r.ok()) {
-            TestiSuite::riporta(contesto, routine, r.errore);
-            return false;
-        }
-        if (r.valore > 0)
-            return true;
+        if (!r.ok() || r.valore > 0)
+            return r.errore;
     }
     const auto r = contesto.azienda.esegui(insert, valoriInsert);
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, routine, r.errore);
-        return false;
-    }
-    if (inserito)
+    if (r.ok() && inserito)
         *inserito = true;
-    return true;
+    return r.errore;
 }
 
 // Runs the selection; when its table is missing, creates it and runs it again.
@@ -136,14 +128,17 @@ bool Scrive_su_XX_PRO_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QStri
                             valoreNonValido(QStringLiteral("Data"), dat_ult_st));
         return false;
     }
-    return aggiornaOInserisci(
-        contesto, kScriveRegLutem, modo != 0,
+    const DbError scritto = aggiornaOInserisci(
+        contesto, modo != 0,
         QStringLiteral("UPDATE XX_PRO_REGLUTEM SET prg_riga = ?, prg_pag = ?, dat_ult_st = ? "
                        "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
         {prg_riga, prg_pag, *data, cod_registro, cod_dep, num_esercizio},
         QStringLiteral("INSERT INTO XX_PRO_REGLUTEM (cod_registro, cod_dep, num_esercizio, "
                        "prg_riga, prg_pag, dat_ult_st) VALUES (?, ?, ?, ?, ?, ?)"),
         {cod_registro, cod_dep, num_esercizio, prg_riga, prg_pag, *data});
+    if (!scritto.ok())
+        TestiSuite::riporta(contesto, kScriveRegLutem, scritto);
+    return scritto.ok();
 }
 
 bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QString& cod_registro,
@@ -166,8 +161,8 @@ bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QStrin
         return false;
     }
     bool inserito = false;
-    const bool ok = aggiornaOInserisci(
-        contesto, kScriveAccise, modo != 0,
+    const DbError scritto = aggiornaOInserisci(
+        contesto, modo != 0,
         QStringLiteral("UPDATE XX_PRO_ACCISE SET val_cau_iniz = ?, prg_riga = ?, prg_pag = ?, "
                        "dat_ult_st = ?, val_cau_ult_stampa = ? "
                        "WHERE cod_registro = ? AND cod_dep = ?"),
@@ -176,9 +171,13 @@ bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QStrin
                        "prg_riga, prg_pag, dat_ult_st, val_cau_ult_stampa) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {cod_registro, cod_dep, *iniziale, prg_riga, prg_pag, *data, *ultima}, &inserito);
-    if (ok && inserito)
+    if (!scritto.ok()) {
+        TestiSuite::riporta(contesto, kScriveAccise, scritto);
+        return false;
+    }
+    if (inserito)
         modo = 0;
-    return ok;
+    return true;
 }
 
 namespace {

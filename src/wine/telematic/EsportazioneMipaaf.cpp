@@ -189,30 +189,28 @@ EsportazioneMipaaf::Uscita::Uscita(EsportazioneMipaaf& esportazione) : e_(esport
         file.scriviABlocchi();
 }
 
-std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungi(FileMipaaf file,
-                                                               const QString& riga) {
+template <typename Scrittura>
+std::optional<ErroreFile> EsportazioneMipaaf::Uscita::scriviIn(FileMipaaf file,
+                                                               Scrittura&& scrittura) {
     const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
     FileTelematico& scritto = file_.at(indice);
     scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
     // A file that cannot be opened refuses the record alone.
     if (auto errore = scritto.apri())
         return errore;
-    auto errore = scritto.aggiungi(riga);
+    auto errore = scrittura(scritto);
     guasta_ = guasta_ || errore.has_value();
     return errore;
 }
 
+std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungi(FileMipaaf file,
+                                                               const QString& riga) {
+    return scriviIn(file, [&](FileTelematico& f) { return f.aggiungi(riga); });
+}
+
 std::optional<ErroreFile> EsportazioneMipaaf::Uscita::aggiungiRighe(FileMipaaf file,
                                                                     const QStringList& righe) {
-    const auto indice = static_cast<size_t>(static_cast<int>(file) - 1);
-    FileTelematico& scritto = file_.at(indice);
-    scritto.usa(e_.stato_.telematici.percorsiFile.at(indice));
-    // A file that cannot be opened refuses the record alone.
-    if (auto errore = scritto.apri())
-        return errore;
-    auto errore = scritto.aggiungiRighe(righe);
-    guasta_ = guasta_ || errore.has_value();
-    return errore;
+    return scriviIn(file, [&](FileTelematico& f) { return f.aggiungiRighe(righe); });
 }
 
 void EsportazioneMipaaf::Uscita::chiudi() {

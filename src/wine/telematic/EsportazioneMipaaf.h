@@ -86,6 +86,10 @@ private:
         bool guasta() const { return guasta_; }
 
     private:
+        // Opens the file at its first record and hands it to the write.
+        template <typename Scrittura>
+        std::optional<ErroreFile> scriviIn(FileMipaaf file, Scrittura&& scrittura);
+
         EsportazioneMipaaf& e_;
         std::array<FileTelematico, 5> file_;
         bool guasta_ = false;

@@ -45,30 +45,27 @@ QString nomeColonnaRegistro(int colonna) {
 }
 
 // A record read by name, or a query row read by the positions found once.
-QVariant valore(const QSqlRecord& record, ColonnaRegistro colonna) {
+QVariant valoreColonnaRegistro(const QSqlRecord& record, ColonnaRegistro colonna) {
     return record.value(nomeColonnaRegistro(colonna));
 }
 
-QVariant valore(const PosizioniColonneRegistro::Riga& riga, ColonnaRegistro colonna) {
+QVariant valoreColonnaRegistro(const PosizioniColonneRegistro::Riga& riga,
+                               ColonnaRegistro colonna) {
     return riga.value(colonna);
 }
 
 template <typename Sorgente>
 QString testoSorgente(const Sorgente& record, ColonnaRegistro colonna) {
-    return Db::testo(valore(record, colonna));
+    return Db::testo(valoreColonnaRegistro(record, colonna));
 }
 
 template <typename Sorgente>
 std::optional<QString> testoONullo(const Sorgente& record, ColonnaRegistro colonna) {
-    const QVariant v = valore(record, colonna);
+    const QVariant v = valoreColonnaRegistro(record, colonna);
     if (v.isNull())
         return std::nullopt;
     return Db::testo(v);
 }
-
-} // namespace
-
-namespace {
 
 QString conSerie(QString numero, const QString& serie) {
     if (!serie.trimmed().isEmpty())
@@ -110,12 +107,12 @@ namespace {
 
 template <typename Sorgente> TestataRegistro leggiTestata(const Sorgente& record) {
     TestataRegistro t;
-    t.prg_movimento = valore(record, kT_prg_movimento).toInt();
+    t.prg_movimento = valoreColonnaRegistro(record, kT_prg_movimento).toInt();
     t.cod_tipodoc = testoSorgente(record, kT_cod_tipodoc);
     t.Des_Num_Doc = testoONullo(record, kT_Des_Num_Doc);
     t.sig_serie_doc = testoSorgente(record, kT_sig_serie_doc);
-    t.Dat_Doc = Db::data(valore(record, kT_Dat_Doc));
-    t.dat_movimento = Db::data(valore(record, kT_dat_movimento));
+    t.Dat_Doc = Db::data(valoreColonnaRegistro(record, kT_Dat_Doc));
+    t.dat_movimento = Db::data(valoreColonnaRegistro(record, kT_dat_movimento));
     t.ora_movimento = testoSorgente(record, kT_ora_movimento);
     t.cod_dep_mov = testoSorgente(record, kT_cod_dep_mov);
     t.cod_clifor_c = testoONullo(record, kT_cod_clifor_c);
@@ -126,17 +123,18 @@ template <typename Sorgente> TestataRegistro leggiTestata(const Sorgente& record
 
 template <typename Sorgente> RigaMovimentoRegistro leggiRiga(const Sorgente& record) {
     RigaMovimentoRegistro r;
-    r.prg_movimento = valore(record, kR_prg_movimento).toInt();
-    r.prg_movimento_riga = static_cast<qint16>(valore(record, kR_prg_movimento_riga).toInt());
-    r.num_riga = static_cast<qint16>(valore(record, kR_num_riga).toInt());
+    r.prg_movimento = valoreColonnaRegistro(record, kR_prg_movimento).toInt();
+    r.prg_movimento_riga =
+        static_cast<qint16>(valoreColonnaRegistro(record, kR_prg_movimento_riga).toInt());
+    r.num_riga = static_cast<qint16>(valoreColonnaRegistro(record, kR_num_riga).toInt());
     r.ind_tiporiga = testoONullo(record, kR_ind_tiporiga);
     r.Cod_Art = testoSorgente(record, kR_Cod_Art);
     r.Cod_Um_Doc = testoSorgente(record, kR_Cod_Um_Doc);
-    r.Qta_Merce = valore(record, kR_Qta_Merce).toDouble();
+    r.Qta_Merce = valoreColonnaRegistro(record, kR_Qta_Merce).toDouble();
     r.Cod_Caumag = testoSorgente(record, kR_Cod_Caumag);
     r.cod_dep_mov = testoSorgente(record, kR_cod_dep_mov);
-    r.num_esercizio = static_cast<qint16>(valore(record, kR_num_esercizio).toInt());
-    r.dat_movimento = Db::data(valore(record, kR_dat_movimento));
+    r.num_esercizio = static_cast<qint16>(valoreColonnaRegistro(record, kR_num_esercizio).toInt());
+    r.dat_movimento = Db::data(valoreColonnaRegistro(record, kR_dat_movimento));
     r.Des_articolo_riga = testoONullo(record, kR_Des_articolo_riga);
     r.des_campo_libero1 = testoONullo(record, kR_des_campo_libero1);
     r.des_campo_libero3 = testoONullo(record, kR_des_campo_libero3);

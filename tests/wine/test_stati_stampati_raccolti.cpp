@@ -90,10 +90,6 @@ TEST(StatiStampatiRaccolti, UnErroreDiScritturaTornaAlChiamante) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()); // not reported here: the run reports it
 }
 
-} // namespace
-
-namespace {
-
 // Rows zeroed, marked or both by one run end with the same flags as when every zeroing is
 // written before the marks.
 TEST(StatiStampatiRaccolti, RigheAzzerateESegnateScriveIlSegnoSuiFlagNulli) {

@@ -219,10 +219,7 @@ ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
 
 DbError Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
                           const QString& testo) {
-    return contesto.azienda
-        .esegui(QStringLiteral("UPDATE MG_TIPODOC SET des_campo_libero1 = ? WHERE cod_tipodoc = ?"),
-                {testo, codiceTipoDoc})
-        .errore;
+    return AGGIORNA_MG_TIPODOC(contesto, codiceTipoDoc, testo);
 }
 
 VerificaDocumento Verifica_Input_Doc(SettoreCantina settore, const ListaParametri& lista,

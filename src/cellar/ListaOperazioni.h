@@ -106,8 +106,8 @@ struct ListaOperazioniOlio {
 ListaOperazioniOlio Carica_Lista_Parametri(const ContestoHost& contesto,
                                            const RichiestaListaOlio& richiesta);
 
-// Writes the text into des_campo_libero1 of the document type; a missing type is passed
-// over. The error is left for the caller to report under kRoutineScriviTipoDoc.
+// AGGIORNA_MG_TIPODOC under this list's name: the error is left for the caller to report under
+// kRoutineScriviTipoDoc.
 inline const QString kRoutineScriviTipoDoc = QStringLiteral("Scrivi_MG_TIPODOC");
 DbError Scrivi_MG_TIPODOC(const ContestoHost& contesto, const QString& codiceTipoDoc,
                           const QString& testo);

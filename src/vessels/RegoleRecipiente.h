@@ -9,7 +9,6 @@
 //   Tp_Recipiente->setCurrentIndex(indiceTipoRecipiente(olio, record.Tip_Rec));
 //   if (const auto e = Controlla_Salva_Recipiente(codice, descrizione, capacita)) ...
 
-#include "core/DateVuote.h"
 #include <QString>
 #include <QStringList>
 

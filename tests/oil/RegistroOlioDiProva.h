@@ -16,6 +16,7 @@
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/ListeRegistroOlio.h"
 #include "oil/register/LogEsecuzioneOlio.h"
+#include "oil/register/MovimentoOlio.h"
 #include "oil/register/ServiziRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "suitedb/ListeFisse.h"
@@ -147,6 +148,24 @@ protected:
         const auto r = comune.scalare(
             "SELECT val_campo_libero9 FROM CA_ANAGRAFICHE WHERE cod_anagra = ?", {parte});
         return r.valore.value_or(QVariant());
+    }
+
+    // A movement row with its head as the register scan reads it.
+    Olio::MovimentoOlio movimento(qint32 prg, qint16 riga = 1) {
+        Olio::MovimentoOlio letto;
+        Olio::DivisoreMovimentoOlio divisore;
+        bool trovato = false;
+        const DbError errore = azienda.scorri(
+            QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R ON R.prg_movimento = T.prg_movimento "
+                "WHERE T.prg_movimento = ? AND R.prg_movimento_riga = ?",
+            {prg, riga}, [&](const QSqlRecord& r) {
+                letto = divisore.dividi(r);
+                trovato = true;
+                return false;
+            });
+        EXPECT_TRUE(errore.ok() && trovato) << prg;
+        return letto;
     }
 
     ContestoHost host() {

@@ -122,21 +122,7 @@ TEST_F(AbbinamentoScarichiOlio, IlRecordDiLavoroEIlSuoTesto) {
     StatoRegistroOlio stato = statoFinestra();
     stato.Ind_Cat = 1;
     auto s = servizi();
-    MovimentoOlio riga;
-    ASSERT_TRUE(azienda
-                    .scorri("SELECT * FROM MG_MOVMAGR WHERE prg_movimento = 110", {},
-                            [&](const QSqlRecord& r) {
-                                riga.riga = r;
-                                return false;
-                            })
-                    .ok());
-    ASSERT_TRUE(azienda
-                    .scorri("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = 110", {},
-                            [&](const QSqlRecord& r) {
-                                riga.testata = r;
-                                return false;
-                            })
-                    .ok());
+    const MovimentoOlio riga = movimento(110);
     const RigaDiScarico scarico = Salva_Riga_di_Scarico(stato, s, riga, "SCM", 3, 500.25);
     EXPECT_EQ(scarico.testo(), QStringLiteral("SILO-NUMER2 1 007500.25       ") +
                                    QStringLiteral("L25/03").leftJustified(20) +

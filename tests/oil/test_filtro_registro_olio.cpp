@@ -10,17 +10,6 @@ namespace {
 
 class FiltroRegistroOlioTest : public RegistroOlioDiProva {
 protected:
-    Olio::MovimentoOlio movimento(qint32 prg, qint16 riga = 1) {
-        const auto r =
-            azienda.primaRiga(QStringLiteral("SELECT * FROM MG_MOVMAGR WHERE prg_movimento = ? AND "
-                                             "prg_movimento_riga = ?"),
-                              {prg, riga});
-        const auto t = azienda.primaRiga(
-            QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg});
-        EXPECT_TRUE(r.ok() && r.valore && t.ok() && t.valore) << prg;
-        return {r.valore.value_or(QSqlRecord()), t.valore.value_or(QSqlRecord())};
-    }
-
     qint16 filtra(Olio::StatoRegistroOlio& stato, qint32 prg, qint16 riga = 1) {
         auto mov = movimento(prg, riga);
         auto s = servizi();

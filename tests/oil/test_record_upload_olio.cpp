@@ -28,14 +28,7 @@ protected:
     // The record of row 1 of a movement, as the scan hands it with its document type.
     RigaOperazioneOlio operazione(qint32 prg, qint16 tipo, ValoriScansioneOlio valori = {},
                                   const std::function<void(StatoRegistroOlio&)>& scelte = {}) {
-        const auto r =
-            azienda.primaRiga(QStringLiteral("SELECT * FROM MG_MOVMAGR WHERE prg_movimento = ? AND "
-                                             "prg_movimento_riga = 1"),
-                              {prg});
-        const auto t = azienda.primaRiga(
-            QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg});
-        EXPECT_TRUE(r.valore && t.valore) << prg;
-        const MovimentoOlio m{r.valore.value_or(QSqlRecord()), t.valore.value_or(QSqlRecord())};
+        const MovimentoOlio m = movimento(prg);
         valori.St = tipo;
         valori.Tp_Doc = m.testoTestata(QStringLiteral("cod_tipodoc"));
         valori.Lib_Doc = cache.Leggi_MG_TIPODOC(3, valori.Tp_Doc).valore;

@@ -9,17 +9,6 @@ namespace {
 
 class RegistrazioniOlioTest : public RegistroOlioDiProva {
 protected:
-    Olio::MovimentoOlio movimento(qint32 prg, qint16 riga = 1) {
-        const auto r =
-            azienda.primaRiga(QStringLiteral("SELECT * FROM MG_MOVMAGR WHERE prg_movimento = ? AND "
-                                             "prg_movimento_riga = ?"),
-                              {prg, riga});
-        const auto t = azienda.primaRiga(
-            QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg});
-        EXPECT_TRUE(r.ok() && r.valore && t.ok() && t.valore) << prg;
-        return {r.valore.value_or(QSqlRecord()), t.valore.value_or(QSqlRecord())};
-    }
-
     QString marca(const Olio::StatoRegistroOlio& stato, qint32 prg, qint16 riga = 1) {
         const auto m = stato.cambiamenti.statoStampato({prg, riga});
         return m ? m->testo() : QStringLiteral("<none>");

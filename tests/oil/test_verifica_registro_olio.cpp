@@ -318,16 +318,6 @@ protected:
         stato.Tp_Doc_Perdite = {QStringLiteral("PER"), QString(), QString(), QString()};
     }
 
-    Olio::MovimentoOlio movimento(qint32 prg, qint16 riga = 1) {
-        const auto r =
-            azienda.primaRiga(QStringLiteral("SELECT * FROM MG_MOVMAGR WHERE prg_movimento = ? AND "
-                                             "prg_movimento_riga = ?"),
-                              {prg, riga});
-        const auto t = azienda.primaRiga(
-            QStringLiteral("SELECT * FROM MG_MOVMAGT WHERE prg_movimento = ?"), {prg});
-        EXPECT_TRUE(r.ok() && r.valore && t.ok() && t.valore) << prg;
-        return {r.valore.value_or(QSqlRecord()), t.valore.value_or(QSqlRecord())};
-    }
     // Hands a row of bulk oil of origin row 1 to the verification.
     void somma(qint32 prg, const QString& libDoc = QString(),
                std::optional<Olio::RigaDiScarico> scarico = std::nullopt, qint16 riga = 1) {

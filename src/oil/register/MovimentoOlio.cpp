@@ -107,12 +107,11 @@ std::optional<QString> MovimentoOlio::lottoRiga() const {
 }
 
 QVariant MovimentoOlio::valoreRiga(const QString& colonna) const {
-    return colonne ? valore(valoriRiga, colonne->riga(colonna)) : riga.value(colonna);
+    return colonne ? valore(valoriRiga, colonne->riga(colonna)) : QVariant();
 }
 
 QVariant MovimentoOlio::valoreTestata(const QString& colonna) const {
-    return colonne ? valore(valoriTestata, colonne->testata(QStringView(colonna)))
-                   : testata.value(colonna);
+    return colonne ? valore(valoriTestata, colonne->testata(QStringView(colonna))) : QVariant();
 }
 
 QString MovimentoOlio::testoRiga(const QString& colonna) const {
@@ -124,20 +123,17 @@ QString MovimentoOlio::testoTestata(const QString& colonna) const {
 }
 
 Lettura<QString> MovimentoOlio::valoreTestata(qint16 selettore) const {
-    if (!colonne)
-        return valoreMG_MOVMAGT(std::optional<QSqlRecord>(testata), selettore);
     return valoreMG_MOVMAGT(
         [this](const char* nome) {
-            return valore(valoriTestata, colonne->testata(QLatin1StringView(nome)));
+            return colonne ? valore(valoriTestata, colonne->testata(QLatin1StringView(nome)))
+                           : QVariant();
         },
         selettore);
 }
 
 void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& nuovo) {
-    if (!colonne) {
-        riga.setValue(colonna, nuovo);
+    if (!colonne)
         return;
-    }
     const int posizione = colonne->riga(colonna);
     if (posizione >= 0 && posizione < static_cast<int>(valoriRiga.size()))
         valoriRiga[static_cast<size_t>(posizione)] = nuovo;

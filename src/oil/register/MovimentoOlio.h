@@ -65,19 +65,13 @@ using ChiaveRigaMovimento = std::pair<qint32, qint16>;
 
 struct MovimentoOlio {
     MovimentoOlio() = default;
-    // A row and its head read as two records: their columns looked up by name in them.
-    MovimentoOlio(QSqlRecord r, QSqlRecord t) : riga(std::move(r)), testata(std::move(t)) {}
     // The values of a scan's row and head, in the order of the positions' records.
     MovimentoOlio(std::vector<QVariant> r, std::shared_ptr<const std::vector<QVariant>> t,
                   std::shared_ptr<const ColonneMovimentoOlio> c)
         : valoriRiga(std::move(r)), valoriTestata(std::move(t)), colonne(std::move(c)) {}
 
-    // Without positions: the row and the head as records.
-    QSqlRecord riga;
-    QSqlRecord testata;
-    // With positions (a scan's rows, DivisoreMovimentoOlio): the values (the head's shared by
-    // the rows of a head), and the positions of the columns by name shared by the rows of the
-    // scan.
+    // The values (the head's shared by the rows of a head), and the positions of the columns by
+    // name shared by the rows of the scan (DivisoreMovimentoOlio); none in an empty one.
     std::vector<QVariant> valoriRiga;
     std::shared_ptr<const std::vector<QVariant>> valoriTestata;
     std::shared_ptr<const ColonneMovimentoOlio> colonne;

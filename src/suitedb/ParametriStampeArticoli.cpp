@@ -1,6 +1,6 @@
 #include "suitedb/ParametriStampeArticoli.h"
 
-#include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
 #include "suitedb/CampiParametri.h"
 
 namespace {
@@ -42,7 +42,7 @@ ParametriStampeArticoli ParametriStampeArticoli::decodifica(const VettoreParamet
     p.decimaliPrezzi = cifraStampeArticoli(campo, 10);
     p.annoPrecedente = flag(11);
     p.larghezzaArticolo =
-        qMax(0, static_cast<int>(ValoriHost::numeroIniziale(campo.mid(11, 2).trimmed())));
+        qMax(0, static_cast<int>(ConversioniNumeriche::numeroIniziale(campo.mid(11, 2).trimmed())));
     p.ordinaPerDescrizione = flag(14);
     if (!p.campoVuoto)
         p.gruppoPredefinito = campo.mid(14, 3).trimmed();

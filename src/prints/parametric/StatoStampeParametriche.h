@@ -91,7 +91,6 @@ struct StatoFrmZqQXSTAR {
     QString Art_Scartati;
     QString Ult_Art;
     qint16 Riga_Stampata = 0;
-    QString Nome_File_Stampa;
     qint16 Origine_Dati = 0;
     qint16 Totali_In_Corso = 0;
     QString Esistenza_Incoerente = QStringLiteral("0");

@@ -21,8 +21,11 @@ const QList<Colonna>& colonneCA_UM() {
     return colonne;
 }
 
-// Salta 1 and the error report, as Msg and to show, when the row is refused.
-EsitoScrittura inserisciUnitaMisura(const ContestoHost& contesto, const QString& Un_M) {
+} // namespace
+
+namespace ImportArchivio {
+
+EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
     const auto scritto =
         RigaHost(colonneCA_UM())
             .imposta(QStringLiteral("cod_um"), Un_M)
@@ -34,20 +37,4 @@ EsitoScrittura inserisciUnitaMisura(const ContestoHost& contesto, const QString&
                                 scritto.errore);
 }
 
-} // namespace
-
-namespace ImportArchivio {
-
-EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
-    return inserisciUnitaMisura(contesto, Un_M);
-}
-
 } // namespace ImportArchivio
-
-namespace ImportFatture {
-
-EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M) {
-    return inserisciUnitaMisura(contesto, Un_M);
-}
-
-} // namespace ImportFatture

@@ -12,6 +12,6 @@ EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M);
 } // namespace ImportArchivio
 
 namespace ImportFatture {
-// As the archive's.
-EsitoScrittura INSERT_CA_UM(const ContestoHost& contesto, const QString& Un_M);
+// The same writer as the archive's.
+using ImportArchivio::INSERT_CA_UM;
 } // namespace ImportFatture

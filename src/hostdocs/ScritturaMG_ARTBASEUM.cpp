@@ -42,15 +42,6 @@ EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& 
 
 } // namespace ImportArchivio
 
-namespace ImportFatture {
-
-EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cd_Art,
-                                   const QString& Cd_Um) {
-    return inserisciUmArticolo(contesto, FormaRiporto::Import, Cd_Art, Cd_Um);
-}
-
-} // namespace ImportFatture
-
 namespace ImportConsorzio {
 
 EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,

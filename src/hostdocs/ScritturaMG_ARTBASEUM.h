@@ -13,8 +13,8 @@ EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& 
 } // namespace ImportArchivio
 
 namespace ImportFatture {
-EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cd_Art,
-                                   const QString& Cd_Um);
+// The same writer as the archive's.
+using ImportArchivio::INSERT_MG_ARTBASEUM;
 } // namespace ImportFatture
 
 namespace ImportConsorzio {

@@ -166,7 +166,7 @@ void CorniceTabellaCodici::apri(bool ritorno, bool conStampante) {
     if (conStampante)
         direzione_->mostraStampante();
     direzione_->opzione(1)->setChecked(true);
-    dtStampa_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    dtStampa_->setText(ggmmaaaaDellaData(QDate::currentDate()));
     direzione_->sepCampo()->setText(QStringLiteral("124"));
     tpLav_[0]->setChecked(true);
     Scelta_Lavoro();

@@ -150,6 +150,12 @@ namespace {
 
 constexpr qsizetype kBloccoFileTelematico = 1 << 16;
 
+// The line in Windows-1252 and its CR LF, appended to byte.
+void accodaRigaTelematica(const QString& riga, QByteArray& byte) {
+    Cp1252::encodeAppend(riga, byte);
+    byte.append("\r\n", 2);
+}
+
 } // namespace
 
 FileTelematico::FileTelematico(QString percorso) : percorso_(std::move(percorso)) {}
@@ -183,26 +189,24 @@ std::optional<ErroreFile> FileTelematico::crea() {
 }
 
 std::optional<ErroreFile> FileTelematico::aggiungi(const QString& riga) {
-    if (!blocchi_)
-        return scrivi(Cp1252::encode(riga) + QByteArrayLiteral("\r\n"));
-    Cp1252::encodeAppend(riga, blocco_);
-    blocco_.append("\r\n", 2);
-    return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
+    if (!blocchi_) {
+        QByteArray byte;
+        accodaRigaTelematica(riga, byte);
+        return scrivi(byte);
+    }
+    accodaRigaTelematica(riga, blocco_);
+    return scaricaSePieno();
 }
 
 std::optional<ErroreFile> FileTelematico::aggiungiRighe(const QStringList& righe) {
     if (blocchi_) {
-        for (const QString& riga : righe) {
-            Cp1252::encodeAppend(riga, blocco_);
-            blocco_.append("\r\n", 2);
-        }
-        return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
+        for (const QString& riga : righe)
+            accodaRigaTelematica(riga, blocco_);
+        return scaricaSePieno();
     }
     QByteArray byte;
-    for (const QString& riga : righe) {
-        Cp1252::encodeAppend(riga, byte);
-        byte.append("\r\n", 2);
-    }
+    for (const QString& riga : righe)
+        accodaRigaTelematica(riga, byte);
     return scrivi(byte);
 }
 
@@ -210,6 +214,10 @@ std::optional<ErroreFile> FileTelematico::aggiungiByte(const QByteArray& byte) {
     if (!blocchi_)
         return scrivi(byte);
     blocco_ += byte;
+    return scaricaSePieno();
+}
+
+std::optional<ErroreFile> FileTelematico::scaricaSePieno() {
     return blocco_.size() >= kBloccoFileTelematico ? scaricaBlocco() : std::nullopt;
 }
 

@@ -141,6 +141,8 @@ public:
 private:
     std::optional<ErroreFile> scrivi(const QByteArray& byte);
     std::optional<ErroreFile> scaricaBlocco();
+    // Writes the kept lines once they fill a block.
+    std::optional<ErroreFile> scaricaSePieno();
 
     QString percorso_;
     std::unique_ptr<QFile> file_;

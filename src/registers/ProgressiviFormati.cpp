@@ -86,8 +86,7 @@ Risultato<QHash<QString, RigaFormato>> Leggi_Deposito_XX_PRO_FORMATI(Db& azienda
         {deposito, anno}, [&](const QSqlRecord& record) {
             const QString formato = Db::testo(record.value(0));
             if (!r.valore.contains(formato))
-                r.valore.insert(formato, {record.value(1).toDouble(), record.value(2).toDouble(),
-                                          record.value(3).toDouble()});
+                r.valore.insert(formato, rigaFormatoDa(record));
             return true;
         });
     if (!r.ok())

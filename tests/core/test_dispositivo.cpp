@@ -3,11 +3,11 @@
 #include "core/DispositivoVideo.h"
 #include "platform/Cp1252.h"
 #include "platform/StampanteQt.h"
+#include "support/CelleCartella.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -30,16 +30,9 @@ void scrivi(const QString& file, const QByteArray& dati) {
     f.write(dati);
 }
 
-QString parteCartella(const QString& file, const QString& parte) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, parte});
-    unzip.waitForFinished();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
-}
-
 // Every line of the sheet's shared strings, in order of first use.
 QString stringheCartella(const QString& file) {
-    return parteCartella(file, QStringLiteral("xl/sharedStrings.xml"));
+    return parteCartellaLavoro(file, QStringLiteral("xl/sharedStrings.xml"));
 }
 
 int pagineDelPdf(const QString& file) {
@@ -427,7 +420,8 @@ TEST(Dispositivo_Excel, TabsSeparateTheCellsOfALine) {
     ASSERT_EQ(apri(a, Dispositivo::Excel), 0);
     stampa(a, {"Codice\tDescrizione\tPrezzo", "BAR01\tBarbera\t7,50"});
     EXPECT_TRUE(chiudi_dispositivo(a.stato));
-    const QString foglio = parteCartella(a.percorso("listino.xlsx"), "xl/worksheets/sheet1.xml");
+    const QString foglio =
+        parteCartellaLavoro(a.percorso("listino.xlsx"), "xl/worksheets/sheet1.xml");
     for (const char* cella : {"A1", "B1", "C1", "A2", "B2", "C2"})
         EXPECT_TRUE(foglio.contains(QStringLiteral("r=\"%1\"").arg(cella))) << cella;
     EXPECT_FALSE(stringheCartella(a.percorso("listino.xlsx")).contains(u'\t'));

@@ -1,0 +1,29 @@
+#include "hostdocs/DuplicatiDocumento.h"
+
+#include "hostdb/ValoriHost.h"
+
+namespace DuplicatiDocumento {
+
+qint16 Leggi_ID_MOVMAGT(const ContestoHost& contesto, const ChiaveDocumento& chiave) {
+    QString sql = QStringLiteral(
+        "SELECT 1 FROM MG_MOVMAGT WHERE cod_attivita_cont = ? AND num_esercizio = ? AND "
+        "cod_gruppo_tipodoc = ? AND num_anno = ? AND cod_dep_mov = ? AND des_num_doc = ?");
+    Parametri parametri{chiave.attivita, chiave.anno,     chiave.gruppo,
+                        chiave.anno,     chiave.deposito, chiave.numero};
+    if (chiave.serie.isEmpty()) {
+        sql += QStringLiteral(" AND sig_serie_doc IS NULL");
+    } else {
+        sql += QStringLiteral(" AND sig_serie_doc = ?");
+        parametri << chiave.serie;
+    }
+    if (chiave.latoParte) {
+        sql += QStringLiteral(" AND ind_clifor_c = ?");
+        parametri << *chiave.latoParte;
+    }
+    const auto letta = contesto.azienda.scalare(sql, parametri);
+    if (!letta.ok())
+        return ValoriHost::riporta(contesto, QStringLiteral("Leggi_ID_MOVMAGT"), letta.errore);
+    return letta.valore ? Esito::kTrovato : Esito::kNonTrovato;
+}
+
+} // namespace DuplicatiDocumento

@@ -1,0 +1,427 @@
+#include "interest/DocumentoInteressi.h"
+
+#include "core/FiltriTasti.h"
+#include "core/Formattazione.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/DuplicatiDocumento.h"
+#include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/RegistrazioneDocumento.h"
+#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "hostdocs/ScritturaMG_MOVMAGT.h"
+#include "hostdocs/ScritturaVN_DOCUMENTO.h"
+#include "hostdocs/ScrittureRigheVendita.h"
+#include "hostdocs/TotaleDocumento.h"
+#include "interest/LettureInteressi.h"
+#include "interest/StoricoInteressi.h"
+#include "platform/ConversioniNumeriche.h"
+#include "suitedb/RecordParametri.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+const QString kFuocoNumeroInteressi = QStringLiteral("Cal_Int_8");
+const QString kRoutineConfermaInteressi = QStringLiteral("Conferma_Click");
+const QString kDepositoInteressi = QStringLiteral("000");
+const QString kAttivitaInteressi = QStringLiteral("01");
+
+MessaggioInteressi alNumero(const QString& testo) {
+    return MessaggioInteressi{testo, QString(), kFuocoNumeroInteressi};
+}
+
+QString parolaTipo(bool proForma) {
+    return proForma ? QStringLiteral("Pro-Forma") : QString();
+}
+
+// The values of a run, fixed by the checks.
+struct DocumentoDaGenerare {
+    QString tipoDoc;
+    QString gruppo;
+    QString articolo;
+    QString serie;
+    QString data; // dd/mm/yyyy
+    QString cliente;
+    QString ivaCliente;
+    TotaleDocumento totale;
+};
+
+qint16 annoInteressi(const QString& data) {
+    return static_cast<qint16>(senzaBlanchi(data).right(4).toInt());
+}
+
+bool numeroGiaPresente(const ContestoHost& contesto, const DocumentoDaGenerare& d,
+                       const QString& numero, bool& errore) {
+    DuplicatiDocumento::ChiaveDocumento chiave;
+    chiave.attivita = kAttivitaInteressi;
+    chiave.anno = annoInteressi(d.data);
+    chiave.gruppo = d.gruppo;
+    chiave.deposito = kDepositoInteressi;
+    chiave.serie = d.serie;
+    chiave.numero = numero;
+    chiave.latoParte = kCliente;
+    const qint16 esito = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+    errore = esito == Esito::kErroreDb;
+    return esito == Esito::kTrovato;
+}
+
+QString messaggioDuplicato(const QString& numero, const DocumentoDaGenerare& d) {
+    return QStringLiteral("Il Documento n.<") + numero + d.serie + QStringLiteral("> del <") +
+           d.data + QStringLiteral("> è già presente su q/.Impossibile Proseguire.");
+}
+
+QString messaggioStoricoPieno(const ScadenzaInteressi& s) {
+    return QStringLiteral("La scadenza del ") + s.dataScadenza +
+           QStringLiteral(" della fattura n. ") + senzaBlanchi(s.numeroFattura) +
+           QStringLiteral(" ha già quattro addebiti di interessi nello storico: escluderla dal "
+                          "calcolo o addebitarla su fattura pro-forma.Impossibile Proseguire.");
+}
+
+// The checks of step 6; nullopt when the document can be generated (or after a reported
+// database error, with erroreDb set).
+std::optional<MessaggioInteressi>
+controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
+                   const ModelloScadenze& modello, const QList<int>& righe, bool proForma,
+                   bool numeroProposto, DocumentoDaGenerare& d, bool& erroreDb) {
+    erroreDb = false;
+    const auto& p = campi.parametri.valori;
+    d.articolo = proForma && !p[ParametriInteressi::kArticoloProForma].isEmpty()
+                     ? p[ParametriInteressi::kArticoloProForma]
+                     : p[ParametriInteressi::kArticoloFattura];
+    d.articolo = senzaBlanchi(d.articolo);
+    d.tipoDoc = campi.Tipo_Doc_Interessi;
+    d.serie = senzaBlanchi(campi.Cal_Int[9]);
+    d.data = senzaBlanchi(campi.DT[1]);
+    d.cliente = senzaBlanchi(campi.Cal_Int[0]);
+    if (d.articolo.isEmpty())
+        return alNumero(QStringLiteral("non è codificato l'articolo da utilizzare per la generare "
+                                       "il documento. Impossibile proseguire."));
+    const auto descrizione = Leggi_MG_ArtBase(contesto, d.articolo, 0);
+    if (descrizione.errore())
+        return erroreDb = true, std::nullopt;
+    if (!descrizione.trovato())
+        return alNumero(QStringLiteral("L'articolo <") + d.articolo +
+                        QStringLiteral("> non esiste nell'anagrafica articoli. Impossibile "
+                                       "generare il documento"));
+    const auto conto = Leggi_MG_ArtBase(contesto, d.articolo, 15);
+    if (conto.errore())
+        return erroreDb = true, std::nullopt;
+    if (senzaBlanchi(conto.valore.toString()).isEmpty())
+        return alNumero(QStringLiteral("l'articolo <") + d.articolo +
+                        QStringLiteral("> non ha la contropartita dei ricavi. Impossibile "
+                                       "generare il documento"));
+    const auto totale = Calcola_Totale_Documento(contesto, campi.Cal_Int[7], d.cliente, d.articolo);
+    if (!totale.totale) {
+        if (totale.errore.isEmpty())
+            return erroreDb = true, std::nullopt;
+        return alNumero(totale.errore + QStringLiteral(".Impossibile Proseguire."));
+    }
+    d.totale = *totale.totale;
+    const auto gruppo = Leggi_MG_TIPODOC(contesto, 6, d.tipoDoc);
+    if (gruppo.errore())
+        return erroreDb = true, std::nullopt;
+    d.gruppo = gruppo.valore;
+    static const QStringList ammessi{QStringLiteral("FAV"), QStringLiteral("FPV"),
+                                     QStringLiteral("BLV"), QStringLiteral("RFV")};
+    if (!ammessi.contains(d.gruppo))
+        return alNumero(QStringLiteral("Il tipo documento n.<") + d.tipoDoc +
+                        QStringLiteral("> non è ammesso.Impossibile Proseguire."));
+    const QString numero = senzaBlanchi(campi.Cal_Int[8]);
+    if (static_cast<qint64>(ConversioniNumeriche::numeroIniziale(numero)) == 0)
+        return alNumero(
+            QStringLiteral("Occorre indicare il numero del Documento sui Movimenti da Generare"));
+    // A proposed number is checked under the numbering lock, once proposed again.
+    if (!numeroProposto && numeroGiaPresente(contesto, d, numero, erroreDb))
+        return alNumero(messaggioDuplicato(numero, d));
+    if (erroreDb)
+        return std::nullopt;
+    const auto pagamento = Leggi_CO_CLIFOR(contesto, d.cliente, 10, kCliente);
+    if (pagamento.errore())
+        return erroreDb = true, std::nullopt;
+    if (p[ParametriInteressi::kPagamentoDocumenti].isEmpty() && pagamento.valore.isEmpty())
+        return alNumero(QStringLiteral("Attenzione il Cliente <") + d.cliente +
+                        QStringLiteral("> non ha il codice di pagamento. Impossibile Proseguire."));
+    const auto iva = Leggi_CO_CLIFOR(contesto, d.cliente, 19, kCliente);
+    if (iva.errore())
+        return erroreDb = true, std::nullopt;
+    d.ivaCliente = iva.valore;
+    // A full history would record no further charge: the invoice is refused.
+    if (!proForma) {
+        for (const int indice : righe) {
+            const ScadenzaInteressi& s = modello.riga(indice);
+            const auto letta =
+                LettureInteressi::Leggi_CO_SCADENZE(contesto, 0, s.prgDocumento, s.numRiga);
+            if (letta.errore())
+                return erroreDb = true, std::nullopt;
+            if (letta.valore.storico.size() >= kLunghezzaStoricoPieno)
+                return alNumero(messaggioStoricoPieno(s));
+        }
+    }
+    return std::nullopt;
+}
+
+// What the posting found that stops it without a database error of its own.
+struct RifiutoPosting {
+    std::optional<MessaggioInteressi> messaggio;
+};
+
+} // namespace
+
+std::optional<MessaggioInteressi> verificaTotaleInteressi(const CampiInteressi& campi) {
+    const double totale = ConversioniNumeriche::numeroItaliano(campi.Cal_Int[7]).value_or(0);
+    if (totale == 0)
+        return MessaggioInteressi{
+            QStringLiteral(
+                "Il totale degli interessi calcolato è uguale a <0>; Impossibile Proseguire."),
+            kTitoloTotaleFattura, QStringLiteral("Conferma")};
+    const auto minimo = ConversioniNumeriche::numeroItaliano(
+        campi.parametri.valori[ParametriInteressi::kValoreMinimo]);
+    if (!minimo || Arrotonda_Due_Decimali(*minimo) > Arrotonda_Due_Decimali(totale))
+        return MessaggioInteressi{QStringLiteral("Il totale degli interessi è minore del valore "
+                                                 "minimo consentito; Impossibile Proseguire."),
+                                  kTitoloTotaleFattura, QStringLiteral("Conferma")};
+    return std::nullopt;
+}
+
+QString domandaGenerazione(const CampiInteressi& campi, bool proForma) {
+    return QStringLiteral("Confermi la generazione del documento ") +
+           (proForma ? QStringLiteral("Pro-Forma ") : QString()) + QStringLiteral("n. <") +
+           senzaBlanchi(campi.Cal_Int[8]) + senzaBlanchi(campi.Cal_Int[9]) +
+           QStringLiteral("> del <") + senzaBlanchi(campi.DT[1]) + u'>';
+}
+
+QList<int> righeDaAddebitare(const ModelloScadenze& modello) {
+    QList<int> righe;
+    for (int i = 0; i < modello.conteggio(); ++i) {
+        const ScadenzaInteressi& s = modello.riga(i);
+        if (!s.caricata() && s.valoreInteresse() != 0)
+            righe << i;
+    }
+    return righe;
+}
+
+EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
+                                                 CampiInteressi& campi, ModelloScadenze& modello,
+                                                 const RichiestaDocumentoInteressi& richiesta) {
+    EsitoDocumentoInteressi esito;
+    const QList<int> righe = righeDaAddebitare(modello);
+    if (righe.isEmpty())
+        return esito;
+    QString rifiuto;
+    Scorpora_Riga(campi, modello, righe.first(), 1, 0, rifiuto);
+
+    DocumentoDaGenerare d;
+    bool erroreDb = false;
+    if (auto messaggio = controllaDocumento(contesto, campi, modello, righe, richiesta.proForma,
+                                            richiesta.numeroProposto, d, erroreDb)) {
+        esito.messaggio = std::move(messaggio);
+        return esito;
+    }
+    if (erroreDb)
+        return esito;
+
+    const QString numeroFinestra = senzaBlanchi(campi.Cal_Int[8]);
+    qint32 numero = static_cast<qint32>(ConversioniNumeriche::numeroIniziale(numeroFinestra));
+    const QDate dataDocumento = CampoData::dataDelTesto(d.data);
+    CampiInteressi lavoro = campi;
+    RifiutoPosting rifiutoPosting;
+    bool registrato = false;
+    {
+        Transazione transazione(contesto.azienda);
+        if (!transazione.ok()) {
+            ValoriHost::riporta(contesto, kRoutineConfermaInteressi, transazione.errore());
+        } else {
+            RichiestaProposta proposta{d.tipoDoc, dataDocumento, d.serie, kDepositoInteressi};
+            proposta.registroIvaPerFavScv = true;
+            proposta.creaSerieMancante = true;
+            bool numeroValido = true;
+            if (richiesta.numeroProposto) {
+                // Under the numbering lock: another workstation may have posted the proposal.
+                const auto nuovo = proponiNumeroDocumento(contesto, proposta);
+                if (nuovo.errore())
+                    numeroValido = false;
+                else if (nuovo.trovato())
+                    numero = std::max(numero, nuovo.valore);
+            }
+            bool erroreDuplicato = false;
+            if (numeroValido &&
+                numeroGiaPresente(contesto, d, QString::number(numero), erroreDuplicato)) {
+                rifiutoPosting.messaggio = alNumero(messaggioDuplicato(QString::number(numero), d));
+                numeroValido = false;
+            }
+            if (erroreDuplicato)
+                numeroValido = false;
+            if (numeroValido)
+                registrato = [&] {
+                    RichiestaRegistrazione r;
+                    r.routine = kRoutineConfermaInteressi;
+                    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
+                    r.proposta = proposta;
+                    r.numeroDocumento = numero;
+                    r.numeroProposto = false;
+                    r.documento = {d.gruppo, dataDocumento, kDepositoInteressi, d.serie};
+                    if (numeratoSuRegistroIva(d.gruppo)) {
+                        r.aggiornamento.serie = false;
+                        r.aggiornamento.registroIva = true;
+                        r.aggiornamento.tipoRegistro = tipoRegistroIva(d.gruppo);
+                    } else {
+                        r.aggiornamento.creaSerieMancante = false;
+                    }
+                    r.scriviTestata = [&](qint32 movimento, qint32 numeroDoc) {
+                        Dati_Testata_Movimento t;
+                        t.Cod_Tipodoc = d.tipoDoc;
+                        t.Cod_CliFor = d.cliente;
+                        t.Prg_Movimento = movimento;
+                        t.Gruppo = d.gruppo;
+                        t.Data_Doc = d.data;
+                        t.Num_Doc = QString::number(numeroDoc);
+                        t.Serie = d.serie;
+                        t.Attivita = kAttivitaInteressi;
+                        t.Deposito = kDepositoInteressi;
+                        t.Area = QStringLiteral("000");
+                        t.Valuta = QStringLiteral("000");
+                        t.Utente = QStringLiteral("uxem");
+                        t.Ora = richiesta.oraDocumento;
+                        t.Totale_Doc = testoCentesimi(d.totale.Totale_Documento.centesimi());
+                        t.Totale_Imp = testoCentesimi(d.totale.Imponibile_Documento.centesimi());
+                        return InteressiMora::INSERT_MG_MOVMAGT(contesto, t);
+                    };
+                    r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {
+                        qint16 contatoreRighe = 0;
+                        for (const int indice : righe) {
+                            QString nessuno;
+                            Scorpora_Riga(lavoro, modello, indice, 1, 0, nessuno);
+                            const QString descrizioni[] = {
+                                QString(),
+                                QStringLiteral("- Scadenza del ") + lavoro.Cal_Int[10] +
+                                    QStringLiteral(" di Euro ") + lavoro.Cal_Int[1] +
+                                    QStringLiteral(" su fattura n. ") + lavoro.Cal_Int[11] +
+                                    QStringLiteral(" del ") + lavoro.Cal_Int[12],
+                                QStringLiteral("- Numero giorni di ritardato pagamento al ") +
+                                    lavoro.DT[2] + QStringLiteral(": ") + lavoro.Cal_Int[4] +
+                                    QStringLiteral(". Tasso di Interesse applicato:") +
+                                    lavoro.Cal_Int[5] + u'%'};
+                            for (qint16 tipo = 1; tipo <= 3; ++tipo) {
+                                Dati_Riga_Movimento riga;
+                                riga.Tipo_Riga = tipo;
+                                riga.Cod_Tipodoc = d.tipoDoc;
+                                riga.Cod_Art = tipo == 1 ? d.articolo : QString();
+                                riga.Prg_Movimento = movimento;
+                                riga.Num_Riga = ++contatoreRighe;
+                                riga.Data_Doc = d.data;
+                                riga.Quantita = QStringLiteral("1");
+                                riga.Descrizione = descrizioni[tipo - 1];
+                                riga.Attivita = kAttivitaInteressi;
+                                riga.Deposito = kDepositoInteressi;
+                                riga.Prezzo = tipo == 1 ? lavoro.Cal_Int[6] : QString();
+                                if (!riportaEsito(contesto,
+                                                  InteressiMora::INSERT_MG_MOVMAGR(contesto, riga)))
+                                    return false;
+                            }
+                            if (richiesta.proForma)
+                                continue;
+                            const ScadenzaInteressi& s = modello.riga(indice);
+                            if (const DbError e = contesto.azienda.bloccaRisorsa(
+                                    QStringLiteral("CO_SCADENZE:%1:%2")
+                                        .arg(s.prgDocumento)
+                                        .arg(s.numRiga))) {
+                                ValoriHost::riporta(contesto,
+                                                    QStringLiteral("AGGIORNA_CO_SCADENZE"), e);
+                                return false;
+                            }
+                            const auto letta = LettureInteressi::Leggi_CO_SCADENZE(
+                                contesto, 0, s.prgDocumento, s.numRiga);
+                            if (letta.errore())
+                                return false;
+                            if (!letta.trovato())
+                                continue;
+                            if (letta.valore.storico.size() >= kLunghezzaStoricoPieno) {
+                                rifiutoPosting.messaggio = alNumero(messaggioStoricoPieno(s));
+                                return false;
+                            }
+                            const QString storico =
+                                letta.valore.storico +
+                                voceStoricoInteressi(lavoro.Cal_Int[4], QString::number(numeroDoc),
+                                                     d.serie, d.data);
+                            if (const DbError e = LettureInteressi::AGGIORNA_CO_SCADENZE(
+                                    contesto.azienda, s.prgDocumento, s.numRiga, storico)) {
+                                ValoriHost::riporta(contesto,
+                                                    QStringLiteral("AGGIORNA_CO_SCADENZE"), e);
+                                return false;
+                            }
+                        }
+                        Dati_Documento_Vendita piede;
+                        piede.Prg_Mov_Doc = movimento;
+                        piede.Cod_Cliente = d.cliente;
+                        piede.Dat_Documento = dataDocumento;
+                        piede.Cod_Iva_Documento = d.ivaCliente;
+                        piede.Cod_Tipo_Documento = d.tipoDoc;
+                        piede.Totale_Documento = d.totale.Totale_Documento;
+                        piede.Imponibile_Documento = d.totale.Imponibile_Documento;
+                        piede.Cod_Pagamento =
+                            campi.parametri.valori[ParametriInteressi::kPagamentoDocumenti];
+                        if (!riportaEsito(contesto, INSERT_VN_DOCUMENTO(contesto, piede)) ||
+                            !riportaEsito(contesto, INSERT_Righe_Documento_Vendita(contesto, piede,
+                                                                                   d.articolo)))
+                            return false;
+                        if (campi.Tipo_Partite != 0)
+                            return true;
+                        // The last calculation date moves forward only, that field alone.
+                        VettoreParametri vettore{};
+                        QString densita;
+                        auto suite = contestoSuite(contesto);
+                        const qint16 letto =
+                            Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
+                        if (letto == Esito::kErroreDb)
+                            return false;
+                        QString memorizzata = senzaBlanchi(vettore[8]);
+                        if (memorizzata == QStringLiteral("/  /"))
+                            memorizzata.clear();
+                        const QString calcolo = senzaBlanchi(campi.DT[2]);
+                        if (letto != Esito::kTrovato ||
+                            dataRovesciata(calcolo) <= dataRovesciata(memorizzata))
+                            return true;
+                        if (const DbError e = Scrive_Campo_su_XX_PAR_REGLUTEM(
+                                contesto.azienda, kRecordInteressi, 9, calcolo)) {
+                            ValoriHost::riporta(contesto, kRoutineScriveRegLutem, e);
+                            return false;
+                        }
+                        return true;
+                    };
+                    const auto postato = registraDocumento(contesto, r);
+                    if (!postato.trovato())
+                        return false;
+                    numero = postato.valore.numeroDocumento;
+                    if (const DbError e = transazione.conferma()) {
+                        ValoriHost::riporta(contesto, kRoutineConfermaInteressi, e);
+                        return false;
+                    }
+                    return true;
+                }();
+        }
+    }
+    if (!registrato) {
+        esito.messaggio = rifiutoPosting.messaggio
+                              ? *rifiutoPosting.messaggio
+                              : alNumero(QStringLiteral("Il documento n. ") + numeroFinestra +
+                                         QStringLiteral(" non è stato generato"));
+        return esito;
+    }
+    for (const int indice : righe)
+        modello.modifica(indice, [](ScadenzaInteressi& s) { s.segno = QStringLiteral("X"); });
+    Pulisci_Campi_Input(campi);
+    campi.Cal_Int[7] = QStringLiteral("0");
+    campi.Cal_Int[8] = QString::number(numero);
+    esito.generato = true;
+    esito.numero = numero;
+    esito.messaggio = MessaggioInteressi{
+        QStringLiteral("E' stato caricato il documento ") + parolaTipo(richiesta.proForma) +
+            QStringLiteral(" n. <") + QString::number(numero) + d.serie +
+            QStringLiteral("> del <") + d.data + QStringLiteral(">."),
+        kTitoloDocumentoCaricato, QStringLiteral("ListaDoc")};
+    return esito;
+}

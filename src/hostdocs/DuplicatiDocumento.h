@@ -8,6 +8,7 @@
 //   if (DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave) == Esito::kTrovato) ...
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/Esito.h"
 
 #include <QString>
 

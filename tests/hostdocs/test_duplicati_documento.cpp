@@ -1,0 +1,49 @@
+#include "support/AmbienteHost.h"
+
+#include "hostdocs/DuplicatiDocumento.h"
+
+namespace {
+
+class DuplicatiDocumentoHost : public AmbienteHost {
+protected:
+    void SetUp() override {
+        AmbienteHost::SetUp();
+        esegui(azienda, "INSERT INTO MG_MOVMAGT (prg_movimento, cod_attivita_cont, num_esercizio, "
+                        "num_anno, cod_gruppo_tipodoc, cod_dep_mov, des_num_doc, sig_serie_doc, "
+                        "ind_clifor_c) VALUES (1, '01', 2024, 2024, 'FAV', '000', '7', 'A', 'C'), "
+                        "(2, '01', 2024, 2024, 'FAV', '000', '8', NULL, NULL)");
+    }
+    qint16 cerca(const QString& numero, const QString& serie,
+                 std::optional<QString> lato = std::nullopt, qint16 anno = 2024) {
+        DuplicatiDocumento::ChiaveDocumento c;
+        c.anno = anno;
+        c.gruppo = QStringLiteral("FAV");
+        c.deposito = QStringLiteral("000");
+        c.numero = numero;
+        c.serie = serie;
+        c.latoParte = std::move(lato);
+        return DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto(), c);
+    }
+};
+
+TEST_F(DuplicatiDocumentoHost, AnEmptySeriesFindsOnlyANullSeries) {
+    EXPECT_EQ(cerca("7", "A"), Esito::kTrovato);
+    EXPECT_EQ(cerca("7", ""), Esito::kNonTrovato);
+    EXPECT_EQ(cerca("7", "B"), Esito::kNonTrovato);
+    EXPECT_EQ(cerca("8", ""), Esito::kTrovato);
+    EXPECT_EQ(cerca("8", "", std::nullopt, 2023), Esito::kNonTrovato);
+}
+
+TEST_F(DuplicatiDocumentoHost, ThePartySideOnlyWhenGiven) {
+    EXPECT_EQ(cerca("7", "A", QStringLiteral("C")), Esito::kTrovato);
+    EXPECT_EQ(cerca("7", "A", QStringLiteral("F")), Esito::kNonTrovato);
+    EXPECT_EQ(cerca("8", "", QStringLiteral("C")), Esito::kNonTrovato);
+}
+
+TEST_F(DuplicatiDocumentoHost, ADatabaseErrorIsReported) {
+    DuplicatiDocumento::ChiaveDocumento c;
+    EXPECT_EQ(DuplicatiDocumento::Leggi_ID_MOVMAGT(contestoChiuso(), c), Esito::kErroreDb);
+    EXPECT_TRUE(unErroreDi("Leggi_ID_MOVMAGT"));
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
+#include "interest/FinestreInteressi.h"
 #include "milling/FinestreMolitura.h"
 #include "oil/FinestreOlio.h"
 #include "platform/Desktop.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     registraFinestreOlio(registra);
     registraFinestreMolitura(registra);
     registraFinestreStampe(registra);
+    registraFinestreInteressi(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

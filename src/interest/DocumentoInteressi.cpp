@@ -405,10 +405,11 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
         }
     }
     if (!registrato) {
-        esito.messaggio = rifiutoPosting.messaggio
-                              ? *rifiutoPosting.messaggio
-                              : alNumero(QStringLiteral("Il documento n. ") + numeroFinestra +
-                                         QStringLiteral(" non è stato generato"));
+        esito.messaggio =
+            rifiutoPosting.messaggio
+                ? *rifiutoPosting.messaggio
+                : alNumero(QStringLiteral("Il documento n. ") + QString::number(numero) +
+                           QStringLiteral(" non è stato generato"));
         return esito;
     }
     for (const int indice : righe)

@@ -5,7 +5,9 @@
 #include "interest/RicercaScadenze.h"
 #include "interest/StoricoInteressi.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QProcess>
 
 namespace {
 
@@ -149,6 +151,27 @@ TEST_F(DocumentoInteressi, AProposalPostedMeanwhileTakesTheNextNumber) {
     EXPECT_EQ(esito.messaggio->testo, "E' stato caricato il documento  n. <2> del <30/04/2024>.");
     EXPECT_EQ(campi.Cal_Int[8], "2");
     EXPECT_EQ(storico(9001), "  30    2   30042024");
+}
+
+TEST_F(DocumentoInteressi, AnotherWorkstationPostsTheProposalMeanwhile) {
+    ASSERT_NO_FATAL_FAILURE(prepara());
+    ASSERT_EQ(campi.Cal_Int[8], "1");
+    documento(502, "000124", "2024-03-05", "46", QVariant(), "FVE", 500);
+    scadenza(9002, 502, 1, "2024-03-31", 500);
+    a.esegui("UPDATE CO_CLIFOR SET Cod_Pag = 'RD' WHERE cod_clifor = '000124'");
+    QProcess altra;
+    altra.start(QCoreApplication::applicationDirPath() + "/interessi_worker",
+                {a.database.server(), AmbienteTools::kAzienda, "1", "000124"});
+    ASSERT_TRUE(altra.waitForFinished(60000));
+    ASSERT_EQ(altra.exitCode(), 0) << altra.readAllStandardError().toStdString();
+    ASSERT_EQ(conta("SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '1'"), 1);
+    const auto esito = genera();
+    ASSERT_TRUE(esito.generato) << testi().join(" / ").toStdString();
+    EXPECT_EQ(esito.messaggio->testo, "E' stato caricato il documento  n. <2> del <30/04/2024>.");
+    EXPECT_EQ(campi.Cal_Int[8], "2");
+    EXPECT_EQ(storico(9001), "  30    2   30042024");
+    EXPECT_EQ(storico(9002), "  30    1   30042024");
+    EXPECT_EQ(ultimoRegistroV(), 2);
 }
 
 TEST_F(DocumentoInteressi, ATypedNumberAlreadyPostedIsRefused) {

@@ -13,10 +13,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,35 @@ TEST_F(InteressiDalMenu, TheDemoCustomerHasAnOpenAndACollectedInstalment) {
     ASSERT_EQ(f->modello().conteggio(), 1) << a.dialoghi.testi().join(" / ").toStdString();
     EXPECT_EQ(f->modello().linea(0).mid(3, 10), "10/03/2026");
     EXPECT_EQ(f->modello().linea(0).mid(94, 10), "15/04/2026");
+}
+
+TEST_F(InteressiDalMenu, ParametersReloadedWhenTheirWindowCloses) {
+    esegui(azienda(), "UPDATE XX_PAR_REGLUTEM SET campo_09 = '28/02/2024' WHERE cod_rec = '016'");
+    FrmCINT* f = apri();
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(c<QLineEdit>(f, "DT_2")->text(), "28/02/2024");
+    QStringList modali;
+    QTimer sorveglianza;
+    sorveglianza.setInterval(10);
+    QObject::connect(&sorveglianza, &QTimer::timeout, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible() || modale->property("chiusa").toBool())
+            return;
+        modale->setProperty("chiusa", true);
+        modali << modale->objectName();
+        // The user ticks "always pro-forma" and closes the window with its close box.
+        c<QCheckBox>(modale, "Sempre_ProForma")->setChecked(true);
+        modale->close();
+    });
+    sorveglianza.start();
+    c<QPushButton>(f, "Cmd_Par")->click();
+    sorveglianza.stop();
+    EXPECT_EQ(modali, QStringList{"Par_Int"});
+    EXPECT_EQ(c<QLineEdit>(f, "DT_2")->text(), "28/02/2024");
+    EXPECT_EQ(valore("SELECT campo_10 FROM XX_PAR_REGLUTEM WHERE cod_rec = '016'").toString(),
+              "1" + QString(28, u'0') + "1");
+    EXPECT_EQ(valore("SELECT campo_02 FROM XX_PAR_REGLUTEM WHERE cod_rec = '016'").toString(),
+              "FIM            PFI            ");
 }
 
 } // namespace

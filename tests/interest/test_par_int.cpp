@@ -42,13 +42,14 @@ TEST_F(FinestraPar_Int, FieldsLoadedAndSavedBack) {
     EXPECT_EQ(c<QLineEdit>("Cod_Doc_2")->maxLength(), 15);
     EXPECT_EQ(c<QLineEdit>("Cod_Doc_3")->maxLength(), 5);
     scrivi("Cod_Doc_0", "8.5", "Cod_Doc_1");
-    scrivi("Cod_Doc_4", "XYZ", "Cod_Doc_5");
+    scrivi("Cod_Doc_3", "XYZ", "Cod_Doc_4");
     EXPECT_EQ(testi(), QStringList{"La Causale contabile indicata non esiste."});
-    EXPECT_EQ(testo("Cod_Doc_4"), "");
+    EXPECT_EQ(testo("Cod_Doc_3"), "");
+    scrivi("Cod_Doc_4", "INC", "Cod_Doc_5");
     casella("Sempre_ProForma")->setChecked(true);
     clic("CmdOK");
     EXPECT_EQ(campo(1), "8,5");
-    EXPECT_EQ(campo(4), QStringLiteral("FVE").leftJustified(24));
+    EXPECT_EQ(campo(4), QStringLiteral("      INC").leftJustified(24));
     EXPECT_EQ(campo(10), "1" + QString(28, u'0') + "1");
     EXPECT_EQ(campo(9), "28/02/2024");
 }

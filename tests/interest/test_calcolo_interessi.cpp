@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoColonna{1000000, "1000000,00"}, CasoColonna{10000000, "10000000,0"},
                     CasoColonna{-20.5, "    -20,50"}, CasoColonna{12345678901.0, "**********"}));
 
-TEST(ColonnaImporto, TheFieldKeepsTheWholeValue) {
+TEST(ImportoDelCampo, KeepsTheWholeValue) {
     EXPECT_EQ(scadenzaDaCalcolare("31/03/2024", 1220).testoImporto(), "1.220,00");
     EXPECT_EQ(scadenzaDaCalcolare("31/03/2024", 10000000.25).testoImporto(), "10.000.000,25");
 }

@@ -43,6 +43,15 @@ protected:
     QString percorsoModello(const QString& nome) const {
         return QDir(cartellaModelli).filePath(nome);
     }
+    // The template folder the frame names: in its caption, or in its tooltip when the caption
+    // shortens it.
+    QString cartellaIndicata() {
+        const auto* cornice = c<QGroupBox>("Edit_Testo");
+        const QString inizio = QStringLiteral("Scelta del file Immagine della stampa da ");
+        EXPECT_TRUE(cornice->title().startsWith(inizio)) << cornice->title().toStdString();
+        return cornice->toolTip().isEmpty() ? cornice->title().mid(inizio.size())
+                                            : cornice->toolTip();
+    }
 };
 
 TEST_F(DefinizioniDocumento, NuovaConCampo999VuotoSalva52ESovrascritturaSalvaVuoto) {
@@ -100,8 +109,7 @@ TEST_F(DefinizioniDocumento, CaricaLaDefinizioneDellaFamigliaEDaLaDescrizioneRic
     EXPECT_EQ(casella("Intesta_Stampa")->text(), "DDT CLIENTE");
     EXPECT_EQ(casella("C_999")->text(), "51");
     EXPECT_EQ(casella("Nome_Testo")->text(), "ddt.txt");
-    EXPECT_EQ(c<QGroupBox>("Edit_Testo")->title(),
-              "Scelta del file Immagine della stampa da " + cartellaModelli);
+    EXPECT_EQ(cartellaIndicata(), cartellaModelli);
     finestra->close();
     EXPECT_EQ(risposta(), "DDT CLIENTE");
 }
@@ -302,8 +310,18 @@ TEST_F(DefinizioniDocumento, SecondoTentativoConLaCartellaCorretta) {
     EXPECT_EQ(desktop.aperti[0].toLocalFile(), percorsoModello("etich.rtf"));
     EXPECT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_EQ(a.dialoghi.voci().last().testo, "Digitare <OK> per proseguire");
-    EXPECT_EQ(c<QGroupBox>("Edit_Testo")->title(),
-              "Scelta del file Immagine della stampa da " + cartellaModelli);
+    EXPECT_EQ(cartellaIndicata(), cartellaModelli);
+}
+
+TEST_F(DefinizioniDocumento, CartellaLungaAccorciataNellIntestazioneEInteraNelSuggerimento) {
+    const QString lunga = cartella.filePath(QString(120, 'c'));
+    Scrive_Chiave_Ini(kSezioneAmbiente, "Path_File_Img", lunga, stato.fileImpostazioni);
+    apri("1");
+    const auto* cornice = c<QGroupBox>("Edit_Testo");
+    EXPECT_EQ(cornice->toolTip(), lunga);
+    EXPECT_LT(cornice->title().size(),
+              QString("Scelta del file Immagine della stampa da ").size() + lunga.size());
+    EXPECT_TRUE(cornice->title().endsWith(QString(8, 'c'))) << cornice->title().toStdString();
 }
 
 TEST_F(DefinizioniDocumento, InserimentoFallitoSenzaMessaggioDiSuccesso) {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,7 @@ namespace {
 const QString kTitoloPar_StDo = QStringLiteral("Associazione Documenti alle  Stampe");
 const QString kDescrizionePar_StDo = QStringLiteral("Descrizione della stampa");
 const QString kCaptionEditTesto = QStringLiteral("Scelta del file Immagine della stampa");
+constexpr int kCaratteriMassimiCartella = 28;
 const QString kScriveStampePar_StDo = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
 
 } // namespace
@@ -143,9 +145,16 @@ void Par_StDo::Form_Load() {
 
 void Par_StDo::Leggi_Par_Esterni() {
     impostazioni_ = Leggi_Prametri_Q_Lutem(suite_.fileImpostazioni);
-    editTesto_->setTitle(kCaptionEditTesto + QStringLiteral(" da ") + impostazioni_.Path_File_Img);
-    // The frame's own size leaves its caption out: the folder is shown whole.
-    editTesto_->setMinimumWidth(editTesto_->minimumSizeHint().width());
+    // A long folder is shortened in the middle, so that the caption does not widen the window,
+    // and shown whole in the tooltip.
+    const QString inizio = kCaptionEditTesto + QStringLiteral(" da ");
+    const QFontMetrics metrica(editTesto_->font());
+    const QString cartella =
+        metrica.elidedText(impostazioni_.Path_File_Img, Qt::ElideMiddle,
+                           metrica.averageCharWidth() * kCaratteriMassimiCartella);
+    editTesto_->setTitle(inizio + cartella);
+    editTesto_->setToolTip(cartella == impostazioni_.Path_File_Img ? QString()
+                                                                   : impostazioni_.Path_File_Img);
 }
 
 void Par_StDo::Leggi_Lista_Testi() {

@@ -3,6 +3,7 @@
 #include "prints/parametric/FrmZqQXSTAR.h"
 #include "prints/parametric/Par_STAR.h"
 #include "prints/parametric/Par_Stam.h"
+#include "prints/templates/FrmZqQXSTDO.h"
 
 void registraFinestreStampe(const RegistraFinestra& registra) {
     registra(kFinestraFrmZqQXSTAR,
@@ -11,4 +12,6 @@ void registraFinestreStampe(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Par_STAR(contesto); });
     registra(kFinestraPar_Stam,
              [](const ContestoFinestra& contesto) { return new Par_Stam(contesto); });
+    registra(kFinestraFrmZqQXSTDO,
+             [](const ContestoFinestra& contesto) { return new FrmZqQXSTDO(contesto); });
 }

@@ -614,3 +614,54 @@ TEST_F(FrmZqQXSTDOProva, DocumentsFromTheListOrByNumber) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrmZqQXSTDOProva, LeavingTheTypeProposesItsPrintAndTheDepotGivesItsCode) {
+    record008(opzioni());
+    tipoDoc("AAA", "Primo");
+    tipoDoc("DDT", "Trasporto", "DDT CLIENTE");
+    a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep) VALUES ('001', 0, 'Uno'), "
+             "('002', 0, 'Due')");
+    definizione("3", "ALTRA", "a.txt");
+    definizione("3", "DDT CLIENTE", "d.txt");
+    ASSERT_TRUE(apri("3"));
+    EXPECT_EQ(combo("Stampa_Sel")->currentText(), "ALTRA");
+    c("Doc_Sel")->setFocus();
+    combo("Doc_Sel")->setCurrentIndex(1);
+    c("Attivita")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(combo("Stampa_Sel")->currentText(), "DDT CLIENTE");
+    EXPECT_EQ(finestra->stato().CodDepSel, "000");
+    c("Deposito_Sel")->setFocus();
+    combo("Deposito_Sel")->setCurrentIndex(1);
+    c("Attivita")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->stato().CodDepSel, "002");
+    lascia("TDataF", "31/12/2026", "Attivita");
+    EXPECT_EQ(finestra->stato().Deposito_Corrente, "002");
+}
+
+TEST_F(FrmZqQXSTDOProva, TheRunGetsTheWindowsSelectionsAndTheActivatedPrint) {
+    record008(opzioni("110000"));
+    definizione("1", "ETICHETTA", "etich.rtf", "00");
+    ASSERT_TRUE(apri("1", QString(), tutte()));
+    campo("Sel_Su_Cod_Art")->setText("AB*");
+    campo("Gruppo")->setText("VIN");
+    campo("Dt_Stampa")->setText("20/04/2026");
+    clic("CmdOK");
+    ASSERT_EQ(selezioniViste.size(), 1);
+    const auto& s = selezioniViste.first();
+    EXPECT_EQ(s.Sel_Su_Cod_Art, "AB*");
+    EXPECT_EQ(s.Gruppo, "VIN");
+    EXPECT_EQ(s.Dt_Stampa, "20/04/2026");
+    EXPECT_TRUE(s.St_a_Scelta);
+    EXPECT_TRUE(s.Salva_File);
+    EXPECT_FALSE(s.Input_Var_Lib);
+    EXPECT_EQ(s.Stampa_Sel, "ETICHETTA");
+    EXPECT_EQ(s.titolo, "Stampa Documenti da Anagrafe Articoli");
+    EXPECT_EQ(finestra->stato().definizione.riga_fil, std::optional<QString>("etich.rtf"));
+    EXPECT_EQ(finestra->stato().Stampa_Rtf, 1);
+}
+
+} // namespace

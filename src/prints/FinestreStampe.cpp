@@ -4,6 +4,9 @@
 #include "prints/parametric/Par_STAR.h"
 #include "prints/parametric/Par_Stam.h"
 #include "prints/templates/FrmZqQXSTDO.h"
+#include "prints/templates/Input_Va.h"
+#include "prints/templates/Par_StDo.h"
+#include "prints/templates/Par_Sta2.h"
 
 void registraFinestreStampe(const RegistraFinestra& registra) {
     registra(kFinestraFrmZqQXSTAR,
@@ -14,4 +17,10 @@ void registraFinestreStampe(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Par_Stam(contesto); });
     registra(kFinestraFrmZqQXSTDO,
              [](const ContestoFinestra& contesto) { return new FrmZqQXSTDO(contesto); });
+    registra(kFinestraPar_StDo,
+             [](const ContestoFinestra& contesto) { return new Par_StDo(contesto); });
+    registra(kFinestraPar_Sta2,
+             [](const ContestoFinestra& contesto) { return new Par_Sta2(contesto); });
+    registra(kFinestraInput_Va,
+             [](const ContestoFinestra& contesto) { return new Input_Va(contesto); });
 }

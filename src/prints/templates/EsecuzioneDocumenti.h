@@ -24,7 +24,8 @@ struct StatoSuite;
 namespace StampeDocumenti {
 
 // What a run reads of the window's controls, and the ones it writes back (the parcel number
-// of Collo_Ini, the party code of Codice, Input_Var_Lib), which the window shows after the run.
+// of Collo_Ini, the party code of Codice, Input_Var_Lib, the article filter of Sel_Su_Cod_Art),
+// which the window shows after the run.
 struct SelezioniDocumenti {
     // Articles.
     QString Sel_Su_Cod_Art;

@@ -698,6 +698,7 @@ void FrmZqQXSTDO::CmdOK_Click() {
         mostraTipoModello(stato_.Stampa_Rtf == 1);
     if (esito.eseguita) {
         colloIni_->setText(s.Collo_Ini);
+        selSuCodArt_->setText(s.Sel_Su_Cod_Art);
         codice_->setText(s.Codice);
         inputVarLib_->setChecked(s.Input_Var_Lib);
         numDoc_->clear();

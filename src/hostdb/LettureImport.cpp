@@ -20,6 +20,21 @@ qint16 esiste(const ContestoHost& contesto, Db& db, const QString& routine, cons
     return riga.valore ? Esito::kTrovato : Esito::kNonTrovato;
 }
 
+// The first column of the first row a key query finds, into valore; valore emptied first when
+// svuota is set. A Null column reads as "".
+qint16 valoreDi(const ContestoHost& contesto, Db& db, const QString& routine, const QString& sql,
+                const Parametri& chiave, bool svuota, QString& valore) {
+    if (svuota)
+        valore = QStringLiteral("");
+    const auto riga = db.primaRiga(sql, chiave);
+    if (!riga.ok())
+        return riporta(contesto, routine, riga.errore);
+    if (!riga.valore)
+        return Esito::kNonTrovato;
+    valore = Db::testo(riga.valore->value(0));
+    return Esito::kTrovato;
+}
+
 DbError contatoreMancante(const QString& tabella) {
     return DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
                        QStringLiteral("Il contatore <") + tabella +
@@ -143,6 +158,50 @@ qint16 Leggi_ID_CA_PIACON(const ContestoHost& contesto, const QString& conto) {
                                  "WHERE cod_piacont_mod = ? AND cod_piacont = ?")
                       .arg(contesto.tabellaComune(QStringLiteral("CA_PIACONT"))),
                   {QStringLiteral("STD"), conto});
+}
+
+qint16 Leggi_CO_PAGAMT(const ContestoHost& contesto, const QString& pagamento, QString& valore) {
+    return valoreDi(contesto, contesto.azienda, QStringLiteral("Leggi_CO_PAGAMT"),
+                    QStringLiteral("SELECT Cod_Pag FROM CO_PAGAMT WHERE cod_pag = ?"), {pagamento},
+                    true, valore);
+}
+
+qint16 Leggi_CA_PAGAMT(const ContestoHost& contesto, const QString& pagamento, QString& valore) {
+    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAMT"),
+                    QStringLiteral("SELECT cod_pag FROM %1 WHERE cod_pag = ?")
+                        .arg(contesto.tabellaComune(QStringLiteral("CA_PAGAMT"))),
+                    {pagamento}, true, valore);
+}
+
+qint16 Leggi_CA_PAGAMR(const ContestoHost& contesto, const QString& pagamento, qint16 riga,
+                       QString& valore) {
+    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAMR"),
+                    QStringLiteral("SELECT cod_tipo_pag FROM %1 WHERE cod_pag = ? AND num_riga = ?")
+                        .arg(contesto.tabellaComune(QStringLiteral("CA_PAGAMR"))),
+                    {pagamento, riga}, true, valore);
+}
+
+qint16 Leggi_CA_PAGAM_TIPO(const ContestoHost& contesto, const QString& tipoPagamento,
+                           QString& valore) {
+    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_PAGAM_TIPO"),
+                    QStringLiteral("SELECT ind_tipo_pag FROM %1 WHERE cod_tipo_pag = ?")
+                        .arg(contesto.tabellaComune(QStringLiteral("CA_PAGAM_TIPO"))),
+                    {tipoPagamento}, false, valore);
+}
+
+qint16 Leggi_CA_BANCHE(const ContestoHost& contesto, const QString& abi, QString& valore) {
+    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_BANCHE"),
+                    QStringLiteral("SELECT cod_banca FROM %1 WHERE cod_abi = ?")
+                        .arg(contesto.tabellaComune(QStringLiteral("CA_BANCHE"))),
+                    {abi}, false, valore);
+}
+
+qint16 Leggi_CA_AGENZIE(const ContestoHost& contesto, const QString& banca, const QString& cab,
+                        QString& valore) {
+    return valoreDi(contesto, contesto.archiviComuni(), QStringLiteral("Leggi_CA_AGENZIE"),
+                    QStringLiteral("SELECT cod_agenzia FROM %1 WHERE cod_banca = ? AND cod_cab = ?")
+                        .arg(contesto.tabellaComune(QStringLiteral("CA_AGENZIE"))),
+                    {banca, cab}, false, valore);
 }
 
 } // namespace LettureImport

@@ -48,4 +48,18 @@ qint16 Leggi_MG_ARTICOLI(const ContestoHost& contesto, const QString& codiceArti
 // Whether the account is in the standard chart ("STD") of CA_PIACONT.
 qint16 Leggi_ID_CA_PIACON(const ContestoHost& contesto, const QString& conto);
 
+// Payments and banks of the invoice and archive imports. The value readers of CO_PAGAMT,
+// CA_PAGAMT and CA_PAGAMR empty their value first and put the column in it when the row is
+// found; those of CA_PAGAM_TIPO, CA_BANCHE and CA_AGENZIE leave it as passed until a row is
+// found (the column's Null reads as "").
+qint16 Leggi_CO_PAGAMT(const ContestoHost& contesto, const QString& pagamento, QString& valore);
+qint16 Leggi_CA_PAGAMT(const ContestoHost& contesto, const QString& pagamento, QString& valore);
+qint16 Leggi_CA_PAGAMR(const ContestoHost& contesto, const QString& pagamento, qint16 riga,
+                       QString& valore);
+qint16 Leggi_CA_PAGAM_TIPO(const ContestoHost& contesto, const QString& tipoPagamento,
+                           QString& valore);
+qint16 Leggi_CA_BANCHE(const ContestoHost& contesto, const QString& abi, QString& valore);
+qint16 Leggi_CA_AGENZIE(const ContestoHost& contesto, const QString& banca, const QString& cab,
+                        QString& valore);
+
 } // namespace LettureImport

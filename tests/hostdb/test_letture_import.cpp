@@ -2,6 +2,8 @@
 
 #include "hostdb/LettureImport.h"
 
+#include <functional>
+
 using namespace LettureImport;
 
 namespace {
@@ -161,6 +163,72 @@ TEST_F(LettureDegliImport, DatabaseErrorsAreReportedNamingTheLookup) {
     QString omaggio;
     EXPECT_EQ(Controllo_C_IVA(chiuso, "900", iva, omaggio), Esito::kErroreDb);
     EXPECT_TRUE(unErroreDi("Leggi_MG_TIPOOMAG"));
+}
+
+// Value readers of payments and banks: which keep the caller's value when nothing is found,
+// which empty it, and a database error that never reads as found.
+TEST_F(LettureDegliImport, PaymentAndBankReaders) {
+    esegui(azienda, "INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('RD')");
+    esegui(comune, "INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('RB', 'Ri.Ba.')");
+    esegui(comune, "INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag) VALUES "
+                   "('RB', 1, 'R1'), ('RB', 2, 'R2')");
+    esegui(comune, "INSERT INTO CA_PAGAM_TIPO (cod_tipo_pag, ind_tipo_pag) VALUES ('R1', 'B')");
+    esegui(comune, "INSERT INTO CA_BANCHE (cod_banca, cod_abi) VALUES ('B01', '03069')");
+    esegui(comune, "INSERT INTO CA_AGENZIE (cod_banca, cod_cab, cod_agenzia) VALUES "
+                   "('B01', '12345', 'AG7')");
+
+    const struct {
+        const char* nome;
+        std::function<qint16(const ContestoHost&, QString&)> leggi;
+        const char* trovato; // value when the row is there
+        bool svuotaSeManca;  // "" when missing, else the caller's value stays
+    } casi[] = {
+        {"Leggi_CO_PAGAMT", [](auto& c, QString& v) { return Leggi_CO_PAGAMT(c, "RD", v); }, "RD",
+         true},
+        {"Leggi_CA_PAGAMT", [](auto& c, QString& v) { return Leggi_CA_PAGAMT(c, "RB", v); }, "RB",
+         true},
+        {"Leggi_CA_PAGAMR", [](auto& c, QString& v) { return Leggi_CA_PAGAMR(c, "RB", 2, v); },
+         "R2", true},
+        {"Leggi_CA_PAGAM_TIPO", [](auto& c, QString& v) { return Leggi_CA_PAGAM_TIPO(c, "R1", v); },
+         "B", false},
+        {"Leggi_CA_BANCHE", [](auto& c, QString& v) { return Leggi_CA_BANCHE(c, "03069", v); },
+         "B01", false},
+        {"Leggi_CA_AGENZIE",
+         [](auto& c, QString& v) { return Leggi_CA_AGENZIE(c, "B01", "12345", v); }, "AG7", false},
+    };
+    for (const auto& c : casi) {
+        QString valore = "prima";
+        EXPECT_EQ(c.leggi(contesto(), valore), Esito::kTrovato) << c.nome;
+        EXPECT_EQ(valore, c.trovato) << c.nome;
+    }
+    // The same keys, other values: nothing there.
+    QString valore = "prima";
+    EXPECT_EQ(Leggi_CO_PAGAMT(contesto(), "XX", valore), Esito::kNonTrovato);
+    EXPECT_EQ(valore, "");
+    valore = "prima";
+    EXPECT_EQ(Leggi_CA_PAGAMT(contesto(), "XX", valore), Esito::kNonTrovato);
+    EXPECT_EQ(valore, "");
+    valore = "prima";
+    EXPECT_EQ(Leggi_CA_PAGAMR(contesto(), "RB", 3, valore), Esito::kNonTrovato);
+    EXPECT_EQ(valore, "");
+    valore = "prima";
+    EXPECT_EQ(Leggi_CA_PAGAM_TIPO(contesto(), "R9", valore), Esito::kNonTrovato);
+    EXPECT_EQ(valore, "prima");
+    valore = "99999";
+    EXPECT_EQ(Leggi_CA_BANCHE(contesto(), "99999", valore), Esito::kNonTrovato);
+    EXPECT_EQ(valore, "99999");
+    valore = "prima";
+    EXPECT_EQ(Leggi_CA_AGENZIE(contesto(), "B01", "54321", valore), Esito::kNonTrovato);
+    EXPECT_EQ(valore, "prima");
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+
+    const ContestoHost chiuso = contestoChiuso();
+    for (const auto& c : casi) {
+        dialoghi.svuota();
+        QString v;
+        EXPECT_EQ(c.leggi(chiuso, v), Esito::kErroreDb) << c.nome;
+        EXPECT_TRUE(unErroreDi(c.nome)) << c.nome;
+    }
 }
 
 } // namespace

@@ -113,7 +113,8 @@ Risultato<int> aggiornaContatoreComune(const ContestoHost& contesto, const QStri
                      {numero, tabella});
 }
 
-Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie) {
+Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie,
+                                               bool senzaSerieEsatta) {
     if (const DbError errore = bloccaContatore(db, bloccoSerie(serie)))
         return {std::nullopt, errore};
     QString corpo = QStringLiteral("prg_prog_doc, num_ult_doc, dat_ult_doc FROM %1 "
@@ -121,7 +122,9 @@ Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& ser
                                    "AND Cod_Attivita = ? AND Cod_Dep = ?")
                         .arg(db.dialetto().bloccoRiga(QStringLiteral("CO_PROGRESSIVI_DOC")));
     Parametri parametri{serie.gruppo, serie.anno, serie.attivita, serie.deposito};
-    if (serie.serie.isEmpty()) {
+    if (serie.serie.isEmpty() && senzaSerieEsatta) {
+        corpo += QStringLiteral(" AND COALESCE(sig_serie_doc, '') = ''");
+    } else if (serie.serie.isEmpty()) {
         corpo += QStringLiteral(" ORDER BY sig_serie_doc");
     } else {
         corpo += QStringLiteral(" AND sig_serie_doc = ?");

@@ -93,7 +93,10 @@ Risultato<int> aggiornaContatoreComune(const ContestoHost& contesto, const QStri
                                        qint32 numero);
 
 // prg_prog_doc, num_ult_doc and dat_ult_doc of the selected series row.
-Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie);
+// senzaSerieEsatta: an empty series finds only the row without series (Null or ""), never
+// the first row of another series.
+Risultato<std::optional<QSqlRecord>> rigaSerie(Db& db, const SerieDocumento& serie,
+                                               bool senzaSerieEsatta = false);
 Risultato<int> aggiornaSerie(Db& db, qint32 chiave, const QDate& data, qint32 numero);
 DbError inserisciSerie(Db& db, qint32 chiave, const SerieDocumento& serie, const QDate& data,
                        qint32 numero);

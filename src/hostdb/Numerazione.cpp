@@ -111,7 +111,7 @@ Lettura<RigaProgressivi> trovaOCrea(const ContestoHost& contesto, const Progress
 }
 
 Progressivi progressiviSerie(const ContestoHost& contesto, const SerieDocumento& serie,
-                             const QDate& data, qint32 numero) {
+                             const QDate& data, qint32 numero, bool senzaSerieEsatta = false) {
     Db& db = contesto.azienda;
     return {QStringLiteral("CO_PROGRESSIVI_DOC"),
             QStringLiteral("prg_prog_doc"),
@@ -120,7 +120,9 @@ Progressivi progressiviSerie(const ContestoHost& contesto, const SerieDocumento&
             QStringLiteral("Legge_CO_PROGRESSIVI_DOC"),
             QStringLiteral("Scrive_CO_PROGRESSIVI_DOC"),
             QStringLiteral("Leggi_Ult_CO_PROGRESSIVI_DOC"),
-            [&db, serie] { return PassiContatori::rigaSerie(db, serie); },
+            [&db, serie, senzaSerieEsatta] {
+                return PassiContatori::rigaSerie(db, serie, senzaSerieEsatta);
+            },
             [&db, serie, data, numero](qint32 chiave) {
                 return PassiContatori::inserisciSerie(db, chiave, serie, data, numero);
             }};
@@ -268,9 +270,11 @@ qint16 aggiornaContatoriDocumento(const ContestoHost& contesto,
     if (aggiornamento.serie) {
         const SerieDocumento serie{documento.gruppo, anno, documento.attivita, documento.deposito,
                                    documento.serie};
-        const auto riga = trovaOCrea(
-            contesto, progressiviSerie(contesto, serie, documento.data, documento.numero),
-            aggiornamento.creaSerieMancante);
+        const auto riga =
+            trovaOCrea(contesto,
+                       progressiviSerie(contesto, serie, documento.data, documento.numero,
+                                        aggiornamento.senzaSerieEsatta),
+                       aggiornamento.creaSerieMancante);
         if (riga.errore())
             return Esito::kErroreDb;
         if (riga.esito == Esito::kNonTrovato) {

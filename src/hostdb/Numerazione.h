@@ -81,7 +81,10 @@ struct DocumentoRegistrato {
 struct AggiornamentoContatori {
     bool serie = true;             // update the document series
     bool creaSerieMancante = true; // false: the interest documents and the DDT-return import
-    bool registroIva = false;      // update a VAT register too
+    // An empty series sets only the row without series (the imports), not the first row of
+    // another series.
+    bool senzaSerieEsatta = false;
+    bool registroIva = false; // update a VAT register too
     qint16 numeroRegistro = 1;
     QString tipoRegistro;              // "V" or "C"
     bool creaRegistroMancante = false; // the invoice import

@@ -258,6 +258,36 @@ TEST_F(Numerazione, PostedDocumentSetsItsCounterWhetherHigherOrLower) {
               30);
 }
 
+// Without the exact option a document without series sets the first row of its group; with
+// it only the row without series, created when missing, and the series "A" row stays.
+TEST_F(Numerazione, EmptySeriesCanSelectOnlyTheRowWithoutSeries) {
+    serie(1, "BLV", "2024", "001", "A", 8);
+    esegui(azienda,
+           "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('CO_PROGRESSIVI_DOC', 1)");
+    const DocumentoRegistrato ddt{"BLV", QDate(2024, 3, 1), "001", "", 5};
+    AggiornamentoContatori esatta;
+    esatta.senzaSerieEsatta = true;
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), ddt, esatta), Esito::kTrovato);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 1"),
+              8);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 2 "
+                             "AND sig_serie_doc IS NULL AND num_anno = '2024'"),
+              5);
+    // A second document finds that row.
+    EXPECT_EQ(
+        aggiornaContatoriDocumento(contesto(), {"BLV", QDate(2024, 3, 2), "001", "", 3}, esatta),
+        Esito::kTrovato);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC"), 2);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 2"),
+              3);
+    // The other callers keep the first row of the group.
+    EXPECT_EQ(aggiornaContatoriDocumento(contesto(), {"BLV", QDate(2024, 3, 3), "001", "", 9}, {}),
+              Esito::kTrovato);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE prg_prog_doc = 2"),
+              9);
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST_F(Numerazione, MissingSeriesAfterPostingIsCreatedOrOnlyUpdated) {
     serie(4, "BLV", "2023", "001", QVariant(), 15);
     const DocumentoRegistrato ddt{"BLV", QDate(2024, 2, 1), "001", "B", 3};

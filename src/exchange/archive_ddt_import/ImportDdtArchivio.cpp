@@ -1,0 +1,409 @@
+#include "exchange/archive_ddt_import/ImportDdtArchivio.h"
+
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/LettureImport.h"
+#include "hostdb/ListiniIva.h"
+#include "hostdb/TipiDocumento.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/DateImport.h"
+#include "hostdocs/DatiImport.h"
+#include "hostdocs/DuplicatiDocumento.h"
+#include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/RegistrazioneDocumento.h"
+#include "hostdocs/ScritturaCA_ANAGRAFICHE.h"
+#include "hostdocs/ScritturaCO_CLIFOR.h"
+#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "hostdocs/ScritturaMG_MOVMAGT.h"
+#include "hostdocs/ScritturaVN_DOCUMENTO.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+const QString kRoutineEsameDatbol = QStringLiteral("Esamina_DATBOL");
+const QString kProseguiDdt = QStringLiteral("Prosegui con la elaborazione del DDT successivo ?");
+
+// The values of the head being imported, formed once.
+struct DdtInEsame {
+    ArchivioTalzo::Testata testata;
+    ArchivioTalzo::DateTestata date;
+    QDate data;
+    QString numero; // "123"
+    qint32 numeroIntero = 0;
+    QString serie;   // trimmed
+    QString cliente; // "000123"
+};
+
+// What became of one DDT, told once its transaction has ended.
+struct EsitoDdt {
+    enum class Tipo { Postato, Rifiutato, Scartato };
+    Tipo tipo = Tipo::Postato;
+    QString domanda;   // Rifiutato: the statement of the question
+    QString messaggio; // Scartato: the writer's message after the log line
+    bool chiediDopoScarto = false;
+};
+
+// The mandatory data of the head, inside its posting: the party and customer created when the
+// host lacks them. nullopt after a database error (reported); "" when all is well.
+std::optional<QString> controlliCampiObbligatori(const ContestoHost& contesto,
+                                                 const StatoImportArchivio& stato,
+                                                 const DdtInEsame& ddt) {
+    const QString listino = ArchivioTalzo::listinoTestata(ddt.testata);
+    const auto letto = Leggi_ID_PZ_LISTINI(contesto, listino, 1);
+    if (letto.errore())
+        return std::nullopt;
+    if (!letto.trovato())
+        return QStringLiteral("Il Listino <") + listino +
+               QStringLiteral("> non esiste in PZ_LISTINI");
+
+    const QString pagamento = ArchivioTalzo::pagamentoTestata(ddt.testata);
+    QString valore;
+    const qint16 pag = LettureImport::Leggi_CO_PAGAMT(contesto, pagamento, valore);
+    if (pag == Esito::kErroreDb)
+        return std::nullopt;
+    if (pag != Esito::kTrovato)
+        return QStringLiteral("Il Codice pagamento <") + pagamento +
+               QStringLiteral("> non esiste in CO_PAGAMT");
+
+    ClienteDaArchivio dati;
+    dati.fileClienti = Crea_Nome_File(stato, 3);
+    dati.dataDdt = ddt.testata.dataDdt;
+    dati.pagamento = ddt.testata.codPagamento;
+    dati.listino = ddt.testata.listino;
+    dati.sconto1 = ddt.testata.sconto1;
+    dati.sconto2 = ddt.testata.sconto2;
+    dati.nazione = stato.Tx_Par_Tra[8].trimmed();
+    dati.sottocontoClienti = stato.Tx_Par_Tra[9].trimmed();
+
+    QString valuta;
+    const qint16 parte = LettureImport::Leggi_CA_ANAGRAFICHE(contesto, ddt.cliente, 1, valuta);
+    if (parte == Esito::kErroreDb)
+        return std::nullopt;
+    if (parte != Esito::kTrovato) {
+        const EsitoScrittura scritta =
+            ImportArchivio::INSERT_CA_ANAGRAFICHE(contesto, dati, ddt.cliente);
+        if (!riportaEsito(contesto, scritta))
+            return QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
+                   QStringLiteral("> non è importabile in CA_ANAGRAFICHE");
+        qint32 contatore = 0;
+        if (LettureImport::Agg_CA_PROGNUM(contesto, 0, QStringLiteral("CA_ANAGRAFICHE"),
+                                          contatore) != Esito::kTrovato)
+            return std::nullopt;
+        qint32 codice = ddt.testata.codCliente;
+        if (codice > contatore &&
+            LettureImport::Agg_CA_PROGNUM(contesto, 1, QStringLiteral("CA_ANAGRAFICHE"), codice) !=
+                Esito::kTrovato)
+            return std::nullopt;
+    }
+
+    const auto cliente = Leggi_CO_CLIFOR(contesto, ddt.cliente, 1, kCliente);
+    if (cliente.errore())
+        return std::nullopt;
+    if (!cliente.trovato()) {
+        if (!riportaEsito(contesto, ImportArchivio::INSERT_CO_CLIFOR(contesto, dati, ddt.cliente)))
+            return QStringLiteral("La Anagrafica del Cliente <") + ddt.cliente +
+                   QStringLiteral("> non è importabile in CO_CLIFOR");
+    }
+
+    const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, ddt.cliente, kCliente);
+    if (conto.errore())
+        return std::nullopt;
+    if (!conto.trovato())
+        return QStringLiteral("Il Cliente <") + ddt.cliente +
+               QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT");
+
+    const QString tipo = stato.Tx_Par_Tra[6].trimmed();
+    const auto tipoDoc = Leggi_MG_TIPODOC(contesto, 6, tipo);
+    if (tipoDoc.errore())
+        return std::nullopt;
+    if (!tipoDoc.trovato())
+        return QStringLiteral("Il Tipo Documento <") + tipo +
+               QStringLiteral("> non esiste in MG_TIPODOC");
+    return QString();
+}
+
+RigaArchivio rigaDaScrivere(const ArchivioTalzo::RigaCatena& r) {
+    RigaArchivio riga;
+    riga.codiceArticolo = r.riga.articolo;
+    riga.descrizione = r.riga.descrizione;
+    riga.um = r.riga.unitaMisura;
+    riga.quantita = r.riga.quantita;
+    riga.prezzo = r.riga.prezzo;
+    riga.sconto1 = r.riga.sconto1;
+    riga.sconto2 = r.riga.sconto2;
+    riga.codiceIva = r.riga.codiceIva;
+    riga.classeRicavo = r.riga.classeRicavo;
+    riga.colli = r.dati.numColli;
+    riga.testoA = r.dati.testoLibero1;
+    riga.testoB = r.dati.testoLibero2;
+    return riga;
+}
+
+// The refusal of a row chain, for the log.
+QString catenaRifiutata(const ArchivioTalzo::CatenaRifiutata& r) {
+    if (r.motivo == ArchivioTalzo::CatenaRifiutata::Motivo::Ciclo)
+        return QStringLiteral(" La catena delle righe torna al record n. %1 di MOVBOL.")
+            .arg(r.record);
+    return QStringLiteral(" La catena delle righe indica il record n. %1, che non è in MOVBOL.")
+        .arg(r.record);
+}
+
+EsitoDdt scartatoDdt() {
+    EsitoDdt e;
+    e.tipo = EsitoDdt::Tipo::Scartato;
+    return e;
+}
+
+// One DDT, whole in one transaction or not at all.
+EsitoDdt postaDdt(const ContestoHost& contesto, CacheLetture& cache,
+                  const StatoImportArchivio& stato, const DdtInEsame& ddt) {
+    EsitoDdt esito;
+    Transazione transazione(contesto.azienda);
+    if (!transazione.ok()) {
+        ValoriHost::riporta(contesto, kRoutineEsameDatbol, transazione.errore());
+        return scartatoDdt();
+    }
+    const auto controllo = controlliCampiObbligatori(contesto, stato, ddt);
+    if (!controllo)
+        return scartatoDdt();
+    if (!controllo->isEmpty()) {
+        esito.tipo = EsitoDdt::Tipo::Rifiutato;
+        esito.domanda = *controllo + QStringLiteral(". il DDT n.<") + ddt.numero +
+                        QStringLiteral("> del <") + ddt.date.italiana +
+                        QStringLiteral("> verrà scartato.");
+        return esito;
+    }
+    const QString tipo = stato.Tx_Par_Tra[6].trimmed();
+    const QString deposito = stato.Tx_Par_Tra[7].trimmed();
+    const QString gruppo = cache.Leggi_MG_TIPODOC(6, tipo).valore;
+
+    DuplicatiDocumento::ChiaveDocumento chiave;
+    chiave.anno = qint16(ddt.data.year());
+    chiave.gruppo = gruppo;
+    chiave.deposito = deposito;
+    chiave.serie = ddt.serie;
+    chiave.numero = ddt.numero;
+    const qint16 doppio = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+    if (doppio == Esito::kErroreDb)
+        return scartatoDdt();
+    if (doppio == Esito::kTrovato) {
+        esito.tipo = EsitoDdt::Tipo::Rifiutato;
+        esito.domanda = QStringLiteral("Il DDT n.<") + ddt.numero + QStringLiteral("> del <") +
+                        ddt.date.italiana +
+                        QStringLiteral("> è già presente su q/ e quindi non verrà importato.");
+        return esito;
+    }
+
+    TestataDdtArchivio testata;
+    testata.numero = ddt.numero;
+    testata.cliente = ddt.cliente;
+    testata.data = ddt.data;
+    testata.serie = ddt.serie;
+    testata.tipoDoc = tipo;
+    testata.deposito = deposito;
+    testata.listinoRiserva = stato.Tx_Par_Tra[20].trimmed();
+    testata.sconto1 = ddt.testata.sconto1;
+    testata.sconto2 = ddt.testata.sconto2;
+
+    ParametriRigheArchivio parametri;
+    parametri.tipoDoc = tipo;
+    parametri.deposito = deposito;
+    for (int i = 0; i < 10; ++i)
+        parametri.contiRicavo[std::size_t(i)] = stato.Tx_Par_Tra[std::size_t(10 + i)].trimmed();
+    parametri.dataDdt = ddt.testata.dataDdt;
+
+    bool testataFallita = false;
+    QString messaggio;
+    RichiestaRegistrazione r;
+    r.routine = kRoutineEsameDatbol;
+    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
+    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
+        const EsitoScrittura scritta =
+            ImportArchivio::INSERT_MG_MOVMAGT(contesto, movimento, testata, &cache);
+        if (scritta.Salta == 0)
+            return {};
+        testataFallita = true;
+        messaggio = scritta.Msg;
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), scritta.Msg);
+    };
+    r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
+        ArchivioTalzo::FileRecord movbol(Crea_Nome_File(stato, 2), ArchivioTalzo::kLunghezzaMovbol);
+        ArchivioTalzo::FileRecord clibrb(Crea_Nome_File(stato, 5), ArchivioTalzo::kLunghezzaClibrb);
+        const auto catena = ArchivioTalzo::leggiRighe(ddt.testata.primaRiga, movbol, clibrb);
+        if (const auto* errore = std::get_if<ErroreFile>(&catena)) {
+            messaggio = QStringLiteral(" ") + errore->riporto();
+            return false;
+        }
+        if (const auto* rifiuto = std::get_if<ArchivioTalzo::CatenaRifiutata>(&catena)) {
+            messaggio = catenaRifiutata(*rifiuto);
+            return false;
+        }
+        qint16 sequenza = 0;
+        for (const auto& riga : std::get<QList<ArchivioTalzo::RigaCatena>>(catena)) {
+            const EsitoScrittura scritta = ImportArchivio::INSERT_MG_MOVMAGR(
+                contesto, movimento, ++sequenza, rigaDaScrivere(riga), parametri, &cache);
+            riportaEsito(contesto, scritta);
+            if (!scritta.Msg.isEmpty() || scritta.Salta != 0) {
+                messaggio = scritta.Msg;
+                return false;
+            }
+        }
+        ImportArchivio::PiedeDdtArchivio piede;
+        piede.movimento = movimento;
+        piede.cliente = ddt.cliente;
+        piede.data = ddt.data;
+        piede.pagamento = ddt.testata.codPagamento;
+        piede.speseTrasporto = Importo::arrotondato(ddt.testata.speseTrasporto);
+        piede.agenziaPredefinita = stato.Tx_Par_Tra[21];
+        const EsitoScrittura scritto = ImportArchivio::INSERT_VN_DOCUMENTO(contesto, piede);
+        if (!riportaEsito(contesto, scritto)) {
+            messaggio = scritto.Msg;
+            return false;
+        }
+        return true;
+    };
+    r.numeroDocumento = ddt.numeroIntero;
+    r.documento.gruppo = gruppo;
+    r.documento.data = ddt.data;
+    r.documento.deposito = deposito;
+    r.documento.serie = ddt.serie;
+    r.aggiornamento.senzaSerieEsatta = true;
+
+    const auto postato = registraDocumento(contesto, r);
+    if (postato.trovato()) {
+        if (const DbError errore = transazione.conferma()) {
+            ValoriHost::riporta(contesto, kRoutineEsameDatbol, errore);
+            return scartatoDdt();
+        }
+        return esito;
+    }
+    esito.tipo = EsitoDdt::Tipo::Scartato;
+    esito.messaggio = testataFallita ? QString() : messaggio;
+    esito.chiediDopoScarto = testataFallita;
+    return esito;
+}
+
+} // namespace
+
+QString Crea_Nome_File(const StatoImportArchivio& stato, int numeroFile) {
+    static const char* const nomi[] = {"DATBOL", "MOVBOL", "CLIENT", "ARTICO", "CLIBRB"};
+    if (numeroFile < 1 || numeroFile > 5)
+        return QString();
+    const QString azienda = stato.Tx_Par_Tra[5].trimmed();
+    return unisciPercorso(stato.Tx_Par_Tra[4].trimmed() + QStringLiteral("AZ") + azienda,
+                          QString::fromLatin1(nomi[numeroFile - 1]) + azienda);
+}
+
+bool Verifica_Esistenza_Files_Origine(const StatoImportArchivio& stato, Dialoghi& dialoghi,
+                                      const QString& titolo) {
+    const QString cartella = stato.Tx_Par_Tra[4].trimmed();
+    const QString azienda = stato.Tx_Par_Tra[5].trimmed();
+    if (!parteDiPercorsoValida(QStringLiteral("AZ") + azienda)) {
+        dialoghi.informazione(QStringLiteral("Il percorso indicato <") + cartella +
+                                  QStringLiteral("AZ") + azienda +
+                                  QStringLiteral("> non è corretto o non esiste. Impossibile "
+                                                 "proseguire."),
+                              titolo);
+        return false;
+    }
+    if (cartella.isEmpty() || !QFileInfo(cartellaNormalizzata(cartella)).isDir()) {
+        dialoghi.informazione(QStringLiteral("Il percorso indicato <") + cartella +
+                                  QStringLiteral("> non è corretto o non esiste. Impossibile "
+                                                 "continuare."),
+                              titolo);
+        return false;
+    }
+    for (const int numero : {1, 2}) {
+        const QString percorso = Crea_Nome_File(stato, numero);
+        if (!QFileInfo(percorso).isFile()) {
+            dialoghi.informazione(QStringLiteral("Il file ") + percorso +
+                                      QStringLiteral("Non Esiste. Impossibile Proseguire"),
+                                  titolo);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString nomeLogImportArchivio(const QString& dataFinale) {
+    if (dataFinale.isEmpty())
+        return QStringLiteral("Imp_DDT_Tlc3.log");
+    return QStringLiteral("Imp_DTT_Tlc3_al_") + dataFinale + QStringLiteral(".log");
+}
+
+QString testoNumeroDdt(float numero) {
+    const double valore = double(numero);
+    if (valore == std::trunc(valore) && std::fabs(valore) < 1e15)
+        return QString::number(qint64(valore));
+    return QString::number(valore, 'g', 7);
+}
+
+bool Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, FileLog& log,
+                    const std::function<void(const QString&)>& pannello) {
+    stato.Num_DDT_Acquisiti = 0;
+    const auto lette = ArchivioTalzo::leggiTestate(Crea_Nome_File(stato, 1));
+    if (lette.errore)
+        ValoriHost::riporta(contesto, kRoutineEsameDatbol,
+                            DbError::di(DbError::Tipo::Altro, QString::number(lette.errore->numero),
+                                        lette.errore->riporto()));
+    CacheLetture cache(contesto);
+    for (const auto& testata : lette.testate) {
+        DdtInEsame ddt;
+        ddt.testata = testata;
+        ddt.date = ArchivioTalzo::dateTestata(testata.dataDdt);
+        ddt.data = dataDdtArchivio(testata.dataDdt);
+        ddt.numero = testoNumeroDdt(testata.numDdt);
+        ddt.numeroIntero = qint32(ConversioniNumeriche::arrotondaPari(double(testata.numDdt)));
+        ddt.serie = testata.serieDdt.trimmed();
+        ddt.cliente = QString::number(testata.codCliente).rightJustified(6, u'0');
+        if (pannello)
+            pannello(QStringLiteral(" Esame DDT n.<") + ddt.numero + QStringLiteral("> del <") +
+                     ddt.date.italiana + QStringLiteral(">. Attendere Prego"));
+        if (!ArchivioTalzo::testataSelezionata(testata, stato.selezione))
+            continue;
+
+        EsitoDdt esito;
+        if (!ddt.data.isValid()) {
+            esito.tipo = EsitoDdt::Tipo::Scartato;
+            esito.messaggio =
+                QStringLiteral(" ") +
+                valoreNonValido(QStringLiteral("Data_DDT"), QString::number(testata.dataDdt))
+                    .descrizione;
+        } else {
+            esito = postaDdt(contesto, cache, stato, ddt);
+        }
+        switch (esito.tipo) {
+        case EsitoDdt::Tipo::Postato:
+            ++stato.Num_DDT_Acquisiti;
+            if (ConversioniNumeriche::numeroIniziale(stato.Tx_Par_Tra[3]) <
+                double(testata.numDdt)) {
+                stato.Tx_Par_Tra[2] = ddt.date.italiana;
+                stato.Tx_Par_Tra[3] = ddt.numero;
+            }
+            break;
+        case EsitoDdt::Tipo::Rifiutato:
+            if (!contesto.dialoghi.domanda(esito.domanda + QStringLiteral("\n\r") + kProseguiDdt,
+                                           QStringLiteral("Conferma")))
+                return false;
+            break;
+        case EsitoDdt::Tipo::Scartato:
+            ++stato.Num_Errori;
+            log.scrivi(QStringLiteral("Il DDT n. ") + ddt.numero + QStringLiteral(" del ") +
+                       ddt.date.italiana + QStringLiteral(" è stato scartato.") + esito.messaggio);
+            if (esito.chiediDopoScarto &&
+                !contesto.dialoghi.domanda(
+                    QStringLiteral("Il DDT n.<") + ddt.numero + QStringLiteral("> del <") +
+                        ddt.date.italiana + QStringLiteral("> verrà scartato.\n\r") + kProseguiDdt,
+                    QStringLiteral("Conferma")))
+                return false;
+            break;
+        }
+    }
+    return true;
+}

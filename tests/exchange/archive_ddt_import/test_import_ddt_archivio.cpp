@@ -1,0 +1,237 @@
+#include "support/AmbienteHost.h"
+
+#include "exchange/archive_ddt_import/ImportDdtArchivio.h"
+#include "platform/Cp1252.h"
+#include "support/ArchivioDiProva.h"
+
+#include <QDir>
+
+using ArchivioDiProva::RigaProva;
+using ArchivioDiProva::TestataProva;
+
+namespace {
+
+// A host company that knows the document type DDT (group BLV), the price list 001, the
+// payment 12 and article A1; the archive of company 01 in a folder of its own.
+struct ImportDdtArchivio : AmbienteHost {
+    void SetUp() override {
+        AmbienteHost::SetUp();
+        ASSERT_TRUE(archivio.isValid());
+        ASSERT_TRUE(temp.isValid());
+        esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc) "
+                        "VALUES ('DDT', 'VEN', 'BLV')");
+        esegui(azienda, "INSERT INTO PZ_LISTINI (cod_listino) VALUES ('001')");
+        esegui(azienda, "INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('12')");
+        esegui(comune, "INSERT INTO CA_PROGNUM (cod_tabella, prg_numero) "
+                       "VALUES ('CA_ANAGRAFICHE', 120)");
+        esegui(azienda, "INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) "
+                        "VALUES ('CO_PROGRESSIVI_DOC', 0)");
+        esegui(comune, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('KG', 'KG')");
+        esegui(comune, "INSERT INTO CA_IVA (Cod_Iva) VALUES ('20')");
+        esegui(azienda, "INSERT INTO MG_ARTBASE (cod_art, Des_Articolo, cod_um) "
+                        "VALUES ('A1', 'OLIO', 'KG')");
+        esegui(azienda, "INSERT INTO MG_ARTICOLI (Cod_Art, prg_art) VALUES ('A1', 1)");
+        esegui(azienda, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um) VALUES ('A1', 'KG')");
+        ASSERT_TRUE(QDir(archivio.path()).mkdir("AZ01"));
+        stato.Tx_Par_Tra[4] = archivio.path() + "/";
+        stato.Tx_Par_Tra[5] = "01";
+        stato.Tx_Par_Tra[6] = "DDT    ";
+        stato.Tx_Par_Tra[7] = "000    ";
+        stato.Tx_Par_Tra[8] = "000    ";
+        stato.Tx_Par_Tra[9] = "0501001";
+        for (int i = 10; i < 20; ++i)
+            stato.Tx_Par_Tra[std::size_t(i)] = "0801001";
+        stato.Tx_Par_Tra[20] = "001    ";
+        scriviClienti({150});
+    }
+
+    QString file(const char* nome) const {
+        return archivio.filePath(QString("AZ01/") + nome + "01");
+    }
+
+    void scriviClienti(const QList<int>& numeri) {
+        QList<QByteArray> record;
+        const int ultimo = *std::max_element(numeri.begin(), numeri.end());
+        for (int n = 1; n <= ultimo; ++n) {
+            ArchivioDiProva::Record r(800);
+            r.intero(0, 2, n).testo(2, 40, QString("Cliente %1").arg(n)).testo(69, 21, "Siena");
+            record.append(r.bytes());
+        }
+        ASSERT_TRUE(ArchivioDiProva::scriviFile(file("CLIENT"), record));
+    }
+    // Heads and rows; CLIBRB runs parallel to MOVBOL.
+    void scriviArchivio(const QList<TestataProva>& testate, const QList<RigaProva>& righe) {
+        QList<QByteArray> t;
+        for (const auto& h : testate)
+            t.append(ArchivioDiProva::datbol(h));
+        QList<QByteArray> m;
+        QList<QByteArray> c;
+        for (const auto& r : righe) {
+            m.append(ArchivioDiProva::movbol(r));
+            c.append(ArchivioDiProva::clibrb(r));
+        }
+        ASSERT_TRUE(ArchivioDiProva::scriviFile(file("DATBOL"), t));
+        ASSERT_TRUE(ArchivioDiProva::scriviFile(file("MOVBOL"), m));
+        ASSERT_TRUE(ArchivioDiProva::scriviFile(file("CLIBRB"), c));
+    }
+    static TestataProva testata(double numero, qint32 data, int primaRiga) {
+        TestataProva t;
+        t.cliente = 150;
+        t.numero = numero;
+        t.data = data;
+        t.pagamento = 12;
+        t.primaRiga = primaRiga;
+        t.listino = "1";
+        return t;
+    }
+    static RigaProva riga(int successiva, const QString& tipo = " ") {
+        RigaProva r;
+        r.articolo = "A1";
+        r.descrizione = "olio";
+        r.unita = "KG";
+        r.quantita = 2;
+        r.prezzo = 3.5;
+        r.iva = 20;
+        r.successiva = successiva;
+        r.tipo = tipo;
+        return r;
+    }
+
+    bool importa() {
+        FileLog log(temp.path(), "prova.log");
+        const bool esito = Esamina_DATBOL(contesto(), stato, log, {});
+        EXPECT_FALSE(log.chiudi());
+        return esito;
+    }
+    QStringList righeLog() const {
+        QFile f(temp.filePath("prova.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+    int quante(const char* tabella) {
+        return conta(azienda, QString("SELECT COUNT(*) FROM ") + tabella);
+    }
+
+    QTemporaryDir archivio;
+    QTemporaryDir temp;
+    StatoImportArchivio stato;
+};
+
+TEST_F(ImportDdtArchivio, TwoDdtOfANewCustomerArePostedWhole) {
+    // DDT 5 with rows 1 -> 3 (2 is an "A" row in the chain 3 -> 2 -> 0), DDT 3 with row 4.
+    scriviArchivio({testata(5, 1032003, 1), testata(3, 2032003, 4)},
+                   {riga(3), riga(0, "A"), riga(2), riga(0)});
+    stato.Tx_Par_Tra[3] = "4";
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 2);
+    EXPECT_EQ(stato.Num_Errori, 0);
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(quante("MG_MOVMAGT"), 2);
+    EXPECT_EQ(quante("MG_MOVMAGR"), 3);
+    EXPECT_EQ(quante("VN_DOCUMENTO"), 2);
+    EXPECT_EQ(conta(azienda, "SELECT MAX(num_riga) FROM MG_MOVMAGR WHERE prg_movimento = "
+                             "(SELECT prg_movimento FROM MG_MOVMAGT WHERE des_num_doc = '5')"),
+              2);
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE WHERE cod_anagra = '000150'"), 1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_CLIFOR WHERE cod_clifor = '000150'"), 1);
+    EXPECT_EQ(conta(comune, "SELECT prg_numero FROM CA_PROGNUM"), 150);
+    // The series counter takes each DDT's number, the later lower one included.
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE "
+                             "sig_serie_doc IS NULL AND cod_gruppo_tipodoc = 'BLV'"),
+              3);
+    // The last DDT transferred: the higher number only.
+    EXPECT_EQ(stato.Tx_Par_Tra[2], "01/03/2003");
+    EXPECT_EQ(stato.Tx_Par_Tra[3], "5");
+    EXPECT_TRUE(righeLog().isEmpty());
+}
+
+TEST_F(ImportDdtArchivio, ADdtAlreadyInTheHostAsksAndChangesNothing) {
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    ASSERT_TRUE(importa());
+    const int movimenti = quante("MG_MOVMAGT");
+    dialoghi.rispondi(true);
+    stato.Num_DDT_Acquisiti = 0;
+    EXPECT_TRUE(importa());
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci().first().testo,
+              "Il DDT n.<5> del <01/03/2003> è già presente su q/ e quindi non verrà importato.\n\r"
+              "Prosegui con la elaborazione del DDT successivo ?");
+    EXPECT_EQ(dialoghi.voci().first().titolo, "Conferma");
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
+    EXPECT_EQ(stato.Num_Errori, 0);
+    EXPECT_EQ(quante("MG_MOVMAGT"), movimenti);
+}
+
+TEST_F(ImportDdtArchivio, ARowThatCannotBeWrittenLeavesNothingOfItsDdt) {
+    // DDT 5: rows 1 -> 2 -> 3, the second refused by the database; DDT 6: row 4.
+    scriviArchivio({testata(5, 1032003, 1), testata(6, 1032003, 4)},
+                   {riga(2), riga(3), riga(0), riga(0)});
+    esegui(azienda, "CREATE TRIGGER rifiuta_riga BEFORE INSERT ON MG_MOVMAGR "
+                    "WHEN NEW.num_riga = 2 BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END");
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 1);
+    EXPECT_EQ(quante("MG_MOVMAGR"), 1);
+    EXPECT_EQ(quante("VN_DOCUMENTO"), 1);
+    const QStringList log = righeLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.first().startsWith("Il DDT n. 5 del 01/03/2003 è stato scartato.Errore nella "
+                                       "Sub INSERT_MG_MOVMAGR"))
+        << log.first().toStdString();
+    // The only DDT posted is 6: the counter and the party came with it, not with 5.
+    EXPECT_EQ(conta(azienda, "SELECT des_num_doc FROM MG_MOVMAGT"), 6);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC"), 6);
+}
+
+TEST_F(ImportDdtArchivio, ALoopingRowChainRefusesItsDdtAndTheRunGoesOn) {
+    // DDT 7: 1 -> 2 -> 1; DDT 8: row 3.
+    scriviArchivio({testata(7, 1032003, 1), testata(8, 1032003, 3)}, {riga(2), riga(1), riga(0)});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 1);
+    const QStringList log = righeLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log.first(), "Il DDT n. 7 del 01/03/2003 è stato scartato. La catena delle righe "
+                           "torna al record n. 1 di MOVBOL.");
+    EXPECT_EQ(quante("MG_MOVMAGT"), 1);
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE"), 1);
+}
+
+TEST_F(ImportDdtArchivio, AMissingCheckRefusesTheDdtAndNoEndsTheRun) {
+    TestataProva senzaListino = testata(5, 1032003, 1);
+    senzaListino.listino = "5";
+    scriviArchivio({senzaListino, testata(6, 1032003, 1)}, {riga(0)});
+    dialoghi.rispondi(false);
+    EXPECT_FALSE(importa());
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci().first().testo,
+              "Il Listino <005> non esiste in PZ_LISTINI. il DDT n.<5> del <01/03/2003> verrà "
+              "scartato.\n\rProsegui con la elaborazione del DDT successivo ?");
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+    EXPECT_EQ(stato.Num_Errori, 0);
+}
+
+TEST_F(ImportDdtArchivio, SourceCheckCreatesNothing) {
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    EXPECT_TRUE(Verifica_Esistenza_Files_Origine(stato, dialoghi, "T"));
+    QFile::remove(file("MOVBOL"));
+    EXPECT_FALSE(Verifica_Esistenza_Files_Origine(stato, dialoghi, "T"));
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci().first().testo,
+              "Il file " + file("MOVBOL") + "Non Esiste. Impossibile Proseguire");
+    EXPECT_FALSE(QFile::exists(file("MOVBOL")));
+
+    dialoghi.svuota();
+    stato.Tx_Par_Tra[4] = archivio.filePath("manca") + "/";
+    EXPECT_FALSE(Verifica_Esistenza_Files_Origine(stato, dialoghi, "T"));
+    EXPECT_EQ(dialoghi.voci().first().testo,
+              "Il percorso indicato <" + stato.Tx_Par_Tra[4] +
+                  "> non è corretto o non esiste. Impossibile continuare.");
+    EXPECT_FALSE(QDir(archivio.filePath("manca")).exists());
+    EXPECT_EQ(nomeLogImportArchivio("20241231"), "Imp_DTT_Tlc3_al_20241231.log");
+    EXPECT_EQ(nomeLogImportArchivio(""), "Imp_DDT_Tlc3.log");
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
+#include "exchange/archive_ddt_import/FinestreImportArchivio.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     registraFinestreMolitura(registra);
     registraFinestreStampe(registra);
     registraFinestreInteressi(registra);
+    registraFinestreImportArchivio(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -1,0 +1,178 @@
+#include "support/ArchivioDiProva.h"
+#include "support/ControlliDiProva.h"
+#include "support/StatoSuiteDiProva.h"
+
+#include "core/FiltriTasti.h"
+#include "core/ParametriGenerali.h"
+#include "exchange/archive_ddt_import/Q_ImpBTz.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/SchemaSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class FinestraQ_ImpBTz : public StatoSuiteDiProva, public ControlliDiProva {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(connettiStato("Azienda di prova")); }
+    QWidget* radice() const override { return finestra.get(); }
+
+    void apri() {
+        auto* f = new Q_ImpBTz(ContestoFinestra(stato, finestre, parametri, Apertura{},
+                                                ContestoFinestra::Origine::Menu));
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        finestra.reset(f);
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    }
+    QLineEdit* box(int i) { return c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(i)); }
+    void clic(const char* nome) {
+        c<QPushButton>(QString::fromLatin1(nome))->click();
+        QApplication::processEvents();
+    }
+    // Leaves a box for another control: its leaving rule runs.
+    void lascia(QWidget* campo, QWidget* dopo) {
+        campo->setFocus();
+        QApplication::processEvents();
+        dopo->setFocus();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<QWidget> finestra;
+};
+
+TEST_F(FinestraQ_ImpBTz, FirstOpeningCreatesTheRecordAndShowsItsDefaults) {
+    ASSERT_NO_FATAL_FAILURE(apri());
+    EXPECT_EQ(finestra->windowTitle(), "Importazione DDT su q/ da Talzo Nx");
+    EXPECT_EQ(box(4)->text(), "C:\\TLC2\\");
+    EXPECT_EQ(box(5)->text(), "DM");
+    EXPECT_EQ(box(6)->text().trimmed(), "021");
+    EXPECT_EQ(box(10)->text().trimmed(), "000");
+    EXPECT_FALSE(box(1)->isEnabled());
+    EXPECT_FALSE(c<QPushButton>("Cmd_Salva")->isEnabled());
+    EXPECT_EQ(c<QWidget>("Ultima_riga")->property("text").toString(), "Azienda: Azienda di prova");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
+TEST_F(FinestraQ_ImpBTz, FrameRulesAndSave) {
+    ASSERT_NO_FATAL_FAILURE(apri());
+    casella("Varia_Par")->setChecked(true);
+    EXPECT_TRUE(c<QPushButton>("Cmd_Salva")->isEnabled());
+    box(12)->setText("41");
+    lascia(box(12), box(13));
+    EXPECT_EQ(box(12)->text(), "41     ");
+    lascia(c<QLineEdit>("N_DDT_0"), c<QLineEdit>("N_DDT_1"));
+    lascia(c<QLineEdit>("N_DDT_1"), box(13));
+    EXPECT_EQ(c<QLineEdit>("N_DDT_0")->text(), "000001");
+    EXPECT_EQ(c<QLineEdit>("N_DDT_1")->text(), "999999");
+
+    clic("Cmd_Salva"); // no depot, nation, account or price list yet
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci().first().testo,
+              "Occorre Impostare il deposito di destinazione dei DDT");
+    EXPECT_EQ(QApplication::focusWidget(), box(7));
+    a.dialoghi.svuota();
+    box(7)->setText("000");
+    box(8)->setText("000");
+    box(9)->setText("0501001");
+    box(20)->setText("001");
+    box(4)->setText("/archivio/Tlc2");
+    clic("Cmd_Salva");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci().first().testo, "Salvataggio delle impostazioni Eseguito");
+    EXPECT_FALSE(casella("Varia_Par")->isChecked());
+    EXPECT_FALSE(c<QPushButton>("Cmd_Salva")->isEnabled());
+    EXPECT_EQ(box(4)->text(), "/archivio/Tlc2" + QString(QDir::separator()));
+    EXPECT_EQ(a.azienda.scalare("SELECT campo_07 FROM XX_PAR_EXPORT WHERE cod_rec = '003'")
+                  .valore->toString()
+                  .trimmed(),
+              "000           41");
+}
+
+// The whole run from the window: a synthetic archive of two DDT of a customer the host lacks.
+TEST_F(FinestraQ_ImpBTz, RunImportsTheArchiveAndKeepsTheLastDdt) {
+    // The folder box holds 30 characters.
+    QTemporaryDir archivio(QDir::tempPath() + "/tz-XXXXXX");
+    ASSERT_LE(archivio.path().size(), 29);
+    QTemporaryDir temp;
+    IniFile(stato.fileImpostazioni)
+        .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), temp.path() + u'/');
+    a.esegui(a.azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc) "
+                        "VALUES ('DDV', 'VEN', 'BLV')");
+    a.esegui(a.azienda, "INSERT INTO PZ_LISTINI (cod_listino) VALUES ('001')");
+    a.esegui(a.azienda, "INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('1')");
+    a.esegui(a.archivi(), "INSERT INTO CA_PROGNUM (cod_tabella, prg_numero) "
+                          "VALUES ('CA_ANAGRAFICHE', 100)");
+    a.esegui(a.archivi(), "INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'N.')");
+    ASSERT_TRUE(QDir(archivio.path()).mkdir("AZ01"));
+    const auto file = [&](const char* nome) {
+        return archivio.filePath(QString("AZ01/") + nome + "01");
+    };
+    ArchivioDiProva::TestataProva t;
+    t.cliente = 123;
+    t.pagamento = 1;
+    t.listino = "1";
+    t.numero = 7;
+    t.data = 15012024;
+    t.primaRiga = 1;
+    ArchivioDiProva::TestataProva t2 = t;
+    t2.numero = 9;
+    t2.data = 20012024;
+    t2.primaRiga = 2;
+    ArchivioDiProva::RigaProva r;
+    r.articolo = "d";
+    r.descrizione = "Nota della bolla";
+    QList<QByteArray> clienti;
+    for (int n = 1; n <= 123; ++n)
+        clienti.append(
+            ArchivioDiProva::Record(800).intero(0, 2, n).testo(2, 40, "Cliente").bytes());
+    ASSERT_TRUE(ArchivioDiProva::scriviFile(
+        file("DATBOL"), {ArchivioDiProva::datbol(t), ArchivioDiProva::datbol(t2)}));
+    ASSERT_TRUE(ArchivioDiProva::scriviFile(
+        file("MOVBOL"), {ArchivioDiProva::movbol(r), ArchivioDiProva::movbol(r)}));
+    ASSERT_TRUE(ArchivioDiProva::scriviFile(
+        file("CLIBRB"), {ArchivioDiProva::clibrb(r), ArchivioDiProva::clibrb(r)}));
+    ASSERT_TRUE(ArchivioDiProva::scriviFile(file("CLIENT"), clienti));
+    const QStringList prima = QDir(archivio.filePath("AZ01")).entryList(QDir::Files);
+
+    ASSERT_NO_FATAL_FAILURE(apri());
+    box(4)->setText(archivio.path() + "/");
+    box(5)->setText("01");
+    box(6)->setText("DDV");
+    box(7)->setText("000");
+    box(8)->setText("000");
+    box(9)->setText("0501001");
+    box(20)->setText("001");
+    auto* inizio = c<CampoData>("TData");
+    auto* fine = c<CampoData>("TDataF");
+    inizio->setText("01/01/2024");
+    lascia(inizio, fine);
+    fine->setText("31/01/2024");
+    lascia(fine, inizio);
+    clic("CmdOK");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(a.dialoghi.voci().first().testo.toStdString(),
+              "Elaborazione terminata con successo; sono stati acquisiti n.< 2> DDT");
+    EXPECT_EQ(a.azienda.scalare("SELECT COUNT(*) FROM MG_MOVMAGT").valore->toInt(), 2);
+    EXPECT_EQ(a.archivi()
+                  .scalare("SELECT COUNT(*) FROM CA_ANAGRAFICHE WHERE cod_anagra = '000123'")
+                  .valore->toInt(),
+              1);
+    EXPECT_EQ(a.azienda.scalare("SELECT campo_03 FROM XX_PAR_EXPORT WHERE cod_rec = '003'")
+                  .valore->toString(),
+              "9");
+    EXPECT_EQ(a.azienda.scalare("SELECT campo_02 FROM XX_PAR_EXPORT WHERE cod_rec = '003'")
+                  .valore->toString(),
+              "20/01/2024");
+    EXPECT_EQ(QDir(archivio.filePath("AZ01")).entryList(QDir::Files), prima);
+    EXPECT_TRUE(QFile::exists(temp.filePath("Imp_DTT_Tlc3_al_20240131.log")));
+}
+
+} // namespace

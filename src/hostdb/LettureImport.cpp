@@ -1,5 +1,6 @@
 #include "hostdb/LettureImport.h"
 
+#include "hostdb/Anagrafiche.h"
 #include "hostdb/ContatoriHost.h"
 #include "hostdb/ValoriHost.h"
 
@@ -202,6 +203,32 @@ qint16 Leggi_CA_AGENZIE(const ContestoHost& contesto, const QString& banca, cons
                     QStringLiteral("SELECT cod_agenzia FROM %1 WHERE cod_banca = ? AND cod_cab = ?")
                         .arg(contesto.tabellaComune(QStringLiteral("CA_AGENZIE"))),
                     {banca, cab}, false, valore);
+}
+
+qint16 Leggi_CA_ANAGRAFICHE_SU_Q(const ContestoHost& contesto, const QString& chiave,
+                                 const QString& tipo, qint16 selettore, QString& valore) {
+    qint16 selettoreRiga = 0;
+    if (tipo == QStringLiteral("P"))
+        selettoreRiga = kPerPartitaIva;
+    else if (tipo == QStringLiteral("C"))
+        selettoreRiga = kPerCodiceFiscale;
+    else if (tipo == QStringLiteral("N"))
+        selettoreRiga = 1;
+    else
+        return Esito::kNonTrovato;
+    const auto riga = rigaCA_ANAGRAFICHE(contesto, chiave, selettoreRiga);
+    if (!riga.ok())
+        return riporta(contesto, QStringLiteral("Leggi_CA_ANAGRAFICHE_SU_Q"), riga.errore);
+    if (!riga.valore)
+        return Esito::kNonTrovato;
+    static const char* const colonne[] = {"Cod_Anagra", "Cod_Valuta", "cod_lingua"};
+    valore = QStringLiteral("");
+    if (selettore >= 0 && selettore <= 2) {
+        const QVariant v = riga.valore->value(QString::fromLatin1(colonne[selettore]));
+        if (!nullo(v))
+            valore = v.toString();
+    }
+    return Esito::kTrovato;
 }
 
 } // namespace LettureImport

@@ -62,4 +62,10 @@ qint16 Leggi_CA_BANCHE(const ContestoHost& contesto, const QString& abi, QString
 qint16 Leggi_CA_AGENZIE(const ContestoHost& contesto, const QString& banca, const QString& cab,
                         QString& valore);
 
+// A party found by kind "P" (VAT number), "C" (tax code) or "N" (party code): from its row the
+// value is emptied, then takes, when not Null, selector 0 Cod_Anagra, 1 Cod_Valuta or
+// 2 cod_lingua. Esito 1, value as passed, when no party matches (or the kind is none of these).
+qint16 Leggi_CA_ANAGRAFICHE_SU_Q(const ContestoHost& contesto, const QString& chiave,
+                                 const QString& tipo, qint16 selettore, QString& valore);
+
 } // namespace LettureImport

@@ -231,4 +231,35 @@ TEST_F(LettureDegliImport, PaymentAndBankReaders) {
     }
 }
 
+TEST_F(LettureDegliImport, PartyByVatNumberTaxCodeOrCode) {
+    esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva, cod_cfisc, Cod_Valuta, "
+                   "cod_lingua) VALUES ('000123', '01234567890', 'RSSMRA80A01H501U', 'EUR', NULL)");
+    const struct {
+        const char* chiave;
+        const char* tipo;
+        qint16 selettore;
+        qint16 esito;
+        const char* valore;
+    } casi[] = {
+        {"01234567890", "P", 0, Esito::kTrovato, "000123"},
+        {"RSSMRA80A01H501U", "C", 1, Esito::kTrovato, "EUR"},
+        {"000123", "N", 2, Esito::kTrovato, ""}, // Null language: ""
+        {"000123", "P", 0, Esito::kNonTrovato, "prima"},
+        {"99999999999", "P", 0, Esito::kNonTrovato, "prima"},
+        {"000123", "X", 0, Esito::kNonTrovato, "prima"},
+    };
+    for (const auto& c : casi) {
+        QString valore = "prima";
+        EXPECT_EQ(Leggi_CA_ANAGRAFICHE_SU_Q(contesto(), c.chiave, c.tipo, c.selettore, valore),
+                  c.esito)
+            << c.chiave << c.tipo;
+        EXPECT_EQ(valore, c.valore) << c.chiave << c.tipo;
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+    QString valore;
+    EXPECT_EQ(Leggi_CA_ANAGRAFICHE_SU_Q(contestoChiuso(), "000123", "N", 0, valore),
+              Esito::kErroreDb);
+    EXPECT_TRUE(unErroreDi("Leggi_CA_ANAGRAFICHE_SU_Q"));
+}
+
 } // namespace

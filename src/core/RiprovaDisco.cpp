@@ -12,6 +12,8 @@ bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString&
         testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
     else if (errore.tipo == ErroreFile::Tipo::DiscoPieno)
         testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+    else if (errore.tipo == ErroreFile::Tipo::NonPronto)
+        testo = QStringLiteral("Inserire il disco nell' unità A");
     if (testo.isEmpty()) {
         QApplication::beep();
         dialoghi.informazione(QStringLiteral("Si è verificato l'errore ") +

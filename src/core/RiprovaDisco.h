@@ -8,8 +8,8 @@
 class Dialoghi;
 struct ErroreFile;
 
-// A protected or full disk asks Retry or Cancel (true: try again); any other failure is told,
-// with a beep, and ends the step.
+// A protected or full disk, or a device not ready, asks Retry or Cancel (true: try again); any
+// other failure is told, with a beep, and ends the step.
 bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo);
 
 // A part of a path taken from data (parteDiPercorsoValida) that would lead into another folder

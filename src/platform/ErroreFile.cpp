@@ -1,8 +1,11 @@
 #include "platform/ErroreFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <optional>
@@ -23,6 +26,11 @@ ErroreFile::Tipo tipoDi(int numero, const QString& percorso) {
     case ENOSPC:
     case EDQUOT:
         return ErroreFile::Tipo::DiscoPieno;
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+    case ENXIO:
+        return ErroreFile::Tipo::NonPronto;
     default:
         return ErroreFile::Tipo::Altro;
     }
@@ -56,6 +64,13 @@ ErroreFile ErroreFile::daFile(const QFileDevice& file, const QString& percorso) 
     if (!file.isOpen() && QFileInfo(percorso).isDir())
         return daNumero(EISDIR, percorso);
     return {Tipo::Altro, static_cast<int>(file.error()), file.errorString(), percorso};
+}
+
+std::optional<ErroreFile> ErroreFile::seManca(const QString& percorso) {
+    struct stat dati {};
+    if (::stat(QFile::encodeName(percorso).constData(), &dati) == 0)
+        return std::nullopt;
+    return daNumero(errno, percorso);
 }
 
 QString ErroreFile::riporto() const {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QFileDevice;
 
 // A failed file operation, in the classes the suite's messages tell apart, with the system's
@@ -12,6 +14,7 @@ struct ErroreFile {
         ProtettoScrittura, // access refused: file, folder or disk protected
         DiscoPieno,        // no room left on the disk (or in the user's quota)
         PercorsoMancante,  // a folder of the path does not exist
+        NonPronto,         // the device holds no medium or does not answer
         Altro,
     };
 
@@ -30,6 +33,10 @@ struct ErroreFile {
     // As daTesto, for an operation of a QFile; a folder that Qt refused to open is EISDIR.
     // Without a system number, Qt's own error number.
     static ErroreFile daFile(const QFileDevice& file, const QString& percorso);
+
+    // Why the file or folder cannot be reached, asking the system only (nothing is opened or
+    // created); nullopt when it is there.
+    static std::optional<ErroreFile> seManca(const QString& percorso);
 
     // The text of the error reports: the system's text followed by the file, "<...>".
     QString riporto() const;

@@ -37,6 +37,7 @@ TEST(ErroreFile, SystemNumbersFallIntoTheirClasses) {
         {EROFS, inCartella, Tipo::ProtettoScrittura},
         {ENOSPC, inCartella, Tipo::DiscoPieno},
         {EDQUOT, inCartella, Tipo::DiscoPieno},
+        {ENXIO, inCartella, Tipo::NonPronto},
         {EIO, inCartella, Tipo::Altro},
         {EISDIR, inCartella, Tipo::Altro},
     };
@@ -117,4 +118,17 @@ TEST(ErroreFile, AStaleSystemNumberIsNotTakenForQtsOwnError) {
     const ErroreFile errore = ErroreFile::daFile(chiuso, "registro.txt");
     EXPECT_EQ(errore.tipo, Tipo::Altro);
     EXPECT_EQ(errore.descrizione, chiuso.errorString());
+}
+
+// The existence test asks the system only: nothing is created.
+TEST(ErroreFile, PresenceIsTestedWithoutCreatingAnything) {
+    QTemporaryDir cartella;
+    EXPECT_FALSE(ErroreFile::seManca(cartella.path()));
+    const auto file = ErroreFile::seManca(cartella.filePath("DATBOL01"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->tipo, Tipo::NonTrovato);
+    const auto percorso = ErroreFile::seManca(cartella.filePath("AZ01/DATBOL01"));
+    ASSERT_TRUE(percorso);
+    EXPECT_EQ(percorso->tipo, Tipo::PercorsoMancante);
+    EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "exchange/archive_ddt_import/ImportDdtArchivio.h"
 
+#include "core/RiprovaDisco.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -301,26 +302,39 @@ QString Crea_Nome_File(const StatoImportArchivio& stato, int numeroFile) {
 }
 
 bool Verifica_Esistenza_Files_Origine(const StatoImportArchivio& stato, Dialoghi& dialoghi,
-                                      const QString& titolo) {
+                                      const QString& titolo, const SondaPercorso& sonda) {
+    const SondaPercorso prova = sonda ? sonda : SondaPercorso(&ErroreFile::seManca);
     const QString cartella = stato.Tx_Par_Tra[4].trimmed();
     const QString azienda = stato.Tx_Par_Tra[5].trimmed();
-    if (!parteDiPercorsoValida(QStringLiteral("AZ") + azienda)) {
-        dialoghi.informazione(QStringLiteral("Il percorso indicato <") + cartella +
-                                  QStringLiteral("AZ") + azienda +
-                                  QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                                 "proseguire."),
-                              titolo);
+    const QString cartellaMancante = QStringLiteral("Il percorso indicato <") + cartella +
+                                     QStringLiteral("> non è corretto o non esiste. Impossibile "
+                                                    "continuare.");
+    if (cartella.isEmpty() || !parteDiPercorsoValida(QStringLiteral("AZ") + azienda)) {
+        dialoghi.informazione(cartellaMancante, titolo);
         return false;
     }
-    if (cartella.isEmpty() || !QFileInfo(cartellaNormalizzata(cartella)).isDir()) {
-        dialoghi.informazione(QStringLiteral("Il percorso indicato <") + cartella +
-                                  QStringLiteral("> non è corretto o non esiste. Impossibile "
-                                                 "continuare."),
-                              titolo);
+    // Each step tried again while the user answers Retry; false when it must stop.
+    const auto presente = [&](const QString& percorso, const QString& mancante) {
+        for (;;) {
+            const auto errore = prova(percorso);
+            if (!errore)
+                return true;
+            if (errore->tipo == ErroreFile::Tipo::NonTrovato ||
+                errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
+                dialoghi.informazione(mancante, titolo);
+                return false;
+            }
+            if (!riprovaSuDisco(*errore, dialoghi, titolo))
+                return false;
+        }
+    };
+    if (!presente(cartellaNormalizzata(cartella), cartellaMancante))
         return false;
-    }
     for (const int numero : {1, 2}) {
         const QString percorso = Crea_Nome_File(stato, numero);
+        if (!presente(percorso, QStringLiteral("Il file ") + percorso +
+                                    QStringLiteral("Non Esiste. Impossibile Proseguire")))
+            return false;
         if (!QFileInfo(percorso).isFile()) {
             dialoghi.informazione(QStringLiteral("Il file ") + percorso +
                                       QStringLiteral("Non Esiste. Impossibile Proseguire"),

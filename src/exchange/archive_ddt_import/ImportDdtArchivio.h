@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Dialoghi;
 
@@ -31,10 +32,14 @@ struct StatoImportArchivio {
 // Files of the archive by number: 1 DATBOL, 2 MOVBOL, 3 CLIENT, 4 ARTICO, 5 CLIBRB.
 QString Crea_Nome_File(const StatoImportArchivio& stato, int numeroFile);
 
+// Why a path cannot be reached; nullopt when it is there (ErroreFile::seManca).
+using SondaPercorso = std::function<std::optional<ErroreFile>(const QString&)>;
+
 // The archive folder, DATBOL and MOVBOL as they are (nothing is created): false after the
-// message that tells what is missing.
+// message that tells what is missing, or when the user cancels the Retry/Cancel question of a
+// device not ready or a protected disk.
 bool Verifica_Esistenza_Files_Origine(const StatoImportArchivio& stato, Dialoghi& dialoghi,
-                                      const QString& titolo);
+                                      const QString& titolo, const SondaPercorso& sonda = {});
 
 // "Imp_DTT_Tlc3_al_<yyyymmdd>.log", or "Imp_DDT_Tlc3.log" without an end date.
 QString nomeLogImportArchivio(const QString& dataFinale);

@@ -234,4 +234,26 @@ TEST_F(ImportDdtArchivio, SourceCheckCreatesNothing) {
     EXPECT_EQ(nomeLogImportArchivio(""), "Imp_DDT_Tlc3.log");
 }
 
+// A device not ready asks Retry or Cancel: Retry tries the step again, Cancel stops the run.
+TEST_F(ImportDdtArchivio, ADeviceNotReadyAsksRetryOrCancel) {
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    int chiamate = 0;
+    const auto sonda = [&chiamate](const QString& percorso) -> std::optional<ErroreFile> {
+        if (chiamate++ == 0)
+            return ErroreFile{ErroreFile::Tipo::NonPronto, 123, "non pronto", percorso};
+        return ErroreFile::seManca(percorso);
+    };
+    dialoghi.rispondiRiprova(true);
+    EXPECT_TRUE(Verifica_Esistenza_Files_Origine(stato, dialoghi, "T", sonda));
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci().first().testo, "Inserire il disco nell' unità A");
+
+    dialoghi.svuota();
+    chiamate = 0;
+    dialoghi.rispondiRiprova(false);
+    EXPECT_FALSE(Verifica_Esistenza_Files_Origine(stato, dialoghi, "T", sonda));
+    EXPECT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(chiamate, 1);
+}
+
 } // namespace

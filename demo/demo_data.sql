@@ -534,3 +534,8 @@ INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, ca
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_07) VALUES ('008', '3         C II                CN/1234             IT00CNA00001Z', 'ICQRF Nord-Ovest - Ufficio di Torino                        Via Cernaia 12                                              10122 Torino TO', '', '', '', '00110100000000000000000DDV   1');
 INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) VALUES ('3', 'DDT CLIENTE', '51', '', 'ddt.txt');
 INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) VALUES ('1', 'ETICHETTA', '52', '', 'etich.rtf');
+-- Archive DDT import (Q_ImpBTz): payment 1 and unit "N." of the synthetic archive demo/talzo (company 01, two DDT of March 2026 of customer 150, whom the host lacks)
+-- @database azienda
+INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('1');
+-- @database comune
+INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'Numero pezzi');

@@ -21,6 +21,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -377,7 +378,8 @@ void FrmZqOLPROD::Form_Load() {
     qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
                                          condivisi.Densita_Olio);
     if (esito == Esito::kNonTrovato) {
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordOlio);
+        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordOlio));
         esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
                                       condivisi.Densita_Olio);
     }

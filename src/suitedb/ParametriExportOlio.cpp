@@ -3,6 +3,8 @@
 #include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/CampiParametri.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -135,5 +137,7 @@ bool salvaParametriExportOlio(ContestoSuite& contesto, const ParametriExportOlio
     if (esito == Esito::kErroreDb)
         return false;
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_EXPORT(contesto, 1, kRecordExportOlio, vettore);
+    return TestiSuite::riuscito(
+        contesto, kRoutineScriveExport,
+        Scrive_su_XX_PAR_EXPORT(contesto.azienda, 1, kRecordExportOlio, vettore));
 }

@@ -70,7 +70,7 @@ TEST_F(FileUploadOlioTest, ProgressivesNameTheFilesAndOnlyTheDepotSlotIsStored) 
     ContestoSuite s = suite();
     VettoreParametri v{};
     p.codificaTutto(v);
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 1, kRecordExportOlio, v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s.azienda, 1, kRecordExportOlio, v).ok());
 
     ASSERT_EQ(eseguiRun(stato).fine, 0);
     const ParametriExportOlio dopo = exportOlio();

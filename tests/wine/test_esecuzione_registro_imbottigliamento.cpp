@@ -52,11 +52,15 @@ protected:
         p.tipiDoc[3] = "IMBS";
         p.opzioni = "00";
         p.layout = P::layoutPredefiniti();
-        ASSERT_TRUE(salvaParametriRegistroImbottigliamento(s, letto.esito == Esito::kTrovato, p));
+        ASSERT_TRUE(
+            salvaParametriRegistroImbottigliamento(s.azienda, letto.esito == Esito::kTrovato, p)
+                .ok());
     }
     void progressivo(const QString& deposito, qint32 riga, qint16 pagina, const QString& data) {
         ContestoSuite s{a.azienda, a.dialoghi};
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RIMB", deposito, 2024, riga, pagina, data));
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RIMB", deposito, 2024, riga, pagina, data)
+                .ok());
     }
     // A movement of one row; its number.
     int movimento(const QString& tipo, const QString& data, const QString& art, const QString& um,

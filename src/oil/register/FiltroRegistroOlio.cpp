@@ -10,6 +10,7 @@
 #include "oil/register/RigaPannelloOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
 #include "platform/Dialoghi.h"
+#include "suitedb/TestiSuite.h"
 
 #include <algorithm>
 
@@ -77,7 +78,9 @@ void FiltroRegistroOlio::rigaTotaliAnno(ServiziRegistroOlio& servizi, const QStr
     if (letto.errore)
         return;
     if (letto.Salta == 1 &&
-        !Scrive_su_XX_PRO_CATOLIO(suite, kInserisciTotali, origine, deposito, esercizio, {}))
+        !TestiSuite::riuscito(suite, kRoutineScriveCatOlio,
+                              Scrive_su_XX_PRO_CATOLIO(suite.azienda, kInserisciTotali, origine,
+                                                       deposito, esercizio, {})))
         return;
     righeTotaliAnno_.insert(chiave);
 }

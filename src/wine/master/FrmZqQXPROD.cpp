@@ -21,6 +21,7 @@
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriStampeArticoli.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/master/Q_TB_VIN.h"
 #include "wine/master/Stm_Art.h"
 
@@ -355,14 +356,18 @@ void FrmZqQXPROD::Form_Load() {
     ContestoSuite suite = contestoSuite(host());
     auto stampe = leggiParametriStampeArticoli(suite);
     if (stampe.esito == Esito::kNonTrovato) {
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordStampeArticoli);
+        TestiSuite::riuscito(
+            suite, kRoutineCreaRecVuoto,
+            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
         stampe = leggiParametriStampeArticoli(suite);
     }
     lArt_->setText(QString::number(stampe.parametri.colonnaArticolo()));
 
     auto vino = leggiParametriArticoliVino(suite);
     if (vino.esito == Esito::kNonTrovato) {
-        Scrive_su_XX_PAR_EXPORT(suite, 0, kRecordArticoliVino, VettoreParametri{});
+        TestiSuite::riuscito(
+            suite, kRoutineScriveExport,
+            Scrive_su_XX_PAR_EXPORT(suite.azienda, 0, kRecordArticoliVino, VettoreParametri{}));
         vino = leggiParametriArticoliVino(suite);
     }
     Gruppi_Vino_ = vino.parametri.gruppiMerce;

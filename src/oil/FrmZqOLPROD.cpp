@@ -14,6 +14,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/LettureRicercaArticoli.h"
+#include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
@@ -547,18 +548,20 @@ void FrmZqOLPROD::Cmd_Salva_Click() {
     a.annata = annata_->text().trimmed();
     a.dataCertificato = dataCert_->testoData();
     a.numeroCertificato = nroCert_->text().trimmed();
-    qint16 esito = 0;
+    Risultato<qint16> esito;
     {
         const auto guardia = regole_.guardia();
         esito = Olio::RW_MG_ARTBASE(host(), Olio::kScriviAttributi, aperto_.codice, articolo);
+        if (!esito.ok())
+            ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, esito.errore);
     }
-    if (esito == Esito::kNonTrovato) {
+    if (esito.valore == Esito::kNonTrovato) {
         EsitoRegola e;
         e.messaggio = kCodiceInesistente;
         regole_.applica(e);
         return;
     }
-    if (esito != Esito::kTrovato)
+    if (esito.valore != Esito::kTrovato)
         return;
     proInput_->setTitle(kCaratteristiche);
     const int riga = modello_->rigaDi(aperto_.codice);

@@ -13,6 +13,7 @@
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/LettureRicercaArticoli.h"
+#include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
@@ -504,12 +505,14 @@ void FrmZqQXPROD::Command1_Click() {
     a.percentualeAnnata = percAnnata_->text();
     a.taglio1 = taglCon_[0]->text();
     a.taglio2 = taglCon_[1]->text();
-    qint16 esito = 0;
+    Risultato<qint16> esito;
     {
         const auto guardia = regole_.guardia();
         esito = RW_MG_ARTBASE(host(), kScriviAttributi, codice, articolo);
+        if (!esito.ok())
+            ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, esito.errore);
     }
-    if (esito != Esito::kTrovato)
+    if (esito.valore != Esito::kTrovato)
         return;
     modello_->modifica(riga, [&a](RigaArticoloVino& r) {
         r.categoria = a.categoria;

@@ -207,6 +207,24 @@ TEST_F(RegistroImb, AFailedProgressWriteStoresNothing) {
     EXPECT_TRUE(riportato) << testi().join('\n').toStdString();
 }
 
+TEST_F(RegistroImb, AFailedProgressWriteIsReportedOnceUnderItsWriterAfterTheRollback) {
+    progressivo("001", 10, 3, "29/02/2024");
+    movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
+    a.esegui("CREATE TRIGGER blocco BEFORE UPDATE ON XX_PRO_REGLUTEM BEGIN SELECT "
+             "RAISE(ABORT, 'scrittura rifiutata'); END");
+    // The dialogs refuse a message shown while a transaction is open.
+    apri();
+    definitivaMarzo();
+    QStringList riporti;
+    for (const auto& v : a.dialoghi.voci())
+        if (v.testo.contains("scrittura rifiutata"))
+            riporti << v.testo;
+    ASSERT_EQ(riporti.size(), 1) << testi().join('\n').toStdString();
+    EXPECT_TRUE(riporti[0].startsWith("Si è verificato il seguente errore nella Sub "
+                                      "Scrive_su_XX_PRO_REGLUTEM :"))
+        << riporti[0].toStdString();
+}
+
 TEST_F(RegistroImb, ARunLogThatCannotBeCreatedStopsBeforeTheDeviceAndStoresNothing) {
     progressivo("001", 10, 3, "29/02/2024");
     const int imbo = movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");

@@ -177,8 +177,8 @@ UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
     ParametriExportOlio p = ParametriExportOlio::decodifica(vettore);
     p.dateInvioSilos[static_cast<size_t>(slot_)] = dataInvio;
     p.progressiviSilos[static_cast<size_t>(slot_)] = progressivo;
-    p.codifica(vettore);
-    if (!fallisce(kRoutineScriveExport, Scrive_su_XX_PAR_EXPORT(db, 1, kRecordExportOlio, vettore)))
+    fallimento = salvaParametriExportOlio(db, p);
+    if (!fallimento)
         fallisce(kRoutineProgressivoSilos, transazione.conferma());
     return fallimento;
 }

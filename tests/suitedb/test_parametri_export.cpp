@@ -195,7 +195,7 @@ TEST(ParametriExport, LettiESalvatiDallaTabella) {
     ASSERT_EQ(lettura.esito, Esito::kTrovato);
     EXPECT_EQ(lettura.parametri.tipoImpresa, 7);
     lettura.parametri.progressiviSilos[0] = 4;
-    ASSERT_TRUE(salvaParametriExportOlio(a.contesto, lettura.parametri));
+    ASSERT_FALSE(salvaParametriExportOlio(a.contesto.azienda, lettura.parametri));
     EXPECT_EQ(a.valore("SELECT campo_14 FROM XX_PAR_EXPORT WHERE cod_rec = '012'").toString(),
               "000040000000012000000010500000");
     EXPECT_EQ(a.valore("SELECT campo_08 FROM XX_PAR_EXPORT WHERE cod_rec = '012'").toString(),

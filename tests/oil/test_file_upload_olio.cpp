@@ -80,6 +80,23 @@ TEST_F(FileUploadOlioTest, ProgressivesNameTheFilesAndOnlyTheDepotSlotIsStored) 
     EXPECT_EQ(dopo.dateInvioOperazioni[1], "15/01/2025");
 }
 
+TEST_F(FileUploadOlioTest, ASendRecordGoneMeanwhileComesBackAsTheFailureUnshown) {
+    StatoRegistroOlio stato = statoUpload();
+    ASSERT_TRUE(abilita(stato));
+    const auto prima = stato.Prg_Invii;
+    ASSERT_TRUE(azienda.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '012'").ok());
+    std::optional<FallimentoScrittura> fallimento;
+    {
+        Transazione t(azienda);
+        fallimento = Aggiorna_Progr_Invii(azienda, stato);
+    }
+    ASSERT_TRUE(fallimento);
+    EXPECT_EQ(fallimento->routine, "Aggiorna_Progr_Invii");
+    EXPECT_EQ(fallimento->errore.tipo, DbError::Tipo::NessunaRiga);
+    EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(stato.Prg_Invii, prima);
+}
+
 TEST_F(FileUploadOlioTest, AllDepotsUseSlotOneAndFolder999) {
     StatoRegistroOlio stato = statoUpload(kElaborazioneProva);
     stato.TuttiIDepositi = true;

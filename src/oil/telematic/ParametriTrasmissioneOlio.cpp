@@ -31,7 +31,10 @@ std::optional<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto)
         }
         if (lettura.esito == Esito::kNonTrovato && !recordInserito) {
             recordInserito = true;
-            if (!Scrive_su_XX_PAR_EXPORT(contesto, 0, kRecordExportOlio, VettoreParametri{}))
+            if (!TestiSuite::riuscito(contesto, kRoutineScriveExport,
+                                      Scrive_su_XX_PAR_EXPORT(contesto.azienda, 0,
+                                                              kRecordExportOlio,
+                                                              VettoreParametri{})))
                 return std::nullopt;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "core/Dispositivo.h"
 #include "core/ImpostazioniModelli.h"
+#include "hostdb/CacheLetture.h"
 #include "platform/Dialoghi.h"
 
 namespace {
@@ -457,12 +458,14 @@ TEST_F(FrmZqQXSTDOProva, AssociationRefusedOrRepeated) {
     EXPECT_EQ(fuoco(), c("Stampa_Sel"));
 }
 
-TEST_F(FrmZqQXSTDOProva, ALongPrintIsLinkedByItsFirstFortyCharacters) {
+TEST_F(FrmZqQXSTDOProva, ALongPrintIsLinkedByItsFirstFortyCharactersAndSeenByARunsCache) {
     record008(opzioni());
     tipoDoc("DDT", "Trasporto");
     const QString lunga = QString(40, u'L') + QStringLiteral("CINQU");
     definizione("3", lunga, "l.txt");
     ASSERT_TRUE(apri("3"));
+    CacheLetture cache(contestoHost(stato));
+    EXPECT_EQ(cache.Leggi_MG_TIPODOC(4, "DDT").valore, "");
     ASSERT_EQ(combo("Stampa_Sel")->currentText(), lunga);
     a.dialoghi.rispondi(true);
     clic("Associa_Stampa");
@@ -471,6 +474,7 @@ TEST_F(FrmZqQXSTDOProva, ALongPrintIsLinkedByItsFirstFortyCharacters) {
                                               QString(40, u'L') +
                                               "> al Tipo documento <DDT | Trasporto> ?");
     EXPECT_EQ(libero2("DDT"), QString(40, u'L'));
+    EXPECT_EQ(cache.Leggi_MG_TIPODOC(4, "DDT").valore, QString(40, u'L'));
 }
 
 TEST_F(FrmZqQXSTDOProva, AfterTheParametersTheLinkedPrintIsSelected) {

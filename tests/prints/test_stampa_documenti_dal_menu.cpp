@@ -59,6 +59,23 @@ TEST_F(StampaDocumentiDalMenu, TheItemsOpenTheWindowAndAnotherItemRaisesItUnchan
     finestra->close();
 }
 
+TEST_F(StampaDocumentiDalMenu, TheMenusParametersWriteNoDefinitionAfterTheArticlesWindow) {
+    voce("M_St_Doc1")->trigger();
+    ASSERT_NE(menu->finestre().aperta(kFinestraFrmZqQXSTDO), nullptr);
+    Db db = a.database.apri(QStringLiteral("QAZI001"));
+    const auto prima = db.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_PAR_STAMPE"));
+    voce("M_Par_Sta2")->trigger();
+    QWidget* parametri = menu->finestre().aperta(QStringLiteral("Par_Sta2"));
+    ASSERT_NE(parametri, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(parametri));
+    parametri->findChild<QPushButton*>(QStringLiteral("Par_Default"))->click();
+    parametri->findChild<QPushButton*>(QStringLiteral("CmdOK"))->click();
+    EXPECT_EQ(db.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_PAR_STAMPE")).valore,
+              prima.valore);
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join("/").toStdString();
+    menu->finestre().aperta(kFinestraFrmZqQXSTDO)->close();
+}
+
 // On the demo company as it is installed: record "008" with the default type DDV, which is
 // linked to "DDT CLIENTE".
 class StampaDocumentiDemo : public MenuDemoDiProva {
@@ -171,6 +188,22 @@ protected:
         return r;
     }
 };
+
+TEST_F(StampaDocumentiDdtDalMenu, AFamilyWithoutPrintsClosesWhenTheParametersAreClosedByTheirBox) {
+    ASSERT_TRUE(
+        azienda.esegui(QStringLiteral("DELETE FROM XX_PAR_STAMPE WHERE tip_sta = '1'")).ok());
+    menu->findChild<QAction*>(QStringLiteral("M_St_Doc1"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(modali, QStringList{"Par_Sta2"});
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Non esistono stampe impostate. Segue l'input dei Parametri di Stampa"});
+    QWidget* finestra = menu->finestre().aperta(kFinestraFrmZqQXSTDO);
+    EXPECT_TRUE(finestra == nullptr || !finestra->isVisible());
+    const auto definizioni =
+        azienda.scalare(QStringLiteral("SELECT COUNT(*) FROM XX_PAR_STAMPE WHERE tip_sta = '1'"));
+    ASSERT_TRUE(definizioni.ok() && definizioni.valore);
+    EXPECT_EQ(definizioni.valore->toInt(), 0);
+}
 
 TEST_F(StampaDocumentiDdtDalMenu, ANewPrintLinkedToTheTypeAndTheDocumentOfTheYear) {
     menu->findChild<QAction*>(QStringLiteral("M_St_Doc3"))->trigger();

@@ -513,3 +513,9 @@ INSERT INTO OR_ORDINIT (prg_ordine, cod_tipoord, cod_cauord, cod_gruppo_tipodoc,
 INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, num_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, cod_cauord, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, Val_Merce, val_merce_doc, Cod_Iva, cod_dep_mov, Dat_Doc, ind_stato_riga) VALUES (1, 1, 1, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'OCL', 'BT', 60, 0, 9.5, 570, 570, '22', '001', '2026-11-20', 'I');
 INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, num_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, cod_cauord, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, Val_Merce, val_merce_doc, Cod_Iva, cod_dep_mov, Dat_Doc, ind_stato_riga) VALUES (1, 2, 2, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'OCL', 'CT', 10, 0, 57, 570, 570, '22', '001', '2026-11-20', 'I');
 INSERT INTO OR_CONART (Cod_Art, cod_dep, prg_art, qta_impegnata, val_impegnato) VALUES ('VRB075', '001', 1, 120, 1140);
+-- Template document prints: the carrier of the DDV of 20/04/2026 (a party, with its plate) and that document's sales footer with its weights, parcels and transport start
+-- @database comune
+INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, des_indir_fis, cod_cap_fis, des_localita_fis, sig_prov_fis, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000401', 'Trasporti Roero S.n.c.', 'Strada Statale 231 n. 12', '12043', 'Canale', 'CN', 'Strada Statale 231 n. 12', '12043', 'Canale', 'CN', 'IT', '07890120041', '07890120041', '0', '0');
+-- @database azienda
+INSERT INTO CO_VETTORI (cod_vettore, sig_targa) VALUES ('000401', 'CN 123 AB');
+INSERT INTO VN_DOCUMENTO (prg_movimento, cod_vettore_1, qta_peso_lordo_kg, qta_peso_netto_kg, num_tot_colli, des_asp_beni_lib, dat_iniz_trasp, des_ora_iniz_trasp, cod_cau_trasp, des_cau_trasp_lib) VALUES (4, '000401', 262.5, 180, 30, 'Cartoni', '2026-04-20', '08:30', '1', 'C/vendita');

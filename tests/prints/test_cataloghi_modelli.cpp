@@ -507,4 +507,52 @@ TEST_F(CataloghiModelliTest, CodiciSenzaRegolaNonNominanoCampi) {
     EXPECT_FALSE(risolutore("9").campo(1).has_value());
 }
 
+// The demo company as run.sh builds it: its DDV of 20/04/2026 prints its carrier and
+// transport data.
+class CataloghiModelliDemo : public testing::Test {
+protected:
+    void SetUp() override {
+        database.creaAziendaDemo();
+        azienda = database.apri(QStringLiteral("QAZI001"));
+        comune = database.apri(QStringLiteral("QCOMUNE"));
+        ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
+    }
+
+    DatabaseDiProva database;
+    Db azienda;
+    Db comune;
+    ScriptedDialoghi dialoghi;
+};
+
+TEST_F(CataloghiModelliDemo, IlDdtDiVenditaHaVettoreEDatiDiTrasporto) {
+    CacheLetture cache(ContestoHost{azienda, comune, QStringLiteral("QAZI001"),
+                                    QStringLiteral("QCOMUNE"), QStringLiteral("001"),
+                                    QStringLiteral("3"), dialoghi});
+    const auto testata = LettureModelli::leggiTestata(cache, QStringLiteral("4"));
+    ASSERT_TRUE(testata.trovato());
+    ModCat::RisolutoreCampi ris(cache, QStringLiteral("3"), {});
+    ris.impostaTestata(testata.valore);
+    ASSERT_TRUE(ris.rigaBlocco(1));
+    const struct {
+        int codice;
+        const char* valore;
+    } casi[] = {
+        {105, "20/04/2026"},
+        {118, "DDV-DDT di vendita"},
+        {203, "Enoteca Langhe S.n.c."},
+        {137, "Trasporti Roero S.n.c."},
+        {146, "CN 123 AB"},
+        {156, "262,5"},
+        {157, "180"},
+        {158, "30"},
+        {159, "Cartoni"},
+        {160, "20/04/2026"},
+        {161, "08:30"},
+        {52, "VRB075"},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(ris.campo(caso.codice)->valore, caso.valore) << caso.codice;
+    EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
+}
+
 } // namespace

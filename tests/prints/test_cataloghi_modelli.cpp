@@ -282,6 +282,19 @@ TEST_F(CataloghiModelliTest, CampiDellaRigaConLaRegolaDelloZero) {
     EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
 }
 
+TEST_F(CataloghiModelliTest, PesoDiUnArticoloMancanteSegnalatoUnaVolta) {
+    testata();
+    rigaMovimento(1, "Cod_Art, Qta_Merce", {"NESSUNO", 4});
+    auto& ris = documento();
+    riga(ris, 1);
+    EXPECT_EQ(posto(ris.campo(68), 4), "0,00");
+    ASSERT_EQ(dialoghi.testi().size(), 1);
+    EXPECT_EQ(dialoghi.testi().first(),
+              QStringLiteral("Si è verificato un errore sul campo 68 della Sub "
+                             "Select_da_MOVMAGR.L'elaboraz.ne riprende dal campo successivo:") +
+                  kACapo + QStringLiteral("13-Tipo non corrispondente"));
+}
+
 TEST_F(CataloghiModelliTest, DescrizioneDivisaECodiciDelDocumentoDiAccompagnamento) {
     testata();
     rigaMovimento(1, "Des_articolo_riga", {QString(30, u'A') + QString(15, u'B')});

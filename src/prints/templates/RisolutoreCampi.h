@@ -2,7 +2,8 @@
 
 // The field resolver of the template merge: by the run's work mode and the code's range it
 // sends a field code to one of the six catalogues, or to the host readers of sites, customers
-// and carriers, over the current records that the runs set as values.
+// and carriers, over the current records that the runs set as values. One per run: the
+// articles of the rows, the parties and the density it reads are kept until the run ends.
 
 #include "prints/templates/CataloghiModelli.h"
 #include "prints/templates/FonteCampi.h"

@@ -497,7 +497,10 @@ TEST_F(CataloghiModelliTest, ArticoloEPartiLettiUnaVoltaNonPerSegnaposto) {
     parte("000123", "ROSSI", "01234567890");
     esegui(azienda, "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um) VALUES ('A', 'VINO', "
                     "'BT')");
-    testata("cod_clifor_c", {"000123"});
+    esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('DDV', 'DDT')");
+    esegui(azienda, "INSERT INTO MG_MOVMAGT_TESTI (Cod_Testo, txt_testo) VALUES ('T1', 'TESTO')");
+    esegui(azienda, "INSERT INTO VN_DOCUMENTO (prg_movimento, num_tot_colli) VALUES (1, 3)");
+    testata("cod_clifor_c, cod_tipodoc, cod_testo", {"000123", "DDV", "T1"});
     rigaMovimento(1, "Cod_Art", {"A"});
     auto& ris = documento();
     riga(ris, 1);
@@ -508,8 +511,17 @@ TEST_F(CataloghiModelliTest, ArticoloEPartiLettiUnaVoltaNonPerSegnaposto) {
             ris.campo(codice);
     EXPECT_EQ(azienda.istruzioniEseguite() - azienda0, 1u);
     EXPECT_EQ(comune.istruzioniEseguite() - comune0, 1u);
+    // The head's text, type and sales footer came with the head.
+    const quint64 azienda1 = azienda.istruzioniEseguite();
+    for (int volta = 0; volta < 3; ++volta)
+        for (int codice : {100, 104, 115, 118, 149, 156, 157, 158, 159, 160, 161})
+            ris.campo(codice);
+    EXPECT_EQ(azienda.istruzioniEseguite(), azienda1);
     EXPECT_EQ(ris.campo(2)->valore, "VINO");
     EXPECT_EQ(ris.campo(203)->valore, "ROSSI");
+    EXPECT_EQ(ris.campo(100)->valore, "TESTO");
+    EXPECT_EQ(ris.campo(118)->valore, "DDV-DDT");
+    EXPECT_EQ(ris.campo(158)->valore, "3");
 }
 
 TEST_F(CataloghiModelliTest, CodiciSenzaRegolaNonNominanoCampi) {

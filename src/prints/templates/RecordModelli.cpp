@@ -3,7 +3,6 @@
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 
-#include <QLocale>
 #include <QMetaType>
 
 namespace ModelliDocumento {
@@ -137,9 +136,8 @@ QString testoNumeroColonna(const QVariant& valore) {
         return QStringLiteral("");
     if (valore.metaType().id() == QMetaType::QString) {
         // The embedded engine may hand back a number stored as text.
-        bool ok = false;
-        const double numero = QLocale::c().toDouble(valore.toString().trimmed(), &ok);
-        return ok ? ValoriHost::testoNumero(numero) : valore.toString();
+        const auto numero = ConversioniNumeriche::numeroDecimale(valore.toString());
+        return numero ? ValoriHost::testoNumero(*numero) : valore.toString();
     }
     if (valore.canConvert<double>() && valore.metaType().id() != QMetaType::QDate &&
         valore.metaType().id() != QMetaType::QDateTime)

@@ -3,6 +3,9 @@
 #include "prints/parametric/FrmZqQXSTAR.h"
 #include "prints/parametric/Par_STAR.h"
 #include "prints/parametric/Par_Stam.h"
+#include "prints/templates/Input_Va.h"
+#include "prints/templates/Par_StDo.h"
+#include "prints/templates/Par_Sta2.h"
 
 void registraFinestreStampe(const RegistraFinestra& registra) {
     registra(kFinestraFrmZqQXSTAR,
@@ -11,4 +14,10 @@ void registraFinestreStampe(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Par_STAR(contesto); });
     registra(kFinestraPar_Stam,
              [](const ContestoFinestra& contesto) { return new Par_Stam(contesto); });
+    registra(kFinestraPar_StDo,
+             [](const ContestoFinestra& contesto) { return new Par_StDo(contesto); });
+    registra(kFinestraPar_Sta2,
+             [](const ContestoFinestra& contesto) { return new Par_Sta2(contesto); });
+    registra(kFinestraInput_Va,
+             [](const ContestoFinestra& contesto) { return new Input_Va(contesto); });
 }

@@ -2,9 +2,9 @@
 
 #include "core/CampoEvidenziato.h"
 #include "core/FiltriTasti.h"
+#include "core/ImpostazioniModelli.h"
 #include "core/StatoSuite.h"
 #include "platform/Percorsi.h"
-#include "platform/ProgramFolder.h"
 #include "shell/CollegamentoMenuHost.h"
 
 #include <QFormLayout>
@@ -29,11 +29,10 @@ constexpr int kPrimaCartella = 3; // fields 3 and 4 are folders
 } // namespace
 
 QString Path_Est::predefinito(int campo) {
-    if (campo == kPrimaCartella)
-        return unisciPercorso(ProgramFolder::path(), QStringLiteral("img"));
-    if (campo == kPrimaCartella + 1)
-        return unisciPercorso(ProgramFolder::path(), QStringLiteral("documenti"));
-    return {};
+    if (campo < 0 || campo >= static_cast<int>(kPercorsi.size()))
+        return {};
+    return percorsoEsternoPredefinito(
+        QString::fromLatin1(kPercorsi[static_cast<size_t>(campo)].chiave));
 }
 
 Path_Est::Path_Est(StatoSuite& stato, QWidget* parent) : QDialog(parent), stato_(stato) {

@@ -2,6 +2,7 @@
 
 #include "core/ApriFinestre.h"
 #include "core/ContestoFinestra.h"
+#include "core/ImpostazioniModelli.h"
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "core/TitoloPannello.h"
@@ -33,7 +34,7 @@ Q_QxMenu::Q_QxMenu(StatoSuite& stato, ParametriCondivisi& parametri, FinestreAvv
     statusBar()->addWidget(pannello_, 1);
     statusBar()->setSizeGripEnabled(false);
     creaMenu();
-    finestre_.registra(QStringLiteral("Path_Est"), [](const ContestoFinestra& contesto) {
+    finestre_.registra(kFinestraPath_Est, [](const ContestoFinestra& contesto) {
         return new Path_Est(contesto.stato());
     });
     finestre_.registra(kFinestraCambioAzienda, [this](const ContestoFinestra&) -> QWidget* {

@@ -182,6 +182,19 @@ DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, cons
     return r.errore;
 }
 
+DbError Inserisce_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec,
+                                     const VettoreParametri& vettore) {
+    Parametri valori{codRec};
+    for (int n = 1; n <= 15; ++n)
+        valori << vettore[static_cast<size_t>(n - 1)];
+    return azienda
+        .esegui(QStringLiteral("INSERT INTO %1 (cod_rec, %2) VALUES "
+                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                    .arg(QString::fromLatin1(kRegLutem.nome), elencoCampi()),
+                valori)
+        .errore;
+}
+
 Risultato<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta) {
     const auto r = azienda.primaRiga(
         QStringLiteral("SELECT tip_sta FROM XX_PAR_STAMPE WHERE tip_sta = ?"), {tipSta});

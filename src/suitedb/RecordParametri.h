@@ -63,6 +63,10 @@ bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& c
 inline const QString kRoutineScriveRegLutem = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
 DbError Scrive_Campo_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, int campo,
                                         const QString& valore);
+// A record of XX_PAR_REGLUTEM inserted with one statement, campo_01 to campo_15 from the array
+// (an empty element as an empty text). The failure unreported: an existing code among them.
+DbError Inserisce_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec,
+                                     const VettoreParametri& vettore);
 // Some fields of a record of XX_PAR_REGLUTEM with one UPDATE, each from its element of the
 // array (campo_NN from element NN-1); the fields not named stay as stored. The failure
 // unreported, as above.

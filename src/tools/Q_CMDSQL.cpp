@@ -6,9 +6,8 @@
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
-#include "platform/Desktop.h"
+#include "platform/AvvioProgramma.h"
 #include "platform/Dialoghi.h"
-#include "platform/ErroreFile.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
@@ -16,25 +15,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
-
-#include <cerrno>
 
 namespace {
 
 const QString kTitoloComandiSql = QStringLiteral("Esecuzione Comandi SQL su Data Base di q/");
-// A program that could not be started gives no number of its own.
-constexpr int kAvvioNonRiuscito = ECHILD;
 
 QString chiave(const StatoSuite& stato, const char* nome) {
     return Leggi_Chiave_Ini(QString::fromUtf8(nome), QString(), kSezioneAmbiente,
@@ -53,12 +44,7 @@ void coloreCampo(QLineEdit* campo, bool attivo) {
 } // namespace
 
 int Q_CMDSQL::avviaStaccato(const QString& programma, const QStringList& argomenti) {
-    const QFileInfo info(programma);
-    if (!info.exists())
-        return ENOENT;
-    if (!info.isExecutable())
-        return EACCES;
-    return QProcess::startDetached(programma, argomenti) ? 0 : kAvvioNonRiuscito;
+    return avviaProgrammaStaccato(programma, argomenti);
 }
 
 Q_CMDSQL::Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia, QWidget* parent)
@@ -251,7 +237,8 @@ void Q_CMDSQL::variaTesto() {
         return;
     }
     const QString percorso = pathFile_->text() + nomeTesto_->text();
-    const int errore = editor_.isEmpty() ? apriConDesktop(percorso) : avvia_(editor_, {percorso});
+    const int errore =
+        editor_.isEmpty() ? apriConDesktop(stato_.desktop, percorso) : avvia_(editor_, {percorso});
     if (errore != 0) {
         stato_.dialoghi.messaggio(
             QStringLiteral("Si è verificato l'errore %1 in Cmd_Edit").arg(errore),
@@ -259,19 +246,6 @@ void Q_CMDSQL::variaTesto() {
         modPar_->setChecked(true);
         Personalizza();
     }
-}
-
-// The desktop opens only a file that exists: a new one is made empty first. 0 when opened,
-// else the system's error number.
-int Q_CMDSQL::apriConDesktop(const QString& percorso) {
-    QFile file(percorso);
-    if (!file.exists()) {
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return ErroreFile::daFile(file, percorso).numero;
-        file.close();
-    }
-    const QUrl indirizzo = QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
-    return stato_.desktop.apri(indirizzo) ? 0 : kAvvioNonRiuscito;
 }
 
 bool Q_CMDSQL::lasciaNomeTesto() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ContestoFinestra.h"
+#include "platform/AvvioProgramma.h"
 #include "tools/EsecutoreComandiSql.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ class Q_CMDSQL final : public QWidget {
 public:
     // Starts a program on a file without waiting; 0 when started, else the system's error
     // number. The program gets an argument list, never a shell line.
-    using AvviaEditor = std::function<int(const QString& programma, const QStringList& argomenti)>;
+    using AvviaEditor = AvviaProgramma;
     static int avviaStaccato(const QString& programma, const QStringList& argomenti);
 
     explicit Q_CMDSQL(const ContestoFinestra& contesto, AvviaEditor avvia = avviaStaccato,
@@ -44,7 +45,6 @@ private:
     void Tasto_Fine();
     void Tasto_Esecuzione_Comando();
     void variaTesto();
-    int apriConDesktop(const QString& percorso);
     bool lasciaNomeTesto();
     bool lasciaEstensione();
     void lasciaPercorso();

@@ -8,14 +8,18 @@
 namespace StampePredefinite {
 
 Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione) {
-    const auto esistente =
-        leggiDefinizioneStampa(suite, kFamigliaStampeArticoli, definizione.des_sta);
+    return salvaDefinizione(suite, kFamigliaStampeArticoli, definizione);
+}
+
+Salvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
+                             const DefinizioneStampa& definizione) {
+    const auto esistente = leggiDefinizioneStampa(suite, famiglia, definizione.des_sta);
     if (esistente.esito == Esito::kErroreDb)
         return Salvataggio::NonSalvata;
     const QString scrittura = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
     if (esistente.esito == Esito::kNonTrovato) {
         if (const DbError errore =
-                Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, kFamigliaStampeArticoli, definizione)) {
+                Scrive_su_XX_PAR_STAMPE(suite.azienda, 0, famiglia, definizione)) {
             suite.dialoghi.erroreSub(scrittura, errore);
             return Salvataggio::NonSalvata;
         }
@@ -27,8 +31,7 @@ Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& defi
                                         QStringLiteral("Vuoi Sovrascriverla ?"),
                                     QStringLiteral("Salva Stampa"), Dialoghi::Icona::Domanda))
         return Salvataggio::NonSalvata;
-    if (const DbError errore =
-            Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, kFamigliaStampeArticoli, definizione)) {
+    if (const DbError errore = Scrive_su_XX_PAR_STAMPE(suite.azienda, 1, famiglia, definizione)) {
         suite.dialoghi.erroreSub(scrittura, errore);
         return Salvataggio::NonSalvata;
     }

@@ -34,6 +34,9 @@ enum class Salvataggio { Inserita, Sovrascritta, NonSalvata };
 // Inserts the definition, or overwrites the stored one of the same name after asking. A failed
 // read or write shows its error report and stores nothing; no success message is shown.
 Salvataggio salvaDefinizione(ContestoSuite& suite, const DefinizioneStampa& definizione);
+// The same for a definition of the family given (the document prints' "1" to "3").
+Salvataggio salvaDefinizione(ContestoSuite& suite, const QString& famiglia,
+                             const DefinizioneStampa& definizione);
 
 // Inserts one built-in, or overwrites it after asking; the messages go to the suite's dialogs
 // titled with the caller's caption. A failed write shows the error report and no success.

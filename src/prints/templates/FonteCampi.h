@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace StampeDocumenti {
+
 // What a field catalogue gives for one field code: the text, how it is laid into its
 // placeholder (the kinds of FormattaStringa: 0 left, 1 right, 2 number, 3 date yyyymmdd,
 // 4 date ddmmyyyy, 5 zero-filled) and, for kind 2, its decimals (0 automatic).
@@ -38,3 +40,5 @@ public:
     // what the row-block placeholder prints when the definition names a field for it.
     virtual std::optional<ValoreCampo> campoRiga(int codice) = 0;
 };
+
+} // namespace StampeDocumenti

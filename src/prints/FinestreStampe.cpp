@@ -3,6 +3,7 @@
 #include "prints/parametric/FrmZqQXSTAR.h"
 #include "prints/parametric/Par_STAR.h"
 #include "prints/parametric/Par_Stam.h"
+#include "prints/templates/FrmZqQXSTDO.h"
 #include "prints/templates/Input_Va.h"
 #include "prints/templates/Par_StDo.h"
 #include "prints/templates/Par_Sta2.h"
@@ -14,6 +15,8 @@ void registraFinestreStampe(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Par_STAR(contesto); });
     registra(kFinestraPar_Stam,
              [](const ContestoFinestra& contesto) { return new Par_Stam(contesto); });
+    registra(kFinestraFrmZqQXSTDO,
+             [](const ContestoFinestra& contesto) { return new FrmZqQXSTDO(contesto); });
     registra(kFinestraPar_StDo,
              [](const ContestoFinestra& contesto) { return new Par_StDo(contesto); });
     registra(kFinestraPar_Sta2,

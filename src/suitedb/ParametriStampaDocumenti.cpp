@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kCampo07StampaDocumenti = 7;
-constexpr int kCasellaRiga1Articolo = 3;
+constexpr int kCasellaRiga1StampaDocumenti = 3;
 constexpr int kPrimoCodiceMvv = 401;
 constexpr int kUltimoCodiceMvv = 415;
 
@@ -46,11 +46,12 @@ ParametriStampaDocumenti::Fetta ParametriStampaDocumenti::fetta(int casella) {
 }
 
 int ParametriStampaDocumenti::larghezzaCasella(int casella) {
-    return casella == kCasellaRiga1Articolo ? kLarghezzaRiga1Articolo : fetta(casella).larghezza;
+    return casella == kCasellaRiga1StampaDocumenti ? kLarghezzaRiga1Articolo
+                                                   : fetta(casella).larghezza;
 }
 
 QString ParametriStampaDocumenti::casella(int casella) const {
-    if (casella == kCasellaRiga1Articolo)
+    if (casella == kCasellaRiga1StampaDocumenti)
         return campo07.mid(kPosRiga1Articolo - 1, kLarghezzaRiga1Articolo);
     const Fetta f = fetta(casella);
     if (f.campo == 0)

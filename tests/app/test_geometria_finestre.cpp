@@ -246,6 +246,12 @@ protected:
             ASSERT_TRUE(Scrive_su_XX_PAR_STAMPE(azienda, 0, kFamigliaStampeArticoli,
                                                 StampePredefinite::definizione(stampa))
                             .ok());
+        // A template print of each family, which the document print window needs to open.
+        for (const char* famiglia : {"1", "2", "3"})
+            ASSERT_TRUE(Scrive_su_XX_PAR_STAMPE(azienda, 0, QString::fromLatin1(famiglia),
+                                                {QStringLiteral("PROVA DOCUMENTI"), QString(),
+                                                 QString(), QStringLiteral("prova.txt")})
+                            .ok());
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
         a.dialoghi.svuota();
     }

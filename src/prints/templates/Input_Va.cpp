@@ -19,10 +19,10 @@ namespace {
 
 constexpr qint16 kListaPoteriInput_Va = 98;
 constexpr qint16 kListaArticoliInput_Va = 19;
-constexpr int kTexArticolo = 4;
-constexpr int kTexDescrizione = 5;
-constexpr int kTexStampe = 6;
-constexpr int kTexFiltro = 7;
+constexpr int kTexArticoloInput_Va = 4;
+constexpr int kTexDescrizioneInput_Va = 5;
+constexpr int kTexStampeInput_Va = 6;
+constexpr int kTexFiltroInput_Va = 7;
 const QString kTooltipFineInput_Va =
     QStringLiteral("Consente di abbandonare la sostituzione dei successivi campi liberi.");
 
@@ -73,9 +73,9 @@ void Input_Va::costruisci() {
             Calcola_Trasporto();
             return EsitoRegola{};
         });
-    regole_.aggiungi(tex_[kTexStampe], [this] {
+    regole_.aggiungi(tex_[kTexStampeInput_Va], [this] {
         risposta_.Copie_Scambio = static_cast<int>(ConversioniNumeriche::arrotondaPari(
-            ConversioniNumeriche::numeroIniziale(tex_[kTexStampe]->text())));
+            ConversioniNumeriche::numeroIniziale(tex_[kTexStampeInput_Va]->text())));
         return EsitoRegola{};
     });
     for (int k = 0; k < 4; ++k) {
@@ -117,14 +117,14 @@ void Input_Va::costruisci() {
     potere(0, QStringLiteral("Potere Base.......:  Sfera:"), 0);
     potere(1, QStringLiteral("Potere Trasporto:  Sfera:"), 2);
     griglia->addWidget(lbArt_, 2, 0);
-    griglia->addWidget(tex_[kTexArticolo], 2, 1, 1, 2);
+    griglia->addWidget(tex_[kTexArticoloInput_Va], 2, 1, 1, 2);
     griglia->addWidget(newArt_, 2, 3, 1, 3);
     griglia->addWidget(lbDes_, 3, 0);
-    griglia->addWidget(tex_[kTexDescrizione], 3, 1, 1, 5);
+    griglia->addWidget(tex_[kTexDescrizioneInput_Va], 3, 1, 1, 5);
     griglia->addWidget(new QLabel(QStringLiteral("Numero Stampe ")), 4, 0);
-    griglia->addWidget(tex_[kTexStampe], 4, 1);
+    griglia->addWidget(tex_[kTexStampeInput_Va], 4, 1);
     griglia->addWidget(new QLabel(QStringLiteral("Filtro su Articolo")), 5, 0);
-    griglia->addWidget(tex_[kTexFiltro], 5, 1, 1, 5);
+    griglia->addWidget(tex_[kTexFiltroInput_Va], 5, 1, 1, 5);
     frmLenti_->setVisible(false);
 
     auto* pulsanti = new QHBoxLayout;
@@ -156,7 +156,7 @@ void Input_Va::Form_Load() {
             cmdOK_->setText(QStringLiteral("FINE"));
             cmdOK_->setToolTip(QStringLiteral("Passa alla selezione di un nuovo Articolo"));
         }
-        tex_[kTexFiltro]->setText(ingresso.filtroArticolo);
+        tex_[kTexFiltroInput_Va]->setText(ingresso.filtroArticolo);
     }
 
     const int codice = richiesta_.Campo_Scambio;
@@ -173,16 +173,16 @@ void Input_Va::Form_Load() {
     conArticolo_ = codice == kPrimoCodiceLente;
     conDescrizione_ = codice == kPrimoCodiceLente || codice == kPrimoCodiceLente + 1;
     lbArt_->setVisible(conArticolo_);
-    tex_[kTexArticolo]->setVisible(conArticolo_);
+    tex_[kTexArticoloInput_Va]->setVisible(conArticolo_);
     lbDes_->setVisible(conDescrizione_);
-    tex_[kTexDescrizione]->setVisible(conDescrizione_);
+    tex_[kTexDescrizioneInput_Va]->setVisible(conDescrizione_);
     newArt_->setVisible(conDescrizione_);
 
-    tex_[kTexStampe]->setText(QStringLiteral("1"));
+    tex_[kTexStampeInput_Va]->setText(QStringLiteral("1"));
     if (richiesta_.Stampa_Rtf)
-        tex_[kTexStampe]->setEnabled(false);
+        tex_[kTexStampeInput_Va]->setEnabled(false);
     else if (richiesta_.Copie_Scambio > 0)
-        tex_[kTexStampe]->setText(QString::number(richiesta_.Copie_Scambio));
+        tex_[kTexStampeInput_Va]->setText(QString::number(richiesta_.Copie_Scambio));
     if (richiesta_.Modo_Scambio == -2)
         listaArticoli();
     risposta_.Modo_Scambio = 0;
@@ -201,14 +201,14 @@ bool Input_Va::listaPoteri(int k) {
 void Input_Va::listaArticoli() {
     RichiestaLista r;
     r.Tipo_Lista = kListaArticoliInput_Va;
-    r.Filtro_Lista = tex_[kTexFiltro]->text();
+    r.Filtro_Lista = tex_[kTexFiltroInput_Va]->text();
     const auto linea = LogicaInput_Va::leggiLineaArticolo(apriLista_(r, this));
     if (!linea.valida)
         return;
     if (conArticolo_)
-        tex_[kTexArticolo]->setText(linea.codice);
+        tex_[kTexArticoloInput_Va]->setText(linea.codice);
     if (conDescrizione_)
-        tex_[kTexDescrizione]->setText(linea.descrizione);
+        tex_[kTexDescrizioneInput_Va]->setText(linea.descrizione);
 }
 
 void Input_Va::Calcola_Trasporto() {
@@ -254,7 +254,7 @@ void Input_Va::New_Art_Click() {
     Prepara_Valori_Scambio();
     if (!risposta_.testo.trimmed().isEmpty()) {
         risposta_.Modo_Scambio = -2;
-        risposta_.testo += tex_[kTexFiltro]->text();
+        risposta_.testo += tex_[kTexFiltroInput_Va]->text();
         chiudiConRisposta();
         return;
     }

@@ -12,6 +12,7 @@
 namespace {
 
 namespace ModCat = ModelliDocumento;
+using StampeDocumenti::ValoreCampo;
 
 // A company and its common archives with the rows each test inserts, and the resolver of a
 // run in a given work mode over them.

@@ -14,6 +14,9 @@
 
 namespace ModelliDocumento {
 
+using StampeDocumenti::FonteCampi;
+using StampeDocumenti::ValoreCampo;
+
 // A step of a code that failed: the field error report shows it, the field prints "" with
 // the kind already set.
 struct ErroreCampo {

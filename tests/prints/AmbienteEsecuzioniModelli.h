@@ -21,6 +21,7 @@
 class AmbienteEsecuzioniModelli : public AmbienteHost {
 protected:
     DesktopRegistrato desktop;
+    Desktop* desktopRun = &desktop; // the desktop the run opens its documents with
     QTemporaryDir lavoro;
     std::unique_ptr<StatoStampa> stampa;
     StampanteRegistrata* stampante = nullptr;
@@ -109,11 +110,11 @@ protected:
             *cache, tipoLavoro, ModelliDocumento::ParametriMvv{});
         StampeDocumenti::AmbienteFusione fusione{
             run,      *risolutore, variabili,
-            dialoghi, desktop,     conDispositivo ? stampa.get() : nullptr};
+            dialoghi, *desktopRun, conDispositivo ? stampa.get() : nullptr};
         StampeDocumenti::AmbienteModello ambienteRun{fusione, *risolutore, *cache,
-                                                 [this](const QString& t) {
-                                                     pannello.append(t);
-                                                 }};
+                                                     [this](const QString& t) {
+                                                         pannello.append(t);
+                                                     }};
         if (tipoLavoro == u"1")
             return StampeDocumenti::Esamina_MG_ARTBASE(ambienteRun, selezioni);
         if (tipoLavoro == u"2")

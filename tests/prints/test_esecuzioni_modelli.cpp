@@ -359,3 +359,181 @@ TEST_F(EsecuzioniModelli, StampaAScelteSenzaBloccoAnnullataAllaPrimaRiga) {
 }
 
 } // namespace
+
+namespace {
+
+// The golden documents: a delivery note from a text template and labels from an RTF one.
+class DocumentiCampione : public AmbienteEsecuzioniModelli {
+protected:
+    void ddt() {
+        parte("000123", "ROSSI & C. SRL");
+        esegui(azienda,
+               "INSERT INTO MG_MOVMAGT (prg_movimento, cod_clifor_c, des_num_doc, sig_serie_doc, "
+               "dat_doc) VALUES (1, '000123', '125', 'B', '2024-03-15')");
+        const struct {
+            int riga;
+            const char* articolo;
+            double quantita;
+        } righe[] = {{1, "ART1", 12}, {2, "ART2", 0.5}};
+        for (const auto& r : righe)
+            esegui(azienda,
+                   "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
+                   "ind_tiporiga, cod_art, qta_merce) VALUES (1, ?, ?, 'A', ?, ?)",
+                   {r.riga, r.riga, QLatin1String(r.articolo), r.quantita});
+        modello("ddt.txt", "*DDT di prova\r\n"
+                           "Cliente: 203####################\r\n"
+                           "Documento: 104#####103## del 105#######\r\n"
+                           "999# 52######## 55#######\r\n"
+                           "999# 52######## 55#######\r\n"
+                           "999# 52######## 55#######\r\n"
+                           "\\I1\r\n"
+                           "Pagina #\r\n");
+        stampaScelta("ddt.txt", "51");
+        selezioni.prgMovimento = "1";
+    }
+
+    void etichette() {
+        articolo("../Z1", "ACETO");
+        articolo("A001", "VINO ROSSO {RISERVA}");
+        articolo("B 02", "OLIO \\EXTRA\\");
+        modello("etich.rtf",
+                "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}\n"
+                "\\f0\\fs20 Codice: 1######## Descrizione: 2###################\\par\n"
+                "Stampato il 151#######\\par\n"
+                "}\n");
+        stampaScelta("etich.rtf");
+    }
+
+    static bool graffeBilanciate(const QByteArray& rtf) {
+        int livello = 0;
+        for (qsizetype i = 0; i < rtf.size(); ++i) {
+            if (rtf[i] == '\\')
+                ++i;
+            else if (rtf[i] == '{')
+                ++livello;
+            else if (rtf[i] == '}' && --livello < 0)
+                return false;
+        }
+        return livello == 0;
+    }
+};
+
+const QStringList kDdtCampione = {
+    "Cliente: ROSSI & C. SRL" + QString(9, u' '),
+    "Documento: 125     /B    del 15/03/2024",
+    "   1 ART1           12,00",
+    "   2 ART2            0,50",
+    QString(25, u' '),
+    "",
+    "Pagina # ",
+};
+
+TEST_F(DocumentiCampione, IlDdtDiTestoSulFile) {
+    ddt();
+    apri(Dispositivo::File);
+    EXPECT_EQ(corri("3"), 0);
+    EXPECT_EQ(righeFile(), kDdtCampione);
+    EXPECT_EQ(run.PrRiga, 2);
+    EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
+}
+
+TEST_F(DocumentiCampione, LeEtichetteRtfSalvateConNomiSicuri) {
+    etichette();
+    run.Salva_File = true;
+    EXPECT_EQ(corri("1"), 0);
+    EXPECT_EQ(run.PrRiga, 3);
+    EXPECT_EQ(fileDocumenti(),
+              (QStringList{"A001_etich.rtf", "B_02_etich.rtf", "___Z1_etich.rtf"}));
+    EXPECT_EQ(QDir(lavoro.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"documenti", "img"}));
+    EXPECT_EQ(aperti(), (QStringList{"___Z1_etich.rtf", "A001_etich.rtf", "B_02_etich.rtf"}));
+    const struct {
+        const char* nome;
+        const char* seconda;
+    } attesi[] = {
+        {"A001_etich.rtf",
+         "\\f0\\fs20 Codice: A001      Descrizione: VINO ROSSO \\{RISERVA\\}\\par"},
+        {"B_02_etich.rtf",
+         "\\f0\\fs20 Codice: B 02      Descrizione: OLIO \\\\EXTRA\\\\        \\par"},
+    };
+    for (const auto& atteso : attesi) {
+        const QByteArray rtf = documento(QLatin1String(atteso.nome));
+        EXPECT_TRUE(rtf.endsWith("\r\n")) << atteso.nome;
+        EXPECT_FALSE(QByteArray(rtf).replace("\r\n", "").contains('\n')) << atteso.nome;
+        const QList<QByteArray> righe = documento(QLatin1String(atteso.nome)).split('\n');
+        ASSERT_EQ(righe.size(), 5) << atteso.nome;
+        EXPECT_EQ(righe.at(1), QByteArray(atteso.seconda) + '\r') << atteso.nome;
+        EXPECT_EQ(righe.at(2), "Stampato il 31/12/2024\\par\r") << atteso.nome;
+        EXPECT_TRUE(graffeBilanciate(documento(QLatin1String(atteso.nome)))) << atteso.nome;
+    }
+    EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
+}
+
+TEST_F(DocumentiCampione, SenzaSalvareOgniEtichettaVaInEtich) {
+    etichette();
+    EXPECT_EQ(corri("1"), 0);
+    EXPECT_EQ(fileDocumenti(), QStringList{"etich.rtf"});
+    EXPECT_EQ(aperti(), QStringList(3, "etich.rtf"));
+    EXPECT_TRUE(documento("etich.rtf").contains("Codice: B 02 "));
+}
+
+// The desktop's program holds each document open, as an office suite does with its lock file.
+class DesktopCheBlocca final : public Desktop {
+public:
+    explicit DesktopCheBlocca(QString cartella) : cartella_(std::move(cartella)) {}
+    QStringList aperti;
+    bool apri(const QUrl& indirizzo) override {
+        const QString nome = QFileInfo(indirizzo.toLocalFile()).fileName();
+        aperti.append(nome);
+        QFile blocco(unisciPercorso(cartella_, QStringLiteral(".~lock.") + nome + u'#'));
+        return blocco.open(QIODevice::WriteOnly);
+    }
+
+private:
+    QString cartella_;
+};
+
+TEST_F(DocumentiCampione, IlDocumentoPrecedenteApertoFermaLaStampaSuAnnulla) {
+    etichette();
+    DesktopCheBlocca blocca(documenti);
+    desktopRun = &blocca;
+    dialoghi.rispondiOk(false);
+    EXPECT_EQ(corri("1"), 2);
+    EXPECT_EQ(blocca.aperti, QStringList{"etich.rtf"});
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci().first().titolo, "Stampa documento successivo");
+    EXPECT_TRUE(dialoghi.voci().first().testo.endsWith(
+        "(Il documento precedente <etich.rtf> deve essere chiuso)"));
+    EXPECT_EQ(dialoghi.voci().first().pulsanti, ScriptedDialoghi::Pulsanti::OkAnnulla);
+    // The first label stays as written.
+    EXPECT_TRUE(documento("etich.rtf").contains("Codice: ../Z1 "));
+}
+
+TEST_F(DocumentiCampione, UnModelloFuoriDallaCartellaNonVieneLetto) {
+    etichette();
+    QFile segreto(lavoro.filePath("secret.rtf"));
+    ASSERT_TRUE(segreto.open(QIODevice::WriteOnly));
+    segreto.write("{\\rtf1 1####}\n");
+    segreto.close();
+    stampaScelta("../secret.rtf");
+    run.Sel_Su_Cod_Art = "A001";
+    EXPECT_EQ(corri("1"), 1);
+    EXPECT_EQ(dialoghi.testi(), QStringList{"Il file immagine <../secret.rtf> non è stato "
+                                            "trovato. Impossibile proseguire."});
+    EXPECT_TRUE(fileDocumenti().isEmpty());
+    EXPECT_TRUE(aperti().isEmpty());
+}
+
+TEST_F(DocumentiCampione, SenzaCartellaDeiDocumentiLaStampaSiFermaSubito) {
+    etichette();
+    run.Path_File_Rtf = lavoro.filePath("manca");
+    EXPECT_EQ(corri("1"), 2);
+    ASSERT_EQ(dialoghi.testi().size(), 1);
+    EXPECT_TRUE(dialoghi.testi().first().startsWith("Attenzione, Non Esiste la cartella <" +
+                                                    lavoro.filePath("manca") +
+                                                    "> Impossibile Proseguire"));
+    EXPECT_EQ(run.PrRiga, 1);
+    EXPECT_TRUE(aperti().isEmpty());
+}
+
+} // namespace

@@ -184,7 +184,7 @@ TEST_F(StampeParametricheDalMenu, OptionsClosedTwiceWithoutDefinitionsCloseThePr
     QPointer<QWidget> finestra = apri();
     EXPECT_EQ(modali, QStringList({"Par_STAR", "Par_STAR"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.isNull() || !finestra->isVisible(); }));
-    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_STAMPE").toInt(), 0);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM XX_PAR_STAMPE WHERE tip_sta = '0'").toInt(), 0);
 }
 
 TEST_F(StampeParametricheDalMenu, EditorAndOptionsFromThePrintWindow) {

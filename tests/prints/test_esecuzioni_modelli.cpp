@@ -1,5 +1,8 @@
 #include "AmbienteEsecuzioniModelli.h"
 
+#include "support/CartelleProva.h"
+#include "support/DatabaseDiProva.h"
+
 namespace {
 
 using StampeDocumenti::SelezioniModello;
@@ -534,6 +537,53 @@ TEST_F(DocumentiCampione, SenzaCartellaDeiDocumentiLaStampaSiFermaSubito) {
                                                     "> Impossibile Proseguire"));
     EXPECT_EQ(run.PrRiga, 1);
     EXPECT_TRUE(aperti().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The demo company with the program's own templates: the delivery note of the DDV of 20/04/2026.
+TEST(DocumentiDemo, IlDdtClienteDelDdvDiAprile) {
+    DatabaseDiProva database;
+    database.creaAziendaDemo();
+    Db azienda = database.apri(QStringLiteral("QAZI001"));
+    Db comune = database.apri(QStringLiteral("QCOMUNE"));
+    ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
+    ScriptedDialoghi dialoghi;
+    DesktopRegistrato desktop;
+    QTemporaryDir cartella;
+    StatoStampa stampa(dialoghi, desktop, cartella.filePath(QStringLiteral("Q_Lutem.ini")));
+    CacheLetture cache(ContestoHost{azienda, comune, QStringLiteral("QAZI001"),
+                                    QStringLiteral("QCOMUNE"), QStringLiteral("001"),
+                                    QStringLiteral("3"), dialoghi});
+    ModelliDocumento::RisolutoreCampi risolutore(cache, QStringLiteral("3"), {});
+    InputVariabiliRegistrato variabili;
+    StampeDocumenti::ContestoFusione c;
+    c.Tipo_Lavoro = QStringLiteral("3");
+    c.Path_File_Img = CartelleProva::risorse() + QStringLiteral("/img");
+    c.nomeModello = QStringLiteral("ddt.txt");
+    c.Stampa_Rtf = 0;
+    c.Campo_999 = QStringLiteral("51");
+    c.Dt_Stampa = QStringLiteral("20/04/2026");
+    const QString file = cartella.filePath(QStringLiteral("ddt.txt"));
+    stampa.dispositivo.Dispositivo_Stampa = Dispositivo::File;
+    dialoghi.scegliFile(file);
+    ASSERT_EQ(Init_Dispositivo(stampa, 132), 0);
+    StampeDocumenti::AmbienteFusione fusione{c, risolutore, variabili, dialoghi, desktop, &stampa};
+    StampeDocumenti::AmbienteModello run{fusione, risolutore, cache, {}};
+    StampeDocumenti::SelezioniModello selezioni;
+    selezioni.prgMovimento = QStringLiteral("4");
+    EXPECT_EQ(StampeDocumenti::Esamina_MG_MOVMAGR(run, selezioni), 0);
+    ASSERT_TRUE(chiudi_dispositivo(stampa));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(testo.contains("Data: 20/04/2026")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("Destinatario: Enoteca Langhe S.n.c.")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("   1 VRB075")) << testo.toStdString();
+    EXPECT_GT(c.PrRiga, 0);
+    EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join("|").toStdString();
 }
 
 } // namespace

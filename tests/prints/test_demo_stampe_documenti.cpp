@@ -47,8 +47,12 @@ TEST_F(StampeDocumentiDemo, Record008DefinizioniEModelliNellaCartellaDelProgramm
     EXPECT_EQ(lettura.parametri.campoMvv(401), "3");
     EXPECT_EQ(lettura.parametri.campoMvv(408), "10122 Torino TO");
 
+    // the sales type keeps its operation code before the linked print
     EXPECT_EQ(valore("SELECT des_campo_libero2 FROM MG_TIPODOC WHERE cod_tipodoc = 'DDV'"),
-              "DDT CLIENTE");
+              "USSDDDT CLIENTE");
+    ContestoHost host{azienda, azienda, "QAZI001", "QAZI001", "001", "3", dialoghi};
+    EXPECT_EQ(Leggi_MG_TIPODOC(host, 4, "DDV").valore, "DDT CLIENTE");
+    EXPECT_EQ(Leggi_MG_TIPODOC(host, 20, "DDV").valore, "USSD");
     EXPECT_EQ(valore("SELECT tip_sta || '|' || riga_campi || '|' || riga_fil FROM XX_PAR_STAMPE "
                      "WHERE des_sta = 'DDT CLIENTE'"),
               "3|51|ddt.txt");

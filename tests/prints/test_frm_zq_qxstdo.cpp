@@ -32,6 +32,7 @@ protected:
             if (scriviRiga)
                 Scrive_Riga_Dispositivo(c.suite.stampa, QStringLiteral("riga"));
             c.selezioni.Collo_Ini = QStringLiteral("5");
+            c.selezioni.Sel_Su_Cod_Art += QStringLiteral("#");
             return esitoEsecuzione;
         };
     }
@@ -345,6 +346,7 @@ TEST_F(FrmZqQXSTDOProva, AnRtfPrintOpensNoDevice) {
     EXPECT_EQ(stato.stampa.dispositivo.Dispositivo_Stampa, Dispositivo::Nessuno);
     // What the run wrote back is shown.
     EXPECT_EQ(testo("Collo_Ini"), "5");
+    EXPECT_EQ(testo("Sel_Su_Cod_Art"), QString(15, u'*') + "#");
 }
 
 TEST_F(FrmZqQXSTDOProva, AStoppedRunClosesTheDeviceWithoutTheEmptyRunMessage) {

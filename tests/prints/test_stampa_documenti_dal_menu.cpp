@@ -1,9 +1,11 @@
 #include "support/MenuDemoDiProva.h"
 
+#include "core/ImpostazioniModelli.h"
 #include "prints/FinestreStampe.h"
 #include "prints/templates/FrmZqQXSTDO.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QTest>
 
@@ -46,6 +48,26 @@ TEST_F(StampaDocumentiDalMenu, TheItemsOpenTheWindowAndAnotherItemRaisesItUnchan
     ASSERT_NE(frm, nullptr);
     EXPECT_EQ(frm->stato().Tipo_Lavoro, "1");
     EXPECT_TRUE(finestra->findChild<QGroupBox*>(QStringLiteral("Sel_da_Articoli"))->isVisible());
+    finestra->close();
+}
+
+// On the demo company as it is installed: record "008" with the default type DDV, which is
+// linked to "DDT CLIENTE".
+class StampaDocumentiDemo : public MenuDemoDiProva {
+protected:
+    void SetUp() override { avviaMenuDemo(registraFinestreStampe); }
+};
+
+TEST_F(StampaDocumentiDemo, StockMovementsOpenOnTheDefaultTypeAndItsLinkedPrint) {
+    menu->findChild<QAction*>(QStringLiteral("M_St_Doc3"))->trigger();
+    auto* finestra = qobject_cast<FrmZqQXSTDO*>(menu->finestre().aperta(kFinestraFrmZqQXSTDO));
+    ASSERT_NE(finestra, nullptr);
+    auto* tipi = finestra->findChild<QComboBox*>(QStringLiteral("Doc_Sel"));
+    EXPECT_TRUE(tipi->currentText().startsWith("DDV | ")) << tipi->currentText().toStdString();
+    EXPECT_EQ(finestra->findChild<QComboBox*>(QStringLiteral("Stampa_Sel"))->currentText(),
+              "DDT CLIENTE");
+    EXPECT_EQ(finestra->stato().Path_File_Img, percorsoEsternoPredefinito(kChiavePathFileImg));
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join("/").toStdString();
     finestra->close();
 }
 

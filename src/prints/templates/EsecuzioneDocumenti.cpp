@@ -17,23 +17,23 @@ namespace StampeDocumenti {
 
 namespace {
 
-void avvisoDocumenti(ContestoEsecuzione& c, const QString& testo) {
+void avvisoCmdOK(ContestoEsecuzione& c, const QString& testo) {
     c.suite.dialoghi.messaggio(testo, c.selezioni.titolo, Dialoghi::Icona::Informazione);
 }
 
 // The checks of the family: the control that takes the focus when one fails.
-QString controllaSelezioni(ContestoEsecuzione& c) {
+QString controllaSelezioniCmdOK(ContestoEsecuzione& c) {
     const SelezioniDocumenti& s = c.selezioni;
     StatoFrmZqQXSTDO& stato = c.stato;
     if (stato.Tipo_Lavoro == kFamigliaAnagrafiche && s.Codice.isEmpty()) {
-        avvisoDocumenti(c, QStringLiteral("Occorre selezionare il Codice della anagrafica da "
-                                          "trattare"));
+        avvisoCmdOK(c, QStringLiteral("Occorre selezionare il Codice della anagrafica da "
+                                      "trattare"));
         return QStringLiteral("Codice");
     }
     if (stato.Tipo_Lavoro != kFamigliaMovimenti)
         return {};
     if (s.Stampa_Sel.trimmed().isEmpty()) {
-        avvisoDocumenti(c, QStringLiteral("Occorre selezionare un modulo di stampa valido"));
+        avvisoCmdOK(c, QStringLiteral("Occorre selezionare un modulo di stampa valido"));
         return QStringLiteral("Stampa_Sel");
     }
     if (stato.Prg_Movimento_Doc == 0) {
@@ -47,7 +47,7 @@ QString controllaSelezioni(ContestoEsecuzione& c) {
                     testata.valore.value(QStringLiteral("prg_movimento")).toInt();
         }
         if (stato.Prg_Movimento_Doc == 0) {
-            avvisoDocumenti(c, QStringLiteral("Occorre selezionare il documento da trattare"));
+            avvisoCmdOK(c, QStringLiteral("Occorre selezionare il documento da trattare"));
             return QStringLiteral("Num_Doc");
         }
     }
@@ -95,7 +95,7 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
     stato.Nome_File_Dispositivo.clear();
     stato.Collo_Alternato = 0;
     stato.Num_Campo_Input = 0;
-    esito.fuoco = controllaSelezioni(c);
+    esito.fuoco = controllaSelezioniCmdOK(c);
     if (!esito.fuoco.isEmpty())
         return esito;
 
@@ -113,8 +113,8 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
         if (s.dstampa == 2)
             stampa.dispositivo.Nome_File_Stampa = nomeFileDocumenti(s.Dt_Stampa);
         if (Init_Dispositivo(stampa, kLarghezzaRigaDocumenti) == -1) {
-            avvisoDocumenti(c, QStringLiteral("Si è verificato un errore nell'inizializzazione "
-                                              "della stampante."));
+            avvisoCmdOK(c, QStringLiteral("Si è verificato un errore nell'inizializzazione "
+                                          "della stampante."));
             return esito;
         }
     }
@@ -126,8 +126,8 @@ EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzi
     const qint16 salta = esecuzione(c);
     if (salta != Salta::Fermata && stato.PrRiga == 0 && !s.Sel_Su_Cod_Art.startsWith(u'@')) {
         QApplication::beep();
-        avvisoDocumenti(c, QStringLiteral("Non ci sono scritture che soddisfanno le selezioni "
-                                          "impostate"));
+        avvisoCmdOK(c, QStringLiteral("Non ci sono scritture che soddisfanno le selezioni "
+                                      "impostate"));
     }
     // Closed whenever it was opened, a stopped run included.
     if (testo)

@@ -24,7 +24,8 @@ struct StatoSuite;
 namespace StampeDocumenti {
 
 // What a run reads of the window's controls, and the ones it writes back (the parcel number
-// of Collo_Ini, the party code of Codice, Input_Var_Lib), which the window shows after the run.
+// of Collo_Ini, the party code of Codice, Input_Var_Lib, the article filter of Sel_Su_Cod_Art),
+// which the window shows after the run.
 struct SelezioniDocumenti {
     // Articles.
     QString Sel_Su_Cod_Art;
@@ -100,15 +101,18 @@ QString nomeFileDocumenti(const QString& dtStampa);
 
 // What "&Ok" left the window to do.
 struct EsitoCmdOK {
-    QString fuoco;              // the control that takes the focus ("" leaves it)
-    bool tipoImpostato = false; // the activation set the template kind: the frames follow it
-    bool eseguita = false;      // past the checks: the run took place (the window shows the
-                                // selections the run wrote back and empties Num_Doc, Alfa_Doc and
-                                // its status panel)
+    // The control that takes the focus ("" leaves it).
+    QString fuoco;
+    // The activation set the template kind: the frames follow it.
+    bool tipoImpostato = false;
+    // Past the checks and the device, the run took place: the window shows the selections the
+    // run wrote back and empties Num_Doc, Alfa_Doc and its status panel.
+    bool eseguita = false;
 };
 
-// The run of "&Ok" with the run of the family. leggiDefinizione reads the chosen entry's
-// definition (nullopt when there is none, as for the empty entry of work mode "3").
+// The run of "&Ok" with the run of the window's family: the run is not called when a check
+// fails or the device of a text template cannot be opened; the messages are the window's
+// (information icon, its caption as title).
 EsitoCmdOK CmdOK_Click(ContestoEsecuzione& c, const EsecuzioneDocumenti& esecuzione);
 
 } // namespace StampeDocumenti

@@ -45,20 +45,20 @@ using StampeDocumenti::StampaPredefinita;
 namespace {
 
 const QString kTitoloFrmZqQXSTDO = QStringLiteral("Stampa Documenti da");
-const QString kSuggerimentoSalvaFile =
+const QString kSuggerimentoSalvaFileFrmZqQXSTDO =
     QStringLiteral("Salva nella cartella predefinita i documenti elaborati");
 const QString kStampeDocumentiMancanti =
     QStringLiteral("Non esistono stampe impostate. Segue l'input dei Parametri di Stampa");
-const QString kSuggerimentoCmdOK = QStringLiteral("Conferma l'esecuzione del programma");
+const QString kSuggerimentoCmdOKFrmZqQXSTDO = QStringLiteral("Conferma l'esecuzione del programma");
 
-QGroupBox* corniceDocumenti(const QString& nome, const QString& titolo) {
+QGroupBox* corniceFrmZqQXSTDO(const QString& nome, const QString& titolo) {
     auto* c = new QGroupBox(titolo);
     c->setObjectName(nome);
     return c;
 }
 
 // A frame a work mode does not use is hidden and closed.
-void nascondiCorniceDocumenti(QGroupBox* cornice) {
+void nascondiCorniceFrmZqQXSTDO(QGroupBox* cornice) {
     cornice->setEnabled(false);
     cornice->setVisible(false);
 }
@@ -111,7 +111,8 @@ void FrmZqQXSTDO::costruisci() {
 }
 
 QGroupBox* FrmZqQXSTDO::costruisciScelta() {
-    frmScSt_ = corniceDocumenti(QStringLiteral("Frm_ScSt"), QStringLiteral("Scelta della stampa"));
+    frmScSt_ =
+        corniceFrmZqQXSTDO(QStringLiteral("Frm_ScSt"), QStringLiteral("Scelta della stampa"));
     auto* g = new QGridLayout(frmScSt_);
     const auto didascalia = [this](int indice, const QString& testo) {
         deposito_[static_cast<size_t>(indice)] =
@@ -145,8 +146,8 @@ QGroupBox* FrmZqQXSTDO::costruisciScelta() {
 }
 
 QGroupBox* FrmZqQXSTDO::costruisciArticoli() {
-    selDaArticoli_ = corniceDocumenti(QStringLiteral("Sel_da_Articoli"),
-                                      QStringLiteral("Selezioni sugli Articoli "));
+    selDaArticoli_ = corniceFrmZqQXSTDO(QStringLiteral("Sel_da_Articoli"),
+                                        QStringLiteral("Selezioni sugli Articoli "));
     auto* g = new QGridLayout(selDaArticoli_);
     const QString aiutoLista = QStringLiteral("<F6>=Lista Record");
     const auto campo = [this](const QString& nome, int lunghezza, qint16 tipo,
@@ -208,8 +209,8 @@ QGroupBox* FrmZqQXSTDO::costruisciArticoli() {
 }
 
 QGroupBox* FrmZqQXSTDO::costruisciAnagrafiche() {
-    selDaAna_ = corniceDocumenti(QStringLiteral("Sel_da_Ana"),
-                                 QStringLiteral("Selezioni sulle Anagrafiche"));
+    selDaAna_ = corniceFrmZqQXSTDO(QStringLiteral("Sel_da_Ana"),
+                                   QStringLiteral("Selezioni sulle Anagrafiche"));
     auto* g = new QGridLayout(selDaAna_);
     const QString aiutoLista = QStringLiteral("<F6>=Lista Record");
     codice_ = casellaTesto(QStringLiteral("Codice"), 6, TipoCampo::Testo,
@@ -236,8 +237,8 @@ QGroupBox* FrmZqQXSTDO::costruisciAnagrafiche() {
 }
 
 QGroupBox* FrmZqQXSTDO::costruisciDocumenti() {
-    selDaDocumenti_ = corniceDocumenti(QStringLiteral("Sel_da_Documenti"),
-                                       QStringLiteral("Selezioni sui Documenti"));
+    selDaDocumenti_ = corniceFrmZqQXSTDO(QStringLiteral("Sel_da_Documenti"),
+                                         QStringLiteral("Selezioni sui Documenti"));
     auto* g = new QGridLayout(selDaDocumenti_);
     const QString aiutoLista = QStringLiteral("<F6>=Lista Record");
     const auto didascalia = [this](int indice, const QString& testo) {
@@ -298,8 +299,8 @@ QGroupBox* FrmZqQXSTDO::costruisciDocumenti() {
 }
 
 QGroupBox* FrmZqQXSTDO::costruisciAltreSelezioni() {
-    auto* cornice =
-        corniceDocumenti(QStringLiteral("Frm_Altre_Selezioni"), QStringLiteral("Altre Selezioni"));
+    auto* cornice = corniceFrmZqQXSTDO(QStringLiteral("Frm_Altre_Selezioni"),
+                                       QStringLiteral("Altre Selezioni"));
     auto* colonna = new QVBoxLayout(cornice);
     stAScelta_ = casellaSpunta(QStringLiteral("St_a_Scelta"), QStringLiteral("Stampa a Scelta"),
                                QStringLiteral("Consente di scegliere le scritture da stampare"));
@@ -307,8 +308,9 @@ QGroupBox* FrmZqQXSTDO::costruisciAltreSelezioni() {
                                  QStringLiteral("Richiedi Sost. Variabili Libere"),
                                  QStringLiteral("Richiede la sostituzione a video dei campi liberi "
                                                 "se presenti sul documento"));
-    salvaFile_ = casellaSpunta(QStringLiteral("Salva_File"),
-                               QStringLiteral("Salva Documenti stampati"), kSuggerimentoSalvaFile);
+    salvaFile_ =
+        casellaSpunta(QStringLiteral("Salva_File"), QStringLiteral("Salva Documenti stampati"),
+                      kSuggerimentoSalvaFileFrmZqQXSTDO);
     colonna->addWidget(stAScelta_);
     colonna->addWidget(inputVarLib_);
     colonna->addWidget(salvaFile_);
@@ -317,7 +319,7 @@ QGroupBox* FrmZqQXSTDO::costruisciAltreSelezioni() {
 
 QGroupBox* FrmZqQXSTDO::costruisciDataStampa() {
     auto* cornice =
-        corniceDocumenti(QStringLiteral("Frm_Data_Stampa"), QStringLiteral("Data di Stampa"));
+        corniceFrmZqQXSTDO(QStringLiteral("Frm_Data_Stampa"), QStringLiteral("Data di Stampa"));
     auto* riga = new QHBoxLayout(cornice);
     dtStampa_ = new CampoData;
     dtStampa_->setObjectName(QStringLiteral("Dt_Stampa"));
@@ -328,9 +330,10 @@ QGroupBox* FrmZqQXSTDO::costruisciDataStampa() {
 }
 
 QWidget* FrmZqQXSTDO::costruisciComandi() {
-    auto* cornice = corniceDocumenti(QStringLiteral("Frm_Comandi"), QString());
+    auto* cornice = corniceFrmZqQXSTDO(QStringLiteral("Frm_Comandi"), QString());
     auto* riga = new QHBoxLayout(cornice);
-    cmdOK_ = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"), kSuggerimentoCmdOK);
+    cmdOK_ =
+        pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"), kSuggerimentoCmdOKFrmZqQXSTDO);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmZqQXSTDO::CmdOK_Click);
     cmdPar_ = pulsante(QStringLiteral("Cmd_Par"), QStringLiteral("&Parametri"),
                        QStringLiteral("Consente di accedere alla tabella di  alcuni parametri per "
@@ -370,17 +373,17 @@ void FrmZqQXSTDO::Form_Load() {
     if (stato_.Tipo_Lavoro == kFamigliaArticoli) {
         suffissoTitolo_ = QStringLiteral(" Anagrafe Articoli");
         impostaApertura(*gradoAlcol_, false);
-        nascondiCorniceDocumenti(selDaDocumenti_);
-        nascondiCorniceDocumenti(selDaAna_);
+        nascondiCorniceFrmZqQXSTDO(selDaDocumenti_);
+        nascondiCorniceFrmZqQXSTDO(selDaAna_);
     } else if (stato_.Tipo_Lavoro == kFamigliaAnagrafiche) {
         suffissoTitolo_ = QStringLiteral(" Anagrafiche Comuni");
-        nascondiCorniceDocumenti(selDaDocumenti_);
-        nascondiCorniceDocumenti(selDaArticoli_);
+        nascondiCorniceFrmZqQXSTDO(selDaDocumenti_);
+        nascondiCorniceFrmZqQXSTDO(selDaArticoli_);
     } else if (stato_.Tipo_Lavoro == kFamigliaMovimenti) {
         suffissoTitolo_ = QStringLiteral(" Movimenti di Magazzino");
         caricaDocumenti();
-        nascondiCorniceDocumenti(selDaArticoli_);
-        nascondiCorniceDocumenti(selDaAna_);
+        nascondiCorniceFrmZqQXSTDO(selDaArticoli_);
+        nascondiCorniceFrmZqQXSTDO(selDaAna_);
     }
     setWindowTitle(kTitoloFrmZqQXSTDO + suffissoTitolo_);
     Leggi_Lista_STAMPE();
@@ -393,7 +396,7 @@ void FrmZqQXSTDO::Form_Load() {
 
     const bool conEsecuzione = static_cast<bool>(esecuzioni_.di(stato_.Tipo_Lavoro));
     cmdOK_->setEnabled(conEsecuzione);
-    cmdOK_->setToolTip(conEsecuzione ? kSuggerimentoCmdOK : kFunzioneNonDisponibile);
+    cmdOK_->setToolTip(conEsecuzione ? kSuggerimentoCmdOKFrmZqQXSTDO : kFunzioneNonDisponibile);
 }
 
 void FrmZqQXSTDO::Leggi_Prametri_Q_Lutem() {
@@ -401,8 +404,8 @@ void FrmZqQXSTDO::Leggi_Prametri_Q_Lutem() {
     stato_.Editor_Rtf = impostazioni.Editor_Rtf;
     stato_.Path_File_Img = impostazioni.Path_File_Img;
     stato_.Path_File_Rtf = impostazioni.Path_File_Rtf;
-    salvaFile_->setToolTip(kSuggerimentoSalvaFile + QStringLiteral(" (in ") + stato_.Path_File_Rtf +
-                           QStringLiteral(")"));
+    salvaFile_->setToolTip(kSuggerimentoSalvaFileFrmZqQXSTDO + QStringLiteral(" (in ") +
+                           stato_.Path_File_Rtf + QStringLiteral(")"));
 }
 
 void FrmZqQXSTDO::mostraPar_Sta2() {
@@ -695,6 +698,7 @@ void FrmZqQXSTDO::CmdOK_Click() {
         mostraTipoModello(stato_.Stampa_Rtf == 1);
     if (esito.eseguita) {
         colloIni_->setText(s.Collo_Ini);
+        selSuCodArt_->setText(s.Sel_Su_Cod_Art);
         codice_->setText(s.Codice);
         inputVarLib_->setChecked(s.Input_Var_Lib);
         numDoc_->clear();

@@ -60,7 +60,7 @@ private:
 
     void Form_Load() override;
     void Leggi_Prametri_Q_Lutem();
-    // Record "008" read; fromStartUp: a record missing or never filled in is created and
+    // Record "008" read; dallAvvio: a record missing or never filled in is created and
     // Par_Sta2 shown, once.
     void leggiRecord008(bool dallAvvio);
     void Assegna_Parametri_Stampa_Q_Lutem();

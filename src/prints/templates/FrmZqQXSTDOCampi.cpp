@@ -43,7 +43,7 @@ const QString kApostrofoDocumenti =
     QStringLiteral("Il carattere <'> non è ammesso nelle stringhe di ricerca.");
 
 // A column of a line whose columns are separated by "|", trimmed.
-QString colonnaLineaDocumenti(const QString& linea, int colonna) {
+QString colonnaLineaFrmZqQXSTDO(const QString& linea, int colonna) {
     return linea.section(u'|', colonna, colonna).trimmed();
 }
 
@@ -70,8 +70,8 @@ void FrmZqQXSTDO::collegaLookup() {
     });
     auto* categorie = TastoF6::installa(catProduz_, kListaCategorieDocumenti, apriLista_);
     connect(categorie, &TastoF6::lineaScelta, this, [this](const QString& linea) {
-        catProduz_->setText(colonnaLineaDocumenti(linea, 0));
-        dCatProduz_->setText(colonnaLineaDocumenti(linea, 1));
+        catProduz_->setText(colonnaLineaFrmZqQXSTDO(linea, 0));
+        dCatProduz_->setText(colonnaLineaFrmZqQXSTDO(linea, 1));
     });
     for (QLineEdit* w : {codice_, pIva_, raSoc_})
         w->installEventFilter(this);
@@ -151,12 +151,12 @@ void FrmZqQXSTDO::f6Anagrafica(QLineEdit* campo, qint16 tipo) {
         if (letta.trovato())
             a = letta.valore;
         a.Cod_Anagra = codice;
-        a.des_ragsoc = colonnaLineaDocumenti(linea, 1);
+        a.des_ragsoc = colonnaLineaFrmZqQXSTDO(linea, 1);
         riempiAnagrafica(a, true);
     } else {
         Anagrafica a;
         a.Cod_Anagra = codice;
-        a.des_ragsoc = colonnaLineaDocumenti(linea, 1);
+        a.des_ragsoc = colonnaLineaFrmZqQXSTDO(linea, 1);
         a.cod_piva = linea.section(QStringLiteral(" | "), 2);
         riempiAnagrafica(a, tipo == RicercaAnagrafica::Codice);
     }

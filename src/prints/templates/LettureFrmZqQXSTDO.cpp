@@ -6,8 +6,8 @@ namespace StampeDocumenti {
 
 namespace {
 
-QStringList righeDocumenti(const ContestoHost& contesto, const QString& routine, const QString& sql,
-                           const QString& separatore) {
+QStringList righeListaFrmZqQXSTDO(const ContestoHost& contesto, const QString& routine,
+                                  const QString& sql, const QString& separatore) {
     QStringList righe;
     const auto lette = contesto.azienda.righe(sql);
     if (!lette.ok()) {
@@ -19,7 +19,7 @@ QStringList righeDocumenti(const ContestoHost& contesto, const QString& routine,
     return righe;
 }
 
-QString colonnaRicercaAnagrafica(qint16 tipo) {
+QString colonnaRicercaFrmZqQXSTDO(qint16 tipo) {
     switch (tipo) {
     case RicercaAnagrafica::PartitaIva:
         return QStringLiteral("cod_piva");
@@ -33,14 +33,14 @@ QString colonnaRicercaAnagrafica(qint16 tipo) {
 } // namespace
 
 QStringList Leggi_Lista_MG_DEPOSITI(const ContestoHost& contesto) {
-    return righeDocumenti(contesto, QStringLiteral("Leggi_Lista_MG_DEPOSITI"),
-                          QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI "
-                                         "WHERE ind_tipodep = 0 ORDER BY cod_dep"),
-                          QStringLiteral(" - "));
+    return righeListaFrmZqQXSTDO(contesto, QStringLiteral("Leggi_Lista_MG_DEPOSITI"),
+                                 QStringLiteral("SELECT cod_dep, Des_Dep FROM MG_DEPOSITI "
+                                                "WHERE ind_tipodep = 0 ORDER BY cod_dep"),
+                                 QStringLiteral(" - "));
 }
 
 QStringList Leggi_Lista_MG_TIPODOC(const ContestoHost& contesto) {
-    return righeDocumenti(
+    return righeListaFrmZqQXSTDO(
         contesto, QStringLiteral("Leggi_Lista_MG_TIPODOC"),
         QStringLiteral("SELECT cod_tipodoc, Des_tipodoc FROM MG_TIPODOC ORDER BY cod_tipodoc"),
         QStringLiteral(" | "));
@@ -56,7 +56,7 @@ Lettura<Anagrafica> Leggi_CA_ANAGRAFICHE(const ContestoHost& contesto, qint16 ti
     const auto riga = contesto.archiviComuni().primaRiga(
         QStringLiteral("SELECT * FROM ") +
             contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE")) + QStringLiteral(" WHERE ") +
-            colonnaRicercaAnagrafica(tipo) + QStringLiteral(" = ? ORDER BY cod_anagra"),
+            colonnaRicercaFrmZqQXSTDO(tipo) + QStringLiteral(" = ? ORDER BY cod_anagra"),
         {valore});
     if (!riga.ok())
         return ValoriHost::erroreLettura<Anagrafica>(contesto, routine, riga.errore);

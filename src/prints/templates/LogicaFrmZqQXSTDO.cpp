@@ -8,10 +8,11 @@ namespace StampeDocumenti {
 
 namespace {
 
-constexpr int kLarghezzaStampaAssociata = 40;
+constexpr int kLarghezzaStampaAssociataFrmZqQXSTDO = 40;
 
 // The digit of a check box at a position of the options: nullopt for any other character.
-std::optional<bool> spuntaDaRecord008(const ParametriStampaDocumenti& record, int posizione) {
+std::optional<bool> spuntaDaRecord008FrmZqQXSTDO(const ParametriStampaDocumenti& record,
+                                                 int posizione) {
     const QChar c = record.posizione(posizione);
     if (c == u'0')
         return false;
@@ -56,9 +57,9 @@ StampaPredefinita stampaPredefinita(const ParametriStampaDocumenti& record,
     const int posizione = record.stampaPredefinita(tipoLavoro);
     if (filtro.isEmpty() && posizione > 0 && posizione <= stampe)
         p.scelta = posizione - 1;
-    p.St_a_Scelta = spuntaDaRecord008(record, kPosStampaAScelta);
-    p.Salva_File = spuntaDaRecord008(record, kPosSalvaFile);
-    p.Input_Var_Lib = spuntaDaRecord008(record, kPosInputVarLib);
+    p.St_a_Scelta = spuntaDaRecord008FrmZqQXSTDO(record, kPosStampaAScelta);
+    p.Salva_File = spuntaDaRecord008FrmZqQXSTDO(record, kPosSalvaFile);
+    p.Input_Var_Lib = spuntaDaRecord008FrmZqQXSTDO(record, kPosInputVarLib);
     return p;
 }
 
@@ -103,7 +104,7 @@ QString codiceTipoDocumento(const QString& voce) {
 }
 
 QString stampaDaAssociare(const QString& voce) {
-    return voce.trimmed().left(kLarghezzaStampaAssociata);
+    return voce.trimmed().left(kLarghezzaStampaAssociataFrmZqQXSTDO);
 }
 
 QString valoreAssociazione(const QString& campoAttuale, const QString& stampa) {

@@ -144,6 +144,8 @@ void Par_StDo::Form_Load() {
 void Par_StDo::Leggi_Par_Esterni() {
     impostazioni_ = Leggi_Prametri_Q_Lutem(suite_.fileImpostazioni);
     editTesto_->setTitle(kCaptionEditTesto + QStringLiteral(" da ") + impostazioni_.Path_File_Img);
+    // The frame's own size leaves its caption out: the folder is shown whole.
+    editTesto_->setMinimumWidth(editTesto_->minimumSizeHint().width());
 }
 
 void Par_StDo::Leggi_Lista_Testi() {

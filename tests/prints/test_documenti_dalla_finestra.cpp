@@ -2,6 +2,7 @@
 
 #include "platform/Percorsi.h"
 #include "prints/templates/EsecuzioneDocumenti.h"
+#include "prints/templates/ScambioInput_Va.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,44 @@ TEST_F(DocumentiDallaFinestra, LeEtichetteRtfScritteEAperteSenzaDispositivo) {
     EXPECT_TRUE(a.dialoghi.richiesteFile().isEmpty());
     EXPECT_EQ(stampante->documentiConclusi(), 0);
     EXPECT_EQ(stato.stampa.dispositivo.Dispositivo_Stampa, Dispositivo::Nessuno);
+    EXPECT_TRUE(testi().isEmpty()) << testi().join("|").toStdString();
+}
+
+TEST_F(DocumentiDallaFinestra, VariabiliLibereDalDialogoEColloRiportatoNellaFinestra) {
+    record008(opzioni(QStringLiteral("001000")));
+    definizione("1", "NOTA", "nota.txt");
+    modello("nota.txt", "1#### Nota: 162##### Collo 99###\n");
+    for (const char* codice : {"A1", "A2"})
+        a.esegui("INSERT INTO MG_ARTBASE (cod_art, des_articolo, cod_um) VALUES (?, 'UNO', 'PZ')",
+                 {QString::fromLatin1(codice)});
+    QList<RichiestaInput_Va> chieste;
+    finestre.modali.insert(kFinestraInput_Va, [&chieste](const Apertura& apertura) {
+        chieste << apertura.richiesta.value<RichiestaInput_Va>();
+        RispostaInput_Va risposta;
+        risposta.data = true;
+        risposta.testo = QStringLiteral("CIAO%1").arg(chieste.size());
+        return QVariant::fromValue(risposta);
+    });
+
+    ASSERT_TRUE(apri("1", QString(), StampeDocumenti::esecuzioniDocumenti()));
+    scegli("NOTA");
+    ASSERT_TRUE(c<QCheckBox>("Input_Var_Lib")->isChecked());
+    campo("Collo_Ini")->setText("5");
+    c<QRadioButton>("dstampa_2")->click();
+    const QString file = temporanei.filePath(QStringLiteral("nota.txt"));
+    a.dialoghi.scegliFile(file);
+    clic("CmdOK");
+
+    QFile scritto(file);
+    ASSERT_TRUE(scritto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(scritto.readAll()),
+              "A1    Nota: CIAO1    Collo 5    \r\nA2    Nota: CIAO2    Collo 6    \r\n");
+    ASSERT_EQ(chieste.size(), 2);
+    EXPECT_EQ(chieste.first().Campo_Scambio, 162);
+    EXPECT_EQ(chieste.first().Lunghezza_Scambio, 8);
+    EXPECT_EQ(chieste.first().Testo_Scambio, "Articolo <A1 - UNO> ");
+    EXPECT_FALSE(chieste.first().Stampa_Rtf);
+    EXPECT_EQ(testo("Collo_Ini"), "6");
     EXPECT_TRUE(testi().isEmpty()) << testi().join("|").toStdString();
 }
 

@@ -27,7 +27,7 @@ TEST_F(FusioneRiga, PlaceholdersOfALineAsATable) {
          201,
          {"ROSSI & C. SRL", 0, 0},
          "Cliente: ROSSI & C. SRL  "},
-        {"3", "Importo: 147########,##", 147, {"1234,5", 2, 2}, "Importo:       1.234,50"},
+        {"3", "Importo: 147########,##", 147, {"1234,5", 2, 3}, "Importo:      1.234,500"},
         {"1", "Pagina #", 0, {}, "Pagina # "},
         {"1", "Lotto 0###", 0, {}, "Lotto ####    "},
         {"1", "Totale 5##.", 5, {"AB", 0, 0}, "Totale AB  "},

@@ -222,6 +222,33 @@ TEST_F(UscitaModello, TheNewDocumentHeldOpenOffersRetryOrCancel) {
     EXPECT_TRUE(documento(QStringLiteral("A001_etich.rtf")).isEmpty());
 }
 
+TEST_F(UscitaModello, AnEmptyTemplateGivesAnEmptyDocumentOpenedAllTheSame) {
+    modello(QStringLiteral("vuoto.rtf"), QByteArray());
+    contesto.nomeModello = QStringLiteral("vuoto.rtf");
+    contesto.Stampa_Rtf = 1;
+    contesto.Salva_File = true;
+    ambiente.stampa = nullptr;
+    qint16 salta = 9;
+    Doc_No_Par_999(ambiente, salta, QString(), QStringLiteral("INPUT LIBERO "));
+    EXPECT_EQ(salta, 0);
+    EXPECT_EQ(contesto.Nome_File_Documento, QStringLiteral("_vuoto.rtf"));
+    EXPECT_TRUE(QFileInfo::exists(unisciPercorso(documenti, QStringLiteral("_vuoto.rtf"))));
+    EXPECT_TRUE(documento(QStringLiteral("_vuoto.rtf")).isEmpty());
+    EXPECT_EQ(aperti(), QStringList({"_vuoto.rtf"}));
+}
+
+TEST_F(UscitaModello, AMissingTextTemplateIsNamedAndTheRecordLeftOut) {
+    contesto.nomeModello = QStringLiteral("manca.txt");
+    apri(Dispositivo::File);
+    qint16 salta = 0;
+    Doc_No_Par_999(ambiente, salta, QStringLiteral("A001"), QString());
+    EXPECT_EQ(salta, 1);
+    EXPECT_EQ(dialoghi.testi(), QStringList({"Il file immagine <manca.txt> non è stato trovato. "
+                                             "Impossibile proseguire."}));
+    EXPECT_EQ(dialoghi.voci()[0].icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(righeFile().isEmpty());
+}
+
 TEST_F(UscitaModello, ATemplateNameWithAFolderIsAMissingTemplate) {
     etichette();
     QFile segreto(cartella.filePath(QStringLiteral("secret.rtf")));

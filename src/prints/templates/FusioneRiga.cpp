@@ -76,6 +76,7 @@ std::optional<QString> variabileLiberaFusione(AmbienteFusione& a, int codice, in
             richiesta.Lunghezza_Scambio = static_cast<qint16>(larghezza);
             richiesta.Testo_Scambio = Des_Doc;
             richiesta.Non_Richiedere_Scambio = c.Non_Richiedere_Scambio;
+            richiesta.Copie_Scambio = c.Copie_Scambio;
             richiesta.modelloRtf = c.Stampa_Rtf == 1;
             if (codice <= kFusioneUltimaVariabileTesto) {
                 const QString contesto = unita.right(kFusioneContestoVariabile);
@@ -104,8 +105,8 @@ std::optional<QString> variabileLiberaFusione(AmbienteFusione& a, int codice, in
                     dopoDialogoVariabile(c, risposta);
                     if (record.trimmed().isEmpty())
                         return std::nullopt;
-                    c.Copie_Scambio =
-                        static_cast<qint16>(numeroInizialeFusione(parte(record, 90, 6).trimmed()));
+                    c.Copie_Scambio = static_cast<qint16>(
+                        std::clamp<long>(numeroInizialeFusione(parte(record, 90, 6)), 0, 32767));
                 }
                 Input_Speciale_AM(codice, c.Valore_Scambio, valore);
             }

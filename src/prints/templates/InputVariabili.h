@@ -18,6 +18,7 @@ struct RichiestaVariabile {
     // Codes 174 to 178: the previous 95-character record, followed by the article filter when
     // that begins with "@".
     QString Valore_Scambio;
+    qint16 Copie_Scambio = 0; // the number of prints last given
     bool Non_Richiedere_Scambio = false;
     bool modelloRtf = false;
 };

@@ -26,7 +26,8 @@ void modelloMancanteUscita(Dialoghi& dialoghi, const QString& nome) {
                      QStringLiteral("> non è stato trovato. Impossibile proseguire."));
 }
 
-// The template's lines; nullopt, after its message, when it cannot be read.
+// The template's lines; nullopt, after its message, when it cannot be read. A missing template
+// is reported naming messaggioNome; a read failure under procedura, or silently when it is "".
 std::optional<QStringList> leggiModelloUscita(Dialoghi& dialoghi, const QString& cartella,
                                               const QString& nome, const QString& messaggioNome,
                                               const QString& procedura) {
@@ -37,9 +38,12 @@ std::optional<QStringList> leggiModelloUscita(Dialoghi& dialoghi, const QString&
     }
     QFile file(*percorso);
     if (!file.open(QIODevice::ReadOnly)) {
-        const ErroreFile errore = ErroreFile::daFile(file, *percorso);
-        dialoghi.critico(
-            testoErroreSub(procedura, QString::number(errore.numero), errore.riporto()));
+        // The search ends silently; a document reports it.
+        if (!procedura.isEmpty()) {
+            const ErroreFile errore = ErroreFile::daFile(file, *percorso);
+            dialoghi.critico(
+                testoErroreSub(procedura, QString::number(errore.numero), errore.riporto()));
+        }
         return std::nullopt;
     }
     return righeModello(file.readAll());
@@ -234,10 +238,12 @@ void Ricerca_Car_Spec_Su_File(Dialoghi& dialoghi, qint16& Salta, const QString& 
     Salta = 0;
     ok = 0;
     const auto percorso = percorsoNellaCartella(cartella, nome);
-    const auto righe = leggiModelloUscita(dialoghi, cartella, nome, percorso.value_or(nome),
-                                          QStringLiteral("Ricerca_Car_Spec_Su_File"));
+    const bool trovato = percorso && QFileInfo(*percorso).isFile();
+    const auto righe =
+        leggiModelloUscita(dialoghi, cartella, nome, percorso.value_or(nome), QString());
     if (!righe) {
-        Salta = 1;
+        if (!trovato)
+            Salta = 1;
         return;
     }
     for (const QString& riga : *righe) {

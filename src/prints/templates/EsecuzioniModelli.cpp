@@ -67,7 +67,8 @@ Dialoghi::Risposta sceltaRun(Dialoghi& dialoghi, const QString& testo) {
 }
 
 // Steps 7 to 9 of the article run for the current article, with its copies and repetitions.
-qint16 documentoArticoloRun(AmbienteModello& run, const QString& codice, const QString& descrizione) {
+qint16 documentoArticoloRun(AmbienteModello& run, const QString& codice,
+                            const QString& descrizione) {
     AmbienteFusione& a = run.fusione;
     qint16 salta = 0;
     for (;;) {
@@ -118,8 +119,8 @@ QString codiceRigaRun(const RigaRun& r) {
 // The free-variable dialog of the window.
 class InputVariabiliFinestraRun final : public InputVariabili {
 public:
-    InputVariabiliFinestraRun(ApriFinestre& finestre, QWidget* padre, const ContestoFusione& c)
-        : finestre_(finestre), padre_(padre), contesto_(c) {}
+    InputVariabiliFinestraRun(ApriFinestre& finestre, QWidget* padre)
+        : finestre_(finestre), padre_(padre) {}
 
     RispostaVariabile chiedi(const RichiestaVariabile& r) override {
         RichiestaInput_Va richiesta;
@@ -131,7 +132,7 @@ public:
         richiesta.Non_Richiedere_Scambio = r.Non_Richiedere_Scambio;
         richiesta.Stampa_Rtf = r.modelloRtf;
         richiesta.Valore_Scambio = r.Valore_Scambio;
-        richiesta.Copie_Scambio = contesto_.Copie_Scambio;
+        richiesta.Copie_Scambio = r.Copie_Scambio;
         const RispostaInput_Va risposta = chiediInput_Va(finestre_, richiesta, padre_);
         return {risposta.testo, static_cast<qint16>(risposta.Modo_Scambio),
                 risposta.Non_Richiedere_Scambio};
@@ -140,7 +141,6 @@ public:
 private:
     ApriFinestre& finestre_;
     QWidget* padre_;
-    const ContestoFusione& contesto_;
 };
 
 using RunModello = qint16 (*)(AmbienteModello&, const SelezioniModello&);
@@ -182,7 +182,7 @@ qint16 eseguiDallaFinestraRun(ContestoEsecuzione& c, RunModello esecuzione) {
     ModelliDocumento::RisolutoreCampi risolutore(
         cache, st.Tipo_Lavoro,
         ModelliDocumento::ParametriMvv{st.Parametri_MVV, st.Lun_Riga1_Articolo});
-    InputVariabiliFinestraRun variabili(c.finestre, c.padre, f);
+    InputVariabiliFinestraRun variabili(c.finestre, c.padre);
     AmbienteFusione fusione{f,
                             risolutore,
                             variabili,

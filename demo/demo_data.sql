@@ -529,6 +529,12 @@ INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, dat_scadenza, va
 INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, dat_scadenza, val_da_pagare, val_pagato, cod_tipo_pag) VALUES (2002, 1001, 2, '2026-04-10', 1220, 0, 'RB');
 INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento_coll, prg_scadenza, prg_pagamento, val_pagato) VALUES (1002, NULL, 2001, 1, -1220);
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('016', '8,00', 'FIM            PFI            ', 'INTMORA                       ', 'FVE                     ', 'INC                     ', '                        ', '', '0                   ', '/  /', '000000000000000000000000000001', '', '', '', '', '');
+-- Template document prints: the carrier of the DDV of 20/04/2026 (a party, with its plate) and that document's sales footer with its weights, parcels and transport start
+-- @database comune
+INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, des_indir_fis, cod_cap_fis, des_localita_fis, sig_prov_fis, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000401', 'Trasporti Roero S.n.c.', 'Strada Statale 231 n. 12', '12043', 'Canale', 'CN', 'Strada Statale 231 n. 12', '12043', 'Canale', 'CN', 'IT', '07890120041', '07890120041', '0', '0');
+-- @database azienda
+INSERT INTO CO_VETTORI (cod_vettore, sig_targa) VALUES ('000401', 'CN 123 AB');
+INSERT INTO VN_DOCUMENTO (prg_movimento, cod_vettore_1, qta_peso_lordo_kg, qta_peso_netto_kg, num_tot_colli, des_asp_beni_lib, dat_iniz_trasp, des_ora_iniz_trasp, cod_cau_trasp, des_cau_trasp_lib) VALUES (4, '000401', 262.5, 180, 30, 'Cartoni', '2026-04-20', '08:30', '1', 'C/vendita');
 -- Template document prints: record 008 (free variables asked, default print 1 of the articles and of the stock documents, default document type DDV, MVV data of the firm), a DDT of the sales type linked to its print and an article label; the two templates are img/ddt.txt and img/etich.rtf of the program folder
 -- @database azienda
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_07) VALUES ('008', '3         C II                CN/1234             IT00CNA00001Z', 'ICQRF Nord-Ovest - Ufficio di Torino                        Via Cernaia 12                                              10122 Torino TO', '', '', '', '00110100000000000000000DDV   1');

@@ -465,6 +465,11 @@ void FrmCINT::Ricerca_Scadenze() {
         trovate = ESAMINA_DOCUMENTI(host(), s);
     }
     pannello_->clear();
+    if (trovate.errore()) {
+        // Reported by the scan: the list stays empty, without the no-items message.
+        campi_.Ricerca_In_Corso = false;
+        return;
+    }
     modello_->imposta(trovate.valore);
     if (modello_->conteggio() == 0) {
         if (campi_.Tipo_Partite == 0) {
@@ -546,7 +551,9 @@ EsitoRegola FrmCINT::uscitaCalInt(int i) {
         testo = codiceClienteFrmCINT(testo);
         c->setText(testo);
         const auto nome = Leggi_CA_ANAGRAFICHE(host(), testo, 1);
-        if (!nome.trovato() && !nome.errore())
+        if (nome.errore())
+            return esito;
+        if (!nome.trovato())
             return rifiutaCampo(QStringLiteral("Cal_Int_0"),
                                 QStringLiteral("L'anagrafica indicata non esiste."), false);
         raSoc_->setText(nome.valore.toString());

@@ -58,12 +58,30 @@ TEST_F(FinestraFrmCINT, CustomerSearchAndClickCalculateTheInstalment) {
 }
 
 TEST_F(FinestraFrmCINT, EmptyCustomerAndUnknownCustomer) {
+    const quint64 prima = a.azienda.istruzioniEseguite();
     clic("Ricerca_Scadenze");
     EXPECT_EQ(testi(), QStringList{"Occorre scegliere il Cliente da Trattare"});
+    EXPECT_EQ(a.azienda.istruzioniEseguite(), prima);
     a.dialoghi.svuota();
     scrivi("Cal_Int_0", "999", "DT_0");
     EXPECT_EQ(testi(), QStringList{"L'anagrafica indicata non esiste."});
     EXPECT_EQ(testo("Cal_Int_0"), "");
+}
+
+TEST_F(FinestraFrmCINT, AFailedScanIsReportedWithoutTheNoItemsMessage) {
+    a.esegui("ALTER TABLE CO_SCADENZE RENAME TO CO_SCADENZE_ALTRE");
+    cerca();
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi()[0].contains("ESAMINA_DOCUMENTI")) << testi()[0].toStdString();
+    EXPECT_EQ(frm().modello().conteggio(), 0);
+}
+
+TEST_F(FinestraFrmCINT, AFailedCustomerReadRunsNoSearch) {
+    a.esegui(a.archivi(), "ALTER TABLE CA_ANAGRAFICHE RENAME TO CA_ANAGRAFICHE_ALTRE");
+    cerca();
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi()[0].contains("Leggi_CA_ANAGRAFICHE")) << testi()[0].toStdString();
+    EXPECT_EQ(frm().modello().conteggio(), 0);
 }
 
 TEST_F(FinestraFrmCINT, DateBoxesRefuseEmptyAndImpossibleDates) {

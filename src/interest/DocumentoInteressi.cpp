@@ -238,15 +238,13 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
             RichiestaProposta proposta{d.tipoDoc, dataDocumento, d.serie, kDepositoInteressi};
             proposta.registroIvaPerFavScv = true;
             proposta.creaSerieMancante = true;
-            bool numeroValido = true;
-            if (richiesta.numeroProposto) {
-                // Under the numbering lock: another workstation may have posted the proposal.
-                const auto nuovo = proponiNumeroDocumento(contesto, proposta);
-                if (nuovo.errore())
-                    numeroValido = false;
-                else if (nuovo.trovato())
-                    numero = std::max(numero, nuovo.valore);
-            }
+            // The proposal takes the counter's lock, typed number or not, so that the
+            // duplicate check and the posting of a number run on one workstation at a time;
+            // another workstation may have posted the window's proposal meanwhile.
+            const auto nuovo = proponiNumeroDocumento(contesto, proposta);
+            bool numeroValido = !nuovo.errore();
+            if (richiesta.numeroProposto && nuovo.trovato())
+                numero = std::max(numero, nuovo.valore);
             bool erroreDuplicato = false;
             if (numeroValido &&
                 numeroGiaPresente(contesto, d, QString::number(numero), erroreDuplicato)) {
@@ -370,7 +368,13 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
                             return false;
                         if (campi.Tipo_Partite != 0)
                             return true;
-                        // The last calculation date moves forward only, that field alone.
+                        // The last calculation date moves forward only, that field alone,
+                        // read and written under the record's lock.
+                        if (const DbError e = contesto.azienda.bloccaRisorsa(
+                                QStringLiteral("XX_PAR_REGLUTEM:") + kRecordInteressi)) {
+                            ValoriHost::riporta(contesto, kRoutineScriveRegLutem, e);
+                            return false;
+                        }
                         VettoreParametri vettore{};
                         QString densita;
                         auto suite = contestoSuite(contesto);

@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/EtichettaCliccabile.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/ParametriCondivisi.h"
@@ -53,21 +54,6 @@ QString codiceClienteFrmCINT(const QString& testo) {
         return (QStringLiteral("000000") + t).right(6);
     return t;
 }
-
-class EtichettaCliccabileFrmCINT final : public QLabel {
-public:
-    EtichettaCliccabileFrmCINT(const QString& testo, std::function<void()> azione)
-        : QLabel(testo), azione_(std::move(azione)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent*) override {
-        if (isEnabled() && azione_)
-            azione_();
-    }
-
-private:
-    std::function<void()> azione_;
-};
 
 struct DefinizioneCampoFrmCINT {
     int lunghezza;
@@ -138,7 +124,7 @@ QGroupBox* FrmCINT::costruisciSelezioni() {
     aDt_ = etichettaNominata(QStringLiteral("A_Dt"), QStringLiteral("Al"));
     lbCalAl_ = etichettaNominata(QStringLiteral("Lb_Cal_Al"));
     auto* lbCliFor =
-        new EtichettaCliccabileFrmCINT(QStringLiteral("Cliente"), [this] { Lb_CliFor_Click(); });
+        new EtichettaCliccabile(QStringLiteral("Cliente"), nullptr, [this] { Lb_CliFor_Click(); });
     lbCliFor->setObjectName(QStringLiteral("Lb_CliFor"));
     lbCliFor->setToolTip(QStringLiteral("con un clik si accede alla lista dei clienti"));
     raSoc_ = etichettaNominata(QStringLiteral("Ra_Soc"));

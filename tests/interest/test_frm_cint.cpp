@@ -180,4 +180,22 @@ TEST_F(FinestraFrmCINT, F6OnTheCustomerOpensTheListFromItsCode) {
     EXPECT_EQ(testo("Cal_Int_0"), "");
 }
 
+TEST_F(FinestraFrmCINT, ClickOnTheCustomerLabelOpensTheListByCodeOrName) {
+    rispostaLista = QStringLiteral("000124 | Bar Bianchi");
+    c<QLineEdit>("Cal_Int_0")->setText("124");
+    QTest::mouseClick(c<QLabel>("Lb_CliFor"), Qt::LeftButton);
+    ASSERT_EQ(richieste.size(), 1);
+    EXPECT_EQ(richieste[0].Tipo_Lista, 9);
+    EXPECT_EQ(richieste[0].Filtro_Lista, "000124");
+    EXPECT_EQ(testo("Cal_Int_0"), "000124");
+    EXPECT_EQ(fuoco()->objectName(), "Cal_Int_0");
+    rispostaLista.clear();
+    c<QLineEdit>("Cal_Int_0")->setText("Bar");
+    QTest::mouseClick(c<QLabel>("Lb_CliFor"), Qt::LeftButton);
+    ASSERT_EQ(richieste.size(), 2);
+    EXPECT_EQ(richieste[1].Tipo_Lista, 11);
+    EXPECT_EQ(richieste[1].Filtro_Lista, "Bar");
+    EXPECT_EQ(testo("Cal_Int_0"), "");
+}
+
 } // namespace

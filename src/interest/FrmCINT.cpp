@@ -345,13 +345,17 @@ void FrmCINT::Carica_Parametri_di_Procedura() {
         Sempre_Pro_Forma_ = p.sempreProForma() ? 1 : 0;
 }
 
-void FrmCINT::Tp_Pa_Click() {
+void FrmCINT::svuotaLista() {
     leggiCampi();
     modello_->svuota();
     Pulisci_Campi_Input(campi_);
     campi_.Cal_Int[7] = campi_.Cal_Int[14] = campi_.Cal_Int[15] = QStringLiteral("0");
     mostraCampi();
     frmCalInt_->setEnabled(false);
+}
+
+void FrmCINT::Tp_Pa_Click() {
+    svuotaLista();
     if (tpPa_[0]->isChecked()) {
         campi_.Tipo_Partite = 0;
         lbScadAl_->setText(QStringLiteral("Partite aperte fino alla data del"));
@@ -422,12 +426,7 @@ void FrmCINT::proponiNumero(const QString& serie) {
 
 void FrmCINT::Ricerca_Scadenze() {
     campi_.Ricerca_In_Corso = true;
-    leggiCampi();
-    modello_->svuota();
-    Pulisci_Campi_Input(campi_);
-    campi_.Cal_Int[7] = campi_.Cal_Int[14] = campi_.Cal_Int[15] = QStringLiteral("0");
-    mostraCampi();
-    frmCalInt_->setEnabled(false);
+    svuotaLista();
     cmdPar_->setEnabled(true);
     if (senzaBlanchi(campi_.Cal_Int[0]).isEmpty()) {
         campi_.Ricerca_In_Corso = false;

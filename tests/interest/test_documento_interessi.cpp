@@ -289,10 +289,18 @@ TEST_F(DocumentoInteressi, AHistoryOfThreeEntriesGetsTheFourth) {
 
 TEST_F(DocumentoInteressi, TheLastCalculationDateOnlyMovesForward) {
     scadenza(9002, 501, 2, "2024-03-20", 500);
+    impostaCampo(11, "altro");
+    QStringList prima;
+    for (int n = 1; n <= 15; ++n)
+        prima << campo(n);
     ASSERT_NO_FATAL_FAILURE(prepara("31/03/2024"));
     ASSERT_TRUE(genera().generato);
     EXPECT_EQ(campo(9), "31/03/2024");
-    EXPECT_EQ(campo(1), "8,00");
+    for (int n = 1; n <= 15; ++n) {
+        if (n != 9) {
+            EXPECT_EQ(campo(n), prima[n - 1]) << n;
+        }
+    }
     impostaCampo(9, "30/04/2024");
     a.esegui("UPDATE CO_SCADENZE SET des_campo_libero1 = NULL");
     ASSERT_NO_FATAL_FAILURE(prepara("31/03/2024"));

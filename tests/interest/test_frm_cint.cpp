@@ -104,6 +104,7 @@ TEST_F(FinestraFrmCINT, AChargedLineCannotBeChangedAndExclusionRestoresALine) {
     clicLinea(1, true);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_EQ(testi()[0], "Vuoi Escludere la Scadenza dal calcolo degli Interessi ?");
+    EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Rimuovi calcolo Interessi");
     EXPECT_EQ(testo("Cal_Int_7"), "8,02");
     a.dialoghi.svuota();
     a.dialoghi.rispondi(true); // "Confermi la generazione..."

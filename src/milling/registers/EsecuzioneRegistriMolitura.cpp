@@ -192,8 +192,9 @@ private:
     DbError erroreDb_;
     // Rows whose Null flags become fifteen "0", and the rows a final run marks: each mark is
     // set on the flags as they stand when stored, so a mark set meanwhile elsewhere is kept.
-    QSet<ChiaveRiga> azzerati_;
-    QSet<ChiaveRiga> marcati_;
+    // A row read twice is listed twice; the marks writer takes each key once.
+    QList<ChiaveRiga> azzerati_;
+    QList<ChiaveRiga> marcati_;
 };
 
 } // namespace
@@ -361,7 +362,7 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
     if (registro()) {
         if (riga.libero6.isNull()) {
             riga.libero6 = QString(StatoStampatoRegistri::kLunghezza, u'0');
-            azzerati_.insert({riga.prg_movimento, riga.prg_movimento_riga});
+            azzerati_.append({riga.prg_movimento, riga.prg_movimento_riga});
         }
         if (!verifica() &&
             StatoStampatoRegistri::daCampo(riga.libero6).carattere(stato_.PosInd) == u'1')
@@ -503,7 +504,7 @@ bool CorsaRegistriMolitura::Stampa_Riga_Registro(const TestataMolitura& t, const
     if (riga.articolo())
         Riga_Tipo_A_Stampata = true;
     if (definitiva() && registro())
-        marcati_.insert({riga.prg_movimento, riga.prg_movimento_riga});
+        marcati_.append({riga.prg_movimento, riga.prg_movimento_riga});
     return true;
 }
 

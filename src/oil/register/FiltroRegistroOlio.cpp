@@ -9,6 +9,7 @@
 #include "oil/register/RegistrazioniOlio.h"
 #include "oil/register/RigaPannelloOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 #include "registers/MarcheStampate.h"
 #include "suitedb/TestiSuite.h"
@@ -233,7 +234,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         return kSalta;
 
     // Closing.
-    const QString data = riga.datMovimento().toString(QStringLiteral("yyyyMMdd"));
+    const QString data = DateInCifre::aaaammgg(riga.datMovimento());
     if (stato.registro() && data > stato.UltimaData)
         stato.UltimaData = data;
     if (stato.Sc_St == kStampaRiepiloghiCliFor && valori.St != interoIniziale(stato.Tp_Sel.left(1)))

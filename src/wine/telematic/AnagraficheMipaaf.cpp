@@ -72,6 +72,9 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
         if (dichiarazione.valore == QStringLiteral("C"))
             return true;
     }
+    // Already written in this run, and no warning to repeat: nothing more to read.
+    if (lista.contains(codice) && codiceNumerico(codice))
+        return true;
     const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!riga.ok()) {
         cache_.contesto().dialoghi.erroreSub(kVerificaAnaclifor, riga.errore);

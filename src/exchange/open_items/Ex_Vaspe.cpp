@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -406,7 +408,7 @@ void Ex_Vaspe::CmdOK_Click() {
         tData_->setFocus();
         return;
     }
-    suite_.stampa.Dispositivo_Stampa = Dispositivo::Video;
+    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
     if (Init_Dispositivo(suite_.stampa, 0) == -1)
         return;
     {

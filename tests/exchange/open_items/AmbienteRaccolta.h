@@ -13,7 +13,8 @@
 // payment codes and causals, and a destination folder for the collection files.
 class AmbienteRaccolta : public StatoSuiteDiProva {
 protected:
-    QTemporaryDir destinazione;
+    // Short enough for the 30 characters of the folder field.
+    QTemporaryDir destinazione{QStringLiteral("/tmp/qv-XXXXXX")};
     QStringList videoMostrati;
 
     void SetUp() override {

@@ -112,7 +112,7 @@ TEST_F(ScansioneRaccoltaProva, IncassoSenzaPagamenti) {
     const QStringList mov = record("MOVIME", 124);
     ASSERT_EQ(mov.size(), 1);
     // Lower-case "d" closes (written in capitals); the journal amount as stored, no due date.
-    EXPECT_EQ(mov[0].mid(76, 28), QString(10, u' ') + "|00000000-4525|D|");
+    EXPECT_EQ(mov[0].mid(76, 27), QString(10, u' ') + "|00000000-4525|D|");
 }
 
 TEST_F(ScansioneRaccoltaProva, PeriodoVuotoScriveSoloPagamentiECausali) {

@@ -1,8 +1,6 @@
 #include "exchange/open_items/ParametriRaccolta.h"
 
 #include "suitedb/RecordParametri.h"
-#include "suitedb/SchemaSuite.h"
-#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -70,38 +68,18 @@ void ParametriRaccolta::codifica(VettoreParametri& vettore) const {
 }
 
 std::optional<ParametriRaccolta> apriParametriRaccolta(ContestoSuite& contesto) {
-    bool tabelleCreate = false;
-    bool recordInserito = false;
-    for (;;) {
-        VettoreParametri vettore{};
-        const qint16 esito = Leggi_XX_PAR_EXPORT(contesto, kRecordRaccolta, vettore);
-        if (esito == Esito::kTrovato)
-            return ParametriRaccolta::decodifica(vettore);
-        if (esito == 2 && !tabelleCreate) {
-            tabelleCreate = true;
-            if (Crea_Tabelle_Import_Export(contesto) != 0)
-                return std::nullopt;
-            continue;
-        }
-        if (esito == Esito::kNonTrovato && !recordInserito) {
-            recordInserito = true;
-            // The defaults, the code lists of the causals and the free fields left empty.
-            ParametriRaccolta predefiniti;
-            VettoreParametri nuovo{};
-            predefiniti.codifica(nuovo);
-            nuovo[kCampoNazioni] = predefiniti.nazioni[0];
-            nuovo[kCampoApertura].clear();
-            nuovo[kCampoChiusura].clear();
-            if (!Scrive_su_XX_PAR_EXPORT(contesto, 0, kRecordRaccolta, nuovo))
-                return std::nullopt;
-            continue;
-        }
-        if (esito != Esito::kErroreDb)
-            TestiSuite::riporta(
-                contesto, QStringLiteral("Form_Load_su Ex_Vaspe"),
-                TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordRaccolta));
+    // The defaults, the code lists of the causals and the free fields left empty.
+    const ParametriRaccolta predefiniti;
+    VettoreParametri nuovo{};
+    predefiniti.codifica(nuovo);
+    nuovo[kCampoNazioni] = predefiniti.nazioni[0];
+    nuovo[kCampoApertura].clear();
+    nuovo[kCampoChiusura].clear();
+    const std::optional<VettoreParametri> letto =
+        apriRecordParametriExport(contesto, kRecordRaccolta, nuovo);
+    if (!letto)
         return std::nullopt;
-    }
+    return ParametriRaccolta::decodifica(*letto);
 }
 
 bool salvaParametriRaccolta(ContestoSuite& contesto, const ParametriRaccolta& parametri) {

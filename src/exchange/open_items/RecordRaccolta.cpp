@@ -43,33 +43,33 @@ private:
     QString riga_;
 };
 
-const QString kAN = QStringLiteral("AN");
-const QString kNU = QStringLiteral("NU");
-const QString kNF = QStringLiteral("NF");
+const QString kANRaccolta = QStringLiteral("AN");
+const QString kNURaccolta = QStringLiteral("NU");
+const QString kNFRaccolta = QStringLiteral("NF");
 
 } // namespace
 
 QString chiaveCliente(const QString& codice, const QString& separatore, Dialoghi& dialoghi) {
     CampiRaccolta c(QStringLiteral("Prepara_Tabella_Clienti"), separatore, dialoghi);
-    c.campo(1, kAN, 6, codice);
+    c.campo(1, kANRaccolta, 6, codice);
     return c.riga();
 }
 
 QString Prepara_Record_CliFor(const QString& codice, const ClienteRaccolta& cliente,
                               const QString& separatore, Dialoghi& dialoghi) {
     CampiRaccolta c(QStringLiteral("Prepara_Record_CLIFOR"), separatore, dialoghi);
-    c.campo(1, kAN, 6, codice);
-    c.campo(2, kAN, 60, cliente.ragioneSociale.value_or(QString()));
-    c.campo(3, kAN, 35, cliente.indirizzo.value_or(QString()));
-    c.campo(4, kNU, 5, cliente.cap.value_or(QStringLiteral("0")));
-    c.campo(5, kAN, 40, cliente.localita.value_or(QString()));
-    c.campo(6, kAN, 2, cliente.provincia.value_or(QString()));
-    c.campo(7, kAN, 3, cliente.nazione.value_or(QString()));
-    c.campo(8, kAN, 16, cliente.codiceFiscale.value_or(QString()));
-    c.campo(9, kAN, 11, cliente.partitaIva.value_or(QString()));
-    c.campo(10, kAN, 6, cliente.codicePagamento);
-    c.campo(11, kAN, 1, cliente.scadenzeSospese);
-    c.campo(12, kAN, 1, cliente.bloccato);
+    c.campo(1, kANRaccolta, 6, codice);
+    c.campo(2, kANRaccolta, 60, cliente.ragioneSociale.value_or(QString()));
+    c.campo(3, kANRaccolta, 35, cliente.indirizzo.value_or(QString()));
+    c.campo(4, kNURaccolta, 5, cliente.cap.value_or(QStringLiteral("0")));
+    c.campo(5, kANRaccolta, 40, cliente.localita.value_or(QString()));
+    c.campo(6, kANRaccolta, 2, cliente.provincia.value_or(QString()));
+    c.campo(7, kANRaccolta, 3, cliente.nazione.value_or(QString()));
+    c.campo(8, kANRaccolta, 16, cliente.codiceFiscale.value_or(QString()));
+    c.campo(9, kANRaccolta, 11, cliente.partitaIva.value_or(QString()));
+    c.campo(10, kANRaccolta, 6, cliente.codicePagamento);
+    c.campo(11, kANRaccolta, 1, cliente.scadenzeSospese);
+    c.campo(12, kANRaccolta, 1, cliente.bloccato);
     return c.fine();
 }
 
@@ -78,13 +78,13 @@ QString Prepara_Record_di_TESTA(const QString& codice, qint32 partita,
                                 const TestataRaccolta& testata, const QString& separatore,
                                 Dialoghi& dialoghi) {
     CampiRaccolta c(QStringLiteral("Prepara_Record_di_TESTA"), separatore, dialoghi);
-    c.campo(1, kAN, 6, codice);
-    c.campo(2, kAN, 15, numeroDocumento);
-    c.campo(3, kAN, 10, dataDocumento);
-    c.campo(4, kNU, 8, QString::number(partita));
-    c.campo(5, kAN, 10, dataDocumento);
-    c.campoLetto(6, kAN, 10, testata.numRegistrazione);
-    c.campoLetto(7, kAN, 10, testata.datRegistrazione);
+    c.campo(1, kANRaccolta, 6, codice);
+    c.campo(2, kANRaccolta, 15, numeroDocumento);
+    c.campo(3, kANRaccolta, 10, dataDocumento);
+    c.campo(4, kNURaccolta, 8, QString::number(partita));
+    c.campo(5, kANRaccolta, 10, dataDocumento);
+    c.campoLetto(6, kANRaccolta, 10, testata.numRegistrazione);
+    c.campoLetto(7, kANRaccolta, 10, testata.datRegistrazione);
     return c.riga();
 }
 
@@ -92,20 +92,20 @@ QString Prepara_Record_SCAD(const QString& lato, const QString& scadenza, const 
                             const TestataRaccolta& testata, const QString& separatore,
                             Dialoghi& dialoghi) {
     CampiRaccolta c(QStringLiteral("Prepara_Record_SCAD"), separatore, dialoghi);
-    c.campo(8, kAN, 10, scadenza);
-    c.campo(9, kNF, 13, importo);
-    c.campo(10, kAN, 1, lato);
-    c.campoLetto(11, kAN, 3, testata.codCaucon);
-    c.campo(12, kAN, 3, QString());
-    c.campo(13, kAN, 10, QString());
+    c.campo(8, kANRaccolta, 10, scadenza);
+    c.campo(9, kNFRaccolta, 13, importo);
+    c.campo(10, kANRaccolta, 1, lato);
+    c.campoLetto(11, kANRaccolta, 3, testata.codCaucon);
+    c.campo(12, kANRaccolta, 3, QString());
+    c.campo(13, kANRaccolta, 10, QString());
     return c.fine();
 }
 
 QString Prepara_Record_Pagame(const QString& codPag, const ValoreRaccolta& descrizione,
                               const QString& separatore, Dialoghi& dialoghi) {
     CampiRaccolta c(QStringLiteral("Prepara_Record_Pagame"), separatore, dialoghi);
-    c.campo(1, kAN, 3, codPag);
-    c.campo(2, kAN, 60, descrizione.value_or(QString()));
+    c.campo(1, kANRaccolta, 3, codPag);
+    c.campo(2, kANRaccolta, 60, descrizione.value_or(QString()));
     return c.fine();
 }
 
@@ -114,10 +114,10 @@ QString Prepara_Record_Caucon(const QString& codCaucon, const ValoreRaccolta& de
                               const ValoreRaccolta& operazione, const QString& separatore,
                               Dialoghi& dialoghi) {
     CampiRaccolta c(QStringLiteral("Prepara_Record_Caucon"), separatore, dialoghi);
-    c.campo(1, kAN, 3, codCaucon);
-    c.campo(2, kAN, 30, descrizione.value_or(QString()));
-    c.campo(3, kAN, 1, partite.value_or(QString()));
-    c.campo(4, kAN, 1, cliFor.value_or(QString()));
-    c.campo(5, kAN, 1, operazione.value_or(QString()));
+    c.campo(1, kANRaccolta, 3, codCaucon);
+    c.campo(2, kANRaccolta, 30, descrizione.value_or(QString()));
+    c.campo(3, kANRaccolta, 1, partite.value_or(QString()));
+    c.campo(4, kANRaccolta, 1, cliFor.value_or(QString()));
+    c.campo(5, kANRaccolta, 1, operazione.value_or(QString()));
     return c.fine();
 }

@@ -513,3 +513,27 @@ INSERT INTO OR_ORDINIT (prg_ordine, cod_tipoord, cod_cauord, cod_gruppo_tipodoc,
 INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, num_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, cod_cauord, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, Val_Merce, val_merce_doc, Cod_Iva, cod_dep_mov, Dat_Doc, ind_stato_riga) VALUES (1, 1, 1, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'OCL', 'BT', 60, 0, 9.5, 570, 570, '22', '001', '2026-11-20', 'I');
 INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, num_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, cod_cauord, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, Val_Merce, val_merce_doc, Cod_Iva, cod_dep_mov, Dat_Doc, ind_stato_riga) VALUES (1, 2, 2, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'OCL', 'CT', 10, 0, 57, 570, 570, '22', '001', '2026-11-20', 'I');
 INSERT INTO OR_CONART (Cod_Art, cod_dep, prg_art, qta_impegnata, val_impegnato) VALUES ('VRB075', '001', 1, 120, 1140);
+
+-- Open-items collection ("&Raccolta dati programma Quenlo"): the payment codes, the ledger causals of the chart model "STD" that open (FVE) and close (INC) a customer's item, and two journal entries of 000101: the invoice of 2026-04-30 (document 901, due dates on 31/05 and 30/06) and the receipt of 2026-05-31 (document 902) paying the first due date
+-- @database comune
+INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('R30', 'Rimessa diretta 30 gg d.f.');
+INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('R60', 'Rimessa diretta 30/60 gg d.f.');
+INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('RB6', 'Ricevuta bancaria 60 gg f.m.');
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad, ind_partscad_clfop, ind_partscad_oper) VALUES ('STD', 'FVE', 'Fattura di vendita', 1, 1, 1);
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad, ind_partscad_clfop, ind_partscad_oper) VALUES ('STD', 'INC', 'Incasso da cliente', 1, 1, 2);
+-- @database azienda
+UPDATE CO_CLIFOR SET Cod_Pag = 'R60' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
+INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, ind_clifor, dat_registrazione, num_registrazione, Des_Num_Doc, Dat_Doc, num_esercizio, flg_trasf_coge) VALUES (901, 'FVE', '000101', 'C', '2026-04-30', 41, '41', '2026-04-30', 2026, 0);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, ind_clifor, cod_piacont, Ind_Da_Av, val_importo, val_importo_val) VALUES (901, 1, 'FVE', '000101', 'C', '0401001', 'D', 2159.4, 2159.4);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_piacont, Ind_Da_Av, val_importo, val_importo_val) VALUES (901, 2, 'FVE', '0801001', 'A', 1770, 1770);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_piacont, Ind_Da_Av, val_importo, val_importo_val) VALUES (901, 3, 'FVE', '0402001', 'A', 389.4, 389.4);
+INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, ind_clifor, dat_registrazione, num_registrazione, Des_Num_Doc, Dat_Doc, num_esercizio, flg_trasf_coge) VALUES (902, 'INC', '000101', 'C', '2026-05-31', 52, NULL, '2026-05-31', 2026, 0);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, ind_clifor, cod_piacont, Ind_Da_Av, val_importo, val_importo_val) VALUES (902, 1, 'INC', '000101', 'C', '0401001', 'A', 1000, 1000);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_piacont, Ind_Da_Av, val_importo, val_importo_val) VALUES (902, 2, 'INC', '0101001', 'D', 1000, 1000);
+INSERT INTO CO_DOCUMENTI (prg_documento, cod_caucon, cod_clifor, ind_clifor, Cod_Pag, Dat_Doc, Des_Num_Doc, val_documento, val_pagato) VALUES (901, 'FVE', '000101', 'C', 'R60', '2026-04-30', '41', 2159.4, 1000);
+INSERT INTO CO_DOCUMENTI (prg_documento, cod_caucon, cod_clifor, ind_clifor, Dat_Doc, Des_Num_Doc, val_documento) VALUES (902, 'INC', '000101', 'C', '2026-05-31', 'INC-12', 1000);
+INSERT INTO CO_DOCUMENTI_PN (prg_documento, prg_prinota, prg_prinota_riga) VALUES (901, 901, 1);
+INSERT INTO CO_DOCUMENTI_PN (prg_documento, prg_prinota, prg_prinota_riga) VALUES (902, 902, 1);
+INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, cod_tipo_pag, dat_scadenza, val_da_pagare, val_pagato) VALUES (9011, 901, 1, 'RD', '2026-05-31', 1000, 1000);
+INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, cod_tipo_pag, dat_scadenza, val_da_pagare, val_pagato) VALUES (9012, 901, 2, 'RD', '2026-06-30', 1159.4, 0);
+INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento, prg_scadenza, val_pagato) VALUES (902, 1, 9011, 1000);

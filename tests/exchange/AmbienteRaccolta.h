@@ -105,12 +105,13 @@ protected:
 
     // Runs the scan over the period into the destination folder, after the preparation.
     StatoRaccolta esegui(const ParametriRaccolta& p, const QString& dal = "20260101",
-                         const QString& al = "20261231", bool prova = false) {
+                         const QString& al = "20261231", bool prova = false, bool escludi = false) {
         StatoRaccolta s;
         s.parametri = p;
         s.dataDal = dal;
         s.dataAl = al;
         s.elabProva = prova;
+        s.escludi = escludi;
         FileRecordExport file = fileRaccolta();
         const auto nome = [&p](int n) {
             return n >= 5 && n <= 8 ? p.nomiFile[static_cast<size_t>(n - 5)] : QString();

@@ -115,6 +115,42 @@ TEST_F(ScansioneRaccoltaProva, IncassoSenzaPagamenti) {
     EXPECT_EQ(mov[0].mid(76, 27), QString(10, u' ') + "|00000000-4525|D|");
 }
 
+// The closing cycle ends with its last payment: earlier payments' records stay in the file,
+// and the link is neither counted nor marks its entry when that payment writes nothing.
+TEST_F(ScansioneRaccoltaProva, ChiusuraFinisceConLUltimoPagamento) {
+    registrazione(1, "2026-01-10", 1, "001", {{1, "000101", "C", "D", 30}});
+    collega(10, 1, 1);
+    documento(10, "FT/10", "2026-01-10");
+    scadenza(101, 10, 1, "2026-03-31", 10);
+    scadenza(102, 10, 2, "2025-12-31", 10);
+    documento(11, "FT/11", "2025-11-30"); // an invoice no journal entry links
+    scadenza(111, 11, 1, "2026-02-28", 10);
+    registrazione(2, "2026-04-01", 2, "020", {{1, "000101", "C", "A", 20}});
+    collega(20, 2, 1);
+    documento(20, "INC/20", "2026-04-01");
+    pagamento(20, 1, 101, 10);
+    pagamento(20, 2, 111, 10);
+    StatoRaccolta s = esegui(parametriProva(), "20260101", "20261231", true);
+    EXPECT_EQ(s.scrittureTrattate, 1);
+    EXPECT_EQ(s.scrittureSenzaPN, 1);
+    EXPECT_EQ(s.dataUltima, "10/01/2026");
+    ASSERT_EQ(record("MOVIME", 124).size(), 3);
+    EXPECT_EQ(record("MOVIME", 124)[2].mid(76, 11), "31/03/2026|");
+
+    // Escludi: a payment of a due date before the period's first day ends the cycle.
+    a.esegui("DELETE FROM CO_PAGAMENTI");
+    pagamento(20, 1, 101, 10);
+    pagamento(20, 2, 102, 10);
+    pagamento(20, 3, 101, 5);
+    s = esegui(parametriProva(), "20260101", "20261231", false, true);
+    EXPECT_EQ(s.scrittureTrattate, 1);
+    ASSERT_EQ(record("MOVIME", 124).size(), 3);
+    EXPECT_EQ(a.azienda.scalare("SELECT flg_trasf_coge FROM CG_PRINOTAT WHERE prg_prinota = 2")
+                  .valore->toInt(),
+              0);
+    EXPECT_EQ(marcate(), 1);
+}
+
 TEST_F(ScansioneRaccoltaProva, PeriodoVuotoScriveSoloPagamentiECausali) {
     const StatoRaccolta s = esegui(parametriProva(), QString(), QString());
     EXPECT_FALSE(esiste("ANAGRA"));

@@ -3,6 +3,7 @@
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
+#include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "milling/FinestreMolitura.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     registraFinestreOlio(registra);
     registraFinestreMolitura(registra);
     registraFinestreStampe(registra);
+    registraFinestreTrasferimentoCoge(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -48,6 +48,10 @@ INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) 
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '1401001', 3, 'Debiti verso fornitori');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101001', 3, 'Ricavi vendita prodotti');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '5101001', 3, 'Acquisti materie prime');
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '2301001', 3, 'Erario c/IVA');
+-- Ledger causals of the chart model STD
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, ind_tipo_oper_iva) VALUES ('STD', '001', 'Fattura di vendita', 0);
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, ind_tipo_oper_iva) VALUES ('STD', '002', 'Fattura di acquisto', 0);
 -- @database azienda
 -- Suite tables (XX_), as the suite creates them at its first start; the wine tables are left to the wine module's first start
 CREATE TABLE XX_PRO_CATVINO (cod_cat varchar(15) COLLATE NOCASE CHECK (length(cod_cat) <= 15) NOT NULL, cod_dep varchar(3) COLLATE NOCASE CHECK (length(cod_dep) <= 3) NOT NULL, num_esercizio int NOT NULL, qta_carichi decimal(13,5) NOT NULL, qta_scarichi decimal(13,5) NOT NULL);
@@ -513,3 +517,14 @@ INSERT INTO OR_ORDINIT (prg_ordine, cod_tipoord, cod_cauord, cod_gruppo_tipodoc,
 INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, num_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, cod_cauord, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, Val_Merce, val_merce_doc, Cod_Iva, cod_dep_mov, Dat_Doc, ind_stato_riga) VALUES (1, 1, 1, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'OCL', 'BT', 60, 0, 9.5, 570, 570, '22', '001', '2026-11-20', 'I');
 INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, num_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, cod_cauord, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, Val_Merce, val_merce_doc, Cod_Iva, cod_dep_mov, Dat_Doc, ind_stato_riga) VALUES (1, 2, 2, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'OCL', 'CT', 10, 0, 57, 570, 570, '22', '001', '2026-11-20', 'I');
 INSERT INTO OR_CONART (Cod_Art, cod_dep, prg_art, qta_impegnata, val_impegnato) VALUES ('VRB075', '001', 1, 120, 1140);
+-- Journal entries of 2026: a sale to 000101 and a purchase from 000201, with VAT and account rows
+INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, Cod_Reg_Iva, Dat_Doc, dat_registrazione, Des_Num_Doc, flg_trasf_coge, ind_clifor, num_esercizio, num_protocollo, num_registrazione, sig_serie_doc) VALUES (1, '001', '000101', 'V', '2026-03-10', '2026-03-10', '12', 0, 'C', 2026, 12, 12, NULL);
+INSERT INTO CG_PRINOTAR_IVA (prg_prinota, prg_prinota_riga, cod_caucon, Cod_Iva, Cod_Reg_Iva, val_imponibile, Val_Iva) VALUES (1, 1, '001', '22', 'V', 1000, 220);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (1, 1, '001', '000101', '0401001', 'C', 'D', 1220);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (1, 2, '001', NULL, '6101001', NULL, 'A', 1000);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (1, 3, '001', NULL, '2301001', NULL, 'A', 220);
+INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, Cod_Reg_Iva, Dat_Doc, dat_registrazione, Des_Num_Doc, flg_trasf_coge, ind_clifor, num_esercizio, num_protocollo, num_registrazione, sig_serie_doc) VALUES (2, '002', '000201', 'A', '2026-03-14', '2026-03-15', '45', 0, 'F', 2026, 7, 13, NULL);
+INSERT INTO CG_PRINOTAR_IVA (prg_prinota, prg_prinota_riga, cod_caucon, Cod_Iva, Cod_Reg_Iva, val_imponibile, Val_Iva) VALUES (2, 1, '002', '22', 'A', 500, 110);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (2, 1, '002', '000201', '1401001', 'F', 'A', 610);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (2, 2, '002', NULL, '5101001', NULL, 'D', 500);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (2, 3, '002', NULL, '2301001', NULL, 'D', 110);

@@ -31,6 +31,8 @@ public:
     QStringList righe() const;
     QListWidget* lista() const { return codOri_; }
     QLabel* pannello() const { return pannello_; }
+    // The window's context (the suite's state, the window opener).
+    const ContestoFinestra& contesto() const { return contesto_; }
     // The column where the window's print frames go.
     QVBoxLayout* colonnaStampa() const { return colonnaStampa_; }
 

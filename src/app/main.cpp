@@ -3,6 +3,7 @@
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
+#include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
     registraFinestreOlio(registra);
     registraFinestreMolitura(registra);
     registraFinestreStampe(registra);
+    registraFinestreTrasferimentoCoge(registra);
     registraFinestreRaccoltaPartite(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,

@@ -51,7 +51,7 @@ TEST_F(RaccoltaDalMenu, FatturaEIncassoDelCliente) {
         ParametriRaccolta p = *apriParametriRaccolta(suite);
         p.cartella = destinazione.path() + QDir::separator();
         p.nazioni[0] = QStringLiteral("IT");
-        p.apertura[0] = QStringLiteral("FVE");
+        p.apertura[0] = QStringLiteral("001");
         p.chiusura[0] = QStringLiteral("INC");
         ASSERT_TRUE(salvaParametriRaccolta(suite, p));
     }
@@ -82,9 +82,9 @@ TEST_F(RaccoltaDalMenu, FatturaEIncassoDelCliente) {
     EXPECT_EQ(record("ANAGRA", 200).size(), 1);
     const QStringList mov = record("MOVIME", 124);
     ASSERT_EQ(mov.size(), 3);
-    EXPECT_TRUE(mov[2].startsWith("000101|41             |30/04/2026|00000901|"))
+    EXPECT_TRUE(mov[2].startsWith("000101|12             |10/03/2026|00000901|"))
         << mov[2].toStdString();
-    EXPECT_EQ(mov[2].mid(76, 27), "31/05/2026|0000000100000|A|");
+    EXPECT_EQ(mov[2].mid(76, 27), "30/04/2026|0000000061000|A|");
     EXPECT_EQ(
         record("PAGAME", 67).size(),
         conta(host.archiviComuni(), "SELECT COUNT(*) FROM " + host.tabellaComune("CA_PAGAMT")));
@@ -92,12 +92,12 @@ TEST_F(RaccoltaDalMenu, FatturaEIncassoDelCliente) {
               conta(host.archiviComuni(), "SELECT COUNT(*) FROM " +
                                               host.tabellaComune("CA_CAUCON") +
                                               " WHERE cod_piacont_mod = 'STD'"));
-    EXPECT_EQ(conta(host.azienda, "SELECT COUNT(*) FROM CG_PRINOTAT WHERE prg_prinota IN (901, "
+    EXPECT_EQ(conta(host.azienda, "SELECT COUNT(*) FROM CG_PRINOTAT WHERE prg_prinota IN (1, "
                                   "902) AND flg_trasf_coge = 1"),
               2);
     VettoreParametri v{};
     ASSERT_EQ(Leggi_XX_PAR_EXPORT(suite, kRecordRaccolta, v), 0);
-    EXPECT_EQ(v[2], "31/05/2026");
+    EXPECT_EQ(v[2], "30/04/2026");
     EXPECT_EQ(v[3], "52");
     finestra->close();
 }

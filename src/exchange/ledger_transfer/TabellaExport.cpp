@@ -64,7 +64,9 @@ SorgenteExport sorgenteExport(const ContestoHost& contesto, QChar tipo) {
                 contesto.tabellaComune(tabella) + QStringLiteral(" h") + join +
                 QStringLiteral(" LEFT JOIN XX_TAB_EXPORT l ON l.Tipo_Tab = ? AND l.Cod_Tab_Q = ") +
                 dialetto.sottostringa(codice, 1, TabExport::kLarghezzaCodice) +
-                QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND ")) +
+                (condizioni.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "))) +
                 QStringLiteral(" ORDER BY ") + codice,
             parametri};
 }

@@ -132,6 +132,9 @@ std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contest
             return std::nullopt;
         esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     }
+    if (esito == Esito::kNonTrovato)
+        TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_PAR_EXPORT"),
+                            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec));
     if (esito != Esito::kTrovato)
         return std::nullopt;
     return vettore;

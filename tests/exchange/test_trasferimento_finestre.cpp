@@ -2,6 +2,7 @@
 #include "exchange/ledger_transfer/Tab_Expo.h"
 
 #include "core/FiltriTasti.h"
+#include "platform/IniFile.h"
 #include "support/ControlliDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
@@ -104,6 +105,22 @@ TEST_F(FinestreTrasferimento, AperturaPrimaNota) {
     EXPECT_FALSE(c<QPushButton>(QStringLiteral("Cmd_Tabell"))->isVisibleTo(f));
     poni(QStringLiteral("Cli_0"), QStringLiteral("12"), QStringLiteral("Cli_1"));
     EXPECT_EQ(c<QLineEdit>(QStringLiteral("Cli_0"))->text(), QStringLiteral("000012"));
+}
+
+TEST_F(FinestreTrasferimento, GestioneTabelleApreTab_ExpoModale) {
+    Apertura vista;
+    finestre.modali[kFinestraTab_Expo] = [&vista](const Apertura& a) {
+        vista = a;
+        return QVariant();
+    };
+    apri<Expo_Dat>(QStringLiteral("00"));
+    IniFile(stato.fileImpostazioni)
+        .write(QStringLiteral("AMBIENTE"), QStringLiteral("Formato_Data"), QStringLiteral("3"));
+    clic("Cmd_Tabell");
+    EXPECT_EQ(finestre.aperte, QStringList{kFinestraTab_Expo});
+    EXPECT_EQ(vista.Tipo_Lavoro, QStringLiteral("00"));
+    // the general settings read again after it
+    EXPECT_EQ(stato.parametri.Formato_Data, 3);
 }
 
 TEST_F(FinestreTrasferimento, SalvataggioImpaccaIlCampo15EAggiungeIlSeparatore) {

@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/Dispositivo.h"
 #include "core/FileRecordExport.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
@@ -448,6 +449,10 @@ void Expo_Dat::CmdOK_Click() {
         tData_->setFocus();
         return;
     }
+    // The listing of a run goes to the viewer, which it shows only when a line was written.
+    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+        return;
     {
         CursoreAttesa attesa;
         ScansionePrimaNota scansione(contestoHost(contesto_), file, stato);
@@ -465,6 +470,7 @@ void Expo_Dat::CmdOK_Click() {
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         Scrive_su_XX_PAR_EXPORT(suite, 1, codRec_, copia_);
     }
+    chiudi_dispositivo(suite_.stampa);
     QApplication::beep();
     suite_.dialoghi.informazione(stato.trasferite > 0
                                      ? QStringLiteral("Elaborazione terminata con successo")

@@ -3,6 +3,8 @@
 #include "core/ParametriCondivisi.h"
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
+#include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
+#include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -47,6 +49,8 @@ int main(int argc, char* argv[]) {
     registraFinestreMolitura(registra);
     registraFinestreStampe(registra);
     registraFinestreInteressi(registra);
+    registraFinestreTrasferimentoCoge(registra);
+    registraFinestreRaccoltaPartite(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

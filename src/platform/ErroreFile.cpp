@@ -23,6 +23,15 @@ ErroreFile::Tipo tipoDi(int numero, const QString& percorso) {
     case ENOSPC:
     case EDQUOT:
         return ErroreFile::Tipo::DiscoPieno;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+        return ErroreFile::Tipo::NonPronto;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+    case EBADF:
+        return ErroreFile::Tipo::NomeNonValido;
     default:
         return ErroreFile::Tipo::Altro;
     }

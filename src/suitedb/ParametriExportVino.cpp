@@ -166,25 +166,6 @@ void progressiviScritti(ParametriTelematiciVino::PerRiga& progressivi) {
         p = p.trimmed().rightJustified(kLarghezzaProgressivoExport, u'0', true);
 }
 
-// Reads a record of XX_PAR_EXPORT, creating the table and the empty record when missing.
-bool leggiOCreaParametriExport(ContestoSuite& contesto, const QString& codRec,
-                               VettoreParametri& vettore) {
-    qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
-    if (esito == 2) {
-        if (Crea_Tabelle_Import_Export(contesto) != 0)
-            return false;
-        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
-    }
-    if (esito == Esito::kNonTrovato) {
-        if (!TestiSuite::riuscito(
-                contesto, kRoutineScriveExport,
-                Scrive_su_XX_PAR_EXPORT(contesto.azienda, 0, codRec, VettoreParametri{})))
-            return false;
-        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
-    }
-    return esito == Esito::kTrovato;
-}
-
 } // namespace
 
 ParametriTelematiciVino ParametriTelematiciVino::perScrittura() const {
@@ -201,13 +182,14 @@ ParametriTelematiciVino ParametriTelematiciVino::perScrittura() const {
 }
 
 std::optional<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto) {
-    VettoreParametri telematici{};
-    VettoreParametri articoli{};
-    if (!leggiOCreaParametriExport(contesto, kRecordTelematiciVino, telematici) ||
-        !leggiOCreaParametriExport(contesto, kRecordArticoliVino, articoli))
+    const auto telematici = apriRecordParametriExport(contesto, kRecordTelematiciVino, {});
+    if (!telematici)
         return std::nullopt;
-    return ParametriExportVino{ParametriTelematiciVino::decodifica(telematici),
-                               ParametriArticoliVino::decodifica(articoli)};
+    const auto articoli = apriRecordParametriExport(contesto, kRecordArticoliVino, {});
+    if (!articoli)
+        return std::nullopt;
+    return ParametriExportVino{ParametriTelematiciVino::decodifica(*telematici),
+                               ParametriArticoliVino::decodifica(*articoli)};
 }
 
 bool salvaParametriExportVino(ContestoSuite& contesto, const ParametriExportVino& parametri) {

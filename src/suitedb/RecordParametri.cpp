@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "suitedb/ParametriOlio.h"
+#include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -116,6 +117,31 @@ qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
 Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
                                                     VettoreParametri& vettore) {
     return letturaParametri(azienda, kExport, codRec, vettore);
+}
+
+std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto,
+                                                          const QString& codRec,
+                                                          const VettoreParametri& predefiniti) {
+    VettoreParametri vettore{};
+    qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    if (esito == 2) {
+        if (Crea_Tabelle_Import_Export(contesto) != 0)
+            return std::nullopt;
+        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    }
+    if (esito == Esito::kNonTrovato) {
+        if (!TestiSuite::riuscito(
+                contesto, kRoutineScriveExport,
+                Scrive_su_XX_PAR_EXPORT(contesto.azienda, 0, codRec, predefiniti)))
+            return std::nullopt;
+        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    }
+    if (esito == Esito::kNonTrovato)
+        TestiSuite::riporta(contesto, kRoutineLeggiExport,
+                            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec));
+    if (esito != Esito::kTrovato)
+        return std::nullopt;
+    return vettore;
 }
 
 qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The oil parameters; its fields are read and written through ParametriOlio.
 inline const QString kRecordOlio = QStringLiteral("009");
@@ -49,6 +50,13 @@ qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
 inline const QString kRoutineLeggiExport = QStringLiteral("Leggi_XX_PAR_EXPORT");
 Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
                                                     VettoreParametri& vettore);
+// A record of XX_PAR_EXPORT as a window opens it: the table created when missing, the missing
+// record inserted with the defaults (element NN for campo_NN), then read again, each step
+// tried once. The fields read (a Null one empty), or nullopt when the record still cannot be
+// read (the failure already reported).
+std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto,
+                                                          const QString& codRec,
+                                                          const VettoreParametri& predefiniti);
 // A print layout: elements 0 des_sta, 1 riga_campi, 2 len_campi, 3 riga_fil.
 qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
                            VettoreParametri& vettore);

@@ -119,7 +119,8 @@ qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
 
 std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto,
                                                           const QString& codRec,
-                                                          const VettoreParametri& predefiniti) {
+                                                          const VettoreParametri& predefiniti,
+                                                          const QString& routine) {
     VettoreParametri vettore{};
     qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     if (esito == 2) {
@@ -132,8 +133,8 @@ std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contest
             return std::nullopt;
         esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     }
-    if (esito == Esito::kNonTrovato)
-        TestiSuite::riporta(contesto, QStringLiteral("Leggi_XX_PAR_EXPORT"),
+    if (esito == Esito::kNonTrovato || esito == 2)
+        TestiSuite::riporta(contesto, routine,
                             TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec));
     if (esito != Esito::kTrovato)
         return std::nullopt;

@@ -121,7 +121,8 @@ Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& 
 
 std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto,
                                                           const QString& codRec,
-                                                          const VettoreParametri& predefiniti) {
+                                                          const VettoreParametri& predefiniti,
+                                                          const QString& routine) {
     VettoreParametri vettore{};
     qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     if (esito == 2) {
@@ -136,8 +137,8 @@ std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contest
             return std::nullopt;
         esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     }
-    if (esito == Esito::kNonTrovato)
-        TestiSuite::riporta(contesto, kRoutineLeggiExport,
+    if (esito == Esito::kNonTrovato || esito == 2)
+        TestiSuite::riporta(contesto, routine,
                             TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec));
     if (esito != Esito::kTrovato)
         return std::nullopt;

@@ -53,10 +53,11 @@ Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& 
 // A record of XX_PAR_EXPORT as a window opens it: the table created when missing, the missing
 // record inserted with the defaults (element NN for campo_NN), then read again, each step
 // tried once. The fields read (a Null one empty), or nullopt when the record still cannot be
-// read (the failure already reported).
-std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto,
-                                                          const QString& codRec,
-                                                          const VettoreParametri& predefiniti);
+// read (the failure already reported; a record still missing under routine).
+std::optional<VettoreParametri>
+apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,
+                          const VettoreParametri& predefiniti,
+                          const QString& routine = kRoutineLeggiExport);
 // A print layout: elements 0 des_sta, 1 riga_campi, 2 len_campi, 3 riga_fil.
 qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
                            VettoreParametri& vettore);

@@ -43,6 +43,19 @@ void copiaValori(const QSqlRecord& riga, const QStringList& colonne, VettorePara
     }
 }
 
+// The UPDATE of the assigned fields (valori: their values, in order) of record codRec; no such
+// record is a failure.
+DbError aggiornaRecordParametri(Db& azienda, const QString& nome, const QString& codRec,
+                                const QStringList& assegnazioni, Parametri valori) {
+    valori << codRec;
+    const Risultato<int> r = azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
+                                                .arg(nome, assegnazioni.join(QStringLiteral(", "))),
+                                            valori);
+    if (r.ok() && r.valore == 0)
+        return TestiSuite::nessunRecord(nome, codRec);
+    return r.errore;
+}
+
 // The record into the array: the Esito, or the failure unreported.
 Risultato<qint16> letturaParametri(Db& azienda, const TabellaParametri& tabella,
                                    const QString& codRec, VettoreParametri& vettore) {
@@ -86,13 +99,7 @@ DbError scriviParametri(Db& azienda, const TabellaParametri& tabella, qint16 mod
     QStringList assegnazioni;
     for (int n = 1; n <= 15; ++n)
         assegnazioni << campo(n) + QStringLiteral(" = ?");
-    valori.append(codRec);
-    const Risultato<int> r = azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
-                                                .arg(nome, assegnazioni.join(QStringLiteral(", "))),
-                                            valori);
-    if (r.ok() && r.valore == 0)
-        return TestiSuite::nessunRecord(nome, codRec);
-    return r.errore;
+    return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
 }
 
 } // namespace
@@ -200,26 +207,12 @@ DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, cons
     }
     if (assegnazioni.isEmpty())
         return {};
-    valori << codRec;
-    const Risultato<int> r = azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
-                                                .arg(nome, assegnazioni.join(QStringLiteral(", "))),
-                                            valori);
-    if (r.ok() && r.valore == 0)
-        return TestiSuite::nessunRecord(nome, codRec);
-    return r.errore;
+    return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
 }
 
 DbError Inserisce_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec,
                                      const VettoreParametri& vettore) {
-    Parametri valori{codRec};
-    for (int n = 1; n <= 15; ++n)
-        valori << vettore[static_cast<size_t>(n - 1)];
-    return azienda
-        .esegui(QStringLiteral("INSERT INTO %1 (cod_rec, %2) VALUES "
-                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                    .arg(QString::fromLatin1(kRegLutem.nome), elencoCampi()),
-                valori)
-        .errore;
+    return scriviParametri(azienda, kRegLutem, 0, codRec, vettore);
 }
 
 Risultato<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta) {

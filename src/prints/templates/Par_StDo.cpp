@@ -202,6 +202,16 @@ void Par_StDo::informa(const QString& testo) {
     suite_.dialoghi.informazione(testo, windowTitle());
 }
 
+QString Par_StDo::intestazioneStampa(const QString& seVuota) {
+    intestaStampa_->setText(intestaStampa_->text().trimmed().toUpper());
+    const QString descrizione = intestaStampa_->text();
+    if (descrizione.isEmpty()) {
+        informa(seVuota);
+        intestaStampa_->setFocus();
+    }
+    return descrizione;
+}
+
 int Par_StDo::apriModello(const QString& nome) {
     const QString percorso = unisciPercorso(impostazioni_.Path_File_Img, nome);
     if (impostazioni_.Editor_Rtf.isEmpty())
@@ -251,13 +261,10 @@ void Par_StDo::Cmd_Edit_Click() {
 }
 
 void Par_StDo::Cmd_Salva_Click() {
-    intestaStampa_->setText(intestaStampa_->text().trimmed().toUpper());
-    const QString descrizione = intestaStampa_->text();
-    if (descrizione.isEmpty()) {
-        informa(QStringLiteral("L'intestazione della Stampa non può essere nulla"));
-        intestaStampa_->setFocus();
+    const QString descrizione =
+        intestazioneStampa(QStringLiteral("L'intestazione della Stampa non può essere nulla"));
+    if (descrizione.isEmpty())
         return;
-    }
     Filtro_Lista_ = descrizione;
     const QString nome = nomeTesto_->text().trimmed();
     if (nome.isEmpty()) {
@@ -300,13 +307,10 @@ void Par_StDo::Cmd_Salva_Click() {
 }
 
 void Par_StDo::Elimina_Click() {
-    intestaStampa_->setText(intestaStampa_->text().trimmed().toUpper());
-    const QString descrizione = intestaStampa_->text();
-    if (descrizione.isEmpty()) {
-        informa(QStringLiteral("Indicare il nome della Stampa da Eliminare"));
-        intestaStampa_->setFocus();
+    const QString descrizione =
+        intestazioneStampa(QStringLiteral("Indicare il nome della Stampa da Eliminare"));
+    if (descrizione.isEmpty())
         return;
-    }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto guardia = regole_.guardia();
     const auto esistente = leggiDefinizioneStampa(suite, famiglia(), descrizione);

@@ -45,6 +45,8 @@ private:
     // the name box; false when the name was refused.
     bool nomeAccettato(const QString& nome);
     void informa(const QString& testo);
+    // The print's heading, trimmed and in capitals; empty after telling seVuota.
+    QString intestazioneStampa(const QString& seVuota);
     // Family of the window's own opening.
     const QString& famiglia() const { return contesto_.tipoLavoro(); }
 

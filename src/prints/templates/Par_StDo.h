@@ -33,6 +33,7 @@ private:
     void costruisci() override;
     void Form_Load() override;
     void Leggi_Par_Esterni();
+    void intitolaCartellaModelli();
     void Leggi_Lista_Testi();
     // The check of the name box on leaving it: true when the name is kept.
     bool lasciaNomeTesto();

@@ -33,7 +33,7 @@ using Bench::esegui;
 template <class P> void scriviRecord(ContestoSuite& suite, const QString& codRec, const P& p) {
     VettoreParametri v{};
     p.codifica(v);
-    if (!Scrive_su_XX_PAR_REGLUTEM(suite, 0, codRec, v))
+    if (Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 0, codRec, v))
         throw std::runtime_error(("parameters record " + codRec).toStdString());
 }
 

@@ -122,8 +122,8 @@ void BM_StampaDefinitiva(benchmark::State& state) {
         state.PauseTiming();
         esegui(f.db(), "UPDATE MG_MOVMAGR SET des_campo_libero6 = '000000000000000'");
         esegui(f.db(), "DELETE FROM XX_PRO_REGLUTEM");
-        Scrive_su_XX_PRO_REGLUTEM(suite, 0, QStringLiteral("RMOL"), QStringLiteral("002"), 2024, 0,
-                                  0, QString());
+        static_cast<void>(Scrive_su_XX_PRO_REGLUTEM(suite.azienda, 0, QStringLiteral("RMOL"),
+                                                    QStringLiteral("002"), 2024, 0, 0, QString()));
         Molitura::StatoRegistriMolitura stato;
         stato.parametri = Molitura::leggiParametriRegistri(suite, densita, {}, {});
         Molitura::Definisce_Registro(stato, suite, Molitura::kRegistroMolitura);

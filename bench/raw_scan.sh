@@ -24,6 +24,7 @@ MISURE=(
     "bench_registro_accise BM_StampaDiProva(ConInterchange)?/100000$"
     "bench_registro_molitura BM_StampaDefinitiva/100000$"
     "bench_esportazione_mipaaf BM_Registro(Con|Senza)Esportazione/100000$"
+    "bench_documenti_modello BM_DocumentiArticoli/10000$"
 )
 
 registro=$(mktemp)

@@ -48,6 +48,10 @@ INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) 
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '1401001', 3, 'Debiti verso fornitori');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101001', 3, 'Ricavi vendita prodotti');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '5101001', 3, 'Acquisti materie prime');
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '2301001', 3, 'Erario c/IVA');
+-- Ledger causals of the chart model STD
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, ind_tipo_oper_iva) VALUES ('STD', '001', 'Fattura di vendita', 0);
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, ind_tipo_oper_iva) VALUES ('STD', '002', 'Fattura di acquisto', 0);
 -- @database azienda
 -- Suite tables (XX_), as the suite creates them at its first start; the wine tables are left to the wine module's first start
 CREATE TABLE XX_PRO_CATVINO (cod_cat varchar(15) COLLATE NOCASE CHECK (length(cod_cat) <= 15) NOT NULL, cod_dep varchar(3) COLLATE NOCASE CHECK (length(cod_dep) <= 3) NOT NULL, num_esercizio int NOT NULL, qta_carichi decimal(13,5) NOT NULL, qta_scarichi decimal(13,5) NOT NULL);
@@ -516,7 +520,6 @@ INSERT INTO OR_CONART (Cod_Art, cod_dep, prg_art, qta_impegnata, val_impegnato) 
 -- Late-payment interest ("Gestione Calcolo e Addebito Interessi di Mora"): the accounting causes of a sales invoice and of a customer collection, the interest invoice type "FIM" (VAT register 1 "V") and its pro-forma "PFI", the interest article with its revenue account and VAT 22, the payment codes, and for customer 000101 invoice 12 of 10/02/2026 with two instalments of 1.220,00: the first, due 10/03/2026, collected on 15/04/2026 (collection 1002), the second, due 10/04/2026, still open; record "016" with rate 8,00
 -- @database comune
 INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad) VALUES ('STD', 'FVE', 'Fattura di vendita', 1);
-INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad) VALUES ('STD', 'INC', 'Incasso da cliente', 1);
 -- @database azienda
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, Cod_Reg_Iva, num_reg_iva, cod_caucon) VALUES ('FIM', 'Fattura interessi di mora', 'VEN', 'FAV', 'C', '1', '1', 0, 'V', 1, 'FVE');
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('PFI', 'Fattura pro-forma interessi di mora', 'VEN', 'FPV', 'C', '1', '1', 0);
@@ -529,11 +532,48 @@ INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, dat_scadenza, va
 INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, dat_scadenza, val_da_pagare, val_pagato, cod_tipo_pag) VALUES (2002, 1001, 2, '2026-04-10', 1220, 0, 'RB');
 INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento_coll, prg_scadenza, prg_pagamento, val_pagato) VALUES (1002, NULL, 2001, 1, -1220);
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('016', '8,00', 'FIM            PFI            ', 'INTMORA                       ', 'FVE                     ', 'INC                     ', '                        ', '', '0                   ', '/  /', '000000000000000000000000000001', '', '', '', '', '');
+-- Template document prints: the carrier of the DDV of 20/04/2026 (a party, with its plate) and that document's sales footer with its weights, parcels and transport start
+-- @database comune
+INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, des_indir_fis, cod_cap_fis, des_localita_fis, sig_prov_fis, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000401', 'Trasporti Roero S.n.c.', 'Strada Statale 231 n. 12', '12043', 'Canale', 'CN', 'Strada Statale 231 n. 12', '12043', 'Canale', 'CN', 'IT', '07890120041', '07890120041', '0', '0');
+-- @database azienda
+INSERT INTO CO_VETTORI (cod_vettore, sig_targa) VALUES ('000401', 'CN 123 AB');
+INSERT INTO VN_DOCUMENTO (prg_movimento, cod_vettore_1, qta_peso_lordo_kg, qta_peso_netto_kg, num_tot_colli, des_asp_beni_lib, dat_iniz_trasp, des_ora_iniz_trasp, cod_cau_trasp, des_cau_trasp_lib) VALUES (4, '000401', 262.5, 180, 30, 'Cartoni', '2026-04-20', '08:30', '1', 'C/vendita');
 -- Template document prints: record 008 (free variables asked, default print 1 of the articles and of the stock documents, default document type DDV, MVV data of the firm), a DDT of the sales type linked to its print and an article label; the two templates are img/ddt.txt and img/etich.rtf of the program folder
 -- @database azienda
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_07) VALUES ('008', '3         C II                CN/1234             IT00CNA00001Z', 'ICQRF Nord-Ovest - Ufficio di Torino                        Via Cernaia 12                                              10122 Torino TO', '', '', '', '00110100000000000000000DDV   1');
 INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) VALUES ('3', 'DDT CLIENTE', '51', '', 'ddt.txt');
 INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) VALUES ('1', 'ETICHETTA', '52', '', 'etich.rtf');
+-- Journal entries of 2026: a sale to 000101 and a purchase from 000201, with VAT and account rows
+INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, Cod_Reg_Iva, Dat_Doc, dat_registrazione, Des_Num_Doc, flg_trasf_coge, ind_clifor, num_esercizio, num_protocollo, num_registrazione, sig_serie_doc) VALUES (1, '001', '000101', 'V', '2026-03-10', '2026-03-10', '12', 0, 'C', 2026, 12, 12, NULL);
+INSERT INTO CG_PRINOTAR_IVA (prg_prinota, prg_prinota_riga, cod_caucon, Cod_Iva, Cod_Reg_Iva, val_imponibile, Val_Iva) VALUES (1, 1, '001', '22', 'V', 1000, 220);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (1, 1, '001', '000101', '0401001', 'C', 'D', 1220);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (1, 2, '001', NULL, '6101001', NULL, 'A', 1000);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (1, 3, '001', NULL, '2301001', NULL, 'A', 220);
+INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, Cod_Reg_Iva, Dat_Doc, dat_registrazione, Des_Num_Doc, flg_trasf_coge, ind_clifor, num_esercizio, num_protocollo, num_registrazione, sig_serie_doc) VALUES (2, '002', '000201', 'A', '2026-03-14', '2026-03-15', '45', 0, 'F', 2026, 7, 13, NULL);
+INSERT INTO CG_PRINOTAR_IVA (prg_prinota, prg_prinota_riga, cod_caucon, Cod_Iva, Cod_Reg_Iva, val_imponibile, Val_Iva) VALUES (2, 1, '002', '22', 'A', 500, 110);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (2, 1, '002', '000201', '1401001', 'F', 'A', 610);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (2, 2, '002', NULL, '5101001', NULL, 'D', 500);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (2, 3, '002', NULL, '2301001', NULL, 'D', 110);
+
+-- Open-items collection ("&Raccolta dati programma Quenlo"): the payment codes, the causal "INC" of the chart model "STD" that closes a customer's item (the sale's "001" opens it), the invoice of the sale to 000101 above (document 901, due dates on 30/04 and 31/05) and a receipt entry of 2026-04-30 (document 902) paying the first due date
+-- @database comune
+INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('R30', 'Rimessa diretta 30 gg d.f.');
+INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('R60', 'Rimessa diretta 30/60 gg d.f.');
+INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('RB6', 'Ricevuta bancaria 60 gg f.m.');
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad, ind_partscad_clfop, ind_partscad_oper, ind_tipo_oper_iva) VALUES ('STD', 'INC', 'Incasso da cliente', 1, 1, 2, 0);
+-- @database azienda
+UPDATE CO_CLIFOR SET Cod_Pag = 'R60' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
+INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, ind_clifor, dat_registrazione, num_registrazione, Des_Num_Doc, Dat_Doc, num_esercizio, flg_trasf_coge) VALUES (902, 'INC', '000101', 'C', '2026-04-30', 52, NULL, '2026-04-30', 2026, 0);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_clifor, ind_clifor, cod_piacont, Ind_Da_Av, val_importo, val_importo_val) VALUES (902, 1, 'INC', '000101', 'C', '0401001', 'A', 610, 610);
+INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, cod_piacont, Ind_Da_Av, val_importo, val_importo_val) VALUES (902, 2, 'INC', '0101001', 'D', 610, 610);
+INSERT INTO CO_DOCUMENTI (prg_documento, cod_caucon, cod_clifor, ind_clifor, Cod_Pag, Dat_Doc, Des_Num_Doc, val_documento, val_pagato) VALUES (901, '001', '000101', 'C', 'R60', '2026-03-10', '12', 1220, 610);
+INSERT INTO CO_DOCUMENTI (prg_documento, cod_caucon, cod_clifor, ind_clifor, Dat_Doc, Des_Num_Doc, val_documento) VALUES (902, 'INC', '000101', 'C', '2026-04-30', 'INC-12', 610);
+INSERT INTO CO_DOCUMENTI_PN (prg_documento, prg_prinota, prg_prinota_riga) VALUES (901, 1, 1);
+INSERT INTO CO_DOCUMENTI_PN (prg_documento, prg_prinota, prg_prinota_riga) VALUES (902, 902, 1);
+INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, cod_tipo_pag, dat_scadenza, val_da_pagare, val_pagato) VALUES (9011, 901, 1, 'RD', '2026-04-30', 610, 610);
+INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, cod_tipo_pag, dat_scadenza, val_da_pagare, val_pagato) VALUES (9012, 901, 2, 'RD', '2026-05-31', 610, 0);
+INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento, prg_scadenza, val_pagato) VALUES (902, 1, 9011, 610);
+
 -- Archive DDT import (Q_ImpBTz): payment 1 and unit "N." of the synthetic archive demo/talzo (company 01, two DDT of March 2026 of customer 150, whom the host lacks)
 -- @database azienda
 INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('1');

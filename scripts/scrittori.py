@@ -2,8 +2,8 @@
 # Lists the writers of src/ that both report and return a flag: the functions whose own body
 # writes (an INSERT, UPDATE or DELETE statement, Db::esegui, Db::eseguiPreparata,
 # RigaHost::inserisci, inserisciInAzienda), shows or reports something (a message of Dialoghi,
-# riporta, riportaEsito, riportaCancellazione, erroreLettura, segnalaFuoriTransazione) and
-# returns bool, qint16, int or short. A writer gives back its failure and its caller reports;
+# riporta, riportaEsito, riportaCancellazione, riuscito, erroreLettura, segnalaFuoriTransazione)
+# and returns bool, qint16, int or short. A writer gives back its failure and its caller reports;
 # a run or a window that reports once is no writer and returns its own result type.
 # Functions are found at namespace scope of the .cpp files; comments and the text of string
 # literals are left out of the search, except for the statements of the writes.
@@ -17,7 +17,7 @@ SRC = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file_
 
 RIPORTO = re.compile(
     r'(?:\.|->)\s*(messaggio|critico|informazione|avviso|erroreSub)\s*\(|'
-    r'(?<![\w.>])(riporta|riportaEsito|riportaCancellazione|erroreLettura|'
+    r'(?<![\w.>])(riporta|riportaEsito|riportaCancellazione|riuscito|erroreLettura|'
     r'segnalaFuoriTransazione)\s*[<(]')
 SCRITTURA = re.compile(r'(?:\.|->)\s*(esegui|eseguiPreparata|inserisci)\s*\(|'
                        r'(?<![\w.>])inserisciInAzienda\s*\(')

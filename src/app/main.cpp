@@ -4,6 +4,8 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
+#include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
+#include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -49,6 +51,8 @@ int main(int argc, char* argv[]) {
     registraFinestreStampe(registra);
     registraFinestreInteressi(registra);
     registraFinestreImportArchivio(registra);
+    registraFinestreTrasferimentoCoge(registra);
+    registraFinestreRaccoltaPartite(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

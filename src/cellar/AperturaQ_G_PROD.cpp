@@ -3,6 +3,7 @@
 #include "cellar/CampiTestata.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "platform/ConversioniNumeriche.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ ParametriOlio leggiRecordOlio(ContestoSuite& suite, ParametriCondivisi& condivis
     QString densita = condivisi.Densita_Olio;
     qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, vettore, densita);
     if (esito == Esito::kNonTrovato)
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordOlio);
+        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordOlio));
     if (esito != Esito::kErroreDb)
         condivisi.Densita_Olio = densita;
     stato.Record_Olio = vettore;

@@ -5,6 +5,7 @@
 #include "suitedb/ListeFisse.h"
 #include "suitedb/ParametriMolitura.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QHash>
 
@@ -107,7 +108,8 @@ QString codiciAmmessiRecord(const ParametriCantinaOlio& record) {
 QString tipoDocScaricoContestuale(ContestoSuite& suite) {
     const auto molitura = leggiParametriMolitura(suite);
     if (molitura.esito == Esito::kNonTrovato)
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordMolitura);
+        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordMolitura));
     if (molitura.esito != Esito::kTrovato)
         return {};
     return molitura.parametri.tipoDocScaricoOlio;

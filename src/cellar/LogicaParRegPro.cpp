@@ -7,6 +7,7 @@
 #include "platform/Db.h"
 #include "suitedb/CategorieVino.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QLocale>
 
@@ -303,5 +304,6 @@ bool salvaParRegProVino(const ContestoHost& contesto, const ParametriCantinaVino
             scriviCodiceMipaaf(contesto, tipo, codice);
     }
     ContestoSuite suite = contestoSuite(contesto);
-    return salvaParametriCantinaVino(suite, parametri);
+    return TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
+                                salvaParametriCantinaVino(suite.azienda, parametri));
 }

@@ -454,7 +454,8 @@ bool ParRegPro::leggiRecord() {
     const qint16 esito = leggi();
     if (esito != Esito::kNonTrovato)
         return esito == Esito::kTrovato;
-    if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, codRec_))
+    if (!TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
+                              Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec_)))
         return false;
     const qint16 dopo = leggi();
     if (dopo == Esito::kNonTrovato)
@@ -617,7 +618,8 @@ void ParRegPro::salva() {
                     .trimmed();
         parametri.attivaSoloOpzIndicate = attivaSoloOpzIndicate_->isChecked();
         ContestoSuite suite = contestoSuite(h);
-        salvaParametriCantinaOlio(suite, parametri);
+        TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
+                             salvaParametriCantinaOlio(suite.azienda, parametri));
         return;
     }
     ParametriCantinaVino parametri = vino_;

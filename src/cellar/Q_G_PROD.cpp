@@ -15,6 +15,7 @@
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,9 @@ void Q_G_PROD::Form_Load() {
         Intesta_Campi_Liberi_Olio(contesto_.stato());
         ContestoSuite s010 = suite();
         if (leggiRecordOperazioni(s010, stato_) == Esito::kNonTrovato)
-            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(s010, stato_.Cod_Rec_Corrente);
+            TestiSuite::riuscito(
+                s010, kRoutineCreaRecVuoto,
+                Crea_Rec_Vuoto_Su_XX_Par_RegLutem(s010.azienda, stato_.Cod_Rec_Corrente));
     } else {
         c_.Tp_Ditta->setVisible(false);
         c_.Tp_Op->setCurrentIndex(0);

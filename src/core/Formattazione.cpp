@@ -146,6 +146,19 @@ QString cifreArrotondate(double valore, int decimali) {
             intera += u'.' + QString(decimali, u'0');
         return intera;
     }
+    if (modulo < 1e15) {
+        // A short decimal with no more decimals than asked: its digits, then zeros.
+        if (auto brevi = ConversioniNumeriche::cifreBrevi(modulo, u'.')) {
+            const qsizetype punto = brevi->indexOf(u'.');
+            const qsizetype scritti = punto < 0 ? 0 : brevi->size() - punto - 1;
+            if (scritti <= decimali) {
+                if (scritti == 0 && decimali > 0)
+                    *brevi += u'.';
+                brevi->append(QString(decimali - scritti, u'0'));
+                return *std::move(brevi);
+            }
+        }
+    }
     // 15 significant digits: "d.dddddddddddddde+XX"
     const QString scientifica = ConversioniNumeriche::quindiciCifre(std::abs(valore));
     const qsizetype e = scientifica.indexOf(u'e');

@@ -66,6 +66,8 @@ QString testoNumero(double valore, QChar decimale) {
         return QString::number(valore);
     if (valore == 0)
         return QStringLiteral("0");
+    if (const auto cifre = ConversioniNumeriche::cifreBrevi(std::abs(valore), decimale))
+        return valore < 0 ? u'-' + *cifre : *cifre;
     // Fifteen significant digits "d.dddddddddddddde±x", then the digits placed by the exponent.
     const QString scientifico = ConversioniNumeriche::quindiciCifre(std::abs(valore));
     const qsizetype e = scientifico.indexOf(u'e');

@@ -6,7 +6,8 @@
 
 #include <QApplication>
 
-bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo) {
+bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo,
+                    AltroErroreDisco altro) {
     QString testo;
     if (errore.tipo == ErroreFile::Tipo::ProtettoScrittura)
         testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
@@ -14,11 +15,18 @@ bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString&
         testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
     else if (errore.tipo == ErroreFile::Tipo::NonPronto)
         testo = QStringLiteral("Inserire il disco nell' unità A");
+    else if (errore.tipo == ErroreFile::Tipo::NomeNonValido)
+        testo = QStringLiteral("Inserire il disco nell' unità <A>");
     if (testo.isEmpty()) {
         QApplication::beep();
-        dialoghi.informazione(QStringLiteral("Si è verificato l'errore ") +
-                                  QString::number(errore.numero) + u' ' + errore.riporto(),
-                              titolo);
+        const QString numero =
+            QStringLiteral("Si è verificato l'errore ") + QString::number(errore.numero);
+        dialoghi.informazione(
+            altro == AltroErroreDisco::Riporto
+                ? numero + u' ' + errore.riporto()
+                : numero + QStringLiteral(". l'esecuzione del programma riprende dalla riga "
+                                          "successiva"),
+            titolo);
         return false;
     }
     return dialoghi.riprovaAnnulla(testo, titolo, Dialoghi::Icona::Informazione);

@@ -8,9 +8,14 @@
 class Dialoghi;
 struct ErroreFile;
 
-// A protected or full disk, or a device not ready, asks Retry or Cancel (true: try again); any
-// other failure is told, with a beep, and ends the step.
-bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo);
+// How riprovaSuDisco tells a failure it has no question for: with the system's report, or as
+// the record files do, naming the number and going on with the next step.
+enum class AltroErroreDisco { Riporto, RigaSuccessiva };
+
+// A protected or full disk, a device not ready or a bad file name asks Retry or Cancel (true:
+// try again); any other failure is told, with a beep, and ends the step.
+bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo,
+                    AltroErroreDisco altro = AltroErroreDisco::Riporto);
 
 // A part of a path taken from data (parteDiPercorsoValida) that would lead into another folder
 // is told, naming what it is ("codice deposito") and the value: false, and the caller stops

@@ -102,14 +102,13 @@ qint16 leggiAttributiOlio(const ContestoHost& contesto, const QString& codArt,
     return campo.presente ? Esito::kTrovato : Esito::kNonTrovato;
 }
 
-qint16 scriviAttributiOlio(const ContestoHost& contesto, const QString& codArt,
-                           const AttributiOlioArticolo& a) {
+Risultato<qint16> scriviAttributiOlio(const ContestoHost& contesto, const QString& codArt,
+                                      const AttributiOlioArticolo& a) {
     const auto data = AttributiOlio::dataCertificato(a.dataCertificato);
     if (!data)
-        return riporta(
-            contesto, kRoutineRW_MG_ARTBASE,
-            DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                        QStringLiteral("Data del certificato non valida: ") + a.dataCertificato));
+        return {Esito::kErroreDb, DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                                              QStringLiteral("Data del certificato non valida: ") +
+                                                  a.dataCertificato)};
     const auto scritte = contesto.azienda.esegui(
         QStringLiteral("UPDATE MG_ARTBASE SET des_campo_libero19 = ?, des_campo_libero5 = ?, "
                        "des_campo_libero4 = ?, ind_campo_libero14 = ?, des_campo_libero20 = ?, "
@@ -118,18 +117,16 @@ qint16 scriviAttributiOlio(const ContestoHost& contesto, const QString& codArt,
          a.nonEtichettato, AttributiOlio::annataCertificato(a.annata, a.numeroCertificato), *data,
          codArt});
     if (!scritte.ok())
-        return riporta(contesto, kRoutineRW_MG_ARTBASE, scritte.errore);
-    if (scritte.valore == 0)
-        return Esito::kNonTrovato;
-    return Esito::kTrovato;
+        return {Esito::kErroreDb, scritte.errore};
+    return {scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato, {}};
 }
 
 } // namespace
 
-qint16 RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
-                     ArticoloOlio& articolo) {
+Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
+                                ArticoloOlio& articolo) {
     if (modo == kLeggiAttributi)
-        return leggiAttributiOlio(contesto, codArt, articolo);
+        return {leggiAttributiOlio(contesto, codArt, articolo), {}};
     return scriviAttributiOlio(contesto, codArt, articolo.attributi);
 }
 

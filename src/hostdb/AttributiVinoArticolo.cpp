@@ -96,16 +96,16 @@ qint16 leggiAttributiVino(const ContestoHost& contesto, const QString& codArt,
     return Esito::kTrovato;
 }
 
-qint16 scriviAttributiVino(const ContestoHost& contesto, const QString& codArt,
-                           const AttributiVinoArticolo& a) {
+Risultato<qint16> scriviAttributiVino(const ContestoHost& contesto, const QString& codArt,
+                                      const AttributiVinoArticolo& a) {
     QVariant data;
     if (a.dataCertificato != kMascheraDataVuota) {
         const QDate giorno = QDate::fromString(a.dataCertificato, QStringLiteral("dd/MM/yyyy"));
         if (!giorno.isValid())
-            return riporta(contesto, kRoutineRW_MG_ARTBASE,
-                           DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
-                                       QStringLiteral("Data del certificato non valida: ") +
-                                           a.dataCertificato));
+            return {Esito::kErroreDb,
+                    DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
+                                QStringLiteral("Data del certificato non valida: ") +
+                                    a.dataCertificato)};
         data = giorno;
     }
     const auto scritte = contesto.azienda.esegui(
@@ -117,17 +117,15 @@ qint16 scriviAttributiVino(const ContestoHost& contesto, const QString& codArt,
          AttributiVino::tagliAnnata({a.taglio1, a.taglio2, a.percentualeAnnata}), a.lotto, data,
          a.numeroCertificato, nulloSeVuoto(a.statoVino), codArt});
     if (!scritte.ok())
-        return riporta(contesto, kRoutineRW_MG_ARTBASE, scritte.errore);
-    if (scritte.valore == 0)
-        return Esito::kNonTrovato;
-    return Esito::kTrovato;
+        return {Esito::kErroreDb, scritte.errore};
+    return {scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato, {}};
 }
 
 } // namespace
 
-qint16 RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
-                     ArticoloVino& articolo) {
+Risultato<qint16> RW_MG_ARTBASE(const ContestoHost& contesto, qint16 modo, const QString& codArt,
+                                ArticoloVino& articolo) {
     if (modo == kLeggiAttributi)
-        return leggiAttributiVino(contesto, codArt, articolo);
+        return {leggiAttributiVino(contesto, codArt, articolo), {}};
     return scriviAttributiVino(contesto, codArt, articolo.attributi);
 }

@@ -27,6 +27,41 @@ QDate dataSeiCifre(const QString& testo) {
 
 } // namespace
 
+QString DatiFrangitura::pezzo(const TestiFrangitura& testi, Pezzo pezzo) {
+    switch (pezzo) {
+    case Pezzo::Olio:
+        return leggiCampoFisso(testi.primo, 1, 10);
+    case Pezzo::Sansa:
+        return leggiCampoFisso(testi.primo, 11, 10);
+    case Pezzo::Temperatura1:
+    case Pezzo::Temperatura2:
+    case Pezzo::Temperatura3:
+    case Pezzo::Temperatura4:
+        return leggiCampoFisso(
+            testi.primo, 21 + 5 * (static_cast<int>(pezzo) - static_cast<int>(Pezzo::Temperatura1)),
+            5);
+    case Pezzo::Documento:
+        return leggiCampoFisso(testi.primo, 41, 10);
+    case Pezzo::DataOra:
+        return leggiCampoFisso(testi.primo, 56, 10);
+    case Pezzo::Ora:
+        return leggiCampoFisso(testi.primo, 62, 4);
+    case Pezzo::PrimoVaso:
+        return leggiCampoFisso(testi.primo, 69, 12);
+    case Pezzo::Acqua:
+        return leggiCampoFisso(testi.secondo, 1, 10);
+    case Pezzo::VasoAcqua:
+        return leggiCampoFisso(testi.secondo, 11, 10);
+    case Pezzo::FlagDocumento:
+        return leggiCampoFisso(testi.secondo, 24, 1);
+    case Pezzo::OlioInCarico:
+        return leggiCampoFisso(testi.secondo, 26, 5);
+    case Pezzo::SecondoVaso:
+        return leggiCampoFisso(testi.terzo, 1, 12);
+    }
+    return {};
+}
+
 TestiFrangitura DatiFrangitura::componi() const {
     TestiFrangitura t;
     t.primo = campoFisso(olio, 10) + campoFisso(sansa, 10);

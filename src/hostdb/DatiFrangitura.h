@@ -45,6 +45,26 @@ struct DatiFrangitura {
     QString secondoVaso; // 29 characters; readers take the first 12
     bool fatturato = false;
 
+    // The slots as stored, trimmed, for the readers that print them as they stand.
+    enum class Pezzo {
+        Olio,         // first text 1-10
+        Sansa,        // first text 11-20
+        Temperatura1, // first text 21-25, then 26-30, 31-35, 36-40
+        Temperatura2,
+        Temperatura3,
+        Temperatura4,
+        Documento,     // first text 41-50: number and series
+        DataOra,       // first text 56-65: six date digits and the hour, or "dd/mm/yyyy"
+        Ora,           // first text 62-65
+        PrimoVaso,     // first text 69-80
+        Acqua,         // second text 1-10
+        VasoAcqua,     // second text 11-20: the first ten characters of the tank
+        FlagDocumento, // second text 24
+        OlioInCarico,  // second text 26-30
+        SecondoVaso,   // third text 1-12
+    };
+    static QString pezzo(const TestiFrangitura& testi, Pezzo pezzo);
+
     TestiFrangitura componi() const;
     // Reads either date form at 56-65: six digits and an hour, or "dd/mm/yyyy" and no hour.
     static DatiFrangitura leggi(const TestiFrangitura& testi);

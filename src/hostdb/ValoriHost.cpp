@@ -38,29 +38,8 @@ QString testoNumero(double numero) {
         return QString::number(numero);
     if (numero == 0)
         return QStringLiteral("0");
-    // A decimal of at most fifteen digits, six of them after the mark, reads back from its
-    // nearest double at fifteen significant digits: when the number is that double, its digits
-    // are written directly.
-    const double modulo = std::abs(numero);
-    double scala = 1;
-    for (int decimali = 0; decimali <= 6; ++decimali, scala *= 10) {
-        const double scalato = std::round(modulo * scala);
-        if (scalato >= 1e15)
-            break;
-        if (scalato / scala != modulo)
-            continue;
-        QString cifre = QString::number(static_cast<qint64>(scalato));
-        if (decimali > 0) {
-            if (cifre.size() <= decimali)
-                cifre.prepend(QString(decimali - cifre.size() + 1, u'0'));
-            cifre.insert(cifre.size() - decimali, u',');
-            while (cifre.endsWith(u'0'))
-                cifre.chop(1);
-            if (cifre.endsWith(u','))
-                cifre.chop(1);
-        }
-        return numero < 0 ? u'-' + cifre : cifre;
-    }
+    if (const auto cifre = ConversioniNumeriche::cifreBrevi(std::abs(numero), u','))
+        return numero < 0 ? u'-' + *cifre : *cifre;
     // Fifteen significant digits "d.dddddddddddddde±x", then the digits placed by the exponent.
     const QString scientifico = ConversioniNumeriche::quindiciCifre(std::abs(numero));
     const qsizetype e = scientifico.indexOf(u'e');

@@ -7,10 +7,34 @@ namespace {
 constexpr int kLarghezza = 132;
 const QString kRegola = QStringLiteral(
     "|----------|----------|----------------------------------------------------------|");
-const QString kIntestazioneColonne = QStringLiteral(
-    "|Cod.su Q/ |Cod.su Prg|Descrizione del Record                                    |");
 
 } // namespace
+
+const StampaCodici::Elenco StampaCodici::kImport{
+    QStringLiteral(
+        "|Cod.su Q/ |Cod.su Prg|Descrizione del Record                                    |"),
+    &StampaCodici::nomeTabella};
+const StampaCodici::Elenco StampaCodici::kExport{
+    QStringLiteral(
+        "|Cod.su Q/ |Cod.Destin|Descrizione del Record                                    |"),
+    &StampaCodici::nomeTabellaExport};
+
+QString StampaCodici::nomeTabellaExport(QChar tipo) {
+    switch (tipo.unicode()) {
+    case u'P':
+        return QStringLiteral("Piano dei Conti");
+    case u'C':
+        return QStringLiteral("Clienti");
+    case u'F':
+        return QStringLiteral("Fornitori");
+    case u'A':
+        return QStringLiteral("Causali Contabili");
+    case u'I':
+        return QStringLiteral("Codici Iva");
+    default:
+        return {};
+    }
+}
 
 QString StampaCodici::nomeTabella(QChar tipo) {
     switch (tipo.unicode()) {
@@ -62,9 +86,10 @@ std::optional<QChar> StampaCodici::carattereSeparatore(const QString& testo) {
 bool StampaCodici::esegui(qint16 dispositivo, QChar tipo, const QStringList& linee) {
     const TestataTabella testata{kNomeFile,
                                  kLarghezza,
-                                 QStringLiteral("Brogliaccio Codici tabella ") + nomeTabella(tipo),
+                                 QStringLiteral("Brogliaccio Codici tabella ") +
+                                     elenco_.nomeTabella(tipo),
                                  kRegola,
-                                 kIntestazioneColonne,
+                                 elenco_.titoli,
                                  QString(),
                                  separatore_};
     StampaTabella stampa(stato_, testata);

@@ -44,8 +44,7 @@ constexpr int kPrimaListaClassificazioni = 28; // the list of box i is 28 + i
 
 Tb_Ex_Fe::Tb_Ex_Fe(const ContestoFinestra& contesto, ApriLista apriLista, QWidget* parent)
     : QWidget(parent), contesto_(contesto), stato_(contesto_.stato()),
-      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)),
-      stampa_(stato_.stampa) {
+      apriLista_(apriLista ? std::move(apriLista) : apriListaDellaFinestra(contesto_)) {
     setObjectName(kFinestraTb_Ex_Fe);
     setAttribute(Qt::WA_DeleteOnClose);
     if (contesto_.tipoLavoro().isEmpty())
@@ -214,29 +213,12 @@ QGroupBox* Tb_Ex_Fe::costruisciCodici() {
 }
 
 QLayout* Tb_Ex_Fe::costruisciStampa() {
-    direzione_.emplace(
-        *this, stato_.stampa, In_Caricamento_,
-        DirezioneStampa::Opzioni{
-            .etichettaSeparatore = false,
-            .pannello = pannello_,
-            .aiutoSeparatore = QStringLiteral("Numero del codice ascii del carattere utilizzato "
-                                              "come separatore di campo nel file Generato o "
-                                              "stampato (consigliato 124 o 9)")});
-    impostaStampaLista(*direzione_);
+    stampa_.emplace(*this, stato_.stampa, In_Caricamento_, pannello_, StampaCodici::kImport);
+    direzione_ = &stampa_->direzione();
     direzione_->sepCampo()->installEventFilter(this);
-    okStampa_ = pulsante(QStringLiteral("Ok_Stampa"), QStringLiteral("&Stampa"),
-                         QStringLiteral("Lancia l'esecuzione della stampa"));
+    okStampa_ = stampa_->okStampa();
     connect(okStampa_, &QPushButton::clicked, this, &Tb_Ex_Fe::Ok_Stampa_Click);
-    // The separator and the print button on a second row of the device frame.
-    auto* griglia = qobject_cast<QGridLayout*>(direzione_->cornice()->layout());
-    griglia->removeWidget(direzione_->sepCampo());
-    griglia->addWidget(new QLabel(QStringLiteral("Sep.Campo")), 1, 0);
-    griglia->addWidget(direzione_->sepCampo(), 1, 1);
-    griglia->addWidget(okStampa_, 1, 2);
-    auto* stampe = new QHBoxLayout;
-    stampe->addWidget(direzione_->cornice());
-    stampe->addWidget(direzione_->corniceStampante());
-    return stampe;
+    return stampa_->strato();
 }
 
 void Tb_Ex_Fe::Form_Load() {
@@ -259,9 +241,7 @@ void Tb_Ex_Fe::Form_Load() {
     tipoLav_[static_cast<size_t>(predefinita)]->setChecked(true);
     Tipo_Lav_Click(predefinita);
 
-    direzione_->opzione(1)->setChecked(true);
-    direzione_->sepCampo()->setText(QString::number(StampaCodici::kSeparatorePredefinito));
-    stampa_.impostaSeparatore(QChar(StampaCodici::kSeparatorePredefinito));
+    stampa_->carica();
 
     ContestoSuite suite = contestoSuite(host());
     Crea_Tabelle_Import_Export(suite);
@@ -578,23 +558,11 @@ void Tb_Ex_Fe::Cmd_Salva_Click() {
 }
 
 void Tb_Ex_Fe::Ok_Stampa_Click() {
-    const CursoreAttesa attesa;
-    stampa_.esegui(direzione_->dispositivo(), Tp_, modello_->lineeRighe());
-    pannello_->clear();
+    stampa_->esegui(Tp_, modello_->lineeRighe());
 }
 
 void Tb_Ex_Fe::Sep_Campo_LostFocus() {
-    if (direzione_->sepCampo()->text().trimmed().isEmpty())
-        direzione_->sepCampo()->setText(QString::number(StampaCodici::kSeparatorePredefinito));
-    const std::optional<QChar> separatore =
-        StampaCodici::carattereSeparatore(direzione_->sepCampo()->text());
-    if (!separatore) {
-        stato_.dialoghi.messaggio(QStringLiteral("Valore non ammesso."), QStringLiteral("Errore"),
-                                  Dialoghi::Icona::Avviso);
-        direzione_->sepCampo()->setFocus();
-        return;
-    }
-    stampa_.impostaSeparatore(*separatore);
+    stampa_->Sep_Campo_LostFocus(stato_.dialoghi);
 }
 
 void Tb_Ex_Fe::messaggio(const QString& testo) {

@@ -6,7 +6,7 @@
 #include "hostdocs/CodiciCollegamento.h"
 #include "hostdocs/ListaTabelleHost.h"
 #include "hostdocs/OperazioniOlioTipiDoc.h"
-#include "hostdocs/StampaCodici.h"
+#include "hostdocs/PannelloStampaCodici.h"
 #include "lookup/TastoF6.h"
 
 #include <QWidget>
@@ -77,7 +77,7 @@ private:
     bool olio_ = false;
     bool daFinestra_ = false;
     FiltriListaHost filtri_;
-    StampaCodici stampa_;
+    std::optional<PannelloStampaCodici> stampa_;
 
     QChar Tp_;
     int Ind_Tabella_ = 0;
@@ -100,7 +100,7 @@ private:
     QLabel* labCaCol_ = nullptr;
     QLineEdit* codCaCol_ = nullptr;
     qint16 In_Caricamento_ = 0; // raised while the printer settings are open
-    std::optional<DirezioneStampa> direzione_;
+    DirezioneStampa* direzione_ = nullptr;
     QPushButton* okStampa_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
     QLabel* pannello_ = nullptr;

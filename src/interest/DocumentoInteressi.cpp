@@ -164,11 +164,195 @@ controllaDocumento(const ContestoHost& contesto, const CampiInteressi& campi,
     return std::nullopt;
 }
 
-// What the posting found that stops it without a database error of its own.
-struct RifiutoPosting {
-    std::optional<MessaggioInteressi> messaggio;
-};
+// The article row and the two description rows of the line split into lavoro, numbered on from
+// contatoreRighe; false after a reported error.
+bool scriviRigheScadenzaInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
+                                  const CampiInteressi& lavoro, qint32 movimento,
+                                  qint16& contatoreRighe) {
+    const QString descrizioni[] = {
+        QString(),
+        QStringLiteral("- Scadenza del ") + lavoro.Cal_Int[10] + QStringLiteral(" di Euro ") +
+            lavoro.Cal_Int[1] + QStringLiteral(" su fattura n. ") + lavoro.Cal_Int[11] +
+            QStringLiteral(" del ") + lavoro.Cal_Int[12],
+        QStringLiteral("- Numero giorni di ritardato pagamento al ") + lavoro.DT[2] +
+            QStringLiteral(": ") + lavoro.Cal_Int[4] +
+            QStringLiteral(". Tasso di Interesse applicato:") + lavoro.Cal_Int[5] + u'%'};
+    for (qint16 tipo = 1; tipo <= 3; ++tipo) {
+        Dati_Riga_Movimento riga;
+        riga.Tipo_Riga = tipo;
+        riga.Cod_Tipodoc = d.tipoDoc;
+        riga.Cod_Art = tipo == 1 ? d.articolo : QString();
+        riga.Prg_Movimento = movimento;
+        riga.Num_Riga = ++contatoreRighe;
+        riga.Data_Doc = d.data;
+        riga.Quantita = QStringLiteral("1");
+        riga.Descrizione = descrizioni[tipo - 1];
+        riga.Attivita = kAttivitaInteressi;
+        riga.Deposito = kDepositoInteressi;
+        riga.Prezzo = tipo == 1 ? lavoro.Cal_Int[6] : QString();
+        if (!riportaEsito(contesto, InteressiMora::INSERT_MG_MOVMAGR(contesto, riga)))
+            return false;
+    }
+    return true;
+}
 
+// Appends voce to the history of the instalment, read again under its lock; false after a
+// reported error, or with rifiuto set when the history is full.
+bool accodaStoricoInteressi(const ContestoHost& contesto, const ScadenzaInteressi& s,
+                            const QString& voce, std::optional<MessaggioInteressi>& rifiuto) {
+    const QString routine = QStringLiteral("AGGIORNA_CO_SCADENZE");
+    if (const DbError e = contesto.azienda.bloccaRisorsa(
+            QStringLiteral("CO_SCADENZE:%1:%2").arg(s.prgDocumento).arg(s.numRiga))) {
+        ValoriHost::riporta(contesto, routine, e);
+        return false;
+    }
+    const auto letta = LettureInteressi::Leggi_CO_SCADENZE(contesto, 0, s.prgDocumento, s.numRiga);
+    if (letta.errore())
+        return false;
+    if (!letta.trovato())
+        return true;
+    if (letta.valore.storico.size() >= kLunghezzaStoricoPieno) {
+        rifiuto = alNumero(messaggioStoricoPieno(s));
+        return false;
+    }
+    if (const DbError e = LettureInteressi::AGGIORNA_CO_SCADENZE(
+            contesto.azienda, s.prgDocumento, s.numRiga, letta.valore.storico + voce)) {
+        ValoriHost::riporta(contesto, routine, e);
+        return false;
+    }
+    return true;
+}
+
+// The footer with its revenue, VAT and due-date rows; false after a reported error.
+bool scriviPiedeInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
+                          qint32 movimento, const QDate& dataDocumento, const QString& pagamento) {
+    Dati_Documento_Vendita piede;
+    piede.Prg_Mov_Doc = movimento;
+    piede.Cod_Cliente = d.cliente;
+    piede.Dat_Documento = dataDocumento;
+    piede.Cod_Iva_Documento = d.ivaCliente;
+    piede.Cod_Tipo_Documento = d.tipoDoc;
+    piede.Totale_Documento = d.totale.Totale_Documento;
+    piede.Imponibile_Documento = d.totale.Imponibile_Documento;
+    piede.Cod_Pagamento = pagamento;
+    return riportaEsito(contesto, INSERT_VN_DOCUMENTO(contesto, piede)) &&
+           riportaEsito(contesto, INSERT_Righe_Documento_Vendita(contesto, piede, d.articolo));
+}
+
+// The last calculation date of record "016" moves forward to dataCalcolo, that field alone,
+// read and written under the record's lock; false after a reported error.
+bool aggiornaUltimoCalcoloInteressi(const ContestoHost& contesto, const QString& dataCalcolo) {
+    if (const DbError e =
+            contesto.azienda.bloccaRisorsa(QStringLiteral("XX_PAR_REGLUTEM:") + kRecordInteressi)) {
+        ValoriHost::riporta(contesto, kRoutineScriveRegLutem, e);
+        return false;
+    }
+    VettoreParametri vettore{};
+    QString densita;
+    auto suite = contestoSuite(contesto);
+    const qint16 letto = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
+    if (letto == Esito::kErroreDb)
+        return false;
+    QString memorizzata = senzaBlanchi(vettore[8]);
+    if (memorizzata == QStringLiteral("/  /"))
+        memorizzata.clear();
+    if (letto != Esito::kTrovato || dataRovesciata(dataCalcolo) <= dataRovesciata(memorizzata))
+        return true;
+    if (const DbError e =
+            Scrive_Campo_su_XX_PAR_REGLUTEM(contesto.azienda, kRecordInteressi, 9, dataCalcolo)) {
+        ValoriHost::riporta(contesto, kRoutineScriveRegLutem, e);
+        return false;
+    }
+    return true;
+}
+
+// Inside the caller's transaction: the number proposed again under the counter's lock (the
+// proposal taken anew when another workstation posted it, a typed number kept), its duplicate
+// check, then the document. numero is the number posted, or tried; false after a reported error
+// or with rifiuto set.
+bool registraInteressi(const ContestoHost& contesto, const DocumentoDaGenerare& d,
+                       const CampiInteressi& campi, ModelloScadenze& modello,
+                       const QList<int>& righe, const RichiestaDocumentoInteressi& richiesta,
+                       qint32& numero, std::optional<MessaggioInteressi>& rifiuto) {
+    const QDate dataDocumento = CampoData::dataDelTesto(d.data);
+    RichiestaProposta proposta{d.tipoDoc, dataDocumento, d.serie, kDepositoInteressi};
+    proposta.registroIvaPerFavScv = true;
+    proposta.creaSerieMancante = true;
+    // Typed number or not, the proposal takes the counter's lock: the duplicate check and the
+    // posting of a number run on one workstation at a time.
+    const auto nuovo = proponiNumeroDocumento(contesto, proposta);
+    if (nuovo.errore())
+        return false;
+    if (richiesta.numeroProposto && nuovo.trovato())
+        numero = std::max(numero, nuovo.valore);
+    bool erroreDuplicato = false;
+    if (numeroGiaPresente(contesto, d, QString::number(numero), erroreDuplicato)) {
+        rifiuto = alNumero(messaggioDuplicato(QString::number(numero), d));
+        return false;
+    }
+    if (erroreDuplicato)
+        return false;
+
+    RichiestaRegistrazione r;
+    r.routine = kRoutineConfermaInteressi;
+    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
+    r.proposta = proposta;
+    r.numeroDocumento = numero;
+    r.numeroProposto = false;
+    r.documento = {d.gruppo, dataDocumento, kDepositoInteressi, d.serie};
+    if (numeratoSuRegistroIva(d.gruppo)) {
+        r.aggiornamento.serie = false;
+        r.aggiornamento.registroIva = true;
+        r.aggiornamento.tipoRegistro = tipoRegistroIva(d.gruppo);
+    } else {
+        r.aggiornamento.creaSerieMancante = false;
+    }
+    r.scriviTestata = [&](qint32 movimento, qint32 numeroDoc) {
+        Dati_Testata_Movimento t;
+        t.Cod_Tipodoc = d.tipoDoc;
+        t.Cod_CliFor = d.cliente;
+        t.Prg_Movimento = movimento;
+        t.Gruppo = d.gruppo;
+        t.Data_Doc = d.data;
+        t.Num_Doc = QString::number(numeroDoc);
+        t.Serie = d.serie;
+        t.Attivita = kAttivitaInteressi;
+        t.Deposito = kDepositoInteressi;
+        t.Area = QStringLiteral("000");
+        t.Valuta = QStringLiteral("000");
+        t.Utente = QStringLiteral("uxem");
+        t.Ora = richiesta.oraDocumento;
+        t.Totale_Doc = testoCentesimi(d.totale.Totale_Documento.centesimi());
+        t.Totale_Imp = testoCentesimi(d.totale.Imponibile_Documento.centesimi());
+        return InteressiMora::INSERT_MG_MOVMAGT(contesto, t);
+    };
+    r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {
+        CampiInteressi lavoro = campi;
+        qint16 contatoreRighe = 0;
+        for (const int indice : righe) {
+            QString nessuno;
+            Scorpora_Riga(lavoro, modello, indice, 1, 0, nessuno);
+            if (!scriviRigheScadenzaInteressi(contesto, d, lavoro, movimento, contatoreRighe))
+                return false;
+            if (richiesta.proForma)
+                continue;
+            const QString voce = voceStoricoInteressi(lavoro.Cal_Int[4], QString::number(numeroDoc),
+                                                      d.serie, d.data);
+            if (!accodaStoricoInteressi(contesto, modello.riga(indice), voce, rifiuto))
+                return false;
+        }
+        return scriviPiedeInteressi(
+                   contesto, d, movimento, dataDocumento,
+                   campi.parametri.valori[ParametriInteressi::kPagamentoDocumenti]) &&
+               (campi.Tipo_Partite != 0 ||
+                aggiornaUltimoCalcoloInteressi(contesto, senzaBlanchi(campi.DT[2])));
+    };
+    const auto postato = registraDocumento(contesto, r);
+    if (!postato.trovato())
+        return false;
+    numero = postato.valore.numeroDocumento;
+    return true;
+}
 } // namespace
 
 std::optional<MessaggioInteressi> verificaTotaleInteressi(const CampiInteressi& campi) {
@@ -224,192 +408,27 @@ EsitoDocumentoInteressi generaDocumentoInteressi(const ContestoHost& contesto,
     if (erroreDb)
         return esito;
 
-    const QString numeroFinestra = senzaBlanchi(campi.Cal_Int[8]);
-    qint32 numero = static_cast<qint32>(ConversioniNumeriche::numeroIniziale(numeroFinestra));
-    const QDate dataDocumento = CampoData::dataDelTesto(d.data);
-    CampiInteressi lavoro = campi;
-    RifiutoPosting rifiutoPosting;
+    qint32 numero =
+        static_cast<qint32>(ConversioniNumeriche::numeroIniziale(senzaBlanchi(campi.Cal_Int[8])));
+    std::optional<MessaggioInteressi> rifiutoPosting;
     bool registrato = false;
     {
         Transazione transazione(contesto.azienda);
         if (!transazione.ok()) {
             ValoriHost::riporta(contesto, kRoutineConfermaInteressi, transazione.errore());
-        } else {
-            RichiestaProposta proposta{d.tipoDoc, dataDocumento, d.serie, kDepositoInteressi};
-            proposta.registroIvaPerFavScv = true;
-            proposta.creaSerieMancante = true;
-            bool numeroValido = true;
-            if (richiesta.numeroProposto) {
-                // Under the numbering lock: another workstation may have posted the proposal.
-                const auto nuovo = proponiNumeroDocumento(contesto, proposta);
-                if (nuovo.errore())
-                    numeroValido = false;
-                else if (nuovo.trovato())
-                    numero = std::max(numero, nuovo.valore);
-            }
-            bool erroreDuplicato = false;
-            if (numeroValido &&
-                numeroGiaPresente(contesto, d, QString::number(numero), erroreDuplicato)) {
-                rifiutoPosting.messaggio = alNumero(messaggioDuplicato(QString::number(numero), d));
-                numeroValido = false;
-            }
-            if (erroreDuplicato)
-                numeroValido = false;
-            if (numeroValido)
-                registrato = [&] {
-                    RichiestaRegistrazione r;
-                    r.routine = kRoutineConfermaInteressi;
-                    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
-                    r.proposta = proposta;
-                    r.numeroDocumento = numero;
-                    r.numeroProposto = false;
-                    r.documento = {d.gruppo, dataDocumento, kDepositoInteressi, d.serie};
-                    if (numeratoSuRegistroIva(d.gruppo)) {
-                        r.aggiornamento.serie = false;
-                        r.aggiornamento.registroIva = true;
-                        r.aggiornamento.tipoRegistro = tipoRegistroIva(d.gruppo);
-                    } else {
-                        r.aggiornamento.creaSerieMancante = false;
-                    }
-                    r.scriviTestata = [&](qint32 movimento, qint32 numeroDoc) {
-                        Dati_Testata_Movimento t;
-                        t.Cod_Tipodoc = d.tipoDoc;
-                        t.Cod_CliFor = d.cliente;
-                        t.Prg_Movimento = movimento;
-                        t.Gruppo = d.gruppo;
-                        t.Data_Doc = d.data;
-                        t.Num_Doc = QString::number(numeroDoc);
-                        t.Serie = d.serie;
-                        t.Attivita = kAttivitaInteressi;
-                        t.Deposito = kDepositoInteressi;
-                        t.Area = QStringLiteral("000");
-                        t.Valuta = QStringLiteral("000");
-                        t.Utente = QStringLiteral("uxem");
-                        t.Ora = richiesta.oraDocumento;
-                        t.Totale_Doc = testoCentesimi(d.totale.Totale_Documento.centesimi());
-                        t.Totale_Imp = testoCentesimi(d.totale.Imponibile_Documento.centesimi());
-                        return InteressiMora::INSERT_MG_MOVMAGT(contesto, t);
-                    };
-                    r.scriviRighe = [&](qint32 movimento, qint32 numeroDoc) {
-                        qint16 contatoreRighe = 0;
-                        for (const int indice : righe) {
-                            QString nessuno;
-                            Scorpora_Riga(lavoro, modello, indice, 1, 0, nessuno);
-                            const QString descrizioni[] = {
-                                QString(),
-                                QStringLiteral("- Scadenza del ") + lavoro.Cal_Int[10] +
-                                    QStringLiteral(" di Euro ") + lavoro.Cal_Int[1] +
-                                    QStringLiteral(" su fattura n. ") + lavoro.Cal_Int[11] +
-                                    QStringLiteral(" del ") + lavoro.Cal_Int[12],
-                                QStringLiteral("- Numero giorni di ritardato pagamento al ") +
-                                    lavoro.DT[2] + QStringLiteral(": ") + lavoro.Cal_Int[4] +
-                                    QStringLiteral(". Tasso di Interesse applicato:") +
-                                    lavoro.Cal_Int[5] + u'%'};
-                            for (qint16 tipo = 1; tipo <= 3; ++tipo) {
-                                Dati_Riga_Movimento riga;
-                                riga.Tipo_Riga = tipo;
-                                riga.Cod_Tipodoc = d.tipoDoc;
-                                riga.Cod_Art = tipo == 1 ? d.articolo : QString();
-                                riga.Prg_Movimento = movimento;
-                                riga.Num_Riga = ++contatoreRighe;
-                                riga.Data_Doc = d.data;
-                                riga.Quantita = QStringLiteral("1");
-                                riga.Descrizione = descrizioni[tipo - 1];
-                                riga.Attivita = kAttivitaInteressi;
-                                riga.Deposito = kDepositoInteressi;
-                                riga.Prezzo = tipo == 1 ? lavoro.Cal_Int[6] : QString();
-                                if (!riportaEsito(contesto,
-                                                  InteressiMora::INSERT_MG_MOVMAGR(contesto, riga)))
-                                    return false;
-                            }
-                            if (richiesta.proForma)
-                                continue;
-                            const ScadenzaInteressi& s = modello.riga(indice);
-                            if (const DbError e = contesto.azienda.bloccaRisorsa(
-                                    QStringLiteral("CO_SCADENZE:%1:%2")
-                                        .arg(s.prgDocumento)
-                                        .arg(s.numRiga))) {
-                                ValoriHost::riporta(contesto,
-                                                    QStringLiteral("AGGIORNA_CO_SCADENZE"), e);
-                                return false;
-                            }
-                            const auto letta = LettureInteressi::Leggi_CO_SCADENZE(
-                                contesto, 0, s.prgDocumento, s.numRiga);
-                            if (letta.errore())
-                                return false;
-                            if (!letta.trovato())
-                                continue;
-                            if (letta.valore.storico.size() >= kLunghezzaStoricoPieno) {
-                                rifiutoPosting.messaggio = alNumero(messaggioStoricoPieno(s));
-                                return false;
-                            }
-                            const QString storico =
-                                letta.valore.storico +
-                                voceStoricoInteressi(lavoro.Cal_Int[4], QString::number(numeroDoc),
-                                                     d.serie, d.data);
-                            if (const DbError e = LettureInteressi::AGGIORNA_CO_SCADENZE(
-                                    contesto.azienda, s.prgDocumento, s.numRiga, storico)) {
-                                ValoriHost::riporta(contesto,
-                                                    QStringLiteral("AGGIORNA_CO_SCADENZE"), e);
-                                return false;
-                            }
-                        }
-                        Dati_Documento_Vendita piede;
-                        piede.Prg_Mov_Doc = movimento;
-                        piede.Cod_Cliente = d.cliente;
-                        piede.Dat_Documento = dataDocumento;
-                        piede.Cod_Iva_Documento = d.ivaCliente;
-                        piede.Cod_Tipo_Documento = d.tipoDoc;
-                        piede.Totale_Documento = d.totale.Totale_Documento;
-                        piede.Imponibile_Documento = d.totale.Imponibile_Documento;
-                        piede.Cod_Pagamento =
-                            campi.parametri.valori[ParametriInteressi::kPagamentoDocumenti];
-                        if (!riportaEsito(contesto, INSERT_VN_DOCUMENTO(contesto, piede)) ||
-                            !riportaEsito(contesto, INSERT_Righe_Documento_Vendita(contesto, piede,
-                                                                                   d.articolo)))
-                            return false;
-                        if (campi.Tipo_Partite != 0)
-                            return true;
-                        // The last calculation date moves forward only, that field alone.
-                        VettoreParametri vettore{};
-                        QString densita;
-                        auto suite = contestoSuite(contesto);
-                        const qint16 letto =
-                            Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
-                        if (letto == Esito::kErroreDb)
-                            return false;
-                        QString memorizzata = senzaBlanchi(vettore[8]);
-                        if (memorizzata == QStringLiteral("/  /"))
-                            memorizzata.clear();
-                        const QString calcolo = senzaBlanchi(campi.DT[2]);
-                        if (letto != Esito::kTrovato ||
-                            dataRovesciata(calcolo) <= dataRovesciata(memorizzata))
-                            return true;
-                        if (const DbError e = Scrive_Campo_su_XX_PAR_REGLUTEM(
-                                contesto.azienda, kRecordInteressi, 9, calcolo)) {
-                            ValoriHost::riporta(contesto, kRoutineScriveRegLutem, e);
-                            return false;
-                        }
-                        return true;
-                    };
-                    const auto postato = registraDocumento(contesto, r);
-                    if (!postato.trovato())
-                        return false;
-                    numero = postato.valore.numeroDocumento;
-                    if (const DbError e = transazione.conferma()) {
-                        ValoriHost::riporta(contesto, kRoutineConfermaInteressi, e);
-                        return false;
-                    }
-                    return true;
-                }();
+        } else if (registraInteressi(contesto, d, campi, modello, righe, richiesta, numero,
+                                     rifiutoPosting)) {
+            if (const DbError e = transazione.conferma())
+                ValoriHost::riporta(contesto, kRoutineConfermaInteressi, e);
+            else
+                registrato = true;
         }
     }
     if (!registrato) {
         esito.messaggio =
-            rifiutoPosting.messaggio
-                ? *rifiutoPosting.messaggio
-                : alNumero(QStringLiteral("Il documento n. ") + QString::number(numero) +
-                           QStringLiteral(" non è stato generato"));
+            rifiutoPosting ? *rifiutoPosting
+                           : alNumero(QStringLiteral("Il documento n. ") + QString::number(numero) +
+                                      QStringLiteral(" non è stato generato"));
         return esito;
     }
     for (const int indice : righe)

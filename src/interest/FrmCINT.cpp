@@ -3,6 +3,7 @@
 #include "core/ApriFinestre.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/EtichettaCliccabile.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/ParametriCondivisi.h"
@@ -53,21 +54,6 @@ QString codiceClienteFrmCINT(const QString& testo) {
         return (QStringLiteral("000000") + t).right(6);
     return t;
 }
-
-class EtichettaCliccabileFrmCINT final : public QLabel {
-public:
-    EtichettaCliccabileFrmCINT(const QString& testo, std::function<void()> azione)
-        : QLabel(testo), azione_(std::move(azione)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent*) override {
-        if (isEnabled() && azione_)
-            azione_();
-    }
-
-private:
-    std::function<void()> azione_;
-};
 
 struct DefinizioneCampoFrmCINT {
     int lunghezza;
@@ -138,7 +124,7 @@ QGroupBox* FrmCINT::costruisciSelezioni() {
     aDt_ = etichettaNominata(QStringLiteral("A_Dt"), QStringLiteral("Al"));
     lbCalAl_ = etichettaNominata(QStringLiteral("Lb_Cal_Al"));
     auto* lbCliFor =
-        new EtichettaCliccabileFrmCINT(QStringLiteral("Cliente"), [this] { Lb_CliFor_Click(); });
+        new EtichettaCliccabile(QStringLiteral("Cliente"), nullptr, [this] { Lb_CliFor_Click(); });
     lbCliFor->setObjectName(QStringLiteral("Lb_CliFor"));
     lbCliFor->setToolTip(QStringLiteral("con un clik si accede alla lista dei clienti"));
     raSoc_ = etichettaNominata(QStringLiteral("Ra_Soc"));
@@ -359,13 +345,17 @@ void FrmCINT::Carica_Parametri_di_Procedura() {
         Sempre_Pro_Forma_ = p.sempreProForma() ? 1 : 0;
 }
 
-void FrmCINT::Tp_Pa_Click() {
+void FrmCINT::svuotaLista() {
     leggiCampi();
     modello_->svuota();
     Pulisci_Campi_Input(campi_);
     campi_.Cal_Int[7] = campi_.Cal_Int[14] = campi_.Cal_Int[15] = QStringLiteral("0");
     mostraCampi();
     frmCalInt_->setEnabled(false);
+}
+
+void FrmCINT::Tp_Pa_Click() {
+    svuotaLista();
     if (tpPa_[0]->isChecked()) {
         campi_.Tipo_Partite = 0;
         lbScadAl_->setText(QStringLiteral("Partite aperte fino alla data del"));
@@ -436,12 +426,7 @@ void FrmCINT::proponiNumero(const QString& serie) {
 
 void FrmCINT::Ricerca_Scadenze() {
     campi_.Ricerca_In_Corso = true;
-    leggiCampi();
-    modello_->svuota();
-    Pulisci_Campi_Input(campi_);
-    campi_.Cal_Int[7] = campi_.Cal_Int[14] = campi_.Cal_Int[15] = QStringLiteral("0");
-    mostraCampi();
-    frmCalInt_->setEnabled(false);
+    svuotaLista();
     cmdPar_->setEnabled(true);
     if (senzaBlanchi(campi_.Cal_Int[0]).isEmpty()) {
         campi_.Ricerca_In_Corso = false;
@@ -465,6 +450,11 @@ void FrmCINT::Ricerca_Scadenze() {
         trovate = ESAMINA_DOCUMENTI(host(), s);
     }
     pannello_->clear();
+    if (trovate.errore()) {
+        // Reported by the scan: the list stays empty, without the no-items message.
+        campi_.Ricerca_In_Corso = false;
+        return;
+    }
     modello_->imposta(trovate.valore);
     if (modello_->conteggio() == 0) {
         if (campi_.Tipo_Partite == 0) {
@@ -546,7 +536,9 @@ EsitoRegola FrmCINT::uscitaCalInt(int i) {
         testo = codiceClienteFrmCINT(testo);
         c->setText(testo);
         const auto nome = Leggi_CA_ANAGRAFICHE(host(), testo, 1);
-        if (!nome.trovato() && !nome.errore())
+        if (nome.errore())
+            return esito;
+        if (!nome.trovato())
             return rifiutaCampo(QStringLiteral("Cal_Int_0"),
                                 QStringLiteral("L'anagrafica indicata non esiste."), false);
         raSoc_->setText(nome.valore.toString());

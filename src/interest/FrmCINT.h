@@ -44,6 +44,8 @@ private:
     QLineEdit* campoCalcolo(int indice, int lunghezza, const QString& suggerimento);
 
     void Carica_Parametri_di_Procedura();
+    // An empty list, empty instalment fields, zero totals and the calculation frame off.
+    void svuotaLista();
     void Tp_Pa_Click();
     void Lb_CliFor_Click();
     void Ricerca_Scadenze();

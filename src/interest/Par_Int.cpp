@@ -12,6 +12,7 @@
 #include "lookup/LineaLista.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -132,7 +133,9 @@ void Par_Int::Form_Load() {
     VettoreParametri vettore{};
     QString densita;
     qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
-    if (esito == Esito::kNonTrovato && Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordInteressi))
+    if (esito == Esito::kNonTrovato &&
+        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordInteressi)))
         esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordInteressi, vettore, densita);
     recordPresente_ = esito == Esito::kTrovato;
     letti_ = recordPresente_ ? ParametriInteressi::decodifica(vettore) : ParametriInteressi{};
@@ -217,8 +220,10 @@ void Par_Int::closeEvent(QCloseEvent* evento) {
                 senzaBlanchi(codDoc_[static_cast<size_t>(i)]->text());
         ContestoSuite suite = contestoSuite(contestoHost(contesto_));
         const auto guardia = regole_.guardia();
-        Scrive_su_XX_PAR_REGLUTEM(suite, 1, kRecordInteressi,
-                                  p.codifica(dtIni_->testoData(), sempreProForma_->isChecked()));
+        TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
+                             Scrive_su_XX_PAR_REGLUTEM(
+                                 suite.azienda, 1, kRecordInteressi,
+                                 p.codifica(dtIni_->testoData(), sempreProForma_->isChecked())));
     }
     FinestraCaricata::closeEvent(evento);
 }

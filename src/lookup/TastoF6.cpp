@@ -2,11 +2,13 @@
 
 #include "core/ContestoFinestra.h"
 #include "hostdb/ContestoHost.h"
+#include "lookup/LineaLista.h"
 #include "lookup/List_Rec.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 ApriLista apriListaDellaFinestra(const ContestoFinestra& contesto) {
@@ -24,6 +26,19 @@ TastoF6::TastoF6(QWidget* campo, qint16 tipoLista, ApriLista apri, Completa comp
 
 TastoF6* TastoF6::installa(QWidget* campo, qint16 tipoLista, ApriLista apri, Completa completa) {
     return new TastoF6(campo, tipoLista, std::move(apri), std::move(completa));
+}
+
+TastoF6* TastoF6::installaConDescrizione(QLineEdit* campo, QLabel* descrizione, qint16 tipoLista,
+                                         ApriLista apri, TagliaDescrizione taglia,
+                                         Completa completa) {
+    auto* f6 = installa(campo, tipoLista, std::move(apri), std::move(completa));
+    connect(f6, &TastoF6::lineaScelta, f6,
+            [campo, descrizione, taglia = std::move(taglia)](const QString& linea) {
+                campo->setText(codiceDaLinea(linea));
+                if (descrizione)
+                    descrizione->setText(taglia(linea));
+            });
+    return f6;
 }
 
 void TastoF6::collegaEtichetta(QLabel* etichetta) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 class ContestoFinestra;
 
@@ -33,6 +34,13 @@ public:
     // Installs a helper owned by the field.
     static TastoF6* installa(QWidget* campo, qint16 tipoLista, ApriLista apri,
                              Completa completa = {});
+    // Cuts the description out of a chosen line.
+    using TagliaDescrizione = std::function<QString(const QString& linea)>;
+    // Installs a helper whose chosen line writes its code into campo and, when there is a
+    // label, its description as taglia cuts it into that label.
+    static TastoF6* installaConDescrizione(QLineEdit* campo, QLabel* descrizione, qint16 tipoLista,
+                                           ApriLista apri, TagliaDescrizione taglia,
+                                           Completa completa = {});
     // A click on the label opens the list too.
     void collegaEtichetta(QLabel* etichetta);
 

@@ -8,6 +8,7 @@
 #include "core/Manuali.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
 #include "platform/Dialoghi.h"
@@ -285,18 +286,20 @@ void FrmZqOLANAG::Cmd_Salva_Click() {
         filtroPer_[kTipo1]->text().trimmed(), filtroPer_[kTipo2]->text().trimmed());
     filtroPer_[kTipo1]->setText(tipi.prima);
     filtroPer_[kTipo2]->setText(tipi.seconda);
-    qint16 esito = 0;
+    Risultato<qint16> esito;
     {
         const auto guardia = regole_.guardia();
         esito = Olio::Scrive_CA_ANAGRAFICHE(host(), aperta_, tipi.prima, tipi.seconda);
+        if (!esito.ok())
+            ValoriHost::riporta(host(), Olio::kRoutineScriveTipologie, esito.errore);
     }
-    if (esito == Esito::kNonTrovato) {
+    if (esito.valore == Esito::kNonTrovato) {
         EsitoRegola e;
         e.messaggio = QStringLiteral("Il Codice Indicato non esiste.");
         regole_.applica(e);
         return;
     }
-    if (esito != Esito::kTrovato)
+    if (esito.valore != Esito::kTrovato)
         return;
     const int riga = modello_->rigaDi(aperta_);
     if (riga >= 0)

@@ -14,6 +14,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/LettureRicercaArticoli.h"
+#include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
@@ -21,6 +22,7 @@
 #include "platform/Dialoghi.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -377,7 +379,8 @@ void FrmZqOLPROD::Form_Load() {
     qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
                                          condivisi.Densita_Olio);
     if (esito == Esito::kNonTrovato) {
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordOlio);
+        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordOlio));
         esito = Leggi_XX_PAR_REGLUTEM(suite, kRecordOlio, condivisi.Vettore_Parametri,
                                       condivisi.Densita_Olio);
     }
@@ -545,18 +548,20 @@ void FrmZqOLPROD::Cmd_Salva_Click() {
     a.annata = annata_->text().trimmed();
     a.dataCertificato = dataCert_->testoData();
     a.numeroCertificato = nroCert_->text().trimmed();
-    qint16 esito = 0;
+    Risultato<qint16> esito;
     {
         const auto guardia = regole_.guardia();
         esito = Olio::RW_MG_ARTBASE(host(), Olio::kScriviAttributi, aperto_.codice, articolo);
+        if (!esito.ok())
+            ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, esito.errore);
     }
-    if (esito == Esito::kNonTrovato) {
+    if (esito.valore == Esito::kNonTrovato) {
         EsitoRegola e;
         e.messaggio = kCodiceInesistente;
         regole_.applica(e);
         return;
     }
-    if (esito != Esito::kTrovato)
+    if (esito.valore != Esito::kTrovato)
         return;
     proInput_->setTitle(kCaratteristiche);
     const int riga = modello_->rigaDi(aperto_.codice);

@@ -417,13 +417,15 @@ void Par_ROli::CMD_Istat_Click() {
     const auto guardia = regole_.guardia();
     Aggiorna_Codici_Istat(suite_);
     mostraPannello(QString());
-    int contati = 0;
+    ConteggioSoggettiSian contati;
     {
         const CursoreAttesa attesa;
         contati = marcaSoggettiSian(contestoHost(contesto_));
     }
-    if (contati > 0)
-        suite_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + contaNeiMessaggi(contati) +
+    if (contati.fallimento)
+        contati.fallimento->riporta(suite_.dialoghi);
+    else if (contati.numero > 0)
+        suite_.dialoghi.messaggio(QStringLiteral("Ci sono n. ") + contaNeiMessaggi(contati.numero) +
                                       QStringLiteral(" Anagrafiche con <Codice Soggetto SIAN> "
                                                      "diverso dal <Codice Anagrafica> di q/"),
                                   Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
@@ -463,14 +465,16 @@ void Par_ROli::Cmd_VerPI_Click() {
                                                 "clienti privati già trasmesse al SIAN ?"),
                                  kAvvertenza))
         return;
-    int allineate = 0;
+    ConteggioSoggettiSian allineate;
     {
         const CursoreAttesa attesa;
         allineate = allineaPartiteIvaSegnaposto(contestoHost(contesto_));
     }
-    if (allineate >= 0)
+    if (allineate.fallimento)
+        allineate.fallimento->riporta(suite_.dialoghi);
+    else
         suite_.dialoghi.messaggio(QStringLiteral("Sono state allineate n. ") +
-                                      contaNeiMessaggi(allineate) +
+                                      contaNeiMessaggi(allineate.numero) +
                                       QStringLiteral(" Anagrafiche di q/"),
                                   Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Nessuna);
 }

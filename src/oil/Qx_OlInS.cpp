@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ContestoSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -94,7 +95,9 @@ void Qx_OlInS::CmdOK_Click() {
         nuove.righe[i] = intReg_[i]->text();
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!Scrive_su_XX_PAR_REGLUTEM(suite, 1, kRecordIntestazioni, nuove.codifica()))
+    if (!TestiSuite::riuscito(
+            suite, kRoutineScriveRegLutem,
+            Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 1, kRecordIntestazioni, nuove.codifica())))
         return;
     letto_ = nuove;
     close();

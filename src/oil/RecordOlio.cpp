@@ -7,7 +7,8 @@ qint16 leggiOCreaRecordOlio(ContestoSuite& contesto, VettoreParametri& vettore, 
     const qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densita);
     if (esito != Esito::kNonTrovato)
         return esito;
-    if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, kRecordOlio))
+    if (!TestiSuite::riuscito(contesto, kRoutineCreaRecVuoto,
+                              Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordOlio)))
         return Esito::kNonTrovato;
     const qint16 riletto = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densita);
     if (riletto == Esito::kNonTrovato)

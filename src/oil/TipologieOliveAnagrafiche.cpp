@@ -72,17 +72,15 @@ RisultatoRicercaAnagrafiche ricercaAnagrafiche(const ContestoHost& contesto,
     return risultato;
 }
 
-qint16 Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
-                             const QString& prima, const QString& seconda) {
+Risultato<qint16> Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
+                                        const QString& prima, const QString& seconda) {
     const auto scritte = contesto.archiviComuni().esegui(
         QStringLiteral("UPDATE %1 SET des_campo_libero3 = ? WHERE cod_anagra = ?")
             .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))),
         {TipologieOlive::campo(prima, seconda), codice});
     if (!scritte.ok())
-        return riporta(contesto, QStringLiteral("Scrive_CA_ANAGRAFICHE"), scritte.errore);
-    if (scritte.valore == 0)
-        return Esito::kNonTrovato;
-    return Esito::kTrovato;
+        return {Esito::kErroreDb, scritte.errore};
+    return {scritte.valore == 0 ? Esito::kNonTrovato : Esito::kTrovato, {}};
 }
 
 } // namespace Olio

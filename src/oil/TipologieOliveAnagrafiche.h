@@ -71,9 +71,10 @@ RisultatoRicercaAnagrafiche ricercaAnagrafiche(const ContestoHost& contesto,
                                                const FiltriAnagrafiche& filtri);
 
 // des_campo_libero3 of the party with one UPDATE, then CA_ANAGRAFICHE marked written. 0
-// written, 1 no party with that code, Esito::kErroreDb after the report naming
-// "Scrive_CA_ANAGRAFICHE".
-qint16 Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
-                             const QString& prima, const QString& seconda);
+// written, 1 no party with that code, Esito::kErroreDb and the failure, unreported, for the
+// caller to report under kRoutineScriveTipologie.
+inline const QString kRoutineScriveTipologie = QStringLiteral("Scrive_CA_ANAGRAFICHE");
+Risultato<qint16> Scrive_CA_ANAGRAFICHE(const ContestoHost& contesto, const QString& codice,
+                                        const QString& prima, const QString& seconda);
 
 } // namespace Olio

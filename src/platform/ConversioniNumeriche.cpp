@@ -220,6 +220,35 @@ int cifreDi(qint64 n) {
 
 } // namespace
 
+std::optional<QString> ConversioniNumeriche::cifreBrevi(double modulo, QChar decimale) {
+    if (!(modulo > 0))
+        return std::nullopt;
+    // A decimal of at most fifteen digits reads back from its nearest double at fifteen
+    // significant digits: when the number is that double, its digits are written directly.
+    double scala = 1;
+    for (int decimali = 0; decimali <= 6; ++decimali, scala *= 10) {
+        const double scalato = std::round(modulo * scala);
+        if (scalato >= 1e15)
+            break;
+        if (scalato / scala != modulo)
+            continue;
+        QString cifre = QString::number(static_cast<qint64>(scalato));
+        if (decimali > 0) {
+            if (cifre.size() <= decimali)
+                cifre.prepend(QString(decimali - cifre.size() + 1, u'0'));
+            cifre.insert(cifre.size() - decimali, decimale);
+            qsizetype fine = cifre.size();
+            while (cifre.at(fine - 1) == u'0')
+                --fine;
+            if (cifre.at(fine - 1) == decimale)
+                --fine;
+            cifre.truncate(fine);
+        }
+        return cifre;
+    }
+    return std::nullopt;
+}
+
 QString ConversioniNumeriche::quindiciCifre(double valore) {
     constexpr qint64 kLimite = 1'000'000'000'000'000; // 10^15
     if (valore >= 1 && valore < 1e15 && valore == std::floor(valore)) {

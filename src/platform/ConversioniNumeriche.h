@@ -28,6 +28,11 @@ std::optional<double> numeroDecimale(QStringView testo);
 // QString::number(valore, 'e', 14) writes it (whole numbers below 10^15 without its work).
 QString quindiciCifre(double valore);
 
+// A number above zero that is the double nearest to a decimal of at most fifteen digits, six
+// of them after the mark, written from those digits: what its fifteen significant digits
+// give, without trailing decimal zeros ("12", "0<decimale>75"). nullopt for any other number.
+std::optional<QString> cifreBrevi(double modulo, QChar decimale);
+
 // Rounds to the nearest integer, halves to the even one (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
 double arrotondaPari(double valore);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// A date written in digits without the calendar's general formatting: "dd/MM/yyyy" and
-// "yyyyMMdd" as QDate::toString writes them, "" for an invalid date.
+// A date written in digits without the calendar's general formatting: "dd/MM/yyyy", "ddMMyyyy"
+// and "yyyyMMdd" as QDate::toString writes them, "" for an invalid date.
 //
 //   ggmmaaaa(QDate(2024, 3, 5))   // "05/03/2024"
 //   aaaammgg(QDate(2024, 3, 5))   // "20240305"
@@ -42,6 +42,16 @@ inline QString ggmmaaaa(const QDate& data) {
                        c[5] = u'/';
                        dueCifre(c + 6, anno / 100);
                        dueCifre(c + 8, anno % 100);
+                   });
+}
+
+inline QString ggmmaaaaUnite(const QDate& data) {
+    return inCifre(data, 8, QStringLiteral("ddMMyyyy"),
+                   [](char16_t* c, int anno, int mese, int giorno) {
+                       dueCifre(c, giorno);
+                       dueCifre(c + 2, mese);
+                       dueCifre(c + 4, anno / 100);
+                       dueCifre(c + 6, anno % 100);
                    });
 }
 

@@ -80,6 +80,14 @@ bool MessageBoxDialoghi::riprovaAnnulla(const QString& testo, const QString& tit
     return box.exec() == QMessageBox::Retry;
 }
 
+bool MessageBoxDialoghi::okAnnulla(const QString& testo, const QString& titolo, Icona icona) {
+    const RitornoFuoco ritorno;
+    QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 QString MessageBoxDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
                                       const QString& estensione) {
     const RitornoFuoco ritorno;

@@ -25,6 +25,8 @@ public:
                                         Icona icona) = 0;
     // Retry and Cancel: true for Retry; Esc and the close box answer Cancel.
     virtual bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) = 0;
+    // OK and Cancel: true for OK; Esc and the close box answer Cancel.
+    virtual bool okAnnulla(const QString& testo, const QString& titolo, Icona icona) = 0;
     // Save-file question: starts in cartella with nomeFile proposed; estensione is added to a
     // name typed without one. The chosen full path, or an empty text when cancelled.
     virtual QString salvaFile(const QString& cartella, const QString& nomeFile,
@@ -65,6 +67,7 @@ public:
     bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
     Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
+    bool okAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     QString salvaFile(const QString& cartella, const QString& nomeFile,
                       const QString& estensione) override;
     QString apriFile(const QString& cartella, const QString& nomeFile,

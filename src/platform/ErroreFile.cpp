@@ -26,11 +26,15 @@ ErroreFile::Tipo tipoDi(int numero, const QString& percorso) {
     case ENOSPC:
     case EDQUOT:
         return ErroreFile::Tipo::DiscoPieno;
-#ifdef ENOMEDIUM
-    case ENOMEDIUM:
-#endif
     case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
         return ErroreFile::Tipo::NonPronto;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+    case EBADF:
+        return ErroreFile::Tipo::NomeNonValido;
     default:
         return ErroreFile::Tipo::Altro;
     }

@@ -14,7 +14,8 @@ struct ErroreFile {
         ProtettoScrittura, // access refused: file, folder or disk protected
         DiscoPieno,        // no room left on the disk (or in the user's quota)
         PercorsoMancante,  // a folder of the path does not exist
-        NonPronto,         // the device holds no medium or does not answer
+        NonPronto,         // the device or medium does not answer (none inserted, gone away)
+        NomeNonValido,     // a name the system cannot take (too long, bad characters)
         Altro,
     };
 

@@ -44,6 +44,8 @@ FileUscita apriFileUscita(const QString& percorso, ModoUscita modo, bool senzaBu
     case ModoUscita::Nuovo:
         flag |= O_EXCL;
         break;
+    case ModoUscita::Posiziona:
+        break;
     }
     if (senzaBuffer)
         apertura |= QIODevice::Unbuffered;

@@ -19,9 +19,10 @@
 #include <optional>
 
 enum class ModoUscita {
-    Svuota,   // created, or emptied when it exists
-    Aggiungi, // created when missing; every write goes to its end
-    Nuovo,    // created; a name that exists, of any kind (a link too), is refused: EEXIST
+    Svuota,    // created, or emptied when it exists
+    Aggiungi,  // created when missing; every write goes to its end
+    Nuovo,     // created; a name that exists, of any kind (a link too), is refused: EEXIST
+    Posiziona, // created when missing, kept as it is; a write goes where seek() puts it
 };
 
 struct FileUscita {

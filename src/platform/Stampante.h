@@ -27,6 +27,7 @@ struct FontStampa {
     bool grassetto = false;
     bool corsivo = false;
     bool sottolineato = false;
+    bool barrato = false;
 
     bool operator==(const FontStampa&) const = default;
 };
@@ -77,8 +78,21 @@ public:
     virtual std::optional<ErroreStampa> stampa(const QString& testo) = 0;
     // Ends the page; the position goes back to the top left corner.
     virtual std::optional<ErroreStampa> nuovaPagina() = 0;
-    // Ends the document and sends it; nothing happens when nothing was printed.
+    // Ends the document and sends it; nothing happens when nothing was printed. The next text
+    // starts a new document.
     virtual std::optional<ErroreStampa> fineDocumento() = 0;
 
+    // A printer escape sequence (the character of that code) and a scale mode: a line printer
+    // took them, a painted page has no use for them. The printer keeps the last ones and
+    // draws nothing.
+    virtual void sequenzaEscape(int codice) { ultimaEscape_ = codice; }
+    virtual void impostaModoScala(int modo) { modoScala_ = modo; }
+    int ultimaEscape() const { return ultimaEscape_; }
+    int modoScala() const { return modoScala_; }
+
     std::optional<InfoStampante> corrente() const;
+
+private:
+    int ultimaEscape_ = 0;
+    int modoScala_ = 0;
 };

@@ -135,6 +135,7 @@ QFont StampanteQt::fontQt() const {
     font.setBold(font_.grassetto);
     font.setItalic(font_.corsivo);
     font.setUnderline(font_.sottolineato);
+    font.setStrikeOut(font_.barrato);
     return font;
 }
 

@@ -78,3 +78,13 @@ QList<QList<StampanteRegistrata::Riga>> StampanteRegistrata::pagine(int document
     }
     return result;
 }
+
+void StampanteRegistrata::sequenzaEscape(int codice) {
+    Stampante::sequenzaEscape(codice);
+    escape_.append(codice);
+}
+
+void StampanteRegistrata::impostaModoScala(int modo) {
+    Stampante::impostaModoScala(modo);
+    modiScala_.append(modo);
+}

@@ -34,6 +34,9 @@ public:
     void fallisciFineDocumento(ErroreStampa errore) { erroreFine_ = std::move(errore); }
 
     const QList<Riga>& righe() const { return righe_; }
+    // The escape sequences and scale modes received, in order.
+    const QList<int>& escape() const { return escape_; }
+    const QList<int>& modiScala() const { return modiScala_; }
     // Lines of one document, by page: pagine(1)[0] is the first page of the first document.
     QList<QList<Riga>> pagine(int documento) const;
     int documentiConclusi() const { return documentiConclusi_; }
@@ -59,8 +62,12 @@ public:
     std::optional<ErroreStampa> stampa(const QString& testo) override;
     std::optional<ErroreStampa> nuovaPagina() override;
     std::optional<ErroreStampa> fineDocumento() override;
+    void sequenzaEscape(int codice) override;
+    void impostaModoScala(int modo) override;
 
 private:
+    QList<int> escape_;
+    QList<int> modiScala_;
     QList<InfoStampante> stampanti_;
     int corrente_ = -1;
     QStringList fonts_;

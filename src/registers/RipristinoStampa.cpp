@@ -306,12 +306,12 @@ bool RipristinoStampa::contenitoreDaLotto(const QSqlRecord& riga) {
 
 void RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
                                        const RegistroRipristino& registro, qint16 esercizio) {
-    ContestoSuite contesto = contestoSuite(host_);
     if (registro.accise()) {
         qint16 modo = 1;
-        // The writers report their own failures.
-        if (!Scrive_su_XX_PRO_ACCISE(contesto, modo, registro.codice, r.deposito, 0, 0, 0,
-                                     QStringLiteral("Null"), 0)) {
+        if (const DbError errore =
+                Scrive_su_XX_PRO_ACCISE(host_.azienda, modo, registro.codice, r.deposito, 0, 0, 0,
+                                        QStringLiteral("Null"), 0)) {
+            segnalaErrore(kRoutineScriveProAccise, errore);
             errore_ = true;
             return;
         }
@@ -323,8 +323,10 @@ void RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
         }
         return;
     }
-    if (!Scrive_su_XX_PRO_REGLUTEM(contesto, 1, registro.codice, r.deposito, esercizio, 0, 0,
-                                   QStringLiteral("Null"))) {
+    if (const DbError errore =
+            Scrive_su_XX_PRO_REGLUTEM(host_.azienda, 1, registro.codice, r.deposito, esercizio, 0,
+                                      0, QStringLiteral("Null"))) {
+        segnalaErrore(kRoutineScriveProRegLutem, errore);
         errore_ = true;
         return;
     }
@@ -342,23 +344,25 @@ void RipristinoStampa::azzeraEsercizio(const RichiestaRipristino& r,
 
 void RipristinoStampa::scriviProgressivi(const RichiestaRipristino& r,
                                          const RegistroRipristino& registro, qint16 esercizio) {
-    ContestoSuite contesto = contestoSuite(host_);
     const auto riga = static_cast<qint32>(interoDaTesto(r.riga, std::numeric_limits<qint32>::min(),
                                                         std::numeric_limits<qint32>::max()));
     const auto pagina = static_cast<qint16>(interoDaTesto(
         r.pagina, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
-    bool scritto = false;
+    DbError errore;
     if (registro.accise()) {
         qint16 modo = 1;
-        scritto =
-            Scrive_su_XX_PRO_ACCISE(contesto, modo, registro.codice, r.deposito, r.cauzioneIniziale,
-                                    riga, pagina, r.dataUltimaStampa, r.cauzioneAttuale);
+        errore = Scrive_su_XX_PRO_ACCISE(host_.azienda, modo, registro.codice, r.deposito,
+                                         r.cauzioneIniziale, riga, pagina, r.dataUltimaStampa,
+                                         r.cauzioneAttuale);
     } else {
         // The writer inserts the row when the register has none for the depot and year.
-        scritto = Scrive_su_XX_PRO_REGLUTEM(contesto, 1, registro.codice, r.deposito, esercizio,
-                                            riga, pagina, r.dataUltimaStampa);
+        errore = Scrive_su_XX_PRO_REGLUTEM(host_.azienda, 1, registro.codice, r.deposito, esercizio,
+                                           riga, pagina, r.dataUltimaStampa);
     }
-    if (scritto)
+    if (errore)
+        segnalaErrore(registro.accise() ? kRoutineScriveProAccise : kRoutineScriveProRegLutem,
+                      errore);
+    else
         host_.dialoghi.messaggio(QStringLiteral("Progressivi del registro aggiornati"), titolo_,
                                  Dialoghi::Icona::Informazione);
 }

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace CollegamentoMenuHost {
 
 namespace {
@@ -104,6 +106,26 @@ QList<PassoMenu> passiMenu(const QString& percorso) {
     };
 }
 
+// Where the menu's rows failed: the step's number, 0 for the transaction itself.
+struct FallimentoMenuHost {
+    DbError errore;
+    int passo = 0;
+};
+
+// The menu's rows in one transaction, the old link replaced only when the new one is written
+// whole; the failure unreported.
+std::optional<FallimentoMenuHost> scriviPassiMenuHost(Db& db, const QString& percorso) {
+    Transazione transazione(db);
+    if (const DbError errore = transazione.errore())
+        return FallimentoMenuHost{errore, 0};
+    for (const PassoMenu& passo : passiMenu(percorso))
+        if (const DbError errore = db.esegui(passo.sql, passo.parametri).errore)
+            return FallimentoMenuHost{errore, passo.numero};
+    if (const DbError errore = transazione.conferma())
+        return FallimentoMenuHost{errore, 0};
+    return std::nullopt;
+}
+
 } // namespace
 
 int Crea_Link_Menu_Q(StatoSuite& stato) {
@@ -117,61 +139,44 @@ int Crea_Link_Menu_Q(StatoSuite& stato) {
         Leggi_Chiave_Ini(kChiavePercorso, QString(), kSezioneAmbiente, stato.fileImpostazioni))
         Scrive_Chiave_Ini(kSezioneAmbiente, kChiavePercorso, percorso, stato.fileImpostazioni);
 
-    // The host's menu is shared by all its users: the old link goes only if the new one is
-    // written whole. The failure is reported once the transaction has been rolled back.
-    Db& db = sistema.db();
-    DbError errore;
-    int passoFallito = 0;
-    {
-        Transazione transazione(db);
-        errore = transazione.errore();
-        for (const PassoMenu& passo : passiMenu(percorso)) {
-            if (errore)
-                break;
-            errore = db.esegui(passo.sql, passo.parametri).errore;
-            if (errore)
-                passoFallito = passo.numero;
-        }
-        if (!errore)
-            errore = transazione.conferma();
-    }
-    if (!errore)
+    // The host's menu is shared by all its users. The failure is reported once the
+    // transaction has been rolled back.
+    const auto fallimento = scriviPassiMenuHost(sistema.db(), percorso);
+    if (!fallimento)
         return 0;
-    if (passoFallito == 0)
+    const DbError& errore = fallimento->errore;
+    if (fallimento->passo == 0)
         stato.dialoghi.erroreSub(QStringLiteral("Crea_Link_Menu_Q"), errore);
     else
         stato.dialoghi.critico(QStringLiteral("Si è verificato l'errore ") + errore.numero + u'-' +
                                errore.descrizione + kACapo +
                                QStringLiteral("nella esecuzione del comando alla riga") +
-                               QString::number(passoFallito));
+                               QString::number(fallimento->passo));
     return 1;
 }
 
-int Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
-                            QString& percorso) {
-    const QString sub = QStringLiteral("Leggi_Scrivi_su_TS_VOCE");
+Risultato<int> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
+                                       QString& percorso) {
     const ConnessioneSistema sistema(stato);
     if (!sistema.aperta())
-        return kErroreVoce;
+        return {kErroreVoce, {}};
     Db& db = sistema.db();
     if (modo == 0) {
         const auto letto = db.primaRiga(
             QStringLiteral("SELECT cod_esterno FROM TS_VOCE WHERE cod_voce = ?"), {codiceVoce});
         if (!letto.ok()) {
-            stato.dialoghi.erroreSub(sub, letto.errore);
-            return kErroreVoce;
+            stato.dialoghi.erroreSub(kRoutineVoce, letto.errore);
+            return {kErroreVoce, {}};
         }
         if (!letto.valore)
-            return 1;
+            return {1, {}};
         percorso = Db::testo(letto.valore->value(0));
-        return 0;
+        return {0, {}};
     }
     const auto scritto =
         db.esegui(QStringLiteral("UPDATE TS_VOCE SET cod_esterno = ? WHERE cod_voce = ?"),
                   {percorso, codiceVoce});
-    if (!scritto.ok()) {
-        stato.dialoghi.erroreSub(sub, scritto.errore);
-        return kErroreVoce;
-    }
-    return scritto.valore == 0 ? 1 : 0;
+    if (!scritto.ok())
+        return {kErroreVoce, scritto.errore};
+    return {scritto.valore == 0 ? 1 : 0, {}};
 }

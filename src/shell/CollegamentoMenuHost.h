@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Db.h"
+
 #include <QString>
 
 struct StatoSuite;
@@ -20,11 +22,13 @@ QString percorsoProgramma(const StatoSuite& stato);
 } // namespace CollegamentoMenuHost
 
 // Reads (modo 0) or writes (any other modo) the program path of a host menu entry in TS_VOCE
-// of qSYS. 1 when the entry does not exist, kErroreVoce on a database error (reported), else
-// 0. A Null path reads as "".
+// of qSYS. 1 when the entry does not exist, kErroreVoce on a database error, else 0. A read's
+// error is reported, as any reader's; a write's comes back unreported, for the caller to
+// report under kRoutineVoce. A Null path reads as "".
 inline constexpr int kErroreVoce = -99;
-int Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
-                            QString& percorso);
+inline const QString kRoutineVoce = QStringLiteral("Leggi_Scrivi_su_TS_VOCE");
+Risultato<int> Leggi_Scrivi_su_TS_VOCE(StatoSuite& stato, int modo, const QString& codiceVoce,
+                                       QString& percorso);
 
 // Removes any earlier link and writes it again, on the third connection on qSYS, in one
 // transaction: 0 when written whole; 1 when a statement failed, leaving the host's menu as it

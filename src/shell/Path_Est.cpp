@@ -88,7 +88,7 @@ void Path_Est::carica() {
         campi_[i]->setText(valore);
     }
     QString percorso;
-    if (Leggi_Scrivi_su_TS_VOCE(stato_, 0, QStringLiteral("X_MIRVODA02"), percorso) == 1)
+    if (Leggi_Scrivi_su_TS_VOCE(stato_, 0, QStringLiteral("X_MIRVODA02"), percorso).valore == 1)
         programmaCollegato_->setEnabled(false);
     else
         programmaCollegato_->setText(percorso);

@@ -407,8 +407,10 @@ EsitoGradi Sposta_Gradi_Vino_Su_Categorie(const ContestoAggiornamento& contesto)
     registro[0] = routine;
     registro[1] = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     registro[2] = QString::number(esito.saltati);
-    if (!Scrive_su_XX_PAR_REGLUTEM(suite, 0, kRecordGradiSpostati, registro))
-        return esito; // reported by the writer
+    if (!TestiSuite::riuscito(
+            suite, kRoutineScriveRegLutem,
+            Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 0, kRecordGradiSpostati, registro)))
+        return esito;
     esito.eseguito = true;
     if (esito.saltati > 0)
         contesto.host.dialoghi.messaggio(

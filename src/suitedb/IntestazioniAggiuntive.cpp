@@ -1,5 +1,7 @@
 #include "suitedb/IntestazioniAggiuntive.h"
 
+#include "suitedb/TestiSuite.h"
+
 IntestazioniAggiuntive IntestazioniAggiuntive::decodifica(const VettoreParametri& vettore) {
     IntestazioniAggiuntive i;
     i.letto = vettore;
@@ -23,7 +25,9 @@ leggiIntestazioniAggiuntive(ContestoSuite& contesto) {
 IntestazioniAggiuntive caricaIntestazioniAggiuntive(ContestoSuite& contesto) {
     auto lettura = leggiIntestazioniAggiuntive(contesto);
     if (lettura.esito == Esito::kNonTrovato) {
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, kRecordIntestazioni);
+        TestiSuite::riuscito(
+            contesto, kRoutineCreaRecVuoto,
+            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordIntestazioni));
         lettura = leggiIntestazioniAggiuntive(contesto);
     }
     if (lettura.esito != Esito::kTrovato)

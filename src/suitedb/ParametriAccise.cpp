@@ -143,13 +143,13 @@ LetturaParametriAccise leggiParametriAccise(ContestoSuite& contesto) {
     return lettura;
 }
 
-bool salvaParametriAccise(ContestoSuite& contesto, const ParametriAccise& parametri) {
+DbError salvaParametriAccise(Db& azienda, const ParametriAccise& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_EXPORT(contesto, 1, kRecordAccise, vettore);
+    return Scrive_su_XX_PAR_EXPORT(azienda, 1, kRecordAccise, vettore);
 }
 
-bool creaParametriAcciseVuoti(ContestoSuite& contesto) {
+DbError creaParametriAcciseVuoti(Db& azienda) {
     const VettoreParametri vuoto{};
-    return Scrive_su_XX_PAR_EXPORT(contesto, 0, kRecordAccise, vuoto);
+    return Scrive_su_XX_PAR_EXPORT(azienda, 0, kRecordAccise, vuoto);
 }

@@ -94,7 +94,7 @@ using LetturaParametriAccise = LetturaRecordParametri<ParametriAccise>;
 
 // Reads record "004" into an array of its own; a missing record is not created.
 LetturaParametriAccise leggiParametriAccise(ContestoSuite& contesto);
-// Updates the row of "004" (mode 1); false after a failure, already reported.
-bool salvaParametriAccise(ContestoSuite& contesto, const ParametriAccise& parametri);
-// Inserts record "004" with fifteen empty texts; false after a failure, already reported.
-bool creaParametriAcciseVuoti(ContestoSuite& contesto);
+// Updates the row of "004" (mode 1); the failure unreported.
+DbError salvaParametriAccise(Db& azienda, const ParametriAccise& parametri);
+// Inserts record "004" with fifteen empty texts; the failure unreported.
+DbError creaParametriAcciseVuoti(Db& azienda);

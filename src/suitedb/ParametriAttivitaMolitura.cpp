@@ -5,15 +5,14 @@
 
 namespace {
 
-const QString kRoutineScrittura = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
-
 // The record, made empty once when missing; false when it is still not there.
 bool leggiOCreaParametriRegLutem(ContestoSuite& contesto, const QString& codRec,
                                  VettoreParametri& vettore, bool& creato) {
     QString densita;
     qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, codRec, vettore, densita);
     if (esito == Esito::kNonTrovato) {
-        if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, codRec))
+        if (!TestiSuite::riuscito(contesto, kRoutineCreaRecVuoto,
+                                  Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, codRec)))
             return false;
         creato = true;
         vettore = {};
@@ -39,18 +38,16 @@ std::optional<AperturaParametriMolitura> apriParametriAttivitaMolitura(ContestoS
 
 bool salvaParametriAttivitaMolitura(ContestoSuite& contesto,
                                     const ParametriAttivitaMolitura& parametri) {
-    Transazione transazione(contesto.azienda);
-    if (!transazione.ok()) {
-        TestiSuite::riporta(contesto, kRoutineScrittura, transazione.errore());
-        return false;
+    DbError errore;
+    {
+        Transazione transazione(contesto.azienda);
+        errore = transazione.errore();
+        if (errore.ok())
+            errore = salvaParametriDocumentiMolitura(contesto.azienda, parametri.documenti);
+        if (errore.ok())
+            errore = salvaParametriMolitura(contesto.azienda, parametri.molitura);
+        if (errore.ok())
+            errore = transazione.conferma();
     }
-    if (!salvaParametriDocumentiMolitura(contesto, parametri.documenti) ||
-        !salvaParametriMolitura(contesto, parametri.molitura))
-        return false;
-    const DbError errore = transazione.conferma();
-    if (!errore.ok()) {
-        TestiSuite::riporta(contesto, kRoutineScrittura, errore);
-        return false;
-    }
-    return true;
+    return TestiSuite::riuscito(contesto, kRoutineScriveRegLutem, errore);
 }

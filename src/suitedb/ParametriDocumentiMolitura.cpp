@@ -64,9 +64,8 @@ LetturaParametriDocumentiMolitura leggiParametriDocumentiMolitura(ContestoSuite&
     return leggiRecordParametri<ParametriDocumentiMolitura>(contesto, kRecordDocumentiMolitura);
 }
 
-bool salvaParametriDocumentiMolitura(ContestoSuite& contesto,
-                                     const ParametriDocumentiMolitura& parametri) {
+DbError salvaParametriDocumentiMolitura(Db& azienda, const ParametriDocumentiMolitura& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_REGLUTEM(contesto, 1, kRecordDocumentiMolitura, vettore);
+    return Scrive_su_XX_PAR_REGLUTEM(azienda, 1, kRecordDocumentiMolitura, vettore);
 }

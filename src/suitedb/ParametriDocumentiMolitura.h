@@ -64,6 +64,5 @@ using LetturaParametriDocumentiMolitura = LetturaRecordParametri<ParametriDocume
 
 // Reads record "012"; a missing record is not created.
 LetturaParametriDocumentiMolitura leggiParametriDocumentiMolitura(ContestoSuite& contesto);
-// Updates the stored record; false after a failure, already reported.
-bool salvaParametriDocumentiMolitura(ContestoSuite& contesto,
-                                     const ParametriDocumentiMolitura& parametri);
+// Updates the stored record; the failure unreported.
+DbError salvaParametriDocumentiMolitura(Db& azienda, const ParametriDocumentiMolitura& parametri);

@@ -3,6 +3,7 @@
 #include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "suitedb/CampiParametri.h"
+#include "suitedb/RecordParametri.h"
 
 namespace {
 
@@ -129,11 +130,15 @@ LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto) {
     return lettura;
 }
 
-bool salvaParametriExportOlio(ContestoSuite& contesto, const ParametriExportOlio& parametri) {
+std::optional<FallimentoScrittura> salvaParametriExportOlio(Db& azienda,
+                                                            const ParametriExportOlio& parametri) {
     VettoreParametri vettore{};
-    const qint16 esito = Leggi_XX_PAR_EXPORT(contesto, kRecordExportOlio, vettore);
-    if (esito == Esito::kErroreDb)
-        return false;
+    const Risultato<qint16> letto =
+        Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordExportOlio, vettore);
+    if (!letto.ok() && letto.errore.tipo != DbError::Tipo::TabellaMancante)
+        return FallimentoScrittura{kRoutineLeggiExport, letto.errore};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_EXPORT(contesto, 1, kRecordExportOlio, vettore);
+    if (const DbError errore = Scrive_su_XX_PAR_EXPORT(azienda, 1, kRecordExportOlio, vettore))
+        return FallimentoScrittura{kRoutineScriveExport, errore};
+    return std::nullopt;
 }

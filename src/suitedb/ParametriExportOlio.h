@@ -9,12 +9,14 @@
 // as it stands in the array, so a record read and written back loses nothing.
 
 #include "core/ParametriCondivisi.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 inline const QString kRecordExportOlio = QStringLiteral("012");
 
@@ -69,6 +71,6 @@ using LetturaParametriExportOlio = LetturaRecordParametri<ParametriExportOlio>;
 // Reads record "012" into an array of its own; a missing record is not created.
 LetturaParametriExportOlio leggiParametriExportOlio(ContestoSuite& contesto);
 // Reads the stored record again, writes the slices into it and updates the row (mode 1), so
-// the fields this struct does not name are written back as they are; false after a failure,
-// already reported.
-bool salvaParametriExportOlio(ContestoSuite& contesto, const ParametriExportOlio& parametri);
+// the fields this struct does not name are written back as they are; the failure unreported.
+std::optional<FallimentoScrittura> salvaParametriExportOlio(Db& azienda,
+                                                            const ParametriExportOlio& parametri);

@@ -3,7 +3,7 @@
 #include "core/DateVuote.h"
 #include "platform/Db.h"
 #include "suitedb/CampiParametri.h"
-#include "suitedb/RecordExport.h"
+#include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
@@ -58,10 +58,10 @@ LetturaParametriArticoliVino leggiParametriArticoliVino(ContestoSuite& contesto)
     return lettura;
 }
 
-bool salvaParametriArticoliVino(ContestoSuite& contesto, const ParametriArticoliVino& parametri) {
+DbError salvaParametriArticoliVino(Db& azienda, const ParametriArticoliVino& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_EXPORT(contesto, 1, kRecordArticoliVino, vettore);
+    return Scrive_su_XX_PAR_EXPORT(azienda, 1, kRecordArticoliVino, vettore);
 }
 
 namespace {
@@ -147,11 +147,10 @@ LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& conte
     return lettura;
 }
 
-bool salvaParametriTelematiciVino(ContestoSuite& contesto,
-                                  const ParametriTelematiciVino& parametri) {
+DbError salvaParametriTelematiciVino(Db& azienda, const ParametriTelematiciVino& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_EXPORT(contesto, 1, kRecordTelematiciVino, vettore);
+    return Scrive_su_XX_PAR_EXPORT(azienda, 1, kRecordTelematiciVino, vettore);
 }
 
 namespace {
@@ -183,29 +182,28 @@ ParametriTelematiciVino ParametriTelematiciVino::perScrittura() const {
 }
 
 std::optional<ParametriExportVino> apriParametriExportVino(ContestoSuite& contesto) {
-    VettoreParametri telematici{};
-    VettoreParametri articoli{};
-    if (!apriRecordExport(contesto, kRecordTelematiciVino, {}, telematici) ||
-        !apriRecordExport(contesto, kRecordArticoliVino, {}, articoli))
+    const auto telematici = apriRecordParametriExport(contesto, kRecordTelematiciVino, {});
+    if (!telematici)
         return std::nullopt;
-    return ParametriExportVino{ParametriTelematiciVino::decodifica(telematici),
-                               ParametriArticoliVino::decodifica(articoli)};
+    const auto articoli = apriRecordParametriExport(contesto, kRecordArticoliVino, {});
+    if (!articoli)
+        return std::nullopt;
+    return ParametriExportVino{ParametriTelematiciVino::decodifica(*telematici),
+                               ParametriArticoliVino::decodifica(*articoli)};
 }
 
 bool salvaParametriExportVino(ContestoSuite& contesto, const ParametriExportVino& parametri) {
-    Transazione transazione(contesto.azienda);
-    if (!transazione.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_PAR_EXPORT"),
-                            transazione.errore());
-        return false;
+    DbError errore;
+    {
+        Transazione transazione(contesto.azienda);
+        errore = transazione.errore();
+        if (errore.ok())
+            errore =
+                salvaParametriTelematiciVino(contesto.azienda, parametri.telematici.perScrittura());
+        if (errore.ok())
+            errore = salvaParametriArticoliVino(contesto.azienda, parametri.articoli);
+        if (errore.ok())
+            errore = transazione.conferma();
     }
-    if (!salvaParametriTelematiciVino(contesto, parametri.telematici.perScrittura()) ||
-        !salvaParametriArticoliVino(contesto, parametri.articoli))
-        return false;
-    const DbError errore = transazione.conferma();
-    if (!errore.ok()) {
-        TestiSuite::riporta(contesto, QStringLiteral("Scrive_su_XX_PAR_EXPORT"), errore);
-        return false;
-    }
-    return true;
+    return TestiSuite::riuscito(contesto, kRoutineScriveExport, errore);
 }

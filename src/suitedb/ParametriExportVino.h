@@ -50,8 +50,8 @@ using LetturaParametriArticoliVino = LetturaRecordParametri<ParametriArticoliVin
 
 // Reads record "031" into an array of its own; a missing record is not created.
 LetturaParametriArticoliVino leggiParametriArticoliVino(ContestoSuite& contesto);
-// Updates the row of "031" (mode 1); false after a failure, already reported.
-bool salvaParametriArticoliVino(ContestoSuite& contesto, const ParametriArticoliVino& parametri);
+// Updates the row of "031" (mode 1); the failure unreported.
+DbError salvaParametriArticoliVino(Db& azienda, const ParametriArticoliVino& parametri);
 
 inline const QString kRecordTelematiciVino = QStringLiteral("030");
 
@@ -91,9 +91,8 @@ using LetturaParametriTelematiciVino = LetturaRecordParametri<ParametriTelematic
 
 // Reads record "030"; a missing record is not created (blank values).
 LetturaParametriTelematiciVino leggiParametriTelematiciVino(ContestoSuite& contesto);
-// Updates the row of "030" (mode 1); false after a failure, already reported.
-bool salvaParametriTelematiciVino(ContestoSuite& contesto,
-                                  const ParametriTelematiciVino& parametri);
+// Updates the row of "030" (mode 1); the failure unreported.
+DbError salvaParametriTelematiciVino(Db& azienda, const ParametriTelematiciVino& parametri);
 
 // Both records of the wine telematic export.
 struct ParametriExportVino {

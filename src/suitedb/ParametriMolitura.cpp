@@ -74,8 +74,8 @@ LetturaParametriMolitura leggiParametriMolitura(ContestoSuite& contesto) {
     return leggiRecordParametri<ParametriMolitura>(contesto, kRecordMolitura);
 }
 
-bool salvaParametriMolitura(ContestoSuite& contesto, const ParametriMolitura& parametri) {
+DbError salvaParametriMolitura(Db& azienda, const ParametriMolitura& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_REGLUTEM(contesto, 1, kRecordMolitura, vettore);
+    return Scrive_su_XX_PAR_REGLUTEM(azienda, 1, kRecordMolitura, vettore);
 }

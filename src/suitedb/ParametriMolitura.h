@@ -55,5 +55,5 @@ using LetturaParametriMolitura = LetturaRecordParametri<ParametriMolitura>;
 
 // Reads record "013" into an array of its own; a missing record is not created.
 LetturaParametriMolitura leggiParametriMolitura(ContestoSuite& contesto);
-// Updates the stored record; false after a failure, already reported.
-bool salvaParametriMolitura(ContestoSuite& contesto, const ParametriMolitura& parametri);
+// Updates the stored record; the failure unreported.
+DbError salvaParametriMolitura(Db& azienda, const ParametriMolitura& parametri);

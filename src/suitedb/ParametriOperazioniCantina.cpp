@@ -148,14 +148,14 @@ LetturaParametriCantinaOlio leggiParametriCantinaOlio(ContestoSuite& contesto) {
     return leggiRecordParametri<ParametriCantinaOlio>(contesto, kRecordCantinaOlio);
 }
 
-bool salvaParametriCantinaVino(ContestoSuite& contesto, const ParametriCantinaVino& parametri) {
+DbError salvaParametriCantinaVino(Db& azienda, const ParametriCantinaVino& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_REGLUTEM(contesto, 1, kRecordCantinaVino, vettore);
+    return Scrive_su_XX_PAR_REGLUTEM(azienda, 1, kRecordCantinaVino, vettore);
 }
 
-bool salvaParametriCantinaOlio(ContestoSuite& contesto, const ParametriCantinaOlio& parametri) {
+DbError salvaParametriCantinaOlio(Db& azienda, const ParametriCantinaOlio& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_REGLUTEM(contesto, 1, kRecordCantinaOlio, vettore);
+    return Scrive_su_XX_PAR_REGLUTEM(azienda, 1, kRecordCantinaOlio, vettore);
 }

@@ -93,6 +93,6 @@ using LetturaParametriCantinaOlio = LetturaRecordParametri<ParametriCantinaOlio>
 LetturaParametriCantinaVino leggiParametriCantinaVino(ContestoSuite& contesto);
 LetturaParametriCantinaOlio leggiParametriCantinaOlio(ContestoSuite& contesto);
 
-// Update the existing row (mode 1); false after a failure, already reported.
-bool salvaParametriCantinaVino(ContestoSuite& contesto, const ParametriCantinaVino& parametri);
-bool salvaParametriCantinaOlio(ContestoSuite& contesto, const ParametriCantinaOlio& parametri);
+// Update the existing row (mode 1); the failure unreported.
+DbError salvaParametriCantinaVino(Db& azienda, const ParametriCantinaVino& parametri);
+DbError salvaParametriCantinaOlio(Db& azienda, const ParametriCantinaOlio& parametri);

@@ -1,6 +1,8 @@
 #include "suitedb/ParametriRegistroCantina.h"
 
 #include "hostdb/Esito.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -68,14 +70,16 @@ bool creaParametriRegistroCantinaSeManca(ContestoSuite& contesto) {
         return true;
     if (lettura.esito == Esito::kErroreDb)
         return false;
-    if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, kRecordRegistroCantina))
+    if (!TestiSuite::riuscito(
+            contesto, kRoutineCreaRecVuoto,
+            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordRegistroCantina)))
         return false;
     return leggiParametriRegistroCantina(contesto).esito == Esito::kTrovato;
 }
 
-bool salvaParametriRegistroCantina(ContestoSuite& contesto, bool esistente,
-                                   const ParametriRegistroCantina& parametri) {
+DbError salvaParametriRegistroCantina(Db& azienda, bool esistente,
+                                      const ParametriRegistroCantina& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_REGLUTEM(contesto, esistente ? 1 : 0, kRecordRegistroCantina, vettore);
+    return Scrive_su_XX_PAR_REGLUTEM(azienda, esistente ? 1 : 0, kRecordRegistroCantina, vettore);
 }

@@ -76,6 +76,6 @@ LetturaParametriRegistroCantina leggiParametriRegistroCantina(ContestoSuite& con
 // Inserts an empty record "002" when it is missing. false when it is still missing or the
 // reading failed (reported).
 bool creaParametriRegistroCantinaSeManca(ContestoSuite& contesto);
-// Inserts (esistente false) or updates the record; false after a failure, already reported.
-bool salvaParametriRegistroCantina(ContestoSuite& contesto, bool esistente,
-                                   const ParametriRegistroCantina& parametri);
+// Inserts (esistente false) or updates the record; the failure unreported.
+DbError salvaParametriRegistroCantina(Db& azienda, bool esistente,
+                                      const ParametriRegistroCantina& parametri);

@@ -93,10 +93,10 @@ leggiParametriRegistroImbottigliamento(ContestoSuite& contesto) {
                                                                    kRecordRegistroImbottigliamento);
 }
 
-bool salvaParametriRegistroImbottigliamento(ContestoSuite& contesto, bool esistente,
-                                            const ParametriRegistroImbottigliamento& parametri) {
+DbError salvaParametriRegistroImbottigliamento(Db& azienda, bool esistente,
+                                               const ParametriRegistroImbottigliamento& parametri) {
     VettoreParametri vettore{};
     parametri.codifica(vettore);
-    return Scrive_su_XX_PAR_REGLUTEM(contesto, esistente ? 1 : 0, kRecordRegistroImbottigliamento,
+    return Scrive_su_XX_PAR_REGLUTEM(azienda, esistente ? 1 : 0, kRecordRegistroImbottigliamento,
                                      vettore);
 }

@@ -76,6 +76,6 @@ using LetturaParametriRegistroImbottigliamento =
 // Reads record "001"; a missing record is not created (esito 1, fields empty).
 LetturaParametriRegistroImbottigliamento
 leggiParametriRegistroImbottigliamento(ContestoSuite& contesto);
-// Inserts (esistente false) or updates the record; false after a failure, already reported.
-bool salvaParametriRegistroImbottigliamento(ContestoSuite& contesto, bool esistente,
-                                            const ParametriRegistroImbottigliamento& parametri);
+// Inserts (esistente false) or updates the record; the failure unreported.
+DbError salvaParametriRegistroImbottigliamento(Db& azienda, bool esistente,
+                                               const ParametriRegistroImbottigliamento& parametri);

@@ -23,14 +23,14 @@ qint16 leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progre
     return esito;
 }
 
-bool scriviProgressivoAccise(ContestoSuite& contesto, const ProgressivoAccise& p) {
+DbError scriviProgressivoAccise(Db& azienda, const ProgressivoAccise& p) {
     qint16 modo = 1;
-    return Scrive_su_XX_PRO_ACCISE(contesto, modo, kRegistroAccise, kDepositoAccise, p.valCauIniz,
+    return Scrive_su_XX_PRO_ACCISE(azienda, modo, kRegistroAccise, kDepositoAccise, p.valCauIniz,
                                    p.prgRiga, p.prgPag, testoData(p.datUltSt), p.valCauUltStampa);
 }
 
-bool inserisciProgressivoAccise(ContestoSuite& contesto) {
+DbError inserisciProgressivoAccise(Db& azienda) {
     qint16 modo = 0;
-    return Scrive_su_XX_PRO_ACCISE(contesto, modo, kRegistroAccise, kDepositoAccise, 0.0, 0, 0,
+    return Scrive_su_XX_PRO_ACCISE(azienda, modo, kRegistroAccise, kDepositoAccise, 0.0, 0, 0,
                                    QString(), 0.0);
 }

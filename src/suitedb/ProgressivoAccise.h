@@ -28,8 +28,7 @@ struct ProgressivoAccise {
 // Reads the row (Leggi_XX_PRO_ACCISE: a missing table is created). The value is left as it
 // was unless the row is found.
 qint16 leggiProgressivoAccise(ContestoSuite& contesto, ProgressivoAccise& progressivo);
-// Updates the row, inserting it when missing; false after a failure, already reported.
-bool scriviProgressivoAccise(ContestoSuite& contesto, const ProgressivoAccise& progressivo);
-// Inserts the default row: zeros, no date, the reserved values Null. false after a failure,
-// already reported.
-bool inserisciProgressivoAccise(ContestoSuite& contesto);
+// Updates the row, inserting it when missing; the failure unreported.
+DbError scriviProgressivoAccise(Db& azienda, const ProgressivoAccise& progressivo);
+// Inserts the default row: zeros, no date, the reserved values Null; the failure unreported.
+DbError inserisciProgressivoAccise(Db& azienda);

@@ -38,6 +38,15 @@ std::optional<QSqlRecord> rigaDi(ContestoSuite& contesto, const QString& routine
     return r.valore;
 }
 
+// The oil origin column added to an older XX_TAB_RECIPIENTI; the failure unreported.
+DbError aggiungiOrigineOlioRecipienti(Db& azienda) {
+    const SqlDialect& dialetto = azienda.dialetto();
+    return azienda
+        .esegui(dialetto.aggiungiColonna(QStringLiteral("XX_TAB_RECIPIENTI"),
+                                         dialetto.colonnaTesto(kOriOlio, 15)))
+        .errore;
+}
+
 } // namespace
 
 qint16 Leggi_Leggi_XX_TAB_RECIPIENTI(ContestoSuite& contesto, const QString& codRec,
@@ -49,11 +58,8 @@ qint16 Leggi_Leggi_XX_TAB_RECIPIENTI(ContestoSuite& contesto, const QString& cod
     if (!riga)
         return esito;
     if (riga->indexOf(kOriOlio) < 0) {
-        const SqlDialect& dialetto = contesto.azienda.dialetto();
-        const auto aggiunta = contesto.azienda.esegui(dialetto.aggiungiColonna(
-            QStringLiteral("XX_TAB_RECIPIENTI"), dialetto.colonnaTesto(kOriOlio, 15)));
-        if (!aggiunta.ok())
-            return TestiSuite::riporta(contesto, routine, aggiunta.errore);
+        if (const DbError errore = aggiungiOrigineOlioRecipienti(contesto.azienda))
+            return TestiSuite::riporta(contesto, routine, errore);
         riga = rigaDi(contesto, routine, QStringLiteral("XX_TAB_RECIPIENTI"),
                       QStringLiteral("Cod_Rec"), codRec, esito);
         if (!riga)

@@ -2,6 +2,7 @@
 
 #include "core/Formattazione.h"
 #include "suitedb/ParametriOlio.h"
+#include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QSqlRecord>
@@ -12,13 +13,10 @@ struct TabellaParametri {
     const char* nome;
     int primoElemento; // element of campo_01
     const char* routineLettura;
-    const char* routineScrittura;
 };
 
-const TabellaParametri kRegLutem{"XX_PAR_REGLUTEM", 0, "Leggi_XX_PAR_REGLUTEM",
-                                 "Scrive_su_XX_PAR_REGLUTEM"};
-const TabellaParametri kExport{"XX_PAR_EXPORT", 1, "Leggi_XX_PAR_EXPORT",
-                               "Scrive_su_XX_PAR_EXPORT"};
+const TabellaParametri kRegLutem{"XX_PAR_REGLUTEM", 0, "Leggi_XX_PAR_REGLUTEM"};
+const TabellaParametri kExport{"XX_PAR_EXPORT", 1, "Leggi_XX_PAR_EXPORT"};
 
 QString campo(int n) {
     return QStringLiteral("campo_%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -45,56 +43,63 @@ void copiaValori(const QSqlRecord& riga, const QStringList& colonne, VettorePara
     }
 }
 
-qint16 leggiParametri(ContestoSuite& contesto, const TabellaParametri& tabella,
-                      const QString& codRec, VettoreParametri& vettore, bool tabellaMancanteA2) {
-    const QString routine = QString::fromLatin1(tabella.routineLettura);
-    const auto r =
-        contesto.azienda.primaRiga(QStringLiteral("SELECT cod_rec, %1 FROM %2 WHERE cod_rec = ?")
-                                       .arg(elencoCampi(), QString::fromLatin1(tabella.nome)),
-                                   {codRec});
-    if (!r.ok()) {
-        if (tabellaMancanteA2 && r.errore.tipo == DbError::Tipo::TabellaMancante)
-            return 2;
-        return TestiSuite::riporta(contesto, routine, r.errore);
-    }
-    if (!r.valore)
-        return Esito::kNonTrovato;
-    copiaValori(*r.valore, colonneCampi(), vettore, tabella.primoElemento);
-    return Esito::kTrovato;
+// The UPDATE of the assigned fields (valori: their values, in order) of record codRec; no such
+// record is a failure.
+DbError aggiornaRecordParametri(Db& azienda, const QString& nome, const QString& codRec,
+                                const QStringList& assegnazioni, Parametri valori) {
+    valori << codRec;
+    const Risultato<int> r = azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
+                                                .arg(nome, assegnazioni.join(QStringLiteral(", "))),
+                                            valori);
+    if (r.ok() && r.valore == 0)
+        return TestiSuite::nessunRecord(nome, codRec);
+    return r.errore;
 }
 
-bool scriviParametri(ContestoSuite& contesto, const TabellaParametri& tabella, qint16 modo,
-                     const QString& codRec, const VettoreParametri& vettore) {
-    const QString routine = QString::fromLatin1(tabella.routineScrittura);
+// The record into the array: the Esito, or the failure unreported.
+Risultato<qint16> letturaParametri(Db& azienda, const TabellaParametri& tabella,
+                                   const QString& codRec, VettoreParametri& vettore) {
+    const auto r = azienda.primaRiga(QStringLiteral("SELECT cod_rec, %1 FROM %2 WHERE cod_rec = ?")
+                                         .arg(elencoCampi(), QString::fromLatin1(tabella.nome)),
+                                     {codRec});
+    if (!r.ok())
+        return {Esito::kErroreDb, r.errore};
+    if (!r.valore)
+        return {Esito::kNonTrovato, {}};
+    copiaValori(*r.valore, colonneCampi(), vettore, tabella.primoElemento);
+    return {Esito::kTrovato, {}};
+}
+
+qint16 leggiParametri(ContestoSuite& contesto, const TabellaParametri& tabella,
+                      const QString& codRec, VettoreParametri& vettore, bool tabellaMancanteA2) {
+    const Risultato<qint16> r = letturaParametri(contesto.azienda, tabella, codRec, vettore);
+    if (r.ok())
+        return r.valore;
+    if (tabellaMancanteA2 && r.errore.tipo == DbError::Tipo::TabellaMancante)
+        return 2;
+    return TestiSuite::riporta(contesto, QString::fromLatin1(tabella.routineLettura), r.errore);
+}
+
+DbError scriviParametri(Db& azienda, const TabellaParametri& tabella, qint16 modo,
+                        const QString& codRec, const VettoreParametri& vettore) {
     const QString nome = QString::fromLatin1(tabella.nome);
     Parametri valori;
     for (int n = 1; n <= 15; ++n)
         valori << QVariant(vettore[tabella.primoElemento + n - 1]);
 
-    Risultato<int> r;
     if (modo == 0) {
         valori.prepend(codRec);
-        r = contesto.azienda.esegui(
-            QStringLiteral("INSERT INTO %1 (cod_rec, %2) VALUES "
-                           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(nome, elencoCampi()),
-            valori);
-    } else {
-        QStringList assegnazioni;
-        for (int n = 1; n <= 15; ++n)
-            assegnazioni << campo(n) + QStringLiteral(" = ?");
-        valori.append(codRec);
-        r = contesto.azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
-                                        .arg(nome, assegnazioni.join(QStringLiteral(", "))),
-                                    valori);
-        if (r.ok() && r.valore == 0)
-            r.errore = TestiSuite::nessunRecord(nome, codRec);
+        return azienda
+            .esegui(QStringLiteral("INSERT INTO %1 (cod_rec, %2) VALUES "
+                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                        .arg(nome, elencoCampi()),
+                    valori)
+            .errore;
     }
-    if (!r.ok()) {
-        TestiSuite::riporta(contesto, routine, r.errore);
-        return false;
-    }
-    return true;
+    QStringList assegnazioni;
+    for (int n = 1; n <= 15; ++n)
+        assegnazioni << campo(n) + QStringLiteral(" = ?");
+    return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
 }
 
 } // namespace
@@ -116,6 +121,37 @@ qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
     return leggiParametri(contesto, kExport, codRec, vettore, true);
 }
 
+Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
+                                                    VettoreParametri& vettore) {
+    return letturaParametri(azienda, kExport, codRec, vettore);
+}
+
+std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contesto,
+                                                          const QString& codRec,
+                                                          const VettoreParametri& predefiniti,
+                                                          const QString& routine) {
+    VettoreParametri vettore{};
+    qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    if (esito == 2) {
+        if (Crea_Tabelle_Import_Export(contesto) != 0)
+            return std::nullopt;
+        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    }
+    if (esito == Esito::kNonTrovato) {
+        if (!TestiSuite::riuscito(
+                contesto, kRoutineScriveExport,
+                Scrive_su_XX_PAR_EXPORT(contesto.azienda, 0, codRec, predefiniti)))
+            return std::nullopt;
+        esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
+    }
+    if (esito == Esito::kNonTrovato || esito == 2)
+        TestiSuite::riporta(contesto, routine,
+                            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), codRec));
+    if (esito != Esito::kTrovato)
+        return std::nullopt;
+    return vettore;
+}
+
 qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
                            VettoreParametri& vettore) {
     const auto r = contesto.azienda.primaRiga(
@@ -133,20 +169,18 @@ qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const
     return Esito::kTrovato;
 }
 
-bool Scrive_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QString& codRec,
-                               const VettoreParametri& vettore) {
-    return scriviParametri(contesto, kRegLutem, modo, codRec, vettore);
+DbError Scrive_su_XX_PAR_REGLUTEM(Db& azienda, qint16 modo, const QString& codRec,
+                                  const VettoreParametri& vettore) {
+    return scriviParametri(azienda, kRegLutem, modo, codRec, vettore);
 }
 
-bool Scrive_su_XX_PAR_EXPORT(ContestoSuite& contesto, qint16 modo, const QString& codRec,
-                             const VettoreParametri& vettore) {
-    return scriviParametri(contesto, kExport, modo, codRec, vettore);
+DbError Scrive_su_XX_PAR_EXPORT(Db& azienda, qint16 modo, const QString& codRec,
+                                const VettoreParametri& vettore) {
+    return scriviParametri(azienda, kExport, modo, codRec, vettore);
 }
 
-bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& codRec) {
-    VettoreParametri vuoto{};
-    const TabellaParametri tabella{"XX_PAR_REGLUTEM", 0, "", "Crea_Rec_Vuoto_Su_XX_Par_RegLutem"};
-    return scriviParametri(contesto, tabella, 0, codRec, vuoto);
+DbError Crea_Rec_Vuoto_Su_XX_Par_RegLutem(Db& azienda, const QString& codRec) {
+    return scriviParametri(azienda, kRegLutem, 0, codRec, VettoreParametri{});
 }
 
 DbError Scrive_Campo_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, int campo,
@@ -173,26 +207,12 @@ DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, cons
     }
     if (assegnazioni.isEmpty())
         return {};
-    valori << codRec;
-    const Risultato<int> r = azienda.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE cod_rec = ?")
-                                                .arg(nome, assegnazioni.join(QStringLiteral(", "))),
-                                            valori);
-    if (r.ok() && r.valore == 0)
-        return TestiSuite::nessunRecord(nome, codRec);
-    return r.errore;
+    return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
 }
 
 DbError Inserisce_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec,
                                      const VettoreParametri& vettore) {
-    Parametri valori{codRec};
-    for (int n = 1; n <= 15; ++n)
-        valori << vettore[static_cast<size_t>(n - 1)];
-    return azienda
-        .esegui(QStringLiteral("INSERT INTO %1 (cod_rec, %2) VALUES "
-                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                    .arg(QString::fromLatin1(kRegLutem.nome), elencoCampi()),
-                valori)
-        .errore;
+    return scriviParametri(azienda, kRegLutem, 0, codRec, vettore);
 }
 
 Risultato<bool> Leggi_su_XX_PAR_STAMPE_Gen(Db& azienda, const QString& tipSta) {

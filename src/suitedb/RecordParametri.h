@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The oil parameters; its fields are read and written through ParametriOlio.
 inline const QString kRecordOlio = QStringLiteral("009");
@@ -43,24 +44,41 @@ LetturaRecordParametri<Parametri> leggiRecordParametri(ContestoSuite& contesto,
 // Also 2, silently, when XX_PAR_EXPORT does not exist (the caller creates it and reads again).
 qint16 Leggi_XX_PAR_EXPORT(ContestoSuite& contesto, const QString& codRec,
                            VettoreParametri& vettore);
+// The same read of XX_PAR_EXPORT for a caller inside its transaction: the Esito (0 found, 1
+// no such record), or kErroreDb and the failure unreported (a missing table too), for the
+// caller to report under kRoutineLeggiExport once the transaction has ended.
+inline const QString kRoutineLeggiExport = QStringLiteral("Leggi_XX_PAR_EXPORT");
+Risultato<qint16> Leggi_XX_PAR_EXPORT_InTransazione(Db& azienda, const QString& codRec,
+                                                    VettoreParametri& vettore);
+// A record of XX_PAR_EXPORT as a window opens it: the table created when missing, the missing
+// record inserted with the defaults (element NN for campo_NN), then read again, each step
+// tried once. The fields read (a Null one empty), or nullopt when the record still cannot be
+// read (the failure already reported; a record still missing under routine).
+std::optional<VettoreParametri>
+apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,
+                          const VettoreParametri& predefiniti,
+                          const QString& routine = kRoutineLeggiExport);
 // A print layout: elements 0 des_sta, 1 riga_campi, 2 len_campi, 3 riga_fil.
 qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
                            VettoreParametri& vettore);
 
 // Writers: mode 0 inserts a record with the code, any other mode updates the record of the
-// code. Values are stored as they stand (an empty element as an empty text, never Null).
-// false after a failure, reported: an existing code in insert mode, a missing one in update
-// mode, a value longer than its column.
-bool Scrive_su_XX_PAR_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QString& codRec,
-                               const VettoreParametri& vettore);
-bool Scrive_su_XX_PAR_EXPORT(ContestoSuite& contesto, qint16 modo, const QString& codRec,
-                             const VettoreParametri& vettore);
-bool Crea_Rec_Vuoto_Su_XX_Par_RegLutem(ContestoSuite& contesto, const QString& codRec);
+// code. Values are stored as they stand (an empty element as an empty text, never Null). The
+// failure unreported, for the caller to report under the writer's routine name: an existing
+// code in insert mode, a missing one in update mode, a value longer than its column.
+inline const QString kRoutineScriveRegLutem = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
+inline const QString kRoutineScriveExport = QStringLiteral("Scrive_su_XX_PAR_EXPORT");
+inline const QString kRoutineCreaRecVuoto = QStringLiteral("Crea_Rec_Vuoto_Su_XX_Par_RegLutem");
+DbError Scrive_su_XX_PAR_REGLUTEM(Db& azienda, qint16 modo, const QString& codRec,
+                                  const VettoreParametri& vettore);
+DbError Scrive_su_XX_PAR_EXPORT(Db& azienda, qint16 modo, const QString& codRec,
+                                const VettoreParametri& vettore);
+// An empty record of the code (reported under kRoutineCreaRecVuoto).
+DbError Crea_Rec_Vuoto_Su_XX_Par_RegLutem(Db& azienda, const QString& codRec);
 // One field of a record of XX_PAR_REGLUTEM (campo_01 to campo_15) with one UPDATE: the other
 // fields stay as stored, whatever another window changed meanwhile. The failure unreported,
 // for the caller to report under kRoutineScriveRegLutem: a missing record, a value longer than
 // its column, a field out of range.
-inline const QString kRoutineScriveRegLutem = QStringLiteral("Scrive_su_XX_PAR_REGLUTEM");
 DbError Scrive_Campo_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, int campo,
                                         const QString& valore);
 // A record of XX_PAR_REGLUTEM inserted with one statement, campo_01 to campo_15 from the array

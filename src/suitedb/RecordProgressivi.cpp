@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString kScriveRegLutem = QStringLiteral("Scrive_su_XX_PRO_REGLUTEM");
-const QString kScriveAccise = QStringLiteral("Scrive_su_XX_PRO_ACCISE");
-
 DbError valoreNonValido(const QString& cosa, const QString& testo) {
     return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
                        QStringLiteral("%1 non valido: \"%2\"").arg(cosa, testo));
@@ -28,15 +25,15 @@ std::optional<double> numero(const QVariant& valore) {
 }
 
 // Runs the update and, when it touched no row, the insert.
-DbError aggiornaOInserisci(ContestoSuite& contesto, bool aggiorna, const QString& update,
+DbError aggiornaOInserisci(Db& azienda, bool aggiorna, const QString& update,
                            const Parametri& valoriUpdate, const QString& insert,
                            const Parametri& valoriInsert, bool* inserito = nullptr) {
     if (aggiorna) {
-        const auto r = contesto.azienda.esegui(update, valoriUpdate);
+        const auto r = azienda.esegui(update, valoriUpdate);
         if (!r.ok() || r.valore > 0)
             return r.errore;
     }
-    const auto r = contesto.azienda.esegui(insert, valoriInsert);
+    const auto r = azienda.esegui(insert, valoriInsert);
     if (r.ok() && inserito)
         *inserito = true;
     return r.errore;
@@ -48,23 +45,6 @@ struct Selezione {
     qint16 esito = Esito::kTrovato;
     std::optional<QSqlRecord> riga;
 };
-
-// How a reader reads its record.
-enum class ModoLettura { Semplice, PerAggiornare };
-
-// The record's lock, taken first by a read for update (inside the caller's transaction).
-DbError blocca(ContestoSuite& contesto, ModoLettura lettura, const QString& tabella,
-               const QStringList& chiave) {
-    if (lettura == ModoLettura::Semplice)
-        return {};
-    return contesto.azienda.bloccaRisorsa(tabella + u':' + chiave.join(u'|'));
-}
-
-// The table as the reader names it: with the row lock in a read for update.
-QString tabellaLetta(ContestoSuite& contesto, ModoLettura lettura, const QString& tabella) {
-    return lettura == ModoLettura::Semplice ? tabella
-                                            : contesto.azienda.dialetto().bloccoRiga(tabella);
-}
 
 Selezione seleziona(ContestoSuite& contesto, const QString& routine, const QString& sql,
                     const Parametri& chiave, qint16 (*creatore)(ContestoSuite&)) {
@@ -79,9 +59,10 @@ Selezione seleziona(ContestoSuite& contesto, const QString& routine, const QStri
     return {r.valore ? Esito::kTrovato : Esito::kNonTrovato, r.valore};
 }
 
-// Row, page and date of a progress row into the outputs.
-qint16 leggiRigaPaginaData(ContestoSuite& contesto, const QString& routine, const QSqlRecord& riga,
-                           qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st) {
+// Row, page and date of a progress row into the outputs: the Esito, or the failure of a
+// value out of range.
+Risultato<qint16> rigaPaginaData(const QSqlRecord& riga, qint32& prg_riga, qint16& prg_pag,
+                                 QString& dat_ult_st) {
     qint16 esito = Esito::kTrovato;
     const QVariant vRiga = riga.value(QStringLiteral("prg_riga"));
     if (vRiga.isNull()) {
@@ -89,20 +70,41 @@ qint16 leggiRigaPaginaData(ContestoSuite& contesto, const QString& routine, cons
     } else {
         const auto n = ConversioniNumeriche::intero32(vRiga.toDouble());
         if (!n)
-            return TestiSuite::riporta(
-                contesto, routine, valoreNonValido(QStringLiteral("prg_riga"), vRiga.toString()));
+            return {Esito::kErroreDb,
+                    valoreNonValido(QStringLiteral("prg_riga"), vRiga.toString())};
         prg_riga = *n;
     }
     const QVariant vPag = riga.value(QStringLiteral("prg_pag"));
     if (!vPag.isNull()) {
         const auto n = ConversioniNumeriche::intero16(vPag.toDouble());
         if (!n)
-            return TestiSuite::riporta(contesto, routine,
-                                       valoreNonValido(QStringLiteral("prg_pag"), vPag.toString()));
+            return {Esito::kErroreDb, valoreNonValido(QStringLiteral("prg_pag"), vPag.toString())};
         prg_pag = *n;
     }
     dat_ult_st = ValoriHost::testoData(riga.value(QStringLiteral("dat_ult_st")));
-    return esito;
+    return {esito, {}};
+}
+
+// The same, the failure reported under the routine.
+qint16 leggiRigaPaginaData(ContestoSuite& contesto, const QString& routine, const QSqlRecord& riga,
+                           qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st) {
+    const Risultato<qint16> r = rigaPaginaData(riga, prg_riga, prg_pag, dat_ult_st);
+    return r.ok() ? r.valore : TestiSuite::riporta(contesto, routine, r.errore);
+}
+
+// The row of the key under its lock (Db::bloccaRisorsa and the row lock), for a caller that
+// stores it again before its transaction ends; the failure unreported.
+Risultato<std::optional<QSqlRecord>> rigaBloccata(Db& azienda, const QString& tabella,
+                                                  const QString& colonne, const QString& filtro,
+                                                  const Parametri& chiave) {
+    QStringList nome;
+    for (const QVariant& v : chiave)
+        nome << v.toString();
+    if (const DbError errore = azienda.bloccaRisorsa(tabella + u':' + nome.join(u'|')))
+        return {std::nullopt, errore};
+    return azienda.primaRiga(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                 .arg(colonne, azienda.dialetto().bloccoRiga(tabella), filtro),
+                             chiave);
 }
 
 } // namespace
@@ -119,50 +121,37 @@ std::optional<QVariant> dataProgressivo(const QString& testo) {
     return std::nullopt;
 }
 
-bool Scrive_su_XX_PRO_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QString& cod_registro,
-                               const QString& cod_dep, qint16 num_esercizio, qint32 prg_riga,
-                               qint16 prg_pag, const QString& dat_ult_st) {
+DbError Scrive_su_XX_PRO_REGLUTEM(Db& azienda, qint16 modo, const QString& cod_registro,
+                                  const QString& cod_dep, qint16 num_esercizio, qint32 prg_riga,
+                                  qint16 prg_pag, const QString& dat_ult_st) {
     const auto data = dataProgressivo(dat_ult_st);
-    if (!data) {
-        TestiSuite::riporta(contesto, kScriveRegLutem,
-                            valoreNonValido(QStringLiteral("Data"), dat_ult_st));
-        return false;
-    }
-    const DbError scritto = aggiornaOInserisci(
-        contesto, modo != 0,
+    if (!data)
+        return valoreNonValido(QStringLiteral("Data"), dat_ult_st);
+    return aggiornaOInserisci(
+        azienda, modo != 0,
         QStringLiteral("UPDATE XX_PRO_REGLUTEM SET prg_riga = ?, prg_pag = ?, dat_ult_st = ? "
                        "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
         {prg_riga, prg_pag, *data, cod_registro, cod_dep, num_esercizio},
         QStringLiteral("INSERT INTO XX_PRO_REGLUTEM (cod_registro, cod_dep, num_esercizio, "
                        "prg_riga, prg_pag, dat_ult_st) VALUES (?, ?, ?, ?, ?, ?)"),
         {cod_registro, cod_dep, num_esercizio, prg_riga, prg_pag, *data});
-    if (!scritto.ok())
-        TestiSuite::riporta(contesto, kScriveRegLutem, scritto);
-    return scritto.ok();
 }
 
-bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QString& cod_registro,
-                             const QString& cod_dep, const QVariant& val_cau_iniz, qint32 prg_riga,
-                             qint16 prg_pag, const QString& dat_ult_st,
-                             const QVariant& val_cau_ult_stampa) {
+DbError Scrive_su_XX_PRO_ACCISE(Db& azienda, qint16& modo, const QString& cod_registro,
+                                const QString& cod_dep, const QVariant& val_cau_iniz,
+                                qint32 prg_riga, qint16 prg_pag, const QString& dat_ult_st,
+                                const QVariant& val_cau_ult_stampa) {
     const auto data = dataProgressivo(dat_ult_st);
-    if (!data) {
-        TestiSuite::riporta(contesto, kScriveAccise,
-                            valoreNonValido(QStringLiteral("Data"), dat_ult_st));
-        return false;
-    }
+    if (!data)
+        return valoreNonValido(QStringLiteral("Data"), dat_ult_st);
     const auto iniziale = numero(val_cau_iniz);
     const auto ultima = numero(val_cau_ult_stampa);
-    if (!iniziale || !ultima) {
-        TestiSuite::riporta(
-            contesto, kScriveAccise,
-            valoreNonValido(QStringLiteral("Valore"),
-                            (!iniziale ? val_cau_iniz : val_cau_ult_stampa).toString()));
-        return false;
-    }
+    if (!iniziale || !ultima)
+        return valoreNonValido(QStringLiteral("Valore"),
+                               (!iniziale ? val_cau_iniz : val_cau_ult_stampa).toString());
     bool inserito = false;
     const DbError scritto = aggiornaOInserisci(
-        contesto, modo != 0,
+        azienda, modo != 0,
         QStringLiteral("UPDATE XX_PRO_ACCISE SET val_cau_iniz = ?, prg_riga = ?, prg_pag = ?, "
                        "dat_ult_st = ?, val_cau_ult_stampa = ? "
                        "WHERE cod_registro = ? AND cod_dep = ?"),
@@ -171,53 +160,37 @@ bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QStrin
                        "prg_riga, prg_pag, dat_ult_st, val_cau_ult_stampa) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {cod_registro, cod_dep, *iniziale, prg_riga, prg_pag, *data, *ultima}, &inserito);
-    if (!scritto.ok()) {
-        TestiSuite::riporta(contesto, kScriveAccise, scritto);
-        return false;
-    }
-    if (inserito)
+    if (scritto.ok() && inserito)
         modo = 0;
-    return true;
+    return scritto;
 }
 
-namespace {
-
-qint16 leggiRegLutem(ContestoSuite& contesto, ModoLettura lettura, const QString& cod_registro,
-                     const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
-                     qint16& prg_pag, QString& dat_ult_st) {
-    const QString routine = QStringLiteral("Leggi_XX_PRO_REGLUTEM");
-    const QString tabella = QStringLiteral("XX_PRO_REGLUTEM");
-    if (const DbError errore = blocca(contesto, lettura, tabella,
-                                      {cod_registro, cod_dep, QString::number(num_esercizio)}))
-        return TestiSuite::riporta(contesto, routine, errore);
+qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
+                             const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
+                             qint16& prg_pag, QString& dat_ult_st) {
     const Selezione s =
-        seleziona(contesto, routine,
-                  QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st FROM %1 "
-                                 "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?")
-                      .arg(tabellaLetta(contesto, lettura, tabella)),
+        seleziona(contesto, kRoutineLeggiProRegLutem,
+                  QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st FROM XX_PRO_REGLUTEM "
+                                 "WHERE cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
                   {cod_registro, cod_dep, num_esercizio}, Crea_Tabelle_Q_Lutem);
     if (!s.riga)
         return s.esito;
-    return leggiRigaPaginaData(contesto, routine, *s.riga, prg_riga, prg_pag, dat_ult_st);
+    return leggiRigaPaginaData(contesto, kRoutineLeggiProRegLutem, *s.riga, prg_riga, prg_pag,
+                               dat_ult_st);
 }
 
-qint16 leggiAccise(ContestoSuite& contesto, ModoLettura lettura, const QString& cod_registro,
-                   const QString& cod_dep, qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st,
-                   double& val_cau_iniz, double& val_cau_ult_stampa) {
-    const QString routine = QStringLiteral("Leggi_XX_PRO_ACCISE");
-    const QString tabella = QStringLiteral("XX_PRO_ACCISE");
-    if (const DbError errore = blocca(contesto, lettura, tabella, {cod_registro, cod_dep}))
-        return TestiSuite::riporta(contesto, routine, errore);
+qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
+                           const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
+                           QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa) {
     const Selezione s = seleziona(
-        contesto, routine,
+        contesto, kRoutineLeggiProAccise,
         QStringLiteral("SELECT prg_riga, prg_pag, dat_ult_st, val_cau_iniz, val_cau_ult_stampa "
-                       "FROM %1 WHERE cod_registro = ? AND cod_dep = ?")
-            .arg(tabellaLetta(contesto, lettura, tabella)),
+                       "FROM XX_PRO_ACCISE WHERE cod_registro = ? AND cod_dep = ?"),
         {cod_registro, cod_dep}, Crea_Tabelle_Accise);
     if (!s.riga)
         return s.esito;
-    const qint16 esito =
-        leggiRigaPaginaData(contesto, routine, *s.riga, prg_riga, prg_pag, dat_ult_st);
+    const qint16 esito = leggiRigaPaginaData(contesto, kRoutineLeggiProAccise, *s.riga, prg_riga,
+                                             prg_pag, dat_ult_st);
     if (esito == Esito::kErroreDb)
         return esito;
     val_cau_iniz = s.riga->value(QStringLiteral("val_cau_iniz")).toDouble();
@@ -225,35 +198,40 @@ qint16 leggiAccise(ContestoSuite& contesto, ModoLettura lettura, const QString& 
     return esito;
 }
 
-} // namespace
-
-qint16 Leggi_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,
-                             const QString& cod_dep, qint16 num_esercizio, qint32& prg_riga,
-                             qint16& prg_pag, QString& dat_ult_st) {
-    return leggiRegLutem(contesto, ModoLettura::Semplice, cod_registro, cod_dep, num_esercizio,
-                         prg_riga, prg_pag, dat_ult_st);
+Risultato<qint16> Leggi_XX_PRO_REGLUTEM_PerAggiornare(Db& azienda, const QString& cod_registro,
+                                                      const QString& cod_dep, qint16 num_esercizio,
+                                                      qint32& prg_riga, qint16& prg_pag,
+                                                      QString& dat_ult_st) {
+    const auto r = rigaBloccata(
+        azienda, QStringLiteral("XX_PRO_REGLUTEM"), QStringLiteral("prg_riga, prg_pag, dat_ult_st"),
+        QStringLiteral("cod_registro = ? AND cod_dep = ? AND num_esercizio = ?"),
+        {cod_registro, cod_dep, num_esercizio});
+    if (!r.ok())
+        return {Esito::kErroreDb, r.errore};
+    if (!r.valore)
+        return {Esito::kNonTrovato, {}};
+    return rigaPaginaData(*r.valore, prg_riga, prg_pag, dat_ult_st);
 }
 
-qint16 Leggi_XX_PRO_REGLUTEM_PerAggiornare(ContestoSuite& contesto, const QString& cod_registro,
-                                           const QString& cod_dep, qint16 num_esercizio,
-                                           qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st) {
-    return leggiRegLutem(contesto, ModoLettura::PerAggiornare, cod_registro, cod_dep, num_esercizio,
-                         prg_riga, prg_pag, dat_ult_st);
-}
-
-qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
-                           const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
-                           QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa) {
-    return leggiAccise(contesto, ModoLettura::Semplice, cod_registro, cod_dep, prg_riga, prg_pag,
-                       dat_ult_st, val_cau_iniz, val_cau_ult_stampa);
-}
-
-qint16 Leggi_XX_PRO_ACCISE_PerAggiornare(ContestoSuite& contesto, const QString& cod_registro,
-                                         const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
-                                         QString& dat_ult_st, double& val_cau_iniz,
-                                         double& val_cau_ult_stampa) {
-    return leggiAccise(contesto, ModoLettura::PerAggiornare, cod_registro, cod_dep, prg_riga,
-                       prg_pag, dat_ult_st, val_cau_iniz, val_cau_ult_stampa);
+Risultato<qint16> Leggi_XX_PRO_ACCISE_PerAggiornare(Db& azienda, const QString& cod_registro,
+                                                    const QString& cod_dep, qint32& prg_riga,
+                                                    qint16& prg_pag, QString& dat_ult_st,
+                                                    double& val_cau_iniz,
+                                                    double& val_cau_ult_stampa) {
+    const auto r = rigaBloccata(
+        azienda, QStringLiteral("XX_PRO_ACCISE"),
+        QStringLiteral("prg_riga, prg_pag, dat_ult_st, val_cau_iniz, val_cau_ult_stampa"),
+        QStringLiteral("cod_registro = ? AND cod_dep = ?"), {cod_registro, cod_dep});
+    if (!r.ok())
+        return {Esito::kErroreDb, r.errore};
+    if (!r.valore)
+        return {Esito::kNonTrovato, {}};
+    const Risultato<qint16> letto = rigaPaginaData(*r.valore, prg_riga, prg_pag, dat_ult_st);
+    if (!letto.ok())
+        return letto;
+    val_cau_iniz = r.valore->value(QStringLiteral("val_cau_iniz")).toDouble();
+    val_cau_ult_stampa = r.valore->value(QStringLiteral("val_cau_ult_stampa")).toDouble();
+    return letto;
 }
 
 qint16 Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(ContestoSuite& contesto, const QString& cod_registro,

@@ -13,17 +13,19 @@
 std::optional<QVariant> dataProgressivo(const QString& testo);
 
 // Writers: mode 0 inserts the key, any other mode updates it and inserts it when it has no
-// row. false after a failure, reported (an insert of an existing key, a date or value that
-// is not one).
-bool Scrive_su_XX_PRO_REGLUTEM(ContestoSuite& contesto, qint16 modo, const QString& cod_registro,
-                               const QString& cod_dep, qint16 num_esercizio, qint32 prg_riga,
-                               qint16 prg_pag, const QString& dat_ult_st);
+// row. The failure unreported, for the caller to report under the writer's routine name (an
+// insert of an existing key, a date or value that is not one).
+inline const QString kRoutineScriveProRegLutem = QStringLiteral("Scrive_su_XX_PRO_REGLUTEM");
+inline const QString kRoutineScriveProAccise = QStringLiteral("Scrive_su_XX_PRO_ACCISE");
+DbError Scrive_su_XX_PRO_REGLUTEM(Db& azienda, qint16 modo, const QString& cod_registro,
+                                  const QString& cod_dep, qint16 num_esercizio, qint32 prg_riga,
+                                  qint16 prg_pag, const QString& dat_ult_st);
 // The guarantee values are numbers or texts holding one ("1.234,50"). An update that
 // became an insert sets modo to 0.
-bool Scrive_su_XX_PRO_ACCISE(ContestoSuite& contesto, qint16& modo, const QString& cod_registro,
-                             const QString& cod_dep, const QVariant& val_cau_iniz, qint32 prg_riga,
-                             qint16 prg_pag, const QString& dat_ult_st,
-                             const QVariant& val_cau_ult_stampa);
+DbError Scrive_su_XX_PRO_ACCISE(Db& azienda, qint16& modo, const QString& cod_registro,
+                                const QString& cod_dep, const QVariant& val_cau_iniz,
+                                qint32 prg_riga, qint16 prg_pag, const QString& dat_ult_st,
+                                const QVariant& val_cau_ult_stampa);
 
 // Readers: Esito 0 found, 1 no row (the outputs keep what they held, and a Null prg_riga
 // gives 1 too), 2 the table was missing and its creation failed, kErroreDb on a database
@@ -38,18 +40,24 @@ qint16 Leggi_XX_PRO_ACCISE(ContestoSuite& contesto, const QString& cod_registro,
                            QString& dat_ult_st, double& val_cau_iniz, double& val_cau_ult_stampa);
 
 // The same readers for a caller that stores the record again before its transaction ends
-// (a final print, the progress window): inside the caller's Transazione they take the
-// record's lock (Db::bloccaRisorsa, "XX_PRO_REGLUTEM:" or "XX_PRO_ACCISE:" and the key) and
-// read its row under the row lock, both held until the transaction ends, so that another
-// workstation's store cannot fall between the read and the store. Outside a transaction they
-// fail: kErroreDb, reported.
-qint16 Leggi_XX_PRO_REGLUTEM_PerAggiornare(ContestoSuite& contesto, const QString& cod_registro,
-                                           const QString& cod_dep, qint16 num_esercizio,
-                                           qint32& prg_riga, qint16& prg_pag, QString& dat_ult_st);
-qint16 Leggi_XX_PRO_ACCISE_PerAggiornare(ContestoSuite& contesto, const QString& cod_registro,
-                                         const QString& cod_dep, qint32& prg_riga, qint16& prg_pag,
-                                         QString& dat_ult_st, double& val_cau_iniz,
-                                         double& val_cau_ult_stampa);
+// (a final print): inside the caller's Transazione they take the record's lock
+// (Db::bloccaRisorsa, "XX_PRO_REGLUTEM:" or "XX_PRO_ACCISE:" and the key) and read its row
+// under the row lock, both held until the transaction ends, so that another workstation's
+// store cannot fall between the read and the store. The Esito (0 found, 1 no row), or
+// kErroreDb and the failure unreported, for the caller to report under kRoutineLeggiProRegLutem
+// or kRoutineLeggiProAccise once its transaction has ended. Outside a transaction they fail; a
+// missing table is a failure too (the run that stores has read the record before).
+inline const QString kRoutineLeggiProRegLutem = QStringLiteral("Leggi_XX_PRO_REGLUTEM");
+inline const QString kRoutineLeggiProAccise = QStringLiteral("Leggi_XX_PRO_ACCISE");
+Risultato<qint16> Leggi_XX_PRO_REGLUTEM_PerAggiornare(Db& azienda, const QString& cod_registro,
+                                                      const QString& cod_dep, qint16 num_esercizio,
+                                                      qint32& prg_riga, qint16& prg_pag,
+                                                      QString& dat_ult_st);
+Risultato<qint16> Leggi_XX_PRO_ACCISE_PerAggiornare(Db& azienda, const QString& cod_registro,
+                                                    const QString& cod_dep, qint32& prg_riga,
+                                                    qint16& prg_pag, QString& dat_ult_st,
+                                                    double& val_cau_iniz,
+                                                    double& val_cau_ult_stampa);
 
 // The greatest year of a register, of one depot or of all ("" as depot). Esito 1 and the
 // year unchanged when it has no row. Creates no table.

@@ -9,6 +9,12 @@ qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& e
     return ValoriHost::riporta(contesto.azienda, contesto.dialoghi, routine, errore);
 }
 
+bool riuscito(ContestoSuite& contesto, const QString& routine, const DbError& errore) {
+    if (errore)
+        riporta(contesto, routine, errore);
+    return errore.ok();
+}
+
 void riportaCancellazione(ContestoSuite& contesto, const QString& routine, const QString& codice,
                           const DbError& errore) {
     if (errore.tipo == DbError::Tipo::RiferimentoViolato)

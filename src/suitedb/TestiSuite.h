@@ -10,6 +10,9 @@ namespace TestiSuite {
 // The error report of the routine, shown after the rollback inside a transaction
 // (ValoriHost::riporta); gives Esito::kErroreDb.
 qint16 riporta(ContestoSuite& contesto, const QString& routine, const DbError& errore);
+// The failure a writer gave back, reported as above under the writer's routine; true when
+// there was none.
+bool riuscito(ContestoSuite& contesto, const QString& routine, const DbError& errore);
 // A removal the database refused: a refusal because other rows refer to the record says so
 // ("Il Record <code> non può essere cancellata ..."), any other failure is the error report of
 // the routine.

@@ -501,7 +501,9 @@ void Q_TB_REC::caricaParametriOlio(ContestoSuite& cs) {
 
     VettoreParametri v009{};
     qint16 esito = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009, condivisi.Densita_Olio);
-    if (esito == Esito::kNonTrovato && Crea_Rec_Vuoto_Su_XX_Par_RegLutem(cs, kRecordOlio))
+    if (esito == Esito::kNonTrovato &&
+        TestiSuite::riuscito(cs, kRoutineCreaRecVuoto,
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(cs.azienda, kRecordOlio)))
         esito = Leggi_XX_PAR_REGLUTEM(cs, kRecordOlio, v009, condivisi.Densita_Olio);
     if (esito == Esito::kTrovato) {
         for (int i = 0; i < 4; ++i)

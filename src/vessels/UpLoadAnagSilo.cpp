@@ -3,6 +3,7 @@
 #include "core/RiprovaDisco.h"
 #include "platform/Percorsi.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/RecordParametri.h"
 #include "suitedb/TestiSuite.h"
 #include "vessels/RigaAnagSilo.h"
 
@@ -140,42 +141,46 @@ InvioRecipiente UpLoadAnagSilo::invia(const RecipienteDaInviare& r, double saldo
     return invio;
 }
 
-bool UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
-                                   const QString& dataInvio, int progressivo) {
+std::optional<FallimentoScrittura>
+UpLoadAnagSilo::registraInvio(const std::vector<MarcaInvioRecipiente>& marche,
+                              const QString& dataInvio, int progressivo) {
     Db& db = contesto_.azienda;
-    DbError errore;
-    bool riportato = false;
-    {
-        Transazione transazione(db);
-        errore = transazione.errore();
-        for (const MarcaInvioRecipiente& marca : marche) {
-            if (!errore.ok())
-                break;
-            errore = db.esegui(QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET NDoc_Rec = ? "
-                                              "WHERE Cod_Rec = ?"),
-                               {marca.NDoc_Rec, marca.Cod_Rec})
-                         .errore;
-        }
-        if (errore.ok()) {
-            // The record as stored now: another workstation may have sent another slot's file.
-            LetturaParametriExportOlio letto = leggiParametriExportOlio(contesto_);
-            riportato = letto.esito == Esito::kErroreDb;
-            if (!riportato && letto.esito != Esito::kTrovato)
-                errore =
-                    TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio);
-            if (errore.ok() && !riportato) {
-                ParametriExportOlio& p = letto.parametri;
-                p.dateInvioSilos[static_cast<size_t>(slot_)] = dataInvio;
-                p.progressiviSilos[static_cast<size_t>(slot_)] = progressivo;
-                riportato = !salvaParametriExportOlio(contesto_, p);
-            }
-        }
-        if (errore.ok() && !riportato)
-            errore = transazione.conferma();
+    std::optional<FallimentoScrittura> fallimento;
+    const auto fallisce = [&](const QString& routine, const DbError& errore) {
+        return FallimentoScrittura::primo(fallimento, routine, errore);
+    };
+    Transazione transazione(db);
+    fallisce(kRoutineProgressivoSilos, transazione.errore());
+    for (const MarcaInvioRecipiente& marca : marche) {
+        if (fallimento)
+            return fallimento;
+        fallisce(kRoutineProgressivoSilos,
+                 db.esegui(QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET NDoc_Rec = ? "
+                                          "WHERE Cod_Rec = ?"),
+                           {marca.NDoc_Rec, marca.Cod_Rec})
+                     .errore);
     }
-    if (!errore.ok())
-        TestiSuite::riporta(contesto_, kRoutineProgressivoSilos, errore);
-    return errore.ok() && !riportato;
+    if (fallimento)
+        return fallimento;
+    // The record as stored now: another workstation may have sent another slot's file.
+    VettoreParametri vettore{};
+    const Risultato<qint16> letto =
+        Leggi_XX_PAR_EXPORT_InTransazione(db, kRecordExportOlio, vettore);
+    const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
+    if (!senzaTabella && fallisce(kRoutineLeggiExport, letto.errore))
+        return fallimento;
+    if (senzaTabella || letto.valore != Esito::kTrovato) {
+        fallisce(kRoutineProgressivoSilos,
+                 TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio));
+        return fallimento;
+    }
+    ParametriExportOlio p = ParametriExportOlio::decodifica(vettore);
+    p.dateInvioSilos[static_cast<size_t>(slot_)] = dataInvio;
+    p.progressiviSilos[static_cast<size_t>(slot_)] = progressivo;
+    fallimento = salvaParametriExportOlio(db, p);
+    if (!fallimento)
+        fallisce(kRoutineProgressivoSilos, transazione.conferma());
+    return fallimento;
 }
 
 bool UpLoadAnagSilo::completaFile() {
@@ -196,10 +201,13 @@ FineUpLoadAnagSilo UpLoadAnagSilo::concludi(const EsitoEsame& esito, const QStri
     FineUpLoadAnagSilo fine = FineUpLoadAnagSilo::NessunRecipiente;
     if (esito.uploadInterrotto || (!esito.marche.empty() && !completaFile()))
         fine = FineUpLoadAnagSilo::Interrotto;
-    else if (!esito.marche.empty())
-        fine = registraInvio(esito.marche, dataInvio, progressivo.toInt())
-                   ? FineUpLoadAnagSilo::Inviato
-                   : FineUpLoadAnagSilo::Interrotto;
+    else if (!esito.marche.empty()) {
+        // Reported once the transaction has rolled back.
+        const auto fallimento = registraInvio(esito.marche, dataInvio, progressivo.toInt());
+        if (fallimento)
+            fallimento->riporta(contesto_.dialoghi);
+        fine = fallimento ? FineUpLoadAnagSilo::Interrotto : FineUpLoadAnagSilo::Inviato;
+    }
     if (fine != FineUpLoadAnagSilo::Inviato)
         static_cast<void>(file_.elimina());
     if (fine == FineUpLoadAnagSilo::Interrotto || !esito.Errori_UpLoad)

@@ -13,6 +13,7 @@
 //   switch (u.concludi(esito, "15/12/2026", "00004")) { ... }
 
 #include "core/RecordTelematico.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "platform/ErroreFile.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriExportOlio.h"
@@ -65,8 +66,10 @@ private:
     bool riprova(const ErroreFile& errore);
     // The lines still kept written and the file closed, with Retry and Cancel. false: given up.
     bool completaFile();
-    bool registraInvio(const std::vector<MarcaInvioRecipiente>& marche, const QString& dataInvio,
-                       int progressivo);
+    // The marks and the record's send slot in one transaction; the failure unreported.
+    std::optional<FallimentoScrittura>
+    registraInvio(const std::vector<MarcaInvioRecipiente>& marche, const QString& dataInvio,
+                  int progressivo);
 
     ContestoSuite& contesto_;
     QString titolo_;

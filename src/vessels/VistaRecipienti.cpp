@@ -153,12 +153,35 @@ ScansioneVista ESAMINA_Recipienti(const ContestoHost& contesto, const RichiestaV
     return s;
 }
 
+std::optional<FallimentoScrittura>
+scriviSaldiContenitori(Db& azienda, const std::vector<std::pair<QString, double>>& saldi,
+                       const QString& dataSaldi) {
+    std::optional<FallimentoScrittura> fallimento;
+    const auto fallisce = [&](const QString& routine, const DbError& errore) {
+        return FallimentoScrittura::primo(fallimento, routine, errore);
+    };
+    Transazione transazione(azienda);
+    if (fallisce(kRoutineSalvaSaldi, transazione.errore()))
+        return fallimento;
+    auto scrivi = azienda.preparaIstruzione(
+        QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = ? WHERE Cod_Rec = ?"));
+    if (fallisce(kRoutineSalvaSaldi, scrivi.errore))
+        return fallimento;
+    for (const auto& [codice, totale] : saldi)
+        if (fallisce(kRoutineSalvaSaldi,
+                     azienda.eseguiPreparata(scrivi.valore, {totale, codice}).errore))
+            return fallimento;
+    if (!fallisce(kRoutineScriveRegLutem, Scrive_Campo_su_XX_PAR_REGLUTEM(
+                                              azienda, kRecordOlio, kCampoDataSaldi, dataSaldi)))
+        fallisce(kRoutineSalvaSaldi, transazione.conferma());
+    return fallimento;
+}
+
 bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& richiesta,
                            const QString& dataSaldi) {
-    const QString routine = QStringLiteral("Salva_Saldi_Contenitori");
     const auto recipienti = leggiRecipienti(contesto, richiesta.settore);
     if (!recipienti.ok()) {
-        ValoriHost::riporta(contesto, routine, recipienti.errore);
+        ValoriHost::riporta(contesto, kRoutineSalvaSaldi, recipienti.errore);
         return false;
     }
     RichiestaVista tutti = richiesta;
@@ -173,42 +196,17 @@ bool salvaSaldiContenitori(const ContestoHost& contesto, const RichiestaVista& r
         codici << r.Cod_Rec;
     const std::map<QString, TotLitri> totali =
         Carica_Tot_Litri_Recipienti(cache, totaleDi(tutti, QString(), nullptr), codici);
+    std::vector<std::pair<QString, double>> saldi;
     for (const RecipienteVista& r : recipienti.valore) {
         if (totali.at(r.Cod_Rec).esito == Esito::kErroreDb)
             return false; // reported by the reader
+        saldi.emplace_back(r.Cod_Rec, totali.at(r.Cod_Rec).totale);
     }
-    DbError errore;
-    QString routineErrore = routine;
-    {
-        Transazione transazione(contesto.azienda);
-        errore = transazione.errore();
-        std::optional<IstruzionePreparata> scrivi;
-        if (errore.ok()) {
-            auto preparata = contesto.azienda.preparaIstruzione(
-                QStringLiteral("UPDATE XX_TAB_RECIPIENTI SET Clib2_Rec = ? WHERE Cod_Rec = ?"));
-            errore = preparata.errore;
-            scrivi = std::move(preparata.valore);
-        }
-        for (const RecipienteVista& r : recipienti.valore) {
-            if (!errore.ok())
-                break;
-            errore =
-                contesto.azienda.eseguiPreparata(*scrivi, {totali.at(r.Cod_Rec).totale, r.Cod_Rec})
-                    .errore;
-        }
-        if (errore.ok()) {
-            errore = Scrive_Campo_su_XX_PAR_REGLUTEM(contesto.azienda, kRecordOlio, kCampoDataSaldi,
-                                                     dataSaldi + richiesta.densitaOlio);
-            if (!errore.ok())
-                routineErrore = kRoutineScriveRegLutem;
-        }
-        if (errore.ok())
-            errore = transazione.conferma();
-    }
-    if (errore.ok())
-        return true;
-    ValoriHost::riporta(contesto, routineErrore, errore);
-    return false;
+    const auto fallimento =
+        scriviSaldiContenitori(contesto.azienda, saldi, dataSaldi + richiesta.densitaOlio);
+    if (fallimento)
+        ValoriHost::riporta(contesto, fallimento->routine, fallimento->errore);
+    return !fallimento;
 }
 
 DbError azzeraSaldiContenitori(Db& azienda, const QString& densitaOlio) {

@@ -95,11 +95,13 @@ protected:
     // Parameter records written through their codecs.
     void scriviRegLutem(const QString& codice, const VettoreParametri& vettore) {
         ContestoSuite s = suite();
-        ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 0, codice, vettore)) << codice.toStdString();
+        ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s.azienda, 0, codice, vettore).ok())
+            << codice.toStdString();
     }
     void scriviExport(const QString& codice, const VettoreParametri& vettore) {
         ContestoSuite s = suite();
-        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 0, codice, vettore)) << codice.toStdString();
+        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s.azienda, 0, codice, vettore).ok())
+            << codice.toStdString();
     }
     void scriviOlio(const ParametriOlio& olio) {
         VettoreParametri v{};

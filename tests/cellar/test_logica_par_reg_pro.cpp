@@ -222,7 +222,7 @@ TEST_F(LogicaParRegPro, DocumentiPredefinitiCheEsistono) {
 
 TEST_F(LogicaParRegPro, SalvataggioDelVino) {
     ContestoSuite suite = contestoSuite(host());
-    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, "011"));
+    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, "011").ok());
     ParametriCantinaVino p;
     p.tipiDocumento[0] = "X1";
     p.tipiDocumento[1] = "IMBS";

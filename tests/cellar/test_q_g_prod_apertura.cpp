@@ -112,7 +112,7 @@ TEST_F(AperturaCantina, ParametersButtonReloadsTheOperationList) {
         VettoreParametri v{};
         vino.codifica(v);
         ContestoSuite s = suite();
-        EXPECT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 1, kRecordCantinaVino, v));
+        EXPECT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s.azienda, 1, kRecordCantinaVino, v).ok());
         return QVariant();
     });
     apri(QStringLiteral("00"));

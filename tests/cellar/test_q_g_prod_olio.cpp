@@ -133,7 +133,7 @@ TEST_F(FinestraOlio, OilArticleLookupIgnoresTheTextOnZDocuments) {
     VettoreParametri v{};
     olio.codifica(v);
     ContestoSuite s = suite();
-    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 1, kRecordOlio, v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s.azienda, 1, kRecordOlio, v).ok());
     apri(QStringLiteral("01"));
     ASSERT_TRUE(finestra->aperta());
     scrivi(QStringLiteral("Cod_Doc"), QStringLiteral("Z+"));
@@ -177,7 +177,7 @@ TEST_F(FinestraOlio, OliveArticleOfProtectedOriginOpensTheHarvestDateAndHourOnly
     VettoreParametri v{};
     olio.codifica(v);
     ContestoSuite s = suite();
-    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 1, kRecordOlio, v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s.azienda, 1, kRecordOlio, v).ok());
     a.esegui(QStringLiteral("INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Des_Ori) VALUES "
                             "('DOP1', '12', '00', 'Dop di prova')"));
     a.esegui(QStringLiteral("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, "
@@ -211,11 +211,11 @@ TEST_F(FinestraOlio, UnloadInKilogramsIsProposedFromTheLoadThroughTheOilDensity)
     VettoreParametri v{};
     olio.codifica(v);
     ContestoSuite s = suite();
-    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 1, kRecordOlio, v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s.azienda, 1, kRecordOlio, v).ok());
     ParametriExportOlio tutte; // firm kind 0: every operation
     VettoreParametri e{};
     tutte.codifica(e);
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 1, kRecordExportOlio, e));
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s.azienda, 1, kRecordExportOlio, e).ok());
     tipoDocumento(QStringLiteral("L"), QStringLiteral("Confezionamento"));
     a.esegui(QStringLiteral("INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, "
                             "des_campo_libero4) VALUES ('BOTT075', 'Olio in bottiglia', 'LT', "

@@ -99,6 +99,49 @@ TEST(Formattazione, CifreArrotondateWritesWholeNumbersWithZeroDecimals) {
             << c.valore << " " << c.decimali;
 }
 
+// n / 10^k for n of up to fifteen digits is read at fifteen significant digits as n's own
+// digits: with at least k decimals asked, they come back unrounded, zeros after them.
+TEST(Formattazione, CifreArrotondateKeepsTheDigitsOfAShortDecimal) {
+    const qint64 numeri[] = {1,
+                             5,
+                             12,
+                             999,
+                             1001,
+                             123456,
+                             2500000,
+                             987654321,
+                             12345678901,
+                             99999999999999,
+                             100000000000001,
+                             999999999999999,
+                             314159265358979};
+    for (const qint64 n : numeri) {
+        for (int k = 1; k <= 6; ++k) {
+            const double valore = static_cast<double>(n) / std::pow(10.0, k);
+            QString cifre = QString::number(n);
+            if (cifre.size() <= k)
+                cifre.prepend(QString(k - cifre.size() + 1, u'0'));
+            cifre.insert(cifre.size() - k, u'.');
+            while (cifre.endsWith(u'0'))
+                cifre.chop(1);
+            for (int decimali = k; decimali <= 7; ++decimali) {
+                QString atteso = cifre;
+                if (atteso.endsWith(u'.'))
+                    atteso.chop(1);
+                const qsizetype punto = atteso.indexOf(u'.');
+                const qsizetype scritti = punto < 0 ? 0 : atteso.size() - punto - 1;
+                if (punto < 0)
+                    atteso += u'.';
+                atteso += QString(decimali - scritti, u'0');
+                EXPECT_EQ(cifreArrotondate(valore, decimali), atteso)
+                    << n << "/10^" << k << " " << decimali;
+                EXPECT_EQ(cifreArrotondate(-valore, decimali), atteso)
+                    << n << "/10^" << k << " " << decimali;
+            }
+        }
+    }
+}
+
 TEST(Converte_Virgola_in_Punto, ChangesOnlyTheFirstCommaElseTheFirstColon) {
     const struct {
         const char* testo;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,28 @@ TEST(CampoTelematico, TestoNumeroSenzaEsponenteNeMigliaia) {
     for (const auto& c : casi)
         EXPECT_EQ(CampoTelematico::testoNumero(c.valore, c.decimale), QString::fromLatin1(c.testo))
             << c.testo;
+}
+
+TEST(CampoTelematico, TestoNumeroComeQuindiciCifreSignificative) {
+    std::vector<double> valori{0.1 + 0.2, 0.75 * 3,        2.675,          1.005,
+                               0.3 - 0.1, 1.0 / 7.0,       100.0 / 3.0,    1234.5678 * 0.75,
+                               0.0001,    99999999.999999, 0.1234565,      2.0000000001,
+                               12.5,      987654.000001,   999999999999.9, 123456789.123456};
+    for (int n : {1, 7, 10, 75, 125, 999, 1001, 123456, 2500000})
+        for (double scala : {1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6, 1e7})
+            if (n / scala >= 1e-4)
+                valori.push_back(n / scala);
+    for (const double v : valori) {
+        for (const double segno : {1.0, -1.0}) {
+            const double valore = segno * v;
+            const QString atteso = QString::number(valore, 'g', 15);
+            ASSERT_FALSE(atteso.contains(u'e')) << atteso.toStdString();
+            EXPECT_EQ(CampoTelematico::testoNumero(valore, u'.'), atteso) << atteso.toStdString();
+            EXPECT_EQ(CampoTelematico::testoNumero(valore, u','),
+                      QString(atteso).replace(u'.', u','))
+                << atteso.toStdString();
+        }
+    }
 }
 
 TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {

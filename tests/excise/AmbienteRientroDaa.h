@@ -23,11 +23,11 @@ protected:
         ContestoSuite s = suite();
         ASSERT_EQ(Crea_Tabelle_Accise(s), 0);
         ASSERT_EQ(Crea_Tabelle_Import_Export(s), 0);
-        ASSERT_TRUE(creaParametriAcciseVuoti(s));
+        ASSERT_TRUE(creaParametriAcciseVuoti(s.azienda).ok());
         ParametriAccise p;
         p.causaleRientri = QStringLiteral("RIE");
         p.causaleDaa = QStringLiteral("DAA");
-        ASSERT_TRUE(salvaParametriAccise(s, p));
+        ASSERT_TRUE(salvaParametriAccise(s.azienda, p).ok());
         a.esegui("INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, "
                  "Val_Iva) VALUES ('004', '00', '2009-01-01', 'GERMANIA', 0, 19), "
                  "('001', '00', '2009-01-01', 'FRANCIA', 3.4, 20)");

@@ -74,15 +74,15 @@ protected:
         statoStampa.parametri.Margine_Superiore = 0;
         statoStampa.parametri.Margine_Inferiore = 0;
 
-        ASSERT_TRUE(creaParametriAcciseVuoti(suite()));
-        ASSERT_TRUE(salvaParametriAccise(suite(), parametri));
+        ASSERT_TRUE(creaParametriAcciseVuoti(suite().azienda).ok());
+        ASSERT_TRUE(salvaParametriAccise(suite().azienda, parametri).ok());
         ProgressivoAccise p;
         p.valCauIniz = 500;
         p.valCauUltStampa = 1000;
         p.prgRiga = 44;
         p.prgPag = 3;
         p.datUltSt = QDate(2024, 3, 11);
-        ASSERT_TRUE(scriviProgressivoAccise(suite(), p));
+        ASSERT_TRUE(scriviProgressivoAccise(suite().azienda, p).ok());
         scelta.separatore = u'|';
     }
 
@@ -321,7 +321,7 @@ TEST_F(EsecuzioneRegistroAcciseTest, ProgressivoMossoAltroveDuranteLaSceltaNonMe
         ProgressivoAccise p;
         ASSERT_EQ(leggiProgressivoAccise(suiteAltra, p), 0);
         p.prgRiga = 50;
-        mosso = scriviProgressivoAccise(suiteAltra, p);
+        mosso = scriviProgressivoAccise(suiteAltra.azienda, p).ok();
     });
     scelta.aScelta = true;
     a.dialoghi.rispondi(true);
@@ -425,7 +425,7 @@ TEST_F(EsecuzioneRegistroAcciseTest, RistampaDefinitivaNonRiportaIndietroLaData)
     ProgressivoAccise p;
     ASSERT_EQ(leggiProgressivoAccise(suite(), p), 0);
     p.datUltSt = QDate(2024, 3, 20);
-    ASSERT_TRUE(scriviProgressivoAccise(suite(), p));
+    ASSERT_TRUE(scriviProgressivoAccise(suite().azienda, p).ok());
     RichiestaRegistroAccise r = richiesta(TipoStampaAccise::Definitiva);
     r.progressivo.Dt_Ult_St = QStringLiteral("20/03/2024");
     a.dialoghi.rispondi(true);                   // "Stampa Definitiva"

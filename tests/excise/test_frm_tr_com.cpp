@@ -38,7 +38,7 @@ protected:
         ContestoSuite s = suite();
         ASSERT_EQ(Crea_Tabelle_Accise(s), 0);
         ASSERT_EQ(Crea_Tabelle_Import_Export(s), 0);
-        ASSERT_TRUE(creaParametriAcciseVuoti(s));
+        ASSERT_TRUE(creaParametriAcciseVuoti(s.azienda).ok());
         ParametriAccise p;
         p.utente = QStringLiteral("WXYZ");
         p.cartella = cartella.path() + u'/';
@@ -48,7 +48,7 @@ protected:
         p.opzioni[ParametriAccise::kGeneraInterchange] = true;
         p.opzioni[ParametriAccise::kStampaRiga2] = true;
         p.opzioni[ParametriAccise::kEsclusoAccisaZero] = true;
-        ASSERT_TRUE(salvaParametriAccise(s, p));
+        ASSERT_TRUE(salvaParametriAccise(s.azienda, p).ok());
     }
 
     void apri() {
@@ -66,7 +66,7 @@ protected:
         p.datUltSt = ultimaStampa;
         p.valCauIniz = 1000;
         p.valCauUltStampa = 1000;
-        ASSERT_TRUE(scriviProgressivoAccise(s, p));
+        ASSERT_TRUE(scriviProgressivoAccise(s.azienda, p).ok());
     }
 };
 
@@ -404,7 +404,7 @@ TEST_P(ControlliDiOk, MessaggioEFuoco) {
         ParametriAccise p = parametriInterchangeDiProva(cartella.path() + u'/');
         caso.parametri(p);
         ContestoSuite s = suite();
-        ASSERT_TRUE(salvaParametriAccise(s, p));
+        ASSERT_TRUE(salvaParametriAccise(s.azienda, p).ok());
     }
     apri();
     scrivi("TData", QString::fromLatin1(caso.dal), "TDataF");

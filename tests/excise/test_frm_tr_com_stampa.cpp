@@ -99,15 +99,15 @@ protected:
 
         a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep) VALUES ('001', 0, "
                  "'SEDE')");
-        ASSERT_TRUE(creaParametriAcciseVuoti(suite()));
-        ASSERT_TRUE(salvaParametriAccise(suite(), parametri));
+        ASSERT_TRUE(creaParametriAcciseVuoti(suite().azienda).ok());
+        ASSERT_TRUE(salvaParametriAccise(suite().azienda, parametri).ok());
         ProgressivoAccise progressivo;
         progressivo.valCauIniz = 500;
         progressivo.valCauUltStampa = 1000;
         progressivo.prgRiga = 44;
         progressivo.prgPag = 3;
         progressivo.datUltSt = QDate(2024, 3, 11);
-        ASSERT_TRUE(scriviProgressivoAccise(suite(), progressivo));
+        ASSERT_TRUE(scriviProgressivoAccise(suite().azienda, progressivo).ok());
         finestre.modali.insert(kFinestraRie_Acc, [this](const Apertura& apertura) {
             richiesteRientro << apertura.Filtro_Lista;
             return QVariant(rispostaRientro);

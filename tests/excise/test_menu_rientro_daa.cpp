@@ -40,12 +40,12 @@ protected:
         Db& azienda = a.stato.connessioni.azienda();
         ContestoSuite suite{azienda, a.dialoghi};
         if (leggiParametriAccise(suite).esito != Esito::kTrovato) {
-            ASSERT_TRUE(creaParametriAcciseVuoti(suite));
+            ASSERT_TRUE(creaParametriAcciseVuoti(suite.azienda).ok());
         }
         ParametriAccise p = leggiParametriAccise(suite).parametri;
         p.causaleRientri = QStringLiteral("RIE");
         p.causaleDaa = QStringLiteral("DAA");
-        ASSERT_TRUE(salvaParametriAccise(suite, p));
+        ASSERT_TRUE(salvaParametriAccise(suite.azienda, p).ok());
         Db comune = a.database.apri(QStringLiteral("QCOMUNE"));
         for (const char* sql :
              {"INSERT INTO CA_NAZIONI (cod_naz, des_naz, ind_area_naz, sig_iso) VALUES "

@@ -3,6 +3,8 @@
 #include "core/DateVuote.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/AttributiOlioArticolo.h"
+#include "hostdb/RoutineRW_MG_ARTBASE.h"
+#include "hostdb/ValoriHost.h"
 
 #include <QDate>
 
@@ -30,12 +32,18 @@ protected:
                   const QString& codice = QStringLiteral("OLIO")) {
         Olio::ArticoloOlio articolo;
         articolo.attributi = attributi;
-        return Olio::RW_MG_ARTBASE(contesto(), Olio::kScriviAttributi, codice, articolo);
+        // The failure reported as the window does.
+        const Risultato<qint16> r =
+            Olio::RW_MG_ARTBASE(contesto(), Olio::kScriviAttributi, codice, articolo);
+        if (!r.ok())
+            ValoriHost::riporta(contesto(), kRoutineRW_MG_ARTBASE, r.errore);
+        return r.valore;
     }
 
     Olio::ArticoloOlio leggi(qint16 esito = Esito::kTrovato) {
         Olio::ArticoloOlio letto;
-        EXPECT_EQ(Olio::RW_MG_ARTBASE(contesto(), Olio::kLeggiAttributi, "OLIO", letto), esito);
+        EXPECT_EQ(Olio::RW_MG_ARTBASE(contesto(), Olio::kLeggiAttributi, "OLIO", letto).valore,
+                  esito);
         return letto;
     }
 };
@@ -144,7 +152,7 @@ TEST_F(AttributiOlioArticoloTest, NullVintageFieldKeepsTheCallersValues) {
 TEST_F(AttributiOlioArticoloTest, MissingArticleGivesOneAndChangesNothing) {
     Olio::ArticoloOlio letto;
     letto.descrizione = "prima";
-    EXPECT_EQ(Olio::RW_MG_ARTBASE(contesto(), Olio::kLeggiAttributi, "NESSUNO", letto),
+    EXPECT_EQ(Olio::RW_MG_ARTBASE(contesto(), Olio::kLeggiAttributi, "NESSUNO", letto).valore,
               Esito::kNonTrovato);
     EXPECT_FALSE(letto.esiste);
     EXPECT_EQ(letto.descrizione, "");

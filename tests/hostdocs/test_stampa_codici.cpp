@@ -159,6 +159,41 @@ TEST_F(StampaCodiciTest, PrinterPagesEndWithAnEmptyLineAndASecondRunStartsANewDo
     EXPECT_EQ(stampante->documentiConclusi(), 2);
 }
 
+// The export link table's list: its own column heading and kind names, the same pages.
+TEST_F(StampaCodiciTest, ExportListHasItsHeadingKindsAndPages) {
+    StampaCodici esporta(stato, StampaCodici::kExport);
+    const QString colonne = QStringLiteral(
+        "|Cod.su Q/ |Cod.Destin|Descrizione del Record                                    |");
+    const QString file = cartella.filePath(QStringLiteral("export.txt"));
+    dialoghi.scegliFile(file);
+    ASSERT_TRUE(esporta.esegui(Dispositivo::File, u'C', righe(2)));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()), colonne + "\r\n" + righe(2).join("\r\n") + "\r\n");
+
+    const std::pair<QChar, const char*> nomi[] = {
+        {u'P', "Piano dei Conti"},   {u'C', "Clienti"},    {u'F', "Fornitori"},
+        {u'A', "Causali Contabili"}, {u'I', "Codici Iva"}, {u'T', ""}};
+    for (const auto& [tipo, nome] : nomi) {
+        ASSERT_TRUE(esporta.esegui(Dispositivo::Stampa, tipo, righe(1)));
+        EXPECT_EQ(esporta.intestazione(4),
+                  "Brogliaccio Codici tabella " + QString::fromLatin1(nome));
+    }
+
+    // Top margin 2, bottom 3: 51 rows a page; the twelfth sheet numbered 0012.
+    stato.parametri.Margine_Superiore = 2;
+    stato.parametri.Margine_Inferiore = 3;
+    ASSERT_TRUE(esporta.esegui(Dispositivo::Video, u'A', righe(51 * 11 + 1)));
+    ASSERT_EQ(videoMostrati.size(), 1);
+    const QStringList l = video(videoMostrati[0]);
+    const qsizetype pagina = 2 + 7 + 51;
+    EXPECT_EQ(l.indexOf(colonne + QString(49, u' ') + u'|'), 2 + 5);
+    EXPECT_EQ(l[2 + 7 + 50], righe(51).last());
+    EXPECT_TRUE(l[pagina * 11 + 2 + 1].endsWith("Foglio n. 0012 ==="))
+        << l[pagina * 11 + 3].toStdString();
+    EXPECT_EQ(l[pagina * 11 + 2 + 7], righe(51 * 11 + 1).last());
+}
+
 TEST_F(StampaCodiciTest, SeparatorCodeFromZeroTo255) {
     struct Caso {
         QString testo;

@@ -279,6 +279,30 @@ TEST_F(DocumentoInteressi, AFullHistoryRefusesTheInvoiceButNotTheProForma) {
     EXPECT_EQ(storico(9001), pieno);
 }
 
+TEST_F(DocumentoInteressi, AHistoryFilledByTheRunItselfRollsTheRunBack) {
+    // Instalment 9001 collected in two parts: its two lines would add two entries to three.
+    const QString tre = QStringLiteral("   1    3   01012024").repeated(3);
+    a.esegui("UPDATE CO_SCADENZE SET des_campo_libero1 = ?", {tre});
+    documento(601, "000123", "2024-04-10", "I1", QVariant(), "INC", 0, 0, "2024-04-10");
+    documento(602, "000123", "2024-04-20", "I2", QVariant(), "INC", 0, 0, "2024-04-20");
+    pagamento(601, 9001);
+    pagamento(602, 9001);
+    ASSERT_NO_FATAL_FAILURE(prepara("30/04/2024", 1));
+    ASSERT_EQ(modello.conteggio(), 2);
+    const auto esito = genera();
+    EXPECT_FALSE(esito.generato);
+    ASSERT_TRUE(esito.messaggio);
+    EXPECT_TRUE(esito.messaggio->testo.startsWith("La scadenza del 31/03/2024 della fattura "
+                                                  "n. 45/A"))
+        << esito.messaggio->testo.toStdString();
+    EXPECT_EQ(esito.messaggio->fuoco, "Cal_Int_8");
+    EXPECT_EQ(movimenti(), 0);
+    EXPECT_EQ(righe("MG_MOVMAGR"), 0);
+    EXPECT_EQ(storico(9001), tre);
+    EXPECT_EQ(modello.linea(0).at(1), u'_');
+    EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
+}
+
 TEST_F(DocumentoInteressi, AHistoryOfThreeEntriesGetsTheFourth) {
     const QString tre = QStringLiteral("   1    3   01012024").repeated(3);
     a.esegui("UPDATE CO_SCADENZE SET des_campo_libero1 = ?", {tre});
@@ -289,10 +313,18 @@ TEST_F(DocumentoInteressi, AHistoryOfThreeEntriesGetsTheFourth) {
 
 TEST_F(DocumentoInteressi, TheLastCalculationDateOnlyMovesForward) {
     scadenza(9002, 501, 2, "2024-03-20", 500);
+    impostaCampo(11, "altro");
+    QStringList prima;
+    for (int n = 1; n <= 15; ++n)
+        prima << campo(n);
     ASSERT_NO_FATAL_FAILURE(prepara("31/03/2024"));
     ASSERT_TRUE(genera().generato);
     EXPECT_EQ(campo(9), "31/03/2024");
-    EXPECT_EQ(campo(1), "8,00");
+    for (int n = 1; n <= 15; ++n) {
+        if (n != 9) {
+            EXPECT_EQ(campo(n), prima[n - 1]) << n;
+        }
+    }
     impostaCampo(9, "30/04/2024");
     a.esegui("UPDATE CO_SCADENZE SET des_campo_libero1 = NULL");
     ASSERT_NO_FATAL_FAILURE(prepara("31/03/2024"));

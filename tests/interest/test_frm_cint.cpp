@@ -58,12 +58,30 @@ TEST_F(FinestraFrmCINT, CustomerSearchAndClickCalculateTheInstalment) {
 }
 
 TEST_F(FinestraFrmCINT, EmptyCustomerAndUnknownCustomer) {
+    const quint64 prima = a.azienda.istruzioniEseguite();
     clic("Ricerca_Scadenze");
     EXPECT_EQ(testi(), QStringList{"Occorre scegliere il Cliente da Trattare"});
+    EXPECT_EQ(a.azienda.istruzioniEseguite(), prima);
     a.dialoghi.svuota();
     scrivi("Cal_Int_0", "999", "DT_0");
     EXPECT_EQ(testi(), QStringList{"L'anagrafica indicata non esiste."});
     EXPECT_EQ(testo("Cal_Int_0"), "");
+}
+
+TEST_F(FinestraFrmCINT, AFailedScanIsReportedWithoutTheNoItemsMessage) {
+    a.esegui("ALTER TABLE CO_SCADENZE RENAME TO CO_SCADENZE_ALTRE");
+    cerca();
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi()[0].contains("ESAMINA_DOCUMENTI")) << testi()[0].toStdString();
+    EXPECT_EQ(frm().modello().conteggio(), 0);
+}
+
+TEST_F(FinestraFrmCINT, AFailedCustomerReadRunsNoSearch) {
+    a.esegui(a.archivi(), "ALTER TABLE CA_ANAGRAFICHE RENAME TO CA_ANAGRAFICHE_ALTRE");
+    cerca();
+    ASSERT_EQ(testi().size(), 1) << testi().join(" / ").toStdString();
+    EXPECT_TRUE(testi()[0].contains("Leggi_CA_ANAGRAFICHE")) << testi()[0].toStdString();
+    EXPECT_EQ(frm().modello().conteggio(), 0);
 }
 
 TEST_F(FinestraFrmCINT, DateBoxesRefuseEmptyAndImpossibleDates) {
@@ -86,6 +104,7 @@ TEST_F(FinestraFrmCINT, AChargedLineCannotBeChangedAndExclusionRestoresALine) {
     clicLinea(1, true);
     ASSERT_EQ(testi().size(), 1);
     EXPECT_EQ(testi()[0], "Vuoi Escludere la Scadenza dal calcolo degli Interessi ?");
+    EXPECT_EQ(a.dialoghi.voci()[0].titolo, "Rimuovi calcolo Interessi");
     EXPECT_EQ(testo("Cal_Int_7"), "8,02");
     a.dialoghi.svuota();
     a.dialoghi.rispondi(true); // "Confermi la generazione..."
@@ -159,6 +178,24 @@ TEST_F(FinestraFrmCINT, F6OnTheCustomerOpensTheListFromItsCode) {
     QTest::keyClick(c("Cal_Int_0"), Qt::Key_F6);
     ASSERT_EQ(richieste.size(), 2);
     EXPECT_EQ(richieste[1].Tipo_Lista, 11);
+    EXPECT_EQ(testo("Cal_Int_0"), "");
+}
+
+TEST_F(FinestraFrmCINT, ClickOnTheCustomerLabelOpensTheListByCodeOrName) {
+    rispostaLista = QStringLiteral("000124 | Bar Bianchi");
+    c<QLineEdit>("Cal_Int_0")->setText("124");
+    QTest::mouseClick(c<QLabel>("Lb_CliFor"), Qt::LeftButton);
+    ASSERT_EQ(richieste.size(), 1);
+    EXPECT_EQ(richieste[0].Tipo_Lista, 9);
+    EXPECT_EQ(richieste[0].Filtro_Lista, "000124");
+    EXPECT_EQ(testo("Cal_Int_0"), "000124");
+    EXPECT_EQ(fuoco()->objectName(), "Cal_Int_0");
+    rispostaLista.clear();
+    c<QLineEdit>("Cal_Int_0")->setText("Bar");
+    QTest::mouseClick(c<QLabel>("Lb_CliFor"), Qt::LeftButton);
+    ASSERT_EQ(richieste.size(), 2);
+    EXPECT_EQ(richieste[1].Tipo_Lista, 11);
+    EXPECT_EQ(richieste[1].Filtro_Lista, "Bar");
     EXPECT_EQ(testo("Cal_Int_0"), "");
 }
 

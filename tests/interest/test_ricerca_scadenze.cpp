@@ -101,8 +101,15 @@ TEST_F(RicercaScadenze, EachModeReadsItsRowsWithOneQuery) {
         scadenza(8000 + i, 700 + i, 1, "2024-02-10", 10);
     }
     const SelezioneScadenze s = aperte("30/04/2024");
-    const quint64 prima = a.azienda.istruzioniEseguite();
+    quint64 prima = a.azienda.istruzioniEseguite();
     EXPECT_EQ(linee(s).size(), 21);
+    EXPECT_EQ(a.azienda.istruzioniEseguite() - prima, 1u);
+    documento(601, "000123", "2024-04-10", "I1", QVariant(), "INC", 0, 0, "2024-04-12");
+    for (int i = 0; i < 20; ++i)
+        pagamento(601, 8000 + i);
+    const SelezioneScadenze incassi = incassate("01/04/2024", "30/04/2024");
+    prima = a.azienda.istruzioniEseguite();
+    EXPECT_EQ(linee(incassi).size(), 20);
     EXPECT_EQ(a.azienda.istruzioniEseguite() - prima, 1u);
 }
 

@@ -282,6 +282,32 @@ TEST(TastoF6, UnaRigaSceltaDallEtichettaMetteIlFuocoNelCampoComeSeDigitata) {
     EXPECT_TRUE(prima->hasFocus());
 }
 
+TEST(TastoF6, ConDescrizioneLaRigaSceltaScriveIlCodiceNelCampoELaDescrizioneTagliata) {
+    QWidget finestra;
+    auto* campo = new QLineEdit(&finestra);
+    auto* descrizione = new QLabel("prima", &finestra);
+    auto* senzaEtichetta = new QLineEdit(&finestra);
+    RichiestaLista chiesta;
+    const ApriLista apri = [&](const RichiestaLista& r, QWidget*) {
+        chiesta = r;
+        return QStringLiteral(" VIN | Vino rosso | 12 ");
+    };
+    const auto taglia = [](const QString& linea) {
+        return linea.section(u'|', 1, 1).trimmed();
+    };
+    TastoF6::installaConDescrizione(campo, descrizione, 2, apri, taglia, [](RichiestaLista& r) {
+        r.Filtro_Lista = "V";
+    })->apri();
+    EXPECT_EQ(campo->text(), "VIN");
+    EXPECT_EQ(descrizione->text(), "Vino rosso");
+    EXPECT_EQ(chiesta.Tipo_Lista, 2);
+    EXPECT_EQ(chiesta.Filtro_Lista, "V");
+
+    TastoF6::installaConDescrizione(senzaEtichetta, nullptr, 5, apri, taglia)->apri();
+    EXPECT_EQ(senzaEtichetta->text(), "VIN");
+    EXPECT_EQ(descrizione->text(), "Vino rosso");
+}
+
 TEST_F(FinestraListRec, DopoLaSceltaIlCampoDaCuiEraApertaHaIlFuocoNellaFinestraAttiva) {
     QWidget finestra;
     auto* layout = new QVBoxLayout(&finestra);

@@ -97,8 +97,9 @@ protected:
     }
     void progressivo(const QString& codice, qint32 riga, qint16 pagina, const QString& data) {
         ContestoSuite s{a.azienda, a.dialoghi};
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, codice, registro.Deposito_Corrente, 2024, riga,
-                                              pagina, data));
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, codice, registro.Deposito_Corrente,
+                                              2024, riga, pagina, data)
+                        .ok());
         registro.progressivo = {riga, pagina, data};
     }
     QVariantList progressoSalvato(const QString& codice) {

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         {
             Transazione t(db);
             errore = t.errore();
-            if (errore.ok() && !cambiamenti.scrivi(host))
+            if (errore.ok() && cambiamenti.scrivi(host))
                 errore = DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
                                      QStringLiteral("segni non scritti"));
             if (errore.ok())

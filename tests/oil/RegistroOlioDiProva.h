@@ -113,7 +113,7 @@ protected:
         p.generazioneAttiva = true;
         VettoreParametri v{};
         p.codificaTutto(v);
-        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 0, kRecordExportOlio, v));
+        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s.azienda, 0, kRecordExportOlio, v).ok());
 
         esegui(comune, "INSERT INTO CA_NAZIONI (cod_naz, ind_area_naz, des_naz, sig_iso) VALUES "
                        "('IT', '0', 'ITALIA', 'IT'), ('ES', '1', 'SPAGNA', 'ES'), "

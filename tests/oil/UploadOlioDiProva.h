@@ -91,9 +91,9 @@ protected:
         e.nota = file.Chiudi_File_UpLoad(stato, stato.PMovMag > 0);
         if (stato.definitiva()) {
             Transazione t(azienda);
-            EXPECT_TRUE(stato.cambiamenti.scrivi(host()));
+            EXPECT_FALSE(stato.cambiamenti.scrivi(host()));
             ContestoSuite cs = suite();
-            EXPECT_TRUE(Olio::Aggiorna_Progr_Invii(cs, stato));
+            EXPECT_FALSE(Olio::Aggiorna_Progr_Invii(cs.azienda, stato));
             EXPECT_TRUE(t.conferma().ok());
         }
         return e;

@@ -190,8 +190,9 @@ class RegistrazioneUnicaTest : public EsecuzioneRegistroOlioDiProva,
 TEST_P(RegistrazioneUnicaTest, UnGuastoNonRegistraNulla) {
     {
         ContestoSuite s = suite();
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, Olio::kRegistroOlio, QStringLiteral("000"),
-                                              2025, 0, 0, QString()));
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, Olio::kRegistroOlio,
+                                              QStringLiteral("000"), 2025, 0, 0, QString())
+                        .ok());
     }
     Olio::RichiestaRegistroOlio r = richiesta(Olio::kElaborazioneDefinitiva);
     Db altra;
@@ -220,8 +221,9 @@ TEST_P(RegistrazioneUnicaTest, UnGuastoNonRegistraNulla) {
         // Another workstation stores a final print after the window read the progress.
         altra = apri(kDbAzienda);
         ContestoSuite s{altra, dialoghi};
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 1, Olio::kRegistroOlio, QStringLiteral("000"),
-                                              2025, 5, 1, QString()));
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s.azienda, 1, Olio::kRegistroOlio,
+                                              QStringLiteral("000"), 2025, 5, 1, QString())
+                        .ok());
         dialoghi.scegliFile(fileRegistro());
         attesoProgressivo = QStringLiteral("5 1 ");
         break;

@@ -332,8 +332,9 @@ TEST_F(EsecuzioneUploadOlioTest, UnaDefinitivaNonRegistrataNonLasciaFile) {
     // The progress row cannot be written: the transaction rolls back, the files go.
     {
         ContestoSuite s = suite();
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, Olio::kRegistroOlio, QStringLiteral("000"),
-                                              2025, 0, 0, QString()));
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, Olio::kRegistroOlio,
+                                              QStringLiteral("000"), 2025, 0, 0, QString())
+                        .ok());
     }
     esegui(azienda, "CREATE TRIGGER no_upd BEFORE UPDATE ON XX_PRO_REGLUTEM BEGIN SELECT "
                     "RAISE(ABORT, 'progressivo bloccato'); END");

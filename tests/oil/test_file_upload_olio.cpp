@@ -70,7 +70,7 @@ TEST_F(FileUploadOlioTest, ProgressivesNameTheFilesAndOnlyTheDepotSlotIsStored) 
     ContestoSuite s = suite();
     VettoreParametri v{};
     p.codificaTutto(v);
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 1, kRecordExportOlio, v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s.azienda, 1, kRecordExportOlio, v).ok());
 
     ASSERT_EQ(eseguiRun(stato).fine, 0);
     const ParametriExportOlio dopo = exportOlio();
@@ -78,6 +78,23 @@ TEST_F(FileUploadOlioTest, ProgressivesNameTheFilesAndOnlyTheDepotSlotIsStored) 
     EXPECT_EQ(dopo.progressiviAnagrafiche[0], 0);
     EXPECT_EQ(dopo.progressiviOperazioni[1], 9);
     EXPECT_EQ(dopo.dateInvioOperazioni[1], "15/01/2025");
+}
+
+TEST_F(FileUploadOlioTest, ASendRecordGoneMeanwhileComesBackAsTheFailureUnshown) {
+    StatoRegistroOlio stato = statoUpload();
+    ASSERT_TRUE(abilita(stato));
+    const auto prima = stato.Prg_Invii;
+    ASSERT_TRUE(azienda.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '012'").ok());
+    std::optional<FallimentoScrittura> fallimento;
+    {
+        Transazione t(azienda);
+        fallimento = Aggiorna_Progr_Invii(azienda, stato);
+    }
+    ASSERT_TRUE(fallimento);
+    EXPECT_EQ(fallimento->routine, "Aggiorna_Progr_Invii");
+    EXPECT_EQ(fallimento->errore.tipo, DbError::Tipo::NessunaRiga);
+    EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(stato.Prg_Invii, prima);
 }
 
 TEST_F(FileUploadOlioTest, AllDepotsUseSlotOneAndFolder999) {

@@ -2,6 +2,7 @@
 #include "support/AmbienteHost.h"
 #include "support/ControlliDiProva.h"
 
+#include "hostdb/ValoriHost.h"
 #include "oil/FrmZqOLANAG.h"
 
 #include <QApplication>
@@ -74,12 +75,16 @@ class ScritturaTipologie : public AmbienteHost {};
 TEST_F(ScritturaTipologie, OneUpdateOnTheCommonArchives) {
     esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_campo_libero3) "
                    "VALUES ('C1', 'Uno', NULL)");
-    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contesto(), "C1", "ITA01", "ESP"), 0);
+    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contesto(), "C1", "ITA01", "ESP").valore, 0);
     const auto r = comune.scalare("SELECT des_campo_libero3 FROM CA_ANAGRAFICHE");
     EXPECT_EQ(r.valore.value_or(QVariant()), QVariant(tipi("ITA01", "ESP")));
-    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contesto(), "NESSUNO", "ITA01", ""), Esito::kNonTrovato);
+    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contesto(), "NESSUNO", "ITA01", "").valore,
+              Esito::kNonTrovato);
     EXPECT_TRUE(dialoghi.testi().isEmpty());
-    EXPECT_EQ(Olio::Scrive_CA_ANAGRAFICHE(contestoChiuso(), "C1", "X", ""), Esito::kErroreDb);
+    const Risultato<qint16> fallita = Olio::Scrive_CA_ANAGRAFICHE(contestoChiuso(), "C1", "X", "");
+    EXPECT_EQ(fallita.valore, Esito::kErroreDb);
+    EXPECT_TRUE(dialoghi.testi().isEmpty());
+    ValoriHost::riporta(contestoChiuso(), Olio::kRoutineScriveTipologie, fallita.errore);
     EXPECT_TRUE(unErroreDi("Scrive_CA_ANAGRAFICHE"));
 }
 

@@ -170,7 +170,8 @@ TEST_F(FinestraRegistroOlioTest, AperturaPrimoUsoDelDepositoEAnno) {
 
 TEST_F(FinestraRegistroOlioTest, ProgressivoEsistenteProponeIlGiornoDopo) {
     ContestoSuite s = suite();
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCSO", "000", 2025, 3, 2, "07/03/2025"));
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RCSO", "000", 2025, 3, 2, "07/03/2025").ok());
     apri();
     // The last year of the register is the year of work.
     EXPECT_EQ(testo("Anno_Sel"), "2025");
@@ -197,8 +198,9 @@ TEST_F(FinestraRegistroOlioTest, DefinitivaSpegneIlVideo) {
 
 TEST_F(FinestraRegistroOlioTest, TuttiIDepositiMostraIlProgressivoDel999) {
     ContestoSuite s = suite();
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCSO", "999", QDate::currentDate().year(), 12, 4,
-                                          "15/03/" + anno()));
+    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RCSO", "999", QDate::currentDate().year(),
+                                          12, 4, "15/03/" + anno())
+                    .ok());
     apri();
     casella("TuttiIDepositi")->click();
     EXPECT_EQ(finestra->stato().Deposito_Corrente, "999");
@@ -227,7 +229,8 @@ TEST_F(FinestraRegistroOlioTest, CampoAnno) {
     EXPECT_TRUE(dialoghi.testi().isEmpty());
     // An existing year reads its progress.
     ContestoSuite s = suite();
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCSO", "000", 2025, 3, 2, "07/03/2025"));
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RCSO", "000", 2025, 3, 2, "07/03/2025").ok());
     scrivi("Anno_Sel", "2025", "TDataF");
     EXPECT_EQ(fuoco(), c("TDataF"));
     EXPECT_EQ(finestra->stato().Esercizio_Sel, 2025);

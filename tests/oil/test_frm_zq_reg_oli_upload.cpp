@@ -48,7 +48,7 @@ protected:
         VettoreParametri v{};
         p.codificaTutto(v);
         ContestoSuite s = suite();
-        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 1, kRecordExportOlio, v));
+        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s.azienda, 1, kRecordExportOlio, v).ok());
     }
     void ok() {
         dialoghi.svuota();

@@ -20,7 +20,8 @@ protected:
     }
     void progresso(const QString& deposito, const QString& data, qint32 riga = 3) {
         ContestoSuite s = suite();
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCSO", deposito, 2025, riga, 2, data));
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RCSO", deposito, 2025, riga, 2, data).ok());
     }
     QString fileVerifica() const {
         return lavoro.filePath(QStringLiteral("Reg_Olio_20250307.txt"));
@@ -79,8 +80,9 @@ TEST_F(VerificaDallaFinestra, AltroAnnoPrendeLaSuaUltimaStampa) {
     progresso(QStringLiteral("000"), QStringLiteral("07/03/2025"));
     const QString anno = QString::number(QDate::currentDate().year());
     ContestoSuite s = suite();
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCSO", "000", QDate::currentDate().year(), 4, 1,
-                                          "15/02/" + anno));
+    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RCSO", "000", QDate::currentDate().year(),
+                                          4, 1, "15/02/" + anno)
+                    .ok());
     apri();
     scrivi("Anno_Sel", QStringLiteral("2025"), "TDataF");
     opzione("Tstampa", 2)->click();

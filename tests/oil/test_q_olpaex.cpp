@@ -31,7 +31,7 @@ protected:
     void record(const VettoreParametri& v) {
         ScriptedDialoghi d;
         ContestoSuite suite{a.azienda, d};
-        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(suite, 0, "012", v));
+        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 0, "012", v).ok());
     }
     QString campo(int n) {
         return valore(QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = '012'")

@@ -451,7 +451,7 @@ TEST_F(RecordUploadOlio, ConfirmationNoSkipsTheRecordCancelInterruptsTheRun) {
     p.dateInvioAnagrafiche[0].clear();
     VettoreParametri v{};
     p.codificaTutto(v);
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s, 1, kRecordExportOlio, v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(s.azienda, 1, kRecordExportOlio, v).ok());
     const VettoreParametri prima = vettoreExport();
     StatoRegistroOlio annullata = statoUpload();
     annullata.A_Scelta = true;

@@ -82,7 +82,7 @@ TEST_F(RegistrazioniOlioTest, TheWriteSetsTheMarkOnTheFlagsAsTheyStandThen) {
     esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = NULL WHERE prg_movimento = 102");
     esegui(azienda, "UPDATE MG_MOVMAGR SET des_campo_libero6 = '01' WHERE prg_movimento = 103");
 
-    ASSERT_TRUE(stato.cambiamenti.scrivi(s.host));
+    ASSERT_FALSE(stato.cambiamenti.scrivi(s.host));
     const auto flags = [this](qint32 prg) {
         return azienda
             .scalare(QStringLiteral("SELECT des_campo_libero6 FROM MG_MOVMAGR "

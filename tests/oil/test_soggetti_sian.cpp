@@ -126,9 +126,9 @@ TEST_F(DatiSoggetti, StoricoCheFallisceLasciaLAnagraficaComEraEFerma) {
 
 TEST_F(DatiSoggetti, StoricoMancanteNonEErroreELAnagraficaResta) {
     anagrafica("C00001", "00123456789", QVariant(), "IT", "0", 0, false);
-    EXPECT_EQ(SoggettiSian::Aggiorna_CA_LOCALITA(host(), "C00001", "S001"), 1);
+    EXPECT_EQ(SoggettiSian::Aggiorna_CA_LOCALITA(host(), "C00001", "S001").valore, 1);
     EXPECT_EQ(riga("CA_ANAGRAFICHE", "C00001").value("sig_tel2_fis").toString(), "S001");
-    EXPECT_EQ(SoggettiSian::Aggiorna_CA_LOCALITA(host(), "C99999", "S001"), 1);
+    EXPECT_EQ(SoggettiSian::Aggiorna_CA_LOCALITA(host(), "C99999", "S001").valore, 1);
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
 }
 
@@ -165,7 +165,9 @@ TEST_F(DatiSoggetti, MarcaLeAnagraficheConCodiceSian) {
     a.esegui(a.archivi(), "UPDATE CA_ANAGRAFICHE SET sig_tel2_fis = CASE cod_anagra "
                           "WHEN 'C00001' THEN 'S1' WHEN 'C00002' THEN 'S2' "
                           "WHEN 'C00003' THEN '' END");
-    EXPECT_EQ(marcaSoggettiSian(host()), 2);
+    const ConteggioSoggettiSian marcate = marcaSoggettiSian(host());
+    EXPECT_FALSE(marcate.fallimento);
+    EXPECT_EQ(marcate.numero, 2);
     for (const auto& [codice, marcata] : {std::pair{"C00001", true}, std::pair{"C00002", true},
                                           std::pair{"C00003", false}, std::pair{"C00004", false}})
         EXPECT_EQ(riga("CA_ANAGRAFICHE", codice).value("ind_dom_diverso").toString() == "9",
@@ -194,7 +196,9 @@ TEST_F(DatiSoggetti, PartitaIvaSegnapostoRimossa) {
     for (const auto& c : casi)
         anagrafica(c.codice, zeri, QVariant(), c.nazione, c.flag, c.stato);
     anagrafica("C00006", "01234567890", QVariant(), "IT", "1", 0);
-    EXPECT_EQ(allineaPartiteIvaSegnaposto(host()), 3);
+    const ConteggioSoggettiSian allineate = allineaPartiteIvaSegnaposto(host());
+    EXPECT_FALSE(allineate.fallimento);
+    EXPECT_EQ(allineate.numero, 3);
     for (const auto& c : casi) {
         for (const char* tabella : {"CA_ANAGRAFICHE", "CA_ANAGRAFICHE_STO"}) {
             const QSqlRecord r = riga(tabella, c.codice);

@@ -1,6 +1,7 @@
 #include "RegistroOlioDiProva.h"
 
 #include "oil/register/TotaliAnnoOlio.h"
+#include "suitedb/TestiSuite.h"
 
 using namespace Olio;
 
@@ -80,22 +81,24 @@ TEST_F(TotaliRegistroOlio, SenzaColonneOliveIlSaltoE2DalCatalogo) {
 TEST_F(TotaliRegistroOlio, LAggiornamentoDiUnaChiaveSenzaRigaLaInserisce) {
     auto s = suite();
     const QuantitaTotaliOlio q{10, 2, 1, 20, 4, 3, 7, 5, 1};
-    ASSERT_TRUE(Scrive_su_XX_PRO_CATOLIO(s, kAggiornaTotali, "ITA01", "000", 2026, q));
+    ASSERT_TRUE(Scrive_su_XX_PRO_CATOLIO(s.azienda, kAggiornaTotali, "ITA01", "000", 2026, q).ok());
     EXPECT_DOUBLE_EQ(Leggi_XX_PRO_CATOLIO(s, "ITA01", "000", 2026, 9).numero, 7);
     EXPECT_DOUBLE_EQ(Leggi_XX_PRO_CATOLIO(s, "ITA01", "000", 2026, 10).numero, 13);
     EXPECT_DOUBLE_EQ(Leggi_XX_PRO_CATOLIO(s, "ITA01", "000", 2026, 14).numero, 1);
     EXPECT_DOUBLE_EQ(Leggi_XX_PRO_CATOLIO(s, "ITA01", "000", 2026, 8).numero, 3);
 
-    ASSERT_TRUE(Scrive_su_XX_PRO_CATOLIO(s, kAggiornaTotali, "ITA01", "000", 2026,
-                                         QuantitaTotaliOlio{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(Scrive_su_XX_PRO_CATOLIO(s.azienda, kAggiornaTotali, "ITA01", "000", 2026,
+                                         QuantitaTotaliOlio{1, 0, 0, 0, 0, 0, 0, 0, 0})
+                    .ok());
     EXPECT_DOUBLE_EQ(Leggi_XX_PRO_CATOLIO(s, "ITA01", "000", 2026, 9).numero, 1);
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM XX_PRO_CATOLIO WHERE num_esercizio = 2026"), 1);
 }
 
 TEST_F(TotaliRegistroOlio, LInserimentoDiUnaChiaveEsistenteFallisceESegnala) {
     auto s = suite();
-    EXPECT_FALSE(
-        Scrive_su_XX_PRO_CATOLIO(s, kInserisciTotali, "ITA01", "000", 2025, QuantitaTotaliOlio{}));
+    EXPECT_FALSE(TestiSuite::riuscito(s, kRoutineScriveCatOlio,
+                                      Scrive_su_XX_PRO_CATOLIO(s.azienda, kInserisciTotali, "ITA01",
+                                                               "000", 2025, QuantitaTotaliOlio{})));
     EXPECT_TRUE(unErroreDi("Scrive_su_XX_PRO_CATOLIO"));
     EXPECT_DOUBLE_EQ(Leggi_XX_PRO_CATOLIO(s, "ITA01", "000", 2025, 9).numero, 1000);
 }

@@ -91,7 +91,7 @@ TEST_F(TotaliStampaRegistroOlioTest, CaricoDelTipoEsclusoVaNelSaldoPrecedenteENe
     EXPECT_EQ(campo(ita, 2), QStringLiteral("        0,000"));
 
     ContestoSuite s = suite();
-    ASSERT_TRUE(Olio::Aggiorna_Totali_Cat_Olio(stato, s, 0));
+    ASSERT_FALSE(Olio::Aggiorna_Totali_Cat_Olio(stato, s.azienda, 0));
     EXPECT_EQ(totaliAnno(), QStringLiteral("2000 0"));
 }
 
@@ -169,7 +169,7 @@ TEST_F(TotaliStampaRegistroOlioTest, ModoUnoRiscriveOgniOrigineEDeposito) {
     righeAnno(QStringLiteral("001"), 2025, 200, 20);
     stato.totali.aggiungi(T::Tot_Car_Sfuso, 0, 1, 40);
     ContestoSuite s = suite();
-    ASSERT_TRUE(Olio::Aggiorna_Totali_Cat_Olio(stato, s, 1));
+    ASSERT_FALSE(Olio::Aggiorna_Totali_Cat_Olio(stato, s.azienda, 1));
     EXPECT_EQ(totaliAnno(), QStringLiteral("40 0"));
     EXPECT_EQ(testo("SELECT qta_carichi_sfuso || ' ' || qta_scarichi_sfuso FROM XX_PRO_CATOLIO "
                     "WHERE cod_dep = '001'"),

@@ -150,9 +150,11 @@ TEST(DateInCifre, ComeQDateToString) {
           QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15)}) {
         EXPECT_EQ(DateInCifre::ggmmaaaa(d), d.toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_EQ(DateInCifre::aaaammgg(d), d.toString(QStringLiteral("yyyyMMdd")));
+        EXPECT_EQ(DateInCifre::ggmmaaaaUnite(d), d.toString(QStringLiteral("ddMMyyyy")));
     }
     EXPECT_TRUE(DateInCifre::ggmmaaaa(QDate()).isNull());
     EXPECT_TRUE(DateInCifre::aaaammgg(QDate()).isNull());
+    EXPECT_TRUE(DateInCifre::ggmmaaaaUnite(QDate()).isNull());
 }
 
 TEST(Cp1252, MapsTheWindowsRangeBothWays) {

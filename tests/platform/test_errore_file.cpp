@@ -37,7 +37,10 @@ TEST(ErroreFile, SystemNumbersFallIntoTheirClasses) {
         {EROFS, inCartella, Tipo::ProtettoScrittura},
         {ENOSPC, inCartella, Tipo::DiscoPieno},
         {EDQUOT, inCartella, Tipo::DiscoPieno},
+        {ENOMEDIUM, inCartella, Tipo::NonPronto},
         {ENXIO, inCartella, Tipo::NonPronto},
+        {ENAMETOOLONG, inCartella, Tipo::NomeNonValido},
+        {EILSEQ, inCartella, Tipo::NomeNonValido},
         {EIO, inCartella, Tipo::Altro},
         {EISDIR, inCartella, Tipo::Altro},
     };

@@ -21,18 +21,24 @@ TEST(ScriptedDialoghi, AnswersEveryKindOfQuestionInTheOrderQueued) {
     d.rispondiRiprova(true);
     d.rispondiRiprova(false);
     d.rispondi(Risposta::Annulla);
+    d.rispondiOk(true);
+    d.rispondiOk(false);
 
     EXPECT_TRUE(d.domandaSiNo("uno", "t", Dialoghi::Icona::Domanda));
     EXPECT_EQ(d.domandaSiNoAnnulla("due", "t", Dialoghi::Icona::Nessuna), Risposta::No);
     EXPECT_TRUE(d.riprovaAnnulla("tre", "t", Dialoghi::Icona::Avviso));
     EXPECT_FALSE(d.riprovaAnnulla("quattro", "t", Dialoghi::Icona::Avviso));
     EXPECT_EQ(d.domandaSiNoAnnulla("cinque", "t", Dialoghi::Icona::Nessuna), Risposta::Annulla);
+    EXPECT_TRUE(d.okAnnulla("sei", "t", Dialoghi::Icona::Nessuna));
+    EXPECT_FALSE(d.okAnnulla("sette", "t", Dialoghi::Icona::Nessuna));
     EXPECT_EQ(d.nonPreviste(), 0);
 
-    ASSERT_EQ(d.voci().size(), 5);
-    const Pulsanti attesi[] = {Pulsanti::SiNo, Pulsanti::SiNoAnnulla, Pulsanti::RiprovaAnnulla,
-                               Pulsanti::RiprovaAnnulla, Pulsanti::SiNoAnnulla};
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(d.voci().size(), 7);
+    const Pulsanti attesi[] = {Pulsanti::SiNo,           Pulsanti::SiNoAnnulla,
+                               Pulsanti::RiprovaAnnulla, Pulsanti::RiprovaAnnulla,
+                               Pulsanti::SiNoAnnulla,    Pulsanti::OkAnnulla,
+                               Pulsanti::OkAnnulla};
+    for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(d.voci()[i].domanda) << i;
         EXPECT_EQ(d.voci()[i].pulsanti, attesi[i]) << i;
     }
@@ -42,11 +48,13 @@ TEST(ScriptedDialoghi, MissingOrWrongAnswersAreCountedAndTakeTheSafeButton) {
     ScriptedDialoghi d;
     d.rispondiRiprova(true); // a Yes/No question has no Retry
     d.rispondi(true);        // a Retry/Cancel box has no Yes
+    d.rispondi(true);        // an OK/Cancel box has no Yes
     EXPECT_FALSE(d.domandaSiNo("uno", "t", Dialoghi::Icona::Domanda));
     EXPECT_FALSE(d.riprovaAnnulla("due", "t", Dialoghi::Icona::Avviso));
+    EXPECT_FALSE(d.okAnnulla("tre bis", "t", Dialoghi::Icona::Nessuna));
     EXPECT_EQ(d.domandaSiNoAnnulla("tre", "t", Dialoghi::Icona::Nessuna), Risposta::Annulla);
     EXPECT_FALSE(d.riprovaAnnulla("quattro", "t", Dialoghi::Icona::Avviso));
-    EXPECT_EQ(d.nonPreviste(), 4);
+    EXPECT_EQ(d.nonPreviste(), 5);
 }
 
 namespace {
@@ -72,6 +80,11 @@ const Riquadro kRiquadri[] = {
          d.riprovaAnnulla("Stampante occupata", "t", Dialoghi::Icona::Avviso);
      },
      "Stampante occupata"},
+    {"okAnnulla",
+     [](ScriptedDialoghi& d) {
+         d.okAnnulla("Documento precedente aperto", "t", Dialoghi::Icona::Nessuna);
+     },
+     "Documento precedente aperto"},
     {"salvaFile", [](ScriptedDialoghi& d) { d.salvaFile("/tmp", "registro.txt", "txt"); },
      "registro.txt"},
     {"apriFile", [](ScriptedDialoghi& d) { d.apriFile("/tmp", "listino.csv", "*.csv"); },

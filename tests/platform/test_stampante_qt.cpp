@@ -127,3 +127,22 @@ TEST(StampanteQt, ThePdfOfANamedPrintStaysInItsFolderAndFollowsNoLink) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "x");
 }
+
+TEST(StampanteQt, EscapeSequencesAndScaleModesAreKeptAndDrawNothing) {
+    QTemporaryDir cartella;
+    QStringList pronti;
+    StampanteQt stampante([&] { return cartella.path(); },
+                          [&](const QString& file) { pronti << file; },
+                          StampanteQt::Elenco::SoloPdf);
+    stampante.sequenzaEscape(27);
+    stampante.impostaModoScala(7);
+    FontStampa barrato{"Courier New", 10};
+    barrato.barrato = true;
+    stampante.impostaFont(barrato);
+    EXPECT_EQ(stampante.ultimaEscape(), 27);
+    EXPECT_EQ(stampante.modoScala(), 7);
+    EXPECT_TRUE(stampante.font().barrato);
+    ASSERT_FALSE(stampante.fineDocumento());
+    EXPECT_TRUE(pronti.isEmpty()); // no page was started
+    EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
+}

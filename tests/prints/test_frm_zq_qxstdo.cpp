@@ -2,6 +2,7 @@
 
 #include "core/Dispositivo.h"
 #include "core/ImpostazioniModelli.h"
+#include "hostdb/CacheLetture.h"
 #include "platform/Dialoghi.h"
 
 namespace {
@@ -207,6 +208,8 @@ TEST_F(FrmZqQXSTDOProva, AbsentSettingsAreWrittenWithTheirDefaults) {
     EXPECT_EQ(ini.read(kSezioneAmbiente, kChiavePathFileRtf, "?"), documenti);
     EXPECT_EQ(ini.read(kSezioneAmbiente, kChiavePathFileImg, "?"),
               percorsoEsternoPredefinito(kChiavePathFileImg));
+    // No editor: the desktop's program.
+    EXPECT_EQ(ini.read(kSezioneAmbiente, kChiaveEditorRtf, "?"), "");
     EXPECT_TRUE(c("Salva_File")->toolTip().endsWith(" (in " + documenti + ")"));
     EXPECT_EQ(finestra->stato().Path_File_Rtf, documenti);
 }
@@ -455,6 +458,25 @@ TEST_F(FrmZqQXSTDOProva, AssociationRefusedOrRepeated) {
     EXPECT_EQ(fuoco(), c("Stampa_Sel"));
 }
 
+TEST_F(FrmZqQXSTDOProva, ALongPrintIsLinkedByItsFirstFortyCharactersAndSeenByARunsCache) {
+    record008(opzioni());
+    tipoDoc("DDT", "Trasporto");
+    const QString lunga = QString(40, u'L') + QStringLiteral("CINQU");
+    definizione("3", lunga, "l.txt");
+    ASSERT_TRUE(apri("3"));
+    CacheLetture cache(contestoHost(stato));
+    EXPECT_EQ(cache.Leggi_MG_TIPODOC(4, "DDT").valore, "");
+    ASSERT_EQ(combo("Stampa_Sel")->currentText(), lunga);
+    a.dialoghi.rispondi(true);
+    clic("Associa_Stampa");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1);
+    EXPECT_EQ(a.dialoghi.voci()[0].testo, "Confermi l'associazione del report di stampa <" +
+                                              QString(40, u'L') +
+                                              "> al Tipo documento <DDT | Trasporto> ?");
+    EXPECT_EQ(libero2("DDT"), QString(40, u'L'));
+    EXPECT_EQ(cache.Leggi_MG_TIPODOC(4, "DDT").valore, QString(40, u'L'));
+}
+
 TEST_F(FrmZqQXSTDOProva, AfterTheParametersTheLinkedPrintIsSelected) {
     record008(opzioni());
     tipoDoc("DDT", "Trasporto");
@@ -538,6 +560,11 @@ TEST_F(FrmZqQXSTDOProva, PartyListsAndCodesFillTheFrame) {
     f6("Codice");
     EXPECT_EQ(richieste.last().Tipo_Lista, 9);
     EXPECT_EQ(richieste.last().Filtro_Lista, "000012");
+    // A code of digits is completed on leaving, and its party found.
+    lascia("Codice", "12", "P_Iva");
+    EXPECT_EQ(testo("Codice"), "000012");
+    EXPECT_EQ(testo("Ra_Soc"), "Rossi Vini");
+    EXPECT_FALSE(c("Ra_Soc")->isEnabled());
     a.dialoghi.svuota();
     lascia("Codice", "99", "P_Iva");
     EXPECT_EQ(testi(), QStringList{"L'anagrafica indicato non esiste."});

@@ -135,6 +135,27 @@ TEST_F(DialogoVariabili, PromptSovrascrittoDalTestoDigitato) {
     EXPECT_EQ(input->text(), "RossiX");
 }
 
+TEST_F(DialogoVariabili, PromptDelCampo162EdUscitaConUnCarattere) {
+    RichiestaInput_Va richiesta;
+    richiesta.Campo_Scambio = 162;
+    richiesta.Lunghezza_Scambio = 6;
+    richiesta.prompt = "Nome: 162###";
+    richiesta.Modo_Scambio = 6;
+    richiesta.Testo_Scambio = "000012 ROSSI";
+    apri(richiesta);
+    auto* input = c<QLineEdit>("Testo_Input");
+    auto* prompt = c<QLabel>("Testo_Pre1");
+    input->setFocus();
+    QTest::keyClicks(input, "AB");
+    EXPECT_EQ(prompt->text(), "Nome: AB2###");
+    QTest::keyClick(input, Qt::Key_Backspace);
+    EXPECT_EQ(prompt->text(), "Nome: A#2###");
+    c<QCheckBox>("Modifica")->setFocus();
+    c<QPushButton>("CmdOK")->click();
+    EXPECT_TRUE(risposta().data);
+    EXPECT_EQ(risposta().testo, "A     ");
+}
+
 TEST_F(DialogoVariabili, RispostaCortaRiempitaEdInvioPremeFine) {
     auto richiesta = semplice();
     richiesta.Non_Richiedere_Scambio = true;

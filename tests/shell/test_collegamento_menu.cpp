@@ -216,17 +216,17 @@ TEST(CollegamentoMenuHost, EntryPathIsReadAndWrittenByItsCode) {
     Collegamento c;
     c.finestra.reset(); // the routine opens and closes it itself
     QString percorso = "invariato";
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso), 1);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso).valore, 1);
     EXPECT_EQ(percorso, "invariato");
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 1, "X_MIRVODA02", percorso), 1);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 1, "X_MIRVODA02", percorso).valore, 1);
 
     c.sistema.esegui("INSERT INTO TS_VOCE (cod_voce) VALUES ('X_MIRVODA02')");
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso), 0);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", percorso).valore, 0);
     EXPECT_EQ(percorso, ""); // Null reads as empty
     percorso = "\\\\srv\\q\\Q_Lutem.exe";
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 1, "X_MIRVODA02", percorso), 0);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 1, "X_MIRVODA02", percorso).valore, 0);
     QString letto;
-    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", letto), 0);
+    EXPECT_EQ(Leggi_Scrivi_su_TS_VOCE(c.a.stato, 0, "X_MIRVODA02", letto).valore, 0);
     EXPECT_EQ(letto, percorso);
     EXPECT_TRUE(c.a.dialoghi.voci().isEmpty());
     EXPECT_FALSE(c.a.stato.connessioni.terzaAperta());

@@ -139,13 +139,13 @@ TEST(ParametriAccise, SlotDeiDepositiNelleLoroPosizioni) {
 TEST(ParametriAccise, RecordSalvatoERiletto) {
     AmbienteSuite a;
     ASSERT_EQ(Crea_Tabelle_Import_Export(a.contesto), 0);
-    ASSERT_TRUE(creaParametriAcciseVuoti(a.contesto));
+    ASSERT_TRUE(creaParametriAcciseVuoti(a.contesto.azienda).ok());
     ParametriAccise p = dallaFinestra();
     p.depositi[0].clear();
     p.utente = "AB12";
     p.cartella = "C:\\EXPORT\\";
     p.codiceWdaa = "IT00ABC";
-    ASSERT_TRUE(salvaParametriAccise(a.contesto, p));
+    ASSERT_TRUE(salvaParametriAccise(a.contesto.azienda, p).ok());
     EXPECT_EQ(a.valore("SELECT campo_10 FROM XX_PAR_EXPORT WHERE cod_rec = '004'").toString(),
               "0201012,500001RIE10101000P0DAA");
     const auto lettura = leggiParametriAccise(a.contesto);
@@ -170,14 +170,14 @@ TEST(ProgressivoAccise, RigaPredefinitaPoiAggiornata) {
     AmbienteSuite a;
     ProgressivoAccise p;
     EXPECT_EQ(leggiProgressivoAccise(a.contesto, p), 1);
-    ASSERT_TRUE(inserisciProgressivoAccise(a.contesto));
+    ASSERT_TRUE(inserisciProgressivoAccise(a.contesto.azienda).ok());
     p.valCauIniz = 99;
     ASSERT_EQ(leggiProgressivoAccise(a.contesto, p), 0);
     EXPECT_EQ(p, ProgressivoAccise{});
     EXPECT_TRUE(a.valore("SELECT val_cau_1 FROM XX_PRO_ACCISE").isNull());
 
     const ProgressivoAccise nuovo{1500.25, 800.5, 120, 7, QDate(2026, 3, 31)};
-    ASSERT_TRUE(scriviProgressivoAccise(a.contesto, nuovo));
+    ASSERT_TRUE(scriviProgressivoAccise(a.contesto.azienda, nuovo).ok());
     ProgressivoAccise letto;
     ASSERT_EQ(leggiProgressivoAccise(a.contesto, letto), 0);
     EXPECT_EQ(letto, nuovo);

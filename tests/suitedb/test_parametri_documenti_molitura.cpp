@@ -136,16 +136,17 @@ TEST(ParametriMolitura, EmptyOrganicArticleIsMarkedWithATildeAndReadBackBlank) {
 TEST(ParametriMolitura, BothRecordsAreSavedAndReadFromTheTable) {
     AmbienteSuite a;
     ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
-    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto, kRecordMolitura));
-    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto, kRecordDocumentiMolitura));
+    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, kRecordMolitura).ok());
+    ASSERT_TRUE(
+        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, kRecordDocumentiMolitura).ok());
     ParametriMolitura m;
     m.reseSemi = {QStringLiteral("40"), QStringLiteral("30"), QStringLiteral("5")};
-    ASSERT_TRUE(salvaParametriMolitura(a.contesto, m));
+    ASSERT_TRUE(salvaParametriMolitura(a.contesto.azienda, m).ok());
     ParametriDocumentiMolitura d;
     d.tipiDoc[5][3] = QStringLiteral("T4");
     d.testoScaglioni = QStringLiteral("0500") + QString(12, QLatin1Char('0')) +
                        QStringLiteral("L1 ") + spazi(9) + QStringLiteral("00");
-    ASSERT_TRUE(salvaParametriDocumentiMolitura(a.contesto, d));
+    ASSERT_TRUE(salvaParametriDocumentiMolitura(a.contesto.azienda, d).ok());
 
     const auto molitura = leggiParametriMolitura(a.contesto);
     ASSERT_EQ(molitura.esito, Esito::kTrovato);

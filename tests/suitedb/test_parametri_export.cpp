@@ -190,21 +190,23 @@ TEST(ParametriExport, LettiESalvatiDallaTabella) {
     EXPECT_EQ(leggiParametriArticoliVino(a.contesto).esito, Esito::kNonTrovato);
 
     VettoreParametri olio = recordOlio();
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto, 0, kRecordExportOlio, olio));
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, kRecordExportOlio, olio).ok());
     LetturaParametriExportOlio lettura = leggiParametriExportOlio(a.contesto);
     ASSERT_EQ(lettura.esito, Esito::kTrovato);
     EXPECT_EQ(lettura.parametri.tipoImpresa, 7);
     lettura.parametri.progressiviSilos[0] = 4;
-    ASSERT_TRUE(salvaParametriExportOlio(a.contesto, lettura.parametri));
+    ASSERT_FALSE(salvaParametriExportOlio(a.contesto.azienda, lettura.parametri));
     EXPECT_EQ(a.valore("SELECT campo_14 FROM XX_PAR_EXPORT WHERE cod_rec = '012'").toString(),
               "000040000000012000000010500000");
     EXPECT_EQ(a.valore("SELECT campo_08 FROM XX_PAR_EXPORT WHERE cod_rec = '012'").toString(),
               "0000100002");
 
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto, 0, kRecordArticoliVino, VettoreParametri{}));
+    ASSERT_TRUE(
+        Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, kRecordArticoliVino, VettoreParametri{})
+            .ok());
     ParametriArticoliVino vino;
     vino.gruppiMerce = {"VIN", "SFU", "CON", "BOT", "DER"};
-    ASSERT_TRUE(salvaParametriArticoliVino(a.contesto, vino));
+    ASSERT_TRUE(salvaParametriArticoliVino(a.contesto.azienda, vino).ok());
     const LetturaParametriArticoliVino riletta = leggiParametriArticoliVino(a.contesto);
     ASSERT_EQ(riletta.esito, Esito::kTrovato);
     EXPECT_EQ(riletta.parametri.gruppiMerce, vino.gruppiMerce);
@@ -292,11 +294,13 @@ TEST(ParametriTelematiciVino, MancantiSonoVuotiESiSalvano) {
     const auto mancante = leggiParametriTelematiciVino(a.contesto);
     EXPECT_EQ(mancante.esito, Esito::kNonTrovato);
     EXPECT_EQ(mancante.parametri.opzioni, QString(30, u'0'));
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto, 0, kRecordTelematiciVino, VettoreParametri{}));
+    ASSERT_TRUE(
+        Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, kRecordTelematiciVino, VettoreParametri{})
+            .ok());
     ParametriTelematiciVino p;
     p.cuaa = "CUAA1";
     p.depositi = {"", "002", "", "", "", ""};
-    ASSERT_TRUE(salvaParametriTelematiciVino(a.contesto, p));
+    ASSERT_TRUE(salvaParametriTelematiciVino(a.contesto.azienda, p).ok());
     EXPECT_EQ(
         a.valore("SELECT campo_03 FROM XX_PAR_EXPORT WHERE cod_rec = '030'").toString().left(6),
         "   002");

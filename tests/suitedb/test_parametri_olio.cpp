@@ -133,7 +133,7 @@ TEST(ParametriOlio, ScrittoERilettoDallaTabella) {
     EXPECT_EQ(a.conta("XX_PAR_REGLUTEM"), 0);
 
     VettoreParametri v = recordCompleto();
-    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(a.contesto, 0, kRecordOlio, v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(a.contesto.azienda, 0, kRecordOlio, v).ok());
     const LetturaParametriOlio lettura = leggiParametriOlio(a.contesto);
     ASSERT_EQ(lettura.esito, Esito::kTrovato);
     VettoreParametri riscritto = v;

@@ -1,6 +1,7 @@
 #include "suitedb/ParametriOperazioniCantina.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 #include "PezziDelRecord.h"
@@ -198,10 +199,12 @@ TEST(ParametriCantina, SalvatiERilettiDallaTabella) {
     AmbienteSuite a;
     ASSERT_EQ(Crea_Tabelle_Q_Lutem(a.contesto), 0);
     EXPECT_EQ(leggiParametriCantinaVino(a.contesto).esito, Esito::kNonTrovato);
-    EXPECT_FALSE(salvaParametriCantinaVino(a.contesto, ParametriCantinaVino{}));
+    EXPECT_FALSE(TestiSuite::riuscito(
+        a.contesto, kRoutineScriveRegLutem,
+        salvaParametriCantinaVino(a.contesto.azienda, ParametriCantinaVino{})));
     a.dialoghi.svuota();
 
-    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto, kRecordCantinaVino));
+    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, kRecordCantinaVino).ok());
     a.esegui("UPDATE XX_PAR_REGLUTEM SET campo_13 = 'conservato' WHERE cod_rec = '011'");
     LetturaParametriCantinaVino lettura = leggiParametriCantinaVino(a.contesto);
     ASSERT_EQ(lettura.esito, Esito::kTrovato);
@@ -209,7 +212,7 @@ TEST(ParametriCantina, SalvatiERilettiDallaTabella) {
 
     lettura.parametri.tipiDocumento[0] = "IMBO";
     lettura.parametri.sfrido[0].percSfrido = "";
-    ASSERT_TRUE(salvaParametriCantinaVino(a.contesto, lettura.parametri));
+    ASSERT_TRUE(salvaParametriCantinaVino(a.contesto.azienda, lettura.parametri).ok());
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_REGLUTEM WHERE cod_rec = '011'").toString(),
               "IMBO      ********************");
     EXPECT_EQ(a.valore("SELECT campo_10 FROM XX_PAR_REGLUTEM WHERE cod_rec = '011'").toString(),
@@ -224,11 +227,11 @@ TEST(ParametriCantina, SalvatiERilettiDallaTabella) {
     EXPECT_EQ(riletta.parametri.sfrido[0].percSfrido, "0");
     EXPECT_TRUE(riletta.parametri.salvatoDaiParametri);
 
-    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto, kRecordCantinaOlio));
+    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, kRecordCantinaOlio).ok());
     ParametriCantinaOlio olio;
     olio.codiciAmmessi[0] = "A1";
     olio.attivaSoloOpzIndicate = true;
-    ASSERT_TRUE(salvaParametriCantinaOlio(a.contesto, olio));
+    ASSERT_TRUE(salvaParametriCantinaOlio(a.contesto.azienda, olio).ok());
     const LetturaParametriCantinaOlio olioLetto = leggiParametriCantinaOlio(a.contesto);
     ASSERT_EQ(olioLetto.esito, Esito::kTrovato);
     EXPECT_EQ(olioLetto.parametri.codiciAmmessi[0], "A1");

@@ -43,7 +43,7 @@ TEST(ParametriRegistroCantina, RecordIsReadCreatedAndSaved) {
     p.impostaOpzione(ParametriRegistroCantina::kCategUgualeCodArt, true);
     p.impostaGruppoMerce("VIN");
     p.layout = ParametriRegistroCantina::layoutPredefiniti();
-    ASSERT_TRUE(salvaParametriRegistroCantina(a.contesto, true, p));
+    ASSERT_TRUE(salvaParametriRegistroCantina(a.contesto.azienda, true, p).ok());
     l = leggiParametriRegistroCantina(a.contesto);
     EXPECT_EQ(l.parametri.tipiDoc[0], "VEND");
     EXPECT_EQ(l.parametri.tipiDoc[ParametriRegistroCantina::kTipoDocApertura], "GIIN");

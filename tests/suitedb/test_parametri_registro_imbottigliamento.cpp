@@ -32,7 +32,7 @@ TEST_F(RecordImbottigliamento, CaskUnloadTypesAreStoredAsTwoHalvesOfFifteen) {
         ParametriRegistroImbottigliamento p;
         p.tipiDoc[3] = c.primo;
         p.tipiDoc[6] = c.secondo;
-        ASSERT_TRUE(salvaParametriRegistroImbottigliamento(a.contesto, esiste, p));
+        ASSERT_TRUE(salvaParametriRegistroImbottigliamento(a.contesto.azienda, esiste, p).ok());
         esiste = true;
         EXPECT_EQ(campo("campo_04"), c.campo04) << c.primo.toStdString();
         const auto letto = leggiParametriRegistroImbottigliamento(a.contesto);
@@ -62,7 +62,7 @@ TEST_F(RecordImbottigliamento, FieldsGoToTheirColumnsAndOptionsBeyondFourAreCarr
 
     p.impostaOpzione(ParametriRegistroImbottigliamento::kStampaTuttiDepositi, true);
     p.impostaOpzione(ParametriRegistroImbottigliamento::kStampaLotto, false);
-    ASSERT_TRUE(salvaParametriRegistroImbottigliamento(a.contesto, true, p));
+    ASSERT_TRUE(salvaParametriRegistroImbottigliamento(a.contesto.azienda, true, p).ok());
     EXPECT_EQ(campo("campo_07"), "1100" + QString(25, u'0') + "1");
     EXPECT_EQ(campo("campo_06"), "PERD");
     EXPECT_EQ(campo("campo_08"), "0001");

@@ -89,8 +89,8 @@ TEST_F(RecordParametriTest, GliSpostamentiDelleDueTabelle) {
     for (int i = 0; i < 16; ++i)
         v[i] = QStringLiteral("e%1").arg(i);
     v[7] = "";
-    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(a.contesto, 0, "001", v));
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto, 0, "001", v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(a.contesto.azienda, 0, "001", v).ok());
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, "001", v).ok());
 
     EXPECT_EQ(a.valore("SELECT campo_08 FROM XX_PAR_REGLUTEM"), QVariant(""));
     EXPECT_EQ(a.valore("SELECT campo_07 FROM XX_PAR_EXPORT"), QVariant(""));
@@ -114,13 +114,14 @@ TEST_F(RecordParametriTest, GliSpostamentiDelleDueTabelle) {
 
 TEST_F(RecordParametriTest, AggiornaSoloUnRecordEsistente) {
     v[0] = "uno";
-    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(a.contesto, 0, "016", v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(a.contesto.azienda, 0, "016", v).ok());
     v[0] = "due";
-    EXPECT_TRUE(Scrive_su_XX_PAR_REGLUTEM(a.contesto, 1, "016", v));
+    EXPECT_TRUE(Scrive_su_XX_PAR_REGLUTEM(a.contesto.azienda, 1, "016", v).ok());
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_REGLUTEM WHERE cod_rec = '016'"),
               QVariant("due"));
 
-    EXPECT_FALSE(Scrive_su_XX_PAR_REGLUTEM(a.contesto, 1, "017", v));
+    EXPECT_FALSE(TestiSuite::riuscito(a.contesto, kRoutineScriveRegLutem,
+                                      Scrive_su_XX_PAR_REGLUTEM(a.contesto.azienda, 1, "017", v)));
     EXPECT_EQ(a.conta("XX_PAR_REGLUTEM"), 1);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PAR_REGLUTEM"));
@@ -128,23 +129,29 @@ TEST_F(RecordParametriTest, AggiornaSoloUnRecordEsistente) {
 
 TEST_F(RecordParametriTest, InserireUnCodiceEsistenteOUnValoreTroppoLungoFallisce) {
     v[0] = "uno";
-    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto, 0, "004", v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, "004", v).ok());
     VettoreParametri altro{};
     altro[1] = "altro";
-    EXPECT_FALSE(Scrive_su_XX_PAR_EXPORT(a.contesto, 0, "004", altro));
+    EXPECT_FALSE(
+        TestiSuite::riuscito(a.contesto, kRoutineScriveExport,
+                             Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 0, "004", altro)));
     altro[1] = QString(31, 'z');
-    EXPECT_FALSE(Scrive_su_XX_PAR_EXPORT(a.contesto, 1, "004", altro));
+    EXPECT_FALSE(
+        TestiSuite::riuscito(a.contesto, kRoutineScriveExport,
+                             Scrive_su_XX_PAR_EXPORT(a.contesto.azienda, 1, "004", altro)));
     EXPECT_EQ(a.dialoghi.voci().size(), 2);
     EXPECT_EQ(a.valore("SELECT campo_01 FROM XX_PAR_EXPORT"), QVariant(""));
     EXPECT_EQ(a.conta("XX_PAR_EXPORT"), 1);
 }
 
 TEST_F(RecordParametriTest, RecordVuotoHaQuindiciTestiVuoti) {
-    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto, "014"));
+    ASSERT_TRUE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, "014").ok());
     EXPECT_EQ(a.valore("SELECT COUNT(*) FROM XX_PAR_REGLUTEM WHERE cod_rec = '014' AND "
                        "campo_01 = '' AND campo_08 = '' AND campo_15 = ''"),
               QVariant(1));
-    EXPECT_FALSE(Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto, "014"));
+    EXPECT_FALSE(
+        TestiSuite::riuscito(a.contesto, kRoutineCreaRecVuoto,
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(a.contesto.azienda, "014")));
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Crea_Rec_Vuoto_Su_XX_Par_RegLutem"));
 }

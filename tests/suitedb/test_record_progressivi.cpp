@@ -1,5 +1,6 @@
 #include "suitedb/RecordProgressivi.h"
 #include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
 
 #include "AmbienteSuite.h"
 
@@ -30,8 +31,9 @@ TEST_F(ProgressiviTest, DateVuoteSalvanoNullELeDateTornanoGiornoMeseAnno) {
     qint16 anno = 2000;
     for (const auto& caso : casi) {
         ++anno;
-        ASSERT_TRUE(
-            Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", "001", anno, 120, 7, caso.scritta));
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", anno, 120, 7,
+                                              caso.scritta)
+                        .ok());
         if (QString(caso.letta).isEmpty()) {
             EXPECT_TRUE(
                 a.valore("SELECT dat_ult_st FROM XX_PRO_REGLUTEM WHERE num_esercizio = ?", {anno})
@@ -48,7 +50,9 @@ TEST_F(ProgressiviTest, DateVuoteSalvanoNullELeDateTornanoGiornoMeseAnno) {
 }
 
 TEST_F(ProgressiviTest, DataNonValidaVieneSegnalataENonScriveNulla) {
-    EXPECT_FALSE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", "001", 2010, 1, 1, "31/02/2010"));
+    EXPECT_FALSE(TestiSuite::riuscito(
+        a.contesto, kRoutineScriveProRegLutem,
+        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 1, 1, "31/02/2010")));
     EXPECT_EQ(a.conta("XX_PRO_REGLUTEM"), 0);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Scrive_su_XX_PRO_REGLUTEM"));
@@ -63,9 +67,12 @@ TEST_F(ProgressiviTest, RigaMancanteLasciaLeUscite) {
 }
 
 TEST_F(ProgressiviTest, IlDeposito999EUnaChiaveCome_LeAltre) {
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", "999", 2010, 50, 3, ""));
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", "001", 2010, 10, 1, ""));
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 1, "RCOM", "999", 2010, 60, 4, ""));
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "999", 2010, 50, 3, "").ok());
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 10, 1, "").ok());
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 1, "RCOM", "999", 2010, 60, 4, "").ok());
     Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", 2010, riga, pagina, data);
     EXPECT_EQ(riga, 10);
     Leggi_XX_PRO_REGLUTEM(a.contesto, "RCOM", "999", 2010, riga, pagina, data);
@@ -74,18 +81,23 @@ TEST_F(ProgressiviTest, IlDeposito999EUnaChiaveCome_LeAltre) {
 }
 
 TEST_F(ProgressiviTest, AggiornareUnaChiaveSenzaRigaLaInserisce) {
-    EXPECT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 1, "RIMB", "002", 2011, 33, 2, "01/02/2011"));
+    EXPECT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 1, "RIMB", "002", 2011, 33, 2, "01/02/2011")
+            .ok());
     EXPECT_EQ(Leggi_XX_PRO_REGLUTEM(a.contesto, "RIMB", "002", 2011, riga, pagina, data),
               Esito::kTrovato);
     EXPECT_EQ(riga, 33);
     EXPECT_EQ(data, "01/02/2011");
 
     qint16 modo = 1;
-    EXPECT_TRUE(Scrive_su_XX_PRO_ACCISE(a.contesto, modo, "ALCOAV", "000", "1.234,50", 9, 1,
-                                        "2012-03-04", 250.25));
+    EXPECT_TRUE(Scrive_su_XX_PRO_ACCISE(a.contesto.azienda, modo, "ALCOAV", "000", "1.234,50", 9, 1,
+                                        "2012-03-04", 250.25)
+                    .ok());
     EXPECT_EQ(modo, 0);
     modo = 1;
-    EXPECT_TRUE(Scrive_su_XX_PRO_ACCISE(a.contesto, modo, "ALCOAV", "000", 1000, 19, 2, "", 0));
+    EXPECT_TRUE(
+        Scrive_su_XX_PRO_ACCISE(a.contesto.azienda, modo, "ALCOAV", "000", 1000, 19, 2, "", 0)
+            .ok());
     EXPECT_EQ(modo, 1);
     EXPECT_EQ(a.conta("XX_PRO_ACCISE"), 1);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty());
@@ -93,8 +105,9 @@ TEST_F(ProgressiviTest, AggiornareUnaChiaveSenzaRigaLaInserisce) {
 
 TEST_F(ProgressiviTest, LetturaAccise) {
     qint16 modo = 0;
-    ASSERT_TRUE(Scrive_su_XX_PRO_ACCISE(a.contesto, modo, "ALCOAV", "000", "1.234,50", 9, 1,
-                                        "2012-03-04", 250.25));
+    ASSERT_TRUE(Scrive_su_XX_PRO_ACCISE(a.contesto.azienda, modo, "ALCOAV", "000", "1.234,50", 9, 1,
+                                        "2012-03-04", 250.25)
+                    .ok());
     double iniziale = -1;
     double ultima = -1;
     EXPECT_EQ(
@@ -112,8 +125,11 @@ TEST_F(ProgressiviTest, LetturaAccise) {
 }
 
 TEST_F(ProgressiviTest, InserireUnaChiaveEsistenteVieneSegnalato) {
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", "001", 2010, 1, 1, ""));
-    EXPECT_FALSE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", "001", 2010, 2, 2, ""));
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 1, 1, "").ok());
+    EXPECT_FALSE(TestiSuite::riuscito(
+        a.contesto, kRoutineScriveProRegLutem,
+        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 2, 2, "")));
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_EQ(a.valore("SELECT prg_riga FROM XX_PRO_REGLUTEM").toInt(), 1);
 }
@@ -126,8 +142,10 @@ TEST_F(ProgressiviTest, UltimoEsercizioEIlMassimo) {
 
     for (const auto& [dep, es] :
          {std::pair{"001", 2008}, {"001", 2009}, {"002", 2007}, {"000", 2011}, {"003", 2006}})
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", dep, es, 0, 0, ""));
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RIMB", "001", 2020, 0, 0, ""));
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", dep, es, 0, 0, "").ok());
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RIMB", "001", 2020, 0, 0, "").ok());
 
     EXPECT_EQ(Leggi_Ult_Esercizio_XX_PRO_REGLUTEM(a.contesto, "RCOM", "001", anno),
               Esito::kTrovato);
@@ -155,18 +173,21 @@ TEST(ProgressiviSenzaTabelle, LaPrimaLetturaCreaLeTabelleDiBase) {
 }
 
 TEST_F(ProgressiviTest, LetturaPerAggiornareVuoleLaTransazioneDelChiamante) {
-    EXPECT_EQ(
-        Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto, "RCOM", "001", 2010, riga, pagina, data),
-        Esito::kErroreDb);
+    const Risultato<qint16> regLutem = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+        a.contesto.azienda, "RCOM", "001", 2010, riga, pagina, data);
+    EXPECT_EQ(regLutem.valore, Esito::kErroreDb);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+    TestiSuite::riporta(a.contesto, kRoutineLeggiProRegLutem, regLutem.errore);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_PRO_REGLUTEM"));
     EXPECT_EQ(riga, -5);
     a.dialoghi.svuota();
     double v1 = 0;
     double v2 = 0;
-    EXPECT_EQ(
-        Leggi_XX_PRO_ACCISE_PerAggiornare(a.contesto, "ALCOAV", "000", riga, pagina, data, v1, v2),
-        Esito::kErroreDb);
+    const Risultato<qint16> accise = Leggi_XX_PRO_ACCISE_PerAggiornare(
+        a.contesto.azienda, "ALCOAV", "000", riga, pagina, data, v1, v2);
+    EXPECT_EQ(accise.valore, Esito::kErroreDb);
+    TestiSuite::riporta(a.contesto, kRoutineLeggiProAccise, accise.errore);
     EXPECT_EQ(a.dialoghi.voci().size(), 1);
 }
 
@@ -174,22 +195,27 @@ TEST_F(ProgressiviTest, LetturaPerAggiornareVedeCioCheLaStampaHaScritto) {
     {
         // A final print: read, print, store again, all in one transaction.
         Transazione stampa(a.db);
-        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto, "RCOM", "001", 2010, riga, pagina,
-                                                      data),
+        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto.azienda, "RCOM", "001", 2010, riga,
+                                                      pagina, data)
+                      .valore,
                   Esito::kNonTrovato);
-        ASSERT_TRUE(
-            Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RCOM", "001", 2010, 40, 2, "31/01/2010"));
-        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto, "RCOM", "001", 2010, riga, pagina,
-                                                      data),
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RCOM", "001", 2010, 40, 2,
+                                              "31/01/2010")
+                        .ok());
+        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto.azienda, "RCOM", "001", 2010, riga,
+                                                      pagina, data)
+                      .valore,
                   Esito::kTrovato);
         EXPECT_EQ(riga, 40);
         qint16 modo = 1;
-        ASSERT_TRUE(Scrive_su_XX_PRO_ACCISE(a.contesto, modo, "ALCOAV", "000", 1000.5, 9, 3,
-                                            "2010-01-31", 800));
+        ASSERT_TRUE(Scrive_su_XX_PRO_ACCISE(a.contesto.azienda, modo, "ALCOAV", "000", 1000.5, 9, 3,
+                                            "2010-01-31", 800)
+                        .ok());
         double v1 = 0;
         double v2 = 0;
-        EXPECT_EQ(Leggi_XX_PRO_ACCISE_PerAggiornare(a.contesto, "ALCOAV", "000", riga, pagina, data,
-                                                    v1, v2),
+        EXPECT_EQ(Leggi_XX_PRO_ACCISE_PerAggiornare(a.contesto.azienda, "ALCOAV", "000", riga,
+                                                    pagina, data, v1, v2)
+                      .valore,
                   Esito::kTrovato);
         EXPECT_EQ(v1, 1000.5);
         EXPECT_EQ(v2, 800);
@@ -205,15 +231,19 @@ TEST_F(ProgressiviTest, ErroreDentroLaStampaSiVedeDopoLAnnullamento) {
              "prg_pag) VALUES ('RCOM', '001', 2010, 1, 99999)");
     bool inTransazione = true;
     a.dialoghi.allaVoce([&] { inTransazione = a.db.inTransazione(); });
+    Risultato<qint16> letto;
     {
         Transazione stampa(a.db);
-        ASSERT_TRUE(
-            Scrive_su_XX_PRO_REGLUTEM(a.contesto, 0, "RMOL", "001", 2010, 1, 1, "31/01/2010"));
-        EXPECT_EQ(Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto, "RCOM", "001", 2010, riga, pagina,
-                                                      data),
-                  Esito::kErroreDb);
+        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(a.contesto.azienda, 0, "RMOL", "001", 2010, 1, 1,
+                                              "31/01/2010")
+                        .ok());
+        letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(a.contesto.azienda, "RCOM", "001", 2010, riga,
+                                                    pagina, data);
+        EXPECT_EQ(letto.valore, Esito::kErroreDb);
         EXPECT_TRUE(a.dialoghi.voci().isEmpty());
     }
+    // The caller reports once the transaction has rolled back.
+    TestiSuite::riporta(a.contesto, kRoutineLeggiProRegLutem, letto.errore);
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains("Leggi_XX_PRO_REGLUTEM"));
     EXPECT_FALSE(inTransazione);

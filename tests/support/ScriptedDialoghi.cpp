@@ -73,6 +73,11 @@ bool ScriptedDialoghi::riprovaAnnulla(const QString& testo, const QString& titol
     return prossima({Scelta::Riprova, Scelta::Annulla}) == Scelta::Riprova;
 }
 
+bool ScriptedDialoghi::okAnnulla(const QString& testo, const QString& titolo, Icona icona) {
+    registra({testo, titolo, icona, true, Pulsanti::OkAnnulla});
+    return prossima({Scelta::Ok, Scelta::Annulla}) == Scelta::Ok;
+}
+
 QString ScriptedDialoghi::salvaFile(const QString& cartella, const QString& nomeFile,
                                     const QString& estensione) {
     fuoriTransazione(QStringLiteral("save file ") + nomeFile);

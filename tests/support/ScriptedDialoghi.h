@@ -16,7 +16,7 @@
 // (Db::transazioniAperte()) fails the running test: it would wait on the user holding locks.
 class ScriptedDialoghi final : public Dialoghi {
 public:
-    enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla };
+    enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla, OkAnnulla };
 
     struct Voce {
         QString testo;
@@ -35,12 +35,14 @@ public:
 
     // Yes or No.
     void rispondi(bool si) { risposte_.enqueue(si ? Scelta::Si : Scelta::No); }
-    // Yes, No or Cancel (Cancel also answers a Retry/Cancel box).
+    // Yes, No or Cancel (Cancel also answers a Retry/Cancel or an OK/Cancel box).
     void rispondi(Risposta risposta);
     // Retry, or Cancel, in a Retry/Cancel box.
     void rispondiRiprova(bool riprova) {
         risposte_.enqueue(riprova ? Scelta::Riprova : Scelta::Annulla);
     }
+    // OK, or Cancel, in an OK/Cancel box.
+    void rispondiOk(bool ok) { risposte_.enqueue(ok ? Scelta::Ok : Scelta::Annulla); }
     // Runs at every message and question, while it would be on screen.
     void allaVoce(std::function<void()> azione) { allaVoce_ = std::move(azione); }
     // Answers of the save-file and open-file questions, in order; annullaFile() queues a
@@ -52,6 +54,7 @@ public:
     bool domandaSiNo(const QString& testo, const QString& titolo, Icona icona) override;
     Risposta domandaSiNoAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     bool riprovaAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
+    bool okAnnulla(const QString& testo, const QString& titolo, Icona icona) override;
     // With no answer queued the question is cancelled and counted in nonPreviste().
     QString salvaFile(const QString& cartella, const QString& nomeFile,
                       const QString& estensione) override;
@@ -67,7 +70,7 @@ public:
     void svuota() { voci_.clear(); }
 
 private:
-    enum class Scelta { Si, No, Annulla, Riprova };
+    enum class Scelta { Si, No, Annulla, Riprova, Ok };
 
     void registra(Voce voce);
     static void fuoriTransazione(const QString& cosa);

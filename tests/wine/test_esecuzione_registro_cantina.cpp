@@ -119,8 +119,10 @@ protected:
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
-        ASSERT_TRUE(salvaParametriRegistroCantina(s, false, p));
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCOM", "001", 2024, 120, 7, "31/03/2024"));
+        ASSERT_TRUE(salvaParametriRegistroCantina(s.azienda, false, p).ok());
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RCOM", "001", 2024, 120, 7, "31/03/2024")
+                .ok());
         // The telematic parameters name depot 001.
         auto esportazione = apriParametriExportVino(s);
         ASSERT_TRUE(esportazione.has_value());
@@ -363,8 +365,9 @@ TEST_F(EsecuzioneRegistroCantinaTest, AProgressRowMovedByAnotherWorkstationStops
     bool mosso = false;
     a.dialoghi.allaVoce([&] {
         if (!mosso && a.dialoghi.voci().last().testo.startsWith("Non Ci Sono Movimenti"))
-            mosso =
-                Scrive_su_XX_PRO_REGLUTEM(suiteAltra, 1, "RCOM", "001", 2024, 130, 8, "10/04/2024");
+            mosso = Scrive_su_XX_PRO_REGLUTEM(suiteAltra.azienda, 1, "RCOM", "001", 2024, 130, 8,
+                                              "10/04/2024")
+                        .ok();
     });
     EsecuzioneRegistroCantina esecuzione(contestoHost(contesto()), stato.stampa, desktop, statoRun);
     RichiestaRegistroCantina r;
@@ -644,7 +647,8 @@ TEST_F(EsecuzioneRegistroCantinaTest, ARunLogIsAnnouncedAndOpenedBeforeTheViewer
 
 TEST_F(EsecuzioneSenzaFinestraTest, FinalRegisterOfAllDepotsStoresTheRunCountsUnderEachMovedDepot) {
     ContestoSuite s{a.azienda, a.dialoghi};
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RCOM", "003", 2024, 50, 4, "31/03/2024"));
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RCOM", "003", 2024, 50, 4, "31/03/2024").ok());
     statoRun.telematici.N_Dep_Export = 2;
     statoRun.telematici.Dep_Export = {"001", "002", "", "", "", ""};
     statoRun.Deposito_Corrente = "999";

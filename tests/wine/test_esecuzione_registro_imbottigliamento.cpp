@@ -52,11 +52,15 @@ protected:
         p.tipiDoc[3] = "IMBS";
         p.opzioni = "00";
         p.layout = P::layoutPredefiniti();
-        ASSERT_TRUE(salvaParametriRegistroImbottigliamento(s, letto.esito == Esito::kTrovato, p));
+        ASSERT_TRUE(
+            salvaParametriRegistroImbottigliamento(s.azienda, letto.esito == Esito::kTrovato, p)
+                .ok());
     }
     void progressivo(const QString& deposito, qint32 riga, qint16 pagina, const QString& data) {
         ContestoSuite s{a.azienda, a.dialoghi};
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RIMB", deposito, 2024, riga, pagina, data));
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RIMB", deposito, 2024, riga, pagina, data)
+                .ok());
     }
     // A movement of one row; its number.
     int movimento(const QString& tipo, const QString& data, const QString& art, const QString& um,
@@ -201,6 +205,24 @@ TEST_F(RegistroImb, AFailedProgressWriteStoresNothing) {
         riportato = riportato || (v.icona == Dialoghi::Icona::Critico &&
                                   v.testo.contains("scrittura rifiutata"));
     EXPECT_TRUE(riportato) << testi().join('\n').toStdString();
+}
+
+TEST_F(RegistroImb, AFailedProgressWriteIsReportedOnceUnderItsWriterAfterTheRollback) {
+    progressivo("001", 10, 3, "29/02/2024");
+    movimento("IMBO", "2024-03-05", "VRB075", "NR", 1200, "CAR");
+    a.esegui("CREATE TRIGGER blocco BEFORE UPDATE ON XX_PRO_REGLUTEM BEGIN SELECT "
+             "RAISE(ABORT, 'scrittura rifiutata'); END");
+    // The dialogs refuse a message shown while a transaction is open.
+    apri();
+    definitivaMarzo();
+    QStringList riporti;
+    for (const auto& v : a.dialoghi.voci())
+        if (v.testo.contains("scrittura rifiutata"))
+            riporti << v.testo;
+    ASSERT_EQ(riporti.size(), 1) << testi().join('\n').toStdString();
+    EXPECT_TRUE(riporti[0].startsWith("Si è verificato il seguente errore nella Sub "
+                                      "Scrive_su_XX_PRO_REGLUTEM :"))
+        << riporti[0].toStdString();
 }
 
 TEST_F(RegistroImb, ARunLogThatCannotBeCreatedStopsBeforeTheDeviceAndStoresNothing) {

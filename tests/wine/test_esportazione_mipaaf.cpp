@@ -110,7 +110,7 @@ protected:
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
-        ASSERT_TRUE(salvaParametriRegistroCantina(s, false, p));
+        ASSERT_TRUE(salvaParametriRegistroCantina(s.azienda, false, p).ok());
         parametriExport(u';');
     }
 
@@ -341,7 +341,7 @@ TEST_F(EsportazioneMipaafTest, ArticlesWithoutWineCategoryStopTheExport) {
     p.layout = ParametriRegistroCantina::layoutPredefiniti();
     p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
     p.impostaOpzione(ParametriRegistroCantina::kCategUgualeCodArt, true);
-    ASSERT_TRUE(salvaParametriRegistroCantina(s, true, p));
+    ASSERT_TRUE(salvaParametriRegistroCantina(s.azienda, true, p).ok());
     esegui("Tstampa_0");
 
     EXPECT_EQ(testi().last(),

@@ -142,7 +142,7 @@ protected:
     void salvaMarche() {
         ContestoHost c = contesto();
         Transazione t(azienda);
-        ASSERT_TRUE(registraMarcheInvioMipaaf(c, marche));
+        ASSERT_FALSE(registraMarcheInvioMipaaf(c, marche));
         ASSERT_TRUE(t.conferma().ok());
     }
 
@@ -293,7 +293,7 @@ TEST_F(FileMipaafTest, MarcheAnnullateConLaTransazioneDellaStampa) {
     {
         ContestoHost c = contesto();
         Transazione t(azienda);
-        ASSERT_TRUE(registraMarcheInvioMipaaf(c, marche));
+        ASSERT_FALSE(registraMarcheInvioMipaaf(c, marche));
         // the run's own final writes fail after the marks: nothing is committed
     }
     EXPECT_EQ(flagAnagrafica("000200").toInt(), 0);

@@ -42,11 +42,12 @@ protected:
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
-        ASSERT_TRUE(salvaParametriRegistroCantina(s, false, p));
+        ASSERT_TRUE(salvaParametriRegistroCantina(s.azienda, false, p).ok());
     }
     void progressivo(const QString& deposito, qint16 anno, qint16 pagina, const QString& data) {
         ContestoSuite s{a.azienda, a.dialoghi};
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 1, "RCOM", deposito, anno, 10, pagina, data));
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(s.azienda, 1, "RCOM", deposito, anno, 10, pagina, data).ok());
     }
     void apri(qint16 variante = 0) {
         Apertura apertura;

@@ -56,11 +56,14 @@ protected:
         p.opzioni = opzioni;
         if (p.layout[0].isEmpty())
             p.layout = P::layoutPredefiniti();
-        ASSERT_TRUE(salvaParametriRegistroImbottigliamento(s, letto.esito == Esito::kTrovato, p));
+        ASSERT_TRUE(
+            salvaParametriRegistroImbottigliamento(s.azienda, letto.esito == Esito::kTrovato, p)
+                .ok());
     }
     void progressivo(const QString& deposito, qint16 anno, qint16 pagina, const QString& data) {
         ContestoSuite s{a.azienda, a.dialoghi};
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(s, 0, "RIMB", deposito, anno, 10, pagina, data));
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(s.azienda, 0, "RIMB", deposito, anno, 10, pagina, data).ok());
     }
     void apri() {
         finestra = std::make_unique<FrmZqRegImb>(contesto());

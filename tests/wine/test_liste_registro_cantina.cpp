@@ -33,7 +33,7 @@ TEST_F(ListeRegistro, ProductionTypesPairTheSlotsOfRecord011) {
         p.tipiDocumento[k] = QString::fromUtf8(predefiniti[k]);
     VettoreParametri v{};
     p.codifica(v);
-    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s, 0, kRecordCantinaVino, v));
+    ASSERT_TRUE(Scrive_su_XX_PAR_REGLUTEM(s.azienda, 0, kRecordCantinaVino, v).ok());
 
     const TipiDocProduzione t = Leggi_Tipi_Doc_Produzione(s);
     ASSERT_EQ(t.esito, Esito::kTrovato);

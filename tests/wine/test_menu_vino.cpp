@@ -123,7 +123,7 @@ TEST_F(VinoDalMenu, DemoTrialRegisterOfTheCellarShowsCommentsAndSeries) {
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
-        ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, p));
+        ASSERT_TRUE(salvaParametriRegistroCantina(suite.azienda, false, p).ok());
     }
     QWidget* registro = apri("M_Reg_Com", "FrmRegcom");
     ASSERT_NE(registro, nullptr);
@@ -170,7 +170,7 @@ TEST_F(VinoDalMenu, DemoRegisterWritesTheWineFilesInTheProgramFolder) {
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
-        ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, p));
+        ASSERT_TRUE(salvaParametriRegistroCantina(suite.azienda, false, p).ok());
     }
     QTemporaryDir programma;
     const ProgrammaInCartella inCartella(programma.path());
@@ -220,8 +220,10 @@ TEST_F(VinoDalMenu, RegisterWindowFollowsItsDepotAndItsParametersWindow) {
         ParametriRegistroCantina p;
         p.layout = ParametriRegistroCantina::layoutPredefiniti();
         p.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
-        ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, p));
-        ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(suite, 0, "RCOM", "000", 2026, 40, 12, "31/03/2026"));
+        ASSERT_TRUE(salvaParametriRegistroCantina(suite.azienda, false, p).ok());
+        ASSERT_TRUE(
+            Scrive_su_XX_PRO_REGLUTEM(suite.azienda, 0, "RCOM", "000", 2026, 40, 12, "31/03/2026")
+                .ok());
     }
     QWidget* registro = apri("M_Reg_Com", "FrmRegcom");
     ASSERT_NE(registro, nullptr);

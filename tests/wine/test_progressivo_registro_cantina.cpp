@@ -64,7 +64,8 @@ TEST_F(ProgressivoCantina, MissingRowReadsZeroAndIsCreatedOnlyWhenAsked) {
               1);
 
     ASSERT_TRUE(
-        Scrive_su_XX_PRO_REGLUTEM(s, 1, kRegistroCantina, "001", 2024, 120, 4, "15/03/2024"));
+        Scrive_su_XX_PRO_REGLUTEM(s.azienda, 1, kRegistroCantina, "001", 2024, 120, 4, "15/03/2024")
+            .ok());
     EXPECT_EQ(Leggi_Progr_Registro(s, 0, kRegistroCantina, "001", 2024, p), Esito::kTrovato);
     EXPECT_EQ(p, (ProgressivoRegistro{120, 4, "15/03/2024"}));
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();

@@ -38,8 +38,10 @@ TEST_F(ProgressivoImbottigliamento, MissingRowGivesZerosNotTheValuesPassedIn) {
 }
 
 TEST_F(ProgressivoImbottigliamento, ExistingRowIsReadForItsRegisterDepotAndYear) {
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(suite, 0, "RIMB", "999", 2024, 80, 4, "30/06/2024"));
-    ASSERT_TRUE(Scrive_su_XX_PRO_REGLUTEM(suite, 0, "RCOM", "999", 2024, 10, 1, "01/01/2024"));
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(suite.azienda, 0, "RIMB", "999", 2024, 80, 4, "30/06/2024").ok());
+    ASSERT_TRUE(
+        Scrive_su_XX_PRO_REGLUTEM(suite.azienda, 0, "RCOM", "999", 2024, 10, 1, "01/01/2024").ok());
     I::Progressivo p;
     EXPECT_EQ(I::Leggi_Progr_Registro(suite, 0, I::kTuttiDepositi, 2024, p), Esito::kTrovato);
     EXPECT_EQ(p, (I::Progressivo{80, 4, "30/06/2024"}));

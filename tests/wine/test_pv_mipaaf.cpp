@@ -297,7 +297,7 @@ TEST_F(FinestraPvMIPAAF, CellarRegisterOpensTheWindowModallyAndReadsTheRecordsAg
     ParametriRegistroCantina registro;
     registro.layout = ParametriRegistroCantina::layoutPredefiniti();
     registro.impostaOpzione(ParametriRegistroCantina::kSalvato, true);
-    ASSERT_TRUE(salvaParametriRegistroCantina(suite, false, registro));
+    ASSERT_TRUE(salvaParametriRegistroCantina(suite.azienda, false, registro).ok());
     stato.parametri.Azienda_Sel = QStringLiteral("AZ1");
     a.esegui(a.archivi(),
              "INSERT OR REPLACE INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, "

@@ -1,8 +1,91 @@
 #include "wine/telematic/RecordMipaaf.h"
 
+#include "core/Formattazione.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
+
+// The number field read as a double and rounded at fifteen significant digits, the form every
+// number field must keep whatever way it is written.
+QString numeroAttesoMipaaf(const QString& valore, int decimali) {
+    QString testo = valore.trimmed().isEmpty() ? QStringLiteral("0") : valore.trimmed();
+    const qsizetype punto = testo.indexOf(u'.');
+    if (punto >= 0)
+        testo[punto] = u',';
+    if (testo.count(u',') > 1)
+        return QStringLiteral("0");
+    bool ok = false;
+    const double numero = QString(testo).replace(u',', u'.').toDouble(&ok);
+    if (!ok || !std::isfinite(numero))
+        return QStringLiteral("0");
+    const QString cifre = cifreArrotondate(numero, decimali).replace(u'.', u',');
+    const bool zero = !cifre.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return numero < 0 && !zero ? u'-' + cifre : cifre;
+}
+
+TEST(RecordMipaaf, NumeroComeLaConversioneGenerale) {
+    QStringList valori = {
+        QStringLiteral("5,"),
+        QStringLiteral(",5"),
+        QStringLiteral("-,5"),
+        QStringLiteral("+5"),
+        QStringLiteral("-0"),
+        QStringLiteral("-0,000"),
+        QStringLiteral("007,5"),
+        QStringLiteral("0000"),
+        QStringLiteral("000,000"),
+        QStringLiteral("-000,01"),
+        QStringLiteral("0,0001"),
+        QStringLiteral("123456789012345"),
+        QStringLiteral("1234567890123456"),
+        QStringLiteral("99999999999,9999"),
+        QStringLiteral("999999999999,999"),
+        QStringLiteral("12,3456"),
+        QStringLiteral("12.34"),
+        QStringLiteral("+0,5"),
+        QStringLiteral("1,9999"),
+        QStringLiteral("0,00005"),
+    };
+    QRandomGenerator casuale(53);
+    for (int i = 0; i < 2000; ++i) {
+        QString v = casuale.bounded(4) == 0 ? QStringLiteral("-") : QString();
+        const int intere = casuale.bounded(14);
+        for (int k = 0; k < intere; ++k)
+            v += QChar(u'0' + casuale.bounded(10));
+        if (casuale.bounded(3) != 0) {
+            v += casuale.bounded(2) == 0 ? u',' : u'.';
+            const int decimali = casuale.bounded(6);
+            for (int k = 0; k < decimali; ++k)
+                v += QChar(u'0' + casuale.bounded(10));
+        }
+        valori << v;
+    }
+    for (const QString& v : valori)
+        for (qint16 decimali : {0, 2, 3, 4})
+            EXPECT_EQ(Formatta_Campo_Mipaaf(2, 7, decimali, v), numeroAttesoMipaaf(v, decimali))
+                << v.toStdString() << " " << decimali;
+}
+
+TEST(RecordMipaaf, CampiVuotiEBlanchiAiBordi) {
+    RecordMipaaf r(u';');
+    r.campo({})
+        .campo(QStringLiteral(" \t; "))
+        .campo(QStringLiteral(" a\x01"
+                              "b "))
+        .campo({});
+    EXPECT_EQ(r.riga(), QStringLiteral(";;a b;"));
+    EXPECT_EQ(r.campi(), 4);
+    RecordMipaaf vuoto(u';');
+    EXPECT_EQ(vuoto.riga(), QString());
+    vuoto.campoComposto({QStringLiteral(" x "), QStringLiteral("y|")}, u'[', u']');
+    EXPECT_EQ(vuoto.riga(), QStringLiteral("[x|y ]"));
+}
 
 TEST(RecordMipaaf, NumeroConVirgolaEDecimaliFissi) {
     struct Caso {

@@ -11,8 +11,8 @@
 #include "platform/FileLog.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
-#include "suitedb/RecordExport.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,11 +97,13 @@ void Q_ImpBTz::costruisci() {
 
 void Q_ImpBTz::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!apriRecordExport(suite, kRecordImportArchivio, recordPredefinitoImportArchivio(),
-                          copia_)) {
+    const auto letto =
+        apriRecordParametriExport(suite, kRecordImportArchivio, recordPredefinitoImportArchivio());
+    if (!letto) {
         caricata_ = false;
         return;
     }
+    copia_ = *letto;
     const BoxImportArchivio box = boxDaRecordImportArchivio(copia_);
     for (int i = 1; i < kBoxImportArchivio; ++i)
         imposta(i, box[std::size_t(i)]);
@@ -139,7 +141,9 @@ void Q_ImpBTz::Cmd_Salva_Click() {
     imposta(4, cartellaConSeparatore(testo(4)));
     const VettoreParametri nuovo = recordDaBoxImportArchivio(copia_, boxCorrenti());
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!Scrive_su_XX_PAR_EXPORT(suite, 1, kRecordImportArchivio, nuovo))
+    if (!TestiSuite::riuscito(
+            suite, kRoutineScriveExport,
+            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportArchivio, nuovo)))
         return;
     copia_ = nuovo;
     informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
@@ -187,7 +191,9 @@ void Q_ImpBTz::CmdOK_Click() {
         aggiornato[2] = stato.Tx_Par_Tra[2];
         aggiornato[3] = stato.Tx_Par_Tra[3];
         ContestoSuite suite = contestoSuite(host);
-        if (Scrive_su_XX_PAR_EXPORT(suite, 1, kRecordImportArchivio, aggiornato))
+        if (TestiSuite::riuscito(
+                suite, kRoutineScriveExport,
+                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportArchivio, aggiornato)))
             copia_ = aggiornato;
     }
     pannello_->clear();

@@ -3,7 +3,7 @@
 // The values of the excise progress window, read from its boxes.
 //
 //   const auto esito = progressivoDaiCampi({iniziale, ultima, riga, pagina, data});
-//   if (esito.progressivo) scriviProgressivoAccise(suite, *esito.progressivo);
+//   if (esito.progressivo) scriviProgressivoAccise(suite.azienda, *esito.progressivo);
 //   else show esito.messaggio, focus to esito.campo
 
 #include "suitedb/ProgressivoAccise.h"

@@ -284,7 +284,8 @@ void Par_Exp1::Form_Load() {
             lettura = leggiParametriAccise(suite);
     }
     if (lettura.esito == Esito::kNonTrovato) {
-        if (creaParametriAcciseVuoti(suite))
+        if (TestiSuite::riuscito(suite, kRoutineScriveExport,
+                                 creaParametriAcciseVuoti(suite.azienda)))
             lettura = leggiParametriAccise(suite);
         else
             return;
@@ -373,7 +374,8 @@ void Par_Exp1::CmdOK_Click() {
         }
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (salvaParametriAccise(suite, parametriDellaFinestra()))
+    if (TestiSuite::riuscito(suite, kRoutineScriveExport,
+                             salvaParametriAccise(suite.azienda, parametriDellaFinestra())))
         close();
 }
 

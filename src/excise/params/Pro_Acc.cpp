@@ -8,6 +8,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/ValoriHost.h"
 #include "suitedb/ProgressivoAccise.h"
+#include "suitedb/RecordProgressivi.h"
 #include "suitedb/TestiSuite.h"
 
 #include <QGridLayout>
@@ -115,7 +116,8 @@ void Pro_Acc::Form_Load() {
     ProgressivoAccise p;
     qint16 esito = leggiProgressivoAccise(suite, p);
     if (esito == Esito::kNonTrovato) {
-        if (!inserisciProgressivoAccise(suite))
+        if (!TestiSuite::riuscito(suite, kRoutineScriveProAccise,
+                                  inserisciProgressivoAccise(suite.azienda)))
             return;
         esito = leggiProgressivoAccise(suite, p);
         if (esito == Esito::kNonTrovato) {
@@ -151,6 +153,7 @@ bool Pro_Acc::salvaAllaChiusura() {
         return false;
     }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    scriviProgressivoAccise(suite, *esito.progressivo);
+    TestiSuite::riuscito(suite, kRoutineScriveProAccise,
+                         scriviProgressivoAccise(suite.azienda, *esito.progressivo));
     return true;
 }

@@ -12,6 +12,7 @@
 #include "excise/register/StampaPagineRegistroAccise.h"
 #include "excise/telematics/FileInterchange.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -278,30 +279,30 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
     const ProgressivoMostrato& prima = r_.progressivo;
     ProgressivoMostrato nuovo = prima;
     Db& db = host_.azienda;
-    DbError errore;
-    bool riportato = false;
+    std::optional<FallimentoScrittura> fallimento;
     bool mosso = false;
+    const auto avanti = [&] {
+        return !fallimento && !mosso;
+    };
+    const auto fallisce = [&](const QString& routine, const DbError& errore) {
+        FallimentoScrittura::primo(fallimento, routine, errore);
+    };
     {
         Transazione transazione(db);
-        errore = transazione.errore();
+        fallisce(kRoutine, transazione.errore());
         qint32 riga = 0;
         qint16 pagina = 0;
         QString data;
         double iniziale = 0;
         double ultima = 0;
-        if (errore.ok() && progresso) {
-            const qint16 letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
-                suite_, kRegistroAccise, kDepositoAccise, riga, pagina, data, iniziale, ultima);
-            if (letto == Esito::kErroreDb)
-                riportato = true;
-            else
-                mosso = riga != prima.Ult_Riga || pagina != prima.Ult_Pag;
+        if (avanti() && progresso) {
+            const Risultato<qint16> letto = Leggi_XX_PRO_ACCISE_PerAggiornare(
+                db, kRegistroAccise, kDepositoAccise, riga, pagina, data, iniziale, ultima);
+            fallisce(kRoutineLeggiProAccise, letto.errore);
+            mosso = letto.ok() && (riga != prima.Ult_Riga || pagina != prima.Ult_Pag);
         }
-        const auto avanti = [&] {
-            return errore.ok() && !riportato && !mosso;
-        };
         if (avanti())
-            errore = scansione.marche.scrivi(db);
+            fallisce(kRoutine, scansione.marche.scrivi(db));
         if (avanti() && progresso) {
             const QString memorizzata = PeriodoRegistro::aaaammgg(data);
             nuovo.Dt_Ult_St = !memorizzata.isEmpty() && stato_.UltimaData <= memorizzata
@@ -311,34 +312,41 @@ bool CorsaRegistroAccise::memorizza(const EsitoScansioneAccise& scansione, qint1
             nuovo.Ult_Pag = static_cast<qint16>(prima.Ult_Pag + pagine);
             nuovo.Cauzione_Ult_Stampa = prima.Cauzione_Ult_Stampa + stato_.Var_Cauzione;
             qint16 modo = 1;
-            riportato = !Scrive_su_XX_PRO_ACCISE(
-                suite_, modo, kRegistroAccise, kDepositoAccise, iniziale, nuovo.Ult_Riga,
-                nuovo.Ult_Pag, nuovo.Dt_Ult_St, nuovo.Cauzione_Ult_Stampa.valore());
+            fallisce(kRoutineScriveProAccise,
+                     Scrive_su_XX_PRO_ACCISE(db, modo, kRegistroAccise, kDepositoAccise, iniziale,
+                                             nuovo.Ult_Riga, nuovo.Ult_Pag, nuovo.Dt_Ult_St,
+                                             nuovo.Cauzione_Ult_Stampa.valore()));
         }
         if (avanti() && progresso && scansione.progressivoInterchange) {
-            LetturaParametriAccise record = leggiParametriAccise(suite_);
-            if (record.esito != Esito::kTrovato) {
-                riportato = record.esito == Esito::kErroreDb;
-                if (!riportato)
-                    errore = DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
-                                         QStringLiteral("Record \"004\" di XX_PAR_EXPORT assente"));
-            } else {
-                record.parametri.ultimoInterchange = scansione.progressivoInterchange->campo11;
-                record.parametri.dataUltimoInoltro = scansione.progressivoInterchange->campo12;
-                riportato = !salvaParametriAccise(suite_, record.parametri);
+            VettoreParametri vettore{};
+            const Risultato<qint16> letto =
+                Leggi_XX_PAR_EXPORT_InTransazione(db, kRecordAccise, vettore);
+            // A missing table is a missing record, as for the plain reader.
+            const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
+            if (!senzaTabella)
+                fallisce(kRoutineLeggiExport, letto.errore);
+            if (avanti() && (senzaTabella || letto.valore != Esito::kTrovato)) {
+                fallisce(kRoutine,
+                         DbError::di(DbError::Tipo::NessunaRiga, QStringLiteral("0"),
+                                     QStringLiteral("Record \"004\" di XX_PAR_EXPORT assente")));
+            } else if (avanti()) {
+                ParametriAccise record = ParametriAccise::decodifica(vettore);
+                record.ultimoInterchange = scansione.progressivoInterchange->campo11;
+                record.dataUltimoInoltro = scansione.progressivoInterchange->campo12;
+                fallisce(kRoutineScriveExport, salvaParametriAccise(db, record));
             }
         }
         if (avanti())
-            errore = transazione.conferma();
+            fallisce(kRoutine, transazione.conferma());
     }
     if (mosso) {
         informa(kRegistroMossoAltrove);
         return false;
     }
-    if (!errore.ok())
-        d_.erroreSub(kRoutine, errore);
-    if (!errore.ok() || riportato)
+    if (fallimento) {
+        fallimento->riporta(d_);
         return false;
+    }
     if (progresso) {
         esito.progressivo = nuovo;
         stato_.Ult_Riga = nuovo.Ult_Riga;

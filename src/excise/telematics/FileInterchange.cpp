@@ -82,6 +82,7 @@ public:
                 break;
             case ErroreFile::Tipo::NonTrovato:
             case ErroreFile::Tipo::NonPronto:
+            case ErroreFile::Tipo::NomeNonValido:
             case ErroreFile::Tipo::Altro:
                 dialoghi_.messaggio(testoAltroErrore(*errore), titolo_,
                                     Dialoghi::Icona::Informazione);

@@ -6,6 +6,7 @@
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "hostdb/DatiFrangitura.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "milling/registers/RigheMolitura.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
@@ -191,8 +192,9 @@ private:
     DbError erroreDb_;
     // Rows whose Null flags become fifteen "0", and the rows a final run marks: each mark is
     // set on the flags as they stand when stored, so a mark set meanwhile elsewhere is kept.
-    QSet<ChiaveRiga> azzerati_;
-    QSet<ChiaveRiga> marcati_;
+    // A row read twice is listed twice; the marks writer takes each key once.
+    QList<ChiaveRiga> azzerati_;
+    QList<ChiaveRiga> marcati_;
 };
 
 } // namespace
@@ -360,7 +362,7 @@ qint16 CorsaRegistriMolitura::Filtra_Movimenti(const TestataMolitura& t, RigaMol
     if (registro()) {
         if (riga.libero6.isNull()) {
             riga.libero6 = QString(StatoStampatoRegistri::kLunghezza, u'0');
-            azzerati_.insert({riga.prg_movimento, riga.prg_movimento_riga});
+            azzerati_.append({riga.prg_movimento, riga.prg_movimento_riga});
         }
         if (!verifica() &&
             StatoStampatoRegistri::daCampo(riga.libero6).carattere(stato_.PosInd) == u'1')
@@ -502,7 +504,7 @@ bool CorsaRegistriMolitura::Stampa_Riga_Registro(const TestataMolitura& t, const
     if (riga.articolo())
         Riga_Tipo_A_Stampata = true;
     if (definitiva() && registro())
-        marcati_.insert({riga.prg_movimento, riga.prg_movimento_riga});
+        marcati_.append({riga.prg_movimento, riga.prg_movimento_riga});
     return true;
 }
 
@@ -664,42 +666,44 @@ bool CorsaRegistriMolitura::memorizza() {
                      ? UltimaData.toString(QStringLiteral("dd/MM/yyyy"))
                      : letto.data;
     Db& db = host_.azienda;
-    DbError errore;
-    bool riportato = false;
+    std::optional<FallimentoScrittura> fallimento;
     bool mosso = false;
+    const auto avanti = [&] {
+        return !fallimento && !mosso;
+    };
+    const auto fallisce = [&](const QString& routine, const DbError& errore) {
+        FallimentoScrittura::primo(fallimento, routine, errore);
+    };
     {
         Transazione transazione(db);
-        errore = transazione.errore();
-        if (errore.ok() && progresso) {
+        fallisce(kRoutineRegistriMolitura, transazione.errore());
+        if (avanti() && progresso) {
             ProgressivoRegistro ora;
-            const qint16 esito = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
-                suite_, stato_.Codice_Registro, stato_.Deposito_Corrente, stato_.Anno_Esercizio,
+            const Risultato<qint16> esito = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+                db, stato_.Codice_Registro, stato_.Deposito_Corrente, stato_.Anno_Esercizio,
                 ora.riga, ora.pagina, ora.data);
-            if (esito == Esito::kNonTrovato)
-                mosso = true;
-            else if (esito != Esito::kTrovato)
-                riportato = true;
-            else if (!(ora == letto))
-                mosso = true;
+            fallisce(kRoutineLeggiProRegLutem, esito.errore);
+            mosso = esito.ok() && (esito.valore == Esito::kNonTrovato || !(ora == letto));
         }
-        if (errore.ok() && !riportato && !mosso)
-            errore = scriviFlags(db);
-        if (errore.ok() && !riportato && !mosso && progresso)
-            riportato = !Scrive_su_XX_PRO_REGLUTEM(suite_, 1, stato_.Codice_Registro,
-                                                   stato_.Deposito_Corrente, stato_.Anno_Esercizio,
-                                                   nuovo.riga, nuovo.pagina, nuovo.data);
-        if (errore.ok() && !riportato && !mosso)
-            errore = transazione.conferma();
+        if (avanti())
+            fallisce(kRoutineRegistriMolitura, scriviFlags(db));
+        if (avanti() && progresso)
+            fallisce(kRoutineScriveProRegLutem,
+                     Scrive_su_XX_PRO_REGLUTEM(db, 1, stato_.Codice_Registro,
+                                               stato_.Deposito_Corrente, stato_.Anno_Esercizio,
+                                               nuovo.riga, nuovo.pagina, nuovo.data));
+        if (avanti())
+            fallisce(kRoutineRegistriMolitura, transazione.conferma());
     }
-    if (errore.ok() && !riportato && !mosso) {
+    if (avanti()) {
         if (progresso)
             stato_.progressivo = nuovo;
         return true;
     }
     if (mosso)
         informa(kRegistroMossoAltrove);
-    else if (!riportato)
-        d_.critico(testoErroreSub(kRoutineRegistriMolitura, errore.numero, errore.descrizione));
+    else
+        fallimento->riporta(d_);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "hostdb/Esito.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 namespace Molitura {
 
@@ -59,7 +60,8 @@ VettoreParametri leggiRecordParametri(ContestoSuite& suite, const QString& codRe
     qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, Densita_Olio);
     if (esito != Esito::kNonTrovato)
         return esito == Esito::kTrovato ? vettore : VettoreParametri{};
-    if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, codRec))
+    if (!TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
+                              Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec)))
         return {};
     if (dopoCreazione)
         dopoCreazione();

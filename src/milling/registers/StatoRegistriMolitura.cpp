@@ -4,6 +4,7 @@
 #include "milling/registers/StampeMolitura.h"
 #include "registers/PeriodoRegistro.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 
 namespace Molitura {
 
@@ -30,8 +31,10 @@ ProgressivoLetto Leggi_Progr_Registro(StatoRegistriMolitura& stato, ContestoSuit
                               stato.Anno_Esercizio, letto.riga, letto.pagina, letto.data);
     if (lettura == Esito::kNonTrovato) {
         letto = {};
-        if (!Scrive_su_XX_PRO_REGLUTEM(suite, 0, stato.Codice_Registro, stato.Deposito_Corrente,
-                                       stato.Anno_Esercizio, 0, 0, QString()))
+        if (!TestiSuite::riuscito(suite, kRoutineScriveProRegLutem,
+                                  Scrive_su_XX_PRO_REGLUTEM(suite.azienda, 0, stato.Codice_Registro,
+                                                            stato.Deposito_Corrente,
+                                                            stato.Anno_Esercizio, 0, 0, QString())))
             esito.ok = false;
     } else if (lettura != Esito::kTrovato) {
         esito.ok = false;

@@ -3,6 +3,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/DimensioniFinestra.h"
+#include "core/EtichettaCliccabile.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "core/Manuali.h"
@@ -153,21 +154,6 @@ int lunghezzaCampoGDDT(int i) {
 QString dataVuota(const QString& testo) {
     return testo == CampoData::kVuota ? QString() : testo;
 }
-
-class EtichettaCliccabile final : public QLabel {
-public:
-    EtichettaCliccabile(const QString& testo, QWidget* padre, std::function<void()> azione)
-        : QLabel(testo, padre), azione_(std::move(azione)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent*) override {
-        if (isEnabled() && azione_)
-            azione_();
-    }
-
-private:
-    std::function<void()> azione_;
-};
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/ScaglioniMolitura.h"
+#include "suitedb/TestiSuite.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ bool leggiOCrea(ContestoSuite& suite, const QString& codRec, VettoreParametri& v
                 QString& densita, const std::function<void()>& dopoCreazione) {
     vettore = {};
     qint16 esito = Leggi_XX_PAR_REGLUTEM(suite, codRec, vettore, densita);
-    if (esito == Esito::kNonTrovato && Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, codRec)) {
+    if (esito == Esito::kNonTrovato &&
+        TestiSuite::riuscito(suite, kRoutineCreaRecVuoto,
+                             Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, codRec))) {
         if (dopoCreazione)
             dopoCreazione();
         vettore = {};

@@ -38,26 +38,22 @@ void CambiamentiRegistroOlio::svuota() {
     inviati_.clear();
 }
 
-bool CambiamentiRegistroOlio::scrivi(const ContestoHost& contesto) const {
+std::optional<FallimentoScrittura>
+CambiamentiRegistroOlio::scrivi(const ContestoHost& contesto) const {
     MarcheStampate marche;
     for (const auto& [chiave, stato] : stampati_) {
         const int posizione = posizioni_.at(chiave);
         marche.segna(chiave.first, chiave.second, posizione, stato.carattere(posizione));
     }
-    if (const DbError scritte = marche.scrivi(contesto.azienda); !scritte.ok()) {
-        ValoriHost::riporta(contesto.azienda, contesto.dialoghi,
-                            QStringLiteral("Aggiorna_Stato_Stampato"), scritte);
-        return false;
-    }
+    if (const DbError scritte = marche.scrivi(contesto.azienda))
+        return FallimentoScrittura{QStringLiteral("Aggiorna_Stato_Stampato"), scritte};
     for (auto it = inviati_.cbegin(); it != inviati_.cend(); ++it) {
         const auto scritto = Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
                                                      QString::number(it.value()));
-        if (!scritto.ok()) {
-            ValoriHost::riporta(contesto, kRoutineAggiornaAnagrafiche, scritto.errore);
-            return false;
-        }
+        if (!scritto.ok())
+            return FallimentoScrittura{kRoutineAggiornaAnagrafiche, scritto.errore};
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace Olio

@@ -6,9 +6,10 @@
 // here first, so a row marked or a party sent earlier in the run counts as such.
 //
 //   cambiamenti.segnaStampato(riga.chiave(), stato, 8);   // flags after the mark at 8
-//   ... Transazione t(host.azienda); cambiamenti.scrivi(host); t.conferma();
+//   ... Transazione t(host.azienda); fallimento = cambiamenti.scrivi(host); t.conferma();
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "oil/register/MovimentoOlio.h"
 #include "registers/StatoStampatoRegistri.h"
 
@@ -40,9 +41,9 @@ public:
 
     // Inside the caller's transaction: the rows through the marks writer, one UPDATE per party
     // (through the company connection while it is in one). A row's flags keep every position
-    // but the marked one as they stand (Null or short flags count as "0"). false after the
-    // first failure, reported.
-    bool scrivi(const ContestoHost& contesto) const;
+    // but the marked one as they stand (Null or short flags count as "0"). The first failure,
+    // unreported, for the caller to report after the rollback.
+    std::optional<FallimentoScrittura> scrivi(const ContestoHost& contesto) const;
 
 private:
     std::map<ChiaveRigaMovimento, StatoStampatoRegistri> stampati_;

@@ -7,6 +7,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "oil/TestiMessaggiOlio.h"
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/DispositivoRegistroOlio.h"
@@ -380,55 +381,60 @@ bool CorsaRegistroOlio::stampaRegistro() {
 bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
     StatoRegistroOlio& s = stato_;
     ContestoSuite suite = contestoSuite(host_);
-    if (!Colonne_Olive_XX_PRO_CATOLIO(suite))
-        return false;
     Db& db = host_.azienda;
-    DbError errore;
-    bool riportato = false;
+    std::optional<FallimentoScrittura> fallimento = Colonne_Olive_XX_PRO_CATOLIO(db);
+    if (fallimento) {
+        fallimento->riporta(d_);
+        return false;
+    }
     bool mosso = false;
-    bool traboccato = false;
+    const auto avanti = [&] {
+        return !fallimento && !mosso;
+    };
+    const auto fallisce = [&](const QString& routine, const DbError& errore) {
+        FallimentoScrittura::primo(fallimento, routine, errore);
+    };
     const auto inviiPrima = std::pair{s.Dt_Invii, s.Prg_Invii};
     {
         Transazione transazione(db);
-        errore = transazione.errore();
+        fallisce(kRoutineRegistroOlio, transazione.errore());
         qint32 riga = 0;
         qint16 pagina = 0;
         QString data;
-        if (errore.ok()) {
-            const qint16 letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
-                suite, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel, riga, pagina, data);
-            if (letto == Esito::kErroreDb || letto == 2)
-                riportato = true;
-            else
-                mosso = riga != r_.progressivo.UltRiga || pagina != r_.progressivo.UltPag;
+        if (avanti()) {
+            const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+                db, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel, riga, pagina, data);
+            fallisce(kRoutineLeggiProRegLutem, letto.errore);
+            mosso =
+                letto.ok() && (riga != r_.progressivo.UltRiga || pagina != r_.progressivo.UltPag);
         }
-        const auto avanti = [&] {
-            return errore.ok() && !riportato && !mosso && !traboccato;
-        };
         if (avanti())
-            riportato = !s.cambiamenti.scrivi(host_);
+            fallimento = s.cambiamenti.scrivi(host_);
         if (avanti())
-            riportato = !Aggiorna_Totali_Cat_Olio(s, suite, 0);
+            fallimento = Aggiorna_Totali_Cat_Olio(s, db, 0);
         const qint64 nuovaRiga = static_cast<qint64>(riga) + s.PMovMag;
         const qint64 nuovaPagina = static_cast<qint64>(pagina) + pagine;
-        traboccato = nuovaRiga > std::numeric_limits<qint32>::max() ||
-                     nuovaPagina > std::numeric_limits<qint16>::max();
+        if (avanti() && (nuovaRiga > std::numeric_limits<qint32>::max() ||
+                         nuovaPagina > std::numeric_limits<qint16>::max()))
+            fallisce(kRoutineRegistroOlio, DbError::di(DbError::Tipo::Altro, QStringLiteral("6"),
+                                                       QStringLiteral("Overflow")));
         if (avanti()) {
             const QString memorizzata = PeriodoRegistro::aaaammgg(data);
             const QString nuovaData = memorizzata.isEmpty() || s.UltimaData > memorizzata
                                           ? PeriodoRegistro::ggmmaaaa(s.UltimaData)
                                           : data;
-            riportato = !Scrive_su_XX_PRO_REGLUTEM(suite, 1, kRegistroOlio, s.Deposito_Corrente,
-                                                   s.Esercizio_Sel, static_cast<qint32>(nuovaRiga),
-                                                   static_cast<qint16>(nuovaPagina), nuovaData);
+            fallisce(kRoutineScriveProRegLutem,
+                     Scrive_su_XX_PRO_REGLUTEM(db, 1, kRegistroOlio, s.Deposito_Corrente,
+                                               s.Esercizio_Sel, static_cast<qint32>(nuovaRiga),
+                                               static_cast<qint16>(nuovaPagina), nuovaData));
         }
         if (avanti() && s.Genera_File_UpLoad)
-            riportato = !Aggiorna_Progr_Invii(suite, s);
+            fallimento = Aggiorna_Progr_Invii(db, s);
         if (avanti())
-            errore = transazione.conferma();
+            fallisce(kRoutineRegistroOlio, transazione.conferma());
     }
     // The window's copy of the sends follows the record only when it was stored.
-    if (!errore.ok() || riportato || mosso || traboccato) {
+    if (!avanti()) {
         s.Dt_Invii = inviiPrima.first;
         s.Prg_Invii = inviiPrima.second;
     }
@@ -436,13 +442,10 @@ bool CorsaRegistroOlio::memorizza(qint16 pagine, EsitoRegistroOlio& esito) {
         informa(kRegistroMossoAltrove);
         return false;
     }
-    if (traboccato)
-        d_.critico(
-            testoErroreSub(kRoutineRegistroOlio, QStringLiteral("6"), QStringLiteral("Overflow")));
-    if (!errore.ok())
-        d_.erroreSub(kRoutineRegistroOlio, errore);
-    if (!errore.ok() || riportato || traboccato)
+    if (fallimento) {
+        fallimento->riporta(d_);
         return false;
+    }
 
     ProgressivoOlio letto;
     if (Leggi_Progr_Registro(suite, kRegistroOlio, s.Deposito_Corrente, s.Esercizio_Sel, letto) ==

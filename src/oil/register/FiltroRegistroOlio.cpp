@@ -9,7 +9,10 @@
 #include "oil/register/RegistrazioniOlio.h"
 #include "oil/register/RigaPannelloOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
+#include "registers/MarcheStampate.h"
+#include "suitedb/TestiSuite.h"
 
 #include <algorithm>
 
@@ -77,7 +80,9 @@ void FiltroRegistroOlio::rigaTotaliAnno(ServiziRegistroOlio& servizi, const QStr
     if (letto.errore)
         return;
     if (letto.Salta == 1 &&
-        !Scrive_su_XX_PRO_CATOLIO(suite, kInserisciTotali, origine, deposito, esercizio, {}))
+        !TestiSuite::riuscito(suite, kRoutineScriveCatOlio,
+                              Scrive_su_XX_PRO_CATOLIO(suite.azienda, kInserisciTotali, origine,
+                                                       deposito, esercizio, {})))
         return;
     righeTotaliAnno_.insert(chiave);
 }
@@ -111,14 +116,12 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         segno = letto.valore.toString();
     }
     if (ValoriHost::nullo(riga.valoreRiga(QStringLiteral("des_campo_libero6")))) {
-        const auto scritto = servizi.host.azienda.esegui(
-            QStringLiteral("UPDATE MG_MOVMAGR SET des_campo_libero6 = ? WHERE prg_movimento = ? "
-                           "AND prg_movimento_riga = ? AND des_campo_libero6 IS NULL"),
-            {kFlagsAzzerati, riga.prgMovimento(), riga.prgRiga()});
-        if (scritto.ok())
-            riga.impostaRiga(QStringLiteral("des_campo_libero6"), kFlagsAzzerati);
+        MarcheStampate azzerata;
+        azzerata.azzera(riga.prgMovimento(), riga.prgRiga());
+        if (const DbError errore = azzerata.scrivi(servizi.host.azienda))
+            ValoriHost::riporta(servizi.host, QStringLiteral("Filtra_Movimenti"), errore);
         else
-            ValoriHost::riporta(servizi.host, QStringLiteral("Filtra_Movimenti"), scritto.errore);
+            riga.impostaRiga(QStringLiteral("des_campo_libero6"), kFlagsAzzerati);
     }
 
     // Printed state.
@@ -231,7 +234,7 @@ qint16 FiltroRegistroOlio::Filtra_Movimenti(StatoRegistroOlio& stato, ServiziReg
         return kSalta;
 
     // Closing.
-    const QString data = riga.datMovimento().toString(QStringLiteral("yyyyMMdd"));
+    const QString data = DateInCifre::aaaammgg(riga.datMovimento());
     if (stato.registro() && data > stato.UltimaData)
         stato.UltimaData = data;
     if (stato.Sc_St == kStampaRiepiloghiCliFor && valori.St != interoIniziale(stato.Tp_Sel.left(1)))

@@ -8,6 +8,7 @@
 #include "oil/register/AccumuloTotaliOlio.h"
 #include "oil/register/RegistrazioniOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/ListeFisse.h"
 
@@ -256,7 +257,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 1:
             if (c.articolo) {
-                col.riga1 = riga.datMovimento().toString(kFormatoDataGgMmAaaa);
+                col.riga1 = DateInCifre::ggmmaaaa(riga.datMovimento());
                 col.riga2 = QString::number(stato.Num_Op_UpLoad).rightJustified(10, u' ');
                 righe.Ok_R2 = 1;
             }
@@ -267,8 +268,8 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 3:
             if (c.articolo)
-                col.riga1 = Db::data(riga.valoreRiga(QStringLiteral("Dat_Doc")))
-                                .toString(kFormatoDataGgMmAaaa);
+                col.riga1 =
+                    DateInCifre::ggmmaaaa(Db::data(riga.valoreRiga(QStringLiteral("Dat_Doc"))));
             break;
         case 4:
             if (c.articolo) {

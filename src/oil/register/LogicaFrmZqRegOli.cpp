@@ -5,6 +5,7 @@
 #include "platform/DbError.h"
 #include "platform/Dialoghi.h"
 #include "suitedb/IntestazioniAggiuntive.h"
+#include "suitedb/TestiSuite.h"
 
 namespace Olio {
 
@@ -79,7 +80,8 @@ leggiRecordRegistroOlio(ContestoSuite& contesto, QString& densitaOlio,
     VettoreParametri vettore{};
     qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordOlio, vettore, densitaOlio);
     if (esito == Esito::kNonTrovato) {
-        if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, kRecordOlio))
+        if (!TestiSuite::riuscito(contesto, kRoutineCreaRecVuoto,
+                                  Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordOlio)))
             return std::nullopt;
         apriParametri();
         vettore = VettoreParametri{};
@@ -97,7 +99,9 @@ std::optional<QString> leggiTipoDocScarico(ContestoSuite& contesto) {
     QString densita;
     qint16 esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordMolitura, vettore, densita);
     if (esito == Esito::kNonTrovato) {
-        if (!Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto, kRecordMolitura))
+        if (!TestiSuite::riuscito(
+                contesto, kRoutineCreaRecVuoto,
+                Crea_Rec_Vuoto_Su_XX_Par_RegLutem(contesto.azienda, kRecordMolitura)))
             return std::nullopt;
         esito = Leggi_XX_PAR_REGLUTEM(contesto, kRecordMolitura, vettore, densita);
     }

@@ -33,7 +33,21 @@ size_t hashNomeColonna(size_t h, char16_t c) {
 } // namespace
 
 ColonneMovimentoOlio::ColonneMovimentoOlio(const QSqlRecord& riga, const QSqlRecord& testata)
-    : riga_(indice(riga)), testata_(indice(testata)) {}
+    : riga_(indice(riga)), testata_(indice(testata)) {
+    const auto di = [this](const char* nome) {
+        return trova(riga_, QLatin1StringView(nome));
+    };
+    fisse_.prgMovimento = di("prg_movimento");
+    fisse_.prgRiga = di("prg_movimento_riga");
+    fisse_.datMovimento = di("dat_movimento");
+    fisse_.codArt = di("Cod_Art");
+    fisse_.codUmDoc = di("Cod_Um_Doc");
+    fisse_.qtaMerce = di("Qta_Merce");
+    fisse_.codDepMov = di("cod_dep_mov");
+    fisse_.indTipoRiga = di("ind_tiporiga");
+    fisse_.flags = di("des_campo_libero6");
+    fisse_.lotto = trova(riga_, QStringView(kLottoRiga));
+}
 
 size_t ColonneMovimentoOlio::Hash::operator()(QStringView nome) const {
     size_t h = 14695981039346656037ULL;
@@ -103,7 +117,11 @@ void DivisoreMovimentoOlio::prepara(const QSqlRecord& unito) {
 }
 
 std::optional<QString> MovimentoOlio::lottoRiga() const {
-    return testoOpzionale(valoreRiga(kLottoRiga));
+    return testoOpzionale(valoreFisso(&ColonneMovimentoOlio::Fisse::lotto));
+}
+
+QString MovimentoOlio::testoFisso(int ColonneMovimentoOlio::Fisse::*colonna) const {
+    return Db::testo(valoreFisso(colonna));
 }
 
 QVariant MovimentoOlio::valoreRiga(const QString& colonna) const {
@@ -140,22 +158,22 @@ void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& nuovo) {
 }
 
 qint32 MovimentoOlio::prgMovimento() const {
-    return valoreRiga(QStringLiteral("prg_movimento")).toInt();
+    return valoreFisso(&ColonneMovimentoOlio::Fisse::prgMovimento).toInt();
 }
 
 qint16 MovimentoOlio::prgRiga() const {
-    return static_cast<qint16>(valoreRiga(QStringLiteral("prg_movimento_riga")).toInt());
+    return static_cast<qint16>(valoreFisso(&ColonneMovimentoOlio::Fisse::prgRiga).toInt());
 }
 
 QDate MovimentoOlio::datMovimento() const {
-    return Db::data(valoreRiga(QStringLiteral("dat_movimento")));
+    return Db::data(valoreFisso(&ColonneMovimentoOlio::Fisse::datMovimento));
 }
 
 RigaMovimento MovimentoOlio::rigaMovimento() const {
     RigaMovimento r;
     r.Cod_Art = codArt();
-    r.Cod_Um_Doc = testoRiga(QStringLiteral("Cod_Um_Doc"));
-    r.Qta_Merce = valoreRiga(QStringLiteral("Qta_Merce")).toDouble();
+    r.Cod_Um_Doc = testoFisso(&ColonneMovimentoOlio::Fisse::codUmDoc);
+    r.Qta_Merce = valoreFisso(&ColonneMovimentoOlio::Fisse::qtaMerce).toDouble();
     r.prg_movimento = prgMovimento();
     r.prg_movimento_riga = prgRiga();
     return r;

@@ -31,6 +31,21 @@ public:
     int testata(QStringView nome) const { return trova(testata_, nome); }
     int testata(QLatin1StringView nome) const { return trova(testata_, nome); }
 
+    // The row's columns that every row is asked for, found once.
+    struct Fisse {
+        int prgMovimento = -1;
+        int prgRiga = -1;
+        int datMovimento = -1;
+        int codArt = -1;
+        int codUmDoc = -1;
+        int qtaMerce = -1;
+        int codDepMov = -1;
+        int indTipoRiga = -1;
+        int flags = -1; // des_campo_libero6
+        int lotto = -1;
+    };
+    const Fisse& fisse() const { return fisse_; }
+
 private:
     struct Hash {
         using is_transparent = void;
@@ -58,6 +73,7 @@ private:
 
     Indice riga_;
     Indice testata_;
+    Fisse fisse_;
 };
 
 // prg_movimento, prg_movimento_riga: the key of a movement row.
@@ -87,9 +103,13 @@ struct MovimentoOlio {
     qint32 prgMovimento() const;
     qint16 prgRiga() const;
     ChiaveRigaMovimento chiave() const { return {prgMovimento(), prgRiga()}; }
-    QString codDepMov() const { return testoRiga(QStringLiteral("cod_dep_mov")); }
-    QString codArt() const { return testoRiga(QStringLiteral("Cod_Art")); }
-    bool rigaArticolo() const { return testoRiga(QStringLiteral("ind_tiporiga")) == u'A'; }
+    QString codDepMov() const { return testoFisso(&ColonneMovimentoOlio::Fisse::codDepMov); }
+    QString codArt() const { return testoFisso(&ColonneMovimentoOlio::Fisse::codArt); }
+    bool rigaArticolo() const {
+        return testoFisso(&ColonneMovimentoOlio::Fisse::indTipoRiga) == u'A';
+    }
+    // des_campo_libero6, the printed flags.
+    QVariant flags() const { return valoreFisso(&ColonneMovimentoOlio::Fisse::flags); }
     QDate datMovimento() const;
     // Cod_Lotto of the row's lot row (MG_LOTTI_RIG), as the join read it; nullopt when the
     // row has none.
@@ -106,6 +126,11 @@ struct MovimentoOlio {
     void impostaRiga(const QString& colonna, const QVariant& valore);
 
 private:
+    QVariant valoreFisso(int ColonneMovimentoOlio::Fisse::*colonna) const {
+        return colonne ? valore(valoriRiga, colonne->fisse().*colonna) : QVariant();
+    }
+    QString testoFisso(int ColonneMovimentoOlio::Fisse::*colonna) const;
+
     static QVariant valore(const std::vector<QVariant>& valori, int posizione) {
         return posizione >= 0 && posizione < static_cast<int>(valori.size())
                    ? valori[static_cast<size_t>(posizione)]

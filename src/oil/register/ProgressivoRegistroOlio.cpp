@@ -2,6 +2,7 @@
 
 #include "hostdb/Esito.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 
 namespace Olio {
 
@@ -16,7 +17,9 @@ qint16 Leggi_Progr_Registro(ContestoSuite& contesto, const QString& reg, const Q
     }
     if (esito != Esito::kNonTrovato)
         return 1;
-    if (!Scrive_su_XX_PRO_REGLUTEM(contesto, 0, reg, dep, es, 0, 0, QString()))
+    if (!TestiSuite::riuscito(
+            contesto, kRoutineScriveProRegLutem,
+            Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, reg, dep, es, 0, 0, QString())))
         return 1;
     progressivo = ProgressivoOlio{};
     return 0;

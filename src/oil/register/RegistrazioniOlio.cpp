@@ -4,6 +4,7 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/RigaCaricoOlive.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/DateInCifre.h"
 #include "registers/StatoStampatoRegistri.h"
 
 namespace Olio {
@@ -49,7 +50,7 @@ bool Aggiorna_Stato_Stampato(StatoRegistroOlio& stato, ServiziRegistroOlio& serv
 void Aggiorna_Num_Operazione(StatoRegistroOlio& stato, const MovimentoOlio& riga) {
     if (!riga.rigaArticolo())
         return;
-    const QString data = riga.datMovimento().toString(kFormatoDataGgMmAaaa);
+    const QString data = DateInCifre::ggmmaaaa(riga.datMovimento());
     if (data != stato.Data_Op_UpLoad) {
         stato.Data_Op_UpLoad = data;
         stato.Num_Op_UpLoad = static_cast<qint32>(ValoriHost::numeroIniziale(stato.Ult_Riga)) + 1;

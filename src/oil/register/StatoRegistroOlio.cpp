@@ -10,7 +10,7 @@ const OrigineRegistro* StatoRegistroOlio::origine(const QString& codice) const {
 StatoStampatoRegistri StatoRegistroOlio::statoStampato(const MovimentoOlio& riga) const {
     if (const auto raccolto = cambiamenti.statoStampato(riga.chiave()))
         return *raccolto;
-    return StatoStampatoRegistri::daCampo(riga.valoreRiga(QStringLiteral("des_campo_libero6")));
+    return StatoStampatoRegistri::daCampo(riga.flags());
 }
 
 QDate StatoRegistroOlio::inizioPeriodo() const {

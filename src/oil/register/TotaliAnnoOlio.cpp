@@ -12,7 +12,6 @@ namespace Olio {
 namespace {
 
 const QString kLettore = QStringLiteral("Leggi_XX_PRO_CATOLIO");
-const QString kScrittore = QStringLiteral("Scrive_su_XX_PRO_CATOLIO");
 
 const TabellaTotali& tabellaOlio() {
     return *tabellaTotali(8);
@@ -127,8 +126,8 @@ ValoreTotaleOlio Leggi_XX_PRO_CATOLIO(ContestoSuite& contesto, const QString& ca
     return valore;
 }
 
-bool Scrive_su_XX_PRO_CATOLIO(ContestoSuite& contesto, qint16 uA, const QString& cod,
-                              const QString& dep, qint16 es, const QuantitaTotaliOlio& quantita) {
+DbError Scrive_su_XX_PRO_CATOLIO(Db& azienda, qint16 uA, const QString& cod, const QString& dep,
+                                 qint16 es, const QuantitaTotaliOlio& quantita) {
     const TabellaTotali& tabella = tabellaOlio();
     QStringList assegnazioni;
     QStringList colonne{QStringLiteral("cod_cat"), QStringLiteral("cod_dep"),
@@ -140,28 +139,20 @@ bool Scrive_su_XX_PRO_CATOLIO(ContestoSuite& contesto, qint16 uA, const QString&
         valori << quantita.at(i);
     }
     if (uA != kInserisciTotali) {
-        const auto aggiornato = contesto.azienda.esegui(
-            QStringLiteral("UPDATE XX_PRO_CATOLIO SET %1 "
-                           "WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?")
-                .arg(assegnazioni.join(QStringLiteral(", "))),
-            valori + Parametri{cod, dep, es});
-        if (!aggiornato.ok()) {
-            ValoriHost::riporta(contesto.azienda, contesto.dialoghi, kScrittore, aggiornato.errore);
-            return false;
-        }
-        if (aggiornato.valore > 0)
-            return true;
+        const auto aggiornato =
+            azienda.esegui(QStringLiteral("UPDATE XX_PRO_CATOLIO SET %1 "
+                                          "WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?")
+                               .arg(assegnazioni.join(QStringLiteral(", "))),
+                           valori + Parametri{cod, dep, es});
+        if (!aggiornato.ok() || aggiornato.valore > 0)
+            return aggiornato.errore;
     }
     const QString segnaposti = QStringLiteral("?, ").repeated(colonne.size() - 1) + u'?';
-    const auto inserito =
-        contesto.azienda.esegui(QStringLiteral("INSERT INTO XX_PRO_CATOLIO (%1) VALUES (%2)")
-                                    .arg(colonne.join(QStringLiteral(", ")), segnaposti),
-                                Parametri{cod, dep, es} + valori);
-    if (!inserito.ok()) {
-        ValoriHost::riporta(contesto.azienda, contesto.dialoghi, kScrittore, inserito.errore);
-        return false;
-    }
-    return true;
+    return azienda
+        .esegui(QStringLiteral("INSERT INTO XX_PRO_CATOLIO (%1) VALUES (%2)")
+                    .arg(colonne.join(QStringLiteral(", ")), segnaposti),
+                Parametri{cod, dep, es} + valori)
+        .errore;
 }
 
 } // namespace Olio

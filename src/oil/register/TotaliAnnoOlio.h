@@ -30,8 +30,9 @@ inline constexpr qint16 kInserisciTotali = 0;
 inline constexpr qint16 kAggiornaTotali = 1;
 
 // Mode 0 inserts the row; any other mode updates it, inserting it when the key has none.
-// false after a database error, reported naming Scrive_su_XX_PRO_CATOLIO.
-bool Scrive_su_XX_PRO_CATOLIO(ContestoSuite& contesto, qint16 uA, const QString& cod,
-                              const QString& dep, qint16 es, const QuantitaTotaliOlio& quantita);
+// The failure unreported, for the caller to report under kRoutineScriveCatOlio.
+inline const QString kRoutineScriveCatOlio = QStringLiteral("Scrive_su_XX_PRO_CATOLIO");
+DbError Scrive_su_XX_PRO_CATOLIO(Db& azienda, qint16 uA, const QString& cod, const QString& dep,
+                                 qint16 es, const QuantitaTotaliOlio& quantita);
 
 } // namespace Olio

@@ -44,32 +44,20 @@ bool zero(const QuantitaTotaliOlio& q) {
 
 } // namespace
 
-bool Colonne_Olive_XX_PRO_CATOLIO(ContestoSuite& contesto) {
-    Db& db = contesto.azienda;
-    const auto manca = [&](const QString& colonna) -> std::optional<bool> {
-        const auto esiste = db.scalare(db.dialetto().queryColonnaEsiste(), {kTabella, colonna});
-        if (!esiste.ok()) {
-            ValoriHost::riporta(db, contesto.dialoghi, QStringLiteral("Leggi_XX_PRO_CATOLIO"),
-                                esiste.errore);
-            return std::nullopt;
-        }
-        return !esiste.valore || esiste.valore->toInt() == 0;
-    };
+std::optional<FallimentoScrittura> Colonne_Olive_XX_PRO_CATOLIO(Db& db) {
     for (const QString& colonna : kColonneOlive) {
-        const auto mancante = manca(colonna);
-        if (!mancante)
-            return false;
-        if (!*mancante)
+        const auto esiste = db.scalare(db.dialetto().queryColonnaEsiste(), {kTabella, colonna});
+        if (!esiste.ok())
+            return FallimentoScrittura{QStringLiteral("Leggi_XX_PRO_CATOLIO"), esiste.errore};
+        if (esiste.valore && esiste.valore->toInt() != 0)
             continue;
         const auto aggiunta = db.esegui(
             db.dialetto().aggiungiColonna(kTabella, colonna + QStringLiteral(" decimal(13,5)")));
-        if (!aggiunta.ok()) {
-            ValoriHost::riporta(db, contesto.dialoghi,
-                                QStringLiteral("Stampa_Totali_Categorie_Olive"), aggiunta.errore);
-            return false;
-        }
+        if (!aggiunta.ok())
+            return FallimentoScrittura{QStringLiteral("Stampa_Totali_Categorie_Olive"),
+                                       aggiunta.errore};
     }
-    return true;
+    return std::nullopt;
 }
 
 bool SaldiAnnoOlio::leggi(ContestoSuite& contesto, qint16 esercizio) {
@@ -288,8 +276,11 @@ void TotaliRegistroOlio::Stampa_Totali_Categorie_Olio() {
 
 void TotaliRegistroOlio::Stampa_Totali_Categorie_Olive() {
     TotaliCategorieOlio& t = stato_.totali;
-    ContestoSuite suite = contestoSuite(servizi_.host);
-    saldiOlive_ = Colonne_Olive_XX_PRO_CATOLIO(suite);
+    const ContestoHost& host = servizi_.host;
+    const auto fallimento = Colonne_Olive_XX_PRO_CATOLIO(host.azienda);
+    if (fallimento)
+        ValoriHost::riporta(host.azienda, host.dialoghi, fallimento->routine, fallimento->errore);
+    saldiOlive_ = !fallimento;
     stato_.Tipo_Intest = kIntestazioneOlive;
     stampa_.cambiaIntestazione(kIntestazioneOlive);
     for (const int i : {6, 7, 8})
@@ -336,7 +327,8 @@ void TotaliRegistroOlio::Stampa_Totali_Categorie_Olive() {
     stampa_.Stampa_Riga(stampa_.rigaIntestazione(5));
 }
 
-bool Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, ContestoSuite& contesto, qint16 modo) {
+std::optional<FallimentoScrittura> Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, Db& azienda,
+                                                            qint16 modo) {
     const TotaliCategorieOlio& t = stato.totali;
     std::vector<int> range;
     if (stato.TuttiIDepositi) {
@@ -369,15 +361,13 @@ bool Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, ContestoSuite& contesto,
             if (modo == 0 && !mosso)
                 continue;
             const QString deposito = t.codiceColonna(d);
-            const auto letta = contesto.azienda.primaRiga(
+            const auto letta = azienda.primaRiga(
                 QStringLiteral("SELECT * FROM XX_PRO_CATOLIO "
                                "WHERE cod_cat = ? AND cod_dep = ? AND num_esercizio = ?"),
                 {origine, deposito, stato.Esercizio_Sel});
-            if (!letta.ok()) {
-                ValoriHost::riporta(contesto.azienda, contesto.dialoghi,
-                                    QStringLiteral("Aggiorna_Totali_Cat_Olio"), letta.errore);
-                return false;
-            }
+            if (!letta.ok())
+                return FallimentoScrittura{QStringLiteral("Aggiorna_Totali_Cat_Olio"),
+                                           letta.errore};
             QuantitaTotaliOlio nuovi = movimenti;
             if (modo == 0 && letta.valore) {
                 const QuantitaTotaliOlio memorizzati = quantita(*letta.valore);
@@ -386,12 +376,12 @@ bool Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, ContestoSuite& contesto,
             }
             if (!letta.valore && zero(nuovi))
                 continue;
-            if (!Scrive_su_XX_PRO_CATOLIO(contesto, kAggiornaTotali, origine, deposito,
-                                          stato.Esercizio_Sel, nuovi))
-                return false;
+            if (const DbError errore = Scrive_su_XX_PRO_CATOLIO(
+                    azienda, kAggiornaTotali, origine, deposito, stato.Esercizio_Sel, nuovi))
+                return FallimentoScrittura{kRoutineScriveCatOlio, errore};
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace Olio

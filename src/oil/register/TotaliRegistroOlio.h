@@ -7,8 +7,9 @@
 //
 //   TotaliRegistroOlio totali(stato, servizi, stampa);
 //   totali.Stampa_Totali_Oli_e_Olive();
-//   ... in the recording transaction: Aggiorna_Totali_Cat_Olio(stato, suite, 0);
+//   ... in the recording transaction: fallimento = Aggiorna_Totali_Cat_Olio(stato, db, 0);
 
+#include "hostdb/FallimentoScrittura.h"
 #include "oil/register/ServiziRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "oil/register/TotaliAnnoOlio.h"
@@ -25,8 +26,8 @@ namespace Olio {
 class StampaRegistroOlio;
 
 // The olive columns of XX_PRO_CATOLIO: added once when an older table lacks them. true when
-// they are there (also after adding them); false after a failure, reported once.
-bool Colonne_Olive_XX_PRO_CATOLIO(ContestoSuite& contesto);
+// they are there (also after adding them); the failure unreported, for the caller to report.
+std::optional<FallimentoScrittura> Colonne_Olive_XX_PRO_CATOLIO(Db& db);
 
 // The stored year totals of the origins per depot, read once.
 class SaldiAnnoOlio {
@@ -90,8 +91,9 @@ private:
 // Writes the run's totals into the year totals of every origin and depot column of the run
 // (never the grouping column). Mode 0 adds them to the stored values of the rows the run
 // moved; mode 1 writes them alone over every origin and depot. No row is created whose nine
-// values are all zero. Inside the caller's transaction; false after a failure (reported
-// after the rollback).
-bool Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, ContestoSuite& contesto, qint16 modo);
+// values are all zero. Inside the caller's transaction; the failure unreported, for the caller
+// to report after the rollback.
+std::optional<FallimentoScrittura> Aggiorna_Totali_Cat_Olio(StatoRegistroOlio& stato, Db& azienda,
+                                                            qint16 modo);
 
 } // namespace Olio

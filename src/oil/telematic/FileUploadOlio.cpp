@@ -210,20 +210,20 @@ void FileUploadOlio::Elimina_File_UpLoad(const StatoRegistroOlio& stato) {
     }
 }
 
-bool Aggiorna_Progr_Invii(ContestoSuite& suite, StatoRegistroOlio& stato) {
+std::optional<FallimentoScrittura> Aggiorna_Progr_Invii(Db& azienda, StatoRegistroOlio& stato) {
     const int s = stato.Pos_Dep_UpLoad;
     if (s < 1 || s > ParametriExportOlio::kNumeroDepositi)
-        return true;
+        return std::nullopt;
     VettoreParametri vettore{};
-    const qint16 letto = Leggi_XX_PAR_EXPORT(suite, kRecordExportOlio, vettore);
-    if (letto == Esito::kErroreDb)
-        return false;
-    if (letto != Esito::kTrovato) {
-        TestiSuite::riporta(
-            suite, QStringLiteral("Aggiorna_Progr_Invii"),
-            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio));
-        return false;
-    }
+    const Risultato<qint16> letto =
+        Leggi_XX_PAR_EXPORT_InTransazione(azienda, kRecordExportOlio, vettore);
+    const bool senzaTabella = letto.errore.tipo == DbError::Tipo::TabellaMancante;
+    if (!letto.ok() && !senzaTabella)
+        return FallimentoScrittura{kRoutineLeggiExport, letto.errore};
+    if (senzaTabella || letto.valore != Esito::kTrovato)
+        return FallimentoScrittura{
+            kRoutineAggiornaProgrInvii,
+            TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio)};
     std::array<QString, 2> progressivi;
     for (int file : {kFileOperazioni, kFileSoggetti}) {
         const size_t i = indiceInvio(s, file);
@@ -235,8 +235,8 @@ bool Aggiorna_Progr_Invii(ContestoSuite& suite, StatoRegistroOlio& stato) {
                                            static_cast<int>(ConversioniNumeriche::numeroIniziale(
                                                progressivi[static_cast<size_t>(file)])));
     }
-    if (!Scrive_su_XX_PAR_EXPORT(suite, 1, kRecordExportOlio, vettore))
-        return false;
+    if (const DbError errore = Scrive_su_XX_PAR_EXPORT(azienda, 1, kRecordExportOlio, vettore))
+        return FallimentoScrittura{kRoutineScriveExport, errore};
     for (int file : {kFileOperazioni, kFileSoggetti}) {
         if (file == kFileSoggetti && stato.PAnaGra <= 0)
             continue;
@@ -244,7 +244,7 @@ bool Aggiorna_Progr_Invii(ContestoSuite& suite, StatoRegistroOlio& stato) {
         stato.Dt_Invii[i] = stato.DT_Upload;
         stato.Prg_Invii[i] = progressivi[static_cast<size_t>(file)];
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace Olio

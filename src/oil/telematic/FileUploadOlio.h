@@ -11,9 +11,10 @@
 //   if (file.Verifica_Esistenza_Path_Archivi(stato, a.nomi) == 1) return;   // run ends
 //   ... scan with ConsumatoreUploadOlio ...
 //   const QString nota = file.Chiudi_File_UpLoad(stato, movimenti > 0);
-//   ... in the final transaction: Aggiorna_Progr_Invii(suite, stato)
+//   ... in the final transaction: fallimento = Aggiorna_Progr_Invii(host.azienda, stato)
 
 #include "core/RecordTelematico.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
@@ -100,7 +101,8 @@ private:
 // After a final print with the files on: export record "012" read again, and only the
 // depot's slot gets the send date and the progressive of the files written (the subjects
 // file's only when it has records); the run state's copy follows. To be called inside the
-// run's final transaction. false after a failure, reported.
-bool Aggiorna_Progr_Invii(ContestoSuite& suite, StatoRegistroOlio& stato);
+// run's final transaction. The failure unreported, for the run to report after the rollback.
+inline const QString kRoutineAggiornaProgrInvii = QStringLiteral("Aggiorna_Progr_Invii");
+std::optional<FallimentoScrittura> Aggiorna_Progr_Invii(Db& azienda, StatoRegistroOlio& stato);
 
 } // namespace Olio

@@ -10,6 +10,7 @@
 #include "oil/telematic/ListaCampiOperazione.h"
 #include "oil/telematic/SoggettiUploadOlio.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 
 #include <QSqlRecord>
@@ -21,7 +22,6 @@
 namespace Olio {
 namespace {
 
-const QString kFormatoDataRecord = QStringLiteral("ddMMyyyy");
 constexpr qsizetype kLunghezzaRecord = 877;
 
 enum class Tipo { Testo, Numero, Decimale };
@@ -77,7 +77,7 @@ QString testoOra(const QVariant& ora) {
 
 QString dataOra(const QVariant& data, const QVariant& ora) {
     QString testo = testoOra(ora);
-    return Db::data(data).toString(kFormatoDataRecord) + u'-' + Formatta_Ora_Upload(testo);
+    return DateInCifre::ggmmaaaaUnite(Db::data(data)) + u'-' + Formatta_Ora_Upload(testo);
 }
 
 ArticoloUploadOlio leggiArticolo(CacheLetture& cache, const QString& codice, Dialoghi& dialoghi) {
@@ -334,11 +334,11 @@ QString CostruttoreOperazione::valore(int campo) {
     case 3:
         return QString::number(stato_.Num_Op_UpLoad);
     case 4:
-        return riga_.datMovimento().toString(kFormatoDataRecord);
+        return DateInCifre::ggmmaaaaUnite(riga_.datMovimento());
     case 5:
         return riga_.valoreTestata(kNumeroDocumentoTesta).valore;
     case 6:
-        return Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc"))).toString(kFormatoDataRecord);
+        return DateInCifre::ggmmaaaaUnite(Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc"))));
     case 7:
         return codiceNazione();
     case 8: {
@@ -471,7 +471,7 @@ QString CostruttoreOperazione::valore(int campo) {
     case 46:
         return articolo_.formato;
     case 47:
-        return Db::data(articolo_.dataCertificato).toString(kFormatoDataRecord);
+        return DateInCifre::ggmmaaaaUnite(Db::data(articolo_.dataCertificato));
     case 48: {
         const QString n = articolo_.numeroCertificato;
         return n.count(u'0') == n.size() ? QString() : n;

@@ -17,30 +17,11 @@ const QStringList& tipiOperatoreOlio() {
 }
 
 std::optional<ParametriExportOlio> apriRecordExportOlio(ContestoSuite& contesto) {
-    bool tabelleCreate = false;
-    bool recordInserito = false;
-    for (;;) {
-        auto lettura = leggiParametriExportOlio(contesto);
-        if (lettura.esito == Esito::kTrovato)
-            return lettura.parametri;
-        if (lettura.esito == 2 && !tabelleCreate) {
-            tabelleCreate = true;
-            if (Crea_Tabelle_Import_Export(contesto) != 0)
-                return std::nullopt;
-            continue;
-        }
-        if (lettura.esito == Esito::kNonTrovato && !recordInserito) {
-            recordInserito = true;
-            if (!Scrive_su_XX_PAR_EXPORT(contesto, 0, kRecordExportOlio, VettoreParametri{}))
-                return std::nullopt;
-            continue;
-        }
-        if (lettura.esito != Esito::kErroreDb)
-            TestiSuite::riporta(
-                contesto, QStringLiteral("Form_Load_su Q_OlPaEx"),
-                TestiSuite::nessunRecord(QStringLiteral("XX_PAR_EXPORT"), kRecordExportOlio));
+    const auto letto = apriRecordParametriExport(contesto, kRecordExportOlio, {},
+                                                 QStringLiteral("Form_Load_su Q_OlPaEx"));
+    if (!letto)
         return std::nullopt;
-    }
+    return ParametriExportOlio::decodifica(*letto);
 }
 
 qint16 Leggi_Id_MG_DEPOSITI(ContestoSuite& contesto, const QString& codice) {

@@ -11,6 +11,7 @@
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -276,7 +277,9 @@ void Q_OlPaEx::CmdOK_Click() {
     bool scritto = false;
     {
         const auto guardia = regole_.guardia();
-        scritto = Scrive_su_XX_PAR_EXPORT(suite, 1, kRecordExportOlio, vettore);
+        scritto = TestiSuite::riuscito(
+            suite, kRoutineScriveExport,
+            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordExportOlio, vettore));
     }
     if (scritto)
         close();

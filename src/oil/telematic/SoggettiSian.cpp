@@ -1,6 +1,7 @@
 #include "oil/telematic/SoggettiSian.h"
 
 #include "hostdb/Anagrafiche.h"
+#include "hostdb/CodiciIstat.h"
 #include "hostdb/ValoriHost.h"
 #include "oil/TestiMessaggiOlio.h"
 #include "platform/ConversioniNumeriche.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-const QString kRoutineCodice = QStringLiteral("Aggiorna_CA_LOCALITA");
-const QString kRoutineStorico = QStringLiteral("Aggiorna_CA_ANAGRAFICHE_STO");
 const QString kPartitaIvaSegnaposto = QStringLiteral("00000000000");
 const QString kIntestazione = QStringLiteral("Codice Soggetto");
 
@@ -72,44 +71,39 @@ QVariant nulloSeVuoto(const QVariant& valore) {
 
 namespace SoggettiSian {
 
-qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
-                            const QString& codiceSian) {
+Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
+                                       const QString& codiceSian) {
     Db& db = contesto.archiviComuni();
     Transazione transazione(db);
     if (!transazione.ok())
-        return ValoriHost::riporta(contesto, kRoutineCodice, transazione.errore());
+        return {Esito::kErroreDb, transazione.errore()};
     const auto anagrafica =
         db.esegui(QStringLiteral("UPDATE %1 SET sig_tel2_fis = ? WHERE cod_anagra = ?")
                       .arg(tabella(contesto, "CA_ANAGRAFICHE")),
                   {codiceSian, codAnagra});
     if (!anagrafica.ok())
-        return ValoriHost::riporta(contesto, kRoutineCodice, anagrafica.errore);
+        return {Esito::kErroreDb, anagrafica.errore};
     if (anagrafica.valore == 0)
-        return 1;
+        return {1, {}};
     const auto storico =
         db.esegui(QStringLiteral("UPDATE %1 SET sig_tel2_fis = ? WHERE cod_anagra = ?")
                       .arg(tabella(contesto, "CA_ANAGRAFICHE_STO")),
                   {codiceSian, codAnagra});
     if (!storico.ok())
-        return ValoriHost::riporta(contesto, kRoutineCodice, storico.errore);
-    const DbError confermata = transazione.conferma();
-    if (!confermata.ok())
-        return ValoriHost::riporta(contesto, kRoutineCodice, confermata);
-    return storico.valore == 0 ? 1 : 0;
+        return {Esito::kErroreDb, storico.errore};
+    if (const DbError confermata = transazione.conferma())
+        return {Esito::kErroreDb, confermata};
+    return {static_cast<qint16>(storico.valore == 0 ? 1 : 0), {}};
 }
 
-bool Aggiorna_CA_ANAGRAFICHE_STO(const ContestoHost& contesto, const QString& codAnagra,
-                                 const QVariant& partitaIva, int flag, int stato) {
-    const auto r = contesto.archiviComuni().esegui(
-        QStringLiteral("UPDATE %1 SET cod_piva = ?, flg_piva_ver = ?, val_campo_libero9 = ? "
-                       "WHERE cod_anagra = ?")
-            .arg(tabella(contesto, "CA_ANAGRAFICHE_STO")),
-        {nulloSeVuoto(partitaIva), QString::number(flag), stato, codAnagra});
-    if (!r.ok()) {
-        ValoriHost::riporta(contesto, kRoutineStorico, r.errore);
-        return false;
-    }
-    return true;
+DbError Aggiorna_CA_ANAGRAFICHE_STO(const ContestoHost& contesto, const QString& codAnagra,
+                                    const QVariant& partitaIva, int flag, int stato) {
+    return contesto.archiviComuni()
+        .esegui(QStringLiteral("UPDATE %1 SET cod_piva = ?, flg_piva_ver = ?, "
+                               "val_campo_libero9 = ? WHERE cod_anagra = ?")
+                    .arg(tabella(contesto, "CA_ANAGRAFICHE_STO")),
+                {nulloSeVuoto(partitaIva), QString::number(flag), stato, codAnagra})
+        .errore;
 }
 
 } // namespace SoggettiSian
@@ -155,10 +149,13 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
                 continue;
             }
             const QString codice = r.codice == codAnagra ? QString() : r.codice;
-            const qint16 scritto = SoggettiSian::Aggiorna_CA_LOCALITA(contesto, codAnagra, codice);
-            if (scritto == Esito::kErroreDb)
+            const Risultato<qint16> scritto =
+                SoggettiSian::Aggiorna_CA_LOCALITA(contesto, codAnagra, codice);
+            if (!scritto.ok()) {
+                ValoriHost::riporta(contesto, kRoutineAggiornaLocalita, scritto.errore);
                 break;
-            if (scritto == 0) {
+            }
+            if (scritto.valore == 0) {
                 ++aggiornate;
                 pannello(QStringLiteral("Aggiornato anagrafica ") + codAnagra + u'-' + r.nome);
             }
@@ -186,17 +183,15 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
     return aggiornate;
 }
 
-int marcaSoggettiSian(const ContestoHost& contesto) {
+ConteggioSoggettiSian marcaSoggettiSian(const ContestoHost& contesto) {
     Db& db = contesto.archiviComuni();
     const auto r = db.esegui(
         QStringLiteral("UPDATE %1 SET ind_dom_diverso = '9' WHERE sig_tel2_fis IS NOT NULL AND "
                        "sig_tel2_fis <> ''")
             .arg(tabella(contesto, "CA_ANAGRAFICHE")));
-    if (!r.ok()) {
-        ValoriHost::riporta(contesto, QStringLiteral("CMD_Istat"), r.errore);
-        return -1;
-    }
-    return r.valore;
+    if (!r.ok())
+        return {0, FallimentoScrittura{QStringLiteral("CMD_Istat"), r.errore}};
+    return {r.valore, std::nullopt};
 }
 
 namespace {
@@ -240,17 +235,15 @@ std::optional<AnagraficaDaAllineare> allineamento(const QSqlRecord& r) {
 
 } // namespace
 
-int allineaPartiteIvaSegnaposto(const ContestoHost& contesto) {
+ConteggioSoggettiSian allineaPartiteIvaSegnaposto(const ContestoHost& contesto) {
     const QString routine = QStringLiteral("Cmd_VerPI");
     Db& db = contesto.archiviComuni();
     const auto righe = db.righe(
         QStringLiteral("SELECT cod_anagra, cod_piva, Cod_naz, flg_piva_ver, val_campo_libero9 "
                        "FROM %1 ORDER BY cod_anagra")
             .arg(tabella(contesto, "CA_ANAGRAFICHE")));
-    if (!righe.ok()) {
-        ValoriHost::riporta(contesto, routine, righe.errore);
-        return -1;
-    }
+    if (!righe.ok())
+        return {0, FallimentoScrittura{routine, righe.errore}};
     int allineate = 0;
     for (const QSqlRecord& r : righe.valore) {
         const auto a = allineamento(r);
@@ -266,16 +259,15 @@ int allineaPartiteIvaSegnaposto(const ContestoHost& contesto) {
                 {nulloSeVuoto(a->partitaIva), QString::number(a->flag), a->stato, a->codAnagra});
             errore = scritto.errore;
         }
-        if (errore.ok() && !SoggettiSian::Aggiorna_CA_ANAGRAFICHE_STO(
-                               contesto, a->codAnagra, a->partitaIva, a->flag, a->stato))
-            return -1;
+        if (errore.ok())
+            if (const DbError storico = SoggettiSian::Aggiorna_CA_ANAGRAFICHE_STO(
+                    contesto, a->codAnagra, a->partitaIva, a->flag, a->stato))
+                return {allineate, FallimentoScrittura{SoggettiSian::kRoutineStorico, storico}};
         if (errore.ok())
             errore = transazione.conferma();
-        if (!errore.ok()) {
-            ValoriHost::riporta(contesto, routine, errore);
-            return -1;
-        }
+        if (!errore.ok())
+            return {allineate, FallimentoScrittura{routine, errore}};
         ++allineate;
     }
-    return allineate;
+    return {allineate, std::nullopt};
 }

@@ -4,28 +4,33 @@
 // master (CA_ANAGRAFICHE and its history CA_ANAGRAFICHE_STO).
 //
 //   const auto esito = importaSoggettiSian(host, fileCsv, cartellaLog, titolo, pannello);
-//   const int contati = marcaSoggettiSian(host);            // parties with a SIAN code
-//   const int allineati = allineaPartiteIvaSegnaposto(host); // "00000000000" removed
+//   const auto contati = marcaSoggettiSian(host);            // parties with a SIAN code
+//   const auto allineati = allineaPartiteIvaSegnaposto(host); // "00000000000" removed
 
 #include "hostdb/ContestoHost.h"
+#include "hostdb/FallimentoScrittura.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace SoggettiSian {
 
 // The SIAN subject code of a party, on its row and its history row in one transaction. 0
 // written; 1 no party row (nothing written) or no history row (the party row stays
-// written); Esito::kErroreDb after the report naming the routine: nothing written.
-qint16 Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
-                            const QString& codiceSian);
+// written); Esito::kErroreDb and the failure, unreported, for the caller to report under
+// kRoutineAggiornaLocalita once the transaction has rolled back: nothing written.
+Risultato<qint16> Aggiorna_CA_LOCALITA(const ContestoHost& contesto, const QString& codAnagra,
+                                       const QString& codiceSian);
 
 // VAT number (Null for an invalid QVariant or ""), check flag and sent state of the party's
-// history rows; no history row is no error. false after the report naming the routine.
-bool Aggiorna_CA_ANAGRAFICHE_STO(const ContestoHost& contesto, const QString& codAnagra,
-                                 const QVariant& partitaIva, int flag, int stato);
+// history rows; no history row is no error. The failure unreported, for the caller to report
+// under kRoutineStorico.
+inline const QString kRoutineStorico = QStringLiteral("Aggiorna_CA_ANAGRAFICHE_STO");
+DbError Aggiorna_CA_ANAGRAFICHE_STO(const ContestoHost& contesto, const QString& codAnagra,
+                                    const QVariant& partitaIva, int flag, int stato);
 
 } // namespace SoggettiSian
 
@@ -41,13 +46,19 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
                         const QString& cartellaLog, const QString& titolo,
                         const std::function<void(const QString&)>& pannello);
 
-// Sets ind_dom_diverso to 9 on every party whose sig_tel2_fis holds a code; their number,
-// -1 after a reported failure.
-int marcaSoggettiSian(const ContestoHost& contesto);
+// The number of parties a pass changed, and the failure that stopped it, unreported, for the
+// caller to report.
+struct ConteggioSoggettiSian {
+    int numero = 0;
+    std::optional<FallimentoScrittura> fallimento;
+};
+
+// Sets ind_dom_diverso to 9 on every party whose sig_tel2_fis holds a code; their number.
+ConteggioSoggettiSian marcaSoggettiSian(const ContestoHost& contesto);
 
 // Removes the placeholder VAT number "00000000000" from the parties not yet sent (state 0 or
 // 1): an Italian party loses it, and with flag 1 also the flag and is marked sent; a foreign
 // one with flag 1 keeps it and loses the flag, marked sent. Each party with its history rows
-// in one transaction. The number of parties changed, -1 after a reported failure (that party
-// as it was).
-int allineaPartiteIvaSegnaposto(const ContestoHost& contesto);
+// in one transaction. The number of parties changed; after a failure that party stays as it
+// was.
+ConteggioSoggettiSian allineaPartiteIvaSegnaposto(const ContestoHost& contesto);

@@ -36,20 +36,19 @@ void EsecuzioneVerificaOlio::informa(const QString& testo) {
     d_.messaggio(testo, r_.titolo, Dialoghi::Icona::Informazione);
 }
 
-bool EsecuzioneVerificaOlio::inTransazione(const std::function<bool()>& scrivi) {
-    DbError errore;
-    bool riportato = false;
+bool EsecuzioneVerificaOlio::inTransazione(
+    const std::function<std::optional<FallimentoScrittura>()>& scrivi) {
+    std::optional<FallimentoScrittura> fallimento;
     {
         Transazione transazione(host_.azienda);
-        errore = transazione.errore();
-        if (errore.ok())
-            riportato = !scrivi();
-        if (errore.ok() && !riportato)
-            errore = transazione.conferma();
+        if (!FallimentoScrittura::primo(fallimento, kRoutineVerificaOlio, transazione.errore()))
+            fallimento = scrivi();
+        if (!fallimento)
+            FallimentoScrittura::primo(fallimento, kRoutineVerificaOlio, transazione.conferma());
     }
-    if (!errore.ok())
-        d_.erroreSub(kRoutineVerificaOlio, errore);
-    return errore.ok() && !riportato;
+    if (fallimento)
+        fallimento->riporta(d_);
+    return !fallimento;
 }
 
 bool EsecuzioneVerificaOlio::scriviAnagrafiche() {
@@ -67,11 +66,12 @@ bool EsecuzioneVerificaOlio::riallinea() {
                 QStringLiteral("Vuoi Aggiornarli con i Progressivi dei Movimenti Stampati ?"),
             QStringLiteral("Aggiornamento Progressivi Carico/Scarico"), Dialoghi::Icona::Domanda))
         return true;
-    ContestoSuite suite = contestoSuite(host_);
-    if (!Colonne_Olive_XX_PRO_CATOLIO(suite))
+    if (const auto fallimento = Colonne_Olive_XX_PRO_CATOLIO(host_.azienda)) {
+        fallimento->riporta(d_);
         return false;
+    }
     return inTransazione(
-        [this, &suite] { return Aggiorna_Totali_Cat_Olio(stato_, suite, kAggiornaTotali); });
+        [this] { return Aggiorna_Totali_Cat_Olio(stato_, host_.azienda, kAggiornaTotali); });
 }
 
 EsitoVerificaOlio EsecuzioneVerificaOlio::esegui() {

@@ -56,6 +56,14 @@ qint16 filtroErrore(ContestoStampa& c) {
     return kFiltroSalta;
 }
 
+// The empty format of the article stored as "0"; the failure unreported.
+DbError scriviFormatoZeroArticolo(Db& azienda, const QString& codice) {
+    return azienda
+        .esegui(QStringLiteral("UPDATE MG_ARTBASE SET des_campo_libero4 = ? WHERE cod_art = ?"),
+                {QStringLiteral("0"), codice})
+        .errore;
+}
+
 } // namespace
 
 qint16 Filtra_Articoli(ContestoStampa& c, QSqlRecord& articolo) {
@@ -117,11 +125,8 @@ qint16 Filtra_Articoli(ContestoStampa& c, QSqlRecord& articolo) {
     if (s.Dim_Pezzatura.isEmpty())
         return kFiltroPassa;
     if (formato.toString().isEmpty()) {
-        const auto scritto = c.host.azienda.esegui(
-            QStringLiteral("UPDATE MG_ARTBASE SET des_campo_libero4 = ? WHERE cod_art = ?"),
-            {QStringLiteral("0"), codice});
-        if (!scritto.ok()) {
-            ValoriHost::riporta(c.host, QStringLiteral("Filtra_Articoli"), scritto.errore);
+        if (const DbError errore = scriviFormatoZeroArticolo(c.host.azienda, codice)) {
+            ValoriHost::riporta(c.host, QStringLiteral("Filtra_Articoli"), errore);
             return kFiltroSalta;
         }
         articolo.setValue(QStringLiteral("des_campo_libero4"), QStringLiteral("0"));

@@ -16,6 +16,7 @@
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/ParametriStampeArticoli.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -614,7 +615,9 @@ void FrmZqQXSTAR::leggiRecord007() {
     ContestoSuite suite = contestoSuite(host());
     auto lettura = leggiParametriStampeArticoli(suite);
     if (lettura.esito == Esito::kNonTrovato) {
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordStampeArticoli);
+        TestiSuite::riuscito(
+            suite, kRoutineCreaRecVuoto,
+            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
         mostraPar_STAR();
         lettura = leggiParametriStampeArticoli(suite);
     }

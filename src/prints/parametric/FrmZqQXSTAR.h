@@ -9,6 +9,7 @@
 #include "core/FinestraCaricata.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/TastoF6.h"
+#include "prints/CampiArticoliStampe.h"
 #include "prints/parametric/SelezioneStampa.h"
 #include "prints/parametric/StatoStampeParametriche.h"
 #include "suitedb/ParametriStampeArticoli.h"
@@ -107,6 +108,7 @@ private:
     qint16 listaCliFor() const;
     qint16 listaGruppiCliFor() const;
     ContestoHost host() const { return contestoHost(contesto_); }
+    CampiGruppoMerce campiGruppoMerce() const { return {gruppo_, dGruppo_, sGruppo_, dSgruppo_}; }
 
     StampeParametriche::StatoFrmZqQXSTAR stato_;
     // The enabled states the selection rules keep (their values are read from the controls).

@@ -9,7 +9,6 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
-#include "hostdb/GruppiMerceologici.h"
 #include "hostdb/NazioniLocalita.h"
 #include "lookup/LineaLista.h"
 #include "platform/ConversioniNumeriche.h"
@@ -17,7 +16,6 @@
 #include "prints/parametric/CampiStampeParametriche.h"
 #include "prints/parametric/LettureStampeParametriche.h"
 #include "prints/parametric/ListeStampeParametriche.h"
-#include "suitedb/CategorieVino.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
 #include <QCheckBox>
@@ -43,12 +41,8 @@ QString descrizioneStampeParametriche(const QString& linea) {
 void FrmZqQXSTAR::collegaLookup() {
     const auto conDescrizione = [this](QLineEdit* campo, QLabel* descrizione, qint16 tipo,
                                        TastoF6::Completa completa = {}) {
-        auto* f6 = TastoF6::installa(campo, tipo, apriLista_, std::move(completa));
-        connect(f6, &TastoF6::lineaScelta, this, [campo, descrizione](const QString& linea) {
-            campo->setText(codiceDaLinea(linea));
-            if (descrizione)
-                descrizione->setText(descrizioneStampeParametriche(linea));
-        });
+        TastoF6::installaConDescrizione(campo, descrizione, tipo, apriLista_,
+                                        descrizioneStampeParametriche, std::move(completa));
     };
     // The field's own text is the filter, and the field is emptied while the list is open.
     const auto daSeStesso = [](QLineEdit* campo) {
@@ -196,40 +190,23 @@ void FrmZqQXSTAR::collegaRegoleArticoli() {
 }
 
 EsitoRegola FrmZqQXSTAR::uscitaGruppo() {
-    const QString codice = gruppo_->text().trimmed();
-    gruppo_->setText(codice);
-    if (codice.isEmpty()) {
-        dGruppo_->clear();
-        sGruppo_->clear();
+    EsitoRegola e;
+    switch (uscitaGruppoMerce(host(), campiGruppoMerce(), e, gruppo_->isEnabled())) {
+    case UscitaCampoArticoli::Vuoto:
         gruppoEscluso_->setChecked(false);
         gruppoEscluso_->setEnabled(false);
-        return {};
+        break;
+    case UscitaCampoArticoli::Letto:
+        gruppoEscluso_->setEnabled(true);
+        break;
+    case UscitaCampoArticoli::Rifiutato:
+        break;
     }
-    QString descrizione;
-    if (Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione) == Esito::kNonTrovato)
-        return rifiutaCampo(gruppo_->objectName(),
-                            QStringLiteral("Il Gruppo Merceologino indicato non esiste."),
-                            gruppo_->isEnabled());
-    dGruppo_->setText(descrizione);
-    impostaApertura(*sGruppo_, true);
-    gruppoEscluso_->setEnabled(true);
-    return {};
+    return e;
 }
 
 EsitoRegola FrmZqQXSTAR::uscitaSottogruppo() {
-    const QString codice = sGruppo_->text().trimmed();
-    sGruppo_->setText(codice);
-    if (codice.isEmpty()) {
-        dSgruppo_->clear();
-        return {};
-    }
-    QString descrizione;
-    if (Leggi_MG_SGRUMERC(host(), gruppo_->text(), codice, kConDescrizione, descrizione) ==
-        Esito::kNonTrovato)
-        return rifiutaCampo(sGruppo_->objectName(),
-                            QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
-    dSgruppo_->setText(descrizione);
-    return {};
+    return uscitaSottogruppoMerce(host(), campiGruppoMerce());
 }
 
 EsitoRegola FrmZqQXSTAR::uscitaFornitore() {
@@ -282,28 +259,23 @@ EsitoRegola FrmZqQXSTAR::uscitaFornitore() {
 }
 
 EsitoRegola FrmZqQXSTAR::uscitaCatVino() {
-    const QString codice = catVino_->text().trimmed();
-    catVino_->setText(codice);
-    if (codice.isEmpty()) {
-        dCatVino_->clear();
-        for (QWidget* w : std::initializer_list<QWidget*>{catOlio_, lbOriOlio_, soloArtConOrigine_})
+    EsitoRegola e;
+    const std::array<QWidget*, 3> olio{catOlio_, lbOriOlio_, soloArtConOrigine_};
+    switch (uscitaCategoriaVino(host(), *catVino_, *dCatVino_, e)) {
+    case UscitaCampoArticoli::Vuoto:
+        for (QWidget* w : olio)
             w->setEnabled(true);
-        return {};
+        break;
+    case UscitaCampoArticoli::Letto:
+        catOlio_->clear();
+        dCatOlio_->clear();
+        for (QWidget* w : olio)
+            w->setEnabled(false);
+        break;
+    case UscitaCampoArticoli::Rifiutato:
+        break;
     }
-    ContestoSuite suite = contestoSuite(host());
-    QString descrizione;
-    QString obsoleta;
-    QString predefinita;
-    if (Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita) ==
-        Esito::kNonTrovato)
-        return rifiutaCampo(catVino_->objectName(),
-                            QStringLiteral("La Tipologia di prodotto indicata non esiste."));
-    dCatVino_->setText(descrizione);
-    catOlio_->clear();
-    dCatOlio_->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{catOlio_, lbOriOlio_, soloArtConOrigine_})
-        w->setEnabled(false);
-    return {};
+    return e;
 }
 
 EsitoRegola FrmZqQXSTAR::uscitaCatOlio() {

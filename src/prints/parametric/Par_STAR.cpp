@@ -149,7 +149,9 @@ void Par_STAR::Form_Load() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     auto lettura = leggiParametriStampeArticoli(suite);
     if (lettura.esito != Esito::kTrovato) {
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordStampeArticoli);
+        TestiSuite::riuscito(
+            suite, kRoutineCreaRecVuoto,
+            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
         lettura = leggiParametriStampeArticoli(suite);
     }
     Rec_007_Esiste_ = lettura.esito == Esito::kTrovato;
@@ -204,7 +206,9 @@ void Par_STAR::closeEvent(QCloseEvent* evento) {
         } else {
             VettoreParametri vettore{};
             vettore[kCampo07Par_STAR - 1] = campo07;
-            Scrive_su_XX_PAR_REGLUTEM(suite, 0, kRecordStampeArticoli, vettore);
+            TestiSuite::riuscito(
+                suite, kRoutineScriveRegLutem,
+                Scrive_su_XX_PAR_REGLUTEM(suite.azienda, 0, kRecordStampeArticoli, vettore));
         }
     }
     FinestraCaricata::closeEvent(evento);

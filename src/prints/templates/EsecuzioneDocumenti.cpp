@@ -5,6 +5,7 @@
 #include "core/Formattazione.h"
 #include "core/StatoSuite.h"
 #include "platform/Dialoghi.h"
+#include "prints/templates/EsecuzioniModelli.h"
 #include "prints/templates/LettureFrmZqQXSTDO.h"
 #include "prints/templates/LogicaFrmZqQXSTDO.h"
 #include "suitedb/ContestoSuite.h"
@@ -67,7 +68,17 @@ EsecuzioneDocumenti EsecuzioniDocumenti::di(const QString& tipoLavoro) const {
 }
 
 EsecuzioniDocumenti esecuzioniDocumenti() {
-    return {};
+    EsecuzioniDocumenti esecuzioni;
+    esecuzioni.articoli = [](ContestoEsecuzione& c) {
+        return Esamina_MG_ARTBASE(c);
+    };
+    esecuzioni.anagrafiche = [](ContestoEsecuzione& c) {
+        return Esamina_CA_ANAGRAFICHE(c);
+    };
+    esecuzioni.movimenti = [](ContestoEsecuzione& c) {
+        return Esamina_MG_MOVMAGR(c);
+    };
+    return esecuzioni;
 }
 
 QString nomeFileDocumenti(const QString& dtStampa) {

@@ -10,6 +10,7 @@
 #include "core/FinestraCaricata.h"
 #include "hostdb/ContestoHost.h"
 #include "lookup/TastoF6.h"
+#include "prints/CampiArticoliStampe.h"
 #include "prints/templates/EsecuzioneDocumenti.h"
 #include "prints/templates/LettureFrmZqQXSTDO.h"
 #include "prints/templates/StatoFrmZqQXSTDO.h"
@@ -101,10 +102,12 @@ private:
     EsitoRegola uscitaDataIniziale();
     EsitoRegola uscitaDataFinale();
     EsitoRegola uscitaDocSel();
-    // The date box rewritten; false when it holds a text that is no calendar date.
-    bool dataDaRiscrivere(CampoData& campo, QString& aaaammgg);
+    // The date box rewritten and its date as yyyymmdd into aaaammgg ("" for no date); a text
+    // that is no calendar date beeps and keeps the focus.
+    EsitoRegola uscitaData(CampoData& campo, QString& aaaammgg);
 
     ContestoHost host() const { return contestoHost(contesto_); }
+    CampiGruppoMerce campiGruppoMerce() const { return {gruppo_, dGruppo_, sGruppo_, dSgruppo_}; }
     void avviso(const QString& testo);
 
     StampeDocumenti::StatoFrmZqQXSTDO stato_;

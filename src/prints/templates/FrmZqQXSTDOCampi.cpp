@@ -9,14 +9,11 @@
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
 #include "hostdb/ClientiFornitori.h"
-#include "hostdb/GruppiMerceologici.h"
 #include "hostdb/TipiDocumento.h"
 #include "lookup/LineaLista.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 #include "prints/templates/LogicaFrmZqQXSTDO.h"
-#include "suitedb/CategorieVino.h"
-#include "suitedb/ContestoSuite.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,12 +49,10 @@ QString colonnaLineaFrmZqQXSTDO(const QString& linea, int colonna) {
 void FrmZqQXSTDO::collegaLookup() {
     const auto conDescrizione = [this](QLineEdit* campo, QLabel* descrizione, qint16 tipo,
                                        TastoF6::Completa completa = {}) {
-        auto* f6 = TastoF6::installa(campo, tipo, apriLista_, std::move(completa));
-        connect(f6, &TastoF6::lineaScelta, this, [campo, descrizione](const QString& linea) {
-            campo->setText(codiceDaLinea(linea));
-            if (descrizione)
-                descrizione->setText(descrizioneDaLinea(linea).trimmed());
-        });
+        TastoF6::installaConDescrizione(
+            campo, descrizione, tipo, apriLista_,
+            [](const QString& linea) { return descrizioneDaLinea(linea).trimmed(); },
+            std::move(completa));
     };
     conDescrizione(gruppo_, dGruppo_, kListaGruppiDocumenti);
     conDescrizione(sGruppo_, dSgruppo_, kListaSottogruppiDocumenti,
@@ -229,38 +224,16 @@ void FrmZqQXSTDO::collegaRegole() {
 }
 
 EsitoRegola FrmZqQXSTDO::uscitaGruppo() {
-    const QString codice = gruppo_->text().trimmed();
-    gruppo_->setText(codice);
-    if (codice.isEmpty()) {
-        dGruppo_->clear();
-        sGruppo_->clear();
+    EsitoRegola e;
+    if (uscitaGruppoMerce(host(), campiGruppoMerce(), e) == UscitaCampoArticoli::Vuoto) {
         dSgruppo_->clear();
         impostaApertura(*sGruppo_, false);
-        return {};
     }
-    QString descrizione;
-    if (Leggi_MG_GRUMERC(host(), codice, kConDescrizione, descrizione) == Esito::kNonTrovato)
-        return rifiutaCampo(gruppo_->objectName(),
-                            QStringLiteral("Il Gruppo Merceologino indicato non esiste."));
-    dGruppo_->setText(descrizione);
-    impostaApertura(*sGruppo_, true);
-    return {};
+    return e;
 }
 
 EsitoRegola FrmZqQXSTDO::uscitaSottogruppo() {
-    const QString codice = sGruppo_->text().trimmed();
-    sGruppo_->setText(codice);
-    if (codice.isEmpty()) {
-        dSgruppo_->clear();
-        return {};
-    }
-    QString descrizione;
-    if (Leggi_MG_SGRUMERC(host(), gruppo_->text(), codice, kConDescrizione, descrizione) ==
-        Esito::kNonTrovato)
-        return rifiutaCampo(sGruppo_->objectName(),
-                            QStringLiteral("Il Sotto Gruppo Merceologino indicato non esiste."));
-    dSgruppo_->setText(descrizione);
-    return {};
+    return uscitaSottogruppoMerce(host(), campiGruppoMerce());
 }
 
 EsitoRegola FrmZqQXSTDO::uscitaFornitore() {
@@ -288,22 +261,9 @@ EsitoRegola FrmZqQXSTDO::uscitaFornitore() {
 }
 
 EsitoRegola FrmZqQXSTDO::uscitaCatProduz() {
-    const QString codice = catProduz_->text().trimmed();
-    catProduz_->setText(codice);
-    if (codice.isEmpty()) {
-        dCatProduz_->clear();
-        return {};
-    }
-    ContestoSuite suite = contestoSuite(host());
-    QString descrizione;
-    QString obsoleta;
-    QString predefinita;
-    if (Leggi_XX_TAB_CATVINO_DES(suite, codice, descrizione, obsoleta, predefinita) ==
-        Esito::kNonTrovato)
-        return rifiutaCampo(catProduz_->objectName(),
-                            QStringLiteral("La Tipologia di prodotto indicata non esiste."));
-    dCatProduz_->setText(descrizione);
-    return {};
+    EsitoRegola e;
+    uscitaCategoriaVino(host(), *catProduz_, *dCatProduz_, e);
+    return e;
 }
 
 EsitoRegola FrmZqQXSTDO::uscitaAnagrafica(QLineEdit* campo, qint16 tipo, const QString& messaggio) {
@@ -358,38 +318,34 @@ EsitoRegola FrmZqQXSTDO::uscitaAnno() {
     return e;
 }
 
-bool FrmZqQXSTDO::dataDaRiscrivere(CampoData& campo, QString& aaaammgg) {
+EsitoRegola FrmZqQXSTDO::uscitaData(CampoData& campo, QString& aaaammgg) {
+    EsitoRegola e;
     if (campo.vuota())
         campo.setText(kDataZero);
     const QString testo = campo.testoData();
     if (testo == kDataZero) {
         aaaammgg.clear();
-        return true;
+        return e;
     }
     const QDate data = CampoData::dataDelTesto(testo);
-    if (!data.isValid())
-        return false;
+    if (!data.isValid()) {
+        e.segnale = true;
+        e.fuoco = campo.objectName();
+        return e;
+    }
     campo.setText(data.toString(kFormatoDataGgMmAaaa));
     aaaammgg = aaaammggDellaData(data);
-    return true;
-}
-
-EsitoRegola FrmZqQXSTDO::uscitaDataIniziale() {
-    EsitoRegola e;
-    if (!dataDaRiscrivere(*tData_, stato_.Data_Da)) {
-        e.segnale = true;
-        e.fuoco = tData_->objectName();
-    }
     return e;
 }
 
+EsitoRegola FrmZqQXSTDO::uscitaDataIniziale() {
+    return uscitaData(*tData_, stato_.Data_Da);
+}
+
 EsitoRegola FrmZqQXSTDO::uscitaDataFinale() {
-    EsitoRegola e;
-    if (!dataDaRiscrivere(*tDataF_, stato_.Data_A)) {
-        e.segnale = true;
-        e.fuoco = tDataF_->objectName();
+    EsitoRegola e = uscitaData(*tDataF_, stato_.Data_A);
+    if (e.segnale)
         return e;
-    }
     if (!stato_.Data_A.isEmpty() && stato_.Data_Da > QStringLiteral("00000000") &&
         stato_.Data_A < stato_.Data_Da) {
         e.segnale = true;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -27,7 +28,9 @@ namespace {
 const QString kTitoloPar_StDo = QStringLiteral("Associazione Documenti alle  Stampe");
 const QString kDescrizionePar_StDo = QStringLiteral("Descrizione della stampa");
 const QString kCaptionEditTesto = QStringLiteral("Scelta del file Immagine della stampa");
-constexpr int kCaratteriMassimiCartella = 28;
+constexpr int kCaratteriMassimiCartella = 20;
+// Room the frame keeps beside its caption.
+constexpr int kMargineCaptionCartella = 24;
 const QString kScriveStampePar_StDo = QStringLiteral("Scrive_su_XX_PAR_STAMPE");
 
 } // namespace
@@ -112,6 +115,7 @@ void Par_StDo::costruisci() {
 
     editTesto_ = new QGroupBox(kCaptionEditTesto);
     editTesto_->setObjectName(QStringLiteral("Edit_Testo"));
+    editTesto_->installEventFilter(this);
     auto* rigaTesto = new QHBoxLayout(editTesto_);
     rigaTesto->addWidget(listaImg_, 1);
     rigaTesto->addWidget(nomeTesto_, 1);
@@ -145,13 +149,20 @@ void Par_StDo::Form_Load() {
 
 void Par_StDo::Leggi_Par_Esterni() {
     impostazioni_ = Leggi_Prametri_Q_Lutem(suite_.fileImpostazioni);
-    // A long folder is shortened in the middle, so that the caption does not widen the window,
-    // and shown whole in the tooltip.
+    intitolaCartellaModelli();
+}
+
+// The frame's caption names the template folder, shortened in the middle to the frame's width
+// (so that a long folder never widens the window) and whole in the tooltip when shortened.
+void Par_StDo::intitolaCartellaModelli() {
     const QString inizio = kCaptionEditTesto + QStringLiteral(" da ");
     const QFontMetrics metrica(editTesto_->font());
+    const int spazio =
+        editTesto_->isVisible()
+            ? editTesto_->width() - metrica.horizontalAdvance(inizio) - kMargineCaptionCartella
+            : metrica.averageCharWidth() * kCaratteriMassimiCartella;
     const QString cartella =
-        metrica.elidedText(impostazioni_.Path_File_Img, Qt::ElideMiddle,
-                           metrica.averageCharWidth() * kCaratteriMassimiCartella);
+        metrica.elidedText(impostazioni_.Path_File_Img, Qt::ElideMiddle, std::max(spazio, 0));
     editTesto_->setTitle(inizio + cartella);
     editTesto_->setToolTip(cartella == impostazioni_.Path_File_Img ? QString()
                                                                    : impostazioni_.Path_File_Img);
@@ -170,6 +181,8 @@ void Par_StDo::Leggi_Lista_Testi() {
 bool Par_StDo::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == nomeTesto_ && evento->type() == QEvent::FocusIn)
         Leggi_Lista_Testi();
+    if (oggetto == editTesto_ && evento->type() == QEvent::Resize)
+        intitolaCartellaModelli();
     return FinestraCaricata::eventFilter(oggetto, evento);
 }
 
@@ -200,6 +213,16 @@ bool Par_StDo::lasciaNomeTesto() {
 void Par_StDo::informa(const QString& testo) {
     const auto guardia = regole_.guardia();
     suite_.dialoghi.informazione(testo, windowTitle());
+}
+
+QString Par_StDo::intestazioneStampa(const QString& seVuota) {
+    intestaStampa_->setText(intestaStampa_->text().trimmed().toUpper());
+    const QString descrizione = intestaStampa_->text();
+    if (descrizione.isEmpty()) {
+        informa(seVuota);
+        intestaStampa_->setFocus();
+    }
+    return descrizione;
 }
 
 int Par_StDo::apriModello(const QString& nome) {
@@ -251,13 +274,10 @@ void Par_StDo::Cmd_Edit_Click() {
 }
 
 void Par_StDo::Cmd_Salva_Click() {
-    intestaStampa_->setText(intestaStampa_->text().trimmed().toUpper());
-    const QString descrizione = intestaStampa_->text();
-    if (descrizione.isEmpty()) {
-        informa(QStringLiteral("L'intestazione della Stampa non può essere nulla"));
-        intestaStampa_->setFocus();
+    const QString descrizione =
+        intestazioneStampa(QStringLiteral("L'intestazione della Stampa non può essere nulla"));
+    if (descrizione.isEmpty())
         return;
-    }
     Filtro_Lista_ = descrizione;
     const QString nome = nomeTesto_->text().trimmed();
     if (nome.isEmpty()) {
@@ -300,13 +320,10 @@ void Par_StDo::Cmd_Salva_Click() {
 }
 
 void Par_StDo::Elimina_Click() {
-    intestaStampa_->setText(intestaStampa_->text().trimmed().toUpper());
-    const QString descrizione = intestaStampa_->text();
-    if (descrizione.isEmpty()) {
-        informa(QStringLiteral("Indicare il nome della Stampa da Eliminare"));
-        intestaStampa_->setFocus();
+    const QString descrizione =
+        intestazioneStampa(QStringLiteral("Indicare il nome della Stampa da Eliminare"));
+    if (descrizione.isEmpty())
         return;
-    }
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     const auto guardia = regole_.guardia();
     const auto esistente = leggiDefinizioneStampa(suite, famiglia(), descrizione);

@@ -33,6 +33,7 @@ private:
     void costruisci() override;
     void Form_Load() override;
     void Leggi_Par_Esterni();
+    void intitolaCartellaModelli();
     void Leggi_Lista_Testi();
     // The check of the name box on leaving it: true when the name is kept.
     bool lasciaNomeTesto();
@@ -45,6 +46,8 @@ private:
     // the name box; false when the name was refused.
     bool nomeAccettato(const QString& nome);
     void informa(const QString& testo);
+    // The print's heading, trimmed and in capitals; empty after telling seVuota.
+    QString intestazioneStampa(const QString& seVuota);
     // Family of the window's own opening.
     const QString& famiglia() const { return contesto_.tipoLavoro(); }
 

@@ -6,6 +6,7 @@
 #include "core/StatoStampa.h"
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Dialoghi.h"
 #include "registers/ChiusuraRegistro.h"
@@ -364,42 +365,46 @@ bool CorsaRegistroImbottigliamento::memorizza() {
     const qint32 riga = letto_.Ult_Riga_Def + stato_.corsa.PMovMag;
     const auto pagina = static_cast<qint16>(letto_.Ult_Pag_Def + cornice_.npag);
     Db& db = host_.azienda;
-    DbError errore;
-    bool riportato = false;
+    std::optional<FallimentoScrittura> fallimento;
     bool mosso = false;
+    const auto avanti = [&] {
+        return !fallimento && !mosso;
+    };
+    const auto fallisce = [&](const QString& routine, const DbError& errore) {
+        FallimentoScrittura::primo(fallimento, routine, errore);
+    };
     {
         Transazione transazione(db);
-        errore = transazione.errore();
-        if (errore.ok()) {
+        fallisce(kRoutineRegistroImbottigliamento, transazione.errore());
+        if (avanti()) {
             I::Progressivo ora;
-            const qint16 esito = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
-                suite_, I::kRegistro, stato_.Deposito_Corrente, stato_.Anno_Reg, ora.Ult_Riga_Def,
+            const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+                db, I::kRegistro, stato_.Deposito_Corrente, stato_.Anno_Reg, ora.Ult_Riga_Def,
                 ora.Ult_Pag_Def, ora.Dt_Ult_St);
-            if (esito != Esito::kTrovato && esito != Esito::kNonTrovato)
-                riportato = true;
-            else if ((esito == Esito::kTrovato) != progressivoTrovato_ ||
-                     (progressivoTrovato_ && !(ora == letto_)))
-                mosso = true;
+            fallisce(kRoutineLeggiProRegLutem, letto.errore);
+            mosso = letto.ok() && ((letto.valore == Esito::kTrovato) != progressivoTrovato_ ||
+                                   (progressivoTrovato_ && !(ora == letto_)));
         }
-        if (errore.ok() && !riportato && !mosso)
-            errore = azzerate_.scrivi(db);
-        if (errore.ok() && !riportato && !mosso)
-            errore = marche_.scrivi(db);
-        if (errore.ok() && !riportato && !mosso)
-            errore = Aggiorna_Totali_Formati(db, 0, stato_.totali, opzioni(2));
-        if (errore.ok() && !riportato && !mosso)
-            riportato =
-                !Scrive_su_XX_PRO_REGLUTEM(suite_, 1, I::kRegistro, stato_.Deposito_Corrente,
-                                           stato_.Anno_Reg, riga, pagina, data);
-        if (errore.ok() && !riportato && !mosso)
-            errore = transazione.conferma();
+        if (avanti())
+            fallisce(kRoutineRegistroImbottigliamento, azzerate_.scrivi(db));
+        if (avanti())
+            fallisce(kRoutineRegistroImbottigliamento, marche_.scrivi(db));
+        if (avanti())
+            fallisce(kRoutineRegistroImbottigliamento,
+                     Aggiorna_Totali_Formati(db, 0, stato_.totali, opzioni(2)));
+        if (avanti())
+            fallisce(kRoutineScriveProRegLutem,
+                     Scrive_su_XX_PRO_REGLUTEM(db, 1, I::kRegistro, stato_.Deposito_Corrente,
+                                               stato_.Anno_Reg, riga, pagina, data));
+        if (avanti())
+            fallisce(kRoutineRegistroImbottigliamento, transazione.conferma());
     }
-    if (errore.ok() && !riportato && !mosso)
+    if (avanti())
         return true;
     if (mosso)
         informa(kRegistroMossoAltrove);
-    else if (!riportato)
-        riporta(errore);
+    else
+        fallimento->riporta(d_);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
 #include "registers/FinestraParametriRegistro.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/bottling/LogicaParRImb.h"
 #include "wine/register/LogicaParRCom.h"
 
@@ -251,6 +252,8 @@ void Par_RImb::CmdOK_Click() {
 
 bool Par_RImb::salvaAllaChiusura() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    salvaParametriRegistroImbottigliamento(suite, Record_Esistente_ != 0, parametriDellaFinestra());
+    TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
+                         salvaParametriRegistroImbottigliamento(
+                             suite.azienda, Record_Esistente_ != 0, parametriDellaFinestra()));
     return true;
 }

@@ -40,7 +40,9 @@ qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString&
         letto = Progressivo{};
     progressivo = letto;
     if (esito == Esito::kNonTrovato && crea == 1 &&
-        Scrive_su_XX_PRO_REGLUTEM(contesto, 0, kRegistro, deposito, anno, 0, 0, QString()))
+        TestiSuite::riuscito(contesto, kRoutineScriveProRegLutem,
+                             Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, kRegistro, deposito,
+                                                       anno, 0, 0, QString())))
         esito = Esito::kTrovato;
     return esito;
 }

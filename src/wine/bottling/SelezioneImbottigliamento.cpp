@@ -71,7 +71,7 @@ EsitoFiltroImb SelezioneImbottigliamento::formato(const TestataImbottigliamento&
                                                   qint32 numEsercizio) {
     const auto categoria = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 1);
     if (categoria.errore())
-        return {1, {}, true};
+        return {Esito::kErroreDb, {}};
     if (!categoria.trovato() || taglia(testoItaliano(categoria.valore)).isEmpty()) {
         if (regole_.Cat_Art != u"1")
             return {1, {}};
@@ -83,7 +83,7 @@ EsitoFiltroImb SelezioneImbottigliamento::formato(const TestataImbottigliamento&
     }
     const auto letto = cache_.Leggi_MG_ArtBase(riga.Cod_Art, 2);
     if (letto.errore())
-        return {1, {}, true};
+        return {Esito::kErroreDb, {}};
     if (!letto.trovato())
         return {1, {}};
     if (regole_.scaricoBotte(testa.cod_tipodoc))

@@ -11,6 +11,7 @@
 //   const auto salta = selezione.Filtra_Righe_Documenti(testa, riga);
 //   if (!salta.ok()) ...stop...; if (salta.valore == 1) continue;
 
+#include "hostdb/Esito.h"
 #include "platform/Db.h"
 #include "registers/MarcheStampate.h"
 #include "registers/ProgressiviFormati.h"
@@ -42,11 +43,11 @@ struct RegoleSelezioneImb {
 };
 
 struct EsitoFiltroImb {
-    qint16 Salta = 0;
-    DbError errore;         // a failed write, to report
-    bool riportato = false; // a read failed and its reader reported it
+    qint16 Salta = 0; // 0 the row counts, 1 it is skipped, Esito::kErroreDb a read failed
+                      // (its reader reported it)
+    DbError errore;   // a failed write, to report
 
-    bool ok() const { return errore.ok() && !riportato; }
+    bool ok() const { return errore.ok() && Salta != Esito::kErroreDb; }
 };
 
 class SelezioneImbottigliamento {

@@ -13,6 +13,7 @@
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/GruppiMerceologici.h"
 #include "hostdb/LettureRicercaArticoli.h"
+#include "hostdb/RoutineRW_MG_ARTBASE.h"
 #include "hostdb/ValoriHost.h"
 #include "lookup/LineaLista.h"
 #include "lookup/NumeriLista.h"
@@ -21,6 +22,7 @@
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriStampeArticoli.h"
 #include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/master/Q_TB_VIN.h"
 #include "wine/master/Stm_Art.h"
 
@@ -355,14 +357,18 @@ void FrmZqQXPROD::Form_Load() {
     ContestoSuite suite = contestoSuite(host());
     auto stampe = leggiParametriStampeArticoli(suite);
     if (stampe.esito == Esito::kNonTrovato) {
-        Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite, kRecordStampeArticoli);
+        TestiSuite::riuscito(
+            suite, kRoutineCreaRecVuoto,
+            Crea_Rec_Vuoto_Su_XX_Par_RegLutem(suite.azienda, kRecordStampeArticoli));
         stampe = leggiParametriStampeArticoli(suite);
     }
     lArt_->setText(QString::number(stampe.parametri.colonnaArticolo()));
 
     auto vino = leggiParametriArticoliVino(suite);
     if (vino.esito == Esito::kNonTrovato) {
-        Scrive_su_XX_PAR_EXPORT(suite, 0, kRecordArticoliVino, VettoreParametri{});
+        TestiSuite::riuscito(
+            suite, kRoutineScriveExport,
+            Scrive_su_XX_PAR_EXPORT(suite.azienda, 0, kRecordArticoliVino, VettoreParametri{}));
         vino = leggiParametriArticoliVino(suite);
     }
     Gruppi_Vino_ = vino.parametri.gruppiMerce;
@@ -499,12 +505,14 @@ void FrmZqQXPROD::Command1_Click() {
     a.percentualeAnnata = percAnnata_->text();
     a.taglio1 = taglCon_[0]->text();
     a.taglio2 = taglCon_[1]->text();
-    qint16 esito = 0;
+    Risultato<qint16> esito;
     {
         const auto guardia = regole_.guardia();
         esito = RW_MG_ARTBASE(host(), kScriviAttributi, codice, articolo);
+        if (!esito.ok())
+            ValoriHost::riporta(host(), kRoutineRW_MG_ARTBASE, esito.errore);
     }
-    if (esito != Esito::kTrovato)
+    if (esito.valore != Esito::kTrovato)
         return;
     modello_->modifica(riga, [&a](RigaArticoloVino& r) {
         r.categoria = a.categoria;

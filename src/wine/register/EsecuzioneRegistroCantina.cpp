@@ -6,6 +6,7 @@
 #include "core/VideoDifferito.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "platform/Dialoghi.h"
 #include "registers/ChiusuraRegistro.h"
 #include "registers/CorniceRegistro.h"
@@ -402,46 +403,51 @@ bool CorsaRegistroCantina::memorizza() {
     if (stati_.vuoto() && !archivio_.inSospeso() && progressi_.empty() && !conMarche)
         return true;
     Db& db = host_.azienda;
-    DbError errore;
-    bool riportato = false;
+    std::optional<FallimentoScrittura> fallimento;
     bool mosso = false;
+    const auto avanti = [&] {
+        return !fallimento && !mosso;
+    };
+    const auto fallisce = [&](const QString& routine, const DbError& errore) {
+        FallimentoScrittura::primo(fallimento, routine, errore);
+    };
     {
         Transazione transazione(db);
-        errore = transazione.errore();
+        fallisce(kRoutineRegistroCantina, transazione.errore());
         for (const ScritturaProgressivo& s : progressi_) {
-            if (!errore.ok() || riportato || mosso || !s.controlla)
+            if (!avanti() || !s.controlla)
                 continue;
             ProgressivoRegistro ora;
-            const qint16 esito = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
-                suite_, kRegistroCantina, s.deposito, stato_.Anno_Reg, ora.Ult_Riga_Def,
+            const Risultato<qint16> letto = Leggi_XX_PRO_REGLUTEM_PerAggiornare(
+                db, kRegistroCantina, s.deposito, stato_.Anno_Reg, ora.Ult_Riga_Def,
                 ora.Ult_Pag_Def, ora.Dt_Ult_St);
-            if (esito == Esito::kErroreDb || esito == 2)
-                riportato = true;
-            else if ((esito == Esito::kTrovato) != s.esisteva || (s.esisteva && !(ora == s.letto)))
-                mosso = true;
+            fallisce(kRoutineLeggiProRegLutem, letto.errore);
+            mosso = letto.ok() && ((letto.valore == Esito::kTrovato) != s.esisteva ||
+                                   (s.esisteva && !(ora == s.letto)));
         }
-        if (errore.ok() && !riportato && !mosso)
-            errore = stati_.scrivi(db);
-        if (errore.ok() && !riportato && !mosso)
-            errore = archivio_.scrivi();
-        if (errore.ok() && !riportato && !mosso)
-            riportato = conMarche && !esportazione_->registraMarche(host_);
+        if (avanti())
+            fallisce(kRoutineRegistroCantina, stati_.scrivi(db));
+        if (avanti())
+            fallisce(kRoutineRegistroCantina, archivio_.scrivi());
+        if (avanti() && conMarche)
+            fallimento = esportazione_->registraMarche(host_);
         for (const ScritturaProgressivo& s : progressi_) {
-            if (!errore.ok() || riportato || mosso)
+            if (!avanti())
                 break;
-            riportato = !Scrive_su_XX_PRO_REGLUTEM(suite_, 1, kRegistroCantina, s.deposito,
-                                                   stato_.Anno_Reg, s.riga, s.pagina, s.data);
+            fallisce(kRoutineScriveProRegLutem,
+                     Scrive_su_XX_PRO_REGLUTEM(db, 1, kRegistroCantina, s.deposito, stato_.Anno_Reg,
+                                               s.riga, s.pagina, s.data));
         }
-        if (errore.ok() && !riportato && !mosso)
-            errore = transazione.conferma();
+        if (avanti())
+            fallisce(kRoutineRegistroCantina, transazione.conferma());
     }
-    if (errore.ok() && !riportato && !mosso)
+    if (avanti())
         return true;
     archivio_.annulla();
     if (mosso)
         informa(kRegistroMossoAltrove);
-    else if (!riportato)
-        riporta(errore.numero, errore.descrizione);
+    else
+        fallimento->riporta(d_);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
+#include "suitedb/TestiSuite.h"
 #include "wine/register/LogicaParRCom.h"
 
 #include <QCheckBox>
@@ -256,6 +257,8 @@ void Par_RCom::CmdOK_Click() {
 
 bool Par_RCom::salvaAllaChiusura() {
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    salvaParametriRegistroCantina(suite, Record_Esistente_ != 0, parametriDellaFinestra());
+    TestiSuite::riuscito(suite, kRoutineScriveRegLutem,
+                         salvaParametriRegistroCantina(suite.azienda, Record_Esistente_ != 0,
+                                                       parametriDellaFinestra()));
     return true;
 }

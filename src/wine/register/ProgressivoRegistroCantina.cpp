@@ -4,6 +4,7 @@
 #include "hostdb/Esito.h"
 #include "registers/StatoStampatoRegistri.h"
 #include "suitedb/RecordProgressivi.h"
+#include "suitedb/TestiSuite.h"
 
 qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString& registro,
                             const QString& deposito, qint16 anno,
@@ -17,7 +18,9 @@ qint16 Leggi_Progr_Registro(ContestoSuite& contesto, qint16 crea, const QString&
         letto = ProgressivoRegistro{};
     progressivo = letto;
     if (esito == Esito::kNonTrovato && crea == 1) {
-        Scrive_su_XX_PRO_REGLUTEM(contesto, 0, registro, deposito, anno, 0, 0, QString());
+        TestiSuite::riuscito(contesto, kRoutineScriveProRegLutem,
+                             Scrive_su_XX_PRO_REGLUTEM(contesto.azienda, 0, registro, deposito,
+                                                       anno, 0, 0, QString()));
         esito = Esito::kTrovato;
     }
     return esito;

@@ -12,6 +12,7 @@
 //   ... scansione.UltimaData() ...
 
 #include "hostdb/Esito.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "suitedb/ContestoSuite.h"
 #include "wine/register/FiltroTestataRegistro.h"
 #include "wine/register/LetturaMovimentiRegistro.h"
@@ -92,10 +93,10 @@ public:
         return true;
     }
     // Inside the final transaction of a final run: the sent marks of the parties and articles
-    // written. false: the transaction must be rolled back (reported outside it).
-    virtual bool registraMarche(const ContestoHost& host) {
+    // written. A failure, unreported: the transaction rolls back and the run reports it.
+    virtual std::optional<FallimentoScrittura> registraMarche(const ContestoHost& host) {
         Q_UNUSED(host);
-        return true;
+        return std::nullopt;
     }
     virtual bool marcheDaRegistrare() const { return false; }
     // After the passes: the lines still kept written to the files. A file that could not take

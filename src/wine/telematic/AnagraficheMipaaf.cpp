@@ -72,6 +72,9 @@ bool AnagraficheMipaaf::Verifica_X_Caricamento_ANACLIFOR(QSet<QString>& lista,
         if (dichiarazione.valore == QStringLiteral("C"))
             return true;
     }
+    // Already written in this run, and no warning to repeat: nothing more to read.
+    if (lista.contains(codice) && codiceNumerico(codice))
+        return true;
     const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
     if (!riga.ok()) {
         cache_.contesto().dialoghi.erroreSub(kVerificaAnaclifor, riga.errore);
@@ -215,28 +218,21 @@ qint32 flagInviatoAnagrafica(const QVariant& flagPrecedente) {
     return intero ? (*intero | 1) : 1;
 }
 
-bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMipaaf& marche) {
+std::optional<FallimentoScrittura> registraMarcheInvioMipaaf(const ContestoHost& contesto,
+                                                             const MarcheInvioMipaaf& marche) {
     for (auto it = marche.anagrafiche.cbegin(); it != marche.anagrafiche.cend(); ++it) {
         const auto scritto = Aggiorna_CA_ANAGRAFICHE(contesto, kAggiornaFlagInviato, it.key(),
                                                      QString::number(it.value()));
-        if (!scritto.ok()) {
-            ValoriHost::riporta(contesto, kRoutineAggiornaAnagrafiche, scritto.errore);
-            return false;
-        }
+        if (!scritto.ok())
+            return FallimentoScrittura{kRoutineAggiornaAnagrafiche, scritto.errore};
     }
     for (const QString& articolo : marche.articoli) {
         const auto scritto =
             contesto.azienda.esegui(QStringLiteral("UPDATE MG_ARTBASE SET flg_trasf = ? "
                                                    "WHERE cod_art = ?"),
                                     {QStringLiteral("1"), articolo});
-        if (!scritto.ok()) {
-            Dialoghi& dialoghi = contesto.dialoghi;
-            const DbError errore = scritto.errore;
-            contesto.azienda.segnalaFuoriTransazione([&dialoghi, errore] {
-                dialoghi.erroreSub(QStringLiteral("Aggiorna_MG_ARTBASE"), errore);
-            });
-            return false;
-        }
+        if (!scritto.ok())
+            return FallimentoScrittura{kRoutineAggiornaMarcaArticoli, scritto.errore};
     }
-    return true;
+    return std::nullopt;
 }

@@ -5,9 +5,10 @@
 //   AnagraficheMipaaf anagrafiche(cache, parametri, uscita, marche);
 //   anagrafiche.Stabilimento_Corrente = "IT001";
 //   anagrafiche.Verifica_X_Caricamento_ANACLIFOR(lista, "000200", kFornitore);
-//   ... in the final transaction: registraMarcheInvioMipaaf(contesto, marche)
+//   ... in the final transaction: fallimento = registraMarcheInvioMipaaf(contesto, marche)
 
 #include "hostdb/Esito.h"
+#include "hostdb/FallimentoScrittura.h"
 #include "wine/telematic/ParametriFileMipaaf.h"
 #include "wine/telematic/RecordMipaaf.h"
 
@@ -63,6 +64,9 @@ private:
 qint32 flagInviatoAnagrafica(const QVariant& flagPrecedente);
 
 // Stores the marks of a final run: val_campo_libero9 of the parties, flg_trasf = 1 of the
-// articles; a code without row is left alone. Called inside the run's final transaction;
-// false after a failure (reported).
-bool registraMarcheInvioMipaaf(const ContestoHost& contesto, const MarcheInvioMipaaf& marche);
+// articles; a code without row is left alone. Called inside the run's final transaction; the
+// failure unreported, under the routine of the write that failed, for the run to report after
+// the rollback.
+inline const QString kRoutineAggiornaMarcaArticoli = QStringLiteral("Aggiorna_MG_ARTBASE");
+std::optional<FallimentoScrittura> registraMarcheInvioMipaaf(const ContestoHost& contesto,
+                                                             const MarcheInvioMipaaf& marche);

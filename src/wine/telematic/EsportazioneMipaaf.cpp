@@ -330,6 +330,6 @@ void EsportazioneMipaaf::completaFile() {
     }
 }
 
-bool EsportazioneMipaaf::registraMarche(const ContestoHost& host) {
+std::optional<FallimentoScrittura> EsportazioneMipaaf::registraMarche(const ContestoHost& host) {
     return registraMarcheInvioMipaaf(host, marche_);
 }

@@ -6,6 +6,8 @@
 #include "wine/telematic/RecordMipaaf.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -16,18 +18,19 @@ constexpr qint16 kNumero = 2;
 const QString kMascheraSfecSerie2 = QStringLiteral("001010000100000000000000000000");
 
 QString attributo(const VettoreCategoria& v, const char* colonna) {
-    // The attribute columns' names, made once.
-    static const std::array<QString, 26> nomi = [] {
-        std::array<QString, 26> n;
-        for (int i = 1; i <= 25; ++i)
-            n[static_cast<size_t>(i)] = colonnaAttributo(i);
-        return n;
+    // The attribute columns' positions by name, made once.
+    static const auto posizioni = [] {
+        static std::array<QByteArray, 26> nomi;
+        std::unordered_map<std::string_view, int> p;
+        for (int i = 1; i <= 25; ++i) {
+            nomi[static_cast<size_t>(i)] = colonnaAttributo(i).toLatin1();
+            if (!nomi[static_cast<size_t>(i)].isEmpty())
+                p.try_emplace(std::string_view(nomi[static_cast<size_t>(i)].constData()), i);
+        }
+        return p;
     }();
-    const QLatin1StringView cercata(colonna);
-    for (int n = 1; n <= 25; ++n)
-        if (nomi[static_cast<size_t>(n)] == cercata)
-            return v[n].trimmed();
-    return {};
+    const auto trovata = posizioni.find(std::string_view(colonna));
+    return trovata == posizioni.end() ? QString() : v[trovata->second].trimmed();
 }
 
 bool obbligatorio(const QString& elenco, int campo) {
@@ -120,7 +123,11 @@ public:
     void campo(int numero, const QString& valore, const QString& etichetta = {},
                qint16 tipo = kTesto, qint16 cifre = 0, qint16 decimali = 0) {
         controlla(numero, valore, etichetta);
-        record_.campo(Formatta_Campo_Mipaaf(tipo, cifre, decimali, valore));
+        // The record trims and cleans every field: only numbers need the formatter.
+        if (tipo == kNumero)
+            record_.campo(Formatta_Campo_Mipaaf(tipo, cifre, decimali, valore));
+        else
+            record_.campo(valore);
     }
     void composto(int numero, const QStringList& parti, const QString& etichetta,
                   QChar prima = QChar(), QChar dopo = QChar()) {

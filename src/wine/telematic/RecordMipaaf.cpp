@@ -39,6 +39,45 @@ std::optional<double> numeroConVirgola(QString testo) {
     return numero;
 }
 
+// The number written from its own digits when it has no more decimals than asked and at most
+// fifteen digits, so that reading it at fifteen significant digits would give them back
+// unchanged; nullopt otherwise. testo passed formaNumerica.
+std::optional<QString> cifreSenzaArrotondare(const QString& testo, int decimali) {
+    qsizetype i = 0;
+    const bool negativo = testo.front() == u'-';
+    if (testo.front() == u'+' || negativo)
+        i = 1;
+    while (i < testo.size() && testo.at(i) == u'0')
+        ++i;
+    const qsizetype inizioIntera = i;
+    while (i < testo.size() && testo.at(i) != u',')
+        ++i;
+    const qsizetype intere = i - inizioIntera;
+    const qsizetype inizioDecimali = i < testo.size() ? i + 1 : i;
+    const qsizetype scritte = testo.size() - inizioDecimali;
+    if (scritte > decimali || intere + scritte > 15)
+        return std::nullopt;
+    QString cifre;
+    cifre.reserve(intere + decimali + 3);
+    bool zero = true;
+    for (qsizetype k = inizioIntera; k < inizioIntera + intere; ++k)
+        zero = zero && testo.at(k) == u'0';
+    for (qsizetype k = inizioDecimali; k < testo.size(); ++k)
+        zero = zero && testo.at(k) == u'0';
+    if (negativo && !zero)
+        cifre += u'-';
+    if (intere == 0)
+        cifre += u'0';
+    else
+        cifre += QStringView(testo).mid(inizioIntera, intere);
+    if (decimali > 0) {
+        cifre += u',';
+        cifre += QStringView(testo).mid(inizioDecimali);
+        cifre.append(QString(decimali - scritte, u'0'));
+    }
+    return cifre;
+}
+
 } // namespace
 
 QString Formatta_Campo_Mipaaf(qint16 tipoCampo, qint16 /*cifreIntere*/, qint16 numDecimali,
@@ -51,6 +90,10 @@ QString Formatta_Campo_Mipaaf(qint16 tipoCampo, qint16 /*cifreIntere*/, qint16 n
     const qsizetype punto = testo.indexOf(u'.');
     if (punto >= 0)
         testo[punto] = u',';
+    if (!formaNumerica(testo))
+        return QStringLiteral("0");
+    if (auto cifre = cifreSenzaArrotondare(testo, std::max<int>(0, numDecimali)))
+        return *std::move(cifre);
     const std::optional<double> numero = numeroConVirgola(testo);
     if (!numero)
         return QStringLiteral("0");
@@ -72,8 +115,30 @@ QString pulisciValoreMipaaf(const QString& valore, QChar separatore) {
     return senzaBlanchi(pulito);
 }
 
+void RecordMipaaf::nuovoCampo() {
+    if (campi_++ > 0)
+        riga_ += separatore_;
+}
+
 RecordMipaaf& RecordMipaaf::campo(const QString& valore) {
-    campi_.append(pulisciValoreMipaaf(valore, separatore_));
+    nuovoCampo();
+    // pulisciValoreMipaaf written straight into the line.
+    const auto blanco = [this](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 32 || u == 127 || u == u' ' || c == separatore_;
+    };
+    qsizetype inizio = 0;
+    qsizetype fine = valore.size();
+    while (inizio < fine && blanco(valore.at(inizio)))
+        ++inizio;
+    while (fine > inizio && blanco(valore.at(fine - 1)))
+        --fine;
+    if (riga_.capacity() < riga_.size() + (fine - inizio))
+        riga_.reserve(2 * (riga_.size() + (fine - inizio)) + 64);
+    for (qsizetype i = inizio; i < fine; ++i) {
+        const QChar c = valore.at(i);
+        riga_ += blanco(c) ? QChar(u' ') : c;
+    }
     return *this;
 }
 
@@ -88,11 +153,12 @@ RecordMipaaf& RecordMipaaf::campoComposto(const QStringList& parti, QChar apertu
         pulite.append(p);
     }
     QString valore = pulite.join(u'|');
+    nuovoCampo();
     if (!apertura.isNull())
-        valore.prepend(apertura);
+        riga_ += apertura;
+    riga_ += valore;
     if (!chiusura.isNull())
-        valore.append(chiusura);
-    campi_.append(valore);
+        riga_ += chiusura;
     return *this;
 }
 

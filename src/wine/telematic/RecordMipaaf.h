@@ -43,12 +43,16 @@ public:
     RecordMipaaf& campoComposto(const QStringList& parti, QChar apertura = QChar(),
                                 QChar chiusura = QChar());
     // The fields joined by the separator, none after the last.
-    QString riga() const { return campi_.join(separatore_); }
-    qsizetype campi() const { return campi_.size(); }
+    QString riga() const { return riga_; }
+    qsizetype campi() const { return campi_; }
 
 private:
+    // Starts the next field: the separator after the one before.
+    void nuovoCampo();
+
     QChar separatore_;
-    QStringList campi_;
+    QString riga_;
+    qsizetype campi_ = 0;
 };
 
 // The five files of a run, by their number.

@@ -2,7 +2,6 @@
 
 #include "exchange/archive_ddt_import/RecordImportArchivio.h"
 #include "suitedb/ContestoSuite.h"
-#include "suitedb/RecordExport.h"
 #include "suitedb/RecordParametri.h"
 
 namespace {
@@ -10,16 +9,17 @@ namespace {
 struct RecordImportArchivio : AmbienteHost {
     BoxImportArchivio apri() {
         ContestoSuite suite = contestoSuite(contesto());
-        VettoreParametri letto{};
-        EXPECT_TRUE(apriRecordExport(suite, kRecordImportArchivio,
-                                     recordPredefinitoImportArchivio(), letto));
-        copia = letto;
-        return boxDaRecordImportArchivio(letto);
+        const auto letto = apriRecordParametriExport(suite, kRecordImportArchivio,
+                                                     recordPredefinitoImportArchivio());
+        EXPECT_TRUE(letto);
+        copia = letto.value_or(VettoreParametri{});
+        return boxDaRecordImportArchivio(copia);
     }
     void salva(const BoxImportArchivio& box) {
         ContestoSuite suite = contestoSuite(contesto());
-        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(suite, 1, kRecordImportArchivio,
-                                            recordDaBoxImportArchivio(copia, box)));
+        ASSERT_TRUE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportArchivio,
+                                            recordDaBoxImportArchivio(copia, box))
+                        .ok());
     }
     VettoreParametri copia{};
 };

@@ -1,0 +1,179 @@
+// The template document print over 10,000 articles on the embedded engine: the article run
+// through a 20-line text template to the text file, with the field resolver of the suite, beside
+// the plain ordered read of the same article rows.
+
+#include "AziendaDiBench.h"
+#include "ScansioneGrezza.h"
+#include "core/Dispositivo.h"
+#include "core/ParametriGenerali.h"
+#include "core/StatoStampa.h"
+#include "hostdb/CacheLetture.h"
+#include "platform/IniFile.h"
+#include "prints/templates/EsecuzioniModelli.h"
+#include "prints/templates/InputVariabili.h"
+#include "prints/templates/RecordModelli.h"
+#include "prints/templates/RisolutoreCampi.h"
+#include "support/DesktopRegistrato.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kAziendaModelli = QStringLiteral("AZI_000002");
+
+using Bench::esegui;
+
+// `articoli` articles with their columns filled, and the 20-line label template.
+class ArticoliModello : public Bench::Azienda {
+public:
+    explicit ArticoliModello(int articoli) : Azienda(kAziendaModelli) {
+        esegui(db_,
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+               "INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, "
+               "cod_sgrumerc, cod_fornitore, qta_massa_unit_kg, qta_pes_lordo_kg, "
+               "qta_pes_netto_kg, flg_gest_lotti, val_costo_std, des_campo_libero3, "
+               "des_campo_libero4, des_campo_libero6, val_campo_libero7, dat_obsoleto) "
+               "SELECT printf('ART%05d', i), printf('Articolo %d', i), 'BT', "
+               "printf('%02d', i % 20), printf('%02d', i % 7), printf('F%03d', i % 50), "
+               "0.75 + (i % 3) * 0.5, 1.3, 1.2, i % 2, 1.5 + (i % 100) / 10.0, 'DOC', '0,75', "
+               "'13,5', i * 0.25, CASE WHEN i % 10 = 0 THEN '2024-06-30' END FROM n",
+               {articoli});
+        esegui(db_, "ANALYZE");
+    }
+
+    QByteArray modello() const {
+        return "*Etichetta di prova\n"
+               "Codice:      1##########  Unità: 3###\n"
+               "Descrizione: 2#############################\n"
+               "Gruppo: 8##  Sottogruppo: 9##  Fornitore: 17#####\n"
+               "Massa: 12########  Lordo: 15######  Netto: 16######\n"
+               "Lotti: 13##  Costo: 22#######,##\n"
+               "Categoria: 24#####  Formato: 26####  Grado: 27####\n"
+               "Valore: 44########  Obsoleto dal: 21########\n"
+               "Stampato il 151####### (155########)\n"
+               "----------------------------------------\n"
+               "Codice ripetuto: 1##########\n"
+               "2#############################\n"
+               "Libero 3: 40######## Libero 4: 41####\n"
+               "Libero 6: 43#####\n"
+               "Unità: 3### Massa: 12######\n"
+               "Pagina #\n"
+               "Fine etichetta\n"
+               "\n"
+               "========================================\n"
+               "\n"
+               "\n";
+    }
+};
+
+class NessunaVariabile final : public StampeDocumenti::InputVariabili {
+public:
+    StampeDocumenti::RispostaVariabile chiedi(const StampeDocumenti::RichiestaVariabile&) override {
+        return {};
+    }
+};
+
+void BM_DocumentiArticoli(benchmark::State& state) {
+    ArticoliModello* const m =
+        &Bench::perDimensione<ArticoliModello>(static_cast<int>(state.range(0)));
+    QTemporaryDir cartella;
+    const QString img = cartella.filePath(QStringLiteral("img"));
+    QDir().mkpath(img);
+    {
+        QFile f(img + QStringLiteral("/etich.txt"));
+        if (!f.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("modello");
+            return;
+        }
+        f.write(m->modello());
+    }
+    DesktopRegistrato desktop;
+    StatoStampa stampa(m->dialoghi(), desktop, cartella.filePath(QStringLiteral("Q_Lutem.ini")));
+    const ContestoHost host{m->db(),         m->db(),   kAziendaModelli,
+                            kAziendaModelli, QString(), QStringLiteral("1"),
+                            m->dialoghi()};
+    NessunaVariabile variabili;
+    qint64 byte = 0;
+    quint64 istruzioni = 0;
+    qint32 documenti = 0;
+    ScansioneGrezza grezza(m->db());
+    for (auto _ : state) {
+        StampeDocumenti::ContestoFusione c;
+        c.Tipo_Lavoro = QStringLiteral("1");
+        c.Path_File_Img = img;
+        c.nomeModello = QStringLiteral("etich.txt");
+        c.Stampa_Rtf = 0;
+        c.Sel_Su_Cod_Art = QString(15, u'*');
+        c.Dt_Stampa = QStringLiteral("31/12/2024");
+        const QString nome = cartella.filePath(QStringLiteral("Stampa_da_Articoli_20241231.txt"));
+        QFile::remove(nome);
+        stampa.dispositivo.Dispositivo_Stampa = Dispositivo::File;
+        m->dialoghi().scegliFile(nome);
+        const quint64 prima = m->db().istruzioniEseguite();
+        if (Init_Dispositivo(stampa, 132) != 0) {
+            state.SkipWithError("dispositivo");
+            break;
+        }
+        CacheLetture cache(host);
+        ModelliDocumento::RisolutoreCampi risolutore(cache, c.Tipo_Lavoro, {});
+        StampeDocumenti::AmbienteFusione fusione{c,       risolutore, variabili, m->dialoghi(),
+                                                 desktop, &stampa};
+        StampeDocumenti::AmbienteModello run{fusione, risolutore, cache, {}};
+        const qint16 salta = StampeDocumenti::Esamina_MG_ARTBASE(run, {});
+        const bool completo = chiudi_dispositivo(stampa);
+        if (salta != 0 || !completo || !m->dialoghi().testi().isEmpty()) {
+            state.SkipWithError("stampa");
+            break;
+        }
+        istruzioni = m->db().istruzioniEseguite() - prima;
+        documenti = c.PrRiga;
+        byte = QFile(nome).size();
+    }
+    grezza.misura(state);
+    state.counters["documenti"] = static_cast<double>(documenti);
+    state.counters["byte_stampa"] = static_cast<double>(byte);
+    state.counters["istruzioni_sql"] = static_cast<double>(istruzioni);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same article rows in the same order, every column read and dropped.
+void BM_LetturaArticoli(benchmark::State& state) {
+    ArticoliModello* const m =
+        &Bench::perDimensione<ArticoliModello>(static_cast<int>(state.range(0)));
+    const QString sql =
+        QStringLiteral("SELECT ") +
+        ModelliDocumento::elencoColonne(ModelliDocumento::ColArticolo::kNomi.data(),
+                                        ModelliDocumento::ColArticolo::kNomi.size()) +
+        QStringLiteral(" FROM MG_ARTBASE ORDER BY cod_art");
+    qint64 righe = 0;
+    for (auto _ : state) {
+        righe = 0;
+        const DbError errore = m->db().scorriQuery(sql, {}, [&righe](const QSqlQuery& q) {
+            for (int i = 0; i < static_cast<int>(ModelliDocumento::Articolo::kColonne); ++i)
+                benchmark::DoNotOptimize(q.value(i));
+            ++righe;
+            return true;
+        });
+        if (!errore.ok()) {
+            state.SkipWithError("lettura");
+            break;
+        }
+    }
+    state.counters["righe"] = static_cast<double>(righe);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_DocumentiArticoli)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetturaArticoli)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return Bench::eseguiBenchmark(argc, argv, true,
+                                  [] { Bench::tuttePerDimensione<ArticoliModello>().clear(); });
+}

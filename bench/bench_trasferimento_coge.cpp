@@ -1,0 +1,152 @@
+// The ledger transfer of a year: 20,000 journal entries with 100,000 account rows (and a VAT
+// row each), every code linked, written as the four record files. The run reads the heads, the
+// rows, the link rows and the causals once each, and the parties through the per-run cache.
+
+#include "ScansioneGrezza.h"
+#include "core/FileRecordExport.h"
+#include "exchange/ledger_transfer/ScansionePrimaNota.h"
+#include "hostdb/ContestoHost.h"
+#include "suitedb/SchemaSuite.h"
+#include "support/DatabaseDiProva.h"
+#include "support/ScriptedDialoghi.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRegistrazioni = 20000;
+constexpr int kRighePerRegistrazione = 5;
+constexpr int kClienti = 500;
+constexpr int kConti = 200;
+
+class AnnoDiPrimaNota {
+public:
+    AnnoDiPrimaNota() {
+        database_.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
+        database_.crea(QStringLiteral("QCOMUNE"), {QStringLiteral("comune")});
+        azienda_ = database_.apri(QStringLiteral("QAZI001"));
+        comune_ = database_.apri(QStringLiteral("QCOMUNE"));
+        if (const DbError errore = azienda_.collegaArchivioComune(comune_))
+            throw std::runtime_error(errore.descrizione.toStdString());
+        ContestoSuite suite{azienda_, dialoghi_};
+        if (Crea_Tabelle_Import_Export(suite) != 0)
+            throw std::runtime_error("XX_TAB_EXPORT");
+        {
+            Transazione t(comune_);
+            esegui(comune_, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, cod_piva) VALUES "
+                            "('001', 'Cantina', '01234567890')");
+            for (int i = 0; i < kClienti; ++i)
+                esegui(comune_,
+                       "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, cod_cfisc) VALUES "
+                       "(?, ?, 'RSSMRA80A01H501U')",
+                       {cliente(i), QStringLiteral("Cliente ") + cliente(i)});
+            esegui(comune_, "INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, "
+                            "ind_tipo_oper_iva) VALUES ('STD', '001', 'Vendita', 0)");
+            t.conferma();
+        }
+        Transazione t(azienda_);
+        for (int i = 0; i < kClienti; ++i)
+            collega("C", cliente(i));
+        for (int i = 0; i < kConti; ++i)
+            collega("P", conto(i));
+        collega("A", QStringLiteral("001"));
+        collega("I", QStringLiteral("22"));
+        const QDate inizio(2026, 1, 1);
+        for (int e = 1; e <= kRegistrazioni; ++e) {
+            const QString c = cliente(e % kClienti);
+            esegui(
+                azienda_,
+                "INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, Cod_Reg_Iva, "
+                "Dat_Doc, dat_registrazione, Des_Num_Doc, flg_trasf_coge, ind_clifor, "
+                "num_esercizio, num_protocollo, num_registrazione) VALUES (?, '001', ?, 'V', "
+                "?, ?, ?, 0, 'C', 2026, ?, ?)",
+                {e, c, inizio.addDays(e % 365), inizio.addDays(e % 365), QString::number(e), e, e});
+            esegui(azienda_,
+                   "INSERT INTO CG_PRINOTAR_IVA (prg_prinota, prg_prinota_riga, cod_caucon, "
+                   "Cod_Iva, Cod_Reg_Iva, val_imponibile, Val_Iva) VALUES (?, 1, '001', '22', "
+                   "'V', 100, 22)",
+                   {e});
+            for (int r = 1; r <= kRighePerRegistrazione; ++r)
+                esegui(azienda_,
+                       "INSERT INTO CG_PRINOTAR_CONT (prg_prinota, prg_prinota_riga, cod_caucon, "
+                       "cod_clifor, cod_piacont, ind_clifor, Ind_Da_Av, val_importo) VALUES (?, "
+                       "?, '001', ?, ?, ?, ?, 10.5)",
+                       {e, r, r == 1 ? QVariant(c) : QVariant(), conto((e + r) % kConti),
+                        r == 1 ? QVariant(QStringLiteral("C")) : QVariant(),
+                        r == 1 ? QStringLiteral("D") : QStringLiteral("A")});
+        }
+        t.conferma();
+    }
+
+    Db& azienda() { return azienda_; }
+    ContestoHost contesto() {
+        return ContestoHost{azienda_,
+                            comune_,
+                            QStringLiteral("QAZI001"),
+                            QStringLiteral("QCOMUNE"),
+                            QStringLiteral("001"),
+                            QStringLiteral("00"),
+                            dialoghi_};
+    }
+
+private:
+    static QString cliente(int i) { return QString::number(100000 + i); }
+    static QString conto(int i) { return QString::number(1000000 + i); }
+    void collega(const char* tipo, const QString& codice) {
+        esegui(azienda_,
+               "INSERT INTO XX_TAB_EXPORT (Tipo_Tab, Cod_Tab_Q, cod_Tab_D, Des_Tab_Q) VALUES (?, "
+               "?, ?, '')",
+               {QString::fromLatin1(tipo), codice, codice.right(6)});
+    }
+    static void esegui(Db& db, const char* sql, const Parametri& parametri = {}) {
+        if (const auto r = db.esegui(QString::fromUtf8(sql), parametri); !r.ok())
+            throw std::runtime_error(r.errore.descrizione.toStdString());
+    }
+
+    DatabaseDiProva database_;
+    Db azienda_;
+    Db comune_;
+    ScriptedDialoghi dialoghi_;
+};
+
+void BM_TrasferimentoCogeAnno(benchmark::State& stato) {
+    static AnnoDiPrimaNota anno;
+    QTemporaryDir uscita;
+    ScansioneGrezza grezza(anno.azienda());
+    int trasferite = 0;
+    for (auto _ : stato) {
+        StatoTrasferimento s;
+        s.caselle =
+            ParametriTrasferimento::decodifica(parametriPredefiniti(kRecordTrasferimentoCoge));
+        s.caselle[ParametriTrasferimento::kCartella] = uscita.path();
+        s.Data_Dal = QStringLiteral("20260101");
+        s.Data_Al = QStringLiteral("20261231");
+        s.Elab_Prova = true; // nothing marked: every iteration takes the whole year
+        FileRecordExport file(fileTrasferimentoCoge());
+        ScriptedDialoghi d;
+        file.verificaEsistenzaFilesExport(
+            s.caselle[ParametriTrasferimento::kCartella], [&s](int n) { return s.caselle[n]; }, d,
+            QStringLiteral("T"));
+        ScansionePrimaNota scansione(anno.contesto(), file, s);
+        scansione.Esamina_CG_PRINOTAT();
+        trasferite = s.trasferite;
+    }
+    grezza.misura(stato);
+    stato.counters["registrazioni"] = trasferite;
+}
+BENCHMARK(BM_TrasferimentoCogeAnno)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

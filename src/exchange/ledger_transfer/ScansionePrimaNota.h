@@ -1,0 +1,57 @@
+#pragma once
+
+// The run of the ledger transfer window: the journal entries of a period, in registration
+// order, written as the record files of the outside accounting program (work mode "00") or as
+// the lines of the journal file (work mode "01"), each entry taken marked as transferred
+// unless the run is a trial.
+//
+//   StatoTrasferimento stato;  // the window's mode, boxes, options, period, range
+//   ScansionePrimaNota scansione(host, file, stato);
+//   scansione.Esamina_CG_PRINOTAT();  // stato.trasferite, boxes 2 and 3 of the last entry
+
+#include "core/FileRecordExport.h"
+#include "exchange/ledger_transfer/ParametriTrasferimento.h"
+#include "hostdb/ContestoHost.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The files of the ledger transfer: number, name box, record length.
+QList<VoceFileRecord> fileTrasferimentoCoge();
+
+// What the window hands to a run, and what the run hands back.
+struct StatoTrasferimento {
+    QString lavoro = kLavoroTrasferimentoCoge; // "00" or "01"
+    ParametriTrasferimento caselle;            // boxes 1 to 18 as shown
+    bool Elab_Prova = false;
+    bool Operaz_Trasf = false;
+    bool Piu_Cod_Iva = false;
+    bool Forza_Caus_160 = false;
+    QString Cli_0; // the customer range, six characters each
+    QString Cli_1;
+    QString Data_Dal; // the period, yyyymmdd
+    QString Data_Al;
+    qint16 rangeClienti = 0; // 1 when the run took the customer range
+
+    // Out: the count of entries taken (no 16-bit limit).
+    int trasferite = 0;
+};
+
+class ScansionePrimaNota {
+public:
+    ScansionePrimaNota(const ContestoHost& host, FileRecordExport& file, StatoTrasferimento& stato);
+    ~ScansionePrimaNota();
+    ScansionePrimaNota(const ScansionePrimaNota&) = delete;
+    ScansionePrimaNota& operator=(const ScansionePrimaNota&) = delete;
+
+    // Esamina_CG_PRINOTAT: 1 when the user stopped the run, else 0. A stopped run leaves in
+    // the files only the records of the entries taken whole.
+    qint16 Esamina_CG_PRINOTAT();
+
+    // The records written in the run, by file number (5 to 8).
+    int recordScritti(int punt) const;
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> d_;
+};

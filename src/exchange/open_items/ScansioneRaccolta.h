@@ -1,0 +1,53 @@
+#pragma once
+
+// The open-items scan: the journal entries of the period, their document links, the due dates
+// of the invoices they open and the payments of the receipts that close them, written to the
+// customers and movements files; then the payment codes and the causals, whole. The window's
+// state is the scan's interface.
+//
+//   StatoRaccolta stato{.parametri = p, .dataDal = "20260101", .dataAl = "20261231"};
+//   FileRecordExport file = fileRaccolta();
+//   if (file.verificaEsistenzaFilesExport(...) == 0) Esamina_CG_PRINOTAT(stato, host, file);
+
+#include "core/FileRecordExport.h"
+#include "exchange/open_items/ParametriRaccolta.h"
+#include "hostdb/ContestoHost.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+
+// What the scan reads of the window and writes back into it.
+struct StatoRaccolta {
+    ParametriRaccolta parametri; // the boxes as shown; the folder with its separator
+    QString dataDal;             // yyyymmdd, "" while no date was accepted
+    QString dataAl;
+    bool operazTrasf = false; // entries already transferred are taken too
+    bool elabProva = false;   // trial: no mark
+    bool escludi = false;     // closing of due dates before dataDal left out
+
+    // The run's counters: neither stop nor wrap at 32,767.
+    qint64 scrittureTrattate = 0;
+    qint64 pagamentiNonTrovati = 0;
+    qint64 scrittureSenzaPN = 0;
+    qint64 scrittureFornitori = 0;
+    std::array<qint64, 9> nRec{}; // record counters by file number 5 to 8
+
+    // Boxes 2 and 3: the last entry with a treated link, dd/mm/yyyy and its number.
+    QString dataUltima;
+    QString numeroUltima;
+
+    std::function<void(const QString&)> pannello; // progress texts; may be empty
+};
+
+// The four files of the collection, by number, with their record lengths.
+FileRecordExport fileRaccolta(std::shared_ptr<DiscoRecord> disco = nullptr);
+
+// The scan. Resets scrittureTrattate and the record counters; the other three counters are the
+// caller's to reset. Messages go to host.dialoghi, titled with the window's caption.
+void Esamina_CG_PRINOTAT(StatoRaccolta& stato, const ContestoHost& host, FileRecordExport& file);
+
+// The end message of a run.
+QString messaggioFineRaccolta(const StatoRaccolta& stato);

@@ -143,6 +143,25 @@ TEST_F(ScansioneTrasferimento, NoAllaSecondaRegistrazioneLasciaSoloLaPrima) {
     EXPECT_EQ(stato.caselle[3], QStringLiteral("10"));
 }
 
+TEST_F(ScansioneTrasferimento, NoAllaPrimaRegistrazioneNonCreaFileVuoti) {
+    collegaTutto();
+    azienda(QStringLiteral("DELETE FROM XX_TAB_EXPORT WHERE Tipo_Tab = 'P' AND Cod_Tab_Q = "
+                           "'0610001'"));
+    testata(2, "2026-03-06", 11, QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("000201"),
+            "002");
+    rigaIva(2, 1, "A", 50, 11, "002");
+    rigaConto(2, 1, "0231001", "A", 61, QStringLiteral("F"), QStringLiteral("000201"), "002");
+    rigaConto(2, 2, "0610001", "D", 50, QVariant(), QVariant(), "002");
+    a.dialoghi.rispondi(false);
+    EXPECT_EQ(esegui(), 1);
+    // The stopped entry's supplier and VAT records are taken back; the movements it built
+    // were never written, so there is no movements file at all.
+    EXPECT_TRUE(contenuto("FORZYMP").isEmpty());
+    EXPECT_TRUE(contenuto("IVAMOV").isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(uscita.path()).filePath(QStringLiteral("MOVIM"))));
+    EXPECT_EQ(trasferite(), 0);
+}
+
 TEST_F(ScansioneTrasferimento, IlCliente12DopoIl123HaIlSuoRecord) {
     collegaTutto();
     testata(1, "2026-04-01", 7, QVariant(), QVariant(), QVariant(), "003");

@@ -1,6 +1,7 @@
 #include "AmbienteTrasferimento.h"
 
 #include "exchange/ledger_transfer/RecordTrasferimento.h"
+#include "exchange/ledger_transfer/TabellaExport.h"
 
 namespace {
 
@@ -186,6 +187,28 @@ TEST_F(ScansioneTrasferimento, FileClientiSenzaNomeTraduceComunque) {
     EXPECT_EQ(esegui(), 0);
     EXPECT_TRUE(contenuto("CLIZYMP").isEmpty());
     EXPECT_EQ(records("MOVIM", kLunghezzaRecordMovim).value(0).mid(101, 12), "C148  C101  ");
+}
+
+TEST_F(ScansioneTrasferimento, CodiceInMinuscoloTrovaIlSuoCollegamento) {
+    collegaTutto();
+    comune(QStringLiteral("INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, cod_cfisc) VALUES "
+                          "('ABC1', 'Cliente Lettere', 'LTTCLN80A01H501U')"));
+    azienda(QStringLiteral("INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor) VALUES ('ABC1', 'C')"));
+    collega("C", "ABC1", "CABC");
+    // The table's reader finds the link whatever the case of the host code...
+    QString codD, desQ;
+    ASSERT_EQ(
+        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("C"), QStringLiteral("abc1"), codD, desQ),
+        1);
+    EXPECT_EQ(codD, QStringLiteral("CABC"));
+    // ...and so does the run, for a journal that writes the code in lower case.
+    testata(1, "2026-04-01", 7, QVariant(), QStringLiteral("C"), QStringLiteral("abc1"), "003");
+    rigaConto(1, 1, "0148001", "D", 1, QStringLiteral("C"), QStringLiteral("abc1"), "003");
+    rigaConto(1, 2, "0510001", "A", 1, QVariant(), QVariant(), "003");
+    EXPECT_EQ(esegui(), 0);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(u'|').toStdString();
+    EXPECT_EQ(records("CLIZYMP", kLunghezzaRecordCliFor).value(0).left(6), "CABC  ");
+    EXPECT_EQ(records("MOVIM", kLunghezzaRecordMovim).value(0).mid(101, 12), "C148  CABC  ");
 }
 
 TEST_F(ScansioneTrasferimento, PrimaNotaCausaleEsclusaEIntervalloClienti) {

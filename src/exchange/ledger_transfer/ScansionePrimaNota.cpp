@@ -210,7 +210,7 @@ qint16 ScansionePrimaNota::Dati::Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QS
     // A missing or blank destination: the host code in a trial run (none for causals).
     const QString ripiego = stato.Elab_Prova && tipo != u'A' ? codOri : QString();
     const auto& righe = collegamenti[tipo];
-    const auto trovata = righe.constFind(TabExport::chiave(codOri));
+    const auto trovata = righe.constFind(TabExport::chiaveMappa(codOri));
     if (trovata == righe.cend()) {
         if (!dialoghi().domandaSiNo(QStringLiteral("Non esiste il record <") + codOri +
                                         QStringLiteral("> nella tabella <") + tabella +

@@ -202,11 +202,20 @@ TEST_F(ScansioneTrasferimento, CodiceInMinuscoloTrovaIlSuoCollegamento) {
         1);
     EXPECT_EQ(codD, QStringLiteral("CABC"));
     // ...and so does the run, for a journal that writes the code in lower case.
-    testata(1, "2026-04-01", 7, QVariant(), QStringLiteral("C"), QStringLiteral("abc1"), "003");
+    // A causal of a credit note (VAT operation type 1) named in lower case in the VAT row.
+    comune(QStringLiteral("INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, "
+                          "ind_tipo_oper_iva) VALUES ('STD', 'NC', 'Nota di credito', 1)"));
+    collega("A", "NC", "120");
+    testata(1, "2026-04-01", 7, QStringLiteral("V"), QStringLiteral("C"), QStringLiteral("abc1"),
+            "003");
+    rigaIva(1, 1, "V", 10, 2, "nc");
     rigaConto(1, 1, "0148001", "D", 1, QStringLiteral("C"), QStringLiteral("abc1"), "003");
     rigaConto(1, 2, "0510001", "A", 1, QVariant(), QVariant(), "003");
     EXPECT_EQ(esegui(), 0);
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(u'|').toStdString();
+    const QByteArray iva = records("IVAMOV", kLunghezzaRecordIvamov).value(0);
+    EXPECT_EQ(iva.mid(86, 1), "N"); // the causal's operation type
+    EXPECT_EQ(iva.mid(114, 5), "00120");
     EXPECT_EQ(records("CLIZYMP", kLunghezzaRecordCliFor).value(0).left(6), "CABC  ");
     EXPECT_EQ(records("MOVIM", kLunghezzaRecordMovim).value(0).mid(101, 12), "C148  CABC  ");
 }

@@ -110,6 +110,9 @@ qint64 DiscoRecord::dimensione(const QString& percorso) {
 
 std::optional<ErroreFile> DiscoRecord::accorcia(const QString& percorso, qint64 lunghezza) {
     chiudiFile(percorso);
+    // Only ever shorter: a missing file is not created, a short one is not filled up.
+    if (dimensione(percorso) <= lunghezza)
+        return std::nullopt;
     FileUscita uscita = apriFileUscita(percorso, ModoUscita::Posiziona);
     if (uscita.errore)
         return uscita.errore;

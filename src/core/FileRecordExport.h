@@ -57,7 +57,7 @@ public:
     virtual std::optional<ErroreFile> leggiTutto(const QString& percorso, QByteArray& byte);
     // The file's length in bytes, 0 when it does not exist.
     virtual qint64 dimensione(const QString& percorso);
-    // Cuts the file back to lunghezza bytes.
+    // Cuts the file back to lunghezza bytes; a file not longer is left as it is.
     virtual std::optional<ErroreFile> accorcia(const QString& percorso, qint64 lunghezza);
     // Closes the files kept open for appending.
     virtual void chiudi();

@@ -230,6 +230,13 @@ TEST_F(FileRecordExportTest, AccorciaRiportaIlFileAUnaLunghezzaDiPrima) {
     EXPECT_EQ(contenutoFileRecord(percorso("IVAMOV")).size(), 171);
     scrivi(6, "IVAMOV", 2, QStringLiteral("TRE"));
     EXPECT_EQ(contenutoFileRecord(percorso("IVAMOV")).mid(171, 3), "TRE");
+
+    // Cutting back never makes a file: a missing one stays missing, a shorter one (a record
+    // whose write failed) is not filled up with zeros.
+    ASSERT_FALSE(file.accorcia(percorso("MOVIM"), 0));
+    EXPECT_FALSE(QFileInfo::exists(percorso("MOVIM")));
+    ASSERT_FALSE(file.accorcia(percorso("IVAMOV"), 3 * 171));
+    EXPECT_EQ(contenutoFileRecord(percorso("IVAMOV")).size(), 2 * 171);
 }
 
 } // namespace

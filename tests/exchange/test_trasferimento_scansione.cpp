@@ -1,6 +1,7 @@
 #include "AmbienteTrasferimento.h"
 
 #include "exchange/ledger_transfer/RecordTrasferimento.h"
+#include "exchange/ledger_transfer/TabellaExport.h"
 
 namespace {
 
@@ -143,6 +144,25 @@ TEST_F(ScansioneTrasferimento, NoAllaSecondaRegistrazioneLasciaSoloLaPrima) {
     EXPECT_EQ(stato.caselle[3], QStringLiteral("10"));
 }
 
+TEST_F(ScansioneTrasferimento, NoAllaPrimaRegistrazioneNonCreaFileVuoti) {
+    collegaTutto();
+    azienda(QStringLiteral("DELETE FROM XX_TAB_EXPORT WHERE Tipo_Tab = 'P' AND Cod_Tab_Q = "
+                           "'0610001'"));
+    testata(2, "2026-03-06", 11, QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("000201"),
+            "002");
+    rigaIva(2, 1, "A", 50, 11, "002");
+    rigaConto(2, 1, "0231001", "A", 61, QStringLiteral("F"), QStringLiteral("000201"), "002");
+    rigaConto(2, 2, "0610001", "D", 50, QVariant(), QVariant(), "002");
+    a.dialoghi.rispondi(false);
+    EXPECT_EQ(esegui(), 1);
+    // The stopped entry's supplier and VAT records are taken back; the movements it built
+    // were never written, so there is no movements file at all.
+    EXPECT_TRUE(contenuto("FORZYMP").isEmpty());
+    EXPECT_TRUE(contenuto("IVAMOV").isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(uscita.path()).filePath(QStringLiteral("MOVIM"))));
+    EXPECT_EQ(trasferite(), 0);
+}
+
 TEST_F(ScansioneTrasferimento, IlCliente12DopoIl123HaIlSuoRecord) {
     collegaTutto();
     testata(1, "2026-04-01", 7, QVariant(), QVariant(), QVariant(), "003");
@@ -167,6 +187,37 @@ TEST_F(ScansioneTrasferimento, FileClientiSenzaNomeTraduceComunque) {
     EXPECT_EQ(esegui(), 0);
     EXPECT_TRUE(contenuto("CLIZYMP").isEmpty());
     EXPECT_EQ(records("MOVIM", kLunghezzaRecordMovim).value(0).mid(101, 12), "C148  C101  ");
+}
+
+TEST_F(ScansioneTrasferimento, CodiceInMinuscoloTrovaIlSuoCollegamento) {
+    collegaTutto();
+    comune(QStringLiteral("INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, cod_cfisc) VALUES "
+                          "('ABC1', 'Cliente Lettere', 'LTTCLN80A01H501U')"));
+    azienda(QStringLiteral("INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor) VALUES ('ABC1', 'C')"));
+    collega("C", "ABC1", "CABC");
+    // The table's reader finds the link whatever the case of the host code...
+    QString codD, desQ;
+    ASSERT_EQ(
+        Leggi_XX_TAB_EXPORT(contesto(), QStringLiteral("C"), QStringLiteral("abc1"), codD, desQ),
+        1);
+    EXPECT_EQ(codD, QStringLiteral("CABC"));
+    // ...and so does the run, for a journal that writes the code in lower case.
+    // A causal of a credit note (VAT operation type 1) named in lower case in the VAT row.
+    comune(QStringLiteral("INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, "
+                          "ind_tipo_oper_iva) VALUES ('STD', 'NC', 'Nota di credito', 1)"));
+    collega("A", "NC", "120");
+    testata(1, "2026-04-01", 7, QStringLiteral("V"), QStringLiteral("C"), QStringLiteral("abc1"),
+            "003");
+    rigaIva(1, 1, "V", 10, 2, "nc");
+    rigaConto(1, 1, "0148001", "D", 1, QStringLiteral("C"), QStringLiteral("abc1"), "003");
+    rigaConto(1, 2, "0510001", "A", 1, QVariant(), QVariant(), "003");
+    EXPECT_EQ(esegui(), 0);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(u'|').toStdString();
+    const QByteArray iva = records("IVAMOV", kLunghezzaRecordIvamov).value(0);
+    EXPECT_EQ(iva.mid(86, 1), "N"); // the causal's operation type
+    EXPECT_EQ(iva.mid(114, 5), "00120");
+    EXPECT_EQ(records("CLIZYMP", kLunghezzaRecordCliFor).value(0).left(6), "CABC  ");
+    EXPECT_EQ(records("MOVIM", kLunghezzaRecordMovim).value(0).mid(101, 12), "C148  CABC  ");
 }
 
 TEST_F(ScansioneTrasferimento, PrimaNotaCausaleEsclusaEIntervalloClienti) {

@@ -76,7 +76,7 @@ struct ScansionePrimaNota::Dati {
         QVariant tipoOperazioneIva; // ind_tipo_oper_iva, Null when not given
         QString descrizione;
     };
-    QHash<QString, CausaleCoge> causali;
+    QHash<QString, CausaleCoge> causali; // by code in capitals, as the host compares them
     QHash<qint64, QList<QSqlRecord>> righeIva;
     QHash<qint64, QList<QSqlRecord>> righeConto;
     AnagraficaExport ditta;
@@ -149,7 +149,7 @@ bool ScansionePrimaNota::Dati::carica(const QDate& dal, const QDate& finoA) {
             host.tabellaComune(QStringLiteral("CA_CAUCON")) +
             QStringLiteral(" ORDER BY CASE WHEN cod_piacont_mod = 'STD' THEN 0 ELSE 1 END"),
         {}, [&](const QSqlRecord& r) {
-            const QString codice = Db::testo(r.value(0));
+            const QString codice = Db::testo(r.value(0)).toUpper();
             if (!causali.contains(codice))
                 causali.insert(codice,
                                {ValoriHost::comeMemorizzato(r.value(1)), Db::testo(r.value(2))});
@@ -210,7 +210,7 @@ qint16 ScansionePrimaNota::Dati::Verifica_Rec_su_TAB_EXPORT(QChar tipo, const QS
     // A missing or blank destination: the host code in a trial run (none for causals).
     const QString ripiego = stato.Elab_Prova && tipo != u'A' ? codOri : QString();
     const auto& righe = collegamenti[tipo];
-    const auto trovata = righe.constFind(TabExport::chiave(codOri));
+    const auto trovata = righe.constFind(TabExport::chiaveMappa(codOri));
     if (trovata == righe.cend()) {
         if (!dialoghi().domandaSiNo(QStringLiteral("Non esiste il record <") + codOri +
                                         QStringLiteral("> nella tabella <") + tabella +
@@ -279,7 +279,7 @@ qint16 ScansionePrimaNota::Dati::registrazioneCoge(const QSqlRecord& testata) {
                 return 1;
             auto [cauD, cauA] = coppiaCausali(causale);
             int tipoOperazione = 0;
-            const auto c = causali.constFind(testoDi(riga, "cod_caucon"));
+            const auto c = causali.constFind(testoDi(riga, "cod_caucon").toUpper());
             if (c != causali.cend() && !ValoriHost::nullo(c->tipoOperazioneIva))
                 tipoOperazione = c->tipoOperazioneIva.toInt();
             const QString record = Prepara_Record_IVAMOV(dialoghi(), ditta, partita, cauD, cauA,
@@ -364,7 +364,7 @@ void ScansionePrimaNota::Dati::registrazionePrimaNota(const QSqlRecord& testata)
         }
         const AnagraficaExport soggetto =
             nulloDi(riga, "cod_clifor") ? AnagraficaExport() : anagrafica(cliente);
-        const auto c = causali.constFind(testoDi(riga, "cod_caucon"));
+        const auto c = causali.constFind(testoDi(riga, "cod_caucon").toUpper());
         const QString linea = Prepara_Record_MOVIM_OWKA(
             dialoghi(), stato.caselle[ParametriTrasferimento::kSeparatore], soggetto,
             c == causali.cend() ? QString() : c->descrizione, testata, riga);

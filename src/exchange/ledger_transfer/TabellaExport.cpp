@@ -117,6 +117,10 @@ QString chiave(const QString& codiceHost) {
     return codiceHost.left(kLarghezzaCodice);
 }
 
+QString chiaveMappa(const QString& codiceHost) {
+    return chiave(codiceHost).toUpper();
+}
+
 } // namespace TabExport
 
 qint16 Leggi_XX_TAB_EXPORT(const ContestoHost& contesto, const QString& tipo, const QString& keyRec,
@@ -166,8 +170,9 @@ Risultato<QHash<QString, CollegamentoExport>> collegamentiExport(Db& azienda, co
         QStringLiteral("SELECT Cod_Tab_Q, cod_Tab_D, Des_Tab_Q FROM XX_TAB_EXPORT WHERE "
                        "Tipo_Tab = ?"),
         {tipo}, [&](const QSqlRecord& record) {
-            r.valore.insert(Db::testo(record.value(0)), {Db::testo(record.value(1)).trimmed(),
-                                                         Db::testo(record.value(2)).trimmed()});
+            r.valore.insert(
+                TabExport::chiaveMappa(Db::testo(record.value(0))),
+                {Db::testo(record.value(1)).trimmed(), Db::testo(record.value(2)).trimmed()});
             return true;
         });
     return r;

@@ -26,6 +26,8 @@ inline const QString kTipi = QStringLiteral("PCFAI");
 QString nomeTabella(QChar tipo);
 // The key of a host code: its first 10 characters.
 QString chiave(const QString& codiceHost);
+// The key of a host code in the map of collegamentiExport: chiave() in capitals.
+QString chiaveMappa(const QString& codiceHost);
 } // namespace TabExport
 
 // Leggi_XX_TAB_EXPORT: 1 when the row exists (valCod and valDes then take its trimmed
@@ -49,7 +51,8 @@ struct CollegamentoExport {
     QString desQ;
 };
 
-// Every link row of a kind, by host code: read once per run.
+// Every link row of a kind, by host code in capitals (TabExport::chiaveMappa): read once per
+// run. The table compares host codes without regard to case, and so does the map.
 Risultato<QHash<QString, CollegamentoExport>> collegamentiExport(Db& azienda, const QString& tipo);
 
 // One data row of the link-table window's list.

@@ -100,7 +100,8 @@ std::optional<QString> variabileLiberaFusione(AmbienteFusione& a, int codice, in
                     const RispostaVariabile risposta = a.variabili.chiedi(richiesta);
                     QString record = risposta.Filtro_Lista;
                     if (record.size() > kLunghezzaRecordSpeciale) {
-                        c.Sel_Su_Cod_Art = record.mid(kLunghezzaRecordSpeciale) + u'@';
+                        // "@" first: still free input, the filter carried to the next input.
+                        c.Sel_Su_Cod_Art = u'@' + record.mid(kLunghezzaRecordSpeciale);
                         record.truncate(kLunghezzaRecordSpeciale);
                     }
                     c.Valore_Scambio = record;

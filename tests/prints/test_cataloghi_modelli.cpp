@@ -501,6 +501,8 @@ TEST_F(CataloghiModelliTest, ArticoloEPartiLettiUnaVoltaNonPerSegnaposto) {
     esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc) VALUES ('DDV', 'DDT')");
     esegui(azienda, "INSERT INTO MG_MOVMAGT_TESTI (Cod_Testo, txt_testo) VALUES ('T1', 'TESTO')");
     esegui(azienda, "INSERT INTO VN_DOCUMENTO (prg_movimento, num_tot_colli) VALUES (1, 3)");
+    esegui(azienda, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, des_campo_libero2) VALUES "
+                    "('000123', 'C', 'NOTA CLIENTE')");
     testata("cod_clifor_c, cod_tipodoc, cod_testo", {"000123", "DDV", "T1"});
     rigaMovimento(1, "Cod_Art", {"A"});
     auto& ris = documento();
@@ -508,9 +510,11 @@ TEST_F(CataloghiModelliTest, ArticoloEPartiLettiUnaVoltaNonPerSegnaposto) {
     const quint64 azienda0 = azienda.istruzioniEseguite();
     const quint64 comune0 = comune.istruzioniEseguite();
     for (int volta = 0; volta < 3; ++volta)
-        for (int codice : {1, 2, 3, 201, 203, 205, 212, 213, 214})
+        for (int codice : {1, 2, 3, 126, 201, 203, 205, 212, 213, 214})
             ris.campo(codice);
-    EXPECT_EQ(azienda.istruzioniEseguite() - azienda0, 1u);
+    // The article and the customer's row, once each.
+    EXPECT_EQ(azienda.istruzioniEseguite() - azienda0, 2u);
+    EXPECT_EQ(ris.campo(126)->valore, "NOTA CLIENTE");
     EXPECT_EQ(comune.istruzioniEseguite() - comune0, 1u);
     // The head's text, type and sales footer came with the head.
     const quint64 azienda1 = azienda.istruzioniEseguite();

@@ -174,4 +174,42 @@ TEST_F(DocumentiDallaFinestra, VariabiliLibereDalDialogoEColloRiportatoNellaFine
     EXPECT_TRUE(testi().isEmpty()) << testi().join("|").toStdString();
 }
 
+TEST_F(DocumentiDallaFinestra, NuovoArticoloDalDialogoRipeteIlDocumentoSullaListaArticoli) {
+    record008(opzioni(QStringLiteral("001000")));
+    definizione("1", "LENTE", "lente.txt");
+    modello("lente.txt", "174########\n");
+    const QString lente = QStringLiteral("+1.00").leftJustified(24) +
+                          QStringLiteral("LENTE1").leftJustified(15) + QString(50, u' ') +
+                          QStringLiteral("1").leftJustified(6);
+    QList<RichiestaInput_Va> chieste;
+    finestre.modali.insert(kFinestraInput_Va, [&](const Apertura& apertura) {
+        chieste << apertura.richiesta.value<RichiestaInput_Va>();
+        RispostaInput_Va risposta;
+        risposta.data = true;
+        risposta.testo = lente;
+        if (chieste.size() == 1) {
+            risposta.testo += QStringLiteral("LEN"); // "Scelta Nuovo Articolo", filter LEN
+            risposta.Modo_Scambio = -2;
+        }
+        return QVariant::fromValue(risposta);
+    });
+
+    ASSERT_TRUE(apri("1", QString(), StampeDocumenti::esecuzioniDocumenti()));
+    scegli("LENTE");
+    campo("Sel_Su_Cod_Art")->setText("@");
+    c<QRadioButton>("dstampa_2")->click();
+    const QString file = temporanei.filePath(QStringLiteral("lente.txt"));
+    a.dialoghi.scegliFile(file);
+    clic("CmdOK");
+
+    ASSERT_EQ(chieste.size(), 2);
+    EXPECT_EQ(chieste[1].Modo_Scambio, -2);
+    EXPECT_EQ(chieste[1].Valore_Scambio, lente + QStringLiteral("@LEN"));
+    EXPECT_EQ(testo("Sel_Su_Cod_Art"), "@LEN");
+    QFile scritto(file);
+    ASSERT_TRUE(scritto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(scritto.readAll()), "LENTE1     \r\nLENTE1     \r\n");
+    EXPECT_TRUE(testi().isEmpty()) << testi().join("|").toStdString();
+}
+
 } // namespace

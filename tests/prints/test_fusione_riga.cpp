@@ -247,6 +247,31 @@ TEST_F(FusioneRiga, TheFirstSpecialCodeAsksOncePerDocument) {
     EXPECT_EQ(contesto.Copie_Scambio, 1);
 }
 
+TEST_F(FusioneRiga, ANewArticleRequestReachesTheNextSpecialInput) {
+    contesto.Input_Var_Lib = true;
+    contesto.Stampa_Rtf = 0;
+    const QString record = recordSpeciale(QStringLiteral("+1.00"), QStringLiteral("LENTE1"),
+                                          QStringLiteral("SFERICA"), QStringLiteral("1"));
+    contesto.Sel_Su_Cod_Art = QStringLiteral("@");
+    variabili.rispondi(record + QStringLiteral("LEN"), -2);
+    EXPECT_EQ(unisci(QStringLiteral("174###")), QStringLiteral("LENTE1"));
+    EXPECT_EQ(contesto.Ripeti_Documento, 1);
+    // Still free input, the article filter kept for the next input.
+    EXPECT_EQ(contesto.Sel_Su_Cod_Art, QStringLiteral("@LEN"));
+    variabili.rispondi(record);
+    unisci(QStringLiteral("174###"));
+    variabili.rispondi(record);
+    unisci(QStringLiteral("174###"));
+    ASSERT_EQ(variabili.richieste.size(), 3);
+    EXPECT_EQ(variabili.richieste[0].Modo_Scambio, 0);
+    EXPECT_EQ(variabili.richieste[0].Valore_Scambio, QString(95, u' ') + QStringLiteral("@"));
+    // The repeated document opens on the article list, offering the values and the filter; the
+    // one after it does not.
+    EXPECT_EQ(variabili.richieste[1].Modo_Scambio, -2);
+    EXPECT_EQ(variabili.richieste[1].Valore_Scambio, record + QStringLiteral("@LEN"));
+    EXPECT_EQ(variabili.richieste[2].Modo_Scambio, 0);
+}
+
 TEST_F(FusioneRiga, ABlankSpecialAnswerPlacesNothing) {
     contesto.Input_Var_Lib = true;
     variabili.rispondi(QString(95, u' '));

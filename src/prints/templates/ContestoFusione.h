@@ -64,6 +64,9 @@ struct ContestoFusione {
     qint16 Copie_Scambio = 0;
     bool Non_Richiedere_Scambio = false;
     QString Valore_Scambio; // the last special-input record
+    // As the last dialog left it: -2 ("Scelta Nuovo Articolo") opens the next special input
+    // on the article list.
+    qint16 Modo_Scambio = 0;
 
     bool inputLibero() const { return Sel_Su_Cod_Art.startsWith(u'@'); }
 };

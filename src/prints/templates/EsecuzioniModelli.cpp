@@ -215,6 +215,7 @@ qint16 eseguiDallaFinestraRun(ContestoEsecuzione& c, RunModello esecuzione) {
     st.Nome_File_Dispositivo = f.Nome_File_Dispositivo;
     s.Collo_Ini = f.Collo_Ini;
     s.Input_Var_Lib = f.Input_Var_Lib;
+    s.Sel_Su_Cod_Art = f.Sel_Su_Cod_Art;
     return salta;
 }
 

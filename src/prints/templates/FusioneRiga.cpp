@@ -52,6 +52,7 @@ QString testoColloFusione(ContestoFusione& c) {
 // Step 7 of the free variables, after every dialog shown.
 void dopoDialogoVariabile(ContestoFusione& c, const RispostaVariabile& risposta) {
     c.Non_Richiedere_Scambio = risposta.Non_Richiedere_Scambio;
+    c.Modo_Scambio = risposta.Modo_Scambio;
     c.Ripeti_Documento = 0;
     if (risposta.Modo_Scambio < 0) {
         if (c.Stampa_Rtf == 1)
@@ -92,13 +93,15 @@ std::optional<QString> variabileLiberaFusione(AmbienteFusione& a, int codice, in
                 if (c.Num_Campo_Input == 0)
                     c.Num_Campo_Input = codice;
                 if (c.Num_Campo_Input == codice) {
+                    richiesta.Modo_Scambio = c.Modo_Scambio;
                     richiesta.Valore_Scambio =
                         c.Valore_Scambio.leftJustified(kLunghezzaRecordSpeciale, u' ', true) +
                         (c.inputLibero() ? c.Sel_Su_Cod_Art : QString());
                     const RispostaVariabile risposta = a.variabili.chiedi(richiesta);
                     QString record = risposta.Filtro_Lista;
                     if (record.size() > kLunghezzaRecordSpeciale) {
-                        c.Sel_Su_Cod_Art = record.mid(kLunghezzaRecordSpeciale) + u'@';
+                        // "@" first: still free input, the filter carried to the next input.
+                        c.Sel_Su_Cod_Art = u'@' + record.mid(kLunghezzaRecordSpeciale);
                         record.truncate(kLunghezzaRecordSpeciale);
                     }
                     c.Valore_Scambio = record;

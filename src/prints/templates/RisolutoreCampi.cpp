@@ -35,6 +35,7 @@ RisolutoreCampi::RisolutoreCampi(CacheLetture& cache, QString tipoLavoro, Parame
 void RisolutoreCampi::impostaTestata(std::optional<Testata> testata) {
     testata_ = std::move(testata);
     sedi_.clear();
+    campoCliente_.reset();
 }
 
 std::optional<ValoreCampo> RisolutoreCampi::campo(int codice) {
@@ -85,10 +86,12 @@ std::optional<ValoreCampo> RisolutoreCampi::campoDocumento(int codice) {
     if (codice == 126) {
         if (!testata_ || testata_->nullo(ColTestata::cod_clifor_c))
             return ValoreCampo{};
-        return ValoreCampo{Leggi_CO_CLIFOR(cache_.contesto(),
-                                           testoColonna((*testata_)[ColTestata::cod_clifor_c]), 14,
-                                           kCliente)
-                               .valore};
+        if (!campoCliente_)
+            campoCliente_ =
+                Leggi_CO_CLIFOR(cache_.contesto(),
+                                testoColonna((*testata_)[ColTestata::cod_clifor_c]), 14, kCliente)
+                    .valore;
+        return ValoreCampo{*campoCliente_};
     }
     if (codiceTra(codice, 127, 136)) {
         if (!testata_ || testata_->nullo(ColTestata::cod_anagra_div))

@@ -62,10 +62,12 @@ private:
     std::optional<Riga> riga_;
 
     // Read once in a run: the articles of the rows and the parties by code (nullopt: not
-    // found), the sites of the head by selector, the origins by code and selector, the density.
+    // found), the sites and the customer field of the head, the origins by code and selector,
+    // the density.
     QHash<QString, std::optional<Articolo>> articoliRighe_;
     QHash<QString, std::optional<Anagrafica>> anagrafiche_;
     QHash<int, QString> sedi_;
+    std::optional<QString> campoCliente_;
     QHash<QString, QString> origini_;
     std::optional<QString> densita_;
 };

@@ -3,8 +3,8 @@
 // The demo company and its common archives on two connections, linked as the connection opener
 // links them, with scripted dialogs: for the tests that run a routine on the demo data.
 
-#include "hostdb/ContestoHost.h"
 #include "platform/Db.h"
+#include "support/ContestoHostDiProva.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
@@ -21,13 +21,7 @@ protected:
 
     // The host context of company 001 for the work mode `tipoLavoro`.
     ContestoHost contestoHost(const QString& tipoLavoro = QStringLiteral("00")) {
-        return ContestoHost{azienda,
-                            comune,
-                            QStringLiteral("QAZI001"),
-                            QStringLiteral("QCOMUNE"),
-                            QStringLiteral("001"),
-                            tipoLavoro,
-                            dialoghi};
+        return contestoHostDiProva(azienda, comune, dialoghi, tipoLavoro);
     }
 
     DatabaseDiProva database;

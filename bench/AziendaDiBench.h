@@ -3,6 +3,7 @@
 // Shared by the benchmarks that build a company of their own: the set-up statement that stops
 // the program at its first failure, the company database (own and common archives in one file)
 // with its scripted dialogs, the companies kept per size until the end, and the program's main().
+#include "hostdb/ContestoHost.h"
 #include "platform/Db.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
@@ -39,6 +40,39 @@ public:
 protected:
     DatabaseDiProva database_;
     Db db_;
+    ScriptedDialoghi dialoghi_;
+};
+
+// The company QAZI001 and its common archives QCOMUNE in two databases, linked as the suite's
+// connections reach them.
+class AziendaEComune {
+public:
+    AziendaEComune() {
+        database_.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
+        database_.crea(QStringLiteral("QCOMUNE"), {QStringLiteral("comune")});
+        azienda_ = database_.apri(QStringLiteral("QAZI001"));
+        comune_ = database_.apri(QStringLiteral("QCOMUNE"));
+        if (const DbError errore = azienda_.collegaArchivioComune(comune_))
+            throw std::runtime_error(errore.descrizione.toStdString());
+    }
+
+    ContestoHost contesto(const QString& aziendaSel = QStringLiteral("001"),
+                          const QString& tipoLavoro = QStringLiteral("00")) {
+        return ContestoHost{
+            azienda_,   comune_,  QStringLiteral("QAZI001"), QStringLiteral("QCOMUNE"), aziendaSel,
+            tipoLavoro, dialoghi_};
+    }
+    ScriptedDialoghi& dialoghi() { return dialoghi_; }
+
+protected:
+    static void conferma(Transazione& t) {
+        if (const DbError errore = t.conferma())
+            throw std::runtime_error(errore.descrizione.toStdString());
+    }
+
+    DatabaseDiProva database_;
+    Db azienda_;
+    Db comune_;
     ScriptedDialoghi dialoghi_;
 };
 

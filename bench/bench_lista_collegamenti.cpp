@@ -2,14 +2,10 @@
 // with their names from the common archives and their link rows, must open without a wait a
 // user would notice, the first time (when every link row is added) and afterwards.
 
-#include "hostdb/ContestoHost.h"
+#include "AziendaDiBench.h"
 #include "hostdocs/CodiciCollegamento.h"
 #include "hostdocs/ListaTabelleHost.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
-#include "support/ScriptedDialoghi.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +13,14 @@
 
 namespace {
 
+using Bench::esegui;
+
 constexpr int kClienti = 10000;
 
-// The company and its common archives in their own database, as the suite's connections
-// reach them.
-class AziendaConClienti {
+// The customers in the company and, with their names, in the common archives.
+class AziendaConClienti : public Bench::AziendaEComune {
 public:
     AziendaConClienti() {
-        database_.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
-        database_.crea(QStringLiteral("QCOMUNE"), {QStringLiteral("comune")});
-        azienda_ = database_.apri(QStringLiteral("QAZI001"));
-        comune_ = database_.apri(QStringLiteral("QCOMUNE"));
-        if (const DbError errore = azienda_.collegaArchivioComune(comune_))
-            throw std::runtime_error(errore.descrizione.toStdString());
         ContestoSuite suite{azienda_, dialoghi_};
         if (Crea_Tabelle_Import_Export(suite) != 0)
             throw std::runtime_error("XX_TAB_IMPORT");
@@ -46,32 +37,11 @@ public:
                     esegui(*db, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc) VALUES (?, ?)",
                            {codice, QStringLiteral("Cliente numero ") + codice});
             }
-            if (const DbError errore = transazione.conferma())
-                throw std::runtime_error(errore.descrizione.toStdString());
+            conferma(transazione);
         }
     }
 
-    ContestoHost contesto() {
-        return ContestoHost{azienda_,
-                            comune_,
-                            QStringLiteral("QAZI001"),
-                            QStringLiteral("QCOMUNE"),
-                            QStringLiteral("001"),
-                            QStringLiteral("00"),
-                            dialoghi_};
-    }
     void svuotaCollegamenti() { esegui(azienda_, "DELETE FROM XX_TAB_IMPORT"); }
-
-private:
-    static void esegui(Db& db, const char* sql, const Parametri& parametri = {}) {
-        if (const auto r = db.esegui(QString::fromUtf8(sql), parametri); !r.ok())
-            throw std::runtime_error(r.errore.descrizione.toStdString());
-    }
-
-    DatabaseDiProva database_;
-    Db azienda_;
-    Db comune_;
-    ScriptedDialoghi dialoghi_;
 };
 
 AziendaConClienti& azienda() {
@@ -124,9 +94,5 @@ BENCHMARK(BM_ClientiFiltrati)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false, [] {});
 }

@@ -3,14 +3,11 @@
 // four files of a temporary folder. A trial run: the marks would leave the next iteration
 // nothing to take. Beside it the plain scan of its own statements (bench/raw_scan.sh).
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 
 #include "exchange/open_items/ScansioneRaccolta.h"
-#include "hostdb/ContestoHost.h"
-#include "support/DatabaseDiProva.h"
-#include "support/ScriptedDialoghi.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -20,18 +17,14 @@
 
 namespace {
 
+using Bench::esegui;
+
 constexpr int kRegistrazioni = 20000;
 constexpr int kClientiBench = 500;
 
-class AziendaConPartite {
+class AziendaConPartite : public Bench::AziendaEComune {
 public:
     AziendaConPartite() {
-        database_.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
-        database_.crea(QStringLiteral("QCOMUNE"), {QStringLiteral("comune")});
-        azienda_ = database_.apri(QStringLiteral("QAZI001"));
-        comune_ = database_.apri(QStringLiteral("QCOMUNE"));
-        if (const DbError errore = azienda_.collegaArchivioComune(comune_))
-            throw std::runtime_error(errore.descrizione.toStdString());
         {
             Transazione t(comune_);
             for (int c = 0; c < kClientiBench; ++c)
@@ -99,28 +92,10 @@ public:
     }
 
     Db& db() { return azienda_; }
-    ContestoHost contesto() {
-        return ContestoHost{
-            azienda_,  comune_,  QStringLiteral("QAZI001"), QStringLiteral("QCOMUNE"), QString(),
-            QString(), dialoghi_};
-    }
-    ScriptedDialoghi& dialoghi() { return dialoghi_; }
+    ContestoHost contesto() { return AziendaEComune::contesto(QString(), QString()); }
 
 private:
     static QString codice(int c) { return QString::number(c).rightJustified(6, u'0'); }
-    static void esegui(Db& db, const char* sql, const Parametri& parametri = {}) {
-        if (const auto r = db.esegui(QString::fromUtf8(sql), parametri); !r.ok())
-            throw std::runtime_error(r.errore.descrizione.toStdString());
-    }
-    static void conferma(Transazione& t) {
-        if (const DbError errore = t.conferma())
-            throw std::runtime_error(errore.descrizione.toStdString());
-    }
-
-    DatabaseDiProva database_;
-    Db azienda_;
-    Db comune_;
-    ScriptedDialoghi dialoghi_;
 };
 
 void BM_RaccoltaAnno(benchmark::State& stato) {
@@ -162,9 +137,5 @@ BENCHMARK(BM_RaccoltaAnno)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false, [] {});
 }

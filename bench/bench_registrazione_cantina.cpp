@@ -3,12 +3,11 @@
 // heads, the DOP/IGP row, the seal number of record "009"), each in one transaction. A user
 // waits on it after "&Genera Movimenti": it must stay well under the tenth of a second.
 
+#include "AziendaDiBench.h"
 #include "cellar/CantinaDiProva.h"
 #include "cellar/RegistrazioneCantina.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -98,9 +97,5 @@ BENCHMARK(BM_OlioPiuMeno)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false, [] {});
 }

@@ -2,15 +2,12 @@
 // row each), every code linked, written as the four record files. The run reads the heads, the
 // rows, the link rows and the causals once each, and the parties through the per-run cache.
 
+#include "AziendaDiBench.h"
 #include "ScansioneGrezza.h"
 #include "core/FileRecordExport.h"
 #include "exchange/ledger_transfer/ScansionePrimaNota.h"
-#include "hostdb/ContestoHost.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
-#include "support/ScriptedDialoghi.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,20 +16,16 @@
 
 namespace {
 
+using Bench::esegui;
+
 constexpr int kRegistrazioni = 20000;
 constexpr int kRighePerRegistrazione = 5;
 constexpr int kClienti = 500;
 constexpr int kConti = 200;
 
-class AnnoDiPrimaNota {
+class AnnoDiPrimaNota : public Bench::AziendaEComune {
 public:
     AnnoDiPrimaNota() {
-        database_.crea(QStringLiteral("QAZI001"), {QStringLiteral("azienda")});
-        database_.crea(QStringLiteral("QCOMUNE"), {QStringLiteral("comune")});
-        azienda_ = database_.apri(QStringLiteral("QAZI001"));
-        comune_ = database_.apri(QStringLiteral("QCOMUNE"));
-        if (const DbError errore = azienda_.collegaArchivioComune(comune_))
-            throw std::runtime_error(errore.descrizione.toStdString());
         ContestoSuite suite{azienda_, dialoghi_};
         if (Crea_Tabelle_Import_Export(suite) != 0)
             throw std::runtime_error("XX_TAB_EXPORT");
@@ -84,15 +77,6 @@ public:
     }
 
     Db& azienda() { return azienda_; }
-    ContestoHost contesto() {
-        return ContestoHost{azienda_,
-                            comune_,
-                            QStringLiteral("QAZI001"),
-                            QStringLiteral("QCOMUNE"),
-                            QStringLiteral("001"),
-                            QStringLiteral("00"),
-                            dialoghi_};
-    }
 
 private:
     static QString cliente(int i) { return QString::number(100000 + i); }
@@ -103,15 +87,6 @@ private:
                "?, ?, '')",
                {QString::fromLatin1(tipo), codice, codice.right(6)});
     }
-    static void esegui(Db& db, const char* sql, const Parametri& parametri = {}) {
-        if (const auto r = db.esegui(QString::fromUtf8(sql), parametri); !r.ok())
-            throw std::runtime_error(r.errore.descrizione.toStdString());
-    }
-
-    DatabaseDiProva database_;
-    Db azienda_;
-    Db comune_;
-    ScriptedDialoghi dialoghi_;
 };
 
 void BM_TrasferimentoCogeAnno(benchmark::State& stato) {
@@ -144,9 +119,5 @@ BENCHMARK(BM_TrasferimentoCogeAnno)->Unit(benchmark::kMillisecond)->Iterations(3
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::eseguiBenchmark(argc, argv, false, [] {});
 }

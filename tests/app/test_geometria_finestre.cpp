@@ -1,4 +1,4 @@
-#include "support/AmbienteShell.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "cellar/FinestreCantina.h"
 #include "cellar/Frm_Lot.h"
@@ -217,29 +217,10 @@ private:
 };
 
 // The main window on the demo company with every area's windows, started.
-class FinestreSulloSchermo : public testing::Test {
+class FinestreSulloSchermo : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
     void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
-        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        const RegistraFinestra registra = menu->registrazione();
-        registraFinestreCore(registra);
-        registraFinestreDocumentiHost(registra);
-        registraFinestreCantina(registra);
-        registraFinestreRecipienti(registra);
-        registraFinestreStrumenti(registra);
-        registraFinestreVino(registra);
-        registraFinestreAccise(registra);
-        registraFinestreOlio(registra);
-        registraFinestreMolitura(registra);
-        registraFinestreStampe(registra);
+        preparaDemo();
         // The built-in print definitions, which the parametric print window needs to open.
         Db azienda = a.database.apri(QStringLiteral("QAZI001"));
         for (const auto& stampa : StampePredefinite::kStampe)
@@ -252,8 +233,18 @@ protected:
                                                 {QStringLiteral("PROVA DOCUMENTI"), QString(),
                                                  QString(), QStringLiteral("prova.txt")})
                             .ok());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
+        avviaMenu([](const RegistraFinestra& registra) {
+            registraFinestreCore(registra);
+            registraFinestreDocumentiHost(registra);
+            registraFinestreCantina(registra);
+            registraFinestreRecipienti(registra);
+            registraFinestreStrumenti(registra);
+            registraFinestreVino(registra);
+            registraFinestreAccise(registra);
+            registraFinestreOlio(registra);
+            registraFinestreMolitura(registra);
+            registraFinestreStampe(registra);
+        });
     }
     void TearDown() override {
         for (const QString& nome : menu->finestre().nomi())

@@ -14,6 +14,7 @@
 #include "suitedb/RecordParametri.h"
 #include "support/AmbienteTools.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/StatoSuiteDiProva.h"
 
@@ -130,11 +131,7 @@ protected:
                  {codice, descrizione, causale, gruppo});
     }
 
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString etichetta(const QString& nome) { return c<QLabel>(nome)->text(); }
     void clic(const QString& nome) { c<QAbstractButton>(nome)->click(); }

@@ -1,30 +1,14 @@
 #include "cellar/ContenitoriCantina.h"
-#include "support/DatabaseDiProva.h"
-#include "support/ScriptedDialoghi.h"
+#include "support/AziendaDemoDiProva.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The demo company as run.sh builds it: its vessels and the movements that fill them.
-class ContenitoriDemo : public testing::Test {
+class ContenitoriDemo : public AziendaDemoDiProva {
 protected:
-    void SetUp() override {
-        database.creaAziendaDemo();
-        azienda = database.apri(QStringLiteral("QAZI001"));
-        comune = database.apri(QStringLiteral("QCOMUNE"));
-        ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
-    }
-
-    ContestoHost host() {
-        return ContestoHost{azienda,
-                            comune,
-                            QStringLiteral("QAZI001"),
-                            QStringLiteral("QCOMUNE"),
-                            QStringLiteral("001"),
-                            QString(),
-                            dialoghi};
-    }
+    ContestoHost host() { return contestoHost(QString()); }
 
     static FinestraPerContenitori finestra(const char* tipoLavoro, const char* deposito) {
         FinestraPerContenitori f;
@@ -37,11 +21,6 @@ protected:
         f.Densita_Olio = QStringLiteral("0,916");
         return f;
     }
-
-    DatabaseDiProva database;
-    Db azienda;
-    Db comune;
-    ScriptedDialoghi dialoghi;
 };
 
 TEST_F(ContenitoriDemo, ContenitoriERiempimentoDellAziendaDimostrativa) {

@@ -4,6 +4,7 @@
 #include "cellar/ParRegPro.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "suitedb/RecordParametri.h"
+#include "support/ControlliDiProva.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -44,11 +45,7 @@ protected:
         finestra->close();
         finestra.reset();
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) { return campo(nome)->text(); }
     QString etichetta(const QString& nome) { return c<QLabel>(nome)->text(); }

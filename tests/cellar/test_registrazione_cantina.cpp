@@ -1,5 +1,6 @@
 #include "support/AmbienteHost.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/AziendaDemoDiProva.h"
 #include "support/DatabaseDiProva.h"
 
 #include "CantinaDiProva.h"
@@ -679,16 +680,12 @@ TEST_F(RegistrazioneCantina, OilRepeatQuestion) {
 
 namespace {
 
+using RegistrazioneCantinaDemo = AziendaDemoDiProva;
+
 // The demo company: its lot-managed bottle VRL075 bottled from the bulk VRS01 unloads its cork
 // and glass with the bulk wine.
-TEST(RegistrazioneCantinaDemo, BottlingOfTheLotManagedBottleUnloadsItsComponents) {
-    DatabaseDiProva database;
-    database.creaAziendaDemo();
-    Db azienda = database.apri(QStringLiteral("QAZI001"));
-    Db comune = database.apri(QStringLiteral("QCOMUNE"));
-    ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
-    ScriptedDialoghi dialoghi;
-    const ContestoHost contesto{azienda, comune, "QAZI001", "QCOMUNE", "001", "00", dialoghi};
+TEST_F(RegistrazioneCantinaDemo, BottlingOfTheLotManagedBottleUnloadsItsComponents) {
+    const ContestoHost contesto = contestoHost();
 
     DatiOperazioneCantina op = CantinaDiProva::operazioneVino(CantinaDiProva::kImbottigliamento);
     op.stato.Lista_Parametri[0] = "IMBO";

@@ -9,6 +9,18 @@
 #include <QDir>
 #include <QFile>
 
+// The records of a collection file, cut by their length; none where the file is missing.
+inline QStringList recordDelFile(const QString& percorso, int lunghezza) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray tutto = f.readAll();
+    QStringList r;
+    for (qsizetype i = 0; i < tutto.size(); i += lunghezza)
+        r << QString::fromLatin1(tutto.mid(i, lunghezza));
+    return r;
+}
+
 // The suite's state on a company without the export tables, with customers, a supplier,
 // payment codes and causals, and a destination folder for the collection files.
 class AmbienteRaccolta : public StatoSuiteDiProva {
@@ -123,14 +135,7 @@ protected:
 
     // The records of a file, cut by its record length.
     QStringList record(const QString& nome, int lunghezza) const {
-        QFile f(QDir(destinazione.path()).filePath(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray tutto = f.readAll();
-        QStringList r;
-        for (qsizetype i = 0; i < tutto.size(); i += lunghezza)
-            r << QString::fromLatin1(tutto.mid(i, lunghezza));
-        return r;
+        return recordDelFile(QDir(destinazione.path()).filePath(nome), lunghezza);
     }
     bool esiste(const QString& nome) const {
         return QFile::exists(QDir(destinazione.path()).filePath(nome));

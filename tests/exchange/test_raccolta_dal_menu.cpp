@@ -1,3 +1,4 @@
+#include "AmbienteRaccolta.h"
 #include "support/MenuDemoDiProva.h"
 
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
@@ -32,14 +33,7 @@ protected:
     }
 
     QStringList record(const QString& nome, int lunghezza) const {
-        QFile f(QDir(destinazione.path()).filePath(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray tutto = f.readAll();
-        QStringList r;
-        for (qsizetype i = 0; i < tutto.size(); i += lunghezza)
-            r << QString::fromLatin1(tutto.mid(i, lunghezza));
-        return r;
+        return recordDelFile(QDir(destinazione.path()).filePath(nome), lunghezza);
     }
     qint64 conta(Db& db, const QString& sql) { return db.scalare(sql).valore->toLongLong(); }
 };

@@ -5,8 +5,7 @@
 #include "hostdb/ContestoHost.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
-#include "support/DatabaseDiProva.h"
-#include "support/ScriptedDialoghi.h"
+#include "support/AziendaDemoDiProva.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,23 +15,13 @@
 
 namespace {
 
+using TrasferimentoDemo = AziendaDemoDiProva;
+
 // The demo company as a user finds it: the link-table window lists every kind once, then a
 // trial run on 2026, answering Yes to the questions about the codes still without a
 // destination, writes the four files.
-TEST(TrasferimentoDemo, ProvaSullAziendaDemoScriveIQuattroFile) {
-    DatabaseDiProva database;
-    database.creaAziendaDemo();
-    Db azienda = database.apri(QStringLiteral("QAZI001"));
-    Db comune = database.apri(QStringLiteral("QCOMUNE"));
-    ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
-    ScriptedDialoghi dialoghi;
-    ContestoHost host{azienda,
-                      comune,
-                      QStringLiteral("QAZI001"),
-                      QStringLiteral("QCOMUNE"),
-                      QStringLiteral("001"),
-                      QStringLiteral("00"),
-                      dialoghi};
+TEST_F(TrasferimentoDemo, ProvaSullAziendaDemoScriveIQuattroFile) {
+    ContestoHost host = contestoHost();
     ContestoSuite suite = contestoSuite(host);
     Crea_Tabelle_Import_Export(suite);
     for (const QChar tipo : TabExport::kTipi)

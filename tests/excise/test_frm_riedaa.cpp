@@ -3,6 +3,7 @@
 #include "core/FiltriTasti.h"
 #include "excise/daa/FrmRIEDAA.h"
 #include "excise/params/Par_Exp1.h"
+#include "support/ControlliDiProva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,9 +26,7 @@ protected:
         apertura.Variante_Menu = variante;
         finestra = std::make_unique<FrmRIEDAA>(ContestoFinestra(
             stato, finestre, parametri, apertura, ContestoFinestra::Origine::Menu));
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);

@@ -53,9 +53,7 @@ protected:
 
     void apri() {
         finestra = std::make_unique<FrmTrCom>(contesto());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     void progressivo(const QDate& ultimaStampa, qint32 riga, qint16 pagina) {

@@ -115,9 +115,7 @@ protected:
 
         finestra = std::make_unique<FrmTrCom>(ContestoFinestra(
             suiteStato, finestre, condivisi, Apertura{}, ContestoFinestra::Origine::Menu));
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
         ParametriStampante& stampa = suiteStato.stampa.parametri;
         stampa.Righe_Pagina = 66;
         stampa.Margine_Superiore = 0;

@@ -1,6 +1,7 @@
 #include "AmbienteAccise.h"
 
 #include "excise/rates/TbAccise.h"
+#include "support/ControlliDiProva.h"
 #include "support/ViaCodice.h"
 
 #include <QLabel>
@@ -19,9 +20,7 @@ protected:
     void SetUp() override {
         AmbienteAccise::SetUp();
         finestra = std::make_unique<TbAccise>(contesto(), ApriLista{});
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);

@@ -1,5 +1,5 @@
-#include "support/AmbienteShell.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "excise/FinestreAccise.h"
@@ -23,20 +23,10 @@
 namespace {
 
 // The demo company with a DAA to a German customer, movement 41 of 12/03/2024.
-class RientroDaaDalMenu : public testing::Test {
+class RientroDaaDalMenu : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
     void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
-        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        registraFinestreAccise(menu->registrazione());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
+        ASSERT_NO_FATAL_FAILURE(avviaMenuDemo(registraFinestreAccise));
         Db& azienda = a.stato.connessioni.azienda();
         ContestoSuite suite{azienda, a.dialoghi};
         if (leggiParametriAccise(suite).esito != Esito::kTrovato) {

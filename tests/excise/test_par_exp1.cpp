@@ -3,6 +3,7 @@
 #include "excise/params/LogicaParExp1.h"
 #include "excise/params/Par_Exp1.h"
 #include "excise/params/Pro_Acc.h"
+#include "support/ControlliDiProva.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -80,9 +81,7 @@ protected:
 
     void apri() {
         finestra = std::make_unique<Par_Exp1>(contesto());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QLineEdit* casella(int n) {
         auto* c = finestra->findChild<QLineEdit*>(QStringLiteral("Tx_Par_Tra_%1").arg(n));

@@ -4,6 +4,7 @@
 #include "excise/params/LogicaProAcc.h"
 #include "excise/params/Pro_Acc.h"
 #include "suitedb/ProgressivoAccise.h"
+#include "support/ControlliDiProva.h"
 
 #include <QPushButton>
 
@@ -49,9 +50,7 @@ protected:
 
     void apri() {
         finestra = std::make_unique<Pro_Acc>(contesto(ContestoFinestra::Origine::Modale));
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QLineEdit* casella(const QString& nome) { return finestra->findChild<QLineEdit*>(nome); }
     QLineEdit* valore_(int i) { return casella(QStringLiteral("Tx_Pr_Acc_%1").arg(i)); }

@@ -2,6 +2,7 @@
 
 #include "core/FiltriTasti.h"
 #include "excise/rates/TbAccise.h"
+#include "support/ControlliDiProva.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,9 +21,7 @@ protected:
 
     void apri() {
         finestra = std::make_unique<TbAccise>(contesto(), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QLineEdit* tx(int n) {
         return finestra->findChild<QLineEdit*>(QStringLiteral("Tx_Acc_%1").arg(n));

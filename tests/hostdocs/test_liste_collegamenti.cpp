@@ -6,6 +6,7 @@
 #include "hostdocs/Tb_Ex_Fe.h"
 #include "platform/PasswordVault.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
 #include "support/ViaCodice.h"
 
@@ -47,9 +48,7 @@ protected:
         finestra = std::make_unique<Tb_Ex_Fe>(
             ContestoFinestra(stato, finestre, parametri, apertura, ContestoFinestra::Origine::Menu),
             ApriLista{});
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);

@@ -11,6 +11,7 @@
 #include "platform/StampanteRegistrata.h"
 #include "suitedb/ListeFisse.h"
 #include "support/ApriFinestreDiProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/DesktopRegistrato.h"
 
 #include <QGroupBox>
@@ -59,20 +60,14 @@ protected:
             richieste << r;
             return rispostaLista;
         });
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     void apri(const QString& tipoLavoro) {
         Apertura apertura;
         apertura.Tipo_Lavoro = tipoLavoro;
         apri(apertura);
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) { return c<QLabel>(nome)->text(); }
     void clic(const QString& nome) { QTest::mouseClick(c<QAbstractButton>(nome), Qt::LeftButton); }

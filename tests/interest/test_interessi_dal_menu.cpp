@@ -1,6 +1,6 @@
-#include "support/AmbienteShell.h"
 #include "support/AvvioSenzaParConnESceAzi.h"
 #include "support/CartelleProva.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/ContestoHost.h"
@@ -25,22 +25,13 @@
 namespace {
 
 // The interest window from the main window's menu on the demo company.
-class InteressiDalMenu : public testing::Test {
+class InteressiDalMenu : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
     void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
+        preparaDemo();
         qputenv("QLUTEM_HOME", CartelleProva::risorse().toLocal8Bit());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio, controlliModuloVino);
-        registraFinestreInteressi(menu->registrazione());
         a.dialoghi.rispondi(true); // "Conversione Tabelle q/Lutem alla Rel. 3.0"
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
+        avviaMenu(registraFinestreInteressi, controlliModuloVino);
     }
     void TearDown() override {
         delete menu->finestre().aperta(kFinestraFrmCINT);

@@ -23,9 +23,7 @@ protected:
         apertura.Variante_Menu = variante;
         apertura.Tipo_Lavoro = "01";
         finestra = std::make_unique<FrmRegMoli>(contesto(apertura), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     bool attivo(const QString& nome) { return c<QWidget>(nome)->isEnabled(); }

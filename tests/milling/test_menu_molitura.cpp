@@ -1,4 +1,4 @@
-#include "support/AmbienteShell.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "milling/FinestreMolitura.h"
@@ -22,21 +22,9 @@
 
 namespace {
 
-class MolituraDalMenu : public testing::Test {
+class MolituraDalMenu : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
-    void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        registraFinestreMolitura(menu->registrazione());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
-    }
+    void SetUp() override { avviaMenuDemo(registraFinestreMolitura); }
     QWidget* apri() {
         QAction* azione = menu->findChild<QAction*>(QStringLiteral("M_Par_AM"));
         EXPECT_TRUE(azione && azione->isEnabled());

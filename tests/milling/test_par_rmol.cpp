@@ -3,6 +3,7 @@
 #include "core/FiltriTasti.h"
 #include "milling/Par_ScaM.h"
 #include "milling/parameters/PAR_RMOL.h"
+#include "support/ControlliDiProva.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -54,11 +55,7 @@ protected:
         finestra->close();
         QCoreApplication::processEvents();
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* cod(int i) { return c<QLineEdit>(QStringLiteral("Cod_Doc_%1").arg(i)); }
     QString testo(int i) { return cod(i)->text(); }
     QString des(int i) { return c<QLabel>(QStringLiteral("Des_Doc_%1").arg(i))->text(); }

@@ -1,4 +1,4 @@
-#include "support/AmbienteShell.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "milling/FinestreMolitura.h"
@@ -20,22 +20,12 @@
 namespace {
 
 // The main window on the demo company with the milling windows.
-class RegistriMolituraDemo : public testing::Test {
+class RegistriMolituraDemo : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
     void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
+        preparaDemo();
         a.scrivi(QStringLiteral("PATH_FILE_TEMP"), a.cartella.path());
-        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        registraFinestreMolitura(menu->registrazione());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
+        avviaMenu(registraFinestreMolitura);
     }
     FrmRegMoli* apri(const char* voce) {
         QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));

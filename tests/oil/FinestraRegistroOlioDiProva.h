@@ -82,9 +82,7 @@ protected:
     }
     void apri(qint16 variante = 0) {
         finestra = std::make_unique<FrmZqRegOli>(contestoFinestra(variante));
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     QVariant valore(const QString& sql, const Parametri& p = {}) {

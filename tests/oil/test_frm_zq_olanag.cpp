@@ -112,9 +112,7 @@ protected:
 
     void apri() {
         finestra = std::make_unique<FrmZqOLANAG>(contesto(), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     QLineEdit* filtro(int i) { return c<QLineEdit>(QStringLiteral("Filtro_Per_%1").arg(i)); }

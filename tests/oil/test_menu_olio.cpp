@@ -1,4 +1,4 @@
-#include "support/AmbienteShell.h"
+#include "support/MenuDemoDiProva.h"
 
 #include "core/ParametriCondivisi.h"
 #include "oil/FinestreOlio.h"
@@ -26,22 +26,12 @@
 
 namespace {
 
-class OlioDalMenu : public testing::Test {
+class OlioDalMenu : public MenuDemoDiProva {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-
     void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
+        preparaDemo();
         a.scrivi(QStringLiteral("PATH_FILE_TEMP"), a.cartella.path());
-        a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
-        registraFinestreOlio(menu->registrazione());
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
+        avviaMenu(registraFinestreOlio);
     }
     QWidget* apri(const char* voce, const QString& didascalia, const QString& nome) {
         QAction* azione = menu->findChild<QAction*>(QString::fromUtf8(voce));

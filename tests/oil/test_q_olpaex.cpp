@@ -17,9 +17,7 @@ protected:
 
     void apri() {
         finestra = std::make_unique<Q_OlPaEx>(contesto());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     QLineEdit* casella(int indice) { return c<QLineEdit>(QString("Tx_Par_Tra_%1").arg(indice)); }

@@ -18,9 +18,7 @@ protected:
 
     void apri(const Apertura& apertura = {}) {
         finestra = std::make_unique<Q_TB_OLI>(contesto(apertura), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }

@@ -6,6 +6,7 @@
 #include "prints/templates/RisolutoreCampi.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteHost.h"
+#include "support/AziendaDemoDiProva.h"
 
 #include <memory>
 
@@ -539,25 +540,10 @@ TEST_F(CataloghiModelliTest, CodiciSenzaRegolaNonNominanoCampi) {
 
 // The demo company as run.sh builds it: its DDV of 20/04/2026 prints its carrier and
 // transport data.
-class CataloghiModelliDemo : public testing::Test {
-protected:
-    void SetUp() override {
-        database.creaAziendaDemo();
-        azienda = database.apri(QStringLiteral("QAZI001"));
-        comune = database.apri(QStringLiteral("QCOMUNE"));
-        ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
-    }
-
-    DatabaseDiProva database;
-    Db azienda;
-    Db comune;
-    ScriptedDialoghi dialoghi;
-};
+using CataloghiModelliDemo = AziendaDemoDiProva;
 
 TEST_F(CataloghiModelliDemo, IlDdtDiVenditaHaVettoreEDatiDiTrasporto) {
-    CacheLetture cache(ContestoHost{azienda, comune, QStringLiteral("QAZI001"),
-                                    QStringLiteral("QCOMUNE"), QStringLiteral("001"),
-                                    QStringLiteral("3"), dialoghi});
+    CacheLetture cache(contestoHost(QStringLiteral("3")));
     const auto testata = LettureModelli::leggiTestata(cache, QStringLiteral("4"));
     ASSERT_TRUE(testata.trovato());
     ModCat::RisolutoreCampi ris(cache, QStringLiteral("3"), {});

@@ -34,14 +34,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(contenuto);
     }
-    void lascia(const char* nome, const QString& valore, const char* poi) {
-        QWidget* w = c(QString::fromLatin1(nome));
-        w->setFocus();
-        QApplication::processEvents();
-        qobject_cast<QLineEdit*>(w)->setText(valore);
-        c(QString::fromLatin1(poi))->setFocus();
-        QApplication::processEvents();
-    }
     void scegli(const QString& stampa) {
         combo("Stampa_Sel")->setCurrentIndex(combo("Stampa_Sel")->findText(stampa));
         ASSERT_EQ(combo("Stampa_Sel")->currentText(), stampa);

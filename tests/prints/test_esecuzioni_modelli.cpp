@@ -1,5 +1,6 @@
 #include "AmbienteEsecuzioniModelli.h"
 
+#include "support/AziendaDemoDiProva.h"
 #include "support/CartelleProva.h"
 #include "support/DatabaseDiProva.h"
 
@@ -543,20 +544,14 @@ TEST_F(DocumentiCampione, SenzaCartellaDeiDocumentiLaStampaSiFermaSubito) {
 
 namespace {
 
+using DocumentiDemo = AziendaDemoDiProva;
+
 // The demo company with the program's own templates: the delivery note of the DDV of 20/04/2026.
-TEST(DocumentiDemo, IlDdtClienteDelDdvDiAprile) {
-    DatabaseDiProva database;
-    database.creaAziendaDemo();
-    Db azienda = database.apri(QStringLiteral("QAZI001"));
-    Db comune = database.apri(QStringLiteral("QCOMUNE"));
-    ASSERT_TRUE(azienda.collegaArchivioComune(comune).ok());
-    ScriptedDialoghi dialoghi;
+TEST_F(DocumentiDemo, IlDdtClienteDelDdvDiAprile) {
     DesktopRegistrato desktop;
     QTemporaryDir cartella;
     StatoStampa stampa(dialoghi, desktop, cartella.filePath(QStringLiteral("Q_Lutem.ini")));
-    CacheLetture cache(ContestoHost{azienda, comune, QStringLiteral("QAZI001"),
-                                    QStringLiteral("QCOMUNE"), QStringLiteral("001"),
-                                    QStringLiteral("3"), dialoghi});
+    CacheLetture cache(contestoHost(QStringLiteral("3")));
     ModelliDocumento::RisolutoreCampi risolutore(cache, QStringLiteral("3"), {});
     InputVariabiliRegistrato variabili;
     StampeDocumenti::ContestoFusione c;

@@ -39,15 +39,6 @@ protected:
     }
     EsecuzioniDocumenti tutte() { return {registrata(), registrata(), registrata()}; }
 
-    // Leaves a box with the text given (set as a program would, then the focus moves on).
-    void lascia(const char* nome, const QString& valore, const char* poi) {
-        QWidget* w = c(QString::fromLatin1(nome));
-        w->setFocus();
-        QApplication::processEvents();
-        qobject_cast<QLineEdit*>(w)->setText(valore);
-        c(QString::fromLatin1(poi))->setFocus();
-        QApplication::processEvents();
-    }
     void scegliStampa(const QString& nome) {
         combo("Stampa_Sel")->setCurrentIndex(combo("Stampa_Sel")->findText(nome));
     }

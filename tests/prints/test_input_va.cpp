@@ -2,6 +2,7 @@
 
 #include "prints/templates/Input_Va.h"
 #include "prints/templates/LogicaInput_Va.h"
+#include "support/ControlliDiProva.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -81,15 +82,9 @@ protected:
                 richieste << r;
                 return righeLista.isEmpty() ? QString() : righeLista.takeFirst();
             });
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* tex(int k) { return c<QLineEdit>(QStringLiteral("Tex_%1").arg(k)); }
     RispostaInput_Va risposta() const { return finestra->risposta().value<RispostaInput_Va>(); }
     static RichiestaInput_Va semplice() {

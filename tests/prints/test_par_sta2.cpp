@@ -2,6 +2,7 @@
 
 #include "prints/templates/Par_Sta2.h"
 #include "suitedb/ParametriStampaDocumenti.h"
+#include "support/ControlliDiProva.h"
 
 #include <QPushButton>
 
@@ -17,15 +18,9 @@ protected:
         Apertura apertura;
         apertura.Tipo_Lavoro = famiglia;
         finestra = std::make_unique<Par_Sta2>(contesto(apertura));
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* daa(int k) { return c<QLineEdit>(QStringLiteral("Daa_627_%1").arg(k)); }
     QString campo008(int n) {
         return valore(QStringLiteral("SELECT campo_%1 FROM XX_PAR_REGLUTEM WHERE cod_rec = '008'")

@@ -3,6 +3,7 @@
 #include "prints/parametric/Par_Stam.h"
 #include "prints/parametric/SelezioneCampiStampa.h"
 #include "prints/parametric/StampePredefinite.h"
+#include "support/ControlliDiProva.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -96,15 +97,9 @@ protected:
         apertura.Tipo_Lavoro = QStringLiteral("0");
         apertura.Filtro_Lista = nome;
         finestra = std::make_unique<Par_Stam>(contesto(apertura), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QCheckBox* casella(int codice) {
         return c<QCheckBox>(QStringLiteral("Stampa1_%1").arg(codice));
     }

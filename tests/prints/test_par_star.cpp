@@ -3,6 +3,7 @@
 #include "prints/parametric/Par_STAR.h"
 #include "prints/parametric/Par_Stam.h"
 #include "prints/parametric/StampePredefinite.h"
+#include "support/ControlliDiProva.h"
 
 #include <QPushButton>
 
@@ -18,15 +19,9 @@ protected:
         Apertura apertura;
         apertura.Tipo_Lavoro = tipoLavoro;
         finestra = std::make_unique<Par_STAR>(contesto(apertura));
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QString testo(const QString& nome) { return c<QLineEdit>(nome)->text(); }
     void predefinite(std::initializer_list<const char*> nomi) {
         for (const char* nome : nomi)

@@ -2,6 +2,7 @@
 
 #include "prints/templates/DefinizioniDocumenti.h"
 #include "prints/templates/Par_StDo.h"
+#include "support/ControlliDiProva.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -28,15 +29,9 @@ protected:
                 avviati.append({programma, argomenti});
                 return esitoAvvio;
             });
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* casella(const QString& nome) { return c<QLineEdit>(nome); }
     void clic(const QString& nome) { c<QPushButton>(nome)->click(); }
     QString risposta() const { return finestra->risposta().toString(); }

@@ -1,4 +1,5 @@
 #include "support/MenuDemoDiProva.h"
+#include "support/PassiModali.h"
 #include "support/SceltaListRec.h"
 
 #include "core/ImpostazioniModelli.h"
@@ -103,12 +104,12 @@ namespace {
 // The demo company with one document print, the default one of the stock movements, the type
 // DDT with no linked print and its documents: 124/A and 125/B of 2024, 126 of 2023 and a DDV
 // of 2024. What the user does in each modal window that opens is queued, one step a window.
-class StampaDocumentiDdtDalMenu : public MenuDemoDiProva {
+class StampaDocumentiDdtDalMenu : public MenuDemoDiProva, protected PassiModali {
 protected:
+    StampaDocumentiDdtDalMenu()
+        : PassiModali([](QWidget* modale) { return qobject_cast<List_Rec*>(modale) != nullptr; }) {}
+
     Db azienda;
-    QList<std::function<void(QWidget*)>> passi;
-    QStringList modali;
-    QTimer sorveglianza;
 
     void SetUp() override {
         avviaMenuDemo(registraFinestreStampe);
@@ -133,23 +134,10 @@ protected:
               "(1270, 'DDV', 'VEN', 'BLV', '127', NULL, '2024-06-01', '2024-06-01', '01', 2024, "
               "'001')"})
             ASSERT_TRUE(azienda.esegui(QString::fromLatin1(sql)).ok()) << sql;
-        sorveglianza.setInterval(10);
-        QObject::connect(&sorveglianza, &QTimer::timeout, [this] {
-            QWidget* modale = QApplication::activeModalWidget();
-            if (!modale || modale->property("trattata").toBool() || !modale->isVisible() ||
-                qobject_cast<List_Rec*>(modale))
-                return;
-            modale->setProperty("trattata", true);
-            modali << modale->objectName();
-            if (passi.isEmpty())
-                modale->close();
-            else
-                passi.takeFirst()(modale);
-        });
-        sorveglianza.start();
+        sorvegliaModali();
     }
     void TearDown() override {
-        sorveglianza.stop();
+        smettiDiSorvegliare();
         delete menu->finestre().aperta(kFinestraFrmZqQXSTDO);
     }
 

@@ -1,7 +1,7 @@
-#include "support/AmbienteShell.h"
-#include "support/AvvioSenzaParConnESceAzi.h"
 #include "support/CartelleProva.h"
 #include "support/CelleCartella.h"
+#include "support/MenuDemoDiProva.h"
+#include "support/PassiModali.h"
 
 #include "core/ParametriCondivisi.h"
 #include "hostdb/ContestoHost.h"
@@ -36,19 +36,10 @@ namespace {
 // The print window from the menu on the demo company, with the options window and the
 // definition editor of the suite: what the user does in each modal window it opens is
 // queued, one step for each window shown.
-class StampeParametricheDalMenu : public testing::Test {
+class StampeParametricheDalMenu : public MenuDemoDiProva, protected PassiModali {
 protected:
-    AmbienteShell a;
-    AvvioSenzaParConnESceAzi avvio;
-    ParametriCondivisi parametri;
-    std::unique_ptr<Q_QxMenu> menu;
-    QList<std::function<void(QWidget*)>> passi; // for each modal window, in order
-    QStringList modali;                         // the modal windows met, by name
-    QTimer sorveglianza;
-
     void SetUp() override {
-        a.database.creaAziendaDemo();
-        a.impostazioniComplete();
+        preparaDemo();
         auto stampante = std::make_unique<StampanteRegistrata>();
         stampante->impostaStampanti({{"Laser", "HP", "LPT1:"}}, 0);
         a.stato.stampa.usaStampante(std::move(stampante));
@@ -56,27 +47,12 @@ protected:
                     QStringLiteral("Laser,HP,LPT1:"));
         // The demo company as the first start leaves it, with the wine module's tables.
         qputenv("QLUTEM_HOME", CartelleProva::risorse().toLocal8Bit());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio, controlliModuloVino);
-        registraFinestreStampe(menu->registrazione());
         a.dialoghi.rispondi(true); // "Conversione Tabelle q/Lutem alla Rel. 3.0"
-        ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
-        a.dialoghi.svuota();
-        sorveglianza.setInterval(10);
-        QObject::connect(&sorveglianza, &QTimer::timeout, [this] {
-            QWidget* modale = QApplication::activeModalWidget();
-            if (!modale || modale->property("trattata").toBool() || !modale->isVisible())
-                return;
-            modale->setProperty("trattata", true);
-            modali << modale->objectName();
-            if (passi.isEmpty())
-                modale->close();
-            else
-                passi.takeFirst()(modale);
-        });
-        sorveglianza.start();
+        ASSERT_NO_FATAL_FAILURE(avviaMenu(registraFinestreStampe, controlliModuloVino));
+        sorvegliaModali();
     }
     void TearDown() override {
-        sorveglianza.stop();
+        smettiDiSorvegliare();
         delete menu->finestre().aperta(kFinestraFrmZqQXSTAR);
         qunsetenv("QLUTEM_HOME");
     }

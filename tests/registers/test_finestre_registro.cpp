@@ -1,5 +1,6 @@
 #include "registers/FinestraDiRegistro.h"
 #include "registers/FinestraParametriRegistro.h"
+#include "support/ControlliDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include "core/ControlliFinestra.h"
@@ -161,9 +162,7 @@ protected:
     }
     void apri(bool caricabile = true) {
         finestra = std::make_unique<RegistroDiProva>(contesto(), caricabile);
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
         // Out of the year box the window starts in, with nothing recorded yet.
         c(QStringLiteral("CmdOK"))->setFocus();
         a.dialoghi.svuota();

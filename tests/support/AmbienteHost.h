@@ -3,6 +3,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/EsitoScrittura.h"
 #include "platform/Db.h"
+#include "support/ContestoHostDiProva.h"
 #include "support/DatabaseDiProva.h"
 #include "support/ScriptedDialoghi.h"
 
@@ -73,13 +74,7 @@ protected:
     }
 
     ContestoHost contesto(const QString& tipoLavoro = QStringLiteral("00")) {
-        return ContestoHost{azienda,
-                            comune,
-                            QStringLiteral("QAZI001"),
-                            QStringLiteral("QCOMUNE"),
-                            QStringLiteral("001"),
-                            tipoLavoro,
-                            dialoghi};
+        return contestoHostDiProva(azienda, comune, dialoghi, tipoLavoro);
     }
 
     // A context whose connections are closed: every query fails.

@@ -14,6 +14,20 @@
 
 #include <gtest/gtest.h>
 
+// Shows a window the test keeps (not deleted on close) and waits until it is active.
+inline void mostraFinestraDiProva(QWidget* finestra) {
+    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
+    finestra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+}
+
+// The child of `radice` named `nome`; a failure where there is none.
+template <typename T = QWidget> T* controlloDi(QWidget* radice, const QString& nome) {
+    T* w = radice->findChild<T*>(nome);
+    EXPECT_NE(w, nullptr) << nome.toStdString();
+    return w;
+}
+
 class ControlliDiProva {
 public:
     virtual ~ControlliDiProva() = default;
@@ -22,9 +36,7 @@ protected:
     virtual QWidget* radice() const = 0;
 
     template <typename T = QWidget> T* c(const QString& nome) {
-        T* w = radice()->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
+        return controlloDi<T>(radice(), nome);
     }
     // The option i of a group named base_0, base_1, ...
     QRadioButton* opzione(const char* base, int i) {
@@ -49,6 +61,15 @@ protected:
         if (valore.isEmpty())
             QTest::keyClick(w, Qt::Key_Delete);
         QTest::keyClicks(w, valore);
+        c(QString::fromLatin1(poi))->setFocus();
+        QApplication::processEvents();
+    }
+    // Leaves a field with the text given, set as a program would, then the focus moves on.
+    void lascia(const char* nome, const QString& valore, const char* poi) {
+        QWidget* w = c(QString::fromLatin1(nome));
+        w->setFocus();
+        QApplication::processEvents();
+        qobject_cast<QLineEdit*>(w)->setText(valore);
         c(QString::fromLatin1(poi))->setFocus();
         QApplication::processEvents();
     }

@@ -4,6 +4,8 @@
 // with the windows a test registers:
 //
 //   void SetUp() override { avviaMenuDemo(registraFinestreVino); }
+//
+// or preparaDemo(), what the test adds, then avviaMenu(registra).
 
 #include "core/ParametriCondivisi.h"
 #include "platform/StampanteRegistrata.h"
@@ -25,10 +27,19 @@ protected:
 
     // `registra` takes the menu's RegistraFinestra; the dialogs of the start-up are forgotten.
     template <class Registra> void avviaMenuDemo(Registra registra) {
+        preparaDemo();
+        avviaMenu(registra);
+    }
+
+    // In two steps, for a test that adds to the company or the settings before the start-up.
+    void preparaDemo() {
         a.database.creaAziendaDemo();
         a.impostazioniComplete();
         a.stato.stampa.usaStampante(std::make_unique<StampanteRegistrata>());
-        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio);
+    }
+    template <class Registra>
+    void avviaMenu(Registra registra, Avvio::ControlliAzienda controlli = {}) {
+        menu = std::make_unique<Q_QxMenu>(a.stato, parametri, avvio, std::move(controlli));
         registra(menu->registrazione());
         ASSERT_EQ(menu->avvia(), Avvio::Esito::Pronto);
         a.dialoghi.svuota();

@@ -1,4 +1,5 @@
 #include "support/AmbienteTools.h"
+#include "support/ControlliDiProva.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include "core/ContestoFinestra.h"
@@ -38,9 +39,7 @@ protected:
             std::make_unique<Ripri_St>(ContestoFinestra(stato, finestre, parametri, Apertura{},
                                                         ContestoFinestra::Origine::Menu),
                                        ApriLista{});
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);

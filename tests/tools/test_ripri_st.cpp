@@ -43,9 +43,7 @@ protected:
             richieste << r;
             return rispostaLista;
         });
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }

@@ -77,9 +77,7 @@ protected:
                                                   : ContestoFinestra::Origine::Menu);
         finestra = std::make_unique<Q_TB_REC>(
             contesto, [this](const RichiestaLista&, QWidget*) { return rispostaLista; });
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }

@@ -67,9 +67,7 @@ protected:
                                         ContestoFinestra::Origine::Menu);
         finestra = std::make_unique<Q_VIS_CAN>(
             contesto, [](const RichiestaLista&, QWidget*) { return QString(); });
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     QWidget* radice() const override { return finestra.get(); }
     void clic(const QString& nome) {

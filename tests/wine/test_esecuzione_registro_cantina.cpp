@@ -7,6 +7,7 @@
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/ControlliDiProva.h"
 #include "support/RigheSuPdf.h"
 #include "wine/register/EsecuzioneRegistroCantina.h"
 #include "wine/register/FrmRegcom.h"
@@ -149,11 +150,7 @@ protected:
                  {prg, n, n, tipo, art, qta, causale, dep, flag, descrizione, prg, prg});
     }
 
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     void scrivi(const QString& nome, const QString& t) {
         auto* f = c<QLineEdit>(nome);
         f->setFocus();
@@ -164,9 +161,7 @@ protected:
     void prepara(const char* tipo, const char* dispositivo, const QString& da = "01/04/2024",
                  const QString& a_ = "30/04/2024") {
         finestra = std::make_unique<FrmRegcom>(contesto());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
         auto* combo = c<QComboBox>("Deposito_Sel");
         combo->setFocus();
         combo->setCurrentIndex(0);

@@ -5,6 +5,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/ControlliDiProva.h"
 #include "support/RigheSuPdf.h"
 #include "wine/bottling/EsecuzioneRegistroImbottigliamento.h"
 #include "wine/bottling/FrmZqRegImb.h"
@@ -86,11 +87,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QString testo(const QString& nome) { return c<QLineEdit>(nome)->displayText(); }
     void scrivi(const QString& nome, const QString& t) {
         QLineEdit* f = c<QLineEdit>(nome);

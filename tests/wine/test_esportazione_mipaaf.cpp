@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "suitedb/ParametriExportVino.h"
 #include "suitedb/ParametriRegistroCantina.h"
+#include "support/ControlliDiProva.h"
 #include "wine/register/FrmRegcom.h"
 #include "wine/telematic/EsportazioneMipaaf.h"
 
@@ -146,11 +147,7 @@ protected:
         ASSERT_TRUE(salvaParametriExportVino(s, *p));
     }
 
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     void scrivi(const QString& nome, const QString& t) {
         auto* f = c<QLineEdit>(nome);
         f->setFocus();
@@ -160,9 +157,7 @@ protected:
     // The window on 05/03/2024 with the last progressive of the day 40 and both export boxes.
     void prepara(const char* tipo, bool fileVari = true) {
         finestra = std::make_unique<FrmRegcom>(contesto());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
         c<QRadioButton>(tipo)->setChecked(true);
         c<QRadioButton>("dstampa_2")->setChecked(true);
         scrivi("TData", "05/03/2024");
@@ -389,9 +384,7 @@ TEST_F(EsportazioneMipaafTest, DepotNotConfiguredOffersTheParametersTwiceThenSwi
     a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce) VALUES "
              "('002', 'Magazzino', 0, 0)");
     finestra = std::make_unique<FrmRegcom>(contesto());
-    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-    finestra->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    mostraFinestraDiProva(finestra.get());
     EXPECT_TRUE(testi().isEmpty()) << testi().join(" / ").toStdString();
     EXPECT_EQ(c<QLineEdit>("DT_Upload")->text(),
               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -416,9 +409,7 @@ TEST_F(EsportazioneMipaafTest, DepotNotConfiguredOffersTheParametersTwiceThenSwi
 
 TEST_F(EsportazioneMipaafTest, ExportBoxesFollowGeneraFiles) {
     finestra = std::make_unique<FrmRegcom>(contesto());
-    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-    finestra->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    mostraFinestraDiProva(finestra.get());
     auto* genera = c<QCheckBox>("Genera_Files");
     EXPECT_TRUE(genera->isEnabled());
     EXPECT_FALSE(c<QWidget>("Genera_Files_Vari")->isEnabled());
@@ -450,9 +441,7 @@ TEST_F(EsportazioneMipaafTest, ExportBoxesFollowGeneraFiles) {
 
 TEST_F(EsportazioneMipaafTest, EmptySendDateIsRefused) {
     finestra = std::make_unique<FrmRegcom>(contesto());
-    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-    finestra->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    mostraFinestraDiProva(finestra.get());
     auto* data = c<QLineEdit>("DT_Upload");
     data->setFocus();
     data->clear();
@@ -463,9 +452,7 @@ TEST_F(EsportazioneMipaafTest, EmptySendDateIsRefused) {
 
 TEST_F(EsportazioneMipaafTest, LastProgressiveOfTheDayShownForOneDayOnly) {
     finestra = std::make_unique<FrmRegcom>(contesto());
-    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-    finestra->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    mostraFinestraDiProva(finestra.get());
     auto* prg = c<QLineEdit>("Ultimo_Prg");
     EXPECT_FALSE(prg->isVisible());
     scrivi("TData", "31/07/2024");

@@ -2,6 +2,7 @@
 
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/ControlliDiProva.h"
 #include "support/ProprietaControlli.h"
 #include "wine/register/FrmRegcom.h"
 
@@ -53,15 +54,9 @@ protected:
         Apertura apertura;
         apertura.Variante_Menu = variante;
         finestra = std::make_unique<FrmRegcom>(contesto(apertura));
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) { return campo(nome)->displayText(); }
     void scrivi(const QString& nome, const QString& t, const QString& poi) {

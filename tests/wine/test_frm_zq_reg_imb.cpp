@@ -3,6 +3,7 @@
 #include "suitedb/ParametriRegistroCantina.h"
 #include "suitedb/ParametriRegistroImbottigliamento.h"
 #include "suitedb/RecordProgressivi.h"
+#include "support/ControlliDiProva.h"
 #include "support/ProprietaControlli.h"
 #include "wine/FinestreVino.h"
 #include "wine/bottling/FrmZqRegImb.h"
@@ -72,11 +73,7 @@ protected:
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QString testo(const QString& nome) { return c<QLineEdit>(nome)->displayText(); }
     QString etichetta(const QString& nome) { return c<QLabel>(nome)->text(); }
     void scrivi(const QString& nome, const QString& t, const QString& poi = "Cmd_Par") {

@@ -3,6 +3,7 @@
 #include "core/DateVuote.h"
 #include "core/DispositivoVideo.h"
 #include "suitedb/CategorieVino.h"
+#include "support/ControlliDiProva.h"
 #include "support/ViaCodice.h"
 #include "wine/bottling/Par_RImb.h"
 #include "wine/master/FrmZqQXPROD.h"
@@ -30,9 +31,7 @@ protected:
         a.esegui("INSERT INTO XX_TAB_MIPAAF (Cod_Tab, Codice, Des_Tab1) VALUES "
                  "('002', '05', 'Vino'), ('002', '06', 'Vino IGP'), ('017', 'ABC1', 'Bacchus')");
         finestra = std::make_unique<Q_TB_VIN>(contesto(), ApriLista{});
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);
@@ -82,9 +81,7 @@ protected:
                  "('001', 'CARI', 'Carico', ?, '+')",
                  {QString(80, u'0'), QString(80, u'0')});
         finestra = std::make_unique<TB_MIPAAF>(contesto(), ApriLista{});
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);
@@ -132,9 +129,7 @@ protected:
         a.esegui("INSERT INTO XX_TAB_CATVINO (Cod_Cat, Des_Cat) VALUES "
                  "('CAT1', 'Categoria uno'), ('CAT2', 'Categoria due')");
         finestra = std::make_unique<FrmZqQXPROD>(contesto(), ApriLista{});
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     template <typename T = QWidget> T* c(const QString& nome) {
         T* w = finestra->findChild<T*>(nome);

@@ -1,6 +1,7 @@
 #include "AmbienteFinestreVino.h"
 #include "MessaggioLayoutParametri.h"
 
+#include "support/ControlliDiProva.h"
 #include "wine/register/LogicaParRCom.h"
 #include "wine/register/Par_RCom.h"
 
@@ -28,20 +29,14 @@ protected:
 
     void apri() {
         finestra = std::make_unique<Par_RCom>(contesto(), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
     void chiudi() { finestra->close(); }
     void riapri() {
         chiudi();
         apri();
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QCheckBox* casella(const QString& nome) { return c<QCheckBox>(nome); }
     void scrivi(const QString& nome, const QString& t, const QString& poi = "Cod_Doc_5") {

@@ -1,6 +1,7 @@
 #include "AmbienteFinestreVino.h"
 #include "MessaggioLayoutParametri.h"
 
+#include "support/ControlliDiProva.h"
 #include "wine/bottling/LogicaParRImb.h"
 #include "wine/bottling/Par_RImb.h"
 
@@ -33,15 +34,9 @@ protected:
 
     void apri() {
         finestra = std::make_unique<Par_RImb>(contesto(), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QString testo(const QString& nome) { return c<QLineEdit>(nome)->text(); }
     QCheckBox* casella(const QString& nome) { return c<QCheckBox>(nome); }
     void scrivi(const QString& nome, const QString& t, const QString& poi = "Cod_Doc_1") {

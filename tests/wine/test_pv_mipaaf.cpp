@@ -8,6 +8,7 @@
 #include "wine/telematic/PvMIPAAF.h"
 
 #include "core/FiltriTasti.h"
+#include "support/ControlliDiProva.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -45,15 +46,9 @@ protected:
     }
     void apri() {
         finestra = std::make_unique<PvMIPAAF>(contesto(), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) { return campo(nome)->displayText(); }
     // Typed into the box, then the focus goes to another control, as the user does.

@@ -1,6 +1,7 @@
 #include "AmbienteFinestreVino.h"
 
 #include "core/FiltriTasti.h"
+#include "support/ControlliDiProva.h"
 #include "wine/master/Q_TB_VIN.h"
 
 #include <QCheckBox>
@@ -23,15 +24,9 @@ protected:
 
     void apri(const Apertura& apertura = {}) {
         finestra = std::make_unique<Q_TB_VIN>(contesto(apertura), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) { return campo(nome)->text(); }
     void clic(const QString& nome) { c<QAbstractButton>(nome)->click(); }

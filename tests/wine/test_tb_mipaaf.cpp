@@ -1,6 +1,7 @@
 #include "AmbienteFinestreVino.h"
 
 #include "suitedb/TabelleMipaaf.h"
+#include "support/ControlliDiProva.h"
 #include "wine/master/TB_MIPAAF.h"
 
 #include <QCheckBox>
@@ -31,15 +32,9 @@ protected:
     }
     void apri() {
         finestra = std::make_unique<TB_MIPAAF>(contesto(), lista());
-        finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        mostraFinestraDiProva(finestra.get());
     }
-    template <typename T> T* c(const QString& nome) {
-        T* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
+    template <typename T> T* c(const QString& nome) { return controlloDi<T>(finestra.get(), nome); }
     QLineEdit* campo(const QString& nome) { return c<QLineEdit>(nome); }
     QString testo(const QString& nome) { return campo(nome)->text(); }
     void scrivi(const QString& nome, const QString& t, const QString& poi = "Des_Tab") {

@@ -29,27 +29,26 @@ void Funzioni_Speciali_Su_Articoli(ContestoStampa& c) {
     if (!costo || testo == QStringLiteral("0"))
         return;
 
-    const QString routine = QStringLiteral("Funzioni_Speciali_Su_Articoli");
-    Transazione t(c.host.azienda);
-    if (!t.ok()) {
-        ValoriHost::riporta(c.host, routine, t.errore());
-        return;
-    }
-    const auto scritto = c.host.azienda.esegui(
-        QStringLiteral("UPDATE MG_ARTBASE SET val_costo_std = ? WHERE cod_art = ?"),
-        {costo->numero(), codice});
-    if (!scritto.ok()) {
-        ValoriHost::riporta(c.host, routine, scritto.errore);
-        return;
-    }
-    if (const auto variante = Aggiorna_MG_ARTICOLI(c.host, codice, 1, 1, costo->testo());
-        !variante.ok()) {
-        ValoriHost::riporta(c.host, kRoutineAggiornaArticoli, variante.errore);
-        return;
-    }
-    const DbError confermata = t.conferma();
-    if (!confermata.ok()) {
-        ValoriHost::riporta(c.host, routine, confermata);
+    QString routine = QStringLiteral("Funzioni_Speciali_Su_Articoli");
+    // The failure is reported once the transaction is rolled back.
+    const DbError errore = [&]() -> DbError {
+        Transazione t(c.host.azienda);
+        if (!t.ok())
+            return t.errore();
+        const auto scritto = c.host.azienda.esegui(
+            QStringLiteral("UPDATE MG_ARTBASE SET val_costo_std = ? WHERE cod_art = ?"),
+            {costo->numero(), codice});
+        if (!scritto.ok())
+            return scritto.errore;
+        if (const auto variante = Aggiorna_MG_ARTICOLI(c.host, codice, 1, 1, costo->testo());
+            !variante.ok()) {
+            routine = kRoutineAggiornaArticoli;
+            return variante.errore;
+        }
+        return t.conferma();
+    }();
+    if (!errore.ok()) {
+        ValoriHost::riporta(c.host, routine, errore);
         return;
     }
     articolo.setValue(QStringLiteral("val_costo_std"), costo->numero());

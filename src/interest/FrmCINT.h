@@ -54,7 +54,6 @@ private:
     void Conferma_Click();
     void Pro_Forma_Click();
     void Cmd_Par_Click();
-    void Cal_Int_F6();
     EsitoRegola uscitaCalInt(int indice);
     EsitoRegola uscitaData(int indice);
     // Prepara_Num_Doc: the number proposed for the series, "" after an error.

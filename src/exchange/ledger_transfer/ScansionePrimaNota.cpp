@@ -127,10 +127,6 @@ ScansionePrimaNota::ScansionePrimaNota(const ContestoHost& host, FileRecordExpor
 
 ScansionePrimaNota::~ScansionePrimaNota() = default;
 
-int ScansionePrimaNota::recordScritti(int punt) const {
-    return punt >= 0 && punt < 9 ? d_->nRec[static_cast<size_t>(punt)] : 0;
-}
-
 bool ScansionePrimaNota::Dati::carica(const QDate& dal, const QDate& finoA) {
     // Master data of the run, each read once.
     if (!lavoroPrimaNota()) {

@@ -48,9 +48,6 @@ public:
     // the files only the records of the entries taken whole.
     qint16 Esamina_CG_PRINOTAT();
 
-    // The records written in the run, by file number (5 to 8).
-    int recordScritti(int punt) const;
-
 private:
     struct Dati;
     std::unique_ptr<Dati> d_;

@@ -15,12 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// The lookup list of the document types.
-
-} // namespace
-
 FinestraParametriRegistro::FinestraParametriRegistro(const ContestoFinestra& contesto,
                                                      const Definizione& definizione,
                                                      ApriLista apriLista, QWidget* parent)

@@ -125,13 +125,17 @@ QString chiaveNocase(const QString& testo) {
     return chiave;
 }
 
+// The report of a failure met inside a run's transaction, shown once it has been rolled back.
+using RiportoIstatRinviato = std::function<void()>;
+
 // The localities by name, read once for the scan of the parties, which writes none of them;
 // each name keeps its rows in code order.
 class LocalitaPerNome {
 public:
-    explicit LocalitaPerNome(const ContestoHost& contesto) : contesto_(contesto) {}
+    LocalitaPerNome(const ContestoHost& contesto, RiportoIstatRinviato& riporto)
+        : contesto_(contesto), riporto_(riporto) {}
 
-    // nullopt after a database error, already reported.
+    // nullopt after a database error, its report left in riporto.
     std::optional<QList<QSqlRecord>> trova(const QString& nome) {
         if (!perNome_ && !leggi())
             return std::nullopt;
@@ -145,7 +149,9 @@ private:
                            "FROM %1 ORDER BY cod_localita")
                 .arg(contesto_.tabellaComune(QStringLiteral("CA_LOCALITA"))));
         if (!righe.ok()) {
-            riporta(contesto_, QStringLiteral("Leggi_CA_LOCALITA"), righe.errore);
+            riporto_ = [&contesto = contesto_, errore = righe.errore] {
+                riporta(contesto, QStringLiteral("Leggi_CA_LOCALITA"), errore);
+            };
             return false;
         }
         perNome_.emplace();
@@ -158,6 +164,7 @@ private:
     }
 
     const ContestoHost& contesto_;
+    RiportoIstatRinviato& riporto_;
     std::optional<QHash<QString, QList<QSqlRecord>>> perNome_;
 };
 
@@ -166,9 +173,9 @@ struct Conteggi {
     int anagrafiche = 0;
 };
 
-// false at the first database error (already reported).
+// false at the first database error, its report left in riporto.
 bool aggiornaLocalita(const ContestoHost& contesto, const QList<RecordComune>& record,
-                      LogEsecuzione& log, Conteggi& conteggi) {
+                      LogEsecuzione& log, Conteggi& conteggi, RiportoIstatRinviato& riporto) {
     for (const RecordComune& r : record) {
         const qint16 capoluogo = numeroIniziale(r.codicePostale.right(3)) == 100.0 ? 1 : 0;
         auto esito = Aggiorna_CA_LOCALITA(contesto, kPerNome, r.nome.toUpper(), r.provincia,
@@ -177,7 +184,9 @@ bool aggiornaLocalita(const ContestoHost& contesto, const QList<RecordComune>& r
             esito = Aggiorna_CA_LOCALITA(contesto, kPerCodicePostale, r.codicePostale, r.provincia,
                                          r.comune, capoluogo);
         if (!esito.ok()) {
-            riporta(contesto, kRoutineAggiornaLocalita, esito.errore);
+            riporto = [&contesto, errore = esito.errore] {
+                riporta(contesto, kRoutineAggiornaLocalita, errore);
+            };
             return false;
         }
         const QString comune = QStringLiteral("Il Comune di <") + inColonnaFissa(r.nome, 30) +
@@ -266,7 +275,7 @@ DbError scriviLocalitaAnagrafica(const ContestoHost& contesto, const QString& co
 }
 
 bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& ambiente,
-                         LogEsecuzione& log, Conteggi& conteggi) {
+                         LogEsecuzione& log, Conteggi& conteggi, RiportoIstatRinviato& riporto) {
     const QString routine = QStringLiteral("Aggiorna_Codici_Istat");
     Db& db = contesto.archiviComuni();
     const auto anagrafiche =
@@ -274,10 +283,12 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
                                 "cod_cap_res, sig_prov_res FROM %1 ORDER BY cod_anagra")
                      .arg(contesto.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))));
     if (!anagrafiche.ok()) {
-        erroreEsecuzione(contesto, anagrafiche.errore, kFaseFine, ambiente.titolo);
+        riporto = [&contesto, &ambiente, errore = anagrafiche.errore] {
+            erroreEsecuzione(contesto, errore, kFaseFine, ambiente.titolo);
+        };
         return false;
     }
-    LocalitaPerNome localitaPerNome(contesto);
+    LocalitaPerNome localitaPerNome(contesto, riporto);
     for (const QSqlRecord& r : anagrafiche.valore) {
         if (!anagraficaIncompleta(r))
             continue;
@@ -301,7 +312,9 @@ bool aggiornaAnagrafiche(const ContestoHost& contesto, const AmbienteCodici& amb
         }
         if (const DbError scritto = scriviLocalitaAnagrafica(contesto, codice, trovate->first());
             !scritto.ok()) {
-            riporta(contesto, routine, scritto);
+            riporto = [&contesto, routine, scritto] {
+                riporta(contesto, routine, scritto);
+            };
             return false;
         }
         ++conteggi.anagrafiche;
@@ -430,12 +443,20 @@ QList<RecordComune> recordComuni(const QString& riga, QString* nonValido) {
 namespace {
 
 // Runs the updates of a run in one transaction on the common archives: all kept, or none.
-// false when they failed (already reported) or the transaction could not start or commit.
+// false when they failed or the transaction could not start or commit; the failure is reported
+// once the transaction has been rolled back.
 bool inUnaTransazione(const ContestoHost& contesto, const AmbienteCodici& ambiente,
-                      const std::function<bool()>& aggiornamenti) {
-    Transazione transazione(contesto.archiviComuni());
-    const bool scritto = transazione.ok() && aggiornamenti();
-    const DbError errore = scritto ? transazione.conferma() : transazione.errore();
+                      const std::function<bool(RiportoIstatRinviato&)>& aggiornamenti) {
+    RiportoIstatRinviato riporto;
+    bool scritto = false;
+    DbError errore;
+    {
+        Transazione transazione(contesto.archiviComuni());
+        scritto = transazione.ok() && aggiornamenti(riporto);
+        errore = scritto ? transazione.conferma() : transazione.errore();
+    }
+    if (riporto)
+        riporto();
     if (!errore.ok())
         erroreEsecuzione(contesto, errore, kFaseFine, ambiente.titolo);
     return scritto && errore.ok();
@@ -476,10 +497,11 @@ qint16 Aggiorna_Codici_Istat_su_CA_LOCALITA_e_Cod_Localita_su_CA_ANAGRAFICHE(
         esito = 1;
         fallito = true;
     } else {
-        const bool scritto = inUnaTransazione(contesto, ambiente, [&] {
-            return aggiornaLocalita(contesto, *record, log, conteggi) &&
-                   aggiornaAnagrafiche(contesto, ambiente, log, conteggi);
-        });
+        const bool scritto =
+            inUnaTransazione(contesto, ambiente, [&](RiportoIstatRinviato& rinvio) {
+                return aggiornaLocalita(contesto, *record, log, conteggi, rinvio) &&
+                       aggiornaAnagrafiche(contesto, ambiente, log, conteggi, rinvio);
+            });
         if (!scritto) {
             conteggi = {};
             esito = 1;
@@ -553,26 +575,29 @@ qint16 CMD_Stati(const ContestoHost& contesto, const AmbienteCodici& ambiente) {
         esito = 1;
         fallito = true;
     } else {
-        const bool scritto = inUnaTransazione(contesto, ambiente, [&] {
-            for (const Stato& stato : stati) {
-                const QString nomeMaiuscolo = stato.nome.toUpper();
-                if (nomeMaiuscolo == QStringLiteral("ITALIA") ||
-                    Verifica_Car_Accentati(stato.nome) == 1)
-                    continue;
-                const auto r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
-                if (!r.ok()) {
-                    riporta(contesto, kRoutineAggiornaNazioni, r.errore);
-                    return false;
+        const bool scritto =
+            inUnaTransazione(contesto, ambiente, [&](RiportoIstatRinviato& rinvio) {
+                for (const Stato& stato : stati) {
+                    const QString nomeMaiuscolo = stato.nome.toUpper();
+                    if (nomeMaiuscolo == QStringLiteral("ITALIA") ||
+                        Verifica_Car_Accentati(stato.nome) == 1)
+                        continue;
+                    const auto r = Aggiorna_CA_NAZIONI(contesto, nomeMaiuscolo, stato.codice);
+                    if (!r.ok()) {
+                        rinvio = [&contesto, errore = r.errore] {
+                            riporta(contesto, kRoutineAggiornaNazioni, errore);
+                        };
+                        return false;
+                    }
+                    if (r.valore)
+                        ++aggiornate;
+                    else
+                        log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
+                                   inColonnaFissa(nomeMaiuscolo, 30) +
+                                   QStringLiteral("> non è presente su q/"));
                 }
-                if (r.valore)
-                    ++aggiornate;
-                else
-                    log.scrivi(QStringLiteral("La Nazione <") + stato.codice + u'-' +
-                               inColonnaFissa(nomeMaiuscolo, 30) +
-                               QStringLiteral("> non è presente su q/"));
-            }
-            return true;
-        });
+                return true;
+            });
         if (!scritto) {
             esito = 1;
             fallito = true;

@@ -4,8 +4,6 @@
 
 using namespace ValoriHost;
 
-namespace {} // namespace
-
 qint16 Leggi_MG_LOTTI_RIG(const ContestoHost& contesto, const QString& codiceArticolo,
                           qint32 numeroMovimento, qint16 numeroRiga, QString& codiceLotto,
                           QVariant& valoreUnitario) {

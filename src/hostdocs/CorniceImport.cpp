@@ -1,14 +1,12 @@
 #include "hostdocs/CorniceImport.h"
 
+#include "core/DateVuote.h"
+#include "core/TestoData.h"
 #include "platform/Percorsi.h"
 
 namespace CorniceImport {
 
 namespace {
-
-QString dataGgMmAaaa(const QDate& data) {
-    return data.toString(QStringLiteral("dd/MM/yyyy"));
-}
 
 // The Q_ImpBCo end-date error report, used by the three windows for a text that is no date.
 EsitoRegola dataNonValida(const QString& nomeBox) {
@@ -154,11 +152,11 @@ bool parametroModificabile(Finestra finestra, int indice) {
 UscitaData uscitaDataIniziale(Finestra finestra, const QString& testo, const QDate& oggi) {
     UscitaData u;
     const QString nome = QStringLiteral("TData");
-    const bool vuota = testo == kDataVuota || testo.trimmed().isEmpty() ||
+    const bool vuota = testo == kMascheraDataVuota || testo.trimmed().isEmpty() ||
                        (finestra == Finestra::ImpFFe && testo.trimmed().size() < 10);
     if (vuota) {
         u.esito.messaggio = QStringLiteral("La Data Iniziale non può essere nulla");
-        u.esito.valori.insert(nome, dataGgMmAaaa(oggi));
+        u.esito.valori.insert(nome, ggmmaaaaDellaData(oggi));
         u.esito.fuoco = nome;
         return u;
     }
@@ -167,8 +165,8 @@ UscitaData uscitaDataIniziale(Finestra finestra, const QString& testo, const QDa
         u.esito = dataNonValida(nome);
         return u;
     }
-    u.esito.valori.insert(nome, dataGgMmAaaa(*data));
-    u.aaaammgg = data->toString(QStringLiteral("yyyyMMdd"));
+    u.esito.valori.insert(nome, ggmmaaaaDellaData(*data));
+    u.aaaammgg = aaaammggDellaData(*data);
     return u;
 }
 
@@ -177,12 +175,12 @@ UscitaData uscitaDataFinale(Finestra finestra, const QString& testo, const QStri
     UscitaData u;
     const QString nome = QStringLiteral("TDataF");
     QString corrente = testo;
-    if (corrente == kDataVuota || corrente.trimmed().isEmpty()) {
-        corrente = dataGgMmAaaa(oggi);
+    if (corrente == kMascheraDataVuota || corrente.trimmed().isEmpty()) {
+        corrente = ggmmaaaaDellaData(oggi);
         u.esito.valori.insert(nome, corrente);
     }
     if (finestra == Finestra::ImpFFe && testoIniziale.trimmed().size() < 10) {
-        u.esito.valori.insert(nome, dataGgMmAaaa(oggi));
+        u.esito.valori.insert(nome, ggmmaaaaDellaData(oggi));
         u.esito.fuoco = QStringLiteral("TData");
         return u;
     }
@@ -191,8 +189,8 @@ UscitaData uscitaDataFinale(Finestra finestra, const QString& testo, const QStri
         u.esito = dataNonValida(nome);
         return u;
     }
-    u.esito.valori.insert(nome, dataGgMmAaaa(*data));
-    u.aaaammgg = data->toString(QStringLiteral("yyyyMMdd"));
+    u.esito.valori.insert(nome, ggmmaaaaDellaData(*data));
+    u.aaaammgg = aaaammggDellaData(*data);
     if (*u.aaaammgg < dataIniziale) {
         u.esito.segnale = true;
         u.esito.messaggio =

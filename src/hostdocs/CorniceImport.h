@@ -56,7 +56,6 @@ struct UscitaData {
     EsitoRegola esito;
     std::optional<QString> aaaammgg;
 };
-inline constexpr auto kDataVuota = u"  /  /    ";
 UscitaData uscitaDataIniziale(Finestra finestra, const QString& testo, const QDate& oggi);
 // dataIniziale: the start date text (yyyymmdd) as the window keeps it.
 UscitaData uscitaDataFinale(Finestra finestra, const QString& testo, const QString& testoIniziale,

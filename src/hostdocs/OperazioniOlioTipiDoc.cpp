@@ -93,24 +93,29 @@ QString messaggioOperazioneSuScarico(const TipiDocScarico& tipi) {
            tipi.elenco() + QStringLiteral(" destinati agli <Scarichi> dell'Olio");
 }
 
-bool aggiornaOperazioniTipiDoc(const ContestoHost& contesto, const QList<RigaCodici>& righe) {
+namespace {
+
+// The operations of the rows in one transaction; the failure unreported.
+DbError scriviOperazioniTipiDocOlio(const ContestoHost& contesto, const QList<RigaCodici>& righe) {
     Transazione transazione(contesto.azienda);
-    if (!transazione.ok()) {
-        ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, transazione.errore());
-        return false;
-    }
+    if (!transazione.ok())
+        return transazione.errore();
     for (const RigaCodici& riga : righe) {
         if (riga.codiceEsterno.trimmed().isEmpty() && riga.tipoCollegato.trimmed().isEmpty())
             continue;
         const RicercaCodice operazione = cercaOperazioneOlio(riga.codiceEsterno.trimmed());
         const QString campo = CodOpOlioTipodoc::campo(operazione.cella, riga.tipoCollegato);
-        if (const DbError errore =
-                AGGIORNA_MG_TIPODOC(contesto, riga.codiceHost.trimmed(), campo)) {
-            ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, errore);
-            return false;
-        }
+        if (const DbError errore = AGGIORNA_MG_TIPODOC(contesto, riga.codiceHost.trimmed(), campo))
+            return errore;
     }
-    if (const DbError errore = transazione.conferma()) {
+    return transazione.conferma();
+}
+
+} // namespace
+
+bool aggiornaOperazioniTipiDoc(const ContestoHost& contesto, const QList<RigaCodici>& righe) {
+    // Reported once the transaction has been rolled back.
+    if (const DbError errore = scriviOperazioniTipiDocOlio(contesto, righe)) {
         ValoriHost::riporta(contesto, kRoutineAggiornaTipoDoc, errore);
         return false;
     }

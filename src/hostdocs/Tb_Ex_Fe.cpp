@@ -530,28 +530,31 @@ void Tb_Ex_Fe::Cmd_Salva_Click() {
         codTabD = LineaLista::fisso(codSuDes_[0]->text(), TabImport::kLarghezzaCodice);
     }
 
-    // The document type's field and the link row change together.
-    bool scritto = false;
+    // The document type's field and the link row change together; a failure is reported once
+    // the transaction has been rolled back.
+    QString routineFallita = kRoutineScriveTabImport;
+    DbError fallimento;
     {
         Transazione transazione(h.azienda);
         if (!transazione.ok()) {
-            ValoriHost::riporta(h, kRoutineScriveTabImport, transazione.errore());
+            fallimento = transazione.errore();
         } else if (const DbError errore = olio_ ? AGGIORNA_MG_TIPODOC(h, codiceHost, campoTipoDoc)
                                                 : DbError::nessuno()) {
-            ValoriHost::riporta(h, kRoutineAggiornaTipoDoc, errore);
+            routineFallita = kRoutineAggiornaTipoDoc;
+            fallimento = errore;
         } else if (const DbError errore =
                        Scrive_su_XX_TAB_IMPORT(h, 1,
                                                {contesto_.tipoLavoro(), QString(Tp_), codiceHost,
                                                 codTabD, riga.descrizione})) {
-            ValoriHost::riporta(h, kRoutineScriveTabImport, errore);
-        } else if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(h, kRoutineScriveTabImport, errore);
+            fallimento = errore;
         } else {
-            scritto = true;
+            fallimento = transazione.conferma();
         }
     }
-    if (!scritto)
+    if (fallimento) {
+        ValoriHost::riporta(h, routineFallita, fallimento);
         return;
+    }
     LineaCodici::leggiCodTabD(codTabD, olio_, riga);
     modello_->aggiorna(Punt_Riga_, riga);
     messaggio(QStringLiteral("La Riga è stata aggiornata"));

@@ -8,6 +8,11 @@
 
 inline constexpr int kLarghezzaCampoParametri = 30;
 
+// The column of field n (1 to 15) of a parameter record: "campo_01" .. "campo_15".
+inline QString nomeCampoParametri(int n) {
+    return QStringLiteral("campo_%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
 // The text cut to larghezza, or filled up to it with blanks.
 inline QString aLarghezza(const QString& testo, int larghezza) {
     return testo.leftJustified(larghezza, u' ', true);

@@ -33,10 +33,6 @@ constexpr std::array<ParametriStampaDocumenti::Fetta, kCaselleMvv> kFetteMvv{{
     {5, 129, 128},
 }};
 
-QString nomeCampoStampaDocumenti(int n) {
-    return QStringLiteral("campo_%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 ParametriStampaDocumenti::Fetta ParametriStampaDocumenti::fetta(int casella) {
@@ -142,8 +138,8 @@ DbError creaRecordStampaDocumentiVuoto(Db& azienda) {
 QList<DbError> allargaColonneStampaDocumenti(Db& azienda, ParametriStampaDocumenti& parametri) {
     QList<DbError> errori;
     for (int n = 1; n <= 15; ++n) {
-        const auto r = allargaColonnaSuite(azienda, QStringLiteral("XX_PAR_REGLUTEM"),
-                                           nomeCampoStampaDocumenti(n));
+        const auto r =
+            allargaColonnaSuite(azienda, QStringLiteral("XX_PAR_REGLUTEM"), nomeCampoParametri(n));
         if (!r.ok())
             errori << r.errore;
     }

@@ -1,6 +1,7 @@
 #include "suitedb/RecordParametri.h"
 
 #include "core/Formattazione.h"
+#include "suitedb/CampiParametri.h"
 #include "suitedb/ParametriOlio.h"
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
@@ -18,14 +19,10 @@ struct TabellaParametri {
 const TabellaParametri kRegLutem{"XX_PAR_REGLUTEM", 0, "Leggi_XX_PAR_REGLUTEM"};
 const TabellaParametri kExport{"XX_PAR_EXPORT", 1, "Leggi_XX_PAR_EXPORT"};
 
-QString campo(int n) {
-    return QStringLiteral("campo_%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 QStringList colonneCampi() {
     QStringList c;
     for (int n = 1; n <= 15; ++n)
-        c << campo(n);
+        c << nomeCampoParametri(n);
     return c;
 }
 
@@ -98,7 +95,7 @@ DbError scriviParametri(Db& azienda, const TabellaParametri& tabella, qint16 mod
     }
     QStringList assegnazioni;
     for (int n = 1; n <= 15; ++n)
-        assegnazioni << campo(n) + QStringLiteral(" = ?");
+        assegnazioni << nomeCampoParametri(n) + QStringLiteral(" = ?");
     return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
 }
 
@@ -202,7 +199,7 @@ DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, cons
                                QStringLiteral("%1: campo_%2 inesistente")
                                    .arg(nome)
                                    .arg(n, 2, 10, QLatin1Char('0')));
-        assegnazioni << campo(n) + QStringLiteral(" = ?");
+        assegnazioni << nomeCampoParametri(n) + QStringLiteral(" = ?");
         valori << vettore[static_cast<size_t>(n - 1)];
     }
     if (assegnazioni.isEmpty())

@@ -1,6 +1,7 @@
 #include "suitedb/SchemaSuite.h"
 
 #include "platform/SqlDialect.h"
+#include "suitedb/CampiParametri.h"
 #include "suitedb/TestiSuite.h"
 
 namespace {
@@ -38,8 +39,7 @@ QStringList chiave(std::initializer_list<const char*> colonne) {
 QList<ColonnaSuite> campiParametri(int larghezza) {
     QList<ColonnaSuite> colonne{vc("cod_rec", 3, NN)};
     for (int i = 1; i <= 15; ++i)
-        colonne.append({QStringLiteral("campo_%1").arg(i, 2, 10, QLatin1Char('0')), Tipo::Varchar,
-                        larghezza, 0, NU});
+        colonne.append({nomeCampoParametri(i), Tipo::Varchar, larghezza, 0, NU});
     return colonne;
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times each register benchmark and, in the same run, the sqlite3 shell running the register's
+# Times each register benchmark (and the other runs that watch their reads) and, in the same run, the sqlite3 shell running the register's
 # own statements on the same database file (see bench/ScansioneGrezza.h), and prints the CPU
 # time of both and their ratio. Uses the benchmark programs of an optimised build:
 #   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build
@@ -25,6 +25,9 @@ MISURE=(
     "bench_registro_molitura BM_StampaDefinitiva/100000$"
     "bench_esportazione_mipaaf BM_Registro(Con|Senza)Esportazione/100000$"
     "bench_documenti_modello BM_DocumentiArticoli/10000$"
+    "bench_stampa_parametrica BM_StampaParametricaDiPeriodo/100000$"
+    "bench_trasferimento_coge BM_TrasferimentoCogeAnno"
+    "bench_raccolta_partite BM_RaccoltaAnno"
 )
 
 registro=$(mktemp)

@@ -89,15 +89,13 @@ struct RigaRun {
 
 std::optional<QList<RigaRun>> righeRun(AmbienteModello& run, const QString& prgMovimento) {
     const ContestoHost& host = run.cache.contesto();
-    bool ok = false;
-    const qint32 numero = prgMovimento.trimmed().toInt(&ok);
     QList<RigaRun> righe;
     const DbError errore = host.azienda.scorriQuery(
         QStringLiteral("SELECT ") +
             ModelliDocumento::elencoColonne(ColRigaRun::kNomi.data(), ColRigaRun::kNomi.size()) +
             QStringLiteral(", ind_tiporiga FROM MG_MOVMAGR WHERE prg_movimento = ? "
                            "ORDER BY prg_movimento_riga"),
-        {ok ? QVariant(numero) : QVariant(QStringLiteral(""))}, [&righe](const QSqlQuery& q) {
+        {LettureModelli::chiaveMovimentoModelli(prgMovimento)}, [&righe](const QSqlQuery& q) {
             RigaRun r;
             for (int i = 0; i < static_cast<int>(Riga::kColonne); ++i)
                 r.riga.colonne[static_cast<std::size_t>(i)] = q.value(i);

@@ -160,7 +160,7 @@ void Input_Va::Form_Load() {
     }
 
     const int codice = richiesta_.Campo_Scambio;
-    lente_ = codice >= kPrimoCodiceLente && codice <= kUltimoCodiceLente;
+    lente_ = richiesta_.lente();
     if (!lente_) {
         testoPre1_->setText(richiesta_.prompt);
         testoInput_->setMaxLength(qMax(0, richiesta_.Lunghezza_Scambio));

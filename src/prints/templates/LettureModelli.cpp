@@ -5,14 +5,13 @@
 
 namespace LettureModelli {
 
-namespace {
-
-// The movement number as the key column holds it; a text that is no number finds nothing.
 QVariant chiaveMovimentoModelli(const QString& prgMovimento) {
     bool ok = false;
     const qint32 numero = prgMovimento.trimmed().toInt(&ok);
     return ok ? QVariant(numero) : QVariant(QStringLiteral(""));
 }
+
+namespace {
 
 template <typename R, std::size_t N>
 QString selectModelli(const std::array<const char*, N>& nomi, const QString& resto) {

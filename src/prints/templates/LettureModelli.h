@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class CacheLetture;
 
@@ -38,6 +39,9 @@ Lettura<Articolo> Leggi_MG_ARTBASE_OPEN(const ContestoHost& contesto,
 
 // txt_testo of the first MG_MOVMAGT_TESTI row of the code; a Null text reads as "".
 Lettura<QString> Leggi_MG_MOVMAGT_TESTI(const ContestoHost& contesto, const QString& codiceTesto);
+
+// The movement number as the key column holds it; a text that is no number finds nothing.
+QVariant chiaveMovimentoModelli(const QString& prgMovimento);
 
 // One row of a movement.
 Lettura<Riga> Leggi_MG_MOVMAGR(const ContestoHost& contesto, const QString& prgMovimento,

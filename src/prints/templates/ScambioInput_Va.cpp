@@ -6,9 +6,7 @@
 RispostaInput_Va rispostaNonData(const RichiestaInput_Va& richiesta) {
     RispostaInput_Va r;
     r.testo = richiesta.prompt;
-    const bool lente = richiesta.Campo_Scambio >= kPrimoCodiceLente &&
-                       richiesta.Campo_Scambio <= kUltimoCodiceLente;
-    r.Modo_Scambio = lente ? 0 : richiesta.Modo_Scambio;
+    r.Modo_Scambio = richiesta.lente() ? 0 : richiesta.Modo_Scambio;
     r.Non_Richiedere_Scambio = richiesta.Non_Richiedere_Scambio;
     r.Copie_Scambio = richiesta.Copie_Scambio;
     return r;

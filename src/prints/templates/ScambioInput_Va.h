@@ -38,6 +38,10 @@ struct RichiestaInput_Va {
     // followed by the article filter, or "".
     QString Valore_Scambio;
     int Copie_Scambio = 0; // number of prints last given, 0 when none
+
+    bool lente() const {
+        return Campo_Scambio >= kPrimoCodiceLente && Campo_Scambio <= kUltimoCodiceLente;
+    }
 };
 
 struct RispostaInput_Va {

@@ -58,6 +58,7 @@ protected:
         const auto t = LettureModelli::leggiTestata(*cache, QStringLiteral("1"));
         EXPECT_TRUE(t.trovato());
         ris.impostaTestata(t.valore);
+        ris.impostaRigheTestata(LettureModelli::righeMovimento(*host, QStringLiteral("1")).valore);
         return ris;
     }
     void riga(ModCat::RisolutoreCampi& ris, qint32 numero) { EXPECT_TRUE(ris.rigaBlocco(numero)); }
@@ -548,6 +549,8 @@ TEST_F(CataloghiModelliDemo, IlDdtDiVenditaHaVettoreEDatiDiTrasporto) {
     ASSERT_TRUE(testata.trovato());
     ModCat::RisolutoreCampi ris(cache, QStringLiteral("3"), {});
     ris.impostaTestata(testata.valore);
+    ris.impostaRigheTestata(
+        LettureModelli::righeMovimento(cache.contesto(), QStringLiteral("4")).valore);
     ASSERT_TRUE(ris.rigaBlocco(1));
     const struct {
         int codice;

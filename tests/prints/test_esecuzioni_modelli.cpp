@@ -301,7 +301,10 @@ TEST_F(EsecuzioniModelli, BloccoRigheSenzaLimiteDiRighe) {
     modello("lungo.txt", testo);
     stampaScelta("lungo.txt", "51");
     apri(Dispositivo::File);
+    const quint64 prima = azienda.istruzioniEseguite();
     corri("3");
+    // The block takes its rows from the run's one read of the movement, not a query each.
+    EXPECT_LT(azienda.istruzioniEseguite() - prima, 150u);
     const QStringList scritte = righeFile();
     ASSERT_EQ(scritte.size(), 151);
     for (int i = 1; i <= 150; ++i)

@@ -359,6 +359,13 @@ qint16 Esamina_MG_MOVMAGR(AmbienteModello& run, const SelezioniModello& s) {
         return 1;
     run.risolutore.impostaTestata(testata.valore);
     const auto righe = righeRun(run, testata.valore.prgMovimento());
+    if (righe) {
+        QList<Riga> righeTestata;
+        righeTestata.reserve(righe->size());
+        for (const RigaRun& r : *righe)
+            righeTestata.append(r.riga);
+        run.risolutore.impostaRigheTestata(std::move(righeTestata));
+    }
 
     namespace ColTestataRun = ModelliDocumento::ColTestata;
     const bool senzaCliente = testata.valore.nullo(ColTestataRun::cod_clifor_c);

@@ -67,24 +67,6 @@ Lettura<QString> Leggi_MG_MOVMAGT_TESTI(const ContestoHost& contesto, const QStr
     return {Esito::kTrovato, ModelliDocumento::testoColonna(r.valore->value(0))};
 }
 
-Lettura<Riga> Leggi_MG_MOVMAGR(const ContestoHost& contesto, const QString& prgMovimento,
-                               qint32 prgMovimentoRiga) {
-    const auto r = contesto.azienda.primaRiga(
-        selectModelli<Riga>(ColRiga::kNomi,
-                            QStringLiteral("FROM MG_MOVMAGR WHERE prg_movimento = ? AND "
-                                           "prg_movimento_riga = ?")),
-        {chiaveMovimentoModelli(prgMovimento), prgMovimentoRiga});
-    if (!r.ok())
-        return ValoriHost::erroreLettura<Riga>(contesto, QStringLiteral("Leggi_MG_MOVMAGR"),
-                                               r.errore);
-    Lettura<Riga> letto{Esito::kNonTrovato, {}};
-    if (r.valore) {
-        letto.esito = Esito::kTrovato;
-        letto.valore.copia(*r.valore, ColRiga::kNomi);
-    }
-    return letto;
-}
-
 Lettura<QList<Riga>> righeMovimento(const ContestoHost& contesto, const QString& prgMovimento) {
     const auto r = contesto.azienda.righe(
         selectModelli<Riga>(ColRiga::kNomi,

@@ -43,11 +43,7 @@ Lettura<QString> Leggi_MG_MOVMAGT_TESTI(const ContestoHost& contesto, const QStr
 // The movement number as the key column holds it; a text that is no number finds nothing.
 QVariant chiaveMovimentoModelli(const QString& prgMovimento);
 
-// One row of a movement.
-Lettura<Riga> Leggi_MG_MOVMAGR(const ContestoHost& contesto, const QString& prgMovimento,
-                               qint32 prgMovimentoRiga);
-
-// All rows of a movement in row order, for the document runs.
+// All rows of a movement in row order.
 Lettura<QList<Riga>> righeMovimento(const ContestoHost& contesto, const QString& prgMovimento);
 
 // The movement head with its document text, its type's description (through the run's

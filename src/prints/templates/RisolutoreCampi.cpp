@@ -36,6 +36,7 @@ void RisolutoreCampi::impostaTestata(std::optional<Testata> testata) {
     testata_ = std::move(testata);
     sedi_.clear();
     campoCliente_.reset();
+    righeTestata_.clear();
 }
 
 std::optional<ValoreCampo> RisolutoreCampi::campo(int codice) {
@@ -54,10 +55,12 @@ bool RisolutoreCampi::rigaBlocco(qint32 prgMovimentoRiga) {
     riga_.reset();
     if (!testata_)
         return false;
-    const auto letta = LettureModelli::Leggi_MG_MOVMAGR(cache_.contesto(), testata_->prgMovimento(),
-                                                        prgMovimentoRiga);
-    if (letta.trovato())
-        riga_ = letta.valore;
+    for (const Riga& riga : std::as_const(righeTestata_)) {
+        if (riga[ColRiga::Prg_movimento_Riga].toInt() == prgMovimentoRiga) {
+            riga_ = riga;
+            break;
+        }
+    }
     return riga_.has_value();
 }
 

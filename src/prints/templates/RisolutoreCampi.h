@@ -32,6 +32,9 @@ public:
     }
     void impostaTestata(std::optional<Testata> testata);
     void impostaRiga(std::optional<Riga> riga) { riga_ = std::move(riga); }
+    // The rows of the current head, read once by the document run: a row block takes its
+    // rows from here.
+    void impostaRigheTestata(QList<Riga> righe) { righeTestata_ = std::move(righe); }
     const std::optional<Testata>& testata() const { return testata_; }
     const std::optional<Riga>& riga() const { return riga_; }
 
@@ -58,6 +61,7 @@ private:
     ParametriMvv mvv_;
     std::optional<Articolo> articolo_;
     std::optional<Anagrafica> anagrafica_;
+    QList<Riga> righeTestata_;
     std::optional<Testata> testata_;
     std::optional<Riga> riga_;
 

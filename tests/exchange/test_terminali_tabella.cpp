@@ -1,10 +1,14 @@
 #include "core/Dispositivo.h"
 #include "core/DispositivoVideo.h"
+#include "core/FileRecordExport.h"
 #include "core/ParametriGenerali.h"
+#include "core/RiprovaDisco.h"
+#include "exchange/terminals/PreparazioneTerminale.h"
 #include "exchange/terminals/TabellaTerminali.h"
 #include "platform/IniFile.h"
 #include "suitedb/RecordParametri.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/ScriptedDialoghi.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QFile>
@@ -219,6 +223,69 @@ TEST_F(TabellaTerminaliProva, VideoPagineDa56RigheEFoglioDaUnoAOgniStampa) {
         EXPECT_TRUE(r[64].endsWith(QStringLiteral("Foglio n. 0002 ===")));
         EXPECT_TRUE(r[70].startsWith("|057 |"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A folder creation that fails as queued, then succeeds.
+class DiscoCheFallisce final : public DiscoRecord {
+public:
+    QList<ErroreFile::Tipo> errori;
+    int tentativi = 0;
+    std::optional<ErroreFile> creaCartella(const QString& cartella) override {
+        ++tentativi;
+        if (errori.isEmpty())
+            return std::nullopt;
+        ErroreFile e;
+        e.tipo = errori.takeFirst();
+        e.numero = 5;
+        e.descrizione = QStringLiteral("errore di prova");
+        e.percorso = cartella;
+        return e;
+    }
+};
+
+TEST(CartellaTerminali, RiprovaEAnnullaSuDiscoNonProntoOPieno) {
+    ScriptedDialoghi d;
+    DiscoCheFallisce disco;
+    disco.errori = {ErroreFile::Tipo::NonPronto, ErroreFile::Tipo::DiscoPieno};
+    d.rispondiRiprova(true);
+    d.rispondiRiprova(true);
+    EXPECT_EQ(Verifica_Esistenza_Files_Origine(disco, "/x/EXPORT/", d, "T"), 0);
+    EXPECT_EQ(disco.tentativi, 3);
+    EXPECT_EQ(d.testi(), (QStringList{"Inserire il disco nell' unità A",
+                                      "Disco Pieno, inserire un nuovo disco nell' unità A"}));
+    d.svuota();
+    disco.errori = {ErroreFile::Tipo::NonPronto};
+    d.rispondiRiprova(false);
+    EXPECT_EQ(Verifica_Esistenza_Files_Origine(disco, "/x/EXPORT/", d, "T"), 1);
+    d.svuota();
+    disco.errori = {ErroreFile::Tipo::PercorsoMancante};
+    EXPECT_EQ(Verifica_Esistenza_Files_Origine(disco, "/x/EXPORT/", d, "T"), 1);
+    EXPECT_EQ(d.testi(), QStringList{"Il percorso indicato </x/EXPORT/> non è corretto o non "
+                                     "esiste. Impossibile continuare."});
+    d.svuota();
+    EXPECT_EQ(Verifica_Esistenza_Files_Origine(disco, "  ", d, "T"), 1);
+    EXPECT_EQ(d.testi().size(), 1);
+    // Any other failure is told and the check goes on.
+    d.svuota();
+    disco.errori = {ErroreFile::Tipo::Altro};
+    EXPECT_EQ(Verifica_Esistenza_Files_Origine(disco, "/x/EXPORT/", d, "T"), 0);
+    EXPECT_EQ(d.testi(), QStringList{"Si è verificato l'errore 5. l'esecuzione del programma "
+                                     "riprende dalla riga successiva"});
+    EXPECT_EQ(d.nonPreviste(), 0);
+}
+
+TEST(CartellaTerminali, DomandaPropriaPerIlDispositivoNonPronto) {
+    ScriptedDialoghi d;
+    ErroreFile e;
+    e.tipo = ErroreFile::Tipo::NonPronto;
+    d.rispondiRiprova(false);
+    EXPECT_FALSE(riprovaSuDisco(e, d, "T", AltroErroreDisco::RigaSuccessiva,
+                                "Inserire il disco per l'export nell' unità A"));
+    EXPECT_EQ(d.testi(), QStringList{"Inserire il disco per l'export nell' unità A"});
 }
 
 } // namespace

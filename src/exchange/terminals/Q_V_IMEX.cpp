@@ -384,9 +384,15 @@ void Q_V_IMEX::Leggi_Lista_File() {
         if (!errore)
             break;
         const auto guardia = regole_.guardia();
-        if (errore->tipo == ErroreFile::Tipo::NonPronto ||
-            errore->tipo == ErroreFile::Tipo::DiscoPieno) {
-            if (riprovaSuDisco(*errore, suite_.dialoghi, windowTitle()))
+        if (errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
+            messaggio(QStringLiteral("Il percorso indicato <") + cartella +
+                      QStringLiteral("> non è corretto o non esiste. Impossibile continuare."));
+            return;
+        }
+        if (errore->tipo != ErroreFile::Tipo::Altro) {
+            if (riprovaSuDisco(*errore, suite_.dialoghi, windowTitle(),
+                               AltroErroreDisco::RigaSuccessiva,
+                               QStringLiteral("Inserire il disco per l'export nell' unità A")))
                 continue;
             return;
         }

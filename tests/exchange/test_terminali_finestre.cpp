@@ -199,6 +199,34 @@ TEST_F(FinestreTerminaliProva, F6ERichiestaDaAltraFinestra) {
     EXPECT_EQ(f->Fl_Variazione(), 0);
 }
 
+TEST_F(FinestreTerminaliProva, StampaSuFileDallaFinestra) {
+    apriTabella();
+    terminale("001", "Mario Rossi");
+    terminale("Z01", "Zeta");
+    lascia("Cod_Rec", "001", "Cod_0");
+    opzione("Tp_Lav", 1)->click();
+    // The print empties the load fields.
+    EXPECT_EQ(testo("Cod_Rec"), "");
+    EXPECT_EQ(testo("Nome_Vend"), "");
+    EXPECT_EQ(testo("Sep_Campo"), "124");
+    opzione("dstampa", 2)->click();
+    const QString file = uscita.filePath("terminali.txt");
+    a.dialoghi.scegliFile(file);
+    clic("Cms_Stampa");
+    ASSERT_EQ(a.dialoghi.richiesteFile().size(), 1);
+    EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, "Tab_Terminali.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_TRUE(righe[0].startsWith("|Cod.|cod.Autom.|"));
+    EXPECT_TRUE(righe[1].startsWith("|001 |D01       |AB123CD"));
+    EXPECT_TRUE(righe[2].startsWith("|Z01 |"));
+    opzione("Tp_Lav", 0)->click();
+    EXPECT_TRUE(c("Cod_Rec")->isEnabled());
+    EXPECT_EQ(fuoco(), c("Cod_Rec"));
+}
+
 // --- The exchange window.
 
 TEST_F(FinestreTerminaliProva, PrimaAperturaSenzaRecord) {

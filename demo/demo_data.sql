@@ -579,3 +579,17 @@ INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento, prg_scadenza, val_pa
 INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('1');
 -- @database comune
 INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'Numero pezzi');
+
+-- Handheld terminals ("&Import/Export verso Vexo Mobile "): terminal 001 working from the depot 001, a second agent without master record, the rates of the payments, the places of the customers in their visit routes (external codes; 000102 is in the route of its group HRC) and a discount on a row of price list 001 of the depot 001 (the price list with discounts once set in the exchange parameters).
+-- @database comune
+INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag, ind_data_scad, num_giorni) VALUES ('R30', 1, 'RD', 1, 30);
+INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag, ind_data_scad, num_giorni) VALUES ('R60', 1, 'RD', 1, 30);
+INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag, ind_data_scad, num_giorni) VALUES ('R60', 2, 'RD', 1, 60);
+INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag, ind_data_scad, num_giorni) VALUES ('RB6', 1, 'RB', 4, 60);
+-- @database azienda
+INSERT INTO XX_TAB_TERMINALI (cod_ter, cod_dep_ter, targa_ter, cod_ven_ter, nome_ven_ter, om_im_20, om_im_10, om_im_04, om_to_20, om_to_10, om_to_04, alfa_1, nddt_1, alfa_2, nddt_2, new_cli_ter) VALUES ('001', '001', 'CN123AB', '000301', 'Bianchi Luca', '22', '10', '4', '22', '10', '4', 'A', '000000', 'B', '000000', '000999');
+INSERT INTO CO_AGENTI (cod_agente) VALUES ('000302');
+UPDATE CO_CLIFOR SET cod_esterno = '1' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
+UPDATE CO_CLIFOR SET cod_esterno = '2-1' WHERE cod_clifor = '000102' AND ind_clifor = 'C';
+UPDATE CO_CLIFOR SET cod_esterno = '3-2' WHERE cod_clifor = '000103' AND ind_clifor = 'C';
+UPDATE PZ_PREZZIBASE SET prc_sconto1 = 5 WHERE cod_dep = '001' AND Cod_Art = 'VBB075' AND cod_listino = '001';

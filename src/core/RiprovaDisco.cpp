@@ -7,14 +7,14 @@
 #include <QApplication>
 
 bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo,
-                    AltroErroreDisco altro) {
+                    AltroErroreDisco altro, const QString& nonPronto) {
     QString testo;
     if (errore.tipo == ErroreFile::Tipo::ProtettoScrittura)
         testo = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
     else if (errore.tipo == ErroreFile::Tipo::DiscoPieno)
         testo = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
     else if (errore.tipo == ErroreFile::Tipo::NonPronto)
-        testo = QStringLiteral("Inserire il disco nell' unità A");
+        testo = nonPronto.isEmpty() ? QStringLiteral("Inserire il disco nell' unità A") : nonPronto;
     else if (errore.tipo == ErroreFile::Tipo::NomeNonValido)
         testo = QStringLiteral("Inserire il disco nell' unità <A>");
     if (testo.isEmpty()) {

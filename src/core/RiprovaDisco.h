@@ -13,9 +13,11 @@ struct ErroreFile;
 enum class AltroErroreDisco { Riporto, RigaSuccessiva };
 
 // A protected or full disk, a device not ready or a bad file name asks Retry or Cancel (true:
-// try again); any other failure is told, with a beep, and ends the step.
+// try again); any other failure is told, with a beep, and ends the step. nonPronto, when given,
+// is the question for a device not ready ("Inserire il disco nell' unità A" otherwise).
 bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo,
-                    AltroErroreDisco altro = AltroErroreDisco::Riporto);
+                    AltroErroreDisco altro = AltroErroreDisco::Riporto,
+                    const QString& nonPronto = QString());
 
 // A part of a path taken from data (parteDiPercorsoValida) that would lead into another folder
 // is told, naming what it is ("codice deposito") and the value: false, and the caller stops

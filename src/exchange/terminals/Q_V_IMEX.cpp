@@ -1,0 +1,537 @@
+#include "exchange/terminals/Q_V_IMEX.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
+#include "core/CursoreAttesa.h"
+#include "core/Dispositivo.h"
+#include "core/FileRecordExport.h"
+#include "core/FiltriTasti.h"
+#include "core/RiprovaDisco.h"
+#include "core/StatoSuite.h"
+#include "core/TestoData.h"
+#include "exchange/terminals/FileTerminali.h"
+#include "exchange/terminals/PreparazioneTerminale.h"
+#include "exchange/terminals/Q_V_TB_P.h"
+#include "exchange/terminals/TabellaTerminali.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdocs/CorniceImport.h"
+#include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecipientiOriginiTerminali.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/SchemaSuite.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+struct CasellaVexo {
+    int lunghezza;
+    const char* etichetta;
+    const char* aiuto;
+};
+
+// Tx_Par_Tra(1) to Tx_Par_Tra(10).
+const CasellaVexo kCaselleVexo[] = {
+    {30, "", ""},
+    {30, "Path Archivi da/per Terminale",
+     "Indicate la cartella di destinazione dei file di export (Es. C:\\EXPORT\\)"},
+    {30, "Path file DDT da non fatturare",
+     "Indicate la cartella di destinazione del file generato dal Terminale"},
+    {30, "Nome file DDT da non fatturare", "Indicare il nome del file generato con le bolle "},
+    {10, "Cod. Tipo documento x DDT 1", "Codice del tipo documento da associare alle bolle tipo 1"},
+    {10, "Cod. Tipo documento x DDT 2", "Codice del tipo documento da associare alle bolle tipo 2"},
+    {10, "Cod. Tipo doc. x  DDT di reso",
+     "Codice del tipo documento da associare alle bolle di Reso  (tipo 9 su VEXO Mobile)"},
+    {6, "Cod.Cliente x Export Reso", "Codice del cliente per L'export dei DDT di reso"},
+    {30, "", "Indicate il nome del file per l'Export dei DDT di reso"},
+    {3, "Listino con Sconti", "Indicate il nome del file dei clienti se esistente"},
+};
+
+constexpr int kCartellaTerminali = 2;
+constexpr int kCartellaDdt = 3;
+constexpr int kListinoSconti = 10;
+
+} // namespace
+
+Q_V_IMEX::Q_V_IMEX(const ContestoFinestra& contesto, std::shared_ptr<DiscoRecord> disco,
+                   QWidget* parent)
+    : FinestraCaricata(contesto, {.nome = kFinestraQ_V_IMEX, .titolo = kTitoloQ_V_IMEX}, parent),
+      disco_(disco ? std::move(disco) : std::make_shared<DiscoRecord>()) {
+    costruisciECarica();
+}
+
+Q_V_IMEX::~Q_V_IMEX() = default;
+
+QString Q_V_IMEX::casella(int n) const {
+    return txParTra_[static_cast<size_t>(n)]->text();
+}
+
+void Q_V_IMEX::costruisci() {
+    for (int n = 1; n <= 10; ++n) {
+        const CasellaVexo& c = kCaselleVexo[n - 1];
+        auto* box =
+            casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), n), c.lunghezza,
+                         TipoCampo::Testo, QString::fromUtf8(c.aiuto), {nullptr, QString(), true});
+        txParTra_[static_cast<size_t>(n)] = box;
+        regole_.aggiungi(box, [box, n] {
+            QString testo = box->text().trimmed();
+            if (n == kCartellaTerminali || n == kCartellaDdt)
+                testo = cartellaConSeparatore(testo);
+            else if (n <= 4)
+                testo = testo.toUpper();
+            EsitoRegola e;
+            e.valori.insert(box->objectName(), testo);
+            return e;
+        });
+    }
+    auto* frmSce = new QGroupBox(QStringLiteral("Descrizione tipo Import/Export"));
+    frmSce->setObjectName(QStringLiteral("Frm_Sce"));
+    auto* rigaSce = new QHBoxLayout(frmSce);
+    rigaSce->addWidget(txParTra_[1], 1);
+    rigaSce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), QStringLiteral("Ver. 03/2015")));
+
+    // The operations, from the top the acquisition, the preparation and the DDT export.
+    auto* frmOperazione = new QGroupBox(QStringLiteral("Scelta Tipo Operazione"));
+    auto* colOperazione = new QVBoxLayout(frmOperazione);
+    const char* didascalie[] = {"Preparazione Dati per Palmare",
+                                "Acquisizione documenti da Palmare",
+                                "Export DDT tipo 2 da non Fatturare"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QString::fromUtf8(didascalie[i]));
+        r->setObjectName(nomeConIndice(QStringLiteral("Sce_Tb"), i));
+        sceTb_[static_cast<size_t>(i)] = r;
+        connect(r, &QRadioButton::toggled, this, [this](bool scelto) {
+            if (scelto)
+                Personalizza_Form();
+        });
+    }
+    for (int i : {1, 0, 2})
+        colOperazione->addWidget(sceTb_[static_cast<size_t>(i)]);
+    soloResi_ =
+        casellaSpunta(QStringLiteral("Solo_Resi"), QStringLiteral("Solo Resi per punto Vendita"),
+                      QStringLiteral("Se attivo riporta su file solo la merce resa"));
+    colOperazione->addWidget(soloResi_);
+    listaFile_ = new QListWidget;
+    listaFile_->setObjectName(QStringLiteral("Lista_File"));
+    listaFile_->setFont(caratterePassoFisso());
+    colOperazione->addWidget(listaFile_);
+
+    auto* frmTerminale = new QGroupBox(QStringLiteral("Scelta del Terminale"));
+    terSel_ = new QComboBox;
+    terSel_->setObjectName(QStringLiteral("Ter_Sel"));
+    terSel_->setToolTip(QStringLiteral("Selezionare il palmare da trattare"));
+    connect(terSel_, &QComboBox::currentIndexChanged, this, [this] {
+        if (In_Caricamento_ == 0)
+            Ter_Sel_LostFocus();
+    });
+    regole_.aggiungi(terSel_, [this] {
+        Ter_Sel_LostFocus();
+        return EsitoRegola{};
+    });
+    (new QVBoxLayout(frmTerminale))->addWidget(terSel_);
+
+    auto* frmUltimi = new QGroupBox(QStringLiteral("Riferimenti Ultimi Scarichi su q/"));
+    auto* grigliaUltimi = new QGridLayout(frmUltimi);
+    for (int i = 0; i < 6; ++i)
+        lbDdt_[static_cast<size_t>(i)] =
+            etichettaNominata(nomeConIndice(QStringLiteral("Lb_DDT"), i));
+    for (int r = 0; r < 2; ++r) {
+        grigliaUltimi->addWidget(
+            new QLabel(r == 0 ? QStringLiteral("DDT 1") : QStringLiteral("DDT 2")), r, 0);
+        grigliaUltimi->addWidget(lbDdt_[static_cast<size_t>(3 * r)], r, 1);
+        grigliaUltimi->addWidget(lbDdt_[static_cast<size_t>(3 * r + 1)], r, 2);
+        grigliaUltimi->addWidget(new QLabel(QStringLiteral("Del")), r, 3);
+        grigliaUltimi->addWidget(lbDdt_[static_cast<size_t>(3 * r + 2)], r, 4);
+    }
+
+    // The period of the DDT export.
+    frmPeriodo_ = new QGroupBox(QStringLiteral("Periodo"));
+    frmPeriodo_->setObjectName(QStringLiteral("Frm_Periodo"));
+    auto* grigliaPeriodo = new QGridLayout(frmPeriodo_);
+    tData_ = new CampoData;
+    tData_->setObjectName(QStringLiteral("TData"));
+    tDataF_ = new CampoData;
+    tDataF_->setObjectName(QStringLiteral("TDataF"));
+    for (CampoData* d : {tData_, tDataF_}) {
+        d->setToolTip(QStringLiteral("D = Data del giorno"));
+        CampoEvidenziato::installa(d);
+    }
+    regole_.aggiungi(tData_, [this] {
+        const auto u = CorniceImport::uscitaDataIniziale(CorniceImport::Finestra::ImpBTz,
+                                                         tData_->testoData(), QDate::currentDate());
+        if (u.aaaammgg)
+            Data_Da_ = *u.aaaammgg;
+        return u.esito;
+    });
+    regole_.aggiungi(tDataF_, [this] {
+        const auto u =
+            CorniceImport::uscitaDataFinale(CorniceImport::Finestra::ImpBTz, tDataF_->testoData(),
+                                            tData_->testoData(), Data_Da_, QDate::currentDate());
+        if (u.aaaammgg)
+            Data_A_ = *u.aaaammgg;
+        return u.esito;
+    });
+    for (int i = 0; i < 2; ++i) {
+        auto* n = casellaTesto(nomeConIndice(QStringLiteral("N_DDT"), i), 6,
+                               TipoCampo::DecimaleConVirgola);
+        nDdt_[static_cast<size_t>(i)] = n;
+        regole_.aggiungi(n, [this, i] { return uscitaNumero(i); });
+        auto* a = casellaTesto(nomeConIndice(QStringLiteral("Alfa_DDT"), i), 1, TipoCampo::Testo);
+        alfaDdt_[static_cast<size_t>(i)] = a;
+        regole_.aggiungi(a, [this, i] {
+            return CorniceImport::uscitaAlfa(CorniceImport::Finestra::ImpBTz, i,
+                                             alfaDdt_[0]->text(), alfaDdt_[1]->text());
+        });
+    }
+    grigliaPeriodo->addWidget(new QLabel(QStringLiteral("Da Data DDT")), 0, 0);
+    grigliaPeriodo->addWidget(tData_, 0, 1);
+    grigliaPeriodo->addWidget(new QLabel(QStringLiteral("A   Data DDT")), 1, 0);
+    grigliaPeriodo->addWidget(tDataF_, 1, 1);
+    grigliaPeriodo->addWidget(new QLabel(QStringLiteral("Da Numero DDT")), 2, 0);
+    grigliaPeriodo->addWidget(nDdt_[0], 2, 1);
+    grigliaPeriodo->addWidget(new QLabel(QStringLiteral("/")), 2, 2);
+    grigliaPeriodo->addWidget(alfaDdt_[0], 2, 3);
+    grigliaPeriodo->addWidget(new QLabel(QStringLiteral("A   Numero DDT")), 3, 0);
+    grigliaPeriodo->addWidget(nDdt_[1], 3, 1);
+    grigliaPeriodo->addWidget(new QLabel(QStringLiteral("/")), 3, 2);
+    grigliaPeriodo->addWidget(alfaDdt_[1], 3, 3);
+    grigliaPeriodo->addWidget(
+        casellaSpunta(QStringLiteral("Elab_Gia_Trasf"), QStringLiteral("Anche DDT già Esportati"),
+                      QStringLiteral("Consente di elaborare anche i DDT già Esportati")),
+        4, 0, 1, 4);
+
+    auto* frmExpo = new QGroupBox(QStringLiteral("Altri Parametri di selezione"));
+    frmExpo->setObjectName(QStringLiteral("Frm_Expo"));
+    variaPar_ = casellaSpunta(QStringLiteral("Varia_Par"),
+                              QStringLiteral("Varia i Parametri di Import/Export"),
+                              QStringLiteral("Attiva la maschera dei parametri per l'esportazione "
+                                             "dei DDT"));
+    connect(variaPar_, &QCheckBox::toggled, this, &Q_V_IMEX::Varia_Par_Click);
+    (new QVBoxLayout(frmExpo))->addWidget(variaPar_);
+
+    frmPar_ = new QGroupBox(QStringLiteral("Parametri definizione Origine dati"));
+    frmPar_->setObjectName(QStringLiteral("Frm_Par"));
+    auto* grigliaPar = new QGridLayout(frmPar_);
+    // Label Lb_Par_Tra(r) and its boxes; the returns file name beside the DDT file name.
+    const std::array<std::pair<int, int>, 8> righe{
+        {{2, 0}, {3, 0}, {4, 9}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {10, 0}}};
+    for (int r = 0; r < 8; ++r) {
+        const auto [prima, seconda] = righe[static_cast<size_t>(r)];
+        grigliaPar->addWidget(
+            etichettaNominata(nomeConIndice(QStringLiteral("Lb_Par_Tra"), r),
+                              QString::fromUtf8(kCaselleVexo[prima - 1].etichetta)),
+            r, 0);
+        grigliaPar->addWidget(txParTra_[static_cast<size_t>(prima)], r, 1, 1, seconda ? 1 : 2);
+        if (seconda)
+            grigliaPar->addWidget(txParTra_[static_cast<size_t>(seconda)], r, 2);
+    }
+    cmdSalva_ = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"),
+                         QStringLiteral("Salva i parametri impostati"));
+    connect(cmdSalva_, &QPushButton::clicked, this, &Q_V_IMEX::Cmd_Salva_Click);
+    grigliaPar->addWidget(cmdSalva_, 8, 2);
+
+    direzione_ = std::make_unique<DirezioneStampa>(
+        *this, suite_.stampa, In_Caricamento_,
+        DirezioneStampa::Opzioni{.didascalie = {QStringLiteral("Stampa"), QStringLiteral("Video"),
+                                                QStringLiteral("File")}});
+    direzione_->corniceStampante()->setTitle(QStringLiteral("Scelta Stampante"));
+    direzione_->scegli()->setText(QStringLiteral("&Imposta"));
+    direzione_->scegli()->setToolTip(QStringLiteral("Consente di impostala stampante"));
+
+    cmdOK_ = pulsante(QStringLiteral("CmdOK"), QStringLiteral("&Ok"),
+                      QStringLiteral("Conferma l'esecuzione del programma"));
+    connect(cmdOK_, &QPushButton::clicked, this, &Q_V_IMEX::CmdOK_Click);
+    auto* fine = pulsante(QStringLiteral("CmdExit"), QStringLiteral("&Fine Lavoro"),
+                          QStringLiteral("Chiude il programma"));
+    connect(fine, &QPushButton::clicked, this, &QWidget::close);
+    auto* gesTab = pulsante(QStringLiteral("Cmd_Ges_Tab"), QStringLiteral("&Gestione Terminali"),
+                            QStringLiteral("Consente di aprire il programma di gestione delle "
+                                           "tabelle di collegamento"));
+    connect(gesTab, &QPushButton::clicked, this, &Q_V_IMEX::Cmd_Ges_Tab_Click);
+    auto* help = pulsanteManuale(*this, suite_, QStringLiteral("Q_V_IMEX.pdf"));
+    help->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    pannello_ = new QStatusBar;
+    pannello_->setObjectName(QStringLiteral("Pannello"));
+    pannello_->setSizeGripEnabled(false);
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(frmSce);
+    sinistra->addWidget(frmOperazione, 1);
+    sinistra->addWidget(frmTerminale);
+    sinistra->addWidget(frmUltimi);
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(frmPeriodo_);
+    destra->addWidget(frmExpo);
+    destra->addWidget(frmPar_);
+    destra->addWidget(direzione_->cornice());
+    destra->addWidget(direzione_->corniceStampante());
+    destra->addStretch(1);
+    auto* sopra = new QHBoxLayout;
+    sopra->addLayout(sinistra, 1);
+    sopra->addLayout(destra, 1);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(help);
+    pulsanti->addWidget(cmdOK_);
+    pulsanti->addWidget(gesTab);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(fine);
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(sopra, 1);
+    principale->addLayout(pulsanti);
+    principale->addWidget(pannello_);
+    principale->addWidget(ultimaRiga_);
+}
+
+void Q_V_IMEX::Form_Load() {
+    direzione_->opzione(1)->setChecked(true);
+    ContestoSuite s = contestoSuite(contestoHost(contesto_));
+    const auto letto = apriParametriVexo(s);
+    if (!letto || Crea_Tabelle_VEXO(s) != 0) {
+        caricata_ = false;
+        return;
+    }
+    copia_ = *letto;
+    for (int n = 1; n <= 10; ++n) {
+        QLineEdit* box = txParTra_[static_cast<size_t>(n)];
+        box->setText(copia_[static_cast<size_t>(n)]);
+        if (n >= 2)
+            impostaApertura(*box, false);
+    }
+    direzione_->sepCampo()->setText(QStringLiteral("124"));
+    impostaApertura(*direzione_->sepCampo(), false);
+    direzione_->mostraStampante();
+    ultimaRiga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
+    direzione_->cornice()->setVisible(false);
+    Varia_Par_Click();
+    // The acquisition and the DDT export come with their runs.
+    sceTb_[1]->setEnabled(false);
+    sceTb_[2]->setEnabled(false);
+    sceTb_[1]->setToolTip(kFunzioneNonDisponibile);
+    sceTb_[2]->setToolTip(kFunzioneNonDisponibile);
+    sceTb_[0]->setChecked(true);
+    Leggi_Lista_Terminali();
+    Personalizza_Form();
+}
+
+void Q_V_IMEX::Personalizza_Form() {
+    frmPeriodo_->setEnabled(false);
+    soloResi_->setChecked(false);
+    soloResi_->setEnabled(false);
+    if (sceTb_[0]->isChecked()) {
+        Id_Tabell_ = 2;
+        listaFile_->setEnabled(false);
+        terSel_->setEnabled(true);
+    } else if (sceTb_[1]->isChecked()) {
+        Id_Tabell_ = 3;
+        terSel_->setEnabled(false);
+        Leggi_Lista_File();
+        listaFile_->setEnabled(true);
+    } else if (sceTb_[2]->isChecked()) {
+        terSel_->setEnabled(false);
+        listaFile_->setEnabled(false);
+        frmPeriodo_->setEnabled(true);
+        Id_Tabell_ = 1;
+        soloResi_->setEnabled(true);
+    }
+}
+
+void Q_V_IMEX::Leggi_Lista_Terminali() {
+    const GuardiaCaricamento guardia(In_Caricamento_);
+    terSel_->clear();
+    terSel_->addItem(QString(), QString());
+    ContestoSuite s = contestoSuite(contestoHost(contesto_));
+    const DbError e = s.azienda.scorri(
+        QStringLiteral("SELECT cod_ter, nome_ven_ter FROM XX_TAB_TERMINALI ORDER BY cod_ter"), {},
+        [this](const QSqlRecord& r) {
+            const QString codice = Db::testo(r.value(0));
+            terSel_->addItem(codice + u'-' + Db::testo(r.value(1)).left(20), codice);
+            return true;
+        });
+    if (!e.ok())
+        suite_.dialoghi.critico(QStringLiteral("Si è verificato un errore nella Sub ") +
+                                QStringLiteral("Leggi_Lista_Terminali") +
+                                QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
+                                kACapo + e.numero + u'-' + e.descrizione);
+    terSel_->setCurrentIndex(0);
+}
+
+void Q_V_IMEX::Leggi_Lista_File() {
+    listaFile_->clear();
+    const QString cartella = casella(kCartellaTerminali).trimmed();
+    if (cartella.isEmpty())
+        return;
+    const QString nativa = cartellaNormalizzata(cartella);
+    for (;;) {
+        const auto errore = disco_->creaCartella(nativa);
+        if (!errore)
+            break;
+        const auto guardia = regole_.guardia();
+        if (errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
+            messaggio(QStringLiteral("Il percorso indicato <") + cartella +
+                      QStringLiteral("> non è corretto o non esiste. Impossibile continuare."));
+            return;
+        }
+        if (errore->tipo != ErroreFile::Tipo::Altro) {
+            if (riprovaSuDisco(*errore, suite_.dialoghi, windowTitle(),
+                               AltroErroreDisco::RigaSuccessiva,
+                               QStringLiteral("Inserire il disco per l'export nell' unità A")))
+                continue;
+            return;
+        }
+        riprovaSuDisco(*errore, suite_.dialoghi, windowTitle(), AltroErroreDisco::RigaSuccessiva);
+        return;
+    }
+    listaFile_->addItems(QDir(nativa).entryList(QDir::Files, QDir::Name));
+}
+
+void Q_V_IMEX::Ter_Sel_LostFocus() {
+    const QString codice = terSel_->currentData().toString();
+    if (codice.isEmpty())
+        return;
+    ContestoSuite s = contestoSuite(contestoHost(contesto_));
+    RecordTerminale t;
+    if (Leggi_Leggi_XX_TAB_TERMINALI(s, codice, t) != 0)
+        return;
+    std::ranges::copy(t.lista1, Dati_Terminale_.begin());
+    lbDdt_[1]->setText(t.lista1[6]);
+    lbDdt_[0]->setText(t.lista1[8]);
+    lbDdt_[4]->setText(t.lista1[7]);
+    lbDdt_[3]->setText(t.lista1[9]);
+    lbDdt_[2]->setText(t.lista2[1]);
+    lbDdt_[5]->setText(t.lista2[2]);
+}
+
+void Q_V_IMEX::Varia_Par_Click() {
+    const bool aperto = variaPar_->isChecked();
+    frmPar_->setEnabled(aperto);
+    cmdSalva_->setEnabled(aperto);
+    for (int n = 2; n <= 10; ++n)
+        impostaApertura(*txParTra_[static_cast<size_t>(n)], aperto);
+}
+
+void Q_V_IMEX::messaggio(const QString& testo) {
+    const auto guardia = regole_.guardia();
+    suite_.dialoghi.messaggio(testo, windowTitle(), Dialoghi::Icona::Informazione);
+}
+
+EsitoRegola Q_V_IMEX::uscitaNumero(int indice) {
+    EsitoRegola e;
+    const auto seiCifre = [](const QString& t) {
+        const QString s = t.trimmed();
+        return s.isEmpty() ? s : s.rightJustified(6, u'0');
+    };
+    const QString primo = seiCifre(nDdt_[0]->text());
+    const QString ultimo = seiCifre(nDdt_[1]->text());
+    e.valori.insert(nDdt_[static_cast<size_t>(indice)]->objectName(), indice == 0 ? primo : ultimo);
+    const auto valore = [](const QString& t) {
+        return QString(t).replace(u',', u'.').toDouble();
+    };
+    if (indice == 1 && valore(primo) > valore(ultimo)) {
+        e.segnale = true;
+        e.messaggio = QStringLiteral("Il numero finale deve essere maggiore dell'iniziale");
+        e.fuoco = nDdt_[1]->objectName();
+    }
+    return e;
+}
+
+void Q_V_IMEX::Cmd_Salva_Click() {
+    if (casella(kCartellaTerminali).trimmed().isEmpty()) {
+        messaggio(QStringLiteral("Occorre impostare la cartella di Appoggio per gli archivi da "
+                                 "trasferire sul Terminale"));
+        txParTra_[kCartellaTerminali]->setFocus();
+        return;
+    }
+    if (casella(kCartellaDdt).trimmed().isEmpty()) {
+        messaggio(QStringLiteral("Occorre impostare la cartella di Appoggio degli archivi "
+                                 "Scaricati dal Terminale"));
+        txParTra_[kCartellaDdt]->setFocus();
+        return;
+    }
+    for (int n : {kCartellaTerminali, kCartellaDdt})
+        txParTra_[static_cast<size_t>(n)]->setText(cartellaConSeparatore(casella(n)));
+    std::array<QString, 11> caselle;
+    for (int n = 1; n <= 10; ++n)
+        caselle[static_cast<size_t>(n)] = casella(n);
+    ContestoSuite s = contestoSuite(contestoHost(contesto_));
+    bool scritto = false;
+    {
+        const auto guardia = regole_.guardia();
+        scritto = TestiSuite::riuscito(s, kRoutineScriveExport,
+                                       salvaParametriVexo(s.azienda, copia_, caselle));
+    }
+    if (!scritto)
+        return;
+    for (int n = 1; n <= 10; ++n)
+        copia_[static_cast<size_t>(n)] = caselle[static_cast<size_t>(n)];
+    messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
+    variaPar_->setChecked(false);
+}
+
+void Q_V_IMEX::Cmd_Ges_Tab_Click() {
+    {
+        const auto guardia = regole_.guardia();
+        Apertura apertura = contesto_.apertura();
+        apertura.Variante_Menu = 0;
+        apertura.Tipo_Lista = 0;
+        apertura.Filtro_Lista.clear();
+        apertura.richiesta = terSel_->currentData().toString();
+        contesto_.finestre().apriModale(kFinestraQ_V_TB_P, apertura, this);
+    }
+    Leggi_Lista_Terminali();
+}
+
+void Q_V_IMEX::CmdOK_Click() {
+    const auto guardia = regole_.guardia();
+    if (Id_Tabell_ != 2)
+        return;
+    const QString terminale = terSel_->currentData().toString();
+    if (terminale.isEmpty()) {
+        messaggio(QStringLiteral("Occorre scegliere il Palmare da Trattare"));
+        terSel_->setFocus();
+        return;
+    }
+    if (!parteDiPercorsoAmmessa(terminale, QStringLiteral("codice terminale"), suite_.dialoghi,
+                                windowTitle())) {
+        terSel_->setFocus();
+        return;
+    }
+    Terminale_ = terminale;
+    const QString cartella = casella(kCartellaTerminali).trimmed();
+    if (Verifica_Esistenza_Files_Origine(*disco_, cartella, suite_.dialoghi, windowTitle()) == 1) {
+        cmdOK_->setFocus();
+        return;
+    }
+    suite_.stampa.dispositivo.Nome_File_Stampa = QStringLiteral("Import_Tabelle.txt");
+    suite_.stampa.dispositivo.Dispositivo_Stampa = direzione_->dispositivo();
+    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+        return;
+    {
+        const CursoreAttesa attesa;
+        preparaDatiTerminale(contestoHost(contesto_), cartella, Terminale_, casella(kListinoSconti),
+                             [this](const QString& testo) { pannello_->showMessage(testo); });
+        pannello_->clearMessage();
+        chiudi_dispositivo(suite_.stampa);
+    }
+    QApplication::beep();
+    pannello_->clearMessage();
+    suite_.dialoghi.informazione(
+        QStringLiteral("Elaborazione Terminata. Procedere con l'invio dei dati al Terminale"));
+}

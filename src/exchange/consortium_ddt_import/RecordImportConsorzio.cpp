@@ -88,9 +88,11 @@ VettoreParametri recordDaBoxImportConsorzio(const Consorzio::BoxConsorzio& box) 
 
 VettoreParametri recordDaBoxNoteConsorzio(const Consorzio::BoxConsorzio& box) {
     VettoreParametri r{};
-    r[1] = box[47].left(kCampoConsorzio);
-    r[2] = box[47].mid(kCampoConsorzio);
-    r[3] = box[48].left(kCampoConsorzio);
-    r[4] = box[48].mid(kCampoConsorzio);
+    const QString nota = box[47].trimmed();
+    const QString intestazione = box[48].trimmed();
+    r[1] = nota.left(kCampoConsorzio);
+    r[2] = nota.mid(kCampoConsorzio);
+    r[3] = intestazione.left(kCampoConsorzio);
+    r[4] = intestazione.mid(kCampoConsorzio);
     return r;
 }

@@ -579,3 +579,12 @@ INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento, prg_scadenza, val_pa
 INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('1');
 -- @database comune
 INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'Numero pezzi');
+-- Consortium DDT import (Q_ImpBCo): the seal and fee document types, their revenue accounts and price list, and the payment of customer 000102, for the file demo/kelvaro/DDT_KELVARO.TXT (DDT 15 of 000101 with two lines, DDT 16 of 000102, March 2026)
+-- @database azienda
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor) VALUES ('DCO', 'DDT contrassegni consorzio', 'VEN', 'BLV', 'C');
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor) VALUES ('DQU', 'DDT quote consorzio', 'VEN', 'BLV', 'C');
+INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES ('CON', 'Listino consorzio');
+UPDATE CO_CLIFOR SET Cod_Pag = 'RB' WHERE cod_clifor = '000102' AND ind_clifor = 'C';
+-- @database comune
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101002', 3, 'Ricavi contrassegni');
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101003', 3, 'Ricavi quote soci');

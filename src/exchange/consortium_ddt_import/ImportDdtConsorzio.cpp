@@ -121,9 +121,9 @@ struct EsitoDdtConsorzio {
 
 class PassoConsorzio {
 public:
-    PassoConsorzio(const ContestoHost& contesto, CacheLetture& cache, StatoImportConsorzio& stato,
-                   int tipo)
-        : contesto_(contesto), cache_(cache), stato_(stato), tipo_(tipo) {}
+    PassoConsorzio(const ContestoHost& contesto, CacheLetture& cache, ClientiConsorzio& clienti,
+                   StatoImportConsorzio& stato, int tipo)
+        : contesto_(contesto), cache_(cache), clienti_(clienti), stato_(stato), tipo_(tipo) {}
 
     // The DDT of the lines, all of one number.
     EsitoDdtConsorzio posta(const std::vector<const RigaFileConsorzio*>& righe,
@@ -143,6 +143,7 @@ private:
 
     const ContestoHost& contesto_;
     CacheLetture& cache_;
+    ClientiConsorzio& clienti_;
     StatoImportConsorzio& stato_;
     int tipo_;
 };
@@ -170,13 +171,12 @@ bool PassoConsorzio::righeDellaLinea(const Campi_Riga& c, const QString& cliente
                                      qint16 anno, const QString& listino, const QString& serie,
                                      qint32 movimento, qint16& numeroRiga, const QString& numero6,
                                      EsitoDdtConsorzio& esito) {
-    const auto ivaCliente = Leggi_CO_CLIFOR(contesto_, cliente, 19, kCliente);
-    if (ivaCliente.errore()) {
+    const auto ivaCliente = clienti_.campo(cliente, 19);
+    if (!ivaCliente) {
         esito.messaggio = QStringLiteral(" Errore nella lettura di CO_CLIFOR");
         return false;
     }
-    const QString iva =
-        ivaCliente.trovato() && !ivaCliente.valore.isEmpty() ? ivaCliente.valore : parametro(8);
+    const QString iva = !ivaCliente->isEmpty() ? *ivaCliente : parametro(8);
     const auto base = [&]() {
         Dati_Riga_Consorzio r;
         r.Data = data;
@@ -497,7 +497,7 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
     for (int tipo = 0; tipo < 2; ++tipo) {
         std::vector<RigaFileConsorzio> righe;
         esaminaLinee(&righe);
-        PassoConsorzio passo(contesto, cache, stato, tipo);
+        PassoConsorzio passo(contesto, cache, clienti, stato, tipo);
         const QString serieParametro = stato.Tx_Par_Tra[std::size_t(10 + 5 * tipo)].trimmed();
         const QString serieRosso = stato.Tx_Par_Tra[46].trimmed();
         double saltato = 0;

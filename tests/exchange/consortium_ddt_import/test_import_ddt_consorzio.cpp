@@ -283,6 +283,55 @@ TEST_F(ImportDdtConsorzio, RossoGoesToTheSecondSeriesWithItsHeadingNoteFirst) {
               1);
 }
 
+TEST_F(ImportDdtConsorzio, WithoutASecondSeriesRossoStaysInTheFeeSeriesWithoutHeadingNote) {
+    LineaProva rosso = conNumero("9");
+    rosso.vino = "ROSSO DI MONTALCINO";
+    scriviFile({rosso});
+    importa();
+    EXPECT_EQ(righe("DQ", "000009"),
+              (QStringList{"A-Ross15-075|Quota approvaz. bt da lt 0,75 Rosso di Montalcino "
+                           "2015|0.9|600",
+                           "|Nota quote|0|0"}));
+}
+
+TEST_F(ImportDdtConsorzio, AnEmptyPriceListTakesTheCustomersAndTheCustomersVatCode) {
+    stato.Tx_Par_Tra[9] = "";
+    esegui(azienda, "UPDATE CO_CLIFOR SET cod_listino = 'L07', Cod_Iva = '10'");
+    scriviFile({LineaProva()});
+    importa();
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 2);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE cod_tipodoc = 'DC' AND "
+                             "cod_listino = 'L07'"),
+              1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE Cod_Art = 'FaBrun15-075' "
+                             "AND cod_listino = 'L07'"),
+              1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGR WHERE cod_art = 'FaBrun15-075' AND "
+                             "cod_iva = '10'"),
+              1);
+}
+
+TEST_F(ImportDdtConsorzio, AHeadNotWrittenIsDiscardedOnceAndNoEndsOnlyItsPass) {
+    esegui(azienda, "CREATE TRIGGER rifiuta_testata BEFORE INSERT ON MG_MOVMAGT WHEN "
+                    "NEW.cod_tipodoc = 'DC' AND NEW.Des_Num_Doc = '000005' BEGIN SELECT "
+                    "RAISE(ABORT, 'rifiutata'); END");
+    scriviFile({conNumero("5"), conNumero("5"), conNumero("6")});
+    dialoghi.rispondi(false);
+    importa();
+    // The seal pass ends at DDT 5; the fee pass imports 5 and 6.
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 2);
+    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(righeLog(), QStringList{"Il DDT n. 5 del 05/03/2015 è stato scartato."});
+    // Only the fee article: the refused seal DDT left no article behind.
+    EXPECT_EQ(quante("MG_ARTICOLI"), 1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTICOLI WHERE Cod_Art = 'A-Brun15-075'"), 1);
+    EXPECT_EQ(righe("DC", "000006").size(), 0);
+    EXPECT_EQ(righe("DQ", "000005").size(), 4);
+    EXPECT_TRUE(dialoghi.testi().contains("Il DDT n.<000005> del <05/03/2015> verrà scartato.\n\r"
+                                          "Prosegui con la elaborazione del DDT successivo ?"))
+        << dialoghi.testi().join(" / ").toStdString();
+}
+
 TEST_F(ImportDdtConsorzio, LastTransferredBoxesFollowTheHighestFeeDdt) {
     scriviFile({conNumero("125"), conNumero("118")});
     importa();

@@ -158,7 +158,9 @@ void Q_ImpBCo::Cmd_Salva_Click() {
             return;
         }
     }
-    imposta(4, cartellaConSeparatore(testo(4)));
+    // The record takes the folder with its separator even when the box cannot show it.
+    const QString cartella = cartellaConSeparatore(testo(4));
+    imposta(4, cartella);
     const ContestoHost host = contestoHost(contesto_);
     const auto gruppo = [this](int g) {
         return GruppoAddebito{testo(6 + 5 * g).trimmed(), testo(7 + 5 * g).trimmed(),
@@ -169,7 +171,8 @@ void Q_ImpBCo::Cmd_Salva_Click() {
         Tx_Par_Tra_[6]->setFocus();
         return;
     }
-    const Consorzio::BoxConsorzio box = boxCorrenti();
+    Consorzio::BoxConsorzio box = boxCorrenti();
+    box[4] = cartella;
     ContestoSuite suite = contestoSuite(host);
     if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
                               Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio,

@@ -32,9 +32,10 @@ TEST(ConsorzioDemo, TheDemoFileImportsIntoTheDemoCompany) {
     const char* gruppi[] = {"DCO", "6101002", "22", "CON", "C", "DQU", "6101003", "22", "CON", "Q"};
     for (int i = 0; i < 10; ++i)
         b[std::size_t(6 + i)] = QString::fromLatin1(gruppi[i]);
-    const char* griglia[] = {"0,375", "", "", "", "", "0,50", "", "", "", "",
-                             "0,75", "1,50", "0,30", "0,80", "0,20", "1,50", "3,00", "0,60",
-                             "1,60", "0,40", "3", "", "", "", "", "5", "", "", "", ""};
+    const char* griglia[] = {"0,375", "",     "",     "",     "",     "0,50", "",     "",
+                             "",      "",     "0,75", "1,50", "0,30", "0,80", "0,20", "1,50",
+                             "3,00",  "0,60", "1,60", "0,40", "3",    "",     "",     "",
+                             "",      "5",    "",     "",     "",     ""};
     for (int i = 0; i < 30; ++i)
         b[std::size_t(16 + i)] = QString::fromLatin1(griglia[i]);
     b[0] = QStringLiteral("0,02");

@@ -148,4 +148,60 @@ TEST_F(FinestraQ_ImpBCo, ABlockingErrorWritesNothingAndOpensTheLog) {
     EXPECT_EQ(campo("006", 3), "");
 }
 
+TEST_F(FinestraQ_ImpBCo, ASaveThatCannotBeWrittenKeepsTheFrameOpen) {
+    ASSERT_NO_FATAL_FAILURE(apri());
+    codiciHost();
+    casella("Varia_Par")->setChecked(true);
+    // As the server's 30-character columns do.
+    a.esegui(a.azienda, "CREATE TRIGGER campo_lungo BEFORE UPDATE ON XX_PAR_EXPORT WHEN "
+                        "length(NEW.campo_04) > 30 BEGIN SELECT RAISE(ABORT, 'troppo lungo'); END");
+    // Thirty characters: with its separator the folder no longer fits the field.
+    box(4)->setText("/" + QString(29, u'k'));
+    box(5)->setText("DDT.TXT");
+    parametriGruppi();
+    clic("Cmd_Salva");
+    EXPECT_FALSE(a.dialoghi.testi().contains("Salvataggio delle impostazioni Eseguito"));
+    EXPECT_FALSE(a.dialoghi.voci().isEmpty());
+    EXPECT_TRUE(c<QPushButton>("Cmd_Salva")->isEnabled());
+    EXPECT_TRUE(casella("Varia_Par")->isChecked());
+    EXPECT_EQ(campo("006", 4), "C:\\EXPORT\\");
+}
+
+// A clean run from the window: the count, the last DDT stored, no log announcement.
+TEST_F(FinestraQ_ImpBCo, ACleanRunStoresTheLastDdt) {
+    QTemporaryDir cartella(QDir::tempPath() + "/co-XXXXXX");
+    ASSERT_LE(cartella.path().size(), 29);
+    QTemporaryDir temp;
+    IniFile(stato.fileImpostazioni)
+        .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), temp.path() + u'/');
+    QFile f(cartella.filePath("DDT.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Cp1252::encode("intestazione\r\n01234567890;;;;2015/125;05/03/2015;;BRUNELLO;;;CA;;;"
+                           "0,75;;;;;2015;600;\r\n"));
+    f.close();
+    codiciHost();
+    a.esegui(a.archivi(), "INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva) VALUES ('000123', "
+                          "'01234567890')");
+    a.esegui(a.archivi(), "INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'Numero')");
+    a.esegui(a.azienda, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, Cod_Pag) VALUES "
+                        "('000123', 'C', 'RD')");
+    a.esegui(a.azienda, "INSERT INTO CO_CLIFOR_PIACONT (cod_clifor, ind_clifor, cod_piacont) "
+                        "VALUES ('000123', 'C', '0501001')");
+    ASSERT_NO_FATAL_FAILURE(apri());
+    box(4)->setText(cartella.path() + "/");
+    box(5)->setText("DDT.TXT");
+    parametriGruppi();
+    clic("CmdOK");
+    ASSERT_EQ(a.dialoghi.voci().size(), 1) << a.dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(a.dialoghi.voci().first().testo,
+              "Elaborazione terminata con successo; sono stati acquisiti n.< 2> DDT");
+    EXPECT_TRUE(desktop.aperti.isEmpty());
+    EXPECT_EQ(box(3)->text(), "125");
+    EXPECT_EQ(campo("006", 3), "125");
+    EXPECT_EQ(campo("006", 2), "05/03/2015");
+    // The run stores only the last DDT: the unsaved boxes stay out of the record.
+    EXPECT_EQ(campo("006", 5), "");
+    EXPECT_TRUE(QFile::exists(temp.filePath("Imp_DDT.log")));
+}
+
 } // namespace

@@ -66,8 +66,9 @@ private:
     static QString cliente(int i) { return QString::number(100000 + i); }
 };
 
-// The file of the run, written once.
-QString fileConsorzio(const QTemporaryDir& cartella) {
+// The file of the run, written once; with erroreFinale its last line has no quantity, so that
+// the run stops after the checking pass.
+QString fileConsorzio(const QTemporaryDir& cartella, bool erroreFinale = false) {
     static const char* const formati[] = {"0,75", "1,50", "0,375"};
     QStringList linee{QStringLiteral("intestazione")};
     for (int d = 0; d < kDdtConsorzio; ++d) {
@@ -82,7 +83,8 @@ QString fileConsorzio(const QTemporaryDir& cartella) {
             f[13] = QString::fromLatin1(formati[l % 3]);
             f[17] = l == 4 ? QStringLiteral("RISERVA") : QString();
             f[18] = QString::number(2015 + (d + l) % 6);
-            f[19] = QString::number(60 * (l + 1));
+            const bool ultima = d == kDdtConsorzio - 1 && l == kLineePerDdt - 1;
+            f[19] = erroreFinale && ultima ? QString() : QString::number(60 * (l + 1));
             linee.append(f.join(u';') + u';');
         }
     }
@@ -137,6 +139,24 @@ void BM_ImportConsorzio(benchmark::State& stato) {
     stato.counters["ddt_acquisiti"] = acquisiti;
 }
 BENCHMARK(BM_ImportConsorzio)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The checking pass alone: every line split and checked, every customer looked up once, a
+// blocking error at the end, nothing written.
+void BM_ControlloConsorzio(benchmark::State& stato) {
+    static AziendaConsorzio azienda;
+    QTemporaryDir cartella;
+    fileConsorzio(cartella, true);
+    for (auto _ : stato) {
+        StatoImportConsorzio s = statoBench(cartella);
+        FileLog log(cartella.path(), QStringLiteral("bench.log"));
+        Esamina_FILE(azienda.contesto(), s, log, {});
+        log.chiudi();
+        if (s.Num_DDT_Acquisiti != -1)
+            throw std::runtime_error("il controllo non ha bloccato");
+    }
+    stato.counters["linee"] = kDdtConsorzio * kLineePerDdt;
+}
+BENCHMARK(BM_ControlloConsorzio)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -27,9 +27,9 @@ using Consorzio::Campi_Riga;
 
 namespace {
 
-const QString kRoutineEsameFile = QStringLiteral("Esamina_FILE");
-const QString kRoutineCampiRiga = QStringLiteral("Estrae_Campi_Riga");
-const QString kRoutinePrezzo = QStringLiteral("Ricerca_Prezzo_Su_Parametri");
+const QString kRoutineEsameFileConsorzio = QStringLiteral("Esamina_FILE");
+const QString kRoutineCampiRigaConsorzio = QStringLiteral("Estrae_Campi_Riga");
+const QString kRoutinePrezzoConsorzio = QStringLiteral("Ricerca_Prezzo_Su_Parametri");
 const QString kProseguiDdtConsorzio =
     QStringLiteral("Prosegui con la elaborazione del DDT successivo ?");
 const QString kDepositoConsorzio = QStringLiteral("000");
@@ -99,7 +99,8 @@ QDate dataConsorzio(const QString& data) {
 }
 
 // Filtra_Testate_Documenti: true when the DDT lies in the period and the number range.
-bool ddtSelezionato(const SelezioneConsorzio& s, const QString& data, const QString& numero6) {
+bool ddtSelezionatoConsorzio(const SelezioneConsorzio& s, const QString& data,
+                             const QString& numero6) {
     if (!s.dataIniziale.isEmpty()) {
         const QString d = aaaammggConsorzio(data);
         if (d < s.dataIniziale || d > s.dataFinale)
@@ -248,7 +249,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
 
     Transazione transazione(contesto_.azienda);
     if (!transazione.ok()) {
-        ValoriHost::riporta(contesto_, kRoutineEsameFile, transazione.errore());
+        ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, transazione.errore());
         return scartato();
     }
     const QString tipoDoc = parametro(6);
@@ -274,7 +275,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     bool testataFallita = false;
     bool righeRifiutate = false;
     RichiestaRegistrazione r;
-    r.routine = kRoutineEsameFile;
+    r.routine = kRoutineEsameFileConsorzio;
     r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
     r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
         const EsitoScrittura scritta =
@@ -323,7 +324,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
     const auto postato = registraDocumento(contesto_, r);
     if (postato.trovato()) {
         if (const DbError errore = transazione.conferma()) {
-            ValoriHost::riporta(contesto_, kRoutineEsameFile, errore);
+            ValoriHost::riporta(contesto_, kRoutineEsameFileConsorzio, errore);
             esito.parziali.clear();
             return scartato();
         }
@@ -344,7 +345,7 @@ std::optional<QStringList> lineeFileConsorzio(const ContestoHost& contesto,
     if (!file.open(QIODevice::ReadOnly)) {
         const ErroreFile errore = ErroreFile::daFile(file, percorso);
         ValoriHost::riporta(
-            contesto, kRoutineEsameFile,
+            contesto, kRoutineEsameFileConsorzio,
             DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
         return std::nullopt;
     }
@@ -437,7 +438,7 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
             const QString prefisso = Consorzio::prefissoRiga(numero);
             for (const QString& nonLetto : c.numeriNonLetti)
                 ValoriHost::riporta(
-                    contesto, kRoutineCampiRiga,
+                    contesto, kRoutineCampiRigaConsorzio,
                     DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
                                 QStringLiteral("Tipo non corrispondente (") + nonLetto + u')'));
             const auto errore = [&](const QString& messaggio) {
@@ -514,7 +515,8 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
             if (saltato != 0 && saltato == valoreNumero)
                 continue;
             const QString numero6 = Consorzio::numeroSeiCifre(prima.Num_DDT);
-            const bool selezionato = ddtSelezionato(stato.selezione, prima.Data_DDT, numero6);
+            const bool selezionato =
+                ddtSelezionatoConsorzio(stato.selezione, prima.Data_DDT, numero6);
             esitoFiltro = selezionato ? 0 : 1;
             if (!selezionato)
                 continue;
@@ -526,7 +528,7 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
             const EsitoDdtConsorzio esito = passo.posta(gruppo, numero6, serie);
             for (const QString& riporto : esito.riporti)
                 ValoriHost::riporta(
-                    contesto, kRoutinePrezzo,
+                    contesto, kRoutinePrezzoConsorzio,
                     DbError::di(DbError::Tipo::Altro, QStringLiteral("13"),
                                 QStringLiteral("Tipo non corrispondente (") + riporto + u')'));
             saltato = 0;

@@ -122,8 +122,8 @@ TEST(RigaConsorzio, ChecksWithoutLookupsAndTheirPrefix) {
                      "cliente <> non ha la quantità"}));
 }
 
-Campi_Riga vino(const char* tipoVino, const char* contrassegno, const char* menzione,
-                const char* annata, const char* formato) {
+Campi_Riga vinoConsorzio(const char* tipoVino, const char* contrassegno, const char* menzione,
+                         const char* annata, const char* formato) {
     Campi_Riga c;
     c.Tipo_Vino = tipoVino;
     c.Tipo_Contrassegno = contrassegno;
@@ -140,25 +140,26 @@ TEST(RigaConsorzio, ArticlesOfSealsAndFees) {
         const char* codice;
         const char* descrizione;
     } casi[] = {
-        {vino("BRUNELLO", "a", "", "2015", "0,75"), 1, "FaBrun15-075",
+        {vinoConsorzio("BRUNELLO", "a", "", "2015", "0,75"), 1, "FaBrun15-075",
          "Contrassegni Adesivi Lt. 0,75 Brunello di Montalcino 2015"},
-        {vino("BRUNELLO", "a", "", "2015", "0,75"), 2, "A-Brun15-075",
+        {vinoConsorzio("BRUNELLO", "a", "", "2015", "0,75"), 2, "A-Brun15-075",
          "Quota approvaz. bt da lt 0,75 Brunello di Montalcino 2015"},
-        {vino("BRUNELLO", "c", "RISERVA", "2012", "1,50"), 1, "FcBris12-150",
+        {vinoConsorzio("BRUNELLO", "c", "RISERVA", "2012", "1,50"), 1, "FcBris12-150",
          "Contrassegni Carta Lt. 1,50 Brunello di Montalcino Ris. 2012"},
-        {vino("BRUNELLO DI MONTALCINO", "a", "RISERVA VIGNA", "2010", "0,75"), 1, "FaBriV10-075",
-         "Contrassegni Adesivi Lt. 0,75 Brunello Montalcino Ris.Vigna "},
-        {vino("BRUNELLO DI MONTALCINO", "a", "RISERVA VIGNA", "2010", "0,75"), 2, "A-BriV10-075",
-         "Quota approvaz. bt da lt 0,75 Brunello Montalcino Ris.Vigna "},
-        {vino("BRUNELLO", "a", "RISERVA VIGNA", "2010", "0,375"), 1, "FaBriV10-0375",
+        {vinoConsorzio("BRUNELLO DI MONTALCINO", "a", "RISERVA VIGNA", "2010", "0,75"), 1,
+         "FaBriV10-075", "Contrassegni Adesivi Lt. 0,75 Brunello Montalcino Ris.Vigna "},
+        {vinoConsorzio("BRUNELLO DI MONTALCINO", "a", "RISERVA VIGNA", "2010", "0,75"), 2,
+         "A-BriV10-075", "Quota approvaz. bt da lt 0,75 Brunello Montalcino Ris.Vigna "},
+        {vinoConsorzio("BRUNELLO", "a", "RISERVA VIGNA", "2010", "0,375"), 1, "FaBriV10-0375",
          "Contrassegni Adesivi Lt. 0,375 Brunello Montalcino Ris.Vigna"},
-        {vino("BRUNELLO", "c", "VIGNA", "2011", "3"), 1, "FcBvig11-3",
+        {vinoConsorzio("BRUNELLO", "c", "VIGNA", "2011", "3"), 1, "FcBvig11-3",
          "Contrassegni Carta Lt. 3 Brunello Montalcino Vigna 2011"},
-        {vino("ROSSO DI MONTALCINO", "a", "", "2016", "1,50"), 2, "A-Ross16-150",
+        {vinoConsorzio("ROSSO DI MONTALCINO", "a", "", "2016", "1,50"), 2, "A-Ross16-150",
          "Quota approvaz. bt da lt 1,50 Rosso di Montalcino 2016"},
-        {vino("SANT ANTIMO", "c", "", "2016", "0,75"), 1, "FcSant16-075",
+        {vinoConsorzio("SANT ANTIMO", "c", "", "2016", "0,75"), 1, "FcSant16-075",
          "Contrassegni Carta Lt. 0,75 2016"},
-        {vino("ALTRO", "x", "", "2016", "0,75"), 1, "FxAltr16-075", "0,75 Altro vino 2016"},
+        {vinoConsorzio("ALTRO", "x", "", "2016", "0,75"), 1, "FxAltr16-075",
+         "0,75 Altro vino 2016"},
     };
     for (const auto& caso : casi) {
         const ArticoloConsorzio a = Forma_Articolo(caso.tipo, caso.campi);

@@ -593,3 +593,13 @@ UPDATE CO_CLIFOR SET cod_esterno = '1' WHERE cod_clifor = '000101' AND ind_clifo
 UPDATE CO_CLIFOR SET cod_esterno = '2-1' WHERE cod_clifor = '000102' AND ind_clifor = 'C';
 UPDATE CO_CLIFOR SET cod_esterno = '3-2' WHERE cod_clifor = '000103' AND ind_clifor = 'C';
 UPDATE PZ_PREZZIBASE SET prc_sconto1 = 5 WHERE cod_dep = '001' AND Cod_Art = 'VBB075' AND cod_listino = '001';
+
+-- Consortium DDT import (Q_ImpBCo): the seal and fee document types, their revenue accounts and price list, and the payment of customer 000102, for the file demo/kelvaro/DDT_KELVARO.TXT (DDT 15 of 000101 with two lines, DDT 16 of 000102, March 2026)
+-- @database azienda
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor) VALUES ('DCO', 'DDT contrassegni consorzio', 'VEN', 'BLV', 'C');
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor) VALUES ('DQU', 'DDT quote consorzio', 'VEN', 'BLV', 'C');
+INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES ('CON', 'Listino consorzio');
+UPDATE CO_CLIFOR SET Cod_Pag = 'RB' WHERE cod_clifor = '000102' AND ind_clifor = 'C';
+-- @database comune
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101002', 3, 'Ricavi contrassegni');
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101003', 3, 'Ricavi quote soci');

@@ -4,6 +4,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
+#include "exchange/consortium_ddt_import/FinestreImportConsorzio.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "exchange/terminals/FinestreTerminali.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     registraFinestreStampe(registra);
     registraFinestreInteressi(registra);
     registraFinestreImportArchivio(registra);
+    registraFinestreImportConsorzio(registra);
     registraFinestreTrasferimentoCoge(registra);
     registraFinestreRaccoltaPartite(registra);
     registraFinestreTerminali(registra);

@@ -128,6 +128,9 @@ QString parametroLasciato(Finestra finestra, int indice, const QString& testo,
             return testo.leftJustified(7, u' ', true);
         return testo;
     case Finestra::ImpBCo:
+        // The file name keeps its case, as the folder does.
+        if (indice == 5)
+            return testo.trimmed();
         if (indice >= 1 && indice <= 5)
             return testo.toUpper().trimmed();
         return (testo + QString(10, u' ')).left(lunghezzaMassima);

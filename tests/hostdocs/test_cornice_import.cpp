@@ -107,6 +107,7 @@ TEST(CorniceImport, ParameterBoxesLeft) {
     EXPECT_EQ(parametroLasciato(Finestra::ImpBTz, 5, " dm ", 2), "DM");
     EXPECT_EQ(parametroLasciato(Finestra::ImpBTz, 6, " 021", 10), " 021");
     EXPECT_EQ(parametroLasciato(Finestra::ImpBCo, 20, "7", 3), "7  ");
+    EXPECT_EQ(parametroLasciato(Finestra::ImpBCo, 5, " Ddt_Kelvaro.txt ", 30), "Ddt_Kelvaro.txt");
     EXPECT_EQ(parametroLasciato(Finestra::ImpFFe, 11, " ab ", 30), "AB");
     EXPECT_EQ(parametroLasciato(Finestra::ImpFFe, 12, " ab ", 30), " ab ");
     // The folder keeps its case and gets the separator; an empty one stays empty.

@@ -1,0 +1,259 @@
+#include "exchange/consortium_ddt_import/Q_ImpBCo.h"
+
+#include "core/CursoreAttesa.h"
+#include "core/Dispositivo.h"
+#include "core/FileUtente.h"
+#include "core/ParametriGenerali.h"
+#include "core/StatoSuite.h"
+#include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdocs/ControlloParametri.h"
+#include "platform/FileLog.h"
+#include "platform/Percorsi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+struct BoxKelvaro {
+    int indice;
+    int lunghezza;
+    const char* etichetta;
+    const char* suggerimento;
+};
+
+} // namespace
+
+Q_ImpBCo::Q_ImpBCo(const ContestoFinestra& contesto)
+    : FinestraImport(contesto, CorniceImport::Finestra::ImpBCo, kFinestraQ_ImpBCo,
+                     Consorzio::kBoxConsorzio) {
+    costruisciECarica();
+}
+
+void Q_ImpBCo::costruisci() {
+    auto* g = new QGridLayout;
+    int riga = 0;
+    const BoxKelvaro sorgente[] = {{4, 30, "Path Archivi Origine", ""}, {5, 30, "Nome file", ""}};
+    for (const auto& b : sorgente) {
+        g->addWidget(new QLabel(QString::fromUtf8(b.etichetta)), riga, 0);
+        g->addWidget(boxParametro(b.indice, b.lunghezza), riga, 1, 1, 5);
+        ++riga;
+    }
+    const char* colonne[] = {"Codice Documento", "Cod. Contropartita", "Codice Iva",
+                             "Codice Listino", "Parte Alfan. DDT"};
+    const int lunghezze[] = {10, 7, 3, 3, 3};
+    for (int c = 0; c < 5; ++c)
+        g->addWidget(new QLabel(QString::fromUtf8(colonne[c])), riga, c + 1);
+    ++riga;
+    const char* gruppi[] = {"-Parametri Addebito Contrassegni", "-Parametri Addebito Quote "};
+    const char* suggerimenti[] = {
+        "Tipo documento utilizzato per i DDT riferiti ai contrassegni",
+        "Codice Contropartita Ricavo che verrà caricata sugli articoli contrassegni generati "
+        "dalla procedura",
+        "Codice Iva che verrà caricata sugli articoli contrassegni generati dalla procedura",
+        "Codice Listino per i prezzi dei contrassegno",
+        "Parte alfanumerica dei DDT relativi ai Contrassegni",
+        "Tipo documento utilizzato per i DDT riferiti alle quote",
+        "Codice Contropartita Ricavo che verrà caricata sugli articoli Quote generati dalla "
+        "procedura",
+        "Codice Iva che verrà caricata sugli articoli Quote generati dalla procedura",
+        "Codice Listino per i prezzi delle quote",
+        "Parte alfanumerica dei DDT relativi alle quote da DDT Brunello",
+    };
+    for (int gruppo = 0; gruppo < 2; ++gruppo) {
+        g->addWidget(new QLabel(QString::fromUtf8(gruppi[gruppo])), riga, 0);
+        for (int c = 0; c < 5; ++c)
+            g->addWidget(boxParametro(6 + 5 * gruppo + c, lunghezze[c],
+                                      QString::fromUtf8(suggerimenti[5 * gruppo + c])),
+                         riga, c + 1);
+        ++riga;
+    }
+    g->addWidget(new QLabel(QStringLiteral("Quote soci e piani controllo")), riga++, 0, 1, 6);
+    g->addWidget(new QLabel(QStringLiteral("Formato|****BRUNELLO***|*****ROSSO*****")), riga++, 0,
+                 1, 6);
+    g->addWidget(new QLabel(QStringLiteral("Contr. |Quote  |Contras|Quote  |Contras")), riga++, 0,
+                 1, 6);
+    const char* aiutiGriglia[] = {"Formato del contrassegno", "Quota soci Brunello",
+                                  "Quota Piano Controlli Brunello", "Quota soci Rosso",
+                                  "Quota Piano Controlli Rosso"};
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 5; ++c)
+            g->addWidget(boxParametro(16 + 5 * r + c, 6, QString::fromUtf8(aiutiGriglia[c])), riga,
+                         c + 1);
+        ++riga;
+    }
+    const BoxKelvaro altri[] = {
+        {0, 6, "Magg.ne", "Maggiorazione dei prezzi per i contrassegni  adesivi"},
+        {46, 3, "Parte Alfan. DDT Rosso",
+         "Parte alfanumerica dei DDT relativi alle quote da DDT del Rosso"},
+        {47, 60, "Note Quote",
+         "riferimenti da aggiungere agli articoli delle quote ((Art.4 Regolamento "
+         "interno-Delibera Cda 15.10.08)"},
+        {48, 60, "Note Rosso",
+         "riferimento da inserire in testa ai DDT delle quote del rosso(EMESSO DA WALMORIKA "
+         "SRL)"},
+    };
+    for (const auto& b : altri) {
+        g->addWidget(new QLabel(QString::fromUtf8(b.etichetta)), riga, 0);
+        g->addWidget(boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento)), riga,
+                     1, 1, b.lunghezza > 6 ? 5 : 1);
+        ++riga;
+    }
+    costruisciCornice(g, nullptr);
+}
+
+void Q_ImpBCo::Form_Load() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto record = apriRecordParametriExport(suite, kRecordImportConsorzio,
+                                                  recordPredefinitoImportConsorzio());
+    if (!record) {
+        caricata_ = false;
+        return;
+    }
+    const auto note =
+        apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio());
+    if (!note) {
+        caricata_ = false;
+        return;
+    }
+    Consorzio::BoxConsorzio box{};
+    boxDaRecordImportConsorzio(*record, box);
+    boxDaRecordNoteConsorzio(*note, box);
+    for (int i = 0; i < Consorzio::kBoxConsorzio; ++i)
+        imposta(i, box[std::size_t(i)]);
+    finisciCaricamento();
+}
+
+Consorzio::BoxConsorzio Q_ImpBCo::boxCorrenti() const {
+    Consorzio::BoxConsorzio box{};
+    for (int i = 0; i < Consorzio::kBoxConsorzio; ++i)
+        box[std::size_t(i)] = testo(i);
+    return box;
+}
+
+void Q_ImpBCo::Cmd_Salva_Click() {
+    const auto guardia = regole_.guardia();
+    const struct {
+        int primo;
+        int secondo;
+        const char* messaggio;
+    } obbligatori[] = {
+        {4, 4, "Occorre impostare la cartella di Origine degli archivi"},
+        {5, 5, "Occorre Impostare il nome del file origine"},
+        {6, 11, "Occorre Impostare il Tipo documento per i DDT da generare su q/"},
+        {7, 12, "Occorre Impostare il codice della contropartita ricavi"},
+        {8, 13, "Occorre Impostare il codice Iva da applicare"},
+        {9, 14, "Occorre Impostare il codice listino da applicare"},
+    };
+    for (const auto& o : obbligatori) {
+        if (testo(o.primo).trimmed().isEmpty() || testo(o.secondo).trimmed().isEmpty()) {
+            informa(QString::fromUtf8(o.messaggio));
+            Tx_Par_Tra_[std::size_t(o.primo)]->setFocus();
+            return;
+        }
+    }
+    // The record takes the folder with its separator even when the box cannot show it.
+    const QString cartella = cartellaConSeparatore(testo(4));
+    imposta(4, cartella);
+    const ContestoHost host = contestoHost(contesto_);
+    const auto gruppo = [this](int g) {
+        return GruppoAddebito{testo(6 + 5 * g).trimmed(), testo(7 + 5 * g).trimmed(),
+                              testo(8 + 5 * g).trimmed(), testo(9 + 5 * g).trimmed()};
+    };
+    if (const QString manca = Controlla_Parametri(host, gruppo(0), gruppo(1)); !manca.isEmpty()) {
+        suite_.dialoghi.messaggio(manca, Dialoghi::kTitoloPredefinito, Dialoghi::Icona::Critico);
+        Tx_Par_Tra_[6]->setFocus();
+        return;
+    }
+    Consorzio::BoxConsorzio box = boxCorrenti();
+    box[4] = cartella;
+    ContestoSuite suite = contestoSuite(host);
+    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
+                              Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio,
+                                                      recordDaBoxImportConsorzio(box))))
+        return;
+    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
+                              Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordNoteConsorzio,
+                                                      recordDaBoxNoteConsorzio(box))))
+        return;
+    informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
+    Varia_Par_->setChecked(false);
+    impostaModifica(false);
+}
+
+void Q_ImpBCo::CmdOK_Click() {
+    const auto guardia = regole_.guardia();
+    Dialoghi& dialoghi = suite_.dialoghi;
+    if (dataIniziale_.left(4) != dataFinale_.left(4)) {
+        QApplication::beep();
+        informa(
+            QStringLiteral("Non è consentita la esportazione di DDT a cavallo di due esercizi"));
+        TData_->setFocus();
+        return;
+    }
+    StatoImportConsorzio stato;
+    stato.Tx_Par_Tra = boxCorrenti();
+    stato.selezione.dataIniziale = dataIniziale_;
+    stato.selezione.dataFinale = dataFinale_;
+    stato.selezione.numeroIniziale = N_DDT_[0]->text().trimmed();
+    stato.selezione.numeroFinale = N_DDT_[1]->text().trimmed();
+    if (!Verifica_Esistenza_Files_Origine(stato, dialoghi, windowTitle())) {
+        TData_->setFocus();
+        return;
+    }
+    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+        return;
+    CursoreAttesa attesa;
+    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
+                                                 kSezioneAmbiente, suite_.fileImpostazioni);
+    const QString nomeLog = nomeLogImportConsorzio(dataFinale_);
+    FileLog log(cartellaLog, nomeLog);
+    const ContestoHost host = contestoHost(contesto_);
+    Esamina_FILE(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
+    if (stato.Num_DDT_Acquisiti >= 1) {
+        imposta(2, stato.Tx_Par_Tra[2]);
+        imposta(3, stato.Tx_Par_Tra[3]);
+        ContestoSuite suite = contestoSuite(host);
+        const auto letto = apriRecordParametriExport(suite, kRecordImportConsorzio,
+                                                     recordPredefinitoImportConsorzio());
+        if (letto) {
+            // The other fields as stored: the reader's dropped trailing blanks come back on
+            // loading.
+            VettoreParametri aggiornato = *letto;
+            aggiornato[2] = stato.Tx_Par_Tra[2];
+            aggiornato[3] = stato.Tx_Par_Tra[3];
+            TestiSuite::riuscito(
+                suite, kRoutineScriveExport,
+                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio, aggiornato));
+        }
+    }
+    pannello_->clear();
+    chiudi_dispositivo(suite_.stampa);
+    QApplication::beep();
+    if (stato.Num_DDT_Acquisiti > 0)
+        dialoghi.informazione(
+            QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +
+            QString::number(stato.Num_DDT_Acquisiti) + QStringLiteral("> DDT"));
+    else if (stato.Num_DDT_Acquisiti == 0)
+        dialoghi.informazione(QStringLiteral("Non sono state individuati DDT da importare"));
+    log.chiudi();
+    if (stato.Num_Errori != 0) {
+        const QString testoLog = cartellaLog + nomeLog;
+        if (stato.Num_DDT_Acquisiti < 0)
+            informa(QStringLiteral("L'importazione non è Avvenuta. Controllare il file <") +
+                    testoLog +
+                    QStringLiteral("> relativo ai DDT che presentano errori bloccanti."));
+        else
+            informa(QStringLiteral("Controllare il file <") + testoLog +
+                    QStringLiteral("> relativo ai DDT che hanno presentato errori durante "
+                                   "l'Import."));
+        apriFileUtente(suite_.desktop, dialoghi, log.percorso(), windowTitle());
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// "Importazione DDT su q/ da Procedura Esterna Kelvaro": records "006" and "011" and the run
+// that turns the consortium's DDT file into seal DDT and fee DDT. Opened modeless by the menu
+// item M_Imp_Co.
+
+#include "exchange/consortium_ddt_import/RecordImportConsorzio.h"
+#include "hostdocs/FinestraImport.h"
+
+inline const QString kFinestraQ_ImpBCo = QStringLiteral("Q_ImpBCo");
+
+class Q_ImpBCo final : public FinestraImport {
+    Q_OBJECT
+public:
+    explicit Q_ImpBCo(const ContestoFinestra& contesto);
+
+private:
+    void costruisci() override;
+    void Form_Load() override;
+    void Cmd_Salva_Click() override;
+    void CmdOK_Click() override;
+    Consorzio::BoxConsorzio boxCorrenti() const;
+};

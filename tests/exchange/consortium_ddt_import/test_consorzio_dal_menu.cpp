@@ -1,0 +1,107 @@
+#include "support/CartelleProva.h"
+#include "support/MenuDemoDiProva.h"
+
+#include "exchange/consortium_ddt_import/FinestreImportConsorzio.h"
+#include "exchange/consortium_ddt_import/RecordImportConsorzio.h"
+#include "hostdb/ContestoHost.h"
+#include "platform/IniFile.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The demo's consortium file imported from the main window's item, with records "006" and
+// "011" filled as the README tells.
+class ConsorzioDalMenu : public MenuDemoDiProva {
+protected:
+    QTemporaryDir sorgente{QStringLiteral("/tmp/kv-XXXXXX")};
+    QTemporaryDir temp;
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(avviaMenuDemo(registraFinestreImportConsorzio));
+        a.stato.stampa.mostraVideo = [](const QString&) {
+        };
+        IniFile(a.stato.fileImpostazioni)
+            .write(QStringLiteral("AMBIENTE"), QStringLiteral("PATH_FILE_TEMP"),
+                   temp.path() + u'/');
+        ASSERT_TRUE(QFile::copy(CartelleProva::demo() + QStringLiteral("/kelvaro/DDT_KELVARO.TXT"),
+                                sorgente.filePath(QStringLiteral("DDT_KELVARO.TXT"))));
+    }
+};
+
+TEST_F(ConsorzioDalMenu, TheDemoFileGivesFourDdt) {
+    ContestoHost host = contestoHost(a.stato);
+    ContestoSuite suite = contestoSuite(host);
+    Consorzio::BoxConsorzio box{};
+    ASSERT_TRUE(apriRecordParametriExport(suite, kRecordImportConsorzio,
+                                          recordPredefinitoImportConsorzio()));
+    ASSERT_TRUE(
+        apriRecordParametriExport(suite, kRecordNoteConsorzio, recordPredefinitoNoteConsorzio()));
+    box[1] = QStringLiteral("Creazione DDT da file TXT");
+    box[4] = sorgente.path() + u'/';
+    box[5] = QStringLiteral("DDT_KELVARO.TXT");
+    const char* gruppi[] = {"DCO", "6101002", "22", "CON", "C", "DQU", "6101003", "22", "CON", "Q"};
+    for (int i = 0; i < 10; ++i)
+        box[std::size_t(6 + i)] = QString::fromLatin1(gruppi[i]);
+    const char* griglia[] = {"0,375", "",     "",     "",     "",     "0,50", "",     "",
+                             "",      "",     "0,75", "1,50", "0,30", "0,80", "0,20", "1,50",
+                             "3,00",  "0,60", "1,60", "0,40", "3",    "",     "",     "",
+                             "",      "5",    "",     "",     "",     ""};
+    for (int i = 0; i < 30; ++i)
+        box[std::size_t(16 + i)] = QString::fromLatin1(griglia[i]);
+    box[0] = QStringLiteral("0,02");
+    box[46] = QStringLiteral("RS");
+    box[47] = QStringLiteral("Art. 44  Regolamento  Interno-Delibera Cda del 15/10/2008");
+    box[48] = QStringLiteral("EMESSO DA WALMORIKA SRL");
+    ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio,
+                                         recordDaBoxImportConsorzio(box)));
+    ASSERT_FALSE(Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordNoteConsorzio,
+                                         recordDaBoxNoteConsorzio(box)));
+    const QStringList prima = QDir(sorgente.path()).entryList(QDir::Files);
+
+    QAction* voce = menu->findChild<QAction*>(QStringLiteral("M_Imp_Co"));
+    ASSERT_NE(voce, nullptr);
+    EXPECT_TRUE(voce->isEnabled());
+    voce->trigger();
+    QApplication::processEvents();
+    QWidget* finestra = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Q_ImpBCo" && w->isVisible())
+            finestra = w;
+    ASSERT_NE(finestra, nullptr);
+    auto* tData = finestra->findChild<QLineEdit*>("TData");
+    auto* tDataF = finestra->findChild<QLineEdit*>("TDataF");
+    tData->setFocus();
+    QTest::keyClicks(tData, "01032026");
+    tDataF->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(tDataF, "31032026");
+    finestra->findChild<QPushButton*>("CmdOK")->setFocus();
+    QApplication::processEvents();
+    a.dialoghi.svuota();
+    finestra->findChild<QPushButton*>("CmdOK")->click();
+
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Elaborazione terminata con successo; sono stati acquisiti n.< 4> DDT"});
+    EXPECT_EQ(
+        suite.azienda.scalare("SELECT COUNT(*) FROM MG_MOVMAGT WHERE cod_tipodoc IN ('DCO', 'DQU')")
+            .valore->toInt(),
+        4);
+    EXPECT_EQ(suite.azienda.scalare("SELECT campo_03 FROM XX_PAR_EXPORT WHERE cod_rec = '006'")
+                  .valore->toString(),
+              "16");
+    EXPECT_EQ(QDir(sorgente.path()).entryList(QDir::Files), prima);
+    EXPECT_TRUE(QFile::exists(temp.filePath("Imp_DTT_al_20260331.log")));
+    finestra->close();
+}
+
+} // namespace

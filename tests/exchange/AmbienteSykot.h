@@ -35,6 +35,8 @@ protected:
         for (const char* t : {"CO_CLIFOR", "MG_MOVMAGT", "MG_MOVMAGR", "VN_DOCUMENTO", "MG_ARTBASE",
                               "XX_TAB_IMPORT", "XX_PAR_EXPORT"})
             a.esegui(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, ind_tipodep, Des_Dep) VALUES "
+                 "('002', 1, 'Conto terzi'), ('001', 0, 'Sede'), ('003', 0, 'Magazzino')");
         a.esegui(a.archivi(), "INSERT INTO CA_IVA (Cod_Iva, Prc_Iva, prc_indetraibile) VALUES "
                               "('22', 22, 0), ('04', 4, 0)");
         cliente("000001", "SYK77", QVariant(), "R30");

@@ -1,10 +1,10 @@
 #include "AmbienteSykot.h"
 
 #include "core/StatoStampa.h"
+#include "support/CelleCartella.h"
 
+namespace Sykot {
 namespace {
-
-using namespace Sykot;
 
 const QString kD1Dorato = QStringLiteral("D1CONC1     00012320160314125B      0111000001SYK77     "
                                          "0000002000000002000000039605");
@@ -359,7 +359,59 @@ TEST_F(EsportazioneSykot, ListatoSuCartellaDiLavoroSenzaTrattini) {
     ASSERT_EQ(a.dialoghi.richiesteFile().size(), 1);
     EXPECT_EQ(a.dialoghi.richiesteFile()[0].nomeFile, QStringLiteral("SYKOT20160331.xlsx"));
     EXPECT_EQ(stato.stampa.dispositivo.File_Cartella_Lavoro, listato);
-    EXPECT_TRUE(QFile::exists(listato));
+    const QMap<QString, QString> celle = celleCartella(listato);
+    // Row 1 the titles, row 2 the second titles, then the document, its row and the totals:
+    // no rule line anywhere.
+    EXPECT_EQ(celle.value("A1"), QStringLiteral("Tp"));
+    EXPECT_EQ(celle.value("B1"), QStringLiteral("Dat.Doc."));
+    EXPECT_EQ(celle.value("B2"), QStringLiteral("Cod.Art."));
+    EXPECT_EQ(celle.value("A3"), QStringLiteral("D1"));
+    EXPECT_EQ(celle.value("C3").trimmed(), QStringLiteral("125B"));
+    EXPECT_EQ(celle.value("D3").trimmed(), QStringLiteral("20,00"));
+    EXPECT_EQ(celle.value("B4").trimmed(), QStringLiteral("123"));
+    EXPECT_EQ(celle.value("A5"), QStringLiteral("D9"));
+    EXPECT_FALSE(celle.contains("A6"));
+    for (const QString& v : celle)
+        EXPECT_FALSE(v.startsWith(u'-')) << v.toStdString();
+}
+
+TEST_F(EsportazioneSykot, FiltroDiDepositoTipoEPrefissoCliente) {
+    cliente("000002", "SYK78", QVariant(), "R30", QStringLiteral("S-2"));
+    cliente("000003", "SYK79", QVariant(), "R30", QStringLiteral("s-3"));
+    a.esegui("UPDATE CO_CLIFOR SET cod_esterno = 'S' WHERE cod_clifor = '000001'");
+    collega("M", "FAT", "1");
+    int prg = 0;
+    const auto documento = [&](const QString& cliente, const QString& tipo) {
+        ++prg;
+        testata(prg, "2016-03-02", QString::number(prg), QVariant(), "2016-03-02", cliente, tipo);
+        riga(prg, 1, "ART1", 1, 10, 10);
+    };
+    documento("000001", "DDV"); // 1: external code "S"
+    documento("000002", "DDV"); // 2: "S-2"
+    documento("000003", "DDV"); // 3: "s-3", another case
+    documento("000002", "FAT"); // 4: another document type
+    documento("000002", "DDV"); // 5: moved to depot 003 below
+    a.esegui("UPDATE MG_MOVMAGT SET cod_dep_mov = '003' WHERE prg_movimento = 5");
+    const auto numeri = [this](SelezioneSykot s) {
+        a.dialoghi.svuota();
+        a.dialoghi.rispondi(true);
+        esegui(s);
+        QStringList n;
+        for (const QString& r : righe(lavoro("DOCUM.txt")))
+            if (r.startsWith(QLatin1String("D1")))
+                n << r.mid(26, 10).trimmed();
+        return n;
+    };
+    SelezioneSykot s = selezione();
+    EXPECT_EQ(numeri(s), (QStringList{"1", "2", "3"}));
+    s.tuttiDepositi = true;
+    EXPECT_EQ(numeri(s), (QStringList{"1", "2", "3", "5"}));
+    s.caselle[13] = QStringLiteral("S-");
+    EXPECT_EQ(numeri(s), (QStringList{"2", "5"}));
+    s.caselle[3].clear();
+    s.caselle[6] = QStringLiteral("FAT");
+    EXPECT_EQ(numeri(s), (QStringList{"4"}));
 }
 
 } // namespace
+} // namespace Sykot

@@ -3,9 +3,8 @@
 #include "exchange/sykot/RecordSykot.h"
 #include "hostdocs/IntervalloDocumenti.h"
 
+namespace Sykot {
 namespace {
-
-using namespace Sykot;
 
 TEST(FormattaCampoSykot, CampiDeiTreTipi) {
     struct Caso {
@@ -263,3 +262,4 @@ TEST_F(RecordSykotProva, LettoreDelDocumentoDiVendita) {
 }
 
 } // namespace
+} // namespace Sykot

@@ -6,10 +6,11 @@
 #include "AziendaDiBench.h"
 #include "core/StatoStampa.h"
 #include "exchange/sykot/EsportazioneSykot.h"
-#include "support/DesktopRegistrato.h"
 #include "suitedb/SchemaSuite.h"
+#include "support/DesktopRegistrato.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,8 @@ public:
             conferma(t);
         }
         Transazione t(azienda_);
+        if (const DbError e = inserisciRecordSykot(azienda_))
+            throw std::runtime_error(e.descrizione.toStdString());
         collega("M", "DDV", "1");
         collega("P", "R30", "1");
         for (int i = 0; i < kClientiSykot; ++i) {
@@ -64,12 +67,14 @@ public:
             collega("Z", art, QString::number(i + 1));
         }
         for (int h = 1; h <= kTestateSykot; ++h) {
-            const QString data = QStringLiteral("2024-03-%1").arg(1 + h % 31, 2, 10, QLatin1Char('0'));
-            esegui(azienda_,
-                   "INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, cod_tipodoc, "
-                   "cod_clifor_c, Des_Num_Doc, Dat_Doc, cod_anagra_div) VALUES "
-                   "(?, ?, '001', 'DDV', ?, ?, ?, '000123')",
-                   {h, data, codiceSykot(h % kClientiSykot), QString::number(h), data});
+            const QString data =
+                QStringLiteral("2024-03-%1").arg(1 + h % 31, 2, 10, QLatin1Char('0'));
+            esegui(
+                azienda_,
+                "INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, cod_tipodoc, "
+                "cod_clifor_c, Des_Num_Doc, Dat_Doc, cod_anagra_div) VALUES "
+                "(?, ?, '001', 'DDV', ?, ?, ?, '000123')",
+                {h, data, codiceSykot(h % kClientiSykot), QString::number(h), data});
             esegui(azienda_, "INSERT INTO VN_DOCUMENTO (prg_movimento, Cod_Pag) VALUES (?, 'R30')",
                    {h});
             for (int r = 1; r <= kRighePerTestataSykot; ++r)
@@ -119,12 +124,19 @@ void BM_EsportazioneSykotMese(benchmark::State& state) {
     const Sykot::SelezioneSykot s = mese.selezione(cartella.path() + QDir::separator());
     qint64 righe = 0;
     for (auto _ : state) {
-        mese.dialoghi().rispondi(true);  // overwrite the file of the run before
+        state.PauseTiming();
+        QFile::remove(QDir(cartella.path()).filePath(s.nomeFile));
+        mese.dialoghi().svuota();
         mese.dialoghi().rispondi(false); // keep the record types
+        state.ResumeTiming();
         const Sykot::EsitoSykot e = Sykot::eseguiSykot(s, mese.contesto(), stampa, {});
         righe = e.contatori.contaRecord[2];
-        if (righe != kTestateSykot * kRighePerTestataSykot)
-            state.SkipWithError("rows missing");
+        if (righe != kTestateSykot * kRighePerTestataSykot) {
+            const QString testi = mese.dialoghi().testi().join(QStringLiteral(" / "));
+            const std::string errore =
+                ("rows missing: " + QString::number(righe) + " " + testi).toStdString();
+            state.SkipWithError(errore.c_str());
+        }
     }
     state.counters["righe"] = static_cast<double>(righe);
 }

@@ -413,5 +413,65 @@ TEST_F(EsportazioneSykot, FiltroDiDepositoTipoEPrefissoCliente) {
     EXPECT_EQ(numeri(s), (QStringList{"4"}));
 }
 
+// The fields of a record composed from its layout: texts padded, numbers zero-filled.
+QString zeriComposti(qint64 valore, int larghezza) {
+    return QStringLiteral("%1").arg(valore, larghezza, 10, QLatin1Char('0'));
+}
+
+QString clienteComposto(const QString& tipo, const QString& data, const QString& codice,
+                        const QString& sykot) {
+    return tipo + data + "11" + pad("CONC1", 10) + codice + codice + "01234567890" +
+           QString(16, u' ') + pad("Cliente " + codice, 35) + QString(35, u' ') +
+           pad("Siena", 30) + QString(5, u' ') + pad("Siena", 30) + QString(2, u' ') +
+           QString(13, u' ') + "AS" + "CL" + "05" + pad(sykot, 10) + QString(42, u' ') + "SE" +
+           "01";
+}
+
+TEST_F(EsportazioneSykot, DueInviiDiAnagraficheEUnoDiDocumenti) {
+    cliente("000002", "SYK78", QVariant(), "R30");
+    const QString fine = QStringLiteral("D9") + QString(52, u'0');
+    const auto soloClienti = [this](const QString& tipo) {
+        SelezioneSykot s = selezione();
+        s.soloAnagrafiche = true;
+        s.tipoRecord = tipo;
+        a.dialoghi.rispondi(false);
+        return esegui(s);
+    };
+    soloClienti("C1");
+    EXPECT_EQ(righe(esportazione("EXPO1234.008")),
+              (QStringList{"A012342016008201604010905", "C0",
+                           clienteComposto("C1", "20150630", "000001", "SYK77"),
+                           clienteComposto("C1", "20150630", "000002", "SYK78"), "C9000002", "D0",
+                           fine, "Z9"}));
+    soloClienti("C3");
+    EXPECT_EQ(righe(esportazione("EXPO1234.009")),
+              (QStringList{"A012342016009201604010905", "C0",
+                           clienteComposto("C3", "20160401", "000001", "SYK77"),
+                           clienteComposto("C3", "20160401", "000002", "SYK78"), "C9000002", "D0",
+                           fine, "Z9"}));
+    a.esegui("UPDATE CO_CLIFOR SET cod_titolo = 'C2' WHERE cod_clifor = '000002'");
+    testata(1, "2016-03-20", "7", "Z", "2016-03-19", "000002");
+    riga(1, 1, "ART2", 3, 1.5, 4.05);
+    riga(1, 2, "ART1", 1, 2, 2, "04");
+    a.dialoghi.rispondi(false);
+    esegui(selezione());
+    const QString testa = pad("CONC1", 10) + "000123" + "20160319" + pad("7Z", 10) + "01";
+    EXPECT_EQ(
+        righe(esportazione("EXPO1234.010")),
+        (QStringList{"A012342016010201604010905", "C0",
+                     clienteComposto("C2", "20160401", "000002", "SYK78"), "C9000001", "D0",
+                     "D1" + testa + "11" + "000002" + pad("SYK78", 10) + zeriComposti(650, 10) +
+                         zeriComposti(45, 8) + zeriComposti(97, 8) + "05",
+                     "D2" + testa + zeriComposti(124, 5) + zeriComposti(3, 6) +
+                         zeriComposti(450, 8) + "    " + "FP" + zeriComposti(45, 8) + "  " +
+                         "00000000  00000000  00000000  00000000",
+                     "D2" + testa + zeriComposti(123, 5) + zeriComposti(1, 6) +
+                         zeriComposti(200, 8) + "    " + "  " + zeriComposti(0, 8) + "  " +
+                         "00000000  00000000  00000000  00000000",
+                     "D9" + zeriComposti(1, 6) + zeriComposti(2, 6) + zeriComposti(650, 10) +
+                         zeriComposti(45, 10) + zeriComposti(0, 20),
+                     "Z9"}));
+}
+
 } // namespace
 } // namespace Sykot

@@ -1,6 +1,8 @@
 #include "AmbienteSykot.h"
 
+#include "core/Dispositivo.h"
 #include "core/StatoStampa.h"
+#include "platform/StampanteRegistrata.h"
 #include "support/CelleCartella.h"
 
 namespace Sykot {
@@ -421,10 +423,9 @@ QString zeriComposti(qint64 valore, int larghezza) {
 QString clienteComposto(const QString& tipo, const QString& data, const QString& codice,
                         const QString& sykot) {
     return tipo + data + "11" + pad("CONC1", 10) + codice + codice + "01234567890" +
-           QString(16, u' ') + pad("Cliente " + codice, 35) + QString(35, u' ') +
-           pad("Siena", 30) + QString(5, u' ') + pad("Siena", 30) + QString(2, u' ') +
-           QString(13, u' ') + "AS" + "CL" + "05" + pad(sykot, 10) + QString(42, u' ') + "SE" +
-           "01";
+           QString(16, u' ') + pad("Cliente " + codice, 35) + QString(35, u' ') + pad("Siena", 30) +
+           QString(5, u' ') + pad("Siena", 30) + QString(2, u' ') + QString(13, u' ') + "AS" +
+           "CL" + "05" + pad(sykot, 10) + QString(42, u' ') + "SE" + "01";
 }
 
 TEST_F(EsportazioneSykot, DueInviiDiAnagraficheEUnoDiDocumenti) {
@@ -471,6 +472,38 @@ TEST_F(EsportazioneSykot, DueInviiDiAnagraficheEUnoDiDocumenti) {
                      "D9" + zeriComposti(1, 6) + zeriComposti(2, 6) + zeriComposti(650, 10) +
                          zeriComposti(45, 10) + zeriComposti(0, 20),
                      "Z9"}));
+}
+
+TEST_F(EsportazioneSykot, ListatoSullaStampanteConMargini) {
+    StampanteRegistrata* stampante = usaStampanteLaser();
+    stampante->impostaPagina(8.27, 100); // room for every line: only the listing breaks pages
+    stato.stampa.parametri.Righe_Pagina = 66;
+    stato.stampa.parametri.Margine_Superiore = 2;
+    stato.stampa.parametri.Margine_Inferiore = 3;
+    stato.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Stampa;
+    ListatoControllo listato(stato.stampa, formaListatoSykot(), u'|');
+    listato.Intestazione();
+    ASSERT_EQ(Init_Dispositivo(stato.stampa, static_cast<qint16>(listato.larghezza())), 0);
+    for (int i = 1; i <= 54; ++i)
+        listato.Stampa_Riga(QStringLiteral("riga %1").arg(i));
+    chiudi_dispositivo(stato.stampa);
+    const auto pagine = stampante->pagine(1);
+    ASSERT_EQ(pagine.size(), 2);
+    QStringList prima;
+    for (const auto& r : pagine[0])
+        prima << r.testo;
+    // Two blank lines, the four heading lines, 53 lines, then the empty line before the break.
+    ASSERT_EQ(prima.size(), 2 + 4 + 53 + 1);
+    EXPECT_EQ(prima[0], QString());
+    EXPECT_EQ(prima[2], listato.riga(5));
+    EXPECT_EQ(prima[3].left(3), QStringLiteral("Tp|"));
+    EXPECT_EQ(prima[58], QStringLiteral("riga 53"));
+    EXPECT_EQ(prima[59], QString());
+    QStringList seconda;
+    for (const auto& r : pagine[1])
+        seconda << r.testo;
+    EXPECT_EQ(seconda, (QStringList{QString(), QString(), listato.riga(5), listato.riga(6),
+                                    listato.riga(7), listato.riga(8), "riga 54"}));
 }
 
 } // namespace

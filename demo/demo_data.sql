@@ -603,3 +603,27 @@ UPDATE CO_CLIFOR SET Cod_Pag = 'RB' WHERE cod_clifor = '000102' AND ind_clifor =
 -- @database comune
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101002', 3, 'Ricavi contrassegni');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101003', 3, 'Ricavi quote soci');
+
+-- The SYKOT export of the sales DDT: the footers' payment codes, the goods value of their rows,
+-- the record type of one customer, record 016 (the folder left to the user) and the links of
+-- work mode 00 of the document type, customers, articles, payments and customer classes.
+-- @database azienda
+UPDATE VN_DOCUMENTO SET Cod_Pag = 'R30' WHERE prg_movimento = 4;
+INSERT INTO VN_DOCUMENTO (prg_movimento, Cod_Pag) VALUES (7, 'R60');
+INSERT INTO VN_DOCUMENTO (prg_movimento, Cod_Pag) VALUES (23, 'R30');
+UPDATE MG_MOVMAGR SET val_merce_doc = val_merce WHERE prg_movimento IN (4, 7, 23) AND val_merce_doc IS NULL;
+UPDATE CO_CLIFOR SET cod_titolo = 'C8' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
+INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_12, campo_13, campo_14) VALUES ('016', 'Export Documenti x SYKOT', '', 'DDV', '', '', '', 'EXPO', '1234', 'CONC1', '000', '', '', '1');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'M', 'DDV', '1', 'DDT di vendita');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'X', '000101', 'SYK101', 'Cliente 000101');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'X', '000102', 'SYK102', 'Cliente 000102');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'X', '000103', 'SYK103', 'Cliente 000103');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'N', '000101', '01010101', 'Cliente 000101');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'N', '000102', '01010102', 'Cliente 000102');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'N', '000103', '01010103', 'Cliente 000103');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'Z', 'VRB075', '101', 'Nebbiolo d''Alba DOC 0,75 l');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'Z', 'VBB075', '102', 'Roero Arneis DOCG 0,75 l');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'Z', 'OEV075', '201', 'Olio extravergine di oliva 0,75 l');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'R30', '1', 'Rimessa diretta 30 gg d.f.');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'R60', '2', 'Rimessa diretta 30/60 gg d.f.');
+INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'RD', '3', 'Rimessa diretta');

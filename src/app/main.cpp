@@ -8,6 +8,7 @@
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "exchange/terminals/FinestreTerminali.h"
+#include "exchange/sykot/FinestreSykot.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     registraFinestreTrasferimentoCoge(registra);
     registraFinestreRaccoltaPartite(registra);
     registraFinestreTerminali(registra);
+    registraFinestreSykot(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

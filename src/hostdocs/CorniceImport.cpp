@@ -6,8 +6,6 @@
 
 namespace CorniceImport {
 
-namespace {
-
 // The Q_ImpBCo end-date error report, used by the three windows for a text that is no date.
 EsitoRegola dataNonValida(const QString& nomeBox) {
     EsitoRegola e;
@@ -25,8 +23,6 @@ std::optional<QDate> dataDelBox(const QString& testo) {
         return std::nullopt;
     return data;
 }
-
-} // namespace
 
 const Differenze& differenze(Finestra finestra) {
     static const Differenze tz{

@@ -51,6 +51,11 @@ QString parametroLasciato(Finestra finestra, int indice, const QString& testo,
 // Whether parameter box indice is recoloured by the edit toggle.
 bool parametroModificabile(Finestra finestra, int indice);
 
+// The refusal of a date box whose text is no calendar date: the error report, the focus kept.
+EsitoRegola dataNonValida(const QString& nomeBox);
+// The date a masked box denotes, when it is one.
+std::optional<QDate> dataDelBox(const QString& testo);
+
 // A date box left: the rule's result and, when the box holds a date, that date as yyyymmdd.
 struct UscitaData {
     EsitoRegola esito;

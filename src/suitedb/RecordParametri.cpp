@@ -127,6 +127,18 @@ std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contest
                                                           const QString& codRec,
                                                           const VettoreParametri& predefiniti,
                                                           const QString& routine) {
+    return apriRecordParametriExportCon(
+        contesto, codRec,
+        [&codRec, &predefiniti](Db& azienda) {
+            return Scrive_su_XX_PAR_EXPORT(azienda, 0, codRec, predefiniti);
+        },
+        routine);
+}
+
+std::optional<VettoreParametri>
+apriRecordParametriExportCon(ContestoSuite& contesto, const QString& codRec,
+                             const std::function<DbError(Db&)>& inserisciPredefinito,
+                             const QString& routine) {
     VettoreParametri vettore{};
     qint16 esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     if (esito == 2) {
@@ -135,9 +147,8 @@ std::optional<VettoreParametri> apriRecordParametriExport(ContestoSuite& contest
         esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     }
     if (esito == Esito::kNonTrovato) {
-        if (!TestiSuite::riuscito(
-                contesto, kRoutineScriveExport,
-                Scrive_su_XX_PAR_EXPORT(contesto.azienda, 0, codRec, predefiniti)))
+        if (!TestiSuite::riuscito(contesto, kRoutineScriveExport,
+                                  inserisciPredefinito(contesto.azienda)))
             return std::nullopt;
         esito = Leggi_XX_PAR_EXPORT(contesto, codRec, vettore);
     }
@@ -201,6 +212,25 @@ DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, cons
                                    .arg(n, 2, 10, QLatin1Char('0')));
         assegnazioni << nomeCampoParametri(n) + QStringLiteral(" = ?");
         valori << vettore[static_cast<size_t>(n - 1)];
+    }
+    if (assegnazioni.isEmpty())
+        return {};
+    return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
+}
+
+DbError Scrive_Campi_su_XX_PAR_EXPORT(Db& azienda, const QString& codRec, const QList<int>& campi,
+                                      const VettoreParametri& vettore) {
+    const QString nome = QString::fromLatin1(kExport.nome);
+    QStringList assegnazioni;
+    Parametri valori;
+    for (const int n : campi) {
+        if (n < 1 || n > 15)
+            return DbError::di(DbError::Tipo::Altro, QString(),
+                               QStringLiteral("%1: campo_%2 inesistente")
+                                   .arg(nome)
+                                   .arg(n, 2, 10, QLatin1Char('0')));
+        assegnazioni << nomeCampoParametri(n) + QStringLiteral(" = ?");
+        valori << vettore[static_cast<size_t>(n)];
     }
     if (assegnazioni.isEmpty())
         return {};

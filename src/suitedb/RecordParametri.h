@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The oil parameters; its fields are read and written through ParametriOlio.
@@ -58,6 +59,12 @@ std::optional<VettoreParametri>
 apriRecordParametriExport(ContestoSuite& contesto, const QString& codRec,
                           const VettoreParametri& predefiniti,
                           const QString& routine = kRoutineLeggiExport);
+// The same, the missing record inserted by the caller's own statement (a record whose default
+// row holds Null fields); the failure of the insert comes back from it unreported.
+std::optional<VettoreParametri>
+apriRecordParametriExportCon(ContestoSuite& contesto, const QString& codRec,
+                             const std::function<DbError(Db&)>& inserisciPredefinito,
+                             const QString& routine = kRoutineLeggiExport);
 // A print layout: elements 0 des_sta, 1 riga_campi, 2 len_campi, 3 riga_fil.
 qint16 Leggi_XX_PAR_STAMPE(ContestoSuite& contesto, const QString& tipSta, const QString& desSta,
                            VettoreParametri& vettore);
@@ -81,6 +88,11 @@ DbError Crea_Rec_Vuoto_Su_XX_Par_RegLutem(Db& azienda, const QString& codRec);
 // its column, a field out of range.
 DbError Scrive_Campo_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, int campo,
                                         const QString& valore);
+// Some fields of a record of XX_PAR_EXPORT with one UPDATE, campo_NN from element NN; the
+// fields not named stay as stored. The failure unreported, for the caller to report under
+// kRoutineScriveExport.
+DbError Scrive_Campi_su_XX_PAR_EXPORT(Db& azienda, const QString& codRec, const QList<int>& campi,
+                                      const VettoreParametri& vettore);
 // A record of XX_PAR_REGLUTEM inserted with one statement, campo_01 to campo_15 from the array
 // (an empty element as an empty text). The failure unreported: an existing code among them.
 DbError Inserisce_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec,

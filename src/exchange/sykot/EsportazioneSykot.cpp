@@ -1,0 +1,560 @@
+#include "exchange/sykot/EsportazioneSykot.h"
+
+#include "core/Dispositivo.h"
+#include "core/RecordTelematico.h"
+#include "core/RiprovaDisco.h"
+#include "core/StatoStampa.h"
+#include "platform/DateInCifre.h"
+#include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+#include "platform/Percorsi.h"
+#include "suitedb/RecordParametri.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlQuery>
+
+#include <cerrno>
+
+namespace Sykot {
+
+namespace {
+
+const QStringList kTipiClienteRun{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
+                                  QStringLiteral("C5"), QStringLiteral("C7"), QStringLiteral("C8")};
+
+void informaSykot(Dialoghi& dialoghi, const QString& testo) {
+    dialoghi.messaggio(testo, kTitoloExpSykot, Dialoghi::Icona::Informazione);
+}
+
+// A folder made when missing (its parent must be there). nullopt when it is there now.
+std::optional<ErroreFile> creaCartellaSykot(const QString& cartella) {
+    if (QFileInfo(cartella).isDir())
+        return std::nullopt;
+    errno = 0;
+    if (QDir().mkdir(cartella))
+        return std::nullopt;
+    const int numero = errno;
+    if (QFileInfo(cartella).isDir())
+        return std::nullopt;
+    if (const auto manca = ErroreFile::seManca(QFileInfo(cartella).absolutePath())) {
+        ErroreFile e = *manca;
+        e.tipo = ErroreFile::Tipo::PercorsoMancante;
+        e.percorso = cartella;
+        return e;
+    }
+    return ErroreFile::daNumero(numero != 0 ? numero : EACCES, cartella);
+}
+
+// A step tried until it passes or the user cancels: true when it passed.
+bool passoSykot(Dialoghi& dialoghi, const std::function<std::optional<ErroreFile>()>& passo) {
+    for (;;) {
+        const auto errore = passo();
+        if (!errore)
+            return true;
+        if (!riprovaSuDisco(*errore, dialoghi, kTitoloExpSykot))
+            return false;
+    }
+}
+
+void rimuoviSykot(const QString& percorso, std::optional<ErroreFile>& errore) {
+    QFile f(percorso);
+    if (f.exists() && !f.remove())
+        errore = ErroreFile::daFile(f, percorso);
+}
+
+const QString kMessaggioPercorso =
+    QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto o non esiste. "
+                   "Impossibile continuare.");
+
+// The run's state beside the window's inputs.
+struct CorsaSykot {
+    const SelezioneSykot& s;
+    const ContestoHost& host;
+    LettureSykot& letture;
+    CostruttoreSykot& costruttore;
+    ContatoriSykot& contatori;
+    ListatoControllo& listato;
+    FileTelematico clienti;
+    FileTelematico documenti;
+    qint64 documentiElaborati = -1;
+    QStringList clientiScritti;
+    const std::function<void(const QString&)>& pannello;
+
+    void aggiungi(FileTelematico& file, const QString& riga) {
+        if (const auto e = file.aggiungi(riga))
+            host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record_Tmp"),
+                                                 QString::number(e->numero), e->riporto()));
+    }
+};
+
+bool esaminaClienti(CorsaSykot& c) {
+    c.contatori.contaRecord.fill(0);
+    const auto righe = c.host.azienda.righe(
+        QStringLiteral("SELECT cod_clifor, cod_esterno, cod_titolo, Cod_Pag FROM CO_CLIFOR "
+                       "WHERE ind_clifor = 'C' ORDER BY cod_clifor"));
+    if (!righe.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), righe.errore);
+        return true;
+    }
+    const QString prefisso = c.s.caselle[CampoSykot::kPrefissoClienti];
+    const QDate creazione = QDate::fromString(c.s.dataCreazione, QStringLiteral("yyyyMMdd"));
+    for (const QSqlRecord& r : righe.valore) {
+        const QString codice = Db::testo(r.value(0));
+        ClienteSykot cliente;
+        cliente.trovato = true;
+        cliente.esterno = Db::testo(r.value(1)).trimmed();
+        cliente.titolo = Db::testo(r.value(2)).trimmed();
+        cliente.pagamento = Db::testo(r.value(3)).trimmed();
+        c.letture.ricordaCliente(codice, cliente);
+        if (!prefisso.isEmpty() &&
+            (r.value(1).isNull() || !Db::testo(r.value(1)).startsWith(prefisso)))
+            continue;
+        if (!c.letture.Leggi_CA_ANAGRAFICHE(codice, 1).trovato())
+            continue;
+        const RecordSykot rec = c.costruttore.Prepara_Record(c.s.tipoRecord, codice);
+        if (rec.fine)
+            return false;
+        c.aggiungi(c.clienti, rec.riga);
+        ++c.contatori.contaRecord[0];
+        c.clientiScritti << codice;
+        const DbError e = Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(c.host, codice, creazione);
+        if (!e.ok())
+            c.host.dialoghi.erroreSub(QStringLiteral("Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE"), e);
+    }
+    return true;
+}
+
+bool testataAmmessa(CorsaSykot& c, const TestataSykot& t) {
+    const SelezioneSykot& s = c.s;
+    if (!s.tuttiDepositi && t.deposito != s.deposito)
+        return false;
+    bool tipo = false;
+    for (int n = CampoSykot::kPrimoTipoDoc; n < CampoSykot::kPrimoTipoDoc + 4; ++n) {
+        const QString& box = s.caselle[static_cast<size_t>(n)];
+        if (!box.isEmpty() && box == t.tipoDoc)
+            tipo = true;
+    }
+    if (!tipo)
+        return false;
+    const QString& prefisso = s.caselle[CampoSykot::kPrefissoClienti];
+    if (!prefisso.isEmpty()) {
+        const ClienteSykot& cliente = c.letture.cliente(t.cliente);
+        if (!cliente.trovato || cliente.esterno.isEmpty() || !cliente.esterno.startsWith(prefisso))
+            return false;
+    }
+    const QString serie = t.serie.isNull() ? QString() : t.serie.toString();
+    const QString numero = t.desNumDoc.isNull() ? QString() : t.desNumDoc.toString();
+    return s.intervallo.comprende(serie, numero);
+}
+
+bool rigaAmmessa(CorsaSykot& c, const RigaSykot& r) {
+    if (r.tipoRiga != QLatin1String("A"))
+        return false;
+    if (r.quantita && *r.quantita < 0)
+        return false;
+    const QString& gruppo = c.s.caselle[CampoSykot::kGruppoMerceologico];
+    if (!gruppo.isEmpty()) {
+        const auto g = c.letture.gruppoArticolo(r.articolo);
+        if (!g || *g != gruppo)
+            return false;
+    }
+    return true;
+}
+
+// Writes a document whose rows were built; false when the user stopped.
+bool chiudiDocumento(CorsaSykot& c, const TestataSykot& t, const QList<RecordSykot>& righe) {
+    if (c.contatori.totDocumento[0].centesimi() == 0)
+        return true;
+    const RecordSykot d1 = c.costruttore.Prepara_Record(QStringLiteral("D1"), t.cliente, &t);
+    if (d1.fine)
+        return false;
+    c.aggiungi(c.documenti, d1.riga);
+    ++c.contatori.contaRecord[1];
+    c.listato.Stampa_Riga(d1.rigaStampa);
+    ++c.documentiElaborati;
+    for (const RecordSykot& d2 : righe) {
+        c.aggiungi(c.documenti, d2.riga);
+        ++c.contatori.contaRecord[2];
+        c.listato.Stampa_Riga(d2.rigaStampa);
+    }
+    const QString titolo = c.letture.cliente(t.cliente).titolo;
+    if (titolo.isEmpty() || !kTipiClienteRun.contains(titolo))
+        return true;
+    const RecordSykot cl = c.costruttore.Prepara_Record(titolo, t.cliente);
+    if (cl.fine)
+        return false;
+    c.aggiungi(c.clienti, cl.riga);
+    ++c.contatori.contaRecord[0];
+    c.clientiScritti << t.cliente;
+    return true;
+}
+
+bool esaminaDocumenti(CorsaSykot& c) {
+    c.documentiElaborati = -1;
+    const QDate da = QDate::fromString(c.s.dataIniziale, QStringLiteral("yyyyMMdd"));
+    const QDate a = QDate::fromString(c.s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
+    const auto teste = c.host.azienda.righe(
+        QStringLiteral("SELECT t.prg_movimento, t.dat_movimento, t.cod_dep_mov, t.cod_tipodoc, "
+                       "t.cod_clifor_c, t.Des_Num_Doc, t.sig_serie_doc, t.Dat_Doc, "
+                       "t.cod_anagra_div, v.Cod_Pag, v.prg_movimento FROM MG_MOVMAGT t "
+                       "LEFT JOIN VN_DOCUMENTO v ON v.prg_movimento = t.prg_movimento "
+                       "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
+                       "ORDER BY t.dat_movimento, t.prg_movimento"),
+        {da, a});
+    if (!teste.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore);
+        return true;
+    }
+    QList<TestataSykot> ammesse;
+    QHash<qint64, qsizetype> indice;
+    for (const QSqlRecord& r : teste.valore) {
+        TestataSykot t;
+        t.prgMovimento = r.value(0).toLongLong();
+        t.datMovimento = Db::data(r.value(1));
+        t.deposito = Db::testo(r.value(2));
+        t.tipoDoc = Db::testo(r.value(3));
+        t.cliente = Db::testo(r.value(4));
+        t.desNumDoc = r.value(5);
+        t.serie = r.value(6);
+        t.datDoc = Db::data(r.value(7));
+        t.anagraDiv = Db::testo(r.value(8));
+        t.pagamento = Db::testo(r.value(9)).trimmed();
+        t.conDocumento = !r.value(10).isNull();
+        if (!testataAmmessa(c, t))
+            continue;
+        indice.insert(t.prgMovimento, ammesse.size());
+        ammesse.append(t);
+    }
+    if (ammesse.isEmpty())
+        return true;
+
+    bool continua = true;
+    qsizetype corrente = -1;
+    QList<RecordSykot> righe;
+    const auto apri = [&](qsizetype i) {
+        corrente = i;
+        righe.clear();
+        c.contatori.totDocumento.fill(Importo());
+        if (c.pannello)
+            c.pannello(Prepara_Riga_Pannello(ammesse.at(i)));
+    };
+    const DbError e = c.host.azienda.scorriQuery(
+        QStringLiteral("SELECT r.prg_movimento, r.ind_tiporiga, r.Qta_Merce, r.Cod_Art, "
+                       "r.Prz_Merce, r.val_merce_doc, r.cod_iva FROM MG_MOVMAGR r "
+                       "JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
+                       "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
+                       "ORDER BY t.dat_movimento, t.prg_movimento, r.num_riga"),
+        {da, a}, [&](const QSqlQuery& q) {
+            const qint64 prg = q.value(0).toLongLong();
+            const auto it = indice.constFind(prg);
+            if (it == indice.constEnd())
+                return true;
+            if (*it != corrente) {
+                if (corrente >= 0 && !chiudiDocumento(c, ammesse.at(corrente), righe)) {
+                    continua = false;
+                    return false;
+                }
+                apri(*it);
+            }
+            RigaSykot r;
+            r.prgMovimento = prg;
+            r.tipoRiga = Db::testo(q.value(1));
+            r.quantita = milionesimi(q.value(2));
+            r.articolo = Db::testo(q.value(3));
+            r.prezzo = milionesimi(q.value(4));
+            r.valoreMerce = milionesimi(q.value(5));
+            r.codiceIva = Db::testo(q.value(6));
+            if (!rigaAmmessa(c, r))
+                return true;
+            const TestataSykot& t = ammesse.at(corrente);
+            RecordSykot d2 = c.costruttore.Prepara_Record(QStringLiteral("D2"), t.cliente, &t, &r);
+            if (d2.fine) {
+                continua = false;
+                return false;
+            }
+            righe.append(std::move(d2));
+            return true;
+        });
+    if (!e.ok())
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
+    if (!continua)
+        return false;
+    if (corrente >= 0 && !chiudiDocumento(c, ammesse.at(corrente), righe))
+        return false;
+    return true;
+}
+
+void Scrive_File_Definitivo(CorsaSykot& c, const FileSykot& file) {
+    FileTelematico uscita(file.esportazione);
+    const auto scrivi = [&](const QString& riga) {
+        if (const auto e = uscita.aggiungi(riga))
+            c.host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrive_File_Definitivo"),
+                                                   QString::number(e->numero), e->riporto()));
+    };
+    const auto copia = [&](const QString& percorso) {
+        QFile f(percorso);
+        if (!f.exists())
+            return;
+        if (!f.open(QIODevice::ReadOnly)) {
+            const ErroreFile e = ErroreFile::daFile(f, percorso);
+            c.host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrive_File_Definitivo"),
+                                                   QString::number(e.numero), e.riporto()));
+            return;
+        }
+        if (const auto e = uscita.aggiungiByte(f.readAll()))
+            c.host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrive_File_Definitivo"),
+                                                   QString::number(e->numero), e->riporto()));
+    };
+    scrivi(c.costruttore.Prepara_Record(QStringLiteral("A0"), QString()).riga);
+    scrivi(c.costruttore.Prepara_Record(QStringLiteral("C0"), QString()).riga);
+    copia(file.clienti);
+    scrivi(c.costruttore.Prepara_Record(QStringLiteral("C9"), QString()).riga);
+    scrivi(c.costruttore.Prepara_Record(QStringLiteral("D0"), QString()).riga);
+    copia(file.documenti);
+    const RecordSykot d9 = c.costruttore.Prepara_Record(QStringLiteral("D9"), QString());
+    scrivi(d9.riga);
+    c.listato.righeFinali({d9.rigaStampa});
+    scrivi(c.costruttore.Prepara_Record(QStringLiteral("Z9"), QString()).riga);
+    if (const auto e = uscita.chiudi())
+        c.host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrive_File_Definitivo"),
+                                               QString::number(e->numero), e->riporto()));
+}
+
+// Clears cod_titolo of the customers written, in one transaction; the failure reported after.
+void azzeraTitoli(const ContestoHost& host, const QStringList& clienti) {
+    Db& db = host.azienda;
+    DbError e = db.inizia();
+    if (e.ok()) {
+        for (const QString& codice : clienti) {
+            e = db.esegui(QStringLiteral("UPDATE CO_CLIFOR SET cod_titolo = NULL "
+                                         "WHERE ind_clifor = 'C' AND cod_clifor = ?"),
+                          {codice})
+                    .errore;
+            if (!e.ok())
+                break;
+        }
+        if (e.ok())
+            e = db.conferma();
+        else
+            db.annulla();
+    }
+    if (!e.ok())
+        host.dialoghi.erroreSub(QStringLiteral("Ricerca_DAA"), e);
+}
+
+} // namespace
+
+QString Prepara_Riga_Pannello(const TestataSykot& t) {
+    QString testo = QStringLiteral("Esame Documento n. ");
+    if (!t.desNumDoc.isNull())
+        testo += t.desNumDoc.toString().trimmed();
+    const QString serie = t.serie.isNull() ? QString() : t.serie.toString().trimmed();
+    if (!serie.isEmpty())
+        testo += QLatin1Char('/') + serie;
+    return testo + QStringLiteral(" del ") + DateInCifre::ggmmaaaa(t.datDoc);
+}
+
+FormaListato formaListatoSykot() {
+    FormaListato f;
+    f.colonne = {{1, 2, QStringLiteral("Tp"), QString()},
+                 {4, 8, QStringLiteral("Dat.Doc."), QStringLiteral("Cod.Art.")},
+                 {5, 10, QStringLiteral("Num.Doc."), QStringLiteral("Quantità")},
+                 {10, 11, QStringLiteral("Lordo Doc."), QStringLiteral("Lordo Riga")},
+                 {11, 9, QStringLiteral("Sco.Doc."), QStringLiteral("Sco.Riga")},
+                 {12, 9, QStringLiteral("Iva Doc."), QString()}};
+    f.rigaChiusura = 8;
+    return f;
+}
+
+DbError Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(const ContestoHost& host, const QString& codice,
+                                               const QDate& data) {
+    const auto r = host.archiviComuni().esegui(
+        QStringLiteral("UPDATE %1 SET dat_ult_modif = ? WHERE cod_anagra = ?")
+            .arg(host.tabellaComune(QStringLiteral("CA_ANAGRAFICHE"))),
+        {data, codice});
+    if (r.ok() && r.valore == 0)
+        return DbError::di(DbError::Tipo::Altro, QString(),
+                           QStringLiteral("CA_ANAGRAFICHE: nessun record <") + codice +
+                               QLatin1Char('>'));
+    return r.errore;
+}
+
+qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& nomeFile,
+                                       Dialoghi& dialoghi, FileSykot& file) {
+    const QString destinazione = cartellaConSeparatore(cartella);
+    const QString lavoro =
+        cartellaConSeparatore(unisciPercorso(destinazione, QStringLiteral("TMP")));
+    // The folders: a destination whose parent is missing ends the run.
+    for (const QString& c : {destinazione, lavoro}) {
+        bool mancante = false;
+        const bool fatto = passoSykot(dialoghi, [&]() -> std::optional<ErroreFile> {
+            auto e = creaCartellaSykot(c);
+            if (e && e->tipo == ErroreFile::Tipo::PercorsoMancante) {
+                mancante = true;
+                return std::nullopt;
+            }
+            return e;
+        });
+        if (mancante) {
+            informaSykot(dialoghi, kMessaggioPercorso);
+            return 1;
+        }
+        if (!fatto)
+            return 1;
+    }
+    file.esportazione = unisciPercorso(destinazione, nomeFile);
+    file.clienti = unisciPercorso(lavoro, QStringLiteral("ANACL.txt"));
+    file.documenti = unisciPercorso(lavoro, QStringLiteral("DOCUM.txt"));
+    if (QFileInfo::exists(file.esportazione)) {
+        if (!dialoghi.domandaSiNo(QStringLiteral("Il file <") + file.esportazione +
+                                      QStringLiteral("> già esiste.") + kACapo +
+                                      QStringLiteral("Vuoi Sovrascriverlo ?"),
+                                  kTitoloFileExport, Dialoghi::Icona::Nessuna))
+            return 1;
+        if (!passoSykot(dialoghi, [&] {
+                std::optional<ErroreFile> e;
+                rimuoviSykot(file.esportazione, e);
+                return e;
+            }))
+            return 1;
+    }
+    FileTelematico esportazione(file.esportazione);
+    if (!passoSykot(dialoghi, [&] { return esportazione.crea(); }))
+        return 1;
+    for (const QString& p : {file.clienti, file.documenti}) {
+        if (!passoSykot(dialoghi, [&] {
+                std::optional<ErroreFile> e;
+                rimuoviSykot(p, e);
+                return e;
+            }))
+            return 1;
+    }
+    return 0;
+}
+
+EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoStampa& stampa,
+                       const std::function<void(const QString&)>& pannello) {
+    EsitoSykot esito;
+    Dialoghi& dialoghi = host.dialoghi;
+    ListatoControllo listato(stampa, formaListatoSykot(), s.separatore);
+    listato.Intestazione();
+
+    const auto vuota = [](const QString& d) {
+        return d.toLongLong() == 0;
+    };
+    if (vuota(s.dataIniziale) || vuota(s.dataFinale)) {
+        QApplication::beep();
+        informaSykot(dialoghi, QStringLiteral("Il Periodo di elaborazione è obbligatorio"));
+        esito.fuoco = QStringLiteral("Dt_0");
+        return esito;
+    }
+    if (s.testoDataCreazione.trimmed().isEmpty() || vuota(s.dataCreazione)) {
+        QApplication::beep();
+        informaSykot(dialoghi, QStringLiteral("La data di creazione del file è obbligatoria"));
+        esito.fuoco = QStringLiteral("Dt_2");
+        return esito;
+    }
+    if (s.dataIniziale > s.dataFinale) {
+        QApplication::beep();
+        informaSykot(dialoghi,
+                     QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"));
+        esito.fuoco = QStringLiteral("Dt_1");
+        return esito;
+    }
+
+    FileSykot file;
+    if (Verifica_Esistenza_Path_Archivi(s.caselle[CampoSykot::kCartella], s.nomeFile, dialoghi,
+                                        file) != 0) {
+        esito.fine = FineSykot::NonPreparata;
+        esito.fuoco = QStringLiteral("Ricerca_DDT");
+        return esito;
+    }
+    esito.nomeFileExport = file.esportazione;
+    esito.fileClienti = file.clienti;
+    esito.fileDocumenti = file.documenti;
+
+    StatoDispositivo& d = stampa.dispositivo;
+    d.Dispositivo_Stampa = s.dispositivo;
+    if (s.dispositivo == Dispositivo::Excel)
+        d.Nome_File_Stampa = QStringLiteral("SYKOT") + s.dataFinale + QStringLiteral(".xlsx");
+    else if (s.dispositivo == Dispositivo::File)
+        d.Nome_File_Stampa = QStringLiteral("SYKOT") + s.dataFinale + QStringLiteral(".txt");
+    if (Init_Dispositivo(stampa, static_cast<qint16>(listato.larghezza())) == -1) {
+        informaSykot(dialoghi, QStringLiteral("Si è verificato un errore nell'inizializzazione."));
+        esito.fine = FineSykot::NonAperto;
+        return esito;
+    }
+
+    const auto collegamenti = CollegamentiSykot::leggi(host.azienda, s.tipoLavoro);
+    if (!collegamenti.ok())
+        dialoghi.erroreSub(QStringLiteral("Leggi_XX_TAB_IMPORT"), collegamenti.errore);
+    LettureSykot letture(host, collegamenti.valore);
+    InputRecordSykot input;
+    input.concessionario = s.caselle[CampoSykot::kConcessionario];
+    input.casella = s.caselle[CampoSykot::kCasella];
+    input.progressivo = s.progressivo;
+    input.annoFinale = s.dataFinale.left(4);
+    input.dataCreazione = s.dataCreazione;
+    input.oraCreazione = s.ora;
+    input.separatore = s.separatore;
+    CostruttoreSykot costruttore(input, esito.contatori, letture);
+    costruttore.Azzera_Vettori();
+
+    CorsaSykot corsa{s,
+                     host,
+                     letture,
+                     costruttore,
+                     esito.contatori,
+                     listato,
+                     FileTelematico(file.clienti),
+                     FileTelematico(file.documenti),
+                     -1,
+                     {},
+                     pannello};
+    bool completa = true;
+    if (s.soloAnagrafiche) {
+        completa = esaminaClienti(corsa);
+        if (completa)
+            corsa.documentiElaborati = 1;
+    } else {
+        completa = esaminaDocumenti(corsa);
+    }
+    corsa.clienti.chiudi();
+    corsa.documenti.chiudi();
+    esito.documentiElaborati = corsa.documentiElaborati;
+    if (!completa) {
+        informaSykot(dialoghi, QStringLiteral("L'elaborazione è stata interrotta"));
+        chiudi_dispositivo(stampa);
+        esito.fine = FineSykot::Interrotta;
+        esito.fuoco = QStringLiteral("Dt_0");
+        return esito;
+    }
+    Scrive_File_Definitivo(corsa, file);
+    if (pannello)
+        pannello(QString());
+    if (corsa.documentiElaborati >= 0) {
+        informaSykot(dialoghi, QStringLiteral("Elaborazione Terminata."));
+        const DbError e = registraInvioSykot(host.azienda, s.progressivo, s.testoDataCreazione);
+        if (!e.ok())
+            dialoghi.erroreSub(kRoutineScriveExport, e);
+        if (esito.contatori.contaRecord[0] >= 1 &&
+            dialoghi.domandaSiNo(QStringLiteral("Vuoi azzerare il campo <Tipo Inserimento> sulle "
+                                                "Schede Anagrafiche dei CLienti ?"),
+                                 QStringLiteral("Rimozione Titolo su Clienti"),
+                                 Dialoghi::Icona::Domanda))
+            azzeraTitoli(host, corsa.clientiScritti);
+        esito.fine = FineSykot::Completata;
+    } else {
+        informaSykot(dialoghi, QStringLiteral(
+                                   "Non Ci Sono documenti da trattare per il periodo selezionato"));
+        esito.fine = FineSykot::NessunDocumento;
+    }
+    chiudi_dispositivo(stampa);
+    return esito;
+}
+
+} // namespace Sykot

@@ -1,0 +1,89 @@
+#pragma once
+
+// The SYKOT export run: the checks of the inputs, the destination folder and its work files,
+// the customers pass or the documents pass, the assembly of the export file with its control
+// listing, and the write-back of the send.
+//
+//   SelezioneSykot s = ...;                       // the window's boxes as they stand
+//   EsitoSykot e = eseguiSykot(s, host, stato.stampa, pannello);
+//   if (!e.fuoco.isEmpty()) focus to the control named e.fuoco
+
+#include "exchange/sykot/RecordSykot.h"
+#include "hostdocs/IntervalloDocumenti.h"
+#include "hostdocs/ListatoControllo.h"
+
+#include <QChar>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct StatoStampa;
+
+namespace Sykot {
+
+struct SelezioneSykot {
+    VettoreParametri caselle{}; // the parameter boxes 1 to 13 as they stand
+    QString nomeFile;           // box 0, built from the saved values
+    QString progressivo;        // its progressive
+    QString dataIniziale;       // yyyymmdd, "" or "00000000" when the box is empty
+    QString dataFinale;
+    QString dataCreazione;
+    QString testoDataCreazione; // Dt(2) as shown, "" when empty
+    QString ora;                // hhmm
+    IntervalloDocumenti intervallo;
+    QString deposito; // the first three characters of the chosen depot line
+    bool tuttiDepositi = false;
+    bool soloAnagrafiche = false;
+    QString tipoRecord; // of a customers-only run
+    QString tipoLavoro = QStringLiteral("00");
+    QChar separatore = QLatin1Char('|');
+    qint16 dispositivo = 2; // Dispositivo_Stampa of the chosen option
+};
+
+enum class FineSykot {
+    Completata,      // "Elaborazione Terminata."
+    NessunDocumento, // "Non Ci Sono documenti da trattare per il periodo selezionato"
+    Interrotta,      // stopped at a question: "L'elaborazione è stata interrotta"
+    NonPreparata,    // the folder step refused or failed
+    NonAperto,       // the output device not opened
+    InputRifiutato,  // a check of the inputs failed
+};
+
+struct EsitoSykot {
+    FineSykot fine = FineSykot::InputRifiutato;
+    QString fuoco; // object name of the control that takes the focus, "" none
+    ContatoriSykot contatori;
+    qint64 documentiElaborati = -1;
+    QString nomeFileExport;
+    QString fileClienti;   // TMP/ANACL.txt
+    QString fileDocumenti; // TMP/DOCUM.txt
+};
+
+// The folder step: the destination folder and its "TMP" subfolder, the export file created
+// empty after the overwrite question, the work files removed. 1 stops the run.
+struct FileSykot {
+    QString esportazione;
+    QString clienti;
+    QString documenti;
+};
+qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& nomeFile,
+                                       Dialoghi& dialoghi, FileSykot& file);
+
+// The progress text of a head: "Esame Documento n. 125/B del 14/03/2016".
+QString Prepara_Riga_Pannello(const TestataSykot& testata);
+
+// The listing of the SYKOT export: six columns, heading lines 5 to 8.
+FormaListato formaListatoSykot();
+
+// Stores dat_ult_modif of the customer's master record on the common archives. The failure
+// unreported.
+DbError Scrive_DT_VARIAZIONE_SU_CA_ANAGRAFICHE(const ContestoHost& host, const QString& codice,
+                                               const QDate& data);
+
+// The run. pannello shows the progress texts (may be empty).
+EsitoSykot eseguiSykot(const SelezioneSykot& selezione, const ContestoHost& host,
+                       StatoStampa& stampa, const std::function<void(const QString&)>& pannello);
+
+} // namespace Sykot

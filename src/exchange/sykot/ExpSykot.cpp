@@ -1,0 +1,226 @@
+#include "exchange/sykot/ExpSykot.h"
+
+#include "core/ApriFinestre.h"
+#include "core/CampoEvidenziato.h"
+#include "core/ControlliFinestra.h"
+#include "core/CursoreAttesa.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdocs/RichiestaTb_Ex_Fe.h"
+#include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<CorniceExport::Casella> caselleSykot() {
+    return {
+        {0, QString(), 0, QString()},
+        {1, QString(), 30, QString()},
+        {2, QStringLiteral("Path Archivi Destinaz."), 30,
+         QStringLiteral("Indicare la cartella di destinazione del file (Es. C:\\EXPORT\\)")},
+        {3, QStringLiteral("Tipo Doc. da Esportare"), 10, QString()},
+        {4, QString(), 30, QString()},
+        {5, QString(), 30, QString()},
+        {6, QString(), 30, QString()},
+        {7, QStringLiteral("Prefisso al nome del file"), 5, QString()},
+        {8, QStringLiteral("Codice Casella Postale "), 4, QString()},
+        {9, QStringLiteral("Cod. Conc.da SYKOT"), 10, QString()},
+        {10, QStringLiteral("Progressivo Ultimo Invio"), 3, QString()},
+        {11, QStringLiteral("Data Ultimo Invio"), 10, QString()},
+        {12, QStringLiteral("Gruppo Merc. Articoli"), 3, QString()},
+        {13, QStringLiteral("Codice Est.Ident.Clienti "), 10, QString()},
+    };
+}
+
+} // namespace
+
+ExpSykot::ExpSykot(const ContestoFinestra& contesto, QWidget* parent)
+    : FinestraCaricata(contesto, {.nome = kFinestraExpSykot, .titolo = kTitoloExpSykot}, parent),
+      lavoro_(contesto.tipoLavoro().isEmpty() ? QStringLiteral("00") : contesto.tipoLavoro()) {
+    costruisciECarica();
+}
+
+ExpSykot::~ExpSykot() = default;
+
+void ExpSykot::costruisci() {
+    cornice_ = std::make_unique<CorniceExport>(*this, suite_, In_Caricamento_, regole_,
+                                               CorniceExport::Finestra::ExpSykot, caselleSykot());
+    CorniceExport& c = *cornice_;
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo Esportazione"));
+    tipo->setObjectName(QStringLiteral("Frm_Sce"));
+    (new QHBoxLayout(tipo))->addWidget(c.casella(1));
+    auto* nome = new QHBoxLayout;
+    nome->addWidget(c.variaPar());
+    nome->addWidget(new QLabel(QStringLiteral("Nome del file")));
+    nome->addWidget(c.casella(0));
+    cmdGesTab_ = pulsante(QStringLiteral("Cmd_Ges_Tab"), QStringLiteral("&Gestione Tabelle"));
+    connect(cmdGesTab_, &QPushButton::clicked, this, &ExpSykot::Cmd_Ges_Tab_Click);
+    connect(c.salva(), &QPushButton::clicked, this, &ExpSykot::Cmd_Salva_Click);
+    connect(c.esegui(), &QPushButton::clicked, this, &ExpSykot::Ricerca_DDT_Click);
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(tipo);
+    sinistra->addWidget(c.selezione());
+    sinistra->addWidget(c.direzione());
+    sinistra->addWidget(c.stampante());
+    sinistra->addStretch(1);
+    auto* destra = new QVBoxLayout;
+    destra->addLayout(nome);
+    destra->addWidget(c.parametri(), 1);
+    auto* sopra = new QHBoxLayout;
+    sopra->addLayout(sinistra);
+    sopra->addLayout(destra, 1);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(c.help());
+    pulsanti->addWidget(c.esegui());
+    pulsanti->addWidget(cmdGesTab_);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(c.versione());
+    pulsanti->addWidget(c.fine());
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(sopra, 1);
+    principale->addLayout(pulsanti);
+    principale->addWidget(c.pannello());
+    principale->addWidget(c.ultimaRiga());
+}
+
+void ExpSykot::Form_Load() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    bool creato = false;
+    const auto letto = apriParametriSykot(suite, creato);
+    if (!letto) {
+        caricata_ = false;
+        return;
+    }
+    copia_ = *letto;
+    CorniceExport& c = *cornice_;
+    for (int n = 1; n <= CampoSykot::kPrefissoClienti; ++n)
+        c.casella(n)->setText(copia_[static_cast<size_t>(n)]);
+    c.tuttiIDepositi()->setChecked(copia_[CampoSykot::kTuttiDepositi].toInt() != 0);
+    c.carica(hostSykot(), creato);
+    Crea_Nome_File();
+}
+
+ContestoHost ExpSykot::hostSykot() const {
+    ContestoHost h = contestoHost(contesto_);
+    h.tipoLavoro = lavoro_;
+    return h;
+}
+
+void ExpSykot::Crea_Nome_File() {
+    const NomeFileSykot nome =
+        ::Crea_Nome_File(copia_[CampoSykot::kPrefisso], copia_[CampoSykot::kCasella],
+                         copia_[CampoSykot::kProgressivo]);
+    cornice_->casella(0)->setText(nome.nome);
+}
+
+void ExpSykot::messaggio(const QString& testo) {
+    const auto guardia = regole_.guardia();
+    suite_.dialoghi.messaggio(testo, windowTitle(), Dialoghi::Icona::Informazione);
+}
+
+void ExpSykot::Cmd_Salva_Click() {
+    CorniceExport& c = *cornice_;
+    QLineEdit* cartella = c.casella(CampoSykot::kCartella);
+    if (cartella->text().trimmed().isEmpty()) {
+        messaggio(QStringLiteral("Occorre impostare la cartella di Destinazione dei file da "
+                                 "esportare"));
+        cartella->setFocus();
+        return;
+    }
+    cartella->setText(cartellaConSeparatore(cartella->text().trimmed()));
+    VettoreParametri nuova = copia_;
+    for (int n = 1; n <= CampoSykot::kPrefissoClienti; ++n)
+        nuova[static_cast<size_t>(n)] = c.casella(n)->text();
+    nuova[CampoSykot::kTuttiDepositi] =
+        c.tuttiIDepositi()->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    bool scritto = false;
+    {
+        const auto guardia = regole_.guardia();
+        scritto = TestiSuite::riuscito(suite, kRoutineScriveExport,
+                                       salvaParametriSykot(suite.azienda, nuova));
+    }
+    if (!scritto)
+        return;
+    copia_ = nuova;
+    messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
+    Crea_Nome_File();
+    c.variaPar()->setChecked(false);
+}
+
+void ExpSykot::Cmd_Ges_Tab_Click() {
+    CorniceExport& c = *cornice_;
+    RichiestaTb_Ex_Fe richiesta;
+    richiesta.gruppoMerceologico = c.casella(CampoSykot::kGruppoMerceologico)->text().left(3);
+    richiesta.inizioCodiceEsterno = c.casella(CampoSykot::kPrefissoClienti)->text();
+    const auto guardia = regole_.guardia();
+    contesto_.finestre().apriModale(kFinestraTb_Ex_Fe, aperturaTb_Ex_Fe(lavoro_, richiesta), this);
+}
+
+Sykot::SelezioneSykot ExpSykot::selezioneCorrente() const {
+    const CorniceExport& c = *cornice_;
+    Sykot::SelezioneSykot s;
+    for (int n = 1; n <= CampoSykot::kPrefissoClienti; ++n)
+        s.caselle[static_cast<size_t>(n)] = c.casella(n)->text().trimmed();
+    s.caselle[CampoSykot::kCartella] = c.casella(CampoSykot::kCartella)->text().trimmed();
+    const NomeFileSykot nome =
+        ::Crea_Nome_File(copia_[CampoSykot::kPrefisso], copia_[CampoSykot::kCasella],
+                         copia_[CampoSykot::kProgressivo]);
+    s.nomeFile = nome.nome;
+    s.progressivo = nome.progressivo;
+    s.dataIniziale = c.Data_Iniziale();
+    s.dataFinale = c.Data_Finale();
+    s.dataCreazione = c.Data_Creazione();
+    s.testoDataCreazione =
+        c.data(2)->text() == QStringLiteral("  /  /    ") ? QString() : c.data(2)->text().trimmed();
+    s.ora = c.alfa(2)->text();
+    s.intervallo = {c.alfa(0)->text(), c.numero(0)->text(), c.alfa(1)->text(), c.numero(1)->text()};
+    s.deposito = c.deposito();
+    s.tuttiDepositi = c.tuttiIDepositi()->isChecked();
+    s.soloAnagrafiche = c.soloAnagrafiche()->isChecked();
+    s.tipoRecord = c.alfa(3)->text();
+    s.tipoLavoro = lavoro_;
+    s.separatore = c.Car_Sep();
+    s.dispositivo = c.dispositivo();
+    return s;
+}
+
+void ExpSykot::Ricerca_DDT_Click() {
+    CorniceExport& c = *cornice_;
+    const Sykot::SelezioneSykot s = selezioneCorrente();
+    Sykot::EsitoSykot esito;
+    {
+        const auto guardia = regole_.guardia();
+        CursoreAttesa attesa;
+        esito = Sykot::eseguiSykot(s, hostSykot(), suite_.stampa,
+                                   [&c](const QString& testo) { c.pannello()->setText(testo); });
+    }
+    const bool passata = esito.fine == Sykot::FineSykot::Completata ||
+                         esito.fine == Sykot::FineSykot::NessunDocumento ||
+                         esito.fine == Sykot::FineSykot::Interrotta;
+    if (passata && s.soloAnagrafiche) {
+        const auto guardia = regole_.guardia();
+        c.soloAnagrafiche()->setChecked(false);
+        c.alfa(3)->clear();
+        impostaApertura(*c.alfa(3), false);
+    }
+    if (!esito.fuoco.isEmpty())
+        if (auto* w = findChild<QWidget*>(esito.fuoco)) {
+            const auto guardia = regole_.guardia();
+            w->setFocus();
+        }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/ApriFinestre.h"
+
+// The windows of the SYKOT export.
+void registraFinestreSykot(const RegistraFinestra& registra);

@@ -1,0 +1,757 @@
+#include "exchange/sykot/RecordSykot.h"
+
+#include "hostdb/ListiniIva.h"
+#include "platform/DateInCifre.h"
+#include "platform/Dialoghi.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Sykot {
+
+namespace {
+
+__extension__ using ProdottoSykot = __int128;
+
+constexpr qint64 kMilione = 1000000;
+
+// The value rounded half away from zero to a whole number of units of scala.
+qint64 arrotondaSykot(ProdottoSykot valore, ProdottoSykot scala) {
+    const ProdottoSykot meta = scala / 2;
+    return static_cast<qint64>(valore >= 0 ? (valore + meta) / scala : -((-valore + meta) / scala));
+}
+
+// A decimal text ("-7.5", "7,50") in millionths; nullopt when it is no number.
+std::optional<qint64> milionesimiDaTesto(QString t) {
+    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty())
+        return std::nullopt;
+    if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (!ok || std::abs(d) > 9e12)
+            return std::nullopt;
+        return static_cast<qint64>(std::llround(d * static_cast<double>(kMilione)));
+    }
+    bool negativo = false;
+    int i = 0;
+    if (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+')) {
+        negativo = t.at(0) == QLatin1Char('-');
+        i = 1;
+    }
+    ProdottoSykot intero = 0;
+    ProdottoSykot frazione = 0;
+    int cifreFrazione = 0;
+    bool punto = false;
+    bool cifre = false;
+    int settima = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('.') && !punto) {
+            punto = true;
+            continue;
+        }
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return std::nullopt;
+        cifre = true;
+        const int d = c.unicode() - u'0';
+        if (!punto) {
+            intero = intero * 10 + d;
+            if (intero > ProdottoSykot(9000000000000LL))
+                return std::nullopt;
+        } else if (cifreFrazione < 6) {
+            frazione = frazione * 10 + d;
+            ++cifreFrazione;
+        } else if (cifreFrazione == 6) {
+            settima = d;
+            ++cifreFrazione;
+        }
+    }
+    if (!cifre)
+        return std::nullopt;
+    for (int k = std::min(cifreFrazione, 6); k < 6; ++k)
+        frazione *= 10;
+    qint64 valore = static_cast<qint64>(intero * kMilione + frazione + (settima >= 5 ? 1 : 0));
+    return negativo ? -valore : valore;
+}
+
+QString testoImporto(Importo importo) {
+    const qint64 c = importo.centesimi();
+    const qint64 a = c < 0 ? -c : c;
+    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
+           QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString aDestra(const QString& testo, int larghezza) {
+    return testo.rightJustified(larghezza, QLatin1Char(' '), true);
+}
+
+QString aSinistra(const QString& testo, int larghezza) {
+    return testo.leftJustified(larghezza, QLatin1Char(' '), true);
+}
+
+struct CampoLayout {
+    int numero;
+    int larghezza;
+};
+
+QList<CampoLayout> layoutSykot(const QString& campi, const QString& larghezze) {
+    QList<CampoLayout> r;
+    for (int i = 0; i + 1 < campi.size(); i += 2)
+        r.append({campi.mid(i, 2).toInt(), larghezze.mid(i, 2).toInt()});
+    return r;
+}
+
+const QString kCampiCliente =
+    QStringLiteral("0102030405060708091011121314151617181920212223242526");
+const QString kLarghezzeCliente =
+    QStringLiteral("0208021006061116353530053002130202021010060610100202");
+const QString kCampiD1 = QStringLiteral("01020304050607080910111213");
+const QString kLarghezzeD1 = QStringLiteral("02100608100202061010080802");
+const QString kCampiD2 = QStringLiteral("010203040506070809101112131415");
+const QString kLarghezzeD2 = QStringLiteral("021006081002050608040101080238");
+const QString kCampiD9 = QStringLiteral("01020304050607");
+const QString kLarghezzeD9 = QStringLiteral("02060610101010");
+
+const QStringList kTipiCliente{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
+                               QStringLiteral("C5"), QStringLiteral("C7"), QStringLiteral("C8")};
+
+QString chiaveCollegamento(QChar tipo, const QString& codice) {
+    QString c = codice;
+    while (c.endsWith(QLatin1Char(' ')))
+        c.chop(1);
+    return QString(tipo.toUpper()) + QLatin1Char('|') + c;
+}
+
+} // namespace
+
+std::optional<qint64> milionesimi(const QVariant& valore) {
+    if (valore.isNull() || !valore.isValid())
+        return std::nullopt;
+    return milionesimiDaTesto(valore.toString());
+}
+
+QString testoQuantita(qint64 m) {
+    const qint64 a = m < 0 ? -m : m;
+    QString t = (m < 0 ? QStringLiteral("-") : QString()) + QString::number(a / kMilione);
+    QString frazione = QStringLiteral("%1").arg(a % kMilione, 6, 10, QLatin1Char('0'));
+    while (frazione.endsWith(QLatin1Char('0')))
+        frazione.chop(1);
+    if (!frazione.isEmpty())
+        t += QLatin1Char(',') + frazione;
+    return t;
+}
+
+QString cifreImporto(Importo importo) {
+    const qint64 c = importo.centesimi();
+    const qint64 a = c < 0 ? -c : c;
+    return (c < 0 ? QStringLiteral("-") : QString()) +
+           QStringLiteral("%1").arg(a, 3, 10, QLatin1Char('0'));
+}
+
+bool Formatta_Campo(QString& record, QString& valore, int tipo, int larghezza, int decimali) {
+    valore = valore.trimmed();
+    switch (tipo) {
+    case 0:
+        record += aSinistra(valore, larghezza);
+        return true;
+    case 1:
+        record += (QString(larghezza, QLatin1Char('0')) + valore).right(larghezza);
+        return true;
+    case 2: {
+        const auto m = milionesimiDaTesto(valore.isEmpty() ? QStringLiteral("0") : valore);
+        if (!m) {
+            valore.clear();
+            record += QString(larghezza, QLatin1Char('0'));
+            return false;
+        }
+        qint64 scala = 1;
+        for (int i = decimali; i < 6; ++i)
+            scala *= 10;
+        const qint64 unita = arrotondaSykot(*m, scala);
+        const qint64 a = unita < 0 ? -unita : unita;
+        valore = (unita < 0 ? QStringLiteral("-") : QString()) +
+                 QStringLiteral("%1").arg(a, decimali + 1, 10, QLatin1Char('0'));
+        record += (QString(larghezza, QLatin1Char('0')) + valore).right(larghezza);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+QString importoListato(const QString& cifre) {
+    if (cifre.size() < 2)
+        return cifre;
+    return cifre.left(cifre.size() - 2) + QLatin1Char(',') + cifre.right(2);
+}
+
+QString nomeTabellaRaccordo(QChar tipo) {
+    switch (tipo.toUpper().unicode()) {
+    case u'C':
+        return QStringLiteral("Piano dei Conti");
+    case u'P':
+        return QStringLiteral("Pagamenti  ");
+    case u'V':
+        return QStringLiteral("Valute  ");
+    case u'I':
+        return QStringLiteral("Codici Iva ");
+    case u'L':
+        return QStringLiteral("Listini  ");
+    case u'M':
+        return QStringLiteral("Tipi doc.");
+    case u'A':
+        return QStringLiteral("Agenti  ");
+    case u'O':
+        return QStringLiteral("Tipi Omaggio");
+    case u'D':
+        return QStringLiteral("Depositi ");
+    case u'B':
+        return QStringLiteral("Conti Finanziari Azienda ");
+    case u'G':
+        return QStringLiteral("Lingue ");
+    case u'T':
+        return QStringLiteral("Tipi Pagamento ");
+    case u'X':
+        return QStringLiteral("Anagrafe Cliente");
+    case u'N':
+        return QStringLiteral("Classificazione cliente");
+    case u'Z':
+        return QStringLiteral("Anagrafe Articoli");
+    default:
+        return QString();
+    }
+}
+
+Risultato<CollegamentiSykot> CollegamentiSykot::leggi(Db& azienda, const QString& tipoLavoro) {
+    Risultato<CollegamentiSykot> r;
+    r.errore = azienda.scorriQuery(
+        QStringLiteral("SELECT Tipo_Tab, Cod_Tab_Q, Cod_Tab_D FROM XX_TAB_IMPORT "
+                       "WHERE Tipo_Imp_Q = ?"),
+        {tipoLavoro}, [&r](const QSqlQuery& q) {
+            const QString tipo = Db::testo(q.value(0));
+            if (!tipo.isEmpty())
+                r.valore.aggiungi(tipo.at(0), Db::testo(q.value(1)), Db::testo(q.value(2)));
+            return true;
+        });
+    return r;
+}
+
+void CollegamentiSykot::aggiungi(QChar tipo, const QString& codQ, const QString& codD) {
+    codici_.insert(chiaveCollegamento(tipo, codQ), codD.trimmed());
+}
+
+std::optional<QString> CollegamentiSykot::Leggi_XX_TAB_IMPORT(QChar tipo,
+                                                              const QString& codice) const {
+    const auto it = codici_.constFind(chiaveCollegamento(tipo, codice));
+    if (it == codici_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+CollegamentiSykot::Ricerca CollegamentiSykot::Cerca_Campo_su_TAB_Q(QChar tipo,
+                                                                   const QString& codice) const {
+    Ricerca r;
+    if (const auto c = Leggi_XX_TAB_IMPORT(tipo, codice)) {
+        r.trovato = true;
+        r.codice = *c;
+        return r;
+    }
+    r.messaggio = QStringLiteral("Non esiste il record <") + codice +
+                  QStringLiteral("> nella tabella di raccordo con <") + nomeTabellaRaccordo(tipo) +
+                  QLatin1Char('>');
+    return r;
+}
+
+LettureSykot::LettureSykot(ContestoHost host, CollegamentiSykot collegamenti)
+    : host_(host), collegamenti_(std::move(collegamenti)), cache_(host) {}
+
+void LettureSykot::ricordaCliente(const QString& codice, const ClienteSykot& cliente) {
+    clienti_.insert(codice, cliente);
+}
+
+const ClienteSykot& LettureSykot::cliente(const QString& codice) {
+    auto it = clienti_.find(codice);
+    if (it != clienti_.end())
+        return *it;
+    ClienteSykot c;
+    const auto r = host_.azienda.primaRiga(
+        QStringLiteral("SELECT cod_esterno, cod_titolo, Cod_Pag FROM CO_CLIFOR "
+                       "WHERE cod_clifor = ? AND ind_clifor = 'C'"),
+        {codice});
+    if (!r.ok())
+        host_.dialoghi.erroreSub(QStringLiteral("Leggi_CO_CLIFOR"), r.errore);
+    else if (r.valore) {
+        c.trovato = true;
+        c.esterno = Db::testo(r.valore->value(0)).trimmed();
+        c.titolo = Db::testo(r.valore->value(1)).trimmed();
+        c.pagamento = Db::testo(r.valore->value(2)).trimmed();
+    }
+    return *clienti_.insert(codice, c);
+}
+
+std::optional<QString> LettureSykot::gruppoArticolo(const QString& articolo) {
+    const auto l = cache_.Leggi_MG_ArtBase(articolo, 7);
+    if (!l.trovato())
+        return std::nullopt;
+    return Db::testo(l.valore).trimmed();
+}
+
+std::optional<qint64> LettureSykot::aliquotaIva(const QString& codice) {
+    const auto it = aliquote_.constFind(codice);
+    if (it != aliquote_.constEnd())
+        return *it;
+    std::optional<qint64> aliquota;
+    const auto l = Leggi_CA_IVA(host_, 0, codice, 0);
+    if (l.trovato())
+        aliquota = milionesimiDaTesto(l.valore).value_or(0);
+    aliquote_.insert(codice, aliquota);
+    return aliquota;
+}
+
+Lettura<QString> LettureSykot::Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id) {
+    Lettura<QString> l;
+    const auto r = cache_.rigaCA_ANAGRAFICHE(codice);
+    if (!r.ok()) {
+        host_.dialoghi.erroreSub(QStringLiteral("Leggi_CA_ANAGRAFICHE"), r.errore);
+        l.esito = Esito::kErroreDb;
+        return l;
+    }
+    if (!r.valore) {
+        l.esito = Esito::kNonTrovato;
+        return l;
+    }
+    static const char* const kColonne[] = {"dat_ult_modif", "cod_piva",      "cod_cfisc",
+                                           "des_ragsoc",    "des_indir_res", "des_localita_res",
+                                           "cod_cap_res",   "sig_prov_res",  "sig_tel_fis"};
+    if (id < 1 || id > 9)
+        return l;
+    const QVariant v = r.valore->value(QString::fromLatin1(kColonne[id - 1]));
+    if (id == 1)
+        l.valore = DateInCifre::aaaammgg(Db::data(v));
+    else
+        l.valore = Db::testo(v).trimmed();
+    return l;
+}
+
+Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& host, const QString& prgMovimento,
+                                    qint16 selettore) {
+    Lettura<QString> l;
+    const auto r = host.azienda.primaRiga(
+        QStringLiteral("SELECT val_lordo_merce, val_netto_merce, val_tot_iva, Cod_Pag "
+                       "FROM VN_DOCUMENTO WHERE prg_movimento = ?"),
+        {prgMovimento});
+    if (!r.ok()) {
+        host.dialoghi.erroreSub(QStringLiteral("Leggi_VN_DOCUMENTO"), r.errore);
+        l.esito = Esito::kErroreDb;
+        return l;
+    }
+    if (!r.valore) {
+        l.esito = Esito::kNonTrovato;
+        return l;
+    }
+    const QSqlRecord& riga = *r.valore;
+    const auto importo = [](const std::optional<qint64>& m) {
+        return m ? QString::number(static_cast<double>(*m) / kMilione, 'f', 2)
+                       .replace(QLatin1Char('.'), QLatin1Char(','))
+                 : QString();
+    };
+    switch (selettore) {
+    case 1:
+        l.valore = importo(milionesimi(riga.value(0)));
+        break;
+    case 2: {
+        const auto lordo = milionesimi(riga.value(0));
+        if (lordo)
+            l.valore = importo(*lordo - milionesimi(riga.value(1)).value_or(0));
+        break;
+    }
+    case 3:
+        l.valore = importo(milionesimi(riga.value(2)));
+        break;
+    case 4:
+        l.valore = Db::testo(riga.value(3)).trimmed();
+        break;
+    default:
+        break;
+    }
+    return l;
+}
+
+CostruttoreSykot::CostruttoreSykot(const InputRecordSykot& input, ContatoriSykot& contatori,
+                                   LettureSykot& letture)
+    : input_(input), contatori_(contatori), letture_(letture) {}
+
+void CostruttoreSykot::Azzera_Vettori() {
+    contatori_.contaRecord.fill(0);
+    contatori_.totDocumento.fill(Importo());
+    contatori_.totMerce.fill(Importo());
+    contatori_.totSconti.fill(Importo());
+}
+
+void CostruttoreSykot::erroreCampo(int campo, int numero, const QString& descrizione) {
+    letture_.host().dialoghi.critico(
+        QStringLiteral("Si è verificato un errore sul campo ") + QLatin1Char(' ') +
+        QString::number(campo) + QStringLiteral(" della Sub ") + QStringLiteral("Prepara_Record") +
+        QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + kACapo +
+        QString::number(numero) + QLatin1Char('-') + descrizione);
+}
+
+bool CostruttoreSykot::collegamento(QChar tipo, const QString& codiceHost, const QString& cliente,
+                                    const QString& titolo, QString& codice) {
+    const auto ricerca = letture_.collegamenti().Cerca_Campo_su_TAB_Q(tipo, codiceHost);
+    if (ricerca.trovato) {
+        codice = ricerca.codice;
+        return true;
+    }
+    codice.clear();
+    return letture_.host().dialoghi.domandaSiNo(
+        ricerca.messaggio + kACapo + QStringLiteral("per il cliente <") + cliente +
+            QStringLiteral("> .") + kACapo + QStringLiteral("Vuoi Proseguire ?"),
+        titolo, Dialoghi::Icona::Domanda);
+}
+
+RecordSykot CostruttoreSykot::Prepara_Record(const QString& tipo, const QString& cliente,
+                                             const TestataSykot* testata, const RigaSykot* riga) {
+    RecordSykot r;
+    if (tipo == QLatin1String("A0")) {
+        r.riga = QStringLiteral("A0") + aSinistra(input_.casella, 4) + input_.annoFinale +
+                 input_.progressivo + input_.dataCreazione + input_.oraCreazione;
+        return r;
+    }
+    if (tipo == QLatin1String("C0") || tipo == QLatin1String("D0") || tipo == QLatin1String("Z9")) {
+        r.riga = tipo;
+        return r;
+    }
+    if (tipo == QLatin1String("C9")) {
+        r.riga = tipo;
+        QString v = QString::number(contatori_.contaRecord[0]);
+        Formatta_Campo(r.riga, v, 1, 6);
+        return r;
+    }
+    if (kTipiCliente.contains(tipo))
+        return this->cliente(tipo, cliente);
+    if ((tipo == QLatin1String("D1") && testata) ||
+        (tipo == QLatin1String("D2") && testata && riga))
+        return documento(tipo, cliente, *testata, riga);
+    if (tipo == QLatin1String("D9"))
+        return chiusuraDocumenti();
+    return r;
+}
+
+RecordSykot CostruttoreSykot::cliente(const QString& tipo, const QString& codice) {
+    RecordSykot r;
+    const auto anagrafica = [&](qint16 id) {
+        return letture_.Leggi_CA_ANAGRAFICHE(codice, id).valore;
+    };
+    const auto classe = [&](int da) -> std::optional<QString> {
+        // Each of the four fields asks on its own when the link is missing.
+        QString c;
+        if (!collegamento(QLatin1Char('N'), codice, codice, kTitoloFileExport, c))
+            return std::nullopt;
+        return c.mid(da, 2);
+    };
+    for (const CampoLayout& f : layoutSykot(kCampiCliente, kLarghezzeCliente)) {
+        QString v;
+        int tipoCampo = 0;
+        switch (f.numero) {
+        case 1:
+            v = tipo;
+            break;
+        case 2:
+            v = anagrafica(1);
+            tipoCampo = 1;
+            break;
+        case 3:
+            v = QStringLiteral("11");
+            tipoCampo = 1;
+            break;
+        case 4:
+            v = input_.concessionario;
+            break;
+        case 5:
+        case 6:
+            v = codice;
+            break;
+        case 7:
+            v = anagrafica(2);
+            tipoCampo = 1;
+            break;
+        case 8:
+            v = anagrafica(3);
+            break;
+        case 9:
+            v = anagrafica(4);
+            break;
+        case 10:
+            v = anagrafica(5);
+            break;
+        case 11:
+        case 13:
+            v = anagrafica(6);
+            break;
+        case 12:
+            v = anagrafica(7);
+            break;
+        case 14:
+            v = anagrafica(8);
+            break;
+        case 15:
+            v = anagrafica(9);
+            break;
+        case 16:
+        case 17:
+        case 25:
+        case 26: {
+            const int da = f.numero == 16 ? 2 : f.numero == 17 ? 0 : f.numero == 25 ? 4 : 6;
+            const auto c = classe(da);
+            if (!c) {
+                r.fine = true;
+                return r;
+            }
+            v = *c;
+            break;
+        }
+        case 18: {
+            tipoCampo = 1;
+            const QString pagamento = letture_.cliente(codice).pagamento;
+            if (!collegamento(QLatin1Char('P'), pagamento, codice, kTitoloFileExport, v)) {
+                r.fine = true;
+                return r;
+            }
+            break;
+        }
+        case 19:
+            if (!collegamento(QLatin1Char('X'), codice, codice, kTitoloFileExport, v)) {
+                r.fine = true;
+                return r;
+            }
+            break;
+        default:
+            break;
+        }
+        Formatta_Campo(r.riga, v, tipoCampo, f.larghezza);
+    }
+    return r;
+}
+
+RecordSykot CostruttoreSykot::documento(const QString& tipo, const QString& codice,
+                                        const TestataSykot& t, const RigaSykot* riga) {
+    RecordSykot r;
+    const bool d1 = tipo == QLatin1String("D1");
+    const QChar sep = input_.separatore;
+    const QString& titolo = kTitoloTestateDocumenti;
+    int classe = 0;
+    // D2: the amounts of the row, worked out once.
+    Importo lordo, sconto, iva;
+    bool conValore = false;
+    if (!d1) {
+        if (riga->valoreMerce) {
+            conValore = true;
+            if (riga->prezzo && riga->quantita) {
+                const ProdottoSykot prodotto = ProdottoSykot(*riga->prezzo) * *riga->quantita;
+                lordo =
+                    Importo::daCentesimi(arrotondaSykot(prodotto, ProdottoSykot(10000000000LL)));
+                sconto = Importo::daCentesimi(
+                    arrotondaSykot(prodotto - ProdottoSykot(*riga->valoreMerce) * kMilione,
+                                   ProdottoSykot(10000000000LL)));
+            }
+            const auto aliquota = letture_.aliquotaIva(riga->codiceIva);
+            if (!aliquota) {
+                if (!contatori_.ivaSegnalate.contains(riga->codiceIva)) {
+                    contatori_.ivaSegnalate.insert(riga->codiceIva);
+                    erroreCampo(13, 94,
+                                QStringLiteral("Il codice Iva <") + riga->codiceIva +
+                                    QStringLiteral("> non ha aliquota in CA_IVA"));
+                }
+            } else if (*aliquota != 0) {
+                iva = Importo::daCentesimi(arrotondaSykot(
+                    ProdottoSykot(*riga->valoreMerce) * *aliquota, ProdottoSykot(1000000000000LL)));
+            }
+            contatori_.totDocumento[0] = contatori_.totDocumento[0] + lordo;
+            contatori_.totDocumento[1] = contatori_.totDocumento[1] + sconto;
+            contatori_.totDocumento[2] = contatori_.totDocumento[2] + iva;
+        }
+    }
+    QString stampa = d1 ? QString() : QString(2, QLatin1Char(' ')) + sep;
+    const QString& campi = d1 ? kCampiD1 : kCampiD2;
+    const QString& larghezze = d1 ? kLarghezzeD1 : kLarghezzeD2;
+    for (const CampoLayout& f : layoutSykot(campi, larghezze)) {
+        QString v;
+        int tipoCampo = 0;
+        switch (f.numero) {
+        case 1:
+            v = tipo;
+            break;
+        case 2:
+            v = input_.concessionario;
+            break;
+        case 3:
+            v = t.anagraDiv;
+            break;
+        case 4:
+            v = DateInCifre::aaaammgg(t.datDoc);
+            tipoCampo = 1;
+            break;
+        case 5:
+            v = (t.desNumDoc.isNull() ? QString() : t.desNumDoc.toString().trimmed()) +
+                (t.serie.isNull() ? QString() : t.serie.toString().trimmed());
+            break;
+        case 6:
+            tipoCampo = 1;
+            if (!collegamento(QLatin1Char('M'), t.tipoDoc, codice, titolo, v)) {
+                r.fine = true;
+                return r;
+            }
+            classe = v.trimmed().toInt();
+            break;
+        default:
+            break;
+        }
+        if (d1) {
+            switch (f.numero) {
+            case 7:
+                v = QStringLiteral("11");
+                tipoCampo = 1;
+                break;
+            case 8:
+                v = t.cliente;
+                break;
+            case 9:
+                if (!collegamento(QLatin1Char('X'), t.cliente, codice, titolo, v)) {
+                    r.fine = true;
+                    return r;
+                }
+                break;
+            case 10:
+            case 11:
+            case 12:
+                tipoCampo = 2;
+                if (classe < 1 || classe > 3) {
+                    erroreCampo(f.numero, 9, QStringLiteral("Indice non incluso nell'intervallo"));
+                    v = QStringLiteral("0");
+                } else {
+                    const Importo importo =
+                        contatori_.totDocumento[static_cast<size_t>(f.numero - 10)];
+                    v = testoImporto(importo);
+                    if (f.numero == 10)
+                        contatori_.totMerce[static_cast<size_t>(classe)] =
+                            contatori_.totMerce[static_cast<size_t>(classe)] + importo;
+                    else if (f.numero == 11)
+                        contatori_.totSconti[static_cast<size_t>(classe)] =
+                            contatori_.totSconti[static_cast<size_t>(classe)] + importo;
+                }
+                break;
+            case 13:
+                tipoCampo = 1;
+                if (!collegamento(QLatin1Char('P'), t.pagamento, codice, titolo, v)) {
+                    r.fine = true;
+                    return r;
+                }
+                break;
+            default:
+                break;
+            }
+        } else {
+            switch (f.numero) {
+            case 7:
+                tipoCampo = 1;
+                if (!collegamento(QLatin1Char('Z'), riga->articolo, codice, titolo, v)) {
+                    r.fine = true;
+                    return r;
+                }
+                break;
+            case 8:
+                tipoCampo = 1;
+                v = riga->quantita ? testoQuantita(*riga->quantita) : QString();
+                break;
+            case 9:
+                tipoCampo = 2;
+                v = testoImporto(conValore ? lordo : Importo());
+                break;
+            case 11:
+                v = sconto.centesimi() != 0 ? QStringLiteral("F") : QString();
+                break;
+            case 12:
+                v = sconto.centesimi() != 0 ? QStringLiteral("P") : QString();
+                break;
+            case 13:
+                tipoCampo = 2;
+                v = testoImporto(conValore ? sconto : Importo());
+                break;
+            case 15:
+                v = QStringLiteral("00000000  00000000  00000000  00000000");
+                break;
+            default:
+                break;
+            }
+        }
+        Formatta_Campo(r.riga, v, tipoCampo, f.larghezza);
+        // The listing line.
+        if (d1) {
+            if (f.numero == 1 || f.numero == 4 || f.numero == 5)
+                stampa += aSinistra(v, f.larghezza) + sep;
+            else if (f.numero >= 10 && f.numero <= 12)
+                stampa += aDestra(importoListato(v), f.larghezza + 1) + sep;
+        } else {
+            if (f.numero == 7)
+                stampa += aSinistra(v, 5) + QStringLiteral("   ") + sep;
+            else if (f.numero == 8)
+                stampa += aDestra(v, 10) + sep;
+            else if (f.numero == 9)
+                stampa += aDestra(importoListato(v), 11) + sep;
+            else if (f.numero == 13)
+                stampa += aDestra(importoListato(v), 9) + sep + QString(9, QLatin1Char(' ')) + sep;
+        }
+    }
+    r.rigaStampa = stampa;
+    return r;
+}
+
+RecordSykot CostruttoreSykot::chiusuraDocumenti() {
+    RecordSykot r;
+    const QChar sep = input_.separatore;
+    QString stampa = QStringLiteral("D9") + sep + QStringLiteral("Totale  ") + sep +
+                     QString(10, QLatin1Char(' ')) + sep;
+    for (const CampoLayout& f : layoutSykot(kCampiD9, kLarghezzeD9)) {
+        QString v;
+        int tipoCampo = 2;
+        switch (f.numero) {
+        case 1:
+            v = QStringLiteral("D9");
+            tipoCampo = 0;
+            break;
+        case 2:
+            v = QString::number(contatori_.contaRecord[1]);
+            tipoCampo = 1;
+            break;
+        case 3:
+            v = QString::number(contatori_.contaRecord[2]);
+            tipoCampo = 1;
+            break;
+        case 4:
+            v = testoImporto(contatori_.totMerce[1] + contatori_.totMerce[2]);
+            break;
+        case 5:
+            v = testoImporto(contatori_.totSconti[1] + contatori_.totSconti[2]);
+            break;
+        case 6:
+            v = testoImporto(contatori_.totMerce[3]);
+            break;
+        case 7:
+            v = testoImporto(contatori_.totSconti[3]);
+            break;
+        default:
+            break;
+        }
+        Formatta_Campo(r.riga, v, tipoCampo, f.larghezza);
+        if (f.numero == 4)
+            stampa += aDestra(importoListato(v), 11) + sep;
+        else if (f.numero == 5)
+            stampa += aDestra(importoListato(v), 9) + sep + QString(9, QLatin1Char(' ')) + sep;
+    }
+    r.rigaStampa = stampa;
+    return r;
+}
+
+} // namespace Sykot

@@ -1,0 +1,192 @@
+#pragma once
+
+// The records of the SYKOT documents file and their builder: the field formatter of types
+// 0 (text), 1 (number or code) and 2 (amount in hundredths, no separator), the code links of
+// the run's work mode, and the run's counters and totals.
+//
+//   CollegamentiSykot link = CollegamentiSykot::leggi(host.azienda, "00");
+//   CostruttoreSykot c(stato, letture, host.dialoghi);
+//   RecordSykot d2 = c.Prepara_Record("D2", testata.cliente, &testata, &riga);
+
+#include "exchange/sykot/ParametriSykot.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdocs/Importo.h"
+
+#include <QChar>
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace Sykot {
+
+// A decimal of the host (price, quantity, amount) in millionths, read from its column as the
+// text of its value; nullopt for Null.
+std::optional<qint64> milionesimi(const QVariant& valore);
+// The quantity as text: its decimal comma and no trailing decimal zeros ("2", "2,5").
+QString testoQuantita(qint64 milionesimi);
+
+// Appends one field to the record: 0 text left-aligned, blank-filled and cut; 1 right-aligned,
+// zero-filled, its last characters kept; 2 an amount (a decimal point or comma) in whole
+// hundredths, its minus sign inside the zero fill. The value comes back trimmed, for type 2 as
+// its digits ("750", "-750"). false when a type-2 value does not read as a number: the field
+// is then zeros.
+bool Formatta_Campo(QString& record, QString& valore, int tipo, int larghezza, int decimali = 2);
+// The digits of an amount (type 2) for the listing: "," before the last two ("20,00").
+QString importoListato(const QString& cifre);
+// The digits of an amount as Formatta_Campo gives them.
+QString cifreImporto(Importo importo);
+
+// The table names of the missing-link message by kind letter ("" for any other letter).
+QString nomeTabellaRaccordo(QChar tipo);
+
+// The link rows of one work mode, read once: host code to outside code by kind letter, codes
+// compared without trailing blanks.
+class CollegamentiSykot {
+public:
+    static Risultato<CollegamentiSykot> leggi(Db& azienda, const QString& tipoLavoro);
+    // Leggi_XX_TAB_IMPORT: the outside code trimmed (an empty Cod_Tab_D gives ""); nullopt when
+    // the host code has no row.
+    std::optional<QString> Leggi_XX_TAB_IMPORT(QChar tipo, const QString& codice) const;
+    // Cerca_Campo_su_TAB_Q: the code, or the missing-link message.
+    struct Ricerca {
+        bool trovato = false;
+        QString codice;
+        QString messaggio;
+    };
+    Ricerca Cerca_Campo_su_TAB_Q(QChar tipo, const QString& codice) const;
+    void aggiungi(QChar tipo, const QString& codQ, const QString& codD);
+
+private:
+    QHash<QString, QString> codici_;
+};
+
+// The head of a document as the scans read it.
+struct TestataSykot {
+    qint64 prgMovimento = 0;
+    QDate datMovimento;
+    QString deposito;          // cod_dep_mov
+    QString tipoDoc;           // cod_tipodoc
+    QString cliente;           // cod_clifor_c
+    QVariant desNumDoc;        // Des_Num_Doc, Null kept
+    QVariant serie;            // sig_serie_doc, Null kept
+    QDate datDoc;              // invalid when Null
+    QString anagraDiv;         // cod_anagra_div
+    QString pagamento;         // Cod_Pag of its sales document
+    bool conDocumento = false; // a VN_DOCUMENTO row is there
+};
+
+// A row of a document.
+struct RigaSykot {
+    qint64 prgMovimento = 0;
+    QString tipoRiga;                  // ind_tiporiga
+    std::optional<qint64> quantita;    // Qta_Merce in millionths
+    QString articolo;                  // Cod_Art
+    std::optional<qint64> prezzo;      // Prz_Merce
+    std::optional<qint64> valoreMerce; // val_merce_doc
+    QString codiceIva;
+};
+
+// A customer of CO_CLIFOR as the run reads it once.
+struct ClienteSykot {
+    bool trovato = false;
+    QString esterno;   // cod_esterno
+    QString titolo;    // cod_titolo
+    QString pagamento; // Cod_Pag
+};
+
+// What the run reads of the host, each code once.
+class LettureSykot {
+public:
+    LettureSykot(ContestoHost host, CollegamentiSykot collegamenti);
+
+    const ContestoHost& host() const { return host_; }
+    const CollegamentiSykot& collegamenti() const { return collegamenti_; }
+    CacheLetture& cache() { return cache_; }
+
+    // The customer (kind "C"); a failed read is reported and reads as not found.
+    const ClienteSykot& cliente(const QString& codice);
+    void ricordaCliente(const QString& codice, const ClienteSykot& cliente);
+    // The article's goods group; nullopt when the article is missing.
+    std::optional<QString> gruppoArticolo(const QString& articolo);
+    // The rate of a VAT code in millionths; nullopt when CA_IVA has no such code.
+    std::optional<qint64> aliquotaIva(const QString& codice);
+    // Leggi_CA_ANAGRAFICHE of the window: selectors 1 to 9.
+    Lettura<QString> Leggi_CA_ANAGRAFICHE(const QString& codice, qint16 id);
+
+private:
+    ContestoHost host_;
+    CollegamentiSykot collegamenti_;
+    CacheLetture cache_;
+    QHash<QString, ClienteSykot> clienti_;
+    QHash<QString, std::optional<qint64>> aliquote_;
+};
+
+// Leggi_VN_DOCUMENTO of the window: 1 gross goods value, 2 its discount (gross less net),
+// 3 VAT total, 4 payment code; another selector "". Esito 1 without a row.
+Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& host, const QString& prgMovimento,
+                                    qint16 selettore);
+
+// The run's counters and totals.
+struct ContatoriSykot {
+    std::array<qint64, 3> contaRecord{};   // customers, heads (D1), rows (D2)
+    std::array<Importo, 3> totDocumento{}; // goods, discount, VAT of the current document
+    std::array<Importo, 4> totMerce{};     // by document class 1 to 3
+    std::array<Importo, 4> totSconti{};
+    QSet<QString> ivaSegnalate; // VAT codes without a rate already told
+};
+
+// What the builder reads of the window.
+struct InputRecordSykot {
+    QString concessionario; // box 9
+    QString casella;        // box 8
+    QString progressivo;    // of the file name
+    QString annoFinale;     // the last four characters of Dt(1)
+    QString dataCreazione;  // yyyymmdd
+    QString oraCreazione;   // hhmm
+    QChar separatore = QLatin1Char('|');
+};
+
+struct RecordSykot {
+    bool fine = false; // the user stopped at a missing link
+    QString riga;
+    QString rigaStampa;
+};
+
+class CostruttoreSykot {
+public:
+    CostruttoreSykot(const InputRecordSykot& input, ContatoriSykot& contatori,
+                     LettureSykot& letture);
+
+    // Azzera_Vettori: counters and all totals to zero.
+    void Azzera_Vettori();
+    // Prepara_Record: one record of the type; D1 and D2 of the head (and row) given.
+    RecordSykot Prepara_Record(const QString& tipo, const QString& cliente,
+                               const TestataSykot* testata = nullptr,
+                               const RigaSykot* riga = nullptr);
+
+private:
+    RecordSykot cliente(const QString& tipo, const QString& codice);
+    RecordSykot documento(const QString& tipo, const QString& codice, const TestataSykot& t,
+                          const RigaSykot* r);
+    RecordSykot chiusuraDocumenti();
+    // A link of a field; false when the user chose to stop.
+    bool collegamento(QChar tipo, const QString& codiceHost, const QString& cliente,
+                      const QString& titolo, QString& codice);
+    void erroreCampo(int campo, int numero, const QString& descrizione);
+
+    const InputRecordSykot& input_;
+    ContatoriSykot& contatori_;
+    LettureSykot& letture_;
+};
+
+inline const QString kTitoloTestateDocumenti = QStringLiteral("Generazione Testate Documenti");
+inline const QString kTitoloFileExport = QStringLiteral("Generazione file di Export");
+
+} // namespace Sykot

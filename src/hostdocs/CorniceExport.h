@@ -1,0 +1,177 @@
+#pragma once
+
+// The frame of the export windows: period, file date, number and series range, depot list,
+// output direction with its separator, printer choice, parameter boxes unlocked by
+// "Varia i Parametri di Esportazione", manual, exit and run button. What differs per window is
+// the data of Descrizione; what a window adds (its record, its boxes' meaning, its run) is its
+// own code on top.
+//
+//   CorniceExport cornice(*this, suite_, In_Caricamento_, regole_,
+//   CorniceExport::Finestra::ExpSykot,
+//                         caselle);
+//   layout->addWidget(cornice.selezione());  ...  cornice.carica(host);
+//   cornice.Data_Iniziale(), cornice.Car_Sep(), cornice.dispositivo() ...
+
+#include "core/DirezioneStampa.h"
+#include "core/RegoleUscita.h"
+#include "hostdb/ContestoHost.h"
+
+#include <QChar>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+class CampoData;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct StatoSuite;
+
+class CorniceExport {
+public:
+    enum class Finestra { ExpSykot };
+    enum class PrimaData { Oggi, PrimoDelMese };
+
+    // One column of the table of what differs per window.
+    struct Descrizione {
+        QString nome;                // the window's object name
+        QString didascaliaSelezione; // "Selezioni su DDT"
+        bool oraETipoRecord = false; // hour Alfa_DDT(2), record type Alfa_DDT(3), Solo_Anagrafiche
+        PrimaData primaData = PrimaData::Oggi;
+        qint16 tastoNumeri = 1;        // key filter of N_DDT
+        bool numeriMaiuscoli = false;  // N_DDT trimmed and upper case on leaving
+        bool direzioneVisibile = true; // output and printer frames
+        QString separatoreVuoto;       // what an empty Sep_Campo becomes
+        bool flgExcel = true;          // a separator of 9 makes the file a workbook
+        int primaVaria = 2;            // boxes recoloured by Varia_Par
+        int ultimaVaria = 13;
+        int ultimaCasella = 13;   // Tx_Par_Tra(0) to (ultimaCasella)
+        QList<int> caselleTipo1;  // boxes with the key filter of type 1
+        int cifreProgressivo = 0; // box 10 zero-filled to these digits (0: no rule)
+        QString manuale;
+        QString prefissoListato; // of the listing file name
+        QString versione;        // Vr_Prg
+    };
+    static const Descrizione& descrizione(Finestra finestra);
+
+    // A parameter box of the window: its index, label (none when empty), length and tip.
+    struct Casella {
+        int indice = 0;
+        QString etichetta;
+        int lunghezza = 30;
+        QString suggerimento;
+    };
+
+    // The leaving rules, without widgets.
+    struct UscitaData {
+        EsitoRegola esito;
+        std::optional<QString> aaaammgg; // the box's date when it holds one
+    };
+    // Dt(0) and Dt(2): an empty box is told and gets today, keeping the focus.
+    static UscitaData uscitaDataObbligatoria(const QString& nome, const QString& testo,
+                                             const QDate& oggi);
+    // Dt(1): an empty box silently gets today; before the start date it is told and the focus
+    // goes to Dt(0).
+    static UscitaData uscitaDataFinale(const QString& testo, const QString& dataIniziale,
+                                       const QDate& oggi);
+    // The hour box of ExpSykot: "hhmm", zeros added on the right; hours over 24 or minutes over
+    // 59 (or other characters than digits) refused with the box at "0000".
+    static EsitoRegola uscitaOra(const QString& testo);
+    // The record type of a customers-only run: C1, C2, C3, C5, C7 or C8 exactly.
+    static EsitoRegola uscitaTipoRecord(const QString& testo);
+    // A parameter box's text once left: trimmed and upper case; the folder (box 2) keeps its
+    // case and gets the system's separator; box 10 zero-filled when the window asks it.
+    static QString parametroLasciato(Finestra finestra, int indice, const QString& testo);
+    // The listing's file name proposed for "File".
+    static QString nomeListato(Finestra finestra, const QString& dataFinale, bool excel);
+
+    CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCaricamento, RegoleUscita& regole,
+                  Finestra quale, const QList<Casella>& caselle);
+    CorniceExport(const CorniceExport&) = delete;
+    CorniceExport& operator=(const CorniceExport&) = delete;
+
+    // The frames, unparented, for the window's layout.
+    QGroupBox* selezione() const { return selezione_; }
+    QGroupBox* direzione() const { return direzione_.cornice(); }
+    QGroupBox* stampante() const { return direzione_.corniceStampante(); }
+    QGroupBox* parametri() const { return frmPar_; }
+    QCheckBox* variaPar() const { return variaPar_; }
+    QCheckBox* tuttiIDepositi() const { return tuttiDepositi_; }
+    QCheckBox* soloAnagrafiche() const { return soloAnagrafiche_; }
+    QPushButton* salva() const { return cmdSalva_; }
+    QPushButton* esegui() const { return ricerca_; }
+    QPushButton* help() const { return help_; }
+    QPushButton* fine() const { return fine_; }
+    QLabel* pannello() const { return pannello_; }
+    QLabel* ultimaRiga() const { return ultimaRiga_; }
+    QLabel* versione() const { return versione_; }
+    QLineEdit* casella(int indice) const { return txParTra_.at(static_cast<size_t>(indice)); }
+    QLabel* etichetta(int indice) const { return lbParTra_.at(static_cast<size_t>(indice)); }
+    CampoData* data(int indice) const { return dt_.at(static_cast<size_t>(indice)); }
+    QLineEdit* numero(int indice) const { return nDdt_.at(static_cast<size_t>(indice)); }
+    QLineEdit* alfa(int indice) const { return alfaDdt_.at(static_cast<size_t>(indice)); }
+    QComboBox* depositi() const { return depositoSel_; }
+
+    // The load's part of the frame: "Video", the dates, the depot list, the separator and the
+    // printer, the company line, the frame locked (unlocked when varia).
+    void carica(const ContestoHost& host, bool varia);
+    // Leggi_Lista_MG_DEPOSITI: the depots of kind 0 in code order, the first chosen.
+    void Leggi_Lista_MG_DEPOSITI(const ContestoHost& host);
+    // Varia_Par clicked: the frame and its boxes opened or closed.
+    void Varia_Par_Click();
+
+    const QString& Data_Iniziale() const { return dataIniziale_; }
+    const QString& Data_Finale() const { return dataFinale_; }
+    const QString& Data_Creazione() const { return dataCreazione_; }
+    QChar Car_Sep() const { return carSep_; }
+    qint16 Flg_Excel() const { return flgExcel_; }
+    // Dispositivo_Stampa of the chosen option: "File" a workbook when Flg_Excel is 1.
+    qint16 dispositivo() const;
+    // The depot code: the first three characters of the chosen line.
+    QString deposito() const;
+
+private:
+    void dstampa_Click(int indice);
+    EsitoRegola Sep_Campo_LostFocus();
+    void Solo_Anagrafiche_Click();
+
+    QWidget& finestra_;
+    StatoSuite& suite_;
+    qint16& inCaricamento_;
+    RegoleUscita& regole_;
+    Finestra quale_;
+    const Descrizione& d_;
+
+    QGroupBox* selezione_ = nullptr;
+    std::array<CampoData*, 3> dt_{};
+    std::array<QLineEdit*, 2> nDdt_{};
+    std::array<QLineEdit*, 4> alfaDdt_{};
+    QComboBox* depositoSel_ = nullptr;
+    QCheckBox* soloAnagrafiche_ = nullptr;
+    DirezioneStampa direzione_;
+    QGroupBox* frmPar_ = nullptr;
+    std::array<QLineEdit*, 14> txParTra_{};
+    std::array<QLabel*, 14> lbParTra_{};
+    QCheckBox* variaPar_ = nullptr;
+    QCheckBox* tuttiDepositi_ = nullptr;
+    QPushButton* cmdSalva_ = nullptr;
+    QPushButton* ricerca_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QPushButton* fine_ = nullptr;
+    QLabel* pannello_ = nullptr;
+    QLabel* ultimaRiga_ = nullptr;
+    QLabel* versione_ = nullptr;
+
+    QString dataIniziale_;
+    QString dataFinale_;
+    QString dataCreazione_;
+    QChar carSep_ = QLatin1Char('|');
+    qint16 flgExcel_ = 1;
+};

@@ -199,6 +199,24 @@ TEST_F(ImportDdtArchivio, ALoopingRowChainRefusesItsDdtAndTheRunGoesOn) {
     EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE"), 1);
 }
 
+// A DDT number that is no whole number of 32 bits discards its DDT, logged; the next goes on.
+TEST_F(ImportDdtArchivio, ADdtNumberThatIsNoWholeNumberDiscardsItsDdt) {
+    scriviArchivio({testata(5.5, 1032003, 1), testata(3e9, 1032003, 1), testata(6, 1032003, 1)},
+                   {riga(0)});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 2);
+    EXPECT_EQ(
+        righeLog(),
+        QStringList({"Il DDT n. 5.5 del 01/03/2003 è stato scartato. Valore non valido "
+                     "per Num_DDT: \"5.5\"",
+                     "Il DDT n. 3000000000 del 01/03/2003 è stato scartato. Valore non valido "
+                     "per Num_DDT: \"3000000000\""}));
+    EXPECT_EQ(conta(azienda, "SELECT des_num_doc FROM MG_MOVMAGT"), 6);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 1);
+    EXPECT_EQ(stato.Tx_Par_Tra[3], "6");
+}
+
 TEST_F(ImportDdtArchivio, AMissingCheckRefusesTheDdtAndNoEndsTheRun) {
     TestataProva senzaListino = testata(5, 1032003, 1);
     senzaListino.listino = "5";

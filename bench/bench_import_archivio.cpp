@@ -129,6 +129,9 @@ public:
         }
         conferma(t);
     }
+    quint64 istruzioni() const {
+        return azienda_.istruzioniEseguite() + comune_.istruzioniEseguite();
+    }
     int conta(const char* sql) {
         return azienda_.scalare(QString::fromLatin1(sql)).valore->toInt();
     }
@@ -152,10 +155,12 @@ void BM_ImportArchivioAnno(benchmark::State& stato) {
     QTemporaryDir temp;
     int acquisiti = 0;
     int righe = 0;
+    quint64 istruzioni = 0;
     for (auto _ : stato) {
         stato.PauseTiming();
         auto azienda = std::make_unique<AziendaImportArchivio>();
         acquisiti = 0;
+        const quint64 primaDelRun = azienda->istruzioni();
         for (int a = 1; a <= kAziendeArchivio; ++a) {
             StatoImportArchivio s = statoImportArchivio(archivio);
             s.Tx_Par_Tra[5] = QStringLiteral("%1").arg(a, 2, 10, QChar(u'0'));
@@ -175,12 +180,14 @@ void BM_ImportArchivioAnno(benchmark::State& stato) {
                                              .toStdString());
             }
         }
+        istruzioni = azienda->istruzioni() - primaDelRun;
         righe = azienda->conta("SELECT COUNT(*) FROM MG_MOVMAGR");
         azienda.reset();
         stato.ResumeTiming();
     }
     stato.counters["ddt"] = acquisiti;
     stato.counters["righe"] = righe;
+    stato.counters["istruzioni/ddt"] = acquisiti ? double(istruzioni) / acquisiti : 0;
     stato.counters["ddt/s"] =
         benchmark::Counter(double(acquisiti), benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -226,6 +226,21 @@ TEST_F(ImportDdtArchivio, ADdtAlreadyInTheHostAsksAndChangesNothing) {
     EXPECT_EQ(quante("MG_MOVMAGT"), movimenti);
 }
 
+// Yes to the already-present question goes on with the next DDT, which is imported.
+TEST_F(ImportDdtArchivio, YesToTheAlreadyPresentQuestionGoesOnWithTheNextDdt) {
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    ASSERT_TRUE(importa());
+    scriviArchivio({testata(5, 1032003, 1), testata(6, 2032003, 1)}, {riga(0)});
+    dialoghi.rispondi(true);
+    stato.Num_DDT_Acquisiti = 0;
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '6'"), 1);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 2);
+}
+
 TEST_F(ImportDdtArchivio, ARowThatCannotBeWrittenLeavesNothingOfItsDdt) {
     // DDT 5: rows 1 -> 2 -> 3, the second refused by the database; DDT 6: row 4.
     scriviArchivio({testata(5, 1032003, 1), testata(6, 1032003, 4)},

@@ -132,9 +132,17 @@ DateTestata dateTestata(qint32 dataDdt) {
 }
 
 QString chiaveTestata(const Testata& testata) {
-    const double numero = ConversioniNumeriche::arrotondaPari(double(testata.numDdt));
-    const QString cifre = QString::number(qint64(numero)).rightJustified(6, u'0');
+    // Every digit of the whole number, however large the single (+ 0.0: no "-0").
+    const double numero = ConversioniNumeriche::arrotondaPari(double(testata.numDdt)) + 0.0;
+    const QString cifre = QString::number(numero, 'f', 0).rightJustified(6, u'0');
     return testata.serieDdt.trimmed() + cifre.right(6);
+}
+
+std::optional<qint32> numeroTestata(const Testata& testata) {
+    const auto intero = ConversioniNumeriche::intero32(double(testata.numDdt));
+    if (!intero || double(*intero) != double(testata.numDdt))
+        return std::nullopt;
+    return intero;
 }
 
 QString pagamentoTestata(const Testata& testata) {

@@ -80,6 +80,8 @@ DateTestata dateTestata(qint32 dataDdt);
 // The head's key for the number range: the series trimmed and the number, whole, left-filled
 // with zeros and cut to its last 6 characters ("A000123", "000045").
 QString chiaveTestata(const Testata& testata);
+// The DDT number when it is a whole number that fits 32 bits; nullopt otherwise.
+std::optional<qint32> numeroTestata(const Testata& testata);
 // The payment as the decimal text of its byte; the host price list "00" + the character.
 QString pagamentoTestata(const Testata& testata);
 QString listinoTestata(const Testata& testata);

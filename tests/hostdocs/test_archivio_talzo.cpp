@@ -222,6 +222,31 @@ TEST(SelezioneTestateTalzo, PeriodRangeAndFlags) {
     EXPECT_TRUE(testataSelezionata(t, tutto));
 }
 
+// Numbers no 64-bit integer holds keep their last six digits in the key; only a whole number
+// of 32 bits is a DDT number.
+TEST(NumeroTestataTalzo, LargeAndBrokenNumbers) {
+    const struct {
+        float numero;
+        const char* chiave;
+        std::optional<qint32> intero;
+    } casi[] = {
+        {5.0f, "000005", 5},
+        {0.0f, "000000", 0},
+        {-0.0f, "000000", 0},
+        {5.5f, "000006", std::nullopt},
+        {1234567.0f, "234567", 1234567},
+        {3.0e9f, "000000", std::nullopt},
+        {1.0e30f, "855040", std::nullopt},  // 1000000015047466219876688855040
+        {-1.0e20f, "734272", std::nullopt}, // -100000002004087734272
+    };
+    for (const auto& c : casi) {
+        Testata t;
+        t.numDdt = c.numero;
+        EXPECT_EQ(chiaveTestata(t), c.chiave) << c.numero;
+        EXPECT_EQ(numeroTestata(t), c.intero) << c.numero;
+    }
+}
+
 // Bytes that are not one whole record decode to nothing.
 TEST(DecodificaTalzo, WrongLengthsGiveNothing) {
     EXPECT_FALSE(decodificaTestata(QByteArray(299, ' ')));

@@ -373,7 +373,8 @@ bool Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, Fi
         ddt.date = ArchivioTalzo::dateTestata(testata.dataDdt);
         ddt.data = dataDdtArchivio(testata.dataDdt);
         ddt.numero = testoNumeroDdt(testata.numDdt);
-        ddt.numeroIntero = qint32(ConversioniNumeriche::arrotondaPari(double(testata.numDdt)));
+        const auto numeroIntero = ArchivioTalzo::numeroTestata(testata);
+        ddt.numeroIntero = numeroIntero.value_or(0);
         ddt.serie = testata.serieDdt.trimmed();
         ddt.cliente = QString::number(testata.codCliente).rightJustified(6, u'0');
         if (pannello)
@@ -389,6 +390,10 @@ bool Esamina_DATBOL(const ContestoHost& contesto, StatoImportArchivio& stato, Fi
                 QStringLiteral(" ") +
                 valoreNonValido(QStringLiteral("Data_DDT"), QString::number(testata.dataDdt))
                     .descrizione;
+        } else if (!numeroIntero) {
+            esito.tipo = EsitoDdt::Tipo::Scartato;
+            esito.messaggio = QStringLiteral(" ") +
+                              valoreNonValido(QStringLiteral("Num_DDT"), ddt.numero).descrizione;
         } else {
             esito = postaDdt(contesto, cache, stato, ddt);
         }

@@ -138,8 +138,12 @@ void Q_ImpBTz::Cmd_Salva_Click() {
             return;
         }
     }
-    imposta(4, cartellaConSeparatore(testo(4)));
-    const VettoreParametri nuovo = recordDaBoxImportArchivio(copia_, boxCorrenti());
+    // The separator goes to the record even where the box's 30 characters cut it off.
+    const QString cartella = cartellaConSeparatore(testo(4));
+    imposta(4, cartella);
+    BoxImportArchivio box = boxCorrenti();
+    box[4] = cartella;
+    const VettoreParametri nuovo = recordDaBoxImportArchivio(copia_, box);
     ContestoSuite suite = contestoSuite(contestoHost(contesto_));
     if (!TestiSuite::riuscito(
             suite, kRoutineScriveExport,

@@ -146,6 +146,69 @@ TEST_F(ImportDdtArchivio, TwoDdtOfANewCustomerArePostedWhole) {
     EXPECT_TRUE(righeLog().isEmpty());
 }
 
+// A party counter already above the new customer's number stays where it stood.
+TEST_F(ImportDdtArchivio, APartyCounterAboveTheNewCustomerStays) {
+    esegui(comune, "UPDATE CA_PROGNUM SET prg_numero = 200 WHERE cod_tabella = 'CA_ANAGRAFICHE'");
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE WHERE cod_anagra = '000150'"), 1);
+    EXPECT_EQ(conta(comune, "SELECT prg_numero FROM CA_PROGNUM"), 200);
+}
+
+// Rows "A" first and between: the rows written are numbered 1 and 2, in chain order.
+TEST_F(ImportDdtArchivio, RowsAAreLeftOutOfTheNumbering) {
+    RigaProva x = riga(3);
+    x.descrizione = "primo";
+    RigaProva y = riga(0);
+    y.descrizione = "secondo";
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(2, "A"), x, riga(4, "A"), y});
+    EXPECT_TRUE(importa());
+    const auto lette =
+        azienda.righe("SELECT num_riga, Des_articolo_riga FROM MG_MOVMAGR ORDER BY num_riga");
+    ASSERT_TRUE(lette.ok());
+    QStringList righe;
+    for (const QSqlRecord& r : lette.valore)
+        righe << r.value(0).toString() + " " + r.value(1).toString().trimmed();
+    EXPECT_EQ(righe, QStringList({"1 PRIMO", "2 SECONDO"}));
+}
+
+// The last DDT transferred is the highest number, with its date, in whatever order they come.
+TEST_F(ImportDdtArchivio, TheLastTransferredIsTheHighestNumber) {
+    scriviArchivio({testata(5, 1032003, 1), testata(3, 2032003, 1), testata(8, 3032003, 1)},
+                   {riga(0)});
+    stato.Tx_Par_Tra[3] = "4";
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 3);
+    EXPECT_EQ(stato.Tx_Par_Tra[3], "8");
+    EXPECT_EQ(stato.Tx_Par_Tra[2], "03/03/2003");
+}
+
+// A DDT without series sets the counter row without series to its number and date, lower
+// than before or not, and leaves the series "A" alone; that row is created when missing.
+TEST_F(ImportDdtArchivio, TheCounterWithoutSeriesTakesEachDdt) {
+    esegui(azienda, "UPDATE CO_PROGNUM SET prg_numero = 1");
+    esegui(azienda, "INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, "
+                    "Cod_Attivita, Cod_Dep, sig_serie_doc, num_ult_doc, dat_ult_doc) "
+                    "VALUES (1, 'BLV', '2003', '01', '000', 'A', 8, '2003-03-20')");
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    EXPECT_TRUE(importa());
+    const char* senzaSerie = "SELECT %1 FROM CO_PROGRESSIVI_DOC WHERE sig_serie_doc IS NULL AND "
+                             "cod_gruppo_tipodoc = 'BLV' AND num_anno = '2003'";
+    EXPECT_EQ(conta(azienda, QString(senzaSerie).arg("num_ult_doc")), 5);
+    EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC WHERE "
+                             "sig_serie_doc = 'A'"),
+              8);
+
+    esegui(azienda, "UPDATE CO_PROGRESSIVI_DOC SET num_ult_doc = 8 WHERE sig_serie_doc IS NULL");
+    scriviArchivio({testata(3, 2032003, 1)}, {riga(0)});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(conta(azienda, QString(senzaSerie).arg("num_ult_doc")), 3);
+    EXPECT_EQ(azienda.scalare(QString(senzaSerie).arg("dat_ult_doc")).valore->toString(),
+              "2003-03-02");
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM CO_PROGRESSIVI_DOC"), 2);
+}
+
 TEST_F(ImportDdtArchivio, ADdtAlreadyInTheHostAsksAndChangesNothing) {
     scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
     ASSERT_TRUE(importa());
@@ -161,6 +224,21 @@ TEST_F(ImportDdtArchivio, ADdtAlreadyInTheHostAsksAndChangesNothing) {
     EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
     EXPECT_EQ(stato.Num_Errori, 0);
     EXPECT_EQ(quante("MG_MOVMAGT"), movimenti);
+}
+
+// Yes to the already-present question goes on with the next DDT, which is imported.
+TEST_F(ImportDdtArchivio, YesToTheAlreadyPresentQuestionGoesOnWithTheNextDdt) {
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(0)});
+    ASSERT_TRUE(importa());
+    scriviArchivio({testata(5, 1032003, 1), testata(6, 2032003, 1)}, {riga(0)});
+    dialoghi.rispondi(true);
+    stato.Num_DDT_Acquisiti = 0;
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 0);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_MOVMAGT WHERE des_num_doc = '6'"), 1);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 2);
 }
 
 TEST_F(ImportDdtArchivio, ARowThatCannotBeWrittenLeavesNothingOfItsDdt) {
@@ -185,6 +263,26 @@ TEST_F(ImportDdtArchivio, ARowThatCannotBeWrittenLeavesNothingOfItsDdt) {
     EXPECT_EQ(conta(azienda, "SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC"), 6);
 }
 
+// The only DDT of a new customer refused at its second row: no party, no counter moved.
+TEST_F(ImportDdtArchivio, ARefusedDdtLeavesNoPartyAndNoCounter) {
+    scriviArchivio({testata(5, 1032003, 1)}, {riga(2), riga(3), riga(0)});
+    esegui(azienda, "CREATE TRIGGER rifiuta_riga BEFORE INSERT ON MG_MOVMAGR "
+                    "WHEN NEW.num_riga = 2 BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END");
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 0);
+    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(righeLog().size(), 1);
+    for (const char* tabella :
+         {"MG_MOVMAGT", "MG_MOVMAGR", "VN_DOCUMENTO", "CO_PROGRESSIVI_DOC", "CO_CLIFOR"})
+        EXPECT_EQ(quante(tabella), 0) << tabella;
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE"), 0);
+    EXPECT_EQ(conta(comune, "SELECT prg_numero FROM CA_PROGNUM"), 120);
+    EXPECT_EQ(conta(azienda, "SELECT prg_numero FROM CO_PROGNUM "
+                             "WHERE cod_tabella = 'CO_PROGRESSIVI_DOC'"),
+              0);
+    EXPECT_TRUE(stato.Tx_Par_Tra[3].isEmpty());
+}
+
 TEST_F(ImportDdtArchivio, ALoopingRowChainRefusesItsDdtAndTheRunGoesOn) {
     // DDT 7: 1 -> 2 -> 1; DDT 8: row 3.
     scriviArchivio({testata(7, 1032003, 1), testata(8, 1032003, 3)}, {riga(2), riga(1), riga(0)});
@@ -197,6 +295,24 @@ TEST_F(ImportDdtArchivio, ALoopingRowChainRefusesItsDdtAndTheRunGoesOn) {
                            "torna al record n. 1 di MOVBOL.");
     EXPECT_EQ(quante("MG_MOVMAGT"), 1);
     EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE"), 1);
+}
+
+// A DDT number that is no whole number of 32 bits discards its DDT, logged; the next goes on.
+TEST_F(ImportDdtArchivio, ADdtNumberThatIsNoWholeNumberDiscardsItsDdt) {
+    scriviArchivio({testata(5.5, 1032003, 1), testata(3e9, 1032003, 1), testata(6, 1032003, 1)},
+                   {riga(0)});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 2);
+    EXPECT_EQ(
+        righeLog(),
+        QStringList({"Il DDT n. 5.5 del 01/03/2003 è stato scartato. Valore non valido "
+                     "per Num_DDT: \"5.5\"",
+                     "Il DDT n. 3000000000 del 01/03/2003 è stato scartato. Valore non valido "
+                     "per Num_DDT: \"3000000000\""}));
+    EXPECT_EQ(conta(azienda, "SELECT des_num_doc FROM MG_MOVMAGT"), 6);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 1);
+    EXPECT_EQ(stato.Tx_Par_Tra[3], "6");
 }
 
 TEST_F(ImportDdtArchivio, AMissingCheckRefusesTheDdtAndNoEndsTheRun) {

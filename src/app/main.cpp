@@ -4,6 +4,7 @@
 #include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
+#include "exchange/invoice_import/FinestreImportFatture.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "excise/FinestreAccise.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     registraFinestreStampe(registra);
     registraFinestreInteressi(registra);
     registraFinestreImportArchivio(registra);
+    registraFinestreImportFatture(registra);
     registraFinestreTrasferimentoCoge(registra);
     registraFinestreRaccoltaPartite(registra);
     dialoghi.setParent(&menu);

@@ -52,6 +52,9 @@ void Q_ImpFFe::costruisci() {
     const auto etichetta = [](int indice, const char* testo) {
         auto* l = new QLabel(QString::fromUtf8(testo));
         l->setObjectName(CorniceImport::nomeElemento(QStringLiteral("Lb_Par_Tra"), indice));
+        // The labels of the hidden boxes.
+        if (indice == 7 || indice == 21)
+            l->setVisible(false);
         return l;
     };
     int riga = 0;
@@ -130,9 +133,6 @@ void Q_ImpFFe::costruisci() {
     g->addWidget(box({0, 30, ""}), riga++, 0);
     for (const int nascosto : {0, 27, 28, 29})
         Tx_Par_Tra_[std::size_t(nascosto)]->setVisible(false);
-    for (const int nascosta : {7, 21})
-        findChild<QLabel*>(CorniceImport::nomeElemento(QStringLiteral("Lb_Par_Tra"), nascosta))
-            ->setVisible(false);
     auto* cornice = new QWidget;
     auto* cl = new QVBoxLayout(cornice);
     cl->setContentsMargins(0, 0, 0, 0);

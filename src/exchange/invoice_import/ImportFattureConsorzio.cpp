@@ -338,7 +338,7 @@ bool PostaFattura::scadenze(qint32 movimento) {
             esito_.log.append(rigaLog(d_, false, kCaricatoScrittura, msg));
             return fallita(msg);
         }
-        if (!CONTROLLA_RIGA_SCA(contesto_, d_.testata.cod_pag, r))
+        if (!CONTROLLA_RIGA_SCA(collegamenti_, d_.testata.cod_pag, r))
             return fallita(QString());
         ++numero;
         mostra(QStringLiteral("Esame Scadenza n. ") + QString::number(numero) +
@@ -744,19 +744,32 @@ std::optional<QString> CONTROLLA_RIGA_IVA(CollegamentiFatture& collegamenti,
     return u'*' + msg;
 }
 
-std::optional<QString> CONTROLLA_RIGA_SCA(const ContestoHost& contesto, const QString& pagamento,
-                                          FileFatture::Riga_Scadenza& scadenza) {
-    QString tipo;
-    if (LettureImport::Leggi_CA_PAGAMR(contesto, pagamento.trimmed(), 1, tipo) == Esito::kErroreDb)
-        return std::nullopt;
-    scadenza.cod_tipo_pag = tipo;
-    scadenza.ind_tipo_scad.clear();
-    if (!tipo.isEmpty()) {
+bool CollegamentiFatture::tipoPagamento(const QString& pagamento, QString& tipo,
+                                        QString& tipoScadenza) {
+    auto trovato = pagamenti_.constFind(pagamento);
+    if (trovato == pagamenti_.constEnd()) {
+        QString letto;
+        if (LettureImport::Leggi_CA_PAGAMR(contesto_, pagamento, 1, letto) == Esito::kErroreDb)
+            return false;
         QString kind;
-        if (LettureImport::Leggi_CA_PAGAM_TIPO(contesto, tipo, kind) == Esito::kErroreDb)
-            return std::nullopt;
-        scadenza.ind_tipo_scad = kind;
+        if (!letto.isEmpty() &&
+            LettureImport::Leggi_CA_PAGAM_TIPO(contesto_, letto, kind) == Esito::kErroreDb)
+            return false;
+        trovato = pagamenti_.insert(pagamento, {letto, kind});
     }
+    tipo = trovato->first;
+    tipoScadenza = trovato->second;
+    return true;
+}
+
+std::optional<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti,
+                                          const QString& pagamento,
+                                          FileFatture::Riga_Scadenza& scadenza) {
+    scadenza.cod_tipo_pag.clear();
+    scadenza.ind_tipo_scad.clear();
+    if (!collegamenti.tipoPagamento(pagamento.trimmed(), scadenza.cod_tipo_pag,
+                                    scadenza.ind_tipo_scad))
+        return std::nullopt;
     return QString();
 }
 

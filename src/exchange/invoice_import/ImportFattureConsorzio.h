@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Dialoghi;
 
@@ -75,11 +76,15 @@ public:
     // error.
     qint16 Cerca_Campo_su_TAB_Q(const QString& Tp_Tab, const QString& Cod_su_D, QString& Cod_su_Q,
                                 QString& Msg);
+    // The payment type of row 1 of a host payment and that type's kind ("" for none of
+    // them). false after a reported error.
+    bool tipoPagamento(const QString& pagamento, QString& tipo, QString& tipoScadenza);
     const ContestoHost& contesto() const { return contesto_; }
 
 private:
     const ContestoHost& contesto_;
     QHash<QString, std::optional<QString>> letti_;
+    QHash<QString, std::pair<QString, QString>> pagamenti_;
 };
 
 // The answers of the checks: "" acceptable, "*..." a warning, any other text a rejection;
@@ -96,7 +101,8 @@ std::optional<QString> CONTROLLA_RIGA_IVA(CollegamentiFatture& collegamenti,
                                           const StatoImportFatture& stato,
                                           FileFatture::Riga_Iva& iva);
 // Payment type of row 1 of the head's payment and its kind; never rejects.
-std::optional<QString> CONTROLLA_RIGA_SCA(const ContestoHost& contesto, const QString& pagamento,
+std::optional<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti,
+                                          const QString& pagamento,
                                           FileFatture::Riga_Scadenza& scadenza);
 // The customer side of the party (created when missing), its bank and account on the head.
 std::optional<QString> INSERISCE_CLIENTE(const ContestoHost& contesto,

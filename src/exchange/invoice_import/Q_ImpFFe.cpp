@@ -143,6 +143,19 @@ void Q_ImpFFe::costruisci() {
     connect(Cmd_Ges_Tab_, &QPushButton::clicked, this, [this] { Cmd_Ges_Tab_Click(); });
     cl->addWidget(Cmd_Ges_Tab_);
     costruisciCornice(g, cornice);
+    // Hidden for the whole life of the window.
+    auto* protocollo = etichettaNominata(QStringLiteral("Prot_ini"));
+    protocollo->setText(QStringLiteral("Protocollo Inizio="));
+    auto* numeroProtocollo =
+        casellaSpunta(QStringLiteral("N_Fat_su_Prot"), QStringLiteral("Prot. = Num.Fattura"));
+    auto* contropartitaIva =
+        casellaSpunta(QStringLiteral("Cp_Iva"), QStringLiteral("Crea la C/Partita x l'Iva"));
+    for (QWidget* nascosto :
+         {static_cast<QWidget*>(protocollo), static_cast<QWidget*>(numeroProtocollo),
+          static_cast<QWidget*>(contropartitaIva)}) {
+        nascosto->setVisible(false);
+        grigliaPeriodo_->addWidget(nascosto, 3, 0);
+    }
     connect(Varia_Par_, &QCheckBox::toggled, this, [this](bool attiva) {
         CmdOK_->setEnabled(!attiva);
         Cmd_Ges_Tab_->setEnabled(!attiva);

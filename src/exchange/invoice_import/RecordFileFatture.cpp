@@ -1,7 +1,7 @@
 #include "exchange/invoice_import/RecordFileFatture.h"
 
+#include "core/Arrotondamenti.h"
 #include "core/CaratteriSpeciali.h"
-#include "core/Formattazione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 

@@ -329,8 +329,9 @@ TEST_F(ImportFattureConsorzioProva, HeadCheckTranslatesAndFallsBack) {
 
 TEST_F(ImportFattureConsorzioProva, APaymentWithoutRowOneGivesEmptyTypeAndKind) {
     esegui(comune, "INSERT INTO CA_PAGAMT (cod_pag) VALUES ('RD')");
+    FattureConsorzio::CollegamentiFatture c(contesto());
     FileFatture::Riga_Scadenza s;
-    ASSERT_TRUE(FattureConsorzio::CONTROLLA_RIGA_SCA(contesto(), "RD", s));
+    ASSERT_TRUE(FattureConsorzio::CONTROLLA_RIGA_SCA(c, "RD", s));
     EXPECT_EQ(s.cod_tipo_pag, "");
     EXPECT_EQ(s.ind_tipo_scad, "");
 }

@@ -268,6 +268,15 @@ TEST_F(ImportFattureConsorzioProva, SeriesRegisterAndCauseFollowTheTypeWord) {
     EXPECT_EQ(valore("SELECT cod_tipodoc FROM MG_MOVMAGT"), "093");
 }
 
+TEST_F(ImportFattureConsorzioProva, WithoutAccountingCauseTheHeadHasNoCauseAndNoTotals) {
+    stato.Tx_Par_Tra[15] = "";
+    ASSERT_TRUE(importa(documento()));
+    ASSERT_EQ(stato.Num_Doc_Acquisiti, 1);
+    EXPECT_TRUE(valore("SELECT cod_caucon_fatt FROM MG_MOVMAGT").isNull());
+    EXPECT_EQ(valore("SELECT val_tot_doc_fatt FROM MG_MOVMAGT").toDouble(), 0.0);
+    EXPECT_EQ(valore("SELECT val_tot_imp_fatt FROM MG_MOVMAGT").toDouble(), 0.0);
+}
+
 TEST_F(ImportFattureConsorzioProva, NoVatEntryWhenTheTotalIsTheTaxableAmount) {
     QStringList linee = documento();
     linee[0].replace("122,00;", "100,00;");

@@ -179,6 +179,36 @@ TEST_F(FinestraQ_ImpFFe, RunReadsTheFileAndLogsUnderTheEndDate) {
     EXPECT_EQ(testi[2], "Non sono stati individuati Documenti da importare");
     EXPECT_TRUE(QFile::exists(temp.filePath("Imp_FAT_al_20241231.log")));
     EXPECT_EQ(campo("campo_02"), "");
+    EXPECT_TRUE(desktop.aperti.isEmpty());
+}
+
+TEST_F(FinestraQ_ImpFFe, ALoggedErrorIsAnnouncedAndTheLogOpened) {
+    QTemporaryDir origine(QDir::tempPath() + "/fe-XXXXXX");
+    ASSERT_LE(origine.path().size(), 29);
+    QTemporaryDir temp;
+    IniFile(stato.fileImpostazioni)
+        .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), temp.path() + u'/');
+    QFile file(origine.filePath("FATT.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Cp1252::encode("T;x;0999;K;FATTURA;31/02/2024;12;;;PAG1;;100;122;\r\n"));
+    file.close();
+    ASSERT_NO_FATAL_FAILURE(apri());
+    box(4)->setText(origine.path() + "/");
+    box(5)->setText("FATT.TXT");
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    a.dialoghi.rispondi(true);
+    clic("CmdOK");
+    const QString log = temp.filePath("Imp_FAT.log");
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 4) << testi.join(" / ").toStdString();
+    EXPECT_TRUE(testi[1].startsWith("Sulla riga n.<1> del file il campo n.<6> contiene "
+                                    "<31/02/2024>"));
+    EXPECT_EQ(testi[3], "Controllare il file <" + log +
+                            "> relativo ai Documenti che hanno presentato errori durante "
+                            "l'elaborazione.");
+    ASSERT_EQ(desktop.aperti.size(), 1);
+    EXPECT_EQ(desktop.aperti[0].toLocalFile(), log);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/AmbienteHost.h"
 
 #include "exchange/invoice_import/ImportFattureConsorzio.h"
+#include "hostdb/LettureImport.h"
 #include "platform/Cp1252.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
@@ -364,6 +365,38 @@ TEST_F(ImportFattureConsorzioProva, TheSourceCheckCreatesNothing) {
               "Il file <" + temp.filePath("FATT.TXT") + "> Non Esiste. Impossibile Proseguire");
     EXPECT_FALSE(QFile::exists(temp.filePath("FATT.TXT")));
     EXPECT_FALSE(QDir(temp.filePath("manca")).exists());
+}
+
+} // namespace
+
+namespace {
+
+// The head check finds the customer by VAT number or tax code, the common archives apart or
+// in the company database.
+struct ClienteFatture : AmbienteHost {};
+
+TEST_F(ClienteFatture, TheCustomerIsFoundInEitherArrangement) {
+    copia("QAZICOM");
+    Db unico = apri("QAZICOM");
+    const char* parte = "INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva, cod_cfisc) VALUES "
+                        "('000007', '01234567890', 'RSSMRA80A01H501U')";
+    esegui(comune, parte);
+    esegui(unico, parte);
+    const ContestoHost separati = contesto();
+    const ContestoHost insieme{unico, unico, "QAZICOM", "QAZICOM", "001", "03", dialoghi};
+    for (const ContestoHost* c : {&separati, &insieme}) {
+        const std::pair<const char*, const char*> chiavi[] = {{"01234567890", "P"},
+                                                              {"RSSMRA80A01H501U", "C"}};
+        for (const auto& [chiave, tipo] : chiavi) {
+            QString codice;
+            EXPECT_EQ(LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(*c, chiave, tipo, 0, codice), 0)
+                << chiave;
+            EXPECT_EQ(codice, "000007");
+        }
+        QString codice = "prima";
+        EXPECT_EQ(LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(*c, "99999999999", "P", 0, codice), 1);
+        EXPECT_EQ(codice, "prima");
+    }
 }
 
 } // namespace

@@ -627,3 +627,16 @@ INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q
 INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'R30', '1', 'Rimessa diretta 30 gg d.f.');
 INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'R60', '2', 'Rimessa diretta 30/60 gg d.f.');
 INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'RD', '3', 'Rimessa diretta');
+
+-- Invoice import from the consortium (Q_ImpFFe) of demo/fatture/FATTURE.TXT: the document types 090 and 093 of record "005", the ledger causes FA and ND, payment RB with its row 1 and payment type, the revenue accounts of the charges
+-- @database azienda
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('090', 'Fattura di vendita da consorzio', 'VEN', 'FAV', 'C', '0', '0', 0);
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('093', 'Nota credito da consorzio', 'VEN', 'NCV', 'C', '0', '0', 0);
+-- @database comune
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad) VALUES ('STD', 'FA', 'Fattura emessa', 1);
+INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad) VALUES ('STD', 'ND', 'Nota di credito emessa', 1);
+INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('RB', 'Ricevuta bancaria 30 gg');
+INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag, ind_data_scad, num_giorni) VALUES ('RB', 1, 'RB', 0, 30);
+INSERT INTO CA_PAGAM_TIPO (cod_tipo_pag, des_tipo_pag, ind_tipo_pag) VALUES ('RB', 'Ricevuta bancaria', 'R');
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101004', 3, 'Ricavi per spese di incasso');
+INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101005', 3, 'Ricavi per spese di trasporto');

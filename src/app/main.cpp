@@ -5,6 +5,7 @@
 #include "core/StatoSuite.h"
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
 #include "exchange/consortium_ddt_import/FinestreImportConsorzio.h"
+#include "exchange/invoice_import/FinestreImportFatture.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "exchange/terminals/FinestreTerminali.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     registraFinestreInteressi(registra);
     registraFinestreImportArchivio(registra);
     registraFinestreImportConsorzio(registra);
+    registraFinestreImportFatture(registra);
     registraFinestreTrasferimentoCoge(registra);
     registraFinestreRaccoltaPartite(registra);
     registraFinestreTerminali(registra);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Arrotondamenti.h"
+
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
@@ -19,14 +21,6 @@ QString senzaBlanchiFinali(const QString& testo);
 // Error shown when a text cannot be read as a number.
 inline constexpr int kErroreTipoNonCorrispondente = 13;
 inline const QString kDescrizioneTipoNonCorrispondente = QStringLiteral("Tipo non corrispondente");
-
-// The value with at most two decimals, a half rounded away from zero (2.345 -> 2.35,
-// -2.346 -> -2.35). Below 0.005 in magnitude, and for a value that is not finite, 0.
-double Arrotonda_Due_Decimali(double valore);
-
-// |valore| rounded to the given decimals, a half away from zero, read at 15 significant digits
-// (so 1.005 is 1.01): plain digits, "." before the decimals, at least one integer digit.
-QString cifreArrotondate(double valore, int decimali);
 
 // The first "," of the text becomes "." (else the first ":"); changes the argument and returns it.
 QString Converte_Virgola_in_Punto(QString& testo);

@@ -1,0 +1,120 @@
+#pragma once
+
+// The run of the invoice import without its window: the source check, the head filter, the
+// code translation and line checks, and the engine that posts each selected document of the
+// consortium's invoice file as a host sales document.
+//
+//   StatoImportFatture stato; stato.Tx_Par_Tra = ...; stato.selezione = ...;
+//   if (FattureConsorzio::Verifica_Esistenza_Files_Origine(stato, dialoghi, titolo)) {
+//       FileLog log(cartellaTemp, FattureConsorzio::nomeLog(stato.selezione.A_Data_Fattura));
+//       FattureConsorzio::Esamina_FATTURE(contesto, stato, log, pannello);
+//   }
+
+#include "exchange/invoice_import/RecordFileFatture.h"
+#include "hostdb/ContestoHost.h"
+#include "platform/ErroreFile.h"
+#include "platform/FileLog.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class Dialoghi;
+
+// The user's selection: dates yyyymmdd (the start empty when none was given), numbers of six
+// digits, series upper-case.
+struct SelezioneFatture {
+    QString Da_Data_Fattura;
+    QString A_Data_Fattura;
+    std::array<QString, 2> N_Fat{};
+    std::array<QString, 2> Alfa_Fat{};
+};
+
+struct StatoImportFatture {
+    // The parameter boxes as they stand on the screen, saved or not.
+    std::array<QString, 30> Tx_Par_Tra{};
+    SelezioneFatture selezione;
+    qint16 No_Cp = 0;
+    qint16 Num_Doc_Acquisiti = 0;
+    qint16 Num_Errori = 0;
+};
+
+namespace FattureConsorzio {
+
+inline const QString kTipoImport = QStringLiteral("03");
+
+// Why a path cannot be reached; nullopt when it is there (ErroreFile::seManca).
+using SondaPercorso = std::function<std::optional<ErroreFile>(const QString&)>;
+
+// The folder of box 4 and the file of box 5 as they are (nothing is created): false after the
+// message that tells what is missing. Sets No_Cp to 1 when the run may start.
+bool Verifica_Esistenza_Files_Origine(StatoImportFatture& stato, Dialoghi& dialoghi,
+                                      const QString& titolo, const SondaPercorso& sonda = {});
+
+// 0 keeps the document, 1 skips it. Fa_Dt "dd/mm/yyyy".
+qint16 Filtra_Testate_Documenti(const SelezioneFatture& selezione, const QString& Fa_Dt,
+                                const QString& Fa_Nr, const QString& Fa_Al);
+
+// "Imp_FAT_al_<yyyymmdd>.log", or "Imp_FAT.log" without an end date.
+QString nomeLog(const QString& dataFinale);
+
+// The family name in the message of a missing link, trailing blanks included.
+QString nomeFamiglia(const QString& Tp_Tab);
+
+// The link rows of the run's import type, read once per family and outside code.
+class CollegamentiFatture {
+public:
+    explicit CollegamentiFatture(const ContestoHost& contesto) : contesto_(contesto) {}
+    // Leggi_XX_TAB_IMPORT: the host code of an outside code (trailing blanks not compared;
+    // the first host code in order when several match). Esito 0, 1, or kErroreDb (reported).
+    qint16 Leggi_XX_TAB_IMPORT(const QString& Tipo, const QString& Key_Rec, QString& Val_Cod);
+    // Cerca_Campo_su_TAB_Q: 0 linked; 1 no link, and Msg worded; kErroreDb after a reported
+    // error.
+    qint16 Cerca_Campo_su_TAB_Q(const QString& Tp_Tab, const QString& Cod_su_D, QString& Cod_su_Q,
+                                QString& Msg);
+    // The payment type of row 1 of a host payment and that type's kind ("" for none of
+    // them). false after a reported error.
+    bool tipoPagamento(const QString& pagamento, QString& tipo, QString& tipoScadenza);
+    const ContestoHost& contesto() const { return contesto_; }
+
+private:
+    const ContestoHost& contesto_;
+    QHash<QString, std::optional<QString>> letti_;
+    QHash<QString, std::pair<QString, QString>> pagamenti_;
+};
+
+// The answers of the checks: "" acceptable, "*..." a warning, any other text a rejection;
+// nullopt after a database error (reported).
+std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
+                                             const StatoImportFatture& stato,
+                                             FileFatture::Testata_Fattura& testata,
+                                             const QString& Tp_Doc, QString& Cod_Cli);
+std::optional<QString> CONTROLLA_RIGA_RFATTU(CollegamentiFatture& collegamenti,
+                                             const StatoImportFatture& stato,
+                                             FileFatture::Riga_Fattura& riga,
+                                             const QString& Contro_P);
+std::optional<QString> CONTROLLA_RIGA_IVA(CollegamentiFatture& collegamenti,
+                                          const StatoImportFatture& stato,
+                                          FileFatture::Riga_Iva& iva);
+// Payment type of row 1 of the head's payment and its kind; never rejects.
+std::optional<QString> CONTROLLA_RIGA_SCA(CollegamentiFatture& collegamenti,
+                                          const QString& pagamento,
+                                          FileFatture::Riga_Scadenza& scadenza);
+// The customer side of the party (created when missing), its bank and account on the head.
+std::optional<QString> INSERISCE_CLIENTE(const ContestoHost& contesto,
+                                         const StatoImportFatture& stato,
+                                         FileFatture::Testata_Fattura& testata,
+                                         const QString& Cod_Cli);
+
+// The engine over the file's lines: each selected document checked and posted whole in one
+// transaction, or not at all. Raises the counters of stato and boxes 2 and 3; false when the
+// user stopped it.
+bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
+                     const QList<FileFatture::RigaFile>& righe, FileLog& log,
+                     const std::function<void(const QString&)>& pannello);
+
+} // namespace FattureConsorzio

@@ -1,0 +1,312 @@
+#include "exchange/invoice_import/Q_ImpFFe.h"
+
+#include "core/ApriFinestre.h"
+#include "core/ControlliFinestra.h"
+#include "core/CursoreAttesa.h"
+#include "core/Dispositivo.h"
+#include "core/ParametriGenerali.h"
+#include "core/StatoSuite.h"
+#include "exchange/invoice_import/ImportFattureConsorzio.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/LettureImport.h"
+#include "hostdocs/RichiestaTb_Ex_Fe.h"
+#include "platform/Desktop.h"
+#include "platform/FileLog.h"
+#include "platform/Percorsi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+struct BoxFatture {
+    int indice;
+    int lunghezza;
+    const char* suggerimento;
+};
+
+const QString kTipoLavoroFatture = QStringLiteral("03");
+
+} // namespace
+
+Q_ImpFFe::Q_ImpFFe(const ContestoFinestra& contesto)
+    : FinestraImport(contesto, CorniceImport::Finestra::ImpFFe, kFinestraQ_ImpFFe,
+                     kBoxImportFatture) {
+    contesto_.impostaTipoLavoro(kTipoLavoroFatture);
+    costruisciECarica();
+}
+
+void Q_ImpFFe::costruisci() {
+    auto* g = new QGridLayout;
+    const auto box = [this](const BoxFatture& b) {
+        return boxParametro(b.indice, b.lunghezza, QString::fromUtf8(b.suggerimento));
+    };
+    const auto etichetta = [](int indice, const char* testo) {
+        auto* l = new QLabel(QString::fromUtf8(testo));
+        l->setObjectName(CorniceImport::nomeElemento(QStringLiteral("Lb_Par_Tra"), indice));
+        // The labels of the hidden boxes.
+        if (indice == 7 || indice == 21)
+            l->setVisible(false);
+        return l;
+    };
+    int riga = 0;
+    g->addWidget(etichetta(0, "Path Archivi Origine"), riga, 0);
+    g->addWidget(box({4, 30,
+                      "Indicate la cartella di destinazione dei file di export (Es. "
+                      "C:\\EXPORT\\)"}),
+                 riga++, 1, 1, 4);
+    g->addWidget(etichetta(1, "Nome File Import Fatture"), riga, 0);
+    g->addWidget(box({5, 30, "nome del file dei clienti se esistente"}), riga++, 1, 1, 4);
+    for (int i = 6; i <= 10; ++i) {
+        g->addWidget(etichetta(i - 4, ""), riga, 0);
+        g->addWidget(box({i, 30, ""}), riga++, 1, 1, 4);
+    }
+    g->addWidget(etichetta(8, "Conto Riepilogo Clienti "), riga, 0);
+    g->addWidget(box({12, 10,
+                      "Conto di riepilogo Ordinario. Viene acquisito se non presente sul flusso "
+                      "dati"}),
+                 riga, 1);
+    g->addWidget(etichetta(21, "Conto Riepilogo Clienti 02"), riga, 2);
+    g->addWidget(box({27, 10, "Conto di riepilogo Ordinario"}), riga++, 3);
+    g->addWidget(etichetta(9, "Cod. Tipo Doc. x Fatt./Nota Cred."), riga, 0);
+    g->addWidget(box({13, 10,
+                      "Tipo documento di Magazzino per la reg.ne dei movimenti di magazzino da "
+                      "fatture"}),
+                 riga, 1);
+    g->addWidget(box({14, 10,
+                      "Tipo documento di Magazzino per la reg.ne dei movimenti di magazzino da "
+                      "note Credito"}),
+                 riga, 2);
+    g->addWidget(etichetta(10, "Caus.Cont. x Fatt./N.Cred."), riga, 3);
+    g->addWidget(
+        box({15, 3, "Causale Contabile da utilizzare per la contabilizzazione delle Fatture "}),
+        riga, 4);
+    g->addWidget(box({16, 3,
+                      "Causale Contabile da utilizzare per la contabilizzazione delle Note "
+                      "Credito"}),
+                 riga++, 5);
+    const char* serie =
+        "Serie del documento attribuita alle fatture se non presente sui movimenti importati. ";
+    const char* registro = "Registro Iva delle fatture/Notecredito";
+    const char* ricavi = "Contropartita Economica di imputazione delle operazioni attribuita se "
+                         "non presente sui movimenti importati";
+    for (int s = 0; s < 2; ++s) {
+        const int base = 17 + s * 3;
+        g->addWidget(etichetta(11 + s * 3, s == 0 ? "Parte Alfanumerica Fatture 01"
+                                                  : "Parte Alfanumerica Fatture 02"),
+                     riga, 0);
+        g->addWidget(box({base, 3, serie}), riga, 1);
+        g->addWidget(etichetta(12 + s * 3, "Reg.Iva"), riga, 2);
+        g->addWidget(box({base + 1, 2, registro}), riga, 3);
+        g->addWidget(etichetta(13 + s * 3, "C/Partita Ricavi"), riga, 4);
+        g->addWidget(box({base + 2, 12, ricavi}), riga++, 5);
+    }
+    g->addWidget(etichetta(18, "Contropartita Iva C/Vendite"), riga, 0);
+    g->addWidget(box({23, 12, "Contropartita per l'IVA"}), riga, 1);
+    g->addWidget(etichetta(7, "Cau.Con. No apri partita"), riga, 2);
+    g->addWidget(box({28, 3,
+                      "Causale Contabile da utilizzare per la contabilizzazione delle Fatture  "
+                      "senza generazione delle scadenze"}),
+                 riga, 3);
+    g->addWidget(box({29, 3, "Cod.Pagamento su file da abbinare a Causale No Gestione Scadenze"}),
+                 riga++, 4);
+    g->addWidget(etichetta(19, "Codice Iva per Spese Inc.e Trasp."), riga, 0);
+    g->addWidget(box({26, 3, "Codice iva da applicare sulle spese di incasso e di trasporto"}),
+                 riga, 1);
+    g->addWidget(etichetta(17, "Spese: Inc."), riga, 2);
+    g->addWidget(box({24, 12, "Contropartita per la imputazione dei Ricavi da Spese di incasso"}),
+                 riga, 3);
+    g->addWidget(etichetta(20, "Trasp.:"), riga, 4);
+    g->addWidget(box({25, 12, "Contropartita per la imputazione dei Ricavi da Spese di trasporto"}),
+                 riga++, 5);
+    g->addWidget(etichetta(22, "Conto finanziario da inserire se assente"), riga, 0);
+    g->addWidget(box({11, 10, "Conto finanziario della Azienda da inserire se assente sul flusso"}),
+                 riga++, 1);
+    g->addWidget(box({0, 30, ""}), riga++, 0);
+    for (const int nascosto : {0, 27, 28, 29})
+        Tx_Par_Tra_[std::size_t(nascosto)]->setVisible(false);
+    auto* cornice = new QWidget;
+    auto* cl = new QVBoxLayout(cornice);
+    cl->setContentsMargins(0, 0, 0, 0);
+    Cmd_Ges_Tab_ = pulsanteNonPredefinito(
+        QStringLiteral("Cmd_Ges_Tab"), QStringLiteral("&Gestione Tabelle"),
+        QStringLiteral("Consente di aprire il programma di gestione delle tabelle di "
+                       "collegamento"));
+    connect(Cmd_Ges_Tab_, &QPushButton::clicked, this, [this] { Cmd_Ges_Tab_Click(); });
+    cl->addWidget(Cmd_Ges_Tab_);
+    costruisciCornice(g, cornice);
+    // Hidden for the whole life of the window.
+    auto* protocollo = etichettaNominata(QStringLiteral("Prot_ini"));
+    protocollo->setText(QStringLiteral("Protocollo Inizio="));
+    auto* numeroProtocollo =
+        casellaSpunta(QStringLiteral("N_Fat_su_Prot"), QStringLiteral("Prot. = Num.Fattura"));
+    auto* contropartitaIva =
+        casellaSpunta(QStringLiteral("Cp_Iva"), QStringLiteral("Crea la C/Partita x l'Iva"));
+    for (QWidget* nascosto :
+         {static_cast<QWidget*>(protocollo), static_cast<QWidget*>(numeroProtocollo),
+          static_cast<QWidget*>(contropartitaIva)}) {
+        nascosto->setVisible(false);
+        grigliaPeriodo_->addWidget(nascosto, 3, 0);
+    }
+    connect(Varia_Par_, &QCheckBox::toggled, this, [this](bool attiva) {
+        CmdOK_->setEnabled(!attiva);
+        Cmd_Ges_Tab_->setEnabled(!attiva);
+    });
+}
+
+void Q_ImpFFe::Form_Load() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto letto =
+        apriRecordParametriExport(suite, kRecordImportFatture, recordPredefinitoImportFatture());
+    if (!letto) {
+        caricata_ = false;
+        return;
+    }
+    copia_ = *letto;
+    const BoxImportFatture box = boxDaRecordImportFatture(copia_);
+    for (int i = 1; i < kBoxImportFatture; ++i)
+        imposta(i, box[std::size_t(i)]);
+    for (int i = 6; i <= 10; ++i) {
+        imposta(i, QString());
+        Tx_Par_Tra_[std::size_t(i)]->setEnabled(false);
+    }
+    finisciCaricamento();
+}
+
+BoxImportFatture Q_ImpFFe::boxCorrenti() const {
+    BoxImportFatture box{};
+    for (int i = 0; i < kBoxImportFatture; ++i)
+        box[std::size_t(i)] = testo(i);
+    return box;
+}
+
+void Q_ImpFFe::Cmd_Salva_Click() {
+    const auto guardia = regole_.guardia();
+    const auto ferma = [this](int indice, const QString& messaggio) {
+        informa(messaggio);
+        Tx_Par_Tra_[std::size_t(indice)]->setFocus();
+    };
+    if (testo(4).trimmed().isEmpty())
+        return ferma(4, QStringLiteral("Occorre impostare la cartella di Origine degli archivi "
+                                       "da Importare"));
+    if (testo(13).trimmed().isEmpty() || testo(14).trimmed().isEmpty())
+        return ferma(13, QStringLiteral("Occorre Impostare il Tipo documento per Fatture "
+                                        "Emesse/Note Credito"));
+    if (testo(15).trimmed().isEmpty() || testo(16).trimmed().isEmpty())
+        return ferma(15, QStringLiteral("Occorre Impostare la Causale Contabile per Fatture "
+                                        "Emesse/Note Credito"));
+    imposta(4, cartellaConSeparatore(testo(4)));
+    const ContestoHost host = contestoHost(contesto_);
+    for (const int conto : {12, 19, 22, 23, 24, 25}) {
+        const QString codice = testo(conto);
+        if (codice.trimmed().isEmpty())
+            return ferma(conto, QStringLiteral("Il campo <") +
+                                    QString::number(conto).prepend(u' ') +
+                                    QStringLiteral("> non può essere nullo"));
+        const qint16 esito = LettureImport::Leggi_ID_CA_PIACON(host, codice);
+        if (esito == Esito::kErroreDb)
+            return;
+        if (esito != Esito::kTrovato)
+            return ferma(conto,
+                         QStringLiteral("Il conto <") + codice + QStringLiteral("> non esiste"));
+    }
+    const VettoreParametri nuovo = recordDaBoxImportFatture(boxCorrenti());
+    ContestoSuite suite = contestoSuite(host);
+    if (!TestiSuite::riuscito(
+            suite, kRoutineScriveExport,
+            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportFatture, nuovo)))
+        return;
+    copia_ = nuovo;
+    informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
+    impostaModifica(false);
+    CmdOK_->setEnabled(true);
+    Cmd_Ges_Tab_->setEnabled(true);
+}
+
+void Q_ImpFFe::Cmd_Ges_Tab_Click() {
+    contesto_.impostaTipoLavoro(kTipoLavoroFatture);
+    contesto_.finestre().apriModale(kFinestraTb_Ex_Fe, aperturaTb_Ex_Fe(kTipoLavoroFatture), this);
+}
+
+void Q_ImpFFe::CmdOK_Click() {
+    const auto guardia = regole_.guardia();
+    Dialoghi& dialoghi = suite_.dialoghi;
+    if (dataIniziale_.left(4) != dataFinale_.left(4)) {
+        QApplication::beep();
+        informa(QStringLiteral("Non è consentita la importazione di Fatture a cavallo di due "
+                               "esercizi"));
+        TData_->setFocus();
+        return;
+    }
+    QApplication::beep();
+    if (!dialoghi.domandaSiNo(
+            QStringLiteral("Prima di utilizzare il presente programma si consiglia di eseguire "
+                           "le copie degli archivi.\r\nVuoi Continuare ?"),
+            QStringLiteral("Import Fatture"), Dialoghi::Icona::Nessuna)) {
+        TData_->setFocus();
+        return;
+    }
+    StatoImportFatture stato;
+    for (int i = 0; i < kBoxImportFatture; ++i)
+        stato.Tx_Par_Tra[std::size_t(i)] = testo(i);
+    stato.selezione.Da_Data_Fattura = dataIniziale_;
+    stato.selezione.A_Data_Fattura = dataFinale_;
+    for (int i = 0; i < 2; ++i) {
+        stato.selezione.N_Fat[std::size_t(i)] = N_DDT_[i]->text().trimmed();
+        stato.selezione.Alfa_Fat[std::size_t(i)] = Alfa_DDT_[i]->text().trimmed().toUpper();
+    }
+    if (!FattureConsorzio::Verifica_Esistenza_Files_Origine(stato, dialoghi, windowTitle())) {
+        CmdOK_->setFocus();
+        return;
+    }
+    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+        return;
+    CursoreAttesa attesa;
+    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
+                                                 kSezioneAmbiente, suite_.fileImpostazioni);
+    FileLog log(cartellaLog, FattureConsorzio::nomeLog(dataFinale_));
+    const ContestoHost host = contestoHost(contesto_);
+    QFile file(unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.Tx_Par_Tra[5].trimmed()));
+    QList<FileFatture::RigaFile> righe;
+    if (file.open(QIODevice::ReadOnly))
+        righe = FileFatture::daByte(file.readAll());
+    FattureConsorzio::Esamina_FATTURE(host, stato, righe, log,
+                                      [this](const QString& testo) { pannello_->setText(testo); });
+    if (stato.Num_Doc_Acquisiti != 0) {
+        imposta(2, stato.Tx_Par_Tra[2]);
+        imposta(3, stato.Tx_Par_Tra[3]);
+        VettoreParametri aggiornato = copia_;
+        aggiornato[2] = stato.Tx_Par_Tra[2];
+        aggiornato[3] = stato.Tx_Par_Tra[3];
+        ContestoSuite suite = contestoSuite(host);
+        if (TestiSuite::riuscito(
+                suite, kRoutineScriveExport,
+                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportFatture, aggiornato)))
+            copia_ = aggiornato;
+    }
+    pannello_->clear();
+    chiudi_dispositivo(suite_.stampa);
+    QApplication::beep();
+    if (stato.Num_Doc_Acquisiti != 0)
+        dialoghi.informazione(
+            QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +
+            QString::number(stato.Num_Doc_Acquisiti) + QStringLiteral("> Documenti"));
+    else
+        dialoghi.informazione(QStringLiteral("Non sono stati individuati Documenti da importare"));
+    log.chiudi();
+    if (stato.Num_Errori != 0) {
+        informa(QStringLiteral("Controllare il file <") + log.percorso() +
+                QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
+                               "l'elaborazione."));
+        suite_.desktop.apri(QUrl::fromLocalFile(log.percorso()));
+    }
+}

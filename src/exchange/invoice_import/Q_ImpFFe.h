@@ -1,0 +1,29 @@
+#pragma once
+
+// "Importazione FATTURE su q/ da Procedura Esterna": record "005" and the run that imports the
+// invoices and credit notes of the consortium's invoice file. Opened modeless by the menu
+// items of the invoice import, always in work mode "03".
+
+#include "exchange/invoice_import/RecordImportFatture.h"
+#include "hostdocs/FinestraImport.h"
+
+class QPushButton;
+
+inline const QString kFinestraQ_ImpFFe = QStringLiteral("Q_ImpFFe");
+
+class Q_ImpFFe final : public FinestraImport {
+    Q_OBJECT
+public:
+    explicit Q_ImpFFe(const ContestoFinestra& contesto);
+
+private:
+    void costruisci() override;
+    void Form_Load() override;
+    void Cmd_Salva_Click() override;
+    void CmdOK_Click() override;
+    void Cmd_Ges_Tab_Click();
+    BoxImportFatture boxCorrenti() const;
+
+    VettoreParametri copia_{}; // record "005" as read and as last saved
+    QPushButton* Cmd_Ges_Tab_ = nullptr;
+};

@@ -1,0 +1,402 @@
+#include "support/AmbienteHost.h"
+
+#include "exchange/invoice_import/ImportFattureConsorzio.h"
+#include "hostdb/LettureImport.h"
+#include "platform/Cp1252.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/SchemaSuite.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+const QString kChiave12 = "01234567890;K;FATTURA;05/03/2019;12";
+
+// A host that knows customer 000001 (VAT number 01234567890) with its account, the document
+// types 090 and 093, price list 001, payment RB with its row 1 and type, VAT code 22, article
+// A1, and the link rows of import type "03" for the codes of the file and the parameters.
+struct ImportFattureConsorzioProva : AmbienteHost {
+    void SetUp() override {
+        AmbienteHost::SetUp();
+        ASSERT_TRUE(temp.isValid());
+        ContestoSuite suite = contestoSuite(contesto());
+        ASSERT_EQ(Crea_Tabelle_Import_Export(suite), 0);
+        esegui(comune, "INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva, cod_cfisc) VALUES "
+                       "('000001', '01234567890', 'RSSMRA80A01H501U')");
+        esegui(azienda, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, Cod_agenzia_azi) "
+                        "VALUES ('000001', 'C', 'AGZ')");
+        esegui(azienda, "INSERT INTO CO_CLIFOR_PIACONT (cod_clifor, ind_clifor, cod_piacont) "
+                        "VALUES ('000001', 'C', '0501001')");
+        esegui(azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc) "
+                        "VALUES ('090', 'VEN', 'FAV'), ('093', 'RES', 'NCV')");
+        esegui(azienda, "INSERT INTO PZ_LISTINI (cod_listino) VALUES ('001')");
+        esegui(comune, "INSERT INTO CA_PAGAMT (cod_pag) VALUES ('RB')");
+        esegui(comune, "INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag) "
+                       "VALUES ('RB', 1, 'RI')");
+        esegui(comune, "INSERT INTO CA_PAGAM_TIPO (cod_tipo_pag, ind_tipo_pag) VALUES ('RI', 'R')");
+        esegui(comune, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'N.')");
+        esegui(comune, "INSERT INTO CA_IVA (Cod_Iva) VALUES ('22'), ('10')");
+        esegui(azienda, "INSERT INTO MG_ARTBASE (cod_art, Des_Articolo, cod_um) "
+                        "VALUES ('A1', 'VINO', 'N.')");
+        esegui(azienda, "INSERT INTO MG_ARTICOLI (Cod_Art, prg_art) VALUES ('A1', 1)");
+        esegui(azienda, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um) VALUES ('A1', 'N.')");
+        collega("C", "0501001", "RIEP");
+        collega("B", "BNK", "1");
+        collega("L", "001", "1");
+        collega("P", "RB", "PAG1");
+        collega("D", "000", "000");
+        collega("I", "22", "IVA22");
+        collega("I", "10", "IVA10");
+        collega("C", "0801001", "R1");
+        collega("C", "0801002", "R2");
+        stato.Tx_Par_Tra[12] = "RIEP";
+        stato.Tx_Par_Tra[13] = "090";
+        stato.Tx_Par_Tra[14] = "093";
+        stato.Tx_Par_Tra[15] = "FA";
+        stato.Tx_Par_Tra[16] = "ND";
+        stato.Tx_Par_Tra[18] = "01";
+        stato.Tx_Par_Tra[19] = "0801009";
+        stato.Tx_Par_Tra[20] = "Q";
+        stato.Tx_Par_Tra[21] = "02";
+        stato.Tx_Par_Tra[22] = "0801010";
+        stato.Tx_Par_Tra[23] = "0601001";
+        stato.Tx_Par_Tra[26] = "10";
+        stato.No_Cp = 1;
+    }
+
+    void collega(const QString& tipo, const QString& host, const QString& esterno) {
+        esegui(azienda,
+               "INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) "
+               "VALUES ('03', ?, ?, ?, 'x')",
+               {tipo, host, esterno.leftJustified(10, u' ')});
+    }
+
+    // Document 12 (or another number, type word and key) with two goods rows, one VAT line and
+    // two instalments.
+    static QStringList documento(const QString& numero = "12", const QString& tipo = "FATTURA",
+                                 const QString& iva = "I;Imposta;%1;;IVA22;;100,00;;22,00;") {
+        const QString chiave = "01234567890;K;" + tipo + ";05/03/2019;" + numero;
+        return {
+            "T;x;" + chiave + ";;;PAG1;;100,00;122,00;",
+            "C;Corpo;" + chiave + ";;R1;;A1;Vino rosso;;2;30,00;IVA22;;;60,00;;",
+            "C;Corpo;" + chiave + ";;R1;;A1;Vino bianco;;1;40,00;IVA22;;;40,00;;",
+            iva.arg(chiave),
+            "S;Scadenze;" + chiave + ";;15/04/2019;61,00;",
+            "S;Scadenze;" + chiave + ";;;61,00;",
+        };
+    }
+
+    bool importa(const QStringList& linee) {
+        const auto righe = FileFatture::daByte(Cp1252::encode(linee.join("\r\n")));
+        FileLog log(temp.path(), "prova.log");
+        const bool esito = FattureConsorzio::Esamina_FATTURE(contesto(), stato, righe, log, {});
+        EXPECT_FALSE(log.chiudi());
+        return esito;
+    }
+    QStringList righeLog() const {
+        QFile f(temp.filePath("prova.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return Cp1252::decode(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+    int quante(const char* tabella) {
+        return conta(azienda, QString("SELECT COUNT(*) FROM ") + tabella);
+    }
+    QVariant valore(const QString& sql, const Parametri& p = {}) {
+        const auto r = azienda.scalare(sql, p);
+        EXPECT_TRUE(r.ok()) << r.errore.descrizione.toStdString();
+        return r.valore.value_or(QVariant());
+    }
+
+    QTemporaryDir temp;
+    StatoImportFatture stato;
+};
+
+TEST_F(ImportFattureConsorzioProva, OneInvoiceIsPostedWithAllItsRows) {
+    esegui(azienda, "INSERT INTO CO_PROGRESSIVI_REG (prg_prog_reg, num_reg_iva, Cod_Reg_Iva, "
+                    "num_anno, num_ult_doc, dat_ult_doc) VALUES (1, 1, 'V', '2019', 40, "
+                    "'2019-06-30')");
+    ASSERT_TRUE(importa(documento()));
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+    EXPECT_EQ(stato.Num_Doc_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 0) << righeLog().join("/").toStdString();
+    EXPECT_EQ(quante("MG_MOVMAGT"), 1);
+    EXPECT_EQ(valore("SELECT cod_caucon_fatt FROM MG_MOVMAGT"), "FA");
+    EXPECT_EQ(valore("SELECT cod_clifor_c FROM MG_MOVMAGT"), "000001");
+    EXPECT_EQ(valore("SELECT num_reg_iva FROM MG_MOVMAGT").toString(), "1");
+    EXPECT_EQ(quante("MG_MOVMAGR"), 2);
+    EXPECT_EQ(quante("VN_DOCUMENTO"), 1);
+    EXPECT_EQ(quante("VN_DOCUMENTO_IVA"), 1);
+    EXPECT_EQ(valore("SELECT Cod_Iva FROM VN_DOCUMENTO_IVA"), "22");
+    // Both rows on account R1 and VAT 22: one revenue entry with their sum, then the VAT.
+    EXPECT_EQ(quante("VN_DOCUMENTO_CONTR"), 2);
+    EXPECT_EQ(valore("SELECT cod_cpartita FROM VN_DOCUMENTO_CONTR WHERE prg_riga_contr = 1"),
+              "0801001");
+    EXPECT_DOUBLE_EQ(
+        valore("SELECT val_cpartita FROM VN_DOCUMENTO_CONTR WHERE prg_riga_contr = 1").toDouble(),
+        100.0);
+    EXPECT_EQ(valore("SELECT cod_cpartita FROM VN_DOCUMENTO_CONTR WHERE prg_riga_contr = 2"),
+              "0601001");
+    EXPECT_DOUBLE_EQ(
+        valore("SELECT val_cpartita FROM VN_DOCUMENTO_CONTR WHERE prg_riga_contr = 2").toDouble(),
+        22.0);
+    EXPECT_EQ(quante("VN_DOCUMENTO_SCAD"), 2);
+    EXPECT_EQ(valore("SELECT cod_tipo_pag FROM VN_DOCUMENTO_SCAD WHERE prg_riga_scad = 1"), "RI");
+    EXPECT_EQ(valore("SELECT ind_tipo_scad FROM VN_DOCUMENTO_SCAD WHERE prg_riga_scad = 1"), "R");
+    EXPECT_EQ(valore("SELECT dat_scadenza FROM VN_DOCUMENTO_SCAD WHERE prg_riga_scad = 2").toDate(),
+              QDate(2019, 3, 5));
+    // The register counter takes the lower number and the earlier date all the same.
+    EXPECT_EQ(valore("SELECT num_ult_doc FROM CO_PROGRESSIVI_REG").toInt(), 12);
+    EXPECT_EQ(valore("SELECT dat_ult_doc FROM CO_PROGRESSIVI_REG").toDate(), QDate(2019, 3, 5));
+    EXPECT_EQ(stato.Tx_Par_Tra[2], "05/03/2019");
+    EXPECT_EQ(stato.Tx_Par_Tra[3], "12");
+}
+
+TEST_F(ImportFattureConsorzioProva, TheSameFileTwiceStopsAtThePresenceQuestion) {
+    ASSERT_TRUE(importa(documento()));
+    ASSERT_EQ(stato.Num_Doc_Acquisiti, 1);
+    dialoghi.rispondi(true);
+    ASSERT_TRUE(importa(documento()));
+    EXPECT_EQ(stato.Num_Doc_Acquisiti, 0);
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.testi().at(0),
+              "Il Documento n.<12> del <05/03/2019> è già presente su q/ e quindi non verrà "
+              "importato.\n\rProsegui con la elaborazione del Documento successivo ?");
+    EXPECT_EQ(quante("MG_MOVMAGT"), 1);
+    EXPECT_EQ(quante("MG_MOVMAGR"), 2);
+}
+
+TEST_F(ImportFattureConsorzioProva, RowsOfDocument12AreNotTakenForDocument123) {
+    QStringList linee = documento("123");
+    linee.append(documento("12").mid(1, 2)); // two rows of 12 without their head
+    ASSERT_TRUE(importa(linee));
+    EXPECT_EQ(stato.Num_Doc_Acquisiti, 1);
+    EXPECT_EQ(quante("MG_MOVMAGR"), 2);
+}
+
+TEST_F(ImportFattureConsorzioProva, AFailingVatRowLeavesNothingOfTheDocument) {
+    esegui(azienda, "CREATE TRIGGER rifiuta BEFORE INSERT ON VN_DOCUMENTO_IVA "
+                    "WHEN NEW.prg_riga_iva = 3 BEGIN SELECT RAISE(ABORT, 'rifiutata'); END");
+    QStringList linee = documento();
+    const QString chiave = "01234567890;K;FATTURA;05/03/2019;12";
+    for (int i = 0; i < 4; ++i)
+        linee.append("I;Imposta;" + chiave + ";;IVA10;;10,00;;1,00;");
+    const qint32 prima = conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE");
+    esegui(azienda, "DELETE FROM CO_CLIFOR");
+    esegui(azienda, "DELETE FROM CO_CLIFOR_PIACONT");
+    dialoghi.rispondi(true);
+    ASSERT_TRUE(importa(linee));
+    EXPECT_EQ(stato.Num_Doc_Acquisiti, 0);
+    EXPECT_EQ(stato.Num_Errori, 1);
+    for (const char* tabella :
+         {"MG_MOVMAGT", "MG_MOVMAGR", "VN_DOCUMENTO", "VN_DOCUMENTO_IVA", "VN_DOCUMENTO_CONTR",
+          "VN_DOCUMENTO_SCAD", "CO_PROGRESSIVI_REG", "CO_CLIFOR", "CO_CLIFOR_PIACONT"})
+        EXPECT_EQ(quante(tabella), 0) << tabella;
+    EXPECT_EQ(conta(comune, "SELECT COUNT(*) FROM CA_ANAGRAFICHE"), prima);
+    const QStringList log = righeLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("Il Documento n.12 del 05/03/2019 è stato caricato "
+                                  "parzialmente perchè Errore nella Sub INSERT_VN_DOCUMENTO_IVA"))
+        << log[0].toStdString();
+    const QStringList testi = dialoghi.testi();
+    ASSERT_FALSE(testi.isEmpty());
+    EXPECT_TRUE(testi.last().startsWith("Errore nella Sub INSERT_VN_DOCUMENTO_IVA"));
+    EXPECT_TRUE(testi.last().endsWith(". Le righe Iva del Documento n.<12> del <05/03/2019> Non "
+                                      "sono State caricate.\n\rProsegui con la elaborazione del "
+                                      "Documento Successivo ?"))
+        << testi.last().toStdString();
+}
+
+TEST_F(ImportFattureConsorzioProva, ARejectedVatLineRollsTheDocumentBack) {
+    dialoghi.rispondi(true);
+    ASSERT_TRUE(importa(documento("12", "FATTURA", "I;Imposta;%1;;IVA22;;0;;22,00;")));
+    EXPECT_EQ(stato.Num_Doc_Acquisiti, 0);
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+    ASSERT_EQ(righeLog().size(), 1);
+    EXPECT_TRUE(righeLog()[0].endsWith("L'imponibile è obbligatorio sulla riga Iva."));
+    EXPECT_TRUE(dialoghi.testi().last().startsWith(
+        "L'imponibile è obbligatorio sulla riga Iva.. Le righe Iva del Documento n.<12>"));
+}
+
+TEST_F(ImportFattureConsorzioProva, AnUnlinkedRowVatCodeIsAWarningAndItsAccountIsTranslated) {
+    QStringList linee = documento();
+    linee[2].replace("IVA22", "IVA99");
+    ASSERT_TRUE(importa(linee));
+    EXPECT_EQ(stato.Num_Doc_Acquisiti, 1);
+    EXPECT_EQ(stato.Num_Errori, 1);
+    EXPECT_EQ(valore("SELECT Cod_Iva FROM MG_MOVMAGR WHERE num_riga = 2"), "10");
+    EXPECT_EQ(valore("SELECT cod_cpartita FROM MG_MOVMAGR WHERE num_riga = 2"), "0801001");
+    ASSERT_EQ(righeLog().size(), 1);
+    EXPECT_TRUE(righeLog()[0].endsWith("è stata caricato parzialmente perchè *Non esiste il "
+                                       "record <IVA99> nella tabella di raccordo con <Codici "
+                                       "Iva >"))
+        << righeLog()[0].toStdString();
+    // Two pairs: (R1, 22) and (R1, 10), then the VAT entry.
+    EXPECT_EQ(quante("VN_DOCUMENTO_CONTR"), 3);
+}
+
+TEST_F(ImportFattureConsorzioProva, AMalformedFieldRejectsItsDocumentNamingTheLine) {
+    QStringList linee = documento();
+    linee[1].replace(";2;30,00;", ";due;30,00;");
+    dialoghi.rispondi(true);
+    ASSERT_TRUE(importa(linee));
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+    ASSERT_EQ(righeLog().size(), 1);
+    EXPECT_TRUE(righeLog()[0].contains("riga n.<2>")) << righeLog()[0].toStdString();
+    EXPECT_TRUE(righeLog()[0].contains("<due>"));
+    EXPECT_TRUE(dialoghi.testi().last().contains(". Le righe del Documento n.<12>"));
+}
+
+TEST_F(ImportFattureConsorzioProva, AHeadWithoutCustomerFieldIsRejectedAtTheHeadCheck) {
+    QStringList linee = documento();
+    linee[0] = "T;x;;K;FATTURA;05/03/2019;12;;;PAG1;;100,00;122,00;";
+    dialoghi.rispondi(true);
+    ASSERT_TRUE(importa(linee));
+    EXPECT_EQ(quante("MG_MOVMAGT"), 0);
+    EXPECT_EQ(dialoghi.testi().last(),
+              "Sulla Testata della Fattura non è indicato se si tratta di Partita Iva o Codice "
+              "Fiscale . Il documento n.<12> del <05/03/2019> verrà scartato.\n\rProsegui con la "
+              "elaborazione del Documento successivo ?");
+}
+
+TEST_F(ImportFattureConsorzioProva, SeriesRegisterAndCauseFollowTheTypeWord) {
+    ASSERT_TRUE(importa(documento("12", "fattquo")));
+    EXPECT_EQ(stato.Num_Doc_Acquisiti, 1);
+    // "f" in lower case: a credit note, on series 02 and its register.
+    EXPECT_EQ(valore("SELECT sig_serie_doc FROM MG_MOVMAGT"), "Q");
+    EXPECT_EQ(valore("SELECT num_reg_iva FROM MG_MOVMAGT").toString(), "2");
+    EXPECT_EQ(valore("SELECT cod_caucon_fatt FROM MG_MOVMAGT"), "ND");
+    EXPECT_EQ(valore("SELECT cod_tipodoc FROM MG_MOVMAGT"), "093");
+}
+
+TEST_F(ImportFattureConsorzioProva, WithoutAccountingCauseTheHeadHasNoCauseAndNoTotals) {
+    stato.Tx_Par_Tra[15] = "";
+    ASSERT_TRUE(importa(documento()));
+    ASSERT_EQ(stato.Num_Doc_Acquisiti, 1);
+    EXPECT_TRUE(valore("SELECT cod_caucon_fatt FROM MG_MOVMAGT").isNull());
+    EXPECT_EQ(valore("SELECT val_tot_doc_fatt FROM MG_MOVMAGT").toDouble(), 0.0);
+    EXPECT_EQ(valore("SELECT val_tot_imp_fatt FROM MG_MOVMAGT").toDouble(), 0.0);
+}
+
+TEST_F(ImportFattureConsorzioProva, NoVatEntryWhenTheTotalIsTheTaxableAmount) {
+    QStringList linee = documento();
+    linee[0].replace("122,00;", "100,00;");
+    ASSERT_TRUE(importa(linee));
+    EXPECT_EQ(quante("VN_DOCUMENTO_CONTR"), 1);
+}
+
+TEST_F(ImportFattureConsorzioProva, LinkLookupIgnoresTrailingBlanksAndTakesTheFirstHostCode) {
+    collega("I", "0A", "IVA22"); // a second host code for the same outside code
+    FattureConsorzio::CollegamentiFatture c(contesto());
+    QString codice = "IVA22";
+    QString msg = "prima";
+    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("I", "IVA22", codice, msg), 0);
+    EXPECT_EQ(codice, "0A");
+    EXPECT_EQ(msg, "prima");
+    codice = "X";
+    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("P", "NOPE", codice, msg), 1);
+    EXPECT_EQ(codice, "X");
+    EXPECT_EQ(msg, "Non esiste il record <NOPE> nella tabella di raccordo con <Pagamenti  >");
+    esegui(azienda, "INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, "
+                    "Des_Tab_Q) VALUES ('00', 'L', '009', 'L9', 'x')");
+    EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("L", "L9", codice, msg), 1);
+}
+
+TEST_F(ImportFattureConsorzioProva, HeadCheckTranslatesAndFallsBack) {
+    FattureConsorzio::CollegamentiFatture c(contesto());
+    FileFatture::Testata_Fattura t;
+    QString riga = documento()[0];
+    QString chiave;
+    ASSERT_FALSE(FileFatture::Scorpora_TFATTU(riga, {}, t, chiave));
+    t.cod_agenzia_azi = "0000000000";
+    stato.Tx_Par_Tra[12] = "NOLINK";
+    QString cliente;
+    const auto msg = FattureConsorzio::CONTROLLA_RIGA_TFATTU(c, stato, t, "090", cliente);
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(*msg, "*Non esiste il record <NOLINK> nella tabella di raccordo con <Piano dei "
+                    "Conti>");
+    EXPECT_EQ(cliente, "000001");
+    EXPECT_EQ(t.cod_piacont_c, "NOLINK");
+    EXPECT_EQ(t.cod_agenzia_azi, "AGZ");
+    EXPECT_EQ(t.cod_listino, "001");
+    EXPECT_EQ(t.cod_pag, "RB");
+
+    riga = documento()[0];
+    ASSERT_FALSE(FileFatture::Scorpora_TFATTU(riga, {}, t, chiave));
+    t.Tipo_Chiave = "C";
+    t.cod_cfisc = "RSSMRA80A01H501U";
+    EXPECT_EQ(FattureConsorzio::CONTROLLA_RIGA_TFATTU(c, stato, t, "090", cliente)
+                  .value_or("x")
+                  .startsWith('*'),
+              true);
+    riga = documento()[0];
+    ASSERT_FALSE(FileFatture::Scorpora_TFATTU(riga, {}, t, chiave));
+    t.Tipo_Chiave = "C";
+    t.cod_cfisc = "SCONOSCIUTO";
+    EXPECT_EQ(FattureConsorzio::CONTROLLA_RIGA_TFATTU(c, stato, t, "090", cliente),
+              QString("Non esiste su q/ il cliente con CF o PI <SCONOSCIUTO>"));
+}
+
+TEST_F(ImportFattureConsorzioProva, APaymentWithoutRowOneGivesEmptyTypeAndKind) {
+    esegui(comune, "INSERT INTO CA_PAGAMT (cod_pag) VALUES ('RD')");
+    FattureConsorzio::CollegamentiFatture c(contesto());
+    FileFatture::Riga_Scadenza s;
+    ASSERT_TRUE(FattureConsorzio::CONTROLLA_RIGA_SCA(c, "RD", s));
+    EXPECT_EQ(s.cod_tipo_pag, "");
+    EXPECT_EQ(s.ind_tipo_scad, "");
+}
+
+TEST_F(ImportFattureConsorzioProva, TheSourceCheckCreatesNothing) {
+    StatoImportFatture s;
+    s.Tx_Par_Tra[4] = temp.filePath("manca") + "/";
+    s.Tx_Par_Tra[5] = "";
+    EXPECT_FALSE(FattureConsorzio::Verifica_Esistenza_Files_Origine(s, dialoghi, "T"));
+    s.Tx_Par_Tra[4] = temp.path() + "/";
+    EXPECT_FALSE(FattureConsorzio::Verifica_Esistenza_Files_Origine(s, dialoghi, "T"));
+    s.Tx_Par_Tra[5] = "FATT.TXT";
+    EXPECT_FALSE(FattureConsorzio::Verifica_Esistenza_Files_Origine(s, dialoghi, "T"));
+    EXPECT_EQ(s.No_Cp, 0);
+    const QStringList testi = dialoghi.testi();
+    ASSERT_EQ(testi.size(), 3);
+    EXPECT_TRUE(testi[0].startsWith("Il percorso indicato <"));
+    EXPECT_EQ(testi[1], "Occorre indicare in parametri il nome del file da elaborare. Impossibile "
+                        "Proseguire");
+    EXPECT_EQ(testi[2],
+              "Il file <" + temp.filePath("FATT.TXT") + "> Non Esiste. Impossibile Proseguire");
+    EXPECT_FALSE(QFile::exists(temp.filePath("FATT.TXT")));
+    EXPECT_FALSE(QDir(temp.filePath("manca")).exists());
+}
+
+} // namespace
+
+namespace {
+
+// The head check finds the customer by VAT number or tax code, the common archives apart or
+// in the company database.
+struct ClienteFatture : AmbienteHost {};
+
+TEST_F(ClienteFatture, TheCustomerIsFoundInEitherArrangement) {
+    copia("QAZICOM");
+    Db unico = apri("QAZICOM");
+    const char* parte = "INSERT INTO CA_ANAGRAFICHE (cod_anagra, cod_piva, cod_cfisc) VALUES "
+                        "('000007', '01234567890', 'RSSMRA80A01H501U')";
+    esegui(comune, parte);
+    esegui(unico, parte);
+    const ContestoHost separati = contesto();
+    const ContestoHost insieme{unico, unico, "QAZICOM", "QAZICOM", "001", "03", dialoghi};
+    for (const ContestoHost* c : {&separati, &insieme}) {
+        const std::pair<const char*, const char*> chiavi[] = {{"01234567890", "P"},
+                                                              {"RSSMRA80A01H501U", "C"}};
+        for (const auto& [chiave, tipo] : chiavi) {
+            QString codice;
+            EXPECT_EQ(LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(*c, chiave, tipo, 0, codice), 0)
+                << chiave;
+            EXPECT_EQ(codice, "000007");
+        }
+        QString codice = "prima";
+        EXPECT_EQ(LettureImport::Leggi_CA_ANAGRAFICHE_SU_Q(*c, "99999999999", "P", 0, codice), 1);
+        EXPECT_EQ(codice, "prima");
+    }
+}
+
+} // namespace

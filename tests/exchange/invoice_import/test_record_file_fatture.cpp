@@ -1,0 +1,191 @@
+#include "exchange/invoice_import/RecordFileFatture.h"
+
+#include "platform/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+using namespace FileFatture;
+
+namespace {
+
+ParametriLettura parametriProva() {
+    ParametriLettura p;
+    p.agenziaAzienda = " 0501 ";
+    p.serie01 = "A ";
+    p.serie02 = " Q";
+    p.ivaSpese = "22 ";
+    return p;
+}
+
+const QString kTestaEsempio = "T;x;01234567890;K;FATTQUO;05/03/2019;12;;RSSMRA80A01H501U;"
+                              "PAG1;;1.000,00;1.220,00;";
+
+TEST(RecordFileFatture, TheHeadOfTheExampleGivesItsRecordAndKey) {
+    QString riga = kTestaEsempio;
+    Testata_Fattura t;
+    QString chiave;
+    ASSERT_FALSE(Scorpora_TFATTU(riga, parametriProva(), t, chiave));
+    EXPECT_EQ(t.Tipo_Chiave, "P");
+    EXPECT_EQ(t.cod_piva, "01234567890");
+    EXPECT_EQ(t.cod_cfisc, "RSSMRA80A01H501U");
+    EXPECT_EQ(t.sig_serie_doc, "Q");
+    EXPECT_EQ(t.dat_doc, "2019-03-05");
+    EXPECT_EQ(t.des_num_doc, "12");
+    EXPECT_EQ(t.cod_pag, "PAG1");
+    EXPECT_EQ(t.val_tot_imp, "1000");
+    EXPECT_EQ(t.val_netto_merce, "1000");
+    EXPECT_EQ(t.val_tot_doc, "1220");
+    EXPECT_EQ(t.val_tot_iva, "220");
+    EXPECT_EQ(t.cod_agenzia_azi, "0501");
+    EXPECT_EQ(t.cod_dep_mov, "000");
+    EXPECT_EQ(chiave, "01234567890;K;FATTQUO;05/03/2019;12");
+}
+
+TEST(RecordFileFatture, HeadKindSeriesAndDefaultsFollowTheLine) {
+    struct Caso {
+        QString riga;
+        QString tipo;
+        QString serie;
+        QString pagamento;
+        QString totale;
+    } casi[] = {
+        {"T;;rssmra80;K;Fattura;01/02/2020;7;;;;;10;", "C", "A", "1", "0"},
+        {"T;;-12;K;fattquo;01/02/2020;7;;;P2;;10;12,5;", "P", "Q", "P2", "12.5"},
+    };
+    for (const auto& c : casi) {
+        QString riga = c.riga;
+        Testata_Fattura t;
+        QString chiave;
+        ASSERT_FALSE(Scorpora_TFATTU(riga, parametriProva(), t, chiave)) << c.riga.toStdString();
+        EXPECT_EQ(t.Tipo_Chiave, c.tipo) << c.riga.toStdString();
+        EXPECT_EQ(t.sig_serie_doc, c.serie) << c.riga.toStdString();
+        EXPECT_EQ(t.cod_pag, c.pagamento) << c.riga.toStdString();
+        EXPECT_EQ(t.val_tot_doc, c.totale) << c.riga.toStdString();
+    }
+}
+
+TEST(RecordFileFatture, AHeadWithoutCustomerHasNoKeyOfAnEarlierHead) {
+    QString prima = kTestaEsempio;
+    Testata_Fattura t;
+    QString chiave;
+    ASSERT_FALSE(Scorpora_TFATTU(prima, parametriProva(), t, chiave));
+    QString seconda = "T;;;K;FATTURA;06/03/2019;13;";
+    ASSERT_FALSE(Scorpora_TFATTU(seconda, parametriProva(), t, chiave));
+    EXPECT_EQ(t.Tipo_Chiave, "");
+    EXPECT_EQ(t.cod_piva, "");
+    EXPECT_EQ(chiave, "");
+}
+
+TEST(RecordFileFatture, AFieldThatDoesNotReadIsReportedWithItsNumberAndText) {
+    struct Caso {
+        QString riga;
+        int campo;
+        QString testo;
+    } casi[] = {
+        {"T;;0123;K;F;31/02/2019;1;;;;;10;", 6, "31/02/2019"},
+        {"T;;0123;K;F;2019-03-01;1;;;;;10;", 6, "2019-03-01"},
+        {"T;;0123;K;F;01/03/2019;1;;;;;dieci;", 12, "dieci"},
+        {"T;;0123;K;F;01/03/2019;1;;;;;10;12,50-;", 13, "12,50-"},
+    };
+    for (const auto& c : casi) {
+        QString riga = c.riga;
+        Testata_Fattura t;
+        QString chiave;
+        const auto errato = Scorpora_TFATTU(riga, parametriProva(), t, chiave);
+        ASSERT_TRUE(errato) << c.riga.toStdString();
+        EXPECT_EQ(errato->campo, c.campo);
+        EXPECT_EQ(errato->testo, c.testo);
+        EXPECT_TRUE(errato->messaggio(40).contains("riga n.<40>"));
+        EXPECT_TRUE(errato->messaggio(40).contains("<" + c.testo + ">"));
+    }
+}
+
+TEST(RecordFileFatture, GoodsAndFooterRowsFollowTheRowRules) {
+    const QString chiave = "C;Corpo;0123;K;F;01/03/2019;1;";
+    Riga_Fattura r;
+    ASSERT_FALSE(Scorpora_RFATTU("P;Piede fattura;0123;K;F;01/03/2019;1;;R1;;Trasporto;15,50;"
+                                 "IV;",
+                                 "CP", parametriProva(), r));
+    EXPECT_EQ(r.ind_tiporiga, "F");
+    EXPECT_EQ(r.des_articolo_riga, "Trasporto");
+    EXPECT_EQ(r.qta_merce, "1");
+    EXPECT_EQ(r.prz_merce, "15.50");
+    EXPECT_EQ(r.val_importo_doc, "15.50");
+    EXPECT_EQ(r.cod_um_doc, "N.");
+    EXPECT_EQ(r.cod_iva, "IV");
+
+    ASSERT_FALSE(
+        Scorpora_RFATTU(chiave + ";0000000;;ART;Vino;x;3;2,50;;;;;;", "CP", parametriProva(), r));
+    EXPECT_EQ(r.ind_tiporiga, "A");
+    EXPECT_EQ(r.val_importo_doc, "7.5");
+    EXPECT_EQ(r.cod_cpartita, "CP");
+    EXPECT_EQ(r.cod_iva, "22");
+
+    ASSERT_FALSE(Scorpora_RFATTU(chiave + ";R1;;ART;;x;0;2,50;IV;;;;;", "CP", parametriProva(), r));
+    EXPECT_EQ(r.ind_tiporiga, "D");
+    EXPECT_EQ(r.des_articolo_riga, "Riga Vuota");
+}
+
+TEST(RecordFileFatture, ABadQuantityRejectsTheRowInsteadOfDroppingIt) {
+    Riga_Fattura r;
+    const auto errato = Scorpora_RFATTU("C;Corpo;0123;K;F;01/03/2019;1;;R1;;ART;Vino;x;tre;2;",
+                                        "CP", parametriProva(), r);
+    ASSERT_TRUE(errato);
+    EXPECT_EQ(errato->campo, 14);
+    EXPECT_EQ(errato->testo, "tre");
+}
+
+TEST(RecordFileFatture, ControllaCampoNumAndTheNumberForms) {
+    const std::pair<QString, QString> casi[] = {
+        {"", "0.00"},     {"  ", "0.00"},       {"12,5", "12.5"}, {"1,2,3", "1.2,3"},
+        {"-4,2", "-4.2"}, {"00-12,5", "-12.5"}, {"12,50-", "-"},
+    };
+    for (const auto& [dato, atteso] : casi) {
+        QString v = dato;
+        Controlla_Campo_Num(v);
+        EXPECT_EQ(v, atteso) << dato.toStdString();
+    }
+    EXPECT_EQ(formaNumero("1.234,50"), QString("1234.5"));
+    EXPECT_EQ(formaNumero("12.5"), QString("125"));
+    EXPECT_EQ(formaNumero("7"), QString("7"));
+    EXPECT_EQ(formaNumero(""), QString("0"));
+    EXPECT_FALSE(formaNumero("abc"));
+    EXPECT_FALSE(numeroPunto("1.234.5"));
+    EXPECT_FALSE(numeroPunto("-"));
+    EXPECT_TRUE(numeroPunto("-12.5"));
+}
+
+TEST(RecordFileFatture, EveryVatAndInstalmentLineStartsCleared) {
+    Riga_Iva iva;
+    ASSERT_FALSE(Scorpora_RIGHE_IVA("I;Imposta;0123;K;F;01/03/2019;1;;22;;100;;22;", iva));
+    EXPECT_EQ(iva.val_tot_iva, "22");
+    ASSERT_FALSE(Scorpora_RIGHE_IVA("I;Imposta;0123;K;F;01/03/2019;1;;22;;100;", iva));
+    EXPECT_EQ(iva.val_tot_iva, "0");
+    EXPECT_EQ(iva.val_tot_imp, "100");
+
+    Riga_Scadenza s;
+    ASSERT_FALSE(
+        Scorpora_RIGHE_SCA("S;Scadenze;0123;K;F;01/03/2019;1;;15/04/2019;50;", "2019-03-01", s));
+    EXPECT_EQ(s.dat_scadenza, "2019-04-15");
+    ASSERT_FALSE(Scorpora_RIGHE_SCA("S;Scadenze;0123;K;F;01/03/2019;1;;", "2019-03-01", s));
+    EXPECT_EQ(s.dat_scadenza, "2019-03-01");
+    EXPECT_EQ(s.val_scadenza, "0");
+    EXPECT_EQ(s.cod_tipo_pag, "BO");
+}
+
+TEST(RecordFileFatture, TheFileIsReadOnceAndLinesAreTakenByTheirFullKey) {
+    const QByteArray contenuto = "T;;0123;K;F;01/03/2019;12;\r\n"
+                                 "C;Corpo;0123;K;F;01/03/2019;123;;x;\r"
+                                 "C;Corpo;0123;K;F;01/03/2019;12;;y;\n"
+                                 "P;Piede fattura;0123;K;F;01/03/2019;12;;\xe8;";
+    const auto righe = daByte(contenuto);
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_EQ(righe[3].numero, 4);
+    EXPECT_EQ(righe[3].testo.right(2), QString::fromUtf8("è;"));
+    const auto doc = righeDocumento(righe, kCorpo, "0123;K;F;01/03/2019;12", kPiede);
+    ASSERT_EQ(doc.size(), 2);
+    EXPECT_EQ(doc[0].numero, 3);
+    EXPECT_EQ(doc[1].numero, 4);
+}
+
+} // namespace

@@ -131,7 +131,8 @@ struct AmbienteRitornoDdt {
     void scriviFile(const QString& nome, const QStringList& righe) {
         QFile f(unisciPercorso(p.campo(4), nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write((righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        if (!righe.isEmpty())
+            f.write((righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     }
 
     // The standard DDT 0001234 of 15/03/2011 answering order "1234/B" of 10/03/2011.

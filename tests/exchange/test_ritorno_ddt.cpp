@@ -342,15 +342,22 @@ TEST_F(RitornoDdtTest, AListLineWithoutCalendarDatesIsRefused) {
 
 TEST_F(RitornoDdtTest, TheReturnedFilesAreListedAndRead) {
     scriviRitorno({testataStandard()}, {rigaStandard("1", "OEV075", "1")}, "1.TXT");
-    scriviFile("testate_2.txt", {});
+    scriviFile("testate_2.txt", {QString()});
+    scriviFile("TESTATE_3.TXT", {});
     scriviFile("XTESTATE_1.TXT", {testataStandard()});
     EXPECT_EQ(Leggi_Lista_File(p, a.dialoghi, titolo),
-              (QStringList{"TESTATE_1.TXT", "testate_2.txt"}));
-    EXPECT_EQ(Ricerca_DDT(p, "TESTATE_1.TXT", a.dialoghi, titolo),
-              QStringList{Prepara_Riga(testataStandard())});
+              (QStringList{"TESTATE_1.TXT", "TESTATE_3.TXT", "testate_2.txt"}));
+    const QStringList testate = Ricerca_DDT(p, "TESTATE_1.TXT", a.dialoghi, titolo);
+    ASSERT_EQ(testate.size(), 1);
+    EXPECT_EQ(Prepara_Riga(testate.first()), Prepara_Riga(testataStandard()));
     EXPECT_TRUE(a.dialoghi.testi().isEmpty());
-    EXPECT_TRUE(Ricerca_DDT(p, "testate_2.txt", a.dialoghi, titolo).isEmpty() ||
-                Ricerca_DDT(p, "testate_2.txt", a.dialoghi, titolo).first().startsWith("|000000"));
+    // An empty header line still gives a list line.
+    const QStringList vuote = Ricerca_DDT(p, "testate_2.txt", a.dialoghi, titolo);
+    ASSERT_EQ(vuote.size(), 1);
+    EXPECT_TRUE(Prepara_Riga(vuote.first()).startsWith("|000000|"));
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty());
+    EXPECT_TRUE(Ricerca_DDT(p, "TESTATE_3.TXT", a.dialoghi, titolo).isEmpty());
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Non Ci Sono DDT da trattare nel file selezionato"});
     a.dialoghi.svuota();
     p.campi[6] = "02";
     EXPECT_TRUE(Ricerca_DDT(p, "TESTATE_1.TXT", a.dialoghi, titolo).isEmpty());

@@ -167,21 +167,19 @@ QStringList Leggi_Lista_File(const ParametriImportDdt& parametri, Dialoghi& dial
 
 QStringList Ricerca_DDT(const ParametriImportDdt& parametri, const QString& nomeFile,
                         Dialoghi& dialoghi, const QString& titolo) {
-    QStringList linee;
+    QStringList record;
     std::optional<ErroreFile> errore;
     const auto contenuto = leggiFileRitorno(unisciPercorso(parametri.campo(4), nomeFile), errore);
     if (!contenuto) {
         dialoghi.critico(errore->riporto(), titolo);
-        return linee;
+        return record;
     }
-    if (tracciatoTovak(parametri)) {
-        for (const QString& record : righeFileRitorno(*contenuto))
-            linee.append(Prepara_Riga(record));
-    }
-    if (linee.isEmpty())
+    if (tracciatoTovak(parametri))
+        record = righeFileRitorno(*contenuto);
+    if (record.isEmpty())
         dialoghi.informazione(QStringLiteral("Non Ci Sono DDT da trattare nel file selezionato"),
                               titolo);
-    return linee;
+    return record;
 }
 
 Lettura<OrdineCercato> Cerca_OR_ORDINIT(const ContestoHost& contesto, const QString& deposito,

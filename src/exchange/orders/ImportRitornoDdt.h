@@ -6,8 +6,9 @@
 //
 //   ParametriImportDdt p; p.campi = the parameter boxes;
 //   QStringList file = Leggi_Lista_File(p, dialoghi, titolo);
-//   QStringList linee = Ricerca_DDT(p, file.first(), dialoghi, titolo);
-//   Elabora_DDT(contesto, p, file.first(), linee.first(), titolo, [&] { mark the line; });
+//   QStringList record = Ricerca_DDT(p, file.first(), dialoghi, titolo);
+//   Elabora_DDT(contesto, p, file.first(), Prepara_Riga(record.first()), titolo,
+//               [&] { mark the line; });
 
 #include "hostdb/ContestoHost.h"
 #include "hostdb/Esito.h"
@@ -34,8 +35,9 @@ struct ParametriImportDdt {
 QStringList Leggi_Lista_File(const ParametriImportDdt& parametri, Dialoghi& dialoghi,
                              const QString& titolo);
 
-// The DDT list lines of a header file; "Non Ci Sono DDT da trattare nel file selezionato"
-// when none (another layout code, an empty file); a file that cannot be read is told once.
+// The header records of a header file, one per DDT list line (Prepara_Riga); "Non Ci Sono DDT
+// da trattare nel file selezionato" when none (another layout code, an empty file); a file that
+// cannot be read is told once.
 QStringList Ricerca_DDT(const ParametriImportDdt& parametri, const QString& nomeFile,
                         Dialoghi& dialoghi, const QString& titolo);
 

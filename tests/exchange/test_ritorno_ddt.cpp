@@ -1,5 +1,8 @@
 #include "AmbienteRitornoDdt.h"
+#include "hostdocs/ScritturaMG_MOVMAGR.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -101,6 +104,24 @@ TEST_F(RitornoDdtTest, APartDeliveryPostsTheMovementAndLeavesTheOrderRowOpen) {
     EXPECT_EQ(valore("SELECT prg_numero FROM CO_PROGNUM WHERE cod_tabella = 'MG_MOVMAGT'").toInt(),
               1);
     EXPECT_EQ(valore("SELECT num_ult_doc FROM CO_PROGRESSIVI_DOC").toInt(), 1234);
+}
+
+TEST_F(RitornoDdtTest, TheDescriptionRowNamesTheOrderAndTheCustomersReference) {
+    ordine(123, "123", "", "2004-03-15",
+           {{"des_num_esterno", "R45"},
+            {"sig_serie_esterno", "B"},
+            {"dat_doc_esterno", "2004-03-10"}});
+    ordine(124, "124", "", "2004-03-15",
+           {{"des_num_esterno", "R45"}, {"dat_doc_esterno", "2004-03-10"}});
+    ordine(125, "125", "", "2004-03-15");
+    const auto testate = a.azienda.righe("SELECT * FROM OR_ORDINIT ORDER BY prg_ordine");
+    ASSERT_EQ(testate.valore.size(), 3);
+    EXPECT_EQ(RitornoDdt::descrizioneDaImpegno(testate.valore.at(0)),
+              "Da Impegno n. 123 del 15/03/2004 - (Vs.riferimento R45/B del 10/03/2004)");
+    EXPECT_EQ(RitornoDdt::descrizioneDaImpegno(testate.valore.at(1)),
+              "Da Impegno n. 124 del 15/03/2004 - (Vs.riferimento R45 del 10/03/2004)");
+    EXPECT_EQ(RitornoDdt::descrizioneDaImpegno(testate.valore.at(2)),
+              "Da Impegno n. 125 del 15/03/2004");
 }
 
 TEST_F(RitornoDdtTest, TheDeliveredQuantityDecidesTheRowState) {
@@ -380,6 +401,46 @@ TEST_F(RitornoDdtTest, AMissingRowFileIsToldAndNothingIsPosted) {
     EXPECT_FALSE(elabora(file, Prepara_Riga(testataStandard())));
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{"Il file delle Righe Non esiste. Impossibile proseguire"});
+}
+
+// Two workstations posting returned DDT at once, 25 of them offered to both.
+TEST_F(RitornoDdtTest, TwoWorkstationsPostEachDdtOnceUnderDistinctNumbers) {
+    QStringList testate;
+    QStringList righe;
+    for (int n = 1; n <= 75; ++n) {
+        const QString numero = QString::number(1000 + n);
+        ordine(n, numero, "", "2011-03-10");
+        rigaOrdine(n, 1, "OEV075", 10);
+        testate.append(RecordRitornoDiProva::testata("1234", numero, "20110315", numero, "20110310",
+                                                     "ALFA SPA"));
+        righe.append(RecordRitornoDiProva::riga(numero, "20110315", "1", "OEV075",
+                                                "L" + QString::number(n), "4"));
+        righe.append(RecordRitornoDiProva::riga(numero, "20110315", "1", "", "M", "1"));
+    }
+    scriviRitorno(testate, righe);
+    a.azienda.chiudi();
+    a.comune.chiudi();
+    const QString worker = QCoreApplication::applicationDirPath() + "/ritorno_ddt_worker";
+    QProcess primo;
+    QProcess secondo;
+    primo.start(worker, {a.database.server(), "QAZI001", "50", "0:" + p.campo(4)});
+    secondo.start(worker, {a.database.server(), "QAZI001", "50", "25:" + p.campo(4)});
+    ASSERT_TRUE(primo.waitForFinished(300000));
+    ASSERT_TRUE(secondo.waitForFinished(300000));
+    EXPECT_EQ(primo.exitCode(), 0) << primo.readAllStandardError().toStdString();
+    EXPECT_EQ(secondo.exitCode(), 0) << secondo.readAllStandardError().toStdString();
+
+    a.azienda = a.database.apri("QAZI001");
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGT").toInt(), 75);
+    EXPECT_EQ(valore("SELECT COUNT(DISTINCT des_num_doc) FROM MG_MOVMAGT").toInt(), 75);
+    EXPECT_EQ(valore("SELECT MAX(prg_movimento) FROM MG_MOVMAGT").toInt(), 75);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_MOVMAGR").toInt(), 150);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM OR_EVASIONI").toInt(), 75);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM MG_LOTTI_RIG").toInt(), 150);
+    EXPECT_EQ(
+        valore("SELECT prg_numero FROM CO_PROGNUM WHERE cod_tabella = 'MG_LOTTI_RIG'").toInt(),
+        150);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM OR_ORDINIR WHERE Qta_evasa = 5").toInt(), 75);
 }
 
 } // namespace

@@ -46,6 +46,20 @@ TEST(FileRitornoDdt, TheListLineGivesBackTheDdtAndTheOrder) {
     EXPECT_FALSE(rigaDdtGiaElaborata(linea));
     EXPECT_EQ(rigaDdtElaborata(), "|" + QString(59, u'*') + "|");
     EXPECT_TRUE(rigaDdtGiaElaborata(rigaDdtElaborata()));
+
+    // Only the digits the DDT number begins with count.
+    struct Caso {
+        QString numero;
+        QString letto;
+    };
+    const QList<Caso> casi{{"0001234", "1234"}, {"12A45", "12"}, {"9e99999", "9"},
+                           {"0000000", "0"},    {"ABC", "0"},    {" 0012", "12"}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(
+            leggiRigaDdt(Prepara_Riga(testata("1", c.numero, "20110315", "1", "20110310", "X")))
+                .numero,
+            c.letto)
+            << c.numero.toStdString();
 }
 
 TEST(FileRitornoDdt, TheOrderColumnSplitsIntoNumberAndSeries) {
@@ -82,6 +96,8 @@ TEST(FileRitornoDdt, QuantitiesReadAsTheReturnedFilesWriteThem) {
     EXPECT_EQ(testoQuantitaRitorno(14.5), "14.5");
     EXPECT_EQ(testoQuantitaRitorno(-0.25), "-.25");
     EXPECT_EQ(testoQuantitaRitorno(16), "16");
+    EXPECT_EQ(testoQuantitaRitorno(1e20), "100000000000000000000");
+    EXPECT_EQ(testoQuantitaRitorno(0.00001), ".00001");
 }
 
 TEST(FileRitornoDdt, RowsOfOneDdtAreGroupedByRowWithTheirLots) {

@@ -232,14 +232,20 @@ Lettura<QList<LineaOrdine>> Leggi_MOV_ORDINI(const ContestoHost& contesto,
         perEvasione ? QStringLiteral("dat_evasione") : QStringLiteral("dat_doc");
     const QDate inizio = QDate::fromString(ricerca.inizio, QStringLiteral("yyyyMMdd"));
     const QDate fine = QDate::fromString(ricerca.fine, QStringLiteral("yyyyMMdd"));
-    const auto righe = contesto.azienda.righe(QStringLiteral("SELECT * FROM OR_ORDINIT WHERE ") +
-                                                  colonna + QStringLiteral(" >= ? AND ") + colonna +
-                                                  QStringLiteral(" <= ? ORDER BY ") + colonna,
-                                              {inizio, fine});
+    // The customer's name by a join on the common archives, reached from the company
+    // connection.
+    const QString anagrafiche = contesto.azienda.dialetto().tabellaComune(
+        contesto.nomeDbAzienda, contesto.nomeDbComune, QStringLiteral("CA_ANAGRAFICHE"));
+    const auto righe = contesto.azienda.righe(
+        QStringLiteral("SELECT t.*, a.des_ragsoc AS nome_cliente_lista FROM OR_ORDINIT t "
+                       "LEFT JOIN ") +
+            anagrafiche + QStringLiteral(" a ON a.cod_anagra = t.cod_clifor_c WHERE t.") + colonna +
+            QStringLiteral(" >= ? AND t.") + colonna + QStringLiteral(" <= ? ORDER BY t.") +
+            colonna,
+        {inizio, fine});
     if (!righe.ok())
         return ValoriHost::erroreLettura<QList<LineaOrdine>>(contesto, kRoutineLeggiOrdini,
                                                              righe.errore);
-    CacheLetture cache(contesto);
     QList<LineaOrdine> linee;
     for (const QSqlRecord& testata : righe.valore) {
         if (!Filtra_Testate_Documenti(testata, parametri.campo(5), ricerca.deposito,
@@ -247,14 +253,7 @@ Lettura<QList<LineaOrdine>> Leggi_MOV_ORDINI(const ContestoHost& contesto,
             continue;
         if (pannello)
             pannello(Prepara_Riga_Pannello(testata));
-        const QVariant cliente = testata.value(QStringLiteral("cod_clifor_c"));
-        QString nome;
-        if (!cliente.isNull()) {
-            const auto letto = cache.Leggi_CA_ANAGRAFICHE(cliente.toString(), 1);
-            if (letto.trovato())
-                nome = letto.valore.toString();
-        }
-        linee.append(lineaOrdine(testata, nome));
+        linee.append(lineaOrdine(testata, testoExport(testata, "nome_cliente_lista")));
     }
     return {Esito::kTrovato, linee};
 }

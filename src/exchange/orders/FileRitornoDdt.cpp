@@ -3,6 +3,7 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,8 +89,15 @@ bool rigaDdtGiaElaborata(const QString& riga) {
 
 DdtDellaLista leggiRigaDdt(const QString& riga) {
     DdtDellaLista ddt;
-    const double numero = quantitaRitorno(senzaSpaziRitorno(campoRitorno(riga, 9, 7)));
-    ddt.numero = QString::number(qint64(std::trunc(numero)));
+    // The digits the number begins with, without leading zeros; what follows drops out.
+    const QString colonna = senzaSpaziRitorno(campoRitorno(riga, 9, 7));
+    qsizetype cifre = 0;
+    while (cifre < colonna.size() && colonna.at(cifre) >= u'0' && colonna.at(cifre) <= u'9')
+        ++cifre;
+    qsizetype zeri = 0;
+    while (zeri < cifre && colonna.at(zeri) == u'0')
+        ++zeri;
+    ddt.numero = zeri == cifre ? QStringLiteral("0") : colonna.mid(zeri, cifre - zeri);
     ddt.data = senzaSpaziRitorno(campoRitorno(riga, 17, 10));
     ddt.ordine = senzaSpaziRitorno(campoRitorno(riga, 28, 7));
     ddt.dataOrdine = senzaSpaziRitorno(campoRitorno(riga, 36, 10));
@@ -184,8 +192,8 @@ QString testoQuantitaRitorno(double valore) {
         return QStringLiteral("0");
     QString testo = QString::number(valore, 'g', 15);
     if (testo.contains(u'e')) {
-        testo =
-            QString::number(valore, 'f', 15 - int(std::floor(std::log10(std::fabs(valore)))) - 1);
+        const int decimali = 14 - int(std::floor(std::log10(std::fabs(valore))));
+        testo = QString::number(valore, 'f', std::clamp(decimali, 0, 340));
         if (testo.contains(u'.')) {
             while (testo.endsWith(u'0'))
                 testo.chop(1);

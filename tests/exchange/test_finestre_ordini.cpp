@@ -180,6 +180,31 @@ TEST_F(FinestreOrdini, TheSearchListsMarksAndToggles) {
     EXPECT_EQ(lista->model()->rowCount(), 0);
 }
 
+TEST_F(FinestreOrdini, AnEndBeforeTheStartStopsTheSearch) {
+    a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '018'");
+    a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_05) VALUES ('018', 'E', '30')");
+    apri<Q_ExpIMP>();
+    auto* tData = c<QLineEdit>("TData");
+    auto* tDataF = c<QLineEdit>("TDataF");
+    tData->setFocus();
+    tData->selectAll();
+    QTest::keyClicks(tData, "10032011");
+    tDataF->setFocus();
+    QApplication::processEvents();
+    tDataF->selectAll();
+    QTest::keyClicks(tDataF, "09032011");
+    c<QWidget>("Ricerca_DDT")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"La Data Finale deve essere superiore alla data Iniziale"});
+    a.dialoghi.svuota();
+    clic("Ricerca_DDT");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"La Data Finale deve essere maggiore della data Iniziale"});
+    EXPECT_EQ(QApplication::focusWidget(), tDataF);
+    EXPECT_EQ(c<QListView>("ListaIMP")->model()->rowCount(), 0);
+}
+
 TEST_F(FinestreOrdini, TheImportWindowCreatesItsRecordAndSavesWithoutSeries) {
     for (const char* t : {"XX_TAB_EXPORT", "XX_TAB_IMPORT", "XX_PAR_EXPORT"})
         a.esegui(QStringLiteral("DROP TABLE IF EXISTS ") + QString::fromLatin1(t));

@@ -151,8 +151,9 @@ TEST_F(FinestreOrdini, TheSearchListsMarksAndToggles) {
     a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep) VALUES ('001', 'UNO', 0)");
     const int anno = QDate::currentDate().year();
     for (int i = 1; i <= 2; ++i)
-        a.esegui("INSERT INTO OR_ORDINIT (prg_ordine, Num_Doc, Dat_Doc, cod_tipoord, cod_dep_mov) "
-                 "VALUES (?, ?, ?, '30', '001')",
+        a.esegui("INSERT INTO OR_ORDINIT (prg_ordine, Num_Doc, Dat_Doc, cod_tipoord, cod_dep_mov, "
+                 "cod_clifor_c, cod_anagra_div, qta_peso_lordo_kg, qta_peso_netto_kg) "
+                 "VALUES (?, ?, ?, '30', '001', 'C1', 'C1', 0, 0)",
                  {i, QString::number(100 + i), QDate(anno, 1, 1)});
     a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '018'");
     a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_05) VALUES ('018', 'E', '30')");
@@ -172,8 +173,29 @@ TEST_F(FinestreOrdini, TheSearchListsMarksAndToggles) {
     EXPECT_TRUE(testo(0).startsWith("X|"));
     EXPECT_EQ(c<QLabel>("Lb_ListaIMP")->text(), kIntestazioneListaOrdini);
 
+    // The export of the two orders, the extension box left empty.
+    box(2)->setText("T");
+    box(3)->setText("R");
+    box(4)->setText(cartellaConSeparatore(uscita.path()));
+    box(6)->setText("01");
+    clic("Cmd_Export");
+    EXPECT_EQ(box(10)->text(), ".dat");
+    EXPECT_EQ(a.dialoghi.testi().join(" / "),
+              QStringList{"Sono stati esportati i documenti fino al n. 102 del 01/01/" +
+                          QString::number(anno)}
+                  .join(" / "));
+    EXPECT_EQ(lista->model()->rowCount(), 0);
+    EXPECT_TRUE(QFile::exists(uscita.filePath("T" + QString::number(anno) + "0101_102.dat")));
+    clic("Ricerca_DDT");
+    EXPECT_EQ(lista->model()->rowCount(), 0);
+    a.dialoghi.svuota();
+    casella("Gia_exportati")->setChecked(true);
+    clic("Ricerca_DDT");
+    EXPECT_EQ(lista->model()->rowCount(), 2);
+
     a.esegui("DELETE FROM OR_ORDINIT");
     a.dialoghi.svuota();
+    casella("Gia_exportati")->setChecked(false);
     clic("Ricerca_DDT");
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{"Non Ci Sono Impegni da trattare per il periodo selezionato"});

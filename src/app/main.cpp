@@ -10,6 +10,7 @@
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
 #include "exchange/terminals/FinestreTerminali.h"
 #include "exchange/sykot/FinestreSykot.h"
+#include "exchange/orders/FinestreOrdini.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
     registraFinestreRaccoltaPartite(registra);
     registraFinestreTerminali(registra);
     registraFinestreSykot(registra);
+    registraFinestreOrdini(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

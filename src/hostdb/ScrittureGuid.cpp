@@ -127,9 +127,13 @@ DbError INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& e
     const auto quantita = numeroPunto(testoQuantita);
     if (!quantita)
         return valoreNonValido(QStringLiteral("qta_evasione"), evasione.quantita);
-    const auto data = dataSql(evasione.dataEvasione);
+    const bool senzaData = evasione.dataEvasione.trimmed().isEmpty();
+    const auto data = senzaData ? std::optional<QDate>(QDate()) : dataSql(evasione.dataEvasione);
     if (!data)
         return valoreNonValido(QStringLiteral("dat_evasione"), evasione.dataEvasione);
+    const auto utente = [](const std::optional<QString>& codice) {
+        return codice ? QVariant(*codice) : QVariant();
+    };
     const auto creazione = dataOra(evasione.dataCreazione);
     if (!creazione)
         return valoreNonValido(QStringLiteral("dat_utente_cre"), evasione.dataCreazione);
@@ -154,7 +158,8 @@ DbError INSERT_OR_EVASIONI(const ContestoHost& contesto, const EvasioneOrdine& e
             "NULL, NULL, ?, ?, ?, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, NULL, NULL, "
             "0, 0, 0, 0, ?, ?, 'D', 1, ?, ?, ?, ?)"),
         {*chiave, evasione.prgOrdine, evasione.prgOrdineRiga, evasione.prgMovimento,
-         evasione.prgMovimentoRiga, *quantita, *data, nulloSeVuoto(evasione.riferimento),
-         evasione.utenteCreazione, *creazione, evasione.utenteModifica, *modifica});
+         evasione.prgMovimentoRiga, *quantita, senzaData ? QVariant() : QVariant(*data),
+         nulloSeVuoto(evasione.riferimento), utente(evasione.utenteCreazione), *creazione,
+         utente(evasione.utenteModifica), *modifica});
     return scritto.errore;
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The GUID generator the writers use unless they are handed another.
 cCreateGUID& generatoreGuid();
 
@@ -45,11 +47,11 @@ struct EvasioneOrdine {
     QString quantita; // its first "," (or, when none, ":") is the decimal mark
     qint32 prgMovimento = 0;
     qint16 prgMovimentoRiga = 0;
-    QString dataEvasione; // "yyyy-mm-dd", "dd-mm-yyyy" or "dd/mm/yyyy"
+    QString dataEvasione; // "yyyy-mm-dd", "dd-mm-yyyy" or "dd/mm/yyyy"; "" writes Null
     QString riferimento;  // des_riferimento, Null when ""
-    QString utenteCreazione;
-    QString dataCreazione; // a date, or a date and time; "" writes Null
-    QString utenteModifica;
+    std::optional<QString> utenteCreazione; // nullopt writes Null
+    QString dataCreazione;                  // a date, or a date and time; "" writes Null
+    std::optional<QString> utenteModifica;
     QString dataModifica;
 };
 

@@ -1,5 +1,6 @@
 #include "hostdocs/ScritturaMG_MOVMAGT.h"
 
+#include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/LettureImport.h"
@@ -528,3 +529,122 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testat
 }
 
 } // namespace RientroDaa
+
+namespace {
+
+// The columns of a returned DDT's head that the order gives or the writer fixes; the others
+// Null.
+const ProfiloTabella& profiloTestataRitorno() {
+    static const ProfiloTabella profilo =
+        ProfiloTabella("MG_MOVMAGT", 96)
+            .senza({"val_tot_doc_fatt", "val_tot_imp_fatt", "ind_stato_evas", "prg_movimento_dest"})
+            .dalChiamante(
+                {"prg_movimento",      "cod_attivita_cont", "num_esercizio",  "num_anno",
+                 "cod_gruppo_tipodoc", "cod_dep_num",       "cod_dep_mov",    "sig_serie_doc",
+                 "sig_serie_prot",     "des_num_doc",       "num_protocollo", "dat_doc",
+                 "dat_movimento",      "dat_valuta",        "dat_vl_vd",      "dat_utente_cre",
+                 "dat_utente_mod",     "ind_clifor_c",      "cod_clifor_c",   "cod_piacont_c",
+                 "cod_tipodoc",        "cod_caumag",        "cod_valuta",     "cmb_valuta",
+                 "cmb_valuta_fisso",   "mlt_base_cambio",   "cod_agente",     "cod_agente_ca",
+                 "cod_szona",          "cod_listino",       "cod_zona",       "cdn_sede_div",
+                 "val_spese",          "prc_sco1",          "prc_sco2",       "prc_scopag",
+                 "cod_utente",         "des_note",          "cod_anagra_div", "ind_sede_div",
+                 "cod_utente_cre",     "cod_utente_mod"})
+            .fisse(QStringLiteral("000"), {"cod_area"})
+            .fisse(QStringLiteral("08:00"), {"ora_movimento"})
+            .fisse(QStringLiteral("1"), {"ind_testata", "flg_indir_valuta", "flg_indir_vl_vd"})
+            .fisse(1, {"cmb_vl_vd", "mlt_base_vl_vd", "cmb_vl_vd_fisso"})
+            .fisse(QStringLiteral("0"), {"flg_stornocau", "flg_saldi_iniz_aut"})
+            .fisse(QStringLiteral("D2"), {"cod_stato_doc"})
+            .fisse(QStringLiteral("DV2"), {"cod_flusso_stato"})
+            .fisse(0, {"val_campo_libero7", "val_campo_libero8", "val_campo_libero9",
+                       "val_campo_libero10", "val_campo_libero11"});
+    return profilo;
+}
+
+// A text of the order: as read, Null as "".
+QString testoDellOrdine(const QSqlRecord& r, const char* nome) {
+    const QVariant v = r.value(QString::fromLatin1(nome));
+    return v.isNull() ? QStringLiteral("") : v.toString();
+}
+
+} // namespace
+
+namespace RitornoDdt {
+
+DbError nulloNonAmmesso(const QString& colonna) {
+    return DbError::di(DbError::Tipo::Altro, QStringLiteral("94"),
+                       QStringLiteral("Uso non valido di Null (") + colonna + u')');
+}
+
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
+                          const QSqlRecord& testataOrdine, const DdtRitorno& ddt) {
+    for (const char* obbligata :
+         {"num_anno", "cmb_valuta_fisso", "mlt_base_cambio", "val_spese_doc"})
+        if (testataOrdine.value(QString::fromLatin1(obbligata)).isNull())
+            return nulloNonAmmesso(QString::fromLatin1(obbligata));
+    const auto colonna = [&](const char* nome) {
+        return testataOrdine.value(QString::fromLatin1(nome));
+    };
+    const auto nulloSeNullo = [&](const char* nome) {
+        const QVariant v = colonna(nome);
+        return v.isNull() ? QVariant() : v;
+    };
+    const auto numero = [&](const char* nome) {
+        const QVariant v = colonna(nome);
+        return v.isNull() ? QVariant(0) : v;
+    };
+    QVariant note;
+    if (!colonna("des_note").isNull()) {
+        QString testo = colonna("des_note").toString();
+        Elimina_Car_Speciali(testo);
+        note = testo;
+    }
+    const QVariant deposito = testoDellOrdine(testataOrdine, "cod_dep_mov");
+    const QVariant anno = colonna("num_anno");
+    RigaHost riga(profiloTestataRitorno());
+    riga.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
+        .imposta(QStringLiteral("cod_attivita_cont"),
+                 testoDellOrdine(testataOrdine, "Cod_Attivita"))
+        .imposta(QStringLiteral("num_esercizio"), anno)
+        .imposta(QStringLiteral("num_anno"), anno)
+        .imposta(QStringLiteral("cod_gruppo_tipodoc"), ddt.gruppo)
+        .imposta(QStringLiteral("cod_dep_num"), deposito)
+        .imposta(QStringLiteral("cod_dep_mov"), deposito)
+        .imposta(QStringLiteral("sig_serie_doc"), nulloSeVuoto(ddt.serie))
+        .imposta(QStringLiteral("sig_serie_prot"), nulloSeVuoto(ddt.serie))
+        .imposta(QStringLiteral("des_num_doc"), ddt.numero)
+        .imposta(QStringLiteral("num_protocollo"), ddt.numero.toLongLong())
+        .imposta(QStringLiteral("ind_clifor_c"), testoDellOrdine(testataOrdine, "ind_clifor_c"))
+        .imposta(QStringLiteral("cod_clifor_c"), testoDellOrdine(testataOrdine, "cod_clifor_c"))
+        .imposta(QStringLiteral("cod_piacont_c"), testoDellOrdine(testataOrdine, "cod_piacont_c"))
+        .imposta(QStringLiteral("cod_tipodoc"), ddt.tipoDoc)
+        .imposta(QStringLiteral("cod_caumag"), ddt.causale)
+        .imposta(QStringLiteral("cod_valuta"), testoDellOrdine(testataOrdine, "Cod_Valuta"))
+        .imposta(QStringLiteral("cmb_valuta"), colonna("cmb_valuta_fisso"))
+        .imposta(QStringLiteral("cmb_valuta_fisso"), colonna("cmb_valuta_fisso"))
+        .imposta(QStringLiteral("mlt_base_cambio"), colonna("mlt_base_cambio"))
+        .imposta(QStringLiteral("cod_agente"), nulloSeNullo("cod_agente"))
+        .imposta(QStringLiteral("cod_agente_ca"), nulloSeNullo("cod_agente_ca"))
+        .imposta(QStringLiteral("cod_szona"), nulloSeNullo("cod_szona"))
+        .imposta(QStringLiteral("cod_listino"), nulloSeNullo("cod_listino"))
+        .imposta(QStringLiteral("cod_zona"), nulloSeNullo("cod_zona"))
+        .imposta(QStringLiteral("cdn_sede_div"), nulloSeNullo("cdn_sede_div"))
+        .imposta(QStringLiteral("val_spese"), colonna("val_spese_doc"))
+        .imposta(QStringLiteral("prc_sco1"), numero("prc_sco1"))
+        .imposta(QStringLiteral("prc_sco2"), numero("prc_sco2"))
+        .imposta(QStringLiteral("prc_scopag"), numero("prc_scopag"))
+        .imposta(QStringLiteral("cod_utente"), testoDellOrdine(testataOrdine, "Cod_Utente"))
+        .imposta(QStringLiteral("des_note"), note)
+        .imposta(QStringLiteral("cod_anagra_div"), testoDellOrdine(testataOrdine, "cod_anagra_div"))
+        .imposta(QStringLiteral("ind_sede_div"), testoDellOrdine(testataOrdine, "ind_sede_div"))
+        .imposta(QStringLiteral("cod_utente_cre"), testoDellOrdine(testataOrdine, "cod_utente_cre"))
+        .imposta(QStringLiteral("cod_utente_mod"),
+                 testoDellOrdine(testataOrdine, "cod_utente_mod"));
+    for (const char* data : {"dat_doc", "dat_movimento", "dat_valuta", "dat_vl_vd",
+                             "dat_utente_cre", "dat_utente_mod"})
+        riga.imposta(QString::fromLatin1(data), ddt.data);
+    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+}
+
+} // namespace RitornoDdt

@@ -161,3 +161,27 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testat
                           qint32 Prg_Movimento, const QDate& dataRientro,
                           const QString& causaleRientri);
 } // namespace RientroDaa
+
+// A delivery note returned by the outside order program, as its movement head and rows take
+// it: the number without leading zeros, the date, and the document type of the import with
+// its warehouse cause and group.
+struct DdtRitorno {
+    QString numero;
+    QDate data;
+    QString tipoDoc;
+    QString causale;
+    QString gruppo;
+    QString serie; // may be ""
+};
+
+// The head of a returned DDT, 92 columns, from the order head (all columns of OR_ORDINIT):
+// its customer, currency, agents, zones, expenses, discounts, notes, destination and user
+// codes, dated on the DDT at "08:00". A Null num_anno, cmb_valuta_fisso, mlt_base_cambio or
+// val_spese_doc of the order fails it. The error comes back unreported, for the posting to
+// report under INSERT_MG_MOVMAGT (a movement number taken meanwhile is tried again).
+namespace RitornoDdt {
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
+                          const QSqlRecord& testataOrdine, const DdtRitorno& ddt);
+// The error of a Null the writers of the returned DDT cannot write.
+DbError nulloNonAmmesso(const QString& colonna);
+} // namespace RitornoDdt

@@ -448,3 +448,25 @@ EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCant
 }
 
 } // namespace Cantina
+
+namespace RitornoDdt {
+
+DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
+                            const QDate& data, const QSqlRecord& testataOrdine) {
+    const auto dellOrdine = [&](const char* nome) {
+        const QVariant v = testataOrdine.value(QString::fromLatin1(nome));
+        return v.isNull() ? QVariant() : nulloSeVuoto(v.toString());
+    };
+    RigaHost riga =
+        rigaRidotta(contesto, movimento, cliente, data,
+                    ValoriFormaRidotta{QString(), Importo(), QString(), QStringLiteral("000")});
+    riga.imposta(QStringLiteral("cod_pag"), dellOrdine("Cod_Pag"))
+        .imposta(QStringLiteral("cod_banca"), dellOrdine("cod_banca"))
+        .imposta(QStringLiteral("cod_agenzia"), dellOrdine("cod_agenzia"))
+        .imposta(QStringLiteral("sig_ccbanc"), dellOrdine("sig_ccbanc"))
+        .imposta(QStringLiteral("cod_agenzia_azi"), dellOrdine("Cod_agenzia_azi"))
+        .imposta(QStringLiteral("val_spese_tra"), 0);
+    return riga.inserisci(contesto.azienda, QStringLiteral("VN_DOCUMENTO")).errore;
+}
+
+} // namespace RitornoDdt

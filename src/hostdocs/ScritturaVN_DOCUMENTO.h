@@ -4,6 +4,7 @@
 #include "hostdocs/Importo.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
 
 #include <optional>
@@ -124,3 +125,12 @@ struct PiedeCantina {
 namespace Cantina {
 EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeCantina& piede);
 } // namespace Cantina
+
+// The footer of a delivery note returned by the outside order program: the short form with
+// every amount 0, the order head's payment, bank and agencies (each Null when empty), the
+// customer's DDT-summary flag and the transport reason "C/vendita". The error unreported, for
+// the caller to report under INSERT_VN_DOCUMENTO.
+namespace RitornoDdt {
+DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
+                            const QDate& data, const QSqlRecord& testataOrdine);
+} // namespace RitornoDdt

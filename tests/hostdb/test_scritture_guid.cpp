@@ -138,6 +138,26 @@ TEST(InsertOrEvasioni, CommaQuantityEmptyReferenceAndDistinctKeys) {
     EXPECT_TRUE(r.value("prg_ordine_or").isNull());
 }
 
+TEST(InsertOrEvasioni, AMissingDateOrUserIsWrittenNullAndAnEmptyUserStaysEmpty) {
+    AmbienteAnagrafiche a;
+    EvasioneOrdine e;
+    e.prgOrdine = 51;
+    e.prgOrdineRiga = 1;
+    e.quantita = "4";
+    e.prgMovimento = 901;
+    e.prgMovimentoRiga = 2;
+    e.utenteModifica = QStringLiteral("");
+    ASSERT_TRUE(INSERT_OR_EVASIONI(a.contesto(), e).ok());
+    const auto tutte = righe(a.azienda, "SELECT * FROM OR_EVASIONI");
+    ASSERT_EQ(tutte.size(), 1);
+    EXPECT_TRUE(tutte[0].value("dat_evasione").isNull());
+    EXPECT_TRUE(tutte[0].value("cod_utente_cre").isNull());
+    EXPECT_FALSE(tutte[0].value("cod_utente_mod").isNull());
+    EXPECT_EQ(tutte[0].value("cod_utente_mod").toString(), "");
+    e.dataEvasione = "31/02/2024";
+    EXPECT_FALSE(INSERT_OR_EVASIONI(a.contesto(), e).ok());
+}
+
 TEST(ScriviCampiLiberi, SameDatabaseWritesTheCompanyDatabaseName) {
     AmbienteAnagrafiche a;
     const DidascaliaCampo d{"CA_ANAGRAFICHE", "val_campo_libero9", "COM_001",

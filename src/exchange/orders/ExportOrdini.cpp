@@ -1,0 +1,435 @@
+#include "exchange/orders/ExportOrdini.h"
+
+#include "core/Formattazione.h"
+#include "core/RiprovaDisco.h"
+#include "exchange/orders/RecordOrdini.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
+#include "platform/ConversioniNumeriche.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+#include "platform/FileUscita.h"
+#include "platform/Percorsi.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QVariant>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+const QString kRoutineLeggiOrdini = QStringLiteral("Leggi_MOV_ORDINI");
+const QString kRoutineExportOrdini = QStringLiteral("Cmd_Export_Click");
+const QString kRoutineIdOrdine = QStringLiteral("Leggi_ID_ORDINIT");
+
+QString testoExport(const QSqlRecord& r, const char* nome) {
+    const QVariant v = r.value(QString::fromLatin1(nome));
+    return v.isNull() ? QString() : v.toString();
+}
+
+QDate dataExport(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return v.toDate();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+// Trailing blanks off, blanks on the right, cut to the width.
+QString colonnaOrdini(const QString& valore, qsizetype larghezza) {
+    return senzaBlanchiFinali(valore).leftJustified(larghezza, u' ', true);
+}
+
+// A character no file name may hold (on any system the files may be read from).
+bool parteNomeFileValida(const QString& parte) {
+    static const QString vietati = QStringLiteral("<>:\"/\\|?*");
+    for (const QChar c : parte) {
+        if (c.unicode() < 32 || vietati.contains(c))
+            return false;
+    }
+    return parteDiPercorsoValida(parte);
+}
+
+// The parties and sites of the run, each read once.
+class LuoghiDellaCorsa {
+public:
+    explicit LuoghiDellaCorsa(const ContestoHost& contesto)
+        : contesto_(contesto), cache_(contesto) {}
+
+    // The party's place; a failed read is reported and gives an empty place.
+    LuogoOrdine parte(const QString& codice) {
+        LuogoOrdine luogo;
+        const auto riga = cache_.rigaCA_ANAGRAFICHE(codice);
+        if (!riga.ok()) {
+            ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_ANAGRAFICHE"), riga.errore);
+            return luogo;
+        }
+        if (!riga.valore)
+            return luogo;
+        const QSqlRecord& r = *riga.valore;
+        luogo.nome = testoExport(r, "des_ragsoc");
+        luogo.indirizzo = testoExport(r, "des_indir_res");
+        luogo.cap = testoExport(r, "cod_cap_res");
+        luogo.localita = testoExport(r, "des_localita_res");
+        luogo.provincia = testoExport(r, "sig_prov_res");
+        return luogo;
+    }
+
+    LuogoOrdine sede(const QString& parte, const QString& tipo, const QVariant& numero) {
+        const QString chiave = parte + u'\x1f' + tipo + u'\x1f' + numero.toString();
+        const auto trovata = sedi_.constFind(chiave);
+        if (trovata != sedi_.cend())
+            return *trovata;
+        LuogoOrdine luogo;
+        const auto riga = contesto_.archiviComuni().primaRiga(
+            QStringLiteral("SELECT des_sede, des_indir, Cod_Cap, des_localita, sig_prov FROM ") +
+                contesto_.tabellaComune(QStringLiteral("CA_SEDI")) +
+                QStringLiteral(" WHERE cod_anagra_sede = ? AND ind_sede = ? AND cdn_sede = ?"),
+            {parte, tipo, numero.toInt()});
+        if (!riga.ok()) {
+            ValoriHost::riporta(contesto_, QStringLiteral("Leggi_CA_SEDI"), riga.errore);
+        } else if (riga.valore) {
+            const QSqlRecord& r = *riga.valore;
+            luogo.nome = testoExport(r, "des_sede");
+            luogo.indirizzo = testoExport(r, "des_indir");
+            luogo.cap = testoExport(r, "Cod_Cap");
+            luogo.localita = testoExport(r, "des_localita");
+            luogo.provincia = testoExport(r, "sig_prov");
+        }
+        sedi_.insert(chiave, luogo);
+        return luogo;
+    }
+
+    LuoghiOrdine diOrdine(const QSqlRecord& testata) {
+        LuoghiOrdine luoghi;
+        const QVariant dest = testata.value(QStringLiteral("cod_anagra_div"));
+        const QVariant numeroSede = testata.value(QStringLiteral("cdn_sede_div"));
+        if (!dest.isNull()) {
+            luoghi.destinazione =
+                numeroSede.isNull()
+                    ? parte(dest.toString())
+                    : sede(dest.toString(), testoExport(testata, "ind_sede_div"), numeroSede);
+        }
+        const QVariant cliente = testata.value(QStringLiteral("cod_clifor_c"));
+        if (!cliente.isNull())
+            luoghi.cliente = parte(cliente.toString());
+        return luoghi;
+    }
+
+    CacheLetture& cache() { return cache_; }
+
+private:
+    const ContestoHost& contesto_;
+    CacheLetture cache_;
+    QHash<QString, LuogoOrdine> sedi_;
+};
+
+// An open file of the run; false after the failure was told.
+bool scriviRecordOrdini(QFile& file, const QString& record) {
+    QByteArray byte = Cp1252::encode(record);
+    byte += "\r\n";
+    return file.write(byte) == byte.size();
+}
+
+// Opens a file of the export anew, asking Retry or Cancel where the cause may pass. nullptr
+// when the export must stop (told).
+std::unique_ptr<QFile> apriFileOrdini(const QString& percorso, Dialoghi& dialoghi,
+                                      const QString& titolo) {
+    for (;;) {
+        FileUscita uscita = apriFileUscita(percorso, ModoUscita::Svuota);
+        if (!uscita.errore)
+            return std::move(uscita.file);
+        const ErroreFile& errore = *uscita.errore;
+        if (errore.tipo == ErroreFile::Tipo::PercorsoMancante ||
+            errore.tipo == ErroreFile::Tipo::NonTrovato) {
+            dialoghi.informazione(QStringLiteral("Il percorso indicato <") + percorso +
+                                      QStringLiteral("> non è corretto o non esiste. Impossibile "
+                                                     "proseguire."),
+                                  titolo);
+            return nullptr;
+        }
+        if (!riprovaSuDisco(errore, dialoghi, titolo))
+            return nullptr;
+    }
+}
+
+} // namespace
+
+std::optional<ErroreFile> DiscoOrdini::creaCartella(const QString& cartella) {
+    const QString normale = cartellaNormalizzata(cartella);
+    if (QFileInfo(normale).isDir())
+        return std::nullopt;
+    if (QDir().mkdir(normale))
+        return std::nullopt;
+    if (!QFileInfo(QFileInfo(normale).absolutePath()).isDir())
+        return ErroreFile::daNumero(ENOENT, normale);
+    return ErroreFile::seManca(normale).value_or(ErroreFile::daNumero(EACCES, normale));
+}
+
+bool Filtra_Testate_Documenti(const QSqlRecord& testata, const QString& tipoOrdine,
+                              const QString& deposito, bool ancheEsportati) {
+    if (testata.isEmpty())
+        return false;
+    if (testoExport(testata, "cod_tipoord") != tipoOrdine)
+        return false;
+    if (testoExport(testata, "cod_dep_mov") != deposito)
+        return false;
+    if (ancheEsportati)
+        return true;
+    const QVariant stato = testata.value(QStringLiteral("cod_stato_doc"));
+    return stato.isNull() || stato.toString() != QLatin1String("I4");
+}
+
+QString Prepara_Riga_Pannello(const QSqlRecord& testata) {
+    QString testo =
+        QStringLiteral("Esame Documento n. ") + testoExport(testata, "Num_Doc").trimmed();
+    const QString serie = testoExport(testata, "sig_serie_doc").trimmed();
+    if (!serie.isEmpty())
+        testo += u'/' + serie;
+    const QDate data = dataExport(testata.value(QStringLiteral("Dat_Doc")));
+    testo += QStringLiteral(" del ") +
+             (data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    return testo;
+}
+
+LineaOrdine lineaOrdine(const QSqlRecord& testata, const QString& nomeCliente) {
+    LineaOrdine linea;
+    const QDate data = dataExport(testata.value(QStringLiteral("Dat_Doc")));
+    linea.idOrdine = testata.value(QStringLiteral("prg_ordine")).toInt();
+    QString testo = QStringLiteral("X|");
+    testo += colonnaOrdini(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                           10) +
+             u'|';
+    testo += colonnaOrdini(testoExport(testata, "Num_Doc").trimmed(), 7) + u'|';
+    testo += colonnaOrdini(testoExport(testata, "sig_serie_doc").trimmed(), 3) + u'|';
+    testo += colonnaOrdini(testoExport(testata, "cod_cauord"), 3) + u'|';
+    testo += colonnaOrdini(nomeCliente, 40) + u'|';
+    testo += colonnaOrdini(QString::number(linea.idOrdine), 6) + u'|';
+    linea.testo = testo;
+    linea.data = parte(testo, 3, 10).trimmed();
+    linea.numero = parte(testo, 14, 7).trimmed();
+    linea.serie = parte(testo, 22, 3).trimmed();
+    return linea;
+}
+
+void marcaLinea(LineaOrdine& linea, bool marcata) {
+    linea.marcata = marcata;
+    if (!linea.testo.isEmpty())
+        linea.testo[0] = marcata ? u'X' : u'_';
+}
+
+Lettura<QList<LineaOrdine>> Leggi_MOV_ORDINI(const ContestoHost& contesto,
+                                             const ParametriExportOrdini& parametri,
+                                             const RicercaOrdini& ricerca,
+                                             const std::function<void(const QString&)>& pannello) {
+    const bool perEvasione = ConversioniNumeriche::numeroIniziale(parametri.campo(9)) > 0;
+    const QString colonna =
+        perEvasione ? QStringLiteral("dat_evasione") : QStringLiteral("dat_doc");
+    const QDate inizio = QDate::fromString(ricerca.inizio, QStringLiteral("yyyyMMdd"));
+    const QDate fine = QDate::fromString(ricerca.fine, QStringLiteral("yyyyMMdd"));
+    // The customer's name by a join on the common archives, reached from the company
+    // connection.
+    const QString anagrafiche = contesto.azienda.dialetto().tabellaComune(
+        contesto.nomeDbAzienda, contesto.nomeDbComune, QStringLiteral("CA_ANAGRAFICHE"));
+    const auto righe = contesto.azienda.righe(
+        QStringLiteral("SELECT t.*, a.des_ragsoc AS nome_cliente_lista FROM OR_ORDINIT t "
+                       "LEFT JOIN ") +
+            anagrafiche + QStringLiteral(" a ON a.cod_anagra = t.cod_clifor_c WHERE t.") + colonna +
+            QStringLiteral(" >= ? AND t.") + colonna + QStringLiteral(" <= ? ORDER BY t.") +
+            colonna,
+        {inizio, fine});
+    if (!righe.ok())
+        return ValoriHost::erroreLettura<QList<LineaOrdine>>(contesto, kRoutineLeggiOrdini,
+                                                             righe.errore);
+    QList<LineaOrdine> linee;
+    for (const QSqlRecord& testata : righe.valore) {
+        if (!Filtra_Testate_Documenti(testata, parametri.campo(5), ricerca.deposito,
+                                      ricerca.ancheEsportati))
+            continue;
+        if (pannello)
+            pannello(Prepara_Riga_Pannello(testata));
+        linee.append(lineaOrdine(testata, testoExport(testata, "nome_cliente_lista")));
+    }
+    return {Esito::kTrovato, linee};
+}
+
+NomiOFallimento nomiFileOrdini(const ParametriExportOrdini& parametri, const QString& data,
+                               const QString& numero, const QString& serie) {
+    NomiOFallimento esito;
+    QString giorno = data;
+    const QString aaaammgg = RovesciaData(giorno);
+    QString coda = aaaammgg + u'_' + numero;
+    if (!serie.isEmpty())
+        coda += u'_' + serie;
+    coda += parametri.campo(10);
+    const QString cartella = cartellaConSeparatore(parametri.campo(4));
+    const QString testate = cartella + parametri.campo(2) + coda;
+    if (!parteNomeFileValida(parametri.campo(2) + coda) ||
+        !parteNomeFileValida(parametri.campo(3) + coda)) {
+        esito.messaggio = QStringLiteral("Il percorso indicato <") + testate +
+                          QStringLiteral("> non è corretto o non esiste. Impossibile proseguire.");
+        return esito;
+    }
+    if (parametri.campo(2) == parametri.campo(3)) {
+        esito.messaggio = QStringLiteral(
+            "I prefissi dei file delle Testate e delle Righe devono essere diversi.");
+        return esito;
+    }
+    esito.nomi = NomiFileOrdini{unisciPercorso(cartella, parametri.campo(2) + coda),
+                                unisciPercorso(cartella, parametri.campo(3) + coda)};
+    return esito;
+}
+
+EsitoExportOrdini esportaOrdini(const ContestoHost& contesto, ParametriExportOrdini& parametri,
+                                const QList<LineaOrdine>& linee, const QString& titolo,
+                                DiscoOrdini* disco) {
+    EsitoExportOrdini esito;
+    Dialoghi& dialoghi = contesto.dialoghi;
+    const LineaOrdine* ultima = nullptr;
+    for (qsizetype i = linee.size() - 1; i >= 0; --i) {
+        if (linee.at(i).marcata) {
+            ultima = &linee.at(i);
+            break;
+        }
+    }
+    if (!ultima || ultima->data.isEmpty()) {
+        dialoghi.informazione(QStringLiteral("Non è stato selezionato nessun documento"), titolo);
+        return esito;
+    }
+    const QString tracciato = parametri.campo(6);
+    if (ConversioniNumeriche::numeroIniziale(tracciato) != 1) {
+        dialoghi.informazione(QStringLiteral("Il Codice Tracciato <") + tracciato +
+                                  QStringLiteral("> non è gestito. Impossibile proseguire."),
+                              titolo);
+        return esito;
+    }
+    if (parametri.campo(10).isEmpty())
+        parametri.campi[10] = QStringLiteral(".dat");
+
+    const NomiOFallimento nomi =
+        nomiFileOrdini(parametri, ultima->data, ultima->numero, ultima->serie);
+    if (!nomi.nomi) {
+        dialoghi.informazione(nomi.messaggio, titolo);
+        return esito;
+    }
+    DiscoOrdini discoProprio;
+    DiscoOrdini& d = disco ? *disco : discoProprio;
+    const QString cartella = parametri.campo(4);
+    for (;;) {
+        const auto errore = d.creaCartella(cartella);
+        if (!errore || errore->tipo == ErroreFile::Tipo::ProtettoScrittura)
+            break;
+        if (errore->tipo == ErroreFile::Tipo::PercorsoMancante ||
+            errore->tipo == ErroreFile::Tipo::NonTrovato) {
+            dialoghi.informazione(QStringLiteral("Il percorso indicato <") + cartella +
+                                      QStringLiteral("> non è corretto o non esiste. Impossibile "
+                                                     "continuare."),
+                                  titolo);
+            return esito;
+        }
+        if (!riprovaSuDisco(*errore, dialoghi, titolo))
+            return esito;
+    }
+    const auto fileTestate = apriFileOrdini(nomi.nomi->testate, dialoghi, titolo);
+    if (!fileTestate)
+        return esito;
+    const auto fileRighe = apriFileOrdini(nomi.nomi->righe, dialoghi, titolo);
+    if (!fileRighe)
+        return esito;
+    esito.fileTestate = nomi.nomi->testate;
+    esito.fileRighe = nomi.nomi->righe;
+
+    const QString committente = parametri.campi[7];
+    LuoghiDellaCorsa luoghi(contesto);
+    for (const LineaOrdine& linea : linee) {
+        if (!linea.marcata)
+            continue;
+        const auto testata = contesto.azienda.primaRiga(
+            QStringLiteral("SELECT * FROM OR_ORDINIT WHERE prg_ordine = ?"), {linea.idOrdine});
+        if (!testata.ok()) {
+            ValoriHost::riporta(contesto, kRoutineIdOrdine, testata.errore);
+            return esito;
+        }
+        if (!testata.valore)
+            continue;
+        const RecordCostruito t01 =
+            Prepara_Riga_T01(*testata.valore, committente, luoghi.diOrdine(*testata.valore));
+        for (const QString& errore : t01.errori)
+            dialoghi.critico(errore);
+        const auto righe = contesto.azienda.righe(
+            QStringLiteral("SELECT * FROM OR_ORDINIR WHERE prg_ordine = ? ORDER BY num_riga"),
+            {linea.idOrdine});
+        if (!righe.ok()) {
+            ValoriHost::riporta(contesto, kRoutineExportOrdini, righe.errore);
+            return esito;
+        }
+        QStringList recordRighe;
+        QList<QVariant> righeAperte;
+        qint16 contatore = 0;
+        for (const QSqlRecord& riga : righe.valore) {
+            const QVariant ordinata = riga.value(QStringLiteral("Qta_Merce"));
+            const QVariant evasa = riga.value(QStringLiteral("Qta_evasa"));
+            if (testoExport(riga, "ind_tiporiga") != QLatin1String("A") || ordinata.isNull() ||
+                evasa.isNull() || !(ordinata.toDouble() - evasa.toDouble() > 0))
+                continue;
+            const RecordCostruito r01 =
+                Prepara_Riga_R01(*testata.valore, riga, ++contatore, committente);
+            for (const QString& errore : r01.errori)
+                dialoghi.critico(errore);
+            recordRighe.append(r01.record);
+            righeAperte.append(riga.value(QStringLiteral("num_riga")));
+        }
+        bool scritto = scriviRecordOrdini(*fileTestate, t01.record);
+        for (const QString& record : recordRighe)
+            scritto = scritto && scriviRecordOrdini(*fileRighe, record);
+        scritto = scritto && fileTestate->flush() && fileRighe->flush();
+        if (!scritto) {
+            const bool testate = fileTestate->error() != QFileDevice::NoError;
+            dialoghi.critico(ErroreFile::daFile(testate ? *fileTestate : *fileRighe,
+                                                testate ? esito.fileTestate : esito.fileRighe)
+                                 .riporto(),
+                             titolo);
+            return esito;
+        }
+        DbError errore;
+        {
+            Transazione transazione(contesto.azienda);
+            errore = transazione.errore();
+            for (const QVariant& numeroRiga : righeAperte) {
+                if (!errore.ok())
+                    break;
+                errore = contesto.azienda
+                             .esegui(QStringLiteral("UPDATE OR_ORDINIR SET cod_stato_doc = 'I4' "
+                                                    "WHERE prg_ordine = ? AND num_riga = ?"),
+                                     {linea.idOrdine, numeroRiga})
+                             .errore;
+            }
+            if (errore.ok())
+                errore = contesto.azienda
+                             .esegui(QStringLiteral("UPDATE OR_ORDINIT SET cod_stato_doc = 'I4' "
+                                                    "WHERE prg_ordine = ?"),
+                                     {linea.idOrdine})
+                             .errore;
+            if (errore.ok())
+                errore = transazione.conferma();
+        }
+        if (!errore.ok()) {
+            ValoriHost::riporta(contesto, kRoutineExportOrdini, errore);
+            return esito;
+        }
+        ++esito.ordiniEsportati;
+    }
+    fileTestate->close();
+    fileRighe->close();
+    dialoghi.informazione(QStringLiteral("Sono stati esportati i documenti fino al n. ") +
+                              ultima->numero + ultima->serie + QStringLiteral(" del ") +
+                              ultima->data,
+                          titolo);
+    esito.eseguito = true;
+    return esito;
+}

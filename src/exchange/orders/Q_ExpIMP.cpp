@@ -1,0 +1,366 @@
+#include "exchange/orders/Q_ExpIMP.h"
+
+#include "core/ControlliFinestra.h"
+#include "core/CursoreAttesa.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
+#include "core/TestoData.h"
+#include "exchange/orders/ParametriOrdini.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/CorniceImport.h"
+#include "platform/ConversioniNumeriche.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+struct CasellaQ_ExpIMP {
+    int lunghezza;
+    const char* etichetta;
+    const char* suggerimento;
+};
+
+const CasellaQ_ExpIMP& casellaQ_ExpIMP(int n) {
+    static const CasellaQ_ExpIMP caselle[] = {
+        {0, "", ""},
+        {30, "", ""},
+        {30, "Prefisso Nome File Testate Merce", "Es. Tovak_Testate_"},
+        {30, "Prefisso Nome File Righe Merce", "Es. Tovak_Righe_"},
+        {30, "Path Archivi Destinazione",
+         "Indicate la cartella di destinazione dei file generati dalla procedura. Es. "
+         "C:\\EXPORT\\)"},
+        {10, "Tipo Documento da Esportare",
+         "codice del tipo documento da esportare (normalmente 30)"},
+        {2, "Codice Tracciato", "Codice del tracciato: <00>=Feskoia <01>=Tovak"},
+        {15, "Codice Committente", "Codice del Committente assegnato dal Destinatario della Merce"},
+        {3, "Deposito", "Codice del deposito di lavoro predefinito"},
+        {1, "Tipo Ricerca", "<0>=Per Data Ordine <1>=Per Data Evasione"},
+        {4, "Estenzione dei file generati", "estenzione dei file generati (es. <.dat> o <.txt>)"},
+    };
+    return caselle[n];
+}
+
+QString lineaQ_ExpIMP(const LineaOrdine& linea, int) {
+    return linea.testo;
+}
+
+} // namespace
+
+Q_ExpIMP::Q_ExpIMP(const ContestoFinestra& contesto, QWidget* parent)
+    : FinestraCaricata(contesto, {.nome = kFinestraQ_ExpIMP, .titolo = kTitoloQ_ExpIMP}, parent) {
+    costruisciECarica();
+}
+
+void Q_ExpIMP::costruisci() {
+    pannello_ = etichettaNominata(QStringLiteral("Pannello"));
+    for (int n = 1; n <= 10; ++n) {
+        const CasellaQ_ExpIMP& d = casellaQ_ExpIMP(n);
+        const qint16 tipo =
+            (n == 6 || n == 8 || n == 9) ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo;
+        auto* c = casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), n), 0, tipo,
+                               QString::fromUtf8(d.suggerimento), {nullptr, QString(), true});
+        limitaDigitazione(c, d.lunghezza);
+        caselle_[std::size_t(n)] = c;
+        regole_.aggiungi(c, [this, n] {
+            EsitoRegola e;
+            e.valori.insert(casella(n)->objectName(),
+                            parametroOrdiniLasciato(n, casella(n)->text()));
+            return e;
+        });
+    }
+
+    auto* principale = new QVBoxLayout(this);
+    auto* alto = new QHBoxLayout;
+    auto* frmSce = new QGroupBox(QStringLiteral("Tipo Esportazione"));
+    frmSce->setObjectName(QStringLiteral("Frm_Sce"));
+    auto* gSce = new QVBoxLayout(frmSce);
+    gSce->addWidget(casella(1));
+    gSce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), QStringLiteral("Ver. 01/2011")));
+    alto->addWidget(frmSce);
+    variaPar_ = casellaSpunta(QStringLiteral("Varia_Par"),
+                              QStringLiteral("Varia i Parametri di Esportazione"),
+                              QStringLiteral("Attiva la maschera dei parametri per l'esportazione "
+                                             "dei DDT"));
+    connect(variaPar_, &QCheckBox::toggled, this, &Q_ExpIMP::Varia_Par_Click);
+    alto->addWidget(variaPar_);
+    principale->addLayout(alto);
+
+    frmPar_ = new QGroupBox(QStringLiteral("Parametri definizione Destinazione dati"));
+    frmPar_->setObjectName(QStringLiteral("Frm_Par"));
+    auto* gPar = new QGridLayout(frmPar_);
+    int etichetta = 0;
+    const auto metti = [&](int n, int riga, int colonna, int larghezza = 1) {
+        gPar->addWidget(etichettaNominata(nomeConIndice(QStringLiteral("Lb_Par_Tra"), etichetta++),
+                                          QString::fromUtf8(casellaQ_ExpIMP(n).etichetta)),
+                        riga, colonna);
+        gPar->addWidget(casella(n), riga, colonna + 1, 1, larghezza);
+    };
+    metti(4, 0, 0, 5);
+    metti(2, 1, 0, 5);
+    metti(3, 2, 0, 5);
+    metti(5, 3, 0);
+    metti(6, 3, 2);
+    metti(8, 3, 4);
+    metti(7, 4, 0);
+    metti(9, 4, 2);
+    metti(10, 5, 0);
+    salva_ = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"),
+                      QStringLiteral("Salva i parametri impostati"));
+    connect(salva_, &QPushButton::clicked, this, &Q_ExpIMP::Cmd_Salva_Click);
+    gPar->addWidget(salva_, 5, 6);
+    principale->addWidget(frmPar_);
+
+    auto* ricerca = new QGroupBox(QStringLiteral("Ricerca Ordini da Deposito"));
+    auto* gRic = new QGridLayout(ricerca);
+    deposito_ = new QComboBox;
+    deposito_->setObjectName(QStringLiteral("Deposito_Sel"));
+    gRic->addWidget(new QLabel(QStringLiteral("Deposito")), 0, 0);
+    gRic->addWidget(deposito_, 0, 1, 1, 3);
+    const auto data = [](const char* nome) {
+        auto* c = new CampoData;
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setToolTip(QStringLiteral("D = Data del giorno"));
+        CampoEvidenziato::installa(c);
+        return c;
+    };
+    tData_ = data("TData");
+    tDataF_ = data("TDataF");
+    lbDataInizio_ = etichettaNominata(QStringLiteral("Lb_Data_1"), QStringLiteral("Da Data Ord."));
+    lbDataFine_ = etichettaNominata(QStringLiteral("Lb_Data_2"), QStringLiteral("A  Data Ord."));
+    gRic->addWidget(lbDataInizio_, 1, 0);
+    gRic->addWidget(tData_, 1, 1);
+    gRic->addWidget(lbDataFine_, 1, 2);
+    gRic->addWidget(tDataF_, 1, 3);
+    regole_.aggiungi(tData_, [this] {
+        const auto u = CorniceImport::uscitaDataIniziale(CorniceImport::Finestra::ImpBTz,
+                                                         tData_->testoData(), QDate::currentDate());
+        if (u.aaaammgg)
+            dataInizio_ = *u.aaaammgg;
+        return u.esito;
+    });
+    regole_.aggiungi(tDataF_, [this] {
+        const auto u =
+            CorniceImport::uscitaDataFinale(CorniceImport::Finestra::ImpBTz, tDataF_->testoData(),
+                                            tData_->testoData(), dataInizio_, QDate::currentDate());
+        if (u.aaaammgg)
+            dataFine_ = *u.aaaammgg;
+        return u.esito;
+    });
+    giaEsportati_ = casellaSpunta(QStringLiteral("Gia_exportati"),
+                                  QStringLiteral("Ricerca Anche i Documenti già Esportati"));
+    gRic->addWidget(giaEsportati_, 2, 0, 1, 2);
+    ricerca_ = pulsante(QStringLiteral("Ricerca_DDT"), QStringLiteral("&Ricerca Documenti"));
+    connect(ricerca_, &QPushButton::clicked, this, &Q_ExpIMP::Ricerca_DDT_Click);
+    gRic->addWidget(ricerca_, 2, 3);
+    principale->addWidget(ricerca);
+
+    auto* intestazione = etichettaNominata(QStringLiteral("Lb_ListaIMP"), kIntestazioneListaOrdini);
+    intestazione->setFont(caratterePassoFisso());
+    principale->addWidget(intestazione);
+    listaImp_ = new QListView;
+    listaImp_->setObjectName(QStringLiteral("ListaIMP"));
+    listaImp_->setFont(caratterePassoFisso());
+    listaImp_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    modello_ = new ModelloRighe<LineaOrdine>(lineaQ_ExpIMP, this);
+    listaImp_->setModel(modello_);
+    connect(listaImp_, &QListView::clicked, this,
+            [this](const QModelIndex& indice) { ListaIMP_Click(indice.row()); });
+    principale->addWidget(listaImp_);
+
+    auto* pulsanti = new QHBoxLayout;
+    auto* esporta = pulsante(QStringLiteral("Cmd_Export"), QStringLiteral("&Esporta"));
+    connect(esporta, &QPushButton::clicked, this, &Q_ExpIMP::Cmd_Export_Click);
+    pulsanti->addWidget(esporta);
+    auto* esci = pulsanteFineLavoro(*this);
+    esci->setToolTip(QStringLiteral("Chiude il programma"));
+    pulsanti->addWidget(esci);
+    principale->addLayout(pulsanti);
+    principale->addWidget(pannello_);
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+    principale->addWidget(ultimaRiga_);
+}
+
+void Q_ExpIMP::Form_Load() {
+    if (contesto_.tipoLavoro().isEmpty())
+        contesto_.impostaTipoLavoro(QStringLiteral("00"));
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto letto =
+        apriRecordParametriExport(suite, kRecordExportOrdini, predefinitoExportOrdini(),
+                                  QStringLiteral("Form_Load_su Q_ExpIMP"));
+    if (!letto) {
+        caricata_ = false;
+        return;
+    }
+    letto_ = *letto;
+    for (int n = 1; n <= 10; ++n)
+        casella(n)->setText(letto_[std::size_t(n)]);
+    Varia_Par_Click(false);
+    impostaApertura(*casella(1), true);
+    Leggi_Lista_MG_DEPOSITI();
+    const QDate oggi = QDate::currentDate();
+    const QDate inizio(oggi.year(), 1, 1);
+    tData_->setText(ggmmaaaaDellaData(inizio));
+    tDataF_->setText(ggmmaaaaDellaData(oggi));
+    dataInizio_ = aaaammggDellaData(inizio);
+    dataFine_ = aaaammggDellaData(oggi);
+    if (ConversioniNumeriche::numeroIniziale(casella(9)->text()) > 0) {
+        lbDataInizio_->setText(QStringLiteral("Da Data Eva."));
+        lbDataFine_->setText(QStringLiteral("A  Data Eva."));
+    }
+    ultimaRiga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
+}
+
+void Q_ExpIMP::Leggi_Lista_MG_DEPOSITI() {
+    const ContestoHost host = contestoHost(contesto_);
+    const auto depositi = host.azienda.righe(
+        QStringLiteral("SELECT cod_dep, Des_Dep, ind_tipodep FROM MG_DEPOSITI ORDER BY cod_dep"));
+    const QSignalBlocker blocco(deposito_);
+    deposito_->clear();
+    if (!depositi.ok()) {
+        ValoriHost::riporta(host, QStringLiteral("Leggi_Lista_MG_DEPOSITI"), depositi.errore);
+        return;
+    }
+    int scelto = 0;
+    for (const QSqlRecord& r : depositi.valore) {
+        if (r.value(2).isNull() || r.value(2).toInt() != 0)
+            continue;
+        const QString codice = r.value(0).toString();
+        if (codice == casella(8)->text())
+            scelto = deposito_->count();
+        deposito_->addItem(codice + QStringLiteral(" - ") + r.value(1).toString());
+    }
+    if (deposito_->count() > 0)
+        deposito_->setCurrentIndex(scelto);
+}
+
+ParametriExportOrdini Q_ExpIMP::parametriDelleCaselle() const {
+    ParametriExportOrdini p;
+    for (int n = 1; n <= 10; ++n)
+        p.campi[std::size_t(n)] = casella(n)->text();
+    return p;
+}
+
+void Q_ExpIMP::Varia_Par_Click(bool attivo) {
+    frmPar_->setEnabled(attivo);
+    salva_->setEnabled(attivo);
+    for (int n = 2; n <= 10; ++n)
+        impostaApertura(*casella(n), attivo);
+}
+
+void Q_ExpIMP::Cmd_Salva_Click() {
+    const auto guardia = regole_.guardia();
+    VettoreParametri caselle{};
+    for (int n = 1; n <= 10; ++n)
+        caselle[std::size_t(n)] = casella(n)->text();
+    const ControlloParametriOrdini controllo = controllaExportOrdini(caselle);
+    if (controllo.campo != 0) {
+        EsitoRegola e;
+        e.messaggio = controllo.messaggio;
+        e.fuoco = casella(controllo.campo)->objectName();
+        regole_.applica(e);
+        return;
+    }
+    casella(4)->setText(parametroOrdiniLasciato(4, casella(4)->text()));
+    caselle[4] = casella(4)->text();
+    const VettoreParametri nuovo = recordOrdiniDaCaselle(letto_, caselle, 10);
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    if (!TestiSuite::riuscito(
+            suite, kRoutineScriveExport,
+            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordExportOrdini, nuovo)))
+        return;
+    letto_ = nuovo;
+    variaPar_->setChecked(false);
+}
+
+void Q_ExpIMP::Ricerca_DDT_Click() {
+    const auto guardia = regole_.guardia();
+    modello_->imposta({}, 77);
+    const auto valida = [](const QString& data) {
+        return !data.isEmpty() && ConversioniNumeriche::numeroIniziale(data) != 0;
+    };
+    if (!valida(dataInizio_) || !valida(dataFine_)) {
+        QApplication::beep();
+        informa(QStringLiteral("Il Periodo e' obbligatorio"));
+        tData_->setFocus();
+        return;
+    }
+    if (dataInizio_ > dataFine_) {
+        QApplication::beep();
+        informa(QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"));
+        tDataF_->setFocus();
+        return;
+    }
+    RicercaOrdini ricerca;
+    ricerca.inizio = dataInizio_;
+    ricerca.fine = dataFine_;
+    ricerca.deposito = deposito_->currentText().left(3);
+    ricerca.ancheEsportati = giaEsportati_->isChecked();
+    Lettura<QList<LineaOrdine>> trovati;
+    {
+        const CursoreAttesa attesa;
+        trovati = Leggi_MOV_ORDINI(contestoHost(contesto_), parametriDelleCaselle(), ricerca,
+                                   [this](const QString& testo) { pannello_->setText(testo); });
+    }
+    pannello_->clear();
+    if (trovati.valore.isEmpty()) {
+        informa(QStringLiteral("Non Ci Sono Impegni da trattare per il periodo selezionato"));
+        tDataF_->setFocus();
+        return;
+    }
+    const QSignalBlocker blocco(listaImp_);
+    modello_->imposta(trovati.valore, 77);
+    listaImp_->setCurrentIndex(modello_->index(0));
+    ricerca_->setFocus();
+}
+
+void Q_ExpIMP::ListaIMP_Click(int riga) {
+    if (riga < 0 || riga >= modello_->rowCount())
+        return;
+    modello_->modifica(riga, [](LineaOrdine& l) { marcaLinea(l, !l.marcata); });
+    ricerca_->setFocus();
+}
+
+void Q_ExpIMP::Cmd_Export_Click() {
+    const auto guardia = regole_.guardia();
+    QList<LineaOrdine> linee;
+    for (int i = 0; i < modello_->rowCount(); ++i)
+        linee.append(modello_->riga(i));
+    ParametriExportOrdini p = parametriDelleCaselle();
+    const bool nessunaMarcata =
+        std::none_of(linee.cbegin(), linee.cend(), [](const LineaOrdine& l) { return l.marcata; });
+    EsitoExportOrdini esito;
+    {
+        const CursoreAttesa attesa;
+        esito = esportaOrdini(contestoHost(contesto_), p, linee, windowTitle());
+    }
+    if (casella(10)->text().trimmed().isEmpty() && !p.campi[10].isEmpty())
+        casella(10)->setText(p.campi[10]);
+    if (nessunaMarcata) {
+        listaImp_->setFocus();
+        return;
+    }
+    if (esito.eseguito)
+        modello_->imposta({}, 77);
+    ricerca_->setFocus();
+}
+
+void Q_ExpIMP::informa(const QString& testo) {
+    suite_.dialoghi.informazione(testo, windowTitle());
+}

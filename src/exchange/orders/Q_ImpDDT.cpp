@@ -1,0 +1,295 @@
+#include "exchange/orders/Q_ImpDDT.h"
+
+#include "core/ControlliFinestra.h"
+#include "core/CursoreAttesa.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
+#include "exchange/orders/FileRitornoDdt.h"
+#include "exchange/orders/ParametriOrdini.h"
+#include "hostdb/ContestoHost.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+struct CasellaQ_ImpDDT {
+    int lunghezza;
+    const char* etichetta;
+    const char* suggerimento;
+};
+
+const CasellaQ_ImpDDT& casellaQ_ImpDDT(int n) {
+    static const CasellaQ_ImpDDT caselle[] = {
+        {0, "", ""},
+        {30, "", ""},
+        {30, "Prefisso Nome File Testate Merce", "Es. Tovak_Testate_"},
+        {30, "Prefisso Nome File Righe Merce", "Es. Tovak_Righe_"},
+        {30, "Path Archivi Origine",
+         "Indicate la cartella di destinazione dei file generati dalla procedura. Es. "
+         "C:\\EXPORT\\)"},
+        {3, "Tipo doc.su DDT", "Codice Tipo Documento da Attribuire al DDT su q/ <es.:021>"},
+        {2, "Codice Tracciato", "Codice del tracciato: <01>=Tovak"},
+        {3, "Serie DDT ", "Parte Alfanumerica da Attribuire ai DDT in ingresso"},
+        {3, "Deposito di Lavoro", "Codice del deposito predefinito"},
+        {3, "Tipo doc.su Impegno da trattare",
+         "Codice Tipo Documento sull'Impegno Evaso su q/ <es.:30>"},
+    };
+    return caselle[n];
+}
+
+QString lineaQ_ImpDDT(const RigaListaDdt& riga, int) {
+    return riga.elaborata ? rigaDdtElaborata() : Prepara_Riga(riga.record);
+}
+
+// Enter on a line of the DDT list chooses it as a click does; the arrow keys only move.
+class InvioSullaListaDdt final : public QObject {
+public:
+    InvioSullaListaDdt(QListView* lista, std::function<void(int)> scegli)
+        : QObject(lista), lista_(lista), scegli_(std::move(scegli)) {
+        lista->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == lista_ && evento->type() == QEvent::KeyPress) {
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            if ((tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) &&
+                lista_->currentIndex().isValid()) {
+                scegli_(lista_->currentIndex().row());
+                return true;
+            }
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QListView* lista_;
+    std::function<void(int)> scegli_;
+};
+
+} // namespace
+
+Q_ImpDDT::Q_ImpDDT(const ContestoFinestra& contesto, QWidget* parent)
+    : FinestraCaricata(contesto, {.nome = kFinestraQ_ImpDDT, .titolo = kTitoloQ_ImpDDT}, parent) {
+    costruisciECarica();
+}
+
+void Q_ImpDDT::costruisci() {
+    pannello_ = etichettaNominata(QStringLiteral("Pannello"));
+    for (int n = 1; n <= 9; ++n) {
+        const CasellaQ_ImpDDT& d = casellaQ_ImpDDT(n);
+        const qint16 tipo = (n == 6 || n == 8) ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo;
+        auto* c = casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), n), 0, tipo,
+                               QString::fromUtf8(d.suggerimento), {nullptr, QString(), true});
+        limitaDigitazione(c, d.lunghezza);
+        caselle_[std::size_t(n)] = c;
+        regole_.aggiungi(c, [this, n] {
+            EsitoRegola e;
+            e.valori.insert(casella(n)->objectName(),
+                            parametroOrdiniLasciato(n, casella(n)->text()));
+            return e;
+        });
+    }
+
+    auto* principale = new QVBoxLayout(this);
+    auto* alto = new QHBoxLayout;
+    auto* frmSce = new QGroupBox(QStringLiteral("Tipo Importazione"));
+    frmSce->setObjectName(QStringLiteral("Frm_Sce"));
+    auto* gSce = new QVBoxLayout(frmSce);
+    gSce->addWidget(casella(1));
+    gSce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), QStringLiteral("Rer. 02/2011")));
+    alto->addWidget(frmSce);
+    variaPar_ = casellaSpunta(QStringLiteral("Varia_Par"),
+                              QStringLiteral("Varia i Parametri di Esportazione"),
+                              QStringLiteral("Attiva la maschera dei parametri per l'importazione "
+                                             "dei DDT"));
+    connect(variaPar_, &QCheckBox::toggled, this, &Q_ImpDDT::Varia_Par_Click);
+    alto->addWidget(variaPar_);
+    principale->addLayout(alto);
+
+    frmPar_ = new QGroupBox(QStringLiteral("Parametri Definizione Origine Dati"));
+    frmPar_->setObjectName(QStringLiteral("Frm_Par"));
+    auto* gPar = new QGridLayout(frmPar_);
+    int etichetta = 0;
+    const auto metti = [&](int n, int riga, int colonna, int larghezza = 1) {
+        gPar->addWidget(etichettaNominata(nomeConIndice(QStringLiteral("Lb_Par_Tra"), etichetta++),
+                                          QString::fromUtf8(casellaQ_ImpDDT(n).etichetta)),
+                        riga, colonna);
+        gPar->addWidget(casella(n), riga, colonna + 1, 1, larghezza);
+    };
+    metti(4, 0, 0, 5);
+    metti(2, 1, 0, 5);
+    metti(3, 2, 0, 5);
+    metti(6, 3, 0);
+    metti(9, 3, 2);
+    metti(8, 4, 0);
+    metti(7, 4, 2);
+    metti(5, 4, 4);
+    salva_ = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"),
+                      QStringLiteral("Salva i parametri impostati"));
+    connect(salva_, &QPushButton::clicked, this, &Q_ImpDDT::Cmd_Salva_Click);
+    gPar->addWidget(salva_, 4, 6);
+    principale->addWidget(frmPar_);
+
+    auto* frmFile = new QGroupBox(QStringLiteral("Seleziona File DDT da Trattare"));
+    auto* gFile = new QHBoxLayout(frmFile);
+    listaFile_ = new QListWidget;
+    listaFile_->setObjectName(QStringLiteral("Lista_File"));
+    listaFile_->setToolTip(QStringLiteral("Fare un doppio Click sul file da Trattare"));
+    connect(listaFile_, &QListWidget::currentRowChanged, this, [this](int riga) {
+        if (riga >= 0)
+            Ricerca_DDT();
+    });
+    gFile->addWidget(listaFile_);
+    auto* aggiorna = pulsante(QStringLiteral("Aggiorna_Lista"), QStringLiteral("&Aggiorna Lista"),
+                              QStringLiteral("Consente di Aggiornare la lista dei file da "
+                                             "Elaborare"));
+    connect(aggiorna, &QPushButton::clicked, this, &Q_ImpDDT::Leggi_Lista_File);
+    gFile->addWidget(aggiorna);
+    principale->addWidget(frmFile);
+
+    auto* intestazione = etichettaNominata(QStringLiteral("Lb_ListaDDT"), kIntestazioneListaDdt);
+    intestazione->setFont(caratterePassoFisso());
+    principale->addWidget(intestazione);
+    listaDdt_ = new QListView;
+    listaDdt_->setObjectName(QStringLiteral("ListaDDT"));
+    listaDdt_->setToolTip(
+        QStringLiteral("con un click consente di selezionare il documento da Importare."));
+    listaDdt_->setFont(caratterePassoFisso());
+    listaDdt_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    modelloDdt_ = new ModelloRighe<RigaListaDdt>(lineaQ_ImpDDT, this);
+    listaDdt_->setModel(modelloDdt_);
+    connect(listaDdt_, &QListView::clicked, this,
+            [this](const QModelIndex& indice) { Elabora_DDT(indice.row()); });
+    new InvioSullaListaDdt(listaDdt_, [this](int riga) { Elabora_DDT(riga); });
+    principale->addWidget(listaDdt_);
+
+    auto* pulsanti = new QHBoxLayout;
+    auto* manuale = pulsanteManuale(*this, suite_, QStringLiteral("Q_ExpDDT.pdf"));
+    manuale->setToolTip(QStringLiteral("Visualizza il manuale della procedura"));
+    pulsanti->addWidget(manuale);
+    auto* esci = pulsanteFineLavoro(*this);
+    esci->setToolTip(QStringLiteral("Chiude il programma"));
+    pulsanti->addWidget(esci);
+    principale->addLayout(pulsanti);
+    principale->addWidget(pannello_);
+    ultimaRiga_ = etichettaNominata(QStringLiteral("Ultima_riga"));
+    principale->addWidget(ultimaRiga_);
+}
+
+void Q_ImpDDT::Form_Load() {
+    if (contesto_.tipoLavoro().isEmpty())
+        contesto_.impostaTipoLavoro(QStringLiteral("00"));
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    const auto letto = apriRecordParametriExport(suite, kRecordImportDdt, predefinitoImportDdt(),
+                                                 QStringLiteral("Form_Load_su Q_ImpDDT"));
+    if (!letto) {
+        caricata_ = false;
+        return;
+    }
+    letto_ = *letto;
+    for (int n = 1; n <= 9; ++n)
+        casella(n)->setText(letto_[std::size_t(n)]);
+    Varia_Par_Click(false);
+    impostaApertura(*casella(1), true);
+    Leggi_Lista_File();
+    ultimaRiga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
+}
+
+ParametriImportDdt Q_ImpDDT::parametriDelleCaselle() const {
+    ParametriImportDdt p;
+    for (int n = 1; n <= 9; ++n)
+        p.campi[std::size_t(n)] = casella(n)->text();
+    return p;
+}
+
+void Q_ImpDDT::Varia_Par_Click(bool attivo) {
+    frmPar_->setEnabled(attivo);
+    salva_->setEnabled(attivo);
+    for (int n = 2; n <= 9; ++n)
+        impostaApertura(*casella(n), attivo);
+}
+
+void Q_ImpDDT::Cmd_Salva_Click() {
+    const auto guardia = regole_.guardia();
+    VettoreParametri caselle{};
+    for (int n = 1; n <= 9; ++n)
+        caselle[std::size_t(n)] = casella(n)->text();
+    const ControlloParametriOrdini controllo = controllaImportDdt(caselle);
+    if (controllo.campo != 0) {
+        EsitoRegola e;
+        e.messaggio = controllo.messaggio;
+        e.fuoco = casella(controllo.campo)->objectName();
+        regole_.applica(e);
+        return;
+    }
+    casella(4)->setText(parametroOrdiniLasciato(4, casella(4)->text()));
+    caselle[4] = casella(4)->text();
+    const VettoreParametri nuovo = recordOrdiniDaCaselle(letto_, caselle, 9);
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
+                              Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportDdt, nuovo)))
+        return;
+    letto_ = nuovo;
+    variaPar_->setChecked(false);
+}
+
+void Q_ImpDDT::Leggi_Lista_File() {
+    const QStringList nomi =
+        ::Leggi_Lista_File(parametriDelleCaselle(), suite_.dialoghi, windowTitle());
+    const QSignalBlocker blocco(listaFile_);
+    listaFile_->clear();
+    listaFile_->addItems(nomi);
+}
+
+void Q_ImpDDT::Ricerca_DDT() {
+    const QSignalBlocker blocco(listaDdt_);
+    modelloDdt_->imposta({}, 61);
+    const QListWidgetItem* voce = listaFile_->currentItem();
+    if (!voce)
+        return;
+    fileScelto_ = voce->text();
+    QStringList testate;
+    {
+        const CursoreAttesa attesa;
+        testate =
+            ::Ricerca_DDT(parametriDelleCaselle(), fileScelto_, suite_.dialoghi, windowTitle());
+    }
+    pannello_->clear();
+    if (testate.isEmpty()) {
+        listaFile_->setFocus();
+        return;
+    }
+    QList<RigaListaDdt> righe;
+    for (const QString& record : testate)
+        righe.append({record, false});
+    modelloDdt_->imposta(righe, 61);
+    listaDdt_->setCurrentIndex(modelloDdt_->index(0));
+    listaDdt_->setFocus();
+}
+
+void Q_ImpDDT::Elabora_DDT(int riga) {
+    if (riga < 0 || riga >= modelloDdt_->rowCount() || modelloDdt_->riga(riga).elaborata)
+        return;
+    const auto guardia = regole_.guardia();
+    ::Elabora_DDT(contestoHost(contesto_), parametriDelleCaselle(), fileScelto_,
+                  modelloDdt_->linea(riga), windowTitle(), [this, riga] {
+                      modelloDdt_->modifica(riga, [](RigaListaDdt& r) { r.elaborata = true; });
+                  });
+    listaDdt_->setFocus();
+}

@@ -1,0 +1,344 @@
+#include "RecordRitornoDiProva.h"
+#include "exchange/orders/FileRitornoDdt.h"
+#include "exchange/orders/Q_ExpIMP.h"
+#include "exchange/orders/Q_ImpDDT.h"
+
+#include "platform/Percorsi.h"
+#include "support/ControlliDiProva.h"
+#include "support/StatoSuiteDiProva.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class FinestreOrdini : public StatoSuiteDiProva, protected ControlliDiProva {
+protected:
+    FinestreOrdini() : StatoSuiteDiProva(true) {}
+    std::unique_ptr<QWidget> finestra;
+    QTemporaryDir uscita;
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(
+            connettiStato(QStringLiteral("Azienda di prova"), QStringLiteral("001")));
+    }
+    void TearDown() override { finestra.reset(); }
+    QWidget* radice() const override { return finestra.get(); }
+
+    template <class F> F* apri() {
+        Apertura apertura;
+        auto* f = new F(ContestoFinestra(stato, finestre, parametri, apertura,
+                                         ContestoFinestra::Origine::Menu));
+        finestra.reset(f);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        return f;
+    }
+    QLineEdit* box(int n) { return c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(n)); }
+    void poni(int n, const QString& t, const QString& poi) {
+        box(n)->setFocus();
+        QApplication::processEvents();
+        box(n)->setText(t);
+        c<QWidget>(poi)->setFocus();
+        QApplication::processEvents();
+    }
+    QVariant campo(const QString& rec, int n) {
+        const auto r =
+            a.azienda.scalare(QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = ?")
+                                  .arg(n, 2, 10, QChar(u'0')),
+                              {rec});
+        return r.valore.value_or(QVariant(QStringLiteral("<nessuno>")));
+    }
+    void clic(const char* nome) { c<QPushButton>(QString::fromLatin1(nome))->click(); }
+    void clicSullaRiga(QListView* lista, int riga) {
+        const QRect r = lista->visualRect(lista->model()->index(riga, 0));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(FinestreOrdini, TheExportWindowCreatesItsRecordAndOpensOnThisYear) {
+    for (const char* t : {"XX_TAB_EXPORT", "XX_TAB_IMPORT", "XX_PAR_EXPORT"})
+        a.esegui(QStringLiteral("DROP TABLE IF EXISTS ") + QString::fromLatin1(t));
+    auto* f = apri<Q_ExpIMP>();
+    EXPECT_TRUE(f->caricata());
+    EXPECT_EQ(box(1)->text(), "Export Ordini/Impegni");
+    for (int n = 2; n <= 10; ++n)
+        EXPECT_EQ(box(n)->text(), QString()) << n;
+    EXPECT_EQ(campo("018", 1).toString(), "Export Ordini/Impegni");
+    EXPECT_FALSE(c<QGroupBox>("Frm_Par")->isEnabled());
+    EXPECT_EQ(c<QLabel>("Lb_Data_1")->text(), "Da Data Ord.");
+    EXPECT_EQ(c<QLabel>("Lb_Data_2")->text(), "A  Data Ord.");
+    const QDate oggi = QDate::currentDate();
+    EXPECT_EQ(c<QLineEdit>("TData")->text(), "01/01/" + QString::number(oggi.year()));
+    EXPECT_EQ(c<QLineEdit>("TDataF")->text(), oggi.toString("dd/MM/yyyy"));
+    EXPECT_EQ(c<QLabel>("Ultima_riga")->text(), "Azienda: Azienda di prova");
+    EXPECT_EQ(finestre.ultimi.Tipo_Lavoro, "00");
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+TEST_F(FinestreOrdini, TheExportRecordIsSavedOnlyWhenComplete) {
+    apri<Q_ExpIMP>();
+    casella("Varia_Par")->setChecked(true);
+    const QStringList valori{"", "EXPORT", "T", "", "/tmp/exp", "30", "01", "", "001", "0", "dat"};
+    for (int n = 2; n <= 10; ++n)
+        box(n)->setText(valori.at(n));
+    clic("Cmd_Salva");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Occorre impostare compilare tutti i parametri di Export"});
+    EXPECT_EQ(QApplication::focusWidget(), box(3));
+    EXPECT_EQ(campo("018", 2).toString(), "");
+    box(3)->setText("R");
+    box(7)->setText("COMM");
+    a.dialoghi.svuota();
+    clic("Cmd_Salva");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"La estensione dei file deve cominciare con il carattere <.>"});
+    EXPECT_EQ(QApplication::focusWidget(), box(10));
+    poni(10, ".dat", "Tx_Par_Tra_9");
+    EXPECT_EQ(box(10)->text(), ".DAT");
+    poni(4, "/tmp/exp", "Tx_Par_Tra_5");
+    EXPECT_EQ(box(4)->text(), cartellaConSeparatore("/tmp/exp"));
+    a.dialoghi.svuota();
+    clic("Cmd_Salva");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join('/').toStdString();
+    EXPECT_EQ(campo("018", 10).toString(), ".DAT");
+    EXPECT_EQ(campo("018", 3).toString(), "R");
+    for (int n = 11; n <= 15; ++n) {
+        EXPECT_FALSE(campo("018", n).isNull()) << n;
+        EXPECT_EQ(campo("018", n).toString(), "") << n;
+    }
+    EXPECT_FALSE(casella("Varia_Par")->isChecked());
+    EXPECT_FALSE(c<QGroupBox>("Frm_Par")->isEnabled());
+}
+
+TEST_F(FinestreOrdini, TheSearchTypeNamesThePeriodAndTheDefaultDepotIsChosen) {
+    a.esegui("DELETE FROM MG_DEPOSITI");
+    a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep) VALUES ('001', 'UNO', 0), "
+             "('002', 'DUE', 0), ('003', 'TRE', 1), ('004', NULL, 0)");
+    a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '018'");
+    a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_08, campo_09) VALUES "
+             "('018', 'Export Ordini/Impegni', '002', '1')");
+    apri<Q_ExpIMP>();
+    EXPECT_EQ(c<QLabel>("Lb_Data_1")->text(), "Da Data Eva.");
+    EXPECT_EQ(c<QLabel>("Lb_Data_2")->text(), "A  Data Eva.");
+    auto* depositi = c<QComboBox>("Deposito_Sel");
+    ASSERT_EQ(depositi->count(), 3);
+    EXPECT_EQ(depositi->currentText(), "002 - DUE");
+    EXPECT_EQ(depositi->itemText(2), "004 - ");
+    finestra.reset();
+    a.esegui("UPDATE XX_PAR_EXPORT SET campo_08 = '003', campo_09 = '0' WHERE cod_rec = '018'");
+    apri<Q_ExpIMP>();
+    EXPECT_EQ(c<QComboBox>("Deposito_Sel")->currentText(), "001 - UNO");
+    EXPECT_EQ(c<QLabel>("Lb_Data_1")->text(), "Da Data Ord.");
+}
+
+TEST_F(FinestreOrdini, TheSearchListsMarksAndToggles) {
+    a.esegui("DELETE FROM MG_DEPOSITI");
+    a.esegui("INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep) VALUES ('001', 'UNO', 0)");
+    const int anno = QDate::currentDate().year();
+    for (int i = 1; i <= 2; ++i)
+        a.esegui("INSERT INTO OR_ORDINIT (prg_ordine, Num_Doc, Dat_Doc, cod_tipoord, cod_dep_mov, "
+                 "cod_clifor_c, cod_anagra_div, qta_peso_lordo_kg, qta_peso_netto_kg) "
+                 "VALUES (?, ?, ?, '30', '001', 'C1', 'C1', 0, 0)",
+                 {i, QString::number(100 + i), QDate(anno, 1, 1)});
+    a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '018'");
+    a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_05) VALUES ('018', 'E', '30')");
+    apri<Q_ExpIMP>();
+    clic("Ricerca_DDT");
+    auto* lista = c<QListView>("ListaIMP");
+    ASSERT_EQ(lista->model()->rowCount(), 2);
+    const auto testo = [lista](int r) {
+        return lista->model()->index(r, 0).data().toString();
+    };
+    EXPECT_TRUE(testo(0).startsWith("X|"));
+    EXPECT_EQ(testo(0).size(), 77);
+    EXPECT_EQ(lista->currentIndex().row(), 0);
+    clicSullaRiga(lista, 0);
+    EXPECT_TRUE(testo(0).startsWith("_|"));
+    clicSullaRiga(lista, 0);
+    EXPECT_TRUE(testo(0).startsWith("X|"));
+    EXPECT_EQ(c<QLabel>("Lb_ListaIMP")->text(), kIntestazioneListaOrdini);
+
+    // The export of the two orders, the extension box left empty.
+    box(2)->setText("T");
+    box(3)->setText("R");
+    box(4)->setText(cartellaConSeparatore(uscita.path()));
+    box(6)->setText("01");
+    clic("Cmd_Export");
+    EXPECT_EQ(box(10)->text(), ".dat");
+    EXPECT_EQ(a.dialoghi.testi().join(" / "),
+              QStringList{"Sono stati esportati i documenti fino al n. 102 del 01/01/" +
+                          QString::number(anno)}
+                  .join(" / "));
+    EXPECT_EQ(lista->model()->rowCount(), 0);
+    EXPECT_TRUE(QFile::exists(uscita.filePath("T" + QString::number(anno) + "0101_102.dat")));
+    clic("Ricerca_DDT");
+    EXPECT_EQ(lista->model()->rowCount(), 0);
+    a.dialoghi.svuota();
+    casella("Gia_exportati")->setChecked(true);
+    clic("Ricerca_DDT");
+    EXPECT_EQ(lista->model()->rowCount(), 2);
+
+    a.esegui("DELETE FROM OR_ORDINIT");
+    a.dialoghi.svuota();
+    casella("Gia_exportati")->setChecked(false);
+    clic("Ricerca_DDT");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Non Ci Sono Impegni da trattare per il periodo selezionato"});
+    EXPECT_EQ(lista->model()->rowCount(), 0);
+}
+
+TEST_F(FinestreOrdini, AnEndBeforeTheStartStopsTheSearch) {
+    a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '018'");
+    a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_05) VALUES ('018', 'E', '30')");
+    apri<Q_ExpIMP>();
+    auto* tData = c<QLineEdit>("TData");
+    auto* tDataF = c<QLineEdit>("TDataF");
+    tData->setFocus();
+    tData->selectAll();
+    QTest::keyClicks(tData, "10032011");
+    tDataF->setFocus();
+    QApplication::processEvents();
+    tDataF->selectAll();
+    QTest::keyClicks(tDataF, "09032011");
+    c<QWidget>("Ricerca_DDT")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"La Data Finale deve essere superiore alla data Iniziale"});
+    a.dialoghi.svuota();
+    clic("Ricerca_DDT");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"La Data Finale deve essere maggiore della data Iniziale"});
+    EXPECT_EQ(QApplication::focusWidget(), tDataF);
+    EXPECT_EQ(c<QListView>("ListaIMP")->model()->rowCount(), 0);
+}
+
+TEST_F(FinestreOrdini, TheImportWindowCreatesItsRecordAndSavesWithoutSeries) {
+    for (const char* t : {"XX_TAB_EXPORT", "XX_TAB_IMPORT", "XX_PAR_EXPORT"})
+        a.esegui(QStringLiteral("DROP TABLE IF EXISTS ") + QString::fromLatin1(t));
+    apri<Q_ImpDDT>();
+    EXPECT_EQ(box(1)->text(), "Import DDT da Prg Esterni");
+    for (int n = 2; n <= 9; ++n)
+        EXPECT_EQ(box(n)->text(), QString()) << n;
+    EXPECT_EQ(c<QListWidget>("Lista_File")->count(), 0);
+    EXPECT_EQ(c<QLabel>("Vr_Prg")->text(), "Rer. 02/2011");
+
+    casella("Varia_Par")->setChecked(true);
+    const QString cartella = cartellaConSeparatore(uscita.filePath("RIT"));
+    const QStringList valori{"", "", "TESTATE_", "RIGHE_", "", "DDV", "01", "", "001", "30"};
+    for (int n = 2; n <= 9; ++n)
+        box(n)->setText(valori.at(n));
+    clic("Cmd_Salva");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Occorre impostare compilare tutti i parametri di Import"});
+    EXPECT_EQ(QApplication::focusWidget(), box(4));
+    poni(4, cartella, "Tx_Par_Tra_5");
+    poni(2, "testate_", "Tx_Par_Tra_5");
+    EXPECT_EQ(box(2)->text(), "TESTATE_");
+    a.dialoghi.svuota();
+    clic("Cmd_Salva");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty());
+    EXPECT_EQ(campo("019", 4).toString(), cartella);
+    EXPECT_EQ(campo("019", 7).toString(), "");
+    EXPECT_EQ(campo("019", 10).toString(), "");
+    EXPECT_FALSE(campo("019", 11).isNull());
+}
+
+// Order 50 of customer 001234 and a return of DDT 1234 against it.
+class ListaDdtOrdini : public FinestreOrdini {
+protected:
+    QString cartella;
+
+    void SetUp() override {
+        FinestreOrdini::SetUp();
+        cartella = cartellaConSeparatore(uscita.filePath("RIT"));
+        QDir().mkpath(cartella);
+        a.esegui("DELETE FROM XX_PAR_EXPORT WHERE cod_rec = '019'");
+        a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, "
+                 "campo_05, campo_06, campo_07, campo_08, campo_09) VALUES ('019', 'I', "
+                 "'TESTATE_', 'RIGHE_', ?, 'DDV', '01', '', '001', '30')",
+                 {cartella});
+        a.esegui("INSERT INTO MG_TIPODOC (cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc) VALUES "
+                 "('DDV', 'VEN', 'BLV')");
+        for (int id : {50, 51}) {
+            a.esegui("INSERT INTO OR_ORDINIT (prg_ordine, Num_Doc, Dat_Doc, cod_tipoord, "
+                     "cod_dep_mov, Cod_Pag, ind_clifor_c, cod_clifor_c, num_anno, "
+                     "cmb_valuta_fisso, mlt_base_cambio, val_spese_doc) VALUES (?, ?, "
+                     "'2011-03-10', '30', '001', '01', 'C', '001234', 2011, 1, 1, 0)",
+                     {id, QString::number(id * 100)});
+            a.esegui("INSERT INTO OR_ORDINIR (prg_ordine, num_riga, prg_ordine_riga, "
+                     "ind_tiporiga, Cod_Art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, Qta_evasa, "
+                     "Prz_Merce, prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4, prc_provvi, "
+                     "prc_provvi_ca, Cod_Iva, cod_cpartita, Val_Merce, val_merce_doc, "
+                     "val_importo_doc, val_imp_provv) VALUES (?, 1, 1, 'A', 'ART', 'ARTICOLO', "
+                     "'PZ', 10, 0, 2, 0, 0, 0, 0, 0, 0, '22', '0801001', 20, 20, 20, 0)",
+                     {id});
+        }
+        QStringList testate;
+        QStringList righe;
+        for (int id : {50, 51}) {
+            const QString numero = QString::number(id * 100 + 1);
+            testate.append(RecordRitornoDiProva::testata(
+                "1234", numero, "20110315", QString::number(id * 100), "20110310", "ALFA SPA"));
+            righe.append(RecordRitornoDiProva::riga(numero, "20110315", "1", "ART", "", "4"));
+        }
+        scrivi("TESTATE_1.TXT", testate);
+        scrivi("RIGHE_1.TXT", righe);
+    }
+    void scrivi(const QString& nome, const QStringList& righe) {
+        QFile f(unisciPercorso(cartella, nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((righe.join("\r\n") + "\r\n").toLatin1());
+    }
+    int movimenti() { return a.azienda.scalare("SELECT COUNT(*) FROM MG_MOVMAGT").valore->toInt(); }
+};
+
+TEST_F(ListaDdtOrdini, ArrowKeysMoveWithoutPostingAClickOrEnterPosts) {
+    apri<Q_ImpDDT>();
+    auto* file = c<QListWidget>("Lista_File");
+    ASSERT_EQ(file->count(), 1);
+    QTest::mouseClick(file->viewport(), Qt::LeftButton, {},
+                      file->visualItemRect(file->item(0)).center());
+    QApplication::processEvents();
+    auto* lista = c<QListView>("ListaDDT");
+    ASSERT_EQ(lista->model()->rowCount(), 2);
+    EXPECT_EQ(lista->currentIndex().row(), 0);
+    EXPECT_EQ(movimenti(), 0);
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->currentIndex().row(), 1);
+    EXPECT_EQ(movimenti(), 0);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(movimenti(), 1);
+    EXPECT_EQ(lista->model()->index(1, 0).data().toString(), rigaDdtElaborata());
+    EXPECT_EQ(a.dialoghi.testi().last(), "Il documento scelto è stato regolarmente elaborato");
+
+    clicSullaRiga(lista, 0);
+    EXPECT_EQ(movimenti(), 2);
+    EXPECT_EQ(lista->model()->index(0, 0).data().toString(), rigaDdtElaborata());
+    a.dialoghi.svuota();
+    clicSullaRiga(lista, 0);
+    EXPECT_EQ(movimenti(), 2);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
+#include "exchange/orders/FinestreOrdini.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     registraFinestreImportArchivio(registra);
     registraFinestreTrasferimentoCoge(registra);
     registraFinestreRaccoltaPartite(registra);
+    registraFinestreOrdini(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -579,3 +579,27 @@ INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento, prg_scadenza, val_pa
 INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('1');
 -- @database comune
 INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'Numero pezzi');
+
+-- Water-haulage DDT (FrmVARDDT): the water DDT type "DTA", four transport articles of statistical groups 1 to 4 and the call-out article "DIRCH" with their prices in list 001 at depot "000", and DDT 41 of 2026 of customer 000101 at depot "000" (movement 19) with a transport row; record "014" is typed into Par_RDDT at the first opening
+-- @database azienda
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('DTA', 'DDT trasporto acqua', 'VEN', 'BLV', 'C', '1', '0', 0);
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf, cod_gruppostat) VALUES ('TRFER', 'Trasporto acqua feriale', 'H', '0', '22', '22', '6101001', '5101001', '0', '1');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf, cod_gruppostat) VALUES ('TRFEN', 'Trasporto acqua feriale notturno', 'H', '0', '22', '22', '6101001', '5101001', '0', '2');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf, cod_gruppostat) VALUES ('TRFES', 'Trasporto acqua festivo', 'H', '0', '22', '22', '6101001', '5101001', '0', '3');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf, cod_gruppostat) VALUES ('TRFSN', 'Trasporto acqua festivo notturno', 'H', '0', '22', '22', '6101001', '5101001', '0', '4');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf) VALUES ('DIRCH', 'Diritto di chiamata', 'NR', '0', '22', '22', '6101001', '5101001', '0');
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'TRFER', '001', 1, 35, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'TRFEN', '001', 1, 45, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'TRFES', '001', 1, 40, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'TRFSN', '001', 1, 50, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'DIRCH', '001', 1, 25, 0, 0);
+INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, ind_clifor_c, cod_clifor_c, cod_piacont_c, flg_stornocau, flg_saldi_iniz_aut) VALUES (19, 'DTA', 'VEN', 'BLV', '41', '2026-03-15', '2026-03-15', '00:00', '01', 2026, 2026, '000', '000', '1', 'C', '000101', '0401001', '0', '0');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, val_merce_doc, val_importo_doc, val_merce_nosp_doc, cod_iva, cod_cpartita, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, des_campo_libero1, des_campo_libero5, des_campo_libero6, qta_campo_libero14) VALUES (19, 1, 1, 'A', 'TRFES', 1, '15/03/2026-Rif.Vs.Ordine       A123', 'H', 2.5, 1, 1, 40, 100, 100, 100, 100, '22', '6101001', '000', 'VEN', '2026-03-15', '2026-03-15', '01', 2026, 'I', '08:00|10:30|12   |0    |0    |2,5  |0    |NO   ', 'CN123AB', 'Giovanni', 85);
+INSERT INTO VN_DOCUMENTO (prg_movimento) VALUES (19);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TRFER', 'H', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TRFEN', 'H', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TRFES', 'H', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TRFSN', 'H', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('DIRCH', 'NR', 1, 1, 1);
+-- @database comune
+INSERT INTO CA_UM (cod_um, des_um) VALUES ('H', 'Ore');

@@ -410,4 +410,48 @@ TEST_F(FinestraDdtAcqua, FailedCallOutRowWritesNeitherRow) {
     EXPECT_EQ(linee().size(), 3);
 }
 
+TEST_F(FinestraDdtAcqua, ArticleListAndEnterAddsTheRow) {
+    ASSERT_NO_FATAL_FAILURE(apri());
+    scegli("7");
+    imposta(0, "TRA");
+    c("R_DDT_0")->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(c("R_DDT_0"), Qt::Key_F6);
+    ASSERT_EQ(richieste.size(), 1);
+    EXPECT_EQ(richieste[0].Tipo_Lista, 19);
+    EXPECT_EQ(richieste[0].Filtro_Lista, "TRA");
+    EXPECT_EQ(r(0), "");
+    risposte << QStringLiteral("TRASP").leftJustified(25) + " | Trasporto festivo";
+    nuovoTrasporto("NO");
+    imposta(0, "");
+    c("R_DDT_0")->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(c("R_DDT_0"), Qt::Key_F6);
+    EXPECT_EQ(r(0), "TRASP");
+    a.dialoghi.svuota();
+    QTest::keyClick(c("R_DDT_0"), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(testi(), QStringList{"Aggiunta una nuova riga di trasporto"});
+    EXPECT_EQ(righeMovimento(700), 4);
+}
+
+TEST_F(FinestraDdtAcqua, ParametersReloadedAndTheListKept) {
+    ASSERT_NO_FATAL_FAILURE(apri());
+    scegli("7");
+    passi << [](QWidget* m) {
+        m->findChild<QLineEdit*>("Cod_Doc_0")->setText("DDV");
+        m->findChild<QPushButton*>("CmdOK")->click();
+    };
+    sorvegliaModali();
+    clic("Cmd_Par");
+    EXPECT_EQ(modali, QStringList{"Par_RDDT"});
+    EXPECT_EQ(campo014(1), "DDV");
+    EXPECT_EQ(linee().size(), 3);
+    EXPECT_EQ(fuoco(), c("Cod_Cli"));
+    scegli("8");
+    EXPECT_EQ(testi(), QStringList{"Non Ci Sono righe da trattare sul doc. selezionato"});
+    EXPECT_TRUE(linee().isEmpty());
+    EXPECT_EQ(fuoco(), c("Num_Doc"));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DimensioniFinestra.h"
 #include "core/EtichettaCliccabile.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
@@ -145,6 +146,7 @@ void FrmVARDDT::costruisci() {
     ListaRighe_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     modello_ = new ModelloRighe<DdtAcqua::RigaDdtAcqua>(lineaRigaDdtAcqua, this);
     ListaRighe_->setModel(modello_);
+    intestazioneLista(*Lb_Lista, *ListaRighe_);
     connect(ListaRighe_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         appenaCambiata_ = true;
         ListaRighe_Click();
@@ -275,6 +277,7 @@ void FrmVARDDT::mostraParametri() {
     auto dialogo = std::make_unique<Par_RDDT>(contesto_);
     dialogo->setAttribute(Qt::WA_DeleteOnClose, false);
     dialogo->setWindowModality(Qt::ApplicationModal);
+    fissaDimensioni(*dialogo);
     dialogo->show();
     QEventLoop attesa;
     while (dialogo->isVisible())

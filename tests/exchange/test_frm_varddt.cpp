@@ -454,4 +454,27 @@ TEST_F(FinestraDdtAcqua, ParametersReloadedAndTheListKept) {
     EXPECT_EQ(fuoco(), c("Num_Doc"));
 }
 
+TEST_F(FinestraDdtAcqua, TheBandFollowsTheLastGroupRead) {
+    record014("ACQ", "CHIAM", "");
+    ASSERT_NO_FATAL_FAILURE(apri());
+    scegli("7");
+    scriviRiga(0, "TRASP");
+    scriviRiga(0, "CHIAM");
+    EXPECT_EQ(r(8), "25");
+    EXPECT_EQ(fuoco(), c("R_DDT_0"));
+    imposta(0, "");
+    scriviRiga(7, "2");
+    EXPECT_EQ(r(11), "2");
+    scriviRiga(0, "GRP5");
+    imposta(0, "");
+    scriviRiga(7, "2");
+    for (const int i : {9, 10, 11, 12})
+        EXPECT_EQ(r(i), "0") << i;
+    EXPECT_EQ(testi(),
+              (QStringList{"La riga si riferisce al diritto di chimata. Si può modificare solo da "
+                           "gestione DDT.",
+                           "L'Articolo Digitato appartiene a un Gruppo statistico non "
+                           "gestito.Impossibile proseguire."}));
+}
+
 } // namespace

@@ -66,7 +66,7 @@ TEST(RigheTrasportoAcqua, CallOutSurchargeStartsFromTheListPrice) {
     } casi[] = {
         {"SI", "50", "2", "40", QStringLiteral("65")},
         {"SI", "50", "2,5", "40", QStringLiteral("60")},
-        {"SI", "10", "3", "40", QStringLiteral("43,3333333333")},
+        {"SI", "10", "3", "40", QStringLiteral("43,3333333333333")},
         {"NO", "50", "2", "40", std::nullopt},
         {"SI", "", "2", "40", std::nullopt},
         {"SI", "50", "0", "40", std::nullopt},

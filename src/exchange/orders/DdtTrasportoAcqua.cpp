@@ -404,6 +404,7 @@ ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString&
         return c;
     }
     c.gruppo = gruppoArticolo(contesto, articolo);
+    c.gruppoLetto = true;
     if (c.gruppo == 0)
         c.messaggio = QStringLiteral(
             "L'Articolo Digitato non ha il Gruppo statistico (1=Feriale 2=Fer.Notturno "

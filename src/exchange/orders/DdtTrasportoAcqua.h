@@ -129,7 +129,8 @@ struct ControlloArticolo {
     bool esiste = false;
     QString prezzoListino;
     int gruppo = 0;
-    QString messaggio; // "" accepted
+    bool gruppoLetto = false; // the group was reached: the window holds it, also when refused
+    QString messaggio;        // "" accepted
 };
 ControlloArticolo controllaArticolo(const ContestoHost& contesto, const QString& articolo,
                                     const QString& listino, const QString& articoloChiamata);

@@ -598,7 +598,7 @@ EsitoRegola FrmVARDDT::uscitaRiga(int indice) {
             return rifiutaCampo(c->objectName(), a.messaggio);
         prezzoListino_ = a.prezzoListino;
         scrivi(PrezzoOrario, a.prezzoListino);
-        if (a.gruppo != 0 || a.messaggio.isEmpty())
+        if (a.gruppoLetto)
             gruppo_ = a.gruppo;
         if (!a.messaggio.isEmpty()) {
             e.messaggio = a.messaggio;

@@ -1,6 +1,7 @@
 #include "exchange/orders/RigheTrasportoAcqua.h"
 
 #include "core/Formattazione.h"
+#include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
 
@@ -60,12 +61,7 @@ std::optional<double> numero(const QString& testo) {
 }
 
 QString testoNumero(double valore) {
-    QString testo = QString::number(valore, 'f', 10);
-    while (testo.contains(u'.') && (testo.endsWith(u'0') || testo.endsWith(u'.')))
-        testo.chop(1);
-    if (testo == QStringLiteral("-0"))
-        testo = QStringLiteral("0");
-    return testo.replace(u'.', u',');
+    return ValoriHost::testoNumero(valore);
 }
 
 QString formattaOra(const QString& testo) {

@@ -41,7 +41,8 @@ namespace RigheAcqua {
 
 // A field's text read as a decimal number with the decimal comma; nullopt when it is none.
 std::optional<double> numero(const QString& testo);
-// A number as the window shows it: decimal comma, no trailing zeros ("2,5", "65", "-0,25").
+// A number as the window shows it: decimal comma, fifteen significant digits, no trailing
+// zeros ("2,5", "65", "-0,25").
 QString testoNumero(double valore);
 
 // A time field left: "8" gives "08:00", "830" "08:30", "1275" "13:00", "2500" and "" "00:00".

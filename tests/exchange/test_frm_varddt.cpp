@@ -477,4 +477,22 @@ TEST_F(FinestraDdtAcqua, TheBandFollowsTheLastGroupRead) {
                            "gestito.Impossibile proseguire."}));
 }
 
+TEST_F(FinestraDdtAcqua, ArrowKeysLoadTheRowsAndAClickReloadsTheCurrentOne) {
+    ASSERT_NO_FATAL_FAILURE(apri());
+    scegli("7");
+    ASSERT_EQ(fuoco(), lista());
+    QTest::keyClick(lista(), Qt::Key_Down);
+    QTest::keyClick(lista(), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(testi(), QStringList{"Riga Non Editabile"});
+    EXPECT_EQ(r(0), "TRASPF");
+    imposta(0, "");
+    clicLinea(2);
+    EXPECT_EQ(r(0), "TRASPF");
+    imposta(0, "");
+    clicLinea(0);
+    EXPECT_EQ(r(0), "TRASP");
+    EXPECT_EQ(testi().size(), 1);
+}
+
 } // namespace

@@ -147,8 +147,11 @@ void FrmVARDDT::costruisci() {
     modello_ = new ModelloRighe<DdtAcqua::RigaDdtAcqua>(lineaRigaDdtAcqua, this);
     ListaRighe_->setModel(modello_);
     intestazioneLista(*Lb_Lista, *ListaRighe_);
+    // A line is loaded when it becomes current (a click, the arrow keys) and when the current
+    // line is clicked again; the click that made it current loads it once.
+    ListaRighe_->viewport()->installEventFilter(this);
     connect(ListaRighe_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        appenaCambiata_ = true;
+        appenaCambiata_ = premuto_;
         ListaRighe_Click();
     });
     connect(ListaRighe_, &QListView::clicked, this, [this] {
@@ -296,6 +299,13 @@ void FrmVARDDT::informa(const QString& testo) {
 }
 
 bool FrmVARDDT::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (ListaRighe_ && oggetto == ListaRighe_->viewport()) {
+        if (evento->type() == QEvent::MouseButtonPress)
+            premuto_ = true;
+        else if (evento->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(
+                this, [this] { premuto_ = false; }, Qt::QueuedConnection);
+    }
     if (evento->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F6) {
         if (oggetto == Cod_Cli_) {

@@ -74,7 +74,8 @@ private:
     int ultimaLinea_ = -1;
     int gruppo_ = 0;
     QString prezzoListino_;
-    bool appenaCambiata_ = false;
+    bool premuto_ = false;        // a mouse button went down on the list
+    bool appenaCambiata_ = false; // the press made the clicked line current
 
     QLineEdit* Esercizio_ = nullptr;
     QLineEdit* Cod_Cli_ = nullptr;

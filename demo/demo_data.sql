@@ -11,28 +11,34 @@ INSERT INTO CA_UM (cod_um, des_um) VALUES ('BT', 'Bottiglie');
 INSERT INTO CA_UM (cod_um, des_um) VALUES ('CT', 'Cartoni');
 INSERT INTO CA_UM (cod_um, des_um) VALUES ('QL', 'Quintali');
 INSERT INTO CA_UM (cod_um, des_um) VALUES ('NR', 'Numero');
+
 -- VAT codes
 INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('22', 'Aliquota ordinaria 22%', 22, 0);
 INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('10', 'Aliquota ridotta 10%', 10, 0);
 INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('4', 'Aliquota minima 4%', 4, 0);
+
 -- Nations: area 0 Italy, 1 European Union, 2 outside it
 INSERT INTO CA_NAZIONI (cod_naz, des_naz, ind_area_naz, sig_iso, cod_pae_uic) VALUES ('IT', 'ITALIA', '0', 'IT', '086');
 INSERT INTO CA_NAZIONI (cod_naz, des_naz, ind_area_naz, sig_iso, cod_pae_uic) VALUES ('FR', 'FRANCIA', '1', 'FR', '029');
 INSERT INTO CA_NAZIONI (cod_naz, des_naz, ind_area_naz, sig_iso, cod_pae_uic) VALUES ('CH', 'SVIZZERA', '2', 'CH', '071');
+
 -- Localities: ISTAT code = province part (1-3) + municipality part (4-6)
 INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004078', 'CUNEO', '078004', 1, '004078', 'CN', '12100');
 INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004003', 'ALBA', '003', 0, '004078', 'CN', '12051');
 INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('004029', 'BRA', '029', 0, '004078', 'CN', '12042');
 INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('001272', 'TORINO', '272001', 1, '001272', 'TO', '10121');
 INSERT INTO CA_LOCALITA (cod_localita, des_localita, sig_istat_loc, flg_provincia, cod_localita_prov, sig_prov, Cod_Cap) VALUES ('008031', 'IMPERIA', '031008', 1, '008031', 'IM', '18100');
+
 -- Accounting years of company 001, activity 01
 INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES ('001', 2025, '01', '2025-01-01', '2025-12-31', 'C', 'C');
 INSERT INTO CA_ATTIVITA_CONT (Cod_Azienda, num_esercizio, cod_attivita_cont, dat_inizio_eser, dat_fine_eser, ind_stato_eserc_cg, ind_stato_eserc_mg) VALUES ('001', 2026, '01', '2026-01-01', '2026-12-31', 'A', 'A');
+
 -- Warehouse causes: ind_qta_esistenza "+" loads, "-" unloads; ind_controparte 1 customer, 2 supplier
 INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag, ind_qta_esistenza, ind_qta_carichiint, ind_val_carichiint) VALUES ('CAR', 'Carico di magazzino', '+', '+', '+');
 INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag, ind_qta_esistenza, ind_qta_scar_int, ind_val_scar_int) VALUES ('SCA', 'Scarico di magazzino', '-', '+', '+');
 INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag, ind_qta_esistenza, ind_controparte, ind_qta_carichifor, ind_val_carichifor) VALUES ('ACQ', 'Carico da fornitore', '+', '2', '+', '+');
 INSERT INTO CA_CAUMAG (Cod_Caumag, des_caumag, ind_qta_esistenza, ind_controparte, ind_qta_scar_cli, ind_val_scar_cli) VALUES ('VEN', 'Scarico per vendita', '-', '1', '+', '+');
+
 -- Parties: the company itself, three customers, two suppliers
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('001', 'Cantina Demo S.r.l.', 'Via delle Vigne 1', '12051', 'Alba', 'CN', '004003', 'IT', '01234560041', '01234560041', '0', '0');
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000101', 'Enoteca Langhe S.n.c.', 'Via Vittorio Emanuele 10', '12042', 'Bra', 'CN', '004029', 'IT', '02345670042', '02345670042', '0', '0');
@@ -40,15 +46,18 @@ INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, 
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, Cod_naz, cod_piva, flg_pers_fis, flg_piva_ver) VALUES ('000103', 'Vins de Provence SARL', '12 Rue du Port', '13002', 'Marseille', NULL, 'FR', 'FR12345678901', '0', '0');
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000201', 'Azienda Agricola Bricco Rosso', 'Frazione San Rocco 5', '12100', 'Cuneo', 'CN', '004078', 'IT', '04567890043', '04567890043', '0', '0');
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_cogn, des_nome, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000202', 'Rossi Mario', 'Rossi', 'Mario', 'Via degli Ulivi 8', '18100', 'Imperia', 'IM', '008031', 'IT', '05678900084', 'RSSMRA60A01E290P', '1', '0');
+
 -- The party that the register headings print as the company: the company database's name after its first "_", the whole name QAZI001 here
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('QAZI001', 'Cantina Demo S.r.l.', 'Via delle Vigne 1', '12051', 'Alba', 'CN', '004003', 'IT', '01234560041', '01234560041', '0', '0');
 INSERT INTO CA_PROGNUM (cod_tabella, prg_numero) VALUES ('CA_ANAGRAFICHE', 202);
+
 -- Chart of accounts (standard model)
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '0401001', 3, 'Crediti verso clienti');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '1401001', 3, 'Debiti verso fornitori');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '6101001', 3, 'Ricavi vendita prodotti');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '5101001', 3, 'Acquisti materie prime');
 INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) VALUES ('STD', '2301001', 3, 'Erario c/IVA');
+
 -- Ledger causals of the chart model STD
 INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, ind_tipo_oper_iva) VALUES ('STD', '001', 'Fattura di vendita', 0);
 INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, ind_tipo_oper_iva) VALUES ('STD', '002', 'Fattura di acquisto', 0);
@@ -90,15 +99,18 @@ CREATE TABLE XX_PRO_REG1 (cod_for varchar(15) COLLATE NOCASE CHECK (length(cod_f
 CREATE UNIQUE INDEX XPKXX_PRO_REG1 ON XX_PRO_REG1 (cod_for, cod_tipo, cod_dep, num_esercizio);
 CREATE TABLE XX_PRO_REG2 (cod_for varchar(15) COLLATE NOCASE CHECK (length(cod_for) <= 15) NOT NULL, cod_tipo varchar(15) COLLATE NOCASE CHECK (length(cod_tipo) <= 15) NOT NULL, cod_dep varchar(3) COLLATE NOCASE CHECK (length(cod_dep) <= 3) NOT NULL, num_esercizio int NOT NULL, cod_art varchar(15) COLLATE NOCASE CHECK (length(cod_art) <= 15) NOT NULL, ult_serie varchar(3) COLLATE NOCASE CHECK (length(ult_serie) <= 3), ult_numero int, qta_carichi decimal(13,5) NOT NULL, qta_scarichi decimal(13,5) NOT NULL, qta_sfridi decimal(13,5) NOT NULL);
 CREATE UNIQUE INDEX XPKXX_PRO_REG2 ON XX_PRO_REG2 (cod_for, cod_tipo, cod_dep, num_esercizio);
+
 -- Depots
 INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce, des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti) VALUES ('001', 'Cantina', 0, 0, 'Via delle Vigne 1', '12051', 'Alba', 'CN', 'IT', 0);
 INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce, des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti) VALUES ('002', 'Oleificio', 0, 0, 'Via delle Vigne 3', '12051', 'Alba', 'CN', 'IT', 1);
 INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce, sig_fax, des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti) VALUES ('003', 'Cantina conto deposito', 1, 0, '000101', 'Via delle Vigne 5', '12051', 'Alba', 'CN', 'IT', 0);
 INSERT INTO MG_DEPOSITI (cod_dep, Des_Dep, ind_tipodep, flg_prop_merce, des_indir, Cod_Cap, des_loc, sig_prov, Cod_naz, flg_gest_lotti) VALUES ('004', 'Magazzino in transito', 2, 0, 'Via delle Vigne 7', '12051', 'Alba', 'CN', 'IT', 0);
+
 -- Production categories: the first start with the wine module turns them into the wine categories that the wine articles name
 INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES ('DOC', 'Vino a Denominazione di Origine Controllata');
 INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES ('DOCG', 'Vino a Denominazione di Origine Controllata e Garantita');
 INSERT INTO MG_CATEG_PRODUZ (cod_categ_produz, des_categ_produz) VALUES ('VINO', 'Vino senza denominazione');
+
 -- Goods groups and subgroups
 INSERT INTO MG_GRUMERC (cod_grumerc, des_grumerc) VALUES ('VIN', 'Vini');
 INSERT INTO MG_GRUMERC (cod_grumerc, des_grumerc) VALUES ('OLI', 'Oli');
@@ -113,6 +125,7 @@ INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('OLI',
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('OLI', 'SOT', 'Sottoprodotti');
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('OLV', 'OLV', 'Olive da olio');
 INSERT INTO MG_SGRUMERC (cod_grumerc, cod_sgrumerc, des_sgrumerc) VALUES ('IMB', 'IMB', 'Materiale di confezionamento');
+
 -- Articles: des_campo_libero3 wine category, des_campo_libero4 litres a piece with a decimal comma (1 in bulk), des_campo_libero19 oil origin, des_campo_libero20 harvest year
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf, des_campo_libero3, des_campo_libero4) VALUES ('VRS01', 'Nebbiolo d''Alba DOC sfuso', 'LT', 'VIN', 'SFU', '0', 2.8, '22', '22', '6101001', '5101001', 1, '0', 'DOC', '1');
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf, des_campo_libero3, des_campo_libero4) VALUES ('VBS01', 'Roero Arneis DOCG sfuso', 'LT', 'VIN', 'SFU', '0', 3.1, '22', '22', '6101001', '5101001', 1, '0', 'DOCG', '1');
@@ -132,6 +145,7 @@ INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf) VALUES ('TAP01', 'Tappo in sughero', 'NR', 'IMB', 'IMB', '0', 0.12, '22', '22', '6101001', '5101001', '0');
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf) VALUES ('BOT01', 'Bottiglia 0,75 l', 'NR', 'IMB', 'IMB', '0', 0.35, '22', '22', '6101001', '5101001', '0');
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, val_costo_std, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, qta_pes_netto_kg, flg_trasf) VALUES ('VAS01', 'Vino bianco sfuso da classificare', 'LT', 'VIN', 'SFU', '0', 0.8, '22', '22', '6101001', '5101001', 1, '0');
+
 -- Variant rows: an article exists for the imports only with its variant 1
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VRS01', 1, 'Nebbiolo d''Alba DOC sfuso', 2.8);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VBS01', 1, 'Roero Arneis DOCG sfuso', 3.1);
@@ -151,6 +165,7 @@ INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES (
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('TAP01', 1, 'Tappo in sughero', 0.12);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('BOT01', 1, 'Bottiglia 0,75 l', 0.35);
 INSERT INTO MG_ARTICOLI (Cod_Art, prg_art, des_articolo, val_costo_std) VALUES ('VAS01', 1, 'Vino bianco sfuso da classificare', 0.8);
+
 -- Article units: a quantity in a unit times mlt_unimis_div over mlt_unimis gives the main unit
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VRS01', 'LT', 1, 1, 1);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VBS01', 'LT', 1, 1, 1);
@@ -177,18 +192,22 @@ INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimi
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TAP01', 'NR', 1, 1, 1);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('BOT01', 'NR', 1, 1, 1);
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('VAS01', 'LT', 1, 1, 1);
+
 -- Lots
 INSERT INTO MG_LOTTI (Cod_Lotto, Des_Lotto, Cod_Art, prg_art) VALUES ('L26OEV01', 'Olio EVO raccolta 2026', 'OEV075', 1);
 INSERT INTO MG_LOTTI (Cod_Lotto, Des_Lotto, Cod_Art, prg_art) VALUES ('L26NEB02', 'Nebbiolo imbottigliato 2026', 'VRL075', 1);
+
 -- Bill of materials of the lot-managed bottle: the bulk wine (litres a bottle), cork and glass, unloaded at standard cost
 INSERT INTO DB_DIBA (cod_art_p, cod_art_f, dat_inizio, dat_fine, qta_comp, flg_fantasma, ind_valorizz_scar, cod_listino_scar, prc_ricarico_scar) VALUES ('VRL075', 'VRS01', '2026-01-01', NULL, 0.75, 0, 'S', NULL, 0);
 INSERT INTO DB_DIBA (cod_art_p, cod_art_f, dat_inizio, dat_fine, qta_comp, flg_fantasma, ind_valorizz_scar, cod_listino_scar, prc_ricarico_scar) VALUES ('VRL075', 'TAP01', '2026-01-01', NULL, 1, 0, 'S', NULL, 0);
 INSERT INTO DB_DIBA (cod_art_p, cod_art_f, dat_inizio, dat_fine, qta_comp, flg_fantasma, ind_valorizz_scar, cod_listino_scar, prc_ricarico_scar) VALUES ('VRL075', 'BOT01', '2026-01-01', NULL, 1, 0, 'S', NULL, 0);
+
 -- Price list and base prices, at the depot that sells the article (read by the exact depot)
 INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES ('001', 'Listino base');
 INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('001', 'VRB075', '001', 1, 9.5, 0, 0);
 INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('001', 'VBB075', '001', 1, 10.5, 0, 0);
 INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('002', 'OEV075', '001', 1, 12.9, 0, 0);
+
 -- Customers (C) and suppliers (F) with their ledger accounts
 INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi) VALUES ('000101', 'C', '001', '1', '0', '0', '0', '0');
 INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, flg_riep_bolle, flg_scad_sosp, ind_bloccato, flg_addebito_spese, flg_gest_ultprezzi) VALUES ('000102', 'C', '001', '0', '0', '0', '0', '0');
@@ -200,11 +219,13 @@ INSERT INTO CO_CLIFOR_PIACONT (cod_clifor, ind_clifor, cod_piacont, flg_default)
 INSERT INTO CO_CLIFOR_PIACONT (cod_clifor, ind_clifor, cod_piacont, flg_default) VALUES ('000103', 'C', '0401001', '1');
 INSERT INTO CO_CLIFOR_PIACONT (cod_clifor, ind_clifor, cod_piacont, flg_default) VALUES ('000201', 'F', '1401001', '1');
 INSERT INTO CO_CLIFOR_PIACONT (cod_clifor, ind_clifor, cod_piacont, flg_default) VALUES ('000202', 'F', '1401001', '1');
+
 -- Document types, each on its warehouse cause
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('CAR', 'Carico di magazzino', 'CAR', 'MMM', NULL, '0', '0', 0);
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('SCA', 'Scarico di magazzino', 'SCA', 'MMM', NULL, '0', '0', 0);
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('DDA', 'DDT di acquisto', 'ACQ', 'BLA', 'F', '1', '0', 1);
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, des_campo_libero2) VALUES ('DDV', 'DDT di vendita', 'VEN', 'BLV', 'C', '1', '1', 1, 'USSDDDT CLIENTE');
+
 -- Document types of the cellar operations (the wine module's first start adds "GIIN" and "APRT"), each with its MIPAAF operation code at the start of des_campo_libero2 as the cellar operation parameters write it: the load of a two-sided operation its own code, its unload "ZZZZ", the lees load of a racking "YYYY", a loss "PERD", the other loads and unloads "CASD" and "USSD"; "ETIC" keeps the name of its document print after its code
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, des_campo_libero2) VALUES ('IMBO', 'Imbottigliamento - carico prodotto imbottigliato', 'CAR', 'MMM', NULL, '0', '0', 0, 'IMBO');
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, des_campo_libero2) VALUES ('IMBS', 'Imbottigliamento - scarico vino sfuso', 'SCA', 'MMM', NULL, '0', '0', 0, 'ZZZZ');
@@ -229,9 +250,11 @@ INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, des_campo_libero2) VALUES ('TRSS', 'Travaso - scarico', 'SCA', 'MMM', NULL, '0', '0', 0, 'ZZZZ');
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, des_campo_libero2) VALUES ('010', 'Acquisto vino sfuso', 'ACQ', 'BLA', 'F', '1', '0', 1, 'CASD');
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, des_campo_libero2) VALUES ('120', 'Vendita vino sfuso', 'VEN', 'BLV', 'C', '1', '1', 1, 'USSD');
+
 -- Document types named by oil operation codes: the oil work mode proposes their operations
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('A1', 'Carico olive da ditta italiana', 'ACQ', 'BLA', 'F', '1', '0', 1);
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('S1', 'Vendita olio a ditta italiana', 'VEN', 'BLV', 'C', '1', '1', 1);
+
 -- Movements of 2026
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, flg_stornocau, flg_saldi_iniz_aut) VALUES (1, 'CAR', 'CAR', 'MMM', '1', '2026-01-12', '2026-01-12', '00:00', '01', 2026, 2026, '001', '001', '0', '0', '0');
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, ind_clifor_c, cod_clifor_c, cod_piacont_c, flg_stornocau, flg_saldi_iniz_aut) VALUES (2, 'DDA', 'ACQ', 'BLA', '15', '2026-02-20', '2026-02-20', '00:00', '01', 2026, 2026, '001', '001', '0', 'F', '000201', '1401001', '0', '0');
@@ -251,6 +274,7 @@ INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporig
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga) VALUES (6, 1, 1, 'A', 'OEV01', 1, 'Olio extravergine di oliva sfuso', 'KG', 520, 1, 1, 8.5, 4420, '4', '002', 'CAR', '2026-10-21', '2026-10-21', '01', 2026, 'I');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, ind_clifor_mov, cod_clifor_mov) VALUES (7, 1, 1, 'A', 'OEV075', 1, 'Olio extravergine di oliva 0,75 l', 'BT', 240, 1, 1, 12.9, 3096, '4', '002', 'VEN', '2026-11-10', '2026-11-10', '01', 2026, 'I', 'C', '000102');
 INSERT INTO MG_LOTTI_RIG (guid_lotto, prg_movimento, prg_movimento_riga, cod_art, prg_art, Cod_Lotto, qta_lotto, val_lotto, cod_um, mlt_unimis, mlt_unimis_div, Cod_Caumag, Dat_Doc, dat_movimento, cod_dep_mov, ind_clifor_c, cod_clifor_c, Des_Num_Doc) VALUES ('{6F1C2A3E-5B7D-4E8F-9A0B-1C2D3E4F5A60}', 7, 1, 'OEV075', 1, 'L26OEV01', 240, 3096, 'BT', 1, 1, 'VEN', '2026-11-10', '2026-11-10', '002', 'C', '000102', '1');
+
 -- Host counters and document series
 INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_MOVMAGT', 7);
 INSERT INTO CO_PROGNUM (cod_tabella, prg_numero) VALUES ('MG_LOTTI_RIG', 1);
@@ -261,17 +285,20 @@ INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_
 INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (3, 'BLV', '2026', '01', '001', NULL, 1, '2026-04-20');
 INSERT INTO CO_PROGRESSIVI_DOC (prg_prog_doc, cod_gruppo_tipodoc, num_anno, cod_attivita, cod_dep, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (4, 'BLV', '2026', '01', '002', NULL, 1, '2026-11-10');
 INSERT INTO CO_PROGRESSIVI_REG (prg_prog_reg, num_reg_iva, Cod_Reg_Iva, num_anno, sig_serie_doc, num_ult_doc, dat_ult_doc) VALUES (1, 1, 'V', '2026', NULL, 0, NULL);
+
 -- Year stock of the wine articles at the cellar depot and of the bulk oil at the oil mill: what their
 -- 2026 movements leave
 INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_conart, val_uca_acquis, val_upv_vendit, qta_esistenza, qta_giaciniz, qta_carichiint, qta_scar_int, val_carichiint, val_scar_int) VALUES ('VRS01', 2026, '001', '01', 1, 2.8, 0, 15100, 0, 16000, 900, 44800, 2520);
 INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_conart, val_uca_acquis, val_upv_vendit, dat_upv_vendit, qta_esistenza, qta_giaciniz, qta_carichiint, qta_scar_cli, val_carichiint, val_scar_cli) VALUES ('VRB075', 2026, '001', '01', 2, 4.2, 9.5, '2026-05-15', 2154, 0, 2400, 246, 10080, 2145);
 INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_conart, val_uca_acquis, val_upv_vendit, qta_esistenza, qta_giaciniz, qta_carichiint, qta_scar_int, qta_scar_cli, val_carichiint, val_scar_int) VALUES ('VBS01', 2026, '001', '01', 3, 3.1, 0, 10000, 0, 11500, 1500, 0, 35650, 4650);
 INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_conart, val_uca_acquis, val_upv_vendit, qta_esistenza, qta_giaciniz, qta_carichiint, qta_scar_int, qta_scar_cli, val_carichiint, val_scar_int) VALUES ('OEV01', 2026, '002', '01', 4, 8.5, 0, 1260, 0, 1320, 60, 0, 11220, 0);
+
 -- Suite parameter records: "009" oil register, "011" cellar operations of wine (slot k of ten characters is the document type of operation k, "**********" none), export "012" oil telematic files (firm kind 1, oil mill; default depot 002), export "031" goods group and subgroups of the wine articles
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_07) VALUES ('009', '            061061            ', '001                           ', 'OLISFUBOTOLVSOT               ', '00/00/00000,916', '00000000000000000000', '000010000000000000000000000001');
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_15) VALUES ('011', 'IMBO      IMBS      **********', '******************************', '******************************', '******************************', '******************************', '********************LAVC      ', '**********LAVS      **********', '******************************', '********************NRI       ', '00        ???????????????     ', '00        ???????????????     ', '000000000000000000000000000001');
 INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_12, campo_13, campo_14, campo_15) VALUES ('012', '01234560041     1 ', '', '002', 'IT00012345', '', '', '', '000000000000000000000000000000', '000000000000000000000000000000');
 INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('031', 'VINSFUCONBOTDER               ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ', '                              ');
+
 -- Storage vessels: wine vessels of the cellar depot 001, one of depot 002 and an oak barrel without depot; oil silos of depot 002 (capacity in kilograms)
 INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V01', 'Vasca acciaio Nebbiolo', 'Cantina, fila A', 15000, 'A', '00', '001', NULL);
 INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('V02', 'Vasca acciaio Arneis', 'Cantina, fila A', 10000, 'A', '00', '001', NULL);
@@ -280,6 +307,7 @@ INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_
 INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('B01', 'Botte rovere 2000 l', 'Barricaia', 2000, 'C', '00', NULL, NULL);
 INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('S01', 'Silo inox olio EVO', 'Oleificio', 916, 'A', '01', '002', '01');
 INSERT INTO XX_TAB_RECIPIENTI (Cod_Rec, Des_Rec, Ubi_Rec, Qta_Rec, Tip_Rec, Con_Rec, Id_Cantina, Ori_Olio_Rec) VALUES ('S02', 'Silo inox riserva', 'Oleificio', 1832, 'A', '01', '002', NULL);
+
 -- The vessels of the demo movements of bulk wine and bulk oil
 UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V01' WHERE prg_movimento = 1 AND prg_movimento_riga = 1;
 UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V02' WHERE prg_movimento = 1 AND prg_movimento_riga = 2;
@@ -298,10 +326,13 @@ INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipod
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, des_campo_libero4) VALUES (21, 1, 1, 'A', 'VBS01', 1, 'Roero Arneis DOCG sfuso', 'LT', 1500, 1, 1, 3.1, 4650, '22', '001', 'CAR', '2026-05-15', '2026-05-15', '01', 2026, 'I', 'B01');
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, flg_stornocau, flg_saldi_iniz_aut) VALUES (22, 'CAR', 'CAR', 'MMM', '22', '2026-11-05', '2026-11-05', '16:40', '01', 2026, 2026, '002', '002', '0', '0', '0');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, des_campo_libero4) VALUES (22, 1, 1, 'A', 'OEV01', 1, 'Olio extravergine di oliva sfuso', 'KG', 800, 1, 1, 8.5, 6800, '4', '002', 'CAR', '2026-11-05', '2026-11-05', '01', 2026, 'I', 'S02');
+
 -- Wine operations ask for a vessel (record "011", campo_15 position 1)
 UPDATE XX_PAR_REGLUTEM SET campo_15 = '1' || substr(campo_15, 2) WHERE cod_rec = '011';
+
 -- Stock of the lot of the lot-managed oil article at the oil mill
 INSERT INTO MG_CONARTLOTTI (cod_art, cod_dep, cod_lotto, prg_art, qta_esistenza) VALUES ('OEV075', '002', 'L26OEV01', 1, 360);
+
 -- Vessel list window: 2025 movements of the demo vessels (their year-end balances) and the 2026
 -- opening movement of type "001" whose bulk rows have no vessel yet (the carry-over spreads them)
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('001', 'Saldi iniziali', 'CAR', 'MMM', 'N', '0', '0', '0');
@@ -316,18 +347,23 @@ INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporig
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, val_merce_doc, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga) VALUES (11, 1, 1, 'A', 'VRS01', 1, 'Nebbiolo d''Alba DOC sfuso', 'LT', 4000, 1, 1, 2.8, 11200, 11200, '22', '001', 'CAR', '2026-01-01', '2026-01-01', '01', 2026, 'I');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, val_merce_doc, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga) VALUES (11, 2, 2, 'A', 'VBS01', 1, 'Roero Arneis DOCG sfuso', 'LT', 2000, 1, 1, 3.1, 6200, 6200, '22', '001', 'CAR', '2026-01-01', '2026-01-01', '01', 2026, 'I');
 UPDATE CO_PROGNUM SET prg_numero = 11 WHERE cod_tabella = 'MG_MOVMAGT';
+
 -- The opening document type of the wine sector: characters 26-30 of campo_02 of record "031"
 UPDATE XX_PAR_EXPORT SET campo_02 = '                         001  ' WHERE cod_rec = '031';
+
 -- The folder of the oil telematic files (export record "012"; CUAA and the plant of depot 002 are there): upload/ of the program folder, as a relative folder is read
 UPDATE XX_PAR_EXPORT SET campo_02 = 'upload/' WHERE cod_rec = '012';
+
 -- Cellar operations to try from the cellar window: a blending of two bulk wines (operation 8 "TAGL", its unload 9 "TAGS"), the bottling of the lot-managed VRL075 unloading its bill of materials (record "011", campo_15 position 2), and the oil "+-" operation "M1" that loads with "M1" and unloads with "MS" (record "013", campo_01)
 UPDATE XX_PAR_REGLUTEM SET campo_03 = substr(campo_03, 1, 20) || 'TAGL      ', campo_04 = 'TAGS      ' || substr(campo_04, 11) WHERE cod_rec = '011';
 UPDATE XX_PAR_REGLUTEM SET campo_15 = substr(campo_15, 1, 1) || '1' || substr(campo_15, 3) WHERE cod_rec = '011';
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('M1', 'Movimentazione interna olio - carico', 'CAR', 'MMM', NULL, '0', '0', 0);
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('MS', 'Movimentazione interna olio - scarico', 'SCA', 'MMM', NULL, '0', '0', 0);
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01) VALUES ('013', 'MS   ');
+
 -- Wine telematic parameters (record "030"): the company's CUAA, the final-consumer customer, the folder of the files, depot 001 and its establishment
 INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('030', '01234560041     000999  ;', 'upload/', '001', 'IT00054321', '', '00/00/000000/00/000000/00/0000', '00/00/000000/00/000000/00/0000', '000000000000000000000000000000', '00/00/000000/00/000000/00/0000', '00/00/000000/00/000000/00/0000', '000000000000000000000000000000', '00/00/000000/00/000000/00/0000', '00/00/000000/00/000000/00/0000', '000000000000000000000000000000', '000000000000000000000000000000');
+
 -- Wine telematic parameters: the fictitious customer of the sales to final consumers
 -- @database comune
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, flg_pers_fis, flg_piva_ver) VALUES ('000999', 'Consumatori Finali', 'Via delle Vigne 1', '12051', 'Alba', 'CN', '004003', 'IT', '1', '0');
@@ -337,10 +373,12 @@ INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val
 INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('FR', '01', '2009-01-01', 'FRANCIA', 8.5, 19.6, 'vini spumanti');
 INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('FR', '00', '2012-07-01', 'FRANCIA', 3.65, 19.6, '');
 INSERT INTO XX_TAB_ACCISE_2 (Cod_Naz, Tp_Vino, dat_dec, Des_Naz, Val_Accisa, Val_Iva, Note_Acc) VALUES ('CH', '00', '2009-01-01', 'SVIZZERA', 0, 8, 'fuori CEE');
+
 -- Cellar register of depot 001 in 2026: a comment row on the February purchase and a sale with a series, so the trial register shows every kind of line
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Des_articolo_riga, cod_dep_mov, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga) VALUES (2, 2, 2, 'C', 'Uve da vigneto Colle, vendemmia 2025', '001', '2026-02-20', '2026-02-20', '01', 2026, 'I');
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, sig_serie_doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, ind_clifor_c, cod_clifor_c, cod_piacont_c, flg_stornocau, flg_saldi_iniz_aut) VALUES (23, 'DDV', 'VEN', 'BLV', '2', 'A', '2026-05-15', '2026-05-15', '00:00', '01', 2026, 2026, '001', '001', '1', 'C', '000101', '0401001', '0', '0');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, ind_clifor_mov, cod_clifor_mov) VALUES (23, 1, 1, 'A', 'VRB075', 1, 'Nebbiolo d''Alba DOC 0,75 l', 'CT', 5, 1, 6, 57, 285, '22', '001', 'VEN', '2026-05-15', '2026-05-15', '01', 2026, 'I', 'C', '000101');
+
 -- Milling parameters: records "012" and "013" (a document type in each of the eight rows, the articles, yields, the milling price list of depot 002 and the members' group)
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('AP', 'Carico olive conto proprio', 'CAR', 'MMM', 'N', '0', '0', 1);
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('B0', 'Scarico olive a molitura conto proprio', 'SCA', 'MMM', 'N', '0', '0', 1);
@@ -359,6 +397,7 @@ INSERT INTO PZ_LISTINI (cod_listino, des_listino, flg_iva_compresa) VALUES ('MOL
 INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('002', 'MOL01', 'MOL', 1, 0.15, 0, 0);
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('012', '2026/2027', 'AP   A1             ', 'B0                  ', 'B1                  ', 'T1                  ', 'T2                  ', '000000000000000000000000000001', 'T3             T4   ', 'CSM  060            ', '021            021  ', 'Gramolatura    Estrazione     ', 'Separazione    Stoccaggio     ', '01/10/2026', '0000000000000000            00', '');
 UPDATE XX_PAR_REGLUTEM SET campo_01 = 'MS                            ', campo_02 = 'OEV01     OEV01     OEV01     ', campo_03 = 'MOL01     MOL01     MOL01     ', campo_04 = 'SAN01     SAN01     SAN01     ', campo_05 = '                              ', campo_06 = 'MOL                           ', campo_07 = 'SOCI                          ', campo_08 = '40   40   40   ', campo_09 = '10   10   10   ', campo_10 = '15   14   13   ', campo_11 = 'A1S B0S B1S T1S T2S T3S 060 ', campo_12 = '021 T4S ', campo_13 = '                              ', campo_14 = '~                        ', campo_15 = '' WHERE cod_rec = '013';
+
 -- Bottling register of depot 001 in 2026: its parameters (record "001"; "LAVC" is the wine purchase load of record "011", not a bottling type) and a bottling of 5 March, 1200 bottles of VRB075 loaded and 900 litres of VRS01 taken from a cask
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('001', 'IMBO', '', 'NRI', 'IMBS                          ', 'IMBP', '', '00', '000102030904050706', '061010402409080907', '00010203090804050706', '06101040200309080907', '0001020304050607', '1530041515151515', '000103040506070809', '153111111111111111');
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, sig_serie_doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, flg_stornocau, flg_saldi_iniz_aut) VALUES (24, 'IMBO', 'CAR', 'MMM', '1', NULL, '2026-03-05', '2026-03-05', '10:00', '01', 2026, 2026, '001', '001', '1', '0', '0');
@@ -366,6 +405,7 @@ INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporig
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, sig_serie_doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, flg_stornocau, flg_saldi_iniz_aut) VALUES (25, 'IMBS', 'SCA', 'MMM', '1', NULL, '2026-03-05', '2026-03-05', '10:00', '01', 2026, 2026, '001', '001', '1', '0', '0');
 INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, cod_iva, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga) VALUES (25, 1, 1, 'A', 'VRS01', 1, 'Nebbiolo d''Alba DOC sfuso', 'LT', 900, 1, 1, 2.8, 2520, '22', '001', 'SCA', '2026-03-05', '2026-03-05', '01', 2026, 'I');
 UPDATE CO_PROGNUM SET prg_numero = 25 WHERE cod_tabella = 'MG_MOVMAGT';
+
 -- Oil origins: the origin 01 of the demo oil articles, a DOP origin and the built-in specific origins
 -- @database azienda
 INSERT INTO XX_TAB_ORIGINE (Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Des_Ori, Lib_Ori, Obs_Ori, Tp_Lav, Fl_Bio) VALUES ('01', '1', '2', '0', 'Olio extravergine italiano', NULL, NULL, '1', '0');
@@ -393,6 +433,7 @@ INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('020', '
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('021', 'AR-Argentina', '0', '0', '0');
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('022', 'AU-Australia', '0', '0', '0');
 INSERT INTO XX_TAB_ORIGINES (Cod_OriS, Des_OriS, Fl1, Fl2, Fl3) VALUES ('023', 'Altro ', '0', '0', '0');
+
 -- Wine telematic export on the demo company: the customers and suppliers not yet sent (flag 0), so that a run with "Genera Files per Export verso MIPAAF" writes them
 -- @database comune
 UPDATE CA_ANAGRAFICHE SET val_campo_libero9 = 0 WHERE cod_anagra IN ('000101', '000102', '000103', '000201', '000202');
@@ -404,6 +445,7 @@ UPDATE MG_MOVMAGR SET des_campo_libero4 = 'V01' WHERE prg_movimento = 25 AND prg
 UPDATE CA_ANAGRAFICHE SET des_campo_libero3 = '01             DOP01          ' WHERE cod_anagra = '000201';
 -- @database azienda
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('017', '', '', '', '', '', '', 'Cantina Demo S.r.l. - Frantoio di Alba - Registro di carico e scarico delle olive e degli oli', '', '', '', '', '', '', '', '');
+
 -- Milling registers on depot 002, campaign 2026/2027 (movements 30 to 35): olive loads milled on own account (AP) and for the member 000101 (T1, one of DOP olives), the pomace and vegetation water of the milling, and a member's bulk oil withdrawal from silo S01, so that every milling register and the member movements summary print lines
 -- @database azienda
 INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, cod_grumerc, cod_sgrumerc, flg_gest_lotti, des_campo_libero19) VALUES ('OLV10', 'Olive da molire', 'KG', 'OLI', 'OLV', '0', '01');
@@ -470,6 +512,7 @@ INSERT INTO CA_PIACONT (cod_piacont_mod, cod_piacont, num_livello, des_piacont) 
 UPDATE CO_CLIFOR SET Cod_Pag = 'RD' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
 UPDATE MG_TIPODOC SET des_campo_libero1 = 'T3 +-                                                             MS ' WHERE cod_tipodoc = 'T3';
 INSERT INTO CO_DEFPIAC (cod_defpiac_tipo, cod_piacont) VALUES ('1C30', '2401001');
+
 -- Oil load/unload register of depot 002 in 2026 (window "Stampa Registro di Carico e Scarico delle Olive e degli Oli "): the olive articles and the pomace get the format "1" that the register asks beside their origin (the pomace also origin 01), so their rows are printed; the vegetation water ACQ01 is in a goods subgroup of its own, not one of the register's, and is left to the milling registers
 -- @database azienda
 UPDATE MG_ARTBASE SET des_campo_libero4 = '1' WHERE Cod_Art IN ('OLV01', 'OLV02', 'OLV10', 'OLV11', 'SAN01') AND des_campo_libero4 IS NULL;
@@ -485,6 +528,7 @@ UPDATE MG_TIPODOC SET des_campo_libero1 = 'CSM+ A0000000000000000000000000000000
 UPDATE MG_TIPODOC SET des_campo_libero1 = 'S1 - E050608121517182400000000000000050608151718262800000000000000' WHERE cod_tipodoc = 'MSO';
 -- @database comune
 UPDATE CA_ANAGRAFICHE SET sig_tel2_fis = '4455667' WHERE cod_anagra = '000202';
+
 -- Parametric prints: a gift type, an order document type, a customer group and a supplier group each held by a party, an agent with its party, and a usual supplier on an article with its article-supplier link
 -- @database azienda
 INSERT INTO MG_TIPOOMAG (cod_tipoomag, Cod_Iva, des_tipoomag) VALUES ('OM', '22', 'Omaggio imponibile');
@@ -498,6 +542,7 @@ UPDATE MG_ARTBASE SET cod_fornitore = '000201' WHERE cod_art = 'VRS01';
 INSERT INTO MG_ARTBASE_FOR (Cod_Art, Cod_Fornitore, ind_fornitore) VALUES ('VRS01', '000201', 'F');
 -- @database comune
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, cod_localita_res, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000301', 'Bianchi Luca', 'Corso Langhe 20', '12051', 'Alba', 'CN', '004003', 'IT', '06789010045', 'BNCLCU70B02A124K', '1', '0');
+
 -- Parametric prints: the 2026 year stock of the other articles moved in 2026, as their movements leave it (loads from suppliers, other loads and sales by the flags of their causes; last purchase and sale prices in the main unit), so that the year and the period figures agree
 -- @database azienda
 INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_conart, val_uca_acquis, val_upv_vendit, qta_esistenza, qta_giaciniz, qta_carichifor, val_carichifor) VALUES ('VTS01', 2026, '001', '01', 5, 0.9, 0, 2500, 0, 2500, 2250);
@@ -509,6 +554,7 @@ INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_c
 INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_conart, val_uca_acquis, val_upv_vendit, qta_esistenza, qta_giaciniz, qta_carichiint, val_carichiint) VALUES ('SAN01', 2026, '002', '01', 11, 0, 0, 700, 0, 700, 0);
 INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_conart, val_uca_acquis, val_upv_vendit, qta_esistenza, qta_giaciniz, qta_carichiint, val_carichiint) VALUES ('ACQ01', 2026, '002', '01', 12, 0, 0, 300, 0, 300, 0);
 INSERT INTO MG_CONART (Cod_Art, num_esercizio, cod_dep, cod_attivita_cont, prg_conart, val_uca_acquis, val_upv_vendit, dat_upv_vendit, qta_esistenza, qta_giaciniz, qta_scar_cli, val_scar_cli) VALUES ('OEV075', 2026, '002', '01', 13, 0, 12.9, '2026-11-10', -240, 0, 240, 3096);
+
 -- Parametric prints: an order cause that commits stock, and a customer order of the cellar depot with two rows of the Nebbiolo bottle (one in bottles, one in cases of six) with its order stock row
 -- @database comune
 INSERT INTO CA_CAUORD (cod_cauord, ind_qta_impegnata, ind_val_impegnato) VALUES ('OCL', '+', '+');
@@ -517,6 +563,7 @@ INSERT INTO OR_ORDINIT (prg_ordine, cod_tipoord, cod_cauord, cod_gruppo_tipodoc,
 INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, num_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, cod_cauord, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, Val_Merce, val_merce_doc, Cod_Iva, cod_dep_mov, Dat_Doc, ind_stato_riga) VALUES (1, 1, 1, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'OCL', 'BT', 60, 0, 9.5, 570, 570, '22', '001', '2026-11-20', 'I');
 INSERT INTO OR_ORDINIR (prg_ordine, prg_ordine_riga, num_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, cod_cauord, Cod_Um_Doc, Qta_Merce, Qta_evasa, Prz_Merce, Val_Merce, val_merce_doc, Cod_Iva, cod_dep_mov, Dat_Doc, ind_stato_riga) VALUES (1, 2, 2, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'OCL', 'CT', 10, 0, 57, 570, 570, '22', '001', '2026-11-20', 'I');
 INSERT INTO OR_CONART (Cod_Art, cod_dep, prg_art, qta_impegnata, val_impegnato) VALUES ('VRB075', '001', 1, 120, 1140);
+
 -- Late-payment interest ("Gestione Calcolo e Addebito Interessi di Mora"): the accounting causes of a sales invoice and of a customer collection, the interest invoice type "FIM" (VAT register 1 "V") and its pro-forma "PFI", the interest article with its revenue account and VAT 22, the payment codes, and for customer 000101 invoice 12 of 10/02/2026 with two instalments of 1.220,00: the first, due 10/03/2026, collected on 15/04/2026 (collection 1002), the second, due 10/04/2026, still open; record "016" with rate 8,00
 -- @database comune
 INSERT INTO CA_CAUCON (cod_piacont_mod, cod_caucon, des_caucon, flg_partscad) VALUES ('STD', 'FVE', 'Fattura di vendita', 1);
@@ -532,17 +579,20 @@ INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, dat_scadenza, va
 INSERT INTO CO_SCADENZE (prg_scadenza, prg_documento, num_riga, dat_scadenza, val_da_pagare, val_pagato, cod_tipo_pag) VALUES (2002, 1001, 2, '2026-04-10', 1220, 0, 'RB');
 INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento_coll, prg_scadenza, prg_pagamento, val_pagato) VALUES (1002, NULL, 2001, 1, -1220);
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, campo_12, campo_13, campo_14, campo_15) VALUES ('016', '8,00', 'FIM            PFI            ', 'INTMORA                       ', 'FVE                     ', 'INC                     ', '                        ', '', '0                   ', '/  /', '000000000000000000000000000001', '', '', '', '', '');
+
 -- Template document prints: the carrier of the DDV of 20/04/2026 (a party, with its plate) and that document's sales footer with its weights, parcels and transport start
 -- @database comune
 INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, des_indir_res, cod_cap_res, des_localita_res, sig_prov_res, des_indir_fis, cod_cap_fis, des_localita_fis, sig_prov_fis, Cod_naz, cod_piva, cod_cfisc, flg_pers_fis, flg_piva_ver) VALUES ('000401', 'Trasporti Roero S.n.c.', 'Strada Statale 231 n. 12', '12043', 'Canale', 'CN', 'Strada Statale 231 n. 12', '12043', 'Canale', 'CN', 'IT', '07890120041', '07890120041', '0', '0');
 -- @database azienda
 INSERT INTO CO_VETTORI (cod_vettore, sig_targa) VALUES ('000401', 'CN 123 AB');
 INSERT INTO VN_DOCUMENTO (prg_movimento, cod_vettore_1, qta_peso_lordo_kg, qta_peso_netto_kg, num_tot_colli, des_asp_beni_lib, dat_iniz_trasp, des_ora_iniz_trasp, cod_cau_trasp, des_cau_trasp_lib) VALUES (4, '000401', 262.5, 180, 30, 'Cartoni', '2026-04-20', '08:30', '1', 'C/vendita');
+
 -- Template document prints: record 008 (free variables asked, default print 1 of the articles and of the stock documents, default document type DDV, MVV data of the firm), a DDT of the sales type linked to its print and an article label; the two templates are img/ddt.txt and img/etich.rtf of the program folder
 -- @database azienda
 INSERT INTO XX_PAR_REGLUTEM (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_07) VALUES ('008', '3         C II                CN/1234             IT00CNA00001Z', 'ICQRF Nord-Ovest - Ufficio di Torino                        Via Cernaia 12                                              10122 Torino TO', '', '', '', '00110100000000000000000DDV   1');
 INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) VALUES ('3', 'DDT CLIENTE', '51', '', 'ddt.txt');
 INSERT INTO XX_PAR_STAMPE (tip_sta, des_sta, riga_campi, len_campi, riga_fil) VALUES ('1', 'ETICHETTA', '52', '', 'etich.rtf');
+
 -- Journal entries of 2026: a sale to 000101 and a purchase from 000201, with VAT and account rows
 INSERT INTO CG_PRINOTAT (prg_prinota, cod_caucon, cod_clifor, Cod_Reg_Iva, Dat_Doc, dat_registrazione, Des_Num_Doc, flg_trasf_coge, ind_clifor, num_esercizio, num_protocollo, num_registrazione, sig_serie_doc) VALUES (1, '001', '000101', 'V', '2026-03-10', '2026-03-10', '12', 0, 'C', 2026, 12, 12, NULL);
 INSERT INTO CG_PRINOTAR_IVA (prg_prinota, prg_prinota_riga, cod_caucon, Cod_Iva, Cod_Reg_Iva, val_imponibile, Val_Iva) VALUES (1, 1, '001', '22', 'V', 1000, 220);
@@ -649,3 +699,27 @@ INSERT INTO OR_ORDINIT (prg_ordine, Num_Doc, sig_serie_doc, Dat_Doc, dat_evasion
 INSERT INTO OR_ORDINIR (prg_ordine, num_riga, prg_ordine_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, Cod_Um_Doc, cod_dep_mov, Dat_Doc, Qta_Merce, Qta_evasa, Prz_Merce, prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4, prc_provvi, prc_provvi_ca, Cod_Iva, cod_cpartita, Val_Merce, val_merce_doc, val_importo_doc, val_imp_provv, dat_evas_riga, cod_utente_cre, dat_utente_cre, cod_utente_mod, dat_utente_mod) VALUES (9001, 1, 1, 'A', 'OEV075', 'Olio extravergine di oliva 0,75 l', 'BT', '001', '2026-03-05', 12, 0, 7.9, 0, 0, 0, 0, 0, 0, '4', '6101001', 94.8, 94.8, 94.8, 0, '2026-03-25', 'uxem', '2026-03-05', 'uxem', '2026-03-05');
 INSERT INTO OR_ORDINIR (prg_ordine, num_riga, prg_ordine_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, Cod_Um_Doc, cod_dep_mov, Dat_Doc, Qta_Merce, Qta_evasa, Prz_Merce, prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4, prc_provvi, prc_provvi_ca, Cod_Iva, cod_cpartita, Val_Merce, val_merce_doc, val_importo_doc, val_imp_provv, dat_evas_riga, cod_utente_cre, dat_utente_cre, cod_utente_mod, dat_utente_mod) VALUES (9001, 2, 2, 'A', 'VBB075', 'Roero Arneis DOCG 0,75 l', 'BT', '001', '2026-03-05', 24, 0, 6.5, 0, 0, 0, 0, 0, 0, '22', '6101001', 156, 156, 156, 0, '2026-03-25', 'uxem', '2026-03-05', 'uxem', '2026-03-05');
 INSERT INTO OR_ORDINIR (prg_ordine, num_riga, prg_ordine_riga, ind_tiporiga, Cod_Art, Des_articolo_riga, Cod_Um_Doc, cod_dep_mov, Dat_Doc, Qta_Merce, Qta_evasa, Prz_Merce, prc_sconto1, prc_sconto2, prc_sconto3, prc_sconto4, prc_provvi, prc_provvi_ca, Cod_Iva, cod_cpartita, Val_Merce, val_merce_doc, val_importo_doc, val_imp_provv, dat_evas_riga, cod_utente_cre, dat_utente_cre, cod_utente_mod, dat_utente_mod) VALUES (9002, 1, 1, 'A', 'VRB075', 'Nebbiolo d''Alba DOC 0,75 l', 'BT', '001', '2026-03-06', 6, 0, 12, 0, 0, 0, 0, 0, 0, '22', '6101001', 72, 72, 72, 0, '2026-03-30', 'uxem', '2026-03-06', 'uxem', '2026-03-06');
+
+-- Water-haulage DDT (FrmVARDDT): the water DDT type "DTA", four transport articles of statistical groups 1 to 4 and the call-out article "DIRCH" with their prices in list 001 at depot "000", and DDT 41 of 2026 of customer 000101 at depot "000" (movement 19) with a transport row; record "014" is typed into Par_RDDT at the first opening
+-- @database azienda
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('DTA', 'DDT trasporto acqua', 'VEN', 'BLV', 'C', '1', '0', 0);
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf, cod_gruppostat) VALUES ('TRFER', 'Trasporto acqua feriale', 'H', '0', '22', '22', '6101001', '5101001', '0', '1');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf, cod_gruppostat) VALUES ('TRFEN', 'Trasporto acqua feriale notturno', 'H', '0', '22', '22', '6101001', '5101001', '0', '2');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf, cod_gruppostat) VALUES ('TRFES', 'Trasporto acqua festivo', 'H', '0', '22', '22', '6101001', '5101001', '0', '3');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf, cod_gruppostat) VALUES ('TRFSN', 'Trasporto acqua festivo notturno', 'H', '0', '22', '22', '6101001', '5101001', '0', '4');
+INSERT INTO MG_ARTBASE (Cod_Art, Des_Articolo, cod_um, flg_gest_lotti, cod_iva_ven, cod_iva_acq, cod_cpart_ric, cod_cpart_cos, flg_trasf) VALUES ('DIRCH', 'Diritto di chiamata', 'NR', '0', '22', '22', '6101001', '5101001', '0');
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'TRFER', '001', 1, 35, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'TRFEN', '001', 1, 45, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'TRFES', '001', 1, 40, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'TRFSN', '001', 1, 50, 0, 0);
+INSERT INTO PZ_PREZZIBASE (cod_dep, Cod_Art, cod_listino, prg_listino, Prz_Listino, prc_sconto1, prc_sconto2) VALUES ('000', 'DIRCH', '001', 1, 25, 0, 0);
+INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, ind_clifor_c, cod_clifor_c, cod_piacont_c, flg_stornocau, flg_saldi_iniz_aut) VALUES (19, 'DTA', 'VEN', 'BLV', '41', '2026-03-15', '2026-03-15', '00:00', '01', 2026, 2026, '000', '000', '1', 'C', '000101', '0401001', '0', '0');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, val_merce_doc, val_importo_doc, val_merce_nosp_doc, cod_iva, cod_cpartita, cod_dep_mov, Cod_Caumag, Dat_Doc, dat_movimento, cod_attivita_cont, num_esercizio, ind_stato_riga, des_campo_libero1, des_campo_libero5, des_campo_libero6, qta_campo_libero14) VALUES (19, 1, 1, 'A', 'TRFES', 1, '15/03/2026-Rif.Vs.Ordine       A123', 'H', 2.5, 1, 1, 40, 100, 100, 100, 100, '22', '6101001', '000', 'VEN', '2026-03-15', '2026-03-15', '01', 2026, 'I', '08:00|10:30|12   |0    |0    |2,5  |0    |NO   ', 'CN123AB', 'Giovanni', 85);
+INSERT INTO VN_DOCUMENTO (prg_movimento) VALUES (19);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TRFER', 'H', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TRFEN', 'H', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TRFES', 'H', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('TRFSN', 'H', 1, 1, 1);
+INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('DIRCH', 'NR', 1, 1, 1);
+-- @database comune
+INSERT INTO CA_UM (cod_um, des_um) VALUES ('H', 'Ore');

@@ -259,6 +259,7 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 seletto
         {"Cod_Pag", true},
         {"val_tot_iva", false},
         {"des_annotazioni", true},
+        {"prg_elab_diff", true},
     };
     const auto r = contesto.azienda.primaRiga(
         QStringLiteral("SELECT * FROM VN_DOCUMENTO WHERE prg_movimento = ?"), {prg_movimento});
@@ -269,7 +270,7 @@ Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 seletto
         return {Esito::kNonTrovato, QStringLiteral("")};
     if (selettore == 1)
         return {Esito::kTrovato, QStringLiteral("")};
-    if (selettore < 2 || selettore > 18)
+    if (selettore < 2 || selettore > 19)
         return {Esito::kNonTrovato, QStringLiteral("")};
 
     const Colonna& c = kColonne[selettore];

@@ -49,9 +49,10 @@ Lettura<QString> valoreMG_MOVMAGT(const std::optional<QSqlRecord>& riga, qint16 
 Lettura<QString> valoreMG_MOVMAGT(const std::function<QVariant(const char* nome)>& colonna,
                                   qint16 selettore);
 
-// One field of the sales-document footer VN_DOCUMENTO of a movement, by selector (2 to 18),
-// as stored. Esito 0 with the value; 1 with "" when the movement has no footer, when a column
-// with the Null test is Null or for another selector. Selector 1 tells whether the footer
-// exists (0) or not (1).
+// One field of the sales-document footer VN_DOCUMENTO of a movement, by selector (2 to 19),
+// as stored; 19 is prg_elab_diff, the host's deferred-invoicing run that took the document
+// (Null while it is not invoiced). Esito 0 with the value; 1 with "" when the movement has no
+// footer, when a column with the Null test is Null or for another selector. Selector 1 tells
+// whether the footer exists (0) or not (1).
 Lettura<QString> Leggi_VN_DOCUMENTO(const ContestoHost& contesto, qint16 selettore,
                                     qint32 prg_movimento);

@@ -11,6 +11,7 @@
 #include "hostdb/TipiDocumento.h"
 #include "hostdocs/DateImport.h"
 #include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/Importo.h"
 #include "hostdocs/RigaHost.h"
 #include "hostdocs/ScritturaCA_IVA.h"
 #include "hostdocs/ScritturaCA_UM.h"
@@ -51,19 +52,18 @@ const ProfiloTabella& profiloMG_MOVMAGR() {
                          {"ind_clifor_mov", "cod_clifor_mov", "cod_tipoomag", "des_campo_libero1",
                           "des_campo_libero3", "des_campo_libero4", "des_campo_libero5",
                           "des_campo_libero6", "dat_campo_libero12", "dat_campo_libero13"})
-            .facoltative(0,
-                         {"prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4", "num_colli",
-                          "val_campo_libero10", "val_campo_libero11", "qta_campo_libero16",
-                          "flg_prezzo_con_iva", "val_imp_provv", "prg_promozione"})
+            .facoltative(0, {"prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4",
+                             "num_colli", "val_campo_libero10", "val_campo_libero11",
+                             "qta_campo_libero14", "qta_campo_libero15", "qta_campo_libero16",
+                             "flg_prezzo_con_iva", "val_imp_provv", "prg_promozione"})
             .fisse(1, {"mlt_unimis", "mlt_unimis_div"})
-            .fisse(0, {"prc_magg1",          "prc_magg2",          "val_spese_rip_doc",
-                       "prc_provvi",         "prc_provvi_ca",      "flg_statistiche",
-                       "flg_st_schede",      "flg_trasf",          "prz_prezzo_acq",
-                       "val_campo_libero7",  "val_campo_libero8",  "val_campo_libero9",
-                       "qta_campo_libero14", "qta_campo_libero15", "qta_campo_libero17",
-                       "flg_spese_doc",      "qta_prodotta_imp",   "flg_art_ritenute",
-                       "qta_merce_comm",     "prz_contrib_doc",    "val_contrib",
-                       "val_contrib_mag"})
+            .fisse(0, {"prc_magg1",          "prc_magg2",         "val_spese_rip_doc",
+                       "prc_provvi",         "prc_provvi_ca",     "flg_statistiche",
+                       "flg_st_schede",      "flg_trasf",         "prz_prezzo_acq",
+                       "val_campo_libero7",  "val_campo_libero8", "val_campo_libero9",
+                       "qta_campo_libero17", "flg_spese_doc",     "qta_prodotta_imp",
+                       "flg_art_ritenute",   "qta_merce_comm",    "prz_contrib_doc",
+                       "val_contrib",        "val_contrib_mag"})
             .fisse(QStringLiteral("I"), {"ind_stato_riga"});
     return profilo;
 }
@@ -87,7 +87,8 @@ struct BaseRigaMovimento {
     QVariant dataMovimento{}; // also the date of the creation and change stamps
     QVariant attivita{};
     QVariant esercizio{};
-    QVariant utente{}; // creator and modifier; Null for the suite's own postings
+    QVariant utente{};  // creator and modifier; Null for the suite's own postings
+    QVariant numRiga{}; // num_riga when it differs from prg_movimento_riga
 };
 
 // The row with its base columns; the caller sets the columns of its own on it.
@@ -95,7 +96,7 @@ RigaHost rigaMovimento(const BaseRigaMovimento& b) {
     RigaHost riga(profiloMG_MOVMAGR());
     riga.imposta(QStringLiteral("prg_movimento"), b.movimento)
         .imposta(QStringLiteral("prg_movimento_riga"), b.riga)
-        .imposta(QStringLiteral("num_riga"), b.riga)
+        .imposta(QStringLiteral("num_riga"), b.numRiga.isValid() ? b.numRiga : QVariant(b.riga))
         .imposta(QStringLiteral("cod_art"), b.articolo)
         .imposta(QStringLiteral("prg_art"), b.articolo.isValid() ? QVariant(1) : QVariant())
         .imposta(QStringLiteral("ind_tiporiga"), b.tipoRiga)
@@ -1325,3 +1326,44 @@ Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString&
 }
 
 } // namespace RitornoDdt
+namespace TrasportoAcqua {
+
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua& dati) {
+    const Importo valore =
+        dati.Prezzo == 0 ? Importo() : Importo::arrotondato(dati.Quantita * dati.Prezzo);
+    const auto data = [](const QDate& d) {
+        return d.isValid() ? QVariant(d) : QVariant();
+    };
+    RigaHost riga = rigaMovimento({
+        .movimento = dati.Prg_Movimento,
+        .riga = dati.Prg_Movimento_Riga,
+        .tipoRiga = QStringLiteral("A"),
+        .articolo = dati.Cod_Art,
+        .deposito = dati.Deposito,
+        .um = dati.Um,
+        .descrizione = dati.Descrizione,
+        .quantita = dati.Quantita,
+        .prezzo = dati.Prezzo,
+        .valore = valore.valore(),
+        .iva = dati.Iva,
+        .contropartita = dati.Conto,
+        .causale = dati.Cod_Caumag,
+        .dataDocumento = data(dati.Dat_Doc),
+        .dataMovimento = data(dati.Dat_Movimento),
+        .attivita = dati.Attivita,
+        .esercizio = dati.Esercizio,
+        .utente = QVariant(),
+        .numRiga = dati.Num_Riga,
+    });
+    riga.imposta(QStringLiteral("des_campo_libero1"), dati.DatiTrasporto)
+        .imposta(QStringLiteral("des_campo_libero3"), nulloSeVuoto(dati.DepositoScarico))
+        .imposta(QStringLiteral("des_campo_libero4"), nulloSeVuoto(dati.ComuneDeposito))
+        .imposta(QStringLiteral("des_campo_libero5"), nulloSeVuoto(dati.Targa))
+        .imposta(QStringLiteral("des_campo_libero6"), nulloSeVuoto(dati.Autista))
+        .imposta(QStringLiteral("qta_campo_libero14"), dati.Km)
+        .imposta(QStringLiteral("qta_campo_libero15"), dati.OreMezzo)
+        .imposta(QStringLiteral("qta_campo_libero16"), dati.Carburante);
+    return scriviRigaMovimento(contesto, riga, FormaRiporto::Sistema);
+}
+
+} // namespace TrasportoAcqua

@@ -1,5 +1,6 @@
 #include "exchange/orders/FinestreOrdini.h"
 
+#include "exchange/orders/FrmVARDDT.h"
 #include "exchange/orders/Q_ExpIMP.h"
 #include "exchange/orders/Q_ImpDDT.h"
 
@@ -8,4 +9,6 @@ void registraFinestreOrdini(const RegistraFinestra& registra) {
              [](const ContestoFinestra& contesto) { return new Q_ExpIMP(contesto); });
     registra(kFinestraQ_ImpDDT,
              [](const ContestoFinestra& contesto) { return new Q_ImpDDT(contesto); });
+    registra(kFinestraFrmVARDDT,
+             [](const ContestoFinestra& contesto) { return new FrmVARDDT(contesto); });
 }

@@ -15,6 +15,7 @@
 #include "suitedb/SchemaSuite.h"
 #include "suitedb/TestiSuite.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "core/FiltriTasti.h"
 
+#include "core/CaratteriSpeciali.h"
+
 #include "core/DateVuote.h"
 #include "core/DimensioniFinestra.h"
 #include "core/Formattazione.h"
@@ -85,55 +87,6 @@ void Controlla_Tasto_Data(char16_t& KeyAscii, QString& testo, const QDate& oggi)
     if (cifra(KeyAscii) || KeyAscii == u'/' || KeyAscii == kBackspace)
         return;
     KeyAscii = 0;
-}
-
-namespace {
-
-// The characters the host's texts cannot hold become blanks, the accented capitals their
-// plain letter. With interrogativi, "?" and "ÿ" become blanks too.
-void sostituisciCaratteriSpeciali(QString& testo, bool interrogativi) {
-    for (QChar& c : testo) {
-        switch (c.unicode()) {
-        case u'?':
-        case u'\u00FF':
-            if (interrogativi)
-                c = u' ';
-            break;
-        case u'\'':
-        case u'`':
-        case u'\u2018':
-        case u'\u2019':
-        case u'\u00B4':
-        case u'"':
-        case u'>':
-        case u'<':
-        case u'\u00B0':
-        case u'^':
-            c = u' ';
-            break;
-        case u'\u00C0':
-            c = u'A';
-            break;
-        case u'\u00D2':
-            c = u'O';
-            break;
-        case u'\u00D9':
-            c = u'U';
-            break;
-        case u'\u00C8':
-        case u'\u00C9':
-            c = u'E';
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-} // namespace
-
-void Elimina_Car_Speciali(QString& testo) {
-    sostituisciCaratteriSpeciali(testo, true);
 }
 
 QString Elimina_Car_Speciali_Tz(QString& testo) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CaratteriSpeciali.h"
+
 #include <QDate>
 #include <QLineEdit>
 #include <QObject>
@@ -28,11 +30,6 @@ char16_t Controlla_Tasto(char16_t& KeyAscii, qint16 tipoCampo);
 // written only for "d".
 void Controlla_Tasto_Data(char16_t& KeyAscii, QString& testo,
                           const QDate& oggi = QDate::currentDate());
-
-// Replaces, in place and keeping the length, the characters that must not reach the database
-// or a file: quotes, apostrophes, accents, "?", "<", ">", "°", "^", "ÿ" become blanks; À È É Ò Ù
-// lose their accent.
-void Elimina_Car_Speciali(QString& testo);
 
 // The cleaner of the texts of the outside archives: testo becomes its upper-case form with
 // the blanks at both ends removed; the result is that form with apostrophes, quotes, accents,

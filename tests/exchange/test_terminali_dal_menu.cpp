@@ -80,7 +80,8 @@ TEST_F(TerminaliDalMenu, PreparazioneDelTerminale001) {
     auto* ok = finestra->findChild<QPushButton*>("CmdOK");
     ok->click();
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Occorre scegliere il Palmare da Trattare"});
-    EXPECT_FALSE(QDir(esporta).exists());
+    // The refused run writes nothing (the opening, on the acquisition, listed the folder).
+    EXPECT_TRUE(QDir(esporta).entryList(QDir::Files).isEmpty());
     a.dialoghi.svuota();
     // A marker left from an earlier run is replaced.
     ASSERT_TRUE(QDir().mkpath(esporta));

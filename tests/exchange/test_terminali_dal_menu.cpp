@@ -4,6 +4,7 @@
 #include "exchange/terminals/FinestreTerminali.h"
 #include "exchange/terminals/TabellaTerminali.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "suitedb/RecordParametri.h"
 
@@ -12,7 +13,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -41,6 +44,9 @@ protected:
         caselle[1] = (*letti)[1];
         caselle[2] = esporta + QDir::separator();
         caselle[3] = uscita.filePath(QStringLiteral("DDT")) + QDir::separator();
+        caselle[5] = QStringLiteral("VT1");
+        caselle[6] = QStringLiteral("VT2");
+        caselle[7] = QStringLiteral("030");
         caselle[10] = QStringLiteral("001");
         ASSERT_TRUE(salvaParametriVexo(suite.azienda, *letti, caselle).ok());
     }
@@ -135,6 +141,89 @@ TEST_F(TerminaliDalMenu, GestioneTerminaliSulTerminaleScelto) {
     ASSERT_NE(tabella, nullptr);
     EXPECT_EQ(tabella->findChild<QLineEdit*>("Cod_Rec")->text(), "");
     tabella->close();
+    finestra->close();
+}
+
+// A record line with each field from its first column.
+QString recordDalMenu(std::initializer_list<std::pair<int, QString>> campi) {
+    QString riga;
+    for (const auto& [colonna, testo] : campi)
+        riga = riga.leftJustified(colonna - 1, u' ').left(colonna - 1) + testo;
+    return riga;
+}
+
+QStringList ddtDalMenu(const char* tipo, const char* numero, const char* data, bool conPiede) {
+    QStringList r{recordDalMenu({{1, "MV"}, {3, tipo}, {4, numero}, {12, data}, {22, "N"}}),
+                  recordDalMenu({{1, "TS"}, {3, "000101"}, {13, "001"}, {37, "RD"}}),
+                  recordDalMenu({{1, "MG"},
+                                 {8, "VRB075"},
+                                 {30, "Nebbiolo"},
+                                 {80, "PZ"},
+                                 {104, "2"},
+                                 {119, "9,50"},
+                                 {193, "19,00"},
+                                 {208, "19,00"}})};
+    if (conPiede)
+        r << recordDalMenu({{1, "RP"}, {3, "19,00"}, {123, "23,18"}});
+    return r;
+}
+
+TEST_F(TerminaliDalMenu, AcquisizioneDalPalmare) {
+    ASSERT_TRUE(QDir().mkpath(esporta));
+    QStringList righe{"001"};
+    righe << ddtDalMenu("1", "501", "2026-11-20", true)
+          << ddtDalMenu("1", "502", "2026-11-20", false)
+          << ddtDalMenu("2", "601", "2026-11-21", true)
+          << ddtDalMenu("1", "503", "2015-02-31", true)
+          << ddtDalMenu("9", "701", "2026-11-22", true)
+          << ddtDalMenu("1", "504", "2026-11-23", true)
+          << ddtDalMenu("2", "602", "2026-11-24", true);
+    QFile scarico(QDir(esporta).filePath("documenti_001.txt"));
+    ASSERT_TRUE(scarico.open(QIODevice::WriteOnly));
+    scarico.write(Cp1252::encode(righe.join("\r\n") + "\r\n"));
+    scarico.close();
+
+    QWidget* finestra = apriDalMenu("M_Imp_VE", "Q_V_IMEX");
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_TRUE(finestra->findChild<QRadioButton*>("Sce_Tb_1")->isChecked());
+    auto* lista = finestra->findChild<QListWidget*>("Lista_File");
+    auto* ok = finestra->findChild<QPushButton*>("CmdOK");
+    ok->click();
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Occorre scegliere il file da importare. Impossibile Proseguire"});
+    a.dialoghi.svuota();
+    const auto trovati = lista->findItems("documenti_001.txt", Qt::MatchExactly);
+    ASSERT_EQ(trovati.size(), 1);
+    lista->setCurrentItem(trovati.first());
+    a.dialoghi.rispondi(true);
+    a.dialoghi.rispondi(true);
+    ok->click();
+    const QString log = QDir(uscita.path()).filePath("File_da_Terminale.log");
+    ASSERT_GE(a.dialoghi.testi().size(), 2);
+    EXPECT_EQ(a.dialoghi.testi().mid(a.dialoghi.testi().size() - 2),
+              QStringList({"Elaborazione terminata con successo; sono stati acquisiti n.< 5> "
+                           "Documenti",
+                           "Controllare il file <" + log +
+                               "> relativo ai Documenti che hanno presentato errori durante "
+                               "l'Import."}));
+    QFile letto(log);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Cp1252::decode(letto.readAll()), "Il DDT n.502 del 2026-11-20 è stato scartato.\r\n"
+                                               "Il DDT n.503 del 2015-02-31 è stato scartato.\r\n");
+    const auto etichetta = [finestra](int i) {
+        return finestra->findChild<QLabel*>(QStringLiteral("Lb_DDT_%1").arg(i))->text();
+    };
+    EXPECT_EQ(etichetta(0), "504");
+    EXPECT_EQ(etichetta(2), "23/11/2026");
+    EXPECT_EQ(etichetta(3), "602");
+    EXPECT_EQ(etichetta(5), "24/11/2026");
+    const auto riga = contestoHost(a.stato).azienda.primaRiga(
+        "SELECT nddt_1, dt_1, nddt_2, dt_2 FROM XX_TAB_TERMINALI WHERE cod_ter = '001'");
+    ASSERT_TRUE(riga.ok() && riga.valore);
+    EXPECT_EQ(riga.valore->value(0).toString(), "504");
+    EXPECT_EQ(riga.valore->value(1).toDate(), QDate(2026, 11, 23));
+    EXPECT_EQ(riga.valore->value(2).toString(), "602");
+    EXPECT_EQ(riga.valore->value(3).toDate(), QDate(2026, 11, 24));
     finestra->close();
 }
 

@@ -5,8 +5,10 @@
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/SchemaSuite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <utility>
 
@@ -422,6 +424,39 @@ TEST_F(AcquisizioneTerminaleTest, SerieVuoteTuttiITipiSulPrimo) {
     EXPECT_EQ(stato.Lb_DDT[0], "17");
     EXPECT_EQ(stato.Lb_DDT[2], "16/03/2015");
     EXPECT_EQ(stato.Lb_DDT[3], "");
+}
+
+TEST_F(AcquisizioneTerminaleTest, DuePostazioniNumeriDistinti) {
+    const auto scrivi = [this](const QString& nome, int primo) {
+        QStringList righe{"001"};
+        for (int n = primo; n < primo + 100; ++n)
+            righe << ddtTerminale("1", QString::number(n)) << mgTerminale({}) << rpTerminale();
+        QFile f(temp.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp1252::encode(righe.join("\r\n") + "\r\n"));
+        return f.fileName();
+    };
+    const QString primo = scrivi("primo.txt", 1);
+    const QString secondo = scrivi("secondo.txt", 101);
+    const QString worker =
+        QCoreApplication::applicationDirPath() + "/acquisizione_terminale_worker";
+    QProcess a;
+    QProcess b;
+    a.start(worker, {server(), "QAZI001", "100", primo});
+    b.start(worker, {server(), "QAZI001", "100", secondo});
+    ASSERT_TRUE(a.waitForFinished(300000));
+    ASSERT_TRUE(b.waitForFinished(300000));
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(DISTINCT prg_movimento) FROM MG_MOVMAGT WHERE "
+                             "prg_movimento > 41"),
+              200);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(DISTINCT des_num_doc) FROM MG_MOVMAGT WHERE "
+                             "prg_movimento > 41"),
+              200);
+    EXPECT_EQ(valore("SELECT prg_numero FROM CO_PROGNUM WHERE cod_tabella = 'MG_MOVMAGT'").toInt(),
+              valore("SELECT MAX(prg_movimento) FROM MG_MOVMAGT").toInt());
+    EXPECT_EQ(valore("SELECT MAX(prg_movimento) FROM MG_MOVMAGT").toInt(), 241);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "support/CartelleProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/MenuDemoDiProva.h"
 #include "support/PassiModali.h"
 
@@ -44,6 +46,8 @@ protected:
         caselle[1] = (*letti)[1];
         caselle[2] = esporta + QDir::separator();
         caselle[3] = uscita.filePath(QStringLiteral("DDT")) + QDir::separator();
+        caselle[4] = QStringLiteral("DDT2");
+        caselle[9] = QStringLiteral("RESI");
         caselle[5] = QStringLiteral("VT1");
         caselle[6] = QStringLiteral("VT2");
         caselle[7] = QStringLiteral("030");
@@ -225,6 +229,56 @@ TEST_F(TerminaliDalMenu, AcquisizioneDalPalmare) {
     EXPECT_EQ(riga.valore->value(2).toString(), "602");
     EXPECT_EQ(riga.valore->value(3).toDate(), QDate(2026, 11, 24));
     finestra->close();
+}
+
+// The export of the DDT not to be invoiced, on the documents of the demo file.
+class EsportazioneDalMenu : public TerminaliDalMenu, protected ControlliDiProva {
+protected:
+    QWidget* radice() const override { return finestra_; }
+    void clic(const char* nome) { c<QPushButton>(QString::fromLatin1(nome))->click(); }
+    QWidget* finestra_ = nullptr;
+};
+
+TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
+    ASSERT_TRUE(QDir().mkpath(esporta));
+    ASSERT_TRUE(QFile::copy(CartelleProva::demo() + "/terminale_001_documenti.txt",
+                            QDir(esporta).filePath("documenti.txt")));
+    finestra_ = apriDalMenu("M_Imp_VE", "Q_V_IMEX");
+    ASSERT_NE(finestra_, nullptr);
+    auto* lista = c<QListWidget>("Lista_File");
+    lista->setCurrentItem(lista->findItems("documenti.txt", Qt::MatchExactly).value(0));
+    clic("CmdOK");
+    ASSERT_FALSE(a.dialoghi.testi().isEmpty());
+    EXPECT_EQ(a.dialoghi.testi().last(),
+              "Elaborazione terminata con successo; sono stati acquisiti n.< 4> Documenti");
+    a.dialoghi.svuota();
+
+    opzione("Sce_Tb", 2)->click();
+    EXPECT_TRUE(c("Frm_Periodo")->isEnabled());
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Il Periodo dei DDT da Esportare è obbligatorio"});
+    a.dialoghi.svuota();
+    lascia("TData", "01/11/2026", "TDataF");
+    lascia("TDataF", "30/11/2026", "N_DDT_0");
+    clic("CmdOK");
+    const QString cartella = uscita.filePath("DDT");
+    const QString clienti = QDir(cartella).filePath("DDT2_20261130.txt");
+    const QString resi = QDir(cartella).filePath("RESI_20261130.txt");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
+                          clienti + "> Per n.<2> DDT\n\rDDT di Reso  <" + resi +
+                          "> Per n.<0> DDT"});
+    QFile f(clienti);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    // The DDT of the second kind (series B) and the return, each row a line of 50 characters.
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_EQ(righe[0], "000000020120261113000103    VBB075         24,00V1\r");
+    EXPECT_EQ(righe[1], "000000030120261113000101    VRB075          2,00R1\r");
+    a.dialoghi.svuota();
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Non sono stati individuati Documenti da esportare"});
+    finestra_->close();
 }
 
 } // namespace

@@ -258,8 +258,16 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     clic("CmdOK");
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Il Periodo dei DDT da Esportare è obbligatorio"});
     a.dialoghi.svuota();
-    lascia("TData", "01/11/2026", "TDataF");
-    lascia("TDataF", "30/11/2026", "N_DDT_0");
+    lascia("TData", "02/11/2026", "TDataF");
+    lascia("TDataF", "01/11/2026", "N_DDT_0");
+    a.dialoghi.svuota();
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"La Data Finale deve essere maggiore della data Iniziale"});
+    a.dialoghi.svuota();
+    lascia("TDataF", "30/11/2026", "TData");
+    lascia("TData", "01/11/2026", "N_DDT_0");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
     clic("CmdOK");
     const QString cartella = uscita.filePath("DDT");
     const QString clienti = QDir(cartella).filePath("DDT2_20261130.txt");

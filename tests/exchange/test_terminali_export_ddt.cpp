@@ -86,17 +86,22 @@ TEST_F(EsportazioneDdtTest, RigheDeiDueFile) {
     riga(2, 1, "ART1", 1, 2.0);
     testata(3, "8", QVariant(), QDate(2015, 3, 16), "C2", "030");
     riga(3, 1, "ART1", 2, 5.0);
+    testata(4, "9", "D", QDate(2015, 3, 31), "PV1", "030");
+    riga(4, 1, "ART2", 0.5, 1.0);
+    riga(4, 2, "ART3", 3, -1.0);
     const ContatoriDdt n = esporta();
     EXPECT_EQ(n.Num_DDT_Clienti, 2);
-    EXPECT_EQ(n.Num_DDT_Resi, 1);
+    EXPECT_EQ(n.Num_DDT_Resi, 2);
     EXPECT_EQ(contenuto("DDT2_20150331.txt"),
               QByteArray("000000012520150314C1        FUORI_M        12,50V2\r\n"
                          "000000012520150314C1        ART1           -3,00V2\r\n"
                          "000000012520150314C1        ART2         1234,56R2\r\n"
                          "000000000820150316C2        ART1            2,00R1\r\n"));
     EXPECT_EQ(contenuto("RESI_20150331.txt"),
-              QByteArray("000000000720150315PV1       ART1            1,00R1\r\n"));
-    EXPECT_EQ(marcati(), 3);
+              QByteArray("000000000720150315PV1       ART1            1,00R1\r\n"
+                         "000000000920150331PV1       ART2            0,50R2\r\n"
+                         "000000000920150331PV1       ART3            3,00R2\r\n"));
+    EXPECT_EQ(marcati(), 4);
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
 
     // A second run leaves out what was exported, unless asked.

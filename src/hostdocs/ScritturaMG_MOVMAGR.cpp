@@ -1367,3 +1367,34 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTraspor
 }
 
 } // namespace TrasportoAcqua
+namespace AcquisizioneTerminale {
+
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTerminale& r) {
+    const BaseRigaMovimento base{
+        .movimento = r.movimento,
+        .riga = r.riga,
+        .tipoRiga = QStringLiteral("A"),
+        .articolo = r.articolo,
+        .deposito = QStringLiteral("000"),
+        .um = nulloSeVuoto(r.um),
+        .descrizione = r.descrizione,
+        .quantita = r.quantita,
+        .prezzo = r.prezzo,
+        .valore = r.valoreMerce,
+        .iva = nulloSeVuoto(r.iva),
+        .contropartita = nulloSeVuoto(r.conto),
+        .causale = r.causale,
+    };
+    RigaHost scritta = rigaImportata(base, r.data, QStringLiteral("Uxem"));
+    scritta.imposta(QStringLiteral("prg_art"), 1)
+        .imposta(QStringLiteral("val_importo_doc"), r.importo)
+        .imposta(QStringLiteral("val_imp_provv"), r.importo)
+        .imposta(QStringLiteral("prc_sconto1"), r.sconto1)
+        .imposta(QStringLiteral("prc_sconto2"), r.sconto2)
+        .imposta(QStringLiteral("prc_sconto3"), r.sconto3)
+        .imposta(QStringLiteral("cod_tipoomag"), nulloSeVuoto(r.omaggio))
+        .imposta(QStringLiteral("num_esercizio"), QString::number(r.data.year()));
+    return scriviRigaMovimento(contesto, scritta, FormaRiporto::Import);
+}
+
+} // namespace AcquisizioneTerminale

@@ -318,3 +318,31 @@ struct RigaTrasportoAcqua {
 namespace TrasportoAcqua {
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTrasportoAcqua& dati);
 } // namespace TrasportoAcqua
+// A goods row of a DDT acquired from a handheld terminal, its values already derived by the
+// run (returned goods negated, gift rows at 0). A number the file did not give as one is
+// passed as its text, which the insert refuses.
+struct RigaTerminale {
+    qint32 movimento = 0;
+    qint16 riga = 0; // prg_movimento_riga and num_riga
+    QString articolo;
+    QString um; // Null when ""
+    QString descrizione;
+    QVariant quantita;
+    QVariant prezzo;
+    QVariant sconto1;
+    QVariant sconto2;
+    QVariant sconto3;
+    QVariant valoreMerce; // val_merce_doc, val_merce, val_merce_nosp_doc
+    QVariant importo;     // val_importo_doc, val_imp_provv
+    QString omaggio;      // cod_tipoomag, Null when ""
+    QString iva;          // Null when ""
+    QString conto;        // cod_cpartita, Null when ""
+    QString causale;
+    QDate data;
+};
+
+// Writes the row with "Uxem" as creator and modifier; a refused insert gives Salta 1 and
+// "Errore nella Sub INSERT_MG_MOVMAGR :<number>-<description>" in Msg and Riporti.
+namespace AcquisizioneTerminale {
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTerminale& riga);
+} // namespace AcquisizioneTerminale

@@ -648,3 +648,30 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
 }
 
 } // namespace RitornoDdt
+namespace AcquisizioneTerminale {
+
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                          const TestataTerminale& testata) {
+    const BaseTestataMovimento base{
+        .movimento = Mov,
+        .anno = testata.data.year(),
+        .gruppo = testata.gruppo,
+        .depositoNumerazione = QStringLiteral("000"),
+        .serie = testata.serie,
+        .numero = nulloSeVuoto(testata.numero),
+        .contoParte = testata.conto,
+        .tipoDoc = testata.tipoDoc,
+        .causale = testata.causale,
+        .deposito = QStringLiteral("000"),
+        .valuta = QStringLiteral("000"),
+    };
+    RigaHost riga = testataImportata(profiloTestataRidotta(), base, testata.cliente, testata.data);
+    riga.imposta(QStringLiteral("cod_szona"), nulloSeVuoto(testata.sottozona))
+        .imposta(QStringLiteral("cod_listino"), nulloSeVuoto(testata.listino))
+        .imposta(QStringLiteral("cod_zona"), nulloSeVuoto(testata.zona))
+        .imposta(QStringLiteral("cod_anagra_div"), nulloSeVuoto(testata.cliente))
+        .imposta(QStringLiteral("prc_sco1"), testata.sconto.isValid() ? testata.sconto : 0);
+    return riga.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGT")).errore;
+}
+
+} // namespace AcquisizioneTerminale

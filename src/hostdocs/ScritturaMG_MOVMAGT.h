@@ -185,3 +185,26 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Prg_Movimento,
 // The error of a Null the writers of the returned DDT cannot write.
 DbError nulloNonAmmesso(const QString& colonna);
 } // namespace RitornoDdt
+// The head of a DDT acquired from a handheld terminal, as the run has read it: the customer's
+// data read once for the document.
+struct TestataTerminale {
+    QString numero; // des_num_doc and num_protocollo, Null when ""
+    QDate data;
+    QString serie;
+    QString cliente;
+    QString conto; // the customer's account; "" when none, written as ""
+    QString gruppo;
+    QString tipoDoc;
+    QString causale;
+    QString listino; // Null when ""
+    QString zona;
+    QString sottozona;
+    QVariant sconto; // the document discount, prc_sco1
+};
+
+// The first 90 columns, "000" as depots, area and currency, "uxem" in cod_utente. The error
+// comes back unreported, for the posting to report under INSERT_MG_MOVMAGT.
+namespace AcquisizioneTerminale {
+DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
+                          const TestataTerminale& testata);
+} // namespace AcquisizioneTerminale

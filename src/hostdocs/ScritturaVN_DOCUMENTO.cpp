@@ -172,6 +172,18 @@ const QList<Colonna>& colonneFormaRidotta() {
     return colonne;
 }
 
+// The short form with the customer's charge flag in flg_spese_inc.
+const QList<Colonna>& colonneFormaRidottaSpese() {
+    static const QList<Colonna> colonne = [] {
+        QList<Colonna> c = colonneFormaRidotta();
+        for (Colonna& colonna : c)
+            if (colonna.nome == QLatin1String("flg_spese_inc"))
+                colonna = dalProfilo("flg_spese_inc", TipoColonna::Testo);
+        return c;
+    }();
+    return colonne;
+}
+
 // The amounts of the head that only the invoice import writes; 0 in the other forms.
 const QStringList& importiDellaTestata() {
     static const QStringList nomi{
@@ -283,8 +295,9 @@ QString linguaCliente(const ContestoHost& contesto, const QString& cliente) {
 // partiLette, when given, tells whether the party's values were all read.
 RigaHost rigaRidotta(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
                      const QDate& data, const ValoriFormaRidotta& valori,
-                     bool* partiLette = nullptr) {
-    RigaHost riga(colonneFormaRidotta());
+                     bool* partiLette = nullptr,
+                     const QList<Colonna>& colonne = colonneFormaRidotta()) {
+    RigaHost riga(colonne);
     riga.imposta(QStringLiteral("prg_movimento"), movimento)
         .imposta(QStringLiteral("cod_anagra_amm"), cliente)
         .imposta(QStringLiteral("cod_lingua"), valori.lingua)
@@ -470,3 +483,23 @@ DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, cons
 }
 
 } // namespace RitornoDdt
+namespace AcquisizioneTerminale {
+
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeTerminale& piede) {
+    ValoriFormaRidotta valori;
+    valori.pagamento = piede.pagamento;
+    valori.lingua = QStringLiteral("000");
+    RigaHost riga = rigaRidotta(contesto, piede.movimento, piede.cliente, piede.data, valori,
+                                nullptr, colonneFormaRidottaSpese());
+    riga.imposta(QStringLiteral("val_lordo_merce"), piede.lordoMerce)
+        .imposta(QStringLiteral("val_netto_merce"), piede.nettoMerce)
+        .imposta(QStringLiteral("val_tot_imp"), piede.imponibile)
+        .imposta(QStringLiteral("val_tot_iva"), piede.iva)
+        .imposta(QStringLiteral("val_tot_doc"), piede.totale)
+        .imposta(QStringLiteral("val_tot_dapag"), piede.totale)
+        .imposta(QStringLiteral("val_tot_doc_azi"), 0)
+        .imposta(QStringLiteral("flg_spese_inc"), piede.speseIncasso.trimmed());
+    return inserisciDocumento(contesto, riga, FormaRiporto::Import);
+}
+
+} // namespace AcquisizioneTerminale

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlRecord>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -134,3 +135,26 @@ namespace RitornoDdt {
 DbError INSERT_VN_DOCUMENTO(const ContestoHost& contesto, qint32 movimento, const QString& cliente,
                             const QDate& data, const QSqlRecord& testataOrdine);
 } // namespace RitornoDdt
+namespace AcquisizioneTerminale {
+
+// The footer of a DDT acquired from a handheld terminal: the short form with the totals of the
+// file (a total the file did not give as a number is passed as its text, which the insert
+// refuses) and the customer's bank data and flags.
+struct PiedeTerminale {
+    qint32 movimento = 0;
+    QString cliente;
+    QDate data;
+    QString pagamento;
+    QVariant lordoMerce;
+    QVariant nettoMerce;
+    QVariant imponibile;
+    QVariant iva;
+    QVariant totale;      // val_tot_doc and val_tot_dapag
+    QString speseIncasso; // the customer's flg_addebito_spese
+};
+
+// A failed insert gives Salta 1 and "Errore nella Sub INSERT_VN_DOCUMENTO :..." in Msg and in
+// Riporti: the DDT then fails whole.
+EsitoScrittura INSERT_VN_DOCUMENTO(const ContestoHost& contesto, const PiedeTerminale& piede);
+
+} // namespace AcquisizioneTerminale

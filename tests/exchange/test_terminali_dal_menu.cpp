@@ -1,9 +1,12 @@
+#include "support/CartelleProva.h"
+#include "support/ControlliDiProva.h"
 #include "support/MenuDemoDiProva.h"
 #include "support/PassiModali.h"
 
 #include "exchange/terminals/FinestreTerminali.h"
 #include "exchange/terminals/TabellaTerminali.h"
 #include "hostdb/ContestoHost.h"
+#include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "suitedb/RecordParametri.h"
 
@@ -12,7 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -41,6 +46,11 @@ protected:
         caselle[1] = (*letti)[1];
         caselle[2] = esporta + QDir::separator();
         caselle[3] = uscita.filePath(QStringLiteral("DDT")) + QDir::separator();
+        caselle[4] = QStringLiteral("DDT2");
+        caselle[9] = QStringLiteral("RESI");
+        caselle[5] = QStringLiteral("VT1");
+        caselle[6] = QStringLiteral("VT2");
+        caselle[7] = QStringLiteral("030");
         caselle[10] = QStringLiteral("001");
         ASSERT_TRUE(salvaParametriVexo(suite.azienda, *letti, caselle).ok());
     }
@@ -80,7 +90,8 @@ TEST_F(TerminaliDalMenu, PreparazioneDelTerminale001) {
     auto* ok = finestra->findChild<QPushButton*>("CmdOK");
     ok->click();
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Occorre scegliere il Palmare da Trattare"});
-    EXPECT_FALSE(QDir(esporta).exists());
+    // The refused run writes nothing (the opening, on the acquisition, listed the folder).
+    EXPECT_TRUE(QDir(esporta).entryList(QDir::Files).isEmpty());
     a.dialoghi.svuota();
     // A marker left from an earlier run is replaced.
     ASSERT_TRUE(QDir().mkpath(esporta));
@@ -135,6 +146,147 @@ TEST_F(TerminaliDalMenu, GestioneTerminaliSulTerminaleScelto) {
     EXPECT_EQ(tabella->findChild<QLineEdit*>("Cod_Rec")->text(), "");
     tabella->close();
     finestra->close();
+}
+
+// A record line with each field from its first column.
+QString recordDalMenu(std::initializer_list<std::pair<int, QString>> campi) {
+    QString riga;
+    for (const auto& [colonna, testo] : campi)
+        riga = riga.leftJustified(colonna - 1, u' ').left(colonna - 1) + testo;
+    return riga;
+}
+
+QStringList ddtDalMenu(const char* tipo, const char* numero, const char* data, bool conPiede) {
+    QStringList r{recordDalMenu({{1, "MV"}, {3, tipo}, {4, numero}, {12, data}, {22, "N"}}),
+                  recordDalMenu({{1, "TS"}, {3, "000101"}, {13, "001"}, {37, "RD"}}),
+                  recordDalMenu({{1, "MG"},
+                                 {8, "VRB075"},
+                                 {30, "Nebbiolo"},
+                                 {80, "PZ"},
+                                 {104, "2"},
+                                 {119, "9,50"},
+                                 {193, "19,00"},
+                                 {208, "19,00"}})};
+    if (conPiede)
+        r << recordDalMenu({{1, "RP"}, {3, "19,00"}, {123, "23,18"}});
+    return r;
+}
+
+TEST_F(TerminaliDalMenu, AcquisizioneDalPalmare) {
+    ASSERT_TRUE(QDir().mkpath(esporta));
+    QStringList righe{"001"};
+    righe << ddtDalMenu("1", "501", "2026-11-20", true)
+          << ddtDalMenu("1", "502", "2026-11-20", false)
+          << ddtDalMenu("2", "601", "2026-11-21", true)
+          << ddtDalMenu("1", "503", "2015-02-31", true)
+          << ddtDalMenu("9", "701", "2026-11-22", true)
+          << ddtDalMenu("1", "504", "2026-11-23", true)
+          << ddtDalMenu("2", "602", "2026-11-24", true);
+    QFile scarico(QDir(esporta).filePath("documenti_001.txt"));
+    ASSERT_TRUE(scarico.open(QIODevice::WriteOnly));
+    scarico.write(Cp1252::encode(righe.join("\r\n") + "\r\n"));
+    scarico.close();
+
+    QWidget* finestra = apriDalMenu("M_Imp_VE", "Q_V_IMEX");
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_TRUE(finestra->findChild<QRadioButton*>("Sce_Tb_1")->isChecked());
+    auto* lista = finestra->findChild<QListWidget*>("Lista_File");
+    auto* ok = finestra->findChild<QPushButton*>("CmdOK");
+    ok->click();
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Occorre scegliere il file da importare. Impossibile Proseguire"});
+    a.dialoghi.svuota();
+    const auto trovati = lista->findItems("documenti_001.txt", Qt::MatchExactly);
+    ASSERT_EQ(trovati.size(), 1);
+    lista->setCurrentItem(trovati.first());
+    a.dialoghi.rispondi(true);
+    a.dialoghi.rispondi(true);
+    ok->click();
+    const QString log = QDir(uscita.path()).filePath("File_da_Terminale.log");
+    ASSERT_GE(a.dialoghi.testi().size(), 2);
+    EXPECT_EQ(a.dialoghi.testi().mid(a.dialoghi.testi().size() - 2),
+              QStringList({"Elaborazione terminata con successo; sono stati acquisiti n.< 5> "
+                           "Documenti",
+                           "Controllare il file <" + log +
+                               "> relativo ai Documenti che hanno presentato errori durante "
+                               "l'Import."}));
+    QFile letto(log);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Cp1252::decode(letto.readAll()), "Il DDT n.502 del 2026-11-20 è stato scartato.\r\n"
+                                               "Il DDT n.503 del 2015-02-31 è stato scartato.\r\n");
+    const auto etichetta = [finestra](int i) {
+        return finestra->findChild<QLabel*>(QStringLiteral("Lb_DDT_%1").arg(i))->text();
+    };
+    EXPECT_EQ(etichetta(0), "504");
+    EXPECT_EQ(etichetta(2), "23/11/2026");
+    EXPECT_EQ(etichetta(3), "602");
+    EXPECT_EQ(etichetta(5), "24/11/2026");
+    const auto riga = contestoHost(a.stato).azienda.primaRiga(
+        "SELECT nddt_1, dt_1, nddt_2, dt_2 FROM XX_TAB_TERMINALI WHERE cod_ter = '001'");
+    ASSERT_TRUE(riga.ok() && riga.valore);
+    EXPECT_EQ(riga.valore->value(0).toString(), "504");
+    EXPECT_EQ(riga.valore->value(1).toDate(), QDate(2026, 11, 23));
+    EXPECT_EQ(riga.valore->value(2).toString(), "602");
+    EXPECT_EQ(riga.valore->value(3).toDate(), QDate(2026, 11, 24));
+    finestra->close();
+}
+
+// The export of the DDT not to be invoiced, on the documents of the demo file.
+class EsportazioneDalMenu : public TerminaliDalMenu, protected ControlliDiProva {
+protected:
+    QWidget* radice() const override { return finestra_; }
+    void clic(const char* nome) { c<QPushButton>(QString::fromLatin1(nome))->click(); }
+    QWidget* finestra_ = nullptr;
+};
+
+TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
+    ASSERT_TRUE(QDir().mkpath(esporta));
+    ASSERT_TRUE(QFile::copy(CartelleProva::demo() + "/terminale_001_documenti.txt",
+                            QDir(esporta).filePath("documenti.txt")));
+    finestra_ = apriDalMenu("M_Imp_VE", "Q_V_IMEX");
+    ASSERT_NE(finestra_, nullptr);
+    auto* lista = c<QListWidget>("Lista_File");
+    lista->setCurrentItem(lista->findItems("documenti.txt", Qt::MatchExactly).value(0));
+    clic("CmdOK");
+    ASSERT_FALSE(a.dialoghi.testi().isEmpty());
+    EXPECT_EQ(a.dialoghi.testi().last(),
+              "Elaborazione terminata con successo; sono stati acquisiti n.< 4> Documenti");
+    a.dialoghi.svuota();
+
+    opzione("Sce_Tb", 2)->click();
+    EXPECT_TRUE(c("Frm_Periodo")->isEnabled());
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Il Periodo dei DDT da Esportare è obbligatorio"});
+    a.dialoghi.svuota();
+    lascia("TData", "02/11/2026", "TDataF");
+    lascia("TDataF", "01/11/2026", "N_DDT_0");
+    a.dialoghi.svuota();
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"La Data Finale deve essere maggiore della data Iniziale"});
+    a.dialoghi.svuota();
+    lascia("TDataF", "30/11/2026", "TData");
+    lascia("TData", "01/11/2026", "N_DDT_0");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    clic("CmdOK");
+    const QString cartella = uscita.filePath("DDT");
+    const QString clienti = QDir(cartella).filePath("DDT2_20261130.txt");
+    const QString resi = QDir(cartella).filePath("RESI_20261130.txt");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
+                          clienti + "> Per n.<2> DDT\n\rDDT di Reso  <" + resi +
+                          "> Per n.<0> DDT"});
+    QFile f(clienti);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    // The DDT of the second kind (series B) and the return, each row a line of 50 characters.
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_EQ(righe[0], "000000020120261113000103    VBB075         24,00V1\r");
+    EXPECT_EQ(righe[1], "000000030120261113000101    VRB075          2,00R1\r");
+    a.dialoghi.svuota();
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Non sono stati individuati Documenti da esportare"});
+    finestra_->close();
 }
 
 } // namespace

@@ -236,10 +236,11 @@ TEST_F(FinestreTerminaliProva, PrimaAperturaSenzaRecord) {
         EXPECT_EQ(c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(n))->text(), "") << n;
     EXPECT_FALSE(c("Frm_Par")->isEnabled());
     EXPECT_FALSE(c("Cmd_Salva")->isEnabled());
-    EXPECT_TRUE(opzione("Sce_Tb", 0)->isChecked());
-    EXPECT_EQ(f->Id_Tabell(), 2);
-    EXPECT_FALSE(opzione("Sce_Tb", 1)->isEnabled());
-    EXPECT_FALSE(opzione("Sce_Tb", 2)->isEnabled());
+    // It opens on the acquisition, every operation available.
+    EXPECT_TRUE(opzione("Sce_Tb", 1)->isChecked());
+    EXPECT_EQ(f->Id_Tabell(), 3);
+    EXPECT_TRUE(opzione("Sce_Tb", 0)->isEnabled());
+    EXPECT_TRUE(opzione("Sce_Tb", 2)->isEnabled());
     EXPECT_FALSE(c("Frm_Periodo")->isEnabled());
     EXPECT_EQ(testo("Ultima_riga"), "Azienda: Azienda di prova");
     EXPECT_EQ(c<QComboBox>("Ter_Sel")->count(), 1);
@@ -355,6 +356,7 @@ TEST_F(FinestreTerminaliProva, PreparazioneDallaFinestra) {
     lascia("Tx_Par_Tra_3", uscita.filePath("DDT"), "Tx_Par_Tra_4");
     clic("Cmd_Salva");
     a.dialoghi.svuota();
+    opzione("Sce_Tb", 0)->click();
     clic("CmdOK");
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Occorre scegliere il Palmare da Trattare"});
     EXPECT_FALSE(QDir(esporta).exists());

@@ -7,9 +7,12 @@
 #include "core/Dispositivo.h"
 #include "core/FileRecordExport.h"
 #include "core/FiltriTasti.h"
+#include "core/ParametriGenerali.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
+#include "exchange/terminals/AcquisizioneTerminale.h"
+#include "exchange/terminals/EsportazioneDdt.h"
 #include "exchange/terminals/FileTerminali.h"
 #include "exchange/terminals/PreparazioneTerminale.h"
 #include "exchange/terminals/Q_V_TB_P.h"
@@ -17,6 +20,7 @@
 #include "hostdb/ContestoHost.h"
 #include "hostdocs/CorniceImport.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileLog.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
@@ -321,13 +325,8 @@ void Q_V_IMEX::Form_Load() {
     ultimaRiga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
     direzione_->cornice()->setVisible(false);
     Varia_Par_Click();
-    // The acquisition and the DDT export come with their runs.
-    sceTb_[1]->setEnabled(false);
-    sceTb_[2]->setEnabled(false);
-    sceTb_[1]->setToolTip(kFunzioneNonDisponibile);
-    sceTb_[2]->setToolTip(kFunzioneNonDisponibile);
-    sceTb_[0]->setChecked(true);
     Leggi_Lista_Terminali();
+    sceTb_[1]->setChecked(true);
     Personalizza_Form();
 }
 
@@ -500,6 +499,14 @@ void Q_V_IMEX::Cmd_Ges_Tab_Click() {
 
 void Q_V_IMEX::CmdOK_Click() {
     const auto guardia = regole_.guardia();
+    if (Id_Tabell_ == 3) {
+        acquisisci();
+        return;
+    }
+    if (Id_Tabell_ == 1) {
+        esportaDdt();
+        return;
+    }
     if (Id_Tabell_ != 2)
         return;
     const QString terminale = terSel_->currentData().toString();
@@ -534,4 +541,146 @@ void Q_V_IMEX::CmdOK_Click() {
     pannello_->clearMessage();
     suite_.dialoghi.informazione(
         QStringLiteral("Elaborazione Terminata. Procedere con l'invio dei dati al Terminale"));
+}
+
+void Q_V_IMEX::acquisisci() {
+    const QString cartella = casella(kCartellaTerminali).trimmed();
+    if (Verifica_Esistenza_Files_Origine(*disco_, cartella, suite_.dialoghi, windowTitle()) == 1) {
+        listaFile_->setFocus();
+        return;
+    }
+    const QListWidgetItem* scelto = listaFile_->currentItem();
+    if (!scelto || !scelto->isSelected()) {
+        messaggio(QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"));
+        listaFile_->setFocus();
+        return;
+    }
+    const QString percorso = unisciPercorso(cartellaNormalizzata(cartella), scelto->text());
+    suite_.stampa.dispositivo.Nome_File_Stampa = QStringLiteral("Import_Tabelle.txt");
+    suite_.stampa.dispositivo.Dispositivo_Stampa = direzione_->dispositivo();
+    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+        return;
+    StatoAcquisizione stato;
+    for (int n = 0; n < 3; ++n)
+        stato.tipiDocumento[std::size_t(n)] = casella(5 + n).trimmed();
+    for (int i = 1; i < terSel_->count(); ++i)
+        stato.terminali.append(terSel_->itemData(i).toString());
+    for (int i = 0; i < 6; ++i)
+        stato.Lb_DDT[std::size_t(i)] = lbDdt_[std::size_t(i)]->text();
+    stato.Dati_Terminale = Dati_Terminale_;
+    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
+                                                 kSezioneAmbiente, suite_.fileImpostazioni);
+    FileLog log(cartellaLog, kLogAcquisizione);
+    const ContestoHost host = contestoHost(contesto_);
+    {
+        const CursoreAttesa attesa;
+        Importa_Documenti(host, stato, percorso, log, suite_.dialoghi, windowTitle(),
+                          [this](const QString& testo) { pannello_->showMessage(testo); });
+        if (stato.terminaleTrovato) {
+            const GuardiaCaricamento caricamento(In_Caricamento_);
+            terSel_->setCurrentIndex(terSel_->findData(stato.Terminale));
+            Terminale_ = stato.Terminale;
+            Dati_Terminale_ = stato.Dati_Terminale;
+            for (int i = 0; i < 6; ++i)
+                lbDdt_[std::size_t(i)]->setText(stato.Lb_DDT[std::size_t(i)]);
+        }
+        pannello_->clearMessage();
+        chiudi_dispositivo(suite_.stampa);
+    }
+    QApplication::beep();
+    pannello_->clearMessage();
+    if (stato.Doc_Acquisiti != 0) {
+        ContestoSuite s = contestoSuite(host);
+        TestiSuite::riuscito(s, QStringLiteral("Scrive_Progr_TAB_TERMINALI"),
+                             Scrive_Progr_su_TAB_TERMINALI(host.azienda, Terminale_,
+                                                           lbDdt_[0]->text(), lbDdt_[3]->text(),
+                                                           lbDdt_[2]->text(), lbDdt_[5]->text()));
+        suite_.dialoghi.informazione(
+            QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +
+            QString::number(stato.Doc_Acquisiti) + QStringLiteral("> Documenti"));
+    } else {
+        suite_.dialoghi.informazione(
+            QStringLiteral("Non sono stati individuati Documenti da importare"));
+    }
+    log.chiudi();
+    if (stato.Doc_Scartati != 0)
+        messaggio(QStringLiteral("Controllare il file <") + log.percorso() +
+                  QStringLiteral("> relativo ai Documenti che hanno presentato errori durante "
+                                 "l'Import."));
+}
+
+void Q_V_IMEX::esportaDdt() {
+    if (Data_Da_.isEmpty() || Data_A_.isEmpty() || Data_Da_ == QLatin1String("0") ||
+        Data_A_ == QLatin1String("0")) {
+        QApplication::beep();
+        messaggio(QStringLiteral("Il Periodo dei DDT da Esportare è obbligatorio"));
+        tData_->setFocus();
+        return;
+    }
+    if (Data_Da_ > Data_A_) {
+        QApplication::beep();
+        messaggio(QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"));
+        tDataF_->setFocus();
+        return;
+    }
+    const QString cartella = casella(kCartellaDdt).trimmed();
+    if (Verifica_Esistenza_Files_Origine(*disco_, cartella, suite_.dialoghi, windowTitle()) == 1) {
+        cmdOK_->setFocus();
+        return;
+    }
+    const QString nomeClienti = casella(4).trimmed();
+    const QString nomeResi = casella(9).trimmed();
+    if (nomeClienti.isEmpty() || nomeResi.isEmpty()) {
+        messaggio(QStringLiteral("Occorre Impostare i nomi dei file dove salvare i DDT. "
+                                 "Impossibile Proseguire"));
+        cmdOK_->setFocus();
+        return;
+    }
+    if (!parteDiPercorsoAmmessa(nomeClienti, QStringLiteral("nome file"), suite_.dialoghi,
+                                windowTitle()) ||
+        !parteDiPercorsoAmmessa(nomeResi, QStringLiteral("nome file"), suite_.dialoghi,
+                                windowTitle())) {
+        cmdOK_->setFocus();
+        return;
+    }
+    suite_.stampa.dispositivo.Nome_File_Stampa = QStringLiteral("Import_Tabelle.txt");
+    suite_.stampa.dispositivo.Dispositivo_Stampa = direzione_->dispositivo();
+    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+        return;
+    SelezioneDdt selezione;
+    selezione.Data_Da = Data_Da_;
+    selezione.Data_A = Data_A_;
+    selezione.daNumero = nDdt_[0]->text().trimmed();
+    selezione.daSerie = alfaDdt_[0]->text().trimmed();
+    selezione.aNumero = nDdt_[1]->text().trimmed();
+    selezione.aSerie = alfaDdt_[1]->text().trimmed();
+    selezione.ancheEsportati = findChild<QCheckBox*>(QStringLiteral("Elab_Gia_Trasf"))->isChecked();
+    selezione.soloResi = soloResi_->isChecked();
+    selezione.tipoDdt2 = casella(6).trimmed();
+    selezione.clienteResi = casella(8).trimmed();
+    const QString cartellaNativa = cartellaNormalizzata(cartella);
+    const QString fileClienti =
+        unisciPercorso(cartellaNativa, nomeClienti + u'_' + Data_A_ + QStringLiteral(".txt"));
+    const QString fileResi =
+        unisciPercorso(cartellaNativa, nomeResi + u'_' + Data_A_ + QStringLiteral(".txt"));
+    ContatoriDdt contatori;
+    {
+        const CursoreAttesa attesa;
+        Genera_File_DDT(contestoHost(contesto_), selezione, fileClienti, fileResi, contatori,
+                        [this](const QString& testo) { pannello_->showMessage(testo); });
+        pannello_->clearMessage();
+        chiudi_dispositivo(suite_.stampa);
+    }
+    QApplication::beep();
+    pannello_->clearMessage();
+    if (contatori.Num_DDT_Clienti + contatori.Num_DDT_Resi != 0)
+        suite_.dialoghi.informazione(
+            QStringLiteral("Elaborazione Terminata. sono stati creati i file:") + kACapo +
+            QStringLiteral("DDT di Clienti <") + fileClienti + QStringLiteral("> Per n.<") +
+            QString::number(contatori.Num_DDT_Clienti) + QStringLiteral("> DDT") + kACapo +
+            QStringLiteral("DDT di Reso  <") + fileResi + QStringLiteral("> Per n.<") +
+            QString::number(contatori.Num_DDT_Resi) + QStringLiteral("> DDT"));
+    else
+        suite_.dialoghi.informazione(
+            QStringLiteral("Non sono stati individuati Documenti da esportare"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // "Importazione/Esportazione dati da Vexo Mobile": keeps the exchange parameters of record
-// "009" and, on "&Ok", prepares the master-data files of the terminal chosen in Ter_Sel. The
-// acquisition of a terminal's documents and the export of the DDT not to be invoiced stand on
-// the window with their controls, disabled until their runs are connected.
+// "009" and, on "&Ok", prepares the master-data files of the terminal chosen in Ter_Sel or
+// acquires the document file chosen in Lista_File, or exports the period's DDT not to be
+// invoiced.
 
 #include "core/DirezioneStampa.h"
 #include "core/FinestraCaricata.h"
@@ -56,6 +56,8 @@ private:
     void Cmd_Salva_Click();
     void Cmd_Ges_Tab_Click();
     void CmdOK_Click();
+    void acquisisci();
+    void esportaDdt();
     void messaggio(const QString& testo);
     EsitoRegola uscitaNumero(int indice);
     QString casella(int n) const;

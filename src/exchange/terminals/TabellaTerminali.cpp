@@ -132,6 +132,24 @@ DbError Delete_Su_XX_TAB_TERMINALI(Db& azienda, const QString& codice) {
         .errore;
 }
 
+DbError Scrive_Progr_su_TAB_TERMINALI(Db& azienda, const QString& terminale, const QString& numero1,
+                                      const QString& numero2, const QString& data1,
+                                      const QString& data2) {
+    const auto numero = [](const QString& testo) {
+        const QString t = testo.trimmed();
+        return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+    };
+    const auto data = [](const QString& testo) {
+        const QDate d = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
+    };
+    return azienda
+        .esegui(QStringLiteral("UPDATE XX_TAB_TERMINALI SET nddt_1 = ?, nddt_2 = ?, dt_1 = ?, "
+                               "dt_2 = ? WHERE cod_ter = ?"),
+                {numero(numero1), numero(numero2), data(data1), data(data2), terminale})
+        .errore;
+}
+
 TestataTabella testataStampaTerminali(const FiltroStampaTerminali& filtro) {
     TestataTabella t;
     t.nomeFile = QStringLiteral("Tab_Terminali.txt");

@@ -66,6 +66,13 @@ DbError Scrive_su_XX_TAB_TERMINALI(Db& azienda, qint16 modo, const DatiTerminale
 // Removes the row of the code; the failure returned.
 DbError Delete_Su_XX_TAB_TERMINALI(Db& azienda, const QString& codice);
 
+// The last DDT of each type, stored on the terminal's row after an acquisition: numbers as
+// texts, dates "dd/mm/yyyy"; an empty text, or a date that is none ("  /  /    "), is Null.
+// The other columns stay; the failure returned.
+DbError Scrive_Progr_su_TAB_TERMINALI(Db& azienda, const QString& terminale, const QString& numero1,
+                                      const QString& numero2, const QString& data1,
+                                      const QString& data2);
+
 // The terminals print: codes between da and a (an empty box no bound), the obsolete ones only
 // when asked, the title dated with the text of the print date box.
 struct FiltroStampaTerminali {

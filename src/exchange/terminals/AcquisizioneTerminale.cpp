@@ -1,0 +1,420 @@
+#include "exchange/terminals/AcquisizioneTerminale.h"
+
+#include "exchange/terminals/DocumentiTerminale.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/DuplicatiDocumento.h"
+#include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/Importo.h"
+#include "hostdocs/RegistrazioneDocumento.h"
+#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "hostdocs/ScritturaMG_MOVMAGT.h"
+#include "hostdocs/ScritturaVN_DOCUMENTO.h"
+#include "platform/Dialoghi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecipientiOriginiTerminali.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+using DocumentiTerminale::Documento;
+
+const QString kRoutineAcquisizione = QStringLiteral("Importa_Documenti");
+const QString kTitoloConfermaTerminale = QStringLiteral("Conferma");
+const QString kProseguiDdtTerminale =
+    QStringLiteral("Prosegui con la elaborazione del DDT successivo ?");
+const QString kProseguiRigheTerminale =
+    QStringLiteral("Prosegui con la elaborazione delle righe successive del documento ?");
+
+// What a document takes from its customer, read once in the run.
+struct ClienteTerminale {
+    QString conto;
+    QString zona;
+    QString sottozona;
+    QString speseIncasso;
+};
+
+QString nomeGenereTerminale(qint16 genere) {
+    switch (genere) {
+    case 3:
+        return QStringLiteral("-Fattura");
+    case 4:
+        return QStringLiteral("-Corrispettivi");
+    case 5:
+        return QStringLiteral("-DDT di carico/integrazione");
+    case 6:
+        return QStringLiteral("-Scarico a sede");
+    default:
+        return QString();
+    }
+}
+
+// 0, 1, 2 for the DDT of kind 1, 2 and the return DDT; -1 for a kind not taken.
+int indiceGenereTerminale(qint16 genere) {
+    switch (genere) {
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 9:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// A number of the file as the host takes it; its text when it is none, which the insert
+// refuses.
+QVariant numeroPerHost(const QString& testo) {
+    const auto valore = DocumentiTerminale::decimale(testo);
+    return valore ? QVariant(*valore) : QVariant(testo);
+}
+
+// An amount to the cent, negated when asked.
+QVariant importoTerminale(const QString& testo, bool negato) {
+    const auto c = DocumentiTerminale::centesimi(testo);
+    if (!c)
+        return QVariant(testo);
+    return Importo::daCentesimi(negato ? -*c : *c).valore();
+}
+
+// The document number the counters take: its leading whole number, 0 without one.
+qint32 numeroContatori(const QString& numero) {
+    qsizetype cifre = 0;
+    while (cifre < numero.size() && cifre < 9 && numero.at(cifre).isDigit())
+        ++cifre;
+    return cifre == 0 ? 0 : numero.first(cifre).toInt();
+}
+
+// The values of a row as the host takes them: returned goods with a positive price have
+// price, amount and goods value negated; a VAT code equal to one of the terminal's gift codes
+// makes a gift row with amounts 0.
+RigaTerminale rigaDaTerminale(const DocumentiTerminale::Riga& r,
+                              const std::array<QString, 10>& datiTerminale) {
+    RigaTerminale riga;
+    riga.riga = r.numero;
+    riga.articolo = r.articolo;
+    riga.um = r.um;
+    riga.descrizione = r.descrizione;
+    riga.quantita = numeroPerHost(r.quantita);
+    riga.sconto1 = numeroPerHost(r.sconto1);
+    riga.sconto2 = numeroPerHost(r.sconto2);
+    riga.sconto3 = numeroPerHost(r.sconto3);
+    riga.iva = r.iva;
+    const auto prezzo = DocumentiTerminale::decimale(r.prezzo);
+    const bool reso = r.tipo == QLatin1String("RN") && prezzo && *prezzo > 0;
+    riga.prezzo = prezzo ? QVariant(reso ? -*prezzo : *prezzo) : QVariant(r.prezzo);
+    riga.importo = importoTerminale(r.importo, reso);
+    riga.valoreMerce = importoTerminale(r.valoreMerce, reso);
+    if (!r.iva.isEmpty()) {
+        for (int i = 0; i < 6; ++i) {
+            if (datiTerminale[std::size_t(i)].trimmed() == r.iva) {
+                riga.omaggio = r.iva;
+                riga.importo = 0.0;
+                riga.valoreMerce = 0.0;
+                break;
+            }
+        }
+    }
+    return riga;
+}
+
+// What became of one posting, told once its transaction has ended.
+struct EsitoTerminale {
+    enum class Tipo { Postato, Duplicato, Scartato, RigaRifiutata };
+    Tipo tipo = Tipo::Postato;
+    qint16 riga = 0;          // RigaRifiutata: the row's number
+    EsitoScrittura scritta{}; // the refused writer's reports, not yet shown
+};
+
+// The document as the run posts it.
+struct DdtTerminale {
+    const Documento* documento = nullptr;
+    QString tipoDoc;
+    QString gruppo;
+    QString causale;
+    QString serie;
+    ClienteTerminale cliente;
+};
+
+DuplicatiDocumento::ChiaveDocumento chiaveTerminale(const DdtTerminale& ddt) {
+    DuplicatiDocumento::ChiaveDocumento chiave;
+    chiave.anno = qint16(ddt.documento->data.year());
+    chiave.gruppo = ddt.gruppo;
+    chiave.deposito = QStringLiteral("000");
+    chiave.serie = ddt.serie;
+    chiave.numero = ddt.documento->numero;
+    return chiave;
+}
+
+EsitoTerminale scartatoTerminale() {
+    EsitoTerminale e;
+    e.tipo = EsitoTerminale::Tipo::Scartato;
+    return e;
+}
+
+// One DDT, whole in one transaction or not at all; the rows of escluse are left out.
+EsitoTerminale postaTerminale(const ContestoHost& contesto, CacheLetture& cache,
+                              const StatoAcquisizione& stato, const DdtTerminale& ddt,
+                              const QSet<qint16>& escluse) {
+    const Documento& d = *ddt.documento;
+    EsitoTerminale esito;
+    Transazione transazione(contesto.azienda);
+    if (!transazione.ok()) {
+        ValoriHost::riporta(contesto, kRoutineAcquisizione, transazione.errore());
+        return scartatoTerminale();
+    }
+    // Again under the lock: another workstation may have posted it meanwhile.
+    const qint16 doppio = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
+    if (doppio == Esito::kErroreDb)
+        return scartatoTerminale();
+    if (doppio == Esito::kTrovato) {
+        esito.tipo = EsitoTerminale::Tipo::Duplicato;
+        return esito;
+    }
+
+    TestataTerminale testata;
+    testata.numero = d.numero;
+    testata.data = d.data;
+    testata.serie = ddt.serie;
+    testata.cliente = d.cliente;
+    testata.conto = ddt.cliente.conto;
+    testata.gruppo = ddt.gruppo;
+    testata.tipoDoc = ddt.tipoDoc;
+    testata.causale = ddt.causale;
+    testata.listino = d.listino;
+    testata.zona = ddt.cliente.zona;
+    testata.sottozona = ddt.cliente.sottozona;
+    testata.sconto = numeroPerHost(d.scontoDocumento);
+
+    bool rifiutato = false;
+    RichiestaRegistrazione r;
+    r.routine = kRoutineAcquisizione;
+    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
+    r.scriviTestata = [&](qint32 movimento, qint32) {
+        return AcquisizioneTerminale::INSERT_MG_MOVMAGT(contesto, movimento, testata);
+    };
+    r.scriviRighe = [&](qint32 movimento, qint32) {
+        for (const auto& rigaFile : d.righe) {
+            if (escluse.contains(rigaFile.numero))
+                continue;
+            RigaTerminale riga = rigaDaTerminale(rigaFile, stato.Dati_Terminale);
+            riga.movimento = movimento;
+            riga.causale = ddt.causale;
+            riga.data = d.data;
+            const auto conto = cache.Leggi_MG_ArtBase(rigaFile.articolo, 15);
+            if (conto.trovato())
+                riga.conto = conto.valore.toString().trimmed();
+            EsitoScrittura scritta = AcquisizioneTerminale::INSERT_MG_MOVMAGR(contesto, riga);
+            if (scritta.Salta != 0) {
+                rifiutato = true;
+                esito.tipo = EsitoTerminale::Tipo::RigaRifiutata;
+                esito.riga = rigaFile.numero;
+                esito.scritta = std::move(scritta);
+                return false;
+            }
+        }
+        AcquisizioneTerminale::PiedeTerminale piede;
+        piede.movimento = movimento;
+        piede.cliente = d.cliente;
+        piede.data = d.data;
+        piede.pagamento = d.pagamento;
+        piede.lordoMerce = importoTerminale(d.piede->lordoMerce, false);
+        piede.nettoMerce = importoTerminale(d.piede->nettoMerce, false);
+        piede.imponibile = importoTerminale(d.piede->imponibile, false);
+        piede.iva = importoTerminale(d.piede->iva, false);
+        piede.totale = importoTerminale(d.piede->totale, false);
+        piede.speseIncasso = ddt.cliente.speseIncasso;
+        EsitoScrittura scritta = AcquisizioneTerminale::INSERT_VN_DOCUMENTO(contesto, piede);
+        if (scritta.Salta != 0) {
+            rifiutato = true;
+            esito.tipo = EsitoTerminale::Tipo::Scartato;
+            esito.scritta = std::move(scritta);
+            return false;
+        }
+        return true;
+    };
+    r.numeroDocumento = numeroContatori(d.numero);
+    r.documento.gruppo = ddt.gruppo;
+    r.documento.data = d.data;
+    r.documento.deposito = QStringLiteral("000");
+    r.documento.serie = ddt.serie;
+    r.aggiornamento.senzaSerieEsatta = true;
+
+    const auto postato = registraDocumento(contesto, r);
+    if (!postato.trovato())
+        return rifiutato ? esito : scartatoTerminale();
+    if (const DbError errore = transazione.conferma()) {
+        ValoriHost::riporta(contesto, kRoutineAcquisizione, errore);
+        return scartatoTerminale();
+    }
+    return esito;
+}
+
+ClienteTerminale clienteTerminale(const ContestoHost& contesto, const QString& codice) {
+    ClienteTerminale c;
+    c.conto = Leggi_CO_CLIFOR_PIACONT(contesto, codice, kCliente).valore;
+    c.zona = Leggi_CO_CLIFOR(contesto, codice, 2, kCliente).valore;
+    c.sottozona = Leggi_CO_CLIFOR(contesto, codice, 3, kCliente).valore;
+    c.speseIncasso = Leggi_CO_CLIFOR(contesto, codice, 20, kCliente).valore;
+    return c;
+}
+
+// The terminal named by the file: its references and gift codes; false when the window does
+// not list it (told).
+bool terminaleDelFile(const ContestoHost& contesto, StatoAcquisizione& stato, const QString& codice,
+                      Dialoghi& dialoghi, const QString& titolo) {
+    if (codice.isEmpty() || !stato.terminali.contains(codice)) {
+        dialoghi.informazione(QStringLiteral("il file si riferisce al terminale <") + codice +
+                                  QStringLiteral("> non presente nella lista dei terminali. "
+                                                 "Impossibile proseguire"),
+                              titolo);
+        return false;
+    }
+    stato.Terminale = codice;
+    stato.terminaleTrovato = true;
+    ContestoSuite suite = contestoSuite(contesto);
+    RecordTerminale t;
+    if (Leggi_Leggi_XX_TAB_TERMINALI(suite, codice, t) == 0) {
+        stato.Dati_Terminale = t.lista1;
+        stato.Lb_DDT = {t.lista1[8], t.lista1[6], t.lista2[1],
+                        t.lista1[9], t.lista1[7], t.lista2[2]};
+    }
+    return true;
+}
+
+} // namespace
+
+void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
+                       const QString& percorso, FileLog& log, Dialoghi& dialoghi,
+                       const QString& titolo, const std::function<void(const QString&)>& pannello) {
+    stato.Doc_Acquisiti = 0;
+    QFile sorgente(percorso);
+    if (!sorgente.open(QIODevice::ReadOnly)) {
+        ValoriHost::riporta(contesto, kRoutineAcquisizione,
+                            DbError::di(DbError::Tipo::Altro, QString::number(sorgente.error()),
+                                        sorgente.errorString()));
+        return;
+    }
+    const auto file = DocumentiTerminale::leggi(sorgente.readAll());
+    sorgente.close();
+    if (file.terminale.isEmpty() && file.documenti.isEmpty())
+        return;
+    if (!terminaleDelFile(contesto, stato, file.terminale, dialoghi, titolo))
+        return;
+
+    CacheLetture cache(contesto);
+    QHash<QString, ClienteTerminale> clienti;
+    const auto prosegui = [&](const QString& testo, const QString& seguito) {
+        return dialoghi.domanda(testo + kACapo + seguito, kTitoloConfermaTerminale);
+    };
+    for (const Documento& d : file.documenti) {
+        const QString riferimento =
+            QStringLiteral("n.<") + d.numero + QStringLiteral("> del <") + d.testoData;
+        if (d.annullato) {
+            dialoghi.informazione(QStringLiteral("il documento ") + riferimento +
+                                      QStringLiteral("> è stato annullato. Verrà pertanto "
+                                                     "scartato."),
+                                  titolo);
+            continue;
+        }
+        const int indice = indiceGenereTerminale(d.tipo);
+        DdtTerminale ddt;
+        ddt.documento = &d;
+        Lettura<QString> gruppo{Esito::kNonTrovato, QString()};
+        if (indice >= 0) {
+            ddt.tipoDoc = stato.tipiDocumento[std::size_t(indice)].trimmed();
+            gruppo = cache.Leggi_MG_TIPODOC(6, ddt.tipoDoc);
+        }
+        if (gruppo.errore())
+            continue;
+        if (!gruppo.trovato()) {
+            dialoghi.informazione(QStringLiteral("il tipo documento n.<") + d.numero +
+                                      QStringLiteral("> di tipo <") + QString::number(d.tipo) +
+                                      nomeGenereTerminale(d.tipo) +
+                                      QStringLiteral("> non è supportato. Impossibile "
+                                                     "Acquisirlo."),
+                                  titolo);
+            continue;
+        }
+        ddt.gruppo = gruppo.valore;
+        ddt.causale = cache.Leggi_MG_TIPODOC(2, ddt.tipoDoc).valore;
+        ddt.serie =
+            indice == 2 ? QString() : stato.Dati_Terminale[std::size_t(6 + indice)].trimmed();
+
+        const QString scarto =
+            QStringLiteral("Il DDT ") + riferimento + QStringLiteral("> verrà scartato.");
+        const auto scartato = [&] {
+            ++stato.Doc_Scartati;
+            log.scrivi(QStringLiteral("Il DDT n.") + d.numero + QStringLiteral(" del ") +
+                       d.testoData + QStringLiteral(" è stato scartato."));
+        };
+        if (d.malformato()) {
+            scartato();
+            if (!prosegui(scarto, kProseguiDdtTerminale))
+                return;
+            continue;
+        }
+        const QString doppione =
+            QStringLiteral("Il DDT n.<") + d.numero +
+            (ddt.serie.isEmpty() ? QString() : QStringLiteral("/") + ddt.serie) +
+            QStringLiteral("> del <") + d.testoData +
+            QStringLiteral("> è già presente su q/ e quindi non verrà importato.");
+        if (!clienti.contains(d.cliente))
+            clienti.insert(d.cliente, clienteTerminale(contesto, d.cliente));
+        ddt.cliente = clienti.value(d.cliente);
+
+        const qint16 presente =
+            DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiaveTerminale(ddt));
+        if (presente == Esito::kErroreDb)
+            continue;
+        if (presente == Esito::kTrovato) {
+            if (!prosegui(doppione, kProseguiDdtTerminale))
+                return;
+            continue;
+        }
+        if (pannello)
+            pannello(QStringLiteral(" Esame DDT <") + d.numero + QStringLiteral("> - del ") +
+                     d.testoData);
+
+        QSet<qint16> escluse;
+        for (;;) {
+            const EsitoTerminale esito = postaTerminale(contesto, cache, stato, ddt, escluse);
+            if (esito.tipo == EsitoTerminale::Tipo::Postato) {
+                ++stato.Doc_Acquisiti;
+                const QString data = d.data.toString(QStringLiteral("dd/MM/yyyy"));
+                if (stato.Lb_DDT[1] == ddt.serie) {
+                    stato.Lb_DDT[0] = d.numero;
+                    stato.Lb_DDT[2] = data;
+                } else if (stato.Lb_DDT[4] == ddt.serie) {
+                    stato.Lb_DDT[3] = d.numero;
+                    stato.Lb_DDT[5] = data;
+                }
+                break;
+            }
+            if (esito.tipo == EsitoTerminale::Tipo::Duplicato) {
+                if (!prosegui(doppione, kProseguiDdtTerminale))
+                    return;
+                break;
+            }
+            riportaEsito(contesto, esito.scritta);
+            if (esito.tipo == EsitoTerminale::Tipo::RigaRifiutata) {
+                if (prosegui(esito.scritta.Msg, kProseguiRigheTerminale)) {
+                    escluse.insert(esito.riga);
+                    continue;
+                }
+                scartato();
+                break;
+            }
+            scartato();
+            if (!prosegui(scarto, kProseguiDdtTerminale))
+                return;
+            break;
+        }
+    }
+}

@@ -1,0 +1,242 @@
+#include "exchange/terminals/DocumentiTerminale.h"
+
+#include "core/CaratteriSpeciali.h"
+#include "platform/Cp1252.h"
+
+namespace DocumentiTerminale {
+
+namespace {
+
+// Blanks only: a tab stays.
+QString senzaSpaziTerminale(const QString& testo) {
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && testo.at(inizio) == u' ')
+        ++inizio;
+    while (fine > inizio && testo.at(fine - 1) == u' ')
+        --fine;
+    return testo.sliced(inizio, fine - inizio);
+}
+
+// Columns da to da + larghezza - 1, counted from 1; what lies beyond the line is not there.
+QString campoTerminale(const QString& riga, qsizetype da, qsizetype larghezza) {
+    return senzaSpaziTerminale(riga.mid(da - 1, larghezza));
+}
+
+QString numeroTerminale(const QString& riga, qsizetype da, qsizetype larghezza) {
+    return Controlla_Campo_Num(campoTerminale(riga, da, larghezza));
+}
+
+// Sign, whole digits and decimal digits of a decimal text with a point.
+struct CifreNumeroTerminale {
+    bool negativo = false;
+    QString intere;
+    QString decimali;
+};
+
+std::optional<CifreNumeroTerminale> cifreNumeroTerminale(const QString& numero) {
+    CifreNumeroTerminale c;
+    qsizetype i = 0;
+    if (i < numero.size() && (numero.at(i) == u'-' || numero.at(i) == u'+')) {
+        c.negativo = numero.at(i) == u'-';
+        ++i;
+    }
+    const auto tutteCifre = [](QStringView t) {
+        for (const QChar ch : t)
+            if (ch < u'0' || ch > u'9')
+                return false;
+        return true;
+    };
+    const QStringView resto = QStringView(numero).sliced(i);
+    const qsizetype punto = resto.indexOf(u'.');
+    const QStringView intere = punto < 0 ? resto : resto.first(punto);
+    const QStringView decimali = punto < 0 ? QStringView() : resto.sliced(punto + 1);
+    if (intere.isEmpty() && decimali.isEmpty())
+        return std::nullopt;
+    if (!tutteCifre(intere) || !tutteCifre(decimali))
+        return std::nullopt;
+    c.intere = intere.toString();
+    c.decimali = decimali.toString();
+    while (c.intere.size() > 1 && c.intere.front() == u'0')
+        c.intere.remove(0, 1);
+    // Beyond what a decimal column holds.
+    if (c.intere.size() > 15)
+        return std::nullopt;
+    return c;
+}
+
+} // namespace
+
+QString Controlla_Campo_Num(const QString& campo) {
+    QString testo = senzaSpaziTerminale(campo);
+    if (testo.isEmpty())
+        return QStringLiteral("0.00");
+    const QChar ultimo = testo.back();
+    if (ultimo == u'-' || ultimo == u'+') {
+        testo.chop(1);
+        testo = senzaSpaziTerminale(testo);
+        if (ultimo == u'-')
+            testo.prepend(u'-');
+    }
+    const qsizetype virgola = testo.indexOf(u',');
+    if (virgola >= 0)
+        testo[virgola] = u'.';
+    return testo;
+}
+
+std::optional<qint64> centesimi(const QString& numero) {
+    const auto c = cifreNumeroTerminale(numero);
+    if (!c)
+        return std::nullopt;
+    qint64 valore = c->intere.isEmpty() ? 0 : c->intere.toLongLong();
+    const QString due = (c->decimali + QStringLiteral("00")).left(2);
+    valore = valore * 100 + due.toLongLong();
+    if (c->decimali.size() > 2 && c->decimali.at(2) >= u'5')
+        ++valore;
+    return c->negativo ? -valore : valore;
+}
+
+std::optional<double> decimale(const QString& numero) {
+    const auto c = cifreNumeroTerminale(numero);
+    if (!c)
+        return std::nullopt;
+    const QString testo = (c->negativo ? QStringLiteral("-") : QString()) +
+                          (c->intere.isEmpty() ? QStringLiteral("0") : c->intere) +
+                          QStringLiteral(".") +
+                          (c->decimali.isEmpty() ? QStringLiteral("0") : c->decimali);
+    bool ok = false;
+    const double valore = testo.toDouble(&ok);
+    return ok ? std::optional<double>(valore) : std::nullopt;
+}
+
+QDate dataDocumento(const QString& campo) {
+    if (campo.size() < 10)
+        return {};
+    const auto parte = [&campo](qsizetype da, qsizetype larghezza, int& valore) {
+        const QString t = campo.mid(da, larghezza);
+        for (const QChar ch : t)
+            if (ch < u'0' || ch > u'9')
+                return false;
+        valore = t.toInt();
+        return true;
+    };
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    if (!parte(0, 4, anno) || !parte(5, 2, mese) || !parte(8, 2, giorno))
+        return {};
+    return QDate(anno, mese, giorno);
+}
+
+File leggi(const QByteArray& contenuto) {
+    File file;
+    const QString testo = Cp1252::decode(contenuto);
+    bool terminaleLetto = false;
+    Documento* corrente = nullptr;
+    // Where the current document stands: before its TS, after it, after its RP.
+    enum class Fase { AttesaTestata, Corpo, Chiuso } fase = Fase::AttesaTestata;
+    const auto chiudi = [&] {
+        if (corrente && !corrente->annullato && fase != Fase::Chiuso && corrente->difetto.isEmpty())
+            corrente->difetto = QStringLiteral("RP mancante");
+    };
+    const auto difetto = [&](const QString& motivo) {
+        if (corrente->difetto.isEmpty())
+            corrente->difetto = motivo;
+    };
+
+    int numeroRiga = 0;
+    qsizetype inizio = 0;
+    while (inizio < testo.size()) {
+        qsizetype fine = inizio;
+        while (fine < testo.size() && testo.at(fine) != u'\r' && testo.at(fine) != u'\n')
+            ++fine;
+        QString riga = testo.sliced(inizio, fine - inizio);
+        inizio = fine;
+        if (inizio < testo.size() && testo.at(inizio) == u'\r')
+            ++inizio;
+        if (inizio < testo.size() && testo.at(inizio) == u'\n')
+            ++inizio;
+        ++numeroRiga;
+        if (senzaSpaziTerminale(riga).isEmpty())
+            continue;
+        Elimina_Car_Speciali(riga);
+        if (!terminaleLetto) {
+            terminaleLetto = true;
+            file.terminale = senzaSpaziTerminale(riga);
+            continue;
+        }
+        const QStringView tipo = QStringView(riga).first(std::min<qsizetype>(2, riga.size()));
+        if (tipo == u"MV") {
+            chiudi();
+            file.documenti.append(Documento{});
+            corrente = &file.documenti.back();
+            fase = Fase::AttesaTestata;
+            corrente->riga = numeroRiga;
+            corrente->numero = campoTerminale(riga, 4, 8);
+            corrente->testoData = campoTerminale(riga, 12, 10);
+            corrente->data = dataDocumento(corrente->testoData);
+            const QChar ultimo = riga.back();
+            corrente->annullato = ultimo == u'S' || ultimo == u's';
+            const QString genere = campoTerminale(riga, 3, 1);
+            corrente->tipo = genere.size() == 1 && genere.at(0).isDigit()
+                                 ? qint16(genere.at(0).digitValue())
+                                 : 0;
+            continue;
+        }
+        if (!corrente || corrente->annullato)
+            continue;
+        if (tipo == u"TS") {
+            if (fase != Fase::AttesaTestata) {
+                difetto(fase == Fase::Chiuso ? QStringLiteral("TS dopo RP")
+                                             : QStringLiteral("TS ripetuto"));
+                continue;
+            }
+            fase = Fase::Corpo;
+            corrente->conTestata = true;
+            corrente->cliente = campoTerminale(riga, 3, 10);
+            corrente->listino = campoTerminale(riga, 13, 10);
+            corrente->pagamento = campoTerminale(riga, 37, 10);
+        } else if (tipo == u"MG") {
+            if (fase != Fase::Corpo) {
+                difetto(fase == Fase::Chiuso ? QStringLiteral("MG dopo RP")
+                                             : QStringLiteral("MG prima di TS"));
+                continue;
+            }
+            Riga r;
+            r.numero = qint16(corrente->righe.size() + 1);
+            r.articolo = campoTerminale(riga, 8, 20);
+            r.tipo = campoTerminale(riga, 28, 2);
+            r.descrizione = campoTerminale(riga, 30, 50);
+            r.um = campoTerminale(riga, 80, 4);
+            r.quantita = numeroTerminale(riga, 104, 15);
+            r.prezzo = numeroTerminale(riga, 119, 15);
+            r.sconto1 = numeroTerminale(riga, 134, 8);
+            r.sconto2 = numeroTerminale(riga, 142, 8);
+            r.sconto3 = numeroTerminale(riga, 150, 8);
+            r.iva = campoTerminale(riga, 158, 3);
+            r.importo = numeroTerminale(riga, 193, 15);
+            r.valoreMerce = numeroTerminale(riga, 208, 15);
+            if (r.numero == 1)
+                corrente->scontoDocumento = numeroTerminale(riga, 161, 8);
+            corrente->righe.append(r);
+        } else if (tipo == u"RP") {
+            if (fase != Fase::Corpo) {
+                difetto(fase == Fase::Chiuso ? QStringLiteral("RP ripetuto")
+                                             : QStringLiteral("RP prima di TS"));
+                continue;
+            }
+            fase = Fase::Chiuso;
+            Piede p;
+            p.lordoMerce = numeroTerminale(riga, 3, 15);
+            p.nettoMerce = numeroTerminale(riga, 78, 15);
+            p.imponibile = numeroTerminale(riga, 93, 15);
+            p.iva = numeroTerminale(riga, 108, 15);
+            p.totale = numeroTerminale(riga, 123, 15);
+            corrente->piede = p;
+        }
+    }
+    chiudi();
+    return file;
+}
+
+} // namespace DocumentiTerminale

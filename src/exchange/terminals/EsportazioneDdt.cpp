@@ -1,0 +1,160 @@
+#include "exchange/terminals/EsportazioneDdt.h"
+
+#include "core/FormattaCampo.h"
+#include "core/RecordTelematico.h"
+#include "hostdb/ContestoHost.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/IntervalloDocumenti.h"
+#include "platform/Db.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kRoutineGeneraDdt = QStringLiteral("Genera_File_DDT");
+const QString kTipoResi = QStringLiteral("030");
+
+struct TestataDdtEsportata {
+    qint32 movimento = 0;
+    QString numero;
+    QString serie; // "" when Null
+    QDate data;
+    QString cliente;
+    QString tipoDoc;
+    bool esportato = false;
+};
+
+QString campoDdt(const QString& testo, const char* tipo, qint16 larghezza, qint16 numero,
+                 Dialoghi& dialoghi) {
+    QString valore = testo;
+    qint16 virgola = 0;
+    QString resto;
+    return Formatta_Campo(valore, QString::fromLatin1(tipo), larghezza, virgola, resto,
+                          kRoutineGeneraDdt, numero, dialoghi);
+}
+
+QString quantitaDdtTesto(const QVariant& valore) {
+    if (valore.isNull())
+        return QString();
+    return QString::number(valore.toDouble(), 'f', 6);
+}
+
+void riportaFileDdt(const ContestoHost& contesto, const std::optional<ErroreFile>& errore) {
+    if (errore)
+        ValoriHost::riporta(
+            contesto, kRoutineGeneraDdt,
+            DbError::di(DbError::Tipo::Altro, QString::number(errore->numero), errore->riporto()));
+}
+
+} // namespace
+
+void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione,
+                     const QString& fileClienti, const QString& fileResi, ContatoriDdt& contatori,
+                     const std::function<void(const QString&)>& pannello) {
+    Db& db = contesto.azienda;
+    const int anno = selezione.Data_Da.left(4).toInt();
+    const QDate inizio = QDate::fromString(selezione.Data_Da, QStringLiteral("yyyyMMdd"));
+    const QDate fine = QDate::fromString(selezione.Data_A, QStringLiteral("yyyyMMdd"));
+    if (!inizio.isValid() || !fine.isValid())
+        return;
+    const QString ordine = selezione.soloResi
+                               ? QStringLiteral("t.cod_clifor_c, t.dat_movimento, t.prg_movimento")
+                               : QStringLiteral("t.dat_movimento, t.prg_movimento");
+    const auto lette = db.righe(
+        QStringLiteral("SELECT t.prg_movimento, t.des_num_doc, t.sig_serie_doc, t.dat_doc, "
+                       "t.cod_clifor_c, t.cod_tipodoc, CASE WHEN v.flg_trasf = 1 THEN 1 ELSE 0 "
+                       "END FROM MG_MOVMAGT t LEFT JOIN VN_DOCUMENTO v ON v.prg_movimento = "
+                       "t.prg_movimento WHERE t.num_esercizio = ? AND t.dat_movimento >= ? AND "
+                       "t.dat_movimento < ? AND t.cod_tipodoc IN (?, ?) ORDER BY ") +
+            ordine,
+        {anno, inizio, fine.addDays(1), selezione.tipoDdt2.trimmed(), kTipoResi});
+    if (!lette.ok()) {
+        ValoriHost::riporta(contesto, kRoutineGeneraDdt, lette.errore);
+        return;
+    }
+    if (lette.valore.isEmpty())
+        return;
+    QList<TestataDdtEsportata> testate;
+    testate.reserve(lette.valore.size());
+    for (const QSqlRecord& r : lette.valore) {
+        TestataDdtEsportata t;
+        t.movimento = r.value(0).toInt();
+        t.numero = Db::testo(r.value(1)).trimmed();
+        t.serie = Db::testo(r.value(2));
+        t.data = r.value(3).toDate();
+        t.cliente = Db::testo(r.value(4));
+        t.tipoDoc = Db::testo(r.value(5));
+        t.esportato = r.value(6).toInt() == 1;
+        testate.append(t);
+    }
+
+    FileTelematico clienti(fileClienti);
+    FileTelematico resi(fileResi);
+    clienti.scriviABlocchi();
+    resi.scriviABlocchi();
+    riportaFileDdt(contesto, clienti.crea());
+    riportaFileDdt(contesto, resi.crea());
+    const QString clienteResi = selezione.clienteResi.trimmed();
+
+    for (const TestataDdtEsportata& t : testate) {
+        if (!selezione.ancheEsportati && t.esportato)
+            continue;
+        if (!selezione.daNumero.trimmed().isEmpty() &&
+            !nelIntervalloNumeri({t.serie, t.numero}, {selezione.daSerie, selezione.daNumero},
+                                 {selezione.aSerie, selezione.aNumero}))
+            continue;
+        if (pannello)
+            pannello(QStringLiteral("Esame Documento n. ") + t.numero +
+                     (t.serie.trimmed().isEmpty() ? QString()
+                                                  : QStringLiteral("/") + t.serie.trimmed()) +
+                     QStringLiteral(" del ") + t.data.toString(QStringLiteral("dd/MM/yyyy")));
+        const bool aiResi = !clienteResi.isEmpty() && t.cliente == clienteResi;
+        FileTelematico& destinazione = aiResi ? resi : clienti;
+        const QString testa =
+            campoDdt(t.numero, "NU", 10, 1, contesto.dialoghi) +
+            campoDdt(t.data.toString(QStringLiteral("yyyyMMdd")), "AN", 8, 2, contesto.dialoghi) +
+            campoDdt(t.cliente, "AN", 10, 3, contesto.dialoghi);
+        const QString genere =
+            t.serie == QLatin1String("D") ? QStringLiteral("2") : QStringLiteral("1");
+        const DbError righe = db.scorri(
+            QStringLiteral("SELECT cod_art, qta_merce, prz_merce FROM MG_MOVMAGR WHERE "
+                           "prg_movimento = ? ORDER BY num_riga"),
+            {t.movimento}, [&](const QSqlRecord& r) {
+                const QVariant prezzo = r.value(2);
+                const bool positivo = !prezzo.isNull() && prezzo.toDouble() > 0;
+                if (selezione.soloResi && positivo)
+                    return true;
+                const bool reso =
+                    t.tipoDoc == kTipoResi || aiResi || (!prezzo.isNull() && prezzo.toDouble() < 0);
+                const QString articolo =
+                    r.value(0).isNull() ? QStringLiteral("Fuori_M") : Db::testo(r.value(0));
+                const QString riga =
+                    testa + campoDdt(articolo, "AN", 10, 4, contesto.dialoghi) +
+                    campoDdt(quantitaDdtTesto(r.value(1)), "N2", 10, 5, contesto.dialoghi) +
+                    campoDdt(reso ? QStringLiteral("R") : QStringLiteral("V"), "AN", 1, 6,
+                             contesto.dialoghi) +
+                    campoDdt(genere, "AN", 1, 7, contesto.dialoghi);
+                riportaFileDdt(contesto, destinazione.aggiungi(riga));
+                return true;
+            });
+        if (!righe.ok())
+            ValoriHost::riporta(contesto, kRoutineGeneraDdt, righe);
+        if (aiResi)
+            ++contatori.Num_DDT_Resi;
+        else
+            ++contatori.Num_DDT_Clienti;
+        const auto marcato = db.esegui(
+            QStringLiteral("UPDATE VN_DOCUMENTO SET flg_trasf = '1' WHERE prg_movimento = ?"),
+            {t.movimento});
+        if (!marcato.ok())
+            ValoriHost::riporta(contesto, QStringLiteral("Scrive_VN_DOCUMENTO"), marcato.errore);
+        else if (marcato.valore == 0)
+            ValoriHost::riporta(contesto, QStringLiteral("Scrive_VN_DOCUMENTO"),
+                                DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                                            QStringLiteral("Riga di VN_DOCUMENTO mancante")));
+    }
+    riportaFileDdt(contesto, clienti.chiudi());
+    riportaFileDdt(contesto, resi.chiudi());
+}

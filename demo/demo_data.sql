@@ -627,3 +627,8 @@ INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q
 INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'R30', '1', 'Rimessa diretta 30 gg d.f.');
 INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'R60', '2', 'Rimessa diretta 30/60 gg d.f.');
 INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, Des_Tab_Q) VALUES ('00', 'P', 'RD', '3', 'Rimessa diretta');
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, ind_tipo_fattura) VALUES ('FTV', 'Fattura di vendita', 'FTV', 'C', '1', '1', 0, '1');
+INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, ind_clifor_c, cod_clifor_c, cod_caucon_fatt, val_tot_doc_fatt) VALUES (90, 'FTV', 'FTV', '15', '2026-03-20', '2026-03-20', '00:00', '01', 2026, 2026, '001', '001', '1', 'C', '000101', 'FV', 244);
+INSERT INTO VN_DOCUMENTO_CONTR (prg_movimento, prg_riga_contr, cod_cpartita, Cod_Iva, val_cpartita) VALUES (90, 1, '0501001', '22', 120);
+INSERT INTO VN_DOCUMENTO_CONTR (prg_movimento, prg_riga_contr, cod_cpartita, Cod_Iva, val_cpartita) VALUES (90, 2, '0501002', '22', 80);
+INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_12) VALUES ('014', 'Export Documenti x Kwelo Euro', '', 'FTV', '', '', '', 'MOVKWELO', 'ANAKWELO', '12', '000000', '0');

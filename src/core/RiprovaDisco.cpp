@@ -66,12 +66,13 @@ std::optional<ErroreFile> creaCartellaUnLivello(const QString& cartella) {
 }
 
 bool passoRiprovato(Dialoghi& dialoghi, const QString& titolo,
-                    const std::function<std::optional<ErroreFile>()>& passo) {
+                    const std::function<std::optional<ErroreFile>()>& passo,
+                    AltroErroreDisco altro) {
     for (;;) {
         const auto errore = passo();
         if (!errore)
             return true;
-        if (!riprovaSuDisco(*errore, dialoghi, titolo))
+        if (!riprovaSuDisco(*errore, dialoghi, titolo, altro))
             return false;
     }
 }

@@ -36,4 +36,5 @@ std::optional<ErroreFile> creaCartellaUnLivello(const QString& cartella);
 // A step tried until it passes or the user cancels at riprovaSuDisco's question: true when it
 // passed.
 bool passoRiprovato(Dialoghi& dialoghi, const QString& titolo,
-                    const std::function<std::optional<ErroreFile>()>& passo);
+                    const std::function<std::optional<ErroreFile>()>& passo,
+                    AltroErroreDisco altro = AltroErroreDisco::Riporto);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,58 @@ TEST_F(KweloDalMenu, FileDoratiDalPeriodoDiMarzo2010) {
     ASSERT_TRUE(campi.ok() && campi.valore);
     EXPECT_EQ(campi.valore->value(0).toString(), QStringLiteral("000001"));
     EXPECT_EQ(campi.valore->value(1).toString(), QStringLiteral("31/03/2010"));
+    f->close();
+}
+
+} // namespace
+
+namespace {
+
+// The demo company as shipped: its March 2026 invoice goes out once the folder is saved.
+class KweloDemo : public MenuDemoDiProva {
+protected:
+    QTemporaryDir destinazione{QStringLiteral("/tmp/kd-XXXXXX")};
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(avviaMenuDemo(registraFinestreKwelo)); }
+};
+
+TEST_F(KweloDemo, FatturaDiMarzoEIlSuoCliente) {
+    menu->findChild<QAction*>(QStringLiteral("M_Ex_Kwelo"))->trigger();
+    QApplication::processEvents();
+    QWidget* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "ExpKweloE" && w->isVisible())
+            f = w;
+    ASSERT_NE(f, nullptr);
+    f->findChild<QCheckBox*>(QStringLiteral("Varia_Par"))->setChecked(true);
+    f->findChild<QLineEdit*>(QStringLiteral("Tx_Par_Tra_2"))->setText(destinazione.path());
+    f->findChild<QPushButton*>(QStringLiteral("Cmd_Salva"))->click();
+    const auto data = [f](const char* nome, const char* testo) {
+        auto* w = f->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        w->setFocus();
+        QApplication::processEvents();
+        w->selectAll();
+        QTest::keyClicks(w, QString::fromLatin1(testo));
+        f->findChild<QWidget*>(QStringLiteral("N_DDT_0"))->setFocus();
+        QApplication::processEvents();
+    };
+    data("Dt_0", "01032026");
+    data("Dt_1", "31032026");
+    a.dialoghi.svuota();
+    f->findChild<QPushButton*>(QStringLiteral("Ricerca_DDT"))->click();
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{QStringLiteral("Elaborazione Terminata. sono state esportate:\n\r"
+                                         "- Documenti di vendita:  1\n\r"
+                                         "- Anagrafiche clienti.:  1\n\r")});
+    QFile movimenti(QDir(destinazione.path()).filePath(QStringLiteral("MOVKWELO")));
+    ASSERT_TRUE(movimenti.open(QIODevice::ReadOnly));
+    QStringList tipi;
+    for (const QByteArray& r : movimenti.readAll().split('\n'))
+        if (!r.isEmpty())
+            tipi << QString::fromLatin1(r.left(2));
+    EXPECT_EQ(tipi, (QStringList{"00", "01", "02", "03", "03", "03", "05", "06"}));
+    QFile clienti(QDir(destinazione.path()).filePath(QStringLiteral("ANAKWELO")));
+    ASSERT_TRUE(clienti.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(clienti.readAll().startsWith("000012C000101"));
     f->close();
 }
 

@@ -236,6 +236,20 @@ TEST_F(EsportazioneKwelo, FileClientiRimastoSenzaMovimenti) {
     EXPECT_EQ(contenuto(anagrafiche()), conCrLf({clienteDorato()}));
 }
 
+TEST_F(EsportazioneKwelo, FileCheNonSiPuoSostituireFermaLaPreparazione) {
+    fatturaDorata();
+    ASSERT_TRUE(QDir(destinazione.path()).mkpath(QStringLiteral("MOVIM/DENTRO")));
+    a.dialoghi.rispondi(true);
+    const EsitoKwelo e = esegui(selezione());
+    EXPECT_EQ(e.fine, FineKwelo::NonPreparata);
+    ASSERT_EQ(a.dialoghi.testi().size(), 2);
+    EXPECT_TRUE(a.dialoghi.testi()[1].startsWith(QStringLiteral("Si è verificato l'errore ")));
+    EXPECT_TRUE(a.dialoghi.testi()[1].endsWith(
+        QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva")));
+    EXPECT_FALSE(QFile::exists(anagrafiche()));
+    EXPECT_EQ(campo(10), QStringLiteral("000041"));
+}
+
 TEST_F(EsportazioneKwelo, StessoNomeUnSoloFile) {
     fatturaDorata();
     SelezioneKwelo s = selezione();

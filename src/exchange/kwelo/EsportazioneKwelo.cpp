@@ -22,6 +22,12 @@ namespace Kwelo {
 
 namespace {
 
+// A step of the files tried again at the user's word; another failure is told by its number and
+// ends the preparation, as the files would not be the run's own.
+bool passoKwelo(Dialoghi& dialoghi, const std::function<std::optional<ErroreFile>()>& passo) {
+    return passoRiprovato(dialoghi, kTitoloExpKweloE, passo, AltroErroreDisco::RigaSuccessiva);
+}
+
 void informaKwelo(Dialoghi& dialoghi, const QString& testo) {
     dialoghi.messaggio(testo, kTitoloExpKweloE, Dialoghi::Icona::Informazione);
 }
@@ -194,15 +200,14 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& m
                                        FileKwelo& file) {
     const QString destinazione = cartellaConSeparatore(cartella.trimmed());
     bool mancante = false;
-    const bool fatta =
-        passoRiprovato(dialoghi, kTitoloExpKweloE, [&]() -> std::optional<ErroreFile> {
-            auto e = creaCartellaUnLivello(destinazione);
-            if (e && e->tipo == ErroreFile::Tipo::PercorsoMancante) {
-                mancante = true;
-                return std::nullopt;
-            }
-            return e;
-        });
+    const bool fatta = passoKwelo(dialoghi, [&]() -> std::optional<ErroreFile> {
+        auto e = creaCartellaUnLivello(destinazione);
+        if (e && e->tipo == ErroreFile::Tipo::PercorsoMancante) {
+            mancante = true;
+            return std::nullopt;
+        }
+        return e;
+    });
     if (mancante) {
         informaKwelo(dialoghi,
                      QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto "
@@ -214,7 +219,7 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& m
     file.movimenti = unisciPercorso(destinazione, movimenti);
     file.anagrafiche = unisciPercorso(destinazione, anagrafiche);
     const auto elimina = [&](const QString& percorso) {
-        return passoRiprovato(dialoghi, kTitoloExpKweloE, [&] { return rimuoviKwelo(percorso); });
+        return passoKwelo(dialoghi, [&] { return rimuoviKwelo(percorso); });
     };
     if (QFileInfo::exists(file.movimenti)) {
         if (!sovrascrivereKwelo(dialoghi, file.movimenti))
@@ -230,7 +235,7 @@ qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& m
     }
     for (const QString& p : {file.movimenti, file.anagrafiche}) {
         FileTelematico f(p);
-        if (!passoRiprovato(dialoghi, kTitoloExpKweloE, [&] { return f.crea(); }))
+        if (!passoKwelo(dialoghi, [&] { return f.crea(); }))
             return 1;
     }
     return 0;

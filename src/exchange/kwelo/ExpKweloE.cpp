@@ -24,7 +24,6 @@ namespace {
 
 QList<CorniceExport::Casella> caselleKwelo() {
     return {
-        {0, QString(), 0, QString()},
         {1, QString(), 30, QString()},
         {2, QStringLiteral("Path File Destinazione"), 30,
          QStringLiteral("Indicate la cartella di destinazione dei file generati dalla procedura. "

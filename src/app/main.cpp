@@ -6,11 +6,12 @@
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
 #include "exchange/consortium_ddt_import/FinestreImportConsorzio.h"
 #include "exchange/invoice_import/FinestreImportFatture.h"
+#include "exchange/kwelo/FinestreKwelo.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
-#include "exchange/terminals/FinestreTerminali.h"
 #include "exchange/sykot/FinestreSykot.h"
 #include "exchange/orders/FinestreOrdini.h"
+#include "exchange/terminals/FinestreTerminali.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
     registraFinestreTerminali(registra);
     registraFinestreSykot(registra);
     registraFinestreOrdini(registra);
+    registraFinestreKwelo(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -5,6 +5,10 @@
 #include "platform/Percorsi.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
 
 bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString& titolo,
                     AltroErroreDisco altro, const QString& nonPronto) {
@@ -41,4 +45,34 @@ bool parteDiPercorsoAmmessa(const QString& parte, const QString& cosa, Dialoghi&
                                           "nome a una cartella o a un file."),
                        titolo, Dialoghi::Icona::Informazione);
     return false;
+}
+
+std::optional<ErroreFile> creaCartellaUnLivello(const QString& cartella) {
+    if (QFileInfo(cartella).isDir())
+        return std::nullopt;
+    errno = 0;
+    if (QDir().mkdir(cartella))
+        return std::nullopt;
+    const int numero = errno;
+    if (QFileInfo(cartella).isDir())
+        return std::nullopt;
+    if (const auto manca = ErroreFile::seManca(QFileInfo(cartella).absolutePath())) {
+        ErroreFile e = *manca;
+        e.tipo = ErroreFile::Tipo::PercorsoMancante;
+        e.percorso = cartella;
+        return e;
+    }
+    return ErroreFile::daNumero(numero != 0 ? numero : EACCES, cartella);
+}
+
+bool passoRiprovato(Dialoghi& dialoghi, const QString& titolo,
+                    const std::function<std::optional<ErroreFile>()>& passo,
+                    AltroErroreDisco altro) {
+    for (;;) {
+        const auto errore = passo();
+        if (!errore)
+            return true;
+        if (!riprovaSuDisco(*errore, dialoghi, titolo, altro))
+            return false;
+    }
 }

@@ -3,10 +3,14 @@
 // The question after a failed step on the telematic files or their folders, and the refusal of
 // a part of their path taken from data.
 
+#include "platform/ErroreFile.h"
+
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class Dialoghi;
-struct ErroreFile;
 
 // How riprovaSuDisco tells a failure it has no question for: with the system's report, or as
 // the record files do, naming the number and going on with the next step.
@@ -24,3 +28,13 @@ bool riprovaSuDisco(const ErroreFile& errore, Dialoghi& dialoghi, const QString&
 // before anything is written. true when the part is valid.
 bool parteDiPercorsoAmmessa(const QString& parte, const QString& cosa, Dialoghi& dialoghi,
                             const QString& titolo);
+
+// The last level of a folder made when missing (the folder above it must be there): nullopt
+// when the folder is there now; PercorsoMancante when the folder above it is missing.
+std::optional<ErroreFile> creaCartellaUnLivello(const QString& cartella);
+
+// A step tried until it passes or the user cancels at riprovaSuDisco's question: true when it
+// passed.
+bool passoRiprovato(Dialoghi& dialoghi, const QString& titolo,
+                    const std::function<std::optional<ErroreFile>()>& passo,
+                    AltroErroreDisco altro = AltroErroreDisco::Riporto);

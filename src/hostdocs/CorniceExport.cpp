@@ -51,9 +51,32 @@ const CorniceExport::Descrizione& CorniceExport::descrizione(Finestra finestra) 
         .prefissoListato = QStringLiteral("SYKOT"),
         .versione = QStringLiteral("Ver. 01/2016"),
     };
+    static const Descrizione kwelo{
+        .nome = QStringLiteral("ExpKweloE"),
+        .didascaliaSelezione = QStringLiteral("Selezioni su DDT"),
+        .oraETipoRecord = false,
+        .etichettaCreazione = QStringLiteral("Data di Creazione del File "),
+        .tuttiDepositi = false,
+        .primaData = PrimaData::PrimoDelMese,
+        .tastoNumeri = TipoCampo::DecimaleConVirgola,
+        .numeriMaiuscoli = false,
+        .direzioneVisibile = false,
+        .separatoreVuoto = QStringLiteral("124"),
+        .flgExcel = false,
+        .primaVaria = 2,
+        .ultimaVaria = 11,
+        .ultimaCasella = 11,
+        .caselleTipo1 = {10},
+        .cifreProgressivo = 6,
+        .manuale = QStringLiteral("ExpKweloE.pdf"),
+        .prefissoListato = QString(),
+        .versione = QStringLiteral("Ver. 01/2010"),
+    };
     switch (finestra) {
     case Finestra::ExpSykot:
         break;
+    case Finestra::ExpKweloE:
+        return kwelo;
     }
     return sykot;
 }
@@ -162,7 +185,8 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     selezione_ = new QGroupBox(d_.didascaliaSelezione);
     selezione_->setObjectName(QStringLiteral("Frame1"));
     auto* griglia = new QGridLayout(selezione_);
-    const char* etichetteDate[] = {"Da Data DDT", "A Data DDT", "Data Creaz.File "};
+    const QString etichetteDate[] = {QStringLiteral("Da Data DDT"), QStringLiteral("A Data DDT"),
+                                     d_.etichettaCreazione};
     for (int i = 0; i < 3; ++i) {
         auto* c = new CampoData;
         c->setObjectName(nomeConIndice(QStringLiteral("Dt"), i));
@@ -181,9 +205,9 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     const auto etichetta = [](int i, const QString& testo) {
         return etichettaNominata(nomeConIndice(QStringLiteral("Deposito"), i), testo);
     };
-    griglia->addWidget(etichetta(0, QString::fromUtf8(etichetteDate[0])), 0, 0);
+    griglia->addWidget(etichetta(0, etichetteDate[0]), 0, 0);
     griglia->addWidget(dt_[0], 0, 1);
-    griglia->addWidget(etichetta(1, QString::fromUtf8(etichetteDate[1])), 1, 0);
+    griglia->addWidget(etichetta(1, etichetteDate[1]), 1, 0);
     griglia->addWidget(dt_[1], 1, 1);
     griglia->addWidget(etichetta(2, QStringLiteral("Da Numero DDT")), 2, 0);
     griglia->addWidget(nDdt_[0], 2, 1);
@@ -193,7 +217,7 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     griglia->addWidget(nDdt_[1], 3, 1);
     griglia->addWidget(new QLabel(QStringLiteral("/")), 3, 2);
     griglia->addWidget(alfaDdt_[1], 3, 3);
-    griglia->addWidget(etichetta(4, QString::fromUtf8(etichetteDate[2])), 4, 0);
+    griglia->addWidget(etichetta(4, etichetteDate[2]), 4, 0);
     griglia->addWidget(dt_[2], 4, 1);
     int riga = 5;
     if (d_.oraETipoRecord) {
@@ -294,6 +318,7 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     }
     tuttiDepositi_ = casellaSpunta(QStringLiteral("Tutti_i_Depositi"),
                                    QStringLiteral("Tratta tutti i depositi"));
+    tuttiDepositi_->setVisible(d_.tuttiDepositi);
     grigliaPar->addWidget(tuttiDepositi_, rigaPar++, 0, 1, 2);
     cmdSalva_ = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"));
     grigliaPar->addWidget(cmdSalva_, rigaPar, 1);

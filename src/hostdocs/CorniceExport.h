@@ -36,7 +36,7 @@ struct StatoSuite;
 
 class CorniceExport {
 public:
-    enum class Finestra { ExpSykot };
+    enum class Finestra { ExpSykot, ExpKweloE };
     enum class PrimaData { Oggi, PrimoDelMese };
 
     // One column of the table of what differs per window.
@@ -44,6 +44,8 @@ public:
         QString nome;                // the window's object name
         QString didascaliaSelezione; // "Selezioni su DDT"
         bool oraETipoRecord = false; // hour Alfa_DDT(2), record type Alfa_DDT(3), Solo_Anagrafiche
+        QString etichettaCreazione = QStringLiteral("Data Creaz.File "); // of Dt(2)
+        bool tuttiDepositi = true; // the check box Tutti_i_Depositi
         PrimaData primaData = PrimaData::Oggi;
         qint16 tastoNumeri = 1;        // key filter of N_DDT
         bool numeriMaiuscoli = false;  // N_DDT trimmed and upper case on leaving

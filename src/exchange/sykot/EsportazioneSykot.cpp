@@ -17,8 +17,6 @@
 #include <QHash>
 #include <QSqlQuery>
 
-#include <cerrno>
-
 namespace Sykot {
 
 namespace {
@@ -30,34 +28,12 @@ void informaSykot(Dialoghi& dialoghi, const QString& testo) {
     dialoghi.messaggio(testo, kTitoloExpSykot, Dialoghi::Icona::Informazione);
 }
 
-// A folder made when missing (its parent must be there). nullopt when it is there now.
 std::optional<ErroreFile> creaCartellaSykot(const QString& cartella) {
-    if (QFileInfo(cartella).isDir())
-        return std::nullopt;
-    errno = 0;
-    if (QDir().mkdir(cartella))
-        return std::nullopt;
-    const int numero = errno;
-    if (QFileInfo(cartella).isDir())
-        return std::nullopt;
-    if (const auto manca = ErroreFile::seManca(QFileInfo(cartella).absolutePath())) {
-        ErroreFile e = *manca;
-        e.tipo = ErroreFile::Tipo::PercorsoMancante;
-        e.percorso = cartella;
-        return e;
-    }
-    return ErroreFile::daNumero(numero != 0 ? numero : EACCES, cartella);
+    return creaCartellaUnLivello(cartella);
 }
 
-// A step tried until it passes or the user cancels: true when it passed.
 bool passoSykot(Dialoghi& dialoghi, const std::function<std::optional<ErroreFile>()>& passo) {
-    for (;;) {
-        const auto errore = passo();
-        if (!errore)
-            return true;
-        if (!riprovaSuDisco(*errore, dialoghi, kTitoloExpSykot))
-            return false;
-    }
+    return passoRiprovato(dialoghi, kTitoloExpSykot, passo);
 }
 
 void rimuoviSykot(const QString& percorso, std::optional<ErroreFile>& errore) {

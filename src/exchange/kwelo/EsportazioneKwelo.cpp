@@ -1,0 +1,317 @@
+#include "exchange/kwelo/EsportazioneKwelo.h"
+
+#include "core/RecordTelematico.h"
+#include "core/RiprovaDisco.h"
+#include "exchange/kwelo/ParametriKwelo.h"
+#include "platform/Db.h"
+#include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+#include "platform/Percorsi.h"
+#include "suitedb/RecordParametri.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <map>
+#include <memory>
+
+namespace Kwelo {
+
+namespace {
+
+// A step of the files tried again at the user's word; another failure is told by its number and
+// ends the preparation, as the files would not be the run's own.
+bool passoKwelo(Dialoghi& dialoghi, const std::function<std::optional<ErroreFile>()>& passo) {
+    return passoRiprovato(dialoghi, kTitoloExpKweloE, passo, AltroErroreDisco::RigaSuccessiva);
+}
+
+void informaKwelo(Dialoghi& dialoghi, const QString& testo) {
+    dialoghi.messaggio(testo, kTitoloExpKweloE, Dialoghi::Icona::Informazione);
+}
+
+const QString kTitoloFileKwelo = QStringLiteral("Generazione file di Export");
+
+std::optional<ErroreFile> rimuoviKwelo(const QString& percorso) {
+    QFile f(percorso);
+    if (f.exists() && !f.remove())
+        return ErroreFile::daFile(f, percorso);
+    return std::nullopt;
+}
+
+// Yes/No before an old file is replaced: false when the user keeps it.
+bool sovrascrivereKwelo(Dialoghi& dialoghi, const QString& percorso) {
+    return dialoghi.domandaSiNo(QStringLiteral("Il file <") + percorso +
+                                    QStringLiteral("> già esiste.") + kACapo +
+                                    QStringLiteral("Vuoi Sovrascriverlo ?"),
+                                kTitoloFileKwelo, Dialoghi::Icona::Nessuna);
+}
+
+// The two files of a run: one writer a file, so that one name in both boxes is one file.
+class ScrittoreKwelo {
+public:
+    ScrittoreKwelo(const FileKwelo& file, Dialoghi& dialoghi) : dialoghi_(dialoghi) {
+        movimenti_ = writer(file.movimenti);
+        anagrafiche_ = writer(file.anagrafiche);
+    }
+    void movimento(const QString& riga) { Scrivi_Record(*movimenti_, riga); }
+    void anagrafica(const QString& riga) { Scrivi_Record(*anagrafiche_, riga); }
+    void chiudi() {
+        for (auto& [percorso, f] : file_)
+            if (const auto e = f->chiudi())
+                riporta(*e);
+    }
+
+private:
+    FileTelematico* writer(const QString& percorso) {
+        auto& f = file_[percorso];
+        if (!f)
+            f = std::make_unique<FileTelematico>(percorso);
+        return f.get();
+    }
+    void Scrivi_Record(FileTelematico& f, const QString& riga) {
+        if (const auto e = f.aggiungi(riga))
+            riporta(*e);
+    }
+    void riporta(const ErroreFile& e) {
+        dialoghi_.critico(testoErroreSub(QStringLiteral("Scrivi_Record"), QString::number(e.numero),
+                                         e.riporto()));
+    }
+
+    Dialoghi& dialoghi_;
+    std::map<QString, std::unique_ptr<FileTelematico>> file_;
+    FileTelematico* movimenti_ = nullptr;
+    FileTelematico* anagrafiche_ = nullptr;
+};
+
+struct CorsaKwelo {
+    const SelezioneKwelo& s;
+    const ContestoHost& host;
+    LettureKwelo& letture;
+    CostruttoreKwelo& costruttore;
+    ContatoriKwelo& contatori;
+    ScrittoreKwelo& scrittore;
+    const std::function<void(const QString&)>& pannello;
+};
+
+void scriviClienteKwelo(CorsaKwelo& c, const QString& cliente) {
+    c.scrittore.anagrafica(c.costruttore.Prepara_Record_AnaGra(cliente));
+    ++c.contatori.contatori[6];
+}
+
+void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
+    c.contatori.numDocumenti = 0;
+    const QDate da = QDate::fromString(c.s.dataIniziale, QStringLiteral("yyyyMMdd"));
+    const QDate a = QDate::fromString(c.s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
+    const auto teste = c.host.azienda.righe(
+        QStringLiteral("SELECT prg_movimento, cod_dep_mov, cod_tipodoc, cod_clifor_c, "
+                       "Des_Num_Doc, sig_serie_doc, Dat_Doc, cod_caucon_fatt, "
+                       "cod_attivita_cont, val_tot_doc_fatt FROM MG_MOVMAGT "
+                       "WHERE dat_movimento >= ? AND dat_movimento < ? "
+                       "ORDER BY dat_movimento, prg_movimento"),
+        {da, a});
+    if (!teste.ok())
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore);
+    FiltroKwelo filtro;
+    filtro.deposito = c.s.deposito;
+    for (int i = 0; i < 4; ++i)
+        filtro.tipi[static_cast<size_t>(i)] =
+            c.s.caselle[static_cast<size_t>(CampoKwelo::kPrimoTipoDoc + i)];
+    filtro.intervallo = c.s.intervallo;
+    if (teste.ok() && !teste.valore.isEmpty()) {
+        c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(QStringLiteral("00"), {}, 0, 0));
+        for (const QSqlRecord& r : teste.valore) {
+            TestataKwelo t;
+            t.prgMovimento = r.value(0).toLongLong();
+            t.deposito = Db::testo(r.value(1));
+            t.tipoDoc = Db::testo(r.value(2));
+            t.cliente = Db::testo(r.value(3));
+            t.desNumDoc = r.value(4);
+            t.serie = r.value(5);
+            t.datDoc = Db::data(r.value(6));
+            t.causale = r.value(7);
+            t.attivita = r.value(8);
+            t.totale = r.value(9);
+            if (Filtra_Testate_Documenti(filtro, t) != 0)
+                continue;
+            ++c.contatori.numDocumenti;
+            if (c.pannello)
+                c.pannello(Prepara_Riga_Pannello(t));
+            const qint16 tipo = c.letture.tipoFattura(t.tipoDoc);
+            const bool notaCredito = tipo == 4;
+            c.scrittore.movimento(
+                c.costruttore.Prepara_Record_Movime(QStringLiteral("01"), {}, 0, tipo, &t));
+            c.scrittore.movimento(
+                c.costruttore.Prepara_Record_Movime(QStringLiteral("02"), {}, 0, tipo, &t));
+            const auto righe = c.host.azienda.righe(
+                QStringLiteral("SELECT cod_cpartita, val_cpartita, Cod_Iva FROM "
+                               "VN_DOCUMENTO_CONTR WHERE prg_movimento = ? "
+                               "ORDER BY prg_riga_contr"),
+                {t.prgMovimento});
+            if (!righe.ok())
+                c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), righe.errore);
+            bool prima = true;
+            for (const QSqlRecord& rr : righe.valore) {
+                RigaKwelo riga{rr.value(0), rr.value(1), rr.value(2)};
+                if (prima) {
+                    const QString contropartita =
+                        riga.contropartita.isNull() ? QString() : Db::testo(riga.contropartita);
+                    c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(
+                        QStringLiteral("03"),
+                        notaCredito ? QStringLiteral("A") : QStringLiteral("D"), 1, tipo, &t, &riga,
+                        contropartita));
+                    prima = false;
+                }
+                c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(
+                    QStringLiteral("03"), notaCredito ? QStringLiteral("D") : QStringLiteral("A"),
+                    0, tipo, &t, &riga));
+            }
+            c.scrittore.movimento(
+                c.costruttore.Prepara_Record_Movime(QStringLiteral("05"), {}, 0, 0, &t));
+            if (!c.s.tutteAnagrafiche)
+                scriviClienteKwelo(c, t.cliente);
+        }
+    }
+    c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(QStringLiteral("06"), {}, 0, 0));
+}
+
+void Esamina_CO_CLIFOR(CorsaKwelo& c) {
+    const auto clienti = c.host.azienda.righe(QStringLiteral(
+        "SELECT cod_clifor FROM CO_CLIFOR WHERE ind_clifor = 'C' ORDER BY cod_clifor"));
+    if (!clienti.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_CO_CLIFOR"), clienti.errore);
+        return;
+    }
+    for (const QSqlRecord& r : clienti.valore) {
+        const QString codice = Db::testo(r.value(0));
+        if (!c.letture.Leggi_CA_ANAGRAFICHE(codice, 1).trovato())
+            continue;
+        ++c.contatori.numDocumenti;
+        scriviClienteKwelo(c, codice);
+    }
+}
+
+} // namespace
+
+qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& movimenti,
+                                       const QString& anagrafiche, Dialoghi& dialoghi,
+                                       FileKwelo& file) {
+    const QString destinazione = cartellaConSeparatore(cartella.trimmed());
+    bool mancante = false;
+    const bool fatta = passoKwelo(dialoghi, [&]() -> std::optional<ErroreFile> {
+        auto e = creaCartellaUnLivello(destinazione);
+        if (e && e->tipo == ErroreFile::Tipo::PercorsoMancante) {
+            mancante = true;
+            return std::nullopt;
+        }
+        return e;
+    });
+    if (mancante) {
+        informaKwelo(dialoghi,
+                     QStringLiteral("Il percorso indicato in parametri <PATH FILE> non è corretto "
+                                    "o non esiste. Impossibile continuare."));
+        return 1;
+    }
+    if (!fatta)
+        return 1;
+    file.movimenti = unisciPercorso(destinazione, movimenti);
+    file.anagrafiche = unisciPercorso(destinazione, anagrafiche);
+    const auto elimina = [&](const QString& percorso) {
+        return passoKwelo(dialoghi, [&] { return rimuoviKwelo(percorso); });
+    };
+    if (QFileInfo::exists(file.movimenti)) {
+        if (!sovrascrivereKwelo(dialoghi, file.movimenti))
+            return 1;
+        if (!elimina(file.movimenti) || !elimina(file.anagrafiche))
+            return 1;
+    } else if (QFileInfo::exists(file.anagrafiche)) {
+        // An old customers file without its movements file is asked about too.
+        if (!sovrascrivereKwelo(dialoghi, file.anagrafiche))
+            return 1;
+        if (!elimina(file.anagrafiche))
+            return 1;
+    }
+    for (const QString& p : {file.movimenti, file.anagrafiche}) {
+        FileTelematico f(p);
+        if (!passoKwelo(dialoghi, [&] { return f.crea(); }))
+            return 1;
+    }
+    return 0;
+}
+
+EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
+                       const std::function<void(const QString&)>& pannello) {
+    EsitoKwelo esito;
+    Dialoghi& dialoghi = host.dialoghi;
+    const auto vuota = [](const QString& d) {
+        return d.toLongLong() == 0;
+    };
+    if (vuota(s.dataIniziale) || vuota(s.dataFinale)) {
+        QApplication::beep();
+        informaKwelo(dialoghi, QStringLiteral("Il Periodo di elaborazione è obbligatorio"));
+        esito.fuoco = QStringLiteral("Dt_0");
+        return esito;
+    }
+    if (s.testoDataCreazione.trimmed().isEmpty()) {
+        QApplication::beep();
+        informaKwelo(dialoghi, QStringLiteral("La data di creazione del file è obbligatoria"));
+        esito.fuoco = QStringLiteral("Dt_2");
+        return esito;
+    }
+    if (s.dataIniziale > s.dataFinale) {
+        QApplication::beep();
+        informaKwelo(dialoghi,
+                     QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"));
+        esito.fuoco = QStringLiteral("Dt_1");
+        return esito;
+    }
+
+    FileKwelo file;
+    if (Verifica_Esistenza_Path_Archivi(
+            s.caselle[CampoKwelo::kCartella], s.caselle[CampoKwelo::kFileMovimenti],
+            s.caselle[CampoKwelo::kFileAnagrafiche], dialoghi, file) != 0) {
+        esito.fine = FineKwelo::NonPreparata;
+        esito.fuoco = QStringLiteral("Ricerca_DDT");
+        return esito;
+    }
+
+    LettureKwelo letture(host);
+    CostruttoreKwelo costruttore(
+        {.societa = s.caselle[CampoKwelo::kSocieta], .dataCreazione = s.dataCreazione},
+        esito.contatori, letture);
+    costruttore.Azzera_Vettori();
+    ScrittoreKwelo scrittore(file, dialoghi);
+    CorsaKwelo corsa{s, host, letture, costruttore, esito.contatori, scrittore, pannello};
+    Esamina_MG_MOVMAG_T(corsa);
+    if (s.tutteAnagrafiche)
+        Esamina_CO_CLIFOR(corsa);
+    scrittore.chiudi();
+    if (pannello)
+        pannello(QString());
+
+    if (esito.contatori.numDocumenti == 0) {
+        informaKwelo(dialoghi, QStringLiteral(
+                                   "Non Ci Sono documenti da trattare per il periodo selezionato"));
+        esito.fine = FineKwelo::NessunDocumento;
+        esito.fuoco = QStringLiteral("Dt_0");
+        return esito;
+    }
+    const QString aCapo = QStringLiteral("\n\r");
+    informaKwelo(dialoghi, QStringLiteral("Elaborazione Terminata. sono state esportate:") + aCapo +
+                               QStringLiteral("- Documenti di vendita:  ") +
+                               QString::number(esito.contatori.contatori[1]) + aCapo +
+                               QStringLiteral("- Anagrafiche clienti.:  ") +
+                               QString::number(esito.contatori.contatori[6]) + aCapo);
+    esito.progressivo = progressivoInvioKwelo(s.caselle[CampoKwelo::kProgressivo]);
+    esito.data = s.testoDataCreazione;
+    const DbError e = registraInvioKwelo(host.azienda, esito.progressivo, esito.data);
+    if (!e.ok())
+        dialoghi.erroreSub(kRoutineScriveExport, e);
+    esito.fine = FineKwelo::Completata;
+    esito.fuoco = QStringLiteral("Dt_0");
+    return esito;
+}
+
+} // namespace Kwelo

@@ -1,0 +1,186 @@
+#include "exchange/kwelo/ExpKweloE.h"
+
+#include "core/ControlliFinestra.h"
+#include "core/CursoreAttesa.h"
+#include "core/StatoSuite.h"
+#include "exchange/kwelo/ParametriKwelo.h"
+#include "hostdb/ContestoHost.h"
+#include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<CorniceExport::Casella> caselleKwelo() {
+    return {
+        {1, QString(), 30, QString()},
+        {2, QStringLiteral("Path File Destinazione"), 30,
+         QStringLiteral("Indicate la cartella di destinazione dei file generati dalla procedura. "
+                        "Es. C:\\EXPORT\\)")},
+        {3, QStringLiteral("Tipo Doc. da Esportare"), 10, QString()},
+        {4, QString(), 30, QString()},
+        {5, QString(), 30, QString()},
+        {6, QString(), 30, QString()},
+        {7, QStringLiteral("Nome file Movimenti"), 10,
+         QStringLiteral("Nome del file dei movimenti")},
+        {8, QStringLiteral("Nome file Anagrafiche"), 10,
+         QStringLiteral("Nome del file Anagrafiche")},
+        {9, QStringLiteral("Codice Sociatà di Kwelo"), 6,
+         QStringLiteral("Codice Società di Kwelo")},
+        {10, QStringLiteral("Progr. Ultimo Invio"), 6, QStringLiteral("Numero ultimo invio")},
+        {11, QStringLiteral("Data Ultimo Invio"), 10, QStringLiteral("Data ultimo invio")},
+    };
+}
+
+} // namespace
+
+ExpKweloE::ExpKweloE(const ContestoFinestra& contesto, QWidget* parent)
+    : FinestraCaricata(contesto, {.nome = kFinestraExpKweloE, .titolo = Kwelo::kTitoloExpKweloE},
+                       parent) {
+    costruisciECarica();
+}
+
+ExpKweloE::~ExpKweloE() = default;
+
+void ExpKweloE::costruisci() {
+    cornice_ = std::make_unique<CorniceExport>(*this, suite_, In_Caricamento_, regole_,
+                                               CorniceExport::Finestra::ExpKweloE, caselleKwelo());
+    CorniceExport& c = *cornice_;
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo Esportazione"));
+    tipo->setObjectName(QStringLiteral("Frm_Sce"));
+    (new QHBoxLayout(tipo))->addWidget(c.casella(1));
+    tutteAnagrafiche_ = casellaSpunta(QStringLiteral("Tutte_Le_Anagrafiche"),
+                                      QStringLiteral("Esporta Tutte le Anagrafiche"));
+    // The check box opens and closes with the parameters.
+    connect(c.variaPar(), &QCheckBox::toggled, this,
+            [this](bool aperto) { tutteAnagrafiche_->setEnabled(aperto); });
+    connect(c.salva(), &QPushButton::clicked, this, &ExpKweloE::Cmd_Salva_Click);
+    connect(c.esegui(), &QPushButton::clicked, this, &ExpKweloE::Ricerca_DDT_Click);
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(tipo);
+    sinistra->addWidget(c.selezione());
+    sinistra->addWidget(c.direzione());
+    sinistra->addWidget(c.stampante());
+    sinistra->addStretch(1);
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(c.variaPar());
+    destra->addWidget(c.parametri(), 1);
+    destra->addWidget(tutteAnagrafiche_);
+    auto* sopra = new QHBoxLayout;
+    sopra->addLayout(sinistra);
+    sopra->addLayout(destra, 1);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(c.help());
+    pulsanti->addWidget(c.esegui());
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(c.versione());
+    pulsanti->addWidget(c.fine());
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(sopra, 1);
+    principale->addLayout(pulsanti);
+    principale->addWidget(c.pannello());
+    principale->addWidget(c.ultimaRiga());
+}
+
+void ExpKweloE::Form_Load() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    bool creato = false;
+    const auto letto = apriParametriKwelo(suite, creato);
+    if (!letto) {
+        caricata_ = false;
+        return;
+    }
+    copia_ = *letto;
+    CorniceExport& c = *cornice_;
+    for (int n = 1; n <= CampoKwelo::kDataUltimo; ++n)
+        c.casella(n)->setText(copia_[static_cast<size_t>(n)]);
+    tutteAnagrafiche_->setChecked(copia_[CampoKwelo::kTutteAnagrafiche].trimmed().toInt() != 0);
+    c.carica(contestoHost(contesto_), creato);
+    tutteAnagrafiche_->setEnabled(c.variaPar()->isChecked());
+}
+
+void ExpKweloE::messaggio(const QString& testo) {
+    const auto guardia = regole_.guardia();
+    suite_.dialoghi.messaggio(testo, windowTitle(), Dialoghi::Icona::Informazione);
+}
+
+void ExpKweloE::Cmd_Salva_Click() {
+    CorniceExport& c = *cornice_;
+    QLineEdit* cartella = c.casella(CampoKwelo::kCartella);
+    if (cartella->text().trimmed().isEmpty()) {
+        messaggio(QStringLiteral("Occorre impostare la cartella di Destinazione dei file da "
+                                 "esportare"));
+        cartella->setFocus();
+        return;
+    }
+    cartella->setText(cartellaConSeparatore(cartella->text().trimmed()));
+    VettoreParametri nuova = copia_;
+    for (int n = 1; n <= CampoKwelo::kDataUltimo; ++n)
+        nuova[static_cast<size_t>(n)] = c.casella(n)->text();
+    nuova[CampoKwelo::kTutteAnagrafiche] =
+        tutteAnagrafiche_->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    bool scritto = false;
+    {
+        const auto guardia = regole_.guardia();
+        scritto = TestiSuite::riuscito(suite, kRoutineScriveExport,
+                                       salvaParametriKwelo(suite.azienda, nuova));
+    }
+    if (!scritto)
+        return;
+    copia_ = nuova;
+    messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
+    c.variaPar()->setChecked(false);
+}
+
+Kwelo::SelezioneKwelo ExpKweloE::selezioneCorrente() const {
+    const CorniceExport& c = *cornice_;
+    Kwelo::SelezioneKwelo s;
+    for (int n = 1; n <= CampoKwelo::kDataUltimo; ++n)
+        s.caselle[static_cast<size_t>(n)] = c.casella(n)->text().trimmed();
+    s.tutteAnagrafiche = tutteAnagrafiche_->isChecked();
+    s.dataIniziale = c.Data_Iniziale();
+    s.dataFinale = c.Data_Finale();
+    s.dataCreazione = c.Data_Creazione();
+    s.testoDataCreazione =
+        c.data(2)->text() == QStringLiteral("  /  /    ") ? QString() : c.data(2)->text().trimmed();
+    s.intervallo = {c.alfa(0)->text(), c.numero(0)->text(), c.alfa(1)->text(), c.numero(1)->text()};
+    s.deposito = c.deposito();
+    return s;
+}
+
+void ExpKweloE::Ricerca_DDT_Click() {
+    CorniceExport& c = *cornice_;
+    const Kwelo::SelezioneKwelo s = selezioneCorrente();
+    Kwelo::EsitoKwelo esito;
+    {
+        const auto guardia = regole_.guardia();
+        CursoreAttesa attesa;
+        esito = Kwelo::eseguiKwelo(s, contestoHost(contesto_),
+                                   [&c](const QString& testo) { c.pannello()->setText(testo); });
+    }
+    if (esito.fine == Kwelo::FineKwelo::Completata) {
+        const auto guardia = regole_.guardia();
+        c.casella(CampoKwelo::kProgressivo)->setText(esito.progressivo);
+        c.casella(CampoKwelo::kDataUltimo)->setText(esito.data);
+        copia_[CampoKwelo::kProgressivo] = esito.progressivo;
+        copia_[CampoKwelo::kDataUltimo] = esito.data;
+    }
+    if (!esito.fuoco.isEmpty())
+        if (auto* w = findChild<QWidget*>(esito.fuoco)) {
+            const auto guardia = regole_.guardia();
+            w->setFocus();
+        }
+}

@@ -726,6 +726,9 @@ INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimi
 INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, mlt_unimis_div) VALUES ('DIRCH', 'NR', 1, 1, 1);
 -- @database comune
 INSERT INTO CA_UM (cod_um, des_um) VALUES ('H', 'Ore');
+
+-- Kwelo export (ExpKweloE): the invoice type FTV, invoice 15 of 20/03/2026 at depot 001 with two revenue rows, and record "014".
+-- @database azienda
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart, ind_tipo_fattura) VALUES ('FTV', 'Fattura di vendita', 'FTV', 'C', '1', '1', 0, '1');
 INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, ind_clifor_c, cod_clifor_c, cod_caucon_fatt, val_tot_doc_fatt) VALUES (12, 'FTV', 'FTV', '15', '2026-03-20', '2026-03-20', '00:00', '01', 2026, 2026, '001', '001', '1', 'C', '000101', 'FV', 244);
 INSERT INTO VN_DOCUMENTO_CONTR (prg_movimento, prg_riga_contr, cod_cpartita, Cod_Iva, val_cpartita) VALUES (12, 1, '0501001', '22', 120);

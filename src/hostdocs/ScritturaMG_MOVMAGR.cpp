@@ -1142,3 +1142,81 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
 }
 
 } // namespace Molitura
+
+namespace {
+
+// A new article of a web DDT: its master rows and its price, each of which must be written.
+bool creaArticoloWeb(const ContestoHost& contesto, const Dati_Riga_Consorzio& d,
+                     EsitoScrittura& esito) {
+    const EsitoScrittura base = ImportWeb::INSERT_MG_ARTBASE(
+        contesto, d.Cod_Iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
+    if (!tieniRiporti(esito, base)) {
+        esito = rifiutata(esito, base.Msg + QStringLiteral("- ") +
+                                     anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE"));
+        return false;
+    }
+    aggiungi(esito.Msg, base.Msg);
+    if (!tieniRiporti(esito, ImportWeb::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione))) {
+        esito =
+            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI")));
+        return false;
+    }
+    if (!tieniRiporti(esito,
+                      ImportWeb::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio))) {
+        esito =
+            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM")));
+        return false;
+    }
+    if (!tieniRiporti(esito, ImportWeb::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo),
+                                                             d.Cod_Art, d.Listino))) {
+        esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace ImportWeb {
+
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                                 const QString& lotto, CacheLetture* cache) {
+    EsitoScrittura esito;
+    QString um = kUnitaConsorzio;
+    const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
+    if (presente == Esito::kErroreDb)
+        return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
+    const bool fatto = presente == Esito::kTrovato
+                           ? completaArticolo(contesto, cache, dati, um, esito)
+                           : creaArticoloWeb(contesto, dati, esito);
+    if (!fatto || !codiceIva(contesto, dati, esito))
+        return esito;
+    Converte_Virgola_in_Punto(dati.Prezzo);
+    const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
+    if (!causaleTipo)
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+    dati.Descrizione += QStringLiteral(" Lotto ") + lotto;
+    const BaseRigaMovimento base{
+        .movimento = dati.Prg_Movimento,
+        .riga = dati.Num_Riga,
+        .tipoRiga = QStringLiteral("A"),
+        .articolo = dati.Cod_Art,
+        .deposito = QStringLiteral("000"),
+        .um = nulloSeVuoto(um),
+        .descrizione = dati.Descrizione,
+        .quantita = dati.Quantita,
+        .prezzo = dati.Prezzo,
+        .valore = importo(dati.Quantita, dati.Prezzo),
+        .iva = nulloSeVuoto(dati.Cod_Iva),
+        .contropartita = nulloSeVuoto(dati.Conto),
+        .causale = *causaleTipo,
+        .esercizio = dati.Anno,
+    };
+    const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
+    const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
+    if (scritto.Salta != 0)
+        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+    return esito;
+}
+
+} // namespace ImportWeb

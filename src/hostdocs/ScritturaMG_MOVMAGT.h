@@ -161,3 +161,9 @@ DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, const QSqlRecord& testat
                           qint32 Prg_Movimento, const QDate& dataRientro,
                           const QString& causaleRientri);
 } // namespace RientroDaa
+
+// The head of a web DDT is the consortium's: an empty Listino takes the customer's price list
+// and hands it back.
+namespace ImportWeb {
+using ImportConsorzio::INSERT_MG_MOVMAGT;
+} // namespace ImportWeb

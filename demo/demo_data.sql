@@ -579,3 +579,7 @@ INSERT INTO CO_PAGAMENTI (prg_documento_pag, prg_pagamento, prg_scadenza, val_pa
 INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('1');
 -- @database comune
 INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'Numero pezzi');
+-- Web DDT import (Q_ImOlwka): the document type of the DDT created and the payment of customer 000101 (VAT number 02345670042), whose two DDT of January 2026 are in demo/web
+-- @database azienda
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('DDW', 'DDT di vendita da web', 'VEN', 'BLV', 'C', '0', '0', 0);
+UPDATE CO_CLIFOR SET Cod_Pag = '1' WHERE cod_clifor = '000101' AND ind_clifor = 'C';

@@ -6,6 +6,8 @@
 #include "exchange/archive_ddt_import/FinestreImportArchivio.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
+#include "exchange/price_list_import/FinestreImportListini.h"
+#include "exchange/web_ddt_import/FinestreImportWeb.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -51,6 +53,8 @@ int main(int argc, char* argv[]) {
     registraFinestreStampe(registra);
     registraFinestreInteressi(registra);
     registraFinestreImportArchivio(registra);
+    registraFinestreImportWeb(registra);
+    registraFinestreImportListini(registra);
     registraFinestreTrasferimentoCoge(registra);
     registraFinestreRaccoltaPartite(registra);
     dialoghi.setParent(&menu);

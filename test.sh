@@ -24,6 +24,11 @@ export QT_QPA_PLATFORM=offscreen
 inizio=$SECONDS
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600
 echo "Build: ${costruzione} s, tests: $((SECONDS - inizio)) s, on ${JOBS} cores"
+
+# The parsers of outside files under the fuzzer, a few seconds each.
+inizio=$SECONDS
+./scripts/fuzz.sh
+echo "Fuzz build and runs: $((SECONDS - inizio)) s"
 if [ -n "$prima" ]; then
     awk -F'\t' 'NR == FNR { prima[$1] = $2; next } { dopo[$1] = $2 }
         END {

@@ -127,6 +127,7 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
     }
     if (!esiste)
         return esito;
+    a.trattato = true;
 
     if (!a.prezzo.isEmpty()) {
         const auto listino = Leggi_ID_PZ_LISTINI(contesto, a.listino, 1);
@@ -246,7 +247,8 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
         }
         riportaEsito(contesto, esito);
         if (esito.Salta == 0) {
-            ++stato.Num_Articoli;
+            if (a.trattato)
+                ++stato.Num_Articoli;
             continue;
         }
         if (!dialoghi.domanda(esito.Msg + QStringLiteral("\n\r") + kProseguiArticolo,

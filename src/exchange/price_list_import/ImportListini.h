@@ -45,7 +45,8 @@ bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi&
 
 // One article of the list, inside the caller's transaction: created when missing and allowed,
 // its price inserted or updated in the list, its barcode added as an alias when new. Salta 1
-// and the message when something could not be written.
+// and the message when something could not be written; a missing article not created is left
+// untreated (nothing written, no message).
 struct ArticoloListino {
     QString codice;
     QString descrizione;
@@ -53,6 +54,7 @@ struct ArticoloListino {
     QString listino;
     QString unita;
     QString barcode;
+    bool trattato = false; // set when the article existed or was created
 };
 EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                                            const StatoImportListini& stato,

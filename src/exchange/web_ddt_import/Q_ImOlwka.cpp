@@ -136,8 +136,8 @@ void Q_ImOlwka::Cmd_Salva_Click() {
     }
     imposta(4, cartellaConSeparatore(testo(4)));
     const ContestoHost host = contestoHost(contesto_);
-    const QString messaggio =
-        Controlla_Parametri(host, GruppoAddebito{testo(6), testo(7), testo(8), testo(9)});
+    const QString messaggio = Controlla_Parametri(
+        host, GruppoAddebito{testo(6), testo(7).trimmed(), testo(8).trimmed(), testo(9).trimmed()});
     if (!messaggio.isEmpty()) {
         suite_.dialoghi.critico(messaggio);
         Tx_Par_Tra_[6]->setFocus();

@@ -113,6 +113,7 @@ TEST_F(ImportListiniDb, WithoutNewArticlesAMissingOneWritesNoAlias) {
     stato.file = "OBU.CSV";
     scriviFile({"N1;PZ;Nuovo;1;2,50;8001", "A1;PZ;Olio;1;4,50;8002"});
     EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_Articoli, 1);
     EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASE WHERE cod_art = 'N1'"), 0);
     EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTICOLIALIAS WHERE cod_agg = '8001'"), 0);
     EXPECT_EQ(valore("SELECT cod_art FROM MG_ARTICOLIALIAS WHERE cod_agg = '8002'").toString(),

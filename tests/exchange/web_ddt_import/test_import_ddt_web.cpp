@@ -203,6 +203,16 @@ TEST_F(ImportDdtWeb, AnExistingArticleTakesItsListPrice) {
     EXPECT_DOUBLE_EQ(valore("SELECT prz_listino FROM PZ_PREZZIBASE").toDouble(), 4);
 }
 
+TEST_F(ImportDdtWeb, TheUnitRowAnArticleLacksIsAddedOnce) {
+    articolo("A1", "Olio");
+    scriviFile({linea("15/01/2024", "12", "A1"), linea("16/01/2024", "13", "A1")});
+    EXPECT_TRUE(importa());
+    EXPECT_EQ(stato.Num_DDT_Acquisiti, 2);
+    EXPECT_EQ(stato.Num_Errori, 0) << righeLog().join(" / ").toStdString();
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTBASEUM WHERE cod_art = 'A1'"), 1);
+    EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE cod_art = 'A1'"), 1);
+}
+
 TEST_F(ImportDdtWeb, AZeroListPriceIsARemarkOnAWrittenRow) {
     articolo("A1", "Olio");
     esegui(azienda, "INSERT INTO PZ_PREZZIBASE (cod_dep, cod_art, cod_listino, prg_listino, "

@@ -136,10 +136,13 @@ TEST_F(FinestraQ_ImOlwka, SaveChecksTheBoxesAndTheCodes) {
     a.esegui(a.azienda, "INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, "
                         "cod_gruppo_tipodoc) VALUES ('BOL', 'Bolla', 'VEN', 'BLV')");
     lascia(box(6), box(7));
+    lascia(box(8), box(7));
+    EXPECT_EQ(box(8)->text(), "10 ");
     box(9)->setText("001");
     clic("Cmd_Salva");
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Salvataggio delle impostazioni Eseguito"});
     EXPECT_EQ(campo("campo_06"), "BOL" + QString(7, u' '));
+    EXPECT_EQ(campo("campo_08"), "10 ");
     EXPECT_EQ(campo("campo_09"), "001");
 }
 

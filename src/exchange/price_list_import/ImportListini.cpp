@@ -202,7 +202,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
         a.descrizione = valori.descrizione;
         a.unita = valori.unita;
         a.barcode = valori.barcode;
-        a.listino = stato.Tx_Par_Tra[0];
+        a.listino = stato.Tx_Par_Tra[0].trimmed();
         const auto prezzo = StruttureListino::prezzoItaliano(valori.prezzo);
         if (!prezzo) {
             if (!dialoghi.domanda(QStringLiteral("La riga <") + QString::number(contatore) +

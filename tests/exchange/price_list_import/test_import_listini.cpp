@@ -122,6 +122,33 @@ TEST_F(ImportListiniDb, WithoutNewArticlesAMissingOneWritesNoAlias) {
         valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'A1'").toDouble(), 4.5);
 }
 
+TEST_F(ImportListiniDb, TheRowsOfANewArticleWithItsBarcode) {
+    stato.Struttura_Sel = 1;
+    stato.file = "OBU.CSV";
+    scriviFile({"N1;;Nuovo;1;2,50;8001"});
+    EXPECT_TRUE(importa());
+    const auto alias = azienda.primaRiga(
+        "SELECT cod_art, prg_art, prg_alias, cod_tipo_alias, ind_tipo_alias, qta_confezione, "
+        "ind_prezzo_peso, ind_clifor FROM MG_ARTICOLIALIAS WHERE cod_agg = '8001'");
+    ASSERT_TRUE(alias.ok() && alias.valore);
+    EXPECT_EQ(alias.valore->value(0).toString(), "N1");
+    EXPECT_EQ(alias.valore->value(1).toInt(), 1);
+    EXPECT_EQ(alias.valore->value(2).toInt(), 1);
+    EXPECT_EQ(alias.valore->value(3).toString(), "05");
+    EXPECT_EQ(alias.valore->value(4).toString(), "A");
+    EXPECT_DOUBLE_EQ(alias.valore->value(5).toDouble(), 1);
+    EXPECT_EQ(alias.valore->value(6).toInt(), 0);
+    EXPECT_TRUE(alias.valore->value(7).isNull());
+    // An empty unit becomes "N." in both rows; the unit row has no production flag.
+    EXPECT_EQ(valore("SELECT cod_um FROM MG_ARTBASE WHERE cod_art = 'N1'").toString(), "N.");
+    EXPECT_EQ(valore("SELECT cod_um FROM MG_ARTBASEUM WHERE cod_art = 'N1'").toString(), "N.");
+    EXPECT_TRUE(valore("SELECT flg_produzione FROM MG_ARTBASEUM WHERE cod_art = 'N1'").isNull());
+    EXPECT_DOUBLE_EQ(valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'N1' AND "
+                            "cod_dep = '000' AND prg_listino = 1")
+                         .toDouble(),
+                     2.5);
+}
+
 TEST_F(ImportListiniDb, ABarcodeUsedByAnyArticleIsNotAddedAgain) {
     esegui(azienda, "INSERT INTO MG_ARTICOLIALIAS (cod_art, cod_agg) VALUES ('ALTRO', '8001')");
     stato.Struttura_Sel = 1;

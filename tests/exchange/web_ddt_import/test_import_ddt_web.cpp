@@ -172,6 +172,10 @@ TEST_F(ImportDdtWeb, ANewArticleIsCreatedWithItsUnitRowAndPrice) {
               "0801001");
     EXPECT_EQ(conta(azienda, "SELECT COUNT(*) FROM MG_ARTICOLI WHERE cod_art = 'OL1'"), 1);
     EXPECT_EQ(valore("SELECT cod_um FROM MG_ARTBASEUM WHERE cod_art = 'OL1'").toString(), "N.");
+    EXPECT_EQ(valore("SELECT flg_produzione FROM MG_ARTBASEUM WHERE cod_art = 'OL1'").toString(),
+              "0");
+    EXPECT_EQ(valore("SELECT flg_principale FROM MG_ARTBASEUM WHERE cod_art = 'OL1'").toString(),
+              "0");
     EXPECT_DOUBLE_EQ(valore("SELECT prz_listino FROM PZ_PREZZIBASE WHERE cod_art = 'OL1' AND "
                             "cod_listino = '001'")
                          .toDouble(),

@@ -1,6 +1,7 @@
 #include "hostdocs/ScritturaMG_ARTBASE.h"
 
 #include "core/FiltriTasti.h"
+#include "hostdb/CacheLetture.h"
 #include "hostdb/LettureImport.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdocs/RigaHost.h"
@@ -227,10 +228,12 @@ const ProfiloTabella& profiloMG_ARTBASEListini() {
 namespace ImportListini {
 
 EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& C_Iva,
-                                 const QString& Cod_A, QString& Un_M, QString& Des_Art) {
+                                 const QString& Cod_A, QString& Un_M, QString& Des_Art,
+                                 CacheLetture* cache) {
     if (Un_M.isEmpty())
         Un_M = QStringLiteral("N.");
-    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, Un_M);
+    const qint16 unita =
+        cache ? cache->Leggi_CA_UM(Un_M) : LettureImport::Leggi_CA_UM(contesto, Un_M);
     if (unita != Esito::kTrovato)
         return {1, QStringLiteral("Non esiste l'unità di misura <") + Un_M + u'>'};
     Des_Art = Des_Art.left(60);

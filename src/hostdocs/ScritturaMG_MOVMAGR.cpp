@@ -373,7 +373,8 @@ bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga
 // row must not be written.
 bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Consorzio& d,
                       QString& um, EsitoScrittura& esito) {
-    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, kUnitaConsorzio);
+    const qint16 unita = cache ? cache->Leggi_CA_UM(kUnitaConsorzio)
+                               : LettureImport::Leggi_CA_UM(contesto, kUnitaConsorzio);
     if (unita != Esito::kTrovato) {
         esito = {
             1, unita == Esito::kErroreDb
@@ -389,7 +390,8 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
         return false;
     }
     const Lettura<QString> base =
-        Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
+        cache ? cache->Leggi_PZ_PREZZIBASE(d.Cod_Art, d.Listino, QStringLiteral("000"), 0)
+              : Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
     if (base.errore()) {
         esito = rifiutata(esito, letturaFallita(QStringLiteral("PZ_PREZZIBASE")));
         return false;
@@ -414,8 +416,9 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
 // The VAT code of a row in CA_IVA, created when missing: what the creation gave (nothing when
 // the code was there); nullopt when it could not be read (its reader has reported it).
 std::optional<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
-                                           FormaRiporto forma) {
-    const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
+                                           FormaRiporto forma, CacheLetture* cache = nullptr) {
+    const Lettura<QString> letto =
+        cache ? cache->Leggi_CA_IVA(0, iva, 1) : Leggi_CA_IVA(contesto, 0, iva, 1);
     if (letto.errore())
         return std::nullopt;
     if (letto.trovato())
@@ -424,10 +427,11 @@ std::optional<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const Q
 }
 
 // The row's VAT code in CA_IVA, created when missing. False when it could not be.
-bool codiceIva(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, EsitoScrittura& esito) {
+bool codiceIva(const ContestoHost& contesto, CacheLetture* cache, const Dati_Riga_Consorzio& d,
+               EsitoScrittura& esito) {
     if (d.Cod_Iva.isEmpty())
         return true;
-    const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema);
+    const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema, cache);
     if (creato)
         esito.conRiporti(*creato);
     esito.Salta = creato ? creato->Salta : 1;
@@ -446,13 +450,14 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
     QString um;
     if (rigaArticolo) {
         um = kUnitaConsorzio;
-        const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
+        const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(dati.Cod_Art)
+                                      : LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
         if (presente == Esito::kErroreDb)
             return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
         const bool fatto = presente == Esito::kTrovato
                                ? completaArticolo(contesto, cache, dati, um, esito)
                                : creaArticolo(contesto, dati, ivaParametri, esito);
-        if (!fatto || !codiceIva(contesto, dati, esito))
+        if (!fatto || !codiceIva(contesto, cache, dati, esito))
             return esito;
     } else {
         dati.Cod_Art.clear();
@@ -1183,13 +1188,14 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
                                  const QString& lotto, CacheLetture* cache) {
     EsitoScrittura esito;
     QString um = kUnitaConsorzio;
-    const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
+    const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(dati.Cod_Art)
+                                  : LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
     if (presente == Esito::kErroreDb)
         return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
     const bool fatto = presente == Esito::kTrovato
                            ? completaArticolo(contesto, cache, dati, um, esito)
                            : creaArticoloWeb(contesto, dati, esito);
-    if (!fatto || !codiceIva(contesto, dati, esito))
+    if (!fatto || !codiceIva(contesto, cache, dati, esito))
         return esito;
     Converte_Virgola_in_Punto(dati.Prezzo);
     const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);

@@ -4,6 +4,7 @@
 #include "core/RiprovaDisco.h"
 #include "exchange/price_list_import/StruttureListino.h"
 #include "hostdb/Articoli.h"
+#include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
 #include "hostdb/ListiniIva.h"
 #include "hostdb/ValoriHost.h"
@@ -93,14 +94,16 @@ bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi&
 }
 
 EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
-                                           const StatoImportListini& stato, ArticoloListino& a) {
+                                           const StatoImportListini& stato, ArticoloListino& a,
+                                           CacheLetture* cache) {
     EsitoScrittura esito;
     const auto fallito = [&](const QString& messaggio) {
         esito.Salta = 1;
         esito.Msg = messaggio;
         return esito;
     };
-    const auto letto = Leggi_MG_ArtBase(contesto, a.codice, 0);
+    const auto letto =
+        cache ? cache->Leggi_MG_ArtBase(a.codice, 0) : Leggi_MG_ArtBase(contesto, a.codice, 0);
     if (letto.errore())
         return fallito(testoRiporto(
             FormaRiporto::Import, QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
@@ -108,7 +111,7 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
     bool esiste = letto.trovato();
     if (stato.Ins_Articoli && !esiste) {
         const EsitoScrittura base = ImportListini::INSERT_MG_ARTBASE(
-            contesto, stato.Tx_Par_Tra[6].trimmed(), a.codice, a.unita, a.descrizione);
+            contesto, stato.Tx_Par_Tra[6].trimmed(), a.codice, a.unita, a.descrizione, cache);
         esito.conRiporti(base);
         if (base.Salta != 0)
             return fallito(base.Msg + QStringLiteral("- ") +
@@ -130,14 +133,17 @@ EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
     a.trattato = true;
 
     if (!a.prezzo.isEmpty()) {
-        const auto listino = Leggi_ID_PZ_LISTINI(contesto, a.listino, 1);
+        const auto listino = cache ? cache->Leggi_ID_PZ_LISTINI(a.listino, 1)
+                                   : Leggi_ID_PZ_LISTINI(contesto, a.listino, 1);
         if (listino.errore())
             return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
                            QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
         if (listino.trovato()) {
             const double prezzo = a.prezzo.toDouble();
             const auto base =
-                Leggi_PZ_PREZZIBASE(contesto, a.codice, a.listino, QStringLiteral("000"), 0);
+                cache
+                    ? cache->Leggi_PZ_PREZZIBASE(a.codice, a.listino, QStringLiteral("000"), 0)
+                    : Leggi_PZ_PREZZIBASE(contesto, a.codice, a.listino, QStringLiteral("000"), 0);
             if (base.errore())
                 return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
                                QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
@@ -187,6 +193,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
         return false;
     const auto& struttura = StruttureListino::struttura(numero);
     Dialoghi& dialoghi = contesto.dialoghi;
+    CacheLetture cache(contesto);
     int contatore = 0;
     for (QString riga : *righe) {
         Elimina_Car_Speciali(riga);
@@ -236,7 +243,7 @@ bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
                                              QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
                                              transazione.errore());
             } else {
-                esito = INSERISCE_ARTICOLO_e_Prezzo(contesto, stato, a);
+                esito = INSERISCE_ARTICOLO_e_Prezzo(contesto, stato, a, &cache);
                 if (esito.Salta == 0) {
                     if (const DbError errore = transazione.conferma())
                         esito = scritturaNonRiuscita(FormaRiporto::Import,

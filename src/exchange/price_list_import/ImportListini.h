@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class CacheLetture;
 class Dialoghi;
 
 struct StatoImportListini {
@@ -46,7 +47,8 @@ bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi&
 // One article of the list, inside the caller's transaction: created when missing and allowed,
 // its price inserted or updated in the list, its barcode added as an alias when new. Salta 1
 // and the message when something could not be written; a missing article not created is left
-// untreated (nothing written, no message).
+// untreated (nothing written, no message). The master data are read through the run's cache
+// when one is given.
 struct ArticoloListino {
     QString codice;
     QString descrizione;
@@ -58,7 +60,8 @@ struct ArticoloListino {
 };
 EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
                                            const StatoImportListini& stato,
-                                           ArticoloListino& articolo);
+                                           ArticoloListino& articolo,
+                                           CacheLetture* cache = nullptr);
 
 // The engine: each line cut by the structure, asked about where the options say so, and
 // written as one posting per article. Counts the articles written in Num_Articoli and, when at

@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -65,6 +66,37 @@ TEST_F(ImportListiniDb, AStructureZeroFileUpdatesAndCreates) {
     EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTICOLI WHERE cod_art = 'N1'"), 1);
     EXPECT_EQ(stato.Tx_Par_Tra[2], "05/03/2024");
     EXPECT_EQ(stato.Tx_Par_Tra[3], "LISTINO.CSV");
+    EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
+}
+
+TEST_F(ImportListiniDb, TheUnitAndThePriceListAreReadOnceWhateverTheArticles) {
+    const QRegularExpression comuni("\\b(CA_UM|PZ_LISTINI)\\b",
+                                    QRegularExpression::CaseInsensitiveOption);
+    int letture = 0;
+    const auto osserva = [&](const QString& sql, const Parametri&, qint64) {
+        if (sql.contains(comuni))
+            ++letture;
+    };
+    azienda.osservaLetture(osserva);
+    comune.osservaLetture(osserva);
+    QList<int> perFile;
+    int codice = 0;
+    for (const int articoli : {2, 6}) {
+        QStringList righe = intestazione();
+        for (int i = 0; i < articoli; ++i, ++codice)
+            righe << QString("N%1;Nuovo;%2,50").arg(codice).arg(i + 1);
+        scriviFile(righe);
+        letture = 0;
+        EXPECT_TRUE(importa());
+        EXPECT_EQ(stato.Num_Articoli, articoli);
+        perFile << letture;
+    }
+    azienda.osservaLetture({});
+    comune.osservaLetture({});
+    EXPECT_GT(perFile[0], 0);
+    EXPECT_EQ(perFile[1], perFile[0]);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM MG_ARTBASEUM"), 8);
+    EXPECT_EQ(quante("SELECT COUNT(*) FROM PZ_PREZZIBASE WHERE cod_listino = '001'"), 9);
     EXPECT_TRUE(dialoghi.voci().isEmpty()) << dialoghi.testi().join(" / ").toStdString();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -205,6 +206,65 @@ TEST_F(ImportDdtWeb, AnExistingArticleTakesItsListPrice) {
     EXPECT_EQ(valore("SELECT des_articolo_riga FROM MG_MOVMAGR").toString(), "Olio nuovo Lotto ");
     EXPECT_EQ(quante("PZ_PREZZIBASE"), 1);
     EXPECT_DOUBLE_EQ(valore("SELECT prz_listino FROM PZ_PREZZIBASE").toDouble(), 4);
+}
+
+// The statements a run gives to the database, and among its reads those of the master tables
+// of the rows.
+struct MisuraRun {
+    quint64 istruzioni = 0;
+    int lettureAnagrafiche = 0;
+};
+
+TEST_F(ImportDdtWeb, TheMasterReadsDoNotGrowWithTheRowsNorWithTheDdt) {
+    for (const char* art : {"A1", "A2"}) {
+        articolo(art, "Olio");
+        esegui(azienda, "INSERT INTO MG_ARTBASEUM (cod_art, cod_um) VALUES (?, 'N.')", {art});
+        esegui(azienda,
+               "INSERT INTO PZ_PREZZIBASE (cod_dep, cod_art, cod_listino, prg_listino, "
+               "prz_listino) VALUES ('000', ?, '001', 1, 4)",
+               {art});
+    }
+    const QRegularExpression anagrafiche(
+        "\\b(MG_ARTICOLI|MG_ARTBASE|MG_ARTBASEUM|CA_UM|CA_IVA|PZ_PREZZIBASE|PZ_LISTINI)\\b",
+        QRegularExpression::CaseInsensitiveOption);
+    int letture = 0;
+    const auto osserva = [&](const QString& sql, const Parametri&, qint64) {
+        if (sql.contains(anagrafiche))
+            ++letture;
+    };
+    azienda.osservaLetture(osserva);
+    comune.osservaLetture(osserva);
+    // Each file in DDT numbers of its own: ddt DDT of righe rows, A1 and A2 in turn.
+    int numero = 100;
+    const auto misura = [&](int ddt, int righe) {
+        QStringList linee;
+        for (int d = 0; d < ddt; ++d, ++numero) {
+            for (int r = 0; r < righe; ++r)
+                linee << linea("15/01/2024", QString::number(numero), r % 2 ? "A2" : "A1");
+        }
+        scriviFile(linee);
+        letture = 0;
+        const quint64 prima = azienda.istruzioniEseguite() + comune.istruzioniEseguite();
+        EXPECT_TRUE(importa());
+        EXPECT_EQ(stato.Num_DDT_Acquisiti, ddt);
+        EXPECT_EQ(stato.Num_Errori, 0) << righeLog().join(" / ").toStdString();
+        return MisuraRun{azienda.istruzioniEseguite() + comune.istruzioniEseguite() - prima,
+                         letture};
+    };
+    misura(1, 2); // the first run also creates the counters
+    const MisuraRun due = misura(1, 2);
+    const MisuraRun otto = misura(1, 8);
+    const MisuraRun tanti = misura(3, 8);
+    azienda.osservaLetture({});
+    comune.osservaLetture({});
+    EXPECT_GT(due.lettureAnagrafiche, 0);
+    // Six more rows of known articles: their six inserts and nothing else.
+    EXPECT_EQ(otto.istruzioni - due.istruzioni, 6u);
+    EXPECT_EQ(otto.lettureAnagrafiche, due.lettureAnagrafiche);
+    // More DDT, each in a transaction of its own, read the articles no more.
+    EXPECT_EQ(tanti.lettureAnagrafiche, due.lettureAnagrafiche);
+    EXPECT_EQ(quante("MG_MOVMAGR"), 2 + 2 + 8 + 24);
+    EXPECT_EQ(quante("PZ_PREZZIBASE"), 2);
 }
 
 TEST_F(ImportDdtWeb, TheUnitRowAnArticleLacksIsAddedOnce) {

@@ -5,6 +5,7 @@
 #include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
+#include "core/SfondoCampo.h"
 #include "core/StatoSuite.h"
 #include "exchange/price_list_import/ImportListini.h"
 #include "exchange/price_list_import/StruttureListino.h"
@@ -151,6 +152,10 @@ void q_ImpLis::costruisci() {
     Origine_Lis_->setInsertPolicy(QComboBox::NoInsert);
     Origine_Lis_->addItems(StruttureListino::voci());
     connect(Origine_Lis_, &QComboBox::activated, this, [this](int i) { scegliStruttura(i); });
+    regole_.aggiungi(Origine_Lis_, [this] {
+        scegliStruttura(Origine_Lis_->findText(Origine_Lis_->currentText()));
+        return EsitoRegola{};
+    });
     ex->addWidget(Lb_Par_Tra_[2], 0, 0);
     ex->addWidget(Origine_Lis_, 0, 1);
     ex->addWidget(Lb_Par_Tra_[3], 1, 0);
@@ -213,6 +218,8 @@ void q_ImpLis::Form_Load() {
     const BoxImportListini box = boxDaRecordImportListini(copia_);
     for (int i = 0; i <= 7; ++i)
         Tx_Par_Tra_[std::size_t(i)]->setText(box[std::size_t(i)]);
+    for (int i = 1; i <= 7; ++i)
+        impostaSfondo(*Tx_Par_Tra_[std::size_t(i)], false);
     scegliStruttura(strutturaDelBox(testo(7)));
     Tx_Par_Tra_[1]->setEnabled(false);
     Imp_BarCode_->setChecked(true);
@@ -236,6 +243,8 @@ void q_ImpLis::scegliStruttura(int numero) {
 void q_ImpLis::Varia_Par_Click(bool attivo) {
     Frm_Par_->setEnabled(attivo);
     Cmd_Salva_->setEnabled(attivo);
+    for (int i = 4; i <= 7; ++i)
+        impostaSfondo(*Tx_Par_Tra_[std::size_t(i)], attivo);
     if (!attivo && Varia_Par_->isChecked()) {
         const QSignalBlocker blocco(Varia_Par_);
         Varia_Par_->setChecked(false);
@@ -303,6 +312,8 @@ void q_ImpLis::Cmd_Salva_Click() {
     Tx_Par_Tra_[0]->setText(testo(5));
     scegliStruttura(strutturaDelBox(testo(7)));
     Varia_Par_Click(false);
+    for (int b = 1; b <= 3; ++b)
+        impostaSfondo(*Tx_Par_Tra_[std::size_t(b)], false);
     informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
 }
 

@@ -4,6 +4,7 @@
 #include "core/CursoreAttesa.h"
 #include "core/Dispositivo.h"
 #include "core/ParametriGenerali.h"
+#include "core/SfondoCampo.h"
 #include "core/StatoSuite.h"
 #include "exchange/web_ddt_import/ImportDdtWeb.h"
 #include "hostdb/ContestoHost.h"
@@ -92,6 +93,10 @@ void Q_ImOlwka::Form_Load() {
     for (int i = 1; i < kBoxImportWeb; ++i)
         imposta(i, box[std::size_t(i)]);
     finisciCaricamento();
+    // Boxes 4 to 10 follow "Varia i parametri"; the others stay in the button face.
+    for (int i = 1; i <= 3; ++i)
+        if (QLineEdit* box = Tx_Par_Tra_[std::size_t(i)])
+            impostaSfondo(*box, false);
     Tp_Exp_[0]->setChecked(true);
     Leggi_Lista_File();
 }

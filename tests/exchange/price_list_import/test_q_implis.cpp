@@ -121,6 +121,66 @@ TEST_F(FinestraQ_ImpLis, TheStructureBoxAsSaved) {
     EXPECT_EQ(campo("campo_07"), "0");
 }
 
+// The background of a box as the window shows it.
+QColor sfondo(const QLineEdit* b) {
+    return b->palette().color(QPalette::Base);
+}
+
+TEST_F(FinestraQ_ImpLis, TheParameterBoxesAreGreyWhileLockedAndYellowWithTheFocus) {
+    recordPronto();
+    ASSERT_NO_FATAL_FAILURE(apri());
+    const QColor grigio = finestra->palette().color(QPalette::Button);
+    ASSERT_NE(grigio, QColor(Qt::white));
+    // Box 2 takes the focus on opening and, once left, is white as any box left.
+    for (int i : {1, 3, 4, 5, 6, 7})
+        EXPECT_EQ(sfondo(box(i)), grigio) << i;
+    casella("Varia_Par")->setChecked(true);
+    for (int i = 4; i <= 7; ++i)
+        EXPECT_EQ(sfondo(box(i)), QColor(Qt::white)) << i;
+    for (int i : {1, 3})
+        EXPECT_EQ(sfondo(box(i)), grigio) << i;
+    box(6)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sfondo(box(6)), QColor(255, 255, 0));
+    box(5)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sfondo(box(6)), QColor(Qt::white));
+    clic("Cmd_Salva");
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{"Salvataggio delle impostazioni Eseguito"});
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(sfondo(box(i)), grigio) << i;
+    casella("Varia_Par")->setChecked(false);
+    for (int i = 4; i <= 7; ++i)
+        EXPECT_EQ(sfondo(box(i)), grigio) << i;
+}
+
+TEST_F(FinestraQ_ImpLis, TheStructureIsTakenWhenItsBoxIsLeft) {
+    recordPronto();
+    ASSERT_NO_FATAL_FAILURE(apri());
+    auto* origine = c<QComboBox>("Origine_Lis");
+    auto* etichetta = c<QLabel>("Lb_Par_Tra_6");
+    const QString prima = etichetta->text();
+    // An item typed in full, then left: its structure and description.
+    origine->setFocus();
+    QApplication::processEvents();
+    origine->setEditText("2 - YSKO");
+    box(8)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(origine->currentIndex(), 2);
+    EXPECT_NE(etichetta->text(), prima);
+    const QString due = etichetta->text();
+    // A text that is none of the items keeps structure 2.
+    origine->setFocus();
+    QApplication::processEvents();
+    origine->setEditText("qualcosa");
+    box(8)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(origine->currentIndex(), 2);
+    EXPECT_EQ(origine->currentText(), origine->itemText(2));
+    EXPECT_EQ(etichetta->text(), due);
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+}
+
 TEST_F(FinestraQ_ImpLis, SaveAndRunCheckThePriceListAndTheVatCode) {
     recordPronto();
     ASSERT_NO_FATAL_FAILURE(apri());

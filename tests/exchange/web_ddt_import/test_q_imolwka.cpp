@@ -94,6 +94,35 @@ TEST_F(FinestraQ_ImOlwka, FirstOpeningCreatesTheRecordAndShowsItsDefaults) {
     EXPECT_TRUE(a.dialoghi.voci().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
 }
 
+TEST_F(FinestraQ_ImOlwka, TheBoxesAreGreyUntilUnlockedAndYellowWithTheFocus) {
+    ASSERT_NO_FATAL_FAILURE(apri());
+    const auto sfondo = [](const QLineEdit* b) {
+        return b->palette().color(QPalette::Base);
+    };
+    const QColor grigio = finestra->palette().color(QPalette::Button);
+    ASSERT_NE(grigio, QColor(Qt::white));
+    // Box 2 takes the focus on opening and, once left, is white as any box left.
+    for (int i : {1, 3, 4, 5, 6, 7, 8, 9, 10})
+        EXPECT_EQ(sfondo(box(i)), grigio) << i;
+    casella("Varia_Par")->setChecked(true);
+    for (int i = 4; i <= 10; ++i)
+        EXPECT_EQ(sfondo(box(i)), QColor(Qt::white)) << i;
+    for (int i : {1, 3})
+        EXPECT_EQ(sfondo(box(i)), grigio) << i;
+    auto* numero = c<QLineEdit>("N_DDT_0");
+    for (QLineEdit* b : {box(6), numero}) {
+        b->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(sfondo(b), QColor(255, 255, 0)) << b->objectName().toStdString();
+        box(9)->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(sfondo(b), QColor(Qt::white)) << b->objectName().toStdString();
+    }
+    casella("Varia_Par")->setChecked(false);
+    for (int i = 4; i <= 10; ++i)
+        EXPECT_EQ(sfondo(box(i)), grigio) << i;
+}
+
 TEST_F(FinestraQ_ImOlwka, BoxesAndNumbersOnLeaving) {
     ASSERT_NO_FATAL_FAILURE(apri());
     casella("Varia_Par")->setChecked(true);

@@ -12,6 +12,8 @@
 #include "exchange/sykot/FinestreSykot.h"
 #include "exchange/orders/FinestreOrdini.h"
 #include "exchange/terminals/FinestreTerminali.h"
+#include "exchange/price_list_import/FinestreImportListini.h"
+#include "exchange/web_ddt_import/FinestreImportWeb.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -59,6 +61,8 @@ int main(int argc, char* argv[]) {
     registraFinestreImportArchivio(registra);
     registraFinestreImportConsorzio(registra);
     registraFinestreImportFatture(registra);
+    registraFinestreImportWeb(registra);
+    registraFinestreImportListini(registra);
     registraFinestreTrasferimentoCoge(registra);
     registraFinestreRaccoltaPartite(registra);
     registraFinestreTerminali(registra);

@@ -1,6 +1,7 @@
 #include "core/RegoleUscita.h"
 
 #include "core/FiltriTasti.h"
+#include "core/SfondoCampo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,12 +83,7 @@ bool scriviValore(QWidget& finestra, const QString& nome, const QString& valore)
 
 void impostaApertura(QWidget& campo, bool aperto) {
     campo.setEnabled(aperto);
-    QPalette colori = campo.palette();
-    const QColor fondo = aperto ? QColor(Qt::white) : campo.palette().color(QPalette::Button);
-    colori.setColor(QPalette::Active, QPalette::Base, fondo);
-    colori.setColor(QPalette::Inactive, QPalette::Base, fondo);
-    colori.setColor(QPalette::Disabled, QPalette::Base, fondo);
-    campo.setPalette(colori);
+    impostaSfondo(campo, aperto);
 }
 
 RegoleUscita::RegoleUscita(QWidget& finestra, qint16& inCaricamento, Dialoghi& dialoghi)

@@ -3,6 +3,8 @@
 #include "hostdb/Anagrafiche.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/LettureImport.h"
+#include "hostdb/ListiniIva.h"
 #include "hostdb/NazioniLocalita.h"
 #include "hostdb/Nomenclature.h"
 #include "hostdb/TipiDocumento.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr QStringView kNomiTabelle[] = {
     u"MG_TIPODOC",     u"CA_CAUMAG",  u"MG_ARTBASE",    u"MG_ARTBASEUM", u"MG_DEPOSITI",
     u"CA_ANAGRAFICHE", u"CA_NAZIONI", u"CA_NOMEN_COMB", u"CO_VETTORI",   u"XX_TAB_CATVINO",
+    u"MG_ARTICOLI",    u"CA_UM",      u"CA_IVA",        u"PZ_LISTINI",   u"PZ_PREZZIBASE",
 };
 
 // The counts of writes of the cached tables, in the order of kNomiTabelle.
@@ -41,6 +44,7 @@ void CacheLetture::Righe::svuota() {
     gruppiLetti.clear();
     valori.clear();
     valoriUnita.clear();
+    letture.clear();
 }
 
 void CacheLetture::svuota() {
@@ -65,7 +69,12 @@ CacheLetture::Righe& CacheLetture::aggiorna(Tabella tabella) {
             r.svuota();
         inTransazione_ = attuale;
     }
-    return attuale.aperta() ? transazione_[tabella] : confermate_[tabella];
+    return attuale.aperta() && scrittaOra(tabella) ? transazione_[tabella] : confermate_[tabella];
+}
+
+bool CacheLetture::scrittaOra(Tabella tabella) const {
+    return contesto_.azienda.scrittaInTransazione(kNomiTabelle[tabella]) ||
+           contesto_.comune.scrittaInTransazione(kNomiTabelle[tabella]);
 }
 
 const QSqlRecord* CacheLetture::trovata(Tabella tabella, const QString& chiave) const {
@@ -95,6 +104,61 @@ Risultato<std::optional<QSqlRecord>> CacheLetture::riga(Tabella tabella, const Q
     if (letta.ok() && letta.valore)
         righe.perChiave.insert(chiave, *letta.valore);
     return letta;
+}
+
+template <typename Leggi>
+Lettura<QString> CacheLetture::lettura(Tabella tabella, const QString& chiave, Leggi leggi) {
+    Righe& righe = aggiorna(tabella);
+    for (const Righe* r : {&transazione_[tabella], &confermate_[tabella]}) {
+        const auto trovata = r->letture.constFind(chiave);
+        if (trovata != r->letture.cend())
+            return *trovata;
+    }
+    Lettura<QString> letta = leggi();
+    if (letta.trovato())
+        righe.letture.insert(chiave, letta);
+    return letta;
+}
+
+qint16 CacheLetture::Leggi_MG_ARTICOLI(const QString& codiceArticolo) {
+    return lettura(Varianti, codiceArticolo,
+                   [&] {
+                       return Lettura<QString>{
+                           LettureImport::Leggi_MG_ARTICOLI(contesto_, codiceArticolo), {}};
+                   })
+        .esito;
+}
+
+qint16 CacheLetture::Leggi_CA_UM(const QString& codiceUm) {
+    return lettura(UnitaMisura, codiceUm,
+                   [&] {
+                       return Lettura<QString>{LettureImport::Leggi_CA_UM(contesto_, codiceUm), {}};
+                   })
+        .esito;
+}
+
+Lettura<QString> CacheLetture::Leggi_CA_IVA(qint16 modo, const QString& chiave, qint16 selettore) {
+    const QString k = QString::number(modo == 0 ? 0 : 1) + QChar(0x1f) +
+                      QString::number(selettore) + QChar(0x1f) + chiave;
+    return lettura(CodiciIva, k,
+                   [&] { return ::Leggi_CA_IVA(contesto_, modo, chiave, selettore); });
+}
+
+Lettura<QString> CacheLetture::Leggi_ID_PZ_LISTINI(const QString& codListino, qint16 selettore) {
+    return lettura(Listini, chiave(QString::number(selettore), codListino),
+                   [&] { return ::Leggi_ID_PZ_LISTINI(contesto_, codListino, selettore); });
+}
+
+Lettura<QString> CacheLetture::Leggi_PZ_PREZZIBASE(const QString& codiceArticolo,
+                                                   const QString& codiceListino,
+                                                   const QString& codiceDeposito,
+                                                   qint16 selettore) {
+    const QString k = chiave(chiave(QString::number(selettore), codiceDeposito),
+                             chiave(codiceListino, codiceArticolo));
+    return lettura(Prezzi, k, [&] {
+        return ::Leggi_PZ_PREZZIBASE(contesto_, codiceArticolo, codiceListino, codiceDeposito,
+                                     selettore);
+    });
 }
 
 Risultato<std::optional<QSqlRecord>> CacheLetture::rigaMG_ARTBASE(const QString& codiceArticolo) {

@@ -18,10 +18,13 @@
 // emptied as soon as its count of writes (VersioniTabelle, kept by Db for every statement it
 // runs) moves: a writer has nothing to call.
 //
-// A row read while a transaction is open on the context's connections may hold what that
-// transaction wrote: it is kept apart and used only while the same transaction is open, and
-// dropped as soon as another one (or none) is current, whether it was committed or not. Rows
-// read outside any transaction serve inside one too. Not shared between threads.
+// A row read while a transaction is open on the context's connections, of a table that
+// transaction has written, may hold what it wrote: it is kept apart and used only while the
+// same transaction is open, and dropped as soon as another one (or none) is current, whether
+// it was committed or not. A row of a table the open transaction has not written is what is
+// committed, and is kept as one read outside (a later write of the table, in the transaction
+// or at its end, drops it). Rows read outside any transaction serve inside one too. Not
+// shared between threads.
 class CacheLetture {
 public:
     explicit CacheLetture(ContestoHost contesto) : contesto_(std::move(contesto)) {}
@@ -37,6 +40,15 @@ public:
     qint16 Leggi_CA_NAZIONI(const QString& codice, QString& iso, QString& area, QString& uic,
                             QString& nome);
     Lettura<QString> Leggi_CO_VETTORI(const QString& codVettore, qint16 selettore);
+    // The import readers of the same name (LettureImport, ListiniIva, EserciziDepositiPrezzi);
+    // only what is found is kept.
+    qint16 Leggi_MG_ARTICOLI(const QString& codiceArticolo);
+    qint16 Leggi_CA_UM(const QString& codiceUm);
+    Lettura<QString> Leggi_CA_IVA(qint16 modo, const QString& chiave, qint16 selettore);
+    Lettura<QString> Leggi_ID_PZ_LISTINI(const QString& codListino, qint16 selettore);
+    Lettura<QString> Leggi_PZ_PREZZIBASE(const QString& codiceArticolo,
+                                         const QString& codiceListino,
+                                         const QString& codiceDeposito, qint16 selettore);
 
     // The cached rows, for the readers with selectors of their own: nullopt when the row is
     // missing; a failed read gives its error, not reported.
@@ -63,6 +75,11 @@ private:
         Nomenclature,
         Vettori,
         CategorieVino,
+        Varianti,
+        UnitaMisura,
+        CodiciIva,
+        Listini,
+        Prezzi,
         kTabelle
     };
 
@@ -81,6 +98,8 @@ private:
         // document types.
         QHash<QString, std::array<std::optional<Lettura<QVariant>>, kSelettoriArticolo>> valori;
         QHash<QString, UnitaDecodificata> valoriUnita;
+        // What a reader of one value found, by key and selector.
+        QHash<QString, Lettura<QString>> letture;
         void svuota();
     };
 
@@ -103,6 +122,11 @@ private:
     // with an error when the read failed (not yet reported).
     template <typename Leggi>
     Risultato<std::optional<QSqlRecord>> riga(Tabella tabella, const QString& chiave, Leggi leggi);
+    // What leggi gives for a key: from the cache, else read (and kept when found).
+    template <typename Leggi>
+    Lettura<QString> lettura(Tabella tabella, const QString& chiave, Leggi leggi);
+    // Whether the open transaction of either connection has written the table.
+    bool scrittaOra(Tabella tabella) const;
 
     ContestoHost contesto_;
     std::array<quint64, kTabelle> versioni_{}; // the counts of writes the rows were read at

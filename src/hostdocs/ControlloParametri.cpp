@@ -34,3 +34,7 @@ QString Controlla_Parametri(const ContestoHost& contesto, const GruppoAddebito& 
         return messaggio;
     return controllaGruppo(contesto, quote);
 }
+
+QString Controlla_Parametri(const ContestoHost& contesto, const GruppoAddebito& gruppo) {
+    return controllaGruppo(contesto, gruppo);
+}

@@ -15,3 +15,6 @@ struct GruppoAddebito {
 // be read (the lookup reported the error) counts as missing.
 QString Controlla_Parametri(const ContestoHost& contesto, const GruppoAddebito& contrassegni,
                             const GruppoAddebito& quote);
+
+// The same check on one group (the web DDT import's parameters).
+QString Controlla_Parametri(const ContestoHost& contesto, const GruppoAddebito& gruppo);

@@ -82,11 +82,32 @@ const Differenze& differenze(Finestra finestra) {
         QStringLiteral("Q_ImpFFe.pdf"),
         QStringLiteral("Pannello"),
     };
+    static const Differenze ow{
+        QStringLiteral("Importazione DDT su q/ da Procedura Esterna OWKA"),
+        QStringLiteral("Definizione parametri per Importazione DDT"),
+        QStringLiteral("Ver. 01/2009"),
+        QStringLiteral("Data Ultimo DDT Importato"),
+        QStringLiteral("Num.Ultimo DDT Importato"),
+        QStringLiteral("Da Data DDT"),
+        QStringLiteral("A   Data DDT"),
+        QStringLiteral("Da Numero DDT"),
+        QStringLiteral("A   Numero DDT"),
+        QStringLiteral("N_DDT"),
+        QStringLiteral("Alfa_DDT"),
+        1,
+        false,
+        QStringLiteral("Varia i parametri"),
+        QStringLiteral("Attiva la maschera dei parametri per la gestione dei DDT"),
+        QStringLiteral("Q_ImOlwka.pdf"),
+        QStringLiteral("pannello"),
+    };
     switch (finestra) {
     case Finestra::ImpBTz:
         return tz;
     case Finestra::ImpBCo:
         return co;
+    case Finestra::ImOlwka:
+        return ow;
     case Finestra::ImpFFe:
         break;
     }
@@ -106,6 +127,8 @@ qint16 tipoTastoParametro(Finestra finestra, int indice) {
                 (indice >= 16 && indice <= 45))
                    ? 1
                    : 0;
+    case Finestra::ImOlwka:
+        return (indice == 7 || indice == 9) ? 1 : 0;
     case Finestra::ImpFFe:
         break;
     }
@@ -130,6 +153,10 @@ QString parametroLasciato(Finestra finestra, int indice, const QString& testo,
         if (indice >= 1 && indice <= 5)
             return testo.toUpper().trimmed();
         return (testo + QString(10, u' ')).left(lunghezzaMassima);
+    case Finestra::ImOlwka:
+        if (indice >= 1 && indice <= 5)
+            return testo.toUpper().trimmed();
+        return (testo + QString(10, u' ')).left(lunghezzaMassima);
     case Finestra::ImpFFe:
         break;
     }
@@ -142,6 +169,8 @@ bool parametroModificabile(Finestra finestra, int indice) {
         return indice >= 4 && indice <= 21;
     case Finestra::ImpBCo:
         return indice == 0 || (indice >= 4 && indice <= 48);
+    case Finestra::ImOlwka:
+        return indice >= 4 && indice <= 10;
     case Finestra::ImpFFe:
         break;
     }

@@ -15,7 +15,7 @@
 
 namespace CorniceImport {
 
-enum class Finestra { ImpBTz, ImpBCo, ImpFFe };
+enum class Finestra { ImpBTz, ImpBCo, ImpFFe, ImOlwka };
 
 // What differs between the import windows.
 struct Differenze {

@@ -23,3 +23,7 @@ EsitoScrittura INSERT_CA_IVA(const ContestoHost& contesto, const QString& C_Iva)
 // other refusal gives Salta 1 and the report in Msg and in Riporti.
 EsitoScrittura creaCodiceIvaDellaRiga(const ContestoHost& contesto, FormaRiporto forma,
                                       const QString& C_Iva);
+
+namespace ImportWeb {
+using ImportConsorzio::INSERT_CA_IVA;
+} // namespace ImportWeb

@@ -3,6 +3,8 @@
 #include "hostdocs/DatiImport.h"
 #include "hostdocs/EsitoScrittura.h"
 
+class CacheLetture;
+
 // The base row of a new article in MG_ARTBASE, with the unit it needs; on the company
 // connection, inside the caller's posting when one is open.
 
@@ -34,3 +36,20 @@ EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& C_
                                  const QString& Cod_A, const QString& Un_M, const QString& Des_Art,
                                  const QString& Con_Pa);
 } // namespace ImportConsorzio
+
+namespace ImportWeb {
+// The web DDT import writes the consortium's article row: a missing unit refuses it, a VAT
+// code the host lacks is created first.
+using ImportConsorzio::INSERT_MG_ARTBASE;
+} // namespace ImportWeb
+
+namespace ImportListini {
+// The price-list article, every column written, no revenue account. An empty Un_M becomes
+// "N." and Des_Art is cut to its first 60 characters, both handed back. A unit missing from
+// CA_UM gives Salta 1 and "Non esiste l'unità di misura <" + Un_M + ">", nothing written; the
+// VAT code is written as given, never created. The unit is looked up through the run's cache
+// when one is given.
+EsitoScrittura INSERT_MG_ARTBASE(const ContestoHost& contesto, const QString& C_Iva,
+                                 const QString& Cod_A, QString& Un_M, QString& Des_Art,
+                                 CacheLetture* cache = nullptr);
+} // namespace ImportListini

@@ -50,3 +50,20 @@ EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& 
 }
 
 } // namespace ImportConsorzio
+
+namespace ImportListini {
+
+EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,
+                                   const QString& Um) {
+    static const QList<Colonna> colonne = [] {
+        QList<Colonna> c = colonneMG_ARTBASEUM();
+        c.removeIf([](const Colonna& x) { return x.nome == QLatin1String("flg_produzione"); });
+        return c;
+    }();
+    RigaHost riga(colonne);
+    riga.imposta(QStringLiteral("cod_art"), Cod_A).imposta(QStringLiteral("cod_um"), Um);
+    return inserisciInAzienda(contesto, riga, QStringLiteral("MG_ARTBASEUM"), FormaRiporto::Sistema,
+                              QStringLiteral("INSERT_MG_ARTBASEUM"));
+}
+
+} // namespace ImportListini

@@ -21,3 +21,14 @@ namespace ImportConsorzio {
 EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,
                                    const QString& Um);
 } // namespace ImportConsorzio
+
+namespace ImportWeb {
+// The web DDT import writes the consortium's unit row, flg_produzione "0" included.
+using ImportConsorzio::INSERT_MG_ARTBASEUM;
+} // namespace ImportWeb
+
+namespace ImportListini {
+// The unit row of a price-list article: the same row without flg_produzione (11 columns).
+EsitoScrittura INSERT_MG_ARTBASEUM(const ContestoHost& contesto, const QString& Cod_A,
+                                   const QString& Um);
+} // namespace ImportListini

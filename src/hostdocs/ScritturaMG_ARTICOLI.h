@@ -22,3 +22,12 @@ namespace ImportConsorzio {
 EsitoScrittura INSERT_MG_ARTICOLI(const ContestoHost& contesto, const QString& Cod_A,
                                   const QString& Des_Art);
 } // namespace ImportConsorzio
+
+namespace ImportWeb {
+using ImportConsorzio::INSERT_MG_ARTICOLI;
+} // namespace ImportWeb
+
+namespace ImportListini {
+// The price-list import writes the same variant row as the consortium.
+using ImportConsorzio::INSERT_MG_ARTICOLI;
+} // namespace ImportListini

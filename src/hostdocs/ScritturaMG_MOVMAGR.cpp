@@ -375,7 +375,8 @@ bool valoriArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga
 // row must not be written.
 bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Riga_Consorzio& d,
                       QString& um, EsitoScrittura& esito) {
-    const qint16 unita = LettureImport::Leggi_CA_UM(contesto, kUnitaConsorzio);
+    const qint16 unita = cache ? cache->Leggi_CA_UM(kUnitaConsorzio)
+                               : LettureImport::Leggi_CA_UM(contesto, kUnitaConsorzio);
     if (unita != Esito::kTrovato) {
         esito = {
             1, unita == Esito::kErroreDb
@@ -391,7 +392,8 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
         return false;
     }
     const Lettura<QString> base =
-        Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
+        cache ? cache->Leggi_PZ_PREZZIBASE(d.Cod_Art, d.Listino, QStringLiteral("000"), 0)
+              : Leggi_PZ_PREZZIBASE(contesto, d.Cod_Art, d.Listino, QStringLiteral("000"), 0);
     if (base.errore()) {
         esito = rifiutata(esito, letturaFallita(QStringLiteral("PZ_PREZZIBASE")));
         return false;
@@ -416,8 +418,9 @@ bool completaArticolo(const ContestoHost& contesto, CacheLetture* cache, Dati_Ri
 // The VAT code of a row in CA_IVA, created when missing: what the creation gave (nothing when
 // the code was there); nullopt when it could not be read (its reader has reported it).
 std::optional<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const QString& iva,
-                                           FormaRiporto forma) {
-    const Lettura<QString> letto = Leggi_CA_IVA(contesto, 0, iva, 1);
+                                           FormaRiporto forma, CacheLetture* cache = nullptr) {
+    const Lettura<QString> letto =
+        cache ? cache->Leggi_CA_IVA(0, iva, 1) : Leggi_CA_IVA(contesto, 0, iva, 1);
     if (letto.errore())
         return std::nullopt;
     if (letto.trovato())
@@ -426,10 +429,11 @@ std::optional<EsitoScrittura> ivaDellaRiga(const ContestoHost& contesto, const Q
 }
 
 // The row's VAT code in CA_IVA, created when missing. False when it could not be.
-bool codiceIva(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, EsitoScrittura& esito) {
+bool codiceIva(const ContestoHost& contesto, CacheLetture* cache, const Dati_Riga_Consorzio& d,
+               EsitoScrittura& esito) {
     if (d.Cod_Iva.isEmpty())
         return true;
-    const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema);
+    const auto creato = ivaDellaRiga(contesto, d.Cod_Iva, FormaRiporto::Sistema, cache);
     if (creato)
         esito.conRiporti(*creato);
     esito.Salta = creato ? creato->Salta : 1;
@@ -448,13 +452,14 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
     QString um;
     if (rigaArticolo) {
         um = kUnitaConsorzio;
-        const qint16 presente = LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
+        const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(dati.Cod_Art)
+                                      : LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
         if (presente == Esito::kErroreDb)
             return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
         const bool fatto = presente == Esito::kTrovato
                                ? completaArticolo(contesto, cache, dati, um, esito)
                                : creaArticolo(contesto, dati, ivaParametri, esito);
-        if (!fatto || !codiceIva(contesto, dati, esito))
+        if (!fatto || !codiceIva(contesto, cache, dati, esito))
             return esito;
     } else {
         dati.Cod_Art.clear();
@@ -1196,6 +1201,34 @@ QString dataOrdineRiga(const QVariant& v) {
 QString testoRigaOrdine(const QSqlRecord& r, const char* nome) {
     const QVariant v = r.value(QString::fromLatin1(nome));
     return v.isNull() ? QStringLiteral("") : v.toString();
+// A new article of a web DDT: its master rows and its price, each of which must be written.
+bool creaArticoloWeb(const ContestoHost& contesto, const Dati_Riga_Consorzio& d,
+                     EsitoScrittura& esito) {
+    const EsitoScrittura base = ImportWeb::INSERT_MG_ARTBASE(
+        contesto, d.Cod_Iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
+    if (!tieniRiporti(esito, base)) {
+        esito = rifiutata(esito, base.Msg + QStringLiteral("- ") +
+                                     anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE"));
+        return false;
+    }
+    aggiungi(esito.Msg, base.Msg);
+    if (!tieniRiporti(esito, ImportWeb::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione))) {
+        esito =
+            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI")));
+        return false;
+    }
+    if (!tieniRiporti(esito,
+                      ImportWeb::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio))) {
+        esito =
+            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM")));
+        return false;
+    }
+    if (!tieniRiporti(esito, ImportWeb::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo),
+                                                             d.Cod_Art, d.Listino))) {
+        esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -1398,3 +1431,47 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTermina
 }
 
 } // namespace AcquisizioneTerminale
+namespace ImportWeb {
+
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                                 const QString& lotto, CacheLetture* cache) {
+    EsitoScrittura esito;
+    QString um = kUnitaConsorzio;
+    const qint16 presente = cache ? cache->Leggi_MG_ARTICOLI(dati.Cod_Art)
+                                  : LettureImport::Leggi_MG_ARTICOLI(contesto, dati.Cod_Art);
+    if (presente == Esito::kErroreDb)
+        return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
+    const bool fatto = presente == Esito::kTrovato
+                           ? completaArticolo(contesto, cache, dati, um, esito)
+                           : creaArticoloWeb(contesto, dati, esito);
+    if (!fatto || !codiceIva(contesto, cache, dati, esito))
+        return esito;
+    Converte_Virgola_in_Punto(dati.Prezzo);
+    const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
+    if (!causaleTipo)
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+    dati.Descrizione += QStringLiteral(" Lotto ") + lotto;
+    const BaseRigaMovimento base{
+        .movimento = dati.Prg_Movimento,
+        .riga = dati.Num_Riga,
+        .tipoRiga = QStringLiteral("A"),
+        .articolo = dati.Cod_Art,
+        .deposito = QStringLiteral("000"),
+        .um = nulloSeVuoto(um),
+        .descrizione = dati.Descrizione,
+        .quantita = dati.Quantita,
+        .prezzo = dati.Prezzo,
+        .valore = importo(dati.Quantita, dati.Prezzo),
+        .iva = nulloSeVuoto(dati.Cod_Iva),
+        .contropartita = nulloSeVuoto(dati.Conto),
+        .causale = *causaleTipo,
+        .esercizio = dati.Anno,
+    };
+    const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
+    const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
+    if (scritto.Salta != 0)
+        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+    return esito;
+}
+
+} // namespace ImportWeb

@@ -346,3 +346,13 @@ struct RigaTerminale {
 namespace AcquisizioneTerminale {
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTerminale& riga);
 } // namespace AcquisizioneTerminale
+// A goods row of a web DDT (the consortium's row with a batch and no description rows): a
+// missing article, unit row, base price or VAT code is created first, the new article with
+// the row's VAT code; an existing article is priced with its base price in the list. The
+// description is followed by " Lotto " and the batch. Salta 1 when the row was not written or
+// something it needed could not be stored (a new article's price included); Msg with Salta 0
+// is a remark on a row written (a list price of 0).
+namespace ImportWeb {
+EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
+                                 const QString& lotto, CacheLetture* cache = nullptr);
+} // namespace ImportWeb

@@ -43,3 +43,24 @@ EsitoScrittura INSERT_PZ_PREZZIBASE(const ContestoHost& contesto, double prezzo,
 }
 
 } // namespace ImportConsorzio
+
+namespace ImportListini {
+
+EsitoScrittura AGGIORNA_PZ_PREZZIBASE(const ContestoHost& contesto, double prezzo,
+                                      const QString& Cod_A, const QString& listino) {
+    const QString routine = QStringLiteral("AGGIORNA_PZ_PREZZIBASE");
+    const auto aggiornate = contesto.azienda.esegui(
+        QStringLiteral("UPDATE PZ_PREZZIBASE SET prz_listino = ? WHERE cod_dep = '000' AND "
+                       "cod_art = ? AND cod_listino = ? AND prg_listino = 1"),
+        {prezzo, Cod_A, listino});
+    if (!aggiornate.ok())
+        return scritturaNonRiuscita(FormaRiporto::Sistema, routine, aggiornate.errore);
+    if (aggiornate.valore == 0)
+        return scritturaNonRiuscita(
+            FormaRiporto::Sistema, routine,
+            DbError::di(DbError::Tipo::Altro, QStringLiteral("0"),
+                        QStringLiteral("riga di PZ_PREZZIBASE non trovata")));
+    return {};
+}
+
+} // namespace ImportListini

@@ -509,6 +509,14 @@ void Db::contaScritture(const QString& sql) {
     }
 }
 
+bool Db::scrittaInTransazione(QStringView tabella) const {
+    for (const QString& scritta : scritteInTransazione_) {
+        if (QStringView(scritta).compare(tabella, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 void Db::transazioneFinita() {
     // Rows another connection read while the transaction was open are now out of date, and
     // so are, after a rollback, the rows the transaction read of its own writes.

@@ -109,6 +109,9 @@ public:
     // The open outermost transaction, unique in the run; 0 outside a transaction. What was
     // read inside one is known only while the same one is open (it may still roll back).
     quint64 transazioneCorrente() const { return idTransazione_; }
+    // Whether the open transaction has written the table (named as VersioniTabelle names
+    // it); false outside a transaction.
+    bool scrittaInTransazione(QStringView tabella) const;
     // The connections of the process with an outermost transaction open, from its start
     // until it has committed or rolled back (reports waiting for the rollback already see it
     // ended).

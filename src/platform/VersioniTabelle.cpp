@@ -502,7 +502,17 @@ void incrementa(const QStringList& tabelle) {
 }
 
 QStringList scritte(QStringView sql) {
-    return Analisi(sql).tabelle();
+    // A run repeats the same few statements: each text is read once per thread.
+    constexpr qsizetype kTestiRicordati = 256;
+    thread_local QHash<QString, QStringList> lette;
+    const auto trovata = lette.constFind(sql.toString());
+    if (trovata != lette.cend())
+        return *trovata;
+    QStringList tabelle = Analisi(sql).tabelle();
+    if (lette.size() >= kTestiRicordati)
+        lette.clear();
+    lette.insert(sql.toString(), tabelle);
+    return tabelle;
 }
 
 } // namespace VersioniTabelle

@@ -4,6 +4,8 @@
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/LettureImport.h"
+#include "hostdb/ListiniIva.h"
 #include "hostdb/NazioniLocalita.h"
 #include "hostdb/TipiDocumento.h"
 
@@ -263,7 +265,7 @@ TEST_F(Cache, APartyCreatedInsideAPostingThatRollsBackIsGone) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
-TEST_F(Cache, RowsReadInsideATransactionServeOnlyThatTransaction) {
+TEST_F(Cache, RowsReadInsideATransactionOfTablesItDidNotWriteOutliveIt) {
     CacheLetture cache(contesto());
     QString descrizione;
     EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", descrizione), Esito::kTrovato);
@@ -273,16 +275,109 @@ TEST_F(Cache, RowsReadInsideATransactionServeOnlyThatTransaction) {
         const quint64 prima = azienda.istruzioniEseguite();
         EXPECT_EQ(cache.Leggi_MG_DEPOSITI(1, "001", descrizione), Esito::kTrovato);
         EXPECT_EQ(azienda.istruzioniEseguite(), prima);
-        // Read inside: kept while the transaction is open.
+        // Read inside: kept.
         EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
         const quint64 letto = azienda.istruzioniEseguite();
         EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
         EXPECT_EQ(azienda.istruzioniEseguite(), letto);
         ASSERT_TRUE(t.conferma().ok());
     }
-    // Dropped once the transaction is over, even committed: read again.
+    // The transaction did not write MG_ARTBASE: what it read is what is committed, and kept.
+    const quint64 dopo = azienda.istruzioniEseguite();
+    EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Rosso");
+    EXPECT_EQ(azienda.istruzioniEseguite(), dopo);
     esegui(azienda, "UPDATE MG_ARTBASE SET Des_Articolo = 'Bianco'");
     EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Bianco");
+}
+
+TEST_F(Cache, RowsOfATableTheTransactionWroteDoNotOutliveIt) {
+    CacheLetture cache(contesto());
+    for (const bool conferma : {false, true}) {
+        {
+            Transazione t(azienda);
+            ASSERT_TRUE(t.ok());
+            esegui(azienda, "UPDATE MG_ARTBASE SET Des_Articolo = 'Provvisorio'");
+            esegui(azienda, "INSERT INTO MG_ARTICOLI (Cod_Art, prg_art) VALUES ('NUOVO', 1)");
+            esegui(azienda, "INSERT INTO PZ_PREZZIBASE (cod_dep, cod_art, cod_listino, "
+                            "prg_listino, Prz_Listino) VALUES ('000', 'VINO', 'L1', 1, 9)");
+            EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, "Provvisorio");
+            EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO"), Esito::kTrovato);
+            EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).valore, "9");
+            // Kept while the transaction is open.
+            const quint64 prima = azienda.istruzioniEseguite();
+            EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO"), Esito::kTrovato);
+            EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).valore, "9");
+            EXPECT_EQ(azienda.istruzioniEseguite(), prima);
+            if (conferma) {
+                ASSERT_TRUE(t.conferma().ok());
+            }
+        }
+        EXPECT_EQ(cache.Leggi_MG_ArtBase("VINO", 0).valore, conferma ? "Provvisorio" : "Rosso");
+        EXPECT_EQ(cache.Leggi_MG_ARTICOLI("NUOVO"),
+                  conferma ? Esito::kTrovato : Esito::kNonTrovato);
+        EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).esito,
+                  conferma ? Esito::kTrovato : Esito::kNonTrovato);
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
+TEST_F(Cache, TheImportReadersGiveTheSameValuesAndAreReadOnce) {
+    esegui(azienda, "INSERT INTO MG_ARTICOLI (Cod_Art, prg_art) VALUES ('VINO', 1)");
+    esegui(azienda, "INSERT INTO PZ_LISTINI (cod_listino, des_listino) VALUES ('L1', 'Base')");
+    esegui(azienda, "INSERT INTO PZ_PREZZIBASE (cod_dep, cod_art, cod_listino, prg_listino, "
+                    "Prz_Listino, prc_sconto1) VALUES ('000', 'VINO', 'L1', 1, 4.5, 10)");
+    esegui(comune, "INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'Numero')");
+    esegui(comune, "INSERT INTO CA_IVA (Cod_Iva, Prc_Iva, prc_indetraibile, des_iva) "
+                   "VALUES ('22', 22, 0, 'Ordinaria'), ('10', 10, 0, NULL)");
+    CacheLetture cache(contesto());
+    const ContestoHost c = contesto();
+    const auto uguali = [](const Lettura<QString>& a, const Lettura<QString>& b) {
+        return a.esito == b.esito && a.valore == b.valore;
+    };
+    for (int giro = 0; giro < 2; ++giro) {
+        for (const char* art : {"VINO", "NONE"}) {
+            EXPECT_EQ(cache.Leggi_MG_ARTICOLI(art), LettureImport::Leggi_MG_ARTICOLI(c, art));
+            for (const char* listino : {"L1", "L2"}) {
+                for (qint16 s = -1; s <= 4; ++s)
+                    EXPECT_TRUE(uguali(cache.Leggi_PZ_PREZZIBASE(art, listino, "000", s),
+                                       Leggi_PZ_PREZZIBASE(c, art, listino, "000", s)))
+                        << art << listino << s;
+            }
+        }
+        for (const char* um : {"N.", "KG"})
+            EXPECT_EQ(cache.Leggi_CA_UM(um), LettureImport::Leggi_CA_UM(c, um));
+        for (const char* listino : {"L1", "L2"}) {
+            for (qint16 s = 0; s <= 3; ++s)
+                EXPECT_TRUE(uguali(cache.Leggi_ID_PZ_LISTINI(listino, s),
+                                   Leggi_ID_PZ_LISTINI(c, listino, s)))
+                    << listino << s;
+        }
+        for (qint16 modo : {0, 1}) {
+            for (const char* chiave : {"22", "10", "22,00", "4", "X"}) {
+                for (qint16 s = 0; s <= 4; ++s)
+                    EXPECT_TRUE(uguali(cache.Leggi_CA_IVA(modo, chiave, s),
+                                       Leggi_CA_IVA(c, modo, chiave, s)))
+                        << modo << chiave << s;
+            }
+        }
+    }
+    // What was found is not asked again.
+    const quint64 azi = azienda.istruzioniEseguite();
+    const quint64 com = comune.istruzioniEseguite();
+    EXPECT_EQ(cache.Leggi_MG_ARTICOLI("VINO"), Esito::kTrovato);
+    EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).valore,
+              Leggi_PZ_PREZZIBASE(c, "VINO", "L1", "000", 0).valore);
+    EXPECT_EQ(cache.Leggi_CA_UM("N."), Esito::kTrovato);
+    EXPECT_EQ(cache.Leggi_CA_IVA(0, "22", 3).valore, "Ordinaria");
+    EXPECT_EQ(cache.Leggi_ID_PZ_LISTINI("L1", 1).valore, "Base");
+    EXPECT_EQ(azienda.istruzioniEseguite(), azi + 1); // the direct read of the price above
+    EXPECT_EQ(comune.istruzioniEseguite(), com);
+    // A price stored since is read afresh.
+    esegui(azienda, "UPDATE PZ_PREZZIBASE SET Prz_Listino = 6");
+    EXPECT_EQ(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).valore,
+              Leggi_PZ_PREZZIBASE(c, "VINO", "L1", "000", 0).valore);
+    EXPECT_NE(cache.Leggi_PZ_PREZZIBASE("VINO", "L1", "000", 0).valore, "4,5");
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
 TEST_F(Cache, NotFoundIsNeverKept) {

@@ -1,0 +1,270 @@
+#include "exchange/price_list_import/ImportListini.h"
+
+#include "core/FiltriTasti.h"
+#include "core/RiprovaDisco.h"
+#include "exchange/price_list_import/StruttureListino.h"
+#include "hostdb/Articoli.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/ScritturaMG_ARTBASE.h"
+#include "hostdocs/ScritturaMG_ARTBASEUM.h"
+#include "hostdocs/ScritturaMG_ARTICOLI.h"
+#include "hostdocs/ScritturaMG_ARTICOLIALIAS.h"
+#include "hostdocs/ScritturaPZ_PREZZIBASE.h"
+#include "platform/Cp1252.h"
+#include "platform/Db.h"
+#include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kRoutineEsameListini = QStringLiteral("Esamina_FILE");
+const QString kProseguiArticolo =
+    QStringLiteral("Prosegui con la elaborazione dell'articolo successivo ?");
+
+QString nonImportabileListino(const QString& codice, const QString& tabella) {
+    return QStringLiteral("La Anagrafica dell'articolo <") + codice +
+           QStringLiteral("> non è importabile in ") + tabella;
+}
+
+// The lines of the file, a lone CR also ending one.
+std::optional<QStringList> righeListino(const ContestoHost& contesto, const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const ErroreFile errore = ErroreFile::daFile(file, percorso);
+        ValoriHost::riporta(
+            contesto, kRoutineEsameListini,
+            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+        return std::nullopt;
+    }
+    QString testo = Cp1252::decode(file.readAll());
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    testo.replace(u'\r', u'\n');
+    if (testo.endsWith(u'\n'))
+        testo.chop(1);
+    if (testo.isEmpty())
+        return QStringList();
+    return testo.split(u'\n');
+}
+
+} // namespace
+
+QString percorsoListino(const StatoImportListini& stato) {
+    return unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.file);
+}
+
+bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi& dialoghi,
+                                      const QString& titolo, const SondaFileListino& sonda) {
+    const SondaFileListino prova = sonda ? sonda : SondaFileListino(&ErroreFile::seManca);
+    if (stato.file.isEmpty()) {
+        dialoghi.informazione(
+            QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"),
+            titolo);
+        return false;
+    }
+    if (stato.file.right(4).toUpper() != QLatin1String(".CSV")) {
+        dialoghi.informazione(QStringLiteral("Il file non è di tipo <.CSV>"), titolo);
+        return false;
+    }
+    const QString percorso = percorsoListino(stato);
+    const QString manca = QStringLiteral("Il file ") + percorso +
+                          QStringLiteral("Non Esiste. Impossibile Proseguire");
+    for (;;) {
+        const auto errore = prova(percorso);
+        if (!errore)
+            break;
+        if (errore->tipo == ErroreFile::Tipo::NonTrovato ||
+            errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
+            dialoghi.informazione(manca, titolo);
+            return false;
+        }
+        if (!riprovaSuDisco(*errore, dialoghi, titolo))
+            return false;
+    }
+    if (!sonda && !QFileInfo(percorso).isFile()) {
+        dialoghi.informazione(manca, titolo);
+        return false;
+    }
+    return true;
+}
+
+EsitoScrittura INSERISCE_ARTICOLO_e_Prezzo(const ContestoHost& contesto,
+                                           const StatoImportListini& stato, ArticoloListino& a,
+                                           CacheLetture* cache) {
+    EsitoScrittura esito;
+    const auto fallito = [&](const QString& messaggio) {
+        esito.Salta = 1;
+        esito.Msg = messaggio;
+        return esito;
+    };
+    const auto letto =
+        cache ? cache->Leggi_MG_ArtBase(a.codice, 0) : Leggi_MG_ArtBase(contesto, a.codice, 0);
+    if (letto.errore())
+        return fallito(testoRiporto(
+            FormaRiporto::Import, QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
+            QStringLiteral("0"), QStringLiteral("lettura non riuscita in MG_ARTBASE")));
+    bool esiste = letto.trovato();
+    if (stato.Ins_Articoli && !esiste) {
+        const EsitoScrittura base = ImportListini::INSERT_MG_ARTBASE(
+            contesto, stato.Tx_Par_Tra[6].trimmed(), a.codice, a.unita, a.descrizione, cache);
+        esito.conRiporti(base);
+        if (base.Salta != 0)
+            return fallito(base.Msg + QStringLiteral("- ") +
+                           nonImportabileListino(a.codice, QStringLiteral("MG_ARTBASE")));
+        const EsitoScrittura variante =
+            ImportListini::INSERT_MG_ARTICOLI(contesto, a.codice, a.descrizione);
+        esito.conRiporti(variante);
+        if (variante.Salta != 0)
+            return fallito(nonImportabileListino(a.codice, QStringLiteral("MG_ARTICOLI")));
+        const EsitoScrittura unita =
+            ImportListini::INSERT_MG_ARTBASEUM(contesto, a.codice, a.unita);
+        esito.conRiporti(unita);
+        if (unita.Salta != 0)
+            return fallito(nonImportabileListino(a.codice, QStringLiteral("MG_ARTBASEUM")));
+        esiste = true;
+    }
+    if (!esiste)
+        return esito;
+    a.trattato = true;
+
+    if (!a.prezzo.isEmpty()) {
+        const auto listino = cache ? cache->Leggi_ID_PZ_LISTINI(a.listino, 1)
+                                   : Leggi_ID_PZ_LISTINI(contesto, a.listino, 1);
+        if (listino.errore())
+            return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
+                           QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
+        if (listino.trovato()) {
+            const double prezzo = a.prezzo.toDouble();
+            const auto base =
+                cache
+                    ? cache->Leggi_PZ_PREZZIBASE(a.codice, a.listino, QStringLiteral("000"), 0)
+                    : Leggi_PZ_PREZZIBASE(contesto, a.codice, a.listino, QStringLiteral("000"), 0);
+            if (base.errore())
+                return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
+                               QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
+            if (base.trovato()) {
+                const EsitoScrittura aggiornato =
+                    ImportListini::AGGIORNA_PZ_PREZZIBASE(contesto, prezzo, a.codice, a.listino);
+                esito.conRiporti(aggiornato);
+                if (aggiornato.Salta != 0)
+                    return fallito(aggiornato.Msg);
+            } else {
+                const EsitoScrittura inserito =
+                    ImportListini::INSERT_PZ_PREZZIBASE(contesto, prezzo, a.codice, a.listino);
+                esito.conRiporti(inserito);
+                if (inserito.Salta != 0)
+                    return fallito(QStringLiteral("Il Prezzo dell'articolo <") + a.codice +
+                                   QStringLiteral("> non è importabile in PZ_PREZZIBASE"));
+            }
+        }
+    }
+
+    if (stato.Imp_BarCode && !a.barcode.isEmpty()) {
+        const QString noBarcode = QStringLiteral("Il codice Barcode <") + a.barcode +
+                                  QStringLiteral("> dell'articolo <") + a.codice +
+                                  QStringLiteral("> non è importabile in MG_ARTICOLIALIAS");
+        const qint16 alias = ImportListini::Leggi_ID_MG_ARTICOLIALIAS(contesto, a.barcode);
+        if (alias == Esito::kErroreDb)
+            return fallito(noBarcode);
+        if (alias == Esito::kNonTrovato) {
+            const EsitoScrittura scritto =
+                ImportListini::INSERT_MG_ARTICOLIALIAS(contesto, a.codice, a.barcode);
+            esito.conRiporti(scritto);
+            if (scritto.Salta != 0)
+                return fallito(noBarcode);
+        }
+    }
+    return esito;
+}
+
+bool Esamina_FILE(const ContestoHost& contesto, StatoImportListini& stato,
+                  const std::function<void(const QString&)>& pannello, const QDate& oggi) {
+    stato.Num_Articoli = 0;
+    const int numero = stato.Struttura_Sel;
+    if (numero < 0 || numero >= StruttureListino::kNumeroStrutture)
+        return true;
+    const auto righe = righeListino(contesto, percorsoListino(stato));
+    if (!righe)
+        return false;
+    const auto& struttura = StruttureListino::struttura(numero);
+    Dialoghi& dialoghi = contesto.dialoghi;
+    CacheLetture cache(contesto);
+    int contatore = 0;
+    for (QString riga : *righe) {
+        Elimina_Car_Speciali(riga);
+        riga = riga.trimmed();
+        ++contatore;
+        if (contatore <= struttura.lineeSaltate)
+            continue;
+        const auto valori = StruttureListino::tagliaRiga(numero, riga);
+        ArticoloListino a;
+        a.codice = StruttureListino::codiceArticolo(valori.codice, stato.Tx_Par_Tra[8]);
+        if (a.codice.isEmpty())
+            continue;
+        a.descrizione = valori.descrizione;
+        a.unita = valori.unita;
+        a.barcode = valori.barcode;
+        a.listino = stato.Tx_Par_Tra[0].trimmed();
+        const auto prezzo = StruttureListino::prezzoItaliano(valori.prezzo);
+        if (!prezzo) {
+            if (!dialoghi.domanda(QStringLiteral("La riga <") + QString::number(contatore) +
+                                      QStringLiteral("> ha il prezzo <") + valori.prezzo +
+                                      QStringLiteral("> che non è un numero.\n\r") +
+                                      kProseguiArticolo,
+                                  QStringLiteral("Conferma")))
+                break;
+            continue;
+        }
+        if (stato.Conferma_Art || (*prezzo == QLatin1String("0") && !stato.Anche_prezzo_0)) {
+            const auto risposta = dialoghi.domandaSiNoAnnulla(
+                QStringLiteral("Vuoi Importale l'articolo <") + a.codice + QStringLiteral("> - <") +
+                    a.descrizione + QStringLiteral("> Prezzo <") + *prezzo + QStringLiteral("> ?"),
+                QStringLiteral("Conferma"), Dialoghi::Icona::Domanda);
+            if (risposta == Dialoghi::Risposta::No)
+                continue;
+            if (risposta == Dialoghi::Risposta::Annulla)
+                break;
+        }
+        if (pannello)
+            pannello(QStringLiteral(" Esame Articolo.<") + a.codice + QStringLiteral("> - <") +
+                     a.descrizione + QStringLiteral(">. Attendere Prego"));
+        a.prezzo = StruttureListino::prezzoConPunto(*prezzo);
+
+        EsitoScrittura esito;
+        {
+            Transazione transazione(contesto.azienda);
+            if (!transazione.ok()) {
+                esito = scritturaNonRiuscita(FormaRiporto::Import,
+                                             QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
+                                             transazione.errore());
+            } else {
+                esito = INSERISCE_ARTICOLO_e_Prezzo(contesto, stato, a, &cache);
+                if (esito.Salta == 0) {
+                    if (const DbError errore = transazione.conferma())
+                        esito = scritturaNonRiuscita(FormaRiporto::Import,
+                                                     QStringLiteral("INSERISCE_ARTICOLO_e_Prezzo"),
+                                                     errore);
+                }
+            }
+        }
+        riportaEsito(contesto, esito);
+        if (esito.Salta == 0) {
+            if (a.trattato)
+                ++stato.Num_Articoli;
+            continue;
+        }
+        if (!dialoghi.domanda(esito.Msg + QStringLiteral("\n\r") + kProseguiArticolo,
+                              QStringLiteral("Conferma")))
+            break;
+    }
+    if (stato.Num_Articoli >= 1) {
+        stato.Tx_Par_Tra[2] = oggi.toString(QStringLiteral("dd/MM/yyyy"));
+        stato.Tx_Par_Tra[3] = stato.file;
+    }
+    return true;
+}

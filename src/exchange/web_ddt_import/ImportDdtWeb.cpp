@@ -1,0 +1,419 @@
+#include "exchange/web_ddt_import/ImportDdtWeb.h"
+
+#include "core/FiltriTasti.h"
+#include "core/RiprovaDisco.h"
+#include "exchange/web_ddt_import/FileDdtWeb.h"
+#include "hostdb/Anagrafiche.h"
+#include "hostdb/CacheLetture.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/ListiniIva.h"
+#include "hostdb/ValoriHost.h"
+#include "hostdocs/DuplicatiDocumento.h"
+#include "hostdocs/EsitoScrittura.h"
+#include "hostdocs/RegistrazioneDocumento.h"
+#include "hostdocs/ScritturaMG_MOVMAGR.h"
+#include "hostdocs/ScritturaMG_MOVMAGT.h"
+#include "hostdocs/ScritturaVN_DOCUMENTO.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+const QString kRoutineEsameWeb = QStringLiteral("Esamina_FILE");
+const QString kProseguiDdtWeb = QStringLiteral("Prosegui con la elaborazione del DDT successivo ?");
+
+// One line of the file with its fields.
+struct LineaDdtWeb {
+    FileDdtWeb::Linea linea;
+    FileDdtWeb::CampiRiga campi;
+};
+
+// The consecutive lines of one DDT number.
+struct GruppoWeb {
+    qint64 valore = 0;
+    QList<LineaDdtWeb> linee;
+};
+
+// What became of one DDT, told once its transaction has ended.
+struct EsitoDdtWeb {
+    enum class Tipo { Postato, Scartato };
+    Tipo tipo = Tipo::Postato;
+    QString motivo;           // Scartato: after the log line
+    bool chiedi = false;      // Scartato: the head was not written, the user is asked
+    QStringList osservazioni; // Postato: remarks on rows written
+};
+
+// The lines of the file, cleaned and trimmed, blank ones left out, grouped by DDT number.
+std::optional<QList<GruppoWeb>> leggiGruppiWeb(const ContestoHost& contesto,
+                                               const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const ErroreFile errore = ErroreFile::daFile(file, percorso);
+        ValoriHost::riporta(
+            contesto, kRoutineEsameWeb,
+            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+        return std::nullopt;
+    }
+    QString testo = Cp1252::decode(file.readAll());
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    testo.replace(u'\r', u'\n');
+    QList<GruppoWeb> gruppi;
+    const auto righe = QStringView(testo).split(u'\n');
+    for (const auto& vista : righe) {
+        QString riga = vista.toString();
+        Elimina_Car_Speciali(riga);
+        riga = riga.trimmed();
+        if (riga.isEmpty())
+            continue;
+        LineaDdtWeb l;
+        l.linea = FileDdtWeb::dividiLinea(riga);
+        l.campi = FileDdtWeb::campiRiga(l.linea.resto);
+        const qint64 valore = FileDdtWeb::valoreNumero(l.linea.numero);
+        if (gruppi.isEmpty() || gruppi.last().valore != valore)
+            gruppi.append(GruppoWeb{valore, {}});
+        gruppi.last().linee.append(l);
+    }
+    return gruppi;
+}
+
+// The VAT codes of the rows: box 8, the customer's own, the code of the line's rate.
+class IvaRigheWeb {
+public:
+    IvaRigheWeb(const ContestoHost& contesto, QString predefinita)
+        : contesto_(contesto), predefinita_(std::move(predefinita)) {}
+
+    // nullopt after a read error (reported).
+    std::optional<QString> codice(const QString& cliente, const QString& aliquota) {
+        auto cli = clienti_.constFind(cliente);
+        if (cli == clienti_.constEnd()) {
+            const auto letto = Leggi_CO_CLIFOR(contesto_, cliente, 19, kCliente);
+            if (letto.errore())
+                return std::nullopt;
+            cli = clienti_.insert(cliente, letto.valore.trimmed());
+        }
+        QString iva = cli->isEmpty() ? predefinita_ : *cli;
+        if (aliquota.isEmpty())
+            return iva;
+        auto perAliquota = aliquote_.constFind(aliquota);
+        if (perAliquota == aliquote_.constEnd()) {
+            const auto letto = Leggi_CA_IVA(contesto_, 1, aliquota, 1);
+            if (letto.errore())
+                return std::nullopt;
+            perAliquota =
+                aliquote_.insert(aliquota, letto.trovato() ? letto.valore.trimmed() : QString());
+        }
+        return perAliquota->isEmpty() ? iva : *perAliquota;
+    }
+
+private:
+    const ContestoHost& contesto_;
+    QString predefinita_;
+    QHash<QString, QString> clienti_;
+    QHash<QString, QString> aliquote_;
+};
+
+struct DdtWeb {
+    QString numero; // six digits
+    QString dataLetta;
+    QDate data;
+    QString serie;
+    QString cliente;
+    QString gruppo;
+};
+
+EsitoDdtWeb scartoWeb(QString motivo = QString()) {
+    EsitoDdtWeb e;
+    e.tipo = EsitoDdtWeb::Tipo::Scartato;
+    e.motivo = std::move(motivo);
+    return e;
+}
+
+// One DDT, whole in one transaction or not at all.
+EsitoDdtWeb postaDdtWeb(const ContestoHost& contesto, CacheLetture& cache, IvaRigheWeb& ive,
+                        const StatoImportWeb& stato, const DdtWeb& ddt, const GruppoWeb& gruppo) {
+    EsitoDdtWeb esito;
+    Transazione transazione(contesto.azienda);
+    if (!transazione.ok()) {
+        ValoriHost::riporta(contesto, kRoutineEsameWeb, transazione.errore());
+        return scartoWeb();
+    }
+    const QString tipo = stato.Tx_Par_Tra[6].trimmed();
+    const QString conto = stato.Tx_Par_Tra[7].trimmed();
+    QString listinoDdt;
+    bool testataFallita = false;
+    QString messaggio;
+
+    RichiestaRegistrazione r;
+    r.routine = kRoutineEsameWeb;
+    r.routineTestata = QStringLiteral("INSERT_MG_MOVMAGT");
+    r.scriviTestata = [&](qint32 movimento, qint32) -> DbError {
+        listinoDdt = stato.Tx_Par_Tra[9].trimmed();
+        const EsitoScrittura scritta = ImportWeb::INSERT_MG_MOVMAGT(
+            contesto, ddt.numero, ddt.cliente, ddt.data, qint16(ddt.data.year()), ddt.serie, tipo,
+            listinoDdt, movimento, &cache);
+        if (scritta.Salta == 0)
+            return {};
+        testataFallita = true;
+        messaggio = scritta.Msg;
+        return DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), scritta.Msg);
+    };
+    r.scriviRighe = [&](qint32 movimento, qint32) -> bool {
+        Dati_Documento_Vendita documento;
+        documento.Prg_Mov_Doc = movimento;
+        documento.Cod_Cliente = ddt.cliente;
+        documento.Dat_Documento = ddt.data;
+        documento.Forma_Ridotta = true;
+        const EsitoScrittura piede = INSERT_VN_DOCUMENTO(contesto, documento);
+        if (!riportaEsito(contesto, piede)) {
+            messaggio = piede.Msg;
+            return false;
+        }
+        qint16 numeroRiga = 0;
+        for (const auto& l : gruppo.linee) {
+            const auto iva = ive.codice(ddt.cliente, l.campi.aliquota);
+            if (!iva)
+                return false;
+            const QDate data = *FileDdtWeb::dataCalendario(l.linea.data);
+            Dati_Riga_Consorzio riga;
+            riga.Cod_Art = l.campi.articolo;
+            riga.Descrizione = l.campi.descrizione;
+            riga.Cod_Iva = *iva;
+            riga.Data = data;
+            riga.Anno = qint16(data.year());
+            riga.Quantita = l.campi.quantita;
+            riga.Prezzo = l.campi.prezzo;
+            riga.Conto = conto;
+            riga.Cod_Tipodoc = tipo;
+            riga.Listino = listinoDdt;
+            riga.Prg_Movimento = movimento;
+            riga.Num_Riga = ++numeroRiga;
+            const EsitoScrittura scritta =
+                ImportWeb::INSERT_MG_MOVMAGR(contesto, riga, l.campi.lotto, &cache);
+            riportaEsito(contesto, scritta);
+            if (scritta.Salta != 0) {
+                messaggio = scritta.Msg;
+                return false;
+            }
+            if (!scritta.Msg.isEmpty())
+                esito.osservazioni.append(scritta.Msg);
+        }
+        return true;
+    };
+    r.numeroDocumento = qint32(FileDdtWeb::valoreNumero(ddt.numero));
+    r.documento.gruppo = ddt.gruppo;
+    r.documento.data = ddt.data;
+    r.documento.deposito = QStringLiteral("000");
+    r.documento.serie = ddt.serie;
+    r.aggiornamento.senzaSerieEsatta = true;
+
+    const auto postato = registraDocumento(contesto, r);
+    if (postato.trovato()) {
+        if (const DbError errore = transazione.conferma()) {
+            ValoriHost::riporta(contesto, kRoutineEsameWeb, errore);
+            return scartoWeb();
+        }
+        return esito;
+    }
+    EsitoDdtWeb scarto = scartoWeb(testataFallita ? QString() : messaggio);
+    scarto.chiedi = testataFallita;
+    return scarto;
+}
+
+} // namespace
+
+QString percorsoFileWeb(const StatoImportWeb& stato) {
+    return unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.file);
+}
+
+bool Verifica_Esistenza_Files_Origine(const StatoImportWeb& stato, Dialoghi& dialoghi,
+                                      const QString& titolo, const SondaFileWeb& sonda) {
+    const SondaFileWeb prova = sonda ? sonda : SondaFileWeb(&ErroreFile::seManca);
+    if (stato.file.isEmpty()) {
+        dialoghi.informazione(
+            QStringLiteral("Occorre scegliere il file da importare. Impossibile Proseguire"),
+            titolo);
+        return false;
+    }
+    const QString percorso = percorsoFileWeb(stato);
+    const QString manca = QStringLiteral("Il file ") + percorso +
+                          QStringLiteral("Non Esiste. Impossibile Proseguire");
+    for (;;) {
+        const auto errore = prova(percorso);
+        if (!errore)
+            break;
+        if (errore->tipo == ErroreFile::Tipo::NonTrovato ||
+            errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
+            dialoghi.informazione(manca, titolo);
+            return false;
+        }
+        if (!riprovaSuDisco(*errore, dialoghi, titolo))
+            return false;
+    }
+    if (!sonda && !QFileInfo(percorso).isFile()) {
+        dialoghi.informazione(manca, titolo);
+        return false;
+    }
+    return true;
+}
+
+QString nomeLogImportWeb(const QString& dataFinale) {
+    if (dataFinale.isEmpty())
+        return QStringLiteral("Imp_DDT.log");
+    return QStringLiteral("Imp_DTT_al_") + dataFinale + QStringLiteral(".log");
+}
+
+std::optional<QString> CONTROLLA_ES_CLIENTE(const ContestoHost& contesto, const QString& partitaIva,
+                                            QString& cliente) {
+    cliente.clear();
+    if (partitaIva.trimmed().isEmpty())
+        return QStringLiteral("Il DDT in esame non ha la partita iva del Cliente");
+    const auto parte = Leggi_CA_ANAGRAFICHE(contesto, partitaIva, kPerPartitaIva);
+    if (parte.errore())
+        return std::nullopt;
+    if (!parte.trovato())
+        return QStringLiteral("Il Cliente con partita iva <") + partitaIva +
+               QStringLiteral("> non esiste in CA_ANAGRAFICHE");
+    cliente = parte.valore.toString().trimmed();
+    const auto anagrafica = Leggi_CO_CLIFOR(contesto, cliente, 1, kCliente);
+    if (anagrafica.errore())
+        return std::nullopt;
+    if (!anagrafica.trovato())
+        return QStringLiteral("Il Cliente con codice <") + cliente +
+               QStringLiteral("> non esiste in CO_CLIFOR");
+    const auto conto = Leggi_CO_CLIFOR_PIACONT(contesto, cliente, kCliente);
+    if (conto.errore())
+        return std::nullopt;
+    if (!conto.trovato())
+        return QStringLiteral("Il Cliente <") + cliente +
+               QStringLiteral("> non ha il Sottoconto di appartenenza in CO_CLIFOR_PIACONT");
+    const auto pagamento = Leggi_CO_CLIFOR(contesto, cliente, 10, kCliente);
+    if (pagamento.errore())
+        return std::nullopt;
+    if (pagamento.valore.isEmpty())
+        return QStringLiteral("Il Cliente <") + cliente +
+               QStringLiteral("> non ha il Codice Pagamento");
+    return QStringLiteral("");
+}
+
+bool Filtra_Testate_Documenti(const StatoImportWeb& stato, const QString& data, QString& numero) {
+    if (!stato.Da_Data_DDT.isEmpty()) {
+        const QString aaaammgg = data.mid(6, 4) + data.mid(3, 2) + data.left(2);
+        if (aaaammgg < stato.Da_Data_DDT || aaaammgg > stato.A_Data_DDT)
+            return true;
+    }
+    numero = FileDdtWeb::seiCifre(numero);
+    if (stato.N_DDT[0].isEmpty())
+        return false;
+    return numero < stato.N_DDT[0] || numero > stato.N_DDT[1];
+}
+
+bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
+                  const std::function<void(const QString&)>& pannello) {
+    stato.Num_DDT_Acquisiti = 0;
+    const auto gruppi = leggiGruppiWeb(contesto, percorsoFileWeb(stato));
+    if (!gruppi)
+        return false;
+    const QString serie = stato.Tx_Par_Tra[10].trimmed();
+    const QString tipo = stato.Tx_Par_Tra[6].trimmed();
+    CacheLetture cache(contesto);
+    IvaRigheWeb ive(contesto, stato.Tx_Par_Tra[8].trimmed());
+    qint64 scartato = 0;
+    const auto chiedi = [&](const QString& primaParte) {
+        return contesto.dialoghi.domanda(primaParte + QStringLiteral("\n\r") + kProseguiDdtWeb,
+                                         QStringLiteral("Conferma"));
+    };
+
+    for (const auto& gruppo : *gruppi) {
+        const auto& prima = gruppo.linee.first().linea;
+        if (pannello)
+            pannello(QStringLiteral(" Esame DDT n.<") + prima.numero + QStringLiteral("> del <") +
+                     prima.data + QStringLiteral(">. Attendere Prego"));
+        if (scartato != 0 && scartato == gruppo.valore)
+            continue;
+        DdtWeb ddt;
+        ddt.numero = prima.numero;
+        ddt.dataLetta = prima.data;
+        ddt.serie = serie;
+        if (Filtra_Testate_Documenti(stato, prima.data, ddt.numero))
+            continue;
+
+        const auto cliente = CONTROLLA_ES_CLIENTE(contesto, prima.partitaIva, ddt.cliente);
+        if (!cliente)
+            continue;
+        if (!cliente->isEmpty()) {
+            if (!chiedi(*cliente + QStringLiteral(". il DDT n.<") + ddt.numero +
+                        QStringLiteral("> del <") + ddt.dataLetta +
+                        QStringLiteral("> verrà scartato.")))
+                return false;
+            scartato = gruppo.valore;
+            continue;
+        }
+
+        const auto scarta = [&](const QString& motivo) {
+            ++stato.Num_Errori;
+            log.scrivi(QStringLiteral("Il DDT n.") + ddt.numero + QStringLiteral(" del ") +
+                       ddt.dataLetta + QStringLiteral(" è stato scartato.") + motivo);
+        };
+        QString difetto;
+        for (int i = 0; i < gruppo.linee.size() && difetto.isEmpty(); ++i)
+            difetto = FileDdtWeb::difettoRiga(gruppo.linee[i].linea, gruppo.linee[i].campi, i + 1);
+        if (!difetto.isEmpty()) {
+            scarta(difetto);
+            continue;
+        }
+        ddt.data = *FileDdtWeb::dataCalendario(ddt.dataLetta);
+
+        const auto gruppoTipo = cache.Leggi_MG_TIPODOC(6, tipo);
+        if (gruppoTipo.errore())
+            continue;
+        ddt.gruppo = gruppoTipo.valore;
+        DuplicatiDocumento::ChiaveDocumento chiave;
+        chiave.anno = qint16(ddt.data.year());
+        chiave.gruppo = ddt.gruppo;
+        chiave.deposito = QStringLiteral("000");
+        chiave.serie = serie;
+        chiave.numero = ddt.numero;
+        const qint16 doppio = DuplicatiDocumento::Leggi_ID_MOVMAGT(contesto, chiave);
+        if (doppio == Esito::kErroreDb)
+            continue;
+        if (doppio == Esito::kTrovato) {
+            if (!chiedi(QStringLiteral("Il DDT n.<") + ddt.numero + serie +
+                        QStringLiteral("> del <") + ddt.dataLetta +
+                        QStringLiteral("> è già presente su q/ e quindi non verrà importato.")))
+                return false;
+            scartato = gruppo.valore;
+            continue;
+        }
+        scartato = 0;
+
+        const EsitoDdtWeb esito = postaDdtWeb(contesto, cache, ive, stato, ddt, gruppo);
+        if (esito.tipo == EsitoDdtWeb::Tipo::Scartato) {
+            scarta(esito.motivo);
+            if (esito.chiedi) {
+                if (!chiedi(QStringLiteral("Il DDT n.<") + ddt.numero + QStringLiteral("> del <") +
+                            ddt.dataLetta + QStringLiteral("> verrà scartato.")))
+                    return false;
+                scartato = gruppo.valore;
+            }
+            continue;
+        }
+        ++stato.Num_DDT_Acquisiti;
+        for (const QString& osservazione : esito.osservazioni) {
+            ++stato.Num_Errori;
+            log.scrivi(QStringLiteral("Il DDT n.") + ddt.numero + QStringLiteral(" del ") +
+                       ddt.dataLetta + QStringLiteral(" è stato caricato parzialmente.") +
+                       osservazione);
+        }
+        if (FileDdtWeb::valoreNumero(stato.Tx_Par_Tra[3]) < gruppo.valore % 1000000) {
+            stato.Tx_Par_Tra[2] = ddt.dataLetta;
+            stato.Tx_Par_Tra[3] =
+                serie.isEmpty() ? ddt.numero : ddt.numero + QStringLiteral("/") + serie;
+        }
+    }
+    return true;
+}

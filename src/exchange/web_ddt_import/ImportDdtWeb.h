@@ -1,0 +1,61 @@
+#pragma once
+
+// The run of the web DDT import without its window: the source check, the customer check and
+// the engine that posts each DDT of the web program's file as a host DDT.
+//
+//   StatoImportWeb stato; stato.Tx_Par_Tra = ...; stato.file = "DDT.TXT";
+//   if (Verifica_Esistenza_Files_Origine(stato, dialoghi, titolo)) {
+//       FileLog log(cartellaTemp, nomeLogImportWeb(stato.A_Data_DDT));
+//       Esamina_FILE(contesto, stato, log, pannello);
+//   }
+
+#include "hostdb/ContestoHost.h"
+#include "platform/ErroreFile.h"
+#include "platform/FileLog.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Dialoghi;
+
+struct StatoImportWeb {
+    // The parameter boxes 1 to 10 as they stand on the screen (index = box).
+    std::array<QString, 11> Tx_Par_Tra{};
+    QString file;        // the line chosen in Lista_File
+    QString Da_Data_DDT; // yyyymmdd, "" for no period
+    QString A_Data_DDT;
+    std::array<QString, 2> N_DDT{}; // six digits, "" for no number range
+    qint16 Num_DDT_Acquisiti = 0;
+    qint16 Num_Errori = 0;
+};
+
+// The file to import: the folder of box 4 and the chosen name.
+QString percorsoFileWeb(const StatoImportWeb& stato);
+
+using SondaFileWeb = std::function<std::optional<ErroreFile>(const QString&)>;
+
+// A file chosen and there (nothing is created): false after the message that tells what is
+// missing, or when the user cancels the Retry/Cancel question of a device not ready.
+bool Verifica_Esistenza_Files_Origine(const StatoImportWeb& stato, Dialoghi& dialoghi,
+                                      const QString& titolo, const SondaFileWeb& sonda = {});
+
+// "Imp_DTT_al_<yyyymmdd>.log", or "Imp_DDT.log" without an end date.
+QString nomeLogImportWeb(const QString& dataFinale);
+
+// The customer of a DDT by its VAT number: "" when it may be imported, else why not. cliente
+// takes the party's code as soon as it is found. nullopt after a database error (reported).
+std::optional<QString> CONTROLLA_ES_CLIENTE(const ContestoHost& contesto, const QString& partitaIva,
+                                            QString& cliente);
+
+// Whether a DDT of this date ("dd/mm/yyyy") and number is outside the selection; numero comes
+// back left-filled to six digits.
+bool Filtra_Testate_Documenti(const StatoImportWeb& stato, const QString& data, QString& numero);
+
+// The engine: each DDT of the file checked and posted in one transaction with what its rows
+// create; a refused DDT leaves nothing. Raises the counters of stato and boxes 2 and 3 (the last
+// DDT imported); false when the user stopped it or the file could not be read.
+bool Esamina_FILE(const ContestoHost& contesto, StatoImportWeb& stato, FileLog& log,
+                  const std::function<void(const QString&)>& pannello);

@@ -734,7 +734,8 @@ INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, cod_gruppo_tipodoc, Des_Num_
 INSERT INTO VN_DOCUMENTO_CONTR (prg_movimento, prg_riga_contr, cod_cpartita, Cod_Iva, val_cpartita) VALUES (12, 1, '0501001', '22', 120);
 INSERT INTO VN_DOCUMENTO_CONTR (prg_movimento, prg_riga_contr, cod_cpartita, Cod_Iva, val_cpartita) VALUES (12, 2, '0501002', '22', 80);
 INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_12) VALUES ('014', 'Export Documenti x Kwelo Euro', '', 'FTV', '', '', '', 'MOVKWELO', 'ANAKWELO', '12', '000000', '0');
--- Web DDT import (Q_ImOlwka): the document type of the DDT created and the payment of customer 000101 (VAT number 02345670042), whose two DDT of January 2026 are in demo/web
+
+-- Web DDT import (Q_ImOlwka): the document type of the DDT created and the payment R60 of customer 000101 (VAT number 02345670042), whose two DDT of January 2026 are in demo/web
 -- @database azienda
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('DDW', 'DDT di vendita da web', 'VEN', 'BLV', 'C', '0', '0', 0);
-UPDATE CO_CLIFOR SET Cod_Pag = '1' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
+INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('R60');

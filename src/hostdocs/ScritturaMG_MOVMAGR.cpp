@@ -1201,34 +1201,6 @@ QString dataOrdineRiga(const QVariant& v) {
 QString testoRigaOrdine(const QSqlRecord& r, const char* nome) {
     const QVariant v = r.value(QString::fromLatin1(nome));
     return v.isNull() ? QStringLiteral("") : v.toString();
-// A new article of a web DDT: its master rows and its price, each of which must be written.
-bool creaArticoloWeb(const ContestoHost& contesto, const Dati_Riga_Consorzio& d,
-                     EsitoScrittura& esito) {
-    const EsitoScrittura base = ImportWeb::INSERT_MG_ARTBASE(
-        contesto, d.Cod_Iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
-    if (!tieniRiporti(esito, base)) {
-        esito = rifiutata(esito, base.Msg + QStringLiteral("- ") +
-                                     anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE"));
-        return false;
-    }
-    aggiungi(esito.Msg, base.Msg);
-    if (!tieniRiporti(esito, ImportWeb::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione))) {
-        esito =
-            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI")));
-        return false;
-    }
-    if (!tieniRiporti(esito,
-                      ImportWeb::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio))) {
-        esito =
-            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM")));
-        return false;
-    }
-    if (!tieniRiporti(esito, ImportWeb::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo),
-                                                             d.Cod_Art, d.Listino))) {
-        esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -1431,6 +1403,41 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTermina
 }
 
 } // namespace AcquisizioneTerminale
+
+namespace {
+
+// A new article of a web DDT: its master rows and its price, each of which must be written.
+bool creaArticoloWeb(const ContestoHost& contesto, const Dati_Riga_Consorzio& d,
+                     EsitoScrittura& esito) {
+    const EsitoScrittura base = ImportWeb::INSERT_MG_ARTBASE(
+        contesto, d.Cod_Iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
+    if (!tieniRiporti(esito, base)) {
+        esito = rifiutata(esito, base.Msg + QStringLiteral("- ") +
+                                     anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE"));
+        return false;
+    }
+    aggiungi(esito.Msg, base.Msg);
+    if (!tieniRiporti(esito, ImportWeb::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione))) {
+        esito =
+            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI")));
+        return false;
+    }
+    if (!tieniRiporti(esito,
+                      ImportWeb::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio))) {
+        esito =
+            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM")));
+        return false;
+    }
+    if (!tieniRiporti(esito, ImportWeb::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo),
+                                                             d.Cod_Art, d.Listino))) {
+        esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 namespace ImportWeb {
 
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,

@@ -346,6 +346,7 @@ struct RigaTerminale {
 namespace AcquisizioneTerminale {
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTerminale& riga);
 } // namespace AcquisizioneTerminale
+
 // A goods row of a web DDT (the consortium's row with a batch and no description rows): a
 // missing article, unit row, base price or VAT code is created first, the new article with
 // the row's VAT code; an existing article is priced with its base price in the list. The

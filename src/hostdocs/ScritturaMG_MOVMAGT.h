@@ -208,6 +208,7 @@ namespace AcquisizioneTerminale {
 DbError INSERT_MG_MOVMAGT(const ContestoHost& contesto, qint32 Mov,
                           const TestataTerminale& testata);
 } // namespace AcquisizioneTerminale
+
 // The head of a web DDT is the consortium's: an empty Listino takes the customer's price list
 // and hands it back.
 namespace ImportWeb {

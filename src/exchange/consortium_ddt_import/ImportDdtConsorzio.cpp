@@ -1,6 +1,7 @@
 #include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
 
 #include "core/FiltriTasti.h"
+#include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
@@ -87,13 +88,6 @@ QString dataCompletaConsorzio(const QString& data) {
     return d;
 }
 
-QString aaaammggConsorzio(const QString& data) {
-    const QString d = dataCompletaConsorzio(data);
-    if (d.isEmpty())
-        return QString();
-    return d.mid(6, 4) + d.mid(3, 2) + d.left(2);
-}
-
 QDate dataConsorzio(const QString& data) {
     return QDate::fromString(dataCompletaConsorzio(data), QStringLiteral("dd/MM/yyyy"));
 }
@@ -102,7 +96,7 @@ QDate dataConsorzio(const QString& data) {
 bool ddtSelezionatoConsorzio(const SelezioneConsorzio& s, const QString& data,
                              const QString& numero6) {
     if (!s.dataIniziale.isEmpty()) {
-        const QString d = aaaammggConsorzio(data);
+        const QString d = dataRovesciata(data);
         if (d < s.dataIniziale || d > s.dataFinale)
             return false;
     }

@@ -1,6 +1,7 @@
 #include "exchange/consortium_ddt_import/ImportDdtConsorzio.h"
 
 #include "core/FiltriTasti.h"
+#include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ClientiFornitori.h"
@@ -87,13 +88,6 @@ QString dataCompletaConsorzio(const QString& data) {
     return d;
 }
 
-QString aaaammggConsorzio(const QString& data) {
-    const QString d = dataCompletaConsorzio(data);
-    if (d.isEmpty())
-        return QString();
-    return d.mid(6, 4) + d.mid(3, 2) + d.left(2);
-}
-
 QDate dataConsorzio(const QString& data) {
     return QDate::fromString(dataCompletaConsorzio(data), QStringLiteral("dd/MM/yyyy"));
 }
@@ -102,13 +96,22 @@ QDate dataConsorzio(const QString& data) {
 bool ddtSelezionatoConsorzio(const SelezioneConsorzio& s, const QString& data,
                              const QString& numero6) {
     if (!s.dataIniziale.isEmpty()) {
-        const QString d = aaaammggConsorzio(data);
+        const QString d = dataRovesciata(data);
         if (d < s.dataIniziale || d > s.dataFinale)
             return false;
     }
     if (!s.numeroIniziale.isEmpty() && (numero6 < s.numeroIniziale || numero6 > s.numeroFinale))
         return false;
     return true;
+}
+
+// The series of a line in the pass: in the fee pass the Rosso series (box 46), when set, for
+// a wine that is not Brunello; else the pass's series.
+QString serieLineaConsorzio(const Consorzio::BoxConsorzio& box, int tipo, const Campi_Riga& c) {
+    const QString rosso = box[46].trimmed();
+    if (tipo == 1 && !rosso.isEmpty() && c.Tipo_Vino.left(8).toUpper() != QLatin1String("BRUNELLO"))
+        return rosso;
+    return box[std::size_t(10 + 5 * tipo)].trimmed();
 }
 
 // What became of one DDT of a pass, told once its transaction has ended.
@@ -300,11 +303,7 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
         }
         qint16 numeroRiga = 0;
         for (const RigaFileConsorzio* riga : righe) {
-            const QString serieRiga =
-                tipo_ == 1 && !box(46).trimmed().isEmpty() &&
-                        riga->campi.Tipo_Vino.left(8).toUpper() != QLatin1String("BRUNELLO")
-                    ? box(46).trimmed()
-                    : parametro(10);
+            const QString serieRiga = serieLineaConsorzio(stato_.Tx_Par_Tra, tipo_, riga->campi);
             if (!righeDellaLinea(riga->campi, prima.Cod_Cliente, data, anno, listino, serieRiga,
                                  movimento, numeroRiga, numero6, esito)) {
                 righeRifiutate = true;
@@ -500,7 +499,6 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
         esaminaLinee(&righe);
         PassoConsorzio passo(contesto, cache, clienti, stato, tipo);
         const QString serieParametro = stato.Tx_Par_Tra[std::size_t(10 + 5 * tipo)].trimmed();
-        const QString serieRosso = stato.Tx_Par_Tra[46].trimmed();
         double saltato = 0;
         bool fine = false;
         for (std::size_t i = 0; i < righe.size() && !fine;) {
@@ -520,11 +518,7 @@ qint16 Esamina_FILE(const ContestoHost& contesto, StatoImportConsorzio& stato, F
             esitoFiltro = selezionato ? 0 : 1;
             if (!selezionato)
                 continue;
-            const QString serie =
-                tipo == 1 && !serieRosso.isEmpty() &&
-                        prima.Tipo_Vino.left(8).toUpper() != QLatin1String("BRUNELLO")
-                    ? serieRosso
-                    : serieParametro;
+            const QString serie = serieLineaConsorzio(stato.Tx_Par_Tra, tipo, prima);
             const EsitoDdtConsorzio esito = passo.posta(gruppo, numero6, serie);
             for (const QString& riporto : esito.riporti)
                 ValoriHost::riporta(

@@ -24,7 +24,7 @@ namespace {
 // main window's item, record "003" filled for it beforehand.
 class ImportArchivioDalMenu : public MenuDemoDiProva {
 protected:
-    QTemporaryDir archivio{QDir::tempPath() + QStringLiteral("/tz-XXXXXX")}; // box of 30
+    QTemporaryDir archivio{QStringLiteral("/tmp/tz-XXXXXX")}; // box of 30
     QTemporaryDir temp;
 
     void SetUp() override {

@@ -22,7 +22,7 @@ namespace {
 // An archive of DDT of customer 123, whom the host lacks, one row each, in folder AZ01 of
 // the archive; the host rows the run needs.
 struct ArchivioFinestra {
-    QTemporaryDir archivio{QDir::tempPath() + "/tz-XXXXXX"}; // the folder box holds 30
+    QTemporaryDir archivio{QStringLiteral("/tmp/tz-XXXXXX")}; // the folder box holds 30
     QTemporaryDir temp;
 
     QString file(const char* nome) const {

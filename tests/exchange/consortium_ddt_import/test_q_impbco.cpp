@@ -120,7 +120,7 @@ TEST_F(FinestraQ_ImpBCo, SaveChecksThenStoresTheRecords) {
 
 // The whole run from the window with a file whose only line has a blocking error.
 TEST_F(FinestraQ_ImpBCo, ABlockingErrorWritesNothingAndOpensTheLog) {
-    QTemporaryDir cartella(QDir::tempPath() + "/co-XXXXXX");
+    QTemporaryDir cartella(QStringLiteral("/tmp/co-XXXXXX"));
     ASSERT_LE(cartella.path().size(), 29);
     QTemporaryDir temp;
     IniFile(stato.fileImpostazioni)
@@ -169,7 +169,7 @@ TEST_F(FinestraQ_ImpBCo, ASaveThatCannotBeWrittenKeepsTheFrameOpen) {
 
 // A clean run from the window: the count, the last DDT stored, no log announcement.
 TEST_F(FinestraQ_ImpBCo, ACleanRunStoresTheLastDdt) {
-    QTemporaryDir cartella(QDir::tempPath() + "/co-XXXXXX");
+    QTemporaryDir cartella(QStringLiteral("/tmp/co-XXXXXX"));
     ASSERT_LE(cartella.path().size(), 29);
     QTemporaryDir temp;
     IniFile(stato.fileImpostazioni)

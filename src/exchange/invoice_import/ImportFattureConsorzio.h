@@ -45,6 +45,7 @@ struct StatoImportFatture {
 
 namespace FattureConsorzio {
 
+// The window's work mode and the import type of the link rows the run reads.
 inline const QString kTipoImport = QStringLiteral("03");
 
 // Why a path cannot be reached; nullopt when it is there (ErroreFile::seManca).

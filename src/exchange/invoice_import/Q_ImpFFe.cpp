@@ -33,14 +33,12 @@ struct BoxFatture {
     const char* suggerimento;
 };
 
-const QString kTipoLavoroFatture = QStringLiteral("03");
-
 } // namespace
 
 Q_ImpFFe::Q_ImpFFe(const ContestoFinestra& contesto)
     : FinestraImport(contesto, CorniceImport::Finestra::ImpFFe, kFinestraQ_ImpFFe,
                      kBoxImportFatture) {
-    contesto_.impostaTipoLavoro(kTipoLavoroFatture);
+    contesto_.impostaTipoLavoro(FattureConsorzio::kTipoImport);
     costruisciECarica();
 }
 
@@ -232,8 +230,9 @@ void Q_ImpFFe::Cmd_Salva_Click() {
 }
 
 void Q_ImpFFe::Cmd_Ges_Tab_Click() {
-    contesto_.impostaTipoLavoro(kTipoLavoroFatture);
-    contesto_.finestre().apriModale(kFinestraTb_Ex_Fe, aperturaTb_Ex_Fe(kTipoLavoroFatture), this);
+    contesto_.impostaTipoLavoro(FattureConsorzio::kTipoImport);
+    contesto_.finestre().apriModale(kFinestraTb_Ex_Fe,
+                                    aperturaTb_Ex_Fe(FattureConsorzio::kTipoImport), this);
 }
 
 void Q_ImpFFe::CmdOK_Click() {

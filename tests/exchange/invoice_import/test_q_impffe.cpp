@@ -154,7 +154,7 @@ TEST_F(FinestraQ_ImpFFe, OpenedInAnotherModeItStillWorksOnItsOwnRecordAndLinks) 
 // The whole run from the window on an invoice whose customer the host lacks: the document is
 // refused at the head check and the log is named after the end date.
 TEST_F(FinestraQ_ImpFFe, RunReadsTheFileAndLogsUnderTheEndDate) {
-    QTemporaryDir origine(QDir::tempPath() + "/fe-XXXXXX");
+    QTemporaryDir origine(QStringLiteral("/tmp/fe-XXXXXX"));
     ASSERT_LE(origine.path().size(), 29);
     QTemporaryDir temp;
     IniFile(stato.fileImpostazioni)
@@ -183,7 +183,7 @@ TEST_F(FinestraQ_ImpFFe, RunReadsTheFileAndLogsUnderTheEndDate) {
 }
 
 TEST_F(FinestraQ_ImpFFe, ALoggedErrorIsAnnouncedAndTheLogOpened) {
-    QTemporaryDir origine(QDir::tempPath() + "/fe-XXXXXX");
+    QTemporaryDir origine(QStringLiteral("/tmp/fe-XXXXXX"));
     ASSERT_LE(origine.path().size(), 29);
     QTemporaryDir temp;
     IniFile(stato.fileImpostazioni)

@@ -612,7 +612,7 @@ std::optional<QString> CONTROLLA_RIGA_TFATTU(CollegamentiFatture& collegamenti,
     if (parte != Esito::kTrovato)
         return QStringLiteral("Non esiste su q/ il cliente con CF o PI <") + chiave +
                QStringLiteral(">");
-    const auto tipo = Leggi_MG_TIPODOC(contesto, 6, Tp_Doc);
+    const auto tipo = collegamenti.cache().Leggi_MG_TIPODOC(6, Tp_Doc);
     if (tipo.errore())
         return std::nullopt;
     if (!tipo.trovato())
@@ -823,8 +823,8 @@ bool Esamina_FATTURE(const ContestoHost& contesto, StatoImportFatture& stato,
                      const QList<RigaFile>& righe, FileLog& log,
                      const std::function<void(const QString&)>& pannello) {
     stato.Num_Doc_Acquisiti = 0;
-    CacheLetture cache(contesto);
     CollegamentiFatture collegamenti(contesto);
+    CacheLetture& cache = collegamenti.cache();
     FileFatture::ParametriLettura parametri;
     parametri.agenziaAzienda = stato.Tx_Par_Tra[11];
     parametri.serie01 = stato.Tx_Par_Tra[17];

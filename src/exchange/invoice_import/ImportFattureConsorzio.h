@@ -11,6 +11,7 @@
 //   }
 
 #include "exchange/invoice_import/RecordFileFatture.h"
+#include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileLog.h"
@@ -45,6 +46,7 @@ struct StatoImportFatture {
 
 namespace FattureConsorzio {
 
+// The window's work mode and the import type of the link rows the run reads.
 inline const QString kTipoImport = QStringLiteral("03");
 
 // Why a path cannot be reached; nullopt when it is there (ErroreFile::seManca).
@@ -65,10 +67,12 @@ QString nomeLog(const QString& dataFinale);
 // The family name in the message of a missing link, trailing blanks included.
 QString nomeFamiglia(const QString& Tp_Tab);
 
-// The link rows of the run's import type, read once per family and outside code.
+// The link rows of the run's import type, read once per family and outside code, and the
+// run's cache of master rows.
 class CollegamentiFatture {
 public:
-    explicit CollegamentiFatture(const ContestoHost& contesto) : contesto_(contesto) {}
+    explicit CollegamentiFatture(const ContestoHost& contesto)
+        : contesto_(contesto), cache_(contesto) {}
     // Leggi_XX_TAB_IMPORT: the host code of an outside code (trailing blanks not compared;
     // the first host code in order when several match). Esito 0, 1, or kErroreDb (reported).
     qint16 Leggi_XX_TAB_IMPORT(const QString& Tipo, const QString& Key_Rec, QString& Val_Cod);
@@ -80,9 +84,11 @@ public:
     // them). false after a reported error.
     bool tipoPagamento(const QString& pagamento, QString& tipo, QString& tipoScadenza);
     const ContestoHost& contesto() const { return contesto_; }
+    CacheLetture& cache() { return cache_; }
 
 private:
     const ContestoHost& contesto_;
+    CacheLetture cache_;
     QHash<QString, std::optional<QString>> letti_;
     QHash<QString, std::pair<QString, QString>> pagamenti_;
 };

@@ -9,6 +9,7 @@
 #include "exchange/invoice_import/ImportFattureConsorzio.h"
 #include "hostdb/ContestoHost.h"
 #include "hostdb/LettureImport.h"
+#include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Desktop.h"
 #include "platform/FileLog.h"
@@ -33,14 +34,12 @@ struct BoxFatture {
     const char* suggerimento;
 };
 
-const QString kTipoLavoroFatture = QStringLiteral("03");
-
 } // namespace
 
 Q_ImpFFe::Q_ImpFFe(const ContestoFinestra& contesto)
     : FinestraImport(contesto, CorniceImport::Finestra::ImpFFe, kFinestraQ_ImpFFe,
                      kBoxImportFatture) {
-    contesto_.impostaTipoLavoro(kTipoLavoroFatture);
+    contesto_.impostaTipoLavoro(FattureConsorzio::kTipoImport);
     costruisciECarica();
 }
 
@@ -232,8 +231,9 @@ void Q_ImpFFe::Cmd_Salva_Click() {
 }
 
 void Q_ImpFFe::Cmd_Ges_Tab_Click() {
-    contesto_.impostaTipoLavoro(kTipoLavoroFatture);
-    contesto_.finestre().apriModale(kFinestraTb_Ex_Fe, aperturaTb_Ex_Fe(kTipoLavoroFatture), this);
+    contesto_.impostaTipoLavoro(FattureConsorzio::kTipoImport);
+    contesto_.finestre().apriModale(kFinestraTb_Ex_Fe,
+                                    aperturaTb_Ex_Fe(FattureConsorzio::kTipoImport), this);
 }
 
 void Q_ImpFFe::CmdOK_Click() {
@@ -275,10 +275,22 @@ void Q_ImpFFe::CmdOK_Click() {
                                                  kSezioneAmbiente, suite_.fileImpostazioni);
     FileLog log(cartellaLog, FattureConsorzio::nomeLog(dataFinale_));
     const ContestoHost host = contestoHost(contesto_);
-    QFile file(unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.Tx_Par_Tra[5].trimmed()));
+    const QString percorso =
+        unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.Tx_Par_Tra[5].trimmed());
+    QFile file(percorso);
     QList<FileFatture::RigaFile> righe;
-    if (file.open(QIODevice::ReadOnly))
-        righe = FileFatture::daByte(file.readAll());
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray contenuto = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            righe = FileFatture::daByte(contenuto);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        // A file that cannot be read is told; the run then finds no document.
+        const ErroreFile errore = ErroreFile::daFile(file, percorso);
+        ValoriHost::riporta(
+            host, QStringLiteral("Esamina_FATTURE"),
+            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+    }
     FattureConsorzio::Esamina_FATTURE(host, stato, righe, log,
                                       [this](const QString& testo) { pannello_->setText(testo); });
     if (stato.Num_Doc_Acquisiti != 0) {

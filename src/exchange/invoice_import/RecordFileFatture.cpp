@@ -153,11 +153,7 @@ std::optional<QString> formaNumero(const QString& campo) {
     const auto letto = ConversioniNumeriche::numeroItaliano(pulito);
     if (!letto || !std::isfinite(*letto))
         return std::nullopt;
-    // Written the Italian way, then its comma turned into a point.
-    QString valore = testoNumero(*letto);
-    valore.replace(u'.', u',');
-    Controlla_Campo_Num(valore);
-    return valore;
+    return testoNumero(*letto);
 }
 
 bool numeroPunto(const QString& testo) {

@@ -1,4 +1,5 @@
 #include "support/ControlliDiProva.h"
+#include "support/FileIlleggibile.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include "core/FiltriTasti.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cerrno>
 
 #include <memory>
 
@@ -154,7 +157,7 @@ TEST_F(FinestraQ_ImpFFe, OpenedInAnotherModeItStillWorksOnItsOwnRecordAndLinks) 
 // The whole run from the window on an invoice whose customer the host lacks: the document is
 // refused at the head check and the log is named after the end date.
 TEST_F(FinestraQ_ImpFFe, RunReadsTheFileAndLogsUnderTheEndDate) {
-    QTemporaryDir origine(QDir::tempPath() + "/fe-XXXXXX");
+    QTemporaryDir origine(QStringLiteral("/tmp/fe-XXXXXX"));
     ASSERT_LE(origine.path().size(), 29);
     QTemporaryDir temp;
     IniFile(stato.fileImpostazioni)
@@ -183,7 +186,7 @@ TEST_F(FinestraQ_ImpFFe, RunReadsTheFileAndLogsUnderTheEndDate) {
 }
 
 TEST_F(FinestraQ_ImpFFe, ALoggedErrorIsAnnouncedAndTheLogOpened) {
-    QTemporaryDir origine(QDir::tempPath() + "/fe-XXXXXX");
+    QTemporaryDir origine(QStringLiteral("/tmp/fe-XXXXXX"));
     ASSERT_LE(origine.path().size(), 29);
     QTemporaryDir temp;
     IniFile(stato.fileImpostazioni)
@@ -209,6 +212,28 @@ TEST_F(FinestraQ_ImpFFe, ALoggedErrorIsAnnouncedAndTheLogOpened) {
                             "l'elaborazione.");
     ASSERT_EQ(desktop.aperti.size(), 1);
     EXPECT_EQ(desktop.aperti[0].toLocalFile(), log);
+}
+
+// A file that opens but cannot be read is reported, not taken for a file without documents.
+TEST_F(FinestraQ_ImpFFe, AnUnreadableFileIsReported) {
+    QTemporaryDir origine(QStringLiteral("/tmp/fe-XXXXXX"));
+    ASSERT_LE(origine.path().size(), 29);
+    QTemporaryDir temp;
+    IniFile(stato.fileImpostazioni)
+        .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), temp.path() + u'/');
+    ASSERT_TRUE(collegaFileIlleggibile(origine.filePath("FATT.TXT")));
+    ASSERT_NO_FATAL_FAILURE(apri());
+    box(4)->setText(origine.path() + "/");
+    box(5)->setText("FATT.TXT");
+    a.dialoghi.svuota();
+    a.dialoghi.rispondi(true);
+    clic("CmdOK");
+    const QStringList testi = a.dialoghi.testi();
+    ASSERT_EQ(testi.size(), 3) << testi.join(" / ").toStdString();
+    EXPECT_TRUE(testi[1].contains("errore nella Sub Esamina_FATTURE")) << testi[1].toStdString();
+    EXPECT_TRUE(testi[1].contains(erroreDiSistema(EIO, origine.filePath("FATT.TXT"))))
+        << testi[1].toStdString();
+    EXPECT_EQ(testi[2], "Non sono stati individuati Documenti da importare");
 }
 
 } // namespace

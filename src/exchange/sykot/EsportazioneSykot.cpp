@@ -4,6 +4,7 @@
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoStampa.h"
+#include "hostdocs/CorniceExport.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
@@ -477,10 +478,9 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
 
     StatoDispositivo& d = stampa.dispositivo;
     d.Dispositivo_Stampa = s.dispositivo;
-    if (s.dispositivo == Dispositivo::Excel)
-        d.Nome_File_Stampa = QStringLiteral("SYKOT") + s.dataFinale + QStringLiteral(".xlsx");
-    else if (s.dispositivo == Dispositivo::File)
-        d.Nome_File_Stampa = QStringLiteral("SYKOT") + s.dataFinale + QStringLiteral(".txt");
+    if (s.dispositivo == Dispositivo::Excel || s.dispositivo == Dispositivo::File)
+        d.Nome_File_Stampa = CorniceExport::nomeListato(
+            CorniceExport::Finestra::ExpSykot, s.dataFinale, s.dispositivo == Dispositivo::Excel);
     if (Init_Dispositivo(stampa, static_cast<qint16>(listato.larghezza())) == -1) {
         informaSykot(dialoghi, QStringLiteral("Si è verificato un errore nell'inizializzazione."));
         esito.fine = FineSykot::NonAperto;

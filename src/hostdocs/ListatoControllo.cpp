@@ -14,6 +14,12 @@ QString dueCifreListato(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')).right(2);
 }
 
+QString testoErroreListato(const QString& routine, int numero, const QString& descrizione) {
+    return QStringLiteral("Si è verificato un errore nella Sub ") + routine +
+           QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + kACapo +
+           QString::number(numero) + QLatin1Char('-') + descrizione;
+}
+
 } // namespace
 
 ListatoControllo::ListatoControllo(StatoStampa& stampa, FormaListato forma, QChar separatore)
@@ -49,10 +55,7 @@ void ListatoControllo::Intestazione() {
 
 void ListatoControllo::scrivi(const QString& linea, const QString& routine) {
     if (const auto errore = Scrive_Riga_Dispositivo(stampa_, linea))
-        stampa_.dialoghi.critico(QStringLiteral("Si è verificato un errore nella Sub ") + routine +
-                                 QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
-                                 kACapo + QString::number(errore->numero) + QLatin1Char('-') +
-                                 errore->descrizione);
+        stampa_.dialoghi.critico(testoErroreListato(routine, errore->numero, errore->descrizione));
 }
 
 void ListatoControllo::Stampa_Riga(const QString& linea) {
@@ -80,9 +83,7 @@ void ListatoControllo::Stampa_Intestazione() {
         scrivi(QString(), routine);
         if (const auto errore = stampa_.stampante().nuovaPagina())
             stampa_.dialoghi.critico(
-                QStringLiteral("Si è verificato un errore nella Sub ") + routine +
-                QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + kACapo +
-                QString::number(errore->numero) + QLatin1Char('-') + errore->descrizione);
+                testoErroreListato(routine, errore->numero, errore->descrizione));
     } else {
         intestazioneFatta_ = true;
     }

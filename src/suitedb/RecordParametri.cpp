@@ -99,6 +99,27 @@ DbError scriviParametri(Db& azienda, const TabellaParametri& tabella, qint16 mod
     return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
 }
 
+// The UPDATE of the named fields only, campo_NN from its element of the array; a field out of
+// range writes nothing and is the failure.
+DbError scriviCampiParametri(Db& azienda, const TabellaParametri& tabella, const QString& codRec,
+                             const QList<int>& campi, const VettoreParametri& vettore) {
+    const QString nome = QString::fromLatin1(tabella.nome);
+    QStringList assegnazioni;
+    Parametri valori;
+    for (const int n : campi) {
+        if (n < 1 || n > 15)
+            return DbError::di(DbError::Tipo::Altro, QString(),
+                               QStringLiteral("%1: campo_%2 inesistente")
+                                   .arg(nome)
+                                   .arg(n, 2, 10, QLatin1Char('0')));
+        assegnazioni << nomeCampoParametri(n) + QStringLiteral(" = ?");
+        valori << vettore[static_cast<size_t>(tabella.primoElemento + n - 1)];
+    }
+    if (assegnazioni.isEmpty())
+        return {};
+    return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
+}
+
 } // namespace
 
 qint16 Leggi_XX_PAR_REGLUTEM(ContestoSuite& contesto, const QString& codRec,
@@ -201,40 +222,12 @@ DbError Scrive_Campo_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, int 
 
 DbError Scrive_Campi_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec, const QList<int>& campi,
                                         const VettoreParametri& vettore) {
-    const QString nome = QString::fromLatin1(kRegLutem.nome);
-    QStringList assegnazioni;
-    Parametri valori;
-    for (const int n : campi) {
-        if (n < 1 || n > 15)
-            return DbError::di(DbError::Tipo::Altro, QString(),
-                               QStringLiteral("%1: campo_%2 inesistente")
-                                   .arg(nome)
-                                   .arg(n, 2, 10, QLatin1Char('0')));
-        assegnazioni << nomeCampoParametri(n) + QStringLiteral(" = ?");
-        valori << vettore[static_cast<size_t>(n - 1)];
-    }
-    if (assegnazioni.isEmpty())
-        return {};
-    return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
+    return scriviCampiParametri(azienda, kRegLutem, codRec, campi, vettore);
 }
 
 DbError Scrive_Campi_su_XX_PAR_EXPORT(Db& azienda, const QString& codRec, const QList<int>& campi,
                                       const VettoreParametri& vettore) {
-    const QString nome = QString::fromLatin1(kExport.nome);
-    QStringList assegnazioni;
-    Parametri valori;
-    for (const int n : campi) {
-        if (n < 1 || n > 15)
-            return DbError::di(DbError::Tipo::Altro, QString(),
-                               QStringLiteral("%1: campo_%2 inesistente")
-                                   .arg(nome)
-                                   .arg(n, 2, 10, QLatin1Char('0')));
-        assegnazioni << nomeCampoParametri(n) + QStringLiteral(" = ?");
-        valori << vettore[static_cast<size_t>(n)];
-    }
-    if (assegnazioni.isEmpty())
-        return {};
-    return aggiornaRecordParametri(azienda, nome, codRec, assegnazioni, valori);
+    return scriviCampiParametri(azienda, kExport, codRec, campi, vettore);
 }
 
 DbError Inserisce_su_XX_PAR_REGLUTEM(Db& azienda, const QString& codRec,

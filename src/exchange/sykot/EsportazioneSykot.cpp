@@ -4,6 +4,7 @@
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "core/StatoStampa.h"
+#include "hostdocs/CorniceExport.h"
 #include "platform/DateInCifre.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
@@ -174,9 +175,9 @@ bool esaminaDocumenti(CorsaSykot& c) {
     const QDate da = QDate::fromString(c.s.dataIniziale, QStringLiteral("yyyyMMdd"));
     const QDate a = QDate::fromString(c.s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
     const auto teste = c.host.azienda.righe(
-        QStringLiteral("SELECT t.prg_movimento, t.dat_movimento, t.cod_dep_mov, t.cod_tipodoc, "
-                       "t.cod_clifor_c, t.Des_Num_Doc, t.sig_serie_doc, t.Dat_Doc, "
-                       "t.cod_anagra_div, v.Cod_Pag, v.prg_movimento FROM MG_MOVMAGT t "
+        QStringLiteral("SELECT t.prg_movimento, t.cod_dep_mov, t.cod_tipodoc, t.cod_clifor_c, "
+                       "t.Des_Num_Doc, t.sig_serie_doc, t.Dat_Doc, t.cod_anagra_div, v.Cod_Pag "
+                       "FROM MG_MOVMAGT t "
                        "LEFT JOIN VN_DOCUMENTO v ON v.prg_movimento = t.prg_movimento "
                        "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
                        "ORDER BY t.dat_movimento, t.prg_movimento"),
@@ -190,16 +191,14 @@ bool esaminaDocumenti(CorsaSykot& c) {
     for (const QSqlRecord& r : teste.valore) {
         TestataSykot t;
         t.prgMovimento = r.value(0).toLongLong();
-        t.datMovimento = Db::data(r.value(1));
-        t.deposito = Db::testo(r.value(2));
-        t.tipoDoc = Db::testo(r.value(3));
-        t.cliente = Db::testo(r.value(4));
-        t.desNumDoc = r.value(5);
-        t.serie = r.value(6);
-        t.datDoc = Db::data(r.value(7));
-        t.anagraDiv = Db::testo(r.value(8));
-        t.pagamento = Db::testo(r.value(9)).trimmed();
-        t.conDocumento = !r.value(10).isNull();
+        t.deposito = Db::testo(r.value(1));
+        t.tipoDoc = Db::testo(r.value(2));
+        t.cliente = Db::testo(r.value(3));
+        t.desNumDoc = r.value(4);
+        t.serie = r.value(5);
+        t.datDoc = Db::data(r.value(6));
+        t.anagraDiv = Db::testo(r.value(7));
+        t.pagamento = Db::testo(r.value(8)).trimmed();
         if (!testataAmmessa(c, t))
             continue;
         indice.insert(t.prgMovimento, ammesse.size());
@@ -455,10 +454,9 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
 
     StatoDispositivo& d = stampa.dispositivo;
     d.Dispositivo_Stampa = s.dispositivo;
-    if (s.dispositivo == Dispositivo::Excel)
-        d.Nome_File_Stampa = QStringLiteral("SYKOT") + s.dataFinale + QStringLiteral(".xlsx");
-    else if (s.dispositivo == Dispositivo::File)
-        d.Nome_File_Stampa = QStringLiteral("SYKOT") + s.dataFinale + QStringLiteral(".txt");
+    if (s.dispositivo == Dispositivo::Excel || s.dispositivo == Dispositivo::File)
+        d.Nome_File_Stampa = CorniceExport::nomeListato(
+            CorniceExport::Finestra::ExpSykot, s.dataFinale, s.dispositivo == Dispositivo::Excel);
     if (Init_Dispositivo(stampa, static_cast<qint16>(listato.larghezza())) == -1) {
         informaSykot(dialoghi, QStringLiteral("Si è verificato un errore nell'inizializzazione."));
         esito.fine = FineSykot::NonAperto;

@@ -4,6 +4,7 @@
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
 #include "core/CursoreAttesa.h"
+#include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/StatoSuite.h"
 #include "hostdb/ContestoHost.h"
@@ -176,7 +177,6 @@ Sykot::SelezioneSykot ExpSykot::selezioneCorrente() const {
     Sykot::SelezioneSykot s;
     for (int n = 1; n <= CampoSykot::kPrefissoClienti; ++n)
         s.caselle[static_cast<size_t>(n)] = c.casella(n)->text().trimmed();
-    s.caselle[CampoSykot::kCartella] = c.casella(CampoSykot::kCartella)->text().trimmed();
     const NomeFileSykot nome =
         ::Crea_Nome_File(copia_[CampoSykot::kPrefisso], copia_[CampoSykot::kCasella],
                          copia_[CampoSykot::kProgressivo]);
@@ -186,7 +186,7 @@ Sykot::SelezioneSykot ExpSykot::selezioneCorrente() const {
     s.dataFinale = c.Data_Finale();
     s.dataCreazione = c.Data_Creazione();
     s.testoDataCreazione =
-        c.data(2)->text() == QStringLiteral("  /  /    ") ? QString() : c.data(2)->text().trimmed();
+        c.data(2)->text() == kMascheraDataVuota ? QString() : c.data(2)->text().trimmed();
     s.ora = c.alfa(2)->text();
     s.intervallo = {c.alfa(0)->text(), c.numero(0)->text(), c.alfa(1)->text(), c.numero(1)->text()};
     s.deposito = c.deposito();

@@ -142,13 +142,6 @@ QString testoQuantita(qint64 m) {
     return t;
 }
 
-QString cifreImporto(Importo importo) {
-    const qint64 c = importo.centesimi();
-    const qint64 a = c < 0 ? -c : c;
-    return (c < 0 ? QStringLiteral("-") : QString()) +
-           QStringLiteral("%1").arg(a, 3, 10, QLatin1Char('0'));
-}
-
 bool Formatta_Campo(QString& record, QString& valore, int tipo, int larghezza, int decimali) {
     valore = valore.trimmed();
     switch (tipo) {

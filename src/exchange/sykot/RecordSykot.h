@@ -40,8 +40,6 @@ QString testoQuantita(qint64 milionesimi);
 bool Formatta_Campo(QString& record, QString& valore, int tipo, int larghezza, int decimali = 2);
 // The digits of an amount (type 2) for the listing: "," before the last two ("20,00").
 QString importoListato(const QString& cifre);
-// The digits of an amount as Formatta_Campo gives them.
-QString cifreImporto(Importo importo);
 
 // The table names of the missing-link message by kind letter ("" for any other letter).
 QString nomeTabellaRaccordo(QChar tipo);
@@ -70,16 +68,14 @@ private:
 // The head of a document as the scans read it.
 struct TestataSykot {
     qint64 prgMovimento = 0;
-    QDate datMovimento;
-    QString deposito;          // cod_dep_mov
-    QString tipoDoc;           // cod_tipodoc
-    QString cliente;           // cod_clifor_c
-    QVariant desNumDoc;        // Des_Num_Doc, Null kept
-    QVariant serie;            // sig_serie_doc, Null kept
-    QDate datDoc;              // invalid when Null
-    QString anagraDiv;         // cod_anagra_div
-    QString pagamento;         // Cod_Pag of its sales document
-    bool conDocumento = false; // a VN_DOCUMENTO row is there
+    QString deposito;   // cod_dep_mov
+    QString tipoDoc;    // cod_tipodoc
+    QString cliente;    // cod_clifor_c
+    QVariant desNumDoc; // Des_Num_Doc, Null kept
+    QVariant serie;     // sig_serie_doc, Null kept
+    QDate datDoc;       // invalid when Null
+    QString anagraDiv;  // cod_anagra_div
+    QString pagamento;  // Cod_Pag of its sales document
 };
 
 // A row of a document.
@@ -108,7 +104,6 @@ public:
 
     const ContestoHost& host() const { return host_; }
     const CollegamentiSykot& collegamenti() const { return collegamenti_; }
-    CacheLetture& cache() { return cache_; }
 
     // The customer (kind "C"); a failed read is reported and reads as not found.
     const ClienteSykot& cliente(const QString& codice);

@@ -164,10 +164,11 @@ TestataTabella testataStampaTerminali(const FiltroStampaTerminali& filtro) {
 QString rigaStampaTerminale(const QString& codice, const QString& deposito, const QString& targa,
                             const QString& venditore, const QString& nome, QChar separatore) {
     QString riga(separatore);
-    const std::pair<const QString*, int> colonne[] = {
-        {&codice, 4}, {&deposito, 10}, {&targa, 20}, {&venditore, 10}, {&nome, 50}};
-    for (const auto& [testo, larghezza] : colonne)
-        riga += ValoriHost::inColonnaFissa(*testo, larghezza) + separatore;
+    const QString* testi[] = {&codice, &deposito, &targa, &venditore, &nome};
+    static_assert(std::size(testi) == std::size(kColonneStampaTerminali));
+    for (size_t i = 0; i < std::size(testi); ++i)
+        riga +=
+            ValoriHost::inColonnaFissa(*testi[i], kColonneStampaTerminali[i].second) + separatore;
     return riga;
 }
 

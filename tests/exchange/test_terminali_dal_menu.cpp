@@ -252,6 +252,15 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     EXPECT_EQ(a.dialoghi.testi().last(),
               "Elaborazione terminata con successo; sono stati acquisiti n.< 4> Documenti");
     a.dialoghi.svuota();
+    // The demo terminal's gift codes are not the ordinary VAT codes: every row keeps its
+    // amount, the return's negative.
+    const auto importi = contestoHost(a.stato).azienda.primaRiga(
+        "SELECT COUNT(*), SUM(val_importo_doc), COUNT(cod_tipoomag) FROM MG_MOVMAGR WHERE "
+        "cod_utente_cre = 'Uxem'");
+    ASSERT_TRUE(importi.ok() && importi.valore);
+    EXPECT_EQ(importi.valore->value(0).toInt(), 5);
+    EXPECT_DOUBLE_EQ(importi.valore->value(1).toDouble(), 380.0);
+    EXPECT_EQ(importi.valore->value(2).toInt(), 0);
 
     opzione("Sce_Tb", 2)->click();
     EXPECT_TRUE(c("Frm_Periodo")->isEnabled());

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -295,6 +296,18 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     a.dialoghi.svuota();
     clic("CmdOK");
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Non sono stati individuati Documenti da esportare"});
+    a.dialoghi.svuota();
+    // A period of one day, the documents already exported taken again.
+    lascia("TData", "13/11/2026", "TDataF");
+    lascia("TDataF", "13/11/2026", "N_DDT_0");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    c<QCheckBox>("Elab_Gia_Trasf")->setChecked(true);
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
+                          QDir(cartella).filePath("DDT2_20261113.txt") +
+                          "> Per n.<2> DDT\n\rDDT di Reso  <" +
+                          QDir(cartella).filePath("RESI_20261113.txt") + "> Per n.<0> DDT"});
     finestra_->close();
 }
 

@@ -16,6 +16,12 @@ INSERT INTO CA_UM (cod_um, des_um) VALUES ('NR', 'Numero');
 INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('22', 'Aliquota ordinaria 22%', 22, 0);
 INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('10', 'Aliquota ridotta 10%', 10, 0);
 INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('4', 'Aliquota minima 4%', 4, 0);
+INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('I22', 'Omaggio imponibile 22%', 22, 0);
+INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('I10', 'Omaggio imponibile 10%', 10, 0);
+INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('I4', 'Omaggio imponibile 4%', 4, 0);
+INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('T22', 'Omaggio totale 22%', 22, 0);
+INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('T10', 'Omaggio totale 10%', 10, 0);
+INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile) VALUES ('T4', 'Omaggio totale 4%', 4, 0);
 
 -- Nations: area 0 Italy, 1 European Union, 2 outside it
 INSERT INTO CA_NAZIONI (cod_naz, des_naz, ind_area_naz, sig_iso, cod_pae_uic) VALUES ('IT', 'ITALIA', '0', 'IT', '086');
@@ -640,7 +646,7 @@ INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag, ind_data_scad, num_giorn
 INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag, ind_data_scad, num_giorni) VALUES ('R60', 2, 'RD', 1, 60);
 INSERT INTO CA_PAGAMR (Cod_Pag, num_riga, cod_tipo_pag, ind_data_scad, num_giorni) VALUES ('RB6', 1, 'RB', 4, 60);
 -- @database azienda
-INSERT INTO XX_TAB_TERMINALI (cod_ter, cod_dep_ter, targa_ter, cod_ven_ter, nome_ven_ter, om_im_20, om_im_10, om_im_04, om_to_20, om_to_10, om_to_04, alfa_1, nddt_1, alfa_2, nddt_2, new_cli_ter) VALUES ('001', '001', 'CN123AB', '000301', 'Bianchi Luca', '22', '10', '4', '22', '10', '4', 'A', '000000', 'B', '000000', '000999');
+INSERT INTO XX_TAB_TERMINALI (cod_ter, cod_dep_ter, targa_ter, cod_ven_ter, nome_ven_ter, om_im_20, om_im_10, om_im_04, om_to_20, om_to_10, om_to_04, alfa_1, nddt_1, alfa_2, nddt_2, new_cli_ter) VALUES ('001', '001', 'CN123AB', '000301', 'Bianchi Luca', 'I22', 'I10', 'I4', 'T22', 'T10', 'T4', 'A', '000000', 'B', '000000', '000999');
 INSERT INTO CO_AGENTI (cod_agente) VALUES ('000302');
 UPDATE CO_CLIFOR SET cod_esterno = '1' WHERE cod_clifor = '000101' AND ind_clifor = 'C';
 UPDATE CO_CLIFOR SET cod_esterno = '2-1' WHERE cod_clifor = '000102' AND ind_clifor = 'C';

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -252,6 +253,15 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     EXPECT_EQ(a.dialoghi.testi().last(),
               "Elaborazione terminata con successo; sono stati acquisiti n.< 4> Documenti");
     a.dialoghi.svuota();
+    // The demo terminal's gift codes are not the ordinary VAT codes: every row keeps its
+    // amount, the return's negative.
+    const auto importi = contestoHost(a.stato).azienda.primaRiga(
+        "SELECT COUNT(*), SUM(val_importo_doc), COUNT(cod_tipoomag) FROM MG_MOVMAGR WHERE "
+        "cod_utente_cre = 'Uxem'");
+    ASSERT_TRUE(importi.ok() && importi.valore);
+    EXPECT_EQ(importi.valore->value(0).toInt(), 5);
+    EXPECT_DOUBLE_EQ(importi.valore->value(1).toDouble(), 380.0);
+    EXPECT_EQ(importi.valore->value(2).toInt(), 0);
 
     opzione("Sce_Tb", 2)->click();
     EXPECT_TRUE(c("Frm_Periodo")->isEnabled());
@@ -286,6 +296,18 @@ TEST_F(EsportazioneDalMenu, DdtDelPeriodoNeiDueFile) {
     a.dialoghi.svuota();
     clic("CmdOK");
     EXPECT_EQ(a.dialoghi.testi(), QStringList{"Non sono stati individuati Documenti da esportare"});
+    a.dialoghi.svuota();
+    // A period of one day, the documents already exported taken again.
+    lascia("TData", "13/11/2026", "TDataF");
+    lascia("TDataF", "13/11/2026", "N_DDT_0");
+    EXPECT_TRUE(a.dialoghi.testi().isEmpty()) << a.dialoghi.testi().join(" / ").toStdString();
+    c<QCheckBox>("Elab_Gia_Trasf")->setChecked(true);
+    clic("CmdOK");
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{"Elaborazione Terminata. sono stati creati i file:\n\rDDT di Clienti <" +
+                          QDir(cartella).filePath("DDT2_20261113.txt") +
+                          "> Per n.<2> DDT\n\rDDT di Reso  <" +
+                          QDir(cartella).filePath("RESI_20261113.txt") + "> Per n.<0> DDT"});
     finestra_->close();
 }
 

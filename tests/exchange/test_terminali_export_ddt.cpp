@@ -158,4 +158,27 @@ TEST_F(EsportazioneDdtTest, NessunaTestataNessunFile) {
     EXPECT_FALSE(QFile::exists(percorso("RESI_20150331.txt")));
 }
 
+TEST_F(EsportazioneDdtTest, RigheLetteInUnaSolaIstruzione) {
+    for (int m = 1; m <= 4; ++m) {
+        testata(m, QString::number(m), QVariant(), QDate(2015, 3, m), "C1");
+        riga(m, 1, "ART1", 1, 2.0);
+        riga(m, 2, "ART2", 3, 4.0);
+    }
+    selezione.ancheEsportati = true;
+    selezione.daNumero = "000001";
+    selezione.aNumero = "000001";
+    quint64 prima = azienda.istruzioniEseguite();
+    ASSERT_EQ(esporta().Num_DDT_Clienti, 1);
+    const quint64 perUna = azienda.istruzioniEseguite() - prima;
+    selezione.aNumero = "000004";
+    prima = azienda.istruzioniEseguite();
+    ASSERT_EQ(esporta().Num_DDT_Clienti, 4);
+    const quint64 perQuattro = azienda.istruzioniEseguite() - prima;
+    // Only the mark of each further head adds a statement.
+    EXPECT_EQ(perQuattro, perUna + 3);
+    const QByteArray file = contenuto("DDT2_20150331.txt");
+    EXPECT_EQ(file.count("ART1"), 4);
+    EXPECT_EQ(file.count("ART2"), 4);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/Db.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 
@@ -24,6 +25,12 @@ struct TestataDdtEsportata {
     QString cliente;
     QString tipoDoc;
     bool esportato = false;
+};
+
+struct RigaDdtEsportata {
+    QVariant articolo;
+    QVariant quantita;
+    QVariant prezzo;
 };
 
 QString campoDdt(const QString& testo, const char* tipo, qint16 larghezza, qint16 numero,
@@ -90,6 +97,22 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
         testate.append(t);
     }
 
+    // The rows of every head of the period in one read, by movement.
+    QHash<qint32, QList<RigaDdtEsportata>> righeDi;
+    const DbError lettura = db.scorri(
+        QStringLiteral("SELECT r.prg_movimento, r.cod_art, r.qta_merce, r.prz_merce FROM "
+                       "MG_MOVMAGR r JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
+                       "WHERE t.num_esercizio = ? AND t.dat_movimento >= ? AND "
+                       "t.dat_movimento < ? AND t.cod_tipodoc IN (?, ?) "
+                       "ORDER BY r.prg_movimento, r.num_riga"),
+        {anno, inizio, fine.addDays(1), selezione.tipoDdt2.trimmed(), kTipoResi},
+        [&](const QSqlRecord& r) {
+            righeDi[r.value(0).toInt()].append({r.value(1), r.value(2), r.value(3)});
+            return true;
+        });
+    if (!lettura.ok())
+        ValoriHost::riporta(contesto, kRoutineGeneraDdt, lettura);
+
     FileTelematico clienti(fileClienti);
     FileTelematico resi(fileResi);
     clienti.scriviABlocchi();
@@ -118,29 +141,22 @@ void Genera_File_DDT(const ContestoHost& contesto, const SelezioneDdt& selezione
             campoDdt(t.cliente, "AN", 10, 3, contesto.dialoghi);
         const QString genere =
             t.serie == QLatin1String("D") ? QStringLiteral("2") : QStringLiteral("1");
-        const DbError righe = db.scorri(
-            QStringLiteral("SELECT cod_art, qta_merce, prz_merce FROM MG_MOVMAGR WHERE "
-                           "prg_movimento = ? ORDER BY num_riga"),
-            {t.movimento}, [&](const QSqlRecord& r) {
-                const QVariant prezzo = r.value(2);
-                const bool positivo = !prezzo.isNull() && prezzo.toDouble() > 0;
-                if (selezione.soloResi && positivo)
-                    return true;
-                const bool reso =
-                    t.tipoDoc == kTipoResi || aiResi || (!prezzo.isNull() && prezzo.toDouble() < 0);
-                const QString articolo =
-                    r.value(0).isNull() ? QStringLiteral("Fuori_M") : Db::testo(r.value(0));
-                const QString riga =
-                    testa + campoDdt(articolo, "AN", 10, 4, contesto.dialoghi) +
-                    campoDdt(quantitaDdtTesto(r.value(1)), "N2", 10, 5, contesto.dialoghi) +
-                    campoDdt(reso ? QStringLiteral("R") : QStringLiteral("V"), "AN", 1, 6,
-                             contesto.dialoghi) +
-                    campoDdt(genere, "AN", 1, 7, contesto.dialoghi);
-                riportaFileDdt(contesto, destinazione.aggiungi(riga));
-                return true;
-            });
-        if (!righe.ok())
-            ValoriHost::riporta(contesto, kRoutineGeneraDdt, righe);
+        for (const RigaDdtEsportata& r : righeDi.value(t.movimento)) {
+            const bool positivo = !r.prezzo.isNull() && r.prezzo.toDouble() > 0;
+            if (selezione.soloResi && positivo)
+                continue;
+            const bool reso =
+                t.tipoDoc == kTipoResi || aiResi || (!r.prezzo.isNull() && r.prezzo.toDouble() < 0);
+            const QString articolo =
+                r.articolo.isNull() ? QStringLiteral("Fuori_M") : Db::testo(r.articolo);
+            const QString riga =
+                testa + campoDdt(articolo, "AN", 10, 4, contesto.dialoghi) +
+                campoDdt(quantitaDdtTesto(r.quantita), "N2", 10, 5, contesto.dialoghi) +
+                campoDdt(reso ? QStringLiteral("R") : QStringLiteral("V"), "AN", 1, 6,
+                         contesto.dialoghi) +
+                campoDdt(genere, "AN", 1, 7, contesto.dialoghi);
+            riportaFileDdt(contesto, destinazione.aggiungi(riga));
+        }
         if (aiResi)
             ++contatori.Num_DDT_Resi;
         else

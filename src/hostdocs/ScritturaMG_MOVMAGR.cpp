@@ -3,6 +3,7 @@
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
@@ -1146,18 +1147,8 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
 
 namespace {
 
-QString dataOrdineRiga(const QVariant& v) {
-    if (v.isNull())
-        return QString();
-    const QDate data = v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime
-                           ? v.toDate()
-                           : QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return data.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 QString testoRigaOrdine(const QSqlRecord& r, const char* nome) {
-    const QVariant v = r.value(QString::fromLatin1(nome));
-    return v.isNull() ? QStringLiteral("") : v.toString();
+    return Db::testo(r.value(QString::fromLatin1(nome)));
 }
 
 } // namespace
@@ -1169,12 +1160,12 @@ QString descrizioneDaImpegno(const QSqlRecord& testataOrdine) {
         return testataOrdine.value(QString::fromLatin1(nome));
     };
     QString testo = QStringLiteral("Da Impegno n. ") + testoRigaOrdine(testataOrdine, "Num_Doc") +
-                    QStringLiteral(" del ") + dataOrdineRiga(v("Dat_Doc"));
+                    QStringLiteral(" del ") + ggmmaaaaDellaData(Db::data(v("Dat_Doc")));
     if (!v("des_num_esterno").isNull()) {
         testo += QStringLiteral(" - (Vs.riferimento ") + v("des_num_esterno").toString();
         if (!v("sig_serie_esterno").isNull())
             testo += u'/' + v("sig_serie_esterno").toString();
-        testo += QStringLiteral(" del ") + dataOrdineRiga(v("dat_doc_esterno")) + u')';
+        testo += QStringLiteral(" del ") + ggmmaaaaDellaData(Db::data(v("dat_doc_esterno"))) + u')';
     }
     return testo;
 }

@@ -3,6 +3,7 @@
 #include "core/DateVuote.h"
 #include "core/FiltriTasti.h"
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/ClientiFornitori.h"
 #include "hostdb/EserciziDepositiPrezzi.h"
@@ -48,22 +49,21 @@ const ProfiloTabella& profiloMG_MOVMAGR() {
                            "dat_doc",        "dat_movimento",      "cod_attivita_cont",
                            "num_esercizio",  "cod_utente_cre",     "dat_utente_cre",
                            "cod_utente_mod", "dat_utente_mod"})
-            .facoltative(QVariant(),
-                         {"ind_clifor_mov", "cod_clifor_mov", "cod_tipoomag", "des_campo_libero1",
-                          "des_campo_libero3", "des_campo_libero4", "des_campo_libero5",
-                          "des_campo_libero6", "dat_campo_libero12", "dat_campo_libero13"})
-            .facoltative(0, {"prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4",
-                             "num_colli", "val_campo_libero10", "val_campo_libero11",
-                             "qta_campo_libero14", "qta_campo_libero15", "qta_campo_libero16",
-                             "flg_prezzo_con_iva", "val_imp_provv", "prg_promozione"})
+            .facoltative(QVariant(), {"ind_clifor_mov", "cod_clifor_mov", "cod_tipoomag",
+                                      "des_campo_libero1", "des_campo_libero3", "des_campo_libero4",
+                                      "des_campo_libero5", "des_campo_libero6",
+                                      "dat_campo_libero12", "dat_campo_libero13", "cod_stato_doc"})
+            .facoltative(0,
+                         {"prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4", "num_colli",
+                          "val_campo_libero10", "val_campo_libero11", "qta_campo_libero14",
+                          "qta_campo_libero15", "qta_campo_libero16", "flg_prezzo_con_iva",
+                          "val_imp_provv", "prg_promozione", "prc_provvi", "prc_provvi_ca"})
             .fisse(1, {"mlt_unimis", "mlt_unimis_div"})
-            .fisse(0, {"prc_magg1",          "prc_magg2",         "val_spese_rip_doc",
-                       "prc_provvi",         "prc_provvi_ca",     "flg_statistiche",
-                       "flg_st_schede",      "flg_trasf",         "prz_prezzo_acq",
-                       "val_campo_libero7",  "val_campo_libero8", "val_campo_libero9",
-                       "qta_campo_libero17", "flg_spese_doc",     "qta_prodotta_imp",
-                       "flg_art_ritenute",   "qta_merce_comm",    "prz_contrib_doc",
-                       "val_contrib",        "val_contrib_mag"})
+            .fisse(0, {"prc_magg1", "prc_magg2", "val_spese_rip_doc", "flg_statistiche",
+                       "flg_st_schede", "flg_trasf", "prz_prezzo_acq", "val_campo_libero7",
+                       "val_campo_libero8", "val_campo_libero9", "qta_campo_libero17",
+                       "flg_spese_doc", "qta_prodotta_imp", "flg_art_ritenute", "qta_merce_comm",
+                       "prz_contrib_doc", "val_contrib", "val_contrib_mag"})
             .fisse(QStringLiteral("I"), {"ind_stato_riga"});
     return profilo;
 }
@@ -1152,55 +1152,8 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const CaricoMolit
 
 namespace {
 
-// The row of a returned DDT: every column the writer gives, the fixed ones, the rest Null.
-const ProfiloTabella& profiloRigaRitorno() {
-    static const ProfiloTabella profilo =
-        ProfiloTabella("MG_MOVMAGR", 99)
-            .dalChiamante({"prg_movimento",     "prg_movimento_riga",
-                           "num_riga",          "cod_art",
-                           "prg_art",           "ind_tiporiga",
-                           "cod_dep_mov",       "cod_um_doc",
-                           "des_articolo_riga", "qta_merce",
-                           "prz_merce",         "prc_sconto1",
-                           "prc_sconto2",       "prc_sconto3",
-                           "prc_sconto4",       "val_merce",
-                           "val_merce_doc",     "val_importo_doc",
-                           "val_imp_provv",     "val_merce_nosp_doc",
-                           "prc_provvi",        "prc_provvi_ca",
-                           "cod_tipoomag",      "cod_iva",
-                           "cod_cpartita",      "cod_caumag",
-                           "dat_doc",           "dat_movimento",
-                           "dat_utente_cre",    "dat_utente_mod",
-                           "cod_attivita_cont", "num_esercizio",
-                           "cod_utente_cre",    "cod_utente_mod"})
-            .fisse(1, {"mlt_unimis", "mlt_unimis_div"})
-            .fisse(QStringLiteral("I"), {"ind_stato_riga"})
-            .fisse(QStringLiteral("D2"), {"cod_stato_doc"})
-            .fisse(-1, {"prg_promozione"})
-            .fisse(0, {"prc_magg1",          "prc_magg2",          "val_spese_rip_doc",
-                       "num_colli",          "flg_statistiche",    "flg_st_schede",
-                       "flg_trasf",          "prz_prezzo_acq",     "val_campo_libero7",
-                       "val_campo_libero8",  "val_campo_libero9",  "val_campo_libero10",
-                       "val_campo_libero11", "qta_campo_libero14", "qta_campo_libero15",
-                       "qta_campo_libero16", "qta_campo_libero17", "flg_spese_doc",
-                       "flg_prezzo_con_iva", "qta_prodotta_imp",   "flg_art_ritenute",
-                       "qta_merce_comm",     "prz_contrib_doc",    "val_contrib",
-                       "val_contrib_mag"});
-    return profilo;
-}
-
-QString dataOrdineRiga(const QVariant& v) {
-    if (v.isNull())
-        return QString();
-    const QDate data = v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime
-                           ? v.toDate()
-                           : QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return data.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 QString testoRigaOrdine(const QSqlRecord& r, const char* nome) {
-    const QVariant v = r.value(QString::fromLatin1(nome));
-    return v.isNull() ? QStringLiteral("") : v.toString();
+    return Db::testo(r.value(QString::fromLatin1(nome)));
 }
 
 } // namespace
@@ -1212,12 +1165,12 @@ QString descrizioneDaImpegno(const QSqlRecord& testataOrdine) {
         return testataOrdine.value(QString::fromLatin1(nome));
     };
     QString testo = QStringLiteral("Da Impegno n. ") + testoRigaOrdine(testataOrdine, "Num_Doc") +
-                    QStringLiteral(" del ") + dataOrdineRiga(v("Dat_Doc"));
+                    QStringLiteral(" del ") + ggmmaaaaDellaData(Db::data(v("Dat_Doc")));
     if (!v("des_num_esterno").isNull()) {
         testo += QStringLiteral(" - (Vs.riferimento ") + v("des_num_esterno").toString();
         if (!v("sig_serie_esterno").isNull())
             testo += u'/' + v("sig_serie_esterno").toString();
-        testo += QStringLiteral(" del ") + dataOrdineRiga(v("dat_doc_esterno")) + u')';
+        testo += QStringLiteral(" del ") + ggmmaaaaDellaData(Db::data(v("dat_doc_esterno"))) + u')';
     }
     return testo;
 }
@@ -1238,23 +1191,28 @@ Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString&
     if (testataOrdine.value(QStringLiteral("num_anno")).isNull())
         return {0, nulloNonAmmesso(QStringLiteral("num_anno"))};
 
-    RigaHost scritta(profiloRigaRitorno());
-    scritta.imposta(QStringLiteral("prg_movimento"), Prg_Movimento)
-        .imposta(QStringLiteral("prg_movimento_riga"), riga)
-        .imposta(QStringLiteral("num_riga"), riga)
-        .imposta(QStringLiteral("ind_tiporiga"), tipoRiga)
-        .imposta(QStringLiteral("cod_dep_mov"), testoRigaOrdine(rigaOrdine, "cod_dep_mov"))
-        .imposta(QStringLiteral("cod_caumag"), causale)
-        .imposta(QStringLiteral("cod_attivita_cont"),
-                 testoRigaOrdine(testataOrdine, "Cod_Attivita"))
-        .imposta(QStringLiteral("num_esercizio"), testataOrdine.value(QStringLiteral("num_anno")))
-        .imposta(QStringLiteral("cod_utente_cre"), testoRigaOrdine(rigaOrdine, "cod_utente_cre"))
-        .imposta(QStringLiteral("cod_utente_mod"), testoRigaOrdine(rigaOrdine, "cod_utente_mod"));
-    for (const char* colonna : {"dat_doc", "dat_movimento", "dat_utente_cre", "dat_utente_mod"})
-        scritta.imposta(QString::fromLatin1(colonna), data);
-
+    // The description row; an article row gives its article, amounts and discounts below.
+    BaseRigaMovimento base{
+        .movimento = Prg_Movimento,
+        .riga = riga,
+        .tipoRiga = tipoRiga,
+        .deposito = testoRigaOrdine(rigaOrdine, "cod_dep_mov"),
+        .quantita = 0,
+        .prezzo = 0,
+        .valore = 0,
+        .causale = causale,
+        .dataDocumento = data,
+        .dataMovimento = data,
+        .attivita = testoRigaOrdine(testataOrdine, "Cod_Attivita"),
+        .esercizio = testataOrdine.value(QStringLiteral("num_anno")),
+        .utente = testoRigaOrdine(rigaOrdine, "cod_utente_cre"),
+    };
+    const bool rigaArticolo = tipoRiga == QLatin1String("A");
     double valoreMerce = 0;
-    if (tipoRiga == QLatin1String("A")) {
+    QVariant merceDoc;
+    QVariant importoDoc;
+    QVariant provvigione;
+    if (rigaArticolo) {
         if (const auto nulla =
                 mancante({"Cod_Art", "Cod_Um_Doc", "Des_articolo_riga", "Qta_Merce", "Prz_Merce",
                           "prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4", "prc_provvi",
@@ -1268,15 +1226,10 @@ Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString&
         }
         QString descrizione = dallOrdine("Des_articolo_riga").toString();
         Elimina_Car_Speciali(descrizione);
-        const QString articolo = dallOrdine("Cod_Art").toString();
-        const QString um = dallOrdine("Cod_Um_Doc").toString();
         const double sconto = (1 - dallOrdine("prc_sconto1").toDouble() / 100) *
                               (1 - dallOrdine("prc_sconto2").toDouble() / 100) *
                               (1 - dallOrdine("prc_sconto3").toDouble() / 100) *
                               (1 - dallOrdine("prc_sconto4").toDouble() / 100);
-        QVariant merceDoc;
-        QVariant importoDoc;
-        QVariant provvigione;
         if (intera) {
             valoreMerce = dallOrdine("Val_Merce").toDouble();
             merceDoc = dallOrdine("val_merce_doc");
@@ -1289,42 +1242,34 @@ Risultato<double> INSERT_MG_MOVMAGR(const ContestoHost& contesto, const QString&
             importoDoc = valoreMerce;
             provvigione = dallOrdine("prc_provvi").toDouble() != 0 ? valoreMerce : 0.0;
         }
+        base.articolo = nulloSeVuoto(dallOrdine("Cod_Art").toString());
+        base.um = nulloSeVuoto(dallOrdine("Cod_Um_Doc").toString());
+        base.descrizione = descrizione;
+        base.quantita = quantita;
+        base.prezzo = dallOrdine("Prz_Merce");
+        base.valore = valoreMerce;
+        base.iva = nulloSeVuoto(dallOrdine("Cod_Iva").toString());
+        base.contropartita = nulloSeVuoto(dallOrdine("cod_cpartita").toString());
+    } else {
+        base.descrizione = descrizioneDaImpegno(testataOrdine);
+    }
+
+    RigaHost scritta = rigaMovimento(base);
+    scritta.imposta(QStringLiteral("cod_utente_mod"), testoRigaOrdine(rigaOrdine, "cod_utente_mod"))
+        .imposta(QStringLiteral("cod_stato_doc"), QStringLiteral("D2"))
+        .imposta(QStringLiteral("prg_promozione"), -1);
+    if (rigaArticolo) {
         const QVariant omaggio = dallOrdine("cod_tipoomag");
-        scritta.imposta(QStringLiteral("cod_art"), nulloSeVuoto(articolo))
-            .imposta(QStringLiteral("prg_art"), articolo.isEmpty() ? QVariant() : QVariant(1))
-            .imposta(QStringLiteral("cod_um_doc"), nulloSeVuoto(um))
-            .imposta(QStringLiteral("des_articolo_riga"), descrizione)
-            .imposta(QStringLiteral("qta_merce"), quantita)
-            .imposta(QStringLiteral("prz_merce"), dallOrdine("Prz_Merce"))
-            .imposta(QStringLiteral("prc_sconto1"), dallOrdine("prc_sconto1"))
-            .imposta(QStringLiteral("prc_sconto2"), dallOrdine("prc_sconto2"))
-            .imposta(QStringLiteral("prc_sconto3"), dallOrdine("prc_sconto3"))
-            .imposta(QStringLiteral("prc_sconto4"), dallOrdine("prc_sconto4"))
-            .imposta(QStringLiteral("val_merce"), valoreMerce)
-            .imposta(QStringLiteral("val_merce_doc"), merceDoc)
+        scritta.imposta(QStringLiteral("val_merce_doc"), merceDoc)
             .imposta(QStringLiteral("val_importo_doc"), importoDoc)
             .imposta(QStringLiteral("val_imp_provv"), provvigione)
             .imposta(QStringLiteral("val_merce_nosp_doc"), provvigione)
             .imposta(QStringLiteral("prc_provvi"), dallOrdine("prc_provvi"))
             .imposta(QStringLiteral("prc_provvi_ca"), dallOrdine("prc_provvi_ca"))
             .imposta(QStringLiteral("cod_tipoomag"),
-                     omaggio.isNull() ? QVariant() : nulloSeVuoto(omaggio.toString()))
-            .imposta(QStringLiteral("cod_iva"), nulloSeVuoto(dallOrdine("Cod_Iva").toString()))
-            .imposta(QStringLiteral("cod_cpartita"),
-                     nulloSeVuoto(dallOrdine("cod_cpartita").toString()));
-    } else {
-        scritta.imposta(QStringLiteral("cod_art"), QVariant())
-            .imposta(QStringLiteral("prg_art"), QVariant())
-            .imposta(QStringLiteral("cod_um_doc"), QVariant())
-            .imposta(QStringLiteral("des_articolo_riga"), descrizioneDaImpegno(testataOrdine))
-            .imposta(QStringLiteral("cod_tipoomag"), QVariant())
-            .imposta(QStringLiteral("cod_iva"), QVariant())
-            .imposta(QStringLiteral("cod_cpartita"), QVariant());
-        for (const char* zero :
-             {"qta_merce", "prz_merce", "prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4",
-              "val_merce", "val_merce_doc", "val_importo_doc", "val_imp_provv",
-              "val_merce_nosp_doc", "prc_provvi", "prc_provvi_ca"})
-            scritta.imposta(QString::fromLatin1(zero), 0);
+                     omaggio.isNull() ? QVariant() : nulloSeVuoto(omaggio.toString()));
+        for (const char* sconto : {"prc_sconto1", "prc_sconto2", "prc_sconto3", "prc_sconto4"})
+            scritta.imposta(QString::fromLatin1(sconto), dallOrdine(sconto));
     }
     const auto scritto = scritta.inserisci(contesto.azienda, QStringLiteral("MG_MOVMAGR"));
     return {valoreMerce, scritto.errore};

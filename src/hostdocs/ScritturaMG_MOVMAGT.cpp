@@ -564,8 +564,7 @@ const ProfiloTabella& profiloTestataRitorno() {
 
 // A text of the order: as read, Null as "".
 QString testoDellOrdine(const QSqlRecord& r, const char* nome) {
-    const QVariant v = r.value(QString::fromLatin1(nome));
-    return v.isNull() ? QStringLiteral("") : v.toString();
+    return Db::testo(r.value(QString::fromLatin1(nome)));
 }
 
 } // namespace

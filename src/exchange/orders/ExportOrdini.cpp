@@ -2,11 +2,13 @@
 
 #include "core/Formattazione.h"
 #include "core/RiprovaDisco.h"
+#include "core/TestoData.h"
 #include "exchange/orders/RecordOrdini.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
+#include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
 #include "platform/FileUscita.h"
@@ -30,14 +32,6 @@ const QString kRoutineIdOrdine = QStringLiteral("Leggi_ID_ORDINIT");
 QString testoExport(const QSqlRecord& r, const char* nome) {
     const QVariant v = r.value(QString::fromLatin1(nome));
     return v.isNull() ? QString() : v.toString();
-}
-
-QDate dataExport(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        return v.toDate();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
 // Trailing blanks off, blanks on the right, cut to the width.
@@ -191,20 +185,17 @@ QString Prepara_Riga_Pannello(const QSqlRecord& testata) {
     const QString serie = testoExport(testata, "sig_serie_doc").trimmed();
     if (!serie.isEmpty())
         testo += u'/' + serie;
-    const QDate data = dataExport(testata.value(QStringLiteral("Dat_Doc")));
-    testo += QStringLiteral(" del ") +
-             (data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    const QDate data = Db::data(testata.value(QStringLiteral("Dat_Doc")));
+    testo += QStringLiteral(" del ") + ggmmaaaaDellaData(data);
     return testo;
 }
 
 LineaOrdine lineaOrdine(const QSqlRecord& testata, const QString& nomeCliente) {
     LineaOrdine linea;
-    const QDate data = dataExport(testata.value(QStringLiteral("Dat_Doc")));
+    const QDate data = Db::data(testata.value(QStringLiteral("Dat_Doc")));
     linea.idOrdine = testata.value(QStringLiteral("prg_ordine")).toInt();
     QString testo = QStringLiteral("X|");
-    testo += colonnaOrdini(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                           10) +
-             u'|';
+    testo += colonnaOrdini(ggmmaaaaDellaData(data), 10) + u'|';
     testo += colonnaOrdini(testoExport(testata, "Num_Doc").trimmed(), 7) + u'|';
     testo += colonnaOrdini(testoExport(testata, "sig_serie_doc").trimmed(), 3) + u'|';
     testo += colonnaOrdini(testoExport(testata, "cod_cauord"), 3) + u'|';

@@ -63,11 +63,7 @@ QString testoRitorno(const QSqlRecord& r, const char* nome) {
 
 // A date column as "yyyy-mm-dd", "" when Null.
 QString dataSqlRitorno(const QVariant& v) {
-    if (v.isNull())
-        return QString();
-    const QDate data = v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime
-                           ? v.toDate()
-                           : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    const QDate data = Db::data(v);
     return data.isValid() ? data.toString(Qt::ISODate) : QString();
 }
 

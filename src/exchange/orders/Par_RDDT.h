@@ -19,9 +19,6 @@ class Par_RDDT final : public FinestraCaricata {
 public:
     explicit Par_RDDT(const ContestoFinestra& contesto, QWidget* parent = nullptr);
 
-    // The record exists (read or created) since the opening.
-    bool recordPresente() const { return recordPresente_; }
-
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
@@ -32,7 +29,7 @@ private:
     std::array<QString, 3> campi() const;
 
     VettoreParametri letto_{};
-    bool recordPresente_ = false;
+    bool recordPresente_ = false; // read or created at the opening
     bool salvato_ = false;
     std::array<QLineEdit*, 3> codDoc_{};
 };

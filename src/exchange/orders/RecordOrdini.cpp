@@ -1,7 +1,9 @@
 #include "exchange/orders/RecordOrdini.h"
 
 #include "core/Formattazione.h"
+#include "core/TestoData.h"
 #include "platform/ConversioniNumeriche.h"
+#include "platform/Db.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -26,18 +28,9 @@ QString testoOrdine(const QSqlRecord& r, const char* nome) {
     return v.isNull() ? QString() : v.toString();
 }
 
-// A date column as "dd/mm/yyyy"; "" when Null or no date.
+// A date column; invalid when Null or no date.
 QDate dataOrdine(const QSqlRecord& r, const char* nome) {
-    const QVariant v = colonnaOrdine(r, nome);
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        return v.toDate();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
-QString aaaammgg(const QDate& data) {
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+    return Db::data(colonnaOrdine(r, nome));
 }
 
 // The text a number gives under the Italian settings: decimal comma, no thousands marks.
@@ -158,7 +151,7 @@ QString noteOrdine(const QSqlRecord& testata) {
     const QVariant serie = colonnaOrdine(testata, "sig_serie_esterno");
     note += serie.isNull() ? QString(3, u' ') : serie.toString().left(3).leftJustified(3, u' ');
     const QDate data = dataOrdine(testata, "dat_doc_esterno");
-    note += data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+    note += data.isValid() ? ggmmaaaaDellaData(data) : QString(10, u' ');
     note += u'|';
     for (const char* colonna : {"des_riferimento", "des_annotazioni", "des_note"})
         note += senzaACapoOrdini(testoOrdine(testata, colonna)) + u'|';
@@ -173,11 +166,11 @@ RecordCostruito Prepara_Riga_T01(const QSqlRecord& testata, const QString& commi
     c.campo(QStringLiteral("O"), kTesto, 1);
     c.campo(committente, kTesto, 15);
     c.campo(numeroSerieOrdine(testata), kTesto, 10);
-    c.campo(aaaammgg(dataOrdine(testata, "Dat_Doc")), kTesto, 8);
+    c.campo(aaaammggDellaData(dataOrdine(testata, "Dat_Doc")), kTesto, 8);
     c.vuoto(kTesto, 10);
     c.vuoto(kTesto, 8);
     c.vuoto(kTesto, 1);
-    c.campo(aaaammgg(dataOrdine(testata, "dat_evasione")), kTesto, 8);
+    c.campo(aaaammggDellaData(dataOrdine(testata, "dat_evasione")), kTesto, 8);
 
     const QVariant parteDest = colonnaOrdine(testata, "cod_anagra_div");
     const QVariant sede = colonnaOrdine(testata, "cdn_sede_div");
@@ -234,7 +227,7 @@ RecordCostruito Prepara_Riga_R01(const QSqlRecord& testata, const QSqlRecord& ri
     c.vuoto(kTesto, 1);
     c.campo(committente, kTesto, 15);
     c.campo(numeroSerieOrdine(testata), kTesto, 10);
-    c.campo(aaaammgg(dataOrdine(testata, "Dat_Doc")), kTesto, 8);
+    c.campo(aaaammggDellaData(dataOrdine(testata, "Dat_Doc")), kTesto, 8);
     c.campo(QString::number(contatore), kNumero, 3);
     const QVariant articolo = colonnaOrdine(riga, "Cod_Art");
     c.campo(c.nullo(articolo, 6) ? QString() : articolo.toString(), kTesto, 15);
@@ -244,7 +237,7 @@ RecordCostruito Prepara_Riga_R01(const QSqlRecord& testata, const QSqlRecord& ri
     c.vuoto(kTesto, 15);
     c.vuoto(kTesto, 15);
     c.vuoto(kTesto, 15);
-    c.campo(aaaammgg(dataOrdine(riga, "dat_evas_riga")), kTesto, 8);
+    c.campo(aaaammggDellaData(dataOrdine(riga, "dat_evas_riga")), kTesto, 8);
     const QVariant um = colonnaOrdine(riga, "Cod_Um_Doc");
     c.campo(c.nullo(um, 12) ? QString() : um.toString(), kTesto, 10);
     const QVariant ordinata = colonnaOrdine(riga, "Qta_Merce");

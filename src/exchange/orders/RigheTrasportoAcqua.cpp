@@ -12,6 +12,11 @@ namespace RigheAcqua {
 namespace {
 
 constexpr int kBloccoTrasporto = 5;
+// The fields of the haulage data (des_campo_libero1), block by block.
+constexpr int kCampiDatiTrasporto[] = {CampoAcqua::OraCarico,      CampoAcqua::OraScarico,
+                                       CampoAcqua::MetriCubi,      CampoAcqua::OreFeriali,
+                                       CampoAcqua::OreFeriali + 1, CampoAcqua::OreFeriali + 2,
+                                       CampoAcqua::OreFeriali + 3, CampoAcqua::Chiamata};
 
 bool soloCifre(const QString& testo) {
     for (const QChar c : testo)
@@ -135,11 +140,8 @@ std::optional<QString> prezzoConChiamata(const QString& flag, const QString& imp
 }
 
 QString datiTrasporto(const CampiRigaAcqua& campi) {
-    using namespace CampoAcqua;
-    const int ordine[] = {OraCarico,      OraScarico,     MetriCubi,      OreFeriali,
-                          OreFeriali + 1, OreFeriali + 2, OreFeriali + 3, Chiamata};
     QStringList blocchi;
-    for (const int campo : ordine)
+    for (const int campo : kCampiDatiTrasporto)
         blocchi << campi[static_cast<std::size_t>(campo)]
                        .left(kBloccoTrasporto)
                        .leftJustified(kBloccoTrasporto, u' ');
@@ -147,12 +149,11 @@ QString datiTrasporto(const CampiRigaAcqua& campi) {
 }
 
 void leggiDatiTrasporto(const QString& dati, CampiRigaAcqua& campi) {
-    using namespace CampoAcqua;
-    const int ordine[] = {OraCarico,      OraScarico,     MetriCubi,      OreFeriali,
-                          OreFeriali + 1, OreFeriali + 2, OreFeriali + 3, Chiamata};
-    for (int i = 0; i < 8; ++i)
-        campi[static_cast<std::size_t>(ordine[i])] =
-            dati.mid(i * (kBloccoTrasporto + 1), kBloccoTrasporto).trimmed();
+    qsizetype inizio = 0;
+    for (const int campo : kCampiDatiTrasporto) {
+        campi[static_cast<std::size_t>(campo)] = dati.mid(inizio, kBloccoTrasporto).trimmed();
+        inizio += kBloccoTrasporto + 1;
+    }
 }
 
 QString descrizioneTrasporto(const QString& data, const QString& ordine) {

@@ -1,26 +1,8 @@
 #include "exchange/reinvoice/FormatoRifatturazione.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Rifatturazione {
-
-QString testoDecimale(double valore) {
-    if (!std::isfinite(valore) || valore == 0.0)
-        return QStringLiteral("0");
-    const int cifreIntere = static_cast<int>(std::floor(std::log10(std::abs(valore)))) + 1;
-    const int decimali = std::clamp(15 - cifreIntere, 0, 40);
-    QString t = QString::number(valore, 'f', decimali);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    if (t == QLatin1String("-0"))
-        return QStringLiteral("0");
-    return t;
-}
 
 QString Formatta_Val_Campo(int tp, int nd, const QString& x) {
     if (x.isEmpty())
@@ -50,10 +32,6 @@ QString spaziDestra(const QString& valore, int larghezza) {
 
 QString spaziSinistra(const QString& valore, int larghezza) {
     return valore.leftJustified(larghezza, QLatin1Char(' '), true);
-}
-
-QString numeroCampo(double valore, int nd, int larghezza) {
-    return zeriDestra(Formatta_Val_Campo(0, nd, testoDecimale(valore)), larghezza);
 }
 
 QString aaMmGg(const QString& data) {

@@ -1,18 +1,14 @@
 #pragma once
 
-// The field forms of the re-invoicing file: a number as its plain decimal text, its
-// decimals cut (never rounded) by Formatta_Val_Campo, and the three alignments.
+// The field forms of the re-invoicing file: a number's decimal text with its decimals cut
+// (never rounded) by Formatta_Val_Campo, and the three alignments.
 //
-//   Rifatturazione::numeroCampo(-12.5, 2, 8)        // "000-1250"
+//   Rifatturazione::zeriDestra("-1250", 8)          // "000-1250"
 //   Rifatturazione::Formatta_Val_Campo(1, 2, "7")   // "7,00"
 
 #include <QString>
 
 namespace Rifatturazione {
-
-// The plain decimal text of a double with at most 15 significant digits, no exponent and no
-// trailing decimal zeros: 0.1 + 0.2 gives "0.3", -3.5 "-3.5", 12 "12".
-QString testoDecimale(double valore);
 
 // The decimal text of a number with tp 0 its digits and nd decimals run together, with tp 1 a
 // comma before the nd decimals; the further decimals are dropped. An empty text stays empty,
@@ -25,8 +21,6 @@ QString zeriDestra(const QString& valore, int larghezza);
 QString spaziDestra(const QString& valore, int larghezza);
 // Left-aligned and blank-filled; a longer value keeps its first characters.
 QString spaziSinistra(const QString& valore, int larghezza);
-// The number with nd decimals run together, zero-filled to the width (a minus inside the fill).
-QString numeroCampo(double valore, int nd, int larghezza);
 
 // A "dd/mm/yyyy" date as yymmdd.
 QString aaMmGg(const QString& data);

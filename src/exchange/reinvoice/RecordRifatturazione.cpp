@@ -1,5 +1,6 @@
 #include "exchange/reinvoice/RecordRifatturazione.h"
 
+#include "core/RecordTelematico.h"
 #include "exchange/reinvoice/FormatoRifatturazione.h"
 
 #include <cmath>
@@ -29,6 +30,14 @@ const QString kRifRigaSenzaTestata =
 constexpr int kRifLunghezzaColonneTestata = 47;
 
 } // namespace
+
+QString testoDecimale(double valore) {
+    return CampoTelematico::testoNumero(valore, u'.');
+}
+
+QString numeroCampo(double valore, int nd, int larghezza) {
+    return zeriDestra(Formatta_Val_Campo(0, nd, testoDecimale(valore)), larghezza);
+}
 
 qint64 pezziDaQuantita(double qta) {
     return static_cast<qint64>(std::abs(std::floor(qta)));

@@ -101,6 +101,11 @@ struct RecordRifatturazione {
     QString riga{}; // "" when the layout builds no record
 };
 
+// The plain decimal text of a number: at most 15 significant digits, no exponent, "." before
+// the decimals (0.1 + 0.2 gives "0.3").
+QString testoDecimale(double valore);
+// The number with nd decimals run together, zero-filled to the width (a minus inside the fill).
+QString numeroCampo(double valore, int nd, int larghezza);
 // Nr_Pezzi: the quantity rounded down, as a positive count (2.5 gives 2, -2.5 gives 3).
 qint64 pezziDaQuantita(double qta);
 // The invoice reference: the number, "/" and the series when it is not Null.

@@ -64,6 +64,10 @@ void CostruttoreRifatturazione::Azzera_Vettori() {
     contatori_ = ContatoriRifatturazione{};
 }
 
+void CostruttoreRifatturazione::aggiungiTotale(double importo) {
+    contatori_.totLordoMerce = contatori_.totLordoMerce + Importo::arrotondato(importo);
+}
+
 QString CostruttoreRifatturazione::colonna(const QString& valore, int larghezza) const {
     return spaziDestra(valore, larghezza) + parametri_.separatore;
 }

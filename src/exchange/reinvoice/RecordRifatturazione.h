@@ -119,6 +119,8 @@ public:
 
     // Azzera_Vettori.
     void Azzera_Vettori();
+    // A DDT amount of the layouts without header records, added to the run's total.
+    void aggiungiTotale(double importo);
     // One record of the type in a.tipo; rf is the invoice's row (layout "00"), rd the DDT's.
     RecordRifatturazione Prepara_Record(ArgomentiRecord& a, const TestataFatturaRif& t,
                                         const RigaFatturaRif* rf = nullptr,

@@ -1,0 +1,320 @@
+#include "core/ParametriGenerali.h"
+#include "core/StatoStampa.h"
+#include "exchange/reinvoice/EsportazioneRifatturazione.h"
+#include "exchange/reinvoice/ParametriRifatturazione.h"
+#include "platform/IniFile.h"
+#include "suitedb/RecordParametri.h"
+#include "support/StatoSuiteDiProva.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace Rifatturazione {
+namespace {
+
+QString zeriRif(int n) {
+    return QString(n, QLatin1Char('0'));
+}
+QString spaziRif(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+
+// A company with record "020" (supplier 12, invoices of type "FD" of customer 7 at depot 001,
+// prefix "Da DDT", layout "00") and a destination folder of its own.
+class EsportazioneRifatturazione : public StatoSuiteDiProva {
+protected:
+    QTemporaryDir destinazione{QStringLiteral("/tmp/rf-XXXXXX")};
+    QStringList video;
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(connettiStato(QStringLiteral("Azienda di prova")));
+        stato.stampa.mostraVideo = [this](const QString& file) {
+            QFile f(file);
+            video.clear();
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray tutto = f.readAll();
+                for (qsizetype i = 0; i + 132 <= tutto.size(); i += 132)
+                    video << QString::fromLatin1(tutto.mid(i, 132)).trimmed();
+            }
+        };
+        IniFile(stato.fileImpostazioni)
+            .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
+        a.esegui(a.archivi(), QStringLiteral("DELETE FROM CA_SEDI"));
+        for (const char* t : {"CO_CLIFOR", "MG_MOVMAGT", "MG_MOVMAGR", "XX_TAB_IMPORT",
+                              "XX_PAR_EXPORT", "PZ_PREZZIBASE"})
+            a.esegui(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, "
+                 "campo_05, campo_06, campo_07, campo_08, campo_09, campo_10, campo_11, "
+                 "campo_12) VALUES ('020', 'Rifatturazione FILKOVAD', ?, 'N.TXT', '7', "
+                 "'12                           ', 'FD', 'Da DDT', '00', '16-10-0041', '', NULL, "
+                 "'resta')",
+                 {cartellaDestinazione()});
+        collega("Z", "ART1", "123");
+    }
+
+    QString cartellaDestinazione() const { return destinazione.path() + QDir::separator(); }
+    QString esportazione(const QString& nome = QStringLiteral("N.TXT")) const {
+        return QDir(destinazione.path()).filePath(nome);
+    }
+
+    void collega(const QString& tipo, const QString& q, const QString& d,
+                 const QString& lavoro = QStringLiteral("00")) {
+        a.esegui("INSERT INTO XX_TAB_IMPORT (Tipo_Imp_Q, Tipo_Tab, Cod_Tab_Q, Cod_Tab_D, "
+                 "Des_Tab_Q) VALUES (?, ?, ?, ?, '')",
+                 {lavoro, tipo, q, d});
+    }
+    void testata(int prg, const QString& data, const QVariant& numero, const QVariant& serie,
+                 const QVariant& totale, const QString& tipo = QStringLiteral("FD"),
+                 const QString& cliente = QStringLiteral("7"), const QVariant& cdnSede = QVariant(),
+                 const QString& deposito = "001") {
+        a.esegui("INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, "
+                 "cod_tipodoc, cod_clifor_c, Des_Num_Doc, sig_serie_doc, Dat_Doc, "
+                 "val_tot_imp_fatt, cdn_sede_div, ind_sede_div, Num_Esercizio) VALUES "
+                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'D', '2016')",
+                 {prg, data, deposito, tipo, cliente, numero, serie, data, totale, cdnSede});
+    }
+    void riga(int prg, int n, const QString& tipo, const QVariant& art, const QVariant& qta,
+              const QVariant& prz, const QVariant& val, const QVariant& descrizione = QVariant(),
+              const QVariant& um = QVariant(), const QVariant& libera = QVariant()) {
+        a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
+                 "ind_tiporiga, Cod_Art, Qta_Merce, Prz_Merce, val_merce_doc, "
+                 "Des_articolo_riga, Cod_Um_Doc, cod_iva, qta_campo_libero15) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '22', ?)",
+                 {prg, n, n, tipo, art, qta, prz, val, descrizione, um, libera});
+    }
+    // The invoice 125 of 14/03/2016 of customer 7, taxable 100.5: two article rows and a
+    // description row.
+    void fatturaDorata() {
+        testata(1, "2016-03-14", "125", QVariant(), 100.5);
+        riga(1, 1, "A", "ART1", 2.5, 8.2, 20.5);
+        riga(1, 2, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Consegna in marzo");
+        riga(1, 3, "A", "ART9", 1, 3.25, 3.25);
+    }
+
+    SelezioneRifatturazione selezione(int variante = 1) {
+        SelezioneRifatturazione s;
+        VettoreParametri v{};
+        ContestoSuite suite{a.azienda, a.dialoghi};
+        const ModoRifatturazione modo = modoRifatturazione(variante);
+        EXPECT_EQ(Leggi_XX_PAR_EXPORT(suite, modo.codRec, v), 0);
+        s.caselle = caselleDaRecord(v);
+        s.codRec = modo.codRec;
+        s.variante = variante;
+        s.progressivoSalvato = v[9];
+        s.dataIniziale = QStringLiteral("20160301");
+        s.dataFinale = QStringLiteral("20160331");
+        s.testoDataFinale = QStringLiteral("31/03/2016");
+        s.testoDataCreazione = QStringLiteral("15/03/2016");
+        s.settimana = QStringLiteral("11");
+        s.nDdt2 = QStringLiteral("F77");
+        s.deposito = QStringLiteral("001");
+        s.dispositivo = 2;
+        return s;
+    }
+    EsitoRifatturazione esegui(const SelezioneRifatturazione& s) {
+        return eseguiRifatturazione(s, host(), stato.stampa, {});
+    }
+    ContestoHost host() {
+        return ContestoHost{a.azienda,    a.archivi(), AmbienteTools::kAzienda,
+                            a.nomeComune, QString(),   QStringLiteral("00"),
+                            a.dialoghi};
+    }
+    QByteArray contenuto(const QString& percorso) const {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString campo(const QString& codRec, int n) {
+        const auto v =
+            a.azienda.scalare(QStringLiteral("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = ?")
+                                  .arg(n, 2, 10, QLatin1Char('0')),
+                              {codRec});
+        return v.valore && !v.valore->isNull() ? v.valore->toString() : QStringLiteral("<Null>");
+    }
+};
+
+TEST_F(EsportazioneRifatturazione, FileDoratoDelleRigheDellaFattura) {
+    fatturaDorata();
+    const EsitoRifatturazione e = esegui(selezione());
+    EXPECT_EQ(e.fine, FineRifatturazione::Completata);
+    EXPECT_EQ(e.progressivo, QStringLiteral("16-11-0042"));
+    const QString testata =
+        QStringLiteral("100120000071603140000000125300000711000100500000000000000000F77") +
+        spaziRif(65);
+    const QString riga1 =
+        QStringLiteral("20012000007160314000000012530012300200002050") + zeriRif(78) + spaziRif(6);
+    // The second article has no link: its own code, zero-filled.
+    const QString riga2 = QStringLiteral("2") + "0012" + "000007" + "160314" + "0000" + "000125" +
+                          "3" + "0ART9" + "001" + "00000325" + zeriRif(78) + spaziRif(6);
+    const QString chiusura = QStringLiteral("9") + "0012" + "21" + "0001" + "0002" + "00004" +
+                             "000000010050" + zeriRif(24) + "160315" + "16110042" + spaziRif(58);
+    const QByteArray atteso =
+        (testata + "\r\n" + riga1 + "\r\n" + riga2 + "\r\n" + chiusura + "\r\n").toLatin1();
+    EXPECT_EQ(contenuto(esportazione()), atteso);
+    EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
+    EXPECT_EQ(campo("020", 9), QStringLiteral("16-11-0042"));
+    EXPECT_EQ(campo("020", 5), QStringLiteral("12                           "));
+    EXPECT_EQ(campo("020", 11), QStringLiteral("<Null>"));
+    EXPECT_EQ(campo("020", 12), QStringLiteral("resta"));
+
+    ASSERT_FALSE(video.isEmpty());
+    EXPECT_TRUE(video.contains(QStringLiteral("Data:15/03/2016 Conc.:12 File:") +
+                               esportazione().right(20) + " Pr.Invio:16-11-0042"));
+    EXPECT_TRUE(video.contains(
+        QStringLiteral("N.Rec.Testata=:1 N.Rec.Merce=:2 N.Tot.Rec.=:4 Tot.Lordo Merce=:100,50")));
+    EXPECT_EQ(video.last(), QStringLiteral("(*)=Cod.Prodotto di q/."));
+    EXPECT_TRUE(video.contains(QStringLiteral("14/03/16|   125|     7|11|    100,50|      "
+                                              "125|      123| |       2,5|     20,50|")));
+    // The viewer's lines come back trimmed.
+    EXPECT_TRUE(video.contains(QStringLiteral("|      |      |  |          |         |"
+                                              "     ART9|*|         1|      3,25|")));
+}
+
+TEST_F(EsportazioneRifatturazione, PeriodoSenzaFattureSoloChiusura) {
+    const EsitoRifatturazione e = esegui(selezione());
+    EXPECT_EQ(e.fine, FineRifatturazione::NessunDocumento);
+    const QString chiusura = QStringLiteral("9") + "0012" + "21" + "0000" + "0000" + "00001" +
+                             zeriRif(12) + zeriRif(24) + "160315" + "16110042" + spaziRif(58);
+    EXPECT_EQ(contenuto(esportazione()), (chiusura + "\r\n").toLatin1());
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{
+                  QStringLiteral("Non Ci Sono documenti da trattare per il periodo selezionato")});
+    EXPECT_EQ(campo("020", 9), QStringLiteral("16-10-0041"));
+    EXPECT_TRUE(video.contains(
+        QStringLiteral("N.Rec.Testata=:0 N.Rec.Merce=:0 N.Tot.Rec.=:1 Tot.Lordo Merce=:0,00")));
+}
+
+TEST_F(EsportazioneRifatturazione, IntervalloDiNumeriNonTestuale) {
+    for (const auto& [prg, numero] : {std::pair{1, "5"}, {2, "10"}, {3, "95"}}) {
+        testata(prg, "2016-03-10", numero, QVariant(), 1);
+        riga(prg, 1, "A", "ART1", 1, 1, 1);
+    }
+    SelezioneRifatturazione s = selezione();
+    s.intervallo =
+        IntervalloDocumenti{.serieDa = "", .numeroDa = "1", .serieA = "", .numeroA = "9"};
+    esegui(s);
+    QStringList numeri;
+    for (const QByteArray& r : contenuto(esportazione()).split('\n'))
+        if (r.startsWith('1'))
+            numeri << QString::fromLatin1(r.mid(21, 6));
+    EXPECT_EQ(numeri, QStringList{QStringLiteral("000005")});
+}
+
+TEST_F(EsportazioneRifatturazione, DueDdtDiUnaFatturaNelTracciatoFilkovad) {
+    a.esegui("UPDATE XX_PAR_EXPORT SET campo_08 = '02', campo_10 = '0' WHERE cod_rec = '020'");
+    a.esegui("INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_esterno) VALUES "
+             "('7', 'C', 'EST7')");
+    collega("I", "22", "A2");
+    testata(1, "2016-03-14", "125", "A", 100.5);
+    riga(1, 1, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 10 del 01/03/2016");
+    riga(1, 2, "A", "ART1", 3, 2, 6);
+    riga(1, 3, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 11/B del 02/03/16");
+    riga(1, 4, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 12 del 03/03/2016");
+    testata(2, "2016-03-01", "10", QVariant(), 30, "DDT");
+    riga(2, 1, "A", "ART1", -2.5, 4, 10, "Olio", "LT");
+    riga(2, 2, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Trasporto");
+    riga(2, 3, "A", "ART9", 1, 20, 20, "Aceto balsamico", QVariant());
+    testata(3, "2016-03-02", "11", "B", 12.5, "DDT");
+    riga(3, 1, "A", "ART1", 5, 2.5, 12.5, "Olio", "LT");
+    // Number 12 of another customer names no DDT of this invoice.
+    testata(4, "2016-03-03", "12", QVariant(), 7, "DDT", QStringLiteral("8"));
+    riga(4, 1, "A", "ART1", 1, 7, 7, "Olio", "LT");
+
+    const EsitoRifatturazione e = esegui(selezione());
+    EXPECT_EQ(e.fine, FineRifatturazione::Completata);
+    const auto testataFk = [](const QString& prg, const QString& numero, const QString& data) {
+        return QStringLiteral("01") + prg + " 125/A" + "160314" + numero + data + spaziRif(13) +
+               "12" + " " + spaziRif(14) + "7" + spaziRif(14) + "7" + spaziRif(11) + "EST7" +
+               "1FEUR";
+    };
+    const auto rigaFk = [](const QString& prg, const QString& articolo, const QString& descr,
+                           const QString& um, const QString& qta, const QString& prz,
+                           const QString& val, const QString& pezzi, const QString& iva,
+                           const QString& segno) {
+        return QStringLiteral("02") + prg + articolo + descr + um + qta + prz + val + pezzi + " " +
+               iva + " 1" + spaziRif(17) + segno;
+    };
+    const QStringList attese{
+        testataFk("00001", "    10", "160301"),
+        rigaFk("00001", spaziRif(12) + "123", spaziRif(26) + "Olio", "LT", "0000250", "000004000",
+               "000010000", "0003", "A2", "1"),
+        rigaFk("00001", spaziRif(11) + "ART9", spaziRif(15) + "Aceto balsamico", "  ", "0000100",
+               "000020000", "000020000", "0001", "A2", " "),
+        testataFk("00002", "   11B", "160302"),
+        rigaFk("00002", spaziRif(12) + "123", spaziRif(26) + "Olio", "LT", "0000500", "000002500",
+               "000012500", "0005", "A2", " "),
+    };
+    EXPECT_EQ(contenuto(esportazione()), (attese.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(e.contatori.contaRecord, (std::array<qint64, 3>{2, 3, 5}));
+    EXPECT_EQ(e.contatori.totLordoMerce.centesimi(), 4250);
+}
+
+TEST_F(EsportazioneRifatturazione, FileEsistenteTenutoSeSiRispondeNo) {
+    fatturaDorata();
+    {
+        QFile f(esportazione());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("vecchio\r\n");
+    }
+    a.dialoghi.rispondi(false);
+    const EsitoRifatturazione e = esegui(selezione());
+    EXPECT_EQ(e.fine, FineRifatturazione::NonPreparata);
+    EXPECT_EQ(e.fuoco, QStringLiteral("Ricerca_DDT"));
+    EXPECT_EQ(e.progressivo, QStringLiteral("16-11-0042"));
+    EXPECT_EQ(contenuto(esportazione()), QByteArray("vecchio\r\n"));
+    EXPECT_EQ(campo("020", 9), QStringLiteral("16-10-0041"));
+
+    a.dialoghi.rispondi(true);
+    EXPECT_EQ(esegui(selezione()).fine, FineRifatturazione::Completata);
+    EXPECT_TRUE(contenuto(esportazione()).startsWith("10012"));
+}
+
+TEST_F(EsportazioneRifatturazione, ControlliDellaSelezione) {
+    SelezioneRifatturazione s = selezione();
+    s.settimana = QStringLiteral("0");
+    const EsitoRifatturazione e = esegui(s);
+    EXPECT_EQ(e.fine, FineRifatturazione::InputRifiutato);
+    EXPECT_EQ(e.fuoco, QStringLiteral("Alfa_DDT_2"));
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{QStringLiteral("La settimana di riferimento è obbligatoria")});
+    EXPECT_FALSE(QFile::exists(esportazione()));
+}
+
+TEST(ProgressivoRifatturazione, AnnoSettimanaEInvio) {
+    struct Caso {
+        QString salvato, dataFinale, settimana, atteso;
+    };
+    const QList<Caso> casi{
+        {"24-11-0041", "15/03/2024", "12", "24-12-0042"},
+        {"24-11-0999", "15/03/2024", "12", "24-12-0001"},
+        {"", "15/03/2024", "12", "24-12-0001"},
+        {"24-11", "15/03/2024", "12", "24-12-0001"},
+        {"24-11-0041", "15/03/2024", "5", "24-05-0042"},
+        {"24-11-0041", "31/12/2024", "53", "24-53-0042"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(Crea_Pro_Invio(c.salvato, c.dataFinale, c.settimana), c.atteso)
+            << c.salvato.toStdString();
+}
+
+TEST(NomeFileRifatturazione, FiltroDelModoDueNelNome) {
+    struct Caso {
+        QString nome, tracciato;
+        int variante;
+        QString filtro, atteso;
+    };
+    const QList<Caso> casi{
+        {"N.TXT", "03", 2, "MACELLERIA", "/d/N_MAC.TXT"},
+        {"N.TXT", "03", 1, "MACELLERIA", "/d/N.TXT"},
+        {"N.TXT", "00", 2, "MACELLERIA", "/d/N.TXT"},
+        {"N.TXT", "03", 2, "", "/d/N.TXT"},
+        {"N.TXT", "03", 2, "../X", "/d/N____.TXT"},
+        {"N.TXT", "03", 2, "A:\\", "/d/N_A__.TXT"},
+        {"ESPORTA", "03", 2, "MAC", "/d/ESPORTA_MAC.TXT"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(nomeFileRifatturazione("/d", c.nome, c.tracciato, c.variante, c.filtro), c.atteso)
+            << c.filtro.toStdString();
+}
+
+} // namespace
+} // namespace Rifatturazione

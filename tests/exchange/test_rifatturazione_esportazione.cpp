@@ -318,3 +318,72 @@ TEST(NomeFileRifatturazione, FiltroDelModoDueNelNome) {
 
 } // namespace
 } // namespace Rifatturazione
+
+namespace Rifatturazione {
+namespace {
+
+TEST(ParametriRifatturazione, FlagsEPosizioniFisse) {
+    VettoreParametri v{};
+    v[5] = QStringLiteral("          B1           L01   ");
+    v[10] = QStringLiteral("1");
+    CaselleRifatturazione c = caselleDaRecord(v);
+    EXPECT_FALSE(c.gruppo);
+    EXPECT_EQ(c.box[CasellaRif::kFonteNegozio], QStringLiteral("0"));
+    EXPECT_EQ(c.box[CasellaRif::kPersonalizzazione], QStringLiteral("0"));
+    EXPECT_EQ(c.box[CasellaRif::kFornitore], QString());
+    EXPECT_EQ(c.box[CasellaRif::kFiliale], QStringLiteral("B1"));
+    EXPECT_EQ(c.box[CasellaRif::kListino], QStringLiteral("L01"));
+    EXPECT_EQ(flagsRifatturazione(QString()), QString(30, QLatin1Char('0')));
+
+    c.gruppo = true;
+    c.box[CasellaRif::kFonteNegozio] = QStringLiteral("1");
+    c.box[CasellaRif::kPersonalizzazione] = QString();
+    c.box[CasellaRif::kDeposito] = QStringLiteral("002");
+    v[10] = QStringLiteral("002") + QString(26, QLatin1Char('0')) + QLatin1Char('9');
+    v[11] = QStringLiteral("undici");
+    const VettoreParametri r = recordDaCaselle(c, v);
+    EXPECT_EQ(r[10], QStringLiteral("112") + QString(26, QLatin1Char('0')) + QLatin1Char('9'));
+    EXPECT_EQ(r[5], QString(10, QLatin1Char(' ')) + "B1" + QString(8, QLatin1Char(' ')) + "002" +
+                        "L01   ");
+    EXPECT_EQ(r[11], QStringLiteral("undici"));
+    const CaselleRifatturazione riletto = caselleDaRecord(r);
+    EXPECT_EQ(riletto.box[CasellaRif::kFornitore], QString());
+    EXPECT_EQ(riletto.box[CasellaRif::kFiliale], QStringLiteral("B1"));
+    EXPECT_TRUE(riletto.gruppo);
+}
+
+TEST_F(EsportazioneRifatturazione, RecordDeiModiCreatiUnaVolta) {
+    a.esegui("DROP TABLE XX_PAR_EXPORT");
+    ContestoSuite suite{a.azienda, a.dialoghi};
+    for (int variante : {1, 2, 4}) {
+        const ModoRifatturazione modo = modoRifatturazione(variante);
+        bool creato = false;
+        const auto v = apriParametriRifatturazione(suite, modo, creato);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_TRUE(creato);
+        EXPECT_EQ((*v)[1], modo.descrizione);
+        EXPECT_EQ(campo(modo.codRec, 2), QString());
+        EXPECT_EQ(campo(modo.codRec, 11), QStringLiteral("<Null>"));
+        apriParametriRifatturazione(suite, modo, creato);
+        EXPECT_FALSE(creato);
+    }
+    EXPECT_EQ(campo("021", 1), QStringLiteral("Rifatturazione x Velkura"));
+    EXPECT_EQ(campo("023", 1), QStringLiteral("Rifatt. x Zanvetoni Food"));
+
+    // A "022" of the price-list import is read as it stands; a run stores its campo_09 alone.
+    a.esegui("INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_09, campo_12) "
+             "VALUES ('022', 'Listini', 'C:\\LISTINI\\', NULL, NULL)");
+    bool creato = true;
+    const auto v = apriParametriRifatturazione(suite, modoRifatturazione(3), creato);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_FALSE(creato);
+    EXPECT_EQ((*v)[1], QStringLiteral("Listini"));
+    ASSERT_TRUE(registraProgressivoRifatturazione(a.azienda, "022", "16-11-0001").ok());
+    EXPECT_EQ(campo("022", 9), QStringLiteral("16-11-0001"));
+    EXPECT_EQ(campo("022", 2), QStringLiteral("C:\\LISTINI\\"));
+    EXPECT_EQ(campo("022", 12), QStringLiteral("<Null>"));
+    EXPECT_EQ(campo("022", 3), QStringLiteral("<Null>"));
+}
+
+} // namespace
+} // namespace Rifatturazione

@@ -7,8 +7,9 @@
 #include "exchange/consortium_ddt_import/FinestreImportConsorzio.h"
 #include "exchange/ledger_transfer/FinestreTrasferimentoCoge.h"
 #include "exchange/open_items/FinestreRaccoltaPartite.h"
-#include "exchange/terminals/FinestreTerminali.h"
+#include "exchange/reinvoice/FinestreRifatturazione.h"
 #include "exchange/sykot/FinestreSykot.h"
+#include "exchange/terminals/FinestreTerminali.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
     registraFinestreRaccoltaPartite(registra);
     registraFinestreTerminali(registra);
     registraFinestreSykot(registra);
+    registraFinestreRifatturazione(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
 #include "hostdocs/CorniceImport.h"
+#include "hostdocs/IntervalloDocumenti.h"
 #include "platform/Percorsi.h"
 
 #include <QApplication>
@@ -51,9 +52,32 @@ const CorniceExport::Descrizione& CorniceExport::descrizione(Finestra finestra) 
         .prefissoListato = QStringLiteral("SYKOT"),
         .versione = QStringLiteral("Ver. 01/2016"),
     };
+    static const Descrizione fadi{
+        .nome = QStringLiteral("Exp_Fadi"),
+        .didascaliaSelezione = QStringLiteral("Selezioni su documento"),
+        .etichettaDa = QStringLiteral("Da Data Doc."),
+        .etichettaA = QStringLiteral("A  Data Doc."),
+        .oraETipoRecord = false,
+        .primaData = PrimaData::Oggi,
+        .tastoNumeri = TipoCampo::Testo,
+        .numeriMaiuscoli = true,
+        .direzioneVisibile = true,
+        .separatoreVuoto = QStringLiteral("9"),
+        .flgExcel = true,
+        .primaVaria = 2,
+        .ultimaVaria = 13,
+        .ultimaCasella = 13,
+        .caselleTipo1 = {0, 8, 13},
+        .cifreProgressivo = 0,
+        .manuale = QStringLiteral("Exp_Fadi.pdf"),
+        .prefissoListato = QStringLiteral("FADI_"),
+        .versione = QStringLiteral("Ver. 02/2015"),
+    };
     switch (finestra) {
     case Finestra::ExpSykot:
         break;
+    case Finestra::ExpFadi:
+        return fadi;
     }
     return sykot;
 }
@@ -134,6 +158,15 @@ EsitoRegola CorniceExport::uscitaTipoRecord(const QString& testo) {
 QString CorniceExport::parametroLasciato(Finestra finestra, int indice, const QString& testo) {
     const Descrizione& d = descrizione(finestra);
     const QString t = testo.trimmed();
+    if (finestra == Finestra::ExpFadi && (indice == 0 || indice == 13)) {
+        const qint64 limite = indice == 0 ? 1 : 2;
+        const qint64 n = numeroDocumentoIntero(t);
+        if (n > limite)
+            return QString::number(limite);
+        return indice == 0 && n <= 0 ? QStringLiteral("0") : t;
+    }
+    if (finestra == Finestra::ExpFadi && indice == 8)
+        return (QStringLiteral("0") + t).right(2);
     if (indice == 2)
         return cartellaConSeparatore(t);
     if (indice == 10 && d.cifreProgressivo > 0)
@@ -162,7 +195,8 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     selezione_ = new QGroupBox(d_.didascaliaSelezione);
     selezione_->setObjectName(QStringLiteral("Frame1"));
     auto* griglia = new QGridLayout(selezione_);
-    const char* etichetteDate[] = {"Da Data DDT", "A Data DDT", "Data Creaz.File "};
+    const QString etichetteDate[] = {d_.etichettaDa, d_.etichettaA,
+                                     QStringLiteral("Data Creaz.File ")};
     for (int i = 0; i < 3; ++i) {
         auto* c = new CampoData;
         c->setObjectName(nomeConIndice(QStringLiteral("Dt"), i));
@@ -181,9 +215,9 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     const auto etichetta = [](int i, const QString& testo) {
         return etichettaNominata(nomeConIndice(QStringLiteral("Deposito"), i), testo);
     };
-    griglia->addWidget(etichetta(0, QString::fromUtf8(etichetteDate[0])), 0, 0);
+    griglia->addWidget(etichetta(0, etichetteDate[0]), 0, 0);
     griglia->addWidget(dt_[0], 0, 1);
-    griglia->addWidget(etichetta(1, QString::fromUtf8(etichetteDate[1])), 1, 0);
+    griglia->addWidget(etichetta(1, etichetteDate[1]), 1, 0);
     griglia->addWidget(dt_[1], 1, 1);
     griglia->addWidget(etichetta(2, QStringLiteral("Da Numero DDT")), 2, 0);
     griglia->addWidget(nDdt_[0], 2, 1);
@@ -193,7 +227,7 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     griglia->addWidget(nDdt_[1], 3, 1);
     griglia->addWidget(new QLabel(QStringLiteral("/")), 3, 2);
     griglia->addWidget(alfaDdt_[1], 3, 3);
-    griglia->addWidget(etichetta(4, QString::fromUtf8(etichetteDate[2])), 4, 0);
+    griglia->addWidget(etichetta(4, etichetteDate[2]), 4, 0);
     griglia->addWidget(dt_[2], 4, 1);
     int riga = 5;
     if (d_.oraETipoRecord) {
@@ -271,10 +305,18 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
                                  tipo1 ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo,
                                  c.suggerimento, {nullptr, QString(), true});
         txParTra_[static_cast<size_t>(c.indice)] = box;
-        if (c.indice >= 1) {
+        if (c.indice >= 1 || quale_ == Finestra::ExpFadi) {
             regole_.aggiungi(box, [this, box, indice = c.indice] {
                 EsitoRegola e;
-                e.valori.insert(box->objectName(), parametroLasciato(quale_, indice, box->text()));
+                const QString valore = parametroLasciato(quale_, indice, box->text());
+                e.valori.insert(box->objectName(), valore);
+                if (quale_ == Finestra::ExpFadi && indice == 8) {
+                    // Only layout "02" has a customisation.
+                    const bool personalizzabile = valore == QLatin1String("02");
+                    e.aperti.insert(QStringLiteral("Tx_Par_Tra_13"), personalizzabile);
+                    if (!personalizzabile)
+                        e.valori.insert(QStringLiteral("Tx_Par_Tra_13"), QStringLiteral("0"));
+                }
                 return e;
             });
         }
@@ -377,6 +419,13 @@ void CorniceExport::Varia_Par_Click() {
         if (QLineEdit* c = txParTra_[static_cast<size_t>(n)])
             impostaApertura(*c, aperto);
     depositoSel_->setEnabled(!tuttiDepositi_->isChecked());
+    if (quale_ == Finestra::ExpFadi) {
+        if (txParTra_[0]) {
+            impostaApertura(*txParTra_[0], aperto);
+            txParTra_[0]->setEnabled(aperto);
+        }
+        ricerca_->setEnabled(!aperto);
+    }
 }
 
 void CorniceExport::Solo_Anagrafiche_Click() {

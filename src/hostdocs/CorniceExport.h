@@ -36,13 +36,15 @@ struct StatoSuite;
 
 class CorniceExport {
 public:
-    enum class Finestra { ExpSykot };
+    enum class Finestra { ExpSykot, ExpFadi };
     enum class PrimaData { Oggi, PrimoDelMese };
 
     // One column of the table of what differs per window.
     struct Descrizione {
         QString nome;                // the window's object name
         QString didascaliaSelezione; // "Selezioni su DDT"
+        QString etichettaDa = QStringLiteral("Da Data DDT");
+        QString etichettaA = QStringLiteral("A Data DDT");
         bool oraETipoRecord = false; // hour Alfa_DDT(2), record type Alfa_DDT(3), Solo_Anagrafiche
         PrimaData primaData = PrimaData::Oggi;
         qint16 tastoNumeri = 1;        // key filter of N_DDT

@@ -18,6 +18,15 @@ ModoRifatturazione modoRifatturazione(int variante) {
     }
 }
 
+int Calcola_Settimana(const QDate& data) {
+    const QDate primo(data.year(), 1, 1);
+    // The first Sunday after 1 January.
+    const QDate domenica = primo.addDays(7 - primo.dayOfWeek() + (primo.dayOfWeek() == 7 ? 7 : 0));
+    if (data < domenica)
+        return 1;
+    return static_cast<int>(domenica.daysTo(data) / 7) + 2;
+}
+
 QString flagsRifatturazione(const QString& campo10) {
     return campo10.rightJustified(30, QLatin1Char('0'));
 }

@@ -12,6 +12,7 @@
 #include "platform/DbError.h"
 #include "suitedb/ContestoSuite.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,9 @@ struct ModoRifatturazione {
 };
 // The mode of a menu variant; any value outside 1 to 4 is mode 1.
 ModoRifatturazione modoRifatturazione(int variante);
+
+// Calcola_Settimana: weeks begin on Sunday and 1 January lies in week 1 (1 to 54).
+int Calcola_Settimana(const QDate& data);
 
 // The boxes Tx_Par_Tra(0) to Tx_Par_Tra(13) and the check box Flg_Grp.
 struct CaselleRifatturazione {

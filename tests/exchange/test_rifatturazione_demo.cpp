@@ -23,7 +23,24 @@ protected:
     QStringList video;
 
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(avviaMenuDemo(registraFinestreRifatturazione));
+        preparaDemo();
+        {
+            // A deferred invoice of May 2026 naming the DDT 1 of 20/04/2026 (movement 4).
+            Db azienda = a.database.apri(QStringLiteral("QAZI001"));
+            for (const char* sql :
+                 {"INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Des_Num_Doc, Dat_Doc, "
+                  "dat_movimento, num_esercizio, cod_dep_mov, ind_clifor_c, cod_clifor_c, "
+                  "val_tot_imp_fatt) VALUES (900, 'FDI', '5', '2026-05-31', '2026-05-31', 2026, "
+                  "'001', 'C', '000101', 1770)",
+                  "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
+                  "ind_tiporiga, Des_articolo_riga) VALUES (900, 1, 1, 'D', "
+                  "'Da DDT 1 del 20/04/2026')",
+                  "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
+                  "ind_tiporiga, Cod_Art, Qta_Merce, Prz_Merce, val_merce_doc, cod_iva) VALUES "
+                  "(900, 2, 2, 'A', 'VRB075', 20, 57, 1140, '22')"})
+                ASSERT_TRUE(azienda.esegui(QString::fromLatin1(sql)).ok()) << sql;
+        }
+        ASSERT_NO_FATAL_FAILURE(avviaMenu(registraFinestreRifatturazione));
         a.stato.stampa.mostraVideo = [this](const QString& file) {
             QFile f(file);
             video.clear();

@@ -248,6 +248,45 @@ TEST_F(EsportazioneRifatturazione, DueDdtDiUnaFatturaNelTracciatoFilkovad) {
     EXPECT_EQ(e.contatori.totLordoMerce.centesimi(), 4250);
 }
 
+TEST_F(EsportazioneRifatturazione, PersonalizzazioniDelleRigheDelDdt) {
+    struct Caso {
+        QString personalizzazione;
+        QStringList righe; // positions 55-61, 62-70, 71-79 and 80-83 of each row
+    };
+    // "1": the extra row of the free quantity, a zero quantity written; "0": the zero quantity
+    // left out; "2": the free quantity and price, the rows without free quantity left out.
+    const QList<Caso> casi{
+        {"1",
+         {"0001000 000002000 000020000 0010", "0000400 000002000 000020000 0010",
+          "0000000 000002000 000000000 0000", "0000100 000003000 000003000 0001"}},
+        {"0", {"0001000 000002000 000020000 0010", "0000100 000003000 000003000 0001"}},
+        {"2", {"0000400 000005000 000020000 0010"}},
+    };
+    for (const Caso& caso : casi) {
+        a.esegui("DELETE FROM MG_MOVMAGT");
+        a.esegui("DELETE FROM MG_MOVMAGR");
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_08 = '02', campo_10 = ? WHERE cod_rec = '020'",
+                 {QStringLiteral("00") + caso.personalizzazione + QString(27, QLatin1Char('0'))});
+        testata(1, "2016-03-14", "125", QVariant(), 1);
+        riga(1, 1, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 10 del 01/03/2016");
+        testata(2, "2016-03-01", "10", QVariant(), 30, "DDV");
+        riga(2, 1, "A", "ART1", 10, 2, 20, "Olio", "LT", 4);
+        riga(2, 2, "A", "ART1", 0, 2, 0, "Olio", "LT");
+        riga(2, 3, "A", "ART1", 1, 3, 3, "Olio", "LT");
+        a.esegui("UPDATE MG_MOVMAGR SET val_campo_libero10 = 5 WHERE prg_movimento = 2");
+        QFile::remove(esportazione());
+        ASSERT_EQ(esegui(selezione()).fine, FineRifatturazione::Completata);
+        QStringList valori;
+        for (const QByteArray& r : contenuto(esportazione()).split('\n')) {
+            if (!r.startsWith("02"))
+                continue;
+            const QString t = QString::fromLatin1(r);
+            valori << t.mid(54, 7) + " " + t.mid(61, 9) + " " + t.mid(70, 9) + " " + t.mid(79, 4);
+        }
+        EXPECT_EQ(valori, caso.righe) << caso.personalizzazione.toStdString();
+    }
+}
+
 TEST_F(EsportazioneRifatturazione, FileEsistenteTenutoSeSiRispondeNo) {
     fatturaDorata();
     {

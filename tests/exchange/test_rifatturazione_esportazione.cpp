@@ -287,6 +287,52 @@ TEST_F(EsportazioneRifatturazione, PersonalizzazioniDelleRigheDelDdt) {
     }
 }
 
+TEST_F(EsportazioneRifatturazione, SediDeiDdtPerTracciato) {
+    a.esegui(a.archivi(), "INSERT INTO CA_SEDI (cod_anagra_sede, ind_sede, cdn_sede, des_sede, "
+                          "sig_tel, sig_tel1) VALUES ('7', 'D', 3, 'Macelleria Centrale', '', ''), "
+                          "('7', 'D', 4, 'Gastronomia', '880', '12')");
+    testata(1, "2016-03-14", "125", QVariant(), 1);
+    riga(1, 1, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 10 del 01/03/2016");
+    riga(1, 2, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 11 del 02/03/2016");
+    testata(2, "2016-03-01", "10", QVariant(), 30, "DDV", "7", 3);
+    riga(2, 1, "A", "ART1", 1, 2, 2, "Olio", "LT");
+    testata(3, "2016-03-02", "11", QVariant(), 30, "DDV", "7", 4);
+    riga(3, 1, "A", "ART1", 1, 2, 2, "Olio", "LT");
+    struct Caso {
+        QString tracciato, filtro;
+        QStringList negozi; // of each DDT header or row, as its layout places it
+    };
+    const QList<Caso> casi{
+        {"01", "", {"00000311", "00088012"}},
+        {"03", "MACELL", {"              3"}},
+        {"03", "", {"              3", "              4"}},
+        {"04", "", {"00Macell", "00Gastro"}},
+    };
+    for (const Caso& caso : casi) {
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_08 = ? WHERE cod_rec = '020'", {caso.tracciato});
+        // The name rule of mode 2 on record "020".
+        SelezioneRifatturazione s = selezione();
+        s.variante = 2;
+        s.nDdt2 = caso.filtro;
+        QFile::remove(esportazione());
+        ASSERT_EQ(esegui(s).fine, FineRifatturazione::Completata) << caso.tracciato.toStdString();
+        QStringList negozi;
+        const QString nome = caso.tracciato == QLatin1String("03") && !caso.filtro.isEmpty()
+                                 ? QStringLiteral("N_MAC.TXT")
+                                 : QStringLiteral("N.TXT");
+        for (const QByteArray& r : contenuto(esportazione(nome)).split('\n')) {
+            const QString t = QString::fromLatin1(r);
+            if (caso.tracciato == QLatin1String("01") && t.startsWith(u'1'))
+                negozi << t.mid(28, 8);
+            else if (caso.tracciato == QLatin1String("03") && t.startsWith(QLatin1String("01")))
+                negozi << t.mid(77, 15);
+            else if (caso.tracciato == QLatin1String("04") && t.size() > 29)
+                negozi << t.mid(21, 8);
+        }
+        EXPECT_EQ(negozi, caso.negozi) << caso.tracciato.toStdString();
+    }
+}
+
 TEST_F(EsportazioneRifatturazione, FileEsistenteTenutoSeSiRispondeNo) {
     fatturaDorata();
     {

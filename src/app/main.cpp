@@ -14,6 +14,9 @@
 #include "exchange/terminals/FinestreTerminali.h"
 #include "exchange/price_list_import/FinestreImportListini.h"
 #include "exchange/web_ddt_import/FinestreImportWeb.h"
+#include "exchange/reinvoice/FinestreRifatturazione.h"
+#include "exchange/sykot/FinestreSykot.h"
+#include "exchange/terminals/FinestreTerminali.h"
 #include "excise/FinestreAccise.h"
 #include "hostdocs/FinestreDocumentiHost.h"
 #include "interest/FinestreInteressi.h"
@@ -69,6 +72,7 @@ int main(int argc, char* argv[]) {
     registraFinestreSykot(registra);
     registraFinestreOrdini(registra);
     registraFinestreKwelo(registra);
+    registraFinestreRifatturazione(registra);
     dialoghi.setParent(&menu);
     QObject::connect(&menu, &Q_QxMenu::programmaTerminato, &app, &QApplication::quit,
                      Qt::QueuedConnection);

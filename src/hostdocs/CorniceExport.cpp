@@ -8,6 +8,7 @@
 #include "core/StatoSuite.h"
 #include "core/TestoData.h"
 #include "hostdocs/CorniceImport.h"
+#include "hostdocs/IntervalloDocumenti.h"
 #include "platform/Percorsi.h"
 
 #include <QApplication>
@@ -72,11 +73,34 @@ const CorniceExport::Descrizione& CorniceExport::descrizione(Finestra finestra) 
         .prefissoListato = QString(),
         .versione = QStringLiteral("Ver. 01/2010"),
     };
+    static const Descrizione fadi{
+        .nome = QStringLiteral("Exp_Fadi"),
+        .didascaliaSelezione = QStringLiteral("Selezioni su documento"),
+        .etichettaDa = QStringLiteral("Da Data Doc."),
+        .etichettaA = QStringLiteral("A  Data Doc."),
+        .oraETipoRecord = false,
+        .primaData = PrimaData::Oggi,
+        .tastoNumeri = TipoCampo::Testo,
+        .numeriMaiuscoli = true,
+        .direzioneVisibile = true,
+        .separatoreVuoto = QStringLiteral("9"),
+        .flgExcel = true,
+        .primaVaria = 2,
+        .ultimaVaria = 13,
+        .ultimaCasella = 13,
+        .caselleTipo1 = {0, 8, 13},
+        .cifreProgressivo = 0,
+        .manuale = QStringLiteral("Exp_Fadi.pdf"),
+        .prefissoListato = QStringLiteral("FADI_"),
+        .versione = QStringLiteral("Ver. 02/2015"),
+    };
     switch (finestra) {
     case Finestra::ExpSykot:
         break;
     case Finestra::ExpKweloE:
         return kwelo;
+    case Finestra::ExpFadi:
+        return fadi;
     }
     return sykot;
 }
@@ -157,6 +181,15 @@ EsitoRegola CorniceExport::uscitaTipoRecord(const QString& testo) {
 QString CorniceExport::parametroLasciato(Finestra finestra, int indice, const QString& testo) {
     const Descrizione& d = descrizione(finestra);
     const QString t = testo.trimmed();
+    if (finestra == Finestra::ExpFadi && (indice == 0 || indice == 13)) {
+        const qint64 limite = indice == 0 ? 1 : 2;
+        const qint64 n = numeroDocumentoIntero(t);
+        if (n > limite)
+            return QString::number(limite);
+        return indice == 0 && n <= 0 ? QStringLiteral("0") : t;
+    }
+    if (finestra == Finestra::ExpFadi && indice == 8)
+        return (QStringLiteral("0") + t).right(2);
     if (indice == 2)
         return cartellaConSeparatore(t);
     if (indice == 10 && d.cifreProgressivo > 0)
@@ -185,8 +218,7 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
     selezione_ = new QGroupBox(d_.didascaliaSelezione);
     selezione_->setObjectName(QStringLiteral("Frame1"));
     auto* griglia = new QGridLayout(selezione_);
-    const QString etichetteDate[] = {QStringLiteral("Da Data DDT"), QStringLiteral("A Data DDT"),
-                                     d_.etichettaCreazione};
+    const QString etichetteDate[] = {d_.etichettaDa, d_.etichettaA, d_.etichettaCreazione};
     for (int i = 0; i < 3; ++i) {
         auto* c = new CampoData;
         c->setObjectName(nomeConIndice(QStringLiteral("Dt"), i));
@@ -295,10 +327,18 @@ CorniceExport::CorniceExport(QWidget& finestra, StatoSuite& suite, qint16& inCar
                                  tipo1 ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo,
                                  c.suggerimento, {nullptr, QString(), true});
         txParTra_[static_cast<size_t>(c.indice)] = box;
-        if (c.indice >= 1) {
+        if (c.indice >= 1 || quale_ == Finestra::ExpFadi) {
             regole_.aggiungi(box, [this, box, indice = c.indice] {
                 EsitoRegola e;
-                e.valori.insert(box->objectName(), parametroLasciato(quale_, indice, box->text()));
+                const QString valore = parametroLasciato(quale_, indice, box->text());
+                e.valori.insert(box->objectName(), valore);
+                if (quale_ == Finestra::ExpFadi && indice == 8) {
+                    // Only layout "02" has a customisation.
+                    const bool personalizzabile = valore == QLatin1String("02");
+                    e.aperti.insert(QStringLiteral("Tx_Par_Tra_13"), personalizzabile);
+                    if (!personalizzabile)
+                        e.valori.insert(QStringLiteral("Tx_Par_Tra_13"), QStringLiteral("0"));
+                }
                 return e;
             });
         }
@@ -402,6 +442,13 @@ void CorniceExport::Varia_Par_Click() {
         if (QLineEdit* c = txParTra_[static_cast<size_t>(n)])
             impostaApertura(*c, aperto);
     depositoSel_->setEnabled(!tuttiDepositi_->isChecked());
+    if (quale_ == Finestra::ExpFadi) {
+        if (txParTra_[0]) {
+            impostaApertura(*txParTra_[0], aperto);
+            txParTra_[0]->setEnabled(aperto);
+        }
+        ricerca_->setEnabled(!aperto);
+    }
 }
 
 void CorniceExport::Solo_Anagrafiche_Click() {

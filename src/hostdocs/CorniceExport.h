@@ -36,13 +36,15 @@ struct StatoSuite;
 
 class CorniceExport {
 public:
-    enum class Finestra { ExpSykot, ExpKweloE };
+    enum class Finestra { ExpSykot, ExpKweloE, ExpFadi };
     enum class PrimaData { Oggi, PrimoDelMese };
 
     // One column of the table of what differs per window.
     struct Descrizione {
         QString nome;                // the window's object name
         QString didascaliaSelezione; // "Selezioni su DDT"
+        QString etichettaDa = QStringLiteral("Da Data DDT");
+        QString etichettaA = QStringLiteral("A Data DDT");
         bool oraETipoRecord = false; // hour Alfa_DDT(2), record type Alfa_DDT(3), Solo_Anagrafiche
         QString etichettaCreazione = QStringLiteral("Data Creaz.File "); // of Dt(2)
         bool tuttiDepositi = true; // the check box Tutti_i_Depositi

@@ -116,13 +116,6 @@ const QString kLarghezzeD9 = QStringLiteral("02060610101010");
 const QStringList kTipiCliente{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
                                QStringLiteral("C5"), QStringLiteral("C7"), QStringLiteral("C8")};
 
-QString chiaveCollegamento(QChar tipo, const QString& codice) {
-    QString c = codice;
-    while (c.endsWith(QLatin1Char(' ')))
-        c.chop(1);
-    return QString(tipo.toUpper()) + QLatin1Char('|') + c;
-}
-
 } // namespace
 
 std::optional<qint64> milionesimi(const QVariant& valore) {
@@ -177,83 +170,6 @@ QString importoListato(const QString& cifre) {
     if (cifre.size() < 2)
         return cifre;
     return cifre.left(cifre.size() - 2) + QLatin1Char(',') + cifre.right(2);
-}
-
-QString nomeTabellaRaccordo(QChar tipo) {
-    switch (tipo.toUpper().unicode()) {
-    case u'C':
-        return QStringLiteral("Piano dei Conti");
-    case u'P':
-        return QStringLiteral("Pagamenti  ");
-    case u'V':
-        return QStringLiteral("Valute  ");
-    case u'I':
-        return QStringLiteral("Codici Iva ");
-    case u'L':
-        return QStringLiteral("Listini  ");
-    case u'M':
-        return QStringLiteral("Tipi doc.");
-    case u'A':
-        return QStringLiteral("Agenti  ");
-    case u'O':
-        return QStringLiteral("Tipi Omaggio");
-    case u'D':
-        return QStringLiteral("Depositi ");
-    case u'B':
-        return QStringLiteral("Conti Finanziari Azienda ");
-    case u'G':
-        return QStringLiteral("Lingue ");
-    case u'T':
-        return QStringLiteral("Tipi Pagamento ");
-    case u'X':
-        return QStringLiteral("Anagrafe Cliente");
-    case u'N':
-        return QStringLiteral("Classificazione cliente");
-    case u'Z':
-        return QStringLiteral("Anagrafe Articoli");
-    default:
-        return QString();
-    }
-}
-
-Risultato<CollegamentiSykot> CollegamentiSykot::leggi(Db& azienda, const QString& tipoLavoro) {
-    Risultato<CollegamentiSykot> r;
-    r.errore = azienda.scorriQuery(
-        QStringLiteral("SELECT Tipo_Tab, Cod_Tab_Q, Cod_Tab_D FROM XX_TAB_IMPORT "
-                       "WHERE Tipo_Imp_Q = ?"),
-        {tipoLavoro}, [&r](const QSqlQuery& q) {
-            const QString tipo = Db::testo(q.value(0));
-            if (!tipo.isEmpty())
-                r.valore.aggiungi(tipo.at(0), Db::testo(q.value(1)), Db::testo(q.value(2)));
-            return true;
-        });
-    return r;
-}
-
-void CollegamentiSykot::aggiungi(QChar tipo, const QString& codQ, const QString& codD) {
-    codici_.insert(chiaveCollegamento(tipo, codQ), codD.trimmed());
-}
-
-std::optional<QString> CollegamentiSykot::Leggi_XX_TAB_IMPORT(QChar tipo,
-                                                              const QString& codice) const {
-    const auto it = codici_.constFind(chiaveCollegamento(tipo, codice));
-    if (it == codici_.constEnd())
-        return std::nullopt;
-    return *it;
-}
-
-CollegamentiSykot::Ricerca CollegamentiSykot::Cerca_Campo_su_TAB_Q(QChar tipo,
-                                                                   const QString& codice) const {
-    Ricerca r;
-    if (const auto c = Leggi_XX_TAB_IMPORT(tipo, codice)) {
-        r.trovato = true;
-        r.codice = *c;
-        return r;
-    }
-    r.messaggio = QStringLiteral("Non esiste il record <") + codice +
-                  QStringLiteral("> nella tabella di raccordo con <") + nomeTabellaRaccordo(tipo) +
-                  QLatin1Char('>');
-    return r;
 }
 
 LettureSykot::LettureSykot(ContestoHost host, CollegamentiSykot collegamenti)

@@ -11,6 +11,7 @@
 #include "exchange/sykot/ParametriSykot.h"
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ContestoHost.h"
+#include "hostdocs/CollegamentiExport.h"
 #include "hostdocs/Importo.h"
 
 #include <QChar>
@@ -41,29 +42,8 @@ bool Formatta_Campo(QString& record, QString& valore, int tipo, int larghezza, i
 // The digits of an amount (type 2) for the listing: "," before the last two ("20,00").
 QString importoListato(const QString& cifre);
 
-// The table names of the missing-link message by kind letter ("" for any other letter).
-QString nomeTabellaRaccordo(QChar tipo);
-
-// The link rows of one work mode, read once: host code to outside code by kind letter, codes
-// compared without trailing blanks.
-class CollegamentiSykot {
-public:
-    static Risultato<CollegamentiSykot> leggi(Db& azienda, const QString& tipoLavoro);
-    // Leggi_XX_TAB_IMPORT: the outside code trimmed (an empty Cod_Tab_D gives ""); nullopt when
-    // the host code has no row.
-    std::optional<QString> Leggi_XX_TAB_IMPORT(QChar tipo, const QString& codice) const;
-    // Cerca_Campo_su_TAB_Q: the code, or the missing-link message.
-    struct Ricerca {
-        bool trovato = false;
-        QString codice;
-        QString messaggio;
-    };
-    Ricerca Cerca_Campo_su_TAB_Q(QChar tipo, const QString& codice) const;
-    void aggiungi(QChar tipo, const QString& codQ, const QString& codD);
-
-private:
-    QHash<QString, QString> codici_;
-};
+using CollegamentiSykot = ::CollegamentiExport;
+using ::nomeTabellaRaccordo;
 
 // The head of a document as the scans read it.
 struct TestataSykot {

@@ -1,0 +1,686 @@
+#include "exchange/reinvoice/EsportazioneRifatturazione.h"
+
+#include "core/Dispositivo.h"
+#include "core/RecordTelematico.h"
+#include "core/RiprovaDisco.h"
+#include "core/StatoStampa.h"
+#include "exchange/reinvoice/FormatoRifatturazione.h"
+#include "exchange/reinvoice/RiferimentoDdt.h"
+#include "hostdb/Anagrafiche.h"
+#include "hostdb/ClientiFornitori.h"
+#include "hostdb/EserciziDepositiPrezzi.h"
+#include "hostdb/ListiniIva.h"
+#include "hostdocs/CollegamentiExport.h"
+#include "platform/DateInCifre.h"
+#include "platform/Dialoghi.h"
+#include "platform/ErroreFile.h"
+#include "platform/Percorsi.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlQuery>
+
+#include <cerrno>
+#include <cmath>
+
+namespace Rifatturazione {
+
+namespace {
+
+void informaRif(Dialoghi& dialoghi, const QString& testo) {
+    dialoghi.messaggio(testo, kTitoloRifatturazione, Dialoghi::Icona::Informazione);
+}
+
+// A step tried until it passes or the user cancels: true when it passed.
+bool passoRif(Dialoghi& dialoghi, const std::function<std::optional<ErroreFile>()>& passo) {
+    for (;;) {
+        const auto errore = passo();
+        if (!errore)
+            return true;
+        if (!riprovaSuDisco(*errore, dialoghi, kTitoloRifatturazione))
+            return false;
+    }
+}
+
+// The numeric value of a text: its leading whole number after blanks, 0 when none.
+qint64 valoreRif(const QString& testo) {
+    return numeroDocumentoIntero(testo);
+}
+
+// A site of CA_SEDI as the run reads it once.
+struct SedeRif {
+    bool trovata = false;
+    QString descrizione;
+    QString tel;
+    QString tel1;
+};
+
+// A customer of CO_CLIFOR as the run reads it once.
+struct ClienteRif {
+    QString esterno;
+    QString gruppo;
+};
+
+// What the run reads of the host, each key once.
+class LettureRif {
+public:
+    LettureRif(ContestoHost host, CollegamentiExport collegamenti, QString deposito)
+        : host_(std::move(host)), collegamenti_(std::move(collegamenti)),
+          deposito_(std::move(deposito)) {}
+
+    const SedeRif& sede(const QString& anagra, const QString& ind, const QString& cdn) {
+        const QString chiave = anagra + QLatin1Char('|') + ind + QLatin1Char('|') + cdn;
+        auto it = sedi_.find(chiave);
+        if (it != sedi_.end())
+            return *it;
+        SedeRif s;
+        if (!anagra.isEmpty() && !cdn.isEmpty()) {
+            const auto d = Leggi_CA_SEDI(host_, 1, anagra, ind, cdn);
+            s.trovata = d.trovato();
+            if (s.trovata) {
+                s.descrizione = d.valore.trimmed();
+                s.tel = Leggi_CA_SEDI(host_, 6, anagra, ind, cdn).valore.trimmed();
+                s.tel1 = Leggi_CA_SEDI(host_, 7, anagra, ind, cdn).valore.trimmed();
+            }
+        }
+        return *sedi_.insert(chiave, s);
+    }
+
+    const ClienteRif& cliente(const QString& codice) {
+        auto it = clienti_.find(codice);
+        if (it != clienti_.end())
+            return *it;
+        ClienteRif c;
+        if (!codice.isEmpty()) {
+            c.esterno = Leggi_CO_CLIFOR(host_, codice, 11, kCliente).valore.trimmed();
+            c.gruppo = Leggi_CO_CLIFOR(host_, codice, 15, kCliente).valore.trimmed();
+        }
+        return *clienti_.insert(codice, c);
+    }
+
+    LettureRecordRifatturazione perRecord() {
+        LettureRecordRifatturazione l;
+        l.collegamento = [this](QChar tipo, const QString& codice) -> std::optional<QString> {
+            return collegamenti_.Leggi_XX_TAB_IMPORT(tipo, codice);
+        };
+        l.ivaComune = [this](const QString& codice) {
+            auto it = iva_.find(codice);
+            if (it == iva_.end()) {
+                const auto r = Leggi_CA_IVA(host_, 0, codice, 1);
+                it = iva_.insert(codice, r.trovato() ? r.valore.trimmed() : QString());
+            }
+            return *it;
+        };
+        l.prezzoListino = [this](const QString& articolo, const QString& listino) {
+            const QString chiave = articolo + QLatin1Char('|') + listino;
+            auto it = prezzi_.find(chiave);
+            if (it == prezzi_.end()) {
+                const auto r = Leggi_PZ_PREZZIBASE(host_, articolo, listino, deposito_, 0);
+                it = prezzi_.insert(
+                    chiave,
+                    r.trovato() ? Importo::daTesto(r.valore).value_or(Importo()).valore() : 0.0);
+            }
+            return *it;
+        };
+        return l;
+    }
+
+private:
+    ContestoHost host_;
+    CollegamentiExport collegamenti_;
+    QString deposito_;
+    QHash<QString, SedeRif> sedi_;
+    QHash<QString, ClienteRif> clienti_;
+    QHash<QString, QString> iva_;
+    QHash<QString, double> prezzi_;
+};
+
+// An invoice head as the scan reads it.
+struct TestataRif {
+    qint64 prg = 0;
+    QDate datDoc;
+    QVariant numero;
+    QVariant serie;
+    QVariant totale; // val_tot_imp_fatt
+    QVariant cdnSede;
+    QString indSede;
+    QString cliente;
+    QString deposito;
+    QString esercizio;
+    QVariant prcSco1;
+};
+
+// A row of an invoice or of a DDT.
+struct RigaRif {
+    QString tipo;
+    QVariant articolo;
+    QVariant descrizione;
+    QVariant unita;
+    QVariant codiceIva;
+    double qta = 0;
+    double prezzo = 0;
+    QVariant prezzoColonna;
+    QVariant sconto1;
+    QVariant valMerceDoc;
+    double qtaLibera = 0;
+    double valLibero = 0;
+};
+
+const QString kColonneRigaRif =
+    QStringLiteral("r.ind_tiporiga, r.Cod_Art, r.Des_articolo_riga, r.Cod_Um_Doc, r.Cod_Iva, "
+                   "r.Qta_Merce, r.Prz_Merce, r.prc_sconto1, r.val_merce_doc, "
+                   "r.qta_campo_libero15, r.val_campo_libero10");
+
+RigaRif rigaDaQuery(const QSqlQuery& q, int da) {
+    RigaRif r;
+    r.tipo = Db::testo(q.value(da)).trimmed();
+    r.articolo = q.value(da + 1);
+    r.descrizione = q.value(da + 2);
+    r.unita = q.value(da + 3);
+    r.codiceIva = q.value(da + 4);
+    r.qta = q.value(da + 5).toDouble();
+    r.prezzoColonna = q.value(da + 6);
+    r.prezzo = r.prezzoColonna.toDouble();
+    r.sconto1 = q.value(da + 7);
+    r.valMerceDoc = q.value(da + 8);
+    r.qtaLibera = q.value(da + 9).toDouble();
+    r.valLibero = q.value(da + 10).toDouble();
+    return r;
+}
+
+// The run's state beside the window's inputs.
+struct CorsaRif {
+    const SelezioneRifatturazione& s;
+    const ContestoHost& host;
+    LettureRif& letture;
+    CostruttoreRifatturazione& costruttore;
+    ListatoControllo& listato;
+    FileTelematico file;
+    const std::function<void(const QString&)>& pannello;
+    qint64 documenti = -1;
+
+    const QString& box(int n) const { return s.caselle.box[static_cast<size_t>(n)]; }
+
+    void scrivi(const QString& riga) {
+        if (const auto e = file.aggiungi(riga))
+            host.dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record"),
+                                                 QString::number(e->numero), e->riporto()));
+    }
+};
+
+bool Filtra_Testate_Documenti(CorsaRif& c, const TestataRif& t) {
+    if (t.deposito != c.s.deposito)
+        return false;
+    if (c.s.intervallo.attivo() &&
+        !c.s.intervallo.comprende(Db::testo(t.serie), Db::testo(t.numero)))
+        return false;
+    if (c.s.caselle.gruppo &&
+        c.letture.cliente(t.cliente).gruppo != c.box(CasellaRif::kCliente).trimmed())
+        return false;
+    return true;
+}
+
+// The DDT a description row names, found among the heads with the shop and sales codes of the
+// layout; nullopt when the row is skipped.
+struct DdtRif {
+    qint64 prg = 0;
+    RiferimentoDdt riferimento;
+    double lordo = 0;
+};
+
+std::optional<DdtRif> Cerca_Testate_DDT(CorsaRif& c, const TestataRif& t, const RigaRif& riga,
+                                        QString& pCon, QString& dVen) {
+    const auto rif = leggiRiferimentoDdt(riga.tipo, Db::testo(riga.descrizione),
+                                         c.box(CasellaRif::kPrefissoDdt));
+    if (!rif)
+        return std::nullopt;
+    const QDate data = QDate::fromString(rif->chiaveData, QStringLiteral("yyyyMMdd"));
+    if (!data.isValid())
+        return std::nullopt;
+    QString sql = QStringLiteral(
+        "SELECT prg_movimento, val_tot_imp_fatt, ind_sede_div, cdn_sede_div, cod_anagra_div "
+        "FROM MG_MOVMAGT WHERE num_esercizio = ? AND cod_dep_mov = ? AND des_num_doc = ? "
+        "AND dat_doc = ? AND cod_clifor_c = ?");
+    Parametri parametri{t.esercizio, t.deposito, rif->numero, data, t.cliente};
+    if (!rif->serie.isEmpty()) {
+        sql += QStringLiteral(" AND sig_serie_doc = ?");
+        parametri.append(rif->serie);
+    }
+    sql += QStringLiteral(" ORDER BY prg_movimento");
+    const auto teste = c.host.azienda.righe(sql, parametri);
+    if (!teste.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Leggi_MG_MOVMAGT_DDT"), teste.errore);
+        return std::nullopt;
+    }
+    if (teste.valore.isEmpty())
+        return std::nullopt;
+    const QSqlRecord& h = teste.valore.first();
+    DdtRif d;
+    d.prg = h.value(0).toLongLong();
+    d.riferimento = *rif;
+    d.lordo = h.value(1).isNull() ? 0.0 : h.value(1).toDouble();
+    const QString indSede = Db::testo(h.value(2)).trimmed();
+    const QString cdnSede = Db::testo(h.value(3)).trimmed();
+    const QString anagraDiv = Db::testo(h.value(4)).trimmed();
+
+    const QString& tr = c.box(CasellaRif::kTracciato);
+    const QString fonte = c.box(CasellaRif::kFonteNegozio).trimmed();
+    if (tr == QLatin1String("01")) {
+        const SedeRif& sede = c.letture.sede(t.cliente, indSede, cdnSede);
+        pCon = valoreRif(sede.tel) == 0 ? cdnSede : sede.tel;
+        dVen = valoreRif(sede.tel1) == 0 ? QStringLiteral("11") : sede.tel1;
+    } else if (tr == QLatin1String("02")) {
+        if (fonte == QLatin1String("0")) {
+            pCon = c.letture.cliente(t.cliente).esterno;
+        } else if (fonte == QLatin1String("1")) {
+            if (!anagraDiv.isEmpty() && valoreRif(cdnSede) != 0)
+                pCon = c.letture.sede(anagraDiv, indSede, cdnSede).tel;
+            else
+                pCon = c.letture.cliente(anagraDiv).esterno;
+        }
+        if (pCon.trimmed().isEmpty())
+            pCon = cdnSede;
+    } else if (tr == QLatin1String("03") || tr == QLatin1String("05")) {
+        const SedeRif& sede = c.letture.sede(t.cliente, indSede, cdnSede);
+        const QString filtro = c.s.nDdt2.trimmed().toUpper();
+        if (!filtro.isEmpty() && !sede.descrizione.toUpper().contains(filtro))
+            return std::nullopt;
+        pCon = cdnSede;
+        if (fonte == QLatin1String("1")) {
+            pCon = sede.tel;
+            if (pCon.trimmed().isEmpty())
+                pCon = cdnSede;
+        }
+    } else if (tr == QLatin1String("04")) {
+        pCon = c.letture.sede(t.cliente, indSede, cdnSede).descrizione.left(6);
+    }
+    return d;
+}
+
+void Esamina_Righe_DDT(CorsaRif& c, const TestataRif& t, qint64 prgDdt,
+                       const ArgomentiRecord& base) {
+    const QString personalizzazione = c.box(CasellaRif::kPersonalizzazione).trimmed();
+    const TestataFatturaRif fattura{t.cliente, t.numero, t.serie, t.prcSco1};
+    QList<RigaRif> righe;
+    const DbError e = c.host.azienda.scorriQuery(
+        QStringLiteral("SELECT %1 FROM MG_MOVMAGR r WHERE r.prg_movimento = ? "
+                       "ORDER BY r.num_riga")
+            .arg(kColonneRigaRif),
+        {prgDdt}, [&righe](const QSqlQuery& q) {
+            righe.append(rigaDaQuery(q, 0));
+            return true;
+        });
+    if (!e.ok())
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_Righe_DDT"), e);
+    qint64 nRiga = 0;
+    for (const RigaRif& r : righe) {
+        if (r.tipo != QLatin1String("A"))
+            continue;
+        ArgomentiRecord a = base;
+        a.tipo = QStringLiteral("2");
+        a.qta = r.qta;
+        a.prezzo = r.prezzo;
+        a.valore = std::abs(Db::testo(r.valMerceDoc).isEmpty() ? 0.0 : r.valMerceDoc.toDouble());
+        if (personalizzazione == QLatin1String("1")) {
+            a.valore = std::abs(Importo::arrotondato(r.qta * r.prezzo).valore());
+        } else if (personalizzazione == QLatin1String("2")) {
+            a.qta = r.qtaLibera;
+            a.prezzo = r.valLibero;
+        }
+        a.pezzi = pezziDaQuantita(r.qta);
+        if (a.qta == 0.0 && personalizzazione != QLatin1String("1"))
+            continue;
+        a.nRiga = ++nRiga;
+        RigaDdtRif ddt{r.articolo, r.descrizione, r.unita, r.codiceIva, r.prezzoColonna, r.sconto1};
+        const RecordRifatturazione rec = c.costruttore.Prepara_Record(a, fattura, nullptr, &ddt);
+        c.scrivi(rec.riga);
+        c.listato.Stampa_Riga(a.rgSt);
+        if (personalizzazione == QLatin1String("1") &&
+            c.box(CasellaRif::kTracciato) == QLatin1String("02") && r.qtaLibera != 0.0) {
+            ArgomentiRecord extra = a;
+            extra.qta = -r.qtaLibera;
+            extra.prezzo = r.prezzo;
+            extra.valore = std::abs(Importo::arrotondato(r.qta * r.prezzo).valore());
+            const RecordRifatturazione x =
+                c.costruttore.Prepara_Record(extra, fattura, nullptr, &ddt);
+            c.scrivi(x.riga);
+            c.listato.Stampa_Riga(extra.rgSt);
+        }
+    }
+}
+
+// Esamina_MG_MOVMAG_T: false when interrupted.
+bool Esamina_MG_MOVMAG_T(CorsaRif& c) {
+    const SelezioneRifatturazione& s = c.s;
+    const QDate da = QDate::fromString(s.dataIniziale, QStringLiteral("yyyyMMdd"));
+    const QDate fino = QDate::fromString(s.dataFinale, QStringLiteral("yyyyMMdd")).addDays(1);
+    QString dove =
+        QStringLiteral("t.dat_movimento >= ? AND t.dat_movimento < ? AND t.cod_tipodoc = ? AND "
+                       "t.cod_dep_mov = ?");
+    Parametri parametri{da, fino, c.box(CasellaRif::kTipoDoc).trimmed(), s.deposito};
+    if (!s.caselle.gruppo) {
+        dove += QStringLiteral(" AND t.cod_clifor_c = ?");
+        parametri.append(c.box(CasellaRif::kCliente).trimmed());
+    }
+    const auto teste = c.host.azienda.righe(
+        QStringLiteral("SELECT t.prg_movimento, t.Dat_Doc, t.Des_Num_Doc, t.sig_serie_doc, "
+                       "t.val_tot_imp_fatt, t.cdn_sede_div, t.ind_sede_div, t.cod_clifor_c, "
+                       "t.cod_dep_mov, t.Num_Esercizio, t.prc_sco1 FROM MG_MOVMAGT t WHERE ") +
+            dove + QStringLiteral(" ORDER BY t.dat_movimento, t.prg_movimento"),
+        parametri);
+    if (!teste.ok()) {
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), teste.errore);
+        return true;
+    }
+    QHash<qint64, QList<RigaRif>> righe;
+    const DbError e = c.host.azienda.scorriQuery(
+        QStringLiteral("SELECT r.prg_movimento, %1 FROM MG_MOVMAGR r JOIN MG_MOVMAGT t ON "
+                       "t.prg_movimento = r.prg_movimento WHERE %2 ORDER BY r.prg_movimento, "
+                       "r.num_riga")
+            .arg(kColonneRigaRif, dove),
+        parametri, [&righe](const QSqlQuery& q) {
+            righe[q.value(0).toLongLong()].append(rigaDaQuery(q, 1));
+            return true;
+        });
+    if (!e.ok())
+        c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
+
+    const QString tracciato = c.box(CasellaRif::kTracciato);
+    const bool fattureProprie = valoreRif(tracciato) == 0;
+    ArgomentiRecord a;
+    for (const QSqlRecord& h : teste.valore) {
+        TestataRif t;
+        t.prg = h.value(0).toLongLong();
+        t.datDoc = Db::data(h.value(1));
+        t.numero = h.value(2);
+        t.serie = h.value(3);
+        t.totale = h.value(4);
+        t.cdnSede = h.value(5);
+        t.indSede = Db::testo(h.value(6)).trimmed();
+        t.cliente = Db::testo(h.value(7)).trimmed();
+        t.deposito = Db::testo(h.value(8));
+        t.esercizio = Db::testo(h.value(9));
+        t.prcSco1 = h.value(10);
+        if (!Filtra_Testate_Documenti(c, t))
+            continue;
+        if (c.pannello)
+            c.pannello(Prepara_Riga_Pannello(t.numero, t.serie, t.datDoc));
+        const TestataFatturaRif fattura{t.cliente, t.numero, t.serie, t.prcSco1};
+        a.aDdt.clear();
+        if (tracciato == QLatin1String("00")) {
+            a.lDdt = t.totale.isNull() ? 0.0 : t.totale.toDouble();
+            a.rgSt.clear();
+            a.dDdt = t.datDoc.toString(QStringLiteral("yyMMdd"));
+            a.nrDdt = Db::testo(t.numero);
+            a.aDdt = Db::testo(t.serie);
+            if (t.cdnSede.isNull()) {
+                a.pCon = t.cliente;
+                a.dVen = QStringLiteral("11");
+            } else {
+                const QString cdn = Db::testo(t.cdnSede).trimmed();
+                const SedeRif& sede = c.letture.sede(t.cliente, t.indSede, cdn);
+                a.pCon = valoreRif(sede.tel) == 0 ? cdn : sede.tel;
+                a.dVen = valoreRif(sede.tel1) == 0 ? QStringLiteral("11") : sede.tel1;
+            }
+            a.tipo = QStringLiteral("1");
+            a.qta = a.prezzo = a.valore = 0;
+            a.pezzi = 0;
+            a.nRiga = 0;
+            ++a.proTes;
+            c.scrivi(c.costruttore.Prepara_Record(a, fattura).riga);
+        }
+        qint64 nRiga = 0;
+        for (const RigaRif& r : righe.value(t.prg)) {
+            if (fattureProprie) {
+                if (r.tipo != QLatin1String("A"))
+                    continue;
+                ArgomentiRecord ar = a;
+                ar.tipo = QStringLiteral("2");
+                ar.qta = r.qta;
+                ar.prezzo = r.prezzo;
+                ar.valore = std::abs(r.valMerceDoc.toDouble());
+                ar.pezzi = pezziDaQuantita(r.qta);
+                ar.nRiga = ++nRiga;
+                const RigaFatturaRif rf{r.articolo, r.valMerceDoc};
+                c.scrivi(c.costruttore.Prepara_Record(ar, fattura, &rf).riga);
+                c.listato.Stampa_Riga(ar.rgSt);
+                continue;
+            }
+            QString pCon = a.pCon;
+            QString dVen = a.dVen;
+            const auto ddt = Cerca_Testate_DDT(c, t, r, pCon, dVen);
+            if (!ddt)
+                continue;
+            a.pCon = pCon;
+            a.dVen = dVen;
+            a.nrDdt = ddt->riferimento.numero;
+            a.aDdt = ddt->riferimento.serie;
+            a.lDdt = ddt->lordo;
+            a.rgSt.clear();
+            a.dDdt = aaMmGg(ddt->riferimento.data);
+            a.dFat = t.datDoc.toString(QStringLiteral("yyMMdd"));
+            a.tipo = QStringLiteral("1");
+            a.qta = a.prezzo = a.valore = 0;
+            a.pezzi = 0;
+            a.nRiga = 0;
+            ++a.proTes;
+            const RecordRifatturazione testata = c.costruttore.Prepara_Record(a, fattura);
+            if (tracciato == QLatin1String("04") || tracciato == QLatin1String("05"))
+                c.costruttore.aggiungiTotale(a.lDdt);
+            else
+                c.scrivi(testata.riga);
+            Esamina_Righe_DDT(c, t, ddt->prg, a);
+        }
+        ++c.documenti;
+    }
+    return true;
+}
+
+} // namespace
+
+QString Crea_Pro_Invio(const QString& salvato, const QString& testoDataFinale,
+                       const QString& settimana) {
+    qint64 n = numeroDocumentoIntero(salvato.mid(6, 4)) + 1;
+    if (n > 999)
+        n = 1;
+    return testoDataFinale.right(2) + QLatin1Char('-') +
+           settimana.trimmed().rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
+           QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+QString nomeFileRifatturazione(const QString& cartella, const QString& nomeFile,
+                               const QString& tracciato, int variante, const QString& filtro) {
+    const QString destinazione = cartellaConSeparatore(cartella);
+    if (tracciato != QLatin1String("03") || variante != 2 || filtro.isEmpty())
+        return destinazione + nomeFile;
+    const qsizetype txt = nomeFile.indexOf(QLatin1String(".TXT"));
+    const QString base = txt >= 0 ? nomeFile.left(txt) : nomeFile;
+    QString lettere = filtro.left(3);
+    for (QChar& ch : lettere) {
+        if (ch.unicode() < 32 || QStringLiteral("/\\.:<>\"|?*").contains(ch))
+            ch = QLatin1Char('_');
+    }
+    return destinazione + base + QLatin1Char('_') + lettere + QStringLiteral(".TXT");
+}
+
+qint16 Verifica_Esistenza_Path_Archivi(const QString& cartella, const QString& percorso,
+                                       Dialoghi& dialoghi) {
+    const QString destinazione = cartellaConSeparatore(cartella);
+    if (!QFileInfo(destinazione).isDir()) {
+        if (!QFileInfo(QFileInfo(QDir::cleanPath(destinazione)).absolutePath()).isDir()) {
+            informaRif(dialoghi, QStringLiteral("Il percorso indicato in parametri <PATH FILE> "
+                                                "non è corretto o non esiste. Impossibile "
+                                                "continuare."));
+            return 1;
+        }
+        const bool fatto = passoRif(dialoghi, [&]() -> std::optional<ErroreFile> {
+            errno = 0;
+            if (QDir().mkdir(destinazione) || QFileInfo(destinazione).isDir())
+                return std::nullopt;
+            return ErroreFile::daNumero(errno != 0 ? errno : EACCES, destinazione);
+        });
+        if (!fatto)
+            return 1;
+    }
+    const QFileInfo info(percorso);
+    if (info.fileName().isEmpty() || info.isDir()) {
+        informaRif(dialoghi, QStringLiteral("Inserire il disco nell' unità <A>"));
+        return 1;
+    }
+    if (info.exists()) {
+        if (!dialoghi.domandaSiNo(
+                QStringLiteral("Il file <") + percorso + QStringLiteral("> già esiste.") + kACapo +
+                    QStringLiteral("Vuoi Sovrascriverlo ?"),
+                QStringLiteral("Generazione file di Export"), Dialoghi::Icona::Nessuna))
+            return 1;
+    }
+    FileTelematico file(percorso);
+    if (!passoRif(dialoghi, [&] { return file.crea(); }))
+        return 1;
+    file.chiudi();
+    return 0;
+}
+
+QString Prepara_Riga_Pannello(const QVariant& numero, const QVariant& serie, const QDate& data) {
+    QString testo = QStringLiteral("Esame Documento n. ") + Db::testo(numero).trimmed();
+    const QString s = Db::testo(serie).trimmed();
+    if (!s.isEmpty())
+        testo += QLatin1Char('/') + s;
+    return testo + QStringLiteral(" del ") + DateInCifre::ggmmaaaa(data);
+}
+
+FormaListato formaListatoRifatturazione(const QString& riga4) {
+    FormaListato f;
+    f.colonne = {{3, 8, QStringLiteral("Data"), QStringLiteral("DDT")},
+                 {4, 6, QStringLiteral("N.ro"), QStringLiteral("DDT")},
+                 {5, 6, QStringLiteral("Punto"), QStringLiteral("Vendita")},
+                 {6, 2, QStringLiteral("DI"), QStringLiteral("VI")},
+                 {7, 10, QStringLiteral("Importo"), QStringLiteral("Lordo DDT")},
+                 {8, 9, QStringLiteral("Numero"), QStringLiteral("Fattura")},
+                 {9, 9, QStringLiteral("Codice   "), QStringLiteral("Prodotto")},
+                 {10, 1, QStringLiteral("T"), QStringLiteral("*")},
+                 {11, 10, QStringLiteral("Qta Merce"), QStringLiteral("Riga  ")},
+                 {12, 10, QStringLiteral("Importo"), QStringLiteral("Lordo Riga")}};
+    f.riga4 = riga4;
+    f.rigaChiusura = 5;
+    f.notaFinale = QStringLiteral("(*)=Cod.Prodotto di q/.");
+    return f;
+}
+
+EsitoRifatturazione eseguiRifatturazione(const SelezioneRifatturazione& s, const ContestoHost& host,
+                                         StatoStampa& stampa,
+                                         const std::function<void(const QString&)>& pannello) {
+    EsitoRifatturazione esito;
+    Dialoghi& dialoghi = host.dialoghi;
+    const auto rifiuta = [&](const QString& testo, const QString& fuoco) {
+        QApplication::beep();
+        informaRif(dialoghi, testo);
+        esito.fuoco = fuoco;
+        return esito;
+    };
+    if (s.dataIniziale.toLongLong() == 0 || s.dataFinale.toLongLong() == 0)
+        return rifiuta(QStringLiteral("Il Periodo di elaborazione è obbligatorio"),
+                       QStringLiteral("Dt_0"));
+    if (s.testoDataCreazione.trimmed().isEmpty() ||
+        s.testoDataCreazione == QLatin1String("  /  /    "))
+        return rifiuta(QStringLiteral("La data di creazione del file è obbligatoria"),
+                       QStringLiteral("Dt_2"));
+    if (valoreRif(s.settimana) == 0)
+        return rifiuta(QStringLiteral("La settimana di riferimento è obbligatoria"),
+                       QStringLiteral("Alfa_DDT_2"));
+    if (s.dataIniziale > s.dataFinale)
+        return rifiuta(QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"),
+                       QStringLiteral("Dt_1"));
+
+    const auto& box = s.caselle.box;
+    esito.progressivo = Crea_Pro_Invio(s.progressivoSalvato, s.testoDataFinale, s.settimana);
+    esito.nomeFile =
+        nomeFileRifatturazione(box[CasellaRif::kCartella], box[CasellaRif::kNomeFile],
+                               box[CasellaRif::kTracciato], s.variante, s.nDdt2.trimmed());
+    if (Verifica_Esistenza_Path_Archivi(box[CasellaRif::kCartella], esito.nomeFile, dialoghi) !=
+        0) {
+        esito.fine = FineRifatturazione::NonPreparata;
+        esito.fuoco = QStringLiteral("Ricerca_DDT");
+        return esito;
+    }
+
+    QString riga4 = QStringLiteral("Data:") + s.testoDataCreazione + QStringLiteral(" Conc.:") +
+                    box[CasellaRif::kFornitore] + QStringLiteral(" File:");
+    if (s.variante == 2)
+        riga4 += esito.nomeFile;
+    else
+        riga4 += esito.nomeFile.right(20) + QStringLiteral(" Pr.Invio:") + esito.progressivo;
+    ListatoControllo listato(stampa, formaListatoRifatturazione(riga4), s.separatore);
+    listato.Intestazione();
+
+    StatoDispositivo& d = stampa.dispositivo;
+    d.Dispositivo_Stampa = s.dispositivo;
+    if (s.dispositivo == Dispositivo::Excel)
+        d.Nome_File_Stampa = QStringLiteral("FADI_") + s.dataFinale + QStringLiteral(".xlsx");
+    else if (s.dispositivo == Dispositivo::File)
+        d.Nome_File_Stampa = QStringLiteral("FADI_") + s.dataFinale + QStringLiteral(".txt");
+    if (Init_Dispositivo(stampa, static_cast<qint16>(listato.larghezza())) == -1) {
+        informaRif(dialoghi, QStringLiteral("Si è verificato un errore nell'inizializzazione."));
+        esito.fine = FineRifatturazione::NonAperto;
+        return esito;
+    }
+
+    const auto collegamenti = CollegamentiExport::leggi(host.azienda, s.tipoLavoro);
+    if (!collegamenti.ok())
+        dialoghi.erroreSub(QStringLiteral("Leggi_XX_TAB_IMPORT"), collegamenti.errore);
+    LettureRif letture(host, collegamenti.valore, s.deposito);
+    ParametriRecordRifatturazione parametri;
+    parametri.clienteGruppo = box[CasellaRif::kCliente];
+    parametri.fornitore = box[CasellaRif::kFornitore];
+    parametri.tracciato = box[CasellaRif::kTracciato];
+    parametri.progressivo = esito.progressivo;
+    parametri.filialeMoxx = box[CasellaRif::kFiliale];
+    parametri.listinoMoxx = box[CasellaRif::kListino];
+    parametri.gruppo = s.caselle.gruppo;
+    parametri.fatturaRif = s.nDdt2;
+    parametri.dataCreazione = s.testoDataCreazione;
+    parametri.separatore = s.separatore;
+    CostruttoreRifatturazione costruttore(parametri, esito.contatori, letture.perRecord());
+    costruttore.Azzera_Vettori();
+
+    CorsaRif corsa{s,       host, letture, costruttore, listato, FileTelematico(esito.nomeFile),
+                   pannello};
+    Esamina_MG_MOVMAG_T(corsa);
+    const QString& tr = box[CasellaRif::kTracciato];
+    if (tr == QLatin1String("00") || tr == QLatin1String("01")) {
+        ArgomentiRecord chiusura{.tipo = QStringLiteral("9")};
+        corsa.scrivi(costruttore.Prepara_Record(chiusura, TestataFatturaRif{}).riga);
+    }
+    if (const auto e = corsa.file.chiudi())
+        dialoghi.critico(testoErroreSub(QStringLiteral("Scrivi_Record"), QString::number(e->numero),
+                                        e->riporto()));
+    const auto& n = esito.contatori.contaRecord;
+    listato.righeFinali(
+        {QStringLiteral("N.Rec.Testata=:") + QString::number(n[0]) +
+         QStringLiteral(" N.Rec.Merce=:") + QString::number(n[1]) +
+         QStringLiteral(" N.Tot.Rec.=:") + QString::number(n[2]) +
+         QStringLiteral(" Tot.Lordo Merce=:") +
+         Formatta_Val_Campo(1, 2, testoDecimale(esito.contatori.totLordoMerce.valore()))});
+    if (pannello)
+        pannello(QString());
+    esito.documenti = corsa.documenti;
+    if (corsa.documenti >= 0) {
+        informaRif(dialoghi, QStringLiteral("Elaborazione Terminata."));
+        const DbError e =
+            registraProgressivoRifatturazione(host.azienda, s.codRec, esito.progressivo);
+        if (!e.ok())
+            dialoghi.erroreSub(kRoutineScriveExport, e);
+        esito.fine = FineRifatturazione::Completata;
+    } else {
+        informaRif(dialoghi,
+                   QStringLiteral("Non Ci Sono documenti da trattare per il periodo selezionato"));
+        esito.fine = FineRifatturazione::NessunDocumento;
+    }
+    chiudi_dispositivo(stampa);
+    return esito;
+}
+
+} // namespace Rifatturazione

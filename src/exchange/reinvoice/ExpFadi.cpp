@@ -1,0 +1,336 @@
+#include "exchange/reinvoice/ExpFadi.h"
+
+#include "core/ApriFinestre.h"
+#include "core/ControlliFinestra.h"
+#include "core/CursoreAttesa.h"
+#include "core/FiltriTasti.h"
+#include "core/StatoSuite.h"
+#include "core/TestoData.h"
+#include "hostdocs/CorniceImport.h"
+#include "hostdocs/RichiestaTb_Ex_Fe.h"
+#include "platform/Dialoghi.h"
+#include "platform/Percorsi.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Rifatturazione;
+
+namespace {
+
+QList<CorniceExport::Casella> caselleFadi() {
+    return {
+        {0, QString(), 1,
+         QStringLiteral("Dove prelevare il Codice del Negozio per FileKovad/Velkura/Coop "
+                        "Zolkatina: <0>= Codice esterno del Cliente <1>=Tel. da Destinazione "
+                        "Diversa e se mancante Cod.Esterno del Destinatario")},
+        {1, QString(), 30, QString()},
+        {2, QStringLiteral("Path Destinazione"), 30, QString()},
+        {3, QStringLiteral("Nome del file"), 30, QStringLiteral("nome del file da generare")},
+        {4, QStringLiteral("Cod. del Cliente su q/"), 6,
+         QStringLiteral("Codice del Cliente o del Gruppo clienti di Q/ da Trattare.")},
+        {5, QStringLiteral("Cod. Fornitore"), 10,
+         QStringLiteral("Codice identificativo del Fornitore che consegna la merce attibuito al "
+                        "concessionario")},
+        {6, QStringLiteral("Cod. Tipo documento"), 10,
+         QStringLiteral("Codice del tipo documento da Esportare (normalmente 023=Fattura "
+                        "Differita)")},
+        {7, QStringLiteral("Prefisso DDT su Fadi"), 30,
+         QStringLiteral("Prefisso di ogni DDT sulla fattura differita (normalmente Da DDT)")},
+        {8, QStringLiteral("Codice Tracciato"), 2,
+         QStringLiteral("Codice del tracciato: <00>=Giro a 3 SYKOT da DDT <01>=Giro a 3 SYKOT da "
+                        "Fatt.Diff. <02>=FilKovad  <03>=Velkura/Kovad/Zanvettoni <04>=MOXX  "
+                        "<05>=Coop Zolkatina")},
+        {13, QString(), 1,
+         QStringLiteral("Tipo Personalizzazione: <0>=Nessuna <1>= Kosetti <2>=Zubra Nevka")},
+        {9, QString(), 30, QString()},
+        {10, QStringLiteral("Cod. Fliale di fatturazione MOXX"), 10,
+         QStringLiteral("Codice Filiale di Fatturazione (Previsto sul tracciato MOXX)")},
+        {11, QStringLiteral("Cod. Deposito"), 3,
+         QStringLiteral("Deposito di Fatturazione (dove ricercare le Fatture)")},
+        {12, QStringLiteral("Listino Moxx"), 6,
+         QStringLiteral("Listino dei prezzi riservati alla MOXX o % sconto su prezzo di "
+                        "vendita")},
+    };
+}
+
+} // namespace
+
+ExpFadi::ExpFadi(const ContestoFinestra& contesto, QWidget* parent)
+    : FinestraCaricata(contesto, {.nome = kFinestraExpFadi, .titolo = kTitoloRifatturazione},
+                       parent),
+      modo_(modoRifatturazione(contesto.variante())),
+      lavoro_(contesto.tipoLavoro().isEmpty() ? QStringLiteral("00") : contesto.tipoLavoro()) {
+    costruisciECarica();
+}
+
+ExpFadi::~ExpFadi() = default;
+
+void ExpFadi::costruisci() {
+    cornice_ = std::make_unique<CorniceExport>(*this, suite_, In_Caricamento_, regole_,
+                                               CorniceExport::Finestra::ExpFadi, caselleFadi());
+    CorniceExport& c = *cornice_;
+    c.tuttiIDepositi()->setVisible(false);
+
+    // The week and the reference invoice number (or site filter) below the selection.
+    auto* griglia = qobject_cast<QGridLayout*>(c.selezione()->layout());
+    etichettaSettimana_ =
+        etichettaNominata(QStringLiteral("Lb_Settimana"), QStringLiteral("N.ro Settimana"));
+    settimana_ = casellaTesto(QStringLiteral("Alfa_DDT_2"), 2, TipoCampo::Testo,
+                              QStringLiteral("Numero della settimana"));
+    etichettaNDdt2_ =
+        etichettaNominata(QStringLiteral("Lb_N_DDT_2"), QStringLiteral("N.Fattura di Rif.to"));
+    nDdt2_ = casellaTesto(QStringLiteral("N_DDT_2"), 6, TipoCampo::Testo,
+                          QStringLiteral("Numero della fattura emessa dal concessionario alla "
+                                         "SYKOT, Che Raggruppa le BOlle di COnsegna Allegate"));
+    const int riga = griglia->rowCount();
+    griglia->addWidget(etichettaSettimana_, riga, 0);
+    griglia->addWidget(settimana_, riga, 1);
+    griglia->addWidget(etichettaNDdt2_, riga + 1, 0);
+    griglia->addWidget(nDdt2_, riga + 1, 1);
+    etichettaNDdt2_->setVisible(false);
+    nDdt2_->setVisible(false);
+    regole_.aggiungi(settimana_, [this] {
+        EsitoRegola e;
+        e.valori.insert(settimana_->objectName(),
+                        (QStringLiteral("00") + settimana_->text().trimmed()).right(2));
+        return e;
+    });
+    regole_.aggiungi(nDdt2_, [this] {
+        EsitoRegola e;
+        e.valori.insert(nDdt2_->objectName(), nDdt2_->text().trimmed().toUpper());
+        return e;
+    });
+    connect(c.data(1), &QLineEdit::textChanged, this, [this](const QString& testo) {
+        if (const auto d = CorniceImport::dataDelBox(testo))
+            settimana_->setText(QString::number(Calcola_Settimana(*d)));
+    });
+
+    flgGrp_ = casellaSpunta(
+        QStringLiteral("Flg_Grp"), QStringLiteral("Gruppo"),
+        QStringLiteral("Indica che il codice sulla sinistra rappresenta un gruppo di clientii "
+                       "facenti capo alla stessa Azienda"));
+    auto* cliente = new QHBoxLayout;
+    cliente->addWidget(flgGrp_);
+    cliente->addWidget(c.casella(0));
+    connect(c.variaPar(), &QCheckBox::toggled, this,
+            [this](bool aperto) { flgGrp_->setEnabled(aperto); });
+
+    auto* tracciato = new QGroupBox(QStringLiteral("Tracciato"));
+    tracciato->setObjectName(QStringLiteral("Frm_Tra"));
+    (new QHBoxLayout(tracciato))->addWidget(c.casella(1));
+    auto* progressivo = new QHBoxLayout;
+    progressivo->addWidget(c.variaPar());
+    auto* lbProgressivo = etichettaNominata(QStringLiteral("Lb_Par_Tra_6"),
+                                            QStringLiteral("Progressivo Invii AA-SS-PPPP"));
+    progressivo->addWidget(lbProgressivo);
+    c.parametri()->layout()->removeWidget(c.casella(9));
+    progressivo->addWidget(c.casella(9));
+    // Box 0 stands beside the group check box, right of the customer box.
+    auto* grigliaPar = qobject_cast<QGridLayout*>(c.parametri()->layout());
+    grigliaPar->addLayout(cliente, 2, 2);
+    cmdGesTab_ =
+        pulsante(QStringLiteral("Cmd_Ges_Tab"), QStringLiteral("&Gestione Tabelle"),
+                 QStringLiteral(
+                     "Consente di aprire il programma di gestione delle tabelle di collegamento"));
+    c.salva()->setToolTip(QStringLiteral("Salva i parametri impostati"));
+    connect(cmdGesTab_, &QPushButton::clicked, this, &ExpFadi::Cmd_Ges_Tab_Click);
+    connect(c.salva(), &QPushButton::clicked, this, &ExpFadi::Cmd_Salva_Click);
+    connect(c.esegui(), &QPushButton::clicked, this, &ExpFadi::Ricerca_DDT_Click);
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(tracciato);
+    sinistra->addWidget(c.selezione());
+    sinistra->addWidget(c.direzione());
+    sinistra->addWidget(c.stampante());
+    sinistra->addStretch(1);
+    auto* destra = new QVBoxLayout;
+    destra->addLayout(progressivo);
+    destra->addWidget(c.parametri(), 1);
+    auto* sopra = new QHBoxLayout;
+    sopra->addLayout(sinistra);
+    sopra->addLayout(destra, 1);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(c.help());
+    pulsanti->addWidget(c.esegui());
+    pulsanti->addWidget(cmdGesTab_);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(c.versione());
+    pulsanti->addWidget(c.fine());
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(sopra, 1);
+    principale->addLayout(pulsanti);
+    principale->addWidget(c.pannello());
+    principale->addWidget(c.ultimaRiga());
+}
+
+ContestoHost ExpFadi::hostFadi() const {
+    ContestoHost h = contestoHost(contesto_);
+    h.tipoLavoro = lavoro_;
+    return h;
+}
+
+void ExpFadi::Form_Load() {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    bool creato = false;
+    const auto letto = apriParametriRifatturazione(suite, modo_, creato);
+    if (!letto) {
+        caricata_ = false;
+        return;
+    }
+    copia_ = *letto;
+    CorniceExport& c = *cornice_;
+    c.carica(hostFadi(), creato);
+    Configura_Tipo_Fatturazione(creato);
+    selezionaDeposito();
+    settimana_->setText(QString::number(Calcola_Settimana(QDate::currentDate())));
+}
+
+void ExpFadi::Configura_Tipo_Fatturazione(bool creato) {
+    CorniceExport& c = *cornice_;
+    const CaselleRifatturazione caselle = caselleDaRecord(copia_);
+    for (int n = 0; n <= CasellaRif::kPersonalizzazione; ++n)
+        if (QLineEdit* box = c.casella(n))
+            box->setText(caselle.box[static_cast<size_t>(n)]);
+    flgGrp_->setChecked(caselle.gruppo);
+    flgGrp_->setEnabled(creato);
+    const QString tracciato = caselle.box[CasellaRif::kTracciato];
+    const bool modo2 = modo_.variante == 2;
+    for (QWidget* w :
+         {static_cast<QWidget*>(c.casella(9)),
+          static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("Lb_Par_Tra_6"))),
+          static_cast<QWidget*>(c.data(2)),
+          static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("Deposito_4"))),
+          static_cast<QWidget*>(settimana_), static_cast<QWidget*>(etichettaSettimana_)})
+        if (w)
+            w->setVisible(!modo2);
+    const bool filiale = modo_.variante == 3 || tracciato == QLatin1String("04");
+    const bool listino = tracciato == QLatin1String("04");
+    for (const auto& [indice, visibile] : {std::pair{10, filiale}, {12, listino}}) {
+        c.casella(indice)->setVisible(visibile);
+        if (QLabel* l = c.etichetta(indice))
+            l->setVisible(visibile);
+    }
+    if (tracciato == QLatin1String("00")) {
+        etichettaNDdt2_->setVisible(true);
+        nDdt2_->setVisible(true);
+    } else if (tracciato == QLatin1String("03") && modo2) {
+        etichettaNDdt2_->setText(QStringLiteral("Filtro su Descr.Sede"));
+        nDdt2_->setMaxLength(11);
+        nDdt2_->setToolTip(
+            QStringLiteral("Filtro su Descrizione Sede.(Es. Macelleria, Gastronomia)"));
+        etichettaNDdt2_->setVisible(true);
+        nDdt2_->setVisible(true);
+    }
+    const bool personalizzabile = tracciato == QLatin1String("02");
+    if (!personalizzabile)
+        impostaApertura(*c.casella(CasellaRif::kPersonalizzazione), false);
+}
+
+void ExpFadi::selezionaDeposito() {
+    QComboBox* depositi = cornice_->depositi();
+    const QString codice = cornice_->casella(CasellaRif::kDeposito)->text().trimmed();
+    if (codice.isEmpty())
+        return;
+    depositi->setCurrentIndex(-1);
+    for (int i = 0; i < depositi->count(); ++i)
+        if (depositi->itemText(i).left(3) == codice) {
+            depositi->setCurrentIndex(i);
+            break;
+        }
+}
+
+void ExpFadi::messaggio(const QString& testo) {
+    const auto guardia = regole_.guardia();
+    suite_.dialoghi.messaggio(testo, windowTitle(), Dialoghi::Icona::Informazione);
+}
+
+void ExpFadi::Cmd_Salva_Click() {
+    CorniceExport& c = *cornice_;
+    QLineEdit* cartella = c.casella(CasellaRif::kCartella);
+    if (cartella->text().trimmed().isEmpty() ||
+        c.casella(CasellaRif::kNomeFile)->text().trimmed().isEmpty()) {
+        messaggio(QStringLiteral("Occorre impostare la cartella di Destinazione e il nome del "
+                                 "file da esportare"));
+        cartella->setFocus();
+        return;
+    }
+    cartella->setText(cartellaConSeparatore(cartella->text().trimmed()));
+    CaselleRifatturazione caselle;
+    for (int n = 0; n <= CasellaRif::kPersonalizzazione; ++n)
+        caselle.box[static_cast<size_t>(n)] = c.casella(n)->text();
+    caselle.gruppo = flgGrp_->isChecked();
+    const VettoreParametri nuova = recordDaCaselle(caselle, copia_);
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    bool scritto = false;
+    {
+        const auto guardia = regole_.guardia();
+        scritto =
+            TestiSuite::riuscito(suite, kRoutineScriveExport,
+                                 salvaParametriRifatturazione(suite.azienda, modo_.codRec, nuova));
+    }
+    if (!scritto)
+        return;
+    copia_ = nuova;
+    messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
+    c.variaPar()->setChecked(false);
+}
+
+void ExpFadi::Cmd_Ges_Tab_Click() {
+    const auto guardia = regole_.guardia();
+    contesto_.finestre().apriModale(kFinestraTb_Ex_Fe, aperturaTb_Ex_Fe(lavoro_), this);
+}
+
+SelezioneRifatturazione ExpFadi::selezioneCorrente() const {
+    const CorniceExport& c = *cornice_;
+    SelezioneRifatturazione s;
+    for (int n = 0; n <= CasellaRif::kPersonalizzazione; ++n)
+        s.caselle.box[static_cast<size_t>(n)] = c.casella(n)->text().trimmed();
+    s.caselle.gruppo = flgGrp_->isChecked();
+    s.codRec = modo_.codRec;
+    s.variante = modo_.variante;
+    s.tipoLavoro = lavoro_;
+    s.progressivoSalvato = copia_[9];
+    s.dataIniziale = c.Data_Iniziale();
+    s.dataFinale = c.Data_Finale();
+    s.testoDataFinale = c.data(1)->text();
+    s.testoDataCreazione = c.data(2)->text();
+    s.settimana = settimana_->text();
+    s.intervallo = {c.alfa(0)->text(), c.numero(0)->text(), c.alfa(1)->text(), c.numero(1)->text()};
+    s.nDdt2 = nDdt2_->text().trimmed().toUpper();
+    s.deposito = c.deposito();
+    s.separatore = c.Car_Sep();
+    s.dispositivo = c.dispositivo();
+    return s;
+}
+
+void ExpFadi::Ricerca_DDT_Click() {
+    CorniceExport& c = *cornice_;
+    const SelezioneRifatturazione s = selezioneCorrente();
+    EsitoRifatturazione esito;
+    {
+        const auto guardia = regole_.guardia();
+        CursoreAttesa attesa;
+        esito = eseguiRifatturazione(s, hostFadi(), suite_.stampa,
+                                     [&c](const QString& testo) { c.pannello()->setText(testo); });
+    }
+    if (!esito.progressivo.isEmpty())
+        c.casella(CasellaRif::kProgressivo)->setText(esito.progressivo);
+    if (esito.fine == FineRifatturazione::Completata)
+        copia_[9] = esito.progressivo;
+    if (!esito.fuoco.isEmpty())
+        if (auto* w = findChild<QWidget*>(esito.fuoco)) {
+            const auto guardia = regole_.guardia();
+            w->setFocus();
+        }
+}

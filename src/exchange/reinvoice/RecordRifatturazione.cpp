@@ -1,0 +1,270 @@
+#include "exchange/reinvoice/RecordRifatturazione.h"
+
+#include "core/RecordTelematico.h"
+#include "exchange/reinvoice/FormatoRifatturazione.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Rifatturazione {
+
+namespace {
+
+// A text column: trimmed, "" for Null.
+QString rifTesto(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+// A number column: 0 for Null.
+double rifNumero(const QVariant& v) {
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// The listing's quantity: its plain decimal text with a comma.
+QString rifQuantitaListato(double qta) {
+    return testoDecimale(qta).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+const QString kRifRigaSenzaTestata =
+    QStringLiteral("        |      |      |  |          |         |");
+constexpr int kRifLunghezzaColonneTestata = 47;
+
+} // namespace
+
+QString testoDecimale(double valore) {
+    return CampoTelematico::testoNumero(valore, u'.');
+}
+
+QString numeroCampo(double valore, int nd, int larghezza) {
+    return zeriDestra(Formatta_Val_Campo(0, nd, testoDecimale(valore)), larghezza);
+}
+
+qint64 pezziDaQuantita(double qta) {
+    return static_cast<qint64>(std::abs(std::floor(qta)));
+}
+
+QString riferimentoFattura(const TestataFatturaRif& t) {
+    QString r = rifTesto(t.numero);
+    if (!t.serie.isNull())
+        r += QLatin1Char('/') + rifTesto(t.serie);
+    return r;
+}
+
+CostruttoreRifatturazione::CostruttoreRifatturazione(ParametriRecordRifatturazione parametri,
+                                                     ContatoriRifatturazione& contatori,
+                                                     LettureRecordRifatturazione letture)
+    : parametri_(std::move(parametri)), contatori_(contatori), letture_(std::move(letture)) {
+    parametri_.fornitore = parametri_.fornitore.trimmed();
+    parametri_.clienteGruppo = parametri_.clienteGruppo.trimmed();
+    parametri_.filialeMoxx = parametri_.filialeMoxx.trimmed();
+    parametri_.listinoMoxx = parametri_.listinoMoxx.trimmed();
+}
+
+void CostruttoreRifatturazione::Azzera_Vettori() {
+    contatori_ = ContatoriRifatturazione{};
+}
+
+void CostruttoreRifatturazione::aggiungiTotale(double importo) {
+    contatori_.totLordoMerce = contatori_.totLordoMerce + Importo::arrotondato(importo);
+}
+
+QString CostruttoreRifatturazione::colonna(const QString& valore, int larghezza) const {
+    return spaziDestra(valore, larghezza) + parametri_.separatore;
+}
+
+RecordRifatturazione CostruttoreRifatturazione::Prepara_Record(ArgomentiRecord& a,
+                                                               const TestataFatturaRif& t,
+                                                               const RigaFatturaRif* rf,
+                                                               const RigaDdtRif* rd) {
+    if (a.tipo == QLatin1String("1")) {
+        a.rgTes.clear();
+        return {0, testata(a, t)};
+    }
+    if (a.tipo == QLatin1String("2"))
+        return riga(a, t, rf, rd);
+    if (a.tipo == QLatin1String("9"))
+        return {0, chiusura()};
+    return {};
+}
+
+QString CostruttoreRifatturazione::testata(ArgomentiRecord& a, const TestataFatturaRif& t) {
+    const QString& tr = parametri_.tracciato;
+    const QString cliente = t.cliente.trimmed();
+    const QString riferimento = riferimentoFattura(t);
+    const QString numeroSerie = a.nrDdt.trimmed() + a.aDdt.trimmed();
+    const QString dFat = spaziSinistra(a.dFat, 6);
+    const QString dDdt = spaziSinistra(a.dDdt, 6);
+    QString r;
+    bool conTotale = true;
+    if (tr == QLatin1String("00") || tr == QLatin1String("01")) {
+        r = a.tipo + zeriDestra(parametri_.fornitore, 4) + zeriDestra(cliente, 6) + dDdt +
+            QStringLiteral("0000") + zeriDestra(numeroSerie, 6) + QLatin1Char('3') +
+            zeriDestra(a.pCon.trimmed(), 6) + zeriDestra(a.dVen.trimmed(), 2) +
+            numeroCampo(a.lDdt, 2, 8) + QString(16, QLatin1Char('0')) +
+            spaziSinistra(tr == QLatin1String("01") ? riferimento : parametri_.fatturaRif, 9) +
+            QString(59, QLatin1Char(' '));
+    } else if (tr == QLatin1String("02") || tr == QLatin1String("03")) {
+        r = QStringLiteral("01") + zeriDestra(QString::number(a.proTes), 5) +
+            spaziDestra(riferimento, 6) + dFat + spaziDestra(numeroSerie, 6) + dDdt +
+            spaziDestra(parametri_.fornitore, 15) + QLatin1Char(' ');
+        if (tr == QLatin1String("03") && parametri_.gruppo) {
+            r += spaziDestra(parametri_.clienteGruppo, 15) +
+                 spaziDestra(parametri_.clienteGruppo, 15) + spaziDestra(cliente, 15);
+            a.pCon = cliente;
+        } else {
+            r += spaziDestra(cliente, 15) + spaziDestra(cliente, 15) +
+                 spaziDestra(a.pCon.trimmed(), 15);
+        }
+        if (tr == QLatin1String("02"))
+            r += QStringLiteral("1FEUR");
+        else
+            r += QStringLiteral(" FEUR") + QString(31, QLatin1Char(' '));
+    } else if (tr == QLatin1String("05")) {
+        a.rgTes = zeriDestra(parametri_.fornitore, 6) + dFat + zeriDestra(riferimento, 6) + dDdt +
+                  zeriDestra(numeroSerie, 5) + spaziDestra(parametri_.clienteGruppo, 3) +
+                  zeriDestra(a.pCon.trimmed(), 5) + QStringLiteral("01");
+        conTotale = false;
+    } else {
+        conTotale = false;
+    }
+    if (tr == QLatin1String("00") || tr == QLatin1String("01") || tr == QLatin1String("02") ||
+        tr == QLatin1String("03") || tr == QLatin1String("05")) {
+        contatori_.contaRecord[0] += 1;
+        contatori_.contaRecord[2] += 1;
+    }
+    if (conTotale)
+        contatori_.totLordoMerce = contatori_.totLordoMerce + Importo::arrotondato(a.lDdt);
+
+    const QString giorno =
+        a.dDdt.mid(4, 2) + QLatin1Char('/') + a.dDdt.mid(2, 2) + QLatin1Char('/') + a.dDdt.left(2);
+    a.rgSt += colonna(giorno, 8) + colonna(numeroSerie, 6) + colonna(a.pCon.trimmed(), 6) +
+              colonna(a.dVen.trimmed(), 2) +
+              colonna(Formatta_Val_Campo(1, 2, testoDecimale(a.lDdt)), 10) +
+              colonna(riferimento, 9);
+    return r;
+}
+
+double CostruttoreRifatturazione::prezzoMoxx(const QString& articolo, double prezzoDdt) const {
+    const QString& listino = parametri_.listinoMoxx;
+    if (listino.endsWith(QLatin1Char('%'))) {
+        const double sconto =
+            Importo::daTesto(listino.chopped(1)).value_or(Importo::daCentesimi(0)).valore();
+        if (prezzoDdt == 0.0)
+            return 0.0;
+        return Importo::arrotondato(prezzoDdt * (1.0 - sconto / 100.0)).valore();
+    }
+    const double prezzo = letture_.prezzoListino ? letture_.prezzoListino(articolo, listino) : 0.0;
+    return prezzo == 0.0 ? prezzoDdt : prezzo;
+}
+
+RecordRifatturazione CostruttoreRifatturazione::riga(ArgomentiRecord& a, const TestataFatturaRif& t,
+                                                     const RigaFatturaRif* rf,
+                                                     const RigaDdtRif* rd) {
+    static const RigaFatturaRif kRigaFatturaVuota;
+    static const RigaDdtRif kRigaDdtVuota;
+    const RigaFatturaRif& fattura = rf ? *rf : kRigaFatturaVuota;
+    const RigaDdtRif& ddt = rd ? *rd : kRigaDdtVuota;
+    const QString& tr = parametri_.tracciato;
+
+    RecordRifatturazione esito;
+    const QString proprio = rifTesto(tr == QLatin1String("00") ? fattura.articolo : ddt.articolo);
+    std::optional<QString> collegato;
+    if (letture_.collegamento)
+        collegato = letture_.collegamento(QLatin1Char('Z'), proprio);
+    esito.fine = collegato ? 0 : 1;
+    const QString articolo = collegato ? *collegato : proprio;
+
+    auto ivaCollegata = [&]() {
+        const QString codice = rifTesto(ddt.codiceIva);
+        std::optional<QString> c;
+        if (letture_.collegamento)
+            c = letture_.collegamento(QLatin1Char('I'), codice);
+        return c ? c->trimmed() : codice;
+    };
+
+    const QString descrizione = rifTesto(ddt.descrizione).left(30);
+    const QString unita = rifTesto(ddt.unita);
+    const double prezzoDdt = rifNumero(ddt.prezzo);
+    const QString numeroSerie = a.nrDdt.trimmed() + a.aDdt.trimmed();
+    const QString segno = a.qta < 0 ? QStringLiteral("1") : QStringLiteral(" ");
+    const QString progressivo = zeriDestra(QString::number(a.proTes), 5);
+    QString importoListato = Formatta_Val_Campo(1, 2, testoDecimale(a.valore));
+
+    QString& r = esito.riga;
+    if (tr == QLatin1String("00") || tr == QLatin1String("01")) {
+        QString importo;
+        if (tr == QLatin1String("00")) {
+            importo = fattura.valMerceDoc.isNull() ? QString()
+                                                   : testoDecimale(rifNumero(fattura.valMerceDoc));
+            importoListato = Formatta_Val_Campo(1, 2, importo);
+        } else {
+            importo = testoDecimale(a.valore);
+        }
+        r = a.tipo + zeriDestra(parametri_.fornitore, 4) + zeriDestra(t.cliente.trimmed(), 6) +
+            spaziSinistra(a.dDdt, 6) + QStringLiteral("0000") + zeriDestra(numeroSerie, 6) +
+            QLatin1Char('3') + zeriDestra(articolo, 5) +
+            zeriDestra(QString::number(static_cast<qint64>(std::floor(a.qta))), 3) +
+            zeriDestra(Formatta_Val_Campo(0, 2, importo), 8) + QString(78, QLatin1Char('0')) +
+            QString(6, QLatin1Char(' '));
+    } else if (tr == QLatin1String("02") || tr == QLatin1String("03")) {
+        double prezzo = std::abs(a.prezzo);
+        double valore = a.valore;
+        qint64 pezzi = a.pezzi;
+        QString iva;
+        if (tr == QLatin1String("03")) {
+            double netto = prezzoDdt;
+            const double scontoTestata = rifNumero(t.prcSco1);
+            if (scontoTestata != 0.0)
+                netto *= 1.0 - scontoTestata / 100.0;
+            const double scontoRiga = rifNumero(ddt.sconto1);
+            if (scontoRiga != 0.0)
+                netto *= 1.0 - scontoRiga / 100.0;
+            prezzo = std::abs(netto);
+            valore = std::abs(Importo::arrotondato(netto * a.qta).valore());
+            pezzi = pezziDaQuantita(a.qta);
+            iva = letture_.ivaComune ? letture_.ivaComune(rifTesto(ddt.codiceIva)) : QString();
+        } else {
+            iva = ivaCollegata();
+        }
+        r = QStringLiteral("02") + progressivo + spaziDestra(articolo, 15) +
+            spaziDestra(descrizione, 30) + spaziDestra(unita, 2) +
+            numeroCampo(std::abs(a.qta), 2, 7) + numeroCampo(prezzo, 3, 9) +
+            numeroCampo(valore, 3, 9) + zeriDestra(QString::number(pezzi), 4) + QLatin1Char(' ') +
+            spaziDestra(iva, 2) + QStringLiteral(" 1") + QString(17, QLatin1Char(' ')) + segno;
+    } else if (tr == QLatin1String("04")) {
+        r = zeriDestra(parametri_.filialeMoxx, 8) + spaziSinistra(a.dDdt, 6) +
+            zeriDestra(a.nrDdt.trimmed(), 7) + zeriDestra(a.pCon.trimmed(), 8) +
+            zeriDestra(articolo, 6) + spaziSinistra(descrizione, 30) + spaziDestra(unita, 2) +
+            numeroCampo(std::abs(a.qta), 2, 11) + numeroCampo(prezzoDdt, 2, 13) +
+            numeroCampo(prezzoMoxx(rifTesto(ddt.articolo), prezzoDdt), 2, 13) +
+            zeriDestra(Formatta_Val_Campo(0, 2, ivaCollegata()), 4) +
+            zeriDestra(parametri_.fornitore, 8) + QString(50, QLatin1Char(' ')) +
+            spaziDestra(a.aDdt.trimmed(), 4) + QString(29, QLatin1Char(' ')) + QLatin1Char('2');
+    } else if (tr == QLatin1String("05")) {
+        r = spaziSinistra(a.rgTes, 39) + spaziDestra(articolo, 6) +
+            numeroCampo(std::abs(a.qta), 2, 7) + QStringLiteral("0001") +
+            numeroCampo(std::abs(prezzoDdt), 5, 9) + spaziSinistra(descrizione, 30) +
+            QLatin1Char('1') + QString(32, QLatin1Char(' '));
+    }
+    contatori_.contaRecord[1] += 1;
+    contatori_.contaRecord[2] += 1;
+
+    a.rgSt = a.nRiga == 1 ? a.rgSt.left(kRifLunghezzaColonneTestata) : kRifRigaSenzaTestata;
+    a.rgSt += colonna(articolo, 9) + colonna(collegato ? QString() : QStringLiteral("*"), 1) +
+              colonna(rifQuantitaListato(a.qta), 10) + colonna(importoListato, 10);
+    return esito;
+}
+
+QString CostruttoreRifatturazione::chiusura() {
+    contatori_.contaRecord[2] += 1;
+    const QString& p = parametri_.progressivo;
+    return QStringLiteral("9") + zeriDestra(parametri_.fornitore, 4) + QStringLiteral("21") +
+           zeriDestra(QString::number(contatori_.contaRecord[0]), 4) +
+           zeriDestra(QString::number(contatori_.contaRecord[1]), 4) +
+           zeriDestra(QString::number(contatori_.contaRecord[2]), 5) +
+           numeroCampo(contatori_.totLordoMerce.valore(), 2, 12) + QString(24, QLatin1Char('0')) +
+           zeriDestra(aaMmGg(parametri_.dataCreazione), 6) +
+           zeriDestra(p.mid(0, 2) + p.mid(3, 2) + p.mid(6, 4), 8) + QString(58, QLatin1Char(' '));
+}
+
+} // namespace Rifatturazione

@@ -76,3 +76,20 @@ bool passoRiprovato(Dialoghi& dialoghi, const QString& titolo,
             return false;
     }
 }
+
+bool presenteRiprovando(const QString& percorso, const QString& mancante, Dialoghi& dialoghi,
+                        const QString& titolo,
+                        const std::function<std::optional<ErroreFile>(const QString&)>& sonda) {
+    for (;;) {
+        const auto errore = sonda(percorso);
+        if (!errore)
+            return true;
+        if (errore->tipo == ErroreFile::Tipo::NonTrovato ||
+            errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
+            dialoghi.informazione(mancante, titolo);
+            return false;
+        }
+        if (!riprovaSuDisco(*errore, dialoghi, titolo))
+            return false;
+    }
+}

@@ -38,3 +38,9 @@ std::optional<ErroreFile> creaCartellaUnLivello(const QString& cartella);
 bool passoRiprovato(Dialoghi& dialoghi, const QString& titolo,
                     const std::function<std::optional<ErroreFile>()>& passo,
                     AltroErroreDisco altro = AltroErroreDisco::Riporto);
+
+// A path looked at by sonda until it is there: true then. A missing file or folder is told with
+// mancante and gives false; any other failure asks riprovaSuDisco's question.
+bool presenteRiprovando(const QString& percorso, const QString& mancante, Dialoghi& dialoghi,
+                        const QString& titolo,
+                        const std::function<std::optional<ErroreFile>(const QString&)>& sonda);

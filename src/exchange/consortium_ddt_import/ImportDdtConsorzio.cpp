@@ -381,18 +381,7 @@ bool Verifica_Esistenza_Files_Origine(const StatoImportConsorzio& stato, Dialogh
     }
     // Each step tried again while the user answers Retry; false when it must stop.
     const auto presente = [&](const QString& p, const QString& mancante) {
-        for (;;) {
-            const auto errore = prova(p);
-            if (!errore)
-                return true;
-            if (errore->tipo == ErroreFile::Tipo::NonTrovato ||
-                errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
-                dialoghi.informazione(mancante, titolo);
-                return false;
-            }
-            if (!riprovaSuDisco(*errore, dialoghi, titolo))
-                return false;
-        }
+        return presenteRiprovando(p, mancante, dialoghi, titolo, prova);
     };
     if (!presente(cartellaNormalizzata(cartella), cartellaMancante))
         return false;

@@ -74,18 +74,8 @@ bool Verifica_Esistenza_Files_Origine(const StatoImportListini& stato, Dialoghi&
     const QString percorso = percorsoListino(stato);
     const QString manca = QStringLiteral("Il file ") + percorso +
                           QStringLiteral("Non Esiste. Impossibile Proseguire");
-    for (;;) {
-        const auto errore = prova(percorso);
-        if (!errore)
-            break;
-        if (errore->tipo == ErroreFile::Tipo::NonTrovato ||
-            errore->tipo == ErroreFile::Tipo::PercorsoMancante) {
-            dialoghi.informazione(manca, titolo);
-            return false;
-        }
-        if (!riprovaSuDisco(*errore, dialoghi, titolo))
-            return false;
-    }
+    if (!presenteRiprovando(percorso, manca, dialoghi, titolo, prova))
+        return false;
     if (!sonda && !QFileInfo(percorso).isFile()) {
         dialoghi.informazione(manca, titolo);
         return false;

@@ -2,9 +2,16 @@
 
 #include "core/CampoEvidenziato.h"
 #include "core/ControlliFinestra.h"
+#include "core/Dispositivo.h"
 #include "core/FiltriTasti.h"
+#include "core/ParametriGenerali.h"
 #include "core/StatoSuite.h"
+#include "hostdb/ContestoHost.h"
+#include "suitedb/ContestoSuite.h"
+#include "suitedb/RecordParametri.h"
+#include "suitedb/TestiSuite.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +39,49 @@ void FinestraImport::imposta(int indice, const QString& testo) {
 
 void FinestraImport::informa(const QString& testo) {
     suite_.dialoghi.informazione(testo, windowTitle());
+}
+
+bool FinestraImport::stessoEsercizio(const QString& messaggio) {
+    if (dataIniziale_.left(4) == dataFinale_.left(4))
+        return true;
+    QApplication::beep();
+    informa(messaggio);
+    TData_->setFocus();
+    return false;
+}
+
+bool FinestraImport::apriVideo() {
+    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
+    return Init_Dispositivo(suite_.stampa, 0) != -1;
+}
+
+QString FinestraImport::cartellaLog() const {
+    return Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(), kSezioneAmbiente,
+                            suite_.fileImpostazioni);
+}
+
+void FinestraImport::chiudiVideo() {
+    pannello_->clear();
+    chiudi_dispositivo(suite_.stampa);
+    QApplication::beep();
+}
+
+bool FinestraImport::scriviParametri(const QString& codRec, const VettoreParametri& valori) {
+    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
+    return TestiSuite::riuscito(suite, kRoutineScriveExport,
+                                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, codRec, valori));
+}
+
+void FinestraImport::ricordaUltimo(VettoreParametri& copia, const QString& codRec,
+                                   const QString& data, const QString& numero,
+                                   const QString& registrato) {
+    imposta(2, data);
+    imposta(3, numero);
+    VettoreParametri aggiornato = copia;
+    aggiornato[2] = data;
+    aggiornato[3] = registrato;
+    if (scriviParametri(codRec, aggiornato))
+        copia = aggiornato;
 }
 
 QLineEdit* FinestraImport::boxParametro(int indice, int lunghezza, const QString& suggerimento) {

@@ -11,6 +11,7 @@
 //   }
 
 #include "core/FinestraCaricata.h"
+#include "core/ParametriCondivisi.h"
 #include "hostdocs/CorniceImport.h"
 
 #include <QString>
@@ -45,6 +46,21 @@ protected:
 
     QString testo(int indice) const;
     void imposta(int indice, const QString& testo);
+    // The period must lie in one year: otherwise a beep, messaggio and the focus back on the
+    // start date; false.
+    bool stessoEsercizio(const QString& messaggio);
+    // The run's output opened on the video: false when it cannot be.
+    bool apriVideo();
+    // The folder of the run's log.
+    QString cartellaLog() const;
+    // The end of a run: status panel cleared, output closed, a beep.
+    void chiudiVideo();
+    // The parameter record codRec written with valori; a failure is reported. true when written.
+    bool scriviParametri(const QString& codRec, const VettoreParametri& valori);
+    // After a run that took something: boxes 2 and 3 show the last date and number, which go to
+    // the record codRec over copia (the number as registrato); copia follows when written.
+    void ricordaUltimo(VettoreParametri& copia, const QString& codRec, const QString& data,
+                       const QString& numero, const QString& registrato);
 
     virtual void Cmd_Salva_Click() = 0;
     virtual void CmdOK_Click() = 0;

@@ -144,10 +144,7 @@ void Q_ImpBTz::Cmd_Salva_Click() {
     BoxImportArchivio box = boxCorrenti();
     box[4] = cartella;
     const VettoreParametri nuovo = recordDaBoxImportArchivio(copia_, box);
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!TestiSuite::riuscito(
-            suite, kRoutineScriveExport,
-            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportArchivio, nuovo)))
+    if (!scriviParametri(kRecordImportArchivio, nuovo))
         return;
     copia_ = nuovo;
     informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
@@ -157,13 +154,9 @@ void Q_ImpBTz::Cmd_Salva_Click() {
 void Q_ImpBTz::CmdOK_Click() {
     const auto guardia = regole_.guardia();
     Dialoghi& dialoghi = suite_.dialoghi;
-    if (dataIniziale_.left(4) != dataFinale_.left(4)) {
-        QApplication::beep();
-        informa(
-            QStringLiteral("Non è consentita la esportazione di DDT a cavallo di due esercizi"));
-        TData_->setFocus();
+    if (!stessoEsercizio(
+            QStringLiteral("Non è consentita la esportazione di DDT a cavallo di due esercizi")))
         return;
-    }
     StatoImportArchivio stato;
     for (int i = 1; i < kBoxImportArchivio; ++i)
         stato.Tx_Par_Tra[std::size_t(i)] = testo(i);
@@ -178,31 +171,18 @@ void Q_ImpBTz::CmdOK_Click() {
         TData_->setFocus();
         return;
     }
-    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+    if (!apriVideo())
         return;
     CursoreAttesa attesa;
-    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
-                                                 kSezioneAmbiente, suite_.fileImpostazioni);
     const QString nomeLog = nomeLogImportArchivio(dataFinale_);
-    FileLog log(cartellaLog, nomeLog);
+    FileLog log(cartellaLog(), nomeLog);
     const ContestoHost host = contestoHost(contesto_);
     Esamina_DATBOL(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
     if (stato.Num_DDT_Acquisiti != 0) {
-        imposta(2, stato.Tx_Par_Tra[2]);
-        imposta(3, stato.Tx_Par_Tra[3]);
-        VettoreParametri aggiornato = copia_;
-        aggiornato[2] = stato.Tx_Par_Tra[2];
-        aggiornato[3] = stato.Tx_Par_Tra[3];
-        ContestoSuite suite = contestoSuite(host);
-        if (TestiSuite::riuscito(
-                suite, kRoutineScriveExport,
-                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportArchivio, aggiornato)))
-            copia_ = aggiornato;
+        ricordaUltimo(copia_, kRecordImportArchivio, stato.Tx_Par_Tra[2], stato.Tx_Par_Tra[3],
+                      stato.Tx_Par_Tra[3]);
     }
-    pannello_->clear();
-    chiudi_dispositivo(suite_.stampa);
-    QApplication::beep();
+    chiudiVideo();
     if (stato.Num_DDT_Acquisiti != 0)
         dialoghi.informazione(
             QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +

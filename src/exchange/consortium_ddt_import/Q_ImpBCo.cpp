@@ -173,14 +173,9 @@ void Q_ImpBCo::Cmd_Salva_Click() {
     }
     Consorzio::BoxConsorzio box = boxCorrenti();
     box[4] = cartella;
-    ContestoSuite suite = contestoSuite(host);
-    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
-                              Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio,
-                                                      recordDaBoxImportConsorzio(box))))
+    if (!scriviParametri(kRecordImportConsorzio, recordDaBoxImportConsorzio(box)))
         return;
-    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
-                              Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordNoteConsorzio,
-                                                      recordDaBoxNoteConsorzio(box))))
+    if (!scriviParametri(kRecordNoteConsorzio, recordDaBoxNoteConsorzio(box)))
         return;
     informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
     Varia_Par_->setChecked(false);
@@ -190,13 +185,9 @@ void Q_ImpBCo::Cmd_Salva_Click() {
 void Q_ImpBCo::CmdOK_Click() {
     const auto guardia = regole_.guardia();
     Dialoghi& dialoghi = suite_.dialoghi;
-    if (dataIniziale_.left(4) != dataFinale_.left(4)) {
-        QApplication::beep();
-        informa(
-            QStringLiteral("Non è consentita la esportazione di DDT a cavallo di due esercizi"));
-        TData_->setFocus();
+    if (!stessoEsercizio(
+            QStringLiteral("Non è consentita la esportazione di DDT a cavallo di due esercizi")))
         return;
-    }
     StatoImportConsorzio stato;
     stato.Tx_Par_Tra = boxCorrenti();
     stato.selezione.dataIniziale = dataIniziale_;
@@ -207,14 +198,11 @@ void Q_ImpBCo::CmdOK_Click() {
         TData_->setFocus();
         return;
     }
-    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+    if (!apriVideo())
         return;
     CursoreAttesa attesa;
-    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
-                                                 kSezioneAmbiente, suite_.fileImpostazioni);
     const QString nomeLog = nomeLogImportConsorzio(dataFinale_);
-    FileLog log(cartellaLog, nomeLog);
+    FileLog log(cartellaLog(), nomeLog);
     const ContestoHost host = contestoHost(contesto_);
     Esamina_FILE(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
     if (stato.Num_DDT_Acquisiti >= 1) {
@@ -229,14 +217,10 @@ void Q_ImpBCo::CmdOK_Click() {
             VettoreParametri aggiornato = *letto;
             aggiornato[2] = stato.Tx_Par_Tra[2];
             aggiornato[3] = stato.Tx_Par_Tra[3];
-            TestiSuite::riuscito(
-                suite, kRoutineScriveExport,
-                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportConsorzio, aggiornato));
+            scriviParametri(kRecordImportConsorzio, aggiornato);
         }
     }
-    pannello_->clear();
-    chiudi_dispositivo(suite_.stampa);
-    QApplication::beep();
+    chiudiVideo();
     if (stato.Num_DDT_Acquisiti > 0)
         dialoghi.informazione(
             QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +
@@ -245,7 +229,7 @@ void Q_ImpBCo::CmdOK_Click() {
         dialoghi.informazione(QStringLiteral("Non sono state individuati DDT da importare"));
     log.chiudi();
     if (stato.Num_Errori != 0) {
-        const QString testoLog = cartellaLog + nomeLog;
+        const QString testoLog = cartellaLog() + nomeLog;
         if (stato.Num_DDT_Acquisiti < 0)
             informa(QStringLiteral("L'importazione non è Avvenuta. Controllare il file <") +
                     testoLog +

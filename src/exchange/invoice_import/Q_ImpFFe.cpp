@@ -218,10 +218,7 @@ void Q_ImpFFe::Cmd_Salva_Click() {
                          QStringLiteral("Il conto <") + codice + QStringLiteral("> non esiste"));
     }
     const VettoreParametri nuovo = recordDaBoxImportFatture(boxCorrenti());
-    ContestoSuite suite = contestoSuite(host);
-    if (!TestiSuite::riuscito(
-            suite, kRoutineScriveExport,
-            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportFatture, nuovo)))
+    if (!scriviParametri(kRecordImportFatture, nuovo))
         return;
     copia_ = nuovo;
     informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
@@ -239,13 +236,10 @@ void Q_ImpFFe::Cmd_Ges_Tab_Click() {
 void Q_ImpFFe::CmdOK_Click() {
     const auto guardia = regole_.guardia();
     Dialoghi& dialoghi = suite_.dialoghi;
-    if (dataIniziale_.left(4) != dataFinale_.left(4)) {
-        QApplication::beep();
-        informa(QStringLiteral("Non è consentita la importazione di Fatture a cavallo di due "
-                               "esercizi"));
-        TData_->setFocus();
+    if (!stessoEsercizio(
+            QStringLiteral("Non è consentita la importazione di Fatture a cavallo di due "
+                           "esercizi")))
         return;
-    }
     QApplication::beep();
     if (!dialoghi.domandaSiNo(
             QStringLiteral("Prima di utilizzare il presente programma si consiglia di eseguire "
@@ -267,13 +261,10 @@ void Q_ImpFFe::CmdOK_Click() {
         CmdOK_->setFocus();
         return;
     }
-    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+    if (!apriVideo())
         return;
     CursoreAttesa attesa;
-    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
-                                                 kSezioneAmbiente, suite_.fileImpostazioni);
-    FileLog log(cartellaLog, FattureConsorzio::nomeLog(dataFinale_));
+    FileLog log(cartellaLog(), FattureConsorzio::nomeLog(dataFinale_));
     const ContestoHost host = contestoHost(contesto_);
     const QString percorso =
         unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.Tx_Par_Tra[5].trimmed());
@@ -294,20 +285,10 @@ void Q_ImpFFe::CmdOK_Click() {
     FattureConsorzio::Esamina_FATTURE(host, stato, righe, log,
                                       [this](const QString& testo) { pannello_->setText(testo); });
     if (stato.Num_Doc_Acquisiti != 0) {
-        imposta(2, stato.Tx_Par_Tra[2]);
-        imposta(3, stato.Tx_Par_Tra[3]);
-        VettoreParametri aggiornato = copia_;
-        aggiornato[2] = stato.Tx_Par_Tra[2];
-        aggiornato[3] = stato.Tx_Par_Tra[3];
-        ContestoSuite suite = contestoSuite(host);
-        if (TestiSuite::riuscito(
-                suite, kRoutineScriveExport,
-                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportFatture, aggiornato)))
-            copia_ = aggiornato;
+        ricordaUltimo(copia_, kRecordImportFatture, stato.Tx_Par_Tra[2], stato.Tx_Par_Tra[3],
+                      stato.Tx_Par_Tra[3]);
     }
-    pannello_->clear();
-    chiudi_dispositivo(suite_.stampa);
-    QApplication::beep();
+    chiudiVideo();
     if (stato.Num_Doc_Acquisiti != 0)
         dialoghi.informazione(
             QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.< ") +

@@ -149,9 +149,7 @@ void Q_ImOlwka::Cmd_Salva_Click() {
         return;
     }
     const VettoreParametri nuovo = recordDaBoxImportWeb(copia_, boxCorrenti());
-    ContestoSuite suite = contestoSuite(host);
-    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
-                              Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportWeb, nuovo)))
+    if (!scriviParametri(kRecordImportWeb, nuovo))
         return;
     copia_ = nuovo;
     informa(QStringLiteral("Salvataggio delle impostazioni Eseguito"));
@@ -161,13 +159,9 @@ void Q_ImOlwka::Cmd_Salva_Click() {
 void Q_ImOlwka::CmdOK_Click() {
     const auto guardia = regole_.guardia();
     Dialoghi& dialoghi = suite_.dialoghi;
-    if (dataIniziale_.left(4) != dataFinale_.left(4)) {
-        QApplication::beep();
-        informa(
-            QStringLiteral("Non è consentita la importazione di DDT a cavallo di due esercizi"));
-        TData_->setFocus();
+    if (!stessoEsercizio(
+            QStringLiteral("Non è consentita la importazione di DDT a cavallo di due esercizi")))
         return;
-    }
     StatoImportWeb stato;
     for (int i = 1; i < kBoxImportWeb; ++i)
         stato.Tx_Par_Tra[std::size_t(i)] = testo(i);
@@ -182,30 +176,17 @@ void Q_ImOlwka::CmdOK_Click() {
         Lista_File_->setFocus();
         return;
     }
-    suite_.stampa.dispositivo.Dispositivo_Stampa = Dispositivo::Video;
-    if (Init_Dispositivo(suite_.stampa, 0) == -1)
+    if (!apriVideo())
         return;
     CursoreAttesa attesa;
-    const QString cartellaLog = Leggi_Chiave_Ini(QStringLiteral("PATH_FILE_TEMP"), QString(),
-                                                 kSezioneAmbiente, suite_.fileImpostazioni);
-    FileLog log(cartellaLog, nomeLogImportWeb(dataFinale_));
+    FileLog log(cartellaLog(), nomeLogImportWeb(dataFinale_));
     const ContestoHost host = contestoHost(contesto_);
     Esamina_FILE(host, stato, log, [this](const QString& testo) { pannello_->setText(testo); });
     if (stato.Num_DDT_Acquisiti != 0) {
-        imposta(2, stato.Tx_Par_Tra[2]);
-        imposta(3, stato.Tx_Par_Tra[3]);
-        VettoreParametri aggiornato = copia_;
-        aggiornato[2] = stato.Tx_Par_Tra[2];
-        aggiornato[3] = stato.Tx_Par_Tra[3].left(30);
-        ContestoSuite suite = contestoSuite(host);
-        if (TestiSuite::riuscito(
-                suite, kRoutineScriveExport,
-                Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportWeb, aggiornato)))
-            copia_ = aggiornato;
+        ricordaUltimo(copia_, kRecordImportWeb, stato.Tx_Par_Tra[2], stato.Tx_Par_Tra[3],
+                      stato.Tx_Par_Tra[3].left(30));
     }
-    pannello_->clear();
-    chiudi_dispositivo(suite_.stampa);
-    QApplication::beep();
+    chiudiVideo();
     if (stato.Num_DDT_Acquisiti != 0)
         dialoghi.informazione(
             QStringLiteral("Elaborazione terminata con successo; sono stati acquisiti n.<") +

@@ -1,6 +1,5 @@
 #include "support/ArchivioDiProva.h"
-#include "support/ControlliDiProva.h"
-#include "support/StatoSuiteDiProva.h"
+#include "support/FinestraImportDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
@@ -36,31 +35,9 @@ struct ArchivioFinestra {
     }
 };
 
-class FinestraQ_ImpBTz : public StatoSuiteDiProva, public ControlliDiProva {
+class FinestraQ_ImpBTz : public FinestraImportDiProva<Q_ImpBTz> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(connettiStato("Azienda di prova")); }
-    QWidget* radice() const override { return finestra.get(); }
-
-    void apri() {
-        auto* f = new Q_ImpBTz(ContestoFinestra(stato, finestre, parametri, Apertura{},
-                                                ContestoFinestra::Origine::Menu));
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra.reset(f);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-    }
-    QLineEdit* box(int i) { return c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(i)); }
-    void clic(const char* nome) {
-        c<QPushButton>(QString::fromLatin1(nome))->click();
-        QApplication::processEvents();
-    }
-    // Leaves a box for another control: its leaving rule runs.
-    void lascia(QWidget* campo, QWidget* dopo) {
-        campo->setFocus();
-        QApplication::processEvents();
-        dopo->setFocus();
-        QApplication::processEvents();
-    }
+    void apri() { apriCon(Apertura{}); }
 
     void prepara(ArchivioFinestra& f, const QList<ArchivioDiProva::TestataProva>& testate) {
         ASSERT_LE(f.archivio.path().size(), 29);
@@ -116,8 +93,6 @@ protected:
         fine->setText(a);
         lascia(fine, inizio);
     }
-
-    std::unique_ptr<QWidget> finestra;
 };
 
 TEST_F(FinestraQ_ImpBTz, FirstOpeningCreatesTheRecordAndShowsItsDefaults) {

@@ -1,5 +1,4 @@
-#include "support/ControlliDiProva.h"
-#include "support/StatoSuiteDiProva.h"
+#include "support/FinestraImportDiProva.h"
 
 #include "core/ParametriGenerali.h"
 #include "exchange/consortium_ddt_import/Q_ImpBCo.h"
@@ -16,30 +15,9 @@
 
 namespace {
 
-class FinestraQ_ImpBCo : public StatoSuiteDiProva, public ControlliDiProva {
+class FinestraQ_ImpBCo : public FinestraImportDiProva<Q_ImpBCo> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(connettiStato("Azienda di prova")); }
-    QWidget* radice() const override { return finestra.get(); }
-
-    void apri() {
-        auto* f = new Q_ImpBCo(ContestoFinestra(stato, finestre, parametri, Apertura{},
-                                                ContestoFinestra::Origine::Menu));
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra.reset(f);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-    }
-    QLineEdit* box(int i) { return c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(i)); }
-    void clic(const char* nome) {
-        c<QPushButton>(QString::fromLatin1(nome))->click();
-        QApplication::processEvents();
-    }
-    void lascia(QWidget* campo, QWidget* dopo) {
-        campo->setFocus();
-        QApplication::processEvents();
-        dopo->setFocus();
-        QApplication::processEvents();
-    }
+    void apri() { apriCon(Apertura{}); }
     QString campo(const char* record, int n) {
         return a.azienda
             .scalare(QString("SELECT campo_%1 FROM XX_PAR_EXPORT WHERE cod_rec = '%2'")
@@ -63,8 +41,6 @@ protected:
         for (int i = 0; i < 10; ++i)
             box(6 + i)->setText(valori[i]);
     }
-
-    std::unique_ptr<QWidget> finestra;
 };
 
 TEST_F(FinestraQ_ImpBCo, FirstOpeningCreatesBothRecordsAndShowsTheirDefaults) {

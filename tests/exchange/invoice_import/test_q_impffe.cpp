@@ -1,6 +1,5 @@
-#include "support/ControlliDiProva.h"
 #include "support/FileIlleggibile.h"
-#include "support/StatoSuiteDiProva.h"
+#include "support/FinestraImportDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
@@ -21,31 +20,12 @@
 
 namespace {
 
-class FinestraQ_ImpFFe : public StatoSuiteDiProva, public ControlliDiProva {
+class FinestraQ_ImpFFe : public FinestraImportDiProva<Q_ImpFFe> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(connettiStato("Azienda di prova")); }
-    QWidget* radice() const override { return finestra.get(); }
-
     void apri(const QString& tipoLavoro = "03") {
         Apertura apertura;
         apertura.Tipo_Lavoro = tipoLavoro;
-        auto* f = new Q_ImpFFe(ContestoFinestra(stato, finestre, parametri, apertura,
-                                                ContestoFinestra::Origine::Menu));
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra.reset(f);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-    }
-    QLineEdit* box(int i) { return c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(i)); }
-    void clic(const char* nome) {
-        c<QPushButton>(QString::fromLatin1(nome))->click();
-        QApplication::processEvents();
-    }
-    void lascia(QWidget* campo, QWidget* dopo) {
-        campo->setFocus();
-        QApplication::processEvents();
-        dopo->setFocus();
-        QApplication::processEvents();
+        apriCon(apertura);
     }
     void periodo(const QString& da, const QString& a_) {
         auto* inizio = c<CampoData>("TData");
@@ -66,8 +46,6 @@ protected:
             .scalare(QString("SELECT %1 FROM XX_PAR_EXPORT WHERE cod_rec = '005'").arg(nome))
             .valore->toString();
     }
-
-    std::unique_ptr<QWidget> finestra;
 };
 
 TEST_F(FinestraQ_ImpFFe, FirstOpeningCreatesTheRecordAndShowsItsDefaults) {

@@ -1,5 +1,4 @@
-#include "support/ControlliDiProva.h"
-#include "support/StatoSuiteDiProva.h"
+#include "support/FinestraImportDiProva.h"
 
 #include "core/ParametriGenerali.h"
 #include "exchange/price_list_import/RecordImportListini.h"
@@ -21,26 +20,17 @@
 
 namespace {
 
-class FinestraQ_ImpLis : public StatoSuiteDiProva, public ControlliDiProva {
+class FinestraQ_ImpLis : public FinestraImportDiProva<q_ImpLis> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(connettiStato("Azienda di prova"));
+        ASSERT_NO_FATAL_FAILURE(FinestraImportDiProva::SetUp());
         ASSERT_TRUE(origine.isValid());
         IniFile(stato.fileImpostazioni)
             .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), temp.path() + u'/');
         a.esegui(a.azienda, "INSERT INTO PZ_LISTINI (cod_listino) VALUES ('001')");
         a.esegui(a.archivi(), "INSERT INTO CA_UM (cod_um, des_um) VALUES ('N.', 'N.')");
     }
-    QWidget* radice() const override { return finestra.get(); }
-
-    void apri() {
-        auto* f = new q_ImpLis(ContestoFinestra(stato, finestre, parametri, Apertura{},
-                                                ContestoFinestra::Origine::Menu));
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra.reset(f);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-    }
+    void apri() { apriCon(Apertura{}); }
     // Record "022" with the folder of the test, price list 001 and VAT code 22.
     void recordPronto() {
         a.esegui(a.azienda,
@@ -48,17 +38,6 @@ protected:
                  "campo_04, campo_05, campo_06, campo_07) VALUES ('022', "
                  "'Import Listini da file CSV', '', '', ?, '001', '22 ', '0 ')",
                  {origine.path() + "/"});
-    }
-    QLineEdit* box(int i) { return c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(i)); }
-    void clic(const char* nome) {
-        c<QPushButton>(QString::fromLatin1(nome))->click();
-        QApplication::processEvents();
-    }
-    void lascia(QWidget* campo, QWidget* dopo) {
-        campo->setFocus();
-        QApplication::processEvents();
-        dopo->setFocus();
-        QApplication::processEvents();
     }
     QString campo(const char* nome) {
         return a.azienda
@@ -79,7 +58,6 @@ protected:
 
     QTemporaryDir origine{QDir::tempPath() + "/li-XXXXXX"};
     QTemporaryDir temp;
-    std::unique_ptr<QWidget> finestra;
 };
 
 TEST_F(FinestraQ_ImpLis, FirstOpeningInsertsTheDefaultRecord) {

@@ -1,5 +1,4 @@
-#include "support/ControlliDiProva.h"
-#include "support/StatoSuiteDiProva.h"
+#include "support/FinestraImportDiProva.h"
 
 #include "core/FiltriTasti.h"
 #include "core/ParametriGenerali.h"
@@ -19,30 +18,9 @@
 
 namespace {
 
-class FinestraQ_ImOlwka : public StatoSuiteDiProva, public ControlliDiProva {
+class FinestraQ_ImOlwka : public FinestraImportDiProva<Q_ImOlwka> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(connettiStato("Azienda di prova")); }
-    QWidget* radice() const override { return finestra.get(); }
-
-    void apri() {
-        auto* f = new Q_ImOlwka(ContestoFinestra(stato, finestre, parametri, Apertura{},
-                                                 ContestoFinestra::Origine::Menu));
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        finestra.reset(f);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-    }
-    QLineEdit* box(int i) { return c<QLineEdit>(QStringLiteral("Tx_Par_Tra_%1").arg(i)); }
-    void clic(const char* nome) {
-        c<QPushButton>(QString::fromLatin1(nome))->click();
-        QApplication::processEvents();
-    }
-    void lascia(QWidget* campo, QWidget* dopo) {
-        campo->setFocus();
-        QApplication::processEvents();
-        dopo->setFocus();
-        QApplication::processEvents();
-    }
+    void apri() { apriCon(Apertura{}); }
     void periodo(const QString& da, const QString& a) {
         auto* inizio = c<CampoData>("TData");
         auto* fine = c<CampoData>("TDataF");
@@ -73,8 +51,6 @@ protected:
         box(8)->setText("10");
         box(9)->setText("001");
     }
-
-    std::unique_ptr<QWidget> finestra;
 };
 
 TEST_F(FinestraQ_ImOlwka, FirstOpeningCreatesTheRecordAndShowsItsDefaults) {

@@ -745,3 +745,11 @@ INSERT INTO XX_PAR_EXPORT (cod_rec, campo_01, campo_02, campo_03, campo_04, camp
 -- @database azienda
 INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, Cod_Caumag, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('DDW', 'DDT di vendita da web', 'VEN', 'BLV', 'C', '0', '0', 0);
 INSERT INTO CO_PAGAMT (Cod_Pag) VALUES ('R60');
+
+-- Re-invoicing export (Exp_Fadi): the deferred-invoice type FDI and invoice 5 of 31/05/2026 of customer 000101 at depot 001 re-invoicing the DDT 1 of 20/04/2026 (movement 4); its rows move no stock, so they carry no cause, depot or date of their own
+-- @database azienda
+INSERT INTO MG_TIPODOC (cod_tipodoc, Des_tipodoc, cod_gruppo_tipodoc, Ind_CliFor, flg_val_obbl, flg_ctrl_numdoppia, ind_proponi_desart) VALUES ('FDI', 'Fattura differita', 'FAV', 'C', '1', '1', 0);
+INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, cod_gruppo_tipodoc, Des_Num_Doc, Dat_Doc, dat_movimento, ora_movimento, cod_attivita_cont, num_esercizio, num_anno, cod_dep_mov, cod_dep_num, ind_testata, ind_clifor_c, cod_clifor_c, cod_piacont_c, val_tot_imp_fatt, flg_stornocau, flg_saldi_iniz_aut) VALUES (16, 'FDI', 'FAV', '5', '2026-05-31', '2026-05-31', '00:00', '01', 2026, 2026, '001', '001', '1', 'C', '000101', '0401001', 1770, '0', '0');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Des_articolo_riga) VALUES (16, 1, 1, 'D', 'Da DDT 1 del 20/04/2026');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, val_merce_doc, cod_iva) VALUES (16, 2, 2, 'A', 'VRB075', 1, 'Nebbiolo d''Alba DOC 0,75 l', 'CT', 20, 1, 6, 57, 1140, 1140, '22');
+INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, ind_tiporiga, Cod_Art, prg_art, Des_articolo_riga, Cod_Um_Doc, Qta_Merce, mlt_unimis, mlt_unimis_div, Prz_Merce, val_merce, val_merce_doc, cod_iva) VALUES (16, 3, 3, 'A', 'VBB075', 1, 'Roero Arneis DOCG 0,75 l', 'BT', 60, 1, 1, 10.5, 630, 630, '22');

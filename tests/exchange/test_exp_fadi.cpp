@@ -1,5 +1,6 @@
 #include "core/ParametriGenerali.h"
 #include "exchange/reinvoice/ExpFadi.h"
+#include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/IniFile.h"
 #include "support/ControlliDiProva.h"
 #include "support/StatoSuiteDiProva.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -163,6 +165,24 @@ TEST_F(FinestraExpFadi, LavoroDellApertura) {
     EXPECT_EQ(finestra->selezioneCorrente().tipoLavoro, QStringLiteral("00"));
     apri(1, QStringLiteral("01"));
     EXPECT_EQ(finestra->selezioneCorrente().tipoLavoro, QStringLiteral("01"));
+}
+
+// "&Gestione Tabelle" opens the link table window modally, in the work mode of this window's
+// own opening ("00" when it had none).
+TEST_F(FinestraExpFadi, GestioneTabelleNelLavoroDellApertura) {
+    record("020", "00");
+    finestre.modali.insert(kFinestraTb_Ex_Fe, [](const Apertura&) { return QVariant(); });
+    for (const QString& lavoro : {QString(), QStringLiteral("01")}) {
+        finestre.aperte.clear();
+        finestre.aperture.clear();
+        apri(1, lavoro);
+        QTest::mouseClick(c<QPushButton>("Cmd_Ges_Tab"), Qt::LeftButton);
+        ASSERT_EQ(finestre.aperture.size(), 1);
+        EXPECT_EQ(finestre.aperte, QStringList{"Tb_Ex_Fe"});
+        EXPECT_EQ(finestre.aperture[0].Tipo_Lavoro,
+                  lavoro.isEmpty() ? QStringLiteral("00") : lavoro);
+        EXPECT_TRUE(richiestaTb_Ex_Fe(finestre.aperture[0]).has_value());
+    }
 }
 
 TEST(SettimanaRifatturazione, DomenicheDopoIlPrimoGennaio) {

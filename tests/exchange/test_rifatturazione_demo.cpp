@@ -1,5 +1,6 @@
 #include "support/MenuDemoDiProva.h"
 
+#include "exchange/reinvoice/ExpFadi.h"
 #include "exchange/reinvoice/FinestreRifatturazione.h"
 #include "platform/IniFile.h"
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-// The demo company's deferred invoice of May 2026 re-invoiced from the menu item with the
-// rows of the DDT it names.
+// The demo company's deferred invoice 5 of May 2026 re-invoiced from the menu item with the
+// rows of the DDT 1 of 20/04/2026 it names.
 class RifatturazioneDalMenu : public MenuDemoDiProva {
 protected:
     QTemporaryDir destinazione{QStringLiteral("/tmp/fm-XXXXXX")};
@@ -24,22 +25,6 @@ protected:
 
     void SetUp() override {
         preparaDemo();
-        {
-            // A deferred invoice of May 2026 naming the DDT 1 of 20/04/2026 (movement 4).
-            Db azienda = a.database.apri(QStringLiteral("QAZI001"));
-            for (const char* sql :
-                 {"INSERT INTO MG_MOVMAGT (prg_movimento, cod_tipodoc, Des_Num_Doc, Dat_Doc, "
-                  "dat_movimento, num_esercizio, cod_dep_mov, ind_clifor_c, cod_clifor_c, "
-                  "val_tot_imp_fatt) VALUES (900, 'FDI', '5', '2026-05-31', '2026-05-31', 2026, "
-                  "'001', 'C', '000101', 1770)",
-                  "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
-                  "ind_tiporiga, Des_articolo_riga) VALUES (900, 1, 1, 'D', "
-                  "'Da DDT 1 del 20/04/2026')",
-                  "INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, num_riga, "
-                  "ind_tiporiga, Cod_Art, Qta_Merce, Prz_Merce, val_merce_doc, cod_iva) VALUES "
-                  "(900, 2, 2, 'A', 'VRB075', 20, 57, 1140, '22')"})
-                ASSERT_TRUE(azienda.esegui(QString::fromLatin1(sql)).ok()) << sql;
-        }
         ASSERT_NO_FATAL_FAILURE(avviaMenu(registraFinestreRifatturazione));
         a.stato.stampa.mostraVideo = [this](const QString& file) {
             QFile f(file);
@@ -69,59 +54,125 @@ protected:
         c<QWidget>(f, poi)->setFocus();
         QApplication::processEvents();
     }
+
+    // The open re-invoicing window, nullptr when none.
+    QWidget* finestraAperta() {
+        QWidget* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Exp_Fadi" && w->isVisible()) {
+                EXPECT_EQ(f, nullptr) << "two re-invoicing windows";
+                f = w;
+            }
+        return f;
+    }
+    QWidget* scegli(const char* voce) {
+        QAction* azione = menu->findChild<QAction*>(QString::fromLatin1(voce));
+        EXPECT_NE(azione, nullptr) << voce;
+        if (!azione)
+            return nullptr;
+        EXPECT_TRUE(azione->isEnabled()) << voce;
+        azione->trigger();
+        QApplication::processEvents();
+        return finestraAperta();
+    }
 };
 
+// Both ways of the demo invoice: the rows of the DDT it names (layout "01", the DDT's date and
+// number in the header, the invoice as reference) and its own rows (layout "00", its own date
+// and number); each run stores the next progressive.
 TEST_F(RifatturazioneDalMenu, FatturaDifferitaConIlDettaglioDelDdt) {
-    QAction* voce = menu->findChild<QAction*>(QStringLiteral("M_Ex_Fadi"));
-    ASSERT_NE(voce, nullptr);
-    EXPECT_TRUE(voce->isEnabled());
-    voce->trigger();
-    QApplication::processEvents();
-    QWidget* f = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "Exp_Fadi" && w->isVisible())
-            f = w;
+    struct Caso {
+        QString tracciato;
+        QByteArray testata;     // positions 1-28 of the header
+        QByteArray riferimento; // positions 61-69 of the header
+        QString progressivo;
+        QString totale; // the DDT's gross amount (none stored) or the invoice's taxable
+    };
+    const QList<Caso> casi{
+        {"01", "1001200010126042000000000013", "5        ", "26-22-0001", "0,00"},
+        {"00", "1001200010126053100000000053", "         ", "26-22-0002", "1770,00"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.tracciato.toStdString());
+        QWidget* f = scegli("M_Ex_Fadi");
+        ASSERT_NE(f, nullptr);
+        auto* varia = c<QCheckBox>(f, "Varia_Par");
+        if (!varia->isChecked())
+            varia->click();
+        ASSERT_TRUE(varia->isChecked());
+        scrivi(f, "Tx_Par_Tra_2", destinazione.path(), "Tx_Par_Tra_3");
+        scrivi(f, "Tx_Par_Tra_3", "FADI.TXT", "Tx_Par_Tra_4");
+        scrivi(f, "Tx_Par_Tra_4", "000101", "Tx_Par_Tra_5");
+        scrivi(f, "Tx_Par_Tra_5", "12", "Tx_Par_Tra_6");
+        scrivi(f, "Tx_Par_Tra_6", "FDI", "Tx_Par_Tra_7");
+        scrivi(f, "Tx_Par_Tra_7", "Da DDT", "Tx_Par_Tra_8");
+        scrivi(f, "Tx_Par_Tra_8", caso.tracciato, "Tx_Par_Tra_7");
+        c<QPushButton>(f, "Cmd_Salva")->click();
+        scrivi(f, "Dt_0", "01052026", "Dt_1");
+        scrivi(f, "Dt_1", "31052026", "Dt_2");
+        scrivi(f, "Dt_2", "01062026", "Alfa_DDT_2");
+        scrivi(f, "Alfa_DDT_2", "22", "N_DDT_0");
+        const QString percorso = QDir(destinazione.path()).filePath(QStringLiteral("FADI.TXT"));
+        QFile::remove(percorso);
+        a.dialoghi.svuota();
+        c<QPushButton>(f, "Ricerca_DDT")->click();
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
+
+        QFile file(percorso);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> righe = file.readAll().split('\n');
+        QStringList tipi;
+        for (const QByteArray& r : righe)
+            if (!r.isEmpty()) {
+                EXPECT_TRUE(r.endsWith('\r'));
+                tipi << QString::fromLatin1(r.left(1));
+            }
+        EXPECT_EQ(tipi, (QStringList{"1", "2", "2", "9"}));
+        EXPECT_EQ(righe.first().left(28), caso.testata);
+        EXPECT_EQ(righe.first().mid(60, 9), caso.riferimento);
+
+        ASSERT_FALSE(video.isEmpty());
+        EXPECT_TRUE(video.first().startsWith(QStringLiteral("Data:01/06/2026 Conc.:12 File:")));
+        EXPECT_TRUE(video.first().endsWith(QStringLiteral(" Pr.Invio:") + caso.progressivo));
+        EXPECT_TRUE(video.contains(
+            QStringLiteral("N.Rec.Testata=:1 N.Rec.Merce=:2 N.Tot.Rec.=:4 Tot.Lordo Merce=:") +
+            caso.totale));
+        EXPECT_EQ(video.last(), QStringLiteral("(*)=Cod.Prodotto di q/."));
+
+        const auto v = a.stato.connessioni.azienda().scalare(
+            QStringLiteral("SELECT campo_09 FROM XX_PAR_EXPORT WHERE cod_rec = '020'"));
+        ASSERT_TRUE(v.valore.has_value());
+        EXPECT_EQ(v.valore->toString(), caso.progressivo);
+    }
+    finestraAperta()->close();
+}
+
+// Another re-invoicing item raises the open window as it stands: its record, its boxes and the
+// mode it runs with stay those of its own opening.
+TEST_F(RifatturazioneDalMenu, UnAltraVoceAlzaLaFinestraAperta) {
+    QWidget* f = scegli("M_Ex_Fadi");
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(c<QCheckBox>(f, "Varia_Par")->isChecked());
-    scrivi(f, "Tx_Par_Tra_2", destinazione.path(), "Tx_Par_Tra_3");
     scrivi(f, "Tx_Par_Tra_3", "FADI.TXT", "Tx_Par_Tra_4");
-    scrivi(f, "Tx_Par_Tra_4", "000101", "Tx_Par_Tra_5");
-    scrivi(f, "Tx_Par_Tra_5", "12", "Tx_Par_Tra_6");
-    scrivi(f, "Tx_Par_Tra_6", "FDI", "Tx_Par_Tra_7");
-    scrivi(f, "Tx_Par_Tra_7", "Da DDT", "Tx_Par_Tra_8");
-    scrivi(f, "Tx_Par_Tra_8", "01", "Tx_Par_Tra_7");
-    c<QPushButton>(f, "Cmd_Salva")->click();
-    scrivi(f, "Dt_0", "01052026", "Dt_1");
-    scrivi(f, "Dt_1", "31052026", "Dt_2");
-    scrivi(f, "Dt_2", "01062026", "Alfa_DDT_2");
-    scrivi(f, "Alfa_DDT_2", "22", "N_DDT_0");
-    a.dialoghi.svuota();
-    c<QPushButton>(f, "Ricerca_DDT")->click();
-    EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
-
-    QFile file(QDir(destinazione.path()).filePath(QStringLiteral("FADI.TXT")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> righe = file.readAll().split('\n');
-    QStringList tipi;
-    for (const QByteArray& r : righe)
-        if (!r.isEmpty()) {
-            EXPECT_TRUE(r.endsWith('\r'));
-            tipi << QString::fromLatin1(r.left(1));
-        }
-    EXPECT_EQ(tipi, (QStringList{"1", "2", "2", "9"}));
-    // The DDT's header: customer 000101, DDT date 20/04/26, number 1, the invoice as reference.
-    EXPECT_EQ(righe.first().left(28), QByteArray("1001200010126042000000000013"));
-    EXPECT_EQ(righe.first().mid(60, 9), QByteArray("5        "));
-
-    ASSERT_FALSE(video.isEmpty());
-    EXPECT_TRUE(video.first().startsWith(QStringLiteral("Data:01/06/2026 Conc.:12 File:")));
-    EXPECT_TRUE(video.first().endsWith(QStringLiteral(" Pr.Invio:26-22-0001")));
-    EXPECT_EQ(video.last(), QStringLiteral("(*)=Cod.Prodotto di q/."));
-
-    const auto v = a.stato.connessioni.azienda().scalare(
-        QStringLiteral("SELECT campo_09 FROM XX_PAR_EXPORT WHERE cod_rec = '020'"));
-    ASSERT_TRUE(v.valore.has_value());
-    EXPECT_EQ(v.valore->toString(), QStringLiteral("26-22-0001"));
+    ASSERT_EQ(
+        a.stato.connessioni.azienda()
+            .scalare(QStringLiteral("SELECT COUNT(*) FROM XX_PAR_EXPORT WHERE cod_rec = '021'"))
+            .valore.value_or(QVariant())
+            .toInt(),
+        0);
+    EXPECT_EQ(scegli("EXP_FA2"), f);
+    EXPECT_EQ(c<QLineEdit>(f, "Tx_Par_Tra_1")->text(), QStringLiteral("Rifatturazione FILKOVAD"));
+    EXPECT_EQ(c<QLineEdit>(f, "Tx_Par_Tra_3")->text(), QStringLiteral("FADI.TXT"));
+    EXPECT_TRUE(c<QCheckBox>(f, "Varia_Par")->isChecked());
+    const auto selezione = static_cast<ExpFadi*>(f)->selezioneCorrente();
+    EXPECT_EQ(selezione.codRec, QStringLiteral("020"));
+    EXPECT_EQ(selezione.variante, 1);
+    // The raised window opened nothing of mode 2.
+    EXPECT_EQ(
+        a.stato.connessioni.azienda()
+            .scalare(QStringLiteral("SELECT COUNT(*) FROM XX_PAR_EXPORT WHERE cod_rec = '021'"))
+            .valore.value_or(QVariant())
+            .toInt(),
+        0);
     f->close();
 }
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace Rifatturazione {
 namespace {
 
@@ -362,6 +364,97 @@ TEST_F(EsportazioneRifatturazione, ControlliDellaSelezione) {
     EXPECT_EQ(a.dialoghi.testi(),
               QStringList{QStringLiteral("La settimana di riferimento è obbligatoria")});
     EXPECT_FALSE(QFile::exists(esportazione()));
+}
+
+// A listing to a file whose dialog is cancelled stops the run before any record: the
+// destination file stays as the preparation left it, empty, and the progressive is not stored.
+TEST_F(EsportazioneRifatturazione, DialogoDelFileAnnullato) {
+    fatturaDorata();
+    SelezioneRifatturazione s = selezione();
+    s.dispositivo = Dispositivo::File;
+    a.dialoghi.annullaFile();
+    const EsitoRifatturazione e = esegui(s);
+    EXPECT_EQ(e.fine, FineRifatturazione::NonAperto);
+    ASSERT_FALSE(a.dialoghi.richiesteFile().isEmpty());
+    EXPECT_EQ(a.dialoghi.richiesteFile().last().nomeFile, QStringLiteral("FADI_20160331.txt"));
+    EXPECT_EQ(a.dialoghi.testi(),
+              QStringList{QStringLiteral("Si è verificato un errore nell'inizializzazione.")});
+    EXPECT_TRUE(QFile::exists(esportazione()));
+    EXPECT_EQ(contenuto(esportazione()), QByteArray());
+    EXPECT_EQ(campo("020", 9), QStringLiteral("16-10-0041"));
+}
+
+// An invoice that gives no goods record is still a document of the run: in layout "00" with
+// only description rows its header and the trailer are written, in a DDT layout an invoice
+// naming no DDT writes nothing; either way the run ends as done and stores the progressive.
+TEST_F(EsportazioneRifatturazione, FatturaSenzaRigheMerce) {
+    struct Caso {
+        QString tracciato;
+        QStringList record; // the first 20 characters of each record
+    };
+    const QList<Caso> casi{
+        {"00", {"10012000007160314000", "90012210001000000002"}},
+        {"02", {}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.tracciato.toStdString());
+        a.esegui("DELETE FROM MG_MOVMAGT");
+        a.esegui("DELETE FROM MG_MOVMAGR");
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_08 = ?, campo_09 = '16-10-0041' WHERE cod_rec "
+                 "= '020'",
+                 {caso.tracciato});
+        testata(1, "2016-03-14", "125", QVariant(), 100.5);
+        riga(1, 1, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Consegna in marzo");
+        riga(1, 2, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 10 del 01/03/2016");
+        if (caso.tracciato != QLatin1String("00"))
+            riga(1, 3, "A", "ART1", 2, 3, 6);
+        QFile::remove(esportazione());
+        a.dialoghi.svuota();
+        const EsitoRifatturazione e = esegui(selezione());
+        EXPECT_EQ(e.fine, FineRifatturazione::Completata);
+        QStringList record;
+        for (const QByteArray& r : contenuto(esportazione()).split('\n'))
+            if (!r.isEmpty())
+                record << QString::fromLatin1(r.left(20));
+        EXPECT_EQ(record, caso.record);
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{QStringLiteral("Elaborazione Terminata.")});
+        EXPECT_EQ(campo("020", 9), QStringLiteral("16-11-0042"));
+    }
+}
+
+// Layouts "04" and "05" write the goods rows of the DDTs without their headers, and the
+// listing's total is the sum of the gross amounts of the DDTs, not the invoice's taxable.
+TEST_F(EsportazioneRifatturazione, TotaleDeiDdtSenzaTestate) {
+    testata(1, "2016-03-14", "125", QVariant(), 100.5);
+    riga(1, 1, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 10 del 01/03/2016");
+    riga(1, 2, "D", QVariant(), QVariant(), QVariant(), QVariant(), "Da DDT 11 del 02/03/2016");
+    testata(2, "2016-03-01", "10", QVariant(), 30.25, "DDV");
+    riga(2, 1, "A", "ART1", 2, 4, 8, "Olio", "LT");
+    riga(2, 2, "A", "ART9", 1, 20, 20, "Aceto", "LT");
+    testata(3, "2016-03-02", "11", QVariant(), 12.5, "DDV");
+    riga(3, 1, "A", "ART1", 5, 2.5, 12.5, "Olio", "LT");
+    for (const char* tracciato : {"04", "05"}) {
+        SCOPED_TRACE(tracciato);
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_08 = ? WHERE cod_rec = '020'",
+                 {QString::fromLatin1(tracciato)});
+        QFile::remove(esportazione());
+        SelezioneRifatturazione s = selezione();
+        s.nDdt2.clear(); // no site filter
+        const EsitoRifatturazione e = esegui(s);
+        ASSERT_EQ(e.fine, FineRifatturazione::Completata);
+        QList<QByteArray> record = contenuto(esportazione()).split('\n');
+        record.removeAll(QByteArray());
+        // The three goods rows, each as long as the others: no header among them.
+        ASSERT_EQ(record.size(), 3);
+        for (const QByteArray& r : record)
+            EXPECT_EQ(r.size(), record.first().size());
+        EXPECT_EQ(e.contatori.totLordoMerce.centesimi(), 4275);
+        const bool totale = std::any_of(video.cbegin(), video.cend(), [](const QString& l) {
+            return l.startsWith(QLatin1String("N.Rec.Testata=:")) &&
+                   l.endsWith(QLatin1String(" Tot.Lordo Merce=:42,75"));
+        });
+        EXPECT_TRUE(totale) << video.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(ProgressivoRifatturazione, AnnoSettimanaEInvio) {

@@ -285,6 +285,22 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
         return esito;
     }
 
+    // A blank name would make the folder itself the file.
+    const struct {
+        int casella;
+        const char* testo;
+    } nomiKwelo[] = {
+        {CampoKwelo::kFileMovimenti, "Occorre impostare il nome del file dei Movimenti"},
+        {CampoKwelo::kFileAnagrafiche, "Occorre impostare il nome del file delle Anagrafiche"},
+    };
+    for (const auto& nome : nomiKwelo)
+        if (s.caselle[static_cast<size_t>(nome.casella)].trimmed().isEmpty()) {
+            QApplication::beep();
+            informaKwelo(dialoghi, QString::fromUtf8(nome.testo));
+            esito.fuoco = QStringLiteral("Tx_Par_Tra_%1").arg(nome.casella);
+            return esito;
+        }
+
     FileKwelo file;
     if (Verifica_Esistenza_Path_Archivi(
             s.caselle[CampoKwelo::kCartella], s.caselle[CampoKwelo::kFileMovimenti],

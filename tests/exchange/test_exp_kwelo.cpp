@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -122,6 +123,50 @@ TEST_F(FinestraExpKweloE, CorsaDallaFinestraConCaselleNonSalvate) {
     EXPECT_EQ(campo(10), QStringLiteral("000042"));
     EXPECT_EQ(finestra->copia()[10], QStringLiteral("000042"));
     EXPECT_EQ(fuoco(), c<QWidget>("Dt_0"));
+}
+
+// A blank file name would make the folder itself the file: the run refuses it before the
+// folder is made or anything is written, and the focus goes to the box, the parameters opened
+// when a stored blank name finds them closed.
+TEST_F(FinestraExpKweloE, NomeFileVuotoRifiutatoPrimaDiScrivere) {
+    fatturaDorata();
+    const struct {
+        int casella;
+        bool salvato;
+        const char* messaggio;
+    } casi[] = {
+        {7, false, "Occorre impostare il nome del file dei Movimenti"},
+        {8, false, "Occorre impostare il nome del file delle Anagrafiche"},
+        {8, true, "Occorre impostare il nome del file delle Anagrafiche"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(testing::Message() << caso.casella << (caso.salvato ? " salvato" : ""));
+        a.dialoghi.svuota();
+        a.esegui("UPDATE XX_PAR_EXPORT SET campo_07 = 'MOVIM', campo_08 = ? WHERE cod_rec = "
+                 "'014'",
+                 {caso.salvato ? QString() : QStringLiteral("ANAGR")});
+        apri();
+        scrivi("Dt_0", "01032010", "Dt_1");
+        scrivi("Dt_1", "31032010", "Dt_2");
+        const QString nuova = file(QStringLiteral("nuova")) + QDir::separator();
+        box(2)->setText(nuova);
+        if (!caso.salvato) {
+            casella("Varia_Par")->setChecked(true);
+            box(caso.casella)->setText(QStringLiteral("   "));
+        }
+        ASSERT_EQ(casella("Varia_Par")->isChecked(), !caso.salvato);
+        premi("Ricerca_DDT");
+        EXPECT_EQ(a.dialoghi.testi(), QStringList{QString::fromUtf8(caso.messaggio)});
+        EXPECT_EQ(a.dialoghi.nonPreviste(), 0);
+        EXPECT_TRUE(casella("Varia_Par")->isChecked());
+        EXPECT_EQ(fuoco(), box(caso.casella));
+        EXPECT_FALSE(QFileInfo::exists(nuova));
+        EXPECT_EQ(QDir(destinazione.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList());
+        EXPECT_EQ(box(10)->text(), QStringLiteral("000041"));
+        EXPECT_EQ(campo(10), QStringLiteral("000041"));
+        finestra.reset();
+    }
 }
 
 TEST_F(FinestraExpKweloE, RispostaNoLasciaIlFuocoSulPulsante) {

@@ -260,6 +260,47 @@ TEST_F(EsportazioneKwelo, StessoNomeUnSoloFile) {
     EXPECT_EQ(contenuto(movimenti()), conCrLf(attese));
 }
 
+// The revenue rows of the run's documents come from one read, whatever the number of
+// documents; the rows of a document the filter rejects stay out.
+TEST_F(EsportazioneKwelo, RicaviLettiUnaVoltaPerTuttiIDocumenti) {
+    const auto istruzioni = [&] {
+        return a.azienda.istruzioniEseguite() +
+               (&a.archivi() == &a.azienda ? 0 : a.archivi().istruzioniEseguite());
+    };
+    testata(99, "2010-03-01", "99", QVariant(), QStringLiteral("C001"), QStringLiteral("FKW"), 10,
+            QStringLiteral("002"));
+    ricavo(99, 1, "4019999", 99);
+    const auto corsa = [&](int documenti) {
+        for (int prg = 1; prg <= documenti; ++prg) {
+            testata(prg, QStringLiteral("2010-03-%1").arg(prg, 2, 10, QLatin1Char('0')),
+                    QString::number(prg), QVariant());
+            // Rows stored out of their order.
+            ricavo(prg, 2, QStringLiteral("40100%1").arg(prg), 2 * prg);
+            ricavo(prg, 1, QStringLiteral("40200%1").arg(prg), prg);
+        }
+        a.dialoghi.rispondi(true);
+        const quint64 prima = istruzioni();
+        esegui(selezione());
+        const quint64 usate = istruzioni() - prima;
+        a.esegui("DELETE FROM MG_MOVMAGT WHERE prg_movimento <> 99");
+        a.esegui("DELETE FROM VN_DOCUMENTO_CONTR WHERE prg_movimento <> 99");
+        return usate;
+    };
+    const quint64 conDue = corsa(2);
+    const quint64 conSei = corsa(6);
+    EXPECT_EQ(conSei, conDue);
+    QStringList ricavi;
+    for (const QString& r : righe(movimenti()))
+        if (r.startsWith(QLatin1String("03")))
+            ricavi << r.mid(2, 16).trimmed();
+    EXPECT_EQ(ricavi.size(), 18);
+    EXPECT_FALSE(ricavi.contains(QStringLiteral("4019999")));
+    for (int prg = 1; prg <= 6; ++prg)
+        EXPECT_EQ(
+            ricavi.mid(3 * (prg - 1) + 1, 2),
+            (QStringList{QStringLiteral("40200%1").arg(prg), QStringLiteral("40100%1").arg(prg)}));
+}
+
 TEST_F(EsportazioneKwelo, IntervalloDiNumeriESerie) {
     testata(1, "2010-03-01", "9", QVariant());
     testata(2, "2010-03-02", "10", QVariant());

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -120,8 +121,8 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
         filtro.tipi[static_cast<size_t>(i)] =
             c.s.caselle[static_cast<size_t>(CampoKwelo::kPrimoTipoDoc + i)];
     filtro.intervallo = c.s.intervallo;
-    if (teste.ok() && !teste.valore.isEmpty()) {
-        c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(QStringLiteral("00"), {}, 0, 0));
+    QList<TestataKwelo> ammesse;
+    if (teste.ok())
         for (const QSqlRecord& r : teste.valore) {
             TestataKwelo t;
             t.prgMovimento = r.value(0).toLongLong();
@@ -134,8 +135,32 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
             t.causale = r.value(7);
             t.attivita = r.value(8);
             t.totale = r.value(9);
-            if (Filtra_Testate_Documenti(filtro, t) != 0)
-                continue;
+            if (Filtra_Testate_Documenti(filtro, t) == 0)
+                ammesse.append(std::move(t));
+        }
+    // The revenue rows of all the documents taken, read at once.
+    QHash<qint64, QList<RigaKwelo>> ricavi;
+    if (!ammesse.isEmpty()) {
+        for (const TestataKwelo& t : ammesse)
+            ricavi.insert(t.prgMovimento, {});
+        const DbError e = c.host.azienda.scorriQuery(
+            QStringLiteral("SELECT r.prg_movimento, r.cod_cpartita, r.val_cpartita, r.Cod_Iva "
+                           "FROM VN_DOCUMENTO_CONTR r "
+                           "JOIN MG_MOVMAGT t ON t.prg_movimento = r.prg_movimento "
+                           "WHERE t.dat_movimento >= ? AND t.dat_movimento < ? "
+                           "ORDER BY r.prg_movimento, r.prg_riga_contr"),
+            {da, a}, [&](const QSqlQuery& q) {
+                const auto it = ricavi.find(q.value(0).toLongLong());
+                if (it != ricavi.end())
+                    it->append(RigaKwelo{q.value(1), q.value(2), q.value(3)});
+                return true;
+            });
+        if (!e.ok())
+            c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), e);
+    }
+    if (teste.ok() && !teste.valore.isEmpty()) {
+        c.scrittore.movimento(c.costruttore.Prepara_Record_Movime(QStringLiteral("00"), {}, 0, 0));
+        for (const TestataKwelo& t : ammesse) {
             ++c.contatori.numDocumenti;
             if (c.pannello)
                 c.pannello(Prepara_Riga_Pannello(t));
@@ -145,16 +170,8 @@ void Esamina_MG_MOVMAG_T(CorsaKwelo& c) {
                 c.costruttore.Prepara_Record_Movime(QStringLiteral("01"), {}, 0, tipo, &t));
             c.scrittore.movimento(
                 c.costruttore.Prepara_Record_Movime(QStringLiteral("02"), {}, 0, tipo, &t));
-            const auto righe = c.host.azienda.righe(
-                QStringLiteral("SELECT cod_cpartita, val_cpartita, Cod_Iva FROM "
-                               "VN_DOCUMENTO_CONTR WHERE prg_movimento = ? "
-                               "ORDER BY prg_riga_contr"),
-                {t.prgMovimento});
-            if (!righe.ok())
-                c.host.dialoghi.erroreSub(QStringLiteral("Esamina_MG_MOVMAG_T"), righe.errore);
             bool prima = true;
-            for (const QSqlRecord& rr : righe.valore) {
-                RigaKwelo riga{rr.value(0), rr.value(1), rr.value(2)};
+            for (const RigaKwelo& riga : std::as_const(ricavi[t.prgMovimento])) {
                 if (prima) {
                     const QString contropartita =
                         riga.contropartita.isNull() ? QString() : Db::testo(riga.contropartita);
@@ -267,6 +284,22 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
         esito.fuoco = QStringLiteral("Dt_1");
         return esito;
     }
+
+    // A blank name would make the folder itself the file.
+    const struct {
+        int casella;
+        const char* testo;
+    } nomiKwelo[] = {
+        {CampoKwelo::kFileMovimenti, "Occorre impostare il nome del file dei Movimenti"},
+        {CampoKwelo::kFileAnagrafiche, "Occorre impostare il nome del file delle Anagrafiche"},
+    };
+    for (const auto& nome : nomiKwelo)
+        if (s.caselle[static_cast<size_t>(nome.casella)].trimmed().isEmpty()) {
+            QApplication::beep();
+            informaKwelo(dialoghi, QString::fromUtf8(nome.testo));
+            esito.fuoco = QStringLiteral("Tx_Par_Tra_%1").arg(nome.casella);
+            return esito;
+        }
 
     FileKwelo file;
     if (Verifica_Esistenza_Path_Archivi(

@@ -181,6 +181,9 @@ void ExpKweloE::Ricerca_DDT_Click() {
     if (!esito.fuoco.isEmpty())
         if (auto* w = findChild<QWidget*>(esito.fuoco)) {
             const auto guardia = regole_.guardia();
+            // A parameter box to mend opens the parameters.
+            if (c.parametri()->isAncestorOf(w))
+                c.variaPar()->setChecked(true);
             w->setFocus();
         }
 }

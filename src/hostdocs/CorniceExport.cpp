@@ -200,6 +200,28 @@ QString CorniceExport::parametroLasciato(Finestra finestra, int indice, const QS
     return t.toUpper();
 }
 
+std::optional<EsitoRegola> CorniceExport::controllaPeriodo(const QString& dataIniziale,
+                                                           const QString& dataFinale,
+                                                           bool creazioneMancante) {
+    const auto rifiuto = [](const QString& messaggio, const QString& fuoco) {
+        EsitoRegola e;
+        e.segnale = true;
+        e.messaggio = messaggio;
+        e.fuoco = fuoco;
+        return e;
+    };
+    if (dataIniziale.toLongLong() == 0 || dataFinale.toLongLong() == 0)
+        return rifiuto(QStringLiteral("Il Periodo di elaborazione è obbligatorio"),
+                       QStringLiteral("Dt_0"));
+    if (creazioneMancante)
+        return rifiuto(QStringLiteral("La data di creazione del file è obbligatoria"),
+                       QStringLiteral("Dt_2"));
+    if (dataIniziale > dataFinale)
+        return rifiuto(QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"),
+                       QStringLiteral("Dt_1"));
+    return std::nullopt;
+}
+
 QString CorniceExport::nomeListato(Finestra finestra, const QString& dataFinale, bool excel) {
     return descrizione(finestra).prefissoListato + dataFinale +
            (excel ? QStringLiteral(".xlsx") : QStringLiteral(".txt"));

@@ -92,6 +92,11 @@ public:
     static EsitoRegola uscitaOra(const QString& testo);
     // The record type of a customers-only run: C1, C2, C3, C5, C7 or C8 exactly.
     static EsitoRegola uscitaTipoRecord(const QString& testo);
+    // The period of a run (aaaammgg dates) and whether its creation date is missing: the first
+    // refusal with the box that takes the focus, none when the run may go.
+    static std::optional<EsitoRegola> controllaPeriodo(const QString& dataIniziale,
+                                                       const QString& dataFinale,
+                                                       bool creazioneMancante);
     // A parameter box's text once left: trimmed and upper case; the folder (box 2) keeps its
     // case and gets the system's separator; box 10 zero-filled when the window asks it.
     static QString parametroLasciato(Finestra finestra, int indice, const QString& testo);

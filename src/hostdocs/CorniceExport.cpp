@@ -9,6 +9,7 @@
 #include "core/TestoData.h"
 #include "hostdocs/CorniceImport.h"
 #include "hostdocs/IntervalloDocumenti.h"
+#include "platform/Dialoghi.h"
 #include "platform/Percorsi.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTime>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -196,6 +198,28 @@ QString CorniceExport::parametroLasciato(Finestra finestra, int indice, const QS
         return (QString(d.cifreProgressivo, QLatin1Char('0')) + t.toUpper())
             .right(d.cifreProgressivo);
     return t.toUpper();
+}
+
+std::optional<EsitoRegola> CorniceExport::controllaPeriodo(const QString& dataIniziale,
+                                                           const QString& dataFinale,
+                                                           bool creazioneMancante) {
+    const auto rifiuto = [](const QString& messaggio, const QString& fuoco) {
+        EsitoRegola e;
+        e.segnale = true;
+        e.messaggio = messaggio;
+        e.fuoco = fuoco;
+        return e;
+    };
+    if (dataIniziale.toLongLong() == 0 || dataFinale.toLongLong() == 0)
+        return rifiuto(QStringLiteral("Il Periodo di elaborazione è obbligatorio"),
+                       QStringLiteral("Dt_0"));
+    if (creazioneMancante)
+        return rifiuto(QStringLiteral("La data di creazione del file è obbligatoria"),
+                       QStringLiteral("Dt_2"));
+    if (dataIniziale > dataFinale)
+        return rifiuto(QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"),
+                       QStringLiteral("Dt_1"));
+    return std::nullopt;
 }
 
 QString CorniceExport::nomeListato(Finestra finestra, const QString& dataFinale, bool excel) {
@@ -493,4 +517,68 @@ qint16 CorniceExport::dispositivo() const {
 
 QString CorniceExport::deposito() const {
     return depositoSel_->currentText().left(3);
+}
+
+void CorniceExport::disponi(QWidget* testata, QLayout* sopraParametri, QWidget* sottoParametri,
+                            QPushButton* pulsanteExtra) {
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(testata);
+    sinistra->addWidget(selezione_);
+    sinistra->addWidget(direzione_.cornice());
+    sinistra->addWidget(direzione_.corniceStampante());
+    sinistra->addStretch(1);
+    auto* destra = new QVBoxLayout;
+    if (sopraParametri)
+        destra->addLayout(sopraParametri);
+    destra->addWidget(frmPar_, 1);
+    if (sottoParametri)
+        destra->addWidget(sottoParametri);
+    auto* sopra = new QHBoxLayout;
+    sopra->addLayout(sinistra);
+    sopra->addLayout(destra, 1);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(help_);
+    pulsanti->addWidget(ricerca_);
+    if (pulsanteExtra)
+        pulsanti->addWidget(pulsanteExtra);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(versione_);
+    pulsanti->addWidget(fine_);
+    auto* principale = new QVBoxLayout(&finestra_);
+    principale->addLayout(sopra, 1);
+    principale->addLayout(pulsanti);
+    principale->addWidget(pannello_);
+    principale->addWidget(ultimaRiga_);
+}
+
+void CorniceExport::messaggio(const QString& testo) {
+    const auto guardia = regole_.guardia();
+    suite_.dialoghi.messaggio(testo, finestra_.windowTitle(), Dialoghi::Icona::Informazione);
+}
+
+bool CorniceExport::cartellaPerSalvare(int indice, const QString& avviso, bool mancaAltro) {
+    QLineEdit* cartella = casella(indice);
+    if (cartella->text().trimmed().isEmpty() || mancaAltro) {
+        messaggio(avviso);
+        cartella->setFocus();
+        return false;
+    }
+    cartella->setText(cartellaConSeparatore(cartella->text().trimmed()));
+    return true;
+}
+
+void CorniceExport::avanzamento(const QString& testo) {
+    pannello_->setText(testo);
+}
+
+void CorniceExport::fuocoA(const QString& nome) {
+    if (nome.isEmpty())
+        return;
+    if (auto* w = finestra_.findChild<QWidget*>(nome)) {
+        const auto guardia = regole_.guardia();
+        // A parameter box to mend opens the parameters.
+        if (parametri()->isAncestorOf(w))
+            variaPar()->setChecked(true);
+        w->setFocus();
+    }
 }

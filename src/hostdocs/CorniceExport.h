@@ -12,6 +12,7 @@
 //   layout->addWidget(cornice.selezione());  ...  cornice.carica(host);
 //   cornice.Data_Iniziale(), cornice.Car_Sep(), cornice.dispositivo() ...
 
+#include "core/CursoreAttesa.h"
 #include "core/DirezioneStampa.h"
 #include "core/RegoleUscita.h"
 #include "hostdb/ContestoHost.h"
@@ -30,6 +31,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 struct StatoSuite;
@@ -90,6 +92,11 @@ public:
     static EsitoRegola uscitaOra(const QString& testo);
     // The record type of a customers-only run: C1, C2, C3, C5, C7 or C8 exactly.
     static EsitoRegola uscitaTipoRecord(const QString& testo);
+    // The period of a run (aaaammgg dates) and whether its creation date is missing: the first
+    // refusal with the box that takes the focus, none when the run may go.
+    static std::optional<EsitoRegola> controllaPeriodo(const QString& dataIniziale,
+                                                       const QString& dataFinale,
+                                                       bool creazioneMancante);
     // A parameter box's text once left: trimmed and upper case; the folder (box 2) keeps its
     // case and gets the system's separator; box 10 zero-filled when the window asks it.
     static QString parametroLasciato(Finestra finestra, int indice, const QString& testo);
@@ -131,6 +138,26 @@ public:
     // Varia_Par clicked: the frame and its boxes opened or closed.
     void Varia_Par_Click();
 
+    // The window laid out: on the left the head frame over the selection, output and printer
+    // frames; on the right what stands over the parameters (none when null), the parameters and
+    // what goes under them; then the buttons, an extra one after the run button, and the panel
+    // and last line.
+    void disponi(QWidget* testata, QLayout* sopraParametri, QWidget* sottoParametri = nullptr,
+                 QPushButton* pulsanteExtra = nullptr);
+    // An information message under the window's title, the leaving rules held.
+    void messaggio(const QString& testo);
+    // The folder box of a save: when it is empty (or `mancaAltro`) `avviso` is told and the box
+    // gets the focus; otherwise it gets the system's separator.
+    bool cartellaPerSalvare(int indice, const QString& avviso, bool mancaAltro = false);
+    // A run under the wait cursor with the leaving rules held; what it tells goes to the panel.
+    template <typename Corsa> auto eseguiCorsa(Corsa corsa) {
+        const auto guardia = regole_.guardia();
+        CursoreAttesa attesa;
+        return corsa([this](const QString& testo) { avanzamento(testo); });
+    }
+    // The focus to the window's control of that name, when there is one.
+    void fuocoA(const QString& nome);
+
     const QString& Data_Iniziale() const { return dataIniziale_; }
     const QString& Data_Finale() const { return dataFinale_; }
     const QString& Data_Creazione() const { return dataCreazione_; }
@@ -142,6 +169,7 @@ public:
     QString deposito() const;
 
 private:
+    void avanzamento(const QString& testo);
     void dstampa_Click(int indice);
     EsitoRegola Sep_Campo_LostFocus();
     void Solo_Anagrafiche_Click();

@@ -3,6 +3,7 @@
 #include "exchange/kwelo/EsportazioneKwelo.h"
 #include "exchange/kwelo/ParametriKwelo.h"
 #include "suitedb/RecordParametri.h"
+#include "support/RigheFile.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QDir>
@@ -110,25 +111,9 @@ protected:
                             a.dialoghi};
     }
 
-    QByteArray contenuto(const QString& percorso) const {
-        QFile f(percorso);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray contenuto(const QString& percorso) const { return contenutoFile(percorso); }
     // The lines of a file ended by CR LF; each line must end so.
-    QStringList righe(const QString& percorso) const {
-        QByteArray b = contenuto(percorso);
-        QStringList r;
-        while (!b.isEmpty()) {
-            const qsizetype fine = b.indexOf("\r\n");
-            if (fine < 0) {
-                r << QStringLiteral("<senza CR LF>") + QString::fromLatin1(b);
-                break;
-            }
-            r << QString::fromLatin1(b.left(fine));
-            b.remove(0, fine + 2);
-        }
-        return r;
-    }
+    QStringList righe(const QString& percorso) const { return righeCrLf(percorso); }
     QString file(const QString& nome) const { return QDir(destinazione.path()).filePath(nome); }
     QString movimenti() const { return file(QStringLiteral("MOVIM")); }
     QString anagrafiche() const { return file(QStringLiteral("ANAGR")); }

@@ -4,6 +4,7 @@
 #include "exchange/sykot/EsportazioneSykot.h"
 #include "platform/IniFile.h"
 #include "suitedb/RecordParametri.h"
+#include "support/RigheFile.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QDir>
@@ -20,13 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(connettiStato(QStringLiteral("Azienda di prova")));
         stato.stampa.mostraVideo = [this](const QString& file) {
-            QFile f(file);
-            video.clear();
-            if (f.open(QIODevice::ReadOnly)) {
-                const QByteArray tutto = f.readAll();
-                for (qsizetype i = 0; i + 132 <= tutto.size(); i += 132)
-                    video << QString::fromLatin1(tutto.mid(i, 132)).trimmed();
-            }
+            video = righeFisse(file, 132);
         };
         IniFile(stato.fileImpostazioni)
             .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());
@@ -133,25 +128,9 @@ protected:
                             a.dialoghi};
     }
 
-    QByteArray contenuto(const QString& percorso) const {
-        QFile f(percorso);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray contenuto(const QString& percorso) const { return contenutoFile(percorso); }
     // The lines of a file ended by CR LF; each line must end so.
-    QStringList righe(const QString& percorso) const {
-        QByteArray b = contenuto(percorso);
-        QStringList r;
-        while (!b.isEmpty()) {
-            const qsizetype fine = b.indexOf("\r\n");
-            if (fine < 0) {
-                r << QStringLiteral("<senza CR LF>") + QString::fromLatin1(b);
-                break;
-            }
-            r << QString::fromLatin1(b.left(fine));
-            b.remove(0, fine + 2);
-        }
-        return r;
-    }
+    QStringList righe(const QString& percorso) const { return righeCrLf(percorso); }
     QString esportazione(const QString& nome = QStringLiteral("EXPO1234.008")) const {
         return QDir(destinazione.path()).filePath(nome);
     }

@@ -2,6 +2,8 @@
 #include "support/MenuDemoDiProva.h"
 
 #include "exchange/kwelo/FinestreKwelo.h"
+#include "support/ControlliDiProva.h"
+#include "support/RigheFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,9 +55,7 @@ protected:
     }
 
     template <typename T> T* c(QWidget* f, const char* nome) {
-        T* w = f->findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
+        return controlloDi<T>(f, QString::fromLatin1(nome));
     }
     void scrivi(QWidget* f, const char* campo, const QString& testo, const char* poi) {
         auto* w = c<QLineEdit>(f, campo);
@@ -67,8 +67,7 @@ protected:
         QApplication::processEvents();
     }
     QByteArray contenuto(const char* nome) const {
-        QFile f(QDir(destinazione.path()).filePath(QString::fromLatin1(nome)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return contenutoFile(QDir(destinazione.path()).filePath(QString::fromLatin1(nome)));
     }
 };
 

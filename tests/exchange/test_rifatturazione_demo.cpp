@@ -3,6 +3,8 @@
 #include "exchange/reinvoice/ExpFadi.h"
 #include "exchange/reinvoice/FinestreRifatturazione.h"
 #include "platform/IniFile.h"
+#include "support/ControlliDiProva.h"
+#include "support/RigheFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,13 +29,7 @@ protected:
         preparaDemo();
         ASSERT_NO_FATAL_FAILURE(avviaMenu(registraFinestreRifatturazione));
         a.stato.stampa.mostraVideo = [this](const QString& file) {
-            QFile f(file);
-            video.clear();
-            if (f.open(QIODevice::ReadOnly)) {
-                const QByteArray tutto = f.readAll();
-                for (qsizetype i = 0; i + 132 <= tutto.size(); i += 132)
-                    video << QString::fromLatin1(tutto.mid(i, 132)).trimmed();
-            }
+            video = righeFisse(file, 132);
         };
         IniFile(a.stato.fileImpostazioni)
             .write(QStringLiteral("AMBIENTE"), QStringLiteral("PATH_FILE_TEMP"),
@@ -41,9 +37,7 @@ protected:
     }
 
     template <typename T> T* c(QWidget* f, const char* nome) {
-        T* w = f->findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
+        return controlloDi<T>(f, QString::fromLatin1(nome));
     }
     void scrivi(QWidget* f, const char* campo, const QString& testo, const char* poi) {
         auto* w = c<QLineEdit>(f, campo);

@@ -4,6 +4,7 @@
 #include "exchange/reinvoice/ParametriRifatturazione.h"
 #include "platform/IniFile.h"
 #include "suitedb/RecordParametri.h"
+#include "support/RigheFile.h"
 #include "support/StatoSuiteDiProva.h"
 
 #include <QDir>
@@ -31,13 +32,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(connettiStato(QStringLiteral("Azienda di prova")));
         stato.stampa.mostraVideo = [this](const QString& file) {
-            QFile f(file);
-            video.clear();
-            if (f.open(QIODevice::ReadOnly)) {
-                const QByteArray tutto = f.readAll();
-                for (qsizetype i = 0; i + 132 <= tutto.size(); i += 132)
-                    video << QString::fromLatin1(tutto.mid(i, 132)).trimmed();
-            }
+            video = righeFisse(file, 132);
         };
         IniFile(stato.fileImpostazioni)
             .write(kSezioneAmbiente, QStringLiteral("PATH_FILE_TEMP"), cartella.path());

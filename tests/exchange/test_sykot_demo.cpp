@@ -2,6 +2,7 @@
 
 #include "exchange/sykot/FinestreSykot.h"
 #include "platform/IniFile.h"
+#include "support/ControlliDiProva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,9 +31,7 @@ protected:
     }
 
     template <typename T> T* c(QWidget* f, const char* nome) {
-        T* w = f->findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
+        return controlloDi<T>(f, QString::fromLatin1(nome));
     }
     void scrivi(QWidget* f, const char* campo, const QString& testo, const char* poi) {
         auto* w = c<QLineEdit>(f, campo);

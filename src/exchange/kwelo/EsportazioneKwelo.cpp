@@ -3,6 +3,7 @@
 #include "core/RecordTelematico.h"
 #include "core/RiprovaDisco.h"
 #include "exchange/kwelo/ParametriKwelo.h"
+#include "hostdocs/CorniceExport.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
@@ -262,26 +263,11 @@ EsitoKwelo eseguiKwelo(const SelezioneKwelo& s, const ContestoHost& host,
                        const std::function<void(const QString&)>& pannello) {
     EsitoKwelo esito;
     Dialoghi& dialoghi = host.dialoghi;
-    const auto vuota = [](const QString& d) {
-        return d.toLongLong() == 0;
-    };
-    if (vuota(s.dataIniziale) || vuota(s.dataFinale)) {
+    if (const auto rifiuto = CorniceExport::controllaPeriodo(
+            s.dataIniziale, s.dataFinale, s.testoDataCreazione.trimmed().isEmpty())) {
         QApplication::beep();
-        informaKwelo(dialoghi, QStringLiteral("Il Periodo di elaborazione è obbligatorio"));
-        esito.fuoco = QStringLiteral("Dt_0");
-        return esito;
-    }
-    if (s.testoDataCreazione.trimmed().isEmpty()) {
-        QApplication::beep();
-        informaKwelo(dialoghi, QStringLiteral("La data di creazione del file è obbligatoria"));
-        esito.fuoco = QStringLiteral("Dt_2");
-        return esito;
-    }
-    if (s.dataIniziale > s.dataFinale) {
-        QApplication::beep();
-        informaKwelo(dialoghi,
-                     QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"));
-        esito.fuoco = QStringLiteral("Dt_1");
+        informaKwelo(dialoghi, rifiuto->messaggio);
+        esito.fuoco = rifiuto->fuoco;
         return esito;
     }
 

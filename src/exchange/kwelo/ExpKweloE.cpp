@@ -68,30 +68,9 @@ void ExpKweloE::costruisci() {
     connect(c.salva(), &QPushButton::clicked, this, &ExpKweloE::Cmd_Salva_Click);
     connect(c.esegui(), &QPushButton::clicked, this, &ExpKweloE::Ricerca_DDT_Click);
 
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(tipo);
-    sinistra->addWidget(c.selezione());
-    sinistra->addWidget(c.direzione());
-    sinistra->addWidget(c.stampante());
-    sinistra->addStretch(1);
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(c.variaPar());
-    destra->addWidget(c.parametri(), 1);
-    destra->addWidget(tutteAnagrafiche_);
-    auto* sopra = new QHBoxLayout;
-    sopra->addLayout(sinistra);
-    sopra->addLayout(destra, 1);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(c.help());
-    pulsanti->addWidget(c.esegui());
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(c.versione());
-    pulsanti->addWidget(c.fine());
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(sopra, 1);
-    principale->addLayout(pulsanti);
-    principale->addWidget(c.pannello());
-    principale->addWidget(c.ultimaRiga());
+    auto* sopraParametri = new QVBoxLayout;
+    sopraParametri->addWidget(c.variaPar());
+    c.disponi(tipo, sopraParametri, tutteAnagrafiche_);
 }
 
 void ExpKweloE::Form_Load() {
@@ -111,21 +90,12 @@ void ExpKweloE::Form_Load() {
     tutteAnagrafiche_->setEnabled(c.variaPar()->isChecked());
 }
 
-void ExpKweloE::messaggio(const QString& testo) {
-    const auto guardia = regole_.guardia();
-    suite_.dialoghi.messaggio(testo, windowTitle(), Dialoghi::Icona::Informazione);
-}
-
 void ExpKweloE::Cmd_Salva_Click() {
     CorniceExport& c = *cornice_;
-    QLineEdit* cartella = c.casella(CampoKwelo::kCartella);
-    if (cartella->text().trimmed().isEmpty()) {
-        messaggio(QStringLiteral("Occorre impostare la cartella di Destinazione dei file da "
-                                 "esportare"));
-        cartella->setFocus();
+    if (!c.cartellaPerSalvare(CampoKwelo::kCartella,
+                              QStringLiteral("Occorre impostare la cartella di Destinazione dei "
+                                             "file da esportare")))
         return;
-    }
-    cartella->setText(cartellaConSeparatore(cartella->text().trimmed()));
     VettoreParametri nuova = copia_;
     for (int n = 1; n <= CampoKwelo::kDataUltimo; ++n)
         nuova[static_cast<size_t>(n)] = c.casella(n)->text();
@@ -141,7 +111,7 @@ void ExpKweloE::Cmd_Salva_Click() {
     if (!scritto)
         return;
     copia_ = nuova;
-    messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
+    c.messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
     c.variaPar()->setChecked(false);
 }
 
@@ -164,13 +134,9 @@ Kwelo::SelezioneKwelo ExpKweloE::selezioneCorrente() const {
 void ExpKweloE::Ricerca_DDT_Click() {
     CorniceExport& c = *cornice_;
     const Kwelo::SelezioneKwelo s = selezioneCorrente();
-    Kwelo::EsitoKwelo esito;
-    {
-        const auto guardia = regole_.guardia();
-        CursoreAttesa attesa;
-        esito = Kwelo::eseguiKwelo(s, contestoHost(contesto_),
-                                   [&c](const QString& testo) { c.pannello()->setText(testo); });
-    }
+    const Kwelo::EsitoKwelo esito = c.eseguiCorsa([&](const auto& pannello) {
+        return Kwelo::eseguiKwelo(s, contestoHost(contesto_), pannello);
+    });
     if (esito.fine == Kwelo::FineKwelo::Completata) {
         const auto guardia = regole_.guardia();
         c.casella(CampoKwelo::kProgressivo)->setText(esito.progressivo);
@@ -178,12 +144,5 @@ void ExpKweloE::Ricerca_DDT_Click() {
         copia_[CampoKwelo::kProgressivo] = esito.progressivo;
         copia_[CampoKwelo::kDataUltimo] = esito.data;
     }
-    if (!esito.fuoco.isEmpty())
-        if (auto* w = findChild<QWidget*>(esito.fuoco)) {
-            const auto guardia = regole_.guardia();
-            // A parameter box to mend opens the parameters.
-            if (c.parametri()->isAncestorOf(w))
-                c.variaPar()->setChecked(true);
-            w->setFocus();
-        }
+    c.fuocoA(esito.fuoco);
 }

@@ -32,7 +32,6 @@ private:
     void Form_Load() override;
     void Cmd_Salva_Click();
     void Ricerca_DDT_Click();
-    void messaggio(const QString& testo);
 
     VettoreParametri copia_{};
     std::unique_ptr<CorniceExport> cornice_;

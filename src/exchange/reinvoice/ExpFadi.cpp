@@ -148,30 +148,7 @@ void ExpFadi::costruisci() {
     connect(c.salva(), &QPushButton::clicked, this, &ExpFadi::Cmd_Salva_Click);
     connect(c.esegui(), &QPushButton::clicked, this, &ExpFadi::Ricerca_DDT_Click);
 
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(tracciato);
-    sinistra->addWidget(c.selezione());
-    sinistra->addWidget(c.direzione());
-    sinistra->addWidget(c.stampante());
-    sinistra->addStretch(1);
-    auto* destra = new QVBoxLayout;
-    destra->addLayout(progressivo);
-    destra->addWidget(c.parametri(), 1);
-    auto* sopra = new QHBoxLayout;
-    sopra->addLayout(sinistra);
-    sopra->addLayout(destra, 1);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(c.help());
-    pulsanti->addWidget(c.esegui());
-    pulsanti->addWidget(cmdGesTab_);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(c.versione());
-    pulsanti->addWidget(c.fine());
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(sopra, 1);
-    principale->addLayout(pulsanti);
-    principale->addWidget(c.pannello());
-    principale->addWidget(c.ultimaRiga());
+    c.disponi(tracciato, progressivo, nullptr, cmdGesTab_);
 }
 
 ContestoHost ExpFadi::hostFadi() const {
@@ -250,22 +227,13 @@ void ExpFadi::selezionaDeposito() {
         }
 }
 
-void ExpFadi::messaggio(const QString& testo) {
-    const auto guardia = regole_.guardia();
-    suite_.dialoghi.messaggio(testo, windowTitle(), Dialoghi::Icona::Informazione);
-}
-
 void ExpFadi::Cmd_Salva_Click() {
     CorniceExport& c = *cornice_;
-    QLineEdit* cartella = c.casella(CasellaRif::kCartella);
-    if (cartella->text().trimmed().isEmpty() ||
-        c.casella(CasellaRif::kNomeFile)->text().trimmed().isEmpty()) {
-        messaggio(QStringLiteral("Occorre impostare la cartella di Destinazione e il nome del "
-                                 "file da esportare"));
-        cartella->setFocus();
+    if (!c.cartellaPerSalvare(CasellaRif::kCartella,
+                              QStringLiteral("Occorre impostare la cartella di Destinazione e il "
+                                             "nome del file da esportare"),
+                              c.casella(CasellaRif::kNomeFile)->text().trimmed().isEmpty()))
         return;
-    }
-    cartella->setText(cartellaConSeparatore(cartella->text().trimmed()));
     CaselleRifatturazione caselle;
     for (int n = 0; n <= CasellaRif::kPersonalizzazione; ++n)
         caselle.box[static_cast<size_t>(n)] = c.casella(n)->text();
@@ -282,7 +250,7 @@ void ExpFadi::Cmd_Salva_Click() {
     if (!scritto)
         return;
     copia_ = nuova;
-    messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
+    c.messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
     c.variaPar()->setChecked(false);
 }
 
@@ -317,20 +285,12 @@ SelezioneRifatturazione ExpFadi::selezioneCorrente() const {
 void ExpFadi::Ricerca_DDT_Click() {
     CorniceExport& c = *cornice_;
     const SelezioneRifatturazione s = selezioneCorrente();
-    EsitoRifatturazione esito;
-    {
-        const auto guardia = regole_.guardia();
-        CursoreAttesa attesa;
-        esito = eseguiRifatturazione(s, hostFadi(), suite_.stampa,
-                                     [&c](const QString& testo) { c.pannello()->setText(testo); });
-    }
+    const EsitoRifatturazione esito = c.eseguiCorsa([&](const auto& pannello) {
+        return eseguiRifatturazione(s, hostFadi(), suite_.stampa, pannello);
+    });
     if (!esito.progressivo.isEmpty())
         c.casella(CasellaRif::kProgressivo)->setText(esito.progressivo);
     if (esito.fine == FineRifatturazione::Completata)
         copia_[9] = esito.progressivo;
-    if (!esito.fuoco.isEmpty())
-        if (auto* w = findChild<QWidget*>(esito.fuoco)) {
-            const auto guardia = regole_.guardia();
-            w->setFocus();
-        }
+    c.fuocoA(esito.fuoco);
 }

@@ -39,7 +39,6 @@ private:
     void Cmd_Ges_Tab_Click();
     void Ricerca_DDT_Click();
     void selezionaDeposito();
-    void messaggio(const QString& testo);
     ContestoHost hostFadi() const;
 
     Rifatturazione::ModoRifatturazione modo_;

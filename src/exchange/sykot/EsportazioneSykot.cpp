@@ -418,26 +418,12 @@ EsitoSykot eseguiSykot(const SelezioneSykot& s, const ContestoHost& host, StatoS
     ListatoControllo listato(stampa, formaListatoSykot(), s.separatore);
     listato.Intestazione();
 
-    const auto vuota = [](const QString& d) {
-        return d.toLongLong() == 0;
-    };
-    if (vuota(s.dataIniziale) || vuota(s.dataFinale)) {
+    if (const auto rifiuto = CorniceExport::controllaPeriodo(
+            s.dataIniziale, s.dataFinale,
+            s.testoDataCreazione.trimmed().isEmpty() || s.dataCreazione.toLongLong() == 0)) {
         QApplication::beep();
-        informaSykot(dialoghi, QStringLiteral("Il Periodo di elaborazione è obbligatorio"));
-        esito.fuoco = QStringLiteral("Dt_0");
-        return esito;
-    }
-    if (s.testoDataCreazione.trimmed().isEmpty() || vuota(s.dataCreazione)) {
-        QApplication::beep();
-        informaSykot(dialoghi, QStringLiteral("La data di creazione del file è obbligatoria"));
-        esito.fuoco = QStringLiteral("Dt_2");
-        return esito;
-    }
-    if (s.dataIniziale > s.dataFinale) {
-        QApplication::beep();
-        informaSykot(dialoghi,
-                     QStringLiteral("La Data Finale deve essere maggiore della data Iniziale"));
-        esito.fuoco = QStringLiteral("Dt_1");
+        informaSykot(dialoghi, rifiuto->messaggio);
+        esito.fuoco = rifiuto->fuoco;
         return esito;
     }
 

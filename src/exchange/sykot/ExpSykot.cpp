@@ -72,30 +72,7 @@ void ExpSykot::costruisci() {
     connect(c.salva(), &QPushButton::clicked, this, &ExpSykot::Cmd_Salva_Click);
     connect(c.esegui(), &QPushButton::clicked, this, &ExpSykot::Ricerca_DDT_Click);
 
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(tipo);
-    sinistra->addWidget(c.selezione());
-    sinistra->addWidget(c.direzione());
-    sinistra->addWidget(c.stampante());
-    sinistra->addStretch(1);
-    auto* destra = new QVBoxLayout;
-    destra->addLayout(nome);
-    destra->addWidget(c.parametri(), 1);
-    auto* sopra = new QHBoxLayout;
-    sopra->addLayout(sinistra);
-    sopra->addLayout(destra, 1);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(c.help());
-    pulsanti->addWidget(c.esegui());
-    pulsanti->addWidget(cmdGesTab_);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(c.versione());
-    pulsanti->addWidget(c.fine());
-    auto* principale = new QVBoxLayout(this);
-    principale->addLayout(sopra, 1);
-    principale->addLayout(pulsanti);
-    principale->addWidget(c.pannello());
-    principale->addWidget(c.ultimaRiga());
+    c.disponi(tipo, nome, nullptr, cmdGesTab_);
 }
 
 void ExpSykot::Form_Load() {
@@ -128,21 +105,12 @@ void ExpSykot::Crea_Nome_File() {
     cornice_->casella(0)->setText(nome.nome);
 }
 
-void ExpSykot::messaggio(const QString& testo) {
-    const auto guardia = regole_.guardia();
-    suite_.dialoghi.messaggio(testo, windowTitle(), Dialoghi::Icona::Informazione);
-}
-
 void ExpSykot::Cmd_Salva_Click() {
     CorniceExport& c = *cornice_;
-    QLineEdit* cartella = c.casella(CampoSykot::kCartella);
-    if (cartella->text().trimmed().isEmpty()) {
-        messaggio(QStringLiteral("Occorre impostare la cartella di Destinazione dei file da "
-                                 "esportare"));
-        cartella->setFocus();
+    if (!c.cartellaPerSalvare(CampoSykot::kCartella,
+                              QStringLiteral("Occorre impostare la cartella di Destinazione dei "
+                                             "file da esportare")))
         return;
-    }
-    cartella->setText(cartellaConSeparatore(cartella->text().trimmed()));
     VettoreParametri nuova = copia_;
     for (int n = 1; n <= CampoSykot::kPrefissoClienti; ++n)
         nuova[static_cast<size_t>(n)] = c.casella(n)->text();
@@ -158,7 +126,7 @@ void ExpSykot::Cmd_Salva_Click() {
     if (!scritto)
         return;
     copia_ = nuova;
-    messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
+    c.messaggio(QStringLiteral("Salvataggio delle impostazioni Eseguito Correttamente"));
     Crea_Nome_File();
     c.variaPar()->setChecked(false);
 }
@@ -202,13 +170,9 @@ Sykot::SelezioneSykot ExpSykot::selezioneCorrente() const {
 void ExpSykot::Ricerca_DDT_Click() {
     CorniceExport& c = *cornice_;
     const Sykot::SelezioneSykot s = selezioneCorrente();
-    Sykot::EsitoSykot esito;
-    {
-        const auto guardia = regole_.guardia();
-        CursoreAttesa attesa;
-        esito = Sykot::eseguiSykot(s, hostSykot(), suite_.stampa,
-                                   [&c](const QString& testo) { c.pannello()->setText(testo); });
-    }
+    const Sykot::EsitoSykot esito = c.eseguiCorsa([&](const auto& pannello) {
+        return Sykot::eseguiSykot(s, hostSykot(), suite_.stampa, pannello);
+    });
     const bool passata = esito.fine == Sykot::FineSykot::Completata ||
                          esito.fine == Sykot::FineSykot::NessunDocumento ||
                          esito.fine == Sykot::FineSykot::Interrotta;
@@ -218,9 +182,5 @@ void ExpSykot::Ricerca_DDT_Click() {
         c.alfa(3)->clear();
         impostaApertura(*c.alfa(3), false);
     }
-    if (!esito.fuoco.isEmpty())
-        if (auto* w = findChild<QWidget*>(esito.fuoco)) {
-            const auto guardia = regole_.guardia();
-            w->setFocus();
-        }
+    c.fuocoA(esito.fuoco);
 }

@@ -37,7 +37,6 @@ private:
     void Cmd_Ges_Tab_Click();
     void Ricerca_DDT_Click();
     void Crea_Nome_File();
-    void messaggio(const QString& testo);
     // The host context in the window's own work mode.
     ContestoHost hostSykot() const;
 

@@ -10,9 +10,6 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/CorniceImport.h"
 #include "platform/ConversioniNumeriche.h"
-#include "suitedb/ContestoSuite.h"
-#include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,9 +7,6 @@
 #include "exchange/orders/FileRitornoDdt.h"
 #include "exchange/orders/ParametriOrdini.h"
 #include "hostdb/ContestoHost.h"
-#include "suitedb/ContestoSuite.h"
-#include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QEvent>

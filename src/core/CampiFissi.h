@@ -15,3 +15,20 @@ inline QString campoFisso(const QString& valore, int larghezza) {
 inline QString leggiCampoFisso(const QString& testo, int posizione, int larghezza) {
     return testo.mid(posizione - 1, larghezza).trimmed();
 }
+
+// Blanks removed at both ends; tabs and other white space stay.
+inline QString senzaSpaziEsterni(const QString& testo) {
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && testo.at(inizio) == u' ')
+        ++inizio;
+    while (fine > inizio && testo.at(fine - 1) == u' ')
+        --fine;
+    return testo.mid(inizio, fine - inizio);
+}
+
+// As leggiCampoFisso, removing blanks only.
+inline QString leggiCampoFissoSpazi(const QString& testo, qsizetype posizione,
+                                    qsizetype larghezza) {
+    return senzaSpaziEsterni(testo.mid(posizione - 1, larghezza));
+}

@@ -290,10 +290,11 @@ double prezzoNumero(QString prezzo) {
     return Converte_Virgola_in_Punto(prezzo).toDouble();
 }
 
-// A new article: its master rows, stopping at the first that is refused. False when the row
-// must not be written.
+// A new article: its master rows, stopping at the first that is refused, and its price, whose
+// refusal stops the row only when prezzoRichiesto (else it is reported). False when the row must
+// not be written.
 bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, const QString& iva,
-                  EsitoScrittura& esito) {
+                  bool prezzoRichiesto, EsitoScrittura& esito) {
     const EsitoScrittura base = ImportConsorzio::INSERT_MG_ARTBASE(
         contesto, iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
     if (!tieniRiporti(esito, base)) {
@@ -315,8 +316,13 @@ bool creaArticolo(const ContestoHost& contesto, const Dati_Riga_Consorzio& d, co
         return false;
     }
     if (!tieniRiporti(esito, ImportConsorzio::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo),
-                                                                   d.Cod_Art, d.Listino)))
+                                                                   d.Cod_Art, d.Listino))) {
+        if (prezzoRichiesto) {
+            esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
+            return false;
+        }
         aggiungi(esito.Msg, prezzoNonImportabile(d.Cod_Art));
+    }
     return true;
 }
 
@@ -441,6 +447,40 @@ bool codiceIva(const ContestoHost& contesto, CacheLetture* cache, const Dati_Rig
     return esito.Salta == 0;
 }
 
+// The movement row of a consortium or web DDT line once its article and VAT code are in place:
+// the price in dot form, the causal of its document type, the text extended by aggiunta.
+EsitoScrittura scriviRigaConsorzio(const ContestoHost& contesto, CacheLetture* cache,
+                                   Dati_Riga_Consorzio& dati, const QString& tipoRiga,
+                                   const QVariant& articolo, const QVariant& um,
+                                   const QString& aggiunta, const EsitoScrittura& esito) {
+    Converte_Virgola_in_Punto(dati.Prezzo);
+    const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
+    if (!causaleTipo)
+        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
+    dati.Descrizione += aggiunta;
+    const BaseRigaMovimento base{
+        .movimento = dati.Prg_Movimento,
+        .riga = dati.Num_Riga,
+        .tipoRiga = tipoRiga,
+        .articolo = articolo,
+        .deposito = QStringLiteral("000"),
+        .um = um,
+        .descrizione = dati.Descrizione,
+        .quantita = dati.Quantita,
+        .prezzo = dati.Prezzo,
+        .valore = importo(dati.Quantita, dati.Prezzo),
+        .iva = nulloSeVuoto(dati.Cod_Iva),
+        .contropartita = nulloSeVuoto(dati.Conto),
+        .causale = *causaleTipo,
+        .esercizio = dati.Anno,
+    };
+    const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
+    const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
+    if (scritto.Salta != 0)
+        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
+    return esito;
+}
+
 } // namespace
 
 namespace ImportConsorzio {
@@ -458,7 +498,7 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
             return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
         const bool fatto = presente == Esito::kTrovato
                                ? completaArticolo(contesto, cache, dati, um, esito)
-                               : creaArticolo(contesto, dati, ivaParametri, esito);
+                               : creaArticolo(contesto, dati, ivaParametri, false, esito);
         if (!fatto || !codiceIva(contesto, cache, dati, esito))
             return esito;
     } else {
@@ -468,34 +508,10 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
         dati.Quantita = QStringLiteral("0");
         dati.Prezzo = QStringLiteral("0");
     }
-    Converte_Virgola_in_Punto(dati.Prezzo);
-    const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
-    if (!causaleTipo)
-        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
-    const auto seArticolo = [rigaArticolo](const QString& v) {
-        return rigaArticolo ? QVariant(v) : QVariant();
-    };
-    const BaseRigaMovimento base{
-        .movimento = dati.Prg_Movimento,
-        .riga = dati.Num_Riga,
-        .tipoRiga = rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"),
-        .articolo = seArticolo(dati.Cod_Art),
-        .deposito = QStringLiteral("000"),
-        .um = seArticolo(um),
-        .descrizione = dati.Descrizione,
-        .quantita = dati.Quantita,
-        .prezzo = dati.Prezzo,
-        .valore = importo(dati.Quantita, dati.Prezzo),
-        .iva = nulloSeVuoto(dati.Cod_Iva),
-        .contropartita = nulloSeVuoto(dati.Conto),
-        .causale = *causaleTipo,
-        .esercizio = dati.Anno,
-    };
-    const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
-    const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
-    if (scritto.Salta != 0)
-        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
-    return esito;
+    const QVariant articolo = rigaArticolo ? QVariant(dati.Cod_Art) : QVariant();
+    return scriviRigaConsorzio(contesto, cache, dati,
+                               rigaArticolo ? QStringLiteral("A") : QStringLiteral("D"), articolo,
+                               rigaArticolo ? QVariant(um) : QVariant(), QString(), esito);
 }
 
 } // namespace ImportConsorzio
@@ -1349,40 +1365,6 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, const RigaTermina
 
 } // namespace AcquisizioneTerminale
 
-namespace {
-
-// A new article of a web DDT: its master rows and its price, each of which must be written.
-bool creaArticoloWeb(const ContestoHost& contesto, const Dati_Riga_Consorzio& d,
-                     EsitoScrittura& esito) {
-    const EsitoScrittura base = ImportWeb::INSERT_MG_ARTBASE(
-        contesto, d.Cod_Iva, d.Cod_Art, kUnitaConsorzio, d.Descrizione, d.Conto);
-    if (!tieniRiporti(esito, base)) {
-        esito = rifiutata(esito, base.Msg + QStringLiteral("- ") +
-                                     anagraficaNonImportabile(d.Cod_Art, "MG_ARTBASE"));
-        return false;
-    }
-    aggiungi(esito.Msg, base.Msg);
-    if (!tieniRiporti(esito, ImportWeb::INSERT_MG_ARTICOLI(contesto, d.Cod_Art, d.Descrizione))) {
-        esito =
-            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTICOLI")));
-        return false;
-    }
-    if (!tieniRiporti(esito,
-                      ImportWeb::INSERT_MG_ARTBASEUM(contesto, d.Cod_Art, kUnitaConsorzio))) {
-        esito =
-            rifiutata(esito, anagraficaNonImportabile(d.Cod_Art, QStringLiteral("MG_ARTBASEUM")));
-        return false;
-    }
-    if (!tieniRiporti(esito, ImportWeb::INSERT_PZ_PREZZIBASE(contesto, prezzoNumero(d.Prezzo),
-                                                             d.Cod_Art, d.Listino))) {
-        esito = rifiutata(esito, prezzoNonImportabile(d.Cod_Art));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 namespace ImportWeb {
 
 EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorzio& dati,
@@ -1395,35 +1377,11 @@ EsitoScrittura INSERT_MG_MOVMAGR(const ContestoHost& contesto, Dati_Riga_Consorz
         return {1, letturaFallita(QStringLiteral("MG_ARTICOLI"))};
     const bool fatto = presente == Esito::kTrovato
                            ? completaArticolo(contesto, cache, dati, um, esito)
-                           : creaArticoloWeb(contesto, dati, esito);
+                           : creaArticolo(contesto, dati, dati.Cod_Iva, true, esito);
     if (!fatto || !codiceIva(contesto, cache, dati, esito))
         return esito;
-    Converte_Virgola_in_Punto(dati.Prezzo);
-    const auto causaleTipo = causale(contesto, cache, dati.Cod_Tipodoc);
-    if (!causaleTipo)
-        return rifiutata(esito, letturaFallita(QStringLiteral("MG_TIPODOC")));
-    dati.Descrizione += QStringLiteral(" Lotto ") + lotto;
-    const BaseRigaMovimento base{
-        .movimento = dati.Prg_Movimento,
-        .riga = dati.Num_Riga,
-        .tipoRiga = QStringLiteral("A"),
-        .articolo = dati.Cod_Art,
-        .deposito = QStringLiteral("000"),
-        .um = nulloSeVuoto(um),
-        .descrizione = dati.Descrizione,
-        .quantita = dati.Quantita,
-        .prezzo = dati.Prezzo,
-        .valore = importo(dati.Quantita, dati.Prezzo),
-        .iva = nulloSeVuoto(dati.Cod_Iva),
-        .contropartita = nulloSeVuoto(dati.Conto),
-        .causale = *causaleTipo,
-        .esercizio = dati.Anno,
-    };
-    const RigaHost riga = rigaImportata(base, dati.Data, QStringLiteral("Uxem"));
-    const EsitoScrittura scritto = scriviRigaMovimento(contesto, riga, FormaRiporto::Import);
-    if (scritto.Salta != 0)
-        return rifiutata(esito, scritto.Msg).conRiporti(scritto);
-    return esito;
+    return scriviRigaConsorzio(contesto, cache, dati, QStringLiteral("A"), dati.Cod_Art,
+                               nulloSeVuoto(um), QStringLiteral(" Lotto ") + lotto, esito);
 }
 
 } // namespace ImportWeb

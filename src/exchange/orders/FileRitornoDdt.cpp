@@ -1,5 +1,6 @@
 #include "exchange/orders/FileRitornoDdt.h"
 
+#include "core/CampiFissi.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 
@@ -15,16 +16,6 @@ QString campoRitorno(const QString& riga, qsizetype posizione, qsizetype lunghez
     if (posizione - 1 >= riga.size())
         return QString();
     return riga.mid(posizione - 1, lunghezza);
-}
-
-QString senzaSpaziRitorno(const QString& testo) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo.at(inizio) == u' ')
-        ++inizio;
-    while (fine > inizio && testo.at(fine - 1) == u' ')
-        --fine;
-    return testo.mid(inizio, fine - inizio);
 }
 
 // Trailing blanks removed, then blanks on the right, cut to the width; leading blanks stay.
@@ -68,8 +59,7 @@ double quantitaRitorno(const QString& campo) {
 
 QString Prepara_Riga(const QString& ori) {
     QString riga = QStringLiteral("|");
-    const QString cliente =
-        senzaSpaziRitorno(campoRitorno(ori, 1, 10)).rightJustified(10, u'0').right(6);
+    const QString cliente = leggiCampoFissoSpazi(ori, 1, 10).rightJustified(10, u'0').right(6);
     riga += colonnaRitorno(cliente, 6) + u'|';
     riga += colonnaRitorno(campoRitorno(ori, 16, 10), 7) + u'|';
     riga += colonnaRitorno(dataRitorno(campoRitorno(ori, 26, 8)), 10) + u'|';
@@ -90,7 +80,7 @@ bool rigaDdtGiaElaborata(const QString& riga) {
 DdtDellaLista leggiRigaDdt(const QString& riga) {
     DdtDellaLista ddt;
     // The digits the number begins with, without leading zeros; what follows drops out.
-    const QString colonna = senzaSpaziRitorno(campoRitorno(riga, 9, 7));
+    const QString colonna = leggiCampoFissoSpazi(riga, 9, 7);
     qsizetype cifre = 0;
     while (cifre < colonna.size() && colonna.at(cifre) >= u'0' && colonna.at(cifre) <= u'9')
         ++cifre;
@@ -98,9 +88,9 @@ DdtDellaLista leggiRigaDdt(const QString& riga) {
     while (zeri < cifre && colonna.at(zeri) == u'0')
         ++zeri;
     ddt.numero = zeri == cifre ? QStringLiteral("0") : colonna.mid(zeri, cifre - zeri);
-    ddt.data = senzaSpaziRitorno(campoRitorno(riga, 17, 10));
-    ddt.ordine = senzaSpaziRitorno(campoRitorno(riga, 28, 7));
-    ddt.dataOrdine = senzaSpaziRitorno(campoRitorno(riga, 36, 10));
+    ddt.data = leggiCampoFissoSpazi(riga, 17, 10);
+    ddt.ordine = leggiCampoFissoSpazi(riga, 28, 7);
+    ddt.dataOrdine = leggiCampoFissoSpazi(riga, 36, 10);
     return ddt;
 }
 
@@ -130,12 +120,12 @@ double RigaDdtCaricata::numeroRiga() const {
 }
 
 QString RigaDdtCaricata::articolo() const {
-    return senzaSpaziRitorno(campoRitorno(record, 38, 15));
+    return leggiCampoFissoSpazi(record, 38, 15);
 }
 
 QList<LottoRigaDdt> RigaDdtCaricata::lotti() const {
     QList<LottoRigaDdt> tutti;
-    tutti.append({senzaSpaziRitorno(campoRitorno(record, 68, 10)), campoRitorno(record, 133, 12)});
+    tutti.append({leggiCampoFissoSpazi(record, 68, 10), campoRitorno(record, 133, 12)});
     tutti += altriLotti;
     return tutti;
 }
@@ -162,7 +152,7 @@ QList<RigaDdtCaricata> Carica_Righe_DDT(const QStringList& righeFile, const QStr
         }
         if (stessa) {
             stessa->altriLotti.append(
-                {senzaSpaziRitorno(campoRitorno(riga, 68, 10)), campoRitorno(riga, 133, 12)});
+                {leggiCampoFissoSpazi(riga, 68, 10), campoRitorno(riga, 133, 12)});
         } else {
             RigaDdtCaricata nuova;
             nuova.record = riga;

@@ -10,9 +10,6 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/CorniceImport.h"
 #include "platform/ConversioniNumeriche.h"
-#include "suitedb/ContestoSuite.h"
-#include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,27 +61,16 @@ QString lineaQ_ExpIMP(const LineaOrdine& linea, int) {
 } // namespace
 
 Q_ExpIMP::Q_ExpIMP(const ContestoFinestra& contesto, QWidget* parent)
-    : FinestraCaricata(contesto, {.nome = kFinestraQ_ExpIMP, .titolo = kTitoloQ_ExpIMP}, parent) {
+    : FinestraParametriOrdini(contesto, {.nome = kFinestraQ_ExpIMP, .titolo = kTitoloQ_ExpIMP},
+                              {kRecordExportOrdini, 10, controllaExportOrdini}, parent) {
     costruisciECarica();
 }
 
 void Q_ExpIMP::costruisci() {
     pannello_ = etichettaNominata(QStringLiteral("Pannello"));
-    for (int n = 1; n <= 10; ++n) {
-        const CasellaQ_ExpIMP& d = casellaQ_ExpIMP(n);
-        const qint16 tipo =
-            (n == 6 || n == 8 || n == 9) ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo;
-        auto* c = casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), n), 0, tipo,
-                               QString::fromUtf8(d.suggerimento), {nullptr, QString(), true});
-        limitaDigitazione(c, d.lunghezza);
-        caselle_[std::size_t(n)] = c;
-        regole_.aggiungi(c, [this, n] {
-            EsitoRegola e;
-            e.valori.insert(casella(n)->objectName(),
-                            parametroOrdiniLasciato(n, casella(n)->text()));
-            return e;
-        });
-    }
+    creaCaselle([](int n) { return casellaQ_ExpIMP(n).lunghezza; },
+                [](int n) { return QString::fromUtf8(casellaQ_ExpIMP(n).suggerimento); },
+                [](int n) { return n == 6 || n == 8 || n == 9; });
 
     auto* principale = new QVBoxLayout(this);
     auto* alto = new QHBoxLayout;
@@ -198,21 +184,8 @@ void Q_ExpIMP::costruisci() {
 }
 
 void Q_ExpIMP::Form_Load() {
-    if (contesto_.tipoLavoro().isEmpty())
-        contesto_.impostaTipoLavoro(QStringLiteral("00"));
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto letto =
-        apriRecordParametriExport(suite, kRecordExportOrdini, predefinitoExportOrdini(),
-                                  QStringLiteral("Form_Load_su Q_ExpIMP"));
-    if (!letto) {
-        caricata_ = false;
+    if (!leggiParametri(predefinitoExportOrdini(), QStringLiteral("Form_Load_su Q_ExpIMP")))
         return;
-    }
-    letto_ = *letto;
-    for (int n = 1; n <= 10; ++n)
-        casella(n)->setText(letto_[std::size_t(n)]);
-    Varia_Par_Click(false);
-    impostaApertura(*casella(1), true);
     Leggi_Lista_MG_DEPOSITI();
     const QDate oggi = QDate::currentDate();
     const QDate inizio(oggi.year(), 1, 1);
@@ -255,38 +228,6 @@ ParametriExportOrdini Q_ExpIMP::parametriDelleCaselle() const {
     for (int n = 1; n <= 10; ++n)
         p.campi[std::size_t(n)] = casella(n)->text();
     return p;
-}
-
-void Q_ExpIMP::Varia_Par_Click(bool attivo) {
-    frmPar_->setEnabled(attivo);
-    salva_->setEnabled(attivo);
-    for (int n = 2; n <= 10; ++n)
-        impostaApertura(*casella(n), attivo);
-}
-
-void Q_ExpIMP::Cmd_Salva_Click() {
-    const auto guardia = regole_.guardia();
-    VettoreParametri caselle{};
-    for (int n = 1; n <= 10; ++n)
-        caselle[std::size_t(n)] = casella(n)->text();
-    const ControlloParametriOrdini controllo = controllaExportOrdini(caselle);
-    if (controllo.campo != 0) {
-        EsitoRegola e;
-        e.messaggio = controllo.messaggio;
-        e.fuoco = casella(controllo.campo)->objectName();
-        regole_.applica(e);
-        return;
-    }
-    casella(4)->setText(parametroOrdiniLasciato(4, casella(4)->text()));
-    caselle[4] = casella(4)->text();
-    const VettoreParametri nuovo = recordOrdiniDaCaselle(letto_, caselle, 10);
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!TestiSuite::riuscito(
-            suite, kRoutineScriveExport,
-            Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordExportOrdini, nuovo)))
-        return;
-    letto_ = nuovo;
-    variaPar_->setChecked(false);
 }
 
 void Q_ExpIMP::Ricerca_DDT_Click() {

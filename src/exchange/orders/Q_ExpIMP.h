@@ -4,19 +4,14 @@
 // search of a depot's orders in a period, the list of orders with their marks and the export.
 // Opened modeless by the menu item M_ExpIMP.
 
-#include "core/FinestraCaricata.h"
 #include "core/ModelloRighe.h"
-#include "core/ParametriCondivisi.h"
 #include "exchange/orders/ExportOrdini.h"
-
-#include <array>
+#include "exchange/orders/FinestraParametriOrdini.h"
 
 class CampoData;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListView;
 class QPushButton;
 
@@ -24,7 +19,7 @@ inline const QString kFinestraQ_ExpIMP = QStringLiteral("Q_ExpIMP");
 inline const QString kTitoloQ_ExpIMP =
     QStringLiteral("Creazione file per Export Ordini e Impegni verso Programmi Esterni");
 
-class Q_ExpIMP final : public FinestraCaricata {
+class Q_ExpIMP final : public FinestraParametriOrdini {
     Q_OBJECT
 public:
     explicit Q_ExpIMP(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -35,23 +30,15 @@ public:
 private:
     void costruisci() override;
     void Form_Load() override;
-    QLineEdit* casella(int n) const { return caselle_.at(std::size_t(n)); }
     ParametriExportOrdini parametriDelleCaselle() const;
-    void Varia_Par_Click(bool attivo);
-    void Cmd_Salva_Click();
     void Ricerca_DDT_Click();
     void ListaIMP_Click(int riga);
     void Cmd_Export_Click();
     void informa(const QString& testo);
 
-    VettoreParametri letto_{}; // record "018" as the opening read it
-    QString dataInizio_;       // yyyymmdd
+    QString dataInizio_; // yyyymmdd
     QString dataFine_;
 
-    std::array<QLineEdit*, 11> caselle_{};
-    QGroupBox* frmPar_ = nullptr;
-    QCheckBox* variaPar_ = nullptr;
-    QPushButton* salva_ = nullptr;
     QComboBox* deposito_ = nullptr;
     CampoData* tData_ = nullptr;
     CampoData* tDataF_ = nullptr;

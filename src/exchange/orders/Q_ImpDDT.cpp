@@ -7,9 +7,6 @@
 #include "exchange/orders/FileRitornoDdt.h"
 #include "exchange/orders/ParametriOrdini.h"
 #include "hostdb/ContestoHost.h"
-#include "suitedb/ContestoSuite.h"
-#include "suitedb/RecordParametri.h"
-#include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -85,26 +82,16 @@ private:
 } // namespace
 
 Q_ImpDDT::Q_ImpDDT(const ContestoFinestra& contesto, QWidget* parent)
-    : FinestraCaricata(contesto, {.nome = kFinestraQ_ImpDDT, .titolo = kTitoloQ_ImpDDT}, parent) {
+    : FinestraParametriOrdini(contesto, {.nome = kFinestraQ_ImpDDT, .titolo = kTitoloQ_ImpDDT},
+                              {kRecordImportDdt, 9, controllaImportDdt}, parent) {
     costruisciECarica();
 }
 
 void Q_ImpDDT::costruisci() {
     pannello_ = etichettaNominata(QStringLiteral("Pannello"));
-    for (int n = 1; n <= 9; ++n) {
-        const CasellaQ_ImpDDT& d = casellaQ_ImpDDT(n);
-        const qint16 tipo = (n == 6 || n == 8) ? TipoCampo::DecimaleConVirgola : TipoCampo::Testo;
-        auto* c = casellaTesto(nomeConIndice(QStringLiteral("Tx_Par_Tra"), n), 0, tipo,
-                               QString::fromUtf8(d.suggerimento), {nullptr, QString(), true});
-        limitaDigitazione(c, d.lunghezza);
-        caselle_[std::size_t(n)] = c;
-        regole_.aggiungi(c, [this, n] {
-            EsitoRegola e;
-            e.valori.insert(casella(n)->objectName(),
-                            parametroOrdiniLasciato(n, casella(n)->text()));
-            return e;
-        });
-    }
+    creaCaselle([](int n) { return casellaQ_ImpDDT(n).lunghezza; },
+                [](int n) { return QString::fromUtf8(casellaQ_ImpDDT(n).suggerimento); },
+                [](int n) { return n == 6 || n == 8; });
 
     auto* principale = new QVBoxLayout(this);
     auto* alto = new QHBoxLayout;
@@ -193,20 +180,8 @@ void Q_ImpDDT::costruisci() {
 }
 
 void Q_ImpDDT::Form_Load() {
-    if (contesto_.tipoLavoro().isEmpty())
-        contesto_.impostaTipoLavoro(QStringLiteral("00"));
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    const auto letto = apriRecordParametriExport(suite, kRecordImportDdt, predefinitoImportDdt(),
-                                                 QStringLiteral("Form_Load_su Q_ImpDDT"));
-    if (!letto) {
-        caricata_ = false;
+    if (!leggiParametri(predefinitoImportDdt(), QStringLiteral("Form_Load_su Q_ImpDDT")))
         return;
-    }
-    letto_ = *letto;
-    for (int n = 1; n <= 9; ++n)
-        casella(n)->setText(letto_[std::size_t(n)]);
-    Varia_Par_Click(false);
-    impostaApertura(*casella(1), true);
     Leggi_Lista_File();
     ultimaRiga_->setText(QStringLiteral("Azienda: ") + suite_.Testo_Azienda);
 }
@@ -216,37 +191,6 @@ ParametriImportDdt Q_ImpDDT::parametriDelleCaselle() const {
     for (int n = 1; n <= 9; ++n)
         p.campi[std::size_t(n)] = casella(n)->text();
     return p;
-}
-
-void Q_ImpDDT::Varia_Par_Click(bool attivo) {
-    frmPar_->setEnabled(attivo);
-    salva_->setEnabled(attivo);
-    for (int n = 2; n <= 9; ++n)
-        impostaApertura(*casella(n), attivo);
-}
-
-void Q_ImpDDT::Cmd_Salva_Click() {
-    const auto guardia = regole_.guardia();
-    VettoreParametri caselle{};
-    for (int n = 1; n <= 9; ++n)
-        caselle[std::size_t(n)] = casella(n)->text();
-    const ControlloParametriOrdini controllo = controllaImportDdt(caselle);
-    if (controllo.campo != 0) {
-        EsitoRegola e;
-        e.messaggio = controllo.messaggio;
-        e.fuoco = casella(controllo.campo)->objectName();
-        regole_.applica(e);
-        return;
-    }
-    casella(4)->setText(parametroOrdiniLasciato(4, casella(4)->text()));
-    caselle[4] = casella(4)->text();
-    const VettoreParametri nuovo = recordOrdiniDaCaselle(letto_, caselle, 9);
-    ContestoSuite suite = contestoSuite(contestoHost(contesto_));
-    if (!TestiSuite::riuscito(suite, kRoutineScriveExport,
-                              Scrive_su_XX_PAR_EXPORT(suite.azienda, 1, kRecordImportDdt, nuovo)))
-        return;
-    letto_ = nuovo;
-    variaPar_->setChecked(false);
 }
 
 void Q_ImpDDT::Leggi_Lista_File() {

@@ -4,17 +4,11 @@
 // folder, the DDT of the chosen file, and the posting of the DDT the user clicks (or chooses
 // with Enter). Opened modeless by the menu item M_ImpDDT.
 
-#include "core/FinestraCaricata.h"
 #include "core/ModelloRighe.h"
-#include "core/ParametriCondivisi.h"
+#include "exchange/orders/FinestraParametriOrdini.h"
 #include "exchange/orders/ImportRitornoDdt.h"
 
-#include <array>
-
-class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListView;
 class QListWidget;
 class QPushButton;
@@ -28,7 +22,7 @@ struct RigaListaDdt {
     bool elaborata = false;
 };
 
-class Q_ImpDDT final : public FinestraCaricata {
+class Q_ImpDDT final : public FinestraParametriOrdini {
     Q_OBJECT
 public:
     explicit Q_ImpDDT(const ContestoFinestra& contesto, QWidget* parent = nullptr);
@@ -41,19 +35,11 @@ public:
 private:
     void costruisci() override;
     void Form_Load() override;
-    QLineEdit* casella(int n) const { return caselle_.at(std::size_t(n)); }
     ParametriImportDdt parametriDelleCaselle() const;
-    void Varia_Par_Click(bool attivo);
-    void Cmd_Salva_Click();
     void Ricerca_DDT();
 
-    VettoreParametri letto_{}; // record "019" as the opening read it
     QString fileScelto_;
 
-    std::array<QLineEdit*, 10> caselle_{};
-    QGroupBox* frmPar_ = nullptr;
-    QCheckBox* variaPar_ = nullptr;
-    QPushButton* salva_ = nullptr;
     QListWidget* listaFile_ = nullptr;
     QListView* listaDdt_ = nullptr;
     ModelloRighe<RigaListaDdt>* modelloDdt_ = nullptr;

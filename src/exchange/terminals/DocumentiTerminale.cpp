@@ -1,5 +1,6 @@
 #include "exchange/terminals/DocumentiTerminale.h"
 
+#include "core/CampiFissi.h"
 #include "core/CaratteriSpeciali.h"
 #include "platform/Cp1252.h"
 
@@ -7,20 +8,9 @@ namespace DocumentiTerminale {
 
 namespace {
 
-// Blanks only: a tab stays.
-QString senzaSpaziTerminale(const QString& testo) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo.at(inizio) == u' ')
-        ++inizio;
-    while (fine > inizio && testo.at(fine - 1) == u' ')
-        --fine;
-    return testo.sliced(inizio, fine - inizio);
-}
-
 // Columns da to da + larghezza - 1, counted from 1; what lies beyond the line is not there.
 QString campoTerminale(const QString& riga, qsizetype da, qsizetype larghezza) {
-    return senzaSpaziTerminale(riga.mid(da - 1, larghezza));
+    return leggiCampoFissoSpazi(riga, da, larghezza);
 }
 
 QString numeroTerminale(const QString& riga, qsizetype da, qsizetype larghezza) {
@@ -68,13 +58,13 @@ std::optional<CifreNumeroTerminale> cifreNumeroTerminale(const QString& numero) 
 } // namespace
 
 QString Controlla_Campo_Num(const QString& campo) {
-    QString testo = senzaSpaziTerminale(campo);
+    QString testo = senzaSpaziEsterni(campo);
     if (testo.isEmpty())
         return QStringLiteral("0.00");
     const QChar ultimo = testo.back();
     if (ultimo == u'-' || ultimo == u'+') {
         testo.chop(1);
-        testo = senzaSpaziTerminale(testo);
+        testo = senzaSpaziEsterni(testo);
         if (ultimo == u'-')
             testo.prepend(u'-');
     }
@@ -157,12 +147,12 @@ File leggi(const QByteArray& contenuto) {
         if (inizio < testo.size() && testo.at(inizio) == u'\n')
             ++inizio;
         ++numeroRiga;
-        if (senzaSpaziTerminale(riga).isEmpty())
+        if (senzaSpaziEsterni(riga).isEmpty())
             continue;
         Elimina_Car_Speciali(riga);
         if (!terminaleLetto) {
             terminaleLetto = true;
-            file.terminale = senzaSpaziTerminale(riga);
+            file.terminale = senzaSpaziEsterni(riga);
             continue;
         }
         const QStringView tipo = QStringView(riga).first(std::min<qsizetype>(2, riga.size()));

@@ -1,6 +1,7 @@
 #include "exchange/invoice_import/RecordFileFatture.h"
 
 #include "core/Arrotondamenti.h"
+#include "core/CampiFissi.h"
 #include "core/CaratteriSpeciali.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
@@ -16,17 +17,6 @@ namespace {
 
 const QString kAttesoNumero = QStringLiteral("un numero");
 const QString kAttesaData = QStringLiteral("una data gg/mm/aaaa");
-
-// Blanks at both ends removed, as the file's fields are read.
-QString senzaSpazi(const QString& testo) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo.at(inizio) == u' ')
-        ++inizio;
-    while (fine > inizio && testo.at(fine - 1) == u' ')
-        --fine;
-    return testo.mid(inizio, fine - inizio);
-}
 
 bool zeroFatture(const QString& testo) {
     return valorePunto(testo) == 0.0;
@@ -105,14 +95,14 @@ QStringList campi(const QString& riga, int massimo) {
         const qsizetype fine = riga.indexOf(u';', da);
         if (fine < 0)
             break;
-        letti.append(senzaSpazi(riga.mid(da, fine - da)));
+        letti.append(senzaSpaziEsterni(riga.mid(da, fine - da)));
         da = fine + 1;
     }
     return letti;
 }
 
 void Controlla_Campo_Num(QString& Vl_Str) {
-    if (senzaSpazi(Vl_Str).isEmpty()) {
+    if (senzaSpaziEsterni(Vl_Str).isEmpty()) {
         Vl_Str = QStringLiteral("0.00");
         return;
     }
@@ -125,7 +115,7 @@ void Controlla_Campo_Num(QString& Vl_Str) {
 }
 
 QString formaPunto(const QString& campo) {
-    QString valore = senzaSpazi(campo);
+    QString valore = senzaSpaziEsterni(campo);
     Controlla_Campo_Num(valore);
     return valore;
 }
@@ -147,7 +137,7 @@ QString testoNumero(double valore) {
 }
 
 std::optional<QString> formaNumero(const QString& campo) {
-    const QString pulito = senzaSpazi(campo);
+    const QString pulito = senzaSpaziEsterni(campo);
     if (pulito.isEmpty())
         return QStringLiteral("0");
     const auto letto = ConversioniNumeriche::numeroItaliano(pulito);
@@ -222,8 +212,8 @@ std::optional<CampoErrato> Scorpora_TFATTU(QString& riga, const ParametriLettura
             Chiave_Fattura += u';' + campo;
             testata.Tipo_Doc_File = campo;
             testata.sig_serie_doc =
-                senzaSpazi(campo.toUpper() == QStringLiteral("FATTQUO") ? parametri.serie02
-                                                                        : parametri.serie01);
+                senzaSpaziEsterni(campo.toUpper() == QStringLiteral("FATTQUO") ? parametri.serie02
+                                                                               : parametri.serie01);
             break;
         case 6:
             Chiave_Fattura += u';' + campo;
@@ -266,7 +256,7 @@ std::optional<CampoErrato> Scorpora_TFATTU(QString& riga, const ParametriLettura
     testata.cod_dep_mov = QStringLiteral("000");
     if (testata.cod_pag.isEmpty())
         testata.cod_pag = QStringLiteral("1");
-    const QString agenzia = senzaSpazi(parametri.agenziaAzienda);
+    const QString agenzia = senzaSpaziEsterni(parametri.agenziaAzienda);
     testata.cod_agenzia_azi = agenzia.isEmpty() ? QStringLiteral("1") : agenzia;
     return std::nullopt;
 }
@@ -348,7 +338,7 @@ std::optional<CampoErrato> Scorpora_RFATTU(QString riga, const QString& Contro_P
             Arrotonda_Due_Decimali(valorePunto(r.prz_merce) * valorePunto(r.qta_merce)));
     }
     if (r.cod_iva.isEmpty() && !descrittiva)
-        r.cod_iva = senzaSpazi(parametri.ivaSpese);
+        r.cod_iva = senzaSpaziEsterni(parametri.ivaSpese);
     if (r.cod_cpartita == QStringLiteral("0000000"))
         r.cod_cpartita = Contro_P;
     return std::nullopt;

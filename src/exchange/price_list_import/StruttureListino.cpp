@@ -128,6 +128,9 @@ std::optional<QString> prezzoItaliano(const QString& prezzo) {
         scritto.chop(1);
     if (scritto.endsWith(u'.'))
         scritto.chop(1);
+    // A price below a millionth is 0, not "-0".
+    if (scritto == QLatin1String("-0"))
+        return QStringLiteral("0");
     return scritto.replace(u'.', u',');
 }
 

@@ -62,7 +62,8 @@ TEST(StruttureListino, CodesKeepTwentyFiveCharactersAfterThePrefix) {
 
 TEST(StruttureListino, PricesAreReadTheItalianWay) {
     const QList<std::pair<QString, QString>> validi{
-        {"5,50", "5,5"}, {"1.234,50", "1234,5"}, {"0,00", "0"}, {"", "0"}, {"7", "7"}};
+        {"5,50", "5,5"}, {"1.234,50", "1234,5"}, {"0,00", "0"},   {"", "0"},
+        {"7", "7"},      {"-,00000006", "0"},    {"-2,5", "-2,5"}};
     for (const auto& [testo, atteso] : validi) {
         const auto prezzo = prezzoItaliano(testo);
         ASSERT_TRUE(prezzo) << testo.toStdString();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CaratteriSpeciali.h"
+#include "core/PuliziaTesto.h"
 
 #include <QDate>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "core/Arrotondamenti.h"
 #include "core/CampiFissi.h"
-#include "core/CaratteriSpeciali.h"
+#include "core/PuliziaTesto.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 

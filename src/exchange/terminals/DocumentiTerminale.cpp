@@ -1,7 +1,7 @@
 #include "exchange/terminals/DocumentiTerminale.h"
 
 #include "core/CampiFissi.h"
-#include "core/CaratteriSpeciali.h"
+#include "core/PuliziaTesto.h"
 #include "platform/Cp1252.h"
 
 namespace DocumentiTerminale {

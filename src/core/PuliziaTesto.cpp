@@ -1,4 +1,4 @@
-#include "core/CaratteriSpeciali.h"
+#include "core/PuliziaTesto.h"
 
 // The characters the host's texts cannot hold become blanks, the accented capitals their
 // plain letter. With interrogativi, "?" and "ÿ" become blanks too.

@@ -20,6 +20,11 @@
 
 namespace Bench {
 
+// A party or document code of six digits, zero-filled: 7 gives "000007".
+inline QString codiceSeiCifre(int i) {
+    return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
 inline void esegui(Db& db, const QString& sql, const Parametri& parametri = {}) {
     const auto r = db.esegui(sql, parametri);
     if (!r.ok())

@@ -44,7 +44,7 @@ public:
                          "VALUES ('VT1', 'VEN', 'BLV'), ('VT2', 'VEN', 'BLV'), "
                          "('030', 'CAR', 'BLV')");
         for (int i = 0; i < 100; ++i) {
-            const QString cliente = QStringLiteral("%1").arg(i, 6, 10, QChar(u'0'));
+            const QString cliente = Bench::codiceSeiCifre(i);
             esegui(azienda_, "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor) VALUES (?, 'C')",
                    {cliente});
             esegui(azienda_,

@@ -27,10 +27,6 @@ constexpr int kRighePerDdtRif = 5;
 constexpr int kClientiRif = 100;
 constexpr int kArticoliRif = 200;
 
-QString codiceRif(int i) {
-    return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
-}
-
 class MeseDiFatture : public Bench::AziendaEComune {
 public:
     explicit MeseDiFatture(int /*dimensione*/) {
@@ -45,13 +41,13 @@ public:
             esegui(azienda_,
                    "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_esterno, cod_gruclifor) "
                    "VALUES (?, 'C', ?, 'G1')",
-                   {codiceRif(i), QStringLiteral("E") + codiceRif(i)});
+                   {Bench::codiceSeiCifre(i), QStringLiteral("E") + Bench::codiceSeiCifre(i)});
         for (int i = 0; i < kArticoliRif; ++i)
             collega("Z", QStringLiteral("ART%1").arg(i), QString::number(i + 1));
         int prg = 0;
         for (int f = 1; f <= kFattureRif; ++f) {
             const int fattura = ++prg;
-            const QString cliente = codiceRif(f % kClientiRif);
+            const QString cliente = Bench::codiceSeiCifre(f % kClientiRif);
             const QString data =
                 QStringLiteral("2024-03-%1").arg(1 + f % 28, 2, 10, QLatin1Char('0'));
             esegui(azienda_,

@@ -26,10 +26,6 @@ constexpr int kRighePerTestataSykot = 10;
 constexpr int kClientiSykot = 500;
 constexpr int kArticoliSykot = 200;
 
-QString codiceSykot(int i) {
-    return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
-}
-
 class MeseDiDdt : public Bench::AziendaEComune {
 public:
     explicit MeseDiDdt(int /*dimensione*/) {
@@ -44,7 +40,8 @@ public:
                 esegui(comune_,
                        "INSERT INTO CA_ANAGRAFICHE (cod_anagra, des_ragsoc, dat_ult_modif) "
                        "VALUES (?, ?, '2024-01-01')",
-                       {codiceSykot(i), QStringLiteral("Cliente ") + codiceSykot(i)});
+                       {Bench::codiceSeiCifre(i),
+                        QStringLiteral("Cliente ") + Bench::codiceSeiCifre(i)});
             conferma(t);
         }
         Transazione t(azienda_);
@@ -56,9 +53,10 @@ public:
             esegui(azienda_,
                    "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, Cod_Pag, cod_titolo) VALUES "
                    "(?, 'C', 'R30', ?)",
-                   {codiceSykot(i), i % 10 == 0 ? QVariant(QStringLiteral("C2")) : QVariant()});
-            collega("X", codiceSykot(i), QStringLiteral("S") + codiceSykot(i));
-            collega("N", codiceSykot(i), QStringLiteral("01020304"));
+                   {Bench::codiceSeiCifre(i),
+                    i % 10 == 0 ? QVariant(QStringLiteral("C2")) : QVariant()});
+            collega("X", Bench::codiceSeiCifre(i), QStringLiteral("S") + Bench::codiceSeiCifre(i));
+            collega("N", Bench::codiceSeiCifre(i), QStringLiteral("01020304"));
         }
         for (int i = 0; i < kArticoliSykot; ++i) {
             const QString art = QStringLiteral("ART%1").arg(i);
@@ -74,7 +72,7 @@ public:
                 "INSERT INTO MG_MOVMAGT (prg_movimento, dat_movimento, cod_dep_mov, cod_tipodoc, "
                 "cod_clifor_c, Des_Num_Doc, Dat_Doc, cod_anagra_div) VALUES "
                 "(?, ?, '001', 'DDV', ?, ?, ?, '000123')",
-                {h, data, codiceSykot(h % kClientiSykot), QString::number(h), data});
+                {h, data, Bench::codiceSeiCifre(h % kClientiSykot), QString::number(h), data});
             esegui(azienda_, "INSERT INTO VN_DOCUMENTO (prg_movimento, Cod_Pag) VALUES (?, 'R30')",
                    {h});
             for (int r = 1; r <= kRighePerTestataSykot; ++r)

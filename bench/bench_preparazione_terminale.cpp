@@ -21,9 +21,6 @@ constexpr int kClientiTerminale = 10000;
 constexpr int kArticoliTerminale = 20000;
 constexpr int kListiniTerminale = 5;
 
-QString codiceCliente(int i) {
-    return QStringLiteral("%1").arg(i, 6, 10, QChar(u'0'));
-}
 QString codiceArticolo(int i) {
     return QStringLiteral("ART%1").arg(i, 6, 10, QChar(u'0'));
 }
@@ -42,7 +39,8 @@ public:
                        "cod_cap_res, des_localita_res, sig_prov_res, cod_piva, sig_tel_res) "
                        "VALUES (?, ?, 'Via Roma 1', '12051', 'Alba', 'CN', '01234567890', "
                        "'0173123456')",
-                       {codiceCliente(i), QStringLiteral("Cliente ") + codiceCliente(i)});
+                       {Bench::codiceSeiCifre(i),
+                        QStringLiteral("Cliente ") + Bench::codiceSeiCifre(i)});
             esegui(comune_, "INSERT INTO CA_IVA (Cod_Iva, des_iva, Prc_Iva, prc_indetraibile, "
                             "ind_tipo_iva) VALUES ('22', 'Iva 22', 22, 0, 'I')");
             esegui(comune_, "INSERT INTO CA_PAGAMT (cod_pag, des_pag) VALUES ('R30', 'Rimessa')");
@@ -60,7 +58,7 @@ public:
                    "INSERT INTO CO_CLIFOR (cod_clifor, ind_clifor, cod_listino, cod_gruclifor, "
                    "cod_esterno, Cod_Pag, Cod_Iva, prc_sco1, prc_sco2) VALUES (?, 'C', ?, ?, ?, "
                    "'R30', '22', 0, 0)",
-                   {codiceCliente(i), QStringLiteral("L%1").arg(i % kListiniTerminale),
+                   {Bench::codiceSeiCifre(i), QStringLiteral("L%1").arg(i % kListiniTerminale),
                     QStringLiteral("G%1").arg(i / 100), QString::number(i % 100 + 1)});
         for (int i = 0; i < kArticoliTerminale; ++i)
             esegui(azienda_,

@@ -6,13 +6,12 @@
 #include "hostdb/RiportoEsecuzione.h"
 #include "hostdb/ValoriHost.h"
 #include "platform/Cp1252.h"
-#include "platform/ErroreFile.h"
+#include "platform/FileIntero.h"
 #include "platform/FileLog.h"
 #include "platform/ProgramFolder.h"
 
 #include <QCursor>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QSqlRecord>
@@ -76,22 +75,15 @@ private:
 std::optional<QStringList> leggiFile(Dialoghi& dialoghi, const AmbienteCodici& ambiente,
                                      const QString& nome, const QString& seMancante) {
     const QString percorso = QDir(ambiente.cartellaProgramma).filePath(nome);
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const ErroreFile errore = ErroreFile::daFile(file, percorso);
-        if (errore.tipo == ErroreFile::Tipo::NonTrovato)
+    const FileIntero file = FileIntero::leggi(percorso);
+    if (file.errore) {
+        if (file.errore->tipo == ErroreFile::Tipo::NonTrovato)
             dialoghi.critico(seMancante, ambiente.titolo);
         else
-            erroreEsecuzione(dialoghi, errore, kFaseLettura, ambiente.titolo);
+            erroreEsecuzione(dialoghi, *file.errore, kFaseLettura, ambiente.titolo);
         return std::nullopt;
     }
-    const QByteArray contenuto = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        erroreEsecuzione(dialoghi, ErroreFile::daFile(file, percorso), kFaseLettura,
-                         ambiente.titolo);
-        return std::nullopt;
-    }
-    return righeTesto(contenuto);
+    return righeTesto(file.contenuto);
 }
 
 void apriLog(const AmbienteCodici& ambiente, const LogEsecuzione& log) {

@@ -4,7 +4,7 @@
 #include "hostdb/RiportoEsecuzione.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
-#include "platform/ErroreFile.h"
+#include "platform/FileIntero.h"
 #include "suitedb/AttivaModuli.h"
 #include "suitedb/LettureHostVino.h"
 #include "suitedb/ListeFisse.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QSqlRecord>
 
 namespace {
@@ -50,10 +49,9 @@ QStringList righeScript(const QByteArray& contenuto) {
 // The lines of the script; nullopt, with the message said, when it cannot be read.
 std::optional<QStringList> leggiScript(const ContestoAggiornamento& contesto,
                                        const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const ErroreFile errore = ErroreFile::daFile(file, percorso);
-        if (errore.tipo == ErroreFile::Tipo::NonTrovato)
+    const FileIntero file = FileIntero::leggi(percorso);
+    if (file.errore) {
+        if (file.errore->tipo == ErroreFile::Tipo::NonTrovato)
             contesto.host.dialoghi.critico(
                 QStringLiteral("Non è stato trovato lo script per la creazione dei tipi documento "
                                "di <Q_Lutem> (") +
@@ -62,16 +60,10 @@ std::optional<QStringList> leggiScript(const ContestoAggiornamento& contesto,
                         "); pertanto questi non verranno creati nella tabella MG_TIPODOC"),
                 contesto.titolo);
         else
-            erroreEsecuzione(contesto.host.dialoghi, errore, kFaseScript, contesto.titolo);
+            erroreEsecuzione(contesto.host.dialoghi, *file.errore, kFaseScript, contesto.titolo);
         return std::nullopt;
     }
-    const QByteArray contenuto = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        erroreEsecuzione(contesto.host.dialoghi, ErroreFile::daFile(file, percorso), kFaseScript,
-                         contesto.titolo);
-        return std::nullopt;
-    }
-    return righeScript(contenuto);
+    return righeScript(file.contenuto);
 }
 
 bool giaPresente(const DbError& errore) {

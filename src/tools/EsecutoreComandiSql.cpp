@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
+#include "platform/FileIntero.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -176,19 +177,13 @@ EsecutoreComandiSql::Esito EsecutoreComandiSql::esegui(const QString& cartella,
         return esito;
     }
 
-    QFile file(percorso);
-    const auto erroreLettura = [&] {
-        const ErroreFile errore = ErroreFile::daFile(file, percorso);
-        erroreBreve(QString::number(errore.numero), errore.riporto());
+    const FileIntero file = FileIntero::leggi(percorso);
+    if (file.errore) {
+        erroreBreve(QString::number(file.errore->numero), file.errore->riporto());
         esito.fine = Esito::Fine::Interrotta;
         return esito;
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        return erroreLettura();
-    const QByteArray contenuto = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return erroreLettura();
-    file.close();
+    }
+    const QByteArray& contenuto = file.contenuto;
 
     const auto mostra = [&](const QString& testo) {
         if (pannello)
@@ -243,8 +238,9 @@ EsecutoreComandiSql::Esito EsecutoreComandiSql::esegui(const QString& cartella,
                     QStringLiteral("> già presenti.");
     stato_.dialoghi.messaggio(chiusura, titolo_, Dialoghi::Icona::Informazione);
 
-    if (esito.rimuovi && !file.remove()) {
-        const ErroreFile errore = ErroreFile::daFile(file, percorso);
+    QFile comandi(percorso);
+    if (esito.rimuovi && !comandi.remove()) {
+        const ErroreFile errore = ErroreFile::daFile(comandi, percorso);
         stato_.dialoghi.erroreSub(
             kSub,
             DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));

@@ -16,9 +16,9 @@
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -340,15 +340,14 @@ EsitoDdtConsorzio PassoConsorzio::posta(const std::vector<const RigaFileConsorzi
 // The lines of the file after the heading; nullopt after the reported error.
 std::optional<QStringList> lineeFileConsorzio(const ContestoHost& contesto,
                                               const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const ErroreFile errore = ErroreFile::daFile(file, percorso);
-        ValoriHost::riporta(
-            contesto, kRoutineEsameFileConsorzio,
-            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+    const FileIntero file = FileIntero::leggi(percorso);
+    if (file.errore) {
+        ValoriHost::riporta(contesto, kRoutineEsameFileConsorzio,
+                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
+                                        file.errore->riporto()));
         return std::nullopt;
     }
-    QStringList linee = Cp1252::decode(file.readAll()).split(u'\n');
+    QStringList linee = Cp1252::decode(file.contenuto).split(u'\n');
     if (!linee.isEmpty() && linee.last().isEmpty())
         linee.removeLast();
     for (QString& l : linee) {

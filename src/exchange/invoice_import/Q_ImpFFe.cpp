@@ -12,6 +12,7 @@
 #include "hostdb/ValoriHost.h"
 #include "hostdocs/RichiestaTb_Ex_Fe.h"
 #include "platform/Desktop.h"
+#include "platform/FileIntero.h"
 #include "platform/FileLog.h"
 #include "platform/Percorsi.h"
 #include "suitedb/ContestoSuite.h"
@@ -19,7 +20,6 @@
 #include "suitedb/TestiSuite.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,19 +268,15 @@ void Q_ImpFFe::CmdOK_Click() {
     const ContestoHost host = contestoHost(contesto_);
     const QString percorso =
         unisciPercorso(stato.Tx_Par_Tra[4].trimmed(), stato.Tx_Par_Tra[5].trimmed());
-    QFile file(percorso);
+    const FileIntero file = FileIntero::leggi(percorso);
     QList<FileFatture::RigaFile> righe;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray contenuto = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            righe = FileFatture::daByte(contenuto);
-    }
-    if (file.error() != QFileDevice::NoError) {
+    if (file.errore) {
         // A file that cannot be read is told; the run then finds no document.
-        const ErroreFile errore = ErroreFile::daFile(file, percorso);
-        ValoriHost::riporta(
-            host, QStringLiteral("Esamina_FATTURE"),
-            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+        ValoriHost::riporta(host, QStringLiteral("Esamina_FATTURE"),
+                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
+                                        file.errore->riporto()));
+    } else {
+        righe = FileFatture::daByte(file.contenuto);
     }
     FattureConsorzio::Esamina_FATTURE(host, stato, righe, log,
                                       [this](const QString& testo) { pannello_->setText(testo); });

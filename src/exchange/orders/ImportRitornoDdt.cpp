@@ -13,11 +13,10 @@
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Dialoghi.h"
-#include "platform/ErroreFile.h"
+#include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QVariant>
 
@@ -31,22 +30,6 @@ const QString kRoutineApreOrdine = QStringLiteral("Apre_OR_ORDINIT");
 const QString kRoutineCercaMovimento = QStringLiteral("Cerca_MG_MOVMAGT");
 const QString kMessaggioNonInserito =
     QStringLiteral("Il DDT non è stato Inserito a causa di Errori sul documento");
-
-// The whole file; nullopt with the failure when it cannot be read.
-std::optional<QByteArray> leggiFileRitorno(const QString& percorso,
-                                           std::optional<ErroreFile>& errore) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errore = ErroreFile::daFile(file, percorso);
-        return std::nullopt;
-    }
-    QByteArray contenuto = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        errore = ErroreFile::daFile(file, percorso);
-        return std::nullopt;
-    }
-    return contenuto;
-}
 
 bool tracciatoTovak(const ParametriImportDdt& p) {
     return ConversioniNumeriche::numeroIniziale(p.campo(6)) == 1;
@@ -164,14 +147,13 @@ QStringList Leggi_Lista_File(const ParametriImportDdt& parametri, Dialoghi& dial
 QStringList Ricerca_DDT(const ParametriImportDdt& parametri, const QString& nomeFile,
                         Dialoghi& dialoghi, const QString& titolo) {
     QStringList record;
-    std::optional<ErroreFile> errore;
-    const auto contenuto = leggiFileRitorno(unisciPercorso(parametri.campo(4), nomeFile), errore);
-    if (!contenuto) {
-        dialoghi.critico(errore->riporto(), titolo);
+    const FileIntero file = FileIntero::leggi(unisciPercorso(parametri.campo(4), nomeFile));
+    if (file.errore) {
+        dialoghi.critico(file.errore->riporto(), titolo);
         return record;
     }
     if (tracciatoTovak(parametri))
-        record = righeFileRitorno(*contenuto);
+        record = righeFileRitorno(file.contenuto);
     if (record.isEmpty())
         dialoghi.informazione(QStringLiteral("Non Ci Sono DDT da trattare nel file selezionato"),
                               titolo);
@@ -285,16 +267,15 @@ bool Elabora_DDT(const ContestoHost& contesto, const ParametriImportDdt& paramet
                          titolo);
         return false;
     }
-    std::optional<ErroreFile> erroreFile;
-    const auto contenuto = leggiFileRitorno(fileRighe, erroreFile);
-    if (!contenuto) {
-        dialoghi.critico(erroreFile->riporto(), titolo);
+    const FileIntero file = FileIntero::leggi(fileRighe);
+    if (file.errore) {
+        dialoghi.critico(file.errore->riporto(), titolo);
         return false;
     }
     QList<RigaDdtCaricata> righeDdt;
     if (tracciatoTovak(parametri))
         righeDdt =
-            Carica_Righe_DDT(righeFileRitorno(*contenuto),
+            Carica_Righe_DDT(righeFileRitorno(file.contenuto),
                              chiaveDdt(letto.numero, dataDdt.toString(QStringLiteral("yyyyMMdd"))));
     if (righeDdt.isEmpty()) {
         avvisa(QStringLiteral("Attenzione, Il DDT selezionato non contiene Righe"));

@@ -16,9 +16,9 @@
 #include "platform/Cp1252.h"
 #include "platform/Db.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -34,15 +34,14 @@ QString nonImportabileListino(const QString& codice, const QString& tabella) {
 
 // The lines of the file, a lone CR also ending one.
 std::optional<QStringList> righeListino(const ContestoHost& contesto, const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const ErroreFile errore = ErroreFile::daFile(file, percorso);
-        ValoriHost::riporta(
-            contesto, kRoutineEsameListini,
-            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+    const FileIntero file = FileIntero::leggi(percorso);
+    if (file.errore) {
+        ValoriHost::riporta(contesto, kRoutineEsameListini,
+                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
+                                        file.errore->riporto()));
         return std::nullopt;
     }
-    QString testo = Cp1252::decode(file.readAll());
+    QString testo = Cp1252::decode(file.contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
     if (testo.endsWith(u'\n'))

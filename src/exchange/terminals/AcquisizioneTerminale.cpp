@@ -13,10 +13,10 @@
 #include "hostdocs/ScritturaMG_MOVMAGT.h"
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileIntero.h"
 #include "suitedb/ContestoSuite.h"
 #include "suitedb/RecipientiOriginiTerminali.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -294,15 +294,15 @@ void Importa_Documenti(const ContestoHost& contesto, StatoAcquisizione& stato,
                        const QString& percorso, FileLog& log, Dialoghi& dialoghi,
                        const QString& titolo, const std::function<void(const QString&)>& pannello) {
     stato.Doc_Acquisiti = 0;
-    QFile sorgente(percorso);
-    if (!sorgente.open(QIODevice::ReadOnly)) {
+    const FileIntero sorgente = FileIntero::leggi(percorso);
+    if (sorgente.errore) {
         ValoriHost::riporta(contesto, kRoutineAcquisizione,
-                            DbError::di(DbError::Tipo::Altro, QString::number(sorgente.error()),
-                                        sorgente.errorString()));
+                            DbError::di(DbError::Tipo::Altro,
+                                        QString::number(sorgente.errore->numero),
+                                        sorgente.errore->riporto()));
         return;
     }
-    const auto file = DocumentiTerminale::leggi(sorgente.readAll());
-    sorgente.close();
+    const auto file = DocumentiTerminale::leggi(sorgente.contenuto);
     if (file.terminale.isEmpty() && file.documenti.isEmpty())
         return;
     if (!terminaleDelFile(contesto, stato, file.terminale, dialoghi, titolo))

@@ -16,9 +16,9 @@
 #include "hostdocs/ScritturaVN_DOCUMENTO.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileIntero.h"
 #include "platform/Percorsi.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -51,15 +51,14 @@ struct EsitoDdtWeb {
 // The lines of the file, cleaned and trimmed, blank ones left out, grouped by DDT number.
 std::optional<QList<GruppoWeb>> leggiGruppiWeb(const ContestoHost& contesto,
                                                const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const ErroreFile errore = ErroreFile::daFile(file, percorso);
-        ValoriHost::riporta(
-            contesto, kRoutineEsameWeb,
-            DbError::di(DbError::Tipo::Altro, QString::number(errore.numero), errore.riporto()));
+    const FileIntero file = FileIntero::leggi(percorso);
+    if (file.errore) {
+        ValoriHost::riporta(contesto, kRoutineEsameWeb,
+                            DbError::di(DbError::Tipo::Altro, QString::number(file.errore->numero),
+                                        file.errore->riporto()));
         return std::nullopt;
     }
-    QString testo = Cp1252::decode(file.readAll());
+    QString testo = Cp1252::decode(file.contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
     QList<GruppoWeb> gruppi;

@@ -7,9 +7,9 @@
 #include "platform/ConversioniNumeriche.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileIntero.h"
 #include "platform/FileLog.h"
 
-#include <QFile>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -117,14 +117,15 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
         return 0;
     }
     int aggiornate = 0;
-    QFile file(fileSoggetti);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileIntero file = FileIntero::leggi(fileSoggetti);
+    if (file.errore && file.errore->tipo == ErroreFile::Tipo::NonTrovato) {
         contesto.dialoghi.critico(
             QStringLiteral("Il file dei codici Soggetti non è presente. Impossibile Proseguire"),
             titolo);
+    } else if (file.errore) {
+        contesto.dialoghi.critico(file.errore->riporto(), titolo);
     } else {
-        const QList<RecordSoggetto> records = recordSoggetti(file.readAll());
-        file.close();
+        const QList<RecordSoggetto> records = recordSoggetti(file.contenuto);
         for (const RecordSoggetto& r : records) {
             if (r.codice.isEmpty())
                 continue;

@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoghi.h"
 #include "platform/ErroreFile.h"
+#include "platform/FileIntero.h"
 #include "platform/FileUscita.h"
 #include "platform/Percorsi.h"
 #include "prints/templates/FusioneRiga.h"
@@ -36,17 +37,15 @@ std::optional<QStringList> leggiModelloUscita(Dialoghi& dialoghi, const QString&
         modelloMancanteUscita(dialoghi, percorso ? messaggioNome : nome);
         return std::nullopt;
     }
-    QFile file(*percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileIntero file = FileIntero::leggi(*percorso);
+    if (file.errore) {
         // The search ends silently; a document reports it.
-        if (!procedura.isEmpty()) {
-            const ErroreFile errore = ErroreFile::daFile(file, *percorso);
-            dialoghi.critico(
-                testoErroreSub(procedura, QString::number(errore.numero), errore.riporto()));
-        }
+        if (!procedura.isEmpty())
+            dialoghi.critico(testoErroreSub(procedura, QString::number(file.errore->numero),
+                                            file.errore->riporto()));
         return std::nullopt;
     }
-    return righeModello(file.readAll());
+    return righeModello(file.contenuto);
 }
 
 QString nomeDocumentoUscita(const ContestoFusione& c, const QString& codice, bool bloccoRighe) {

@@ -1,5 +1,6 @@
 #include "milling/registers/RigheMolitura.h"
 
+#include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
@@ -100,17 +101,36 @@ QString RigheMolitura::progressivo() const {
         a_.Tstampa == 2 ? PMovMag : static_cast<qint64>(a_.Ultima_Riga_Stampata) + PMovMag);
 }
 
+void RigheMolitura::accodaCella(QString& linea, Cella& cella, int larghezza) {
+    if (cella.numerica) {
+        const double v = cella.numero;
+        if (cella.tipo == kNumero && cella.decimali > 0 && std::abs(v) < 1e15 &&
+            v == std::floor(v)) {
+            accodaIntero(linea, static_cast<qint64>(v), larghezza, cella.decimali);
+            return;
+        }
+        cella.valore = cifre(v);
+    }
+    if (cella.tipo == kSinistra || cella.tipo == kDestra) {
+        accodaTesto(linea, cella.valore, cella.tipo, larghezza);
+        return;
+    }
+    linea += FormattaStringa(cella.valore, cella.tipo, static_cast<qint16>(larghezza),
+                             cella.decimali, d_);
+}
+
 template <typename Valore>
 QString RigheMolitura::componi(const QList<Colonna>& colonne, Valore valore) {
+    qsizetype larghezza = 0;
+    for (const Colonna& c : colonne)
+        larghezza += c.larghezza + 1;
     QString linea;
+    linea.reserve(larghezza);
     for (const Colonna& c : colonne) {
         Cella cella;
         valore(c.codice, cella);
-        QString testo = cella.valore;
-        qint16 tipo = cella.tipo;
-        linea +=
-            FormattaStringa(testo, tipo, static_cast<qint16>(c.larghezza), cella.decimali, d_) +
-            a_.separatore;
+        accodaCella(linea, cella, c.larghezza);
+        linea += a_.separatore;
     }
     return linea;
 }
@@ -182,7 +202,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             if (r.quantita() != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(r.quantita());
+                c.numeroDi(r.quantita());
                 Totali_Riepilogo.aggiungi(5, r.quantita());
             }
             break;
@@ -204,7 +224,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             if (differenza != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(differenza);
+                c.numeroDi(differenza);
                 Totali_Riepilogo.aggiungi(6, differenza);
             }
             break;
@@ -218,7 +238,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             if (olio != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(olio);
+                c.numeroDi(olio);
                 Totali_Riepilogo.aggiungi(7, olio);
             }
             break;
@@ -238,7 +258,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
                 sansa != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(sansa);
+                c.numeroDi(sansa);
                 Totali_Riepilogo.aggiungi(8, sansa);
             }
             break;
@@ -285,7 +305,7 @@ QString RigheMolitura::Prepara_Riga_Temperature(const TestataMolitura& t, const 
                 return;
             c.tipo = kNumero;
             c.decimali = 2;
-            c.valore = cifre(v);
+            c.numeroDi(v);
             if (totale > 0)
                 Totali_Riepilogo.aggiungi(totale, v);
         };
@@ -369,7 +389,7 @@ QString RigheMolitura::Prepara_Riga_Sansa(const TestataMolitura& t, const RigaMo
                 segno == (codice == 5 ? QStringLiteral("+") : QStringLiteral("-"))) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(r.quantita());
+                c.numeroDi(r.quantita());
                 Totali_Riepilogo.aggiungi(codice, r.quantita());
             }
             break;
@@ -431,25 +451,25 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
             break;
         case 3:
             if (articolo && r.quantita() != 0) {
-                c.valore = cifre(r.quantita());
+                c.numeroDi(r.quantita());
                 Totali_Riepilogo.aggiungi(3, r.quantita());
             }
             break;
         case 4:
             if (articolo && !fettaCampo(r.libero1, 1, 10).isEmpty() &&
                 numero(fettaCampo(r.libero1, 1, 10), codice, routine, olio)) {
-                c.valore = cifre(olio);
+                c.numeroDi(olio);
                 Totali_Riepilogo.aggiungi(4, olio);
             }
             break;
         case 5:
             if (!r.acidita.isNull())
-                c.valore = cifre(r.acidita.toDouble());
+                c.numeroDi(r.acidita.toDouble());
             break;
         case 6:
             if (articolo && numero(fettaCampo(r.libero2, 26, 5), codice, routine, trattenuto) &&
                 olio - trattenuto != 0) {
-                c.valore = cifre(olio - trattenuto);
+                c.numeroDi(olio - trattenuto);
                 Totali_Riepilogo.aggiungi(6, olio - trattenuto);
             }
             break;
@@ -462,7 +482,7 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
             if (conto == 2)
                 frantoio = trattenuto;
             if (frantoio != 0) {
-                c.valore = cifre(frantoio);
+                c.numeroDi(frantoio);
                 Totali_Riepilogo.aggiungi(7, frantoio);
             }
             break;
@@ -538,7 +558,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
         case 5:
             if (quantita && classe == Classe::Olive) {
                 const double q = r.quantita();
-                c.valore = cifre(segno * q);
+                c.numeroDi(segno * q);
                 Totali_Riepilogo.aggiungi(1, segno * q);
                 if (segnoTesto == QStringLiteral("+"))
                     Totali_Riepilogo.aggiungi(11, q);
@@ -552,7 +572,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
                 if (!kg.trovato())
                     break;
                 const double valore = secondo ? -std::abs(kg.valore) : segno * kg.valore;
-                c.valore = cifre(valore);
+                c.numeroDi(valore);
                 Totali_Riepilogo.aggiungi(2, valore);
             }
             break;
@@ -576,7 +596,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
                 } else {
                     Totali_Riepilogo.aggiungi(4, valore);
                 }
-                c.valore = cifre(valore);
+                c.numeroDi(valore);
             }
             break;
         default:

@@ -18,3 +18,7 @@ void accodaTesto(QString& linea, QStringView testo, qint16 tipo, qsizetype largh
 // Kind 2 with decimali > 0 of a whole number (below 1e15 in magnitude): thousands marks when
 // they fit, else fewer decimals, else "*" in every place.
 void accodaIntero(QString& linea, qint64 intero, qsizetype larghezza, int decimali);
+
+// Kind 2 with decimali > 0 of a finite number taken as it is: the column colonnaNumericaDi
+// gives, written from its digits when the number has no more decimals than the column shows.
+void accodaNumero(QString& linea, double numero, qsizetype larghezza, int decimali);

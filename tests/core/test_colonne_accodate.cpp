@@ -56,4 +56,24 @@ TEST(ColonneAccodate, InteroComeFormattaStringa) {
     }
 }
 
+// A number appended as a number column gives what colonnaNumericaDi gives for it: short
+// decimals written from their digits, the others rounded at fifteen significant digits.
+TEST(ColonneAccodate, NumeroComeColonnaNumericaDi) {
+    for (const double numero :
+         {0.0,         -0.0,        0.75,     -0.75,      37.875,   0.1 + 0.2, 1.005,
+          2.675,       -1234.5,     1234.565, 999999.995, 0.001,    -0.004,    1e-7,
+          12345678.25, 987654321.5, 1.0 / 3,  150.0,      -98765.0, 1e15 + 2.0}) {
+        for (const int decimali : {1, 2, 3, 6}) {
+            for (const int larghezza : {0, 3, 4, 5, 6, 7, 8, 9, 10, 12, 16, 20}) {
+                const QString atteso =
+                    QStringLiteral("|") + colonnaNumericaDi(numero, static_cast<qint16>(larghezza),
+                                                            static_cast<qint16>(decimali));
+                QString linea = QStringLiteral("|");
+                accodaNumero(linea, numero, larghezza, decimali);
+                EXPECT_EQ(linea, atteso) << numero << " " << decimali << " " << larghezza;
+            }
+        }
+    }
+}
+
 } // namespace

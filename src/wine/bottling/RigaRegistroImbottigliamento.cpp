@@ -1,5 +1,6 @@
 #include "wine/bottling/RigaRegistroImbottigliamento.h"
 
+#include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
@@ -12,6 +13,8 @@
 #include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 
 #include <QSqlRecord>
+
+#include <cmath>
 
 namespace {
 
@@ -36,26 +39,29 @@ public:
         RigheRegistroImb r;
         if (riga_.articolo())
             inizioArticolo(r.apporto);
-        const QList<ColonnaLayoutImb> campi = colonneLayoutImb(imp_.campi, imp_.lunghezze);
+        const QList<ColonnaLayoutImb>& campi = colonne();
+        qsizetype larghezza = 0;
+        for (const ColonnaLayoutImb& campo : campi)
+            larghezza += qMax<qsizetype>(campo.larghezza, 0) + 1;
         QString principale;
+        principale.reserve(larghezza);
         for (const ColonnaLayoutImb& campo : campi) {
             TestoColonnaImb t = testoCampo(campo, r.apporto);
-            principale +=
-                FormattaStringa(t.testo, t.tipo, campo.larghezza, t.decimali, c_.dialoghi) +
-                imp_.Car_Separatore;
+            accoda(principale, t, campo.larghezza);
+            principale += imp_.Car_Separatore;
         }
         r.righe << principale;
         if (continuazione_.isEmpty() || larghezzaDescrizione_ <= 0)
             return r;
         for (qsizetype inizio = 0; inizio < continuazione_.size();
              inizio += larghezzaDescrizione_) {
-            const QString fetta = continuazione_.mid(inizio, larghezzaDescrizione_);
+            const QStringView fetta =
+                QStringView(continuazione_).mid(inizio, larghezzaDescrizione_);
             QString linea;
+            linea.reserve(larghezza);
             for (const ColonnaLayoutImb& campo : campi) {
-                QString testo = campo.codice == 3 ? fetta : QString();
-                qint16 tipo = 0;
-                linea += FormattaStringa(testo, tipo, campo.larghezza, 0, c_.dialoghi) +
-                         imp_.Car_Separatore;
+                accodaTesto(linea, campo.codice == 3 ? fetta : QStringView(), 0, campo.larghezza);
+                linea += imp_.Car_Separatore;
             }
             r.righe << linea;
         }
@@ -63,6 +69,32 @@ public:
     }
 
 private:
+    // The layout's columns, read once for the lines of a run.
+    const QList<ColonnaLayoutImb>& colonne() const {
+        thread_local QString campi;
+        thread_local QString lunghezze;
+        thread_local QList<ColonnaLayoutImb> lette;
+        if (imp_.campi != campi || imp_.lunghezze != lunghezze || lette.isEmpty()) {
+            lette = colonneLayoutImb(imp_.campi, imp_.lunghezze);
+            campi = imp_.campi;
+            lunghezze = imp_.lunghezze;
+        }
+        return lette;
+    }
+
+    // The column as FormattaStringa fits it, appended to the line.
+    void accoda(QString& linea, TestoColonnaImb& t, qint16 larghezza) {
+        if (t.numero) {
+            accodaNumero(linea, *t.numero, larghezza, t.decimali);
+            return;
+        }
+        if (t.tipo == 0 || t.tipo == 1) {
+            accodaTesto(linea, t.testo, t.tipo, larghezza);
+            return;
+        }
+        linea += FormattaStringa(t.testo, t.tipo, larghezza, t.decimali, c_.dialoghi);
+    }
+
     void inizioArticolo(ApportoRigaImb& apporto) {
         ++c_.corsa.PMovMag;
         const auto formato = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 2);
@@ -112,14 +144,14 @@ private:
                 const QString s = segno();
                 const auto litri = quantitaRiga(0);
                 if (litri && *litri != 0)
-                    t = {(s == u"-" ? QStringLiteral("-") : QString()) + testoNumero(*litri), 2, 2};
+                    t = numeroConSegno(s == u"-", *litri, 2, 2);
             }
             break;
         case 5:
             if (sfrido()) {
                 const auto litri = quantitaRiga(0);
                 if (litri && *litri != 0) {
-                    t = {testoNumero(*litri), 2, 2};
+                    t = numeroConSegno(false, *litri, 2, 2);
                     if (nonStampata_)
                         apporto.quantita.sfridi += *litri;
                 }
@@ -129,7 +161,7 @@ private:
             if (riga_.articolo() && contato_) {
                 const auto litri = ConversioniNumeriche::numeroDecimale(c_.corsa.Ind_For);
                 if (litri)
-                    t = {testoNumero(*litri), 2, 3};
+                    t = numeroConSegno(false, *litri, 2, 3);
             }
             break;
         case 7:
@@ -148,6 +180,16 @@ private:
             break;
         }
         return t;
+    }
+
+    // A number column of the number's text, after a "-" when meno: given as the number the
+    // text reads as, or as the text when no number reads it ("-" before a negative number) or
+    // the number is not finite.
+    static TestoColonnaImb numeroConSegno(bool meno, double numero, qint16 tipo, qint16 decimali) {
+        if (tipo == 2 && decimali > 0 && std::isfinite(numero) && !(meno && numero < 0))
+            return {QString(), tipo, decimali, meno ? -numero : numero};
+        return {(meno ? QStringLiteral("-") : QString()) + testoNumero(numero), tipo, decimali,
+                std::nullopt};
     }
 
     void pezzi(TestoColonnaImb& t, ApportoRigaImb& apporto) {

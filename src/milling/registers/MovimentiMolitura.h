@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 
 namespace Molitura {
 
@@ -99,6 +100,16 @@ private:
     QHash<QString, QString> nomi_;
     QHash<QString, QString> gruppi_;
     QHash<QString, OrigineMolitura> origini_;
+    // Group, subgroup and origin of the articles, each kept once found (a value not found is
+    // read, and reported, again).
+    struct ArticoloMolitura {
+        std::optional<QString> gruppo;
+        std::optional<QString> sottogruppo;
+        std::optional<QString> origine;
+    };
+    QString valoreArticolo(const QString& codArt, qint16 selettore,
+                           std::optional<QString> ArticoloMolitura::*campo);
+    QHash<QString, ArticoloMolitura> articoli_;
     DbError errore_;
 };
 

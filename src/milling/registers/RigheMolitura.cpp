@@ -39,8 +39,17 @@ QString dataCorta(const QDate& data) {
     return QString(testo, 8);
 }
 
+// Characters da .. da + lunghezza - 1 (from 1) of the column's text, without their blanks.
 QString fettaCampo(const QVariant& campo, int da, int lunghezza) {
-    return senzaBlanchi(parte(Db::testo(campo), da, lunghezza));
+    const QString testo = Db::testo(campo);
+    if (da < 1 || lunghezza <= 0 || da > testo.size())
+        return QString();
+    QStringView fetta = QStringView(testo).mid(da - 1, lunghezza);
+    while (!fetta.isEmpty() && fetta.front() == u' ')
+        fetta = fetta.sliced(1);
+    while (!fetta.isEmpty() && fetta.back() == u' ')
+        fetta.chop(1);
+    return fetta.toString();
 }
 
 // Document number and series of the processing document (41-47, 48-50).
@@ -164,7 +173,9 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
     }
     const bool dati = !r.libero1.isNull();
     const auto& def = stampa(kRegistroMolitura);
-    return componi(colonne(def, a_.Stampa_Completa), [&](int codice, Cella& c) {
+    if (!colonneMolitura_)
+        colonneMolitura_ = colonne(def, a_.Stampa_Completa);
+    return componi(*colonneMolitura_, [&](int codice, Cella& c) {
         if (!articolo && codice != 1 && codice != 2 && codice != 3)
             return;
         switch (codice) {

@@ -11,6 +11,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 class Dialoghi;
 
 namespace Molitura {
@@ -79,6 +81,7 @@ private:
     QString progressivo() const;
 
     const AmbienteRighe& a_;
+    std::optional<QList<Colonna>> colonneMolitura_; // the layout of the run's lines
     LettureMolitura& letture_;
     Dialoghi& d_;
 };

@@ -114,11 +114,17 @@ private:
     }
     bool sfrido() const { return riga_.articolo() && imp_.tipiSfridi.contains(testa_.cod_tipodoc); }
 
+    // The cause's stock sign, kept for the row once found.
     QString segno() {
+        if (segno_)
+            return *segno_;
         if (ValoriHost::nullo(riga_.Cod_Caumag))
             return QString();
         const auto s = c_.cache.Leggi_CA_CAUMAG(testoItaliano(riga_.Cod_Caumag), 1);
-        return s.trovato() ? taglia(testoItaliano(s.valore)) : QString();
+        if (!s.trovato())
+            return QString();
+        segno_ = taglia(testoItaliano(s.valore));
+        return *segno_;
     }
 
     TestoColonnaImb testoCampo(const ColonnaLayoutImb& campo, ApportoRigaImb& apporto) {
@@ -292,6 +298,7 @@ private:
     qint16 larghezzaDescrizione_ = 0;
     std::optional<double> litri_;
     std::optional<double> pezzi_;
+    std::optional<QString> segno_;
 };
 
 } // namespace

@@ -29,6 +29,59 @@ void fallita(Dialoghi& dialoghi, const QString& descrizione) {
                        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
 }
 
+// The row's quantity in the article's base unit (Calcola_QTA_I, modo 1).
+std::optional<double> pezziRigaImb(CacheLetture& cache, Dialoghi& dialoghi,
+                                   const RigaImbottigliamento& riga) {
+    qint16 principale = 0;
+    QString mlt;
+    QString mltDiv;
+    const qint16 esito =
+        cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
+    if (esito == Esito::kErroreDb)
+        return std::nullopt;
+    if (esito != Esito::kTrovato) {
+        fallita(dialoghi, QStringLiteral("L'articolo %1 non ha l'unità di misura %2")
+                              .arg(riga.Cod_Art, riga.Cod_Um_Doc));
+        return std::nullopt;
+    }
+    const auto moltiplica = ConversioniNumeriche::numeroDecimale(mlt);
+    const auto dividi = ConversioniNumeriche::numeroDecimale(mltDiv);
+    if (!moltiplica || !dividi || *moltiplica == 0 || *dividi == 0) {
+        fallita(dialoghi, QStringLiteral("Fattori di conversione non validi \"%1\" / \"%2\" "
+                                         "dell'articolo %3, unità %4")
+                              .arg(mlt, mltDiv, riga.Cod_Art, riga.Cod_Um_Doc));
+        return std::nullopt;
+    }
+    if (ValoriHost::nullo(riga.Qta_Merce)) {
+        fallita(dialoghi, QStringLiteral("Quantità mancante"));
+        return std::nullopt;
+    }
+    return riga.Qta_Merce.toDouble() * *dividi / *moltiplica;
+}
+
+// Litres of the base quantity (Calcola_QTA_I, modo 0, after modo 1).
+std::optional<double> litriDaPezziImb(CacheLetture& cache, Dialoghi& dialoghi,
+                                      const RigaImbottigliamento& riga, double quantita) {
+    const auto articolo = cache.rigaMG_ARTBASE(riga.Cod_Art);
+    if (!articolo.ok()) {
+        fallita(dialoghi, articolo.errore.descrizione);
+        return std::nullopt;
+    }
+    if (!articolo.valore)
+        return quantita;
+    const QVariant colonna = articolo.valore->value(ArtBase::des_campo_libero4);
+    const QString formato = taglia(testoItaliano(colonna));
+    if (formato.isEmpty())
+        return quantita;
+    const auto litri = ConversioniNumeriche::numeroDecimale(formato);
+    if (!litri) {
+        fallita(dialoghi, QStringLiteral("Il formato \"%1\" dell'articolo %2 non è un numero")
+                              .arg(formato, riga.Cod_Art));
+        return std::nullopt;
+    }
+    return *litri == 0 ? quantita : quantita * *litri;
+}
+
 class CostruttoreRiga {
 public:
     CostruttoreRiga(ContestoRigaImb& c, const TestataImbottigliamento& testa,
@@ -281,11 +334,18 @@ private:
 
     // The row's quantity in litres (modo 0) or pieces (1), converted once for the line; a
     // failed conversion is tried, and reported, again.
+    // The litres come from the pieces of the same row.
     std::optional<double> quantitaRiga(qint16 modo) {
-        std::optional<double>& letta = modo == 0 ? litri_ : pezzi_;
-        if (!letta)
-            letta = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, modo);
-        return letta;
+        if (modo != 0) {
+            if (!pezzi_)
+                pezzi_ = pezziRigaImb(c_.cache, c_.dialoghi, riga_);
+            return pezzi_;
+        }
+        if (!litri_) {
+            if (const auto pezzi = quantitaRiga(1))
+                litri_ = litriDaPezziImb(c_.cache, c_.dialoghi, riga_, *pezzi);
+        }
+        return litri_;
     }
 
     ContestoRigaImb& c_;
@@ -328,52 +388,10 @@ void Stampa_Riga_Registro_Imb(ContestoRigaImb& contesto, const TestataImbottigli
 
 std::optional<double> Calcola_QTA_I(CacheLetture& cache, Dialoghi& dialoghi,
                                     const RigaImbottigliamento& riga, qint16 modo) {
-    qint16 principale = 0;
-    QString mlt;
-    QString mltDiv;
-    const qint16 esito =
-        cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
-    if (esito == Esito::kErroreDb)
-        return std::nullopt;
-    if (esito != Esito::kTrovato) {
-        fallita(dialoghi, QStringLiteral("L'articolo %1 non ha l'unità di misura %2")
-                              .arg(riga.Cod_Art, riga.Cod_Um_Doc));
-        return std::nullopt;
-    }
-    const auto moltiplica = ConversioniNumeriche::numeroDecimale(mlt);
-    const auto dividi = ConversioniNumeriche::numeroDecimale(mltDiv);
-    if (!moltiplica || !dividi || *moltiplica == 0 || *dividi == 0) {
-        fallita(dialoghi, QStringLiteral("Fattori di conversione non validi \"%1\" / \"%2\" "
-                                         "dell'articolo %3, unità %4")
-                              .arg(mlt, mltDiv, riga.Cod_Art, riga.Cod_Um_Doc));
-        return std::nullopt;
-    }
-    if (ValoriHost::nullo(riga.Qta_Merce)) {
-        fallita(dialoghi, QStringLiteral("Quantità mancante"));
-        return std::nullopt;
-    }
-    const double quantita = riga.Qta_Merce.toDouble() * *dividi / *moltiplica;
-    if (modo != 0)
+    const auto quantita = pezziRigaImb(cache, dialoghi, riga);
+    if (!quantita || modo != 0)
         return quantita;
-
-    const auto articolo = cache.rigaMG_ARTBASE(riga.Cod_Art);
-    if (!articolo.ok()) {
-        fallita(dialoghi, articolo.errore.descrizione);
-        return std::nullopt;
-    }
-    if (!articolo.valore)
-        return quantita;
-    const QVariant colonna = articolo.valore->value(ArtBase::des_campo_libero4);
-    const QString formato = taglia(testoItaliano(colonna));
-    if (formato.isEmpty())
-        return quantita;
-    const auto litri = ConversioniNumeriche::numeroDecimale(formato);
-    if (!litri) {
-        fallita(dialoghi, QStringLiteral("Il formato \"%1\" dell'articolo %2 non è un numero")
-                              .arg(formato, riga.Cod_Art));
-        return std::nullopt;
-    }
-    return *litri == 0 ? quantita : quantita * *litri;
+    return litriDaPezziImb(cache, dialoghi, riga, *quantita);
 }
 
 QString Formatta_Codice_Formato(QString& formato) {
@@ -382,6 +400,17 @@ QString Formatta_Codice_Formato(QString& formato) {
         formato += QStringLiteral(",00000");
         p = 2;
     }
-    const QString testa = (QStringLiteral("000") + formato.left(p)).right(4);
-    return (testa + formato.mid(p) + QStringLiteral("00000")).left(9);
+    // The last four characters of "000" and the text up to the comma, then the first five of
+    // the text after it and "00000".
+    const QStringView testa = QStringView(formato).left(p);
+    const QStringView resto = QStringView(formato).mid(p);
+    QString codice(9, u'0');
+    for (qsizetype i = 0; i < 4; ++i) {
+        const qsizetype da = testa.size() - 4 + i;
+        if (da >= 0)
+            codice[i] = testa[da];
+    }
+    for (qsizetype i = 0; i < 5 && i < resto.size(); ++i)
+        codice[4 + i] = resto[i];
+    return codice;
 }

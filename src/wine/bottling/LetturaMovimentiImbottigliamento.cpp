@@ -84,7 +84,7 @@ RigaMovimentoImb rigaDa(const QSqlQuery& q) {
 
 DbError scorriMovimentiImbottigliamento(
     Db& db, const QDate& dal, const QDate& al,
-    const std::function<bool(const MovimentoImbottigliamento&)>& perMovimento) {
+    const std::function<bool(MovimentoImbottigliamento&)>& perMovimento) {
     MovimentoImbottigliamento corrente;
     bool aperto = false;
     bool fermato = false;

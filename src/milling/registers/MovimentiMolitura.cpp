@@ -88,14 +88,25 @@ QString LettureMolitura::origineArticolo(const QString& codArt) {
 }
 
 QString LettureMolitura::segnoCausale(const QString& causale, bool& trovata) {
+    const auto tenuto = segni_.constFind(causale);
+    trovata = tenuto != segni_.constEnd();
+    if (trovata)
+        return *tenuto;
     const auto l = cache_.Leggi_CA_CAUMAG(causale, 1);
     trovata = l.trovato();
-    return l.trovato() ? l.valore.toString().trimmed() : QString();
+    if (!trovata)
+        return QString();
+    return *segni_.insert(causale, l.valore.toString().trimmed());
 }
 
 QString LettureMolitura::descrizioneTipoDoc(const QString& tipo) {
+    const auto tenuta = descrizioniTipi_.constFind(tipo);
+    if (tenuta != descrizioniTipi_.constEnd())
+        return *tenuta;
     const auto l = cache_.Leggi_MG_TIPODOC(1, tipo);
-    return l.trovato() ? l.valore : QString();
+    if (!l.trovato())
+        return QString();
+    return *descrizioniTipi_.insert(tipo, l.valore);
 }
 
 QString LettureMolitura::operazioneTipoDoc(const QString& tipo) {

@@ -110,6 +110,9 @@ private:
     QString valoreArticolo(const QString& codArt, qint16 selettore,
                            std::optional<QString> ArticoloMolitura::*campo);
     QHash<QString, ArticoloMolitura> articoli_;
+    // Signs of the causes and descriptions of the document types found.
+    QHash<QString, QString> segni_;
+    QHash<QString, QString> descrizioniTipi_;
     DbError errore_;
 };
 

@@ -63,12 +63,24 @@ QString documentoLavorazione(const RigaMolitura& r) {
     return testo;
 }
 
-// The milling date at 56-65 as "dd/mm/yy" text: six digits rebuilt, a slashed date kept.
-QString dataMoliturat(const RigaMolitura& r) {
-    const QString testo = fettaCampo(r.libero1, 56, 10);
+// The milling date of the slice at 56-65 as "dd/mm/yy" text: six digits rebuilt, a slashed date
+// kept.
+QString dataMoliturat(const QString& testo) {
     if (testo.isEmpty() || testo.contains(u'/'))
         return testo;
-    return parte(testo, 1, 2) + u'/' + parte(testo, 3, 2) + u'/' + parte(testo, 5, 2);
+    const QStringView cifre(testo);
+    QString data;
+    data.reserve(8);
+    data.append(cifre.mid(0, 2))
+        .append(u'/')
+        .append(cifre.mid(2, 2))
+        .append(u'/')
+        .append(cifre.mid(4, 2));
+    return data;
+}
+
+QString dataMoliturat(const RigaMolitura& r) {
+    return dataMoliturat(fettaCampo(r.libero1, 56, 10));
 }
 
 // The origin list's entry of a type, from its fourth character; "" for no type.
@@ -172,6 +184,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         flags = StatoStampatoRegistri::daCampo(r.libero6);
     }
     const bool dati = !r.libero1.isNull();
+    const QString dataOra = dati ? fettaCampo(r.libero1, 56, 10) : QString();
     const auto& def = stampa(kRegistroMolitura);
     if (!colonneMolitura_)
         colonneMolitura_ = colonne(def, a_.Stampa_Completa);
@@ -191,16 +204,14 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             break;
         case 11:
             if (dati)
-                c.valore = dataMoliturat(r);
+                c.valore = dataMoliturat(dataOra);
             if (c.valore.size() == 10)
                 c.valore = c.valore.left(6) + c.valore.mid(8);
             break;
-        case 13: {
-            const QString testo = dati ? fettaCampo(r.libero1, 56, 10) : QString();
-            if (!testo.isEmpty() && !testo.contains(u'/'))
-                c.valore = parte(testo, 7, 2) + u':' + parte(testo, 9, 2);
+        case 13:
+            if (!dataOra.isEmpty() && !dataOra.contains(u'/'))
+                c.valore = parte(dataOra, 7, 2) + u':' + parte(dataOra, 9, 2);
             break;
-        }
         case 3:
             c.valore = articolo ? letture_.ragioneSociale(t.cliente()) : r.Des_articolo_riga;
             break;

@@ -20,13 +20,13 @@ namespace Molitura {
 struct TestataMolitura {
     qint32 prg_movimento = 0;
     QDate dat_movimento;
-    QVariant cod_clifor_c; // Null: no customer
+    QString cod_clifor_c; // trimmed; "" for no customer
     QString cod_dep_mov;
     QString cod_tipodoc;
     QString numero; // Des_Num_Doc, "/" and the series when there is one
 
-    bool haCliente() const { return !cod_clifor_c.isNull() && !cliente().isEmpty(); }
-    QString cliente() const { return cod_clifor_c.toString().trimmed(); }
+    bool haCliente() const { return !cod_clifor_c.isEmpty(); }
+    const QString& cliente() const { return cod_clifor_c; }
 };
 
 struct RigaMolitura {

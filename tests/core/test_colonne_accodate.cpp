@@ -50,6 +50,14 @@ TEST(ColonneAccodate, InteroComeFormattaStringa) {
                 QString linea = QStringLiteral("|");
                 accodaIntero(linea, intero, larghezza, decimali);
                 EXPECT_EQ(linea, atteso) << intero << " " << decimali << " " << larghezza;
+                // The same number written with six zero decimals reads the same.
+                QString conDecimali = QString::number(intero) + QStringLiteral(".000000");
+                tipo = 2;
+                EXPECT_EQ(QStringLiteral("|") +
+                              FormattaStringa(conDecimali, tipo, static_cast<qint16>(larghezza),
+                                              static_cast<qint16>(decimali), dialoghi),
+                          atteso)
+                    << intero;
                 EXPECT_TRUE(dialoghi.voci().isEmpty());
             }
         }

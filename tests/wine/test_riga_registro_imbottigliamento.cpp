@@ -1,5 +1,8 @@
 #include "FlagStampaImbottigliamento.h"
+#include "core/ColonneAccodate.h"
+#include "core/Formattazione.h"
 #include "hostdb/CacheLetture.h"
+#include "hostdb/ValoriHost.h"
 #include "support/AmbienteTools.h"
 #include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 #include "wine/bottling/RigaRegistroImbottigliamento.h"
@@ -304,6 +307,33 @@ TEST(TotaliFormatiImbottigliamento, ListGrowsPastAHundredAndTheRunResetKeepsIt) 
     EXPECT_EQ(t.cella("119", "150"), CelleFormato{});
     EXPECT_EQ(t.Tot_Litri[1], 0);
     EXPECT_EQ(t.Cerca_Formato("150"), 150);
+}
+
+// A row's number column, given as the number, is the column FormattaStringa makes of the
+// number's text (after a "-" for an unload), whatever the decimals.
+TEST(ColonneNumericheImbottigliamento, ComeIlTestoDelNumero) {
+    for (const double numero : {900.0, 0.75, 37.875, 1.0 / 3, 1234567.125, 1e-7, 0.1 + 0.2,
+                                12345.678901, -2.5, 2.675, 999999.995, 1e16}) {
+        for (const bool meno : {false, true}) {
+            if (meno && numero < 0)
+                continue;
+            for (const int decimali : {2, 3}) {
+                for (const int larghezza : {4, 7, 9, 10, 14}) {
+                    ScriptedDialoghi dialoghi;
+                    QString testo =
+                        (meno ? QStringLiteral("-") : QString()) + ValoriHost::testoNumero(numero);
+                    qint16 tipo = 2;
+                    const QString atteso =
+                        FormattaStringa(testo, tipo, static_cast<qint16>(larghezza),
+                                        static_cast<qint16>(decimali), dialoghi);
+                    QString linea;
+                    accodaNumero(linea, meno ? -numero : numero, larghezza, decimali);
+                    EXPECT_EQ(linea, atteso) << numero << " " << decimali << " " << larghezza;
+                    EXPECT_TRUE(dialoghi.voci().isEmpty());
+                }
+            }
+        }
+    }
 }
 
 } // namespace

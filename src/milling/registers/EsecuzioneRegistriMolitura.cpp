@@ -551,7 +551,7 @@ qint16 CorsaRegistriMolitura::Esamina_MG_MOVMAGT() {
             t = {};
             t.prg_movimento = prg;
             t.dat_movimento = Db::data(q.value(kTData));
-            t.cod_clifor_c = q.value(kTCliente);
+            t.cod_clifor_c = q.value(kTCliente).toString().trimmed();
             t.cod_dep_mov = q.value(kTDeposito).toString().trimmed();
             t.cod_tipodoc = q.value(kTTipoDoc).toString().trimmed();
             t.numero = q.value(kTNumero).toString().trimmed();

@@ -63,30 +63,50 @@ QString LettureMolitura::ragioneSociale(const QString& codice) {
     return nome;
 }
 
+QString LettureMolitura::valoreArticolo(const QString& codArt, qint16 selettore,
+                                        std::optional<QString> ArticoloMolitura::*campo) {
+    std::optional<QString>& valore = articoli_[codArt].*campo;
+    if (!valore) {
+        const auto l = cache_.Leggi_MG_ArtBase(codArt, selettore);
+        if (!l.trovato())
+            return QString();
+        valore = l.valore.toString().trimmed();
+    }
+    return *valore;
+}
+
 QString LettureMolitura::gruppoArticolo(const QString& codArt) {
-    const auto l = cache_.Leggi_MG_ArtBase(codArt, 7);
-    return l.trovato() ? l.valore.toString().trimmed() : QString();
+    return valoreArticolo(codArt, 7, &ArticoloMolitura::gruppo);
 }
 
 QString LettureMolitura::sottogruppoArticolo(const QString& codArt) {
-    const auto l = cache_.Leggi_MG_ArtBase(codArt, 11);
-    return l.trovato() ? l.valore.toString().trimmed() : QString();
+    return valoreArticolo(codArt, 11, &ArticoloMolitura::sottogruppo);
 }
 
 QString LettureMolitura::origineArticolo(const QString& codArt) {
-    const auto l = cache_.Leggi_MG_ArtBase(codArt, 9);
-    return l.trovato() ? l.valore.toString().trimmed() : QString();
+    return valoreArticolo(codArt, 9, &ArticoloMolitura::origine);
 }
 
 QString LettureMolitura::segnoCausale(const QString& causale, bool& trovata) {
+    const auto tenuto = segni_.constFind(causale);
+    trovata = tenuto != segni_.constEnd();
+    if (trovata)
+        return *tenuto;
     const auto l = cache_.Leggi_CA_CAUMAG(causale, 1);
     trovata = l.trovato();
-    return l.trovato() ? l.valore.toString().trimmed() : QString();
+    if (!trovata)
+        return QString();
+    return *segni_.insert(causale, l.valore.toString().trimmed());
 }
 
 QString LettureMolitura::descrizioneTipoDoc(const QString& tipo) {
+    const auto tenuta = descrizioniTipi_.constFind(tipo);
+    if (tenuta != descrizioniTipi_.constEnd())
+        return *tenuta;
     const auto l = cache_.Leggi_MG_TIPODOC(1, tipo);
-    return l.trovato() ? l.valore : QString();
+    if (!l.trovato())
+        return QString();
+    return *descrizioniTipi_.insert(tipo, l.valore);
 }
 
 QString LettureMolitura::operazioneTipoDoc(const QString& tipo) {

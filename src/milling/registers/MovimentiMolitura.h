@@ -13,19 +13,20 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 
 namespace Molitura {
 
 struct TestataMolitura {
     qint32 prg_movimento = 0;
     QDate dat_movimento;
-    QVariant cod_clifor_c; // Null: no customer
+    QString cod_clifor_c; // trimmed; "" for no customer
     QString cod_dep_mov;
     QString cod_tipodoc;
     QString numero; // Des_Num_Doc, "/" and the series when there is one
 
-    bool haCliente() const { return !cod_clifor_c.isNull() && !cliente().isEmpty(); }
-    QString cliente() const { return cod_clifor_c.toString().trimmed(); }
+    bool haCliente() const { return !cod_clifor_c.isEmpty(); }
+    const QString& cliente() const { return cod_clifor_c; }
 };
 
 struct RigaMolitura {
@@ -99,6 +100,19 @@ private:
     QHash<QString, QString> nomi_;
     QHash<QString, QString> gruppi_;
     QHash<QString, OrigineMolitura> origini_;
+    // Group, subgroup and origin of the articles, each kept once found (a value not found is
+    // read, and reported, again).
+    struct ArticoloMolitura {
+        std::optional<QString> gruppo;
+        std::optional<QString> sottogruppo;
+        std::optional<QString> origine;
+    };
+    QString valoreArticolo(const QString& codArt, qint16 selettore,
+                           std::optional<QString> ArticoloMolitura::*campo);
+    QHash<QString, ArticoloMolitura> articoli_;
+    // Signs of the causes and descriptions of the document types found.
+    QHash<QString, QString> segni_;
+    QHash<QString, QString> descrizioniTipi_;
     DbError errore_;
 };
 

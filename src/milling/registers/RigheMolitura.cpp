@@ -1,5 +1,6 @@
 #include "milling/registers/RigheMolitura.h"
 
+#include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
 #include "hostdb/MovimentiDocumenti.h"
 #include "hostdb/ValoriHost.h"
@@ -38,8 +39,17 @@ QString dataCorta(const QDate& data) {
     return QString(testo, 8);
 }
 
+// Characters da .. da + lunghezza - 1 (from 1) of the column's text, without their blanks.
 QString fettaCampo(const QVariant& campo, int da, int lunghezza) {
-    return senzaBlanchi(parte(Db::testo(campo), da, lunghezza));
+    const QString testo = Db::testo(campo);
+    if (da < 1 || lunghezza <= 0 || da > testo.size())
+        return QString();
+    QStringView fetta = QStringView(testo).mid(da - 1, lunghezza);
+    while (!fetta.isEmpty() && fetta.front() == u' ')
+        fetta = fetta.sliced(1);
+    while (!fetta.isEmpty() && fetta.back() == u' ')
+        fetta.chop(1);
+    return fetta.toString();
 }
 
 // Document number and series of the processing document (41-47, 48-50).
@@ -53,12 +63,24 @@ QString documentoLavorazione(const RigaMolitura& r) {
     return testo;
 }
 
-// The milling date at 56-65 as "dd/mm/yy" text: six digits rebuilt, a slashed date kept.
-QString dataMoliturat(const RigaMolitura& r) {
-    const QString testo = fettaCampo(r.libero1, 56, 10);
+// The milling date of the slice at 56-65 as "dd/mm/yy" text: six digits rebuilt, a slashed date
+// kept.
+QString dataMoliturat(const QString& testo) {
     if (testo.isEmpty() || testo.contains(u'/'))
         return testo;
-    return parte(testo, 1, 2) + u'/' + parte(testo, 3, 2) + u'/' + parte(testo, 5, 2);
+    const QStringView cifre(testo);
+    QString data;
+    data.reserve(8);
+    data.append(cifre.mid(0, 2))
+        .append(u'/')
+        .append(cifre.mid(2, 2))
+        .append(u'/')
+        .append(cifre.mid(4, 2));
+    return data;
+}
+
+QString dataMoliturat(const RigaMolitura& r) {
+    return dataMoliturat(fettaCampo(r.libero1, 56, 10));
 }
 
 // The origin list's entry of a type, from its fourth character; "" for no type.
@@ -100,17 +122,36 @@ QString RigheMolitura::progressivo() const {
         a_.Tstampa == 2 ? PMovMag : static_cast<qint64>(a_.Ultima_Riga_Stampata) + PMovMag);
 }
 
+void RigheMolitura::accodaCella(QString& linea, Cella& cella, int larghezza) {
+    if (cella.numerica) {
+        const double v = cella.numero;
+        if (cella.tipo == kNumero && cella.decimali > 0 && std::abs(v) < 1e15 &&
+            v == std::floor(v)) {
+            accodaIntero(linea, static_cast<qint64>(v), larghezza, cella.decimali);
+            return;
+        }
+        cella.valore = cifre(v);
+    }
+    if (cella.tipo == kSinistra || cella.tipo == kDestra) {
+        accodaTesto(linea, cella.valore, cella.tipo, larghezza);
+        return;
+    }
+    linea += FormattaStringa(cella.valore, cella.tipo, static_cast<qint16>(larghezza),
+                             cella.decimali, d_);
+}
+
 template <typename Valore>
 QString RigheMolitura::componi(const QList<Colonna>& colonne, Valore valore) {
+    qsizetype larghezza = 0;
+    for (const Colonna& c : colonne)
+        larghezza += c.larghezza + 1;
     QString linea;
+    linea.reserve(larghezza);
     for (const Colonna& c : colonne) {
         Cella cella;
         valore(c.codice, cella);
-        QString testo = cella.valore;
-        qint16 tipo = cella.tipo;
-        linea +=
-            FormattaStringa(testo, tipo, static_cast<qint16>(c.larghezza), cella.decimali, d_) +
-            a_.separatore;
+        accodaCella(linea, cella, c.larghezza);
+        linea += a_.separatore;
     }
     return linea;
 }
@@ -143,8 +184,11 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
         flags = StatoStampatoRegistri::daCampo(r.libero6);
     }
     const bool dati = !r.libero1.isNull();
+    const QString dataOra = dati ? fettaCampo(r.libero1, 56, 10) : QString();
     const auto& def = stampa(kRegistroMolitura);
-    return componi(colonne(def, a_.Stampa_Completa), [&](int codice, Cella& c) {
+    if (!colonneMolitura_)
+        colonneMolitura_ = colonne(def, a_.Stampa_Completa);
+    return componi(*colonneMolitura_, [&](int codice, Cella& c) {
         if (!articolo && codice != 1 && codice != 2 && codice != 3)
             return;
         switch (codice) {
@@ -160,16 +204,14 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             break;
         case 11:
             if (dati)
-                c.valore = dataMoliturat(r);
+                c.valore = dataMoliturat(dataOra);
             if (c.valore.size() == 10)
                 c.valore = c.valore.left(6) + c.valore.mid(8);
             break;
-        case 13: {
-            const QString testo = dati ? fettaCampo(r.libero1, 56, 10) : QString();
-            if (!testo.isEmpty() && !testo.contains(u'/'))
-                c.valore = parte(testo, 7, 2) + u':' + parte(testo, 9, 2);
+        case 13:
+            if (!dataOra.isEmpty() && !dataOra.contains(u'/'))
+                c.valore = parte(dataOra, 7, 2) + u':' + parte(dataOra, 9, 2);
             break;
-        }
         case 3:
             c.valore = articolo ? letture_.ragioneSociale(t.cliente()) : r.Des_articolo_riga;
             break;
@@ -182,7 +224,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             if (r.quantita() != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(r.quantita());
+                c.numeroDi(r.quantita());
                 Totali_Riepilogo.aggiungi(5, r.quantita());
             }
             break;
@@ -204,7 +246,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             if (differenza != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(differenza);
+                c.numeroDi(differenza);
                 Totali_Riepilogo.aggiungi(6, differenza);
             }
             break;
@@ -218,7 +260,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
             if (olio != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(olio);
+                c.numeroDi(olio);
                 Totali_Riepilogo.aggiungi(7, olio);
             }
             break;
@@ -238,7 +280,7 @@ QString RigheMolitura::Prepara_Riga_Molitura(const TestataMolitura& t, const Rig
                 sansa != 0) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(sansa);
+                c.numeroDi(sansa);
                 Totali_Riepilogo.aggiungi(8, sansa);
             }
             break;
@@ -285,7 +327,7 @@ QString RigheMolitura::Prepara_Riga_Temperature(const TestataMolitura& t, const 
                 return;
             c.tipo = kNumero;
             c.decimali = 2;
-            c.valore = cifre(v);
+            c.numeroDi(v);
             if (totale > 0)
                 Totali_Riepilogo.aggiungi(totale, v);
         };
@@ -369,7 +411,7 @@ QString RigheMolitura::Prepara_Riga_Sansa(const TestataMolitura& t, const RigaMo
                 segno == (codice == 5 ? QStringLiteral("+") : QStringLiteral("-"))) {
                 c.tipo = kNumero;
                 c.decimali = 2;
-                c.valore = cifre(r.quantita());
+                c.numeroDi(r.quantita());
                 Totali_Riepilogo.aggiungi(codice, r.quantita());
             }
             break;
@@ -431,25 +473,25 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
             break;
         case 3:
             if (articolo && r.quantita() != 0) {
-                c.valore = cifre(r.quantita());
+                c.numeroDi(r.quantita());
                 Totali_Riepilogo.aggiungi(3, r.quantita());
             }
             break;
         case 4:
             if (articolo && !fettaCampo(r.libero1, 1, 10).isEmpty() &&
                 numero(fettaCampo(r.libero1, 1, 10), codice, routine, olio)) {
-                c.valore = cifre(olio);
+                c.numeroDi(olio);
                 Totali_Riepilogo.aggiungi(4, olio);
             }
             break;
         case 5:
             if (!r.acidita.isNull())
-                c.valore = cifre(r.acidita.toDouble());
+                c.numeroDi(r.acidita.toDouble());
             break;
         case 6:
             if (articolo && numero(fettaCampo(r.libero2, 26, 5), codice, routine, trattenuto) &&
                 olio - trattenuto != 0) {
-                c.valore = cifre(olio - trattenuto);
+                c.numeroDi(olio - trattenuto);
                 Totali_Riepilogo.aggiungi(6, olio - trattenuto);
             }
             break;
@@ -462,7 +504,7 @@ QString RigheMolitura::Prepara_Riga_IGP(const TestataMolitura& t, const RigaMoli
             if (conto == 2)
                 frantoio = trattenuto;
             if (frantoio != 0) {
-                c.valore = cifre(frantoio);
+                c.numeroDi(frantoio);
                 Totali_Riepilogo.aggiungi(7, frantoio);
             }
             break;
@@ -538,7 +580,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
         case 5:
             if (quantita && classe == Classe::Olive) {
                 const double q = r.quantita();
-                c.valore = cifre(segno * q);
+                c.numeroDi(segno * q);
                 Totali_Riepilogo.aggiungi(1, segno * q);
                 if (segnoTesto == QStringLiteral("+"))
                     Totali_Riepilogo.aggiungi(11, q);
@@ -552,7 +594,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
                 if (!kg.trovato())
                     break;
                 const double valore = secondo ? -std::abs(kg.valore) : segno * kg.valore;
-                c.valore = cifre(valore);
+                c.numeroDi(valore);
                 Totali_Riepilogo.aggiungi(2, valore);
             }
             break;
@@ -576,7 +618,7 @@ QString RigheMolitura::Prepara_Riga_Mov_Soci(const TestataMolitura& t, const Rig
                 } else {
                     Totali_Riepilogo.aggiungi(4, valore);
                 }
-                c.valore = cifre(valore);
+                c.numeroDi(valore);
             }
             break;
         default:

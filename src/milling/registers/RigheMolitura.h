@@ -11,6 +11,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 class Dialoghi;
 
 namespace Molitura {
@@ -55,6 +57,13 @@ private:
         QString valore;
         qint16 tipo = 0;
         qint16 decimali = 0;
+        // A number column given as a number: written as FormattaStringa writes its text.
+        bool numerica = false;
+        double numero = 0;
+        void numeroDi(double v) {
+            numerica = true;
+            numero = v;
+        }
     };
     QString Prepara_Riga_Molitura(const TestataMolitura& t, const RigaMolitura& r, qint16 conto);
     QString Prepara_Riga_Temperature(const TestataMolitura& t, const RigaMolitura& r);
@@ -65,12 +74,14 @@ private:
 
     // Walks the columns, filling each through `valore`.
     template <typename Valore> QString componi(const QList<Colonna>& colonne, Valore valore);
+    void accodaCella(QString& linea, Cella& cella, int larghezza);
     // A number of the milling data; 0 for a blank slice; false (reported) when not a number.
     bool numero(const QString& testo, int codice, const QString& routine, double& valore);
     void errore(int codice, const QString& routine);
     QString progressivo() const;
 
     const AmbienteRighe& a_;
+    std::optional<QList<Colonna>> colonneMolitura_; // the layout of the run's lines
     LettureMolitura& letture_;
     Dialoghi& d_;
 };

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // A column of a layout: its field code and width.
 struct ColonnaLayoutImb {
     int codice = 0;
@@ -38,4 +40,6 @@ struct TestoColonnaImb {
     QString testo;
     qint16 tipo = 0;
     qint16 decimali = 0;
+    // A number column (kind 2) given as the number its text reads as, not as text.
+    std::optional<double> numero = std::nullopt;
 };

@@ -60,8 +60,8 @@ TestataImbottigliamento testataDa(const QSqlQuery& q) {
     return t;
 }
 
-RigaMovimentoImb rigaDa(const QSqlQuery& q) {
-    RigaMovimentoImb letta;
+// The row into letta, as the join gives it.
+void rigaDa(const QSqlQuery& q, RigaMovimentoImb& letta) {
     RigaImbottigliamento& r = letta.riga;
     r.prg_movimento = q.value(kRPrgMovimento).toInt();
     r.prg_movimento_riga = static_cast<qint16>(q.value(kRPrgMovimentoRiga).toInt());
@@ -77,14 +77,13 @@ RigaMovimentoImb rigaDa(const QSqlQuery& q) {
     r.des_campo_libero6 = q.value(kRDesCampoLibero6);
     r.lotto = RigaImbottigliamento::Lotto{q.value(kRCodLotto), q.value(kRDesLotto)};
     letta.num_esercizio = q.value(kRNumEsercizio).toInt();
-    return letta;
 }
 
 } // namespace
 
 DbError scorriMovimentiImbottigliamento(
     Db& db, const QDate& dal, const QDate& al,
-    const std::function<bool(const MovimentoImbottigliamento&)>& perMovimento) {
+    const std::function<bool(MovimentoImbottigliamento&)>& perMovimento) {
     MovimentoImbottigliamento corrente;
     bool aperto = false;
     bool fermato = false;
@@ -106,7 +105,7 @@ DbError scorriMovimentiImbottigliamento(
                 aperto = true;
             }
             if (!q.isNull(kRPrgMovimento))
-                corrente.righe.push_back(rigaDa(q));
+                rigaDa(q, corrente.righe.emplace_back());
             return true;
         });
     if (errore.ok() && !fermato && aperto)

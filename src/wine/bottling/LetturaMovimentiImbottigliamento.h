@@ -3,7 +3,7 @@
 // The movements of a bottling register period streamed from one ordered join of heads and
 // rows, each row with its lot.
 //
-//   scorriMovimentiImbottigliamento(db, dal, al, [&](const MovimentoImbottigliamento& m) {
+//   scorriMovimentiImbottigliamento(db, dal, al, [&](MovimentoImbottigliamento& m) {
 //       ... m.testa, m.righe ...
 //       return true; // false stops
 //   });
@@ -30,7 +30,8 @@ struct MovimentoImbottigliamento {
 
 // Heads whose dat_movimento is from dal to al, both days whole, in dat_movimento, ora_movimento
 // and prg_movimento order, each with its rows (a head without rows comes with none).
-// perMovimento returns false to stop. Error: the database error, not reported.
+// perMovimento returns false to stop; it may change the movement, dropped after it. Error: the
+// database error, not reported.
 DbError scorriMovimentiImbottigliamento(
     Db& db, const QDate& dal, const QDate& al,
-    const std::function<bool(const MovimentoImbottigliamento&)>& perMovimento);
+    const std::function<bool(MovimentoImbottigliamento&)>& perMovimento);

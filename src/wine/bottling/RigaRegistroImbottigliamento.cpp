@@ -1,5 +1,6 @@
 #include "wine/bottling/RigaRegistroImbottigliamento.h"
 
+#include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
 #include "hostdb/Articoli.h"
 #include "hostdb/CacheLetture.h"
@@ -12,6 +13,8 @@
 #include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 
 #include <QSqlRecord>
+
+#include <cmath>
 
 namespace {
 
@@ -26,6 +29,59 @@ void fallita(Dialoghi& dialoghi, const QString& descrizione) {
                        DbError::di(DbError::Tipo::Altro, QStringLiteral("0"), descrizione));
 }
 
+// The row's quantity in the article's base unit (Calcola_QTA_I, modo 1).
+std::optional<double> pezziRigaImb(CacheLetture& cache, Dialoghi& dialoghi,
+                                   const RigaImbottigliamento& riga) {
+    qint16 principale = 0;
+    QString mlt;
+    QString mltDiv;
+    const qint16 esito =
+        cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
+    if (esito == Esito::kErroreDb)
+        return std::nullopt;
+    if (esito != Esito::kTrovato) {
+        fallita(dialoghi, QStringLiteral("L'articolo %1 non ha l'unità di misura %2")
+                              .arg(riga.Cod_Art, riga.Cod_Um_Doc));
+        return std::nullopt;
+    }
+    const auto moltiplica = ConversioniNumeriche::numeroDecimale(mlt);
+    const auto dividi = ConversioniNumeriche::numeroDecimale(mltDiv);
+    if (!moltiplica || !dividi || *moltiplica == 0 || *dividi == 0) {
+        fallita(dialoghi, QStringLiteral("Fattori di conversione non validi \"%1\" / \"%2\" "
+                                         "dell'articolo %3, unità %4")
+                              .arg(mlt, mltDiv, riga.Cod_Art, riga.Cod_Um_Doc));
+        return std::nullopt;
+    }
+    if (ValoriHost::nullo(riga.Qta_Merce)) {
+        fallita(dialoghi, QStringLiteral("Quantità mancante"));
+        return std::nullopt;
+    }
+    return riga.Qta_Merce.toDouble() * *dividi / *moltiplica;
+}
+
+// Litres of the base quantity (Calcola_QTA_I, modo 0, after modo 1).
+std::optional<double> litriDaPezziImb(CacheLetture& cache, Dialoghi& dialoghi,
+                                      const RigaImbottigliamento& riga, double quantita) {
+    const auto articolo = cache.rigaMG_ARTBASE(riga.Cod_Art);
+    if (!articolo.ok()) {
+        fallita(dialoghi, articolo.errore.descrizione);
+        return std::nullopt;
+    }
+    if (!articolo.valore)
+        return quantita;
+    const QVariant colonna = articolo.valore->value(ArtBase::des_campo_libero4);
+    const QString formato = taglia(testoItaliano(colonna));
+    if (formato.isEmpty())
+        return quantita;
+    const auto litri = ConversioniNumeriche::numeroDecimale(formato);
+    if (!litri) {
+        fallita(dialoghi, QStringLiteral("Il formato \"%1\" dell'articolo %2 non è un numero")
+                              .arg(formato, riga.Cod_Art));
+        return std::nullopt;
+    }
+    return *litri == 0 ? quantita : quantita * *litri;
+}
+
 class CostruttoreRiga {
 public:
     CostruttoreRiga(ContestoRigaImb& c, const TestataImbottigliamento& testa,
@@ -36,26 +92,29 @@ public:
         RigheRegistroImb r;
         if (riga_.articolo())
             inizioArticolo(r.apporto);
-        const QList<ColonnaLayoutImb> campi = colonneLayoutImb(imp_.campi, imp_.lunghezze);
+        const QList<ColonnaLayoutImb>& campi = colonne();
+        qsizetype larghezza = 0;
+        for (const ColonnaLayoutImb& campo : campi)
+            larghezza += qMax<qsizetype>(campo.larghezza, 0) + 1;
         QString principale;
+        principale.reserve(larghezza);
         for (const ColonnaLayoutImb& campo : campi) {
             TestoColonnaImb t = testoCampo(campo, r.apporto);
-            principale +=
-                FormattaStringa(t.testo, t.tipo, campo.larghezza, t.decimali, c_.dialoghi) +
-                imp_.Car_Separatore;
+            accoda(principale, t, campo.larghezza);
+            principale += imp_.Car_Separatore;
         }
         r.righe << principale;
         if (continuazione_.isEmpty() || larghezzaDescrizione_ <= 0)
             return r;
         for (qsizetype inizio = 0; inizio < continuazione_.size();
              inizio += larghezzaDescrizione_) {
-            const QString fetta = continuazione_.mid(inizio, larghezzaDescrizione_);
+            const QStringView fetta =
+                QStringView(continuazione_).mid(inizio, larghezzaDescrizione_);
             QString linea;
+            linea.reserve(larghezza);
             for (const ColonnaLayoutImb& campo : campi) {
-                QString testo = campo.codice == 3 ? fetta : QString();
-                qint16 tipo = 0;
-                linea += FormattaStringa(testo, tipo, campo.larghezza, 0, c_.dialoghi) +
-                         imp_.Car_Separatore;
+                accodaTesto(linea, campo.codice == 3 ? fetta : QStringView(), 0, campo.larghezza);
+                linea += imp_.Car_Separatore;
             }
             r.righe << linea;
         }
@@ -63,6 +122,32 @@ public:
     }
 
 private:
+    // The layout's columns, read once for the lines of a run.
+    const QList<ColonnaLayoutImb>& colonne() const {
+        thread_local QString campi;
+        thread_local QString lunghezze;
+        thread_local QList<ColonnaLayoutImb> lette;
+        if (imp_.campi != campi || imp_.lunghezze != lunghezze || lette.isEmpty()) {
+            lette = colonneLayoutImb(imp_.campi, imp_.lunghezze);
+            campi = imp_.campi;
+            lunghezze = imp_.lunghezze;
+        }
+        return lette;
+    }
+
+    // The column as FormattaStringa fits it, appended to the line.
+    void accoda(QString& linea, TestoColonnaImb& t, qint16 larghezza) {
+        if (t.numero) {
+            accodaNumero(linea, *t.numero, larghezza, t.decimali);
+            return;
+        }
+        if (t.tipo == 0 || t.tipo == 1) {
+            accodaTesto(linea, t.testo, t.tipo, larghezza);
+            return;
+        }
+        linea += FormattaStringa(t.testo, t.tipo, larghezza, t.decimali, c_.dialoghi);
+    }
+
     void inizioArticolo(ApportoRigaImb& apporto) {
         ++c_.corsa.PMovMag;
         const auto formato = c_.cache.Leggi_MG_ArtBase(riga_.Cod_Art, 2);
@@ -82,11 +167,17 @@ private:
     }
     bool sfrido() const { return riga_.articolo() && imp_.tipiSfridi.contains(testa_.cod_tipodoc); }
 
+    // The cause's stock sign, kept for the row once found.
     QString segno() {
+        if (segno_)
+            return *segno_;
         if (ValoriHost::nullo(riga_.Cod_Caumag))
             return QString();
         const auto s = c_.cache.Leggi_CA_CAUMAG(testoItaliano(riga_.Cod_Caumag), 1);
-        return s.trovato() ? taglia(testoItaliano(s.valore)) : QString();
+        if (!s.trovato())
+            return QString();
+        segno_ = taglia(testoItaliano(s.valore));
+        return *segno_;
     }
 
     TestoColonnaImb testoCampo(const ColonnaLayoutImb& campo, ApportoRigaImb& apporto) {
@@ -112,14 +203,14 @@ private:
                 const QString s = segno();
                 const auto litri = quantitaRiga(0);
                 if (litri && *litri != 0)
-                    t = {(s == u"-" ? QStringLiteral("-") : QString()) + testoNumero(*litri), 2, 2};
+                    t = numeroConSegno(s == u"-", *litri, 2, 2);
             }
             break;
         case 5:
             if (sfrido()) {
                 const auto litri = quantitaRiga(0);
                 if (litri && *litri != 0) {
-                    t = {testoNumero(*litri), 2, 2};
+                    t = numeroConSegno(false, *litri, 2, 2);
                     if (nonStampata_)
                         apporto.quantita.sfridi += *litri;
                 }
@@ -129,7 +220,7 @@ private:
             if (riga_.articolo() && contato_) {
                 const auto litri = ConversioniNumeriche::numeroDecimale(c_.corsa.Ind_For);
                 if (litri)
-                    t = {testoNumero(*litri), 2, 3};
+                    t = numeroConSegno(false, *litri, 2, 3);
             }
             break;
         case 7:
@@ -148,6 +239,16 @@ private:
             break;
         }
         return t;
+    }
+
+    // A number column of the number's text, after a "-" when meno: given as the number the
+    // text reads as, or as the text when no number reads it ("-" before a negative number) or
+    // the number is not finite.
+    static TestoColonnaImb numeroConSegno(bool meno, double numero, qint16 tipo, qint16 decimali) {
+        if (tipo == 2 && decimali > 0 && std::isfinite(numero) && !(meno && numero < 0))
+            return {QString(), tipo, decimali, meno ? -numero : numero};
+        return {(meno ? QStringLiteral("-") : QString()) + testoNumero(numero), tipo, decimali,
+                std::nullopt};
     }
 
     void pezzi(TestoColonnaImb& t, ApportoRigaImb& apporto) {
@@ -233,11 +334,18 @@ private:
 
     // The row's quantity in litres (modo 0) or pieces (1), converted once for the line; a
     // failed conversion is tried, and reported, again.
+    // The litres come from the pieces of the same row.
     std::optional<double> quantitaRiga(qint16 modo) {
-        std::optional<double>& letta = modo == 0 ? litri_ : pezzi_;
-        if (!letta)
-            letta = Calcola_QTA_I(c_.cache, c_.dialoghi, riga_, modo);
-        return letta;
+        if (modo != 0) {
+            if (!pezzi_)
+                pezzi_ = pezziRigaImb(c_.cache, c_.dialoghi, riga_);
+            return pezzi_;
+        }
+        if (!litri_) {
+            if (const auto pezzi = quantitaRiga(1))
+                litri_ = litriDaPezziImb(c_.cache, c_.dialoghi, riga_, *pezzi);
+        }
+        return litri_;
     }
 
     ContestoRigaImb& c_;
@@ -250,6 +358,7 @@ private:
     qint16 larghezzaDescrizione_ = 0;
     std::optional<double> litri_;
     std::optional<double> pezzi_;
+    std::optional<QString> segno_;
 };
 
 } // namespace
@@ -279,52 +388,10 @@ void Stampa_Riga_Registro_Imb(ContestoRigaImb& contesto, const TestataImbottigli
 
 std::optional<double> Calcola_QTA_I(CacheLetture& cache, Dialoghi& dialoghi,
                                     const RigaImbottigliamento& riga, qint16 modo) {
-    qint16 principale = 0;
-    QString mlt;
-    QString mltDiv;
-    const qint16 esito =
-        cache.Leggi_MG_ARTBASEUM(riga.Cod_Art, riga.Cod_Um_Doc, principale, mlt, mltDiv);
-    if (esito == Esito::kErroreDb)
-        return std::nullopt;
-    if (esito != Esito::kTrovato) {
-        fallita(dialoghi, QStringLiteral("L'articolo %1 non ha l'unità di misura %2")
-                              .arg(riga.Cod_Art, riga.Cod_Um_Doc));
-        return std::nullopt;
-    }
-    const auto moltiplica = ConversioniNumeriche::numeroDecimale(mlt);
-    const auto dividi = ConversioniNumeriche::numeroDecimale(mltDiv);
-    if (!moltiplica || !dividi || *moltiplica == 0 || *dividi == 0) {
-        fallita(dialoghi, QStringLiteral("Fattori di conversione non validi \"%1\" / \"%2\" "
-                                         "dell'articolo %3, unità %4")
-                              .arg(mlt, mltDiv, riga.Cod_Art, riga.Cod_Um_Doc));
-        return std::nullopt;
-    }
-    if (ValoriHost::nullo(riga.Qta_Merce)) {
-        fallita(dialoghi, QStringLiteral("Quantità mancante"));
-        return std::nullopt;
-    }
-    const double quantita = riga.Qta_Merce.toDouble() * *dividi / *moltiplica;
-    if (modo != 0)
+    const auto quantita = pezziRigaImb(cache, dialoghi, riga);
+    if (!quantita || modo != 0)
         return quantita;
-
-    const auto articolo = cache.rigaMG_ARTBASE(riga.Cod_Art);
-    if (!articolo.ok()) {
-        fallita(dialoghi, articolo.errore.descrizione);
-        return std::nullopt;
-    }
-    if (!articolo.valore)
-        return quantita;
-    const QVariant colonna = articolo.valore->value(ArtBase::des_campo_libero4);
-    const QString formato = taglia(testoItaliano(colonna));
-    if (formato.isEmpty())
-        return quantita;
-    const auto litri = ConversioniNumeriche::numeroDecimale(formato);
-    if (!litri) {
-        fallita(dialoghi, QStringLiteral("Il formato \"%1\" dell'articolo %2 non è un numero")
-                              .arg(formato, riga.Cod_Art));
-        return std::nullopt;
-    }
-    return *litri == 0 ? quantita : quantita * *litri;
+    return litriDaPezziImb(cache, dialoghi, riga, *quantita);
 }
 
 QString Formatta_Codice_Formato(QString& formato) {
@@ -333,6 +400,17 @@ QString Formatta_Codice_Formato(QString& formato) {
         formato += QStringLiteral(",00000");
         p = 2;
     }
-    const QString testa = (QStringLiteral("000") + formato.left(p)).right(4);
-    return (testa + formato.mid(p) + QStringLiteral("00000")).left(9);
+    // The last four characters of "000" and the text up to the comma, then the first five of
+    // the text after it and "00000".
+    const QStringView testa = QStringView(formato).left(p);
+    const QStringView resto = QStringView(formato).mid(p);
+    QString codice(9, u'0');
+    for (qsizetype i = 0; i < 4; ++i) {
+        const qsizetype da = testa.size() - 4 + i;
+        if (da >= 0)
+            codice[i] = testa[da];
+    }
+    for (qsizetype i = 0; i < 5 && i < resto.size(); ++i)
+        codice[4 + i] = resto[i];
+    return codice;
 }

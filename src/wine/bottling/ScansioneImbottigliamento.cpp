@@ -15,15 +15,15 @@ using ValoriHost::testoItaliano;
 bool ScansioneImbottigliamento::Esamina_MG_MOVMAGR(CorsaRegistroImb& corsa, TotaliFormati& totali) {
     bool riuscito = true;
     errore_ = scorriMovimentiImbottigliamento(azienda_, parametri_.dal, parametri_.al,
-                                              [&](const MovimentoImbottigliamento& m) {
+                                              [&](MovimentoImbottigliamento& m) {
                                                   riuscito = movimento(m, corsa, totali);
                                                   return riuscito;
                                               });
     return errore_.ok() && riuscito;
 }
 
-bool ScansioneImbottigliamento::movimento(const MovimentoImbottigliamento& m,
-                                          CorsaRegistroImb& corsa, TotaliFormati& totali) {
+bool ScansioneImbottigliamento::movimento(MovimentoImbottigliamento& m, CorsaRegistroImb& corsa,
+                                          TotaliFormati& totali) {
     const TestataImbottigliamento& testa = m.testa;
     if (selezione_.Filtra_Testate_Documenti(testa.cod_tipodoc, m.dat_movimento) == 1)
         return true;
@@ -32,8 +32,8 @@ bool ScansioneImbottigliamento::movimento(const MovimentoImbottigliamento& m,
     const bool definitiva = parametri_.Tstampa == 1;
     const bool scarico = selezione_.regole().scaricoBotte(testa.cod_tipodoc);
     ContestoRigaImb contesto{cache_, dialoghi_, parametri_.riga, corsa, totali};
-    for (const RigaMovimentoImb& letta : m.righe) {
-        RigaImbottigliamento riga = letta.riga;
+    for (RigaMovimentoImb& letta : m.righe) {
+        RigaImbottigliamento& riga = letta.riga;
         const EsitoFiltroImb filtro =
             selezione_.Filtra_Righe_Documenti(testa, riga, letta.num_esercizio);
         if (!filtro.ok()) {

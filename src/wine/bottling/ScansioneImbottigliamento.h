@@ -55,8 +55,7 @@ public:
 
 private:
     // One head and its rows; false stops the scan.
-    bool movimento(const MovimentoImbottigliamento& m, CorsaRegistroImb& corsa,
-                   TotaliFormati& totali);
+    bool movimento(MovimentoImbottigliamento& m, CorsaRegistroImb& corsa, TotaliFormati& totali);
 
     CacheLetture& cache_;
     Db& azienda_;

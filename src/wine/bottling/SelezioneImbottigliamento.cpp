@@ -2,6 +2,7 @@
 
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
+#include "platform/DateInCifre.h"
 #include "wine/bottling/ProgressivoRegistroImbottigliamento.h"
 
 namespace {
@@ -28,7 +29,7 @@ qint16 SelezioneImbottigliamento::Filtra_Testate_Documenti(const QString& tipoDo
         registro = registro || (!tipo.isEmpty() && tipo == tipoDoc);
     if (!registro)
         return 1;
-    const QString data = dataMovimento.toString(QStringLiteral("yyyyMMdd"));
+    const QString data = DateInCifre::aaaammgg(dataMovimento);
     if (data > regole_.Data_Finale_Rov)
         return 1;
     if (!scarico && data > UltimaData_)

@@ -92,6 +92,17 @@ struct ContestoRiga {
 
 } // namespace
 
+void accodaColonna(QString& riga, QString& valore, qint16 tipo, qint16 larghezza, qint16 decimali,
+                   const QString& separatore, Dialoghi& dialoghi) {
+    // An empty text is the column's blanks, as FormattaStringa aligns it.
+    if (valore.isEmpty() && (tipo == 0 || tipo == 1)) {
+        riga.resize(riga.size() + qMax<qsizetype>(larghezza, 0), u' ');
+    } else {
+        riga += FormattaStringa(valore, tipo, larghezza, decimali, dialoghi);
+    }
+    riga += separatore;
+}
+
 double LineaRegistroOlio::saldoAnno(ServiziRegistroOlio& servizi, qint16 idCampo,
                                     const QString& origine, const QString& deposito,
                                     qint16 esercizio) {
@@ -454,18 +465,12 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         default:
             break;
         }
-        qint16 tipo = col.tipo;
-        righe.Riga1 +=
-            FormattaStringa(col.riga1, tipo, larghezza, col.decimali, servizi.dialoghi()) +
-            stato.Br;
-        tipo = col.riga2.isEmpty() ? 0 : col.tipo;
-        righe.Riga2 +=
-            FormattaStringa(col.riga2, tipo, larghezza, col.decimali, servizi.dialoghi()) +
-            stato.Br;
-        tipo = col.riga3.isEmpty() ? 0 : col.tipo;
-        righe.Riga3 +=
-            FormattaStringa(col.riga3, tipo, larghezza, col.decimali, servizi.dialoghi()) +
-            stato.Br;
+        accodaColonna(righe.Riga1, col.riga1, col.tipo, larghezza, col.decimali, stato.Br,
+                      servizi.dialoghi());
+        accodaColonna(righe.Riga2, col.riga2, col.riga2.isEmpty() ? 0 : col.tipo, larghezza,
+                      col.decimali, stato.Br, servizi.dialoghi());
+        accodaColonna(righe.Riga3, col.riga3, col.riga3.isEmpty() ? 0 : col.tipo, larghezza,
+                      col.decimali, stato.Br, servizi.dialoghi());
     }
     return righe;
 }

@@ -35,6 +35,11 @@ struct RigheRegistroOlio {
     qint16 Ok_R3 = 0;
 };
 
+// Appends the column as FormattaStringa(valore, tipo, ...) + separatore would, valore taking
+// the result; an empty text of kind 0 or 1 is written as blanks without a conversion.
+void accodaColonna(QString& riga, QString& valore, qint16 tipo, qint16 larghezza, qint16 decimali,
+                   const QString& separatore, Dialoghi& dialoghi);
+
 class LineaRegistroOlio {
 public:
     // The entry of the current row with what the filter gave (kind, document type, oil

@@ -527,29 +527,25 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
         const Formato f = kFormati[static_cast<size_t>(campo)];
         const bool scritto = sempreScritto(campo) || elencati_[static_cast<size_t>(campo)] ||
                              (campo == 9 && altraParte_);
-        QString v =
+        const QString v =
             scritto && !(campo == 40 && segno_ != QLatin1String("+-")) ? valore(campo) : QString();
-        v = v.trimmed();
-        QString formattato;
-        if (f.tipo == Tipo::Testo || (campo == 14 && v.isEmpty())) {
-            formattato = CampiUploadOlio::testo(v, f.larghezza);
+        if (f.tipo == Tipo::Testo) {
+            CampiUploadOlio::accodaTesto(record, v, f.larghezza);
         } else if (f.tipo == Tipo::Numero) {
-            formattato = CampiUploadOlio::numero(v, f.larghezza, true);
-        } else if (const auto d = CampiUploadOlio::decimale(v, f.larghezza)) {
-            formattato = *d;
+            CampiUploadOlio::accodaNumero(record, v, f.larghezza);
+        } else if (const auto d = CampiUploadOlio::decimale(v.trimmed(), f.larghezza)) {
+            record.campo(*d);
         } else {
             riportaCampo(servizi_.dialoghi(), campo, QStringLiteral("13"),
-                         QStringLiteral("Tipo non corrispondente <") + v + u'>');
-            formattato = QString(f.larghezza, u'0');
+                         QStringLiteral("Tipo non corrispondente <") + v.trimmed() + u'>');
+            record.campo(QString(f.larghezza, u'0'));
         }
-        record.campo(formattato);
     }
     esito_.riga = record.riga();
     esito_.domanda = QStringLiteral("Record n.< ") + QString::number(stato_.Num_Op_UpLoad) +
                      QStringLiteral("> della lista, Doc. n.<") + valore(5) +
                      QStringLiteral("> del <") +
-                     Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc")))
-                         .toString(QStringLiteral("dd/MM/yyyy")) +
+                     DateInCifre::ggmmaaaa(Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc")))) +
                      QStringLiteral("> , Cod. Operazione:<") + codice_ + u'>' + kACapo +
                      QStringLiteral("Vuoi includerlo nel file UPLOAD ?");
     return esito_;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString kValoriCampiOlio[] = {QString(),
@@ -59,6 +62,31 @@ TEST(ColonneRegistroOlio, AccodateComeFormattaStringa) {
                 QString valore = v;
                 Olio::accodaColonna(riga, valore, tipo, larghezza, 3, separatore, dialoghi);
                 EXPECT_EQ(riga, atteso) << qPrintable(v) << " " << tipo << " " << larghezza;
+            }
+}
+
+// A quantity column appended from the number is the column of its fifteen-digit text, for
+// whole, short, long, tiny (written with an exponent), negative and oversized numbers.
+TEST(ColonneRegistroOlio, QuantitaComeIlSuoTesto) {
+    const double numeri[] = {0.0,         -0.0,           10,
+                             12.5,        -7.25,          1.0 / 3,
+                             2.0005,      0.0001,         0.00005,
+                             1e-7,        999.9995,       1234567.891,
+                             -98765.4321, 123456789012.5, 1e15,
+                             2.5e17,      std::nan(""),   std::numeric_limits<double>::infinity()};
+    const QString separatore = QStringLiteral("|");
+    for (const double numero : numeri)
+        for (const qint16 larghezza : {qint16(4), qint16(9), qint16(13), qint16(22)})
+            for (const qint16 decimali : {qint16(0), qint16(3)}) {
+                ScriptedDialoghi generale;
+                QString testo = QString::number(numero, 'g', 15);
+                QString atteso = QStringLiteral("x");
+                Olio::accodaColonna(atteso, testo, 2, larghezza, decimali, separatore, generale);
+                ScriptedDialoghi dialoghi;
+                QString riga = QStringLiteral("x");
+                Olio::accodaQuantita(riga, numero, larghezza, decimali, separatore, dialoghi);
+                EXPECT_EQ(riga, atteso) << numero << " " << larghezza << " " << decimali;
+                EXPECT_EQ(dialoghi.testi(), generale.testi()) << numero;
             }
 }
 

@@ -71,6 +71,12 @@ public:
     // An article as the operations record took it earlier in the run; nullptr the first time.
     const ArticoloUploadOlio* articolo(const QString& codice) const;
     void ricordaArticolo(const QString& codice, const ArticoloUploadOlio& articolo);
+    // A party's SIAN code and its nation's area as the operations record took them earlier in
+    // the run; nullptr the first time.
+    const QString* codiceSianParte(const QString& codice) const;
+    void ricordaCodiceSianParte(const QString& codice, const QString& sian);
+    const QString* areaParte(const QString& codice) const;
+    void ricordaAreaParte(const QString& codice, const QString& area);
     // Leggi_CA_LOCALITA, each mode and key read once.
     Localita localita(const ContestoHost& host, qint16 modo, const QString& chiave);
 
@@ -83,6 +89,8 @@ private:
     std::map<qint32, RigaCollegataOlio> righeCollegate_;
     std::map<std::pair<qint16, QString>, Localita> localita_;
     QHash<QString, ArticoloUploadOlio> articoli_;
+    QHash<QString, QString> codiciSianParti_;
+    QHash<QString, QString> areeParti_;
 };
 
 } // namespace Olio

@@ -178,7 +178,22 @@ private:
     std::optional<RigaCollegataOlio> collegata_;
     bool collegataLetta_ = false;
     std::optional<QString> quantita_; // the row's quantity as the fields take it
+    // The last decimal field written: the quantity fields repeat the same values.
+    QString decimaleDa_;
+    int decimaleLargo_ = -1; // none yet
+    std::optional<QString> decimale_;
+
+    std::optional<QString> decimale(const QString& valore, int larghezza);
 };
+
+std::optional<QString> CostruttoreOperazione::decimale(const QString& valore, int larghezza) {
+    if (larghezza != decimaleLargo_ || valore != decimaleDa_) {
+        decimale_ = CampiUploadOlio::decimale(valore, larghezza);
+        decimaleDa_ = valore;
+        decimaleLargo_ = larghezza;
+    }
+    return decimale_;
+}
 
 std::optional<RigaCollegataOlio> CostruttoreOperazione::collegata() {
     if (!collegataLetta_) {
@@ -282,8 +297,15 @@ QString CostruttoreOperazione::note() {
 
 // The party's SIAN code, else its own code (with the message of field 8 when it is no number).
 QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
-    const QString sian =
-        servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte).valore.toString().trimmed();
+    QString sian;
+    if (const QString* ricordato = dati_.codiceSianParte(codice)) {
+        sian = *ricordato;
+    } else {
+        const auto letto = servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte);
+        sian = letto.valore.toString().trimmed();
+        if (!letto.errore())
+            dati_.ricordaCodiceSianParte(codice, sian);
+    }
     if (!sian.isEmpty())
         return sian;
     if (conMessaggio && ValoriHost::numeroIniziale(codice) == 0)
@@ -507,8 +529,14 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
     movimentoCollegato_ =
         static_cast<qint32>(ValoriHost::numeroIniziale(Db::testo(testataLibera).left(7)));
     segno_ = valori_.Lib_Doc.mid(3, 2);
-    if (!cliFor_.isEmpty())
-        area_ = Leggi_Codice_Nazione(servizi_.cache, cliFor_).area;
+    if (const QString* area = cliFor_.isEmpty() ? nullptr : dati_.areaParte(cliFor_)) {
+        area_ = *area;
+    } else if (!cliFor_.isEmpty()) {
+        const NazioneSoggettoOlio nazione = Leggi_Codice_Nazione(servizi_.cache, cliFor_);
+        area_ = nazione.area;
+        if (!nazione.errore)
+            dati_.ricordaAreaParte(cliFor_, area_);
+    }
     const ListaCampiOperazioneOlio l =
         Lista_Campi_Operazione(valori_.Lib_Doc, valori_.St, cliFor_, origineRiga_, origineScarico_);
     lista_ = l.lista;
@@ -533,7 +561,7 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
             CampiUploadOlio::accodaTesto(record, v, f.larghezza);
         } else if (f.tipo == Tipo::Numero) {
             CampiUploadOlio::accodaNumero(record, v, f.larghezza);
-        } else if (const auto d = CampiUploadOlio::decimale(v.trimmed(), f.larghezza)) {
+        } else if (const auto d = decimale(v.trimmed(), f.larghezza)) {
             record.campo(*d);
         } else {
             riportaCampo(servizi_.dialoghi(), campo, QStringLiteral("13"),

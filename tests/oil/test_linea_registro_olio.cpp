@@ -4,6 +4,8 @@
 #include "oil/register/FiltroRegistroOlio.h"
 #include "oil/register/ScansioniRegistroOlio.h"
 
+#include <QSqlField>
+
 #include <algorithm>
 
 namespace {
@@ -443,6 +445,56 @@ TEST_F(LineaRegistroOlioTest, PackagedOilRowsShowTheirLot) {
                                        [](const auto& v) { return v.chiave.first == 170; });
         ASSERT_NE(voce, consumatoreCaso.voci.end()) << caso.nome;
         EXPECT_EQ(colonnaDi(voce->righe.Riga2, 6).trimmed(), caso.atteso) << caso.nome;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A split row answers a column by any spelling of its name, the same every time it is asked,
+// and a head's selector values are its own, however often its rows ask for them.
+TEST_F(LineaRegistroOlioTest, RigheDivisePerNomeESelettoriDellaTestata) {
+    Olio::DivisoreMovimentoOlio divisore;
+    std::vector<Olio::MovimentoOlio> righe;
+    std::vector<QSqlRecord> unite;
+    ASSERT_TRUE(azienda
+                    .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
+                                "ON R.prg_movimento = T.prg_movimento "
+                                "ORDER BY T.prg_movimento, R.prg_movimento_riga",
+                            {},
+                            [&](const QSqlRecord& r) {
+                                righe.push_back(divisore.dividi(r));
+                                unite.push_back(r);
+                                return true;
+                            })
+                    .ok());
+    ASSERT_GE(righe.size(), 3u);
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const Olio::MovimentoOlio& riga = righe[i];
+        const QString articolo = unite[i].value(QStringLiteral("Cod_Art")).toString();
+        for (int volta = 0; volta < 2; ++volta) {
+            EXPECT_EQ(riga.testoRiga(QStringLiteral("Cod_Art")), articolo);
+            EXPECT_EQ(riga.testoRiga(QStringLiteral("COD_ART")), articolo);
+            EXPECT_EQ(riga.testoRiga(QStringLiteral("cod_art")), articolo);
+            EXPECT_FALSE(riga.valoreRiga(QStringLiteral("non_una_colonna")).isValid());
+            EXPECT_FALSE(riga.valoreTestata(QStringLiteral("non_una_colonna")).isValid());
+        }
+        // The head's own columns, past the row's.
+        const int testata = unite[i].indexOf(QStringLiteral("fine_riga_olio")) + 1;
+        const QSqlRecord& unito = unite[i];
+        QSqlRecord soloTestata;
+        for (int c = testata; c < unito.count(); ++c)
+            soloTestata.append(unito.field(c));
+        for (qint16 selettore = 1; selettore <= 12; ++selettore) {
+            const auto atteso = valoreMG_MOVMAGT(std::optional<QSqlRecord>(soloTestata), selettore);
+            for (int volta = 0; volta < 2; ++volta) {
+                const auto letto = riga.valoreTestata(selettore);
+                EXPECT_EQ(letto.valore, atteso.valore) << i << " " << selettore;
+                EXPECT_EQ(letto.esito, atteso.esito) << i << " " << selettore;
+            }
+        }
     }
 }
 

@@ -63,6 +63,14 @@ size_t ColonneMovimentoOlio::Hash::operator()(QLatin1StringView nome) const {
     return h;
 }
 
+int ColonneMovimentoOlio::trovaEsatto(Esatti& esatti, const Indice& indice, const QString& nome) {
+    if (const auto trovata = esatti.constFind(nome); trovata != esatti.cend())
+        return *trovata;
+    const int posizione = trova(indice, QStringView(nome));
+    esatti.insert(nome, posizione);
+    return posizione;
+}
+
 ColonneMovimentoOlio::Indice ColonneMovimentoOlio::indice(const QSqlRecord& record) {
     Indice i;
     for (int c = 0; c < record.count(); ++c)
@@ -83,9 +91,12 @@ template <typename Unito> MovimentoOlio DivisoreMovimentoOlio::separa(const Unit
         for (int i = separatore_ + 1; i < colonne_; ++i)
             testata->push_back(unito.value(i));
         ultimaTestata_ = std::move(testata);
+        selettoriUltimaTestata_ = std::make_shared<SelettoriTestataOlio>();
         ultimoPrg_ = prg;
     }
-    return {std::move(riga), ultimaTestata_, posizioni_};
+    MovimentoOlio m{std::move(riga), ultimaTestata_, posizioni_};
+    m.selettoriTestata = selettoriUltimaTestata_;
+    return m;
 }
 
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
@@ -129,7 +140,7 @@ QVariant MovimentoOlio::valoreRiga(const QString& colonna) const {
 }
 
 QVariant MovimentoOlio::valoreTestata(const QString& colonna) const {
-    return colonne ? valore(valoriTestata, colonne->testata(QStringView(colonna))) : QVariant();
+    return colonne ? valore(valoriTestata, colonne->testata(colonna)) : QVariant();
 }
 
 QString MovimentoOlio::testoRiga(const QString& colonna) const {
@@ -141,12 +152,20 @@ QString MovimentoOlio::testoTestata(const QString& colonna) const {
 }
 
 Lettura<QString> MovimentoOlio::valoreTestata(qint16 selettore) const {
-    return valoreMG_MOVMAGT(
+    if (selettoriTestata) {
+        for (const auto& [giaLetto, valoreLetto] : selettoriTestata->letti)
+            if (giaLetto == selettore)
+                return valoreLetto;
+    }
+    Lettura<QString> letto = valoreMG_MOVMAGT(
         [this](const char* nome) {
             return colonne ? valore(valoriTestata, colonne->testata(QLatin1StringView(nome)))
                            : QVariant();
         },
         selettore);
+    if (selettoriTestata)
+        selettoriTestata->letti.emplace_back(selettore, letto);
+    return letto;
 }
 
 void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& nuovo) {

@@ -498,4 +498,35 @@ TEST_F(LineaRegistroOlioTest, RigheDivisePerNomeESelettoriDellaTestata) {
     }
 }
 
+// A row's converted quantity is the conversion's, asked again or in another unit, and follows
+// a change of the row's quantity.
+TEST_F(LineaRegistroOlioTest, QuantitaDellaRigaComeLaConversione) {
+    Olio::DivisoreMovimentoOlio divisore;
+    Olio::MovimentoOlio riga;
+    ASSERT_TRUE(azienda
+                    .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
+                                "ON R.prg_movimento = T.prg_movimento "
+                                "ORDER BY T.prg_movimento, R.prg_movimento_riga",
+                            {},
+                            [&](const QSqlRecord& r) {
+                                riga = divisore.dividi(r);
+                                return false;
+                            })
+                    .ok());
+    const QString densita = QStringLiteral("0,916");
+    for (const qint16 tipo : {qint16(1), qint16(2), qint16(1)}) {
+        const auto attesa = Calcola_QTA(cache, tipo, riga.rigaMovimento(), densita);
+        ASSERT_TRUE(attesa.trovato()) << tipo;
+        EXPECT_DOUBLE_EQ(riga.quantita(cache, tipo, densita), attesa.valore) << tipo;
+        EXPECT_DOUBLE_EQ(riga.quantita(cache, tipo, densita), attesa.valore) << tipo;
+    }
+    const double prima = riga.quantita(cache, 2, densita);
+    riga.impostaRiga(QStringLiteral("Qta_Merce"),
+                     riga.valoreRiga(QStringLiteral("Qta_Merce")).toDouble() * 2);
+    EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita), prima * 2);
+    EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita),
+                     Calcola_QTA(cache, 2, riga.rigaMovimento(), densita).valore);
+}
+
 } // namespace

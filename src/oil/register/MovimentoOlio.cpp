@@ -168,7 +168,18 @@ Lettura<QString> MovimentoOlio::valoreTestata(qint16 selettore) const {
     return letto;
 }
 
+double MovimentoOlio::quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const {
+    if (quantita_ && quantita_->tipo == tipo && quantita_->densita == densitaOlio)
+        return quantita_->valore;
+    const auto q = Calcola_QTA(cache, tipo, rigaMovimento(), densitaOlio);
+    if (!q.trovato())
+        return 0.0;
+    quantita_ = QuantitaConvertita{tipo, densitaOlio, q.valore};
+    return q.valore;
+}
+
 void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& nuovo) {
+    quantita_.reset();
     if (!colonne)
         return;
     const int posizione = colonne->riga(colonna);

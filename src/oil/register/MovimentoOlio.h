@@ -133,15 +133,19 @@ struct MovimentoOlio {
     // The columns the quantity conversion (Calcola_QTA) reads.
     RigaMovimento rigaMovimento() const;
     // The row's quantity in the unit of a kind; 0 when it cannot be converted (the conversion
-    // reports it).
-    double quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const {
-        const auto q = Calcola_QTA(cache, tipo, rigaMovimento(), densitaOlio);
-        return q.trovato() ? q.valore : 0.0;
-    }
+    // reports it, each time it is asked). A converted quantity is kept for the row's next ask.
+    double quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const;
     // Replaces a column of the row held here (after the database was changed).
     void impostaRiga(const QString& colonna, const QVariant& valore);
 
 private:
+    struct QuantitaConvertita {
+        qint16 tipo;
+        QString densita;
+        double valore;
+    };
+    mutable std::optional<QuantitaConvertita> quantita_;
+
     QVariant valoreFisso(int ColonneMovimentoOlio::Fisse::*colonna) const {
         return colonne ? valore(valoriRiga, colonne->fisse().*colonna) : QVariant();
     }

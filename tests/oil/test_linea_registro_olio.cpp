@@ -1,6 +1,7 @@
 #include "ConsumatoreRegistrazioneOlio.h"
 #include "RegistroOlioDiProva.h"
 
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
 #include "oil/register/ScansioniRegistroOlio.h"
 
@@ -527,6 +528,44 @@ TEST_F(LineaRegistroOlioTest, QuantitaDellaRigaComeLaConversione) {
     EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita), prima * 2);
     EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita),
                      Calcola_QTA(cache, 2, riga.rigaMovimento(), densita).valore);
+}
+
+// Split in place into one row of the scan, each record gives the row and head that a split of
+// its own gives, and a copy kept from an earlier record keeps that record's values.
+TEST_F(LineaRegistroOlioTest, RigheDiviseInPostoComeQuelleProprie) {
+    const QString sql = QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                        " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
+                        "ON R.prg_movimento = T.prg_movimento "
+                        "ORDER BY T.prg_movimento, R.prg_movimento_riga";
+    Olio::DivisoreMovimentoOlio proprio;
+    Olio::DivisoreMovimentoOlio inPosto;
+    Olio::MovimentoOlio riga;
+    std::vector<Olio::MovimentoOlio> attese;
+    std::vector<Olio::MovimentoOlio> copie;
+    ASSERT_TRUE(azienda
+                    .scorriQuery(sql, {},
+                                 [&](const QSqlQuery& q) {
+                                     attese.push_back(proprio.dividi(q));
+                                     inPosto.dividi(q, riga);
+                                     EXPECT_EQ(riga.valoriRiga, attese.back().valoriRiga);
+                                     EXPECT_EQ(*riga.valoriTestata, *attese.back().valoriTestata);
+                                     EXPECT_EQ(
+                                         riga.valoreTestata(kNumeroDocumentoTesta).valore,
+                                         attese.back().valoreTestata(kNumeroDocumentoTesta).valore);
+                                     if (attese.size() % 2 == 1)
+                                         copie.push_back(riga);
+                                     return true;
+                                 })
+                    .ok());
+    ASSERT_GE(attese.size(), 3u);
+    for (size_t i = 0; i < copie.size(); ++i) {
+        const Olio::MovimentoOlio& attesa = attese[2 * i];
+        EXPECT_EQ(copie[i].valoriRiga, attesa.valoriRiga) << i;
+        EXPECT_EQ(*copie[i].valoriTestata, *attesa.valoriTestata) << i;
+        EXPECT_EQ(copie[i].valoreTestata(kNumeroDocumentoTesta).valore,
+                  attesa.valoreTestata(kNumeroDocumentoTesta).valore)
+            << i;
+    }
 }
 
 } // namespace

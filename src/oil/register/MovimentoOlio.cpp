@@ -78,37 +78,50 @@ ColonneMovimentoOlio::Indice ColonneMovimentoOlio::indice(const QSqlRecord& reco
     return i;
 }
 
-template <typename Unito> MovimentoOlio DivisoreMovimentoOlio::separa(const Unito& unito) {
-    std::vector<QVariant> riga;
-    riga.reserve(static_cast<size_t>(separatore_));
+template <typename Unito> void DivisoreMovimentoOlio::separa(const Unito& unito, MovimentoOlio& m) {
+    m.valoriRiga.resize(static_cast<size_t>(separatore_));
     for (int i = 0; i < separatore_; ++i)
-        riga.push_back(unito.value(i));
+        m.valoriRiga[static_cast<size_t>(i)] = unito.value(i);
+    m.quantita_.reset();
     const QVariant prg = prgTestata_ >= 0 ? unito.value(prgTestata_) : QVariant();
     if (!ultimaTestata_ || prg.isNull() || ultimoPrg_.isNull() ||
         prg.toLongLong() != ultimoPrg_.toLongLong()) {
-        auto testata = std::make_shared<std::vector<QVariant>>();
-        testata->reserve(static_cast<size_t>(colonne_ - separatore_ - 1));
+        // The last head's values are rewritten when no row holds them any more.
+        m.valoriTestata.reset();
+        m.selettoriTestata.reset();
+        if (!ultimaTestata_ || ultimaTestata_.use_count() > 1)
+            ultimaTestata_ = std::make_shared<std::vector<QVariant>>();
+        ultimaTestata_->resize(static_cast<size_t>(colonne_ - separatore_ - 1));
         for (int i = separatore_ + 1; i < colonne_; ++i)
-            testata->push_back(unito.value(i));
-        ultimaTestata_ = std::move(testata);
-        selettoriUltimaTestata_ = std::make_shared<SelettoriTestataOlio>();
+            (*ultimaTestata_)[static_cast<size_t>(i - separatore_ - 1)] = unito.value(i);
+        if (!selettoriUltimaTestata_ || selettoriUltimaTestata_.use_count() > 1)
+            selettoriUltimaTestata_ = std::make_shared<SelettoriTestataOlio>();
+        selettoriUltimaTestata_->letti.clear();
         ultimoPrg_ = prg;
     }
-    MovimentoOlio m{std::move(riga), ultimaTestata_, posizioni_};
+    m.valoriTestata = ultimaTestata_;
+    m.colonne = posizioni_;
     m.selettoriTestata = selettoriUltimaTestata_;
-    return m;
 }
 
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
+    MovimentoOlio m;
+    dividi(query, m);
+    return m;
+}
+
+void DivisoreMovimentoOlio::dividi(const QSqlQuery& query, MovimentoOlio& riga) {
     if (separatore_ < 0)
         prepara(query.record());
-    return separa(query);
+    separa(query, riga);
 }
 
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlRecord& unito) {
     if (separatore_ < 0)
         prepara(unito);
-    return separa(unito);
+    MovimentoOlio m;
+    separa(unito, m);
+    return m;
 }
 
 void DivisoreMovimentoOlio::prepara(const QSqlRecord& unito) {

@@ -139,6 +139,7 @@ struct MovimentoOlio {
     void impostaRiga(const QString& colonna, const QVariant& valore);
 
 private:
+    friend class DivisoreMovimentoOlio;
     struct QuantitaConvertita {
         qint16 tipo;
         QString densita;
@@ -174,16 +175,18 @@ class DivisoreMovimentoOlio {
 public:
     MovimentoOlio dividi(const QSqlQuery& query);
     MovimentoOlio dividi(const QSqlRecord& unito);
+    // The same into a row of the scan, its room used again for the next record.
+    void dividi(const QSqlQuery& query, MovimentoOlio& riga);
 
 private:
     void prepara(const QSqlRecord& unito);
-    template <typename Unito> MovimentoOlio separa(const Unito& unito);
+    template <typename Unito> void separa(const Unito& unito, MovimentoOlio& m);
 
     int separatore_ = -1;
     int colonne_ = 0;
     int prgTestata_ = -1; // the head's prg_movimento in the joined record
     QVariant ultimoPrg_;
-    std::shared_ptr<const std::vector<QVariant>> ultimaTestata_;
+    std::shared_ptr<std::vector<QVariant>> ultimaTestata_;
     std::shared_ptr<SelettoriTestataOlio> selettoriUltimaTestata_;
     std::shared_ptr<const ColonneMovimentoOlio> posizioni_;
 };

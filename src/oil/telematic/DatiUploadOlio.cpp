@@ -157,6 +157,17 @@ void DatiUploadOlio::ricordaAreaParte(const QString& codice, const QString& area
     areeParti_.insert(codice, area);
 }
 
+const CampiOperazioneOlio*
+DatiUploadOlio::campiOperazione(const ChiaveCampiOperazione& chiave) const {
+    const auto trovati = campiOperazione_.find(chiave);
+    return trovati == campiOperazione_.end() ? nullptr : &trovati->second;
+}
+
+void DatiUploadOlio::ricordaCampiOperazione(const ChiaveCampiOperazione& chiave,
+                                            const CampiOperazioneOlio& campi) {
+    campiOperazione_.insert_or_assign(chiave, campi);
+}
+
 Localita DatiUploadOlio::localita(const ContestoHost& host, qint16 modo, const QString& chiave) {
     const auto k = std::make_pair(modo, chiave);
     if (const auto letta = localita_.find(k); letta != localita_.end())

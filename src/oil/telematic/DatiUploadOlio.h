@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -53,6 +54,13 @@ struct RigaCollegataOlio {
     QVariant quantita;
 };
 
+// The fields an operation's record lists (Lista_Campi_Operazione), with each listed field
+// number marked.
+struct CampiOperazioneOlio {
+    ListaCampiOperazioneOlio lista;
+    std::array<bool, 100> elencati{};
+};
+
 class DatiUploadOlio {
 public:
     // Reads the tables of the period (yyyymmdd bounds). false after a database error, reported.
@@ -77,6 +85,12 @@ public:
     void ricordaCodiceSianParte(const QString& codice, const QString& sian);
     const QString* areaParte(const QString& codice) const;
     void ricordaAreaParte(const QString& codice, const QString& area);
+    // Lista_Campi_Operazione of the same inputs earlier in the run; nullptr the first time.
+    using ChiaveCampiOperazione =
+        std::tuple<QString, qint16, QString, const OrigineUploadOlio*, const OrigineUploadOlio*>;
+    const CampiOperazioneOlio* campiOperazione(const ChiaveCampiOperazione& chiave) const;
+    void ricordaCampiOperazione(const ChiaveCampiOperazione& chiave,
+                                const CampiOperazioneOlio& campi);
     // Leggi_CA_LOCALITA, each mode and key read once.
     Localita localita(const ContestoHost& host, qint16 modo, const QString& chiave);
 
@@ -91,6 +105,7 @@ private:
     QHash<QString, ArticoloUploadOlio> articoli_;
     QHash<QString, QString> codiciSianParti_;
     QHash<QString, QString> areeParti_;
+    std::map<ChiaveCampiOperazione, CampiOperazioneOlio> campiOperazione_;
 };
 
 } // namespace Olio

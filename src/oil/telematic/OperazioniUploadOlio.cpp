@@ -15,6 +15,7 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -162,6 +163,8 @@ private:
     QString lista_;
     // The fields the list names, read from it once.
     std::array<bool, kCampiOperazione + 1> elencati_{};
+    static_assert(kCampiOperazione + 1 <=
+                  std::tuple_size_v<decltype(CampiOperazioneOlio::elencati)>);
     QString nota_;
     QString notaContenitore_;
     QString cliFor_;
@@ -537,16 +540,26 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
         if (!nazione.errore)
             dati_.ricordaAreaParte(cliFor_, area_);
     }
-    const ListaCampiOperazioneOlio l =
-        Lista_Campi_Operazione(valori_.Lib_Doc, valori_.St, cliFor_, origineRiga_, origineScarico_);
-    lista_ = l.lista;
-    for (qsizetype i = 0; i < lista_.size(); i += 2) {
-        bool ok = false;
-        const int campo = lista_.mid(i, 2).toInt(&ok);
-        if (ok && campo >= 1 && campo <= kCampiOperazione)
-            elencati_[static_cast<size_t>(campo)] = true;
+    const DatiUploadOlio::ChiaveCampiOperazione chiave{valori_.Lib_Doc, valori_.St, cliFor_,
+                                                       origineRiga_, origineScarico_};
+    const CampiOperazioneOlio* campi = dati_.campiOperazione(chiave);
+    if (!campi) {
+        CampiOperazioneOlio nuovi;
+        nuovi.lista = Lista_Campi_Operazione(valori_.Lib_Doc, valori_.St, cliFor_, origineRiga_,
+                                             origineScarico_);
+        const QString& lista = nuovi.lista.lista;
+        for (qsizetype i = 0; i < lista.size(); i += 2) {
+            bool ok = false;
+            const int campo = lista.mid(i, 2).toInt(&ok);
+            if (ok && campo >= 1 && campo <= kCampiOperazione)
+                nuovi.elencati[static_cast<size_t>(campo)] = true;
+        }
+        dati_.ricordaCampiOperazione(chiave, nuovi);
+        campi = dati_.campiOperazione(chiave);
     }
-    codice_ = l.codice;
+    lista_ = campi->lista.lista;
+    std::copy_n(campi->elencati.begin(), elencati_.size(), elencati_.begin());
+    codice_ = campi->lista.codice;
 
     QString inizio;
     inizio.reserve(kLunghezzaRecord);

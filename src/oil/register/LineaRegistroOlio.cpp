@@ -128,15 +128,14 @@ void accodaColonna(QString& riga, QString& valore, qint16 tipo, qint16 larghezza
 double LineaRegistroOlio::saldoAnno(ServiziRegistroOlio& servizi, qint16 idCampo,
                                     const QString& origine, const QString& deposito,
                                     qint16 esercizio) {
-    const QString chiave = QString::number(idCampo) + u'\x1f' + origine + u'\x1f' + deposito +
-                           u'\x1f' + QString::number(esercizio);
-    if (const auto trovato = saldiAnno_.constFind(chiave); trovato != saldiAnno_.constEnd())
-        return *trovato;
+    auto chiave = std::make_tuple(idCampo, origine, deposito, esercizio);
+    if (const auto trovato = saldiAnno_.find(chiave); trovato != saldiAnno_.end())
+        return trovato->second;
     ContestoSuite suite = contestoSuite(servizi.host);
     const auto letto = Leggi_XX_PRO_CATOLIO(suite, origine, deposito, esercizio, idCampo);
     if (letto.errore)
         return 0;
-    saldiAnno_.insert(chiave, letto.numero);
+    saldiAnno_.emplace(std::move(chiave), letto.numero);
     return letto.numero;
 }
 

@@ -19,10 +19,11 @@
 #include "oil/register/ValoriScansioneOlio.h"
 #include "suitedb/ListeFisse.h"
 
-#include <QHash>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,7 @@ private:
     double saldoAnno(ServiziRegistroOlio& servizi, qint16 idCampo, const QString& origine,
                      const QString& deposito, qint16 esercizio);
 
-    QHash<QString, double> saldiAnno_;
+    std::map<std::tuple<qint16, QString, QString, qint16>, double> saldiAnno_;
     Impaginazione impaginazione_;
     std::optional<ListaDescOlio> listaOrigini_;
     MovimentiCollegatiOlio collegati_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace ConversioniNumeriche {
 
@@ -16,7 +17,46 @@ bool isBlank(QChar c) {
 
 } // namespace
 
+namespace {
+
+// A sign and at most fifteen plain digits ending the number (blanks skipped): the whole
+// number they name, exact; nullopt for any other start, left to the general reading.
+std::optional<double> interoIniziale(QStringView testo) {
+    bool negativo = false;
+    bool segno = false;
+    int cifre = 0;
+    qint64 valore = 0;
+    for (const QChar c : testo) {
+        const char16_t u = c.unicode();
+        if (isBlank(c))
+            continue;
+        if (u >= u'0' && u <= u'9') {
+            if (++cifre > 15)
+                return std::nullopt;
+            valore = valore * 10 + (u - u'0');
+            continue;
+        }
+        if (cifre == 0 && !segno && (u == u'+' || u == u'-')) {
+            segno = true;
+            negativo = u == u'-';
+            continue;
+        }
+        if (cifre == 0 || u == u'.' || u == u'e' || u == u'E' || u == u'd' || u == u'D' ||
+            (u >= 0x80 && c.isDigit()))
+            return std::nullopt;
+        break;
+    }
+    if (cifre == 0)
+        return std::nullopt;
+    const auto intero = static_cast<double>(valore);
+    return negativo ? -intero : intero;
+}
+
+} // namespace
+
 double numeroIniziale(QStringView testo) {
+    if (const auto intero = interoIniziale(testo))
+        return *intero;
     QString compatto;
     for (const QChar c : testo) {
         if (!isBlank(c))

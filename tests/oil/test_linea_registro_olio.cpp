@@ -1,8 +1,11 @@
 #include "ConsumatoreRegistrazioneOlio.h"
 #include "RegistroOlioDiProva.h"
 
+#include "oil/SelettoriLettureOlio.h"
 #include "oil/register/FiltroRegistroOlio.h"
 #include "oil/register/ScansioniRegistroOlio.h"
+
+#include <QSqlField>
 
 #include <algorithm>
 
@@ -443,6 +446,125 @@ TEST_F(LineaRegistroOlioTest, PackagedOilRowsShowTheirLot) {
                                        [](const auto& v) { return v.chiave.first == 170; });
         ASSERT_NE(voce, consumatoreCaso.voci.end()) << caso.nome;
         EXPECT_EQ(colonnaDi(voce->righe.Riga2, 6).trimmed(), caso.atteso) << caso.nome;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A split row answers a column by any spelling of its name, the same every time it is asked,
+// and a head's selector values are its own, however often its rows ask for them.
+TEST_F(LineaRegistroOlioTest, RigheDivisePerNomeESelettoriDellaTestata) {
+    Olio::DivisoreMovimentoOlio divisore;
+    std::vector<Olio::MovimentoOlio> righe;
+    std::vector<QSqlRecord> unite;
+    ASSERT_TRUE(azienda
+                    .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
+                                "ON R.prg_movimento = T.prg_movimento "
+                                "ORDER BY T.prg_movimento, R.prg_movimento_riga",
+                            {},
+                            [&](const QSqlRecord& r) {
+                                righe.push_back(divisore.dividi(r));
+                                unite.push_back(r);
+                                return true;
+                            })
+                    .ok());
+    ASSERT_GE(righe.size(), 3u);
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const Olio::MovimentoOlio& riga = righe[i];
+        const QString articolo = unite[i].value(QStringLiteral("Cod_Art")).toString();
+        for (int volta = 0; volta < 2; ++volta) {
+            EXPECT_EQ(riga.testoRiga(QStringLiteral("Cod_Art")), articolo);
+            EXPECT_EQ(riga.testoRiga(QStringLiteral("COD_ART")), articolo);
+            EXPECT_EQ(riga.testoRiga(QStringLiteral("cod_art")), articolo);
+            EXPECT_FALSE(riga.valoreRiga(QStringLiteral("non_una_colonna")).isValid());
+            EXPECT_FALSE(riga.valoreTestata(QStringLiteral("non_una_colonna")).isValid());
+        }
+        // The head's own columns, past the row's.
+        const int testata = unite[i].indexOf(QStringLiteral("fine_riga_olio")) + 1;
+        const QSqlRecord& unito = unite[i];
+        QSqlRecord soloTestata;
+        for (int c = testata; c < unito.count(); ++c)
+            soloTestata.append(unito.field(c));
+        for (qint16 selettore = 1; selettore <= 12; ++selettore) {
+            const auto atteso = valoreMG_MOVMAGT(std::optional<QSqlRecord>(soloTestata), selettore);
+            for (int volta = 0; volta < 2; ++volta) {
+                const auto letto = riga.valoreTestata(selettore);
+                EXPECT_EQ(letto.valore, atteso.valore) << i << " " << selettore;
+                EXPECT_EQ(letto.esito, atteso.esito) << i << " " << selettore;
+            }
+        }
+    }
+}
+
+// A row's converted quantity is the conversion's, asked again or in another unit, and follows
+// a change of the row's quantity.
+TEST_F(LineaRegistroOlioTest, QuantitaDellaRigaComeLaConversione) {
+    Olio::DivisoreMovimentoOlio divisore;
+    Olio::MovimentoOlio riga;
+    ASSERT_TRUE(azienda
+                    .scorri(QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                                " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
+                                "ON R.prg_movimento = T.prg_movimento "
+                                "ORDER BY T.prg_movimento, R.prg_movimento_riga",
+                            {},
+                            [&](const QSqlRecord& r) {
+                                riga = divisore.dividi(r);
+                                return false;
+                            })
+                    .ok());
+    const QString densita = QStringLiteral("0,916");
+    for (const qint16 tipo : {qint16(1), qint16(2), qint16(1)}) {
+        const auto attesa = Calcola_QTA(cache, tipo, riga.rigaMovimento(), densita);
+        ASSERT_TRUE(attesa.trovato()) << tipo;
+        EXPECT_DOUBLE_EQ(riga.quantita(cache, tipo, densita), attesa.valore) << tipo;
+        EXPECT_DOUBLE_EQ(riga.quantita(cache, tipo, densita), attesa.valore) << tipo;
+    }
+    const double prima = riga.quantita(cache, 2, densita);
+    riga.impostaRiga(QStringLiteral("Qta_Merce"),
+                     riga.valoreRiga(QStringLiteral("Qta_Merce")).toDouble() * 2);
+    EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita), prima * 2);
+    EXPECT_DOUBLE_EQ(riga.quantita(cache, 2, densita),
+                     Calcola_QTA(cache, 2, riga.rigaMovimento(), densita).valore);
+}
+
+// Split in place into one row of the scan, each record gives the row and head that a split of
+// its own gives, and a copy kept from an earlier record keeps that record's values.
+TEST_F(LineaRegistroOlioTest, RigheDiviseInPostoComeQuelleProprie) {
+    const QString sql = QStringLiteral("SELECT ") + Olio::selezioneMovimentoOlio() +
+                        " FROM MG_MOVMAGT T JOIN MG_MOVMAGR R "
+                        "ON R.prg_movimento = T.prg_movimento "
+                        "ORDER BY T.prg_movimento, R.prg_movimento_riga";
+    Olio::DivisoreMovimentoOlio proprio;
+    Olio::DivisoreMovimentoOlio inPosto;
+    Olio::MovimentoOlio riga;
+    std::vector<Olio::MovimentoOlio> attese;
+    std::vector<Olio::MovimentoOlio> copie;
+    ASSERT_TRUE(azienda
+                    .scorriQuery(sql, {},
+                                 [&](const QSqlQuery& q) {
+                                     attese.push_back(proprio.dividi(q));
+                                     inPosto.dividi(q, riga);
+                                     EXPECT_EQ(riga.valoriRiga, attese.back().valoriRiga);
+                                     EXPECT_EQ(*riga.valoriTestata, *attese.back().valoriTestata);
+                                     EXPECT_EQ(
+                                         riga.valoreTestata(kNumeroDocumentoTesta).valore,
+                                         attese.back().valoreTestata(kNumeroDocumentoTesta).valore);
+                                     if (attese.size() % 2 == 1)
+                                         copie.push_back(riga);
+                                     return true;
+                                 })
+                    .ok());
+    ASSERT_GE(attese.size(), 3u);
+    for (size_t i = 0; i < copie.size(); ++i) {
+        const Olio::MovimentoOlio& attesa = attese[2 * i];
+        EXPECT_EQ(copie[i].valoriRiga, attesa.valoriRiga) << i;
+        EXPECT_EQ(*copie[i].valoriTestata, *attesa.valoriTestata) << i;
+        EXPECT_EQ(copie[i].valoreTestata(kNumeroDocumentoTesta).valore,
+                  attesa.valoreTestata(kNumeroDocumentoTesta).valore)
+            << i;
     }
 }
 

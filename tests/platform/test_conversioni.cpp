@@ -21,6 +21,37 @@ TEST(ConversioniNumeriche, NumeroIniziale) {
         EXPECT_DOUBLE_EQ(numeroIniziale(QString::fromLatin1(c.testo)), c.atteso) << c.testo;
 }
 
+// Whole numbers of up to fifteen digits are read without the general conversion; what follows
+// them decides whether they are the whole number: both ways give the number the text starts with.
+TEST(ConversioniNumeriche, NumeroInizialeInteroEGenerale) {
+    const struct {
+        const char* testo;
+        double atteso;
+    } casi[] = {
+        {"000100", 100},
+        {" - 7 ", -7},
+        {"+-4", 0},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"9007199254740993", 9007199254740992.0},
+        {"12.", 12},
+        {"12.75x", 12.75},
+        {"3e2kg", 300},
+        {"3E-1", 0.3},
+        {"5d", 5},
+        {"42/A", 42},
+        {"0x10", 0},
+        {"\t\r\n8\n", 8},
+    };
+    for (const auto& c : casi)
+        EXPECT_DOUBLE_EQ(numeroIniziale(QString::fromLatin1(c.testo)), c.atteso) << c.testo;
+    EXPECT_TRUE(std::signbit(numeroIniziale(u"-0")));
+    EXPECT_FALSE(std::signbit(numeroIniziale(u"0")));
+    // A digit of another script is no plain digit: the general reading takes the text.
+    EXPECT_DOUBLE_EQ(numeroIniziale(u"7\u0663"), 0);
+    EXPECT_DOUBLE_EQ(numeroIniziale(u"\u0663"), 0);
+}
+
 TEST(ConversioniNumeriche, NumeroItaliano) {
     EXPECT_DOUBLE_EQ(*numeroItaliano(u"1.234,56"), 1234.56);
     EXPECT_DOUBLE_EQ(*numeroItaliano(u" 12,5 "), 12.5);

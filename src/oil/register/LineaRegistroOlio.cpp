@@ -13,6 +13,7 @@
 #include "suitedb/ListeFisse.h"
 
 #include <array>
+#include <cmath>
 
 namespace Olio {
 
@@ -65,10 +66,18 @@ struct Colonna {
     QString riga3;
     qint16 tipo = 0;
     qint16 decimali = 0;
-    bool segnalata = false; // its error box was shown
+    bool segnalata = false;        // its error box was shown
+    std::optional<double> numero1; // the first line as a number, riga1 then empty
 
     void quantita(const QString& primo) {
         riga1 = primo;
+        numero1.reset();
+        tipo = 2;
+        decimali = 3;
+    }
+    void quantita(double primo) {
+        riga1.clear();
+        numero1 = primo;
         tipo = 2;
         decimali = 3;
     }
@@ -92,18 +101,41 @@ struct ContestoRiga {
 
 } // namespace
 
+void accodaQuantita(QString& riga, double numero, qint16 larghezza, qint16 decimali,
+                    const QString& separatore, Dialoghi& dialoghi) {
+    // Without an exponent the text is the number's fifteen digits, which the column rounds.
+    const double modulo = std::abs(numero);
+    if (decimali > 0 && (modulo == 0 || (modulo >= 1e-4 && modulo < 1e15))) {
+        riga += colonnaNumericaDi(numero, larghezza, decimali);
+        riga += separatore;
+        return;
+    }
+    QString testo = testoNumero(numero);
+    accodaColonna(riga, testo, 2, larghezza, decimali, separatore, dialoghi);
+}
+
+void accodaColonna(QString& riga, QString& valore, qint16 tipo, qint16 larghezza, qint16 decimali,
+                   const QString& separatore, Dialoghi& dialoghi) {
+    // An empty text is the column's blanks, as FormattaStringa aligns it.
+    if (valore.isEmpty() && (tipo == 0 || tipo == 1)) {
+        riga.resize(riga.size() + qMax<qsizetype>(larghezza, 0), u' ');
+    } else {
+        riga += FormattaStringa(valore, tipo, larghezza, decimali, dialoghi);
+    }
+    riga += separatore;
+}
+
 double LineaRegistroOlio::saldoAnno(ServiziRegistroOlio& servizi, qint16 idCampo,
                                     const QString& origine, const QString& deposito,
                                     qint16 esercizio) {
-    const QString chiave = QString::number(idCampo) + u'\x1f' + origine + u'\x1f' + deposito +
-                           u'\x1f' + QString::number(esercizio);
-    if (const auto trovato = saldiAnno_.constFind(chiave); trovato != saldiAnno_.constEnd())
-        return *trovato;
+    auto chiave = std::make_tuple(idCampo, origine, deposito, esercizio);
+    if (const auto trovato = saldiAnno_.find(chiave); trovato != saldiAnno_.end())
+        return trovato->second;
     ContestoSuite suite = contestoSuite(servizi.host);
     const auto letto = Leggi_XX_PRO_CATOLIO(suite, origine, deposito, esercizio, idCampo);
     if (letto.errore)
         return 0;
-    saldiAnno_.insert(chiave, letto.numero);
+    saldiAnno_.emplace(std::move(chiave), letto.numero);
     return letto.numero;
 }
 
@@ -144,6 +176,22 @@ double LineaRegistroOlio::saldo(StatoRegistroOlio& stato, ServiziRegistroOlio& s
         anno += saldoAnno(servizi, idCampo, origine, deposito,
                           static_cast<qint16>(stato.Esercizio_Sel - 1));
     return anno + movimenti;
+}
+
+const LineaRegistroOlio::Impaginazione&
+LineaRegistroOlio::impaginazione(const StatoRegistroOlio& stato) {
+    const QString& campi = stato.Campi_Stampa[0];
+    const QString& lunghezze = stato.Lunghezze_Stampa[0];
+    Impaginazione& i = impaginazione_;
+    if (i.letta && i.campi == campi && i.lunghezze == lunghezze && i.separatore == stato.Br.size())
+        return i;
+    i = Impaginazione{true, campi, lunghezze, stato.Br.size(), {}, 0};
+    for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
+        const auto larghezza = static_cast<qint16>(lunghezze.mid(p, 2).toInt());
+        i.colonne.emplace_back(campi.mid(p, 2).toInt(), larghezza);
+        i.larghezzaRiga += larghezza + stato.Br.size();
+    }
+    return i;
 }
 
 RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
@@ -201,6 +249,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         const auto letto = collegati_.valore(stato, servizi.host, prg, selettore);
         if (!letto.errore.ok()) {
             col.riga1.clear();
+            col.numero1.reset();
             if (!col.segnalata)
                 servizi.dialoghi().critico(erroreCampo(codice, letto.errore));
             col.segnalata = true;
@@ -226,17 +275,11 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
     const bool t0b = c.tipoDocMov == kT0B;
 
     qsizetype lungCampo05 = 0;
-    const QString& campi = stato.Campi_Stampa[0];
-    const QString& lunghezze = stato.Lunghezze_Stampa[0];
+    const Impaginazione& colonne = impaginazione(stato);
     // Room for the three lines at once: they grow a column at a time.
-    qsizetype larghezzaRiga = 0;
-    for (qsizetype p = 0; p + 1 < campi.size(); p += 2)
-        larghezzaRiga += QStringView(lunghezze).mid(p, 2).toInt() + stato.Br.size();
     for (QString* r : {&righe.Riga1, &righe.Riga2, &righe.Riga3})
-        r->reserve(larghezzaRiga);
-    for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
-        const int codice = campi.mid(p, 2).toInt();
-        const auto larghezza = static_cast<qint16>(lunghezze.mid(p, 2).toInt());
+        r->reserve(colonne.larghezzaRiga);
+    for (const auto& [codice, larghezza] : colonne.colonne) {
         Colonna col;
         switch (codice) {
         case 0:
@@ -360,10 +403,12 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         case 8:
             if (c.articolo && origine) {
                 const int n = static_cast<int>(ValoriHost::numeroIniziale(origine->Tp_Ori));
-                ListaDescOlio lista{};
-                Leggi_Lista_Desc_Origine_Olio(lista);
+                if (!listaOrigini_) {
+                    listaOrigini_.emplace();
+                    Leggi_Lista_Desc_Origine_Olio(*listaOrigini_);
+                }
                 if (n >= 1 && n <= 14) {
-                    const QString& voce = lista[static_cast<size_t>(n)];
+                    const QString& voce = (*listaOrigini_)[static_cast<size_t>(n)];
                     col.riga1 = voce.left(9);
                     col.riga2 = voce.mid(9, 9).trimmed();
                 }
@@ -371,7 +416,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 9:
             if (c.articolo && !c.perdita && c.segno == u"+" && quantita() != 0) {
-                col.quantita(testoNumero(quantita()));
+                col.quantita(quantita());
                 if (contaTotali) {
                     accumula(QStringLiteral("+"), st, quantita(), cdDoc);
                     if ((t0a || t0b) && !stato.Solo_Riepilogo) {
@@ -390,7 +435,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                 break;
             if (c.perdita) {
                 if (c.segno == u"-" && quantita() != 0) {
-                    col.quantita(testoNumero(quantita()));
+                    col.quantita(quantita());
                     if (contaTotali)
                         accumula(QStringLiteral("s"), st, quantita(), cdDoc);
                 }
@@ -398,7 +443,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
                        (c.segno == u"+" && c.nonStampata && (t0a || t0b || c.tipoDocMov == kB3))) {
                 if (c.tipoDocMov != kB3) {
                     if (quantita() != 0) {
-                        col.quantita(testoNumero(quantita()));
+                        col.quantita(quantita());
                         if (contaTotali) {
                             accumula(QStringLiteral("-"), st, quantita(), cdDoc);
                             if (t0a && !stato.Solo_Riepilogo) {
@@ -430,7 +475,7 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
             break;
         case 11:
             if (c.articolo && c.nonStampata && !stato.Solo_Riepilogo) {
-                col.quantita(testoNumero(saldo(stato, servizi, st, stato.Ind_Cat)));
+                col.quantita(saldo(stato, servizi, st, stato.Ind_Cat));
                 if (t0a || t0b) {
                     col.riga2 = testoNumero(saldo(stato, servizi, 1, stato.Ind_Cat));
                 } else if (c.tipoDocMov == kB3) {
@@ -454,18 +499,16 @@ RigheRegistroOlio LineaRegistroOlio::Prepara_Riga_Olio(StatoRegistroOlio& stato,
         default:
             break;
         }
-        qint16 tipo = col.tipo;
-        righe.Riga1 +=
-            FormattaStringa(col.riga1, tipo, larghezza, col.decimali, servizi.dialoghi()) +
-            stato.Br;
-        tipo = col.riga2.isEmpty() ? 0 : col.tipo;
-        righe.Riga2 +=
-            FormattaStringa(col.riga2, tipo, larghezza, col.decimali, servizi.dialoghi()) +
-            stato.Br;
-        tipo = col.riga3.isEmpty() ? 0 : col.tipo;
-        righe.Riga3 +=
-            FormattaStringa(col.riga3, tipo, larghezza, col.decimali, servizi.dialoghi()) +
-            stato.Br;
+        if (col.numero1)
+            accodaQuantita(righe.Riga1, *col.numero1, larghezza, col.decimali, stato.Br,
+                           servizi.dialoghi());
+        else
+            accodaColonna(righe.Riga1, col.riga1, col.tipo, larghezza, col.decimali, stato.Br,
+                          servizi.dialoghi());
+        accodaColonna(righe.Riga2, col.riga2, col.riga2.isEmpty() ? 0 : col.tipo, larghezza,
+                      col.decimali, stato.Br, servizi.dialoghi());
+        accodaColonna(righe.Riga3, col.riga3, col.riga3.isEmpty() ? 0 : col.tipo, larghezza,
+                      col.decimali, stato.Br, servizi.dialoghi());
     }
     return righe;
 }

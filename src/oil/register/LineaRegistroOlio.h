@@ -17,9 +17,15 @@
 #include "oil/register/ServiziRegistroOlio.h"
 #include "oil/register/StatoRegistroOlio.h"
 #include "oil/register/ValoriScansioneOlio.h"
+#include "suitedb/ListeFisse.h"
 
-#include <QHash>
 #include <QString>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace Olio {
 
@@ -34,6 +40,15 @@ struct RigheRegistroOlio {
     qint16 Ok_R2 = 0;
     qint16 Ok_R3 = 0;
 };
+
+// Appends the column as FormattaStringa(valore, tipo, ...) + separatore would, valore taking
+// the result; an empty text of kind 0 or 1 is written as blanks without a conversion.
+void accodaColonna(QString& riga, QString& valore, qint16 tipo, qint16 larghezza, qint16 decimali,
+                   const QString& separatore, Dialoghi& dialoghi);
+// Appends the number as accodaColonna does its text at fifteen significant digits
+// (QString::number(numero, 'g', 15)) in kind 2.
+void accodaQuantita(QString& riga, double numero, qint16 larghezza, qint16 decimali,
+                    const QString& separatore, Dialoghi& dialoghi);
 
 class LineaRegistroOlio {
 public:
@@ -51,10 +66,23 @@ public:
                  bool conDoc = true);
 
 private:
+    // The layout of Campi_Stampa and Lunghezze_Stampa (element 0) read into codes and widths,
+    // again only when it changes.
+    struct Impaginazione {
+        bool letta = false;
+        QString campi;
+        QString lunghezze;
+        qsizetype separatore = 0; // the size of Br
+        std::vector<std::pair<int, qint16>> colonne;
+        qsizetype larghezzaRiga = 0;
+    };
+    const Impaginazione& impaginazione(const StatoRegistroOlio& stato);
     double saldoAnno(ServiziRegistroOlio& servizi, qint16 idCampo, const QString& origine,
                      const QString& deposito, qint16 esercizio);
 
-    QHash<QString, double> saldiAnno_;
+    std::map<std::tuple<qint16, QString, QString, qint16>, double> saldiAnno_;
+    Impaginazione impaginazione_;
+    std::optional<ListaDescOlio> listaOrigini_;
     MovimentiCollegatiOlio collegati_;
 };
 

@@ -63,6 +63,14 @@ size_t ColonneMovimentoOlio::Hash::operator()(QLatin1StringView nome) const {
     return h;
 }
 
+int ColonneMovimentoOlio::trovaEsatto(Esatti& esatti, const Indice& indice, const QString& nome) {
+    if (const auto trovata = esatti.constFind(nome); trovata != esatti.cend())
+        return *trovata;
+    const int posizione = trova(indice, QStringView(nome));
+    esatti.insert(nome, posizione);
+    return posizione;
+}
+
 ColonneMovimentoOlio::Indice ColonneMovimentoOlio::indice(const QSqlRecord& record) {
     Indice i;
     for (int c = 0; c < record.count(); ++c)
@@ -70,34 +78,50 @@ ColonneMovimentoOlio::Indice ColonneMovimentoOlio::indice(const QSqlRecord& reco
     return i;
 }
 
-template <typename Unito> MovimentoOlio DivisoreMovimentoOlio::separa(const Unito& unito) {
-    std::vector<QVariant> riga;
-    riga.reserve(static_cast<size_t>(separatore_));
+template <typename Unito> void DivisoreMovimentoOlio::separa(const Unito& unito, MovimentoOlio& m) {
+    m.valoriRiga.resize(static_cast<size_t>(separatore_));
     for (int i = 0; i < separatore_; ++i)
-        riga.push_back(unito.value(i));
+        m.valoriRiga[static_cast<size_t>(i)] = unito.value(i);
+    m.quantita_.reset();
     const QVariant prg = prgTestata_ >= 0 ? unito.value(prgTestata_) : QVariant();
     if (!ultimaTestata_ || prg.isNull() || ultimoPrg_.isNull() ||
         prg.toLongLong() != ultimoPrg_.toLongLong()) {
-        auto testata = std::make_shared<std::vector<QVariant>>();
-        testata->reserve(static_cast<size_t>(colonne_ - separatore_ - 1));
+        // The last head's values are rewritten when no row holds them any more.
+        m.valoriTestata.reset();
+        m.selettoriTestata.reset();
+        if (!ultimaTestata_ || ultimaTestata_.use_count() > 1)
+            ultimaTestata_ = std::make_shared<std::vector<QVariant>>();
+        ultimaTestata_->resize(static_cast<size_t>(colonne_ - separatore_ - 1));
         for (int i = separatore_ + 1; i < colonne_; ++i)
-            testata->push_back(unito.value(i));
-        ultimaTestata_ = std::move(testata);
+            (*ultimaTestata_)[static_cast<size_t>(i - separatore_ - 1)] = unito.value(i);
+        if (!selettoriUltimaTestata_ || selettoriUltimaTestata_.use_count() > 1)
+            selettoriUltimaTestata_ = std::make_shared<SelettoriTestataOlio>();
+        selettoriUltimaTestata_->letti.clear();
         ultimoPrg_ = prg;
     }
-    return {std::move(riga), ultimaTestata_, posizioni_};
+    m.valoriTestata = ultimaTestata_;
+    m.colonne = posizioni_;
+    m.selettoriTestata = selettoriUltimaTestata_;
 }
 
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlQuery& query) {
+    MovimentoOlio m;
+    dividi(query, m);
+    return m;
+}
+
+void DivisoreMovimentoOlio::dividi(const QSqlQuery& query, MovimentoOlio& riga) {
     if (separatore_ < 0)
         prepara(query.record());
-    return separa(query);
+    separa(query, riga);
 }
 
 MovimentoOlio DivisoreMovimentoOlio::dividi(const QSqlRecord& unito) {
     if (separatore_ < 0)
         prepara(unito);
-    return separa(unito);
+    MovimentoOlio m;
+    separa(unito, m);
+    return m;
 }
 
 void DivisoreMovimentoOlio::prepara(const QSqlRecord& unito) {
@@ -129,7 +153,7 @@ QVariant MovimentoOlio::valoreRiga(const QString& colonna) const {
 }
 
 QVariant MovimentoOlio::valoreTestata(const QString& colonna) const {
-    return colonne ? valore(valoriTestata, colonne->testata(QStringView(colonna))) : QVariant();
+    return colonne ? valore(valoriTestata, colonne->testata(colonna)) : QVariant();
 }
 
 QString MovimentoOlio::testoRiga(const QString& colonna) const {
@@ -141,15 +165,34 @@ QString MovimentoOlio::testoTestata(const QString& colonna) const {
 }
 
 Lettura<QString> MovimentoOlio::valoreTestata(qint16 selettore) const {
-    return valoreMG_MOVMAGT(
+    if (selettoriTestata) {
+        for (const auto& [giaLetto, valoreLetto] : selettoriTestata->letti)
+            if (giaLetto == selettore)
+                return valoreLetto;
+    }
+    Lettura<QString> letto = valoreMG_MOVMAGT(
         [this](const char* nome) {
             return colonne ? valore(valoriTestata, colonne->testata(QLatin1StringView(nome)))
                            : QVariant();
         },
         selettore);
+    if (selettoriTestata)
+        selettoriTestata->letti.emplace_back(selettore, letto);
+    return letto;
+}
+
+double MovimentoOlio::quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const {
+    if (quantita_ && quantita_->tipo == tipo && quantita_->densita == densitaOlio)
+        return quantita_->valore;
+    const auto q = Calcola_QTA(cache, tipo, rigaMovimento(), densitaOlio);
+    if (!q.trovato())
+        return 0.0;
+    quantita_ = QuantitaConvertita{tipo, densitaOlio, q.valore};
+    return q.valore;
 }
 
 void MovimentoOlio::impostaRiga(const QString& colonna, const QVariant& nuovo) {
+    quantita_.reset();
     if (!colonne)
         return;
     const int posizione = colonne->riga(colonna);

@@ -8,6 +8,7 @@
 #include "hostdb/MovimentiDocumenti.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -27,6 +28,8 @@ class ColonneMovimentoOlio {
 public:
     ColonneMovimentoOlio(const QSqlRecord& riga, const QSqlRecord& testata);
     // -1 when the record has no such column.
+    int riga(const QString& nome) const { return trovaEsatto(rigaEsatti_, riga_, nome); }
+    int testata(const QString& nome) const { return trovaEsatto(testataEsatti_, testata_, nome); }
     int riga(QStringView nome) const { return trova(riga_, nome); }
     int testata(QStringView nome) const { return trova(testata_, nome); }
     int testata(QLatin1StringView nome) const { return trova(testata_, nome); }
@@ -71,9 +74,20 @@ private:
         return trovata == indice.end() ? -1 : trovata->second;
     }
 
+    // The lookups by name as the callers spell them, each resolved once.
+    using Esatti = QHash<QString, int>;
+    static int trovaEsatto(Esatti& esatti, const Indice& indice, const QString& nome);
+
     Indice riga_;
     Indice testata_;
+    mutable Esatti rigaEsatti_;
+    mutable Esatti testataEsatti_;
     Fisse fisse_;
+};
+
+// The selector values of a head (valoreMG_MOVMAGT), each read once for the rows sharing it.
+struct SelettoriTestataOlio {
+    std::vector<std::pair<qint16, Lettura<QString>>> letti;
 };
 
 // prg_movimento, prg_movimento_riga: the key of a movement row.
@@ -91,6 +105,8 @@ struct MovimentoOlio {
     std::vector<QVariant> valoriRiga;
     std::shared_ptr<const std::vector<QVariant>> valoriTestata;
     std::shared_ptr<const ColonneMovimentoOlio> colonne;
+    // The head's selector values read so far (none: each read anew).
+    std::shared_ptr<SelettoriTestataOlio> selettoriTestata;
 
     QVariant valoreRiga(const QString& colonna) const;
     QVariant valoreTestata(const QString& colonna) const;
@@ -117,15 +133,20 @@ struct MovimentoOlio {
     // The columns the quantity conversion (Calcola_QTA) reads.
     RigaMovimento rigaMovimento() const;
     // The row's quantity in the unit of a kind; 0 when it cannot be converted (the conversion
-    // reports it).
-    double quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const {
-        const auto q = Calcola_QTA(cache, tipo, rigaMovimento(), densitaOlio);
-        return q.trovato() ? q.valore : 0.0;
-    }
+    // reports it, each time it is asked). A converted quantity is kept for the row's next ask.
+    double quantita(CacheLetture& cache, qint16 tipo, const QString& densitaOlio) const;
     // Replaces a column of the row held here (after the database was changed).
     void impostaRiga(const QString& colonna, const QVariant& valore);
 
 private:
+    friend class DivisoreMovimentoOlio;
+    struct QuantitaConvertita {
+        qint16 tipo;
+        QString densita;
+        double valore;
+    };
+    mutable std::optional<QuantitaConvertita> quantita_;
+
     QVariant valoreFisso(int ColonneMovimentoOlio::Fisse::*colonna) const {
         return colonne ? valore(valoriRiga, colonne->fisse().*colonna) : QVariant();
     }
@@ -154,16 +175,19 @@ class DivisoreMovimentoOlio {
 public:
     MovimentoOlio dividi(const QSqlQuery& query);
     MovimentoOlio dividi(const QSqlRecord& unito);
+    // The same into a row of the scan, its room used again for the next record.
+    void dividi(const QSqlQuery& query, MovimentoOlio& riga);
 
 private:
     void prepara(const QSqlRecord& unito);
-    template <typename Unito> MovimentoOlio separa(const Unito& unito);
+    template <typename Unito> void separa(const Unito& unito, MovimentoOlio& m);
 
     int separatore_ = -1;
     int colonne_ = 0;
     int prgTestata_ = -1; // the head's prg_movimento in the joined record
     QVariant ultimoPrg_;
-    std::shared_ptr<const std::vector<QVariant>> ultimaTestata_;
+    std::shared_ptr<std::vector<QVariant>> ultimaTestata_;
+    std::shared_ptr<SelettoriTestataOlio> selettoriUltimaTestata_;
     std::shared_ptr<const ColonneMovimentoOlio> posizioni_;
 };
 

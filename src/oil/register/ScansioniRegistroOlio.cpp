@@ -129,11 +129,12 @@ EsitoScansioneOlio scansioneData(StatoRegistroOlio& stato, ServiziRegistroOlio& 
     EsitoScansioneOlio esito;
     ValoriScansioneOlio valori;
     DivisoreMovimentoOlio divisore;
+    MovimentoOlio riga;
     qint32 testataCorrente = 0;
     bool testataSaltata = false;
     const DbError errore = servizi.host.azienda.scorriQuery(
         istruzione(ordine), periodo(stato), [&](const QSqlQuery& r) {
-            MovimentoOlio riga = divisore.dividi(r);
+            divisore.dividi(r, riga);
             if (ordine == Ordine::Data) {
                 valori.Nota_su_Testata =
                     riga.testoTestata(QStringLiteral("des_campo_libero1")).trimmed();

@@ -1,5 +1,6 @@
 #include "oil/telematic/CampiUploadOlio.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace CampiUploadOlio {
@@ -25,6 +26,19 @@ QString numero(const QString& valore, int larghezza, bool vuotoInBianco) {
 
 std::optional<QString> decimale(const QString& valore, int larghezza) {
     return CampoTelematico::numeroDaTesto(pulito(valore), larghezza, kDecimali);
+}
+
+void accodaTesto(RecordTelematico& record, QStringView valore, int larghezza) {
+    record.campoTagliato(valore, RecordTelematico::Adatta::Testo, larghezza);
+}
+
+void accodaNumero(RecordTelematico& record, QStringView valore, int larghezza) {
+    const FormaRecordTelematico& f = record.forma();
+    const bool vuoto = std::all_of(valore.begin(), valore.end(),
+                                   [&f](QChar c) { return c.isSpace() || f.vietato(c); });
+    record.campoTagliato(vuoto ? QStringView() : valore,
+                         vuoto ? RecordTelematico::Adatta::Testo : RecordTelematico::Adatta::Zeri,
+                         larghezza);
 }
 
 QString testoQuantita(double valore) {

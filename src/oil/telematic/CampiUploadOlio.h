@@ -27,6 +27,10 @@ QString testo(const QString& valore, int larghezza);
 // Cleaned, trimmed, right-aligned and zero-filled (its last characters when longer); an empty
 // value is all blanks when vuotoInBianco, all zeros otherwise.
 QString numero(const QString& valore, int larghezza, bool vuotoInBianco);
+// record.campo(testo(valore, larghezza)) without the copies; the record has forma().
+void accodaTesto(RecordTelematico& record, QStringView valore, int larghezza);
+// record.campo(numero(valore, larghezza, true)) without the copies; the record has forma().
+void accodaNumero(RecordTelematico& record, QStringView valore, int larghezza);
 // A quantity text ("." or "," as decimal mark, "" for 0) with kDecimali decimals, a half
 // rounded away from zero, no separator, zero-filled; nullopt when it is not a number.
 std::optional<QString> decimale(const QString& valore, int larghezza = kLarghezzaDecimale);

@@ -132,6 +132,42 @@ void DatiUploadOlio::ricordaArticolo(const QString& codice, const ArticoloUpload
     articoli_.insert(codice, articolo);
 }
 
+namespace {
+
+const QString* trovatoInDatiOlio(const QHash<QString, QString>& valori, const QString& codice) {
+    const auto trovato = valori.constFind(codice);
+    return trovato == valori.cend() ? nullptr : &*trovato;
+}
+
+} // namespace
+
+const QString* DatiUploadOlio::codiceSianParte(const QString& codice) const {
+    return trovatoInDatiOlio(codiciSianParti_, codice);
+}
+
+void DatiUploadOlio::ricordaCodiceSianParte(const QString& codice, const QString& sian) {
+    codiciSianParti_.insert(codice, sian);
+}
+
+const QString* DatiUploadOlio::areaParte(const QString& codice) const {
+    return trovatoInDatiOlio(areeParti_, codice);
+}
+
+void DatiUploadOlio::ricordaAreaParte(const QString& codice, const QString& area) {
+    areeParti_.insert(codice, area);
+}
+
+const CampiOperazioneOlio*
+DatiUploadOlio::campiOperazione(const ChiaveCampiOperazione& chiave) const {
+    const auto trovati = campiOperazione_.find(chiave);
+    return trovati == campiOperazione_.end() ? nullptr : &trovati->second;
+}
+
+void DatiUploadOlio::ricordaCampiOperazione(const ChiaveCampiOperazione& chiave,
+                                            const CampiOperazioneOlio& campi) {
+    campiOperazione_.insert_or_assign(chiave, campi);
+}
+
 Localita DatiUploadOlio::localita(const ContestoHost& host, qint16 modo, const QString& chiave) {
     const auto k = std::make_pair(modo, chiave);
     if (const auto letta = localita_.find(k); letta != localita_.end())

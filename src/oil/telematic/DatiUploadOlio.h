@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -53,6 +54,13 @@ struct RigaCollegataOlio {
     QVariant quantita;
 };
 
+// The fields an operation's record lists (Lista_Campi_Operazione), with each listed field
+// number marked.
+struct CampiOperazioneOlio {
+    ListaCampiOperazioneOlio lista;
+    std::array<bool, 100> elencati{};
+};
+
 class DatiUploadOlio {
 public:
     // Reads the tables of the period (yyyymmdd bounds). false after a database error, reported.
@@ -71,6 +79,18 @@ public:
     // An article as the operations record took it earlier in the run; nullptr the first time.
     const ArticoloUploadOlio* articolo(const QString& codice) const;
     void ricordaArticolo(const QString& codice, const ArticoloUploadOlio& articolo);
+    // A party's SIAN code and its nation's area as the operations record took them earlier in
+    // the run; nullptr the first time.
+    const QString* codiceSianParte(const QString& codice) const;
+    void ricordaCodiceSianParte(const QString& codice, const QString& sian);
+    const QString* areaParte(const QString& codice) const;
+    void ricordaAreaParte(const QString& codice, const QString& area);
+    // Lista_Campi_Operazione of the same inputs earlier in the run; nullptr the first time.
+    using ChiaveCampiOperazione =
+        std::tuple<QString, qint16, QString, const OrigineUploadOlio*, const OrigineUploadOlio*>;
+    const CampiOperazioneOlio* campiOperazione(const ChiaveCampiOperazione& chiave) const;
+    void ricordaCampiOperazione(const ChiaveCampiOperazione& chiave,
+                                const CampiOperazioneOlio& campi);
     // Leggi_CA_LOCALITA, each mode and key read once.
     Localita localita(const ContestoHost& host, qint16 modo, const QString& chiave);
 
@@ -83,6 +103,9 @@ private:
     std::map<qint32, RigaCollegataOlio> righeCollegate_;
     std::map<std::pair<qint16, QString>, Localita> localita_;
     QHash<QString, ArticoloUploadOlio> articoli_;
+    QHash<QString, QString> codiciSianParti_;
+    QHash<QString, QString> areeParti_;
+    std::map<ChiaveCampiOperazione, CampiOperazioneOlio> campiOperazione_;
 };
 
 } // namespace Olio

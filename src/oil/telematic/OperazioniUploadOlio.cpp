@@ -15,6 +15,7 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -162,6 +163,8 @@ private:
     QString lista_;
     // The fields the list names, read from it once.
     std::array<bool, kCampiOperazione + 1> elencati_{};
+    static_assert(kCampiOperazione + 1 <=
+                  std::tuple_size_v<decltype(CampiOperazioneOlio::elencati)>);
     QString nota_;
     QString notaContenitore_;
     QString cliFor_;
@@ -178,7 +181,22 @@ private:
     std::optional<RigaCollegataOlio> collegata_;
     bool collegataLetta_ = false;
     std::optional<QString> quantita_; // the row's quantity as the fields take it
+    // The last decimal field written: the quantity fields repeat the same values.
+    QString decimaleDa_;
+    int decimaleLargo_ = -1; // none yet
+    std::optional<QString> decimale_;
+
+    std::optional<QString> decimale(const QString& valore, int larghezza);
 };
+
+std::optional<QString> CostruttoreOperazione::decimale(const QString& valore, int larghezza) {
+    if (larghezza != decimaleLargo_ || valore != decimaleDa_) {
+        decimale_ = CampiUploadOlio::decimale(valore, larghezza);
+        decimaleDa_ = valore;
+        decimaleLargo_ = larghezza;
+    }
+    return decimale_;
+}
 
 std::optional<RigaCollegataOlio> CostruttoreOperazione::collegata() {
     if (!collegataLetta_) {
@@ -282,8 +300,15 @@ QString CostruttoreOperazione::note() {
 
 // The party's SIAN code, else its own code (with the message of field 8 when it is no number).
 QString CostruttoreOperazione::parte(const QString& codice, bool conMessaggio) {
-    const QString sian =
-        servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte).valore.toString().trimmed();
+    QString sian;
+    if (const QString* ricordato = dati_.codiceSianParte(codice)) {
+        sian = *ricordato;
+    } else {
+        const auto letto = servizi_.cache.Leggi_CA_ANAGRAFICHE(codice, kCodiceSianParte);
+        sian = letto.valore.toString().trimmed();
+        if (!letto.errore())
+            dati_.ricordaCodiceSianParte(codice, sian);
+    }
     if (!sian.isEmpty())
         return sian;
     if (conMessaggio && ValoriHost::numeroIniziale(codice) == 0)
@@ -507,18 +532,34 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
     movimentoCollegato_ =
         static_cast<qint32>(ValoriHost::numeroIniziale(Db::testo(testataLibera).left(7)));
     segno_ = valori_.Lib_Doc.mid(3, 2);
-    if (!cliFor_.isEmpty())
-        area_ = Leggi_Codice_Nazione(servizi_.cache, cliFor_).area;
-    const ListaCampiOperazioneOlio l =
-        Lista_Campi_Operazione(valori_.Lib_Doc, valori_.St, cliFor_, origineRiga_, origineScarico_);
-    lista_ = l.lista;
-    for (qsizetype i = 0; i < lista_.size(); i += 2) {
-        bool ok = false;
-        const int campo = lista_.mid(i, 2).toInt(&ok);
-        if (ok && campo >= 1 && campo <= kCampiOperazione)
-            elencati_[static_cast<size_t>(campo)] = true;
+    if (const QString* area = cliFor_.isEmpty() ? nullptr : dati_.areaParte(cliFor_)) {
+        area_ = *area;
+    } else if (!cliFor_.isEmpty()) {
+        const NazioneSoggettoOlio nazione = Leggi_Codice_Nazione(servizi_.cache, cliFor_);
+        area_ = nazione.area;
+        if (!nazione.errore)
+            dati_.ricordaAreaParte(cliFor_, area_);
     }
-    codice_ = l.codice;
+    const DatiUploadOlio::ChiaveCampiOperazione chiave{valori_.Lib_Doc, valori_.St, cliFor_,
+                                                       origineRiga_, origineScarico_};
+    const CampiOperazioneOlio* campi = dati_.campiOperazione(chiave);
+    if (!campi) {
+        CampiOperazioneOlio nuovi;
+        nuovi.lista = Lista_Campi_Operazione(valori_.Lib_Doc, valori_.St, cliFor_, origineRiga_,
+                                             origineScarico_);
+        const QString& lista = nuovi.lista.lista;
+        for (qsizetype i = 0; i < lista.size(); i += 2) {
+            bool ok = false;
+            const int campo = lista.mid(i, 2).toInt(&ok);
+            if (ok && campo >= 1 && campo <= kCampiOperazione)
+                nuovi.elencati[static_cast<size_t>(campo)] = true;
+        }
+        dati_.ricordaCampiOperazione(chiave, nuovi);
+        campi = dati_.campiOperazione(chiave);
+    }
+    lista_ = campi->lista.lista;
+    std::copy_n(campi->elencati.begin(), elencati_.size(), elencati_.begin());
+    codice_ = campi->lista.codice;
 
     QString inizio;
     inizio.reserve(kLunghezzaRecord);
@@ -527,29 +568,25 @@ RigaOperazioneOlio CostruttoreOperazione::costruisci() {
         const Formato f = kFormati[static_cast<size_t>(campo)];
         const bool scritto = sempreScritto(campo) || elencati_[static_cast<size_t>(campo)] ||
                              (campo == 9 && altraParte_);
-        QString v =
+        const QString v =
             scritto && !(campo == 40 && segno_ != QLatin1String("+-")) ? valore(campo) : QString();
-        v = v.trimmed();
-        QString formattato;
-        if (f.tipo == Tipo::Testo || (campo == 14 && v.isEmpty())) {
-            formattato = CampiUploadOlio::testo(v, f.larghezza);
+        if (f.tipo == Tipo::Testo) {
+            CampiUploadOlio::accodaTesto(record, v, f.larghezza);
         } else if (f.tipo == Tipo::Numero) {
-            formattato = CampiUploadOlio::numero(v, f.larghezza, true);
-        } else if (const auto d = CampiUploadOlio::decimale(v, f.larghezza)) {
-            formattato = *d;
+            CampiUploadOlio::accodaNumero(record, v, f.larghezza);
+        } else if (const auto d = decimale(v.trimmed(), f.larghezza)) {
+            record.campo(*d);
         } else {
             riportaCampo(servizi_.dialoghi(), campo, QStringLiteral("13"),
-                         QStringLiteral("Tipo non corrispondente <") + v + u'>');
-            formattato = QString(f.larghezza, u'0');
+                         QStringLiteral("Tipo non corrispondente <") + v.trimmed() + u'>');
+            record.campo(QString(f.larghezza, u'0'));
         }
-        record.campo(formattato);
     }
     esito_.riga = record.riga();
     esito_.domanda = QStringLiteral("Record n.< ") + QString::number(stato_.Num_Op_UpLoad) +
                      QStringLiteral("> della lista, Doc. n.<") + valore(5) +
                      QStringLiteral("> del <") +
-                     Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc")))
-                         .toString(QStringLiteral("dd/MM/yyyy")) +
+                     DateInCifre::ggmmaaaa(Db::data(riga_.valoreRiga(QStringLiteral("Dat_Doc")))) +
                      QStringLiteral("> , Cod. Operazione:<") + codice_ + u'>' + kACapo +
                      QStringLiteral("Vuoi includerlo nel file UPLOAD ?");
     return esito_;

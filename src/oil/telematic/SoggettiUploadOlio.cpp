@@ -34,8 +34,10 @@ NazioneSoggettoOlio Leggi_Codice_Nazione(CacheLetture& cache, const QString& Cod
     NazioneSoggettoOlio n;
     if (Cod_Cli.isEmpty())
         return n;
-    n.Cd_Naz = campoParte(cache, Cod_Cli, kNazione);
-    cache.Leggi_CA_NAZIONI(n.Cd_Naz, n.Cd_Iso, n.area, n.Cod_UIC, n.Ds_Naz);
+    const auto nazione = cache.Leggi_CA_ANAGRAFICHE(Cod_Cli, kNazione);
+    n.Cd_Naz = nazione.valore.toString().trimmed();
+    const qint16 esito = cache.Leggi_CA_NAZIONI(n.Cd_Naz, n.Cd_Iso, n.area, n.Cod_UIC, n.Ds_Naz);
+    n.errore = nazione.errore() || esito == Esito::kErroreDb;
     return n;
 }
 

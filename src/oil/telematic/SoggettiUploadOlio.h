@@ -25,6 +25,7 @@ struct NazioneSoggettoOlio {
     QString Cd_Iso;
     QString Cod_UIC;
     QString Ds_Naz;
+    bool errore = false; // a read failed (reported)
 };
 
 // The party's nation (Cod_naz) and that nation's area, ISO and UIC codes and name; an empty

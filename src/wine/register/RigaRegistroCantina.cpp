@@ -8,6 +8,9 @@
 
 #include <QChar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Column codes of the register layouts.
@@ -179,6 +182,10 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         colonneLayoutCantina(stato.Campi_Stampa[static_cast<size_t>(slot)],
                              stato.Lunghezze_Stampa[static_cast<size_t>(slot)]);
     Costruzione c;
+    qsizetype lunghezza = 0;
+    for (const ColonnaLayoutCantina& campo : campi)
+        lunghezza += std::max<qsizetype>(campo.larghezza, 0) + 1;
+    c.principale.reserve(lunghezza + 16);
     for (const ColonnaLayoutCantina& campo : campi) {
         QString testo;
         qint16 tipo = 0;
@@ -235,12 +242,17 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
             }
             if (*dati.quantita == 0)
                 break;
-            testo = ValoriHost::testoNumero(*dati.quantita);
-            tipo = 2;
-            decimali = 3;
             if (contaNeiTotali(passata, filtro))
                 esito.apporto = ApportoCategoria{tabellaDelTotale(stato, testa, campo.codice),
                                                  riga.cod_dep_mov, filtro.Ind_Cat, *dati.quantita};
+            if (std::isfinite(*dati.quantita)) { // the column of its text, without the text
+                c.principale += colonnaNumericaDi(*dati.quantita, campo.larghezza, 3);
+                c.principale += stato.Car_Separatore;
+                continue;
+            }
+            testo = ValoriHost::testoNumero(*dati.quantita);
+            tipo = 2;
+            decimali = 3;
             break;
         }
         case kOperazione:
@@ -271,8 +283,8 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         default:
             break;
         }
-        c.principale += FormattaStringa(testo, tipo, campo.larghezza, decimali, dialoghi) +
-                        stato.Car_Separatore;
+        c.principale += FormattaStringa(testo, tipo, campo.larghezza, decimali, dialoghi);
+        c.principale += stato.Car_Separatore;
     }
 
     esito.linee << c.principale;

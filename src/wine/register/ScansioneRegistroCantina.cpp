@@ -111,10 +111,11 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecu
 
     const QString deposito =
         telematico() && !passata_.Stampa_Tutti_Dep ? passata_.CodDepSel : QString();
+    raccoltiPrima_ = !stati_.vuoto();
     bool riuscito = true;
     const DbError errore = scorriMovimentiRegistro(
         cache_.contesto().azienda, daAaaammgg(stato_.DataIniSel), daAaaammgg(stato_.DataFinSel),
-        deposito, false, [&](const MovimentoRegistro& m) {
+        deposito, false, [&](MovimentoRegistro& m) {
             riuscito = movimento(m, esecuzione);
             return riuscito;
         });
@@ -123,7 +124,7 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecu
     return riuscito;
 }
 
-bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
+bool ScansioneRegistroCantina::movimento(MovimentoRegistro& m,
                                          StatoEsecuzioneRegistro& esecuzione) {
     const TestataRegistro& testa = m.testa;
     bool fermaEsportazione = false;
@@ -161,8 +162,9 @@ bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
         }
     }
 
-    for (RigaMovimentoRegistro riga : m.righe) {
-        stati_.applica(riga);
+    for (RigaMovimentoRegistro& riga : m.righe) {
+        if (raccoltiPrima_)
+            stati_.applica(riga);
         const qint16 filtrata = passi_.filtra(testa, riga, riferimento, codiceOperazione);
         if (filtrata == Esito::kErroreDb)
             return false;

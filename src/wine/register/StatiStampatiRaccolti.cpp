@@ -15,8 +15,21 @@ const QString& flagsAzzerati() {
 
 void StatiStampatiRaccolti::decidi(RigaMovimentoRegistro& riga, const QString& flags,
                                    bool azzerati) {
-    decisioni_.push_back({{riga.prg_movimento, riga.prg_movimento_riga}, flags, azzerati});
-    riga.des_campo_libero6 = flags;
+    quint32 testo = 0;
+    if (!testi_.isEmpty() && testi_.constLast() == flags) {
+        testo = static_cast<quint32>(testi_.size() - 1);
+    } else {
+        const auto trovato = posizioniTesti_.constFind(flags);
+        if (trovato != posizioniTesti_.cend()) {
+            testo = *trovato;
+        } else {
+            testo = static_cast<quint32>(testi_.size());
+            testi_.append(flags);
+            posizioniTesti_.insert(flags, testo);
+        }
+    }
+    decisioni_.push_back({{riga.prg_movimento, riga.prg_movimento_riga}, testo, azzerati});
+    riga.des_campo_libero6 = testi_.at(testo);
 }
 
 const StatiStampatiRaccolti::Decisione* StatiStampatiRaccolti::ultima(const Chiave& chiave) const {
@@ -51,13 +64,13 @@ void StatiStampatiRaccolti::segna(RigaMovimentoRegistro& riga, int posizione) {
 
 void StatiStampatiRaccolti::applica(RigaMovimentoRegistro& riga) const {
     if (const Decisione* d = ultima({riga.prg_movimento, riga.prg_movimento_riga}))
-        riga.des_campo_libero6 = d->flags;
+        riga.des_campo_libero6 = testi_.at(d->testo);
 }
 
 QHash<StatiStampatiRaccolti::Chiave, QString> StatiStampatiRaccolti::raccolti() const {
     QHash<Chiave, QString> tutti;
     for (const Decisione& d : decisioni_)
-        tutti.insert(d.chiave, d.flags);
+        tutti.insert(d.chiave, testi_.at(d.testo));
     return tutti;
 }
 

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -38,6 +39,8 @@ public:
     bool vuoto() const { return decisioni_.empty(); }
     void svuota() {
         decisioni_.clear();
+        testi_.clear();
+        posizioniTesti_.clear();
         ultime_.clear();
         indicizzate_ = 0;
         marche_.svuota();
@@ -49,9 +52,10 @@ public:
 private:
     // What the run decided for a row, in the order it did: the flags it gave the row and
     // whether that was the zeroing of Null flags. The last decision of a row counts.
+    // The flags are kept once each in testi_ (a run gives most rows the same few).
     struct Decisione {
         Chiave chiave;
-        QString flags;
+        quint32 testo = 0; // in testi_
         bool azzerati = false;
     };
     void decidi(RigaMovimentoRegistro& riga, const QString& flags, bool azzerati);
@@ -59,6 +63,8 @@ private:
     const Decisione* ultima(const Chiave& chiave) const;
 
     std::vector<Decisione> decisioni_;
+    QStringList testi_;
+    QHash<QString, quint32> posizioniTesti_;
     // The last decision of each row, for the decisions up to indicizzate_: brought up to date
     // only when a row is looked up (a pass reads each row once: only a later pass looks).
     mutable QHash<Chiave, size_t> ultime_;

@@ -313,18 +313,17 @@ StampaRigaRegistro Stampa_Riga_Registro_Comm(CacheLetture& cache, const StatoReg
                                              const RigaMovimentoRegistro& riga,
                                              const EsitoFiltroRiga& filtro, qint32& PMovMag) {
     StampaRigaRegistro esito;
-    const RigaRegistroCantina costruita =
+    RigaRegistroCantina costruita =
         Prepara_Riga_RCom(cache, stato, passata, testa, riga, filtro, PMovMag);
     if (costruita.errore()) {
         esito.esito = Esito::kErroreDb;
         return esito;
     }
     esito.apporto = costruita.apporto;
-    esito.righeLog = costruita.righeLog;
+    esito.righeLog = std::move(costruita.righeLog);
     if (!passata.Solo_Riepilogo) {
-        for (const QString& linea : costruita.linee)
-            if (!linea.isEmpty())
-                esito.daStampare << linea;
+        costruita.linee.removeIf([](const QString& linea) { return linea.isEmpty(); });
+        esito.daStampare = std::move(costruita.linee);
         esito.Stampato_Qualcosa = true;
     }
     const QVariant stato_stampato = filtro.Stato_Stampato    ? QVariant(*filtro.Stato_Stampato)

@@ -230,16 +230,19 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     qint16& numeroRiga, StatoEsecuzioneRegistro& esecuzione) {
     if (passata_.Solo_GIIN)
         return Telematico::Fermato;
-    const QString pannello = testoPannelloCantina(testa, riga);
+    // The panel text of the row, only for the messages of an excluded row.
+    const auto pannello = [&testa, &riga] {
+        return testoPannelloCantina(testa, riga);
+    };
     if (riga.Qta_Merce < 0) {
-        registra(escluso(pannello, QStringLiteral("la quantità del movimento è negativa <")) +
+        registra(escluso(pannello(), QStringLiteral("la quantità del movimento è negativa <")) +
                      testoQuantitaTelematica(riga.Qta_Merce) + u'>',
                  esecuzione);
         return Telematico::Fermato;
     }
     const auto& telematici = stato_.telematici;
     if (traSlot(testa.cod_tipodoc, telematici.Doc_Esclusi_Export)) {
-        registra(escluso(pannello, QStringLiteral("il tipo doc. <")) + testa.cod_tipodoc +
+        registra(escluso(pannello(), QStringLiteral("il tipo doc. <")) + testa.cod_tipodoc +
                      QStringLiteral("> è escluso dall'export"),
                  esecuzione);
         return Telematico::Fermato;
@@ -251,7 +254,7 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
             return Telematico::Fallito;
         const QString cat = categoria.valore.toString().trimmed();
         if (categoria.trovato() && traSlot(cat, telematici.Cat_Escluse_Export)) {
-            registra(escluso(pannello, QStringLiteral("la Cat.Vino <")) + cat +
+            registra(escluso(pannello(), QStringLiteral("la Cat.Vino <")) + cat +
                          QStringLiteral("> è esclusa dall'export"),
                      esecuzione);
             return Telematico::Fermato;

@@ -104,8 +104,13 @@ Lettura<QString> testoCategoria(CacheLetture& cache, const RigaMovimentoRegistro
                 QString()};
     if (!letta.valore)
         return {Esito::kNonTrovato, QString()};
-    return {Esito::kTrovato,
-            ValoriHost::testoItaliano(letta.valore->value(QStringLiteral("Des_Cat")))};
+    // Des_Cat at the position it had in the last category row, found again when it moved.
+    thread_local int posizione = -1;
+    const QSqlRecord& voce = *letta.valore;
+    if (posizione < 0 || posizione >= voce.count() ||
+        voce.fieldName(posizione).compare(QLatin1StringView("Des_Cat"), Qt::CaseInsensitive) != 0)
+        posizione = voce.indexOf(QLatin1StringView("Des_Cat"));
+    return {Esito::kTrovato, ValoriHost::testoItaliano(voce.value(posizione))};
 }
 
 // The trial print's party column: the name fitted to the width with the article code written

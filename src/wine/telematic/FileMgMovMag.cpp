@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -125,10 +126,12 @@ public:
                qint16 tipo = kTesto, qint16 cifre = 0, qint16 decimali = 0) {
         controlla(numero, valore, etichetta);
         // The record trims and cleans every field: only numbers need the formatter.
-        if (tipo == kNumero)
-            record_.campo(Formatta_Campo_Mipaaf(tipo, cifre, decimali, valore));
-        else
+        if (tipo != kNumero)
             record_.campo(valore);
+        else if (valore.isEmpty() && decimali >= 0 && decimali < kDecimaliVuoti)
+            record_.campo(numeroVuoto(cifre, decimali));
+        else
+            record_.campo(Formatta_Campo_Mipaaf(tipo, cifre, decimali, valore));
     }
     void composto(int numero, const QStringList& parti, const QString& etichetta,
                   QChar prima = QChar(), QChar dopo = QChar()) {
@@ -143,6 +146,16 @@ public:
     const QString& mancanti() const { return mancanti_; }
 
 private:
+    // An empty number is written the same way every time: formatted once per decimals (the
+    // integer digits do not change it).
+    static constexpr qint16 kDecimaliVuoti = 8;
+    static const QString& numeroVuoto(qint16 cifre, qint16 decimali) {
+        thread_local std::array<std::optional<QString>, kDecimaliVuoti> scritti;
+        std::optional<QString>& scritto = scritti[static_cast<size_t>(decimali)];
+        if (!scritto)
+            scritto = Formatta_Campo_Mipaaf(kNumero, cifre, decimali, QString());
+        return *scritto;
+    }
     void controlla(int numero, const QString& valore, const QString& etichetta) {
         if (valore.trimmed().isEmpty() && obbligatorio(obbligatori_, numero))
             mancanti_ += u' ' + QString::number(numero) + u'-' + etichetta + u'-';

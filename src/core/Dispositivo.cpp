@@ -253,8 +253,14 @@ std::optional<ErroreStampa> scriviRiga(StatoStampa& stato, const QString& riga) 
     case Dispositivo::Video:
         return scriviFile(d, FileVideo::record(riga));
     case Dispositivo::Excel:
-    case Dispositivo::File:
-        return scriviFile(d, Cp1252::encode(riga) + "\r\n");
+    case Dispositivo::File: {
+        // One buffer for every line: a register writes hundreds of thousands.
+        thread_local QByteArray linea;
+        linea.resize(0);
+        Cp1252::encodeAppend(riga, linea);
+        linea.append("\r\n", 2);
+        return scriviFile(d, linea);
+    }
     default:
         return std::nullopt;
     }

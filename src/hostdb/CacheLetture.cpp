@@ -284,6 +284,18 @@ Lettura<QVariant> CacheLetture::Leggi_MG_ArtBase(const QString& codiceArticolo, 
 qint16 CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QString& codiceUm,
                                         qint16& principale, QString& moltiplicatore,
                                         QString& divisore) {
+    // A unit decoded before: its values, from the store that holds its row.
+    aggiorna(UnitaArticoli);
+    const QString k = chiave(codiceArticolo, codiceUm);
+    if (const Righe* righe = deposito(UnitaArticoli, k)) {
+        const auto trovati = righe->valoriUnita.constFind(k);
+        if (trovati != righe->valoriUnita.cend()) {
+            principale = trovati->principale;
+            moltiplicatore = trovati->moltiplicatore;
+            divisore = trovati->divisore;
+            return Esito::kTrovato;
+        }
+    }
     const auto r = rigaMG_ARTBASEUM(codiceArticolo, codiceUm);
     if (!r.ok()) {
         moltiplicatore = QStringLiteral("");
@@ -293,7 +305,6 @@ qint16 CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QSt
     if (!r.valore)
         return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
     // Found: the row is kept, and so are its decoded values.
-    const QString k = chiave(codiceArticolo, codiceUm);
     Righe* righe = deposito(UnitaArticoli, k);
     if (!righe)
         return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);

@@ -7,6 +7,7 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,15 @@ const QString kCalcolaQta = QStringLiteral("Calcola_QTA");
 
 // A multiplier as the unit reader gives it ("0,75" or "0.75"); nullopt when not a number.
 std::optional<double> moltiplicatore(const QString& testo) {
+    // A whole number of up to nine digits, the usual factor, read from its digits.
+    const QStringView cifre = QStringView(testo).trimmed();
+    if (!cifre.isEmpty() && cifre.size() <= 9 &&
+        std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        qint32 n = 0;
+        for (const QChar c : cifre)
+            n = n * 10 + (c.unicode() - u'0');
+        return static_cast<double>(n);
+    }
     QString t = testo.trimmed();
     t.replace(u',', u'.');
     bool ok = false;

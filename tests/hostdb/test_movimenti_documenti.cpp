@@ -80,6 +80,32 @@ TEST_F(MovimentiDocumentiTest, CalcolaQtaNelleUnitaDeiRegistri) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
+// Factors of every size, whole or not, give the quantity times the divisor over the multiplier.
+TEST_F(MovimentiDocumentiTest, CalcolaQtaConFattoriInteriEDecimali) {
+    const struct {
+        const char* um;
+        const char* moltiplicatore;
+        const char* divisore;
+    } casi[] = {{"U1", "12", "1"},         {"U2", "3", "7"},          {"U3", "123456789", "10"},
+                {"U4", "1234567890", "3"}, {"U5", "0.5", "2"},        {"U6", "2.5", "0.25"},
+                {"U7", "1", "999999999"},  {"U8", "1000000", "12345"}};
+    for (const auto& c : casi)
+        esegui(QStringLiteral("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, "
+                              "mlt_unimis, mlt_unimis_div) VALUES ('SFUSO', '%1', 0, %2, %3)")
+                   .arg(c.um, c.moltiplicatore, c.divisore));
+    CacheLetture cache(contesto());
+    for (const auto& c : casi) {
+        const double attesa =
+            37.5 * QString(c.divisore).toDouble() / QString(c.moltiplicatore).toDouble();
+        const auto r = Calcola_QTA(contesto(), 0, {"SFUSO", c.um, 37.5}, QString());
+        EXPECT_EQ(r.esito, Esito::kTrovato) << c.um;
+        EXPECT_DOUBLE_EQ(r.valore, attesa) << c.um;
+        EXPECT_DOUBLE_EQ(Calcola_QTA(cache, 0, {"SFUSO", c.um, 37.5}, QString()).valore, attesa)
+            << c.um;
+    }
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 TEST_F(MovimentiDocumentiTest, CalcolaQtaConLaCacheNessunaQueryDopoLaPrimaRigaDellArticolo) {
     CacheLetture cache(contesto());
     QSet<QString> articoliLetti;

@@ -1,5 +1,6 @@
 #include "core/RecordTelematico.h"
 #include "hostdb/CacheLetture.h"
+#include "platform/ConversioniNumeriche.h"
 #include "platform/Db.h"
 #include "suitedb/SchemaSuite.h"
 #include "support/AmbienteHost.h"
@@ -252,6 +253,20 @@ TEST_F(FileMipaafTest, CodiceAlfanumericoSegnalatoOgniVoltaScrittoUnaVolta) {
         "codice da W-MIPAAF prima di confermare l'Importazione.");
     EXPECT_EQ(uscita->log, QStringList({avviso, avviso}));
     EXPECT_EQ(uscita->contenuto(FileMipaaf::Anagrafiche).count("\r\n"), 1);
+}
+
+// A code is warned about when its leading number is 0, as the general reading of numbers says.
+TEST_F(FileMipaafTest, CodiceNumericoSeIlNumeroInizialeNonEZero) {
+    for (const char* codice : {"000400", "400", "000", "0", "007A", "A007", " 12", "1 2", "0.5",
+                               "00.0", "1E3", "0E5", "-3", "+0", "12345678901234567890"}) {
+        anagrafica(codice, "'Soggetto'", "'Via'", "'53100'", "0");
+        uscita->log.clear();
+        anagrafiche({{codice, "F"}});
+        const bool avvisato =
+            std::any_of(uscita->log.cbegin(), uscita->log.cend(),
+                        [](const QString& riga) { return riga.contains("codifica alfanumerica"); });
+        EXPECT_EQ(avvisato, ConversioniNumeriche::numeroIniziale(QString(codice)) == 0) << codice;
+    }
 }
 
 TEST_F(FileMipaafTest, PersonaFisicaUEEPersonaGiuridicaSenzaPartitaIva) {

@@ -1,5 +1,7 @@
 #include "AmbienteRigheRegistro.h"
 
+#include "core/Formattazione.h"
+#include "hostdb/ValoriHost.h"
 #include "wine/register/FiltroRigaRegistro.h"
 #include "wine/register/RigaRegistroCantina.h"
 
@@ -192,6 +194,25 @@ TEST_F(RigaRegistro, ACauseWithoutSignPrintsNoQuantity) {
     const auto s = stampa(r, acquisto);
     EXPECT_EQ(s.daStampare, QStringList{vuote({12, 12})});
     EXPECT_FALSE(s.apporto);
+}
+
+// The quantity columns show what the general column conversion makes of the quantity's text:
+// rounding, thousands marks, fewer decimals and "*" when it does not fit.
+TEST_F(RigaRegistro, QuantityColumnsAsTheTextOfTheQuantity) {
+    for (const double quantita : {300.0, 0.0005, 0.0015, 2.6745, 1234.5675, 999999.9995, 1.0 / 3,
+                                  1e-7, 12345678.9, 123456789012.5, -4.5}) {
+        for (const qint16 larghezza : {qint16(6), qint16(9), qint16(12), qint16(18)}) {
+            layout(0, "0405", QStringLiteral("%1%1").arg(larghezza, 2, 10, QLatin1Char('0')));
+            PMovMag = 0;
+            const auto carico = stampa(riga(acquisto, 1, "VR01", "CAR", quantita), acquisto);
+            QString testo = ValoriHost::testoNumero(quantita);
+            qint16 tipo = 2;
+            const QString colonna = FormattaStringa(testo, tipo, larghezza, 3, dialoghi);
+            EXPECT_EQ(carico.daStampare,
+                      QStringList{colonna + u'|' + QString(larghezza, u' ') + u'|'})
+                << quantita << " " << larghezza;
+        }
+    }
 }
 
 TEST_F(RigaRegistro, EmptyLayoutPrintsNothingAndStillMarks) {

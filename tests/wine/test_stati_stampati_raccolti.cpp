@@ -126,4 +126,47 @@ TEST(StatiStampatiRaccolti, RigheAzzerateESegnateScriveIlSegnoSuiFlagNulli) {
               (QStringList{"010000000000000", "000000000000000", "011000000000000", "Null"}));
 }
 
+// Later decisions on a row: the last one is what a later pass reads; the writes are those of
+// every decision made, zeroing first.
+TEST(StatiStampatiRaccolti, LUltimaDecisioneValePerLaPassataSeguente) {
+    AmbienteTools a;
+    a.esegui("INSERT INTO MG_MOVMAGR (prg_movimento, prg_movimento_riga, des_campo_libero6) "
+             "VALUES (701, 1, NULL), (701, 2, NULL), (702, 1, NULL), (703, 1, NULL)");
+    StatiStampatiRaccolti stati;
+    RigaMovimentoRegistro segnataPoiAzzerata = rigaMovimento(701, 1, std::nullopt);
+    stati.segna(segnataPoiAzzerata, 3);
+    stati.azzera(segnataPoiAzzerata);
+    RigaMovimentoRegistro impostataPoiAzzerata = rigaMovimento(701, 2, std::nullopt);
+    stati.imposta(impostataPoiAzzerata, "110000000000000");
+    stati.azzera(impostataPoiAzzerata);
+    RigaMovimentoRegistro azzerataPoiImpostata = rigaMovimento(702, 1, std::nullopt);
+    stati.azzera(azzerataPoiImpostata);
+    stati.imposta(azzerataPoiImpostata, "100000000000000");
+    EXPECT_EQ(stati.raccolti(),
+              (QHash<StatiStampatiRaccolti::Chiave, QString>{{{701, 1}, "000000000000000"},
+                                                             {{701, 2}, "000000000000000"},
+                                                             {{702, 1}, "100000000000000"}}));
+    QStringList letti;
+    for (const auto& [prg, n] : {std::pair{701, 1}, {701, 2}, {702, 1}, {703, 1}}) {
+        RigaMovimentoRegistro r = rigaMovimento(prg, static_cast<qint16>(n), std::nullopt);
+        stati.applica(r);
+        letti << r.des_campo_libero6.value_or(QStringLiteral("Null"));
+    }
+    EXPECT_EQ(letti,
+              (QStringList{"000000000000000", "000000000000000", "100000000000000", "Null"}));
+    {
+        Transazione t(a.azienda);
+        ASSERT_TRUE(stati.scrivi(a.azienda).ok());
+        ASSERT_TRUE(t.conferma().ok());
+    }
+    const auto righe = a.azienda.righe("SELECT des_campo_libero6 FROM MG_MOVMAGR "
+                                       "ORDER BY prg_movimento, prg_movimento_riga");
+    ASSERT_TRUE(righe.ok());
+    QStringList flags;
+    for (const QSqlRecord& r : righe.valore)
+        flags << (r.value(0).isNull() ? QStringLiteral("Null") : r.value(0).toString());
+    EXPECT_EQ(flags,
+              (QStringList{"001000000000000", "110000000000000", "100000000000000", "Null"}));
+}
+
 } // namespace

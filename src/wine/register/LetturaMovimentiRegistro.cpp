@@ -8,7 +8,7 @@ namespace {
 // Gathers the rows of each head and hands the head on when the next one begins.
 class Raccolta {
 public:
-    explicit Raccolta(const std::function<bool(const MovimentoRegistro&)>& perMovimento)
+    explicit Raccolta(const std::function<bool(MovimentoRegistro&)>& perMovimento)
         : perMovimento_(perMovimento) {}
 
     bool aggiungi(const QSqlQuery& q) {
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    const std::function<bool(const MovimentoRegistro&)>& perMovimento_;
+    const std::function<bool(MovimentoRegistro&)>& perMovimento_;
     std::optional<PosizioniColonneRegistro> posizioni_;
     MovimentoRegistro corrente_;
     bool aperto_ = false;
@@ -46,7 +46,7 @@ private:
 
 DbError scorriMovimentiRegistro(Db& db, const QDate& dal, const QDate& al, const QString& deposito,
                                 bool perDataDoc,
-                                const std::function<bool(const MovimentoRegistro&)>& perMovimento) {
+                                const std::function<bool(MovimentoRegistro&)>& perMovimento) {
     const QString data =
         perDataDoc ? QStringLiteral("t.Dat_Doc") : QStringLiteral("t.dat_movimento");
     QString sql = QStringLiteral("SELECT ") + colonneTestataRegistro(u"t") + QStringLiteral(", ") +

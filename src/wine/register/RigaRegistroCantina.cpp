@@ -8,6 +8,9 @@
 
 #include <QChar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Column codes of the register layouts.
@@ -101,8 +104,13 @@ Lettura<QString> testoCategoria(CacheLetture& cache, const RigaMovimentoRegistro
                 QString()};
     if (!letta.valore)
         return {Esito::kNonTrovato, QString()};
-    return {Esito::kTrovato,
-            ValoriHost::testoItaliano(letta.valore->value(QStringLiteral("Des_Cat")))};
+    // Des_Cat at the position it had in the last category row, found again when it moved.
+    thread_local int posizione = -1;
+    const QSqlRecord& voce = *letta.valore;
+    if (posizione < 0 || posizione >= voce.count() ||
+        voce.fieldName(posizione).compare(QLatin1StringView("Des_Cat"), Qt::CaseInsensitive) != 0)
+        posizione = voce.indexOf(QLatin1StringView("Des_Cat"));
+    return {Esito::kTrovato, ValoriHost::testoItaliano(voce.value(posizione))};
 }
 
 // The trial print's party column: the name fitted to the width with the article code written
@@ -179,6 +187,10 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         colonneLayoutCantina(stato.Campi_Stampa[static_cast<size_t>(slot)],
                              stato.Lunghezze_Stampa[static_cast<size_t>(slot)]);
     Costruzione c;
+    qsizetype lunghezza = 0;
+    for (const ColonnaLayoutCantina& campo : campi)
+        lunghezza += std::max<qsizetype>(campo.larghezza, 0) + 1;
+    c.principale.reserve(lunghezza + 16);
     for (const ColonnaLayoutCantina& campo : campi) {
         QString testo;
         qint16 tipo = 0;
@@ -235,12 +247,17 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
             }
             if (*dati.quantita == 0)
                 break;
-            testo = ValoriHost::testoNumero(*dati.quantita);
-            tipo = 2;
-            decimali = 3;
             if (contaNeiTotali(passata, filtro))
                 esito.apporto = ApportoCategoria{tabellaDelTotale(stato, testa, campo.codice),
                                                  riga.cod_dep_mov, filtro.Ind_Cat, *dati.quantita};
+            if (std::isfinite(*dati.quantita)) { // the column of its text, without the text
+                c.principale += colonnaNumericaDi(*dati.quantita, campo.larghezza, 3);
+                c.principale += stato.Car_Separatore;
+                continue;
+            }
+            testo = ValoriHost::testoNumero(*dati.quantita);
+            tipo = 2;
+            decimali = 3;
             break;
         }
         case kOperazione:
@@ -271,8 +288,8 @@ RigaRegistroCantina Prepara_Riga_RCom(CacheLetture& cache, const StatoRegistroCa
         default:
             break;
         }
-        c.principale += FormattaStringa(testo, tipo, campo.larghezza, decimali, dialoghi) +
-                        stato.Car_Separatore;
+        c.principale += FormattaStringa(testo, tipo, campo.larghezza, decimali, dialoghi);
+        c.principale += stato.Car_Separatore;
     }
 
     esito.linee << c.principale;
@@ -301,18 +318,17 @@ StampaRigaRegistro Stampa_Riga_Registro_Comm(CacheLetture& cache, const StatoReg
                                              const RigaMovimentoRegistro& riga,
                                              const EsitoFiltroRiga& filtro, qint32& PMovMag) {
     StampaRigaRegistro esito;
-    const RigaRegistroCantina costruita =
+    RigaRegistroCantina costruita =
         Prepara_Riga_RCom(cache, stato, passata, testa, riga, filtro, PMovMag);
     if (costruita.errore()) {
         esito.esito = Esito::kErroreDb;
         return esito;
     }
     esito.apporto = costruita.apporto;
-    esito.righeLog = costruita.righeLog;
+    esito.righeLog = std::move(costruita.righeLog);
     if (!passata.Solo_Riepilogo) {
-        for (const QString& linea : costruita.linee)
-            if (!linea.isEmpty())
-                esito.daStampare << linea;
+        costruita.linee.removeIf([](const QString& linea) { return linea.isEmpty(); });
+        esito.daStampare = std::move(costruita.linee);
         esito.Stampato_Qualcosa = true;
     }
     const QVariant stato_stampato = filtro.Stato_Stampato    ? QVariant(*filtro.Stato_Stampato)

@@ -111,10 +111,11 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecu
 
     const QString deposito =
         telematico() && !passata_.Stampa_Tutti_Dep ? passata_.CodDepSel : QString();
+    raccoltiPrima_ = !stati_.vuoto();
     bool riuscito = true;
     const DbError errore = scorriMovimentiRegistro(
         cache_.contesto().azienda, daAaaammgg(stato_.DataIniSel), daAaaammgg(stato_.DataFinSel),
-        deposito, false, [&](const MovimentoRegistro& m) {
+        deposito, false, [&](MovimentoRegistro& m) {
             riuscito = movimento(m, esecuzione);
             return riuscito;
         });
@@ -123,7 +124,7 @@ bool ScansioneRegistroCantina::Esamina_MG_MOVMAGT(StatoEsecuzioneRegistro& esecu
     return riuscito;
 }
 
-bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
+bool ScansioneRegistroCantina::movimento(MovimentoRegistro& m,
                                          StatoEsecuzioneRegistro& esecuzione) {
     const TestataRegistro& testa = m.testa;
     bool fermaEsportazione = false;
@@ -161,8 +162,9 @@ bool ScansioneRegistroCantina::movimento(const MovimentoRegistro& m,
         }
     }
 
-    for (RigaMovimentoRegistro riga : m.righe) {
-        stati_.applica(riga);
+    for (RigaMovimentoRegistro& riga : m.righe) {
+        if (raccoltiPrima_)
+            stati_.applica(riga);
         const qint16 filtrata = passi_.filtra(testa, riga, riferimento, codiceOperazione);
         if (filtrata == Esito::kErroreDb)
             return false;
@@ -228,16 +230,19 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
     qint16& numeroRiga, StatoEsecuzioneRegistro& esecuzione) {
     if (passata_.Solo_GIIN)
         return Telematico::Fermato;
-    const QString pannello = testoPannelloCantina(testa, riga);
+    // The panel text of the row, only for the messages of an excluded row.
+    const auto pannello = [&testa, &riga] {
+        return testoPannelloCantina(testa, riga);
+    };
     if (riga.Qta_Merce < 0) {
-        registra(escluso(pannello, QStringLiteral("la quantità del movimento è negativa <")) +
+        registra(escluso(pannello(), QStringLiteral("la quantità del movimento è negativa <")) +
                      testoQuantitaTelematica(riga.Qta_Merce) + u'>',
                  esecuzione);
         return Telematico::Fermato;
     }
     const auto& telematici = stato_.telematici;
     if (traSlot(testa.cod_tipodoc, telematici.Doc_Esclusi_Export)) {
-        registra(escluso(pannello, QStringLiteral("il tipo doc. <")) + testa.cod_tipodoc +
+        registra(escluso(pannello(), QStringLiteral("il tipo doc. <")) + testa.cod_tipodoc +
                      QStringLiteral("> è escluso dall'export"),
                  esecuzione);
         return Telematico::Fermato;
@@ -249,7 +254,7 @@ ScansioneRegistroCantina::Telematico ScansioneRegistroCantina::righeArticolo(
             return Telematico::Fallito;
         const QString cat = categoria.valore.toString().trimmed();
         if (categoria.trovato() && traSlot(cat, telematici.Cat_Escluse_Export)) {
-            registra(escluso(pannello, QStringLiteral("la Cat.Vino <")) + cat +
+            registra(escluso(pannello(), QStringLiteral("la Cat.Vino <")) + cat +
                          QStringLiteral("> è esclusa dall'export"),
                      esecuzione);
             return Telematico::Fermato;

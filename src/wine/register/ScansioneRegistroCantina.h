@@ -166,7 +166,7 @@ private:
     enum class Telematico { Completo, Fermato, Fallito };
 
     bool telematico() const { return passata_.Genera_Files && esportazione_ != nullptr; }
-    bool movimento(const MovimentoRegistro& m, StatoEsecuzioneRegistro& esecuzione);
+    bool movimento(MovimentoRegistro& m, StatoEsecuzioneRegistro& esecuzione);
     bool righeCollegate(const TestataRegistro& testa, const EsitoFiltroTestata& filtro,
                         qint16& tipoRiga, qint16& numeroRiga, StatoEsecuzioneRegistro& esecuzione);
     Telematico righeArticolo(const TestataRegistro& testa, const RigaMovimentoRegistro& riga,
@@ -187,4 +187,6 @@ private:
     QString UltimaData_;
     qint16 Prg_Giorno_ = 0;
     std::optional<qint32> ultimoMovimentoStampato_;
+    // Whether earlier passes collected flags: a pass reads each row once, so only theirs apply.
+    bool raccoltiPrima_ = false;
 };

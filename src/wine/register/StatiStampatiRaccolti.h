@@ -16,9 +16,11 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 class StatiStampatiRaccolti {
 public:
@@ -34,10 +36,13 @@ public:
     void applica(RigaMovimentoRegistro& riga) const;
     // Every row's flags as collected, the zeroed ones too.
     QHash<Chiave, QString> raccolti() const;
-    bool vuoto() const { return raccolti_.isEmpty() && azzerati_.isEmpty(); }
+    bool vuoto() const { return decisioni_.empty(); }
     void svuota() {
-        raccolti_.clear();
-        azzerati_.clear();
+        decisioni_.clear();
+        testi_.clear();
+        posizioniTesti_.clear();
+        ultime_.clear();
+        indicizzate_ = 0;
         marche_.svuota();
     }
 
@@ -45,8 +50,25 @@ public:
     DbError scrivi(Db& azienda) const;
 
 private:
-    QHash<Chiave, QString> raccolti_; // texts decided by the run; ahead of azzerati_
-    QSet<Chiave> azzerati_;           // Null flags made fifteen "0": most rows, kept small
+    // What the run decided for a row, in the order it did: the flags it gave the row and
+    // whether that was the zeroing of Null flags. The last decision of a row counts.
+    // The flags are kept once each in testi_ (a run gives most rows the same few).
+    struct Decisione {
+        Chiave chiave;
+        quint32 testo = 0; // in testi_
+        bool azzerati = false;
+    };
+    void decidi(RigaMovimentoRegistro& riga, const QString& flags, bool azzerati);
+    // The row's last decision; nullptr when none.
+    const Decisione* ultima(const Chiave& chiave) const;
+
+    std::vector<Decisione> decisioni_;
+    QStringList testi_;
+    QHash<QString, quint32> posizioniTesti_;
+    // The last decision of each row, for the decisions up to indicizzate_: brought up to date
+    // only when a row is looked up (a pass reads each row once: only a later pass looks).
+    mutable QHash<Chiave, size_t> ultime_;
+    mutable size_t indicizzate_ = 0;
     MarcheStampate marche_;
     struct UltimoSegno {
         int posizione = 0;

@@ -5,9 +5,10 @@
 #include "suitedb/TabelleMipaaf.h"
 #include "wine/telematic/RecordMipaaf.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -17,21 +18,19 @@ constexpr qint16 kNumero = 2;
 
 const QString kMascheraSfecSerie2 = QStringLiteral("001010000100000000000000000000");
 
-QString attributo(const VettoreCategoria& v, const char* colonna) {
-    // The attribute columns' positions by name, made once.
-    static const auto posizioni = [] {
-        static std::array<QByteArray, 26> nomi;
-        std::unordered_map<std::string_view, int> p;
-        for (int i = 1; i <= 25; ++i) {
-            nomi[static_cast<size_t>(i)] = colonnaAttributo(i).toLatin1();
-            if (!nomi[static_cast<size_t>(i)].isEmpty())
-                p.try_emplace(std::string_view(nomi[static_cast<size_t>(i)].constData()), i);
-        }
-        return p;
-    }();
-    const auto trovata = posizioni.find(std::string_view(colonna));
-    return trovata == posizioni.end() ? QString() : v[trovata->second].trimmed();
+// The position of an attribute column in the category's attributes, by name; 0 when none.
+int posizioneAttributo(std::string_view colonna) {
+    for (int i = 1; i <= 25; ++i)
+        if (colonnaAttributo(i) == QLatin1StringView(colonna.data(), colonna.size()))
+            return i;
+    return 0;
 }
+
+// A column name written where it is used, its position found on its first use.
+template <std::size_t N> struct NomeAttributo {
+    char testo[N]{};
+    constexpr NomeAttributo(const char (&nome)[N]) { std::copy_n(nome, N, testo); }
+};
 
 bool obbligatorio(const QString& elenco, int campo) {
     for (qsizetype i = 0; i + 1 < elenco.size(); i += 2)
@@ -107,8 +106,11 @@ struct RecordsMgMovMag::Prodotto {
     QString tipoConfezione;
     CampiObbligatori obbligatori;
 
-    QString cat(const char* colonna) const { return attributo(categoria, colonna); }
-    bool categoria15() const { return cat("Cat_Vin_02") == kCategoriaMipaafSenzaAttributi; }
+    template <NomeAttributo colonna> QString cat() const {
+        static const int posizione = posizioneAttributo(colonna.testo);
+        return posizione == 0 ? QString() : categoria[static_cast<size_t>(posizione)].trimmed();
+    }
+    bool categoria15() const { return cat<"Cat_Vin_02">() == kCategoriaMipaafSenzaAttributi; }
 };
 
 namespace {
@@ -124,10 +126,12 @@ public:
                qint16 tipo = kTesto, qint16 cifre = 0, qint16 decimali = 0) {
         controlla(numero, valore, etichetta);
         // The record trims and cleans every field: only numbers need the formatter.
-        if (tipo == kNumero)
-            record_.campo(Formatta_Campo_Mipaaf(tipo, cifre, decimali, valore));
-        else
+        if (tipo != kNumero)
             record_.campo(valore);
+        else if (valore.isEmpty() && decimali >= 0 && decimali < kDecimaliVuoti)
+            record_.campo(numeroVuoto(cifre, decimali));
+        else
+            record_.campo(Formatta_Campo_Mipaaf(tipo, cifre, decimali, valore));
     }
     void composto(int numero, const QStringList& parti, const QString& etichetta,
                   QChar prima = QChar(), QChar dopo = QChar()) {
@@ -142,6 +146,16 @@ public:
     const QString& mancanti() const { return mancanti_; }
 
 private:
+    // An empty number is written the same way every time: formatted once per decimals (the
+    // integer digits do not change it).
+    static constexpr qint16 kDecimaliVuoti = 8;
+    static const QString& numeroVuoto(qint16 cifre, qint16 decimali) {
+        thread_local std::array<std::optional<QString>, kDecimaliVuoti> scritti;
+        std::optional<QString>& scritto = scritti[static_cast<size_t>(decimali)];
+        if (!scritto)
+            scritto = Formatta_Campo_Mipaaf(kNumero, cifre, decimali, QString());
+        return *scritto;
+    }
     void controlla(int numero, const QString& valore, const QString& etichetta) {
         if (valore.trimmed().isEmpty() && obbligatorio(obbligatori_, numero))
             mancanti_ += u' ' + QString::number(numero) + u'-' + etichetta + u'-';
@@ -252,7 +266,7 @@ bool RecordsMgMovMag::rigaMV(const Prodotto& p, qint16 Prg_Giorno, std::vector<Q
     r.campo(8, depositoParte);
     r.campo(9, parte);
     r.campo(10, p.riga.nota, QStringLiteral("Note"));
-    r.campo(11, imp_.Cod_Esonero ? QStringLiteral("12") : p.cat("Obb_Der_14"),
+    r.campo(11, imp_.Cod_Esonero ? QStringLiteral("12") : p.cat<"Obb_Der_14">(),
             QStringLiteral("Esonero/Deroga"));
     righe.push_back(r.riga());
     segnalaMancanti(p, r.mancanti(), log);
@@ -277,9 +291,9 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
     const QString data = a.dataCertificato.trimmed();
     if (!data.isEmpty() && data != u"/  /")
         dataCert = data.mid(6, 4) + data.mid(3, 2) + data.mid(0, 2);
-    const QString bio = p.cat("Flg_Bio_15");
-    const QString varieta = p.cat("Varieta_09");
-    const QString bacchus = p.cat("Bacchus_17");
+    const QString bio = p.cat<"Flg_Bio_15">();
+    const QString varieta = p.cat<"Varieta_09">();
+    const QString bacchus = p.cat<"Bacchus_17">();
 
     Assemblaggio r(imp_.separatore, p.obbligatori.pr);
     r.campo(0, QStringLiteral("PR") + QString::number(p.riga.tipoRiga),
@@ -287,42 +301,44 @@ void RecordsMgMovMag::rigaPR(const Prodotto& p, std::vector<QString>& righe, QSt
     r.campo(1, p.riga.articolo, QStringLiteral("Codice Articolo"));
     r.campo(2, p.riga.quantita.isEmpty() ? QStringLiteral("0") : p.riga.quantita, {}, kNumero, 0,
             3);
-    r.campo(3, p.cat("Cat_Vin_02"), QStringLiteral("codice Categoria MIPAAF"));
+    r.campo(3, p.cat<"Cat_Vin_02">(), QStringLiteral("codice Categoria MIPAAF"));
     r.campo(4,
-            cat15 ? QString()
-                  : (a.statoVino.trimmed().isEmpty() ? p.cat("Att_Cer_16") : a.statoVino.trimmed()),
+            cat15
+                ? QString()
+                : (a.statoVino.trimmed().isEmpty() ? p.cat<"Att_Cer_16">() : a.statoVino.trimmed()),
             QStringLiteral("Codice Atto/Certificazione"));
-    r.campo(5, p.cat("Classif_05"), QStringLiteral("Codice Classificazione"));
-    r.campo(6, descrizioneMipaaf(QStringLiteral("008"), p.cat("Dop_Igp_08"), true),
+    r.campo(5, p.cat<"Classif_05">(), QStringLiteral("Codice Classificazione"));
+    r.campo(6, descrizioneMipaaf(QStringLiteral("008"), p.cat<"Dop_Igp_08">(), true),
             QStringLiteral("Codice DOP/IGP"));
-    r.campo(7, p.cat("Perc_Igp"), QStringLiteral("Percentuale IGP"), kNumero, 0, 2);
-    r.campo(8, p.cat("Proven_10"), QStringLiteral("Codice Provenienza"));
-    r.campo(9, p.cat("Tb_Liber1"), QStringLiteral("Codice Origine Uve"));
-    r.campo(10, p.tipoConfezione == u"1" ? p.cat("Zon_Vin_04") : QString(),
+    r.campo(7, p.cat<"Perc_Igp">(), QStringLiteral("Percentuale IGP"), kNumero, 0, 2);
+    r.campo(8, p.cat<"Proven_10">(), QStringLiteral("Codice Provenienza"));
+    r.campo(9, p.cat<"Tb_Liber1">(), QStringLiteral("Codice Origine Uve"));
+    r.campo(10, p.tipoConfezione == u"1" ? p.cat<"Zon_Vin_04">() : QString(),
             QStringLiteral("Codice Zona Viticola"));
-    r.campo(11, descrizioneMipaaf(QStringLiteral("019"), p.cat("Altre_Var"), false),
+    r.campo(11, descrizioneMipaaf(QStringLiteral("019"), p.cat<"Altre_Var">(), false),
             QStringLiteral("Altre Varietà"));
-    r.campo(12, p.cat("Sot_Zon_18"), QStringLiteral("Sottozona"));
-    r.campo(13, p.cat("Cod_Vigna"), QStringLiteral("Codice Vigna"));
-    r.campo(14, p.cat("Colore_06"), QStringLiteral("Codice Colore"));
+    r.campo(12, p.cat<"Sot_Zon_18">(), QStringLiteral("Sottozona"));
+    r.campo(13, p.cat<"Cod_Vigna">(), QStringLiteral("Codice Vigna"));
+    r.campo(14, p.cat<"Colore_06">(), QStringLiteral("Codice Colore"));
     r.campo(15, bio.isEmpty() ? QString() : numeroIniziale(bio),
             QStringLiteral("Codice Biologico"));
-    r.campo(16, p.cat("Annata"), QStringLiteral("Annata"));
+    r.campo(16, p.cat<"Annata">(), QStringLiteral("Annata"));
     r.campo(17, annataPerc, QStringLiteral("% Annata"), kNumero, 7, 2);
-    r.campo(18, p.cat("Massa_Vo"), QStringLiteral("Massa Volumica"), kNumero, 7, 4);
-    r.campo(19, cat15 ? QString() : p.cat("Alco_Tot"), QStringLiteral("Titolo Alcometrico Totale"),
-            kNumero, 7, 2);
-    r.campo(20, p.cat("Alco_Pot"), QStringLiteral("Titolo Alcometrico Potenziale"), kNumero, 7, 2);
-    r.campo(21, p.cat("Alco_Eff"), QStringLiteral("Titolo Alcometrico Effettivo"), kNumero, 7, 2);
+    r.campo(18, p.cat<"Massa_Vo">(), QStringLiteral("Massa Volumica"), kNumero, 7, 4);
+    r.campo(19, cat15 ? QString() : p.cat<"Alco_Tot">(),
+            QStringLiteral("Titolo Alcometrico Totale"), kNumero, 7, 2);
+    r.campo(20, p.cat<"Alco_Pot">(), QStringLiteral("Titolo Alcometrico Potenziale"), kNumero, 7,
+            2);
+    r.campo(21, p.cat<"Alco_Eff">(), QStringLiteral("Titolo Alcometrico Effettivo"), kNumero, 7, 2);
     r.campo(22, cat15 ? QString() : p.tipoConfezione, QStringLiteral("Stato Fisico"));
     r.campo(23, bacchus.isEmpty() ? QString() : QStringLiteral("PDO-") + bacchus,
             QStringLiteral("Codice E-Bacchus"));
-    r.campo(24, p.cat("Zuccher_11"), QStringLiteral("Tenore Zuccheri"));
+    r.campo(24, p.cat<"Zuccher_11">(), QStringLiteral("Tenore Zuccheri"));
     r.campo(25, dataCert, QStringLiteral("Data Certificazione Dop/Igp"));
     r.campo(26, a.numeroCertificato, QStringLiteral("Num. Certificazione Dop/Igp"));
-    r.campo(27, p.cat("Men_Tra_07"), QStringLiteral("Menzioni Tradizionali"));
-    r.campo(28, p.cat("Tb_Liber1"), QStringLiteral("Paese Provenienza"));
-    r.campo(29, cat15 ? QString() : praticheEnologiche(p.cat("Pra_Eno_03"), a),
+    r.campo(27, p.cat<"Men_Tra_07">(), QStringLiteral("Menzioni Tradizionali"));
+    r.campo(28, p.cat<"Tb_Liber1">(), QStringLiteral("Paese Provenienza"));
+    r.campo(29, cat15 ? QString() : praticheEnologiche(p.cat<"Pra_Eno_03">(), a),
             QStringLiteral("Pratiche enologiche"));
     r.composto(30, p.riga.vaso.trimmed().split(u'|'), QStringLiteral("Recipiente"));
     r.composto(31, p.riga.lotto.split(u'|'), QStringLiteral("Partita di Confezionamento"));

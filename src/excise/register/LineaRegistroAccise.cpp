@@ -72,14 +72,14 @@ void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int l
             ++da;
         if (a - da > n)
             da = a - n;
-        riga.append(QString(n - (a - da), u' '));
+        riga.resize(riga.size() + n - (a - da), u' ');
         riga.append(QStringView(valore).mid(da, a - da));
         return;
     }
     if (a > n)
         a = n;
     riga.append(QStringView(valore).left(a));
-    riga.append(QString(n - a, u' '));
+    riga.resize(riga.size() + n - a, u' ');
 }
 
 // The report of a field of the line builder.
@@ -174,13 +174,13 @@ QString DatiRientroFuoriProcedura::testo() const {
            testoImporto(accisa).rightJustified(10, u' ').right(10);
 }
 
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
                                     int nCampoCodAccisa) {
     bool lette = false;
     return Leggi_Codice_Nazione(cache, testa, nCampoCodAccisa, lette);
 }
 
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
                                     int nCampoCodAccisa, bool& lette) {
     lette = false;
     NazioneCliente n;
@@ -245,7 +245,7 @@ QString LineaRegistroAccise::valoreParte(const QString& parte, qint16 selettore)
         .valore.toString();
 }
 
-RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& testa,
+RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoAccise& testa,
                                                            const RigaMovimentoAccise& riga) {
     RigheRegistroAccise r;
     const auto dallaTesta = [&](qint16 selettore) {

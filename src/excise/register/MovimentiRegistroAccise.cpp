@@ -86,17 +86,11 @@ RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
 
 } // namespace
 
-namespace TestaAccise {
-
-QVariant valore(const QSqlRecord& testa, Colonna c) {
-    if (testa.count() == kColonne)
-        return testa.value(c);
-    const auto i = static_cast<size_t>(c);
-    return testa.value(QLatin1StringView(
-        i < kColonneTestata.size() ? kColonneTestata[i] : kNomiPiede[i - kColonneTestata.size()]));
-}
-
 namespace {
+
+const char* nomeInTesta(size_t i) {
+    return i < kColonneTestata.size() ? kColonneTestata[i] : kNomiPiede[i - kColonneTestata.size()];
+}
 
 int posizioneInTesta(const char* nome) {
     for (int i = 0; i < static_cast<int>(kColonneTestata.size()); ++i)
@@ -110,18 +104,39 @@ int posizioneInTesta(const char* nome) {
 
 } // namespace
 
-QVariant valore(const QSqlRecord& testa, const char* nome) {
-    if (testa.count() != kColonne)
-        return testa.value(QLatin1StringView(nome));
+TestaMovimentoAccise::TestaMovimentoAccise(const QSqlRecord& record)
+    : record_(record), perPosizione_(record.count() == TestaAccise::kColonne),
+      conPiede_(perPosizione_ && record.fieldName(TestaAccise::piede_prg_movimento) ==
+                                     QLatin1StringView(kPiedeMovimento)) {
+    for (size_t i = 0; i < valori_.size(); ++i)
+        valori_[i] = perPosizione_ ? record.value(static_cast<int>(i))
+                                   : record.value(QLatin1StringView(nomeInTesta(i)));
+}
+
+const QSqlRecord& TestaMovimentoAccise::record() const {
+    if (!recordAggiornato_) {
+        // Only the scan sets values, and only in a record of its layout.
+        for (size_t i = 0; i < valori_.size(); ++i)
+            record_.setValue(static_cast<int>(i), valori_[i]);
+        recordAggiornato_ = true;
+    }
+    return record_;
+}
+
+namespace TestaAccise {
+
+QVariant valore(const TestaMovimentoAccise& testa, const char* nome) {
+    if (!testa.perPosizione())
+        return testa.record().value(QLatin1StringView(nome));
     // The readers name columns by literals: each name's position is found once.
     thread_local QHash<const char*, int> posizioni;
     auto p = posizioni.constFind(nome);
     if (p == posizioni.cend())
         p = posizioni.insert(nome, posizioneInTesta(nome));
-    return *p < 0 ? QVariant() : testa.value(*p);
+    return *p < 0 ? QVariant() : testa.valore(static_cast<Colonna>(*p));
 }
 
-QString valoreMG_MOVMAGT(const QSqlRecord& testa, qint16 selettore) {
+QString valoreMG_MOVMAGT(const TestaMovimentoAccise& testa, qint16 selettore) {
     return ::valoreMG_MOVMAGT([&testa](const char* nome) { return valore(testa, nome); }, selettore)
         .valore;
 }
@@ -146,6 +161,8 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
     constexpr int kPrimaRiga = static_cast<int>(kColonneTestata.size() + kColonnePiede.size());
 
     MovimentoAccise corrente;
+    // Every head fills the same values in place.
+    corrente.testa = TestaMovimentoAccise(modello);
     bool aperto = false;
     bool fermato = false;
     qint64 prgCorrente = 0;
@@ -160,9 +177,8 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
             return false;
         }
         if (!aperto) {
-            corrente.testa = modello;
             for (int i = 0; i < kPrimaRiga; ++i)
-                corrente.testa.setValue(i, q.value(i));
+                corrente.testa.imposta(static_cast<TestaAccise::Colonna>(i), q.value(i));
             corrente.righe.clear();
             prgCorrente = prg;
             aperto = true;

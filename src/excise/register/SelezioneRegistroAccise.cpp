@@ -99,7 +99,7 @@ qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& rifer
     return Esito::kTrovato;
 }
 
-QString Prepara_Estremi_Documento(const QSqlRecord& testa) {
+QString Prepara_Estremi_Documento(const TestaMovimentoAccise& testa) {
     QString designazione;
     const QVariant numero = TestaAccise::valore(testa, TestaAccise::Des_Num_Doc);
     if (!numero.isNull())
@@ -161,7 +161,7 @@ SelezioneRegistroAccise::codiciNomenclatura(const QString& nomenclatura) {
     return letta;
 }
 
-NazioneCliente SelezioneRegistroAccise::nazioneCliente(const QSqlRecord& testa) {
+NazioneCliente SelezioneRegistroAccise::nazioneCliente(const TestaMovimentoAccise& testa) {
     const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     if (const auto nota = nazioni_.constFind(parte); nota != nazioni_.cend())
         return *nota;
@@ -173,7 +173,7 @@ NazioneCliente SelezioneRegistroAccise::nazioneCliente(const QSqlRecord& testa) 
     return nazione;
 }
 
-qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa) {
+qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAccise& testa) {
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
     };
@@ -281,8 +281,8 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
     return kTieni;
 }
 
-qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMovimentoAccise& riga,
-                                                 bool& azzerata) {
+qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& testa,
+                                                 RigaMovimentoAccise& riga, bool& azzerata) {
     azzerata = false;
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);

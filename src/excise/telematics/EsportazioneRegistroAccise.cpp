@@ -40,13 +40,13 @@ bool EsportazioneRegistroAccise::diRientro(const std::optional<QString>& causale
     return !causale || causale->trimmed() == stato_.Causale_Rientro_DAA;
 }
 
-EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRecord& testa) {
+EsportazioneRegistroAccise::Piede
+EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa) {
     const qint64 movimento = TestaAccise::valore(testa, TestaAccise::prg_movimento).toLongLong();
     if (piedeLetto_ && piedeLetto_->first == movimento)
         return piedeLetto_->second;
     Piede p;
-    if (testa.count() == TestaAccise::kColonne &&
-        testa.fieldName(TestaAccise::piede_prg_movimento) == QLatin1StringView(kPiedeMovimento)) {
+    if (testa.conPiede()) {
         // The scan joined the footer to the head.
         if (!TestaAccise::valore(testa, TestaAccise::piede_prg_movimento).isNull()) {
             p.vettore = TestaAccise::testo(testa, TestaAccise::cod_vettore_1);
@@ -151,7 +151,7 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     return a;
 }
 
-int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
+int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& testa) {
     stato_.Pr_Righe = 0;
     const QString cliente = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     const std::optional<QString> causale =
@@ -205,7 +205,7 @@ FileTelematico& EsportazioneRegistroAccise::fileWdaa(int i) {
     return file;
 }
 
-void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
+void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
                                               const RigaRegistroAccise& riga) {
     const auto campo = [&](TestaAccise::Colonna colonna) {
         return TestaAccise::testo(testa, colonna);

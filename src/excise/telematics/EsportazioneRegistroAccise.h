@@ -9,6 +9,7 @@
 //   if (e.primaRigaMovimento(testa) == 1) { e.interrompiMovimento(); ... }   // scan stops
 //   e.cambioGiorno(data); e.rigaStampata(testa, riga); ... e.fineMovimento();
 
+#include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "excise/telematics/ProduzioneInterchange.h"
 #include "excise/telematics/RigheWdaa.h"
@@ -55,10 +56,10 @@ public:
                                std::function<void(const QString&)> log);
 
     // testa: the MG_MOVMAGT row of the movement. 1 when the scan must stop here.
-    int primaRigaMovimento(const QSqlRecord& testa);
+    int primaRigaMovimento(const TestaMovimentoAccise& testa);
     void cambioGiorno(const QDate& data) { interchange_.cambioGiorno(data); }
     // A printed register row of the movement testa (the run has raised Pr_Righe and PMovMag).
-    void rigaStampata(const QSqlRecord& testa, const RigaRegistroAccise& riga);
+    void rigaStampata(const TestaMovimentoAccise& testa, const RigaRegistroAccise& riga);
     void fineMovimento();
     // The scan stops at this movement: none of its DAA.txt rows are written.
     void interrompiMovimento() { movimento_.scarta(); }
@@ -79,7 +80,7 @@ private:
         QDate inizioTrasporto;
         QString oraTrasporto;
     };
-    Piede piede(const QSqlRecord& testa);
+    Piede piede(const TestaMovimentoAccise& testa);
     // The writer of W-DAA file 1 + i of the run ("Anagrafe.txt", "Articoli.txt").
     FileTelematico& fileWdaa(int i);
     ParteWdaa parte(const QString& codice);

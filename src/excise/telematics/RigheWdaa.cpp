@@ -113,7 +113,10 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     const ParteWdaa& az = t.azienda;
     const ParteWdaa& de = t.destinatario;
     const QString capDestinatario = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
-    RigaWdaa r;
+    const QString civicoAzienda = numeroCivico(az.indirizzo);
+    const QString civicoDestinatario = numeroCivico(de.indirizzo);
+    const QString isoDestinatario = isoMinuscolo(de);
+    RigaWdaa r(1200);
     r.testo(QStringLiteral("TE"), 2)
         .testo(t.codiceAccisa, 18)
         .zeri(numero, 8)
@@ -129,7 +132,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
         r.testo(t.codiceAccisa, 18)
             .testo(az.ragioneSociale, 50)
             .testo(az.indirizzo, 50)
-            .testo(numeroCivico(az.indirizzo), 2)
+            .testo(civicoAzienda, 2)
             .testo(az.cap, 5)
             .testo(az.localita, 50)
             .testo(QStringLiteral("it"), 2);
@@ -137,19 +140,19 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     r.testo(de.codiceAccisa, 18)
         .testo(de.ragioneSociale, 50)
         .testo(de.indirizzo, 50)
-        .testo(numeroCivico(de.indirizzo), 11)
+        .testo(civicoDestinatario, 11)
         .testo(capDestinatario, 10)
         .testo(de.localita, 50)
-        .testo(isoMinuscolo(de), 2)
+        .testo(isoDestinatario, 2)
         .testo({}, 2)
         .spazi(1)
         .testo({}, 18)
         .testo(de.ragioneSociale, 50)
         .testo(de.indirizzo, 50)
-        .testo(numeroCivico(de.indirizzo), 11)
+        .testo(civicoDestinatario, 11)
         .testo(capDestinatario, 10)
         .testo(de.localita, 50)
-        .testo(isoMinuscolo(de), 2)
+        .testo(isoDestinatario, 2)
         .spazi(1)
         .testo(QStringLiteral("3"), 2)
         .spazi(7);
@@ -176,7 +179,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     risultato.P_TT_Acc = static_cast<int>(r.inizio().size());
     r.testo(QStringLiteral("000000000000"), 12)
         .spazi(11)
-        .testo(isoMinuscolo(de), 2)
+        .testo(isoDestinatario, 2)
         .testo(de.eori, 17);
     risultato.riga = r.riga();
     return risultato;

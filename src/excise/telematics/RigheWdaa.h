@@ -28,6 +28,9 @@ const FormaRecordTelematico& formaWdaa();
 // cut to the width; width 0 an empty field. Values are cleaned and trimmed first.
 class RigaWdaa {
 public:
+    RigaWdaa() = default;
+    // A row of about `caratteri` characters, its room taken at once.
+    explicit RigaWdaa(qsizetype caratteri) : record_(formaWdaa(), riservata(caratteri)) {}
     RigaWdaa& testo(const QString& valore, int larghezza);
     RigaWdaa& zeri(const QString& valore, int larghezza);
     RigaWdaa& vuoto() { return testo({}, 0); }
@@ -37,6 +40,11 @@ public:
     QString riga() const { return record_.riga(); }
 
 private:
+    static QString riservata(qsizetype caratteri) {
+        QString s;
+        s.reserve(caratteri);
+        return s;
+    }
     RecordTelematico record_{formaWdaa()};
 };
 

@@ -71,6 +71,8 @@ EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa) {
 }
 
 QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice) {
+    if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
+        return nota->codiceAccisa;
     return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, 4, stato_.N_Campo_Cod_Accisa)
         .valore.toString();
 }
@@ -188,7 +190,10 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& t
     parti.destinazione = TestaAccise::testo(testa, TestaAccise::cod_anagra_div);
     if (!parti.destinazione.isEmpty() && parti.destinazione != cliente)
         parti.accisaDestinazione = codiceAccisa(parti.destinazione);
-    parti.descrizione = QStringLiteral("Documento n.") + TestaAccise::valoreMG_MOVMAGT(testa, 9);
+    // Only the question on a customer without excise code names the movement.
+    if (parti.accisaCliente.trimmed().isEmpty())
+        parti.descrizione =
+            QStringLiteral("Documento n.") + TestaAccise::valoreMG_MOVMAGT(testa, 9);
     return controllaCodiceAccisaCliente(parti, opzioni_.interchange, stato_, dialoghi_,
                                         opzioni_.titolo, log_);
 }

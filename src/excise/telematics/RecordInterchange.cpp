@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,15 +89,25 @@ QString Formatta_Campo(const QString& valore, TipoCampoInterchange tipo, int lar
 }
 
 QString Cambia_Virgola_con_Punto(const QString& numero, int decimali) {
-    QString x = numero.trimmed();
+    const QStringView x = QStringView(numero).trimmed();
+    QString r;
+    r.reserve(x.size() + 2 + std::max(decimali, 0));
     if (x.startsWith(u'.'))
-        x.prepend(u'0');
-    if (decimali <= 0)
-        return x;
+        r += u'0';
     const qsizetype punto = x.indexOf(u'.');
-    if (punto < 0)
-        return x + u'.' + QString(decimali, u'0');
-    return x.left(punto + 1) + x.mid(punto + 1).leftJustified(decimali, u'0', true);
+    if (decimali <= 0) {
+        r += x;
+    } else if (punto < 0) {
+        r += x;
+        r += u'.';
+        r.resize(r.size() + decimali, u'0');
+    } else {
+        const QStringView cifre = x.sliced(punto + 1).left(decimali);
+        r += x.left(punto + 1);
+        r += cifre;
+        r.resize(r.size() + decimali - cifre.size(), u'0');
+    }
+    return r;
 }
 
 const FormaRecordTelematico& formaInterchange() {
@@ -277,8 +288,23 @@ QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAcc
             return {};
         }
     };
-    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, aaaammggDellaData(riga.dataMovimento),
-                                                 QStringLiteral("C"), dialoghi));
+    // The fixed part changes with the day: the last one is kept.
+    thread_local struct {
+        QString accisa;
+        QDate giorno;
+        QString parte;
+    } fissa;
+    if (fissa.parte.isEmpty() || fissa.giorno != riga.dataMovimento ||
+        fissa.accisa != parametri.codiceAccisa) {
+        fissa.parte = Genera_Record_Parte_Fissa(parametri, aaaammggDellaData(riga.dataMovimento),
+                                                QStringLiteral("C"), dialoghi);
+        fissa.accisa = parametri.codiceAccisa;
+        fissa.giorno = riga.dataMovimento;
+    }
+    QString inizio;
+    inizio.reserve(fissa.parte.size() + 256);
+    inizio += fissa.parte;
+    CampiInterchange r(std::move(inizio));
     for (int campo = 5; campo <= 35; ++campo)
         r.campo(campoDelTipo(campo, tipo) ? valore(campo) : QString());
     return r.riga();

@@ -113,13 +113,15 @@ TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
 TEST(RecordTelematico, CampoTagliatoComePulitoETrimmed) {
     using Adatta = RecordTelematico::Adatta;
     const FormaRecordTelematico forme[] = {{u'|', false, QStringLiteral("|\r\n"), u','},
-                                           {u'\t', true, QStringLiteral("\t\r\n"), u'.'}};
+                                           {u'\t', true, QStringLiteral("\t\r\n"), u'.'},
+                                           {u';', true, QStringLiteral(";\u00e0"), u'.'}};
     const QString valori[] = {QString(),
                               QStringLiteral("  abc  "),
                               QStringLiteral("|a|b|"),
                               QStringLiteral("\r\n x\ty \n"),
                               QStringLiteral("12345678"),
-                              QStringLiteral("\u00a0Però\u00a0")};
+                              QStringLiteral("\u00a0Però\u00a0"),
+                              QStringLiteral("à;Però;x\u00a0y à")};
     for (const FormaRecordTelematico& forma : forme)
         for (const QString& v : valori)
             for (const int larghezza : {0, 1, 3, 10}) {

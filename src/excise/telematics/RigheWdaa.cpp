@@ -76,7 +76,7 @@ CodiciAccisaArticolo codiciAccisaArticolo(const std::optional<QString>& nomencla
 }
 
 QString Prepara_Riga_WDAA_ANAGRA(const ParteWdaa& p, const QString& tipoSoggetto) {
-    return RigaWdaa()
+    return RigaWdaa(320)
         .testo(p.codice, 6)
         .testo(p.tipoDichiarazioneIva, 1)
         .testo(p.ragioneSociale, 60)
@@ -94,7 +94,7 @@ QString Prepara_Riga_WDAA_ANAGRA(const ParteWdaa& p, const QString& tipoSoggetto
 }
 
 QString Prepara_Riga_WDAA_ANAART(const ArticoloWdaa& a) {
-    return RigaWdaa()
+    return RigaWdaa(128)
         .testo(a.codice, 20)
         .testo(a.descrizione, 60)
         .testo(a.codici.cpa, 4)
@@ -188,7 +188,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
 QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
                                     const std::optional<QString>& isoVettore) {
     const QString t = targa.trimmed();
-    return RigaWdaa()
+    return RigaWdaa(64)
         .testo(QStringLiteral("DT"), 2)
         .zeri(QStringLiteral("2"), 2)
         .testo(isoVettore && !t.isEmpty() ? t : QStringLiteral("XXXXXX"), 35)
@@ -202,7 +202,7 @@ QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
 
 QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri, double quantitaMerce) {
     const QString grado = a.gradoAlcolico.trimmed();
-    return RigaWdaa()
+    return RigaWdaa(160)
         .testo(QStringLiteral("DD"), 2)
         .testo(a.codici.cpa, 4)
         .testo(a.nomenclatura, 8)
@@ -220,7 +220,7 @@ QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri, double q
 }
 
 QString Prepara_Riga_WDAA_IMBALLAGGI(int progressivo, const std::optional<double>& colli) {
-    return RigaWdaa()
+    return RigaWdaa(48)
         .testo(QStringLiteral("IM"), 2)
         .zeri(QString::number(progressivo), 3)
         .testo(QStringLiteral("BX"), 2)

@@ -149,6 +149,49 @@ TEST(RigheWdaa, TestataNumeroAnnoDelPeriodoEDestinatario) {
     EXPECT_EQ(campoTe(altra, 58), QStringLiteral("de"));
 }
 
+// A value of the company or the consignee shows in the head row built right after a row
+// without it.
+TEST(RigheWdaa, TestataDopoUnAltraConLeProprieParti) {
+    using Cambio = void (*)(TestataWdaa&);
+    const struct {
+        Cambio cambia;
+        int campo;
+        QString atteso;
+    } casi[] = {
+        {[](TestataWdaa& t) { t.codiceAccisa = QStringLiteral("IT00FIA00999Z"); }, 18,
+         QStringLiteral("IT00FIA00999Z").leftJustified(18)},
+        {[](TestataWdaa& t) { t.azienda.ragioneSociale = QStringLiteral("ALTRA CANTINA"); }, 19,
+         QStringLiteral("ALTRA CANTINA").leftJustified(50)},
+        {[](TestataWdaa& t) { t.azienda.indirizzo = QStringLiteral("Via Po 7"); }, 21,
+         QStringLiteral("7 ")},
+        {[](TestataWdaa& t) { t.azienda.cap = QStringLiteral("12051"); }, 22,
+         QStringLiteral("12051")},
+        {[](TestataWdaa& t) { t.azienda.localita = QStringLiteral("ALBA"); }, 23,
+         QStringLiteral("ALBA").leftJustified(50)},
+        {[](TestataWdaa& t) { t.destinatario.codiceAccisa = QStringLiteral("DE999"); }, 27,
+         QStringLiteral("DE999").leftJustified(18)},
+        {[](TestataWdaa& t) { t.destinatario.ragioneSociale = QStringLiteral("WEINGUT"); }, 37,
+         QStringLiteral("WEINGUT").leftJustified(50)},
+        {[](TestataWdaa& t) { t.destinatario.indirizzo = QStringLiteral("Ring 44"); }, 39,
+         QStringLiteral("44").leftJustified(11)},
+        {[](TestataWdaa& t) { t.destinatario.cap = QStringLiteral("10115"); }, 40,
+         QStringLiteral("10115").leftJustified(10)},
+        {[](TestataWdaa& t) { t.destinatario.localita = QStringLiteral("BERLIN"); }, 41,
+         QStringLiteral("BERLIN").leftJustified(50)},
+        {[](TestataWdaa& t) { t.destinatario.isoNazione = QStringLiteral("AT"); }, 42,
+         QStringLiteral("at")},
+    };
+    for (const auto& c : casi) {
+        const RigaTestataWdaa prima = Prepara_Riga_WDAA_TESTATA(testata125());
+        TestataWdaa t = testata125();
+        c.cambia(t);
+        const RigaTestataWdaa dopo = Prepara_Riga_WDAA_TESTATA(t);
+        EXPECT_EQ(campoTe(dopo, c.campo), c.atteso) << c.campo;
+        EXPECT_NE(campoTe(prima, c.campo), c.atteso) << c.campo;
+        EXPECT_EQ(dopo.riga.split(u'|').size(), prima.riga.split(u'|').size()) << c.campo;
+    }
+}
+
 TEST(RigheWdaa, OraDiInizioTrasporto) {
     const struct {
         const char* ora;

@@ -5,6 +5,9 @@
 #include "core/TestoData.h"
 #include "platform/Dialoghi.h"
 
+#include <array>
+#include <optional>
+
 namespace {
 
 QString isoMinuscolo(const ParteWdaa& parte) {
@@ -105,17 +108,83 @@ QString Prepara_Riga_WDAA_ANAART(const ArticoloWdaa& a) {
         .riga();
 }
 
+namespace {
+
+// A block of TE fields that depends only on its key: built again only when the key changes, as
+// most rows of a run repeat the company and often the consignee.
+template <size_t N> class BloccoTestataWdaa {
+public:
+    template <typename Costruisci>
+    const RigaWdaa& di(const std::array<QString, N>& chiave, Costruisci costruisci) {
+        if (!campi_ || chiave != chiave_) {
+            chiave_ = chiave;
+            campi_ = RigaWdaa(600);
+            costruisci(*campi_);
+        }
+        return *campi_;
+    }
+
+private:
+    std::array<QString, N> chiave_;
+    std::optional<RigaWdaa> campi_;
+};
+
+// The company, twice: consignor and place of dispatch.
+const RigaWdaa& bloccoAziendaWdaa(const QString& codiceAccisa, const ParteWdaa& az) {
+    thread_local BloccoTestataWdaa<5> blocco;
+    return blocco.di({codiceAccisa, az.ragioneSociale, az.indirizzo, az.cap, az.localita},
+                     [&](RigaWdaa& r) {
+                         const QString civico = numeroCivico(az.indirizzo);
+                         for (int volta = 0; volta < 2; ++volta)
+                             r.testo(codiceAccisa, 18)
+                                 .testo(az.ragioneSociale, 50)
+                                 .testo(az.indirizzo, 50)
+                                 .testo(civico, 2)
+                                 .testo(az.cap, 5)
+                                 .testo(az.localita, 50)
+                                 .testo(QStringLiteral("it"), 2);
+                     });
+}
+
+// The consignee and the place of delivery, up to the transport fields.
+const RigaWdaa& bloccoDestinatarioWdaa(const ParteWdaa& de) {
+    thread_local BloccoTestataWdaa<6> blocco;
+    return blocco.di(
+        {de.codiceAccisa, de.ragioneSociale, de.indirizzo, de.cap, de.localita, de.isoNazione},
+        [&](RigaWdaa& r) {
+            const QString cap = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
+            const QString civico = numeroCivico(de.indirizzo);
+            const QString iso = isoMinuscolo(de);
+            r.testo(de.codiceAccisa, 18)
+                .testo(de.ragioneSociale, 50)
+                .testo(de.indirizzo, 50)
+                .testo(civico, 11)
+                .testo(cap, 10)
+                .testo(de.localita, 50)
+                .testo(iso, 2)
+                .testo({}, 2)
+                .spazi(1)
+                .testo({}, 18)
+                .testo(de.ragioneSociale, 50)
+                .testo(de.indirizzo, 50)
+                .testo(civico, 11)
+                .testo(cap, 10)
+                .testo(de.localita, 50)
+                .testo(iso, 2)
+                .spazi(1)
+                .testo(QStringLiteral("3"), 2)
+                .spazi(7);
+        });
+}
+
+} // namespace
+
 RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     const QString numero = t.numero.trimmed();
     const QString numeroESerie =
         t.serie.trimmed().isEmpty() ? numero : numero + u'/' + t.serie.trimmed();
     const QString dataDoc = aaaammggDellaData(t.dataDocumento);
-    const ParteWdaa& az = t.azienda;
     const ParteWdaa& de = t.destinatario;
-    const QString capDestinatario = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
-    const QString civicoAzienda = numeroCivico(az.indirizzo);
-    const QString civicoDestinatario = numeroCivico(de.indirizzo);
-    const QString isoDestinatario = isoMinuscolo(de);
     RigaWdaa r(1200);
     r.testo(QStringLiteral("TE"), 2)
         .testo(t.codiceAccisa, 18)
@@ -128,34 +197,9 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
         .zeri(QStringLiteral("2"), 2)
         .zeri(QStringLiteral("1"), 1)
         .zeri(QStringLiteral("0"), 1);
-    for (int volta = 0; volta < 2; ++volta)
-        r.testo(t.codiceAccisa, 18)
-            .testo(az.ragioneSociale, 50)
-            .testo(az.indirizzo, 50)
-            .testo(civicoAzienda, 2)
-            .testo(az.cap, 5)
-            .testo(az.localita, 50)
-            .testo(QStringLiteral("it"), 2);
+    r.campi(bloccoAziendaWdaa(t.codiceAccisa, t.azienda));
     r.spazi(1).testo(t.ufficio, 8);
-    r.testo(de.codiceAccisa, 18)
-        .testo(de.ragioneSociale, 50)
-        .testo(de.indirizzo, 50)
-        .testo(civicoDestinatario, 11)
-        .testo(capDestinatario, 10)
-        .testo(de.localita, 50)
-        .testo(isoDestinatario, 2)
-        .testo({}, 2)
-        .spazi(1)
-        .testo({}, 18)
-        .testo(de.ragioneSociale, 50)
-        .testo(de.indirizzo, 50)
-        .testo(civicoDestinatario, 11)
-        .testo(capDestinatario, 10)
-        .testo(de.localita, 50)
-        .testo(isoDestinatario, 2)
-        .spazi(1)
-        .testo(QStringLiteral("3"), 2)
-        .spazi(7);
+    r.campi(bloccoDestinatarioWdaa(de));
     const ParteWdaa vettore = t.vettore.value_or(ParteWdaa{});
     const bool conVettore = t.vettore.has_value();
     r.testo(vettore.partitaIva, conVettore ? 35 : 0)
@@ -179,7 +223,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     risultato.P_TT_Acc = static_cast<int>(r.inizio().size());
     r.testo(QStringLiteral("000000000000"), 12)
         .spazi(11)
-        .testo(isoDestinatario, 2)
+        .testo(isoMinuscolo(de), 2)
         .testo(de.eori, 17);
     risultato.riga = r.riga();
     return risultato;
@@ -233,7 +277,7 @@ int ListeCodiciWdaa::Cerca_Nella_Lista(const QString& campo, int lista) {
     const int w = Lung_Codici_WDAA.at(static_cast<size_t>(lista));
     QString& testo = Liste_Codici_WDAA.at(static_cast<size_t>(lista));
     for (qsizetype i = 0; i + w <= testo.size(); i += w)
-        if (testo.mid(i, w).trimmed() == campo)
+        if (QStringView(testo).mid(i, w).trimmed() == campo)
             return 1;
     testo += campo.leftJustified(w, u' ', true);
     return 0;

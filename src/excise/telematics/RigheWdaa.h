@@ -35,6 +35,11 @@ public:
     RigaWdaa& zeri(const QString& valore, int larghezza);
     RigaWdaa& vuoto() { return testo({}, 0); }
     RigaWdaa& spazi(int quanti); // `quanti` fields of one blank
+    // The fields of another row, as written there.
+    RigaWdaa& campi(const RigaWdaa& altra) {
+        record_.campiDi(altra.record_);
+        return *this;
+    }
     // The fields so far, ending with the separator before the next field.
     QString inizio() const { return record_.inizio(); }
     QString riga() const { return record_.riga(); }

@@ -55,7 +55,8 @@ TEST(TestaMovimentoAcciseTest, RigaInteraLettaPerNome) {
     EXPECT_EQ(t.value(QStringLiteral("des_campo_libero4")).toString(), QStringLiteral("X"));
 }
 
-// The scan sets each head's values in place: the head as a record shows the last ones.
+// The scan sets each head's values in place: the head as a record, its texts and its decoded
+// values show the last ones.
 TEST(TestaMovimentoAcciseTest, ValoriImpostatiVistiAncheDalRecord) {
     QStringList nomi;
     for (int i = 0; i < TestaAccise::kColonne; ++i)
@@ -68,6 +69,13 @@ TEST(TestaMovimentoAcciseTest, ValoriImpostatiVistiAncheDalRecord) {
         EXPECT_EQ(r.value(TestaAccise::prg_movimento).toInt(), prg);
         EXPECT_EQ(r.value(TestaAccise::Des_Num_Doc).toString(), QString::number(prg * 10));
         EXPECT_EQ(TestaAccise::valoreMG_MOVMAGT(t, 1), QString::number(prg * 10));
+        EXPECT_EQ(TestaAccise::testo(t, TestaAccise::Des_Num_Doc), QString::number(prg * 10));
+        EXPECT_EQ(TestaAccise::valoreMG_MOVMAGT(t, 3), QString::number(prg * 10));
+        t.imposta(TestaAccise::sig_serie_doc, QStringLiteral(" B "));
+        EXPECT_EQ(TestaAccise::valoreMG_MOVMAGT(t, 3),
+                  QString::number(prg * 10) + QStringLiteral("/B"));
+        EXPECT_EQ(TestaAccise::testo(t, TestaAccise::sig_serie_doc), QStringLiteral("B"));
+        t.imposta(TestaAccise::sig_serie_doc, QVariant());
     }
 }
 

@@ -123,6 +123,37 @@ const QSqlRecord& TestaMovimentoAccise::record() const {
     return record_;
 }
 
+void TestaMovimentoAccise::svuotaDecodificati() const {
+    if (decodificati_)
+        return;
+    testi_ = {};
+    valoriHost_ = {};
+    decodificati_ = true;
+}
+
+const QString& TestaMovimentoAccise::testo(TestaAccise::Colonna c) const {
+    svuotaDecodificati();
+    std::optional<QString>& t = testi_[static_cast<size_t>(c)];
+    if (!t)
+        t = valore(c).toString().trimmed();
+    return *t;
+}
+
+QString TestaMovimentoAccise::valoreHost(qint16 selettore) const {
+    const auto decodifica = [&] {
+        return ::valoreMG_MOVMAGT(
+                   [this](const char* nome) { return TestaAccise::valore(*this, nome); }, selettore)
+            .valore;
+    };
+    if (selettore < 0 || static_cast<size_t>(selettore) >= kSelettori)
+        return decodifica();
+    svuotaDecodificati();
+    std::optional<QString>& v = valoriHost_[static_cast<size_t>(selettore)];
+    if (!v)
+        v = decodifica();
+    return *v;
+}
+
 namespace TestaAccise {
 
 QVariant valore(const TestaMovimentoAccise& testa, const char* nome) {
@@ -134,11 +165,6 @@ QVariant valore(const TestaMovimentoAccise& testa, const char* nome) {
     if (p == posizioni.cend())
         p = posizioni.insert(nome, posizioneInTesta(nome));
     return *p < 0 ? QVariant() : testa.valore(static_cast<Colonna>(*p));
-}
-
-QString valoreMG_MOVMAGT(const TestaMovimentoAccise& testa, qint16 selettore) {
-    return ::valoreMG_MOVMAGT([&testa](const char* nome) { return valore(testa, nome); }, selettore)
-        .valore;
 }
 
 } // namespace TestaAccise

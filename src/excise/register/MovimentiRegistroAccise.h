@@ -80,7 +80,8 @@ enum Colonna : int {
 // Cod_Caumag; and of its footer kPiedeMovimento, cod_vettore_1, dat_iniz_trasp,
 // des_ora_iniz_trasp. A record of kColonne columns is taken in that order, any other record (a
 // whole MG_MOVMAGT row) by name, its other columns still read by name. The values are kept by
-// position, so reading a column copies no field.
+// position, so reading a column copies no field; the texts and decoded values the readers ask
+// for are kept until the head changes, as every row of a movement asks for the same ones.
 class TestaMovimentoAccise {
 public:
     TestaMovimentoAccise() : TestaMovimentoAccise(QSqlRecord()) {}
@@ -100,15 +101,27 @@ public:
     // The scan's layout, with the footer joined under kPiedeMovimento.
     bool conPiede() const { return conPiede_; }
 
+    // The text of column c, trimmed.
+    const QString& testo(TestaAccise::Colonna c) const;
+    // valoreMG_MOVMAGT of the head.
+    QString valoreHost(qint16 selettore) const;
+
     // The scan sets the columns of each head in place.
     void imposta(TestaAccise::Colonna c, const QVariant& v) {
         valori_[static_cast<size_t>(c)] = v;
         recordAggiornato_ = false;
+        decodificati_ = false;
     }
 
 private:
+    static constexpr size_t kSelettori = 23; // valoreMG_MOVMAGT's selectors are 1 to 22
+    void svuotaDecodificati() const;
+
     mutable QSqlRecord record_;
     mutable bool recordAggiornato_ = true;
+    mutable bool decodificati_ = true;
+    mutable std::array<std::optional<QString>, TestaAccise::kColonne> testi_;
+    mutable std::array<std::optional<QString>, kSelettori> valoriHost_;
     std::array<QVariant, TestaAccise::kColonne> valori_;
     bool perPosizione_ = false;
     bool conPiede_ = false;
@@ -129,10 +142,12 @@ inline const QVariant& valore(const TestaMovimentoAccise& testa, Colonna c) {
 QVariant valore(const TestaMovimentoAccise& testa, const char* nome);
 // The text of a column, trimmed.
 inline QString testo(const TestaMovimentoAccise& testa, Colonna c) {
-    return valore(testa, c).toString().trimmed();
+    return testa.testo(c);
 }
 // valoreMG_MOVMAGT on the head, without a look-up by name.
-QString valoreMG_MOVMAGT(const TestaMovimentoAccise& testa, qint16 selettore);
+inline QString valoreMG_MOVMAGT(const TestaMovimentoAccise& testa, qint16 selettore) {
+    return testa.valoreHost(selettore);
+}
 } // namespace TestaAccise
 
 // Heads whose dat_movimento is from dal to al, both days whole (the bound after al is the next

@@ -113,6 +113,32 @@ TEST(ConversioniNumeriche, QuindiciCifreScriveComeQString) {
         EXPECT_EQ(quindiciCifre(v), QString::number(v, 'e', 14)) << qPrintable(QString::number(v));
 }
 
+// The digits of a short decimal as its six-decimal text gives them without trailing zeros;
+// nothing for a number that is no such decimal.
+TEST(ConversioniNumeriche, CifreBreviComeIlTestoASeiDecimali) {
+    QList<double> brevi{1,           7,          10,
+                        100,         1000,       0.5,
+                        0.1,         12.5,       0.75,
+                        0.001,       0.0015,     4.35,
+                        1.005,       2e-6,       0.000001,
+                        99999.99999, 123456.75,  999999999.999999,
+                        1e14,        1e9 - 0.25, 123456789.123456};
+    for (qint64 m = 7; m < 1'000'000'000; m = m * 13 + 1)
+        for (const double p : {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6})
+            brevi << static_cast<double>(m) / p;
+    for (const double v : brevi) {
+        QString atteso = QString::number(v, 'f', 6);
+        while (atteso.endsWith(u'0'))
+            atteso.chop(1);
+        if (atteso.endsWith(u'.'))
+            atteso.chop(1);
+        EXPECT_EQ(cifreBrevi(v, u'.'), atteso) << qPrintable(atteso);
+        EXPECT_EQ(cifreBrevi(v, u','), QString(atteso).replace(u'.', u',')) << qPrintable(atteso);
+    }
+    for (const double v : {0.0, -1.0, 1.0 / 3, 1e-7, 0.1 + 0.2, 1e15, 2.5e-7, 0.3333333})
+        EXPECT_EQ(cifreBrevi(v, u'.'), std::nullopt) << v;
+}
+
 // Short and long digit strings, with either mark, read as the general conversion reads them.
 TEST(ConversioniNumeriche, NumeroDecimaleComeLaConversioneGenerale) {
     const char* testi[] = {"0,75",

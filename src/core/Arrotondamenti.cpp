@@ -24,7 +24,7 @@ QString cifreArrotondate(double valore, int decimali) {
             if (scritti <= decimali) {
                 if (scritti == 0 && decimali > 0)
                     *brevi += u'.';
-                brevi->append(QString(decimali - scritti, u'0'));
+                brevi->resize(brevi->size() + decimali - scritti, u'0');
                 return *std::move(brevi);
             }
         }

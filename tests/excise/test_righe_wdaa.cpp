@@ -114,6 +114,38 @@ TEST(RigheWdaa, ParteSenzaSeparatoriNeiValori) {
                   QStringLiteral("GERMANIA").leftJustified(20) + QStringLiteral("|DE |V"));
 }
 
+// A value of an article shows in its detail row even after a row with the article's old
+// values, and a row of another article between keeps to its own.
+TEST(RigheWdaa, DettaglioConIValoriCorrentiDellArticolo) {
+    using Cambio = void (*)(ArticoloWdaa&);
+    const struct {
+        Cambio cambia;
+        int campo;
+        QString atteso;
+    } casi[] = {
+        {[](ArticoloWdaa& a) { a.gradoAlcolico = QStringLiteral("13,5"); }, 7,
+         QStringLiteral("013,5")},
+        {[](ArticoloWdaa& a) { a.codici.taric = QStringLiteral("17"); }, 15, QStringLiteral("17")},
+        {[](ArticoloWdaa& a) { a.codici.cadd = QStringLiteral("B052"); }, 16,
+         QStringLiteral("B052")},
+        {[](ArticoloWdaa& a) { a.codici.cpa = QStringLiteral("W300"); }, 1, QStringLiteral("W300")},
+    };
+    for (const auto& c : casi) {
+        const QString prima = Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6);
+        ArticoloWdaa altro = vino075();
+        altro.codice = QStringLiteral("VINO150");
+        EXPECT_TRUE(Prepara_Riga_WDAA_DETTAGLI(altro, 4.5, 6)
+                        .endsWith(QStringLiteral("|VINO150").leftJustified(21)));
+        ArticoloWdaa a = vino075();
+        c.cambia(a);
+        const QStringList dopo = Prepara_Riga_WDAA_DETTAGLI(a, 4.5, 6).split(u'|');
+        EXPECT_EQ(dopo.value(c.campo), c.atteso) << c.campo;
+        EXPECT_NE(prima.split(u'|').value(c.campo), c.atteso) << c.campo;
+        EXPECT_EQ(dopo.size(), 23) << c.campo;
+        EXPECT_EQ(dopo.last(), QStringLiteral("VINO075").leftJustified(20)) << c.campo;
+    }
+}
+
 TEST(RigheWdaa, TestataNumeroAnnoDelPeriodoEDestinatario) {
     TestataWdaa t = testata125();
     t.numero = QStringLiteral("123");

@@ -5,6 +5,8 @@
 #include "core/TestoData.h"
 #include "platform/Dialoghi.h"
 
+#include <QHash>
+
 #include <array>
 #include <optional>
 
@@ -129,6 +131,33 @@ private:
     std::optional<RigaWdaa> campi_;
 };
 
+// Blocks of fields by code, for rows that repeat the values of a few codes in turn (the
+// articles of a run); a code whose values changed gets its block again.
+template <size_t N> class BlocchiWdaa {
+public:
+    template <typename Costruisci>
+    const RigaWdaa& di(const QString& codice, const std::array<QString, N>& chiave,
+                       Costruisci costruisci) {
+        auto voce = voci_.find(codice);
+        if (voce == voci_.end() || voce->chiave != chiave) {
+            if (voci_.size() >= kMassimo)
+                voci_.clear();
+            RigaWdaa campi(160);
+            costruisci(campi);
+            voce = voci_.insert(codice, {chiave, std::move(campi)});
+        }
+        return voce->campi;
+    }
+
+private:
+    static constexpr qsizetype kMassimo = 4096;
+    struct Voce {
+        std::array<QString, N> chiave;
+        RigaWdaa campi;
+    };
+    QHash<QString, Voce> voci_;
+};
+
 // The company, twice: consignor and place of dispatch.
 const RigaWdaa& bloccoAziendaWdaa(const QString& codiceAccisa, const ParteWdaa& az) {
     thread_local BloccoTestataWdaa<5> blocco;
@@ -245,7 +274,19 @@ QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
 }
 
 QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri, double quantitaMerce) {
-    const QString grado = a.gradoAlcolico.trimmed();
+    // The fields after the weights depend on the article only.
+    thread_local BlocchiWdaa<4> coda;
+    const RigaWdaa& campiArticolo = coda.di(
+        a.codice, {a.gradoAlcolico, a.codici.taric, a.codici.cadd, a.codice}, [&](RigaWdaa& r) {
+            const QString grado = a.gradoAlcolico.trimmed();
+            r.spazi(1)
+                .zeri(grado.isEmpty() ? QStringLiteral("0") : grado, 5)
+                .spazi(7)
+                .testo(a.codici.taric, a.codici.taric.isEmpty() ? 0 : 2)
+                .testo(a.codici.cadd, 4)
+                .spazi(5)
+                .testo(a.codice, 20);
+        });
     return RigaWdaa(160)
         .testo(QStringLiteral("DD"), 2)
         .testo(a.codici.cpa, 4)
@@ -253,13 +294,7 @@ QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri, double q
         .zeri(testoNumeroWdaa(litri), 12)
         .zeri(testoNumeroWdaa(Arrotonda_Due_Decimali(a.pesoLordo * quantitaMerce)), 13)
         .zeri(testoNumeroWdaa(Arrotonda_Due_Decimali(a.pesoNetto * quantitaMerce)), 13)
-        .spazi(1)
-        .zeri(grado.isEmpty() ? QStringLiteral("0") : grado, 5)
-        .spazi(7)
-        .testo(a.codici.taric, a.codici.taric.isEmpty() ? 0 : 2)
-        .testo(a.codici.cadd, 4)
-        .spazi(5)
-        .testo(a.codice, 20)
+        .campi(campiArticolo)
         .riga();
 }
 

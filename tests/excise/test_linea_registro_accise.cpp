@@ -154,6 +154,26 @@ TEST_F(LineaRegistroAcciseTest, SenzaConversioneZeroLitriEUnSoloRiporto) {
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains(QStringLiteral("Calcola_QTA_RA")));
 }
 
+// One line builder keeps an article's factors by unit: a row in cases of six between rows in
+// bottles has its own litres.
+TEST_F(LineaRegistroAcciseTest, FattoriDellArticoloPerUnita) {
+    a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+             "mlt_unimis_div) VALUES ('VINO075', 'CT', 0, 1, 6)");
+    const MovimentoAccise m = movimento(41);
+    ASSERT_FALSE(m.righe.empty());
+    stato.Val_Accisa_Mov = AliquotaAccisa::daCentomillesimi(10000000);
+    LineaRegistroAccise linea(cache, stato, scelta, a.dialoghi, {});
+    const RigaMovimentoAccise bottiglie = m.righe.front();
+    RigaMovimentoAccise cartoni = bottiglie;
+    cartoni.Cod_Um_Doc = QStringLiteral("CT");
+    cartoni.Qta_Merce = 2;
+    for (const auto& [riga, litri] :
+         {std::pair{bottiglie, 4.5}, std::pair{cartoni, 9.0}, std::pair{bottiglie, 4.5}})
+        EXPECT_DOUBLE_EQ(linea.Prepara_Riga_RAcc(m.testa, riga).quantita.litri, litri)
+            << riga.Cod_Um_Doc.toStdString();
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
+}
+
 TEST_F(LineaRegistroAcciseTest, LitriConEsenzaPuntoDelleMigliaia) {
     articolo(QStringLiteral("VINO1L"), QStringLiteral("22042138"), QStringLiteral("1"));
     for (const auto& [pezzi, atteso] :

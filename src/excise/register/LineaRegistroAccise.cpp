@@ -210,15 +210,14 @@ LineaRegistroAccise::LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccis
 
 // Calcola_QTA_RA, with the factors of an article and unit read once when its rows were found.
 QuantitaRigaAccise LineaRegistroAccise::quantita(const RigaMovimentoAccise& riga) {
-    QString chiave = riga.articolo();
-    chiave += u'\n';
-    chiave += riga.Cod_Um_Doc;
-    if (const auto noti = fattori_.constFind(chiave); noti != fattori_.cend())
-        return noti->di(riga.Qta_Merce);
+    const QString articolo = riga.articolo();
+    if (const auto unita = fattori_.constFind(articolo); unita != fattori_.cend())
+        if (const auto noti = unita->constFind(riga.Cod_Um_Doc); noti != unita->cend())
+            return noti->di(riga.Qta_Merce);
     std::optional<FattoriQuantitaAccise> fattori;
     const QuantitaRigaAccise q = Calcola_QTA_RA(cache_, riga, fattori);
     if (fattori)
-        fattori_.insert(chiave, *fattori);
+        fattori_[articolo].insert(riga.Cod_Um_Doc, *fattori);
     return q;
 }
 

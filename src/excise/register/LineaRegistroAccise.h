@@ -114,6 +114,7 @@ private:
     Dialoghi& dialoghi_;
     RichiestaAccisaRientro chiediAccisaRientro_;
     // The conversion factors and format of each article and unit whose rows were all found.
-    QHash<QString, FattoriQuantitaAccise> fattori_;
+    // By article, then by unit.
+    QHash<QString, QHash<QString, FattoriQuantitaAccise>> fattori_;
     QHash<QString, std::array<QString, 3>> partiRiga_;
 };

@@ -183,6 +183,29 @@ TEST(DateInCifre, ComeQDateToString) {
     EXPECT_TRUE(DateInCifre::ggmmaaaaUnite(QDate()).isNull());
 }
 
+// Every byte reads back to itself, every other code unit is "?", wherever it stands in a text
+// appended to bytes already there.
+TEST(Cp1252, EveryUnitEncodedInAnyText) {
+    QString tutti;
+    for (int u = 1; u <= 0xFFFF; ++u)
+        tutti += QChar(char16_t(u));
+    QByteArray byte("xy");
+    Cp1252::encodeAppend(tutti, byte);
+    ASSERT_EQ(byte.size(), tutti.size() + 2);
+    QByteArray tuttiIByte;
+    for (int b = 1; b <= 0xFF; ++b)
+        tuttiIByte += char(b);
+    const QString letti = Cp1252::decode(tuttiIByte);
+    for (int u = 1; u <= 0xFFFF; ++u) {
+        const qsizetype b = letti.indexOf(QChar(char16_t(u)));
+        const char atteso = b >= 0 ? char(b + 1) : '?';
+        ASSERT_EQ(byte.at(u + 1), atteso) << u;
+    }
+    for (const char* breve : {"a", "ab", "abc", "abcd", "abcde"})
+        EXPECT_EQ(Cp1252::encode(QString::fromLatin1(breve) + QChar(0x20AC)),
+                  QByteArray(breve) + '\x80');
+}
+
 TEST(Cp1252, MapsTheWindowsRangeBothWays) {
     const QString testo = QString::fromUtf8("€ ‘’ “” – É à");
     const QByteArray bytes = Cp1252::encode(testo);

@@ -96,6 +96,11 @@ TEST(RigheWdaa, ImballaggioETrasporto) {
               QStringLiteral("DT|02|AB123CD") + QString(28, u' ') + QStringLiteral("|||||de"));
     EXPECT_EQ(Prepara_Riga_WDAA_TRASPORTO({}, QStringLiteral("IT")),
               QStringLiteral("DT|02|XXXXXX") + QString(29, u' ') + QStringLiteral("|||||it"));
+    // The same plate with another carrier's nation, or with none.
+    EXPECT_EQ(Prepara_Riga_WDAA_TRASPORTO({}, QStringLiteral("AT")),
+              QStringLiteral("DT|02|XXXXXX") + QString(29, u' ') + QStringLiteral("|||||at"));
+    EXPECT_EQ(Prepara_Riga_WDAA_TRASPORTO({}, std::nullopt),
+              QStringLiteral("DT|02|XXXXXX") + QString(29, u' ') + QStringLiteral("|||||"));
 }
 
 TEST(RigheWdaa, ParteSenzaSeparatoriNeiValori) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -260,17 +261,27 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
 
 QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
                                     const std::optional<QString>& isoVettore) {
+    // Most movements repeat the last carrier, or have none: the last row is kept.
+    thread_local struct {
+        std::optional<std::pair<QString, std::optional<QString>>> chiave;
+        QString riga;
+    } ultima;
+    if (ultima.chiave && ultima.chiave->first == targa && ultima.chiave->second == isoVettore)
+        return ultima.riga;
     const QString t = targa.trimmed();
-    return RigaWdaa(64)
-        .testo(QStringLiteral("DT"), 2)
-        .zeri(QStringLiteral("2"), 2)
-        .testo(isoVettore && !t.isEmpty() ? t : QStringLiteral("XXXXXX"), 35)
-        .vuoto()
-        .vuoto()
-        .vuoto()
-        .vuoto()
-        .testo(isoVettore.value_or(QString()).trimmed().toLower(), isoVettore ? 2 : 0)
-        .riga();
+    ultima.chiave.reset();
+    ultima.riga = RigaWdaa(64)
+                      .testo(QStringLiteral("DT"), 2)
+                      .zeri(QStringLiteral("2"), 2)
+                      .testo(isoVettore && !t.isEmpty() ? t : QStringLiteral("XXXXXX"), 35)
+                      .vuoto()
+                      .vuoto()
+                      .vuoto()
+                      .vuoto()
+                      .testo(isoVettore.value_or(QString()).trimmed().toLower(), isoVettore ? 2 : 0)
+                      .riga();
+    ultima.chiave = std::pair{targa, isoVettore};
+    return ultima.riga;
 }
 
 QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri, double quantitaMerce) {

@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 const QString kMessaggioListaPiena =
@@ -193,7 +195,13 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
             return kScarta;
     }
 
-    const QString designazione = Prepara_Estremi_Documento(testa);
+    // The document as the messages name it, written only when one is given.
+    std::optional<QString> estremi;
+    const auto designazione = [&]() -> const QString& {
+        if (!estremi)
+            estremi = Prepara_Estremi_Documento(testa);
+        return *estremi;
+    };
     const NazioneCliente nazione = nazioneCliente(testa);
     stato_.Cod_Naz_Cliente = nazione.codice;
     stato_.Area_Naz_Cliente = nazione.area;
@@ -206,14 +214,14 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
         if (!nazioneUnioneEuropea(nazione.iso)) {
             if (scelta_.interchange) {
                 informa(QStringLiteral("il codice paese <") + nazione.codice +
-                        QStringLiteral("> indicato sul Cliente del documento <") + designazione +
+                        QStringLiteral("> indicato sul Cliente del documento <") + designazione() +
                         QStringLiteral("> non è conosciuto; l'elaborazione verrà interrotta."));
                 return kFerma;
             }
-            segnalaUnaVolta(stato_, designazione,
+            segnalaUnaVolta(stato_, designazione(),
                             QStringLiteral("Attenzione!!, il codice paese <") + nazione.codice +
                                 QStringLiteral("> indicato sul Cliente del documento <") +
-                                designazione +
+                                designazione() +
                                 QStringLiteral("> non è conosciuto. Non sarà possibile generare "
                                                "il File ALCOAV."),
                             log_);
@@ -224,12 +232,12 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
 
     if (!tipoDocumentoAmmesso(TestaAccise::testo(testa, TestaAccise::sig_serie_doc))) {
         if (scelta_.interchange)
-            informa(QStringLiteral("Il documento <") + designazione +
+            informa(QStringLiteral("Il documento <") + designazione() +
                     QStringLiteral("> non ha una tipo documento(Serie documento su q/) ammesso; "
                                    "verrà assunto come valore <DAA>"));
         else
-            segnalaUnaVolta(stato_, designazione,
-                            QStringLiteral("Attenzione!!, il documento <") + designazione +
+            segnalaUnaVolta(stato_, designazione(),
+                            QStringLiteral("Attenzione!!, il documento <") + designazione() +
                                 QStringLiteral("> non ha un tipo documento ammesso. Il File "
                                                "ALCOAV non verrà generato con valore <DAA>."),
                             log_);
@@ -246,14 +254,14 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
         }
         if (!causaleScaricoAmmessa(causale)) {
             if (scelta_.interchange) {
-                informa(QStringLiteral("Il documento <") + designazione +
+                informa(QStringLiteral("Il documento <") + designazione() +
                         QStringLiteral("> non ha una Causale di Scarico ammessa,(Vedi Campo libero "
                                        "1 su Tipo documento di q/); l'elaborazione verrà "
                                        "interrotta."));
                 return kFerma;
             }
-            segnalaUnaVolta(stato_, designazione,
-                            QStringLiteral("Attenzione!!, Il documento <") + designazione +
+            segnalaUnaVolta(stato_, designazione(),
+                            QStringLiteral("Attenzione!!, Il documento <") + designazione() +
                                 QStringLiteral("> non ha una Causale di Scarico ammessa,(Vedi "
                                                "Campo libero 1 su Tipo documento di q/). Non sarà "
                                                "possibile generare il File ALCOAV."),
@@ -267,13 +275,13 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAcc
         return kTieni;
     const QString tipoDocLetto = TestaAccise::valore(testa, TestaAccise::cod_tipodoc).toString();
     if (scelta_.interchange) {
-        informa(QStringLiteral("Il documento <") + designazione +
+        informa(QStringLiteral("Il documento <") + designazione() +
                 QStringLiteral("> con tipo documento <") + tipoDocLetto +
                 QStringLiteral("> non ha Il Codice ARC e verrà scartato."));
         return kScarta;
     }
-    segnalaUnaVolta(stato_, designazione,
-                    QStringLiteral("Attenzione!!, Il documento <") + designazione +
+    segnalaUnaVolta(stato_, designazione(),
+                    QStringLiteral("Attenzione!!, Il documento <") + designazione() +
                         QStringLiteral("> con tipo documento <") + tipoDocLetto +
                         QStringLiteral("> non ha il Codice ARC. Non sarà possibile includerlo nel "
                                        "File ALCOAV."),

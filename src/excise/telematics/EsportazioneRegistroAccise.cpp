@@ -77,7 +77,7 @@ QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice) {
         .valore.toString();
 }
 
-ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
+const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice) {
     if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
         return *nota;
     const auto campo = [&](qint16 selettore) {
@@ -85,7 +85,8 @@ ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
                                                     stato_.N_Campo_Cod_Accisa)
             .valore.toString();
     };
-    ParteWdaa p;
+    ParteWdaa& p = parteLetta_;
+    p = ParteWdaa{};
     p.codice = codice;
     p.ragioneSociale = campo(1);
     p.indirizzo = campo(2);
@@ -112,10 +113,11 @@ ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
     return p;
 }
 
-ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
+const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice) {
     if (const auto noto = articoli_.constFind(codice); noto != articoli_.cend())
         return noto->wdaa;
-    ArticoloWdaa a;
+    ArticoloWdaa& a = articoloLetto_;
+    a = ArticoloWdaa{};
     a.codice = codice;
     const auto r = cache_.rigaMG_ARTBASE(codice);
     if (!r.ok()) {
@@ -223,7 +225,7 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
         const QString vettore = piede(testa).vettore;
         if (!vettore.isEmpty())
             anagrafica(vettore, QStringLiteral("V"));
-        const ArticoloWdaa art = articolo(riga.codiceArticolo);
+        const ArticoloWdaa& art = articolo(riga.codiceArticolo);
         if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(riga.codiceArticolo, 2) == 0)
             aggiungiRigaWdaa(fileWdaa(1), Prepara_Riga_WDAA_ANAART(art),
                              QStringLiteral("Prepara_Riga_WDAA_ANAART"), dialoghi_);
@@ -255,7 +257,7 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
     }
     const QString destinatario = campo(stato_.Sel_Sogg_Accisa == 8 ? TestaAccise::cod_anagra_div
                                                                    : TestaAccise::cod_clifor_c);
-    const ParteWdaa soggetto = parte(destinatario);
+    const ParteWdaa& soggetto = parte(destinatario);
     r.accisaDestinatario = soggetto.codiceAccisa;
     r.pivaDestinatario = soggetto.partitaIva;
     r.cfiscDestinatario = soggetto.codiceFiscale;

@@ -83,8 +83,10 @@ private:
     Piede piede(const TestaMovimentoAccise& testa);
     // The writer of W-DAA file 1 + i of the run ("Anagrafe.txt", "Articoli.txt").
     FileTelematico& fileWdaa(int i);
-    ParteWdaa parte(const QString& codice);
-    ArticoloWdaa articolo(const QString& codice);
+    // The party or article of the code: the one kept for the run, or the one just read (valid
+    // until the next read).
+    const ParteWdaa& parte(const QString& codice);
+    const ArticoloWdaa& articolo(const QString& codice);
     QString codiceAccisa(const QString& parte);
     bool diRientro(const std::optional<QString>& causale) const;
     void anagrafica(const QString& codice, const QString& tipo);
@@ -102,6 +104,8 @@ private:
     std::optional<std::pair<qint64, Piede>> piedeLetto_;
     // The parties read in the run, by code.
     QHash<QString, ParteWdaa> parti_;
+    ParteWdaa parteLetta_;
+    ArticoloWdaa articoloLetto_;
     // The articles whose rows were all found, by code: the W-DAA article and what the
     // Interchange record takes of it.
     struct ArticoloLetto {

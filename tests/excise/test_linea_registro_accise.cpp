@@ -31,6 +31,19 @@ TEST(AccisaRiga, CentesimiEsattiConPercentualeEArrotondamento) {
             << c.litri << " " << c.aliquota << " " << c.percentuale << " " << c.arrotondamento;
 }
 
+// A flag of a row is the character of its flags filled with zeros to fifteen.
+TEST(StatoRegistroAccise, FlagStampatoComeIFlagRiempitiDiZeri) {
+    for (const QString& flags :
+         {QString(), QStringLiteral("1"), QStringLiteral("00000"), QStringLiteral("000001"),
+          QStringLiteral("0000012"), QStringLiteral("000000000000000"),
+          QStringLiteral("12345678901234567"), QStringLiteral("     2")}) {
+        const QString riempiti = (flags + QString(15, u'0')).left(15);
+        for (int posizione = 0; posizione < 15; ++posizione)
+            EXPECT_EQ(StatoRegistroAccise::flagStampato(flags, posizione), riempiti.at(posizione))
+                << qPrintable(flags) << " " << posizione;
+    }
+}
+
 TEST(DatiRientroFuoriProcedura, TestoDiScambioDiSessantaCaratteri) {
     DatiRientroFuoriProcedura d{QStringLiteral("125/DAA"), QStringLiteral("12/03/2024"),
                                 QStringLiteral("VINO075"), Importo::daCentesimi(450)};

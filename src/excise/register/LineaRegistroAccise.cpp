@@ -250,18 +250,17 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
     const auto dallaTesta = [&](qint16 selettore) {
         return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
     };
-    const QString flags = (riga.des_campo_libero6.value_or(QString()) + QString(15, u'0')).left(15);
-    const QChar carattere = flags.at(StatoRegistroAccise::PosInd - 1);
+    const QString flags = riga.des_campo_libero6.value_or(QString());
+    const QChar carattere =
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1);
     const int statoStampa = carattere.isDigit() ? carattere.digitValue() : 0;
     const bool rettifica = stato_.Rettifica == 1;
     r.rientro = riga.Cod_Caumag && !stato_.Causale_Rientro_DAA.isEmpty() &&
                 *riga.Cod_Caumag == stato_.Causale_Rientro_DAA;
 
     ++stato_.Num_Opz;
-    const QString numeroMemorizzato =
-        riga.des_campo_libero3.value_or(QString()).mid(14, 7).trimmed();
     if (rettifica || (statoStampa != 0 && stato_.RiStampa == 1 && !stato_.Nota.isEmpty())) {
-        r.numeroRiga = numeroMemorizzato;
+        r.numeroRiga = riga.des_campo_libero3.value_or(QString()).mid(14, 7).trimmed();
     } else {
         ++stato_.PMovMag;
         r.numeroRiga = QString::number(stato_.rigaCorrente());
@@ -271,7 +270,9 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
     r.accisa = accisaRiga(r.quantita.litri, stato_.Val_Accisa_Mov, stato_.Perc_Accisa,
                           stato_.Arrotondamento);
 
-    if (r.rientro && flags.mid(StatoRegistroAccise::PosInd - 1, 2) == QStringLiteral("00") &&
+    if (r.rientro &&
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1) == u'0' &&
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd) == u'0' &&
         chiediAccisaRientro_) {
         DatiRientroFuoriProcedura dati;
         dati.numero = dallaTesta(1);

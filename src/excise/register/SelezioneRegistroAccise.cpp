@@ -347,8 +347,9 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
         riga.des_campo_libero6 = QString(15, u'0');
         azzerata = true;
     }
-    const QString flags = (*riga.des_campo_libero6 + QString(15, u'0')).left(15);
-    const QChar registro = flags.at(StatoRegistroAccise::PosInd - 1);
+    const QString& flags = *riga.des_campo_libero6;
+    const QChar registro =
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1);
     const int statoStampa = registro.isDigit() ? registro.digitValue() : 0;
 
     // Warehouse reason.
@@ -368,7 +369,8 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& tes
         if (registro != u'1')
             return kScarta;
     } else if (scelta_.verifica()) {
-        if (flags.at(StatoRegistroAccise::PosInd) != u'0' || rientro)
+        if (StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd) != u'0' ||
+            rientro)
             return kScarta;
     } else if ((statoStampa == 1 || statoStampa == 2) && stato_.RiStampa == 0) {
         return kScarta;

@@ -99,6 +99,10 @@ public:
     QString inizio() const {
         return !forma_.separatoreFinale && campi_ > 0 ? riga_ + forma_.separatore : riga_;
     }
+    // inizio().size(), without the copy.
+    qsizetype lunghezzaInizio() const {
+        return riga_.size() + (!forma_.separatoreFinale && campi_ > 0 ? 1 : 0);
+    }
 
 private:
     FormaRecordTelematico forma_;

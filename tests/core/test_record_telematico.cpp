@@ -97,8 +97,16 @@ TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
     const FormaRecordTelematico forma{u'|', false, QStringLiteral("|\r\n"), u','};
     RecordTelematico r(forma);
     EXPECT_EQ(r.inizio(), QString());
+    EXPECT_EQ(r.lunghezzaInizio(), 0);
+    r.campo(QString());
+    EXPECT_EQ(r.lunghezzaInizio(), r.inizio().size());
+    r = RecordTelematico(forma);
     r.campo(QStringLiteral("TE")).campo(QStringLiteral("A|B\r\nC"));
     EXPECT_EQ(r.inizio(), QStringLiteral("TE|A B  C|"));
+    EXPECT_EQ(r.lunghezzaInizio(), r.inizio().size());
+    RecordTelematico finale(u';');
+    finale.campo(QStringLiteral("X"));
+    EXPECT_EQ(finale.lunghezzaInizio(), finale.inizio().size());
     r.campo(forma.numero(12.5));
     EXPECT_EQ(r.riga(), QStringLiteral("TE|A B  C|12,5"));
 

@@ -250,7 +250,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
                17)
         .zeri(QStringLiteral("C"), 1);
     RigaTestataWdaa risultato;
-    risultato.P_TT_Acc = static_cast<int>(r.inizio().size());
+    risultato.P_TT_Acc = static_cast<int>(r.lunghezzaInizio());
     r.testo(QStringLiteral("000000000000"), 12)
         .spazi(11)
         .testo(isoMinuscolo(de), 2)

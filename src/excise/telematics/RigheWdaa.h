@@ -40,8 +40,8 @@ public:
         record_.campiDi(altra.record_);
         return *this;
     }
-    // The fields so far, ending with the separator before the next field.
-    QString inizio() const { return record_.inizio(); }
+    // The length of the fields so far with the separator before the next field.
+    qsizetype lunghezzaInizio() const { return record_.lunghezzaInizio(); }
     QString riga() const { return record_.riga(); }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "hostdb/MovimentiDocumenti.h"
 
-#include <QHash>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -159,12 +158,8 @@ namespace TestaAccise {
 QVariant valore(const TestaMovimentoAccise& testa, const char* nome) {
     if (!testa.perPosizione())
         return testa.record().value(QLatin1StringView(nome));
-    // The readers name columns by literals: each name's position is found once.
-    thread_local QHash<const char*, int> posizioni;
-    auto p = posizioni.constFind(nome);
-    if (p == posizioni.cend())
-        p = posizioni.insert(nome, posizioneInTesta(nome));
-    return *p < 0 ? QVariant() : testa.valore(static_cast<Colonna>(*p));
+    const int p = posizioneInTesta(nome);
+    return p < 0 ? QVariant() : testa.valore(static_cast<Colonna>(p));
 }
 
 } // namespace TestaAccise

@@ -178,10 +178,10 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& t
         t.destinatario = parte(cliente);
         if (!p.vettore.isEmpty())
             t.vettore = parte(p.vettore);
-        movimento_.aggiungiTestata(Prepara_Riga_WDAA_TESTATA(t));
+        movimento_.aggiungiTestata(righeWdaa_.Prepara_Riga_WDAA_TESTATA(t));
         const std::optional<QString> isoVettore =
             p.vettore.isEmpty() ? std::nullopt : std::optional<QString>(t.vettore->isoNazione);
-        movimento_.aggiungi(Prepara_Riga_WDAA_TRASPORTO(
+        movimento_.aggiungi(righeWdaa_.Prepara_Riga_WDAA_TRASPORTO(
             p.vettore.isEmpty() ? QString()
                                 : cache_.Leggi_CO_VETTORI(p.vettore, kTargaVettore).valore,
             isoVettore));
@@ -229,7 +229,8 @@ void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
         if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(riga.codiceArticolo, 2) == 0)
             aggiungiRigaWdaa(fileWdaa(1), Prepara_Riga_WDAA_ANAART(art),
                              QStringLiteral("Prepara_Riga_WDAA_ANAART"), dialoghi_);
-        movimento_.aggiungi(Prepara_Riga_WDAA_DETTAGLI(art, riga.litri, riga.quantitaMerce));
+        movimento_.aggiungi(
+            righeWdaa_.Prepara_Riga_WDAA_DETTAGLI(art, riga.litri, riga.quantitaMerce));
         movimento_.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(stato_.Pr_Righe, riga.colli));
     }
     if (!opzioni_.interchange)

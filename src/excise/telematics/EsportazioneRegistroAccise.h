@@ -98,6 +98,7 @@ private:
     OpzioniEsportazioneAccise opzioni_;
     std::function<void(const QString&)> log_;
     ProduzioneInterchange interchange_;
+    RigheMovimentiWdaa righeWdaa_;
     MovimentoWdaa movimento_;
     // "Anagrafe.txt" and "Articoli.txt", open from their first row until the scan ends.
     std::array<FileTelematico, 2> fileWdaa_;

@@ -61,6 +61,7 @@ private:
     Dialoghi& dialoghi_;
     QString titolo_;
     bool richiesto_;
+    RecordCInterchange recordC_;
     // The record file of the run, open from its first record until the file is written.
     FileTelematico temporaneo_;
 };

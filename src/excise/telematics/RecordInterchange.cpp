@@ -227,9 +227,10 @@ QString progressivoDaa(const RigaInterchange& riga, const CambioDestinazione& ca
 
 } // namespace
 
-QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAccise& stato,
-                        const RigaInterchange& riga, TipoRecordC tipo,
-                        const CambioDestinazione& cambio, Dialoghi& dialoghi) {
+QString RecordCInterchange::Genera_Record_C(const ParametriAccise& parametri,
+                                            const StatoRegistroAccise& stato,
+                                            const RigaInterchange& riga, TipoRecordC tipo,
+                                            const CambioDestinazione& cambio, Dialoghi& dialoghi) {
     const bool cancellazione = tipo == TipoRecordC::C;
     const bool sfuso = formatoSfuso(riga.formato);
     // A field's text: a view of a value at hand, or of `calcolato` for a value computed here
@@ -301,22 +302,16 @@ QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAcc
             return {};
         }
     };
-    // The fixed part changes with the day: the last one is kept.
-    thread_local struct {
-        QString accisa;
-        QDate giorno;
-        QString parte;
-    } fissa;
-    if (fissa.parte.isEmpty() || fissa.giorno != riga.dataMovimento ||
-        fissa.accisa != parametri.codiceAccisa) {
-        fissa.parte = Genera_Record_Parte_Fissa(parametri, aaaammggDellaData(riga.dataMovimento),
-                                                QStringLiteral("C"), dialoghi);
-        fissa.accisa = parametri.codiceAccisa;
-        fissa.giorno = riga.dataMovimento;
+    if (fissa_.parte.isEmpty() || fissa_.giorno != riga.dataMovimento ||
+        fissa_.accisa != parametri.codiceAccisa) {
+        fissa_.parte = Genera_Record_Parte_Fissa(parametri, aaaammggDellaData(riga.dataMovimento),
+                                                 QStringLiteral("C"), dialoghi);
+        fissa_.accisa = parametri.codiceAccisa;
+        fissa_.giorno = riga.dataMovimento;
     }
     QString inizio;
-    inizio.reserve(fissa.parte.size() + 256);
-    inizio += fissa.parte;
+    inizio.reserve(fissa_.parte.size() + 256);
+    inizio += fissa_.parte;
     CampiInterchange r(std::move(inizio));
     for (int campo = 5; campo <= 35; ++campo)
         r.campo(campoDelTipo(campo, tipo) ? valore(campo) : QStringView());

@@ -111,75 +111,26 @@ QString Prepara_Riga_WDAA_ANAART(const ArticoloWdaa& a) {
         .riga();
 }
 
-namespace {
-
-// A block of TE fields that depends only on its key: built again only when the key changes, as
-// most rows of a run repeat the company and often the consignee.
-template <size_t N> class BloccoTestataWdaa {
-public:
-    template <typename Costruisci>
-    const RigaWdaa& di(const std::array<QString, N>& chiave, Costruisci costruisci) {
-        if (!campi_ || chiave != chiave_) {
-            chiave_ = chiave;
-            campi_ = RigaWdaa(600);
-            costruisci(*campi_);
-        }
-        return *campi_;
-    }
-
-private:
-    std::array<QString, N> chiave_;
-    std::optional<RigaWdaa> campi_;
-};
-
-// Blocks of fields by code, for rows that repeat the values of a few codes in turn (the
-// articles of a run); a code whose values changed gets its block again.
-template <size_t N> class BlocchiWdaa {
-public:
-    template <typename Costruisci>
-    const RigaWdaa& di(const QString& codice, const std::array<QString, N>& chiave,
-                       Costruisci costruisci) {
-        auto voce = voci_.find(codice);
-        if (voce == voci_.end() || voce->chiave != chiave) {
-            if (voci_.size() >= kMassimo)
-                voci_.clear();
-            RigaWdaa campi(160);
-            costruisci(campi);
-            voce = voci_.insert(codice, {chiave, std::move(campi)});
-        }
-        return voce->campi;
-    }
-
-private:
-    static constexpr qsizetype kMassimo = 4096;
-    struct Voce {
-        std::array<QString, N> chiave;
-        RigaWdaa campi;
-    };
-    QHash<QString, Voce> voci_;
-};
-
 // The company, twice: consignor and place of dispatch.
-const RigaWdaa& bloccoAziendaWdaa(const QString& codiceAccisa, const ParteWdaa& az) {
-    thread_local BloccoTestataWdaa<5> blocco;
-    return blocco.di({codiceAccisa, az.ragioneSociale, az.indirizzo, az.cap, az.localita},
-                     [&](RigaWdaa& r) {
-                         const QString civico = numeroCivico(az.indirizzo);
-                         for (int volta = 0; volta < 2; ++volta)
-                             r.testo(codiceAccisa, 18)
-                                 .testo(az.ragioneSociale, 50)
-                                 .testo(az.indirizzo, 50)
-                                 .testo(civico, 2)
-                                 .testo(az.cap, 5)
-                                 .testo(az.localita, 50)
-                                 .testo(QStringLiteral("it"), 2);
-                     });
+const RigaWdaa& RigheMovimentiWdaa::bloccoAzienda(const QString& codiceAccisa,
+                                                  const ParteWdaa& az) {
+    return azienda_.di({codiceAccisa, az.ragioneSociale, az.indirizzo, az.cap, az.localita},
+                       [&](RigaWdaa& r) {
+                           const QString civico = numeroCivico(az.indirizzo);
+                           for (int volta = 0; volta < 2; ++volta)
+                               r.testo(codiceAccisa, 18)
+                                   .testo(az.ragioneSociale, 50)
+                                   .testo(az.indirizzo, 50)
+                                   .testo(civico, 2)
+                                   .testo(az.cap, 5)
+                                   .testo(az.localita, 50)
+                                   .testo(QStringLiteral("it"), 2);
+                       });
 }
 
 // The consignee and the place of delivery, up to the transport fields.
-const RigaWdaa& bloccoDestinatarioWdaa(const ParteWdaa& de) {
-    thread_local BloccoTestataWdaa<6> blocco;
-    return blocco.di(
+const RigaWdaa& RigheMovimentiWdaa::bloccoDestinatario(const ParteWdaa& de) {
+    return destinatario_.di(
         {de.codiceAccisa, de.ragioneSociale, de.indirizzo, de.cap, de.localita, de.isoNazione},
         [&](RigaWdaa& r) {
             const QString cap = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
@@ -207,9 +158,7 @@ const RigaWdaa& bloccoDestinatarioWdaa(const ParteWdaa& de) {
         });
 }
 
-} // namespace
-
-RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
+RigaTestataWdaa RigheMovimentiWdaa::Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     const QString numero = t.numero.trimmed();
     const QString numeroESerie =
         t.serie.trimmed().isEmpty() ? numero : numero + u'/' + t.serie.trimmed();
@@ -227,9 +176,9 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
         .zeri(QStringLiteral("2"), 2)
         .zeri(QStringLiteral("1"), 1)
         .zeri(QStringLiteral("0"), 1);
-    r.campi(bloccoAziendaWdaa(t.codiceAccisa, t.azienda));
+    r.campi(bloccoAzienda(t.codiceAccisa, t.azienda));
     r.spazi(1).testo(t.ufficio, 8);
-    r.campi(bloccoDestinatarioWdaa(de));
+    r.campi(bloccoDestinatario(de));
     const ParteWdaa vettore = t.vettore.value_or(ParteWdaa{});
     const bool conVettore = t.vettore.has_value();
     r.testo(vettore.partitaIva, conVettore ? 35 : 0)
@@ -259,35 +208,31 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     return risultato;
 }
 
-QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
-                                    const std::optional<QString>& isoVettore) {
-    // Most movements repeat the last carrier, or have none: the last row is kept.
-    thread_local struct {
-        std::optional<std::pair<QString, std::optional<QString>>> chiave;
-        QString riga;
-    } ultima;
-    if (ultima.chiave && ultima.chiave->first == targa && ultima.chiave->second == isoVettore)
-        return ultima.riga;
+QString RigheMovimentiWdaa::Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
+                                                        const std::optional<QString>& isoVettore) {
+    if (trasporto_.chiave && trasporto_.chiave->first == targa &&
+        trasporto_.chiave->second == isoVettore)
+        return trasporto_.riga;
     const QString t = targa.trimmed();
-    ultima.chiave.reset();
-    ultima.riga = RigaWdaa(64)
-                      .testo(QStringLiteral("DT"), 2)
-                      .zeri(QStringLiteral("2"), 2)
-                      .testo(isoVettore && !t.isEmpty() ? t : QStringLiteral("XXXXXX"), 35)
-                      .vuoto()
-                      .vuoto()
-                      .vuoto()
-                      .vuoto()
-                      .testo(isoVettore.value_or(QString()).trimmed().toLower(), isoVettore ? 2 : 0)
-                      .riga();
-    ultima.chiave = std::pair{targa, isoVettore};
-    return ultima.riga;
+    trasporto_.chiave.reset();
+    trasporto_.riga =
+        RigaWdaa(64)
+            .testo(QStringLiteral("DT"), 2)
+            .zeri(QStringLiteral("2"), 2)
+            .testo(isoVettore && !t.isEmpty() ? t : QStringLiteral("XXXXXX"), 35)
+            .vuoto()
+            .vuoto()
+            .vuoto()
+            .vuoto()
+            .testo(isoVettore.value_or(QString()).trimmed().toLower(), isoVettore ? 2 : 0)
+            .riga();
+    trasporto_.chiave = std::pair{targa, isoVettore};
+    return trasporto_.riga;
 }
 
-QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri, double quantitaMerce) {
-    // The fields after the weights depend on the article only.
-    thread_local BlocchiWdaa<4> coda;
-    const RigaWdaa& campiArticolo = coda.di(
+QString RigheMovimentiWdaa::Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri,
+                                                       double quantitaMerce) {
+    const RigaWdaa& campiArticolo = articoli_.di(
         a.codice, {a.gradoAlcolico, a.codici.taric, a.codici.cadd, a.codice}, [&](RigaWdaa& r) {
             const QString grado = a.gradoAlcolico.trimmed();
             r.spazi(1)

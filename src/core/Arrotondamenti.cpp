@@ -12,8 +12,11 @@ QString cifreArrotondate(double valore, int decimali) {
     if (modulo < 1e15 && modulo == std::floor(modulo)) {
         // A whole number of at most fifteen digits: its digits, then the zero decimals.
         QString intera = QString::number(static_cast<qint64>(modulo));
-        if (decimali > 0)
-            intera += u'.' + QString(decimali, u'0');
+        if (decimali > 0) {
+            intera.reserve(intera.size() + 1 + decimali);
+            intera += u'.';
+            intera.resize(intera.size() + decimali, u'0');
+        }
         return intera;
     }
     if (modulo < 1e15) {
@@ -22,9 +25,10 @@ QString cifreArrotondate(double valore, int decimali) {
             const qsizetype punto = brevi->indexOf(u'.');
             const qsizetype scritti = punto < 0 ? 0 : brevi->size() - punto - 1;
             if (scritti <= decimali) {
+                brevi->reserve(brevi->size() + 1 + decimali - scritti);
                 if (scritti == 0 && decimali > 0)
                     *brevi += u'.';
-                brevi->append(QString(decimali - scritti, u'0'));
+                brevi->resize(brevi->size() + decimali - scritti, u'0');
                 return *std::move(brevi);
             }
         }

@@ -103,6 +103,34 @@ struct NumeroScritto {
 
 // Kind 2: the number in exactly larghezza characters.
 QString colonnaNumerica(double numero, int decimali, qsizetype larghezza) {
+    {
+        // The text at the decimals asked, grouped or plain, written right-aligned in one go.
+        const QString cifre = cifreArrotondate(numero, decimali);
+        const qsizetype punto = cifre.indexOf(u'.');
+        const qsizetype intere = punto < 0 ? cifre.size() : punto;
+        const qsizetype dopo = punto < 0 ? 0 : cifre.size() - punto;
+        const bool zero =
+            std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c == u'0' || c == u'.'; });
+        const qsizetype segno = numero < 0 && !zero ? 1 : 0;
+        const qsizetype punti = intere > 3 ? (intere - 1) / 3 : 0;
+        const qsizetype raggruppato = segno + intere + punti + dopo;
+        const bool migliaia = punti > 0 && raggruppato <= larghezza;
+        if (migliaia || raggruppato - punti <= larghezza) {
+            QString colonna(larghezza, u' ');
+            QChar* fuori = colonna.data() + larghezza;
+            const QChar* c = cifre.constData();
+            for (qsizetype i = cifre.size() - 1; i >= intere; --i)
+                *--fuori = i == punto ? QChar(u',') : c[i];
+            for (qsizetype i = intere - 1, n = 0; i >= 0; --i, ++n) {
+                if (migliaia && n > 0 && n % 3 == 0)
+                    *--fuori = u'.';
+                *--fuori = c[i];
+            }
+            if (segno)
+                *--fuori = u'-';
+            return colonna;
+        }
+    }
     const NumeroScritto scritto = NumeroScritto::di(numero, decimali);
     if (scritto.intera.size() > 3) {
         const QString raggruppato = scritto.testo(true);

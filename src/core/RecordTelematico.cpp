@@ -114,9 +114,22 @@ QString FormaRecordTelematico::pulito(const QString& valore) const {
 
 RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta adatta,
                                                   int larghezza) {
+    // The forbidden characters are few: a bit each for those below 128.
+    quint64 bassi[2] = {0, 0};
+    bool altri = false;
+    for (const QChar v : forma_.caratteriVietati) {
+        if (v.unicode() < 128)
+            bassi[v.unicode() >> 6] |= quint64(1) << (v.unicode() & 63);
+        else
+            altri = true;
+    }
+    const auto vietato = [&](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 128 ? ((bassi[u >> 6] >> (u & 63)) & 1) != 0 : altri && forma_.vietato(c);
+    };
     // A forbidden character is a blank, so trimming takes it too.
-    const auto bianco = [this](QChar c) {
-        return c.isSpace() || forma_.vietato(c);
+    const auto bianco = [&](QChar c) {
+        return c.isSpace() || vietato(c);
     };
     qsizetype da = 0;
     qsizetype a = valore.size();
@@ -140,7 +153,7 @@ RecordTelematico& RecordTelematico::campoTagliato(QStringView valore, Adatta ada
         *fuori++ = forma_.separatore;
     fuori = std::fill_n(fuori, zeri, QChar(u'0'));
     for (qsizetype i = da; i < a; ++i)
-        *fuori++ = forma_.vietato(valore[i]) ? QChar(u' ') : valore[i];
+        *fuori++ = vietato(valore[i]) ? QChar(u' ') : valore[i];
     fuori = std::fill_n(fuori, blanchi, QChar(u' '));
     if (forma_.separatoreFinale)
         *fuori = forma_.separatore;

@@ -82,11 +82,26 @@ public:
     // campo(forma().pulito(valore).trimmed()), fitted to the width, without the copies.
     RecordTelematico& campoTagliato(QStringView valore, Adatta adatta = Adatta::No,
                                     int larghezza = 0);
+    // The fields of another record of the same form and without a fixed start, as written
+    // there: a block of fields built once for many lines.
+    RecordTelematico& campiDi(const RecordTelematico& altro) {
+        if (altro.campi_ == 0)
+            return *this;
+        if (!forma_.separatoreFinale && campi_ > 0)
+            riga_ += forma_.separatore;
+        riga_ += altro.riga_;
+        campi_ += altro.campi_;
+        return *this;
+    }
     const FormaRecordTelematico& forma() const { return forma_; }
     const QString& riga() const { return riga_; }
     // The line so far as the next field will find it: with the separator before that field.
     QString inizio() const {
         return !forma_.separatoreFinale && campi_ > 0 ? riga_ + forma_.separatore : riga_;
+    }
+    // inizio().size(), without the copy.
+    qsizetype lunghezzaInizio() const {
+        return riga_.size() + (!forma_.separatoreFinale && campi_ > 0 ? 1 : 0);
     }
 
 private:

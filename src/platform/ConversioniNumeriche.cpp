@@ -272,19 +272,26 @@ std::optional<QString> ConversioniNumeriche::cifreBrevi(double modulo, QChar dec
             break;
         if (scalato / scala != modulo)
             continue;
-        QString cifre = QString::number(static_cast<qint64>(scalato));
-        if (decimali > 0) {
-            if (cifre.size() <= decimali)
-                cifre.prepend(QString(decimali - cifre.size() + 1, u'0'));
-            cifre.insert(cifre.size() - decimali, decimale);
-            qsizetype fine = cifre.size();
-            while (cifre.at(fine - 1) == u'0')
-                --fine;
-            if (cifre.at(fine - 1) == decimale)
-                --fine;
-            cifre.truncate(fine);
+        // Written from the right: the decimals without their trailing zeros, the mark when
+        // any is left, the integer digits (at least one).
+        auto n = static_cast<qint64>(scalato);
+        int restano = decimali;
+        while (restano > 0 && n % 10 == 0) {
+            n /= 10;
+            --restano;
         }
-        return cifre;
+        char16_t testo[24];
+        char16_t* const fine = testo + std::size(testo);
+        char16_t* p = fine;
+        for (int i = 0; i < restano; ++i, n /= 10)
+            *--p = static_cast<char16_t>(u'0' + n % 10);
+        if (restano > 0)
+            *--p = decimale.unicode();
+        do {
+            *--p = static_cast<char16_t>(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        return QString(reinterpret_cast<const QChar*>(p), fine - p);
     }
     return std::nullopt;
 }

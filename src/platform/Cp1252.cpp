@@ -1,6 +1,7 @@
 #include "platform/Cp1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -48,10 +49,26 @@ QByteArray encode(const QString& text) {
 
 void encodeAppend(const QString& text, QByteArray& bytes) {
     const qsizetype inizio = bytes.size();
-    bytes.resize(inizio + text.size());
+    // Latin-1 is the same byte but for 0x80..0x9F and what lies above 0xFF: the whole text goes
+    // through Qt's narrowing, and only a text with a unit of 0x80 or more is looked at again.
+    bytes += text.toLatin1();
+    const auto* dentro = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    quint64 alti = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 quattro;
+        std::memcpy(&quattro, dentro + i, sizeof quattro);
+        alti |= quattro;
+    }
+    for (; i < n; ++i)
+        alti |= dentro[i];
+    if ((alti & 0xFF80FF80FF80FF80ULL) == 0)
+        return;
     char* fuori = bytes.data() + inizio;
-    for (const QChar c : text)
-        *fuori++ = toByte(c.unicode());
+    for (i = 0; i < n; ++i)
+        if (dentro[i] >= 0x80)
+            fuori[i] = toByte(dentro[i]);
 }
 
 } // namespace Cp1252

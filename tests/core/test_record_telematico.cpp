@@ -97,8 +97,16 @@ TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
     const FormaRecordTelematico forma{u'|', false, QStringLiteral("|\r\n"), u','};
     RecordTelematico r(forma);
     EXPECT_EQ(r.inizio(), QString());
+    EXPECT_EQ(r.lunghezzaInizio(), 0);
+    r.campo(QString());
+    EXPECT_EQ(r.lunghezzaInizio(), r.inizio().size());
+    r = RecordTelematico(forma);
     r.campo(QStringLiteral("TE")).campo(QStringLiteral("A|B\r\nC"));
     EXPECT_EQ(r.inizio(), QStringLiteral("TE|A B  C|"));
+    EXPECT_EQ(r.lunghezzaInizio(), r.inizio().size());
+    RecordTelematico finale(u';');
+    finale.campo(QStringLiteral("X"));
+    EXPECT_EQ(finale.lunghezzaInizio(), finale.inizio().size());
     r.campo(forma.numero(12.5));
     EXPECT_EQ(r.riga(), QStringLiteral("TE|A B  C|12,5"));
 
@@ -113,13 +121,15 @@ TEST(RecordTelematico, SeparatoreTraICampiEPulizia) {
 TEST(RecordTelematico, CampoTagliatoComePulitoETrimmed) {
     using Adatta = RecordTelematico::Adatta;
     const FormaRecordTelematico forme[] = {{u'|', false, QStringLiteral("|\r\n"), u','},
-                                           {u'\t', true, QStringLiteral("\t\r\n"), u'.'}};
+                                           {u'\t', true, QStringLiteral("\t\r\n"), u'.'},
+                                           {u';', true, QStringLiteral(";\u00e0"), u'.'}};
     const QString valori[] = {QString(),
                               QStringLiteral("  abc  "),
                               QStringLiteral("|a|b|"),
                               QStringLiteral("\r\n x\ty \n"),
                               QStringLiteral("12345678"),
-                              QStringLiteral("\u00a0Però\u00a0")};
+                              QStringLiteral("\u00a0Però\u00a0"),
+                              QStringLiteral("à;Però;x\u00a0y à")};
     for (const FormaRecordTelematico& forma : forme)
         for (const QString& v : valori)
             for (const int larghezza : {0, 1, 3, 10}) {

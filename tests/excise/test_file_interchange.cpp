@@ -147,4 +147,27 @@ TEST_F(FileInterchangeTest, FileFinaleTestaRecordAERecordTemporaneiConCrLf) {
     EXPECT_TRUE(dialoghi.voci().isEmpty());
 }
 
+// Records of several megabytes follow the head whole and in order.
+TEST_F(FileInterchangeTest, FileFinaleConMoltiRecordTemporanei) {
+    const ParametriAccise parametri = parametriInterchangeDiProva(radice.path());
+    ASSERT_EQ(verifica(0, radice.path()), 0);
+    FileTelematico temporaneo(stato.Nome_File_Tmp);
+    temporaneo.scriviABlocchi();
+    QByteArray record;
+    for (int i = 0; i < 60000; ++i) {
+        const QString riga = QStringLiteral("C%1\t").arg(i, 40, 10, QLatin1Char('0'));
+        Scrivi_Record_Tmp(temporaneo, riga, dialoghi);
+        record += riga.toLatin1() + "\r\n";
+    }
+    ASSERT_FALSE(temporaneo.chiudi());
+    ASSERT_GT(record.size(), 2 << 20);
+    stato.N_Rec_C = 60000;
+    Scrive_File_Interschange(parametri, stato, QStringLiteral("WXYZ1215.C01"), "010", dialoghi);
+    const QByteArray scritto = leggiFile(stato.Nome_File_Export[0]);
+    ASSERT_EQ(scritto.count("\r\n"), 60002);
+    EXPECT_TRUE(scritto.endsWith(record));
+    EXPECT_EQ(scritto.size() - record.size(), scritto.indexOf("C000"));
+    EXPECT_TRUE(dialoghi.voci().isEmpty());
+}
+
 } // namespace

@@ -31,6 +31,19 @@ TEST(AccisaRiga, CentesimiEsattiConPercentualeEArrotondamento) {
             << c.litri << " " << c.aliquota << " " << c.percentuale << " " << c.arrotondamento;
 }
 
+// A flag of a row is the character of its flags filled with zeros to fifteen.
+TEST(StatoRegistroAccise, FlagStampatoComeIFlagRiempitiDiZeri) {
+    for (const QString& flags :
+         {QString(), QStringLiteral("1"), QStringLiteral("00000"), QStringLiteral("000001"),
+          QStringLiteral("0000012"), QStringLiteral("000000000000000"),
+          QStringLiteral("12345678901234567"), QStringLiteral("     2")}) {
+        const QString riempiti = (flags + QString(15, u'0')).left(15);
+        for (int posizione = 0; posizione < 15; ++posizione)
+            EXPECT_EQ(StatoRegistroAccise::flagStampato(flags, posizione), riempiti.at(posizione))
+                << qPrintable(flags) << " " << posizione;
+    }
+}
+
 TEST(DatiRientroFuoriProcedura, TestoDiScambioDiSessantaCaratteri) {
     DatiRientroFuoriProcedura d{QStringLiteral("125/DAA"), QStringLiteral("12/03/2024"),
                                 QStringLiteral("VINO075"), Importo::daCentesimi(450)};
@@ -152,6 +165,26 @@ TEST_F(LineaRegistroAcciseTest, SenzaConversioneZeroLitriEUnSoloRiporto) {
     EXPECT_EQ(colonne(r.riga1)[11], QStringLiteral("  1.000,00"));
     ASSERT_EQ(a.dialoghi.voci().size(), 1);
     EXPECT_TRUE(a.dialoghi.voci()[0].testo.contains(QStringLiteral("Calcola_QTA_RA")));
+}
+
+// One line builder keeps an article's factors by unit: a row in cases of six between rows in
+// bottles has its own litres.
+TEST_F(LineaRegistroAcciseTest, FattoriDellArticoloPerUnita) {
+    a.esegui("INSERT INTO MG_ARTBASEUM (cod_art, cod_um, flg_principale, mlt_unimis, "
+             "mlt_unimis_div) VALUES ('VINO075', 'CT', 0, 1, 6)");
+    const MovimentoAccise m = movimento(41);
+    ASSERT_FALSE(m.righe.empty());
+    stato.Val_Accisa_Mov = AliquotaAccisa::daCentomillesimi(10000000);
+    LineaRegistroAccise linea(cache, stato, scelta, a.dialoghi, {});
+    const RigaMovimentoAccise bottiglie = m.righe.front();
+    RigaMovimentoAccise cartoni = bottiglie;
+    cartoni.Cod_Um_Doc = QStringLiteral("CT");
+    cartoni.Qta_Merce = 2;
+    for (const auto& [riga, litri] :
+         {std::pair{bottiglie, 4.5}, std::pair{cartoni, 9.0}, std::pair{bottiglie, 4.5}})
+        EXPECT_DOUBLE_EQ(linea.Prepara_Riga_RAcc(m.testa, riga).quantita.litri, litri)
+            << riga.Cod_Um_Doc.toStdString();
+    EXPECT_TRUE(a.dialoghi.voci().isEmpty());
 }
 
 TEST_F(LineaRegistroAcciseTest, LitriConEsenzaPuntoDelleMigliaia) {

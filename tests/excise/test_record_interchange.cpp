@@ -11,6 +11,7 @@ protected:
     ScriptedDialoghi dialoghi;
     ParametriAccise parametri = parametriInterchangeDiProva();
     StatoRegistroAccise stato = statoInterchangeDiProva();
+    RecordCInterchange recordiC;
 
     void SetUp() override {
         stato.Ult_Riga = 44;
@@ -18,7 +19,7 @@ protected:
     }
     QString recordC(const RigaInterchange& riga, TipoRecordC tipo = TipoRecordC::I,
                     const CambioDestinazione& cambio = {}) {
-        return Genera_Record_C(parametri, stato, riga, tipo, cambio, dialoghi);
+        return recordiC.Genera_Record_C(parametri, stato, riga, tipo, cambio, dialoghi);
     }
 };
 

@@ -57,6 +57,7 @@ QString campoTe(const RigaTestataWdaa& te, int n) {
 }
 
 TEST(RigheWdaa, ArticoloConCodiciDellaNomenclaturaODelProprioCampoLibero) {
+    RigheMovimentiWdaa righe;
     ArticoloWdaa a = vino075();
     const QString descrizione = QStringLiteral("ROSSO DA TAVOLA").leftJustified(60);
     EXPECT_EQ(Prepara_Riga_WDAA_ANAART(a), QStringLiteral("VINO075") + QString(13, u' ') + u'|' +
@@ -64,20 +65,21 @@ TEST(RigheWdaa, ArticoloConCodiciDellaNomenclaturaODelProprioCampoLibero) {
                                                QStringLiteral("|W200||BT |22042138|"));
     a.codici = codiciAccisaArticolo(QStringLiteral("W200"), QStringLiteral("B052"));
     EXPECT_TRUE(Prepara_Riga_WDAA_ANAART(a).endsWith(QStringLiteral("|W200||BT |22042138|B052")));
-    EXPECT_TRUE(Prepara_Riga_WDAA_DETTAGLI(a, 4.5, 6).contains(QStringLiteral("||B052|")));
+    EXPECT_TRUE(righe.Prepara_Riga_WDAA_DETTAGLI(a, 4.5, 6).contains(QStringLiteral("||B052|")));
     a.codici = codiciAccisaArticolo(std::nullopt, {});
     EXPECT_TRUE(Prepara_Riga_WDAA_ANAART(a).endsWith(QStringLiteral("|    ||BT |22042138|")));
 }
 
 TEST(RigheWdaa, DettaglioConLitriPesiEGrado) {
-    EXPECT_EQ(Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6),
+    RigheMovimentiWdaa righe;
+    EXPECT_EQ(righe.Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6),
               QStringLiteral("DD|W200|22042138|0000000004,5|00000000007,8|00000000004,5| |00012"
                              "| | | | | | | ||    | | | | | |VINO075") +
                   QString(13, u' '));
     ArticoloWdaa senzaCodici = vino075();
     senzaCodici.codici = codiciAccisaArticolo(std::nullopt, {});
     senzaCodici.gradoAlcolico.clear();
-    const QStringList campi = Prepara_Riga_WDAA_DETTAGLI(senzaCodici, 0.5, 1).split(u'|');
+    const QStringList campi = righe.Prepara_Riga_WDAA_DETTAGLI(senzaCodici, 0.5, 1).split(u'|');
     EXPECT_EQ(campi[1], QStringLiteral("    "));
     EXPECT_EQ(campi[3], QStringLiteral("0000000000,5"));
     EXPECT_EQ(campi[7], QStringLiteral("00000"));
@@ -86,16 +88,22 @@ TEST(RigheWdaa, DettaglioConLitriPesiEGrado) {
 }
 
 TEST(RigheWdaa, ImballaggioETrasporto) {
+    RigheMovimentiWdaa righe;
     EXPECT_EQ(Prepara_Riga_WDAA_IMBALLAGGI(1, std::nullopt),
               QStringLiteral("IM|001|BX|000000000000001| | | "));
     EXPECT_EQ(Prepara_Riga_WDAA_IMBALLAGGI(12, 3.0),
               QStringLiteral("IM|012|BX|000000000000003| | | "));
-    EXPECT_EQ(Prepara_Riga_WDAA_TRASPORTO({}, std::nullopt),
+    EXPECT_EQ(righe.Prepara_Riga_WDAA_TRASPORTO({}, std::nullopt),
               QStringLiteral("DT|02|XXXXXX") + QString(29, u' ') + QStringLiteral("|||||"));
-    EXPECT_EQ(Prepara_Riga_WDAA_TRASPORTO(QStringLiteral(" AB123CD "), QStringLiteral("DE")),
+    EXPECT_EQ(righe.Prepara_Riga_WDAA_TRASPORTO(QStringLiteral(" AB123CD "), QStringLiteral("DE")),
               QStringLiteral("DT|02|AB123CD") + QString(28, u' ') + QStringLiteral("|||||de"));
-    EXPECT_EQ(Prepara_Riga_WDAA_TRASPORTO({}, QStringLiteral("IT")),
+    EXPECT_EQ(righe.Prepara_Riga_WDAA_TRASPORTO({}, QStringLiteral("IT")),
               QStringLiteral("DT|02|XXXXXX") + QString(29, u' ') + QStringLiteral("|||||it"));
+    // The same plate with another carrier's nation, or with none.
+    EXPECT_EQ(righe.Prepara_Riga_WDAA_TRASPORTO({}, QStringLiteral("AT")),
+              QStringLiteral("DT|02|XXXXXX") + QString(29, u' ') + QStringLiteral("|||||at"));
+    EXPECT_EQ(righe.Prepara_Riga_WDAA_TRASPORTO({}, std::nullopt),
+              QStringLiteral("DT|02|XXXXXX") + QString(29, u' ') + QStringLiteral("|||||"));
 }
 
 TEST(RigheWdaa, ParteSenzaSeparatoriNeiValori) {
@@ -114,11 +122,45 @@ TEST(RigheWdaa, ParteSenzaSeparatoriNeiValori) {
                   QStringLiteral("GERMANIA").leftJustified(20) + QStringLiteral("|DE |V"));
 }
 
+// A value of an article shows in its detail row even after a row with the article's old
+// values, and a row of another article between keeps to its own.
+TEST(RigheWdaa, DettaglioConIValoriCorrentiDellArticolo) {
+    RigheMovimentiWdaa righe;
+    using Cambio = void (*)(ArticoloWdaa&);
+    const struct {
+        Cambio cambia;
+        int campo;
+        QString atteso;
+    } casi[] = {
+        {[](ArticoloWdaa& a) { a.gradoAlcolico = QStringLiteral("13,5"); }, 7,
+         QStringLiteral("013,5")},
+        {[](ArticoloWdaa& a) { a.codici.taric = QStringLiteral("17"); }, 15, QStringLiteral("17")},
+        {[](ArticoloWdaa& a) { a.codici.cadd = QStringLiteral("B052"); }, 16,
+         QStringLiteral("B052")},
+        {[](ArticoloWdaa& a) { a.codici.cpa = QStringLiteral("W300"); }, 1, QStringLiteral("W300")},
+    };
+    for (const auto& c : casi) {
+        const QString prima = righe.Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6);
+        ArticoloWdaa altro = vino075();
+        altro.codice = QStringLiteral("VINO150");
+        EXPECT_TRUE(righe.Prepara_Riga_WDAA_DETTAGLI(altro, 4.5, 6)
+                        .endsWith(QStringLiteral("|VINO150").leftJustified(21)));
+        ArticoloWdaa a = vino075();
+        c.cambia(a);
+        const QStringList dopo = righe.Prepara_Riga_WDAA_DETTAGLI(a, 4.5, 6).split(u'|');
+        EXPECT_EQ(dopo.value(c.campo), c.atteso) << c.campo;
+        EXPECT_NE(prima.split(u'|').value(c.campo), c.atteso) << c.campo;
+        EXPECT_EQ(dopo.size(), 23) << c.campo;
+        EXPECT_EQ(dopo.last(), QStringLiteral("VINO075").leftJustified(20)) << c.campo;
+    }
+}
+
 TEST(RigheWdaa, TestataNumeroAnnoDelPeriodoEDestinatario) {
+    RigheMovimentiWdaa righe;
     TestataWdaa t = testata125();
     t.numero = QStringLiteral("123");
     t.serie.clear();
-    const RigaTestataWdaa te = Prepara_Riga_WDAA_TESTATA(t);
+    const RigaTestataWdaa te = righe.Prepara_Riga_WDAA_TESTATA(t);
     EXPECT_EQ(te.riga.split(u'|').size(), 81);
     EXPECT_EQ(campoTe(te, 2), QStringLiteral("00000123"));
     EXPECT_EQ(campoTe(te, 59), QStringLiteral("123     "));
@@ -139,7 +181,7 @@ TEST(RigheWdaa, TestataNumeroAnnoDelPeriodoEDestinatario) {
     t.destinatario.cap.clear();
     t.campo13 = QStringLiteral("IT00FIA00123Z0009");
     t.vettore = weinhaus();
-    const RigaTestataWdaa altra = Prepara_Riga_WDAA_TESTATA(t);
+    const RigaTestataWdaa altra = righe.Prepara_Riga_WDAA_TESTATA(t);
     EXPECT_EQ(campoTe(altra, 3), QStringLiteral("2024-125/B").leftJustified(20));
     EXPECT_EQ(campoTe(altra, 31), QStringLiteral("00000     "));
     EXPECT_EQ(campoTe(altra, 40), QStringLiteral("00000     "));
@@ -147,6 +189,50 @@ TEST(RigheWdaa, TestataNumeroAnnoDelPeriodoEDestinatario) {
     EXPECT_EQ(campoTe(altra, 52), QStringLiteral("DE123456789").leftJustified(35));
     EXPECT_EQ(campoTe(altra, 55), QString());
     EXPECT_EQ(campoTe(altra, 58), QStringLiteral("de"));
+}
+
+// A value of the company or the consignee shows in the head row built right after a row
+// without it.
+TEST(RigheWdaa, TestataDopoUnAltraConLeProprieParti) {
+    RigheMovimentiWdaa righe;
+    using Cambio = void (*)(TestataWdaa&);
+    const struct {
+        Cambio cambia;
+        int campo;
+        QString atteso;
+    } casi[] = {
+        {[](TestataWdaa& t) { t.codiceAccisa = QStringLiteral("IT00FIA00999Z"); }, 18,
+         QStringLiteral("IT00FIA00999Z").leftJustified(18)},
+        {[](TestataWdaa& t) { t.azienda.ragioneSociale = QStringLiteral("ALTRA CANTINA"); }, 19,
+         QStringLiteral("ALTRA CANTINA").leftJustified(50)},
+        {[](TestataWdaa& t) { t.azienda.indirizzo = QStringLiteral("Via Po 7"); }, 21,
+         QStringLiteral("7 ")},
+        {[](TestataWdaa& t) { t.azienda.cap = QStringLiteral("12051"); }, 22,
+         QStringLiteral("12051")},
+        {[](TestataWdaa& t) { t.azienda.localita = QStringLiteral("ALBA"); }, 23,
+         QStringLiteral("ALBA").leftJustified(50)},
+        {[](TestataWdaa& t) { t.destinatario.codiceAccisa = QStringLiteral("DE999"); }, 27,
+         QStringLiteral("DE999").leftJustified(18)},
+        {[](TestataWdaa& t) { t.destinatario.ragioneSociale = QStringLiteral("WEINGUT"); }, 37,
+         QStringLiteral("WEINGUT").leftJustified(50)},
+        {[](TestataWdaa& t) { t.destinatario.indirizzo = QStringLiteral("Ring 44"); }, 39,
+         QStringLiteral("44").leftJustified(11)},
+        {[](TestataWdaa& t) { t.destinatario.cap = QStringLiteral("10115"); }, 40,
+         QStringLiteral("10115").leftJustified(10)},
+        {[](TestataWdaa& t) { t.destinatario.localita = QStringLiteral("BERLIN"); }, 41,
+         QStringLiteral("BERLIN").leftJustified(50)},
+        {[](TestataWdaa& t) { t.destinatario.isoNazione = QStringLiteral("AT"); }, 42,
+         QStringLiteral("at")},
+    };
+    for (const auto& c : casi) {
+        const RigaTestataWdaa prima = righe.Prepara_Riga_WDAA_TESTATA(testata125());
+        TestataWdaa t = testata125();
+        c.cambia(t);
+        const RigaTestataWdaa dopo = righe.Prepara_Riga_WDAA_TESTATA(t);
+        EXPECT_EQ(campoTe(dopo, c.campo), c.atteso) << c.campo;
+        EXPECT_NE(campoTe(prima, c.campo), c.atteso) << c.campo;
+        EXPECT_EQ(dopo.riga.split(u'|').size(), prima.riga.split(u'|').size()) << c.campo;
+    }
 }
 
 TEST(RigheWdaa, OraDiInizioTrasporto) {
@@ -190,6 +276,7 @@ class MovimentoWdaaTest : public testing::Test {
 protected:
     QTemporaryDir cartella;
     ScriptedDialoghi dialoghi;
+    RigheMovimentiWdaa righe;
     QString file() const { return cartella.filePath(QStringLiteral("DAA.txt")); }
     QStringList righeScritte() const {
         return QString::fromLatin1(leggiFile(file()))
@@ -199,11 +286,11 @@ protected:
 
 TEST_F(MovimentoWdaaTest, TestataConAccisaPoiRigheInOrdine) {
     MovimentoWdaa m;
-    const RigaTestataWdaa te = Prepara_Riga_WDAA_TESTATA(testata125());
+    const RigaTestataWdaa te = righe.Prepara_Riga_WDAA_TESTATA(testata125());
     m.aggiungiTestata(te);
-    m.aggiungi(Prepara_Riga_WDAA_TRASPORTO({}, std::nullopt));
+    m.aggiungi(righe.Prepara_Riga_WDAA_TRASPORTO({}, std::nullopt));
     for (int riga = 1; riga <= 2; ++riga) {
-        m.aggiungi(Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6));
+        m.aggiungi(righe.Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6));
         m.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(riga, std::nullopt));
     }
     m.fineMovimento(Importo::arrotondato(12.496), file(), dialoghi);
@@ -221,18 +308,18 @@ TEST_F(MovimentoWdaaTest, TestataConAccisaPoiRigheInOrdine) {
 
 TEST_F(MovimentoWdaaTest, SenzaTestataNessunTotaleEMovimentoLungoIntero) {
     MovimentoWdaa rientro;
-    rientro.aggiungi(Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6));
+    rientro.aggiungi(righe.Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6));
     rientro.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(2, std::nullopt));
     rientro.fineMovimento(Importo::daCentesimi(450), file(), dialoghi);
-    EXPECT_EQ(righeScritte(), QStringList({Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6),
+    EXPECT_EQ(righeScritte(), QStringList({righe.Prepara_Riga_WDAA_DETTAGLI(vino075(), 4.5, 6),
                                            Prepara_Riga_WDAA_IMBALLAGGI(2, std::nullopt)}));
 
     QFile::remove(file());
     MovimentoWdaa lungo;
-    lungo.aggiungiTestata(Prepara_Riga_WDAA_TESTATA(testata125()));
-    lungo.aggiungi(Prepara_Riga_WDAA_TRASPORTO({}, std::nullopt));
+    lungo.aggiungiTestata(righe.Prepara_Riga_WDAA_TESTATA(testata125()));
+    lungo.aggiungi(righe.Prepara_Riga_WDAA_TRASPORTO({}, std::nullopt));
     for (int riga = 1; riga <= 120; ++riga) {
-        lungo.aggiungi(Prepara_Riga_WDAA_DETTAGLI(vino075(), 1, 1));
+        lungo.aggiungi(righe.Prepara_Riga_WDAA_DETTAGLI(vino075(), 1, 1));
         lungo.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(riga, std::nullopt));
     }
     lungo.fineMovimento(Importo(), file(), dialoghi);
@@ -244,7 +331,7 @@ TEST_F(MovimentoWdaaTest, SenzaTestataNessunTotaleEMovimentoLungoIntero) {
 
 TEST_F(MovimentoWdaaTest, MovimentoScartatoNonScriveNulla) {
     MovimentoWdaa m;
-    m.aggiungiTestata(Prepara_Riga_WDAA_TESTATA(testata125()));
+    m.aggiungiTestata(righe.Prepara_Riga_WDAA_TESTATA(testata125()));
     m.scarta();
     m.fineMovimento(Importo::daCentesimi(300), file(), dialoghi);
     EXPECT_FALSE(QFile::exists(file()));

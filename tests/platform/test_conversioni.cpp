@@ -144,6 +144,32 @@ TEST(ConversioniNumeriche, QuindiciCifreScriveComeQString) {
         EXPECT_EQ(quindiciCifre(v), QString::number(v, 'e', 14)) << qPrintable(QString::number(v));
 }
 
+// The digits of a short decimal as its six-decimal text gives them without trailing zeros;
+// nothing for a number that is no such decimal.
+TEST(ConversioniNumeriche, CifreBreviComeIlTestoASeiDecimali) {
+    QList<double> brevi{1,           7,          10,
+                        100,         1000,       0.5,
+                        0.1,         12.5,       0.75,
+                        0.001,       0.0015,     4.35,
+                        1.005,       2e-6,       0.000001,
+                        99999.99999, 123456.75,  999999999.999999,
+                        1e14,        1e9 - 0.25, 123456789.123456};
+    for (qint64 m = 7; m < 1'000'000'000; m = m * 13 + 1)
+        for (const double p : {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6})
+            brevi << static_cast<double>(m) / p;
+    for (const double v : brevi) {
+        QString atteso = QString::number(v, 'f', 6);
+        while (atteso.endsWith(u'0'))
+            atteso.chop(1);
+        if (atteso.endsWith(u'.'))
+            atteso.chop(1);
+        EXPECT_EQ(cifreBrevi(v, u'.'), atteso) << qPrintable(atteso);
+        EXPECT_EQ(cifreBrevi(v, u','), QString(atteso).replace(u'.', u',')) << qPrintable(atteso);
+    }
+    for (const double v : {0.0, -1.0, 1.0 / 3, 1e-7, 0.1 + 0.2, 1e15, 2.5e-7, 0.3333333})
+        EXPECT_EQ(cifreBrevi(v, u'.'), std::nullopt) << v;
+}
+
 // Short and long digit strings, with either mark, read as the general conversion reads them.
 TEST(ConversioniNumeriche, NumeroDecimaleComeLaConversioneGenerale) {
     const char* testi[] = {"0,75",
@@ -186,6 +212,29 @@ TEST(DateInCifre, ComeQDateToString) {
     EXPECT_TRUE(DateInCifre::ggmmaaaa(QDate()).isNull());
     EXPECT_TRUE(DateInCifre::aaaammgg(QDate()).isNull());
     EXPECT_TRUE(DateInCifre::ggmmaaaaUnite(QDate()).isNull());
+}
+
+// Every byte reads back to itself, every other code unit is "?", wherever it stands in a text
+// appended to bytes already there.
+TEST(Cp1252, EveryUnitEncodedInAnyText) {
+    QString tutti;
+    for (int u = 1; u <= 0xFFFF; ++u)
+        tutti += QChar(char16_t(u));
+    QByteArray byte("xy");
+    Cp1252::encodeAppend(tutti, byte);
+    ASSERT_EQ(byte.size(), tutti.size() + 2);
+    QByteArray tuttiIByte;
+    for (int b = 1; b <= 0xFF; ++b)
+        tuttiIByte += char(b);
+    const QString letti = Cp1252::decode(tuttiIByte);
+    for (int u = 1; u <= 0xFFFF; ++u) {
+        const qsizetype b = letti.indexOf(QChar(char16_t(u)));
+        const char atteso = b >= 0 ? char(b + 1) : '?';
+        ASSERT_EQ(byte.at(u + 1), atteso) << u;
+    }
+    for (const char* breve : {"a", "ab", "abc", "abcd", "abcde"})
+        EXPECT_EQ(Cp1252::encode(QString::fromLatin1(breve) + QChar(0x20AC)),
+                  QByteArray(breve) + '\x80');
 }
 
 TEST(Cp1252, MapsTheWindowsRangeBothWays) {

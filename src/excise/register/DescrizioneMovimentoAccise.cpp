@@ -20,7 +20,8 @@ QString campoNumerato(const char* etichetta, int blanchi, const QString& valore)
 } // namespace
 
 QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& stato,
-                               const QSqlRecord& testa, const RigaMovimentoAccise& riga, int tp) {
+                               const TestaMovimentoAccise& testa, const RigaMovimentoAccise& riga,
+                               int tp) {
     const auto dallaTesta = [&](qint16 selettore) {
         return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
     };

@@ -13,4 +13,5 @@
 class CacheLetture;
 
 QString Prepara_Riga_Movimento(CacheLetture& cache, const StatoRegistroAccise& stato,
-                               const QSqlRecord& testa, const RigaMovimentoAccise& riga, int tp);
+                               const TestaMovimentoAccise& testa, const RigaMovimentoAccise& riga,
+                               int tp);

@@ -3,8 +3,6 @@
 #include "hostdb/CacheLetture.h"
 #include "hostdb/ValoriHost.h"
 
-#include <QHash>
-
 namespace RegistroAccise {
 
 namespace {
@@ -17,20 +15,6 @@ const char* const kLiberiAnagrafica[] = {"des_campo_libero1", "des_campo_libero2
                                          "des_campo_libero3", "des_campo_libero4",
                                          "des_campo_libero5", "des_campo_libero6"};
 
-// The value of a named column of a party row, at the position it had in the last row read;
-// a row of another layout finds it again.
-QVariant valoreAnagraficaPerNome(const QSqlRecord& riga, const char* nome) {
-    thread_local QHash<const char*, int> posizioni;
-    const QLatin1StringView colonna(nome);
-    auto p = posizioni.find(nome);
-    if (p != posizioni.end() && *p >= 0 && *p < riga.count() &&
-        riga.fieldName(*p).compare(colonna, Qt::CaseInsensitive) == 0)
-        return riga.value(*p);
-    const int trovata = riga.indexOf(colonna);
-    posizioni.insert(nome, trovata);
-    return trovata < 0 ? QVariant() : riga.value(trovata);
-}
-
 } // namespace
 
 Lettura<QVariant> valoreAnagrafica(const std::optional<QSqlRecord>& riga, qint16 selettore,
@@ -38,7 +22,7 @@ Lettura<QVariant> valoreAnagrafica(const std::optional<QSqlRecord>& riga, qint16
     if (!riga)
         return {Esito::kNonTrovato, QString()};
     const auto testo = [&](const char* nome) -> Lettura<QVariant> {
-        const QVariant v = valoreAnagraficaPerNome(*riga, nome);
+        const QVariant v = riga->value(QLatin1StringView(nome));
         if (v.isNull())
             return {Esito::kNonTrovato, QString()};
         return {Esito::kTrovato, v.toString().trimmed()};
@@ -49,9 +33,9 @@ Lettura<QVariant> valoreAnagrafica(const std::optional<QSqlRecord>& riga, qint16
             return {Esito::kNonTrovato, QString()};
         return testo(kLiberiAnagrafica[nCampoCodAccisa - 1]);
     case 10:
-        return {Esito::kTrovato, valoreAnagraficaPerNome(*riga, kColonneAnagrafica[10])};
+        return {Esito::kTrovato, riga->value(QLatin1StringView(kColonneAnagrafica[10]))};
     case 11: {
-        const QVariant v = valoreAnagraficaPerNome(*riga, kColonneAnagrafica[11]);
+        const QVariant v = riga->value(QLatin1StringView(kColonneAnagrafica[11]));
         return {Esito::kTrovato, v.isNull() ? QString() : v.toString().trimmed()};
     }
     case 1:

@@ -72,14 +72,14 @@ void accodaColonnaTesto(QString& riga, const QString& valore, bool destra, int l
             ++da;
         if (a - da > n)
             da = a - n;
-        riga.append(QString(n - (a - da), u' '));
+        riga.resize(riga.size() + n - (a - da), u' ');
         riga.append(QStringView(valore).mid(da, a - da));
         return;
     }
     if (a > n)
         a = n;
     riga.append(QStringView(valore).left(a));
-    riga.append(QString(n - a, u' '));
+    riga.resize(riga.size() + n - a, u' ');
 }
 
 // The report of a field of the line builder.
@@ -174,13 +174,13 @@ QString DatiRientroFuoriProcedura::testo() const {
            testoImporto(accisa).rightJustified(10, u' ').right(10);
 }
 
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
                                     int nCampoCodAccisa) {
     bool lette = false;
     return Leggi_Codice_Nazione(cache, testa, nCampoCodAccisa, lette);
 }
 
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
                                     int nCampoCodAccisa, bool& lette) {
     lette = false;
     NazioneCliente n;
@@ -210,15 +210,14 @@ LineaRegistroAccise::LineaRegistroAccise(CacheLetture& cache, StatoRegistroAccis
 
 // Calcola_QTA_RA, with the factors of an article and unit read once when its rows were found.
 QuantitaRigaAccise LineaRegistroAccise::quantita(const RigaMovimentoAccise& riga) {
-    QString chiave = riga.articolo();
-    chiave += u'\n';
-    chiave += riga.Cod_Um_Doc;
-    if (const auto noti = fattori_.constFind(chiave); noti != fattori_.cend())
-        return noti->di(riga.Qta_Merce);
+    const QString articolo = riga.articolo();
+    if (const auto unita = fattori_.constFind(articolo); unita != fattori_.cend())
+        if (const auto noti = unita->constFind(riga.Cod_Um_Doc); noti != unita->cend())
+            return noti->di(riga.Qta_Merce);
     std::optional<FattoriQuantitaAccise> fattori;
     const QuantitaRigaAccise q = Calcola_QTA_RA(cache_, riga, fattori);
     if (fattori)
-        fattori_.insert(chiave, *fattori);
+        fattori_[articolo].insert(riga.Cod_Um_Doc, *fattori);
     return q;
 }
 
@@ -245,24 +244,23 @@ QString LineaRegistroAccise::valoreParte(const QString& parte, qint16 selettore)
         .valore.toString();
 }
 
-RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& testa,
+RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoAccise& testa,
                                                            const RigaMovimentoAccise& riga) {
     RigheRegistroAccise r;
     const auto dallaTesta = [&](qint16 selettore) {
         return TestaAccise::valoreMG_MOVMAGT(testa, selettore);
     };
-    const QString flags = (riga.des_campo_libero6.value_or(QString()) + QString(15, u'0')).left(15);
-    const QChar carattere = flags.at(StatoRegistroAccise::PosInd - 1);
+    const QString flags = riga.des_campo_libero6.value_or(QString());
+    const QChar carattere =
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1);
     const int statoStampa = carattere.isDigit() ? carattere.digitValue() : 0;
     const bool rettifica = stato_.Rettifica == 1;
     r.rientro = riga.Cod_Caumag && !stato_.Causale_Rientro_DAA.isEmpty() &&
                 *riga.Cod_Caumag == stato_.Causale_Rientro_DAA;
 
     ++stato_.Num_Opz;
-    const QString numeroMemorizzato =
-        riga.des_campo_libero3.value_or(QString()).mid(14, 7).trimmed();
     if (rettifica || (statoStampa != 0 && stato_.RiStampa == 1 && !stato_.Nota.isEmpty())) {
-        r.numeroRiga = numeroMemorizzato;
+        r.numeroRiga = riga.des_campo_libero3.value_or(QString()).mid(14, 7).trimmed();
     } else {
         ++stato_.PMovMag;
         r.numeroRiga = QString::number(stato_.rigaCorrente());
@@ -272,7 +270,9 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const QSqlRecord& tes
     r.accisa = accisaRiga(r.quantita.litri, stato_.Val_Accisa_Mov, stato_.Perc_Accisa,
                           stato_.Arrotondamento);
 
-    if (r.rientro && flags.mid(StatoRegistroAccise::PosInd - 1, 2) == QStringLiteral("00") &&
+    if (r.rientro &&
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1) == u'0' &&
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd) == u'0' &&
         chiediAccisaRientro_) {
         DatiRientroFuoriProcedura dati;
         dati.numero = dallaTesta(1);

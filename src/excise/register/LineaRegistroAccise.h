@@ -75,10 +75,10 @@ struct NazioneCliente {
     QString area = QStringLiteral("0");
     QString iso;
 };
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
                                     int nCampoCodAccisa);
 // The same; lette tells whether the party's and the nation's rows were both found.
-NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const QSqlRecord& testa,
+NazioneCliente Leggi_Codice_Nazione(CacheLetture& cache, const TestaMovimentoAccise& testa,
                                     int nCampoCodAccisa, bool& lette);
 
 // What the register line gives the printing and the telematic files.
@@ -100,7 +100,8 @@ public:
 
     // Builds the register row of a kept row of the head: raises Num_Opz (and PMovMag for a new
     // number), adds its duty to Totali_Operazione and Var_Cauzione as the run and row require.
-    RigheRegistroAccise Prepara_Riga_RAcc(const QSqlRecord& testa, const RigaMovimentoAccise& riga);
+    RigheRegistroAccise Prepara_Riga_RAcc(const TestaMovimentoAccise& testa,
+                                          const RigaMovimentoAccise& riga);
 
 private:
     QuantitaRigaAccise quantita(const RigaMovimentoAccise& riga);
@@ -113,6 +114,7 @@ private:
     Dialoghi& dialoghi_;
     RichiestaAccisaRientro chiediAccisaRientro_;
     // The conversion factors and format of each article and unit whose rows were all found.
-    QHash<QString, FattoriQuantitaAccise> fattori_;
+    // By article, then by unit.
+    QHash<QString, QHash<QString, FattoriQuantitaAccise>> fattori_;
     QHash<QString, std::array<QString, 3>> partiRiga_;
 };

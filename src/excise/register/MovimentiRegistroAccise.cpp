@@ -2,7 +2,6 @@
 
 #include "hostdb/MovimentiDocumenti.h"
 
-#include <QHash>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -86,17 +85,11 @@ RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
 
 } // namespace
 
-namespace TestaAccise {
-
-QVariant valore(const QSqlRecord& testa, Colonna c) {
-    if (testa.count() == kColonne)
-        return testa.value(c);
-    const auto i = static_cast<size_t>(c);
-    return testa.value(QLatin1StringView(
-        i < kColonneTestata.size() ? kColonneTestata[i] : kNomiPiede[i - kColonneTestata.size()]));
-}
-
 namespace {
+
+const char* nomeInTesta(size_t i) {
+    return i < kColonneTestata.size() ? kColonneTestata[i] : kNomiPiede[i - kColonneTestata.size()];
+}
 
 int posizioneInTesta(const char* nome) {
     for (int i = 0; i < static_cast<int>(kColonneTestata.size()); ++i)
@@ -110,20 +103,63 @@ int posizioneInTesta(const char* nome) {
 
 } // namespace
 
-QVariant valore(const QSqlRecord& testa, const char* nome) {
-    if (testa.count() != kColonne)
-        return testa.value(QLatin1StringView(nome));
-    // The readers name columns by literals: each name's position is found once.
-    thread_local QHash<const char*, int> posizioni;
-    auto p = posizioni.constFind(nome);
-    if (p == posizioni.cend())
-        p = posizioni.insert(nome, posizioneInTesta(nome));
-    return *p < 0 ? QVariant() : testa.value(*p);
+TestaMovimentoAccise::TestaMovimentoAccise(const QSqlRecord& record)
+    : record_(record), perPosizione_(record.count() == TestaAccise::kColonne),
+      conPiede_(perPosizione_ && record.fieldName(TestaAccise::piede_prg_movimento) ==
+                                     QLatin1StringView(kPiedeMovimento)) {
+    for (size_t i = 0; i < valori_.size(); ++i)
+        valori_[i] = perPosizione_ ? record.value(static_cast<int>(i))
+                                   : record.value(QLatin1StringView(nomeInTesta(i)));
 }
 
-QString valoreMG_MOVMAGT(const QSqlRecord& testa, qint16 selettore) {
-    return ::valoreMG_MOVMAGT([&testa](const char* nome) { return valore(testa, nome); }, selettore)
-        .valore;
+const QSqlRecord& TestaMovimentoAccise::record() const {
+    if (!recordAggiornato_) {
+        // Only the scan sets values, and only in a record of its layout.
+        for (size_t i = 0; i < valori_.size(); ++i)
+            record_.setValue(static_cast<int>(i), valori_[i]);
+        recordAggiornato_ = true;
+    }
+    return record_;
+}
+
+void TestaMovimentoAccise::svuotaDecodificati() const {
+    if (decodificati_)
+        return;
+    testi_ = {};
+    valoriHost_ = {};
+    decodificati_ = true;
+}
+
+const QString& TestaMovimentoAccise::testo(TestaAccise::Colonna c) const {
+    svuotaDecodificati();
+    std::optional<QString>& t = testi_[static_cast<size_t>(c)];
+    if (!t)
+        t = valore(c).toString().trimmed();
+    return *t;
+}
+
+QString TestaMovimentoAccise::valoreHost(qint16 selettore) const {
+    const auto decodifica = [&] {
+        return ::valoreMG_MOVMAGT(
+                   [this](const char* nome) { return TestaAccise::valore(*this, nome); }, selettore)
+            .valore;
+    };
+    if (selettore < 0 || static_cast<size_t>(selettore) >= kSelettori)
+        return decodifica();
+    svuotaDecodificati();
+    std::optional<QString>& v = valoriHost_[static_cast<size_t>(selettore)];
+    if (!v)
+        v = decodifica();
+    return *v;
+}
+
+namespace TestaAccise {
+
+QVariant valore(const TestaMovimentoAccise& testa, const char* nome) {
+    if (!testa.perPosizione())
+        return testa.record().value(QLatin1StringView(nome));
+    const int p = posizioneInTesta(nome);
+    return p < 0 ? QVariant() : testa.valore(static_cast<Colonna>(p));
 }
 
 } // namespace TestaAccise
@@ -146,6 +182,8 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
     constexpr int kPrimaRiga = static_cast<int>(kColonneTestata.size() + kColonnePiede.size());
 
     MovimentoAccise corrente;
+    // Every head fills the same values in place.
+    corrente.testa = TestaMovimentoAccise(modello);
     bool aperto = false;
     bool fermato = false;
     qint64 prgCorrente = 0;
@@ -160,9 +198,8 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
             return false;
         }
         if (!aperto) {
-            corrente.testa = modello;
             for (int i = 0; i < kPrimaRiga; ++i)
-                corrente.testa.setValue(i, q.value(i));
+                corrente.testa.imposta(static_cast<TestaAccise::Colonna>(i), q.value(i));
             corrente.righe.clear();
             prgCorrente = prg;
             aperto = true;

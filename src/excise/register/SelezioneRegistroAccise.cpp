@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 const QString kMessaggioListaPiena =
@@ -99,7 +101,7 @@ qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& rifer
     return Esito::kTrovato;
 }
 
-QString Prepara_Estremi_Documento(const QSqlRecord& testa) {
+QString Prepara_Estremi_Documento(const TestaMovimentoAccise& testa) {
     QString designazione;
     const QVariant numero = TestaAccise::valore(testa, TestaAccise::Des_Num_Doc);
     if (!numero.isNull())
@@ -161,7 +163,7 @@ SelezioneRegistroAccise::codiciNomenclatura(const QString& nomenclatura) {
     return letta;
 }
 
-NazioneCliente SelezioneRegistroAccise::nazioneCliente(const QSqlRecord& testa) {
+NazioneCliente SelezioneRegistroAccise::nazioneCliente(const TestaMovimentoAccise& testa) {
     const QString parte = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     if (const auto nota = nazioni_.constFind(parte); nota != nazioni_.cend())
         return *nota;
@@ -173,7 +175,7 @@ NazioneCliente SelezioneRegistroAccise::nazioneCliente(const QSqlRecord& testa) 
     return nazione;
 }
 
-qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa) {
+qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const TestaMovimentoAccise& testa) {
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
     };
@@ -193,7 +195,13 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
             return kScarta;
     }
 
-    const QString designazione = Prepara_Estremi_Documento(testa);
+    // The document as the messages name it, written only when one is given.
+    std::optional<QString> estremi;
+    const auto designazione = [&]() -> const QString& {
+        if (!estremi)
+            estremi = Prepara_Estremi_Documento(testa);
+        return *estremi;
+    };
     const NazioneCliente nazione = nazioneCliente(testa);
     stato_.Cod_Naz_Cliente = nazione.codice;
     stato_.Area_Naz_Cliente = nazione.area;
@@ -206,14 +214,14 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
         if (!nazioneUnioneEuropea(nazione.iso)) {
             if (scelta_.interchange) {
                 informa(QStringLiteral("il codice paese <") + nazione.codice +
-                        QStringLiteral("> indicato sul Cliente del documento <") + designazione +
+                        QStringLiteral("> indicato sul Cliente del documento <") + designazione() +
                         QStringLiteral("> non è conosciuto; l'elaborazione verrà interrotta."));
                 return kFerma;
             }
-            segnalaUnaVolta(stato_, designazione,
+            segnalaUnaVolta(stato_, designazione(),
                             QStringLiteral("Attenzione!!, il codice paese <") + nazione.codice +
                                 QStringLiteral("> indicato sul Cliente del documento <") +
-                                designazione +
+                                designazione() +
                                 QStringLiteral("> non è conosciuto. Non sarà possibile generare "
                                                "il File ALCOAV."),
                             log_);
@@ -224,12 +232,12 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
 
     if (!tipoDocumentoAmmesso(TestaAccise::testo(testa, TestaAccise::sig_serie_doc))) {
         if (scelta_.interchange)
-            informa(QStringLiteral("Il documento <") + designazione +
+            informa(QStringLiteral("Il documento <") + designazione() +
                     QStringLiteral("> non ha una tipo documento(Serie documento su q/) ammesso; "
                                    "verrà assunto come valore <DAA>"));
         else
-            segnalaUnaVolta(stato_, designazione,
-                            QStringLiteral("Attenzione!!, il documento <") + designazione +
+            segnalaUnaVolta(stato_, designazione(),
+                            QStringLiteral("Attenzione!!, il documento <") + designazione() +
                                 QStringLiteral("> non ha un tipo documento ammesso. Il File "
                                                "ALCOAV non verrà generato con valore <DAA>."),
                             log_);
@@ -246,14 +254,14 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
         }
         if (!causaleScaricoAmmessa(causale)) {
             if (scelta_.interchange) {
-                informa(QStringLiteral("Il documento <") + designazione +
+                informa(QStringLiteral("Il documento <") + designazione() +
                         QStringLiteral("> non ha una Causale di Scarico ammessa,(Vedi Campo libero "
                                        "1 su Tipo documento di q/); l'elaborazione verrà "
                                        "interrotta."));
                 return kFerma;
             }
-            segnalaUnaVolta(stato_, designazione,
-                            QStringLiteral("Attenzione!!, Il documento <") + designazione +
+            segnalaUnaVolta(stato_, designazione(),
+                            QStringLiteral("Attenzione!!, Il documento <") + designazione() +
                                 QStringLiteral("> non ha una Causale di Scarico ammessa,(Vedi "
                                                "Campo libero 1 su Tipo documento di q/). Non sarà "
                                                "possibile generare il File ALCOAV."),
@@ -267,13 +275,13 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
         return kTieni;
     const QString tipoDocLetto = TestaAccise::valore(testa, TestaAccise::cod_tipodoc).toString();
     if (scelta_.interchange) {
-        informa(QStringLiteral("Il documento <") + designazione +
+        informa(QStringLiteral("Il documento <") + designazione() +
                 QStringLiteral("> con tipo documento <") + tipoDocLetto +
                 QStringLiteral("> non ha Il Codice ARC e verrà scartato."));
         return kScarta;
     }
-    segnalaUnaVolta(stato_, designazione,
-                    QStringLiteral("Attenzione!!, Il documento <") + designazione +
+    segnalaUnaVolta(stato_, designazione(),
+                    QStringLiteral("Attenzione!!, Il documento <") + designazione() +
                         QStringLiteral("> con tipo documento <") + tipoDocLetto +
                         QStringLiteral("> non ha il Codice ARC. Non sarà possibile includerlo nel "
                                        "File ALCOAV."),
@@ -281,8 +289,8 @@ qint16 SelezioneRegistroAccise::Filtra_Testata_Movimenti(const QSqlRecord& testa
     return kTieni;
 }
 
-qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMovimentoAccise& riga,
-                                                 bool& azzerata) {
+qint16 SelezioneRegistroAccise::Filtra_Movimenti(const TestaMovimentoAccise& testa,
+                                                 RigaMovimentoAccise& riga, bool& azzerata) {
     azzerata = false;
     const auto informa = [&](const QString& t) {
         dialoghi_.messaggio(t, scelta_.titolo, Dialoghi::Icona::Informazione);
@@ -339,8 +347,9 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMo
         riga.des_campo_libero6 = QString(15, u'0');
         azzerata = true;
     }
-    const QString flags = (*riga.des_campo_libero6 + QString(15, u'0')).left(15);
-    const QChar registro = flags.at(StatoRegistroAccise::PosInd - 1);
+    const QString& flags = *riga.des_campo_libero6;
+    const QChar registro =
+        StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd - 1);
     const int statoStampa = registro.isDigit() ? registro.digitValue() : 0;
 
     // Warehouse reason.
@@ -360,7 +369,8 @@ qint16 SelezioneRegistroAccise::Filtra_Movimenti(const QSqlRecord& testa, RigaMo
         if (registro != u'1')
             return kScarta;
     } else if (scelta_.verifica()) {
-        if (flags.at(StatoRegistroAccise::PosInd) != u'0' || rientro)
+        if (StatoRegistroAccise::flagStampato(flags, StatoRegistroAccise::PosInd) != u'0' ||
+            rientro)
             return kScarta;
     } else if ((statoStampa == 1 || statoStampa == 2) && stato_.RiStampa == 0) {
         return kScarta;

@@ -63,7 +63,7 @@ qint16 Leggi_CATEGORIE_DA_MG_ARTBASE(ContestoSuite& contesto, const QDate& rifer
                                      ListaCategorieAccise& lista);
 
 // The head's document designation: "125/B del 12/03/2010" ("" without number).
-QString Prepara_Estremi_Documento(const QSqlRecord& testa);
+QString Prepara_Estremi_Documento(const TestaMovimentoAccise& testa);
 
 // The fixed lists of the head filter.
 bool nazioneUnioneEuropea(const QString& iso);
@@ -83,17 +83,18 @@ public:
 
     // Judges a head; sets the nation of its party in the state. kErroreDb: a database error
     // (reported), the scan ends.
-    qint16 Filtra_Testata_Movimenti(const QSqlRecord& testa);
+    qint16 Filtra_Testata_Movimenti(const TestaMovimentoAccise& testa);
     // Judges a row of a kept head; sets Val_Accisa_Mov. A Null printed-flags field is read as
     // fifteen "0" and the row changed in place (azzerata true); the scan collects it for the
     // store. kErroreDb: a database error (reported), the scan ends.
-    qint16 Filtra_Movimenti(const QSqlRecord& testa, RigaMovimentoAccise& riga, bool& azzerata);
+    qint16 Filtra_Movimenti(const TestaMovimentoAccise& testa, RigaMovimentoAccise& riga,
+                            bool& azzerata);
 
 private:
     // The excise codes of a nomenclature (selector 2), kept once found.
     Lettura<RegistroAccise::ValoriNomenclatura> codiciNomenclatura(const QString& nomenclatura);
     // Leggi_Codice_Nazione, kept by party once its rows were found.
-    NazioneCliente nazioneCliente(const QSqlRecord& testa);
+    NazioneCliente nazioneCliente(const TestaMovimentoAccise& testa);
 
     CacheLetture& cache_;
     AliquoteAccise& aliquote_;

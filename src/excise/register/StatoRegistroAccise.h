@@ -17,6 +17,11 @@
 struct StatoRegistroAccise {
     // Position of the excise register in a row's printed-flags string (1-based).
     static constexpr int PosInd = 6;
+    // The character at `posizione` (0-based, below 15) of a row's printed flags, read as fifteen
+    // characters: the flags, then zeros.
+    static QChar flagStampato(const QString& flags, int posizione) {
+        return posizione < flags.size() ? flags.at(posizione) : QChar(u'0');
+    }
 
     int Rettifica = 0; // 0 register mode, 1 rectification mode
     int RiStampa = 0;  // 1 when the user chose to print again a period printed in final

@@ -40,13 +40,13 @@ bool EsportazioneRegistroAccise::diRientro(const std::optional<QString>& causale
     return !causale || causale->trimmed() == stato_.Causale_Rientro_DAA;
 }
 
-EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRecord& testa) {
+EsportazioneRegistroAccise::Piede
+EsportazioneRegistroAccise::piede(const TestaMovimentoAccise& testa) {
     const qint64 movimento = TestaAccise::valore(testa, TestaAccise::prg_movimento).toLongLong();
     if (piedeLetto_ && piedeLetto_->first == movimento)
         return piedeLetto_->second;
     Piede p;
-    if (testa.count() == TestaAccise::kColonne &&
-        testa.fieldName(TestaAccise::piede_prg_movimento) == QLatin1StringView(kPiedeMovimento)) {
+    if (testa.conPiede()) {
         // The scan joined the footer to the head.
         if (!TestaAccise::valore(testa, TestaAccise::piede_prg_movimento).isNull()) {
             p.vettore = TestaAccise::testo(testa, TestaAccise::cod_vettore_1);
@@ -71,11 +71,13 @@ EsportazioneRegistroAccise::Piede EsportazioneRegistroAccise::piede(const QSqlRe
 }
 
 QString EsportazioneRegistroAccise::codiceAccisa(const QString& codice) {
+    if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
+        return nota->codiceAccisa;
     return RegistroAccise::Leggi_CA_ANAGRAFICHE(cache_, codice, 4, stato_.N_Campo_Cod_Accisa)
         .valore.toString();
 }
 
-ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
+const ParteWdaa& EsportazioneRegistroAccise::parte(const QString& codice) {
     if (const auto nota = parti_.constFind(codice); nota != parti_.cend())
         return *nota;
     const auto campo = [&](qint16 selettore) {
@@ -83,7 +85,8 @@ ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
                                                     stato_.N_Campo_Cod_Accisa)
             .valore.toString();
     };
-    ParteWdaa p;
+    ParteWdaa& p = parteLetta_;
+    p = ParteWdaa{};
     p.codice = codice;
     p.ragioneSociale = campo(1);
     p.indirizzo = campo(2);
@@ -110,10 +113,11 @@ ParteWdaa EsportazioneRegistroAccise::parte(const QString& codice) {
     return p;
 }
 
-ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
+const ArticoloWdaa& EsportazioneRegistroAccise::articolo(const QString& codice) {
     if (const auto noto = articoli_.constFind(codice); noto != articoli_.cend())
         return noto->wdaa;
-    ArticoloWdaa a;
+    ArticoloWdaa& a = articoloLetto_;
+    a = ArticoloWdaa{};
     a.codice = codice;
     const auto r = cache_.rigaMG_ARTBASE(codice);
     if (!r.ok()) {
@@ -151,7 +155,7 @@ ArticoloWdaa EsportazioneRegistroAccise::articolo(const QString& codice) {
     return a;
 }
 
-int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
+int EsportazioneRegistroAccise::primaRigaMovimento(const TestaMovimentoAccise& testa) {
     stato_.Pr_Righe = 0;
     const QString cliente = TestaAccise::testo(testa, TestaAccise::cod_clifor_c);
     const std::optional<QString> causale =
@@ -174,10 +178,10 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
         t.destinatario = parte(cliente);
         if (!p.vettore.isEmpty())
             t.vettore = parte(p.vettore);
-        movimento_.aggiungiTestata(Prepara_Riga_WDAA_TESTATA(t));
+        movimento_.aggiungiTestata(righeWdaa_.Prepara_Riga_WDAA_TESTATA(t));
         const std::optional<QString> isoVettore =
             p.vettore.isEmpty() ? std::nullopt : std::optional<QString>(t.vettore->isoNazione);
-        movimento_.aggiungi(Prepara_Riga_WDAA_TRASPORTO(
+        movimento_.aggiungi(righeWdaa_.Prepara_Riga_WDAA_TRASPORTO(
             p.vettore.isEmpty() ? QString()
                                 : cache_.Leggi_CO_VETTORI(p.vettore, kTargaVettore).valore,
             isoVettore));
@@ -188,7 +192,10 @@ int EsportazioneRegistroAccise::primaRigaMovimento(const QSqlRecord& testa) {
     parti.destinazione = TestaAccise::testo(testa, TestaAccise::cod_anagra_div);
     if (!parti.destinazione.isEmpty() && parti.destinazione != cliente)
         parti.accisaDestinazione = codiceAccisa(parti.destinazione);
-    parti.descrizione = QStringLiteral("Documento n.") + TestaAccise::valoreMG_MOVMAGT(testa, 9);
+    // Only the question on a customer without excise code names the movement.
+    if (parti.accisaCliente.trimmed().isEmpty())
+        parti.descrizione =
+            QStringLiteral("Documento n.") + TestaAccise::valoreMG_MOVMAGT(testa, 9);
     return controllaCodiceAccisaCliente(parti, opzioni_.interchange, stato_, dialoghi_,
                                         opzioni_.titolo, log_);
 }
@@ -205,7 +212,7 @@ FileTelematico& EsportazioneRegistroAccise::fileWdaa(int i) {
     return file;
 }
 
-void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
+void EsportazioneRegistroAccise::rigaStampata(const TestaMovimentoAccise& testa,
                                               const RigaRegistroAccise& riga) {
     const auto campo = [&](TestaAccise::Colonna colonna) {
         return TestaAccise::testo(testa, colonna);
@@ -218,11 +225,12 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
         const QString vettore = piede(testa).vettore;
         if (!vettore.isEmpty())
             anagrafica(vettore, QStringLiteral("V"));
-        const ArticoloWdaa art = articolo(riga.codiceArticolo);
+        const ArticoloWdaa& art = articolo(riga.codiceArticolo);
         if (stato_.Liste_Codici_WDAA.Cerca_Nella_Lista(riga.codiceArticolo, 2) == 0)
             aggiungiRigaWdaa(fileWdaa(1), Prepara_Riga_WDAA_ANAART(art),
                              QStringLiteral("Prepara_Riga_WDAA_ANAART"), dialoghi_);
-        movimento_.aggiungi(Prepara_Riga_WDAA_DETTAGLI(art, riga.litri, riga.quantitaMerce));
+        movimento_.aggiungi(
+            righeWdaa_.Prepara_Riga_WDAA_DETTAGLI(art, riga.litri, riga.quantitaMerce));
         movimento_.aggiungi(Prepara_Riga_WDAA_IMBALLAGGI(stato_.Pr_Righe, riga.colli));
     }
     if (!opzioni_.interchange)
@@ -250,7 +258,7 @@ void EsportazioneRegistroAccise::rigaStampata(const QSqlRecord& testa,
     }
     const QString destinatario = campo(stato_.Sel_Sogg_Accisa == 8 ? TestaAccise::cod_anagra_div
                                                                    : TestaAccise::cod_clifor_c);
-    const ParteWdaa soggetto = parte(destinatario);
+    const ParteWdaa& soggetto = parte(destinatario);
     r.accisaDestinatario = soggetto.codiceAccisa;
     r.pivaDestinatario = soggetto.partitaIva;
     r.cfiscDestinatario = soggetto.codiceFiscale;

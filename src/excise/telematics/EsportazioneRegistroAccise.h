@@ -9,6 +9,7 @@
 //   if (e.primaRigaMovimento(testa) == 1) { e.interrompiMovimento(); ... }   // scan stops
 //   e.cambioGiorno(data); e.rigaStampata(testa, riga); ... e.fineMovimento();
 
+#include "excise/register/MovimentiRegistroAccise.h"
 #include "excise/register/StatoRegistroAccise.h"
 #include "excise/telematics/ProduzioneInterchange.h"
 #include "excise/telematics/RigheWdaa.h"
@@ -55,10 +56,10 @@ public:
                                std::function<void(const QString&)> log);
 
     // testa: the MG_MOVMAGT row of the movement. 1 when the scan must stop here.
-    int primaRigaMovimento(const QSqlRecord& testa);
+    int primaRigaMovimento(const TestaMovimentoAccise& testa);
     void cambioGiorno(const QDate& data) { interchange_.cambioGiorno(data); }
     // A printed register row of the movement testa (the run has raised Pr_Righe and PMovMag).
-    void rigaStampata(const QSqlRecord& testa, const RigaRegistroAccise& riga);
+    void rigaStampata(const TestaMovimentoAccise& testa, const RigaRegistroAccise& riga);
     void fineMovimento();
     // The scan stops at this movement: none of its DAA.txt rows are written.
     void interrompiMovimento() { movimento_.scarta(); }
@@ -79,11 +80,13 @@ private:
         QDate inizioTrasporto;
         QString oraTrasporto;
     };
-    Piede piede(const QSqlRecord& testa);
+    Piede piede(const TestaMovimentoAccise& testa);
     // The writer of W-DAA file 1 + i of the run ("Anagrafe.txt", "Articoli.txt").
     FileTelematico& fileWdaa(int i);
-    ParteWdaa parte(const QString& codice);
-    ArticoloWdaa articolo(const QString& codice);
+    // The party or article of the code: the one kept for the run, or the one just read (valid
+    // until the next read).
+    const ParteWdaa& parte(const QString& codice);
+    const ArticoloWdaa& articolo(const QString& codice);
     QString codiceAccisa(const QString& parte);
     bool diRientro(const std::optional<QString>& causale) const;
     void anagrafica(const QString& codice, const QString& tipo);
@@ -95,12 +98,15 @@ private:
     OpzioniEsportazioneAccise opzioni_;
     std::function<void(const QString&)> log_;
     ProduzioneInterchange interchange_;
+    RigheMovimentiWdaa righeWdaa_;
     MovimentoWdaa movimento_;
     // "Anagrafe.txt" and "Articoli.txt", open from their first row until the scan ends.
     std::array<FileTelematico, 2> fileWdaa_;
     std::optional<std::pair<qint64, Piede>> piedeLetto_;
     // The parties read in the run, by code.
     QHash<QString, ParteWdaa> parti_;
+    ParteWdaa parteLetta_;
+    ArticoloWdaa articoloLetto_;
     // The articles whose rows were all found, by code: the W-DAA article and what the
     // Interchange record takes of it.
     struct ArticoloLetto {

@@ -169,6 +169,13 @@ void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegis
         riporta(*temporaneo.errore);
         return;
     }
-    if (const auto errore = file.aggiungiByte(temporaneo.file->readAll()))
-        riporta(*errore);
+    // The records follow a block at a time, never all of them in memory.
+    constexpr qint64 kBlocco = 1 << 20;
+    for (QByteArray blocco = temporaneo.file->read(kBlocco); !blocco.isEmpty();
+         blocco = temporaneo.file->read(kBlocco)) {
+        if (const auto errore = file.aggiungiByte(blocco)) {
+            riporta(*errore);
+            return;
+        }
+    }
 }

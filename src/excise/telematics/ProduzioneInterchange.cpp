@@ -33,7 +33,7 @@ void ProduzioneInterchange::recordF() {
 void ProduzioneInterchange::aggiungiC(const RigaInterchange& riga, TipoRecordC tipo,
                                       const CambioDestinazione& cambio) {
     ++stato_.N_Rec_C;
-    aggiungi(Genera_Record_C(parametri_, stato_, riga, tipo, cambio, dialoghi_));
+    aggiungi(recordC_.Genera_Record_C(parametri_, stato_, riga, tipo, cambio, dialoghi_));
 }
 
 void ProduzioneInterchange::cambioGiorno(const QDate& data) {

@@ -61,6 +61,7 @@ private:
     Dialoghi& dialoghi_;
     QString titolo_;
     bool richiesto_;
+    RecordCInterchange recordC_;
     // The record file of the run, open from its first record until the file is written.
     FileTelematico temporaneo_;
 };
@@ -77,7 +78,8 @@ struct PartiMovimento {
     QString accisaCliente; // its excise code
     QString destinazione;  // cod_anagra_div trimmed
     QString accisaDestinazione;
-    QString descrizione; // the movement, as the question names it
+    QString
+        descrizione; // the movement, as the question names it (needed only without accisaCliente)
 };
 
 // The check at the first row of a movement: sets Sel_Sogg_Accisa (and Testo_Scambio when the

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,7 +19,7 @@ class CampiInterchange {
 public:
     explicit CampiInterchange(QString parteFissa)
         : record_(formaInterchange(), std::move(parteFissa)) {}
-    CampiInterchange& campo(const QString& valore) {
+    CampiInterchange& campo(QStringView valore) {
         record_.campoTagliato(valore);
         return *this;
     }
@@ -88,15 +89,25 @@ QString Formatta_Campo(const QString& valore, TipoCampoInterchange tipo, int lar
 }
 
 QString Cambia_Virgola_con_Punto(const QString& numero, int decimali) {
-    QString x = numero.trimmed();
+    const QStringView x = QStringView(numero).trimmed();
+    QString r;
+    r.reserve(x.size() + 2 + std::max(decimali, 0));
     if (x.startsWith(u'.'))
-        x.prepend(u'0');
-    if (decimali <= 0)
-        return x;
+        r += u'0';
     const qsizetype punto = x.indexOf(u'.');
-    if (punto < 0)
-        return x + u'.' + QString(decimali, u'0');
-    return x.left(punto + 1) + x.mid(punto + 1).leftJustified(decimali, u'0', true);
+    if (decimali <= 0) {
+        r += x;
+    } else if (punto < 0) {
+        r += x;
+        r += u'.';
+        r.resize(r.size() + decimali, u'0');
+    } else {
+        const QStringView cifre = x.sliced(punto + 1).left(decimali);
+        r += x.left(punto + 1);
+        r += cifre;
+        r.resize(r.size() + decimali - cifre.size(), u'0');
+    }
+    return r;
 }
 
 const FormaRecordTelematico& formaInterchange() {
@@ -216,71 +227,94 @@ QString progressivoDaa(const RigaInterchange& riga, const CambioDestinazione& ca
 
 } // namespace
 
-QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAccise& stato,
-                        const RigaInterchange& riga, TipoRecordC tipo,
-                        const CambioDestinazione& cambio, Dialoghi& dialoghi) {
+QString RecordCInterchange::Genera_Record_C(const ParametriAccise& parametri,
+                                            const StatoRegistroAccise& stato,
+                                            const RigaInterchange& riga, TipoRecordC tipo,
+                                            const CambioDestinazione& cambio, Dialoghi& dialoghi) {
     const bool cancellazione = tipo == TipoRecordC::C;
     const bool sfuso = formatoSfuso(riga.formato);
-    const auto valore = [&](int campo) -> QString {
+    // A field's text: a view of a value at hand, or of `calcolato` for a value computed here
+    // (each field is written before the next is asked for). The record trims every field, so
+    // characters da..a of a text go as they are.
+    QString calcolato;
+    const auto tratto = [](const QString& testo, int da, int a) {
+        return QStringView(testo).mid(da - 1, a - da + 1);
+    };
+    const auto valore = [&](int campo) -> QStringView {
+        const auto di = [&](QString testo) -> QStringView {
+            calcolato = std::move(testo);
+            return calcolato;
+        };
         switch (campo) {
         case 5:
-            return cancellazione ? QStringLiteral("C") : QStringLiteral("I");
+            return cancellazione ? u"C" : u"I";
         case 6:
             return stato.Tipo_Movimentazione;
         case 7:
             return parametri.ufficio;
         case 8:
-            return cancellazione ? parteDaA(riga.rifRegistro, 1, 4) : parametri.annoProtocollo;
+            return cancellazione ? tratto(riga.rifRegistro, 1, 4)
+                                 : QStringView(parametri.annoProtocollo);
         case 9:
-            return cancellazione ? parteDaA(riga.rifRegistro, 5, 14) : parametri.numeroProtocollo;
+            return cancellazione ? tratto(riga.rifRegistro, 5, 14)
+                                 : QStringView(parametri.numeroProtocollo);
         case 10:
-            return cancellazione ? parteDaA(riga.rifRegistro, 15, 21)
-                                 : numeroRigaRegistro(stato, riga);
+            return cancellazione ? tratto(riga.rifRegistro, 15, 21)
+                                 : di(numeroRigaRegistro(stato, riga));
         case 11:
-            return codiceProdotto(riga);
+            return di(codiceProdotto(riga));
         case 14:
-            return numeroConDecimali(riga.litri, 5);
+            return di(numeroConDecimali(riga.litri, 5));
         case 19:
-            return sfuso ? QStringLiteral("S") : QStringLiteral("N");
+            return sfuso ? u"S" : u"N";
         case 20:
-            return sfuso ? QString() : numeroConDecimali(riga.formato, 5);
+            return sfuso ? QStringView() : di(numeroConDecimali(riga.formato, 5));
         case 21:
-            return sfuso ? QString() : testoNumeroInterchange(riga.pezzi);
+            return sfuso ? QStringView() : di(testoNumeroInterchange(riga.pezzi));
         case 22:
-            return tipoDocumento(riga, tipo);
+            return di(tipoDocumento(riga, tipo));
         case 23:
-            return parteDaA(riga.datiArc, 1, 21);
+            return tratto(riga.datiArc, 1, 21);
         case 24: {
             const QString arc = parteDaA(riga.datiArc, 46, 55);
-            return arc.isEmpty() ? aaaammggDellaData(riga.dataDocumento) : dataDaGgMmAaaa(arc);
+            return di(arc.isEmpty() ? aaaammggDellaData(riga.dataDocumento) : dataDaGgMmAaaa(arc));
         }
         case 26:
             return stato.Iso_Naz_Cliente;
         case 27:
-            return destinatario(riga, cambio);
+            return di(destinatario(riga, cambio));
         case 28:
-            return QStringLiteral("S");
+            return u"S";
         case 29:
-            return stato.N_Campo_Causale > 0 ? riga.causaleTipoDocumento
-                                             : stato.Causale_Scarico_Fissa;
+            return stato.N_Campo_Causale > 0 ? QStringView(riga.causaleTipoDocumento)
+                                             : QStringView(stato.Causale_Scarico_Fissa);
         case 30:
-            return QStringLiteral("002");
+            return u"002";
         case 32:
             return stato.Nota;
         case 33:
-            return progressivoDaa(riga, cambio);
+            return di(progressivoDaa(riga, cambio));
         case 34:
-            return parteDaA(riga.datiArc, 22, 43);
+            return tratto(riga.datiArc, 22, 43);
         case 35:
-            return riga.posizione != 0 ? QString::number(riga.posizione) : QString();
+            return riga.posizione != 0 ? di(QString::number(riga.posizione)) : QStringView();
         default:
             return {};
         }
     };
-    CampiInterchange r(Genera_Record_Parte_Fissa(parametri, aaaammggDellaData(riga.dataMovimento),
-                                                 QStringLiteral("C"), dialoghi));
+    if (fissa_.parte.isEmpty() || fissa_.giorno != riga.dataMovimento ||
+        fissa_.accisa != parametri.codiceAccisa) {
+        fissa_.parte = Genera_Record_Parte_Fissa(parametri, aaaammggDellaData(riga.dataMovimento),
+                                                 QStringLiteral("C"), dialoghi);
+        fissa_.accisa = parametri.codiceAccisa;
+        fissa_.giorno = riga.dataMovimento;
+    }
+    QString inizio;
+    inizio.reserve(fissa_.parte.size() + 256);
+    inizio += fissa_.parte;
+    CampiInterchange r(std::move(inizio));
     for (int campo = 5; campo <= 35; ++campo)
-        r.campo(campoDelTipo(campo, tipo) ? valore(campo) : QString());
+        r.campo(campoDelTipo(campo, tipo) ? valore(campo) : QStringView());
     return r.riga();
 }
 

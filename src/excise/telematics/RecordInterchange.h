@@ -4,7 +4,8 @@
 // and the daily guarantee records F. Fields from 5 on are followed by a TAB.
 //
 //   const QString a = Genera_Record_A(parametri, stato.N_Rec_C, stato.N_Rec_F);
-//   const QString c = Genera_Record_C(parametri, stato, riga, TipoRecordC::Registro, {});
+//   RecordCInterchange recordC;  // one per run
+//   const QString c = recordC.Genera_Record_C(parametri, stato, riga, TipoRecordC::I, {}, d);
 
 #include "core/RecordTelematico.h"
 #include "excise/CambioDestinazione.h"
@@ -83,9 +84,21 @@ struct RigaInterchange {
     int posizione = 0; // the row's position in its movement, from 1
 };
 
-QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAccise& stato,
-                        const RigaInterchange& riga, TipoRecordC tipo,
-                        const CambioDestinazione& cambio, Dialoghi& dialoghi);
+// The movement records C of one run. The fixed part changes with the day: the last one is
+// kept for the run.
+class RecordCInterchange {
+public:
+    QString Genera_Record_C(const ParametriAccise& parametri, const StatoRegistroAccise& stato,
+                            const RigaInterchange& riga, TipoRecordC tipo,
+                            const CambioDestinazione& cambio, Dialoghi& dialoghi);
+
+private:
+    struct ParteFissa {
+        QString accisa;
+        QDate giorno;
+        QString parte;
+    } fissa_;
+};
 
 // The site of the depot printed: the first slot of campo_07 holding it gives the site of
 // campo_08 ("001" when none); one register for all depots gives the first site.

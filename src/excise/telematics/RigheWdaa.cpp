@@ -5,6 +5,12 @@
 #include "core/TestoData.h"
 #include "platform/Dialoghi.h"
 
+#include <QHash>
+
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace {
 
 QString isoMinuscolo(const ParteWdaa& parte) {
@@ -76,7 +82,7 @@ CodiciAccisaArticolo codiciAccisaArticolo(const std::optional<QString>& nomencla
 }
 
 QString Prepara_Riga_WDAA_ANAGRA(const ParteWdaa& p, const QString& tipoSoggetto) {
-    return RigaWdaa()
+    return RigaWdaa(320)
         .testo(p.codice, 6)
         .testo(p.tipoDichiarazioneIva, 1)
         .testo(p.ragioneSociale, 60)
@@ -94,7 +100,7 @@ QString Prepara_Riga_WDAA_ANAGRA(const ParteWdaa& p, const QString& tipoSoggetto
 }
 
 QString Prepara_Riga_WDAA_ANAART(const ArticoloWdaa& a) {
-    return RigaWdaa()
+    return RigaWdaa(128)
         .testo(a.codice, 20)
         .testo(a.descrizione, 60)
         .testo(a.codici.cpa, 4)
@@ -105,15 +111,60 @@ QString Prepara_Riga_WDAA_ANAART(const ArticoloWdaa& a) {
         .riga();
 }
 
-RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
+// The company, twice: consignor and place of dispatch.
+const RigaWdaa& RigheMovimentiWdaa::bloccoAzienda(const QString& codiceAccisa,
+                                                  const ParteWdaa& az) {
+    return azienda_.di({codiceAccisa, az.ragioneSociale, az.indirizzo, az.cap, az.localita},
+                       [&](RigaWdaa& r) {
+                           const QString civico = numeroCivico(az.indirizzo);
+                           for (int volta = 0; volta < 2; ++volta)
+                               r.testo(codiceAccisa, 18)
+                                   .testo(az.ragioneSociale, 50)
+                                   .testo(az.indirizzo, 50)
+                                   .testo(civico, 2)
+                                   .testo(az.cap, 5)
+                                   .testo(az.localita, 50)
+                                   .testo(QStringLiteral("it"), 2);
+                       });
+}
+
+// The consignee and the place of delivery, up to the transport fields.
+const RigaWdaa& RigheMovimentiWdaa::bloccoDestinatario(const ParteWdaa& de) {
+    return destinatario_.di(
+        {de.codiceAccisa, de.ragioneSociale, de.indirizzo, de.cap, de.localita, de.isoNazione},
+        [&](RigaWdaa& r) {
+            const QString cap = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
+            const QString civico = numeroCivico(de.indirizzo);
+            const QString iso = isoMinuscolo(de);
+            r.testo(de.codiceAccisa, 18)
+                .testo(de.ragioneSociale, 50)
+                .testo(de.indirizzo, 50)
+                .testo(civico, 11)
+                .testo(cap, 10)
+                .testo(de.localita, 50)
+                .testo(iso, 2)
+                .testo({}, 2)
+                .spazi(1)
+                .testo({}, 18)
+                .testo(de.ragioneSociale, 50)
+                .testo(de.indirizzo, 50)
+                .testo(civico, 11)
+                .testo(cap, 10)
+                .testo(de.localita, 50)
+                .testo(iso, 2)
+                .spazi(1)
+                .testo(QStringLiteral("3"), 2)
+                .spazi(7);
+        });
+}
+
+RigaTestataWdaa RigheMovimentiWdaa::Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     const QString numero = t.numero.trimmed();
     const QString numeroESerie =
         t.serie.trimmed().isEmpty() ? numero : numero + u'/' + t.serie.trimmed();
     const QString dataDoc = aaaammggDellaData(t.dataDocumento);
-    const ParteWdaa& az = t.azienda;
     const ParteWdaa& de = t.destinatario;
-    const QString capDestinatario = de.cap.trimmed().isEmpty() ? QStringLiteral("00000") : de.cap;
-    RigaWdaa r;
+    RigaWdaa r(1200);
     r.testo(QStringLiteral("TE"), 2)
         .testo(t.codiceAccisa, 18)
         .zeri(numero, 8)
@@ -125,34 +176,9 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
         .zeri(QStringLiteral("2"), 2)
         .zeri(QStringLiteral("1"), 1)
         .zeri(QStringLiteral("0"), 1);
-    for (int volta = 0; volta < 2; ++volta)
-        r.testo(t.codiceAccisa, 18)
-            .testo(az.ragioneSociale, 50)
-            .testo(az.indirizzo, 50)
-            .testo(numeroCivico(az.indirizzo), 2)
-            .testo(az.cap, 5)
-            .testo(az.localita, 50)
-            .testo(QStringLiteral("it"), 2);
+    r.campi(bloccoAzienda(t.codiceAccisa, t.azienda));
     r.spazi(1).testo(t.ufficio, 8);
-    r.testo(de.codiceAccisa, 18)
-        .testo(de.ragioneSociale, 50)
-        .testo(de.indirizzo, 50)
-        .testo(numeroCivico(de.indirizzo), 11)
-        .testo(capDestinatario, 10)
-        .testo(de.localita, 50)
-        .testo(isoMinuscolo(de), 2)
-        .testo({}, 2)
-        .spazi(1)
-        .testo({}, 18)
-        .testo(de.ragioneSociale, 50)
-        .testo(de.indirizzo, 50)
-        .testo(numeroCivico(de.indirizzo), 11)
-        .testo(capDestinatario, 10)
-        .testo(de.localita, 50)
-        .testo(isoMinuscolo(de), 2)
-        .spazi(1)
-        .testo(QStringLiteral("3"), 2)
-        .spazi(7);
+    r.campi(bloccoDestinatario(de));
     const ParteWdaa vettore = t.vettore.value_or(ParteWdaa{});
     const bool conVettore = t.vettore.has_value();
     r.testo(vettore.partitaIva, conVettore ? 35 : 0)
@@ -173,7 +199,7 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
                17)
         .zeri(QStringLiteral("C"), 1);
     RigaTestataWdaa risultato;
-    risultato.P_TT_Acc = static_cast<int>(r.inizio().size());
+    risultato.P_TT_Acc = static_cast<int>(r.lunghezzaInizio());
     r.testo(QStringLiteral("000000000000"), 12)
         .spazi(11)
         .testo(isoMinuscolo(de), 2)
@@ -182,42 +208,54 @@ RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& t) {
     return risultato;
 }
 
-QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
-                                    const std::optional<QString>& isoVettore) {
+QString RigheMovimentiWdaa::Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
+                                                        const std::optional<QString>& isoVettore) {
+    if (trasporto_.chiave && trasporto_.chiave->first == targa &&
+        trasporto_.chiave->second == isoVettore)
+        return trasporto_.riga;
     const QString t = targa.trimmed();
-    return RigaWdaa()
-        .testo(QStringLiteral("DT"), 2)
-        .zeri(QStringLiteral("2"), 2)
-        .testo(isoVettore && !t.isEmpty() ? t : QStringLiteral("XXXXXX"), 35)
-        .vuoto()
-        .vuoto()
-        .vuoto()
-        .vuoto()
-        .testo(isoVettore.value_or(QString()).trimmed().toLower(), isoVettore ? 2 : 0)
-        .riga();
+    trasporto_.chiave.reset();
+    trasporto_.riga =
+        RigaWdaa(64)
+            .testo(QStringLiteral("DT"), 2)
+            .zeri(QStringLiteral("2"), 2)
+            .testo(isoVettore && !t.isEmpty() ? t : QStringLiteral("XXXXXX"), 35)
+            .vuoto()
+            .vuoto()
+            .vuoto()
+            .vuoto()
+            .testo(isoVettore.value_or(QString()).trimmed().toLower(), isoVettore ? 2 : 0)
+            .riga();
+    trasporto_.chiave = std::pair{targa, isoVettore};
+    return trasporto_.riga;
 }
 
-QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri, double quantitaMerce) {
-    const QString grado = a.gradoAlcolico.trimmed();
-    return RigaWdaa()
+QString RigheMovimentiWdaa::Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& a, double litri,
+                                                       double quantitaMerce) {
+    const RigaWdaa& campiArticolo = articoli_.di(
+        a.codice, {a.gradoAlcolico, a.codici.taric, a.codici.cadd, a.codice}, [&](RigaWdaa& r) {
+            const QString grado = a.gradoAlcolico.trimmed();
+            r.spazi(1)
+                .zeri(grado.isEmpty() ? QStringLiteral("0") : grado, 5)
+                .spazi(7)
+                .testo(a.codici.taric, a.codici.taric.isEmpty() ? 0 : 2)
+                .testo(a.codici.cadd, 4)
+                .spazi(5)
+                .testo(a.codice, 20);
+        });
+    return RigaWdaa(160)
         .testo(QStringLiteral("DD"), 2)
         .testo(a.codici.cpa, 4)
         .testo(a.nomenclatura, 8)
         .zeri(testoNumeroWdaa(litri), 12)
         .zeri(testoNumeroWdaa(Arrotonda_Due_Decimali(a.pesoLordo * quantitaMerce)), 13)
         .zeri(testoNumeroWdaa(Arrotonda_Due_Decimali(a.pesoNetto * quantitaMerce)), 13)
-        .spazi(1)
-        .zeri(grado.isEmpty() ? QStringLiteral("0") : grado, 5)
-        .spazi(7)
-        .testo(a.codici.taric, a.codici.taric.isEmpty() ? 0 : 2)
-        .testo(a.codici.cadd, 4)
-        .spazi(5)
-        .testo(a.codice, 20)
+        .campi(campiArticolo)
         .riga();
 }
 
 QString Prepara_Riga_WDAA_IMBALLAGGI(int progressivo, const std::optional<double>& colli) {
-    return RigaWdaa()
+    return RigaWdaa(48)
         .testo(QStringLiteral("IM"), 2)
         .zeri(QString::number(progressivo), 3)
         .testo(QStringLiteral("BX"), 2)
@@ -230,7 +268,7 @@ int ListeCodiciWdaa::Cerca_Nella_Lista(const QString& campo, int lista) {
     const int w = Lung_Codici_WDAA.at(static_cast<size_t>(lista));
     QString& testo = Liste_Codici_WDAA.at(static_cast<size_t>(lista));
     for (qsizetype i = 0; i + w <= testo.size(); i += w)
-        if (testo.mid(i, w).trimmed() == campo)
+        if (QStringView(testo).mid(i, w).trimmed() == campo)
             return 1;
     testo += campo.leftJustified(w, u' ', true);
     return 0;

@@ -5,18 +5,21 @@
 // TE, DT, DD and IM rows are gathered and appended to "DAA.txt" when the scan leaves it.
 //
 //   ListeCodiciWdaa liste;   if (liste.Cerca_Nella_Lista(cliente, 1) == 0) ...
-//   MovimentoWdaa movimento; movimento.aggiungiTestata(testata); ...
+//   RigheMovimentiWdaa righe;  // one per run
+//   MovimentoWdaa movimento; movimento.aggiungiTestata(righe.Prepara_Riga_WDAA_TESTATA(t)); ...
 //   movimento.fineMovimento(stato.Totali_Operazione[2], stato.Nome_File_Export[3], dialoghi);
 
 #include "core/RecordTelematico.h"
 #include "hostdocs/Importo.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
+#include <utility>
 
 class Dialoghi;
 
@@ -28,15 +31,28 @@ const FormaRecordTelematico& formaWdaa();
 // cut to the width; width 0 an empty field. Values are cleaned and trimmed first.
 class RigaWdaa {
 public:
+    RigaWdaa() = default;
+    // A row of about `caratteri` characters, its room taken at once.
+    explicit RigaWdaa(qsizetype caratteri) : record_(formaWdaa(), riservata(caratteri)) {}
     RigaWdaa& testo(const QString& valore, int larghezza);
     RigaWdaa& zeri(const QString& valore, int larghezza);
     RigaWdaa& vuoto() { return testo({}, 0); }
     RigaWdaa& spazi(int quanti); // `quanti` fields of one blank
-    // The fields so far, ending with the separator before the next field.
-    QString inizio() const { return record_.inizio(); }
+    // The fields of another row, as written there.
+    RigaWdaa& campi(const RigaWdaa& altra) {
+        record_.campiDi(altra.record_);
+        return *this;
+    }
+    // The length of the fields so far with the separator before the next field.
+    qsizetype lunghezzaInizio() const { return record_.lunghezzaInizio(); }
     QString riga() const { return record_.riga(); }
 
 private:
+    static QString riservata(qsizetype caratteri) {
+        QString s;
+        s.reserve(caratteri);
+        return s;
+    }
     RecordTelematico record_{formaWdaa()};
 };
 
@@ -112,13 +128,78 @@ struct RigaTestataWdaa {
     QString riga;
     int P_TT_Acc = 0;
 };
-RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& testata);
 
-// targa: the carrier's plate ("" without one); isoVettore: nullopt when no carrier.
-QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa, const std::optional<QString>& isoVettore);
-// quantitaMerce: the row's Qta_Merce.
-QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& articolo, double litri,
-                                   double quantitaMerce);
+// A block of fields that depends only on its key: built again only when the key changes.
+template <size_t N> class BloccoWdaa {
+public:
+    template <typename Costruisci>
+    const RigaWdaa& di(const std::array<QString, N>& chiave, Costruisci costruisci) {
+        if (!campi_ || chiave != chiave_) {
+            chiave_ = chiave;
+            campi_ = RigaWdaa(600);
+            costruisci(*campi_);
+        }
+        return *campi_;
+    }
+
+private:
+    std::array<QString, N> chiave_;
+    std::optional<RigaWdaa> campi_;
+};
+
+// Blocks of fields by code, for rows that repeat the values of a few codes in turn; a code
+// whose values changed gets its block again.
+template <size_t N> class BlocchiWdaa {
+public:
+    template <typename Costruisci>
+    const RigaWdaa& di(const QString& codice, const std::array<QString, N>& chiave,
+                       Costruisci costruisci) {
+        auto voce = voci_.find(codice);
+        if (voce == voci_.end() || voce->chiave != chiave) {
+            if (voci_.size() >= kMassimo)
+                voci_.clear();
+            RigaWdaa campi(160);
+            costruisci(campi);
+            voce = voci_.insert(codice, {chiave, std::move(campi)});
+        }
+        return voce->campi;
+    }
+
+private:
+    static constexpr qsizetype kMassimo = 4096;
+    struct Voce {
+        std::array<QString, N> chiave;
+        RigaWdaa campi;
+    };
+    QHash<QString, Voce> voci_;
+};
+
+// The TE, DT and DD rows of one run. What repeats from a movement to the next is kept for the
+// run: the company and consignee blocks of the TE row, the last DT row, the trailing fields of
+// each article's DD row.
+class RigheMovimentiWdaa {
+public:
+    RigaTestataWdaa Prepara_Riga_WDAA_TESTATA(const TestataWdaa& testata);
+    // targa: the carrier's plate ("" without one); isoVettore: nullopt when no carrier.
+    QString Prepara_Riga_WDAA_TRASPORTO(const QString& targa,
+                                        const std::optional<QString>& isoVettore);
+    // quantitaMerce: the row's Qta_Merce.
+    QString Prepara_Riga_WDAA_DETTAGLI(const ArticoloWdaa& articolo, double litri,
+                                       double quantitaMerce);
+
+private:
+    const RigaWdaa& bloccoAzienda(const QString& codiceAccisa, const ParteWdaa& azienda);
+    const RigaWdaa& bloccoDestinatario(const ParteWdaa& destinatario);
+
+    BloccoWdaa<5> azienda_;
+    BloccoWdaa<6> destinatario_;
+    struct UltimoTrasporto {
+        std::optional<std::pair<QString, std::optional<QString>>> chiave;
+        QString riga;
+    } trasporto_;
+    BlocchiWdaa<4> articoli_;
+};
+
 // colli: num_colli of the row, nullopt when Null.
 QString Prepara_Riga_WDAA_IMBALLAGGI(int progressivo, const std::optional<double>& colli);
 

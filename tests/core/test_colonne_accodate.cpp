@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <random>
+
 namespace {
 
 // A text column appended to a line gives the characters FormattaStringa gives for it, after
@@ -79,6 +82,33 @@ TEST(ColonneAccodate, NumeroComeColonnaNumericaDi) {
                 QString linea = QStringLiteral("|");
                 accodaNumero(linea, numero, larghezza, decimali);
                 EXPECT_EQ(linea, atteso) << numero << " " << decimali << " " << larghezza;
+            }
+        }
+    }
+}
+
+// Over a sweep of amounts as the registers hold them (cents, litres to the thousandth, rates
+// to the millionth, and a few of any kind), the fast path and colonnaNumericaDi agree.
+TEST(ColonneAccodate, NumeroComeColonnaNumericaDiSuUnCampione) {
+    std::mt19937_64 generatore(20261218);
+    std::uniform_int_distribution<qint64> interi(-999999999999, 999999999999);
+    std::uniform_int_distribution<int> scale(0, 6);
+    std::uniform_real_distribution<double> qualsiasi(-1e10, 1e10);
+    constexpr double kPotenze[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    for (int volta = 0; volta < 20000; ++volta) {
+        const int scala = scale(generatore);
+        const double numero =
+            volta % 10 == 0
+                ? qualsiasi(generatore)
+                : static_cast<double>(interi(generatore) >> (volta % 24)) / kPotenze[scala];
+        for (const int decimali : {1, 2, 3, 6}) {
+            for (const int larghezza : {8, 12, 20}) {
+                const QString atteso = colonnaNumericaDi(numero, static_cast<qint16>(larghezza),
+                                                         static_cast<qint16>(decimali));
+                QString linea;
+                accodaNumero(linea, numero, larghezza, decimali);
+                ASSERT_EQ(linea, atteso)
+                    << std::setprecision(17) << numero << " " << decimali << " " << larghezza;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "excise/register/LineaRegistroAccise.h"
 
+#include "core/ColonneAccodate.h"
 #include "core/Formattazione.h"
 #include "excise/register/LettoriRegistroAccise.h"
 #include "hostdb/CacheLetture.h"
@@ -428,7 +429,7 @@ RigheRegistroAccise LineaRegistroAccise::Prepara_Riga_RAcc(const TestaMovimentoA
         if (tipo == 0 || tipo == 1)
             accodaColonnaTesto(r.riga1, v1, tipo == 1, larghezza);
         else if (numero && std::isfinite(*numero) && decimali > 0)
-            r.riga1 += colonnaNumericaDi(*numero, static_cast<qint16>(larghezza), decimali);
+            accodaNumero(r.riga1, *numero, larghezza, decimali);
         else if (numero)
             r.riga1 += FormattaStringa(v1 = ValoriHost::testoNumero(*numero), tipo,
                                        static_cast<qint16>(larghezza), decimali, dialoghi_);

@@ -21,9 +21,10 @@ constexpr std::array kNomiPiede{kPiedeMovimento, "cod_vettore_1", "dat_iniz_tras
                                 "des_ora_iniz_trasp"};
 static_assert(kColonneTestata.size() + kColonnePiede.size() == TestaAccise::kColonne);
 
-// The row columns, in the order the reader takes them after the head's.
+// The row columns, in the order the reader takes them after the head's. The row's
+// prg_movimento is the head's (the join's key); prg_movimento_riga is Null only for a head
+// without rows.
 enum ColonnaRiga {
-    kPrg,
     kPrgRiga,
     kNumRiga,
     kTipoRiga,
@@ -41,11 +42,21 @@ enum ColonnaRiga {
     kRiferimento,
     kColonneRiga
 };
-constexpr std::array<const char*, kColonneRiga> kColonneRiga_{
-    "prg_movimento",     "prg_movimento_riga", "num_riga",      "ind_tiporiga", "Cod_Art",
-    "Des_articolo_riga", "Cod_Caumag",         "Cod_Um_Doc",    "Qta_Merce",    "num_colli",
-    "cod_dep_mov",       "cod_tipoomag",       "dat_movimento", "Dat_Doc",      "des_campo_libero6",
-    "des_campo_libero3"};
+constexpr std::array<const char*, kColonneRiga> kColonneRiga_{"prg_movimento_riga",
+                                                              "num_riga",
+                                                              "ind_tiporiga",
+                                                              "Cod_Art",
+                                                              "Des_articolo_riga",
+                                                              "Cod_Caumag",
+                                                              "Cod_Um_Doc",
+                                                              "Qta_Merce",
+                                                              "num_colli",
+                                                              "cod_dep_mov",
+                                                              "cod_tipoomag",
+                                                              "dat_movimento",
+                                                              "Dat_Doc",
+                                                              "des_campo_libero6",
+                                                              "des_campo_libero3"};
 
 QString colonne(const char* alias, const auto& nomi) {
     QStringList elenco;
@@ -58,12 +69,12 @@ std::optional<QString> testoONullo(const QVariant& v) {
     return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
 }
 
-RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
+RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo, qint32 prg) {
     const auto v = [&](int colonna) {
         return q.value(primo + colonna);
     };
     RigaMovimentoAccise r;
-    r.prg_movimento = v(kPrg).toInt();
+    r.prg_movimento = prg;
     r.prg_movimento_riga = v(kPrgRiga).toInt();
     r.num_riga = v(kNumRiga).toInt();
     r.ind_tiporiga = v(kTipoRiga).toString();
@@ -72,8 +83,8 @@ RigaMovimentoAccise rigaDa(const QSqlQuery& q, int primo) {
     r.Cod_Caumag = testoONullo(v(kCausale));
     r.Cod_Um_Doc = v(kUnita).toString();
     r.Qta_Merce = v(kQuantita).toDouble();
-    if (!v(kColli).isNull())
-        r.num_colli = v(kColli).toDouble();
+    if (const QVariant colli = v(kColli); !colli.isNull())
+        r.num_colli = colli.toDouble();
     r.cod_dep_mov = v(kDeposito).toString();
     r.cod_tipoomag = testoONullo(v(kOmaggio));
     r.dat_movimento = Db::data(v(kDataMovimento));
@@ -204,8 +215,8 @@ DbError scorriMovimentiAccise(Db& db, const QDate& dal, const QDate& al,
             prgCorrente = prg;
             aperto = true;
         }
-        if (!q.value(kPrimaRiga + kPrg).isNull())
-            corrente.righe.push_back(rigaDa(q, kPrimaRiga));
+        if (!q.value(kPrimaRiga + kPrgRiga).isNull())
+            corrente.righe.push_back(rigaDa(q, kPrimaRiga, static_cast<qint32>(prg)));
         return true;
     });
     if (errore.ok() && !fermato && aperto)

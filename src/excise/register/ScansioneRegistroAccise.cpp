@@ -90,7 +90,8 @@ EsitoScansioneAccise ScansioneRegistroAccise::Esamina_MG_MOVMAGT() {
                 esporta.cambioGiorno(riga.dat_movimento);
             }
             ++accettate;
-            stampa_.movimentoInEsame(Prepara_Riga_Movimento(cache_, stato_, m.testa, riga, 0));
+            if (stampa_.mostraMovimentoInEsame())
+                stampa_.movimentoInEsame(Prepara_Riga_Movimento(cache_, stato_, m.testa, riga, 0));
             if (accettate == 1 && esporta.primaRigaMovimento(m.testa) == 1) {
                 esito.fermata = true;
                 esporta.interrompiMovimento();

@@ -47,6 +47,8 @@ public:
     virtual void separatoreGiorno() = 0;
     // The row being handled, for the window's status panel.
     virtual void movimentoInEsame(const QString& testo) { (void)testo; }
+    // Whether movimentoInEsame wants the text (false: the scan does not build it).
+    virtual bool mostraMovimentoInEsame() const { return true; }
 };
 
 struct EsitoScansioneAccise {

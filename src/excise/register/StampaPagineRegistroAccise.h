@@ -59,6 +59,7 @@ public:
     void rigaRegistro(const RigheRegistroAccise& righe) override;
     void separatoreGiorno() override;
     void movimentoInEsame(const QString& testo) override;
+    bool mostraMovimentoInEsame() const override { return static_cast<bool>(pannello_); }
 
     // Shows the text of the row being handled.
     void mostraPannello(std::function<void(const QString&)> pannello) {

@@ -5,47 +5,57 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
-// Keys a statement: the servers' limit of bound values stays far.
+// Movements a statement: the servers' limit of bound values stays far.
 constexpr qsizetype kChiaviPerIstruzioneMarche = 200;
 
+// The rows of one row number among the given movements.
 QString condizioneChiavi(qsizetype quante) {
-    QStringList condizioni;
+    QString condizione = QStringLiteral("prg_movimento_riga = ? AND prg_movimento IN (");
+    condizione.reserve(condizione.size() + 2 * quante + 1);
     for (qsizetype k = 0; k < quante; ++k)
-        condizioni << QStringLiteral("(prg_movimento = ? AND prg_movimento_riga = ?)");
-    return condizioni.join(QStringLiteral(" OR "));
+        condizione += k == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return condizione + u')';
 }
 
-// Runs `testa` + the condition of the keys for every batch of keys, in key order: a full batch
-// and the last one each prepared once. `valori` are bound before the keys.
+// Runs `testa` + the condition of the keys for every batch of keys sharing a row number, in
+// row number then movement order: each batch size prepared once. `valori` are bound before
+// the keys.
 DbError perLotti(Db& azienda, const QString& testa, const Parametri& valori,
                  std::vector<MarcheStampate::Chiave> chiavi) {
-    std::sort(chiavi.begin(), chiavi.end());
+    const auto perRiga = [](const MarcheStampate::Chiave& x, const MarcheStampate::Chiave& y) {
+        return std::tie(x.second, x.first) < std::tie(y.second, y.first);
+    };
+    std::sort(chiavi.begin(), chiavi.end(), perRiga);
     chiavi.erase(std::unique(chiavi.begin(), chiavi.end()), chiavi.end());
-    const qsizetype totale = static_cast<qsizetype>(chiavi.size());
-    std::optional<IstruzionePreparata> piena;
-    for (qsizetype inizio = 0; inizio < totale; inizio += kChiaviPerIstruzioneMarche) {
-        const qsizetype quante = std::min(kChiaviPerIstruzioneMarche, totale - inizio);
-        std::optional<IstruzionePreparata> ultima;
-        std::optional<IstruzionePreparata>& istruzione =
-            quante == kChiaviPerIstruzioneMarche ? piena : ultima;
-        if (!istruzione) {
+    std::map<qsizetype, IstruzionePreparata> preparate;
+    for (auto inizio = chiavi.cbegin(); inizio != chiavi.cend();) {
+        auto fine = inizio;
+        while (fine != chiavi.cend() && fine->second == inizio->second &&
+               fine - inizio < kChiaviPerIstruzioneMarche)
+            ++fine;
+        const qsizetype quante = fine - inizio;
+        auto istruzione = preparate.find(quante);
+        if (istruzione == preparate.end()) {
             auto preparata =
                 azienda.preparaIstruzione(testa + u'(' + condizioneChiavi(quante) + u')');
             if (!preparata.ok())
                 return preparata.errore;
-            istruzione = std::move(preparata.valore);
+            istruzione = preparate.emplace(quante, std::move(preparata.valore)).first;
         }
         Parametri parametri = valori;
-        parametri.reserve(valori.size() + 2 * quante);
-        for (qsizetype k = inizio; k < inizio + quante; ++k)
-            parametri << chiavi[static_cast<size_t>(k)].first
-                      << chiavi[static_cast<size_t>(k)].second;
-        const auto scritta = azienda.eseguiPreparata(*istruzione, parametri);
+        parametri.reserve(valori.size() + 1 + quante);
+        parametri << inizio->second;
+        for (auto k = inizio; k != fine; ++k)
+            parametri << k->first;
+        const auto scritta = azienda.eseguiPreparata(istruzione->second, parametri);
         if (!scritta.ok())
             return scritta.errore;
+        inizio = fine;
     }
     return {};
 }

@@ -10,11 +10,13 @@
 
 namespace {
 
-// Movements a statement: the servers' limit of bound values stays far.
+// Keys a statement: the servers' limit of bound values stays far.
 constexpr qsizetype kChiaviPerIstruzioneMarche = 200;
+// Fewer rows of one row number than this go with the others left, key by key.
+constexpr qsizetype kMinimoPerNumeroRiga = 16;
 
 // The rows of one row number among the given movements.
-QString condizioneChiavi(qsizetype quante) {
+QString condizionePerNumeroRiga(qsizetype quante) {
     QString condizione = QStringLiteral("prg_movimento_riga = ? AND prg_movimento IN (");
     condizione.reserve(condizione.size() + 2 * quante + 1);
     for (qsizetype k = 0; k < quante; ++k)
@@ -22,9 +24,63 @@ QString condizioneChiavi(qsizetype quante) {
     return condizione + u')';
 }
 
-// Runs `testa` + the condition of the keys for every batch of keys sharing a row number, in
-// row number then movement order: each batch size prepared once. `valori` are bound before
-// the keys.
+QString condizioneChiavi(qsizetype quante) {
+    QStringList condizioni;
+    for (qsizetype k = 0; k < quante; ++k)
+        condizioni << QStringLiteral("(prg_movimento = ? AND prg_movimento_riga = ?)");
+    return condizioni.join(QStringLiteral(" OR "));
+}
+
+// One batch of keys: the statement of its size prepared once (per form), run with `valori`
+// bound before the keys.
+class LottiMarche {
+public:
+    LottiMarche(Db& azienda, const QString& testa, const Parametri& valori)
+        : azienda_(azienda), testa_(testa), valori_(valori) {}
+
+    using Iteratore = std::vector<MarcheStampate::Chiave>::const_iterator;
+
+    // Keys sharing their row number.
+    DbError perNumeroRiga(Iteratore inizio, Iteratore fine) {
+        Parametri parametri = valori_;
+        parametri.reserve(valori_.size() + 1 + (fine - inizio));
+        parametri << inizio->second;
+        for (auto k = inizio; k != fine; ++k)
+            parametri << k->first;
+        return esegui(perNumeroRiga_, fine - inizio, &condizionePerNumeroRiga, parametri);
+    }
+    // Any keys.
+    DbError chiaveAChiave(Iteratore inizio, Iteratore fine) {
+        Parametri parametri = valori_;
+        parametri.reserve(valori_.size() + 2 * (fine - inizio));
+        for (auto k = inizio; k != fine; ++k)
+            parametri << k->first << k->second;
+        return esegui(chiaveAChiave_, fine - inizio, &condizioneChiavi, parametri);
+    }
+
+private:
+    DbError esegui(std::map<qsizetype, IstruzionePreparata>& preparate, qsizetype quante,
+                   QString (*condizione)(qsizetype), const Parametri& parametri) {
+        auto istruzione = preparate.find(quante);
+        if (istruzione == preparate.end()) {
+            auto preparata = azienda_.preparaIstruzione(testa_ + u'(' + condizione(quante) + u')');
+            if (!preparata.ok())
+                return preparata.errore;
+            istruzione = preparate.emplace(quante, std::move(preparata.valore)).first;
+        }
+        const auto scritta = azienda_.eseguiPreparata(istruzione->second, parametri);
+        return scritta.ok() ? DbError{} : scritta.errore;
+    }
+
+    Db& azienda_;
+    const QString& testa_;
+    const Parametri& valori_;
+    std::map<qsizetype, IstruzionePreparata> perNumeroRiga_;
+    std::map<qsizetype, IstruzionePreparata> chiaveAChiave_;
+};
+
+// Runs `testa` + a condition on the keys for every batch of keys: the keys sharing a row number
+// by movement lists, the few left key by key. `valori` are bound before the keys.
 DbError perLotti(Db& azienda, const QString& testa, const Parametri& valori,
                  std::vector<MarcheStampate::Chiave> chiavi) {
     const auto perRiga = [](const MarcheStampate::Chiave& x, const MarcheStampate::Chiave& y) {
@@ -32,29 +88,26 @@ DbError perLotti(Db& azienda, const QString& testa, const Parametri& valori,
     };
     std::sort(chiavi.begin(), chiavi.end(), perRiga);
     chiavi.erase(std::unique(chiavi.begin(), chiavi.end()), chiavi.end());
-    std::map<qsizetype, IstruzionePreparata> preparate;
+    LottiMarche lotti(azienda, testa, valori);
+    std::vector<MarcheStampate::Chiave> rimaste;
     for (auto inizio = chiavi.cbegin(); inizio != chiavi.cend();) {
         auto fine = inizio;
         while (fine != chiavi.cend() && fine->second == inizio->second &&
                fine - inizio < kChiaviPerIstruzioneMarche)
             ++fine;
-        const qsizetype quante = fine - inizio;
-        auto istruzione = preparate.find(quante);
-        if (istruzione == preparate.end()) {
-            auto preparata =
-                azienda.preparaIstruzione(testa + u'(' + condizioneChiavi(quante) + u')');
-            if (!preparata.ok())
-                return preparata.errore;
-            istruzione = preparate.emplace(quante, std::move(preparata.valore)).first;
+        if (fine - inizio < kMinimoPerNumeroRiga) {
+            rimaste.insert(rimaste.end(), inizio, fine);
+        } else if (const DbError e = lotti.perNumeroRiga(inizio, fine); !e.ok()) {
+            return e;
         }
-        Parametri parametri = valori;
-        parametri.reserve(valori.size() + 1 + quante);
-        parametri << inizio->second;
-        for (auto k = inizio; k != fine; ++k)
-            parametri << k->first;
-        const auto scritta = azienda.eseguiPreparata(istruzione->second, parametri);
-        if (!scritta.ok())
-            return scritta.errore;
+        inizio = fine;
+    }
+    std::sort(rimaste.begin(), rimaste.end());
+    for (auto inizio = rimaste.cbegin(); inizio != rimaste.cend();) {
+        const auto fine =
+            inizio + std::min<qsizetype>(kChiaviPerIstruzioneMarche, rimaste.cend() - inizio);
+        if (const DbError e = lotti.chiaveAChiave(inizio, fine); !e.ok())
+            return e;
         inizio = fine;
     }
     return {};

@@ -5,11 +5,24 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
 // Keys a statement: the servers' limit of bound values stays far.
 constexpr qsizetype kChiaviPerIstruzioneMarche = 200;
+// Fewer rows of one row number than this go with the others left, key by key.
+constexpr qsizetype kMinimoPerNumeroRiga = 16;
+
+// The rows of one row number among the given movements.
+QString condizionePerNumeroRiga(qsizetype quante) {
+    QString condizione = QStringLiteral("prg_movimento_riga = ? AND prg_movimento IN (");
+    condizione.reserve(condizione.size() + 2 * quante + 1);
+    for (qsizetype k = 0; k < quante; ++k)
+        condizione += k == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return condizione + u')';
+}
 
 QString condizioneChiavi(qsizetype quante) {
     QStringList condizioni;
@@ -18,34 +31,84 @@ QString condizioneChiavi(qsizetype quante) {
     return condizioni.join(QStringLiteral(" OR "));
 }
 
-// Runs `testa` + the condition of the keys for every batch of keys, in key order: a full batch
-// and the last one each prepared once. `valori` are bound before the keys.
-DbError perLotti(Db& azienda, const QString& testa, const Parametri& valori,
-                 std::vector<MarcheStampate::Chiave> chiavi) {
-    std::sort(chiavi.begin(), chiavi.end());
-    chiavi.erase(std::unique(chiavi.begin(), chiavi.end()), chiavi.end());
-    const qsizetype totale = static_cast<qsizetype>(chiavi.size());
-    std::optional<IstruzionePreparata> piena;
-    for (qsizetype inizio = 0; inizio < totale; inizio += kChiaviPerIstruzioneMarche) {
-        const qsizetype quante = std::min(kChiaviPerIstruzioneMarche, totale - inizio);
-        std::optional<IstruzionePreparata> ultima;
-        std::optional<IstruzionePreparata>& istruzione =
-            quante == kChiaviPerIstruzioneMarche ? piena : ultima;
-        if (!istruzione) {
-            auto preparata =
-                azienda.preparaIstruzione(testa + u'(' + condizioneChiavi(quante) + u')');
+// One batch of keys: the statement of its size prepared once (per form), run with `valori`
+// bound before the keys.
+class LottiMarche {
+public:
+    LottiMarche(Db& azienda, const QString& testa, const Parametri& valori)
+        : azienda_(azienda), testa_(testa), valori_(valori) {}
+
+    using Iteratore = std::vector<MarcheStampate::Chiave>::const_iterator;
+
+    // Keys sharing their row number.
+    DbError perNumeroRiga(Iteratore inizio, Iteratore fine) {
+        Parametri parametri = valori_;
+        parametri.reserve(valori_.size() + 1 + (fine - inizio));
+        parametri << inizio->second;
+        for (auto k = inizio; k != fine; ++k)
+            parametri << k->first;
+        return esegui(perNumeroRiga_, fine - inizio, &condizionePerNumeroRiga, parametri);
+    }
+    // Any keys.
+    DbError chiaveAChiave(Iteratore inizio, Iteratore fine) {
+        Parametri parametri = valori_;
+        parametri.reserve(valori_.size() + 2 * (fine - inizio));
+        for (auto k = inizio; k != fine; ++k)
+            parametri << k->first << k->second;
+        return esegui(chiaveAChiave_, fine - inizio, &condizioneChiavi, parametri);
+    }
+
+private:
+    DbError esegui(std::map<qsizetype, IstruzionePreparata>& preparate, qsizetype quante,
+                   QString (*condizione)(qsizetype), const Parametri& parametri) {
+        auto istruzione = preparate.find(quante);
+        if (istruzione == preparate.end()) {
+            auto preparata = azienda_.preparaIstruzione(testa_ + u'(' + condizione(quante) + u')');
             if (!preparata.ok())
                 return preparata.errore;
-            istruzione = std::move(preparata.valore);
+            istruzione = preparate.emplace(quante, std::move(preparata.valore)).first;
         }
-        Parametri parametri = valori;
-        parametri.reserve(valori.size() + 2 * quante);
-        for (qsizetype k = inizio; k < inizio + quante; ++k)
-            parametri << chiavi[static_cast<size_t>(k)].first
-                      << chiavi[static_cast<size_t>(k)].second;
-        const auto scritta = azienda.eseguiPreparata(*istruzione, parametri);
-        if (!scritta.ok())
-            return scritta.errore;
+        const auto scritta = azienda_.eseguiPreparata(istruzione->second, parametri);
+        return scritta.ok() ? DbError{} : scritta.errore;
+    }
+
+    Db& azienda_;
+    const QString& testa_;
+    const Parametri& valori_;
+    std::map<qsizetype, IstruzionePreparata> perNumeroRiga_;
+    std::map<qsizetype, IstruzionePreparata> chiaveAChiave_;
+};
+
+// Runs `testa` + a condition on the keys for every batch of keys: the keys sharing a row number
+// by movement lists, the few left key by key. `valori` are bound before the keys.
+DbError perLotti(Db& azienda, const QString& testa, const Parametri& valori,
+                 std::vector<MarcheStampate::Chiave> chiavi) {
+    const auto perRiga = [](const MarcheStampate::Chiave& x, const MarcheStampate::Chiave& y) {
+        return std::tie(x.second, x.first) < std::tie(y.second, y.first);
+    };
+    std::sort(chiavi.begin(), chiavi.end(), perRiga);
+    chiavi.erase(std::unique(chiavi.begin(), chiavi.end()), chiavi.end());
+    LottiMarche lotti(azienda, testa, valori);
+    std::vector<MarcheStampate::Chiave> rimaste;
+    for (auto inizio = chiavi.cbegin(); inizio != chiavi.cend();) {
+        auto fine = inizio;
+        while (fine != chiavi.cend() && fine->second == inizio->second &&
+               fine - inizio < kChiaviPerIstruzioneMarche)
+            ++fine;
+        if (fine - inizio < kMinimoPerNumeroRiga) {
+            rimaste.insert(rimaste.end(), inizio, fine);
+        } else if (const DbError e = lotti.perNumeroRiga(inizio, fine); !e.ok()) {
+            return e;
+        }
+        inizio = fine;
+    }
+    std::sort(rimaste.begin(), rimaste.end());
+    for (auto inizio = rimaste.cbegin(); inizio != rimaste.cend();) {
+        const auto fine =
+            inizio + std::min<qsizetype>(kChiaviPerIstruzioneMarche, rimaste.cend() - inizio);
+        if (const DbError e = lotti.chiaveAChiave(inizio, fine); !e.ok())
+            return e;
+        inizio = fine;
     }
     return {};
 }

@@ -102,6 +102,46 @@ TEST_F(MarcheStampateTest, MoltiRigheInLottiConIlRiferimentoDiOgnuna) {
     EXPECT_TRUE(colonna("des_campo_libero3", 4).isNull());
 }
 
+// Rows of many movements and row numbers, collected in no order: each collected row gets its
+// own mark, over more movements of one row number than a statement takes and over a movement of
+// hundreds of rows; the uncollected rows beside them (same movement, or same row number) stay
+// as they are.
+TEST_F(MarcheStampateTest, RigheDiPiuNumeriEMovimentiSegnateSoloLoro) {
+    constexpr int kMovimenti = 230;
+    for (int prg = 1; prg <= kMovimenti; ++prg)
+        for (int n = 1; n <= 3; ++n)
+            riga(prg, n, QVariant());
+    riga(5, 7, QStringLiteral("100000000000000"));
+    // One movement of many rows: each row number alone.
+    constexpr int kRigheLungo = 260;
+    for (int n = 10; n <= kRigheLungo + 1; ++n)
+        riga(999, n, QVariant());
+    const auto raccolta = [](int prg, int n) {
+        return n == 1 || (n == 2 && prg % 2 == 0);
+    };
+    MarcheStampate marche;
+    for (int n = 3; n >= 1; --n)
+        for (int prg = kMovimenti; prg >= 1; --prg)
+            if (raccolta(prg, n))
+                marche.segna(prg, n, 2, u'1');
+    marche.segna(5, 7, 3, u'2');
+    for (int n = kRigheLungo; n >= 10; --n)
+        marche.segna(999, n, 15, u'3');
+    marche.segna(5, 7, 3, u'2');
+    scrivi(marche);
+    for (int prg = 1; prg <= kMovimenti; ++prg)
+        for (int n = 1; n <= 3; ++n) {
+            if (raccolta(prg, n))
+                EXPECT_EQ(flags(prg, n).toString(), "010000000000000") << prg << '/' << n;
+            else
+                EXPECT_TRUE(flags(prg, n).isNull()) << prg << '/' << n;
+        }
+    EXPECT_EQ(flags(5, 7).toString(), "102000000000000");
+    for (int n = 10; n <= kRigheLungo; ++n)
+        EXPECT_EQ(flags(999, n).toString(), "000000000000003") << n;
+    EXPECT_TRUE(flags(999, kRigheLungo + 1).isNull());
+}
+
 // The whole flags a run decided: its last decision for a row is the one written, bound.
 TEST_F(MarcheStampateTest, FlagInteriUltimaDecisione) {
     riga(1, 1, QVariant());

@@ -136,4 +136,28 @@ TEST(RecordMipaaf, CampoCompostoTieneLeSueBarreAncheConSeparatoreBarra) {
     EXPECT_EQ(r.riga(), QStringLiteral("Rosso Riserva|[SANGIOVESE|100,00]|LL|0;1|0 2"));
 }
 
+// A composite field written straight into the line reads as each part cleaned on its own, its
+// "|" made blanks, and the parts joined by "|", whatever the separator.
+TEST(RecordMipaaf, CampoCompostoComeLePartiPuliteEUnite) {
+    const QList<QStringList> casi = {
+        {},
+        {QString()},
+        {QStringLiteral("   ")},
+        {QStringLiteral(" | ")},
+        {QStringLiteral("|a|"), QStringLiteral(" b\t")},
+        {QStringLiteral("\x01x;y\x7f "), QString(), QStringLiteral(" ; ")},
+        {QStringLiteral("V1"), QStringLiteral("V2|V3"), QStringLiteral(" V4 ")},
+    };
+    for (const QChar separatore : {QChar(u';'), QChar(u'|'), QChar(u'\t')})
+        for (const QStringList& parti : casi) {
+            QStringList pulite;
+            for (const QString& parte : parti)
+                pulite << pulisciValoreMipaaf(parte, separatore).replace(u'|', u' ');
+            RecordMipaaf r(separatore);
+            r.campo(QStringLiteral("PR")).campoComposto(parti, u'[', u']');
+            EXPECT_EQ(r.riga(), QStringLiteral("PR") + separatore + u'[' + pulite.join(u'|') + u']')
+                << parti.join(u'/').toStdString() << ' ' << int(separatore.unicode());
+        }
+}
+
 } // namespace

@@ -33,9 +33,17 @@ template <std::size_t N> struct NomeAttributo {
 };
 
 bool obbligatorio(const QString& elenco, int campo) {
-    for (qsizetype i = 0; i + 1 < elenco.size(); i += 2)
-        if (elenco.mid(i, 2).toInt() == campo)
+    for (qsizetype i = 0; i + 1 < elenco.size(); i += 2) {
+        const QChar decine = elenco.at(i);
+        const QChar unita = elenco.at(i + 1);
+        // The list is made of two-digit numbers: read without the general conversion.
+        const int numero =
+            decine.isDigit() && unita.isDigit() && decine.unicode() < 128 && unita.unicode() < 128
+                ? (decine.unicode() - u'0') * 10 + (unita.unicode() - u'0')
+                : QStringView(elenco).mid(i, 2).toInt();
+        if (numero == campo)
             return true;
+    }
     return false;
 }
 
@@ -135,9 +143,10 @@ public:
     }
     void composto(int numero, const QStringList& parti, const QString& etichetta,
                   QChar prima = QChar(), QChar dopo = QChar()) {
-        const QString unito = parti.join(u'|');
-        controlla(numero, unito, etichetta);
-        if (unito.trimmed().isEmpty())
+        // Joined by "|", the parts are blank only when there is at most one, and it is blank.
+        const bool vuoto = parti.isEmpty() || (parti.size() == 1 && bianco(parti.constFirst()));
+        segnalaSeMancante(vuoto, numero, etichetta);
+        if (vuoto)
             record_.campo(QString());
         else
             record_.campoComposto(parti, prima, dopo);
@@ -156,8 +165,15 @@ private:
             scritto = Formatta_Campo_Mipaaf(kNumero, cifre, decimali, QString());
         return *scritto;
     }
+    // Whether the text is empty once trimmed.
+    static bool bianco(const QString& valore) {
+        return std::all_of(valore.cbegin(), valore.cend(), [](QChar c) { return c.isSpace(); });
+    }
     void controlla(int numero, const QString& valore, const QString& etichetta) {
-        if (valore.trimmed().isEmpty() && obbligatorio(obbligatori_, numero))
+        segnalaSeMancante(bianco(valore), numero, etichetta);
+    }
+    void segnalaSeMancante(bool vuoto, int numero, const QString& etichetta) {
+        if (vuoto && obbligatorio(obbligatori_, numero))
             mancanti_ += u' ' + QString::number(numero) + u'-' + etichetta + u'-';
     }
 

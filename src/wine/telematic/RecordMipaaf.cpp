@@ -120,8 +120,7 @@ void RecordMipaaf::nuovoCampo() {
         riga_ += separatore_;
 }
 
-RecordMipaaf& RecordMipaaf::campo(const QString& valore) {
-    nuovoCampo();
+void RecordMipaaf::aggiungiPulito(const QString& valore, bool barreInSpazi) {
     // pulisciValoreMipaaf written straight into the line.
     const auto blanco = [this](QChar c) {
         const char16_t u = c.unicode();
@@ -133,30 +132,31 @@ RecordMipaaf& RecordMipaaf::campo(const QString& valore) {
         ++inizio;
     while (fine > inizio && blanco(valore.at(fine - 1)))
         --fine;
-    if (riga_.capacity() < riga_.size() + (fine - inizio))
-        riga_.reserve(2 * (riga_.size() + (fine - inizio)) + 64);
+    if (riga_.capacity() < riga_.size() + (fine - inizio) + 2)
+        riga_.reserve(2 * (riga_.size() + (fine - inizio)) + 256);
     for (qsizetype i = inizio; i < fine; ++i) {
         const QChar c = valore.at(i);
-        riga_ += blanco(c) ? QChar(u' ') : c;
+        riga_ += blanco(c) || (barreInSpazi && c == u'|') ? QChar(u' ') : c;
     }
+}
+
+RecordMipaaf& RecordMipaaf::campo(const QString& valore) {
+    nuovoCampo();
+    aggiungiPulito(valore, false);
     return *this;
 }
 
 RecordMipaaf& RecordMipaaf::campoComposto(const QStringList& parti, QChar apertura,
                                           QChar chiusura) {
-    QStringList pulite;
-    pulite.reserve(parti.size());
-    for (const QString& parte : parti) {
-        // The "|" of a part would read as a joint of the loader's form.
-        QString p = pulisciValoreMipaaf(parte, separatore_);
-        p.replace(u'|', u' ');
-        pulite.append(p);
-    }
-    QString valore = pulite.join(u'|');
     nuovoCampo();
     if (!apertura.isNull())
         riga_ += apertura;
-    riga_ += valore;
+    for (qsizetype k = 0; k < parti.size(); ++k) {
+        if (k > 0)
+            riga_ += u'|';
+        // The "|" of a part would read as a joint of the loader's form.
+        aggiungiPulito(parti.at(k), true);
+    }
     if (!chiusura.isNull())
         riga_ += chiusura;
     return *this;

@@ -49,6 +49,8 @@ public:
 private:
     // Starts the next field: the separator after the one before.
     void nuovoCampo();
+    // The value cleaned and trimmed, appended to the line; "|" made blanks too when asked.
+    void aggiungiPulito(const QString& valore, bool barreInSpazi);
 
     QChar separatore_;
     QString riga_;

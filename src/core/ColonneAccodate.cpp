@@ -13,6 +13,31 @@ void riempiColonna(QString& linea, qsizetype quanti, QChar carattere) {
         linea.resize(linea.size() + quanti, carattere);
 }
 
+// The digits of modulo from the last; their count.
+int cifreDallUltima(quint64 modulo, char16_t (&cifre)[20]) {
+    int quante = 0;
+    do {
+        cifre[quante++] = static_cast<char16_t>(u'0' + modulo % 10);
+        modulo /= 10;
+    } while (modulo != 0);
+    return quante;
+}
+
+// The sign and the integer part, with a mark every three digits when marche > 0, written at
+// the start of testo; the characters written.
+int scriviParteIntera(char16_t* testo, int segno, const char16_t (&cifre)[20], int quante,
+                      int marche) {
+    int n = 0;
+    if (segno)
+        testo[n++] = u'-';
+    for (int i = quante - 1; i >= 0; --i) {
+        testo[n++] = cifre[i];
+        if (marche > 0 && i > 0 && i % 3 == 0)
+            testo[n++] = u'.';
+    }
+    return n;
+}
+
 } // namespace
 
 void accodaTesto(QString& linea, QStringView testo, qint16 tipo, qsizetype larghezza) {
@@ -35,13 +60,9 @@ void accodaTesto(QString& linea, QStringView testo, qint16 tipo, qsizetype largh
 }
 
 void accodaIntero(QString& linea, qint64 intero, qsizetype larghezza, int decimali) {
-    char16_t cifre[20]; // from the last
-    int quante = 0;
-    quint64 modulo = intero < 0 ? 0 - static_cast<quint64>(intero) : static_cast<quint64>(intero);
-    do {
-        cifre[quante++] = static_cast<char16_t>(u'0' + modulo % 10);
-        modulo /= 10;
-    } while (modulo != 0);
+    char16_t cifre[20];
+    const int quante = cifreDallUltima(
+        intero < 0 ? 0 - static_cast<quint64>(intero) : static_cast<quint64>(intero), cifre);
     const int segno = intero < 0 ? 1 : 0;
     const int decimaliChiesti = qMax(decimali, 0);
     const auto lunghezza = [&](int marche, int zeri) {
@@ -59,14 +80,7 @@ void accodaIntero(QString& linea, qint64 intero, qsizetype larghezza, int decima
         }
     }
     char16_t testo[32]; // sign, digits and marks
-    int n = 0;
-    if (segno)
-        testo[n++] = u'-';
-    for (int i = quante - 1; i >= 0; --i) {
-        testo[n++] = cifre[i];
-        if (marche > 0 && i > 0 && i % 3 == 0)
-            testo[n++] = u'.';
-    }
+    const int n = scriviParteIntera(testo, segno, cifre, quante, marche);
     riempiColonna(linea, larghezza - lunghezza(marche, zeri), u' ');
     linea.append(reinterpret_cast<const QChar*>(testo), n);
     if (zeri > 0) {
@@ -90,27 +104,15 @@ void accodaNumero(QString& linea, double numero, qsizetype larghezza, int decima
         if (static_cast<double>(scalato) / static_cast<double>(scala) == modulo) {
             const qint64 intera = scalato / scala;
             const qint64 frazione = scalato % scala;
-            char16_t cifre[20]; // the integer part from its last digit
-            int quante = 0;
-            qint64 resto = intera;
-            do {
-                cifre[quante++] = static_cast<char16_t>(u'0' + resto % 10);
-                resto /= 10;
-            } while (resto != 0);
+            char16_t cifre[20];
+            const int quante = cifreDallUltima(static_cast<quint64>(intera), cifre);
             const int segno = numero < 0 ? 1 : 0;
             int marche = quante > 3 ? (quante - 1) / 3 : 0;
             if (segno + quante + marche + 1 + decimali > larghezza)
                 marche = 0;
             if (segno + quante + marche + 1 + decimali <= larghezza) {
                 char16_t testo[48];
-                int n = 0;
-                if (segno)
-                    testo[n++] = u'-';
-                for (int i = quante - 1; i >= 0; --i) {
-                    testo[n++] = cifre[i];
-                    if (marche > 0 && i > 0 && i % 3 == 0)
-                        testo[n++] = u'.';
-                }
+                int n = scriviParteIntera(testo, segno, cifre, quante, marche);
                 testo[n++] = u',';
                 qint64 divisore = scala / 10;
                 for (int d = 0; d < decimali; ++d, divisore /= 10)

@@ -287,15 +287,17 @@ qint16 CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QSt
     // A unit decoded before: its values, from the store that holds its row.
     aggiorna(UnitaArticoli);
     const QString k = chiave(codiceArticolo, codiceUm);
-    if (const Righe* righe = deposito(UnitaArticoli, k)) {
-        const auto trovati = righe->valoriUnita.constFind(k);
-        if (trovati != righe->valoriUnita.cend()) {
-            principale = trovati->principale;
-            moltiplicatore = trovati->moltiplicatore;
-            divisore = trovati->divisore;
-            return Esito::kTrovato;
-        }
-    }
+    const auto decodificati = [&](const Righe& righe) {
+        const auto trovati = righe.valoriUnita.constFind(k);
+        if (trovati == righe.valoriUnita.cend())
+            return false;
+        principale = trovati->principale;
+        moltiplicatore = trovati->moltiplicatore;
+        divisore = trovati->divisore;
+        return true;
+    };
+    if (const Righe* righe = deposito(UnitaArticoli, k); righe && decodificati(*righe))
+        return Esito::kTrovato;
     const auto r = rigaMG_ARTBASEUM(codiceArticolo, codiceUm);
     if (!r.ok()) {
         moltiplicatore = QStringLiteral("");
@@ -308,13 +310,8 @@ qint16 CacheLetture::Leggi_MG_ARTBASEUM(const QString& codiceArticolo, const QSt
     Righe* righe = deposito(UnitaArticoli, k);
     if (!righe)
         return valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
-    const auto trovati = righe->valoriUnita.constFind(k);
-    if (trovati != righe->valoriUnita.cend()) {
-        principale = trovati->principale;
-        moltiplicatore = trovati->moltiplicatore;
-        divisore = trovati->divisore;
+    if (decodificati(*righe))
         return Esito::kTrovato;
-    }
     const qint16 esito = valoreMG_ARTBASEUM(r.valore, principale, moltiplicatore, divisore);
     righe->valoriUnita.insert(k, {principale, moltiplicatore, divisore});
     return esito;

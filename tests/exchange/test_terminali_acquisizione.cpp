@@ -328,6 +328,21 @@ TEST_F(AcquisizioneTerminaleTest, TerminaleNonInLista) {
                            "terminali. Impossibile proseguire"}));
 }
 
+// A file that cannot be read is told with the system's text and the file, and nothing is written.
+TEST_F(AcquisizioneTerminaleTest, FileIlleggibileRiportatoSenzaScrivere) {
+    const QString cartella = temp.filePath("scarico_cartella");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    FileLog log(temp.path(), kLogAcquisizione);
+    Importa_Documenti(contesto(), stato, cartella, log, dialoghi, "Vexo");
+    EXPECT_FALSE(log.chiudi());
+    EXPECT_EQ(scritte(), 0);
+    EXPECT_EQ(stato.Doc_Acquisiti, 0);
+    ASSERT_EQ(dialoghi.voci().size(), 1);
+    EXPECT_EQ(dialoghi.voci().first().icona, Dialoghi::Icona::Critico);
+    EXPECT_TRUE(dialoghi.testi().first().contains("<" + QDir::toNativeSeparators(cartella) + ">"))
+        << dialoghi.testi().first().toStdString();
+}
+
 TEST_F(AcquisizioneTerminaleTest, PiedeRifiutatoNonLasciaNulla) {
     rifiuta("VN_DOCUMENTO");
     QStringList righe = ddtTerminale("1", "15");

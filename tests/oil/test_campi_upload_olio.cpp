@@ -68,12 +68,27 @@ TEST(ColonneRegistroOlio, AccodateComeFormattaStringa) {
 // A quantity column appended from the number is the column of its fifteen-digit text, for
 // whole, short, long, tiny (written with an exponent), negative and oversized numbers.
 TEST(ColonneRegistroOlio, QuantitaComeIlSuoTesto) {
-    const double numeri[] = {0.0,         -0.0,           10,
-                             12.5,        -7.25,          1.0 / 3,
-                             2.0005,      0.0001,         0.00005,
-                             1e-7,        999.9995,       1234567.891,
-                             -98765.4321, 123456789012.5, 1e15,
-                             2.5e17,      std::nan(""),   std::numeric_limits<double>::infinity()};
+    const double numeri[] = {0.0,
+                             -0.0,
+                             10,
+                             12.5,
+                             -7.25,
+                             1.0 / 3,
+                             2.0005,
+                             0.0001,
+                             0.00005,
+                             1e-7,
+                             999.9995,
+                             1234567.891,
+                             -98765.4321,
+                             123456789012.5,
+                             99999999999999.97,
+                             999999999999999.6,
+                             -999999999999999.6,
+                             1e15,
+                             2.5e17,
+                             std::nan(""),
+                             std::numeric_limits<double>::infinity()};
     const QString separatore = QStringLiteral("|");
     for (const double numero : numeri)
         for (const qint16 larghezza : {qint16(4), qint16(9), qint16(13), qint16(22)})

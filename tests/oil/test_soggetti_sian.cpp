@@ -151,10 +151,17 @@ TEST_F(DatiSoggetti, UnLinkAlPostoDelLogNonVieneSeguito) {
 }
 
 TEST_F(DatiSoggetti, FileMancante) {
-    importa(cartella.filePath("manca.csv"));
-    EXPECT_EQ(a.dialoghi.testi().value(0),
-              "Il file dei codici Soggetti non è presente. Impossibile Proseguire");
-    EXPECT_TRUE(a.dialoghi.testi().value(1).startsWith("Non ci Sono Anagrafiche da aggiornare."));
+    // The file alone, or its folder too.
+    for (const char* percorso : {"manca.csv", "cartella_mancante/manca.csv"}) {
+        a.dialoghi.svuota();
+        importa(cartella.filePath(percorso));
+        EXPECT_EQ(a.dialoghi.testi().value(0),
+                  "Il file dei codici Soggetti non è presente. Impossibile Proseguire")
+            << percorso;
+        EXPECT_TRUE(
+            a.dialoghi.testi().value(1).startsWith("Non ci Sono Anagrafiche da aggiornare."))
+            << percorso;
+    }
 }
 
 TEST_F(DatiSoggetti, MarcaLeAnagraficheConCodiceSian) {

@@ -104,8 +104,9 @@ struct ContestoRiga {
 void accodaQuantita(QString& riga, double numero, qint16 larghezza, qint16 decimali,
                     const QString& separatore, Dialoghi& dialoghi) {
     // Without an exponent the text is the number's fifteen digits, which the column rounds.
+    // Below 1e14 the fifteen digits never round up to the 1e15 written with an exponent.
     const double modulo = std::abs(numero);
-    if (decimali > 0 && (modulo == 0 || (modulo >= 1e-4 && modulo < 1e15))) {
+    if (decimali > 0 && (modulo == 0 || (modulo >= 1e-4 && modulo < 1e14))) {
         riga += colonnaNumericaDi(numero, larghezza, decimali);
         riga += separatore;
         return;

@@ -27,6 +27,9 @@ bool DatiUploadOlio::carica(const ContestoHost& host, const QString& dataIni,
     righeCollegate_.clear();
     localita_.clear();
     articoli_.clear();
+    codiciSianParti_.clear();
+    areeParti_.clear();
+    campiOperazione_.clear(); // keyed by the origins just cleared
     DbError errore = host.azienda.scorri(
         QStringLiteral(
             "SELECT Cod_Ori, Tp_Ori, Ex_Ori, Sp_Ori, Tp_Lav, Fl_Bio FROM XX_TAB_ORIGINE"),

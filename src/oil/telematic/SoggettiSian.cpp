@@ -118,7 +118,9 @@ int importaSoggettiSian(const ContestoHost& contesto, const QString& fileSoggett
     }
     int aggiornate = 0;
     const FileIntero file = FileIntero::leggi(fileSoggetti);
-    if (file.errore && file.errore->tipo == ErroreFile::Tipo::NonTrovato) {
+    // A file whose folder is missing is missing too.
+    if (file.errore && (file.errore->tipo == ErroreFile::Tipo::NonTrovato ||
+                        file.errore->tipo == ErroreFile::Tipo::PercorsoMancante)) {
         contesto.dialoghi.critico(
             QStringLiteral("Il file dei codici Soggetti non è presente. Impossibile Proseguire"),
             titolo);

@@ -178,4 +178,7 @@ void Scrive_File_Interschange(const ParametriAccise& parametri, const StatoRegis
             return;
         }
     }
+    // An empty block is the end of the records or a failed read: the latter is told.
+    if (temporaneo.file->error() != QFileDevice::NoError)
+        riporta(ErroreFile::daFile(*temporaneo.file, stato.Nome_File_Tmp));
 }

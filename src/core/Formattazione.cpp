@@ -70,7 +70,7 @@ QStringView senzaBlanchiVista(QStringView testo, bool ancheIniziali) {
     return testo.sliced(inizio, fine - inizio);
 }
 
-// A rounded number split into its parts, written with "," and optional thousands marks.
+// A rounded number split into its parts, written with ",".
 struct NumeroScritto {
     bool negativo = false;
     QString intera;
@@ -88,13 +88,9 @@ struct NumeroScritto {
         return n;
     }
 
-    QString testo(bool migliaia) const {
-        QString intero = intera;
-        if (migliaia) {
-            for (qsizetype i = intero.size() - 3; i > 0; i -= 3)
-                intero.insert(i, u'.');
-        }
-        QString t = negativo ? QStringLiteral("-") + intero : intero;
+    // Without thousands marks.
+    QString testo() const {
+        QString t = negativo ? QStringLiteral("-") + intera : intera;
         if (!decimali.isEmpty())
             t += u',' + decimali;
         return t;
@@ -131,15 +127,9 @@ QString colonnaNumerica(double numero, int decimali, qsizetype larghezza) {
             return colonna;
         }
     }
-    const NumeroScritto scritto = NumeroScritto::di(numero, decimali);
-    if (scritto.intera.size() > 3) {
-        const QString raggruppato = scritto.testo(true);
-        if (raggruppato.size() <= larghezza)
-            return allineaDestra(raggruppato, larghezza);
-    }
-    for (int d = decimali; d >= 0; --d) {
-        const QString semplice =
-            (d == decimali ? scritto : NumeroScritto::di(numero, d)).testo(false);
+    // Neither the grouped nor the plain text fits: fewer decimals, else "*".
+    for (int d = decimali - 1; d >= 0; --d) {
+        const QString semplice = NumeroScritto::di(numero, d).testo();
         if (semplice.size() <= larghezza)
             return allineaDestra(semplice, larghezza);
     }

@@ -1,8 +1,8 @@
 #include "platform/IniFile.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FileIntero.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <optional>
@@ -53,10 +53,10 @@ QString unquoted(const QString& value) {
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
 QStringList IniFile::loadLines() const {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileIntero file = FileIntero::leggi(path_);
+    if (file.errore)
         return {};
-    QString text = Cp1252::decode(file.readAll());
+    QString text = Cp1252::decode(file.contenuto);
     text.remove(u'\r');
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty())

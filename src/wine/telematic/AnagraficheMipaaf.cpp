@@ -39,18 +39,6 @@ std::optional<double> flagInviato(const QVariant& valore) {
 
 // Whether a code reads as a number: its leading digits make a value other than 0.
 bool codiceNumerico(const QString& codice) {
-    // Digits only, the usual code: a whole number, not 0 when a digit is not 0.
-    bool soloCifre = !codice.isEmpty();
-    bool nonZero = false;
-    for (const QChar c : codice) {
-        if (c < u'0' || c > u'9') {
-            soloCifre = false;
-            break;
-        }
-        nonZero = nonZero || c != u'0';
-    }
-    if (soloCifre)
-        return nonZero;
     return ConversioniNumeriche::numeroIniziale(codice) != 0;
 }
 

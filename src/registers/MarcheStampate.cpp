@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -31,8 +32,8 @@ QString condizioneChiavi(qsizetype quante) {
     return condizioni.join(QStringLiteral(" OR "));
 }
 
-// One batch of keys: the statement of its size prepared once (per form), run with `valori`
-// bound before the keys.
+// One batch of keys, run with `valori` bound before the keys. A short batch repeats its last
+// key up to the full size, so each form is prepared once whatever the sizes.
 class LottiMarche {
 public:
     LottiMarche(Db& azienda, const QString& testa, const Parametri& valori)
@@ -43,40 +44,47 @@ public:
     // Keys sharing their row number.
     DbError perNumeroRiga(Iteratore inizio, Iteratore fine) {
         Parametri parametri = valori_;
-        parametri.reserve(valori_.size() + 1 + (fine - inizio));
+        parametri.reserve(valori_.size() + 1 + kChiaviPerIstruzioneMarche);
         parametri << inizio->second;
-        for (auto k = inizio; k != fine; ++k)
-            parametri << k->first;
-        return esegui(perNumeroRiga_, fine - inizio, &condizionePerNumeroRiga, parametri);
+        for (qsizetype k = 0; k < kChiaviPerIstruzioneMarche; ++k)
+            parametri << chiave(inizio, fine, k).first;
+        return esegui(perNumeroRiga_, &condizionePerNumeroRiga, parametri);
     }
     // Any keys.
     DbError chiaveAChiave(Iteratore inizio, Iteratore fine) {
         Parametri parametri = valori_;
-        parametri.reserve(valori_.size() + 2 * (fine - inizio));
-        for (auto k = inizio; k != fine; ++k)
-            parametri << k->first << k->second;
-        return esegui(chiaveAChiave_, fine - inizio, &condizioneChiavi, parametri);
+        parametri.reserve(valori_.size() + 2 * kChiaviPerIstruzioneMarche);
+        for (qsizetype k = 0; k < kChiaviPerIstruzioneMarche; ++k) {
+            const MarcheStampate::Chiave& c = chiave(inizio, fine, k);
+            parametri << c.first << c.second;
+        }
+        return esegui(chiaveAChiave_, &condizioneChiavi, parametri);
     }
 
 private:
-    DbError esegui(std::map<qsizetype, IstruzionePreparata>& preparate, qsizetype quante,
-                   QString (*condizione)(qsizetype), const Parametri& parametri) {
-        auto istruzione = preparate.find(quante);
-        if (istruzione == preparate.end()) {
-            auto preparata = azienda_.preparaIstruzione(testa_ + u'(' + condizione(quante) + u')');
+    // The k-th key of the batch, its last one past its end.
+    static const MarcheStampate::Chiave& chiave(Iteratore inizio, Iteratore fine, qsizetype k) {
+        return k < fine - inizio ? *(inizio + k) : *(fine - 1);
+    }
+
+    DbError esegui(std::optional<IstruzionePreparata>& istruzione, QString (*condizione)(qsizetype),
+                   const Parametri& parametri) {
+        if (!istruzione) {
+            auto preparata = azienda_.preparaIstruzione(
+                testa_ + u'(' + condizione(kChiaviPerIstruzioneMarche) + u')');
             if (!preparata.ok())
                 return preparata.errore;
-            istruzione = preparate.emplace(quante, std::move(preparata.valore)).first;
+            istruzione = std::move(preparata.valore);
         }
-        const auto scritta = azienda_.eseguiPreparata(istruzione->second, parametri);
+        const auto scritta = azienda_.eseguiPreparata(*istruzione, parametri);
         return scritta.ok() ? DbError{} : scritta.errore;
     }
 
     Db& azienda_;
     const QString& testa_;
     const Parametri& valori_;
-    std::map<qsizetype, IstruzionePreparata> perNumeroRiga_;
-    std::map<qsizetype, IstruzionePreparata> chiaveAChiave_;
+    std::optional<IstruzionePreparata> perNumeroRiga_;
+    std::optional<IstruzionePreparata> chiaveAChiave_;
 };
 
 // Runs `testa` + a condition on the keys for every batch of keys: the keys sharing a row number

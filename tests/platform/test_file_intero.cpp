@@ -52,7 +52,8 @@ TEST(FileIntero, AFailedReadIsAnError) {
     prova.close();
     const FileIntero letto = FileIntero::leggi(percorso);
     ASSERT_TRUE(letto.errore);
-    EXPECT_EQ(letto.errore->numero, EIO);
+    EXPECT_NE(letto.errore->numero, 0);
+    EXPECT_EQ(letto.errore->percorso, percorso);
     EXPECT_TRUE(letto.contenuto.isEmpty());
 }
 

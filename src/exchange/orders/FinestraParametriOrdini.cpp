@@ -8,14 +8,49 @@
 #include "suitedb/TestiSuite.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 FinestraParametriOrdini::FinestraParametriOrdini(const ContestoFinestra& contesto,
                                                  const Definizione& definizione,
                                                  const Record& record, QWidget* parent)
     : FinestraCaricata(contesto, definizione, parent), record_(record) {}
+
+void FinestraParametriOrdini::disponiParametri(QVBoxLayout* principale, const Disposizione& d) {
+    auto* alto = new QHBoxLayout;
+    auto* frmSce = new QGroupBox(d.titoloScelta);
+    frmSce->setObjectName(QStringLiteral("Frm_Sce"));
+    auto* gSce = new QVBoxLayout(frmSce);
+    gSce->addWidget(casella(1));
+    gSce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), d.versione));
+    alto->addWidget(frmSce);
+    variaPar_ = casellaSpunta(QStringLiteral("Varia_Par"),
+                              QStringLiteral("Varia i Parametri di Esportazione"), d.aiutoVaria);
+    connect(variaPar_, &QCheckBox::toggled, this, &FinestraParametriOrdini::Varia_Par_Click);
+    alto->addWidget(variaPar_);
+    principale->addLayout(alto);
+
+    frmPar_ = new QGroupBox(d.titoloParametri);
+    frmPar_->setObjectName(QStringLiteral("Frm_Par"));
+    auto* gPar = new QGridLayout(frmPar_);
+    int etichetta = 0;
+    for (const Posto& p : d.posti) {
+        gPar->addWidget(etichettaNominata(nomeConIndice(QStringLiteral("Lb_Par_Tra"), etichetta++),
+                                          d.etichetta(p.n)),
+                        p.riga, p.colonna);
+        gPar->addWidget(casella(p.n), p.riga, p.colonna + 1, 1, p.larghezza);
+    }
+    salva_ = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"),
+                      QStringLiteral("Salva i parametri impostati"));
+    connect(salva_, &QPushButton::clicked, this, &FinestraParametriOrdini::Cmd_Salva_Click);
+    gPar->addWidget(salva_, d.rigaSalva, 6);
+    principale->addWidget(frmPar_);
+}
 
 void FinestraParametriOrdini::creaCaselle(const std::function<int(int)>& lunghezza,
                                           const std::function<QString(int)>& suggerimento,

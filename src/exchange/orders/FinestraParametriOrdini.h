@@ -15,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 class FinestraParametriOrdini : public FinestraCaricata {
     Q_OBJECT
@@ -28,6 +29,23 @@ protected:
     FinestraParametriOrdini(const ContestoFinestra& contesto, const Definizione& definizione,
                             const Record& record, QWidget* parent);
 
+    // Where the parameter boxes stand: box n, its label before it.
+    struct Posto {
+        int n = 0;
+        int riga = 0;
+        int colonna = 0;
+        int larghezza = 1;
+    };
+    struct Disposizione {
+        QString titoloScelta;    // the group of box 1
+        QString versione;        // the label under box 1
+        QString aiutoVaria;      // the help of the "Varia" check
+        QString titoloParametri; // the group of the other boxes
+        std::function<QString(int)> etichetta;
+        QList<Posto> posti;
+        int rigaSalva = 0; // "&Salva" stands at column 6 of this row
+    };
+
     // Boxes 1 to ultimo: decimale tells the boxes taking a decimal number.
     void creaCaselle(const std::function<int(int)>& lunghezza,
                      const std::function<QString(int)>& suggerimento,
@@ -36,6 +54,9 @@ protected:
     // false when the window cannot open.
     bool leggiParametri(const VettoreParametri& predefinito, const QString& routine);
     QLineEdit* casella(int n) const { return caselle_.at(std::size_t(n)); }
+    // The row of box 1 and the "Varia" check, then the group of the parameter boxes with the
+    // save button, added to principale.
+    void disponiParametri(QVBoxLayout* principale, const Disposizione& d);
     void Varia_Par_Click(bool attivo);
     void Cmd_Salva_Click();
 

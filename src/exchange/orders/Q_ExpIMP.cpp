@@ -73,45 +73,24 @@ void Q_ExpIMP::costruisci() {
                 [](int n) { return n == 6 || n == 8 || n == 9; });
 
     auto* principale = new QVBoxLayout(this);
-    auto* alto = new QHBoxLayout;
-    auto* frmSce = new QGroupBox(QStringLiteral("Tipo Esportazione"));
-    frmSce->setObjectName(QStringLiteral("Frm_Sce"));
-    auto* gSce = new QVBoxLayout(frmSce);
-    gSce->addWidget(casella(1));
-    gSce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), QStringLiteral("Ver. 01/2011")));
-    alto->addWidget(frmSce);
-    variaPar_ = casellaSpunta(QStringLiteral("Varia_Par"),
-                              QStringLiteral("Varia i Parametri di Esportazione"),
-                              QStringLiteral("Attiva la maschera dei parametri per l'esportazione "
-                                             "dei DDT"));
-    connect(variaPar_, &QCheckBox::toggled, this, &Q_ExpIMP::Varia_Par_Click);
-    alto->addWidget(variaPar_);
-    principale->addLayout(alto);
-
-    frmPar_ = new QGroupBox(QStringLiteral("Parametri definizione Destinazione dati"));
-    frmPar_->setObjectName(QStringLiteral("Frm_Par"));
-    auto* gPar = new QGridLayout(frmPar_);
-    int etichetta = 0;
-    const auto metti = [&](int n, int riga, int colonna, int larghezza = 1) {
-        gPar->addWidget(etichettaNominata(nomeConIndice(QStringLiteral("Lb_Par_Tra"), etichetta++),
-                                          QString::fromUtf8(casellaQ_ExpIMP(n).etichetta)),
-                        riga, colonna);
-        gPar->addWidget(casella(n), riga, colonna + 1, 1, larghezza);
-    };
-    metti(4, 0, 0, 5);
-    metti(2, 1, 0, 5);
-    metti(3, 2, 0, 5);
-    metti(5, 3, 0);
-    metti(6, 3, 2);
-    metti(8, 3, 4);
-    metti(7, 4, 0);
-    metti(9, 4, 2);
-    metti(10, 5, 0);
-    salva_ = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"),
-                      QStringLiteral("Salva i parametri impostati"));
-    connect(salva_, &QPushButton::clicked, this, &Q_ExpIMP::Cmd_Salva_Click);
-    gPar->addWidget(salva_, 5, 6);
-    principale->addWidget(frmPar_);
+    disponiParametri(
+        principale,
+        {.titoloScelta = QStringLiteral("Tipo Esportazione"),
+         .versione = QStringLiteral("Ver. 01/2011"),
+         .aiutoVaria =
+             QStringLiteral("Attiva la maschera dei parametri per l'esportazione dei DDT"),
+         .titoloParametri = QStringLiteral("Parametri definizione Destinazione dati"),
+         .etichetta = [](int n) { return QString::fromUtf8(casellaQ_ExpIMP(n).etichetta); },
+         .posti = {{4, 0, 0, 5},
+                   {2, 1, 0, 5},
+                   {3, 2, 0, 5},
+                   {5, 3, 0},
+                   {6, 3, 2},
+                   {8, 3, 4},
+                   {7, 4, 0},
+                   {9, 4, 2},
+                   {10, 5, 0}},
+         .rigaSalva = 5});
 
     auto* ricerca = new QGroupBox(QStringLiteral("Ricerca Ordini da Deposito"));
     auto* gRic = new QGridLayout(ricerca);

@@ -94,44 +94,23 @@ void Q_ImpDDT::costruisci() {
                 [](int n) { return n == 6 || n == 8; });
 
     auto* principale = new QVBoxLayout(this);
-    auto* alto = new QHBoxLayout;
-    auto* frmSce = new QGroupBox(QStringLiteral("Tipo Importazione"));
-    frmSce->setObjectName(QStringLiteral("Frm_Sce"));
-    auto* gSce = new QVBoxLayout(frmSce);
-    gSce->addWidget(casella(1));
-    gSce->addWidget(etichettaNominata(QStringLiteral("Vr_Prg"), QStringLiteral("Rer. 02/2011")));
-    alto->addWidget(frmSce);
-    variaPar_ = casellaSpunta(QStringLiteral("Varia_Par"),
-                              QStringLiteral("Varia i Parametri di Esportazione"),
-                              QStringLiteral("Attiva la maschera dei parametri per l'importazione "
-                                             "dei DDT"));
-    connect(variaPar_, &QCheckBox::toggled, this, &Q_ImpDDT::Varia_Par_Click);
-    alto->addWidget(variaPar_);
-    principale->addLayout(alto);
-
-    frmPar_ = new QGroupBox(QStringLiteral("Parametri Definizione Origine Dati"));
-    frmPar_->setObjectName(QStringLiteral("Frm_Par"));
-    auto* gPar = new QGridLayout(frmPar_);
-    int etichetta = 0;
-    const auto metti = [&](int n, int riga, int colonna, int larghezza = 1) {
-        gPar->addWidget(etichettaNominata(nomeConIndice(QStringLiteral("Lb_Par_Tra"), etichetta++),
-                                          QString::fromUtf8(casellaQ_ImpDDT(n).etichetta)),
-                        riga, colonna);
-        gPar->addWidget(casella(n), riga, colonna + 1, 1, larghezza);
-    };
-    metti(4, 0, 0, 5);
-    metti(2, 1, 0, 5);
-    metti(3, 2, 0, 5);
-    metti(6, 3, 0);
-    metti(9, 3, 2);
-    metti(8, 4, 0);
-    metti(7, 4, 2);
-    metti(5, 4, 4);
-    salva_ = pulsante(QStringLiteral("Cmd_Salva"), QStringLiteral("&Salva"),
-                      QStringLiteral("Salva i parametri impostati"));
-    connect(salva_, &QPushButton::clicked, this, &Q_ImpDDT::Cmd_Salva_Click);
-    gPar->addWidget(salva_, 4, 6);
-    principale->addWidget(frmPar_);
+    disponiParametri(
+        principale,
+        {.titoloScelta = QStringLiteral("Tipo Importazione"),
+         .versione = QStringLiteral("Rer. 02/2011"),
+         .aiutoVaria =
+             QStringLiteral("Attiva la maschera dei parametri per l'importazione dei DDT"),
+         .titoloParametri = QStringLiteral("Parametri Definizione Origine Dati"),
+         .etichetta = [](int n) { return QString::fromUtf8(casellaQ_ImpDDT(n).etichetta); },
+         .posti = {{4, 0, 0, 5},
+                   {2, 1, 0, 5},
+                   {3, 2, 0, 5},
+                   {6, 3, 0},
+                   {9, 3, 2},
+                   {8, 4, 0},
+                   {7, 4, 2},
+                   {5, 4, 4}},
+         .rigaSalva = 4});
 
     auto* frmFile = new QGroupBox(QStringLiteral("Seleziona File DDT da Trattare"));
     auto* gFile = new QHBoxLayout(frmFile);

@@ -336,7 +336,8 @@ TEST_F(FileTerminaliProva, ClientiSuffissoDiGiroLocalitaESconti) {
     anagrafica("000632", QStringLiteral("10100"), QVariant());
     cliente("000700", QVariant(), QVariant());
     anagrafica("000700", QVariant(), QStringLiteral("Rivoli"));
-    FileTerminali f(host());
+    const ContestoHost h = host();
+    FileTerminali f(h);
     f.Genera_file_Clienti(percorso("c.txt"));
     const QStringList r = righe("c.txt");
     ASSERT_EQ(r.size(), 8);
@@ -355,7 +356,8 @@ TEST_F(FileTerminaliProva, ClientiSuffissoDiGiroLocalitaESconti) {
 
 TEST_F(FileTerminaliProva, ClienteSenzaAnagraficaRiportatoEBianco) {
     cliente("000301", QVariant(), QVariant(), QStringLiteral("L1"));
-    FileTerminali f(host());
+    const ContestoHost h = host();
+    FileTerminali f(h);
     f.Genera_file_Clienti(percorso("c.txt"));
     const QStringList r = righe("c.txt");
     ASSERT_EQ(r.size(), 1);
@@ -383,7 +385,8 @@ TEST_F(FileTerminaliProva, GiriDiVisita) {
     cliente("000411", QStringLiteral("3"), QStringLiteral("G2"));
     cliente("000412", QVariant(), QStringLiteral("G2"));
     cliente("000413", QStringLiteral("4"), QVariant());
-    FileTerminali f(host());
+    const ContestoHost h = host();
+    FileTerminali f(h);
     f.Genera_File_Girivisita(percorso("g.txt"));
     const QStringList r = righe("g.txt");
     QStringList codici;
@@ -415,7 +418,8 @@ TEST_F(FileTerminaliProva, ArticoliListiniECondizioniPersonali) {
              "('X3', 'L', 'D01', 1, 2, 0, 5, 5), "
              "('X4', 'L', 'D01', 1, 2, NULL, 5, 5), "
              "('X5', 'L', 'D02', 1, 2, 3, 0, 0)");
-    FileTerminali f(host());
+    const ContestoHost h = host();
+    FileTerminali f(h);
     f.Dep_Lav = QStringLiteral("D01");
     f.listinoSconti = QStringLiteral("L");
     f.Genera_file_Articoli(percorso("a.txt"));
@@ -458,7 +462,8 @@ TEST_F(FileTerminaliProva, Pagamenti) {
     rate("P3", 3, 4);
     rate("P8", 8, 1);
     rate("P12", 12, 0);
-    FileTerminali f(host());
+    const ContestoHost h = host();
+    FileTerminali f(h);
     f.Genera_file_Pagamenti(percorso("p.txt"));
     const QStringList r = righe("p.txt");
     ASSERT_EQ(r.size(), 4);

@@ -73,6 +73,8 @@ class CollegamentiFatture {
 public:
     explicit CollegamentiFatture(const ContestoHost& contesto)
         : contesto_(contesto), cache_(contesto) {}
+    // It keeps the context it is given: never a temporary one.
+    explicit CollegamentiFatture(ContestoHost&&) = delete;
     // Leggi_XX_TAB_IMPORT: the host code of an outside code (trailing blanks not compared;
     // the first host code in order when several match). Esito 0, 1, or kErroreDb (reported).
     qint16 Leggi_XX_TAB_IMPORT(const QString& Tipo, const QString& Key_Rec, QString& Val_Cod);

@@ -83,6 +83,8 @@ int suffissoGiro(const std::optional<QString>& codEsterno);
 class FileTerminali {
 public:
     explicit FileTerminali(const ContestoHost& host);
+    // It keeps the context it is given: never a temporary one.
+    explicit FileTerminali(ContestoHost&&) = delete;
 
     // The working depot the terminal file sets; the price list and personal conditions files
     // select by it.

@@ -287,7 +287,8 @@ TEST_F(ImportFattureConsorzioProva, NoVatEntryWhenTheTotalIsTheTaxableAmount) {
 
 TEST_F(ImportFattureConsorzioProva, LinkLookupIgnoresTrailingBlanksAndTakesTheFirstHostCode) {
     collega("I", "0A", "IVA22"); // a second host code for the same outside code
-    FattureConsorzio::CollegamentiFatture c(contesto());
+    const ContestoHost h = contesto();
+    FattureConsorzio::CollegamentiFatture c(h);
     QString codice = "IVA22";
     QString msg = "prima";
     EXPECT_EQ(c.Cerca_Campo_su_TAB_Q("I", "IVA22", codice, msg), 0);
@@ -303,7 +304,8 @@ TEST_F(ImportFattureConsorzioProva, LinkLookupIgnoresTrailingBlanksAndTakesTheFi
 }
 
 TEST_F(ImportFattureConsorzioProva, HeadCheckTranslatesAndFallsBack) {
-    FattureConsorzio::CollegamentiFatture c(contesto());
+    const ContestoHost h = contesto();
+    FattureConsorzio::CollegamentiFatture c(h);
     FileFatture::Testata_Fattura t;
     QString riga = documento()[0];
     QString chiave;
@@ -339,7 +341,8 @@ TEST_F(ImportFattureConsorzioProva, HeadCheckTranslatesAndFallsBack) {
 
 TEST_F(ImportFattureConsorzioProva, APaymentWithoutRowOneGivesEmptyTypeAndKind) {
     esegui(comune, "INSERT INTO CA_PAGAMT (cod_pag) VALUES ('RD')");
-    FattureConsorzio::CollegamentiFatture c(contesto());
+    const ContestoHost h = contesto();
+    FattureConsorzio::CollegamentiFatture c(h);
     FileFatture::Riga_Scadenza s;
     ASSERT_TRUE(FattureConsorzio::CONTROLLA_RIGA_SCA(c, "RD", s));
     EXPECT_EQ(s.cod_tipo_pag, "");
